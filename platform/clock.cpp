@@ -1,0 +1,33 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace plat {
+namespace {
+
+class SystemClock : public Clock {
+public:
+    int64_t monotonicMs() override
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    QDateTime localNow() override { return QDateTime::currentDateTime(); }
+    void sleepMs(int ms) override
+    {
+        if (ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+};
+
+SystemClock gSystemClock;
+Clock* gClock = &gSystemClock;
+
+} // namespace
+
+Clock& clock() { return *gClock; }
+
+void setClock(Clock* c) { gClock = c ? c : &gSystemClock; }
+
+} // namespace plat

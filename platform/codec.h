@@ -1,0 +1,16 @@
+#pragma once
+// The one place where texts cross between memory (QString) and files or the serial
+// line (CP932 bytes, the Windows ANSI code page of the original systems).
+#include <QByteArray>
+#include <QString>
+
+namespace plat {
+
+QByteArray toAnsi(const QString& text);        // unmappable characters become '?'
+QString fromAnsi(const QByteArray& bytes);      // invalid sequences become U+FFFD
+int ansiLength(const QString& text);            // length in CP932 bytes
+// The longest prefix of text of at most maxBytes CP932 bytes; never splits a
+// double-byte character.
+QString ansiLeft(const QString& text, int maxBytes);
+
+} // namespace plat

@@ -1,0 +1,49 @@
+#include "platform/controls/qt_message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ctl {
+
+int QtMessageBoxService::show(const plat::MessageBoxRequest& r)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(r.title);
+    box.setText(r.text);
+    switch (r.icon) {
+    case plat::MbIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case plat::MbIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case plat::MbIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case plat::MbIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case plat::MbIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Choice { QMessageBox::StandardButton button; int answer; };
+    QList<Choice> choices;
+    switch (r.buttons) {
+    case plat::MbButtons::Ok: choices = {{QMessageBox::Ok, plat::MbOk}}; break;
+    case plat::MbButtons::OkCancel:
+        choices = {{QMessageBox::Ok, plat::MbOk}, {QMessageBox::Cancel, plat::MbCancel}};
+        break;
+    case plat::MbButtons::YesNo:
+        choices = {{QMessageBox::Yes, plat::MbYes}, {QMessageBox::No, plat::MbNo}};
+        break;
+    case plat::MbButtons::RetryCancel:
+        choices = {{QMessageBox::Retry, plat::MbRetry}, {QMessageBox::Cancel, plat::MbCancel}};
+        break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const auto& c : choices)
+        buttons |= c.button;
+    box.setStandardButtons(buttons);
+    const int def = qBound(1, r.defaultButton, int(choices.size())) - 1;
+    box.setDefaultButton(choices[def].button);
+    // Escape answers Cancel/No where the box has one, else the only button.
+    box.setEscapeButton(choices.size() > 1 ? choices[1].button : choices[0].button);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& c : choices)
+        if (c.button == pressed)
+            return c.answer;
+    return choices.size() > 1 ? choices[1].answer : choices[0].answer;
+}
+
+} // namespace ctl

@@ -1,0 +1,35 @@
+#pragma once
+// Ini files with the semantics of the Windows profile functions (CP932 files, CR LF
+// written, CR LF / LF / CR read). Every write is atomic: a temporary file in the same
+// folder renamed over the old one.
+#include <QString>
+#include <QStringList>
+
+namespace plat {
+
+// GetPrivateProfileString: the value of key in section, or def when the key is
+// missing. A value wrapped in one pair of matching quotes comes back without them.
+// bufferChars > 0 cuts the result as a buffer of that size would (at most
+// bufferChars - 1 characters); 0 or below means no cut.
+QString profileGetString(const QString& section, const QString& key, const QString& def,
+                         const QString& path, int bufferChars = 0);
+
+// GetPrivateProfileSection: the lines of a section ("key=value" entries and bare lines
+// as they stand, quotes kept). An empty or missing section gives an empty list.
+QStringList profileGetSection(const QString& section, const QString& path, int bufferChars = 0);
+
+// GetPrivateProfileSectionNames: the section names in file order.
+QStringList profileGetSectionNames(const QString& path, int bufferChars = 0);
+
+// WritePrivateProfileString: creates file and section when missing, replaces the first
+// matching key in place or appends it at the end of its section. False on failure
+// (read-only file, missing folder).
+bool profileWriteString(const QString& section, const QString& key, const QString& value,
+                        const QString& path);
+bool profileDeleteKey(const QString& section, const QString& key, const QString& path);
+bool profileDeleteSection(const QString& section, const QString& path);
+
+// WritePrivateProfileSection: replaces every line of the section with entries.
+bool profileWriteSection(const QString& section, const QStringList& entries, const QString& path);
+
+} // namespace plat

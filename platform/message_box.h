@@ -1,0 +1,44 @@
+#pragma once
+// The message box service: every box of the programs goes through it, so tests can
+// record the boxes and answer them from a script.
+#include <QString>
+#include <QList>
+
+namespace plat {
+
+enum class MbIcon { None, Error, Warning, Information, Question };
+enum class MbButtons { Ok, OkCancel, YesNo, RetryCancel };
+enum MbAnswer : int { MbOk = 1, MbCancel = 2, MbRetry = 4, MbYes = 6, MbNo = 7 };
+
+struct MessageBoxRequest {
+    QString title;
+    QString text;
+    MbIcon icon = MbIcon::None;
+    MbButtons buttons = MbButtons::Ok;
+    int defaultButton = 1;   // 1 first, 2 second button
+};
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual int show(const MessageBoxRequest& request) = 0;   // returns an MbAnswer
+};
+
+MessageBoxService& messageBoxService();
+void setMessageBoxService(MessageBoxService* service);   // nullptr restores the default
+
+// Records every box and answers from a script; with the script used up it answers the
+// default button.
+class ScriptedMessageBoxes : public MessageBoxService {
+public:
+    int show(const MessageBoxRequest& request) override;
+    void answer(int mbAnswer) { script_.append(mbAnswer); }
+    const QList<MessageBoxRequest>& shown() const { return shown_; }
+    void clear() { shown_.clear(); script_.clear(); }
+
+private:
+    QList<MessageBoxRequest> shown_;
+    QList<int> script_;
+};
+
+} // namespace plat

@@ -1,0 +1,51 @@
+#pragma once
+// The serial port with the members of the original serial control that the link uses.
+// COM n (1..16) is the device named by QEL_COM<n>, else /dev/ttyS<n-1>. Raw 8N1, no flow
+// control, exclusive open; every byte value passes untouched.
+#include <QByteArray>
+#include <QString>
+
+namespace plat {
+
+enum class PortOpenResult {
+    Ok,
+    InvalidPort,   // no such device, or a port number outside 1..16 (error 8002)
+    OpenError,     // busy, refused or already open
+};
+
+class SerialPort {
+public:
+    SerialPort();
+    virtual ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    // CommPort and Settings ("38400,n,8,1"); take effect at the next open.
+    void setCommPort(int port);
+    int commPort() const;
+    bool setSettings(const QString& settings);   // false for a text that does not parse
+    QString settings() const;
+    int baudRate() const;
+
+    virtual PortOpenResult open();
+    virtual void close();
+    virtual bool isOpen() const;
+
+    virtual int bytesWaiting() const;                 // InBufferCount
+    virtual QByteArray readAll();                     // Input with InputLen 0
+    virtual bool write(const QByteArray& bytes);      // Output
+    virtual void clearInput();                        // InBufferCount = 0
+    virtual void clearOutput();                       // OutBufferCount = 0
+    // Blocks up to timeoutMs until at least one byte is waiting; true when one is.
+    virtual bool waitReadable(int timeoutMs);
+
+    // The device path that COM n maps to.
+    static QString devicePath(int port);
+
+private:
+    int port_ = 1;
+    QString settings_ = QStringLiteral("38400,n,8,1");
+    int fd_ = -1;
+};
+
+} // namespace plat
