@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes to the ini readers as a file, then edits a copy of it with the
+// writers and checks that what was written reads back.
+#include "platform/ini_profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+QString workFolder()
+{
+    static const QString folder = [] {
+        QByteArray tmpl = QDir::tempPath().toLocal8Bit() + "/ini_fuzz.XXXXXX";
+        if (!mkdtemp(tmpl.data()))
+            abort();
+        return QString::fromLocal8Bit(tmpl);
+    }();
+    return folder;
+}
+
+void writeFile(const QString& path, const uint8_t* data, size_t size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        abort();
+    f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = workFolder() + QStringLiteral("/input.ini");
+    writeFile(path, data, size);
+
+    const QStringList names = plat::profileGetSectionNames(path);
+    (void)plat::profileGetSectionNames(path, 64);
+    for (const QString& name : names) {
+        const QStringList lines = plat::profileGetSection(name, path);
+        (void)plat::profileGetSection(name, path, 33);
+        for (const QString& line : lines) {
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            const QString key = eq < 0 ? line : line.left(eq);
+            (void)plat::profileGetString(name, key, QStringLiteral("?"), path);
+            (void)plat::profileGetString(name, key, QStringLiteral("?"), path, 7);
+        }
+    }
+
+    // Edit the same text: a written key must read back, and the other sections must
+    // keep their names.
+    const QString section = names.isEmpty() ? QStringLiteral("S") : names.front();
+    if (!section.contains(QLatin1Char(']')) && !section.trimmed().isEmpty()
+        && plat::profileWriteString(section, QStringLiteral("FuzzKey"), QStringLiteral("v 1"), path)) {
+        if (plat::profileGetString(section, QStringLiteral("FuzzKey"), {}, path) != QStringLiteral("v 1"))
+            abort();
+        if (plat::profileGetSectionNames(path).size() < names.size())
+            abort();
+        (void)plat::profileWriteSection(section, {QStringLiteral("a=1"), QStringLiteral("b")}, path);
+        (void)plat::profileDeleteKey(section, QStringLiteral("a"), path);
+        (void)plat::profileDeleteSection(section, path);
+    }
+    return 0;
+}

@@ -1,0 +1,364 @@
+#include "platform/ini_profile.h"
+
+#include "platform/codec.h"
+#include "platform/ini_profile_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+namespace {
+
+// ---------------------------------------------------------------------------------
+// Reading, with a small cache of parsed files. A file is taken from the cache only
+// while its identity, size and change times are the ones seen when it was parsed, and
+// only when it had not been changed during the last seconds before that: the change
+// time (ctime) moves forward on every change and cannot be set back, so a later change
+// always shows, even where the file system keeps coarse time stamps.
+
+struct FileStamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    struct timespec mtime {};
+    struct timespec ctime {};
+
+    bool operator==(const FileStamp& o) const
+    {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+            && mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec
+            && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+struct CacheEntry {
+    FileStamp stamp;
+    std::shared_ptr<const IniText> text;
+};
+
+std::mutex gCacheMutex;
+std::map<QString, CacheEntry> gCache;
+constexpr size_t kCacheFiles = 16;
+constexpr int64_t kSettledSeconds = 2;
+
+bool statFile(const QString& path, struct stat& st)
+{
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+FileStamp stampOf(const struct stat& st)
+{
+    FileStamp s;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtime = st.st_mtim;
+    s.ctime = st.st_ctim;
+    return s;
+}
+
+void forget(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(gCacheMutex);
+    gCache.erase(path);
+}
+
+// The parsed file, or an empty text when the file is missing or cannot be read.
+std::shared_ptr<const IniText> loadForReading(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || !statFile(path, st) || !S_ISREG(st.st_mode))
+        return std::make_shared<const IniText>();
+    const FileStamp stamp = stampOf(st);
+    {
+        std::lock_guard<std::mutex> lock(gCacheMutex);
+        auto it = gCache.find(path);
+        if (it != gCache.end() && it->second.stamp == stamp)
+            return it->second.text;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::make_shared<const IniText>();
+    auto text = std::make_shared<const IniText>(IniText::fromBytes(file.readAll()));
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t nowSec = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    if (static_cast<int64_t>(st.st_ctim.tv_sec) + kSettledSeconds < nowSec) {
+        std::lock_guard<std::mutex> lock(gCacheMutex);
+        if (gCache.size() >= kCacheFiles)
+            gCache.clear();
+        gCache[path] = CacheEntry{stamp, text};
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------
+// Writing.
+
+// The current lines of a file that is about to be rewritten. False when the file
+// exists but cannot be rewritten (a folder, read-only, unreadable).
+bool loadForWriting(const QString& path, IniText& text)
+{
+    struct stat st {};
+    if (!statFile(path, st)) {
+        if (errno != ENOENT)
+            return false;
+        text = IniText();
+        return true;
+    }
+    if (!S_ISREG(st.st_mode))
+        return false;
+    // A file without write permission is read-only even for a user whose rights would
+    // let them replace it.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+        || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    text = IniText::fromBytes(file.readAll());
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray& data)
+{
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Replaces the file at path by data: a temporary file in the same folder, flushed to
+// disk and renamed over the old one, so that a crash leaves either the old or the new
+// file, never a torn one. A symbolic link is followed (the file it names is replaced).
+bool replaceFileAtomically(const QString& path, const QByteArray& data)
+{
+    QString target = path;
+    QFileInfo info(path);
+    mode_t mode = 0666;
+    bool keepMode = false;
+    if (info.exists()) {
+        target = info.canonicalFilePath();
+        struct stat st {};
+        if (statFile(target, st)) {
+            mode = st.st_mode & 07777;
+            keepMode = true;
+        }
+    }
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.absolutePath();
+    int fd = -1;
+    QString temp;
+    for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
+        temp = folder + QLatin1String("/.") + targetInfo.fileName() + QLatin1String(".tmp")
+            + QString::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;   // missing folder, no right to write there
+    }
+    if (fd < 0)
+        return false;
+    const QByteArray tempName = QFile::encodeName(temp);
+    bool ok = writeAll(fd, data);
+    if (ok && keepMode)
+        ok = ::fchmod(fd, mode) == 0;
+    if (ok)
+        ok = ::fsync(fd) == 0;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok)
+        ok = ::rename(tempName.constData(), QFile::encodeName(target).constData()) == 0;
+    if (!ok) {
+        ::unlink(tempName.constData());
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    forget(path);
+    if (target != path)
+        forget(target);
+    return true;
+}
+
+bool saveText(const IniText& text, const QString& path)
+{
+    return replaceFileAtomically(path, text.toBytes());
+}
+
+// Line breaks inside a value would start new lines (and so new keys or sections) in
+// the file: they become blanks.
+QString flattenLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QChar(0), QLatin1Char(' '));
+    return text;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0));
+}
+
+// A section name that could not be read back as the same section, or a key that would
+// read back as another key or as a section header, is refused.
+bool isWritableSectionName(const QString& section)
+{
+    return !section.trimmed().isEmpty() && !hasLineBreak(section) && !section.contains(QLatin1Char(']'));
+}
+
+bool isWritableKey(const QString& key)
+{
+    const QString k = key.trimmed();
+    return !k.isEmpty() && !hasLineBreak(key) && !k.contains(QLatin1Char('='))
+        && !k.startsWith(QLatin1Char('['));
+}
+
+// Appends to a list of NUL-separated entries as a buffer of bufferChars bytes holds
+// them (the last entry may be cut, never inside a double-byte character). False when
+// the buffer is full.
+bool appendWithinBuffer(QStringList& out, int& usedBytes, const QString& entry, int bufferChars)
+{
+    if (bufferChars <= 0) {
+        out.append(entry);
+        return true;
+    }
+    const int room = bufferChars - 2 - usedBytes;   // the list ends with two NULs
+    if (room <= 0)
+        return false;
+    const int len = ansiLength(entry);
+    if (len <= room) {
+        out.append(entry);
+        usedBytes += len + 1;
+        return true;
+    }
+    const QString cut = ansiLeft(entry, room);
+    if (!cut.isEmpty())
+        out.append(cut);
+    usedBytes = bufferChars;
+    return false;
+}
+
+} // namespace
+
+QString profileGetString(const QString& section, const QString& key, const QString& def,
+                         const QString& path, int bufferChars)
+{
+    const auto text = loadForReading(path);
+    QString value = def;
+    if (const IniText::Section* s = text->findSection(section)) {
+        if (const IniText::Entry* e = text->findKey(*s, key)) {
+            value = e->value;
+            if (value.size() >= 2) {
+                const QChar q = value.front();
+                if ((q == QLatin1Char('"') || q == QLatin1Char('\'')) && value.back() == q)
+                    value = value.mid(1, value.size() - 2);
+            }
+        }
+    }
+    if (bufferChars > 0)
+        value = ansiLeft(value, bufferChars - 1);
+    return value;
+}
+
+QStringList profileGetSection(const QString& section, const QString& path, int bufferChars)
+{
+    const auto text = loadForReading(path);
+    QStringList out;
+    const IniText::Section* s = text->findSection(section);
+    if (!s)
+        return out;
+    int used = 0;
+    for (const IniText::Entry& e : s->entries) {
+        const QString line = e.hasEquals ? e.key + QLatin1Char('=') + e.value : e.key;
+        if (!appendWithinBuffer(out, used, line, bufferChars))
+            break;
+    }
+    return out;
+}
+
+QStringList profileGetSectionNames(const QString& path, int bufferChars)
+{
+    const auto text = loadForReading(path);
+    QStringList out;
+    int used = 0;
+    for (const QString& name : text->sectionNames())
+        if (!appendWithinBuffer(out, used, name, bufferChars))
+            break;
+    return out;
+}
+
+bool profileWriteString(const QString& section, const QString& key, const QString& value,
+                        const QString& path)
+{
+    if (!isWritableSectionName(section) || !isWritableKey(key))
+        return false;
+    IniText text;
+    if (!loadForWriting(path, text))
+        return false;
+    text.setValue(section, key, flattenLineBreaks(value));
+    return saveText(text, path);
+}
+
+bool profileDeleteKey(const QString& section, const QString& key, const QString& path)
+{
+    IniText text;
+    if (!loadForWriting(path, text))
+        return false;
+    if (!text.removeKey(section, key))
+        return true;   // nothing to delete: the file stays as it is
+    return saveText(text, path);
+}
+
+bool profileDeleteSection(const QString& section, const QString& path)
+{
+    IniText text;
+    if (!loadForWriting(path, text))
+        return false;
+    if (!text.removeSection(section))
+        return true;
+    return saveText(text, path);
+}
+
+bool profileWriteSection(const QString& section, const QStringList& entries, const QString& path)
+{
+    if (!isWritableSectionName(section))
+        return false;
+    QStringList lines;
+    for (const QString& entry : entries) {
+        const QString line = flattenLineBreaks(entry);
+        if (line.trimmed().startsWith(QLatin1Char('[')))
+            return false;   // would read back as a section header
+        lines.append(line);
+    }
+    IniText text;
+    if (!loadForWriting(path, text))
+        return false;
+    text.replaceSection(section, lines);
+    return saveText(text, path);
+}
+
+} // namespace plat
