@@ -11,5 +11,6 @@ for src in "$here"/src/*; do
   tmp=$(mktemp)
   # Strip any CR first so that a source edited on either platform converts the same way.
   tr -d '\r' < "$src" | iconv -f UTF-8 -t CP932 | sed 's/$/\r/' > "$tmp"
+  chmod 644 "$tmp"
   mv "$tmp" "$out/$name"
 done
