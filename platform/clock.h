@@ -21,17 +21,24 @@ void setClock(Clock* clock);    // nullptr restores the system clock
 inline int64_t tickMs() { return clock().monotonicMs(); }
 inline void sleepMs(int ms) { clock().sleepMs(ms); }
 
-// A clock for tests: time moves only when told to (or by sleepMs).
+// A clock for tests: time moves only when told to (or by sleepMs). The local time is
+// the base set last, moved on by every advance since.
 class FakeClock : public Clock {
 public:
     int64_t monotonicMs() override { return now_; }
-    QDateTime localNow() override { return local_.addMSecs(now_); }
-    void sleepMs(int ms) override { now_ += ms; }
+    QDateTime localNow() override { return local_.addMSecs(now_ - localSetAt_); }
+    void sleepMs(int ms) override { now_ += ms > 0 ? ms : 0; }
     void advance(int64_t ms) { now_ += ms; }
-    void setLocalBase(const QDateTime& t) { local_ = t; }
+    // localNow() gives t from now on (until the clock moves).
+    void setLocalBase(const QDateTime& t)
+    {
+        local_ = t;
+        localSetAt_ = now_;
+    }
 
 private:
     int64_t now_ = 1000000;
+    int64_t localSetAt_ = 1000000;
     QDateTime local_ = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
 };
 

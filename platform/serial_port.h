@@ -20,7 +20,9 @@ public:
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 
-    // CommPort and Settings ("38400,n,8,1"); take effect at the next open.
+    // CommPort and Settings ("38400,n,8,1": baud, parity n/e/o/m/s, data bits 5..8, stop
+    // bits 1, 1.5 or 2). The port number takes effect at the next open; settings are
+    // also applied at once to an open port. A text that does not parse changes nothing.
     void setCommPort(int port);
     int commPort() const;
     bool setSettings(const QString& settings);   // false for a text that does not parse
@@ -39,13 +41,26 @@ public:
     // Blocks up to timeoutMs until at least one byte is waiting; true when one is.
     virtual bool waitReadable(int timeoutMs);
 
-    // The device path that COM n maps to.
+    // The device path that COM n maps to; empty for a number outside 1..16.
     static QString devicePath(int port);
 
+    // The line settings a settings text stands for.
+    struct LineSettings {
+        int baud = 38400;
+        char parity = 'n';      // n, e, o, m or s
+        int dataBits = 8;
+        int stopBitsTimesTwo = 2;   // 2 = one, 3 = one and a half, 4 = two
+    };
+    static bool parseSettings(const QString& settings, LineSettings* out);
+
 private:
+    bool applyLineSettings();
+    void releaseDevice();
+
     int port_ = 1;
     QString settings_ = QStringLiteral("38400,n,8,1");
     int fd_ = -1;
+    unsigned long long device_ = 0;   // device number held open (see the open registry)
 };
 
 } // namespace plat
