@@ -1,0 +1,99 @@
+#pragma once
+// The device model: what the communication unit and its amplifier channels hold, and
+// the reply to each command text. Knows nothing of bytes on the line (frame.h) or of
+// time other than the millisecond count handed in.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/ampsim/frame.h"
+#include "tools/ampsim/live_values.h"
+#include "tools/ampsim/system_config.h"
+
+namespace ampsim {
+
+// Slot range of a bank and what an empty slot reports.
+constexpr int kSlotCount = 83;
+constexpr int kEmptySlotItem = 255;
+
+struct BankState {
+    std::vector<int> items = std::vector<int>(kSlotCount, kEmptySlotItem);
+    std::map<std::pair<int, int>, int64_t> slotParams;  // (slot, number) -> value
+};
+
+// Firmware images: their size and where their info block lies.
+constexpr size_t kImageSize = 245760;
+constexpr size_t kImageInfoOffset = 0x3BF00;
+
+// What a reply asks of the line after it has been sent.
+enum class AfterReply { None, StartXmodemReceive, StartXmodemSend };
+
+class Device {
+public:
+    explicit Device(SystemConfig config);
+
+    // The reply to one command text (upper or lower case) with the frame's header.
+    Reply handle(const std::string& header, const std::string& command, int64_t nowMs);
+    AfterReply takeAfterReply();
+
+    // State, for the owner and for assertions.
+    int channelCount() const { return static_cast<int>(channels_.size()); }
+    const ChannelConfig& channel(int ch) const { return channels_.at(ch - 1); }
+    int64_t param(int ch, uint16_t code) const;
+    void setParam(int ch, uint16_t code, int64_t value);
+    int64_t systemParam(int number) const;
+    void setSystemParam(int number, int64_t value);
+    int currentBank() const { return currentBank_; }
+    const BankState& bank(int number) const { return banks_.at(number); }
+    BankState& bank(int number) { return banks_.at(number); }
+    int bankCount() const { return static_cast<int>(banks_.size()); }
+    std::string unitStatus() const { return config_.unitStatus; }
+    void setUnitStatus(const std::string& s) { config_.unitStatus = s; }
+
+    // Operations received ("3005" codes with channel and information), oldest first.
+    struct Operation {
+        std::string code;
+        int channel = 0;
+        std::string info;
+    };
+    const std::vector<Operation>& operations() const { return operations_; }
+
+    LiveValues& live() { return live_; }
+
+    // The firmware image per unit number (0 interface unit, 1 amplifier), kept after an
+    // XMODEM receive, and what a read-back sends.
+    std::vector<uint8_t>& image(int unit) { return images_[unit]; }
+    int transferUnit() const { return transferUnit_; }
+    void finishReceive(const std::vector<uint8_t>& data);
+    // What a read-back sends: the image last written to the unit, else one made up
+    // around the unit's present firmware number.
+    std::vector<uint8_t> readBackImage() const;
+
+private:
+    Reply paramRead(const std::string& cmd);
+    Reply paramWrite(const std::string& cmd);
+    Reply areaRead(const std::string& cmd, int64_t nowMs);
+    Reply operation(const std::string& header, const std::string& cmd);
+    Reply statusRead();
+    Reply attributeRead();
+    std::vector<uint8_t> valueBytes(uint16_t code, int index, int64_t value) const;
+    void applyOperation(const std::string& op, int ch, uint32_t info);
+    ChannelConfig* channelAt(int ch);
+
+    SystemConfig config_;
+    std::vector<ChannelConfig> channels_;
+    std::map<int, int64_t> system_;      // "A" numbers
+    std::map<uint16_t, int64_t> unitParams_;  // other unit-level codes (index 0)
+    std::vector<BankState> banks_;
+    int currentBank_ = 0;
+    std::vector<Operation> operations_;
+    std::map<std::string, std::string> rawWrites_;  // A010/A011 style writes, by code
+    LiveValues live_;
+    std::map<int, std::vector<uint8_t>> images_;
+    int transferUnit_ = 1;
+    AfterReply after_ = AfterReply::None;
+};
+
+} // namespace ampsim

@@ -1,0 +1,55 @@
+#pragma once
+// The live measurement values of the "F0" area: per output (channel) four entries of
+// kinds 0..3, each a head word (kind, decimals, judgement bits, output number) and a
+// 32-bit value. Values move over time so that graphs and logs show something; single
+// entries can be pinned (for example to the special codes) by a test or the config.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace ampsim {
+
+constexpr uint32_t kValueError = 2147483646u;   // the amplifier reports an error
+constexpr uint32_t kValueNoData = 2147483647u;  // no data
+
+// One output's source of values.
+struct LiveSource {
+    int output = 1;           // output number = channel number
+    int decimals = 2;         // decimal places written into the head word
+    int64_t centre = 0;       // device units
+    int64_t amplitude = 0;    // device units; 0 = constant
+    int64_t periodMs = 20000;
+    int64_t high = 0;         // thresholds for the judgement bits (device units)
+    int64_t low = 0;
+};
+
+class LiveValues {
+public:
+    // The value of an output at a time (device units, signed).
+    static int64_t valueAt(const LiveSource& source, int64_t nowMs);
+    // Raw 32-bit form of a signed value as the readers decode it (a negative value v is
+    // sent as v + 4294967294).
+    static uint32_t rawOf(int64_t value);
+    // Judgement bits (head bits 8..15): bit 0 HIGH, bit 1 GO, bit 2 LOW.
+    static uint32_t judgementBits(const LiveSource& source, int64_t value);
+    static uint32_t headWord(int kind, int decimals, uint32_t judgement, int output);
+
+    // The "F0" data block for these sources at a time: for each source the entries of
+    // kinds 0, 1, 2, 3 (8 bytes each: head most significant byte first, value least
+    // significant byte first).
+    std::vector<uint8_t> block(const std::vector<LiveSource>& sources, int64_t nowMs) const;
+
+    // Pins an entry to a raw value (the special codes among others) until unpinned.
+    void pin(int output, int kind, uint32_t raw) { pins_[{output, kind}] = raw; }
+    void unpin(int output, int kind) { pins_.erase({output, kind}); }
+    void unpinAll() { pins_.clear(); }
+    // Freezes time for the values (tests that want fixed numbers); nullopt = run.
+    void freezeAt(std::optional<int64_t> ms) { frozen_ = ms; }
+
+private:
+    std::map<std::pair<int, int>, uint32_t> pins_;
+    std::optional<int64_t> frozen_;
+};
+
+} // namespace ampsim

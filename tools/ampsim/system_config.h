@@ -1,0 +1,71 @@
+#pragma once
+// The configuration of an emulated amplifier system: the controller, its channels and
+// the state they start in. Filled from defaults, from a configuration file
+// (see parseConfigText) or by a test directly.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/ampsim/fault.h"
+
+namespace ampsim {
+
+// One amplifier channel.
+struct ChannelConfig {
+    int ampType = 6;            // 0..6, selects the parameter family and the live values
+    int typeCode = 0x0A;        // what area "D5" reports
+    int firmware = 1500;        // what area "D4" reports (thousandths)
+    int decimalCode = 2;        // area "D3" (decimal code of the measured value)
+    int directCode = 2;         // area "C7" (decimal code of direct threshold input)
+    int scalingCode = 2;        // areas "D6"/"D8"
+    int64_t rangeMax = 99999;   // area "D1" (device units)
+    int64_t rangeMin = -99999;  // area "D2"
+    std::map<uint16_t, int64_t> params;  // parameter code -> device value (overrides defaults)
+    std::map<int, uint32_t> pins;        // live entry kind -> raw value it keeps
+};
+
+// Start contents of one bank of the communication unit.
+struct BankPreset {
+    std::map<int, int> items;                       // slot -> item id
+    std::map<std::pair<int, int>, int64_t> params;  // (slot, parameter number) -> value
+};
+
+struct SystemConfig {
+    std::string model = "KS-CU02";                     // 7 characters; suffix 2 = interface unit
+    std::string version = "V1.500 B1.000 A1.000";     // version text of "0501"
+    std::string unitStatus = "00";                     // status characters of "0601"
+    bool interfaceUnit = true;
+    std::vector<ChannelConfig> channels;
+    int bankBits = 2;                                  // A000: 2^bankBits banks
+    int currentBank = 0;
+    std::map<uint16_t, int64_t> systemParams;          // "A" family numbers (A000..)
+    std::map<int, BankPreset> banks;                   // by bank number
+    std::vector<FaultRule> faults;
+};
+
+// Type code and firmware number reported for an amplifier type; taken from the
+// program folder's TYPE.INI when one is given, else from the built-in table.
+struct TypeIdentity {
+    int typeCode = 0;
+    int firmware = 0;
+};
+TypeIdentity identityForType(int ampType, const std::string& typeIniPath = {});
+
+// Model text of the controller with or without the interface unit.
+std::string controllerModel(bool interfaceUnit);
+
+// A channel of the given type at that type's defaults.
+ChannelConfig defaultChannel(int ampType, const std::string& typeIniPath = {});
+
+// One channel of the air-particle type at its defaults.
+SystemConfig defaultConfig(const std::string& typeIniPath = {});
+
+// Reads a configuration file (CP932/ASCII, ini-style; see the README in this folder).
+// Returns false and fills error on a line it cannot understand.
+bool parseConfigText(const std::string& text, SystemConfig& config, std::string& error,
+                     const std::string& typeIniPath = {});
+bool loadConfigFile(const std::string& path, SystemConfig& config, std::string& error,
+                    const std::string& typeIniPath = {});
+
+} // namespace ampsim
