@@ -1,0 +1,67 @@
+#include "platform/controls/check_box.h"
+
+#include "platform/controls/control_util.h"
+
+#include <QFocusEvent>
+
+namespace ctl {
+
+CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent)
+{
+    setTristate(false);
+    setControlName(this, name);
+    setCaptionAccessibleName(this, caption);
+}
+
+int CheckBox::value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValue(int value)
+{
+    const int v = value == 1 ? 1 : value == 2 ? 2 : 0;
+    if (v == this->value())
+        return;
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    if (onClick)
+        onClick();
+}
+
+void CheckBox::setCaption(const QString& caption)
+{
+    setText(caption);
+    setCaptionAccessibleName(this, caption);
+}
+
+void CheckBox::setBackColor(VbColor color)
+{
+    backColor_ = color;
+    applyBackColor(this, color);
+}
+
+void CheckBox::nextCheckState()
+{
+    setValue(value() == 1 ? 0 : 1);
+}
+
+void CheckBox::focusInEvent(QFocusEvent* event)
+{
+    QCheckBox::focusInEvent(event);
+    if (onGotFocus && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        onGotFocus();
+}
+
+void CheckBox::focusOutEvent(QFocusEvent* event)
+{
+    QCheckBox::focusOutEvent(event);
+    if (onLostFocus && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        onLostFocus();
+}
+
+} // namespace ctl

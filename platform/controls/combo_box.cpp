@@ -1,0 +1,173 @@
+#include "platform/controls/combo_box.h"
+
+#include "platform/controls/control_util.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace ctl {
+
+namespace {
+bool userFocusReason(Qt::FocusReason r)
+{
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+} // namespace
+
+ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
+    : QComboBox(parent), style_(style)
+{
+    setControlName(this, name);
+    setEditable(style != DropdownList);
+    setInsertPolicy(QComboBox::NoInsert);
+    if (lineEdit()) {
+        lineEdit()->setAccessibleName(name);
+        // Change is the user's typing or a new text from code; choosing an entry is Click.
+        QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (!quiet_ && onChange)
+                onChange();
+        });
+    }
+    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!quiet_ && index >= 0 && onClick)
+            onClick();
+    });
+}
+
+template <class F> void ComboBox::quietly(F&& f)
+{
+    ++quiet_;
+    const QString editText = lineEdit() ? lineEdit()->text() : QString();
+    const int before = currentIndex();
+    f();
+    // Qt selects the first entry added to an empty list; the original does not.
+    if (before < 0 && currentIndex() >= 0)
+        setCurrentIndex(-1);
+    if (lineEdit() && lineEdit()->text() != editText)
+        lineEdit()->setText(editText);
+    --quiet_;
+}
+
+void ComboBox::addItem(const QString& text)
+{
+    quietly([&] { QComboBox::addItem(text); });
+    newIndex_ = count() - 1;
+}
+
+void ComboBox::addItem(const QString& text, int index)
+{
+    quietly([&] { QComboBox::insertItem(index, text); });
+    newIndex_ = index;
+}
+
+void ComboBox::removeItem(int index)
+{
+    quietly([&] { QComboBox::removeItem(index); });
+}
+
+void ComboBox::clear()
+{
+    ++quiet_;
+    QComboBox::clear();
+    if (lineEdit())
+        lineEdit()->clear();
+    --quiet_;
+    newIndex_ = -1;
+}
+
+int ComboBox::itemData(int index) const
+{
+    return QComboBox::itemData(index).toInt();
+}
+
+void ComboBox::setItemData(int index, int data)
+{
+    QComboBox::setItemData(index, data);
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        index = -1;
+    if (index == -1) {
+        quietly([&] { setCurrentIndex(-1); });
+        return;
+    }
+    setCurrentIndex(index);   // Click through currentIndexChanged when it changes
+}
+
+QString ComboBox::text() const
+{
+    if (lineEdit())
+        return lineEdit()->text();
+    return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+}
+
+void ComboBox::setText(const QString& text)
+{
+    if (lineEdit()) {
+        if (lineEdit()->text() == text)
+            return;
+        lineEdit()->setText(text);
+        if (onChange)
+            onChange();
+        return;
+    }
+    const int found = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (found >= 0)
+        setListIndex(found);
+}
+
+void ComboBox::setMaxLength(int length)
+{
+    maxLength_ = length < 0 ? 0 : length;
+    if (lineEdit())
+        lineEdit()->setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
+}
+
+void ComboBox::setBackColor(VbColor color)
+{
+    backColor_ = color;
+    applyBackColor(this, color);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    if (onGotFocus && userFocusReason(event->reason()))
+        onGotFocus();
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    if (onLostFocus && userFocusReason(event->reason()))
+        onLostFocus();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyPress && lineEdit()) {
+        int ascii = vbKeyAscii(event);
+        if (ascii != 0) {
+            const int original = ascii;
+            onKeyPress(ascii);
+            if (ascii == 0)
+                return;
+            if (ascii != original && ascii >= 32) {
+                lineEdit()->insert(QString(QChar(ascii)));
+                return;
+            }
+        }
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    // The wheel does not change the selection of a closed list.
+    event->ignore();
+}
+
+} // namespace ctl

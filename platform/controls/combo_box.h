@@ -1,0 +1,70 @@
+#pragma once
+// Combo box in the three styles of the original: 0 drop-down combo (editable, its text
+// may hold a value that is not in the list), 1 simple combo, 2 drop-down list.
+// ListIndex -1 means no selection; adding items never selects one. Setting ListIndex
+// from code to another entry runs Click as the user's choice does; clearing the list
+// or setting -1 runs nothing. Typing into an editable combo runs Change.
+#include "platform/controls/vb_color.h"
+
+#include <QComboBox>
+#include <functional>
+
+namespace ctl {
+
+class ComboBox : public QComboBox {
+public:
+    enum Style { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
+
+    ComboBox(const QString& name, Style style, QWidget* parent);
+
+    Style style() const { return style_; }
+
+    void addItem(const QString& text);
+    void addItem(const QString& text, int index);   // insert before index
+    void removeItem(int index);
+    void clear();
+    int listCount() const { return count(); }
+    QString list(int index) const { return itemText(index); }
+    void setList(int index, const QString& text) { setItemText(index, text); }
+    int itemData(int index) const;
+    void setItemData(int index, int data);
+    int newIndex() const { return newIndex_; }
+
+    int listIndex() const { return currentIndex(); }
+    void setListIndex(int index);
+
+    // The text: the edit text of an editable combo, else the selected entry's text.
+    QString text() const;
+    // Editable combos take any text (the selection is kept only when the text equals
+    // the selected entry); a drop-down list selects the entry with that text.
+    void setText(const QString& text);
+
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length);   // 0 = no limit; editable styles only
+
+    VbColor backColor() const { return backColor_; }
+    void setBackColor(VbColor color);
+
+    std::function<void()> onClick;
+    std::function<void()> onChange;
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+    std::function<void(int& keyAscii)> onKeyPress;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    template <class F> void quietly(F&& f);
+
+    Style style_;
+    int quiet_ = 0;
+    int newIndex_ = -1;
+    int maxLength_ = 0;
+    VbColor backColor_ = 0x80000005u;
+};
+
+} // namespace ctl

@@ -1,0 +1,209 @@
+#include "platform/controls/control_util.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace ctl {
+
+int pixelsFromTwips(double twips)
+{
+    const double px = twips / kTwipsPerPixel;
+    return static_cast<int>(px < 0 ? -std::floor(-px + 0.5) : std::floor(px + 0.5));
+}
+
+void setGeometryTwips(QWidget* w, double left, double top, double width, double height)
+{
+    w->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top),
+                   std::max(0, pixelsFromTwips(width)), std::max(0, pixelsFromTwips(height)));
+}
+
+void moveTwips(QWidget* w, double left, double top)
+{
+    w->move(pixelsFromTwips(left), pixelsFromTwips(top));
+}
+
+void resizeTwips(QWidget* w, double width, double height)
+{
+    w->resize(std::max(0, pixelsFromTwips(width)), std::max(0, pixelsFromTwips(height)));
+}
+
+void setLeftTwips(QWidget* w, double left) { w->move(pixelsFromTwips(left), w->y()); }
+void setTopTwips(QWidget* w, double top) { w->move(w->x(), pixelsFromTwips(top)); }
+void setWidthTwips(QWidget* w, double width) { w->resize(std::max(0, pixelsFromTwips(width)), w->height()); }
+void setHeightTwips(QWidget* w, double height) { w->resize(w->width(), std::max(0, pixelsFromTwips(height))); }
+int leftTwips(const QWidget* w) { return twipsFromPixels(w->x()); }
+int topTwips(const QWidget* w) { return twipsFromPixels(w->y()); }
+int widthTwips(const QWidget* w) { return twipsFromPixels(w->width()); }
+int heightTwips(const QWidget* w) { return twipsFromPixels(w->height()); }
+
+int textWidthTwips(const QFont& font, const QString& text)
+{
+    return twipsFromPixels(QFontMetrics(font).horizontalAdvance(text));
+}
+
+int textHeightTwips(const QFont& font)
+{
+    return twipsFromPixels(QFontMetrics(font).height());
+}
+
+bool ownVisible(const QWidget* w)
+{
+    if (w->isWindow())
+        return w->isVisible();
+    // A child that was never hidden explicitly shows with its container.
+    return !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+bool ownEnabled(const QWidget* w)
+{
+    return !w->testAttribute(Qt::WA_ForceDisabled);
+}
+
+QString stripAccessKey(const QString& caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+void setControlName(QWidget* w, const QString& name)
+{
+    w->setObjectName(name);
+    if (w->accessibleName().isEmpty())
+        w->setAccessibleName(name);
+}
+
+void setCaptionAccessibleName(QWidget* w, const QString& caption)
+{
+    const QString text = stripAccessKey(caption).trimmed();
+    w->setAccessibleName(text.isEmpty() ? w->objectName() : text);
+}
+
+void applyBackColor(QWidget* w, VbColor color)
+{
+    QPalette pal = w->palette();
+    const QColor c = toQColor(color);
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Base, c);
+    pal.setColor(QPalette::Button, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void applyForeColor(QWidget* w, VbColor color)
+{
+    QPalette pal = w->palette();
+    const QColor c = toQColor(color);
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+    w->setPalette(pal);
+}
+
+Qt::Alignment alignmentFromVb(int alignment)
+{
+    switch (alignment) {
+    case 1: return Qt::AlignRight | Qt::AlignVCenter;
+    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+int vbKeyCode(const QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return kVbKeyA + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (keypad ? kVbKeyNumpad0 : kVbKey0) + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return kVbKeyF1 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return kVbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kVbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kVbKeyReturn;
+    case Qt::Key_Shift: return kVbKeyShift;
+    case Qt::Key_Control: return kVbKeyControl;
+    case Qt::Key_Alt: return kVbKeyMenu;
+    case Qt::Key_Escape: return kVbKeyEscape;
+    case Qt::Key_Space: return kVbKeySpace;
+    case Qt::Key_PageUp: return kVbKeyPageUp;
+    case Qt::Key_PageDown: return kVbKeyPageDown;
+    case Qt::Key_End: return kVbKeyEnd;
+    case Qt::Key_Home: return kVbKeyHome;
+    case Qt::Key_Left: return kVbKeyLeft;
+    case Qt::Key_Up: return kVbKeyUp;
+    case Qt::Key_Right: return kVbKeyRight;
+    case Qt::Key_Down: return kVbKeyDown;
+    case Qt::Key_Insert: return kVbKeyInsert;
+    case Qt::Key_Delete: return kVbKeyDelete;
+    case Qt::Key_Asterisk: return keypad ? kVbKeyMultiply : 0;
+    case Qt::Key_Plus: return keypad ? kVbKeyAdd : 187;
+    case Qt::Key_Minus: return keypad ? kVbKeySubtract : 189;
+    case Qt::Key_Period: return keypad ? kVbKeyDecimal : 190;
+    case Qt::Key_Slash: return keypad ? kVbKeyDivide : 191;
+    case Qt::Key_Comma: return 188;
+    default: return 0;
+    }
+}
+
+int vbShiftState(Qt::KeyboardModifiers modifiers)
+{
+    int s = 0;
+    if (modifiers & Qt::ShiftModifier)
+        s |= 1;
+    if (modifiers & Qt::ControlModifier)
+        s |= 2;
+    if (modifiers & Qt::AltModifier)
+        s |= 4;
+    return s;
+}
+
+int vbKeyAscii(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || (event->modifiers() & Qt::ControlModifier))
+        return 0;
+    const QChar c = text.at(0);
+    if (c.unicode() < 32 && c.unicode() != 8 && c.unicode() != 13 && c.unicode() != 27)
+        return 0;
+    return c.unicode();
+}
+
+int vbMouseButton(Qt::MouseButtons buttons)
+{
+    int b = 0;
+    if (buttons & Qt::LeftButton)
+        b |= 1;
+    if (buttons & Qt::RightButton)
+        b |= 2;
+    if (buttons & Qt::MiddleButton)
+        b |= 4;
+    return b;
+}
+
+} // namespace ctl

@@ -1,0 +1,80 @@
+#pragma once
+// What every control shares: geometry in twips (15 per pixel), its own Visible and
+// Enabled flags, its name and accessible name, colours, and the key, shift and button
+// codes its events report.
+#include "platform/controls/vb_color.h"
+
+#include <QFont>
+#include <QString>
+#include <Qt>
+
+class QKeyEvent;
+class QWidget;
+
+namespace ctl {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to whole pixels, to the nearest pixel (halves away from zero).
+int pixelsFromTwips(double twips);
+inline int twipsFromPixels(int pixels) { return pixels * kTwipsPerPixel; }
+
+// Geometry of a control within its container, in twips. Reads give whole pixels
+// times 15, as the original forms did.
+void setGeometryTwips(QWidget* w, double left, double top, double width, double height);
+void moveTwips(QWidget* w, double left, double top);
+void resizeTwips(QWidget* w, double width, double height);
+void setLeftTwips(QWidget* w, double left);
+void setTopTwips(QWidget* w, double top);
+void setWidthTwips(QWidget* w, double width);
+void setHeightTwips(QWidget* w, double height);
+int leftTwips(const QWidget* w);
+int topTwips(const QWidget* w);
+int widthTwips(const QWidget* w);
+int heightTwips(const QWidget* w);
+
+// Width and height of a text in twips with the given font (TextWidth/TextHeight).
+int textWidthTwips(const QFont& font, const QString& text);
+int textHeightTwips(const QFont& font);
+
+// The control's own Visible and Enabled flags, as last set on it, whatever its
+// containers are: a control on a hidden form still reads Visible = true. For a
+// top-level window Visible is whether it is shown.
+bool ownVisible(const QWidget* w);
+bool ownEnabled(const QWidget* w);
+
+// The control name becomes the object name; the accessible name is the caption (access
+// key markers removed), or the control name where there is no caption.
+void setControlName(QWidget* w, const QString& name);
+void setCaptionAccessibleName(QWidget* w, const QString& caption);
+QString stripAccessKey(const QString& caption);
+
+// Colours: the background and text colour of a widget from Long colour values.
+void applyBackColor(QWidget* w, VbColor color);
+void applyForeColor(QWidget* w, VbColor color);
+
+// Alignment values of text boxes and labels: 0 left, 1 right, 2 centre.
+Qt::Alignment alignmentFromVb(int alignment);
+
+// Key codes as KeyDown/KeyUp report them (13 Enter, 27 Escape, 37..40 arrows, 65..90
+// letters, 112.. function keys, ...); 0 for a key without a code.
+int vbKeyCode(const QKeyEvent* event);
+// Shift state: 1 Shift, 2 Ctrl, 4 Alt.
+int vbShiftState(Qt::KeyboardModifiers modifiers);
+// Character code as KeyPress reports it (8 Backspace, 13 Enter, 27 Escape, else the
+// character); 0 when the key gives no character.
+int vbKeyAscii(const QKeyEvent* event);
+// Mouse button: 1 left, 2 right, 4 middle.
+int vbMouseButton(Qt::MouseButtons buttons);
+
+// Key codes the logic compares with.
+enum VbKeyCode : int {
+    kVbKeyBack = 8, kVbKeyTab = 9, kVbKeyReturn = 13, kVbKeyShift = 16, kVbKeyControl = 17,
+    kVbKeyMenu = 18, kVbKeyEscape = 27, kVbKeySpace = 32, kVbKeyPageUp = 33,
+    kVbKeyPageDown = 34, kVbKeyEnd = 35, kVbKeyHome = 36, kVbKeyLeft = 37, kVbKeyUp = 38,
+    kVbKeyRight = 39, kVbKeyDown = 40, kVbKeyInsert = 45, kVbKeyDelete = 46,
+    kVbKey0 = 48, kVbKeyA = 65, kVbKeyNumpad0 = 96, kVbKeyMultiply = 106, kVbKeyAdd = 107,
+    kVbKeySubtract = 109, kVbKeyDecimal = 110, kVbKeyDivide = 111, kVbKeyF1 = 112,
+};
+
+} // namespace ctl

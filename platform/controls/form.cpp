@@ -1,0 +1,319 @@
+#include "platform/controls/form.h"
+
+#include "platform/controls/control_util.h"
+#include "platform/controls/mdi_main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace ctl {
+
+// The sub-window of an MDI child. When the area deletes it (the main window closing
+// down), it first lets go of its form, which it is about to delete as its child.
+class FormSubWindow : public QMdiSubWindow {
+public:
+    explicit FormSubWindow(Form* form) : form_(form) {}
+    ~FormSubWindow() override
+    {
+        if (form_)
+            form_->sub_ = nullptr;
+    }
+    void release() { form_ = nullptr; }
+
+private:
+    Form* form_;
+};
+
+Form::Form(const QString& name, MdiMainForm* mdiParent)
+    : QWidget(nullptr), name_(name), mdiParent_(mdiParent)
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    if (mdiParent_) {
+        sub_ = new FormSubWindow(this);
+        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub_->setWidget(this);
+        mdiParent_->area()->addSubWindow(sub_);
+        sub_->hide();
+        mdiParent_->registerChild(this);
+    } else {
+        setWindowFlag(Qt::Window);
+    }
+}
+
+Form::~Form()
+{
+    if (mdiParent_)
+        mdiParent_->forgetChild(this);
+    if (sub_) {
+        // Deleted by its owner: the empty sub-window goes with it.
+        auto* s = static_cast<FormSubWindow*>(sub_.data());
+        sub_ = nullptr;
+        s->release();
+        s->setWidget(nullptr);
+        delete s;
+    }
+}
+
+void Form::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    if (sub_)
+        sub_->setWindowTitle(caption);
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (onLoad)
+        onLoad();
+}
+
+void Form::show()
+{
+    load();
+    if (!loaded_)
+        return;   // Load unloaded the form again
+    if (sub_) {
+        QWidget::show();
+        sub_->show();
+        sub_->raise();
+    } else {
+        QWidget::show();
+    }
+}
+
+void Form::showModal()
+{
+    load();
+    if (!loaded_)
+        return;
+    const Qt::WindowModality before = windowModality();
+    if (!sub_)
+        setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (visible())
+        loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    if (!sub_)
+        setWindowModality(before);
+}
+
+void Form::hide()
+{
+    if (sub_)
+        sub_->hide();
+    else
+        QWidget::hide();
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+bool Form::unload(int unloadMode)
+{
+    if (!loaded_) {
+        hide();
+        return true;
+    }
+    int cancel = 0;
+    if (onQueryUnload)
+        onQueryUnload(cancel, unloadMode);
+    if (cancel != 0)
+        return false;
+    if (onUnload)
+        onUnload(cancel);
+    if (cancel != 0)
+        return false;
+    loaded_ = false;
+    unloading_ = true;
+    hide();
+    unloading_ = false;
+    fireActivate(false);
+    return true;
+}
+
+bool Form::visible() const
+{
+    if (sub_)
+        return ownVisible(sub_) && !isHidden();
+    return isVisible();
+}
+
+QWidget* Form::frameWidget() const
+{
+    return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this);
+}
+
+int Form::left() const
+{
+    return sub_ ? twipsFromPixels(sub_->x()) : twipsFromPixels(frameGeometry().x());
+}
+
+int Form::top() const
+{
+    return sub_ ? twipsFromPixels(sub_->y()) : twipsFromPixels(frameGeometry().y());
+}
+
+int Form::width() const
+{
+    return sub_ ? twipsFromPixels(sub_->width()) : twipsFromPixels(frameGeometry().width());
+}
+
+int Form::height() const
+{
+    return sub_ ? twipsFromPixels(sub_->height()) : twipsFromPixels(frameGeometry().height());
+}
+
+void Form::setLeft(double twips)
+{
+    QWidget* f = frameWidget();
+    f->move(pixelsFromTwips(twips), sub_ ? f->y() : frameGeometry().y());
+}
+
+void Form::setTop(double twips)
+{
+    QWidget* f = frameWidget();
+    f->move(sub_ ? f->x() : frameGeometry().x(), pixelsFromTwips(twips));
+}
+
+void Form::setWidth(double twips)
+{
+    const int outer = std::max(0, pixelsFromTwips(twips));
+    if (sub_) {
+        sub_->resize(outer, sub_->height());
+    } else {
+        const int extra = frameGeometry().width() - QWidget::width();
+        resize(std::max(0, outer - extra), QWidget::height());
+    }
+}
+
+void Form::setHeight(double twips)
+{
+    const int outer = std::max(0, pixelsFromTwips(twips));
+    if (sub_) {
+        sub_->resize(sub_->width(), outer);
+    } else {
+        const int extra = frameGeometry().height() - QWidget::height();
+        resize(QWidget::width(), std::max(0, outer - extra));
+    }
+}
+
+void Form::move(double left, double top, double width, double height)
+{
+    setLeft(left);
+    setTop(top);
+    setWidth(width);
+    setHeight(height);
+}
+
+int Form::scaleWidth() const { return twipsFromPixels(QWidget::width()); }
+int Form::scaleHeight() const { return twipsFromPixels(QWidget::height()); }
+
+int Form::windowState() const
+{
+    const Qt::WindowStates s = sub_ ? sub_->windowState() : QWidget::windowState();
+    if (s & Qt::WindowMinimized)
+        return kVbMinimized;
+    if (s & Qt::WindowMaximized)
+        return kVbMaximized;
+    return kVbNormal;
+}
+
+void Form::setWindowState(int state)
+{
+    const Qt::WindowState s = state == kVbMinimized ? Qt::WindowMinimized
+        : state == kVbMaximized                      ? Qt::WindowMaximized
+                                                     : Qt::WindowNoState;
+    if (sub_) {
+        if (s == Qt::WindowMaximized)
+            sub_->showMaximized();
+        else if (s == Qt::WindowMinimized)
+            sub_->showMinimized();
+        else if (sub_->isVisible())
+            sub_->showNormal();
+        else
+            sub_->setWindowState(Qt::WindowNoState);
+    } else {
+        QWidget::setWindowState(s);
+    }
+}
+
+void Form::activate()
+{
+    if (sub_ && mdiParent_) {
+        mdiParent_->area()->setActiveSubWindow(sub_);
+        mdiParent_->activateWindow();
+    } else {
+        activateWindow();
+        raise();
+    }
+}
+
+bool Form::isActiveForm() const { return active_; }
+
+void Form::fireActivate(bool active)
+{
+    if (active == active_)
+        return;
+    active_ = active;
+    if (active && onActivate)
+        onActivate();
+    else if (!active && onDeactivate)
+        onDeactivate();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (unloading_ || !loaded_) {
+        event->accept();
+        return;
+    }
+    if (unload(kVbFormControlMenu))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (loaded_ && onResize)
+        onResize();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && loaded_ && windowState() == kVbMinimized && onResize)
+        onResize();
+}
+
+bool Form::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (!sub_)
+            fireActivate(true);
+        break;
+    case QEvent::WindowDeactivate:
+        if (!sub_)
+            fireActivate(false);
+        break;
+    case QEvent::Hide:
+        if (modalLoop_ && !sub_)
+            modalLoop_->quit();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace ctl

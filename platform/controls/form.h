@@ -1,0 +1,107 @@
+#pragma once
+// Forms: top-level windows or children of the main window's multiple-document area.
+// Events: Load (once, before the first show, or by load()), Activate and Deactivate
+// (the form becomes / stops being the active form of the program), Resize,
+// QueryUnload(cancel, unloadMode) and Unload(cancel) (either can keep the form),
+// Paint. Geometry is in twips (15 per pixel): Left/Top/Width/Height are the outer
+// frame, ScaleWidth/ScaleHeight the client area. WindowState 0 normal, 1 minimised,
+// 2 maximised. A modal show runs a local event loop until the form is unloaded or
+// hidden. The caption is the window title.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QEventLoop;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace ctl {
+
+class MdiMainForm;
+
+enum UnloadMode : int {
+    kVbFormControlMenu = 0,   // the user closed the window
+    kVbFormCode = 1,          // unload() from code
+    kVbAppWindows = 2,        // the session ends
+    kVbAppTaskManager = 3,
+    kVbFormMDIForm = 4,       // the main window is closing
+};
+
+enum WindowState : int { kVbNormal = 0, kVbMinimized = 1, kVbMaximized = 2 };
+
+class Form : public QWidget {
+public:
+    // mdiParent: the main window whose area holds the form (nullptr: top-level window).
+    // An MDI child belongs to the main window (its Qt parent): keep plain or QPointer
+    // pointers to it, or delete it before the main window.
+    explicit Form(const QString& name, MdiMainForm* mdiParent = nullptr);
+    ~Form() override;
+
+    const QString& name() const { return name_; }
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption);
+
+    bool loaded() const { return loaded_; }
+    void load();                        // runs Load once while not loaded
+    void show();                        // load, then show (MDI children in the area)
+    void showModal();                   // load, show modally, return when it closes
+    void hide();
+    // Unload: QueryUnload then Unload; false when either cancelled. The form is hidden
+    // and counts as not loaded; a later load() runs Load again.
+    bool unload(int unloadMode = kVbFormCode);
+    bool visible() const;
+    void setVisibleFlag(bool visible) { visible ? show() : hide(); }
+    bool isModalShown() const { return modalLoop_ != nullptr; }
+
+    bool isMdiChild() const { return mdiParent_ != nullptr; }
+    MdiMainForm* mdiParent() const { return mdiParent_; }
+    QMdiSubWindow* subWindow() const { return sub_; }
+
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void move(double left, double top, double width, double height);
+    int scaleWidth() const;
+    int scaleHeight() const;
+    int windowState() const;
+    void setWindowState(int state);
+
+    // Makes the form the active window (and its child area's active child).
+    void activate();
+    bool isActiveForm() const;
+
+    std::function<void()> onLoad;
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void()> onResize;
+    std::function<void(int& cancel, int unloadMode)> onQueryUnload;
+    std::function<void(int& cancel)> onUnload;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class MdiMainForm;
+    friend class FormSubWindow;
+    QWidget* frameWidget() const;   // the window that carries the outer frame
+    void ensureSubWindow();
+    void fireActivate(bool active);
+
+    QString name_;
+    MdiMainForm* mdiParent_;   // cleared when the main window goes first
+    QPointer<QMdiSubWindow> sub_;
+    bool loaded_ = false;
+    bool active_ = false;
+    bool unloading_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+} // namespace ctl

@@ -1,0 +1,190 @@
+#include "platform/controls/mdi_main_form.h"
+
+#include "platform/controls/control_util.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace ctl {
+
+MdiMainForm::MdiMainForm(const QString& name) : QMainWindow(nullptr), name_(name), area_(new QMdiArea(this))
+{
+    setObjectName(name);
+    setAccessibleName(name);
+    area_->setObjectName(name + QStringLiteral("_area"));
+    setCentralWidget(area_);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        Form* next = nullptr;
+        if (sub) {
+            for (const auto& c : children_)
+                if (c && c->subWindow() == sub)
+                    next = c;
+        }
+        if (next == activeChild_)
+            return;
+        QPointer<Form> previous = activeChild_;
+        activeChild_ = next;
+        if (previous)
+            previous->fireActivate(false);
+        if (next && next->loaded())
+            next->fireActivate(true);
+    });
+}
+
+MdiMainForm::~MdiMainForm()
+{
+    // The children are deleted with the area after this object's members are gone.
+    QObject::disconnect(area_, nullptr, this, nullptr);
+    for (const auto& c : children_)
+        if (c)
+            c->mdiParent_ = nullptr;
+}
+
+void MdiMainForm::registerChild(Form* form) { children_.append(form); }
+
+void MdiMainForm::forgetChild(Form* form)
+{
+    children_.removeAll(QPointer<Form>(form));
+    children_.removeAll(QPointer<Form>());
+    if (activeChild_ == form)
+        activeChild_ = nullptr;
+}
+
+void MdiMainForm::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (onLoad)
+        onLoad();
+}
+
+void MdiMainForm::show()
+{
+    load();
+    if (loaded_)
+        QMainWindow::show();
+}
+
+Form* MdiMainForm::activeForm() const { return activeChild_; }
+
+QList<Form*> MdiMainForm::childForms() const
+{
+    QList<Form*> out;
+    for (const auto& c : children_)
+        if (c)
+            out.append(c);
+    return out;
+}
+
+bool MdiMainForm::runUnload(int unloadMode)
+{
+    int cancel = 0;
+    if (onQueryUnload)
+        onQueryUnload(cancel, unloadMode);
+    if (cancel != 0)
+        return false;
+    const QList<Form*> kids = childForms();
+    for (Form* f : kids) {
+        if (f->loaded() && f->onQueryUnload) {
+            f->onQueryUnload(cancel, kVbFormMDIForm);
+            if (cancel != 0)
+                return false;
+        }
+    }
+    for (Form* f : kids) {
+        if (!f->loaded())
+            continue;
+        // Their QueryUnload has run; only Unload is left.
+        auto query = std::move(f->onQueryUnload);
+        f->onQueryUnload = nullptr;
+        const bool done = f->unload(kVbFormMDIForm);
+        f->onQueryUnload = std::move(query);
+        if (!done)
+            return false;
+    }
+    if (onUnload)
+        onUnload(cancel);
+    if (cancel != 0)
+        return false;
+    loaded_ = false;
+    return true;
+}
+
+bool MdiMainForm::unload(int unloadMode)
+{
+    if (!loaded_) {
+        hide();
+        return true;
+    }
+    if (!runUnload(unloadMode))
+        return false;
+    unloading_ = true;
+    close();
+    unloading_ = false;
+    return true;
+}
+
+void MdiMainForm::closeEvent(QCloseEvent* event)
+{
+    if (unloading_ || !loaded_) {
+        event->accept();
+        return;
+    }
+    if (runUnload(kVbFormControlMenu))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MdiMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (loaded_ && onResize)
+        onResize();
+}
+
+bool MdiMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && onActivate)
+        onActivate();
+    else if (event->type() == QEvent::WindowDeactivate && onDeactivate)
+        onDeactivate();
+    return QMainWindow::event(event);
+}
+
+int MdiMainForm::left() const { return twipsFromPixels(frameGeometry().x()); }
+int MdiMainForm::top() const { return twipsFromPixels(frameGeometry().y()); }
+int MdiMainForm::width() const { return twipsFromPixels(frameGeometry().width()); }
+int MdiMainForm::height() const { return twipsFromPixels(frameGeometry().height()); }
+
+void MdiMainForm::move(double left, double top, double width, double height)
+{
+    QMainWindow::move(pixelsFromTwips(left), pixelsFromTwips(top));
+    const int extraW = frameGeometry().width() - QMainWindow::width();
+    const int extraH = frameGeometry().height() - QMainWindow::height();
+    resize(std::max(0, pixelsFromTwips(width) - extraW), std::max(0, pixelsFromTwips(height) - extraH));
+}
+
+int MdiMainForm::scaleWidth() const { return twipsFromPixels(area_->viewport()->width()); }
+int MdiMainForm::scaleHeight() const { return twipsFromPixels(area_->viewport()->height()); }
+
+int MdiMainForm::windowState() const
+{
+    const Qt::WindowStates s = QMainWindow::windowState();
+    if (s & Qt::WindowMinimized)
+        return kVbMinimized;
+    if (s & Qt::WindowMaximized)
+        return kVbMaximized;
+    return kVbNormal;
+}
+
+void MdiMainForm::setWindowState(int state)
+{
+    QMainWindow::setWindowState(state == kVbMinimized ? Qt::WindowMinimized
+                                : state == kVbMaximized ? Qt::WindowMaximized
+                                                        : Qt::WindowNoState);
+}
+
+} // namespace ctl

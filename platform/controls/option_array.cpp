@@ -1,0 +1,167 @@
+#include "platform/controls/option_array.h"
+
+#include "platform/controls/control_util.h"
+#include "platform/vb_error.h"
+
+#include <QFocusEvent>
+
+namespace ctl {
+
+namespace {
+bool userFocusReason(Qt::FocusReason r)
+{
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+} // namespace
+
+OptionButton::OptionButton(OptionArray* array, int index, const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent), array_(array), index_(index)
+{
+    // The array does the excluding, so that it may be left without a selection.
+    setAutoExclusive(false);
+    setControlName(this, QStringLiteral("%1(%2)").arg(array ? array->name() : QString()).arg(index));
+    setCaptionAccessibleName(this, caption);
+}
+
+OptionButton::~OptionButton()
+{
+    if (array_)
+        array_->forget(this);
+}
+
+void OptionButton::setCaption(const QString& caption)
+{
+    setText(caption);
+    setCaptionAccessibleName(this, caption);
+}
+
+void OptionButton::setBackColor(VbColor color)
+{
+    backColor_ = color;
+    applyBackColor(this, color);
+}
+
+void OptionButton::setValue(bool selected)
+{
+    if (!selected) {
+        setChecked(false);
+        return;
+    }
+    if (isChecked())
+        return;
+    if (array_) {
+        array_->selectFrom(this);
+    } else {
+        setChecked(true);
+    }
+}
+
+void OptionButton::nextCheckState()
+{
+    // A user's click selects; it never clears a selected button.
+    setValue(true);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    if (array_ && array_->onGotFocus && userFocusReason(event->reason()))
+        array_->onGotFocus(index_);
+}
+
+void OptionButton::focusOutEvent(QFocusEvent* event)
+{
+    QRadioButton::focusOutEvent(event);
+    if (array_ && array_->onLostFocus && userFocusReason(event->reason()))
+        array_->onLostFocus(index_);
+}
+
+OptionArray::OptionArray(QString name) : name_(std::move(name)) {}
+
+OptionArray::~OptionArray()
+{
+    for (auto& [index, button] : buttons_)
+        if (button)
+            button->array_ = nullptr;
+}
+
+OptionButton* OptionArray::add(int index, const QString& caption, QWidget* parent)
+{
+    auto it = buttons_.find(index);
+    if (it != buttons_.end() && it->second)
+        it->second->array_ = nullptr;
+    auto* b = new OptionButton(this, index, caption, parent);
+    buttons_[index] = b;
+    return b;
+}
+
+bool OptionArray::hasIndex(int index) const
+{
+    auto it = buttons_.find(index);
+    return it != buttons_.end() && it->second;
+}
+
+OptionButton* OptionArray::item(int index) const
+{
+    auto it = buttons_.find(index);
+    if (it == buttons_.end() || !it->second)
+        throw plat::VbError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index), name_);
+    return it->second;
+}
+
+int OptionArray::lbound() const { return buttons_.empty() ? 0 : buttons_.begin()->first; }
+int OptionArray::ubound() const { return buttons_.empty() ? -1 : buttons_.rbegin()->first; }
+
+QList<int> OptionArray::indexes() const
+{
+    QList<int> out;
+    for (const auto& [index, button] : buttons_)
+        if (button)
+            out.append(index);
+    return out;
+}
+
+int OptionArray::firstSelected() const
+{
+    for (const auto& [index, button] : buttons_)
+        if (button && button->isChecked())
+            return index;
+    return -1;
+}
+
+int OptionArray::highestSelected() const
+{
+    for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it)
+        if (it->second && it->second->isChecked())
+            return it->first;
+    return -1;
+}
+
+void OptionArray::clear()
+{
+    for (auto& [index, button] : buttons_)
+        if (button)
+            button->setChecked(false);
+}
+
+void OptionArray::selectFrom(OptionButton* selected)
+{
+    for (auto& [index, button] : buttons_)
+        if (button && button != selected)
+            button->setChecked(false);
+    selected->setChecked(true);
+    if (onClick)
+        onClick(selected->index_);
+}
+
+void OptionArray::forget(OptionButton* button)
+{
+    for (auto it = buttons_.begin(); it != buttons_.end(); ++it) {
+        if (it->second == button) {
+            buttons_.erase(it);
+            return;
+        }
+    }
+}
+
+} // namespace ctl

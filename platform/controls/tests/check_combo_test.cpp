@@ -1,0 +1,132 @@
+#include "platform/controls/check_box.h"
+#include "platform/controls/combo_box.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace ctl;
+
+TEST(CheckBox, ValueFromCodeClicksWhenItChangesAndUserToggles)
+{
+    QWidget form;
+    CheckBox chk(QStringLiteral("chkUrahyouji"), QStringLiteral("Back"), &form);
+    int clicks = 0;
+    chk.onClick = [&] { ++clicks; };
+    form.show();
+    chk.setValue(1);
+    chk.setValue(1);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(&chk, Qt::LeftButton, {}, QPoint(5, chk.height() / 2));
+    EXPECT_EQ(chk.value(), 0);
+    EXPECT_EQ(clicks, 2);
+    chk.setValue(2);
+    EXPECT_EQ(chk.value(), 2);
+}
+
+namespace {
+
+struct ComboFixture : ::testing::Test {
+    QWidget form;
+    int clicks = 0;
+    int changes = 0;
+
+    void watch(ComboBox& c)
+    {
+        c.onClick = [this] { ++clicks; };
+        c.onChange = [this] { ++changes; };
+    }
+};
+
+} // namespace
+
+TEST_F(ComboFixture, AddingItemsSelectsNothingAndSelectionFromCodeClicks)
+{
+    ComboBox cmb(QStringLiteral("cmbArea"), ComboBox::DropdownList, &form);
+    watch(cmb);
+    for (int i = 1; i <= 3; ++i)
+        cmb.addItem(QStringLiteral("Area %1").arg(i));
+    EXPECT_EQ(cmb.listIndex(), -1);
+    EXPECT_EQ(cmb.text(), QString());
+    EXPECT_EQ(clicks, 0);
+    cmb.setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cmb.text(), QStringLiteral("Area 2"));
+    cmb.setListIndex(1);   // same entry again: nothing
+    EXPECT_EQ(clicks, 1);
+    cmb.setListIndex(-1);
+    cmb.clear();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cmb.listCount(), 0);
+}
+
+TEST_F(ComboFixture, ClickHandlerMaySelectAnotherEntryAgain)
+{
+    // An area change that is refused puts the previous entry back from inside Click.
+    ComboBox cmb(QStringLiteral("cmbArea"), ComboBox::DropdownList, &form);
+    for (int i = 1; i <= 3; ++i)
+        cmb.addItem(QString::number(i));
+    cmb.setListIndex(0);
+    bool skip = false;
+    QList<int> seen;
+    cmb.onClick = [&] {
+        seen.append(cmb.listIndex());
+        if (skip) {
+            skip = false;
+            return;
+        }
+        skip = true;
+        cmb.setListIndex(0);
+    };
+    cmb.setListIndex(2);
+    EXPECT_EQ(seen, (QList<int>{2, 0}));
+    EXPECT_EQ(cmb.listIndex(), 0);
+    EXPECT_FALSE(skip);
+}
+
+TEST_F(ComboFixture, DropdownComboHoldsTextOutsideItsList)
+{
+    ComboBox cmb(QStringLiteral("cmbResponce"), ComboBox::DropdownCombo, &form);
+    watch(cmb);
+    cmb.addItem(QStringLiteral("1"));
+    cmb.addItem(QStringLiteral("2"));
+    cmb.setText(QStringLiteral("3"));
+    EXPECT_EQ(cmb.text(), QStringLiteral("3"));
+    EXPECT_EQ(cmb.listIndex(), -1);
+    EXPECT_EQ(changes, 1);
+    cmb.setListIndex(1);
+    EXPECT_EQ(cmb.text(), QStringLiteral("2"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changes, 1);   // choosing an entry is a Click, not a Change
+    cmb.addItem(QStringLiteral("4"));
+    EXPECT_EQ(cmb.text(), QStringLiteral("2"));   // adding keeps the text
+}
+
+TEST_F(ComboFixture, DropdownListSetTextSelectsTheEntry)
+{
+    ComboBox cmb(QStringLiteral("cmbCalc"), ComboBox::DropdownList, &form);
+    watch(cmb);
+    cmb.addItem(QStringLiteral("a"));
+    cmb.addItem(QStringLiteral("b"));
+    cmb.setText(QStringLiteral("b"));
+    EXPECT_EQ(cmb.listIndex(), 1);
+    cmb.setText(QStringLiteral("zz"));   // not in the list: unchanged
+    EXPECT_EQ(cmb.listIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ComboFixture, UserTypingIsChangeAndKeyPressCanDropCharacters)
+{
+    ComboBox cmb(QStringLiteral("cmbX"), ComboBox::DropdownCombo, &form);
+    watch(cmb);
+    cmb.onKeyPress = [](int& c) {
+        if (c < '0' || c > '9')
+            c = 0;
+    };
+    form.show();
+    QTest::keyClicks(&cmb, QStringLiteral("1a2"));
+    EXPECT_EQ(cmb.text(), QStringLiteral("12"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(clicks, 0);
+}

@@ -1,0 +1,169 @@
+#include "platform/controls/control_util.h"
+#include "platform/controls/form.h"
+#include "platform/controls/mdi_main_form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ctl;
+
+TEST(Twips, ConversionRoundsToWholePixels)
+{
+    struct Case { double twips; int pixels; };
+    const Case cases[] = {{0, 0}, {15, 1}, {22, 1}, {23, 2}, {7.5, 1}, {-22.5, -2}, {12000, 800}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pixelsFromTwips(c.twips), c.pixels) << c.twips;
+}
+
+TEST(ControlFlags, VisibleAndEnabledReadTheControlsOwnFlag)
+{
+    QWidget form;
+    QLabel label(QStringLiteral("x"), &form);
+    QLabel hidden(QStringLiteral("y"), &form);
+    hidden.hide();
+    // The form was never shown: its controls still read as they were set.
+    EXPECT_TRUE(ownVisible(&label));
+    EXPECT_FALSE(ownVisible(&hidden));
+    EXPECT_FALSE(ownVisible(&form));
+    form.setEnabled(false);
+    EXPECT_TRUE(ownEnabled(&label));
+    EXPECT_FALSE(label.isEnabled());
+    label.setEnabled(false);
+    form.setEnabled(true);
+    EXPECT_FALSE(ownEnabled(&label));
+    form.show();
+    EXPECT_TRUE(ownVisible(&form));
+    form.hide();
+    EXPECT_TRUE(ownVisible(&label));
+}
+
+TEST(ControlNames, AccessibleNameIsCaptionWithoutAccessKeyOrTheControlName)
+{
+    QLabel w;
+    setControlName(&w, QStringLiteral("cmdSettei"));
+    EXPECT_EQ(w.accessibleName(), QStringLiteral("cmdSettei"));
+    setCaptionAccessibleName(&w, QStringLiteral("&Save && Quit"));
+    EXPECT_EQ(w.accessibleName(), QStringLiteral("Save & Quit"));
+    setCaptionAccessibleName(&w, QString());
+    EXPECT_EQ(w.accessibleName(), QStringLiteral("cmdSettei"));
+}
+
+TEST(Colors, LongValuesAndSystemColours)
+{
+    EXPECT_EQ(toQColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(toQColor(kVbYellow), QColor(255, 255, 0));
+    EXPECT_EQ(vbRGB(1, 2, 3), 0x030201u);
+    EXPECT_EQ(fromQColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
+    EXPECT_EQ(toQColor(kVbButtonFace), QApplication::palette().color(QPalette::Active, QPalette::Button));
+    EXPECT_EQ(toQColor(kVbWindowBackground), QApplication::palette().color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(toQColor(0x800000FFu), QColor(Qt::black));   // unknown system index
+}
+
+TEST(Form, LoadOnceGeometryInTwipsAndUnloadCanBeCancelled)
+{
+    Form frm(QStringLiteral("frmCfg"));
+    QStringList events;
+    int cancelQuery = 1;
+    frm.onLoad = [&] { events << "Load"; };
+    frm.onQueryUnload = [&](int& cancel, int mode) {
+        events << QStringLiteral("QueryUnload %1").arg(mode);
+        cancel = cancelQuery;
+    };
+    frm.onUnload = [&](int&) { events << "Unload"; };
+    frm.setCaption(QStringLiteral("Settings"));
+    frm.load();
+    frm.load();
+    frm.move(1500, 750, 6000, 4500);
+    EXPECT_EQ(frm.width(), 6000);
+    EXPECT_EQ(frm.height(), 4500);
+    frm.show();
+    EXPECT_TRUE(frm.visible());
+    EXPECT_EQ(frm.windowTitle(), QStringLiteral("Settings"));
+    EXPECT_FALSE(frm.close());   // the user's close: cancelled by QueryUnload
+    EXPECT_TRUE(frm.visible());
+    cancelQuery = 0;
+    EXPECT_TRUE(frm.unload());
+    EXPECT_FALSE(frm.visible());
+    EXPECT_FALSE(frm.loaded());
+    EXPECT_EQ(events, (QStringList{"Load", "QueryUnload 0", "QueryUnload 1", "Unload"}));
+}
+
+TEST(Form, ModalShowReturnsWhenTheFormUnloads)
+{
+    Form dlg(QStringLiteral("frmOutSelect"));
+    bool wasModal = false;
+    dlg.onLoad = [&] {
+        QTimer::singleShot(0, [&] {
+            wasModal = dlg.isModalShown();
+            dlg.unload();
+        });
+    };
+    dlg.showModal();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(dlg.visible());
+    EXPECT_FALSE(dlg.isModalShown());
+}
+
+TEST(MdiMainForm, ChildrenLiveInTheAreaWithStatesAndActivation)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    main.resize(800, 600);
+    auto* a = new Form(QStringLiteral("frmDigMain"), &main);
+    auto* b = new Form(QStringLiteral("frmCfg"), &main);
+    QStringList events;
+    a->onActivate = [&] { events << "a.Activate"; };
+    a->onDeactivate = [&] { events << "a.Deactivate"; };
+    b->onActivate = [&] { events << "b.Activate"; };
+    main.show();
+    a->show();
+    b->show();
+    a->move(150, 300, 3000, 2250);
+    EXPECT_EQ(a->left(), 150);
+    EXPECT_EQ(a->top(), 300);
+    EXPECT_EQ(a->width(), 3000);
+    EXPECT_EQ(a->subWindow()->mdiArea(), main.area());
+    a->activate();
+    b->activate();
+    EXPECT_EQ(main.activeForm(), b);
+    EXPECT_TRUE(events.contains("a.Activate"));
+    EXPECT_TRUE(events.contains("a.Deactivate"));
+    EXPECT_EQ(events.last(), QStringLiteral("b.Activate"));
+    b->setWindowState(kVbMaximized);
+    EXPECT_EQ(b->windowState(), kVbMaximized);
+    b->setWindowState(kVbNormal);
+    EXPECT_EQ(b->windowState(), kVbNormal);
+    b->hide();
+    EXPECT_FALSE(b->visible());
+    EXPECT_TRUE(b->loaded());
+}
+
+TEST(MdiMainForm, ClosingAsksEveryChildAndAnyCancelKeepsAllOpen)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    auto* child = new Form(QStringLiteral("frmCfg"), &main);
+    QStringList events;
+    int childCancel = 1;
+    main.onQueryUnload = [&](int&, int mode) { events << QStringLiteral("main.QueryUnload %1").arg(mode); };
+    main.onUnload = [&](int&) { events << "main.Unload"; };
+    child->onQueryUnload = [&](int& c, int mode) {
+        events << QStringLiteral("child.QueryUnload %1").arg(mode);
+        c = childCancel;
+    };
+    child->onUnload = [&](int&) { events << "child.Unload"; };
+    main.show();
+    child->show();
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(child->loaded());
+    EXPECT_EQ(events, (QStringList{"main.QueryUnload 0", "child.QueryUnload 4"}));
+    events.clear();
+    childCancel = 0;
+    EXPECT_TRUE(main.close());
+    EXPECT_FALSE(child->loaded());
+    EXPECT_EQ(events, (QStringList{"main.QueryUnload 0", "child.QueryUnload 4", "child.Unload", "main.Unload"}));
+}

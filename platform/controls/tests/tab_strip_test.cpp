@@ -1,0 +1,107 @@
+#include "platform/controls/control_util.h"
+#include "platform/controls/tab_strip.h"
+
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace ctl;
+
+namespace {
+
+struct TabFixture : ::testing::Test {
+    QWidget form;
+    TabStrip tab{QStringLiteral("tabSettei"), &form};
+    QList<int> clicks;
+
+    void SetUp() override
+    {
+        for (int i = 1; i <= 4; ++i)
+            tab.addTab(QStringLiteral("Page %1").arg(i));
+        tab.setGeometry(10, 10, 400, 300);
+        tab.onClick = [this] { clicks.append(tab.selectedIndex()); };
+        form.resize(450, 350);
+        form.show();
+    }
+
+    QPoint tabCentre(int index) const { return tab.tabBar()->tabRect(index - 1).center(); }
+};
+
+} // namespace
+
+TEST_F(TabFixture, SelectionIsOneBasedAndCodeSelectionClicks)
+{
+    EXPECT_EQ(tab.selectedIndex(), 1);
+    EXPECT_TRUE(clicks.isEmpty());   // adding tabs is not a click
+    tab.setSelectedIndex(3);
+    tab.setSelectedIndex(3);
+    EXPECT_EQ(clicks, QList<int>{3});
+    tab.setSelectedIndex(9);   // no such tab: nothing
+    EXPECT_EQ(tab.selectedIndex(), 3);
+}
+
+TEST_F(TabFixture, ClickHandlerMaySelectTheOldTabAgain)
+{
+    // A page that cannot be left selects its own tab again from inside Click.
+    int current = 1;
+    QList<int> seen;
+    tab.onClick = [&] {
+        const int now = tab.selectedIndex();
+        seen.append(now);
+        if (now == current)
+            return;
+        tab.setSelectedIndex(current);
+    };
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tabCentre(2));
+    EXPECT_EQ(seen, (QList<int>{2, 1}));
+    EXPECT_EQ(tab.selectedIndex(), 1);
+}
+
+TEST_F(TabFixture, BeforeClickCanCancelAMousePress)
+{
+    int cancelNext = 1;
+    tab.onBeforeClick = [&](int& cancel) { cancel = cancelNext; };
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tabCentre(2));
+    EXPECT_EQ(tab.selectedIndex(), 1);
+    EXPECT_TRUE(clicks.isEmpty());
+    cancelNext = 0;
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tabCentre(2));
+    EXPECT_EQ(tab.selectedIndex(), 2);
+    EXPECT_EQ(clicks, QList<int>{2});
+}
+
+TEST_F(TabFixture, KeyDownCanSwallowKeys)
+{
+    tab.onKeyDown = [](int& code, int) { code = 0; };
+    tab.tabBar()->setFocus();
+    QTest::keyClick(tab.tabBar(), Qt::Key_Right);
+    EXPECT_EQ(tab.selectedIndex(), 1);
+    tab.onKeyDown = nullptr;
+    QTest::keyClick(tab.tabBar(), Qt::Key_Right);
+    EXPECT_EQ(tab.selectedIndex(), 2);
+}
+
+TEST_F(TabFixture, RemovingTabsRunsNoClick)
+{
+    tab.setSelectedIndex(4);
+    clicks.clear();
+    tab.removeTab(4);
+    tab.removeTab(3);
+    EXPECT_EQ(tab.tabCount(), 2);
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_EQ(tab.caption(2), QStringLiteral("Page 2"));
+}
+
+TEST_F(TabFixture, ClientAreaLiesBelowTheTabsInsideTheStrip)
+{
+    QWidget page(&form);
+    tab.placeOnClientArea(&page);
+    EXPECT_GT(tab.clientTop(), topTwips(&tab));
+    EXPECT_GE(tab.clientLeft(), leftTwips(&tab));
+    EXPECT_LE(tab.clientLeft() + tab.clientWidth(), leftTwips(&tab) + widthTwips(&tab));
+    EXPECT_LE(tab.clientTop() + tab.clientHeight(), topTwips(&tab) + heightTwips(&tab));
+    EXPECT_EQ(leftTwips(&page), tab.clientLeft());
+    EXPECT_EQ(topTwips(&page), tab.clientTop());
+    EXPECT_EQ(widthTwips(&page), tab.clientWidth());
+}

@@ -1,0 +1,178 @@
+#include "platform/controls/text_box.h"
+
+#include "platform/controls/control_util.h"
+#include "platform/controls/focus_validation.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace ctl {
+
+namespace {
+bool userFocusReason(Qt::FocusReason r)
+{
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+} // namespace
+
+TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent)
+{
+    setControlName(this, name);
+    setMaxLength(0);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange)
+            onChange();
+    });
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (text != QLineEdit::text())
+        QLineEdit::setText(text);
+}
+
+int TextBox::selStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TextBox::selLength() const
+{
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+void TextBox::setSelStart(int start)
+{
+    const int len = int(text().size());
+    start = start < 0 ? 0 : start > len ? len : start;
+    deselect();
+    setCursorPosition(start);
+}
+
+void TextBox::setSelLength(int length)
+{
+    const int start = selStart();
+    const int len = int(text().size());
+    length = length < 0 ? 0 : length > len - start ? len - start : length;
+    if (length == 0) {
+        setSelStart(start);
+        return;
+    }
+    setSelection(start, length);
+}
+
+void TextBox::setSelText(const QString& text)
+{
+    insert(text);
+}
+
+void TextBox::setMaxLength(int length)
+{
+    maxLength_ = length < 0 ? 0 : length;
+    QLineEdit::setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
+}
+
+void TextBox::setAlignment(int alignment)
+{
+    alignment_ = alignment;
+    QLineEdit::setAlignment(alignmentFromVb(alignment));
+}
+
+void TextBox::setBackColor(VbColor color)
+{
+    backColor_ = color;
+    applyBackColor(this, color);
+}
+
+void TextBox::setForeColor(VbColor color)
+{
+    foreColor_ = color;
+    applyForeColor(this, color);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (focusguard::restoring())
+        return;
+    if (onGotFocus && userFocusReason(event->reason()))
+        onGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (focusguard::restoring() || !userFocusReason(event->reason()))
+        return;
+    QWidget* next = QApplication::focusWidget();
+    if (onValidate && next && next != this && causesValidation(next)) {
+        int cancel = 0;
+        onValidate(cancel);
+        if (cancel != 0) {
+            // Take the focus back before the other control hears of it.
+            focusguard::markRefused(next);
+            focusguard::setRestoring(true);
+            setFocus(Qt::OtherFocusReason);
+            focusguard::setRestoring(false);
+            return;
+        }
+    }
+    if (onLostFocus)
+        onLostFocus();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyDown) {
+        int code = vbKeyCode(event);
+        if (code != 0) {
+            onKeyDown(code, vbShiftState(event->modifiers()));
+            if (code == 0) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    if (onKeyPress) {
+        int ascii = vbKeyAscii(event);
+        if (ascii != 0) {
+            const int typed = ascii;
+            onKeyPress(ascii);
+            if (ascii == 0) {
+                event->accept();
+                return;
+            }
+            if (ascii != typed) {
+                if (ascii == 8)
+                    backspace();
+                else if (ascii >= 32 && !isReadOnly())
+                    insert(QString(QChar(ascii)));
+                event->accept();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* event)
+{
+    if (onKeyUp) {
+        int code = vbKeyCode(event);
+        if (code != 0)
+            onKeyUp(code, vbShiftState(event->modifiers()));
+    }
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    if (focusguard::takeRefused(this)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+} // namespace ctl

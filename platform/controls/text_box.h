@@ -1,0 +1,69 @@
+#pragma once
+// Single-line text box with the events of the original:
+// - GotFocus / LostFocus: the user's focus changes (not window activation);
+// - Validate(cancel): before the focus leaves for a control that causes validation;
+//   cancel != 0 keeps the focus here and LostFocus does not run;
+// - KeyDown(keyCode, shift): before anything else; keyCode = 0 swallows the key
+//   (no KeyPress, no edit);
+// - KeyPress(keyAscii): for keys that give a character (8 Backspace, 13 Enter,
+//   27 Escape included); keyAscii = 0 drops it, another value types that character;
+// - KeyUp(keyCode, shift);
+// - Change: whenever the text changes, by the user or from code.
+// MaxLength 0 means no limit; Alignment 0 left, 1 right, 2 centre.
+#include "platform/controls/vb_color.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace ctl {
+
+class TextBox : public QLineEdit {
+public:
+    TextBox(const QString& name, QWidget* parent);
+
+    QString text() const { return QLineEdit::text(); }
+    void setText(const QString& text);
+
+    int selStart() const;
+    int selLength() const;
+    QString selText() const { return selectedText(); }
+    void setSelStart(int start);      // moves the caret there, nothing selected
+    void setSelLength(int length);    // selects from SelStart
+    void setSelText(const QString& text);
+    void selectAllText() { setSelStart(0); setSelLength(int(text().size())); }
+
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    int alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    bool locked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+
+    VbColor backColor() const { return backColor_; }
+    void setBackColor(VbColor color);
+    VbColor foreColor() const { return foreColor_; }
+    void setForeColor(VbColor color);
+
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+    std::function<void(int& cancel)> onValidate;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void()> onChange;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int maxLength_ = 0;
+    int alignment_ = 0;
+    VbColor backColor_ = 0x80000005u;
+    VbColor foreColor_ = 0x80000008u;
+};
+
+} // namespace ctl
