@@ -284,6 +284,29 @@ QByteArray SerialPort::readAll()
     return data;
 }
 
+QByteArray SerialPort::read(int maxBytes)
+{
+    if (maxBytes <= 0)
+        return readAll();
+    QByteArray data;
+    if (fd_ < 0)
+        return data;
+    data.resize(maxBytes);
+    qsizetype got = 0;
+    while (got < maxBytes) {
+        const ssize_t n = ::read(fd_, data.data() + got, static_cast<size_t>(maxBytes - got));
+        if (n > 0) {
+            got += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    data.truncate(got);
+    return data;
+}
+
 bool SerialPort::write(const QByteArray& bytes)
 {
     if (fd_ < 0)

@@ -35,7 +35,10 @@ public:
 
     virtual int bytesWaiting() const;                 // InBufferCount
     virtual QByteArray readAll();                     // Input with InputLen 0
-    virtual bool write(const QByteArray& bytes);      // Output
+    virtual QByteArray read(int maxBytes);            // Input with InputLen maxBytes (0: all)
+    // Output: every byte, waiting while the line's buffer is full; false when the port
+    // is closed or the line fails or takes nothing for several seconds.
+    virtual bool write(const QByteArray& bytes);
     virtual void clearInput();                        // InBufferCount = 0
     virtual void clearOutput();                       // OutBufferCount = 0
     // Blocks up to timeoutMs until at least one byte is waiting; true when one is.

@@ -71,6 +71,16 @@ QList<pid_t> processesNamed(const QString& name)
     return found;
 }
 
+// The files a process holds open.
+QStringList openFilesOf(pid_t pid)
+{
+    QStringList files;
+    const QString fdDir = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fdDir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+        files.append(QFile::symLinkTarget(fdDir + "/" + fd));
+    return files;
+}
+
 // A copy of sleep under another name, so that a test can look for it.
 QString sleeperNamed(const QTemporaryDir& dir, const QString& name)
 {
@@ -155,15 +165,15 @@ TEST_F(LockTest, HeldByAnotherProcessUntilItDies)
 }
 
 // Programs we start must not inherit the lock: it would outlive us in them.
-TEST_F(LockTest, StartedProgramsDoNotKeepTheLock)
+TEST_F(LockTest, StartedProgramsDoNotInheritTheLock)
 {
     SingleInstanceLock held(QStringLiteral("QelMonitor"));
     ASSERT_TRUE(held.tryLock());
     TrackedProcess child;
     ASSERT_TRUE(child.start("/bin/sleep", {"60"}));
-    held.unlock();
-    SingleInstanceLock next(QStringLiteral("QelMonitor"));
-    EXPECT_TRUE(next.tryLock());
+    const QStringList files = openFilesOf(static_cast<pid_t>(child.pid()));
+    ASSERT_FALSE(files.isEmpty());   // its standard streams at least
+    EXPECT_FALSE(files.contains(held.path()));
 }
 
 TEST_F(LockTest, NameCannotLeaveTheRuntimeFolder)

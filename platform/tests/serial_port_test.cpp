@@ -1,7 +1,9 @@
 #include "platform/serial_port.h"
+#include "platform/process.h"
 #include "platform/testsupport/pty_pair.h"
 #include "platform/testsupport/scoped_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -237,8 +239,12 @@ TEST_F(SerialPortOnPty, BytesWaitingCountsWhatArrived)
     for (int i = 0; i < 100 && port.bytesWaiting() < 11; ++i)
         port.waitReadable(100);
     EXPECT_EQ(port.bytesWaiting(), 11);
-    EXPECT_EQ(port.readAll(), QByteArray("\x02" "00000" "0201" "\x03"));
+    EXPECT_EQ(port.read(1), QByteArray("\x02"));
+    EXPECT_EQ(port.bytesWaiting(), 10);
+    EXPECT_EQ(port.read(5), QByteArray("00000"));
+    EXPECT_EQ(port.read(0), QByteArray("0201" "\x03"));
     EXPECT_EQ(port.bytesWaiting(), 0);
+    EXPECT_TRUE(port.read(1).isEmpty());
 }
 
 TEST_F(SerialPortOnPty, ClearInputDropsWhatIsWaiting)
@@ -290,12 +296,26 @@ TEST_F(SerialPortOnPty, LargeWritesArriveWholeAndInOrder)
     EXPECT_TRUE(received == big);
 }
 
+// A program started while the port is open (the help viewer) must not hold the line.
+TEST_F(SerialPortOnPty, StartedProgramsDoNotInheritThePort)
+{
+    ASSERT_EQ(port.open(), PortOpenResult::Ok);
+    TrackedProcess child;
+    ASSERT_TRUE(child.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}));
+    const QString fdDir = QStringLiteral("/proc/%1/fd").arg(child.pid());
+    const QStringList fds = QDir(fdDir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    ASSERT_FALSE(fds.isEmpty());
+    for (const QString& fd : fds)
+        EXPECT_NE(QFile::symLinkTarget(fdDir + "/" + fd), pty.slavePath());
+}
+
 TEST(SerialPortClosed, OperationsOnAClosedPortDoNothing)
 {
     SerialPort port;
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(port.bytesWaiting(), 0);
     EXPECT_TRUE(port.readAll().isEmpty());
+    EXPECT_TRUE(port.read(1).isEmpty());
     EXPECT_FALSE(port.write("x"));
     EXPECT_FALSE(port.waitReadable(10));
     port.clearInput();
