@@ -184,6 +184,15 @@ TEST_F(LockTest, NameCannotLeaveTheRuntimeFolder)
     EXPECT_TRUE(QFileInfo::exists(lock.path()));
 }
 
+// Without a runtime folder the lock lives in the shared temporary folder, one per user.
+TEST(LockPlace, TemporaryFolderLocksArePerUser)
+{
+    ScopedEnv runtime("QEL_RUNTIME_DIR", QByteArray());
+    ScopedEnv xdg("XDG_RUNTIME_DIR", QByteArray());
+    const SingleInstanceLock lock(QStringLiteral("QelMonitor"));
+    EXPECT_EQ(lock.path(), QStringLiteral("%1/QelMonitor-%2.lock").arg(QDir::tempPath()).arg(::getuid()));
+}
+
 TEST_F(LockTest, UnusableRuntimeFolderIsReported)
 {
     QFile blocker(dir.path() + "/file");
