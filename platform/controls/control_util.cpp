@@ -1,5 +1,6 @@
 #include "platform/controls/control_util.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
@@ -192,6 +193,17 @@ int vbKeyAscii(const QKeyEvent* event)
     if (c.unicode() < 32 && c.unicode() != 8 && c.unicode() != 13 && c.unicode() != 27)
         return 0;
     return c.unicode();
+}
+
+void sendTabKey()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : focus, &release);
 }
 
 int vbMouseButton(Qt::MouseButtons buttons)

@@ -67,6 +67,10 @@ int vbKeyAscii(const QKeyEvent* event);
 // Mouse button: 1 left, 2 right, 4 middle.
 int vbMouseButton(Qt::MouseButtons buttons);
 
+// Sends a Tab keystroke to the control that has the focus (the focus moves on as if
+// the user had pressed Tab).
+void sendTabKey();
+
 // Key codes the logic compares with.
 enum VbKeyCode : int {
     kVbKeyBack = 8, kVbKeyTab = 9, kVbKeyReturn = 13, kVbKeyShift = 16, kVbKeyControl = 17,

@@ -1,11 +1,13 @@
 #include "platform/controls/form.h"
 
+#include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/mdi_main_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -293,6 +295,18 @@ void Form::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && loaded_ && windowState() == kVbMinimized && onResize)
         onResize();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (enter && pressDefaultButton(this))
+            return;
+        if (event->key() == Qt::Key_Escape && pressCancelButton(this))
+            return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool Form::event(QEvent* event)

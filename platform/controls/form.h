@@ -6,14 +6,16 @@
 // Paint. Geometry is in twips (15 per pixel): Left/Top/Width/Height are the outer
 // frame, ScaleWidth/ScaleHeight the client area. WindowState 0 normal, 1 minimised,
 // 2 maximised. A modal show runs a local event loop until the form is unloaded or
-// hidden. The caption is the window title.
+// hidden. The caption is the window title. Enter and Escape that no control used
+// press the form's Default and Cancel command buttons.
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
 class QEventLoop;
 class QMdiArea;
-class QMdiSubWindow;
+
 
 namespace ctl {
 
@@ -86,6 +88,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

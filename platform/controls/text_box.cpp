@@ -124,6 +124,11 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    // Tab moves the focus; the text box does not see it.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (onKeyDown) {
         int code = vbKeyCode(event);
         if (code != 0) {

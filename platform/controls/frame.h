@@ -1,0 +1,27 @@
+#pragma once
+// Frame: a container with a caption (its accessible name; the control name when the
+// caption is empty). BorderStyle 0 draws no border and no caption.
+#include "platform/controls/vb_color.h"
+
+#include <QGroupBox>
+
+namespace ctl {
+
+class Frame : public QGroupBox {
+public:
+    Frame(const QString& name, const QString& caption, QWidget* parent);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    VbColor backColor() const { return backColor_; }
+    void setBackColor(VbColor color);
+
+private:
+    QString caption_;
+    int borderStyle_ = 1;
+    VbColor backColor_ = 0x8000000Fu;
+};
+
+} // namespace ctl

@@ -1,0 +1,91 @@
+#include "platform/controls/label.h"
+
+#include "platform/controls/control_util.h"
+
+#include <QMouseEvent>
+
+namespace ctl {
+
+Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent)
+{
+    setControlName(this, name);
+    setCaptionAccessibleName(this, caption);
+    setTextFormat(Qt::PlainText);
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    setCaptionAccessibleName(this, caption);
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::setAlignment(int alignment)
+{
+    alignment_ = alignment;
+    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    QLabel::setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setBackColor(VbColor color)
+{
+    backColor_ = color;
+    applyBackColor(this, color);
+    setAutoFillBackground(backStyle_ != 0);
+}
+
+void Label::setForeColor(VbColor color)
+{
+    foreColor_ = color;
+    applyForeColor(this, color);
+}
+
+void Label::setBackStyle(int style)
+{
+    backStyle_ = style;
+    setAutoFillBackground(style != 0);
+}
+
+void Label::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    setFrameShape(style == 1 ? QFrame::Box : QFrame::NoFrame);
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        adjustSize();
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    if (onMouseDown) {
+        const QPoint p = event->position().toPoint();
+        onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
+                    twipsFromPixels(p.x()), twipsFromPixels(p.y()));
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click && onClick)
+        onClick();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (onDblClick)
+        onDblClick();
+}
+
+} // namespace ctl

@@ -1,0 +1,50 @@
+#pragma once
+// Label: a caption with alignment (0 left, 1 right, 2 centre), colours, BackStyle
+// (0 transparent, 1 opaque), BorderStyle (0 none, 1 single), WordWrap and AutoSize.
+// The caption is also its accessible name. Events: Click, DblClick, MouseDown.
+#include "platform/controls/vb_color.h"
+
+#include <QLabel>
+#include <functional>
+
+namespace ctl {
+
+class Label : public QLabel {
+public:
+    Label(const QString& name, const QString& caption, QWidget* parent);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+    int alignment() const { return alignment_; }
+    void setAlignment(int alignment);
+    VbColor backColor() const { return backColor_; }
+    void setBackColor(VbColor color);
+    VbColor foreColor() const { return foreColor_; }
+    void setForeColor(VbColor color);
+    int backStyle() const { return backStyle_; }
+    void setBackStyle(int style);
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void(int button, int shift, int x, int y)> onMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    int alignment_ = 0;
+    VbColor backColor_ = 0x8000000Fu;
+    VbColor foreColor_ = 0x80000012u;
+    int backStyle_ = 1;
+    int borderStyle_ = 0;
+    bool autoSize_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace ctl

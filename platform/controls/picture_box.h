@@ -1,0 +1,82 @@
+#pragma once
+// Picture box: a container that shows a picture and keeps what is drawn on it (the
+// drawing canvas persists, as with AutoRedraw). Draw with canvasPainter() or
+// line()/pset()/cls() in pixels of the box; coordinates of the mouse events are twips.
+// Image box: shows a picture, stretched when Stretch is set.
+// Both are custom-drawn and carry their control name as accessible name, or the
+// description given with setAccessibleDescriptionText().
+#include "platform/controls/vb_color.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace ctl {
+
+class PictureBox : public QWidget {
+public:
+    PictureBox(const QString& name, QWidget* parent);
+
+    VbColor backColor() const { return backColor_; }
+    void setBackColor(VbColor color);   // also clears the canvas to it
+    VbColor foreColor() const { return foreColor_; }
+    void setForeColor(VbColor color) { foreColor_ = color; }
+    const QPixmap& picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+
+    // Drawing on the persistent canvas (cleared to BackColor by cls()).
+    void cls();
+    void line(int x1, int y1, int x2, int y2, VbColor color, int width = 1);
+    void box(int x1, int y1, int x2, int y2, VbColor color, bool filled);
+    void pset(int x, int y, VbColor color);
+    QImage& canvas() { fitCanvas(); return canvas_; }   // call update() after drawing into it
+    VbColor pointColor(int x, int y) const;
+
+    std::function<void()> onClick;
+    std::function<void()> onPaint;
+    std::function<void(int button, int shift, int x, int y)> onMouseDown;
+    std::function<void(int button, int shift, int x, int y)> onMouseMove;
+    std::function<void(int button, int shift, int x, int y)> onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitCanvas() const;   // the canvas follows the size, also before the first show
+
+    VbColor backColor_ = 0x8000000Fu;
+    VbColor foreColor_ = 0x80000012u;
+    int borderStyle_ = 1;
+    QPixmap picture_;
+    mutable QImage canvas_;
+    bool pressed_ = false;
+};
+
+class ImageBox : public QLabel {
+public:
+    ImageBox(const QString& name, QWidget* parent);
+
+    const QPixmap& picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on);
+
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool stretch_ = false;
+};
+
+} // namespace ctl

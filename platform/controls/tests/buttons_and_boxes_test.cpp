@@ -1,0 +1,171 @@
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/focus_validation.h"
+#include "platform/controls/form.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/progress_bar.h"
+#include "platform/controls/screen_guards.h"
+#include "platform/controls/text_box.h"
+#include "platform/vb_error.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ctl;
+
+namespace {
+
+// A form with a text box and OK / Cancel buttons, active.
+struct ButtonFixture : ::testing::Test {
+    Form form{QStringLiteral("frmTest")};
+    TextBox txt{QStringLiteral("txtFBCycle"), &form};
+    CommandButton ok{QStringLiteral("cmdOK"), QStringLiteral("&OK"), &form};
+    CommandButton cancel{QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), &form};
+    QStringList clicks;
+
+    void SetUp() override
+    {
+        txt.setGeometry(0, 0, 80, 24);
+        ok.setGeometry(0, 30, 80, 24);
+        cancel.setGeometry(0, 60, 80, 24);
+        ok.onClick = [this] { clicks << "ok"; };
+        cancel.onClick = [this] { clicks << "cancel"; };
+        form.resize(200, 120);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        txt.setFocus(Qt::OtherFocusReason);
+    }
+};
+
+} // namespace
+
+TEST_F(ButtonFixture, EnterAndEscapePressTheDefaultAndCancelButtons)
+{
+    QTest::keyClick(&txt, Qt::Key_Return);
+    EXPECT_TRUE(clicks.isEmpty());   // no Default button yet
+    ok.setDefaultButton(true);
+    cancel.setCancelButton(true);
+    QTest::keyClick(&txt, Qt::Key_Return);
+    QTest::keyClick(&txt, Qt::Key_Escape);
+    ok.setEnabled(false);
+    QTest::keyClick(&txt, Qt::Key_Return);   // a disabled Default button is not pressed
+    EXPECT_EQ(clicks, (QStringList{"ok", "cancel"}));
+    EXPECT_EQ(ok.accessibleName(), QStringLiteral("OK"));
+}
+
+TEST_F(ButtonFixture, RefusedValidationKeepsTheButtonFromClicking)
+{
+    txt.onValidate = [](int& c) { c = 1; };
+    QTest::mouseClick(&ok, Qt::LeftButton);
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_TRUE(txt.hasFocus());
+    txt.onValidate = [](int& c) { c = 0; };
+    QTest::mouseClick(&ok, Qt::LeftButton);
+    EXPECT_EQ(clicks, QStringList{"ok"});
+}
+
+TEST_F(ButtonFixture, SendTabKeyMovesTheFocusOnWithoutKeyEventsInTheTextBox)
+{
+    int keys = 0;
+    txt.onKeyDown = [&](int&, int) { ++keys; };
+    txt.onKeyPress = [&](int&) { ++keys; };
+    sendTabKey();
+    EXPECT_TRUE(ok.hasFocus());
+    EXPECT_EQ(keys, 0);
+}
+
+TEST(Label, CaptionIsAccessibleNameAndClickNeedsPressAndReleaseInside)
+{
+    QWidget w;
+    Label lbl(QStringLiteral("lblUnit"), QStringLiteral("mm"), &w);
+    lbl.resize(50, 20);
+    int clicks = 0;
+    lbl.onClick = [&] { ++clicks; };
+    w.show();
+    EXPECT_EQ(lbl.accessibleName(), QStringLiteral("mm"));
+    lbl.setCaption(QStringLiteral("V"));
+    EXPECT_EQ(lbl.accessibleName(), QStringLiteral("V"));
+    QTest::mouseClick(&lbl, Qt::LeftButton);
+    QTest::mousePress(&lbl, Qt::LeftButton);
+    QTest::mouseRelease(&lbl, Qt::LeftButton, {}, QPoint(200, 200));   // released outside
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Frame, BorderlessFrameShowsNoCaptionButKeepsIt)
+{
+    QWidget w;
+    Frame fra(QStringLiteral("fraSensor"), QStringLiteral("Scale"), &w);
+    fra.setBorderStyle(0);
+    EXPECT_EQ(fra.title(), QString());
+    EXPECT_EQ(fra.caption(), QStringLiteral("Scale"));
+    EXPECT_EQ(fra.accessibleName(), QStringLiteral("Scale"));
+    fra.setBorderStyle(1);
+    EXPECT_EQ(fra.title(), QStringLiteral("Scale"));
+}
+
+TEST(PictureBox, CanvasKeepsDrawingAcrossResizeAndClsClearsToBackColor)
+{
+    QWidget w;
+    PictureBox pic(QStringLiteral("picGraph"), &w);
+    pic.resize(40, 30);
+    pic.setBackColor(kVbWhite);
+    pic.pset(3, 4, kVbRed);
+    pic.line(0, 10, 39, 10, kVbBlue);
+    pic.resize(60, 50);
+    EXPECT_EQ(pic.pointColor(3, 4), kVbRed);
+    EXPECT_EQ(pic.pointColor(20, 10), kVbBlue);
+    EXPECT_EQ(pic.pointColor(55, 45), kVbWhite);   // the grown part takes BackColor
+    EXPECT_EQ(pic.pointColor(100, 100), 0xFFFFFFFFu);
+    pic.cls();
+    EXPECT_EQ(pic.pointColor(3, 4), kVbWhite);
+    EXPECT_EQ(pic.accessibleName(), QStringLiteral("picGraph"));
+}
+
+TEST(ScreenGuards, NestedHourglassScopesRestoreTheKeptPointer)
+{
+    ASSERT_EQ(screenMousePointer(), kVbDefault);
+    {
+        HourglassScope outer;
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            HourglassScope inner;
+            EXPECT_EQ(screenMousePointer(), kVbHourglass);
+        }
+        EXPECT_EQ(screenMousePointer(), kVbHourglass);   // the outer scope still holds it
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(screenMousePointer(), kVbDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(ScreenGuards, RepaintSuspenderRestoresAlsoWhenAnErrorLeavesTheScope)
+{
+    QWidget w;
+    try {
+        RepaintSuspender outer(&w);
+        {
+            RepaintSuspender inner(&w);
+        }
+        EXPECT_FALSE(w.updatesEnabled());   // the inner guard kept the outer's state
+        throw std::runtime_error("failure in the handler");
+    } catch (const std::exception&) {
+    }
+    EXPECT_TRUE(w.updatesEnabled());
+}
+
+TEST(ProgressBar, ValueMustLieWithinMinAndMax)
+{
+    QWidget w;
+    ProgressBar bar(QStringLiteral("prgLoad"), &w);
+    bar.setMax(8);
+    bar.setValue(2);
+    EXPECT_EQ(bar.QProgressBar::value(), 250);
+    EXPECT_THROW(bar.setValue(9), plat::VbError);
+    EXPECT_THROW(bar.setValue(-1), plat::VbError);
+    EXPECT_THROW(bar.setMax(0), plat::VbError);
+    EXPECT_EQ(bar.value(), 2);
+}

@@ -1,0 +1,126 @@
+#include "platform/controls/up_down_button.h"
+
+#include "platform/clock.h"
+#include "platform/controls/control_util.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace ctl {
+
+UpDownButton::UpDownButton(const QString& name, Orientation orientation, QWidget* parent)
+    : QWidget(parent), orientation_(orientation), repeat_(name + QStringLiteral("_repeat"), kSpinRepeatIntervalMs, false)
+{
+    setControlName(this, name);
+    setFocusPolicy(Qt::NoFocus);
+    repeat_.onTimer = [this] { repeatTick(); };
+}
+
+SpinDirection UpDownButton::directionAt(int pos, int extent, Orientation orientation)
+{
+    const int twice = 2 * pos;
+    if (twice == extent)
+        return kSpinNone;
+    if (orientation == Vertical)
+        return twice < extent ? kSpinUp : kSpinDown;
+    return twice > extent ? kSpinUp : kSpinDown;
+}
+
+void UpDownButton::step()
+{
+    if (direction_ == kSpinNone)
+        return;
+    if (onStep)
+        onStep(direction_);
+    if (onChange)
+        onChange();
+}
+
+void UpDownButton::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (onMouseDown)
+        onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
+                    twipsFromPixels(p.x()), twipsFromPixels(p.y()));
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    pressTime_ = plat::tickMs();
+    direction_ = orientation_ == Vertical ? directionAt(p.y(), height(), orientation_)
+                                          : directionAt(p.x(), width(), orientation_);
+    repeat_.setEnabled(true);
+    update();
+    step();
+}
+
+void UpDownButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        release();
+    if (onMouseUp)
+        onMouseUp(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
+                  twipsFromPixels(p.x()), twipsFromPixels(p.y()));
+}
+
+void UpDownButton::release()
+{
+    pressed_ = false;
+    repeat_.setEnabled(false);
+    update();
+}
+
+void UpDownButton::repeatTick()
+{
+    if (!pressed_)
+        return;
+    if (plat::tickMs() <= pressTime_ + kSpinRepeatDelayMs)
+        return;
+    step();
+}
+
+void UpDownButton::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (pressed_)
+        release();
+}
+
+void UpDownButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && pressed_)
+        release();
+}
+
+void UpDownButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOption opt;
+    opt.initFrom(this);
+    const bool vertical = orientation_ == Vertical;
+    const QRect first = vertical ? QRect(0, 0, width(), height() / 2) : QRect(0, 0, width() / 2, height());
+    const QRect second = vertical ? QRect(0, height() / 2, width(), height() - height() / 2)
+                                  : QRect(width() / 2, 0, width() - width() / 2, height());
+    const struct { QRect r; QStyle::PrimitiveElement arrow; SpinDirection dir; } halves[] = {
+        {first, vertical ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowLeft, vertical ? kSpinUp : kSpinDown},
+        {second, vertical ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight, vertical ? kSpinDown : kSpinUp},
+    };
+    for (const auto& h : halves) {
+        QStyleOptionButton b;
+        b.initFrom(this);
+        b.rect = h.r;
+        if (pressed_ && direction_ == h.dir)
+            b.state |= QStyle::State_Sunken;
+        else
+            b.state |= QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &b, &p, this);
+        QStyleOption a = opt;
+        a.rect = h.r.adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(h.arrow, &a, &p, this);
+    }
+}
+
+} // namespace ctl

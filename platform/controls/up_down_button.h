@@ -1,0 +1,65 @@
+#pragma once
+// The up/down press surface beside a numeric field. A press in the upper half means
+// up, in the lower half down, exactly on the middle line neither (the left/right variant:
+// right half up, left half down). The raw MouseDown/MouseUp events carry twips.
+// Stepping: the press steps once at once (onStep) unless it was on the middle line;
+// while the button stays pressed, the repeat timer (125 ms) steps again on every tick
+// that comes more than 1000 ms after the press, measured on the program's clock
+// (plat::tickMs, a FakeClock in tests). The release, hiding or disabling ends it.
+// Change runs after every step, as the control's own value would change.
+#include "platform/controls/vb_timer.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace ctl {
+
+enum SpinDirection : int { kSpinNone = -1, kSpinUp = 0, kSpinDown = 1 };
+
+constexpr int kSpinRepeatDelayMs = 1000;
+constexpr int kSpinRepeatIntervalMs = 125;
+
+class UpDownButton : public QWidget {
+public:
+    enum Orientation { Vertical, Horizontal };
+
+    UpDownButton(const QString& name, Orientation orientation, QWidget* parent);
+
+    Orientation orientation() const { return orientation_; }
+    // Direction of a press at pos (pixels from the top, or from the left) on a button
+    // extent pixels high (or wide).
+    static SpinDirection directionAt(int pos, int extent, Orientation orientation);
+
+    bool pressed() const { return pressed_; }
+    SpinDirection pressDirection() const { return direction_; }
+    int64_t pressTimeMs() const { return pressTime_; }
+    Timer& repeatTimer() { return repeat_; }
+
+    // Raw events (button 1 left, 2 right, 4 middle; x, y in twips).
+    std::function<void(int button, int shift, int x, int y)> onMouseDown;
+    std::function<void(int button, int shift, int x, int y)> onMouseUp;
+    // One step in a direction (kSpinUp or kSpinDown).
+    std::function<void(SpinDirection direction)> onStep;
+    std::function<void()> onChange;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void step();
+    void release();
+    void repeatTick();
+
+    Orientation orientation_;
+    Timer repeat_;
+    bool pressed_ = false;
+    SpinDirection direction_ = kSpinNone;
+    int64_t pressTime_ = 0;
+};
+
+} // namespace ctl
