@@ -1,0 +1,12 @@
+#pragma once
+// Text settings shared by the whole main program.
+#include <QString>
+
+// Field delimiter of delimited texts and files ("," until the configuration says
+// otherwise).
+extern QString gStrDelimit;
+// Decimal character the value helpers look for in typed texts ("." until the
+// configuration says otherwise).
+extern QString gStrDecimal;
+// Full path of Setting.INI (set when the settings are read at start-up).
+extern QString gStrSettingIni;
