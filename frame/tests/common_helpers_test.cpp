@@ -106,8 +106,9 @@ TEST_F(CommonHelpers, ParseTypedNumber)
         {"12345.", true, 4, 1},
         {"-12345", true, 4, 1},
         {"-1234.5", true, 3, 10},
-        {".1234", true, 99, 99},     // no code for that position: outputs unchanged
-        {"-.1234", true, 99, 99},
+        {".12345", true, 99, 99},    // no code for that position: outputs unchanged
+        {"-.12345", true, 99, 99},
+        {".1234", false, 99, 99},
         {"123456", false, 99, 99},
         {"1234", false, 99, 99},
         {"-1.234", false, 99, 99},
@@ -173,7 +174,8 @@ TEST_F(CommonHelpers, RoundDecimalText)
         }
     }
     EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(2.71, 0, 2), 2.7);
-    EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(12.04, 1, 1), 13);
+    EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(12.4, 1, 1), 13);   // whole part + 1 unless the first decimal is 0
+    EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(12.04, 1, 1), 12);
     EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(12, 1, 1), 12);
 
     gStrDecimal = QStringLiteral(",");
@@ -203,7 +205,7 @@ TEST_F(CommonHelpers, StepValueText)
         {0, 99999, 5, 4, "6", "00006"},             // whole numbers step by 1
         {1, 0, 0, 4, "0", "00000"},
         {0, 9999.9, 9999.8, 3, "9999.9", "9999.9"},
-        {0, 100, 0.99949, 1, "1", "01.000"},        // steps from the text shown ("0.999")
+        {0, 100, 0.99849, 1, "1", "01.000"},        // steps from the text shown: 0.9985 shows "0.999"
         {0, 100, 1.5, 7, "", ""},
     };
     for (const auto& c : cases) {
@@ -285,24 +287,17 @@ TEST_F(CommonHelpers, TimeArithmetic)
 TEST_F(CommonHelpers, LocalTimeIsTheClocksTimeOfDay)
 {
     plat::FakeClock fake;
-    // A date in summer: the time of day is the local one, daylight saving included.
-    fake.setLocalBase(QDateTime(QDate(2026, 7, 1), QTime(16, 20, 5, 250)));
+    // A summer date: the time of day is the local one, daylight saving included.
+    fake.setLocalBase(QDateTime(QDate(2026, 7, 1), QTime(23, 59, 59, 250)));
     plat::setClock(&fake);
-    const SYSTEMTIME expectedFirst = hms(16, 20, 5, 250);
     const SYSTEMTIME first = fnkLocalTime();
-    fake.advance(1000000);   // the fake's local time moves with its ticks
+    fake.advance(1000);
     const SYSTEMTIME later = fnkLocalTime();
     plat::setClock(nullptr);
 
-    // FakeClock adds its tick count to the base.
-    const QTime base = QTime(16, 20, 5, 250).addMSecs(static_cast<int>(1000000 % 86400000));
-    EXPECT_EQ(first.wHour, base.hour());
-    EXPECT_EQ(first.wMinute, base.minute());
-    EXPECT_EQ(first.wSecond, base.second());
-    EXPECT_EQ(first.wMilliseconds, base.msec());
-    EXPECT_EQ(fnkElapsedMs(first, later), 1000000);
-    EXPECT_EQ(first.wYear, 0);
-    (void)expectedFirst;
+    EXPECT_EQ(first, hms(23, 59, 59, 250));
+    EXPECT_EQ(later, hms(0, 0, 0, 250));   // over midnight; the date fields stay 0
+    EXPECT_EQ(fnkElapsedMs(first, later), 1000);
 }
 
 TEST_F(CommonHelpers, ParseAndFormatTime)

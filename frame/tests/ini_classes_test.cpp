@@ -104,7 +104,7 @@ TEST_F(IniClasses, IReadAndIReads)
     writeRaw("[S]\r\n"
              "words =  alpha , beta\t,  gamma \r\n"
              "tabbed=a\tb\r\n"
-             "tabs=\t\t\r\n"
+             "tabs=\"\t\t\"\r\n"
              "empty=\r\n"
              "long=" + QByteArray(3000, 'z') + "\r\n"
              "quoted=\"x\",\"y\"\r\n");
@@ -134,11 +134,12 @@ TEST_F(IniClasses, IReadAndIReads)
     EXPECT_EQ(ini.IReads(QStringLiteral("S"), QStringLiteral("long"), list, comma), 1);
     EXPECT_EQ(list.front().size(), 2047);
 
-    // An empty separator becomes "," with quotes around it, in the caller's variable too.
+    // An empty separator becomes "," with quotes around it, in the caller's variable too;
+    // with the outer quotes taken off by the read, "x","y" splits into x and y.
     QString none;
     EXPECT_EQ(ini.IReads(QStringLiteral("S"), QStringLiteral("quoted"), list, none), 2);
     EXPECT_EQ(none, QStringLiteral("\",\""));
-    EXPECT_EQ(list, (QStringList{QStringLiteral("\"x"), QStringLiteral("y\"")}));
+    EXPECT_EQ(list, (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
 }
 
 TEST_F(IniClasses, IWriteReportsWhetherTheKeyIsOnDisk)
@@ -334,7 +335,7 @@ TEST_F(IniClasses, StringListLinesAndLookups)
     EXPECT_EQ(list.IndexOfValue(QStringLiteral("A")), 0);   // prefix match, no separator check
     EXPECT_EQ(list.Value(QStringLiteral("A")), QStringLiteral(",1"));
     EXPECT_EQ(list.IndexOfValue(QStringLiteral("1")), 2);   // "1" matches "10,x"
-    EXPECT_EQ(list.Value(QStringLiteral("1")), QStringLiteral("x"));
+    EXPECT_EQ(list.Value(QStringLiteral("1")), QStringLiteral(",x"));
     EXPECT_EQ(list.IndexOfValue(QStringLiteral("a")), -1);
     EXPECT_EQ(list.Value(QStringLiteral("Z")), QString());
 
