@@ -1,0 +1,32 @@
+#include "link/comm_log.h"
+
+#include "link/link_config.h"
+#include "link/link_hooks.h"
+#include "platform/clock.h"
+#include "platform/codec.h"
+#include "platform/paths.h"
+
+#include <QFile>
+
+namespace {
+bool gLogFailureReported = false;
+}
+
+QString commLogPath()
+{
+    return plat::programFile(gLinkConfig.logFileName);
+}
+
+void subCommLog(const QString& text)
+{
+    const QString stamp = plat::clock().localNow().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    const QByteArray line = plat::toAnsi(stamp + QLatin1Char(' ') + text) + "\r\n";
+    QFile file(commLogPath());
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append)
+                         && file.write(line) == line.size() && file.flush();
+    if (!written && !gLogFailureReported) {
+        gLogFailureReported = true;
+        linkReportError(QStringLiteral("The communication log %1 cannot be written: %2")
+                            .arg(commLogPath(), file.errorString()));
+    }
+}

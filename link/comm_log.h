@@ -1,0 +1,9 @@
+#pragma once
+// The communication log "VeltLog.txt" in the program folder: one line per entry, the
+// local date and time, a blank and the text. Each entry opens, appends and closes.
+#include <QString>
+
+// The log file's path.
+QString commLogPath();
+// Appends one line. A failed write is reported once (message 432) and otherwise ignored.
+void subCommLog(const QString& text);

@@ -1,0 +1,78 @@
+#pragma once
+// The command builders: every screen talks to the amplifier system through these. Each
+// forms its command text, runs the transaction with its own timeout and message rule,
+// decodes what its caller needs and returns the 4-character response code ("0000" =
+// executed). Offline every builder returns "0000" at once, sends nothing and leaves its
+// output arguments as they were. A run-time fault (a value that cannot be converted, a
+// reply too short to decode) shows message 432 and gives "9999".
+#include "link/link_types.h"
+
+#include <QString>
+
+// Parameter read "0201" + code + hex4(channel) + "8001"; value decoded by format.
+QString fnkReadParam(const QString& code, int channel, double& value, int format = FormatSigned);
+// The same with the response messages suppressed and no message on a fault.
+QString fnkReadParamQuiet(const QString& code, int channel, double& value, int format = FormatSigned);
+// A parameter read that hands back bits 7, 6, 5 and 4 of reply byte 12 (0 or 1 each).
+QString fnkReadParamFlags(const QString& code, int channel, int& bit7, int& bit6, int& bit5, int& bit4);
+// Parameter write "0202" + code + hex4(channel) + "8001" + value text (byteFlag non-zero:
+// byte form, else sign and magnitude). Code "8002" waits 1000 ms before it is sent.
+QString fnkWriteParam(const QString& code, int channel, double value, int byteFlag = 0,
+                      const QString& header = {});
+
+// Operation "3005" + op + hex2(channel) + info; 5000 ms, 300 ms for "97".
+QString fnkSendOperation(const QString& op, int channel, const QString& info = QStringLiteral("0000"),
+                         int noDialog = 0);
+// Operation with value: "3005" + op + hex2(channel) + hex4(|value|).
+QString fnkSendOperationValue(const QString& op, int channel, double value);
+// Unit operation "3005" + op + "00" + hex4(argument); 10000 ms, "85" 5000 ms, "86" 60000 ms.
+QString fnkSendUnitOperation(const QString& op, const QString& argument, ByteArray& reply);
+// Variable-area read "0101" + area + hex4(channel or address) + "00" + hex4(count).
+QString fnkReadArea(const QString& area, int channelOrAddress, long count, ByteArray& reply,
+                    int noDialog = 0);
+
+// Slot entries of a bank. number holds a number on entry; on return (online) it holds
+// the family letter followed by hex3 of the number ("10" of family "C" gives "C00A").
+QString fnkReadSlotParam(const QString& family, QString& number, int slot, double& value, int format);
+QString fnkWriteSlotParam(const QString& family, QString& number, int slot, double value, int format);
+QString fnkReadSlotUnit(int slot, double& value, int format);
+QString fnkWriteSlotUnit(int slot, double value, int byteFlag);
+// A system setting: "0201A" + hex3(number) + unit as 4 decimal digits + "8001". A value
+// argument holding 0 is set to 2 first.
+QString fnkReadSysParam(double number, double& value, int format);
+QString fnkProbeSysParam(double number);
+
+// Makes a bank current: parameter "8000" of the unit, byte form. bank -1 takes the
+// current bank of the configuration set (0..2).
+QString fnkSelectBank(long configSet, long bank);
+
+// Reads the processing time of the unit into processTime (set to 0 first; the reply's
+// elements 5..7 on "0000"). False after a fault (message 432 with text 20501).
+bool fnkReadProcessTime(double& processTime);
+
+// Controller status "0601" (raw reply): gStrUnitStatus and gLngStatusChCount.
+QString fnkReadStatus(const QString& command, ByteArray& reply);
+// Controller attributes "0501" (raw reply): the model check (a model that is not ours
+// ends the program after message 419) and the version texts.
+QString fnkReadModelInfo(const QString& command, ByteArray& reply);
+
+// Sets CALCULATION FUNCTION ("8002") of the current channel with channel 1 as partner.
+// Steps for a channel of type 4 or 6 are skipped. False (after message 432) when a step
+// does not answer "0000".
+bool fnkSetCalculationMode(long mode);
+
+// The parsing of the two controller replies, apart from the exchange.
+struct ControllerStatus {
+    QString status;
+    int32_t channelCount = 0;
+};
+// False when the reply is too short or the count is not hexadecimal.
+bool parseControllerStatus(const ByteArray& reply, ControllerStatus& out);
+
+struct ControllerVersions {
+    QString version;    // gStrUnitVersion
+    QString versionB;   // gStrUnitVersionB
+    QString versionA;   // gStrUnitVersionA
+    bool hasB = false;  // the B and A versions are only set when the text holds "B"
+};
+ControllerVersions parseVersionText(const QString& text);

@@ -1,0 +1,110 @@
+#include "link/command_text.h"
+
+#include "link/hex_text.h"
+#include "link/link_types.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kParamTail = QStringLiteral("8001");
+
+// The unit number as a fixed count of decimal digits.
+QString decimalDigits(int value, int digits)
+{
+    return plat::vbFormat(static_cast<double>(value), QString(digits, QLatin1Char('0')));
+}
+
+} // namespace
+
+QString signedValueText(double value)
+{
+    const QString sign = value < 0 ? QStringLiteral("0100") : QStringLiteral("0000");
+    return sign + hexRounded(std::fabs(value), 4);
+}
+
+QString byteValueText(double value)
+{
+    return hexRounded(value, 2) + QStringLiteral("00");
+}
+
+QString paramReadCommand(const QString& code, int channel)
+{
+    return QStringLiteral("0201") + code + hexN(int64_t{channel}, 4) + kParamTail;
+}
+
+QString paramWriteCommand(const QString& code, int channel, const QString& valueText)
+{
+    return QStringLiteral("0202") + code + hexN(int64_t{channel}, 4) + kParamTail + valueText;
+}
+
+QString operationCommand(const QString& op, int channel, const QString& info)
+{
+    return QStringLiteral("3005") + op + hexN(int64_t{channel}, 2) + info;
+}
+
+QString operationValueCommand(const QString& op, int channel, double value)
+{
+    return QStringLiteral("3005") + op + hexN(int64_t{channel}, 2) + hexRounded(std::fabs(value), 4);
+}
+
+QString unitOperationCommand(const QString& op, double argument)
+{
+    return QStringLiteral("3005") + op + QStringLiteral("00") + hexRounded(argument, 4);
+}
+
+QString areaReadCommand(const QString& area, int channelOrAddress, long count)
+{
+    return QStringLiteral("0101") + area + hexN(int64_t{channelOrAddress}, 4) + QStringLiteral("00")
+           + hexN(int64_t{count}, 4);
+}
+
+QString slotNumberText(const QString& family, double number)
+{
+    return family + hexRounded(number, 3);
+}
+
+QString slotParamReadCommand(const QString& numberText, int slot, int unit)
+{
+    return QStringLiteral("0201") + numberText + hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
+           + kParamTail;
+}
+
+QString slotParamWriteCommand(const QString& numberText, int slot, int unit, const QString& valueText)
+{
+    return QStringLiteral("0202") + numberText + hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
+           + kParamTail + valueText;
+}
+
+QString slotItemReadCommand(int slot, int unit)
+{
+    return QStringLiteral("0201") + kParamTail + hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
+           + kParamTail;
+}
+
+QString slotItemWriteCommand(int slot, int unit, const QString& valueText)
+{
+    return QStringLiteral("0202") + kParamTail + hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
+           + kParamTail + valueText;
+}
+
+QString slotParamValueText(const QString& family, double value, int format)
+{
+    if (format == FormatSigned)
+        return signedValueText(value);
+    if (family == QLatin1String("A"))
+        return byteValueText(value);
+    return hexRounded(value, 8);
+}
+
+QString processTimeReadCommand(int unit)
+{
+    return QStringLiteral("010181") + hexN(int64_t{unit}, 4) + QStringLiteral("000001");
+}
+
+QString sysParamReadCommand(double number, int unit)
+{
+    return QStringLiteral("0201A") + hexRounded(number, 3) + decimalDigits(unit, 4) + kParamTail;
+}

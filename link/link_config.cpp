@@ -1,0 +1,3 @@
+#include "link/link_config.h"
+
+LinkConfig gLinkConfig = LinkConfig::mainProgram();

@@ -1,0 +1,51 @@
+#pragma once
+// The two builds of the serial link. Both programs run the same code; the updater's
+// build differs in the points this configuration names.
+#include <QString>
+
+struct LinkConfig {
+    // Frame and reply parsing.
+    bool useCallerHeader = true;       // false: the header is always "00000"
+    int replyCapacity = 40002;         // elements of the reply array while receiving
+    bool keepReplyText = true;         // keep the fourth header character and the reply text
+    bool bccOverWholeFrame = false;    // check over every byte after STX through ETX
+                                       // (else over "000", the fourth header character
+                                       // and the rest up to ETX)
+    bool diagnosticNg2 = false;        // "[NG2]" line when "00" came without a response code
+    bool damagedFrameGivesEmpty = false; // no intact reply after "00"/"0F": "" (else "90"+end code)
+
+    // Port opening.
+    long msgPortError = 409;           // already open or another open error
+    long msgInvalidPort = 413;         // invalid port number, the number as insert
+    bool clearInputAfterOpen = false;
+
+    // The transaction.
+    bool offlineShortcut = true;
+    bool logExchanges = true;          // "[Snd] "/"[Rcv] " lines while the log is on
+    bool repeatAndRetry = true;        // "FF" repeats, silent retries, response dialogs, 407
+
+    // The communication log file in the program folder.
+    QString logFileName = QStringLiteral("VeltLog.txt");
+
+    static LinkConfig mainProgram() { return {}; }
+    static LinkConfig updater()
+    {
+        LinkConfig c;
+        c.useCallerHeader = false;
+        c.replyCapacity = 451;
+        c.keepReplyText = false;
+        c.bccOverWholeFrame = true;
+        c.diagnosticNg2 = true;
+        c.damagedFrameGivesEmpty = true;
+        c.msgPortError = 2008;
+        c.msgInvalidPort = 2018;
+        c.clearInputAfterOpen = true;
+        c.offlineShortcut = false;
+        c.logExchanges = false;
+        c.repeatAndRetry = false;
+        return c;
+    }
+};
+
+// The build in use; the updater sets LinkConfig::updater() at its start.
+extern LinkConfig gLinkConfig;

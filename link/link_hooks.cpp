@@ -1,0 +1,103 @@
+#include "link/link_hooks.h"
+
+#include "platform/message_box.h"
+#include "platform/vb_number.h"
+
+#include <QCoreApplication>
+
+LinkHooks gLinkHooks;
+bool gLinkEndRequested = false;
+
+namespace {
+
+// Without an installed hook a message still reaches the user through the platform's
+// message box service, naming its id and inserts.
+long defaultMessageBox(long id, long style, const QString& i1, const QString& i2, const QString& i3)
+{
+    plat::MessageBoxRequest request;
+    request.title = QCoreApplication::applicationName();
+    QString text = QStringLiteral("Message %1").arg(plat::vbStr(static_cast<int64_t>(id)));
+    for (const QString* insert : {&i1, &i2, &i3}) {
+        if (!insert->isEmpty())
+            text += QLatin1Char('\n') + *insert;
+    }
+    request.text = text;
+    const long buttons = style & 7;
+    request.buttons = buttons == LinkMsg::OkCancel      ? plat::MbButtons::OkCancel
+                      : buttons == LinkMsg::RetryCancel ? plat::MbButtons::RetryCancel
+                                                        : plat::MbButtons::Ok;
+    request.icon = (style & LinkMsg::Critical) ? plat::MbIcon::Error
+                   : (style & LinkMsg::Information) ? plat::MbIcon::Information
+                                                    : plat::MbIcon::None;
+    return plat::messageBoxService().show(request);
+}
+
+} // namespace
+
+long linkMessageBox(long id, long style, const QString& insert1, const QString& insert2,
+                    const QString& insert3)
+{
+    if (gLinkHooks.messageBox)
+        return gLinkHooks.messageBox(id, style, insert1, insert2, insert3);
+    return defaultMessageBox(id, style, insert1, insert2, insert3);
+}
+
+QString linkResString(long id)
+{
+    if (gLinkHooks.resString)
+        return gLinkHooks.resString(id);
+    return {};
+}
+
+void linkReportError(const QString& description)
+{
+    if (description.isEmpty()) {
+        linkMessageBox(401, LinkMsg::Critical);
+        return;
+    }
+    if (gLinkHooks.reportError)
+        gLinkHooks.reportError(description);
+    else
+        linkMessageBox(432, LinkMsg::Critical, description);
+}
+
+void linkAppEnd()
+{
+    gLinkEndRequested = true;
+    if (gLinkHooks.appEnd)
+        gLinkHooks.appEnd();
+    else
+        QCoreApplication::exit(0);
+}
+
+void linkEndAtOnce()
+{
+    gLinkEndRequested = true;
+    if (gLinkHooks.endAtOnce)
+        gLinkHooks.endAtOnce();
+    else if (gLinkHooks.appEnd)
+        gLinkHooks.appEnd();
+    else
+        QCoreApplication::exit(0);
+}
+
+void linkProcessEvents()
+{
+    if (gLinkHooks.processEvents)
+        gLinkHooks.processEvents();
+    else
+        QCoreApplication::processEvents();
+}
+
+void linkProgress(int percent)
+{
+    if (gLinkHooks.progress)
+        gLinkHooks.progress(percent);
+}
+
+long linkCurrentBank(long configSet)
+{
+    if (gLinkHooks.currentBank)
+        return gLinkHooks.currentBank(configSet);
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The link never calls a window. Everything it needs of the program around it — message
+// boxes, the error reporter, the ends of the program, letting pending events run,
+// progress, the current bank of a configuration set — goes through these hooks. The
+// program installs its own (the main program routes messages to fnkMessageBox, the
+// updater to its own string table); tests install recorders.
+#include <QString>
+#include <functional>
+
+// Message box styles and answers, the values of the original runtime.
+namespace LinkMsg {
+enum Style : long {
+    OkOnly = 0,
+    OkCancel = 1,
+    RetryCancel = 5,
+    Critical = 16,
+    Information = 64,
+};
+enum Answer : long { Ok = 1, Cancel = 2, Retry = 4 };
+} // namespace LinkMsg
+
+struct LinkHooks {
+    // Shows message `id` of the language library (or of the updater's own table) with
+    // up to three inserts; returns the answer, 0 when no box was shown.
+    std::function<long(long id, long style, const QString& insert1, const QString& insert2,
+                       const QString& insert3)>
+        messageBox;
+    // The text of the language library with the given id ("" when missing).
+    std::function<QString(long id)> resString;
+    // The error reporter: message 432 with the description (a run-time fault reported).
+    std::function<void(const QString& description)> reportError;
+    // Orderly end of the program (language library freed first). Returns to the link,
+    // which then returns at once.
+    std::function<void()> appEnd;
+    // End at once, without freeing the language library first.
+    std::function<void()> endAtOnce;
+    // Let pending window events run.
+    std::function<void()> processEvents;
+    // Progress of a long sequence (percent 0..100), for the progress window.
+    std::function<void(int percent)> progress;
+    // The current bank number of configuration set 0, 1 or 2.
+    std::function<long(long configSet)> currentBank;
+};
+
+// The hooks in use. Unset members fall back to plain defaults (see link_hooks.cpp).
+extern LinkHooks gLinkHooks;
+
+// Set once an end of the program was requested through a hook; the link then starts no
+// further exchange (the program ends as soon as control is back in the event loop).
+extern bool gLinkEndRequested;
+
+// Calls through the hooks, with the defaults for unset members.
+long linkMessageBox(long id, long style, const QString& insert1 = {}, const QString& insert2 = {},
+                    const QString& insert3 = {});
+QString linkResString(long id);
+// Message 432 with the description, 401 when the description is empty.
+void linkReportError(const QString& description);
+void linkAppEnd();
+void linkEndAtOnce();
+void linkProcessEvents();
+void linkProgress(int percent);
+long linkCurrentBank(long configSet);

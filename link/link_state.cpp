@@ -1,0 +1,46 @@
+#include "link/link_state.h"
+
+plat::SerialPort* gObjComm = nullptr;
+int16_t gIntLinkBusy = 0;
+ByteArray gAryReply;
+QString gStrReplyText;
+int16_t gIntBccError = 0;
+QString gStrEndCode = QStringLiteral("0");
+
+int32_t gLngOnline = 0;
+int32_t gLngCommLog = 0;
+QString gStrLastCommand;
+int16_t gIntStartupConnecting = 0;
+int16_t gIntSilentRetry = 0;
+int16_t gIntApplyRunning = 0;
+int16_t gIntUnitError = 0;
+int16_t gIntGrpCommState = 0;
+int16_t gIntUnitNo = 0;
+int16_t gIntCmdRetry = 0;
+
+QString gStrUnitStatus;
+int32_t gLngStatusChCount = 0;
+QString gStrUnitVersion;
+QString gStrUnitVersionB;
+QString gStrUnitVersionA;
+QString gStrModelSuffix;
+
+std::vector<int16_t> gAryAmpType(2, 0);
+int16_t gIntCurCh = 1;
+int16_t gIntNewCmdSupport = 0;
+
+QStringList gAryTypeIniEntry;
+QStringList gAryAmpModelList;
+
+int ampTypeOf(int channel)
+{
+    if (channel < 0 || channel >= static_cast<int>(gAryAmpType.size()))
+        return 0;
+    return gAryAmpType[static_cast<size_t>(channel)];
+}
+
+void subResetLinkState()
+{
+    gIntBccError = 0;
+    gStrEndCode = QStringLiteral("0");
+}

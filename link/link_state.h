@@ -1,0 +1,57 @@
+#pragma once
+// Module-wide state of the amplifier link: the reply of the last exchange, the flags that
+// steer the transaction, and the controller and channel facts the builders rely on. The
+// screens of both programs read and set these by name.
+#include "link/link_types.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace plat { class SerialPort; }
+
+// --- Serial line and the last reply -------------------------------------------------
+extern plat::SerialPort* gObjComm;   // the port in use; null while closed
+extern int16_t gIntLinkBusy;         // -1 while a frame is written and its reply awaited
+extern ByteArray gAryReply;          // bytes of the last reply (see ByteArray)
+extern QString gStrReplyText;        // characters of the last reply, for the "[Rcv] " line
+extern int16_t gIntBccError;         // -1 when the last reply's check byte did not match
+extern QString gStrEndCode;          // last end code text ("0" after subResetLinkState)
+
+// --- Flags that steer the transaction -----------------------------------------------
+extern int32_t gLngOnline;               // 1 online, 0 offline
+extern int32_t gLngCommLog;              // 1 when the communication log is on ("-l")
+extern QString gStrLastCommand;          // command of the exchange under way
+extern int16_t gIntStartupConnecting;    // -1 while the start-up connects and detects
+extern int16_t gIntSilentRetry;          // -1 while a logging run is active
+extern int16_t gIntApplyRunning;         // 1 while a settings page is applied
+extern int16_t gIntUnitError;            // -1 after a "2206" or "2207" answer
+extern int16_t gIntGrpCommState;         // graph acquisition: 1 acquiring, 2 started over
+extern int16_t gIntUnitNo;               // unit number of unit-level commands (always 0)
+extern int16_t gIntCmdRetry;             // updater: attempt counter of its begin commands
+
+// --- Controller state written by the "0601" and "0501" reads ------------------------
+extern QString gStrUnitStatus;       // 2-character operating status ("" until read)
+extern int32_t gLngStatusChCount;    // connected channels (0 until read)
+extern QString gStrUnitVersion;
+extern QString gStrUnitVersionB;
+extern QString gStrUnitVersionA;
+extern QString gStrModelSuffix;      // last character of the controller's model text
+
+// --- Channels --------------------------------------------------------------------------
+// Amplifier type per channel (enmAmpType 0..6); element 0 is the offline amplifier. Filled
+// by the amplifier detection; the builders read the type of the channels they address.
+extern std::vector<int16_t> gAryAmpType;
+extern int16_t gIntCurCh;            // the current channel (from 1)
+extern int16_t gIntNewCmdSupport;    // -1 when every channel knows the newer command form
+
+// Amplifier type of a channel; 0 for a channel the array does not hold.
+int ampTypeOf(int channel);
+
+// --- Model tables of the start-up (filled by the amplifier detection) ------------------
+extern QStringList gAryTypeIniEntry;     // [AMP_TYPE] line per type code 0..255 ("" = none)
+extern QStringList gAryAmpModelList;     // model list entries, comma-separated fields
+
+// gIntBccError = 0 and gStrEndCode = "0"; the start-up calls it when it goes offline.
+void subResetLinkState();

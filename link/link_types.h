@@ -1,0 +1,36 @@
+#pragma once
+// Small shared types of the amplifier link.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// The bytes of a reply as the parser stores them: 0 the echoed main request code, 1 the
+// sub-request code, 2 and 3 the response code, 4 onward the data.
+using ByteArray = std::vector<uint8_t>;
+
+// Response codes a transaction hands back (4 characters; "90" + end code for a frame error).
+namespace enmResponseCode {
+inline const QString Normal = QStringLiteral("0000");
+inline const QString NoReply = QStringLiteral("9999");
+inline const QString LinkBusy = QStringLiteral("9998");
+inline const QString HeadNotConnected = QStringLiteral("1103");
+inline const QString SettingError = QStringLiteral("2203");
+inline const QString WrongMode = QStringLiteral("2204");
+inline const QString IllegalCommand = QStringLiteral("2205");
+inline const QString UnitError6 = QStringLiteral("2206");
+inline const QString UnitError7 = QStringLiteral("2207");
+inline const QString AcceptedSilently = QStringLiteral("230F");
+inline const QString WrongController = QStringLiteral("6666");
+inline const QString PortNotOpened = QStringLiteral("9000");
+} // namespace enmResponseCode
+
+// End codes of a reply frame.
+namespace enmEndCode {
+inline const QString Normal = QStringLiteral("00");
+inline const QString CommandError = QStringLiteral("0F");
+inline const QString SendAgain = QStringLiteral("FF");
+inline const QString NoResponseCode = QStringLiteral("11");
+} // namespace enmEndCode
+
+// Parameter value forms of the builders and decoders.
+enum enmParamFormat : int { FormatSigned = 0, FormatByte = 1, FormatLong = 2 };

@@ -1,0 +1,113 @@
+#include "link/reply_parser.h"
+
+#include "link/command_frame.h"
+#include "link/hex_text.h"
+
+namespace {
+
+// Value of a hexadecimal digit, -1 for any other character.
+int hexDigit(uint8_t c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+ReplyParser::ReplyParser(ReplyParserOptions options) : options_(options)
+{
+    reset();
+}
+
+void ReplyParser::reset()
+{
+    reply_.assign(static_cast<size_t>(options_.capacity > 0 ? options_.capacity : 0), 0);
+    text_.clear();
+    endCode_.clear();
+    responseCode_.clear();
+    position_ = 0;
+    lastIndex_ = -1;
+    highDigit_ = 0;
+    frameXor_ = 0;
+    stxSeen_ = etxSeen_ = done_ = false;
+    bccMatched_ = true;
+    malformed_ = false;
+}
+
+void ReplyParser::store(uint8_t value)
+{
+    const int index = lastIndex_ + 1;
+    if (index >= static_cast<int>(reply_.size())) {
+        malformed_ = true;   // more data than the array holds: the rest is dropped
+        return;
+    }
+    reply_[static_cast<size_t>(index)] = value;
+    lastIndex_ = index;
+}
+
+bool ReplyParser::feed(uint8_t byte)
+{
+    if (done_)
+        return false;
+
+    if (stxSeen_ && etxSeen_) {
+        // The check byte.
+        if (endCode_ != enmEndCode::NoResponseCode) {
+            reply_.resize(static_cast<size_t>(lastIndex_ + 1));
+            if (endCode_ == enmEndCode::Normal || endCode_ == enmEndCode::CommandError) {
+                if (lastIndex_ >= 3)
+                    responseCode_ = hexN(int64_t{reply_[2]}, 2) + hexN(int64_t{reply_[3]}, 2);
+                else
+                    malformed_ = true;
+            }
+            text_.prepend("000");
+            const uint8_t check = options_.bccOverWholeFrame
+                                      ? static_cast<uint8_t>(frameXor_ ^ kEtx)
+                                      : blockCheck(text_);
+            bccMatched_ = check == byte;
+        }
+        done_ = true;
+        return true;
+    }
+
+    if (byte == kStx) {
+        stxSeen_ = true;
+        return false;
+    }
+    if (byte == kEtx) {
+        etxSeen_ = true;
+        return false;
+    }
+
+    if (stxSeen_)
+        frameXor_ ^= byte;
+    const int p = position_++;
+    const char c = static_cast<char>(byte);
+    if (p < 4) {
+        text_ = QByteArray(1, c);
+        return false;
+    }
+    text_.append(c);
+    if (p < 6) {
+        endCode_.append(QLatin1Char(c));
+        return false;
+    }
+    if (options_.raw && p >= 14) {
+        store(byte);
+        return false;
+    }
+    const int digit = hexDigit(byte);
+    if (digit < 0)
+        malformed_ = true;
+    if (p % 2 == 0) {
+        highDigit_ = static_cast<uint8_t>(digit < 0 ? 0 : digit);
+    } else {
+        store(static_cast<uint8_t>(highDigit_ * 16 + (digit < 0 ? 0 : digit)));
+    }
+    return false;
+}

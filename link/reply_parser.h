@@ -1,0 +1,69 @@
+#pragma once
+// The reply parser: fed one byte at a time, it counts character positions after the
+// frame start and fills the reply array as the bytes arrive.
+//
+// STX (02h) and ETX (03h) are recognised at any position, also inside raw data, and are
+// neither stored nor counted. Once both have been seen the next byte is the block check
+// character, whatever its value. Characters 0..3 are the header (only the fourth is kept
+// in the reply text), 4 and 5 the end code, from 6 on the request and response codes and
+// the data: hexadecimal pairs, or in raw mode one byte per character from position 14.
+#include "link/link_types.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct ReplyParserOptions {
+    bool raw = false;                // data from position 14 on are raw bytes
+    int capacity = 40002;            // elements of the reply array while receiving
+    bool bccOverWholeFrame = false;  // check over every byte after STX through ETX
+};
+
+class ReplyParser {
+public:
+    explicit ReplyParser(ReplyParserOptions options = {});
+
+    // Starts over for a newly written frame: a fresh reply array of `capacity` zeros.
+    void reset();
+    // Takes one byte; true when it was the check byte, i.e. the frame is complete.
+    bool feed(uint8_t byte);
+
+    bool stxSeen() const { return stxSeen_; }
+    bool etxSeen() const { return etxSeen_; }
+    bool done() const { return done_; }
+    const QString& endCode() const { return endCode_; }
+    // The reply array: `capacity` elements until a complete reply with an end code other
+    // than "11" shrinks it to the bytes stored.
+    const ByteArray& reply() const { return reply_; }
+    ByteArray takeReply() { return std::move(reply_); }
+    int lastIndex() const { return lastIndex_; }
+    // The reply characters: after a complete reply "000", the fourth header character,
+    // the end code and everything after it up to ETX.
+    const QByteArray& replyText() const { return text_; }
+    // Response code (elements 2 and 3 as upper-case hex) of a complete "00"/"0F" reply.
+    const QString& responseCode() const { return responseCode_; }
+    // Whether the check byte matched (always true for end code "11", which is not checked).
+    bool bccMatched() const { return bccMatched_; }
+    // A character that is not a hexadecimal digit where a pair stands, more data than the
+    // array holds, or a "00"/"0F" reply too short to carry a response code.
+    bool malformed() const { return malformed_; }
+    // Complete, well formed and with a matching check byte.
+    bool intact() const { return done_ && !malformed_ && bccMatched_; }
+
+private:
+    void store(uint8_t value);
+
+    ReplyParserOptions options_;
+    ByteArray reply_;
+    QByteArray text_;
+    QString endCode_;
+    QString responseCode_;
+    int position_ = 0;
+    int lastIndex_ = -1;
+    uint8_t highDigit_ = 0;
+    uint8_t frameXor_ = 0;
+    bool stxSeen_ = false;
+    bool etxSeen_ = false;
+    bool done_ = false;
+    bool bccMatched_ = true;
+    bool malformed_ = false;
+};

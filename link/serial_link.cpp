@@ -1,0 +1,303 @@
+#include "link/serial_link.h"
+
+#include "link/comm_log.h"
+#include "link/command_frame.h"
+#include "link/hex_text.h"
+#include "link/link_config.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/reply_parser.h"
+#include "platform/clock.h"
+#include "platform/codec.h"
+#include "platform/serial_port.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+namespace {
+
+plat::SerialPort* gInjectedPort = nullptr;
+
+// The runtime's error of an operation on a closed port.
+constexpr int kErrPortNotOpen = 8018;
+
+[[noreturn]] void raisePortNotOpen()
+{
+    throw plat::VbError(kErrPortNotOpen,
+                        QStringLiteral("Operation valid only when the port is open"));
+}
+
+// Releases the link on every way out of an exchange.
+struct LinkBusyGuard {
+    LinkBusyGuard() { gIntLinkBusy = -1; }
+    ~LinkBusyGuard() { gIntLinkBusy = 0; }
+    LinkBusyGuard(const LinkBusyGuard&) = delete;
+    LinkBusyGuard& operator=(const LinkBusyGuard&) = delete;
+};
+
+// The request code bytes a reply must echo: the first 4 characters of the command as two
+// hexadecimal bytes; none when they are not hexadecimal.
+std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
+{
+    if (command.size() < 4)
+        return std::nullopt;
+    bool ok1 = false;
+    bool ok2 = false;
+    const uint v1 = command.mid(0, 2).toUInt(&ok1, 16);
+    const uint v2 = command.mid(2, 2).toUInt(&ok2, 16);
+    if (!ok1 || !ok2)
+        return std::nullopt;
+    return std::make_pair(static_cast<uint8_t>(v1), static_cast<uint8_t>(v2));
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool isResponseEndCode(const QString& endCode)
+{
+    return endCode == enmEndCode::Normal || endCode == enmEndCode::CommandError;
+}
+
+// The updater's diagnostic line for a "00" reply that gave no response code.
+void writeNg2Line(const ReplyParser& parser, const ByteArray& reply)
+{
+    QString line = QStringLiteral("[NG2] S:") + boolText(parser.stxSeen())
+                   + QStringLiteral(" E:") + boolText(parser.etxSeen())
+                   + QStringLiteral(" B:") + boolText(parser.done())
+                   + QStringLiteral(" P:") + boolText(parser.done() && !parser.bccMatched());
+    if (reply.empty()) {
+        line += QStringLiteral(" U:[EMPTY]");
+    } else {
+        line += QStringLiteral(" U:") + plat::vbStr(static_cast<int64_t>(reply.size()) - 1)
+                + QStringLiteral(" A:");
+        for (uint8_t b : reply)
+            line += hexN(int64_t{b}, 2) + QLatin1Char(' ');
+    }
+    subCommLog(line);
+}
+
+} // namespace
+
+plat::SerialPort& linkSerialPort()
+{
+    if (gInjectedPort)
+        return *gInjectedPort;
+    static plat::SerialPort programPort;
+    return programPort;
+}
+
+void setLinkSerialPort(plat::SerialPort* port)
+{
+    if (gObjComm && gObjComm == gInjectedPort)
+        gObjComm = port;
+    gInjectedPort = port;
+}
+
+bool fnkOpenPort(int port, const QString& settings)
+{
+    gObjComm = &linkSerialPort();
+    if (gObjComm->isOpen()) {
+        linkMessageBox(gLinkConfig.msgPortError, LinkMsg::Critical);
+        return false;
+    }
+    gObjComm->setCommPort(port);
+    if (!gObjComm->setSettings(settings)) {
+        linkMessageBox(gLinkConfig.msgPortError, LinkMsg::Critical);
+        return false;
+    }
+    switch (gObjComm->open()) {
+    case plat::PortOpenResult::Ok:
+        gObjComm->readAll();
+        if (gLinkConfig.clearInputAfterOpen)
+            gObjComm->clearInput();
+        return true;
+    case plat::PortOpenResult::InvalidPort:
+        linkMessageBox(gLinkConfig.msgInvalidPort, LinkMsg::Critical,
+                       plat::vbStr(static_cast<int64_t>(port)));
+        return false;
+    case plat::PortOpenResult::OpenError:
+        break;
+    }
+    linkMessageBox(gLinkConfig.msgPortError, LinkMsg::Critical);
+    return false;
+}
+
+void subClosePort()
+{
+    if (gObjComm && gObjComm->isOpen())
+        gObjComm->close();
+    gObjComm = nullptr;
+}
+
+void subOpenPortUntilOpen(int port, const QString& baudRate)
+{
+    while (!fnkOpenPort(port, baudRate + QStringLiteral(",n,8,1"))) {
+        if (gLinkEndRequested)
+            return;
+    }
+}
+
+QString fnkBaudRateText(int baudCode)
+{
+    switch (baudCode) {
+    case 0: return QStringLiteral("115200");
+    case 1: return QStringLiteral("38400");
+    case 2: return QStringLiteral("19200");
+    case 3: return QStringLiteral("9600");
+    default: return {};
+    }
+}
+
+void subFlushInput()
+{
+    if (gObjComm && gObjComm->isOpen())
+        gObjComm->clearInput();
+}
+
+void subSendFrame(const QString& command, const QString& header)
+{
+    if (!gObjComm || !gObjComm->isOpen())
+        raisePortNotOpen();
+    const RequestFrame frame =
+        buildRequestFrame(command, gLinkConfig.useCallerHeader ? header : QString());
+    for (const QByteArray* piece : {&frame.stx, &frame.text, &frame.etx, &frame.bcc}) {
+        if (!gObjComm->write(*piece))
+            raisePortNotOpen();
+    }
+}
+
+void subWaitLinkFree(long limitMs)
+{
+    const int64_t start = plat::tickMs();
+    while (gIntLinkBusy != 0 && plat::tickMs() - start < limitMs) {
+        linkProcessEvents();
+        plat::sleepMs(1);
+    }
+    gIntLinkBusy = 0;
+}
+
+QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QString& endCode,
+                       const QString& header)
+{
+    if (gIntLinkBusy == -1)
+        return enmResponseCode::LinkBusy;
+    LinkBusyGuard busy;
+
+    const LinkConfig& cfg = gLinkConfig;
+    ReplyParserOptions options;
+    options.raw = rawMode == -1;
+    options.capacity = cfg.replyCapacity;
+    options.bccOverWholeFrame = cfg.bccOverWholeFrame;
+    ReplyParser parser(options);
+    const auto expectedEcho = echoedRequest(command);
+
+    bool sawDamaged = false;   // a "00"/"0F" reply came damaged and no intact one yet
+    QString damagedEndCode;
+
+    auto publish = [&] {
+        gAryReply = parser.reply();
+        if (cfg.keepReplyText)
+            gStrReplyText = plat::fromAnsi(parser.replyText());
+    };
+
+    try {
+        const int64_t start = plat::tickMs();
+        const int64_t deadline = start + timeoutMs;
+        bool writeArmed = true;
+        int badFrames = 0;
+        bool leave = false;
+        while (!leave && plat::tickMs() <= deadline) {
+            if (writeArmed) {
+                subFlushInput();
+                subSendFrame(command, header);
+                parser.reset();
+                gIntBccError = 0;
+                endCode.clear();
+                if (cfg.keepReplyText)
+                    gStrReplyText.clear();
+                writeArmed = false;
+            }
+            if (!gObjComm || !gObjComm->isOpen())
+                raisePortNotOpen();
+
+            if (gObjComm->bytesWaiting() <= 0) {
+                const int64_t left = deadline - plat::tickMs();
+                if (left >= 0)
+                    gObjComm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX)));
+                continue;
+            }
+
+            const QByteArray input = gObjComm->readAll();
+            for (qsizetype i = 0; i < input.size() && !leave && !writeArmed; ++i) {
+                if (!parser.feed(static_cast<uint8_t>(input[i])))
+                    continue;
+
+                // A complete frame.
+                endCode = parser.endCode();
+                const bool responseFrame = isResponseEndCode(endCode);
+                const bool damaged = endCode != enmEndCode::NoResponseCode && !parser.intact();
+                if (endCode != enmEndCode::NoResponseCode)
+                    gIntBccError = parser.bccMatched() ? 0 : -1;
+
+                if (responseFrame && !damaged && expectedEcho && parser.lastIndex() >= 1
+                    && (parser.reply()[0] != expectedEcho->first
+                        || parser.reply()[1] != expectedEcho->second)) {
+                    // A late reply to an earlier command: drop it and keep listening.
+                    parser.reset();
+                    endCode.clear();
+                    gIntBccError = 0;
+                    continue;
+                }
+
+                if (endCode != enmEndCode::NoResponseCode)
+                    subFlushInput();
+                if (responseFrame && !damaged) {
+                    sawDamaged = false;
+                    leave = true;
+                    break;
+                }
+                if (responseFrame) {
+                    sawDamaged = true;
+                    damagedEndCode = endCode;
+                }
+                if (++badFrames > 2)
+                    leave = true;
+                else
+                    writeArmed = true;
+            }
+        }
+    } catch (const std::exception& error) {
+        publish();
+        const auto* vbError = dynamic_cast<const plat::VbError*>(&error);
+        linkReportError(vbError ? vbError->description() : QString::fromLocal8Bit(error.what()));
+        return {};
+    }
+
+    publish();
+
+    QString result;
+    if (isResponseEndCode(endCode)) {
+        if (parser.done() && parser.intact())
+            result = parser.responseCode();
+        else if (parser.done())
+            result = cfg.damagedFrameGivesEmpty ? QString() : QStringLiteral("90") + endCode;
+        // else: the check byte never came, the result stays empty
+    } else if (!endCode.isEmpty()) {
+        result = QStringLiteral("90") + endCode;
+    } else if (sawDamaged) {
+        endCode = damagedEndCode;
+        gIntBccError = -1;
+        result = cfg.damagedFrameGivesEmpty ? QString() : QStringLiteral("90") + endCode;
+    } else {
+        result = enmResponseCode::NoReply;
+    }
+
+    if (cfg.diagnosticNg2 && endCode == enmEndCode::Normal && result.isEmpty())
+        writeNg2Line(parser, gAryReply);
+    return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The serial port of the program and the exchange of one command frame with its reply.
+#include "link/link_types.h"
+
+#include <QString>
+
+namespace plat { class SerialPort; }
+
+// The port object the link opens. The program has one; tests put their own in its place
+// (nullptr restores the program's own).
+plat::SerialPort& linkSerialPort();
+void setLinkSerialPort(plat::SerialPort* port);
+
+// Opens port `port` with the line settings ("38400,n,8,1"); shows its own message and
+// returns false when it cannot.
+bool fnkOpenPort(int port, const QString& settings);
+// Closes the port when it is open and releases it; never reports an error.
+void subClosePort();
+// Opens the port again and again until it succeeds; every failed attempt shows its
+// message first.
+void subOpenPortUntilOpen(int port, const QString& baudRate);
+// "115200", "38400", "19200", "9600" for the codes 0..3; "" for any other code.
+QString fnkBaudRateText(int baudCode);
+
+// Empties the receive buffer; errors are ignored.
+void subFlushInput();
+// Writes one request frame (four writes: STX, header and command, ETX, check byte).
+// Raises plat::VbError when the port is not open or the write fails.
+void subSendFrame(const QString& command, const QString& header = {});
+// Waits while the link is busy, at most limitMs on the monotonic clock, letting pending
+// events run; then marks the link free in every case.
+void subWaitLinkFree(long limitMs);
+
+// Writes the frame of one command and collects its reply within timeoutMs, writing the
+// frame again (at most 3 frames in all) after a bad end code or a damaged reply. Fills
+// gAryReply, gStrReplyText and gIntBccError; endCode receives the reply's end code.
+// Results: the response code; "90" + end code for a frame error; "9999" when no end
+// code came; "9998" when the link was busy; "" when the check byte of a "00"/"0F" reply
+// never came, or after a run-time fault (reported as message 432).
+QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QString& endCode,
+                       const QString& header = {});

@@ -1,0 +1,183 @@
+#include "link/tests/link_test_support.h"
+
+#include "link/command_frame.h"
+
+namespace linktest {
+
+QByteArray replyBody(const QString& endCode, const QString& requestCode,
+                     const QString& responseCode, const QByteArray& data)
+{
+    QByteArray body = "0000" + endCode.toLatin1();
+    if (endCode == QLatin1String("00") || endCode == QLatin1String("0F"))
+        body += requestCode.toLatin1() + responseCode.toLatin1() + data;
+    return body;
+}
+
+QByteArray replyFrame(const QByteArray& body, uint8_t bccDelta)
+{
+    QByteArray frame;
+    frame.append(char(kStx));
+    frame.append(body);
+    frame.append(char(kEtx));
+    frame.append(char(blockCheck(body) ^ bccDelta));
+    return frame;
+}
+
+Response reply(const QString& endCode, const QString& requestCode, const QString& responseCode,
+               const QByteArray& data)
+{
+    return {Delivery{0, replyFrame(replyBody(endCode, requestCode, responseCode, data))}};
+}
+
+plat::PortOpenResult ScriptedPort::open()
+{
+    if (openResult == plat::PortOpenResult::Ok)
+        open_ = true;
+    return openResult;
+}
+
+void ScriptedPort::release()
+{
+    while (!inFlight_.empty() && inFlight_.front().first <= clock_.monotonicMs()) {
+        input_ += inFlight_.front().second;
+        inFlight_.pop_front();
+    }
+}
+
+int ScriptedPort::bytesWaiting() const
+{
+    const_cast<ScriptedPort*>(this)->release();
+    return static_cast<int>(input_.size());
+}
+
+QByteArray ScriptedPort::readAll()
+{
+    release();
+    QByteArray out = input_;
+    input_.clear();
+    return out;
+}
+
+bool ScriptedPort::write(const QByteArray& bytes)
+{
+    if (!open_ || failWrites)
+        return false;
+    pending_ += bytes;
+    // A frame is complete with the byte after ETX.
+    const qsizetype etx = pending_.indexOf(char(kEtx));
+    if (etx >= 0 && pending_.size() > etx + 1) {
+        frames.append(pending_.left(etx + 2));
+        frameTimes.append(clock_.monotonicMs());
+        pending_.remove(0, etx + 2);
+        if (!script_.empty()) {
+            int64_t at = clock_.monotonicMs();
+            for (const Delivery& d : script_.front()) {
+                at += d.afterMs;
+                inFlight_.emplace_back(at, d.bytes);
+            }
+            script_.pop_front();
+        }
+    }
+    return true;
+}
+
+void ScriptedPort::clearInput()
+{
+    release();
+    input_.clear();
+}
+
+bool ScriptedPort::waitReadable(int timeoutMs)
+{
+    release();
+    if (!input_.isEmpty())
+        return true;
+    const int64_t until = clock_.monotonicMs() + timeoutMs;
+    if (!inFlight_.empty() && inFlight_.front().first <= until) {
+        clock_.advance(inFlight_.front().first - clock_.monotonicMs());
+        release();
+        return true;
+    }
+    clock_.advance(timeoutMs);
+    return false;
+}
+
+void ScriptedPort::queueRepeated(const Response& response, int times)
+{
+    for (int i = 0; i < times; ++i)
+        queue(response);
+}
+
+QStringList ScriptedPort::commands() const
+{
+    QStringList out;
+    for (const QByteArray& f : frames)
+        out.append(QString::fromLatin1(f.mid(6, f.size() - 8)));
+    return out;
+}
+
+void LinkFixture::SetUp()
+{
+    plat::setClock(&clock);
+    setLinkSerialPort(&port);
+    gLinkConfig = LinkConfig::mainProgram();
+    ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    gLinkEndRequested = false;
+    gLngOnline = 1;
+    gLngCommLog = 0;
+    gIntLinkBusy = 0;
+    gIntStartupConnecting = 0;
+    gIntSilentRetry = 0;
+    gIntApplyRunning = 0;
+    gIntGrpCommState = 0;
+    gIntUnitError = 0;
+    gIntUnitNo = 0;
+    gIntCmdRetry = 0;
+    gIntNewCmdSupport = 0;
+    gAryAmpType.assign(5, 0);
+    gIntCurCh = 1;
+    gStrReplyText.clear();
+    gAryReply.clear();
+
+    gLinkHooks = LinkHooks{};
+    gLinkHooks.messageBox = [this](long id, long style, const QString& i1, const QString& i2,
+                                   const QString&) {
+        shown.append(ShownMessage{id, style, i1, i2});
+        if (answers.empty())
+            return long{LinkMsg::Cancel};
+        const long a = answers.front();
+        answers.pop_front();
+        return a;
+    };
+    gLinkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
+    gLinkHooks.reportError = [this](const QString& d) { reportedErrors.append(d); };
+    gLinkHooks.appEnd = [this] { ++appEnds; };
+    gLinkHooks.endAtOnce = [this] { ++immediateEnds; };
+    gLinkHooks.processEvents = [] {};
+}
+
+void LinkFixture::TearDown()
+{
+    subClosePort();
+    setLinkSerialPort(nullptr);
+    gLinkHooks = LinkHooks{};
+    gLinkConfig = LinkConfig::mainProgram();
+    gLinkEndRequested = false;
+    plat::setClock(nullptr);
+}
+
+void LinkFixture::answer(std::initializer_list<long> list)
+{
+    for (long a : list)
+        answers.push_back(a);
+}
+
+QList<long> LinkFixture::shownIds() const
+{
+    QList<long> ids;
+    for (const ShownMessage& m : shown)
+        ids.append(m.id);
+    return ids;
+}
+
+} // namespace linktest

@@ -1,0 +1,105 @@
+#pragma once
+// Test equipment of the link tests: a scripted serial port on the fake clock, a recorder
+// of the link's hooks, and reply frames built by hand.
+#include "link/link_config.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/serial_link.h"
+#include "platform/clock.h"
+#include "platform/serial_port.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace linktest {
+
+// One piece of a reply: bytes that arrive `afterMs` after the previous piece (or after
+// the request frame for the first piece).
+struct Delivery {
+    int afterMs = 0;
+    QByteArray bytes;
+};
+using Response = std::vector<Delivery>;
+
+// The body of a reply frame between STX and ETX: header "0000", end code, and for "00"
+// and "0F" the echoed request code, the response code and the data (hex text or raw).
+QByteArray replyBody(const QString& endCode, const QString& requestCode = {},
+                     const QString& responseCode = {}, const QByteArray& data = {});
+// STX, body, ETX and the check byte (xor of the body, then of ETX); `bccDelta` damages it.
+QByteArray replyFrame(const QByteArray& body, uint8_t bccDelta = 0);
+// A whole normal reply in one piece.
+Response reply(const QString& endCode, const QString& requestCode = {},
+               const QString& responseCode = {}, const QByteArray& data = {});
+
+// A serial port that answers each request frame with the next scripted response. Time
+// moves on the fake clock: waiting for bytes advances it to the next delivery.
+class ScriptedPort : public plat::SerialPort {
+public:
+    explicit ScriptedPort(plat::FakeClock& clock) : clock_(clock) {}
+
+    plat::PortOpenResult open() override;
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    int bytesWaiting() const override;
+    QByteArray readAll() override;
+    bool write(const QByteArray& bytes) override;
+    void clearInput() override;
+    void clearOutput() override {}
+    bool waitReadable(int timeoutMs) override;
+
+    // Responses to the coming frames, in order; a frame with no response left gets none.
+    void queue(const Response& response) { script_.push_back(response); }
+    void queueRepeated(const Response& response, int times);
+    // Every request frame written (STX .. BCC) and the command texts in them.
+    QList<QByteArray> frames;
+    QStringList commands() const;
+    // Times (fake clock) at which each frame was completed.
+    QList<int64_t> frameTimes;
+
+    plat::PortOpenResult openResult = plat::PortOpenResult::Ok;
+    bool failWrites = false;
+
+private:
+    void release();   // moves due deliveries into the input buffer
+
+    plat::FakeClock& clock_;
+    bool open_ = false;
+    QByteArray pending_;               // bytes of the frame being written
+    QByteArray input_;                 // arrived, not yet read
+    std::deque<std::pair<int64_t, QByteArray>> inFlight_;   // (arrival time, bytes)
+    std::deque<Response> script_;
+};
+
+struct ShownMessage {
+    long id = 0;
+    long style = 0;
+    QString insert1;
+    QString insert2;
+};
+
+// Installs the fake clock, a scripted port (open) and recording hooks; resets the link
+// state to an online main program.
+class LinkFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Answers for the coming message boxes; with the script used up a box answers Cancel.
+    void answer(std::initializer_list<long> answers);
+    QList<long> shownIds() const;
+
+    plat::FakeClock clock;
+    ScriptedPort port{clock};
+    QList<ShownMessage> shown;
+    std::deque<long> answers;
+    QStringList reportedErrors;
+    int appEnds = 0;
+    int immediateEnds = 0;
+};
+
+} // namespace linktest

@@ -1,0 +1,273 @@
+// The transaction's decision matrix: repeats, silent retries, response messages and their
+// answers, message 407, the exceptions, and the communication log.
+#include "link/comm_log.h"
+#include "link/link_state.h"
+#include "link/transaction.h"
+#include "link/tests/link_test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace linktest;
+
+const QString kRead = QStringLiteral("0201C00000018001");
+const QString kReadC00C = QStringLiteral("0201C00C00018001");
+const QString kOperation = QStringLiteral("3005390100" "00");
+const QString kArea = QStringLiteral("0101F00000000001");
+
+Response answerWith(const QString& command, const char* response)
+{
+    return reply("00", command.left(4), QString::fromLatin1(response));
+}
+const Response kSilence{};
+
+struct MatrixCase {
+    const char* name;
+    QString command;
+    std::vector<Response> responses;
+    std::vector<long> answers;
+    const char* result;
+    int frames;
+    QList<long> messages;   // ids shown, in order
+    QList<QString> inserts; // insert 1 of each message ("" when none)
+    int appEnds = 0;
+    int immediateEnds = 0;
+    int noDialog = 0;
+    int16_t startup = 0;
+    int16_t silentRetry = 0;
+    int16_t applyRunning = 0;
+    int curType = 0;
+    int16_t grpStateBefore = 0;
+    int16_t grpStateAfter = 0;
+};
+
+class TransactMatrix : public LinkFixture, public ::testing::WithParamInterface<MatrixCase> {};
+
+TEST_P(TransactMatrix, Decides)
+{
+    const MatrixCase& c = GetParam();
+    for (const Response& r : c.responses)
+        port.queue(r);
+    for (long a : c.answers)
+        answers.push_back(a);
+    gIntStartupConnecting = c.startup;
+    gIntSilentRetry = c.silentRetry;
+    gIntApplyRunning = c.applyRunning;
+    gAryAmpType[1] = static_cast<int16_t>(c.curType);
+    gIntGrpCommState = c.grpStateBefore;
+
+    ByteArray reply;
+    const QString r = fnkTransact(c.command, 0, reply, 5000, c.noDialog, -1);
+    EXPECT_EQ(r, QString::fromLatin1(c.result));
+    EXPECT_EQ(port.frames.size(), c.frames);
+    EXPECT_EQ(shownIds(), c.messages);
+    for (int i = 0; i < c.inserts.size() && i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].insert1, c.inserts[i]) << "message " << i;
+    EXPECT_EQ(appEnds, c.appEnds);
+    EXPECT_EQ(immediateEnds, c.immediateEnds);
+    EXPECT_EQ(gIntGrpCommState, c.grpStateAfter);
+    EXPECT_EQ(gIntLinkBusy, 0);
+    EXPECT_TRUE(answers.empty()) << "every scripted answer was asked for";
+}
+
+constexpr long OK = 1, CANCEL = 2, RETRY = 4;
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, TransactMatrix,
+    ::testing::Values(
+        MatrixCase{"normal", kRead, {answerWith(kRead, "0000")}, {}, "0000", 1, {}, {}},
+        MatrixCase{"accepted_silently", kRead, {answerWith(kRead, "230F")}, {}, "230F", 1, {}, {}},
+        MatrixCase{"no_reply_ok_sends_again", kRead, {kSilence, answerWith(kRead, "0000")}, {OK}, "0000", 2,
+                   {404}, {"text401"}},
+        MatrixCase{"no_reply_cancel_ends_at_once", kRead, {kSilence}, {CANCEL}, "9999", 1, {404}, {"text401"},
+                   0, 1},
+        MatrixCase{"no_reply_ok_while_applying_goes_on", kRead, {kSilence}, {OK}, "9999", 1, {404}, {}, 0, 0, 0,
+                   0, 0, 1},
+        MatrixCase{"head_not_connected", kRead, {answerWith(kRead, "1103"), answerWith(kRead, "0000")}, {OK},
+                   "0000", 2, {404}, {"text406"}},
+        MatrixCase{"setting_error_to_a_read_asks_407_retry", kRead,
+                   {answerWith(kRead, "2203"), answerWith(kRead, "0000")}, {RETRY}, "0000", 2, {407}, {""}},
+        MatrixCase{"setting_error_407_cancel_ends_in_order", kRead, {answerWith(kRead, "2203")}, {CANCEL}, "2203",
+                   1, {407}, {}, 1, 0},
+        MatrixCase{"setting_error_to_an_operation_is_returned", kOperation, {answerWith(kOperation, "2203")}, {},
+                   "2203", 1, {}, {}},
+        MatrixCase{"setting_error_c00c_on_type_3_is_returned", kReadC00C, {answerWith(kReadC00C, "2203")}, {},
+                   "2203", 1, {}, {}, 0, 0, 0, 0, 0, 0, 3},
+        MatrixCase{"setting_error_c00c_on_type_0_asks_407", kReadC00C, {answerWith(kReadC00C, "2203")}, {CANCEL},
+                   "2203", 1, {407}, {}, 1, 0},
+        MatrixCase{"wrong_mode_ok_sends_again", kRead, {answerWith(kRead, "2204"), answerWith(kRead, "0000")},
+                   {OK}, "0000", 2, {404}, {"text407"}},
+        MatrixCase{"wrong_mode_ok_while_applying_still_sends_again", kRead,
+                   {answerWith(kRead, "2204"), answerWith(kRead, "0000")}, {OK}, "0000", 2, {404}, {}, 0, 0, 0, 0,
+                   0, 1},
+        MatrixCase{"wrong_mode_without_dialogs_still_asks_407", kArea,
+                   {answerWith(kArea, "2204"), answerWith(kArea, "0000")}, {RETRY}, "0000", 2, {407}, {}, 0, 0,
+                   -1},
+        MatrixCase{"wrong_mode_to_an_operation_cancel", kOperation, {answerWith(kOperation, "2204")}, {CANCEL},
+                   "2204", 1, {404}, {}, 0, 1},
+        MatrixCase{"illegal_command_ok_while_applying_then_407", kRead, {answerWith(kRead, "2205")}, {OK, CANCEL},
+                   "2205", 1, {404, 407}, {"text411", ""}, 1, 0, 0, 0, 0, 1},
+        MatrixCase{"unit_error_2206", kRead, {answerWith(kRead, "2206")}, {OK}, "2206", 1, {417}, {}},
+        MatrixCase{"unit_error_2207", kRead, {answerWith(kRead, "2207")}, {OK}, "2207", 1, {418}, {}},
+        MatrixCase{"frame_error_box", kRead,
+                   {reply("14"), reply("14"), reply("14"), answerWith(kRead, "0000")}, {OK}, "0000", 4, {404},
+                   {"text412"}},
+        MatrixCase{"send_again_then_normal", kRead, {reply("FF"), answerWith(kRead, "0000")}, {}, "0000", 2, {},
+                   {}},
+        MatrixCase{"send_again_nine_frames", kRead, std::vector<Response>(9, reply("FF")), {}, "90FF", 9, {}, {},
+                   0, 0, -1},
+        MatrixCase{"startup_no_reply_is_quiet", kRead, {kSilence}, {}, "9999", 1, {}, {}, 0, 0, 0, -1},
+        MatrixCase{"startup_wrong_mode_shows_the_box", kRead, {answerWith(kRead, "2204")}, {CANCEL}, "2204", 1,
+                   {404}, {}, 0, 1, 0, -1},
+        MatrixCase{"silent_retry_three_frames_then_quiet_no_reply", kRead, {kSilence, kSilence, kSilence}, {},
+                   "9999", 3, {}, {}, 0, 0, 0, 0, -1},
+        MatrixCase{"silent_retry_three_then_the_box", kRead,
+                   {answerWith(kRead, "1103"), answerWith(kRead, "1103"), answerWith(kRead, "1103"),
+                    answerWith(kRead, "0000")},
+                   {OK}, "0000", 4, {404}, {"text406"}, 0, 0, 0, 0, -1},
+        MatrixCase{"silent_retry_shares_the_count_with_send_again", kRead,
+                   {reply("FF"), reply("FF"), reply("FF"), answerWith(kRead, "1103"), answerWith(kRead, "1103")},
+                   {CANCEL}, "1103", 5, {404}, {}, 0, 1, 0, 0, -1},
+        MatrixCase{"graph_state_turns_2_on_send_again", kRead, {kSilence, answerWith(kRead, "0000")}, {OK}, "0000",
+                   2, {404}, {}, 0, 0, 0, 0, 0, 0, 0, 1, 2},
+        MatrixCase{"graph_state_2_stays", kRead, {kSilence, answerWith(kRead, "0000")}, {OK}, "0000", 2, {404}, {},
+                   0, 0, 0, 0, 0, 0, 0, 2, 2}),
+    [](const ::testing::TestParamInfo<MatrixCase>& info) { return std::string(info.param.name); });
+
+class Transact : public LinkFixture {
+protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qunsetenv("QEL_PROGRAM_DIR");
+        LinkFixture::TearDown();
+    }
+    QStringList logLines() const
+    {
+        QFile f(dir.filePath("VeltLog.txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromLatin1(f.readAll()).split("\r\n");
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+    QTemporaryDir dir;
+    ByteArray bytes;
+};
+
+TEST_F(Transact, OfflineDoesNothing)
+{
+    gLngOnline = 0;
+    gLngCommLog = 1;
+    gStrLastCommand = "old";
+    const QString r = fnkTransact(kRead, 0, bytes, 5000);
+    EXPECT_TRUE(r.isNull());
+    EXPECT_TRUE(port.frames.isEmpty());
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_TRUE(gStrLastCommand.isEmpty());
+}
+
+TEST_F(Transact, LogHoldsOneSendLineAndAReceiveLinePerExchange)
+{
+    gLngCommLog = 1;
+    clock.setLocalBase(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    for (int i = 0; i < 9; ++i)
+        port.queue(reply("FF"));
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000, -1), "90FF");
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(" [Snd] " + kRead));
+    EXPECT_TRUE(lines[0].startsWith("2026/03/04 "));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(lines[i].endsWith(" [Rcv] 0000FF")) << qPrintable(lines[i]);
+}
+
+TEST_F(Transact, ReceiveLineAfterATimeoutIsEmpty)
+{
+    gLngCommLog = 1;
+    port.queue(answerWith(kRead, "0000"));
+    fnkTransact(kRead, 0, bytes, 5000);
+    fnkTransact(kRead, 0, bytes, 5000, -1);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].endsWith(" [Rcv] 0000000201" "0000"));
+    EXPECT_TRUE(lines[3].endsWith(" [Rcv] ")) << qPrintable(lines[3]);
+}
+
+TEST_F(Transact, FailedLogWriteIsReportedOnceAndTheExchangeGoesOn)
+{
+    gLngCommLog = 1;
+    qputenv("QEL_PROGRAM_DIR", QByteArray("/nonexistent/folder/for/the/log"));
+    port.queue(answerWith(kRead, "0000"));
+    port.queue(answerWith(kRead, "0000"));
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "0000");
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "0000");
+    EXPECT_LE(reportedErrors.size(), 1);
+    EXPECT_EQ(port.frames.size(), 2);
+}
+
+TEST_F(Transact, ReplyCopyAndLastCommand)
+{
+    port.queue(reply("00", "0201", "0000", "AB"));
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "0000");
+    EXPECT_EQ(bytes, (ByteArray{0x02, 0x01, 0x00, 0x00, 0xAB}));
+    EXPECT_EQ(gStrLastCommand, kRead);
+}
+
+TEST_F(Transact, AfterAnEndNothingMoreIsSent)
+{
+    answer({CANCEL});
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "9999");
+    EXPECT_EQ(immediateEnds, 1);
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "9999");
+    EXPECT_EQ(port.frames.size(), 1);
+    EXPECT_EQ(shown.size(), 1);
+}
+
+TEST_F(Transact, WrongControllerEndsAtOnceAfter419)
+{
+    fnkCommErrorBox(419, "0501", "00", "6666");
+    EXPECT_EQ(shownIds(), QList<long>{419});
+    EXPECT_EQ(immediateEnds, 1);
+}
+
+TEST_F(Transact, SettingErrorBoxIsNeverShown)
+{
+    EXPECT_EQ(fnkResponseDialog(kRead, "0F", "2203", -1), 0);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
+{
+    gLinkConfig = LinkConfig::updater();
+    gLngOnline = 0;   // the updater has no offline short cut
+    gLngCommLog = 1;
+    port.queue(reply("FF"));
+    port.queue(reply("FF"));
+    port.queue(reply("FF"));
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "90FF");
+    EXPECT_EQ(port.frames.size(), 3) << "one exchange: its frame written at most three times";
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(logLines().isEmpty());
+
+    port.queue(answerWith(kRead, "1234"));
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "1234");
+    EXPECT_TRUE(shown.isEmpty()) << "the begin commands were not tried three times yet";
+    gIntCmdRetry = 3;
+    port.queue(answerWith(kRead, "1234"));
+    answer({OK});
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "1234");
+    ASSERT_EQ(shownIds(), QList<long>{2003});
+    EXPECT_EQ(shown[0].insert1, "text2011");
+    EXPECT_EQ(immediateEnds, 0);
+}
+
+} // namespace

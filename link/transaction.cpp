@@ -1,0 +1,174 @@
+#include "link/transaction.h"
+
+#include "link/comm_log.h"
+#include "link/link_config.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/serial_link.h"
+
+namespace {
+
+// Message ids of the response messages and texts.
+constexpr long kTextNoReply = 401;
+constexpr long kMsgCommError = 404;
+constexpr long kTextHeadNotConnected = 406;
+constexpr long kMsgWrongMode = 407;
+constexpr long kTextSettingError = 410;
+constexpr long kTextIllegalCommand = 411;
+constexpr long kTextOtherError = 412;
+constexpr long kMsgUnitError6 = 417;
+constexpr long kMsgUnitError7 = 418;
+constexpr long kMsgWrongController = 419;
+
+// Updater texts.
+constexpr long kUpdTextOther = 2011;
+constexpr long kUpdMsgError = 2003;
+
+constexpr long kLinkWaitMs = 5000;
+constexpr int kMaxAttempts = 3;
+
+bool isRefusal(const QString& r)
+{
+    return r == enmResponseCode::SettingError || r == enmResponseCode::WrongMode
+           || r == enmResponseCode::IllegalCommand;
+}
+
+void logLine(const QString& text)
+{
+    if (gLngCommLog == 1 && gLinkConfig.logExchanges)
+        subCommLog(text);
+}
+
+// The updater's transaction: one exchange, no repeats, and a message only for "1234"
+// once its begin commands have been tried three times.
+QString updaterTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
+                        int noDialog)
+{
+    subWaitLinkFree(kLinkWaitMs);
+    QString endCode;
+    const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode);
+    reply = gAryReply;
+    if (noDialog == 0 && r == QLatin1String("1234") && gIntCmdRetry >= 3) {
+        const long answer = linkMessageBox(kUpdMsgError, LinkMsg::OkCancel | LinkMsg::Critical,
+                                           linkResString(kUpdTextOther));
+        if (answer == LinkMsg::Cancel)
+            linkEndAtOnce();
+    }
+    return r;
+}
+
+} // namespace
+
+long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
+                     const QString& responseCode)
+{
+    Q_UNUSED(command);
+    Q_UNUSED(endCode);
+    if (responseCode == enmResponseCode::WrongController) {
+        linkMessageBox(kMsgWrongController, LinkMsg::OkOnly);
+        linkEndAtOnce();
+        return LinkMsg::Ok;
+    }
+    // The "setting error" text is never shown in the box; the caller sees answer 0.
+    if (textId == kTextSettingError)
+        return 0;
+    long answer = linkMessageBox(kMsgCommError, LinkMsg::OkCancel, linkResString(textId));
+    if (answer == LinkMsg::Ok && gIntApplyRunning != 1)
+        answer = LinkMsg::Retry;
+    if (answer == LinkMsg::Cancel)
+        linkEndAtOnce();
+    return answer;
+}
+
+int fnkResponseDialog(const QString& command, const QString& endCode, const QString& r,
+                      int retryFlag)
+{
+    using namespace enmResponseCode;
+    if (r == Normal || r == AcceptedSilently)
+        return 1;
+    if (r == NoReply) {
+        if (gIntSilentRetry != 0)
+            return 1;
+        return static_cast<int>(fnkCommErrorBox(kTextNoReply, command, endCode, r));
+    }
+    if (r == HeadNotConnected)
+        return static_cast<int>(fnkCommErrorBox(kTextHeadNotConnected, command, endCode, r));
+    if (r == SettingError) {
+        fnkCommErrorBox(kTextSettingError, command, endCode, r);
+        return 0;
+    }
+    if (r == WrongMode) {
+        long answer = fnkCommErrorBox(kMsgWrongMode, command, endCode, r);
+        if (retryFlag == -1 && answer == LinkMsg::Ok)
+            answer = LinkMsg::Retry;
+        return static_cast<int>(answer);
+    }
+    if (r == IllegalCommand)
+        return static_cast<int>(fnkCommErrorBox(kTextIllegalCommand, command, endCode, r));
+    if (r == UnitError6 || r == UnitError7) {
+        gIntUnitError = -1;
+        return static_cast<int>(linkMessageBox(r == UnitError6 ? kMsgUnitError6 : kMsgUnitError7,
+                                               LinkMsg::Critical | LinkMsg::OkOnly));
+    }
+    return static_cast<int>(fnkCommErrorBox(kTextOtherError, command, endCode, r));
+}
+
+QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
+                    int noDialog, int retryFlag, const QString& header)
+{
+    gStrLastCommand.clear();
+    const LinkConfig& cfg = gLinkConfig;
+    if (cfg.offlineShortcut && gLngOnline == 0)
+        return {};
+    if (gLinkEndRequested)
+        return enmResponseCode::NoReply;
+    if (!cfg.repeatAndRetry)
+        return updaterTransact(command, rawMode, reply, timeoutMs, noDialog);
+
+    logLine(QStringLiteral("[Snd] ") + command);
+    subWaitLinkFree(kLinkWaitMs);
+
+    int attempts = 0;
+    for (;;) {
+        gStrLastCommand = command;
+        QString endCode;
+        const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode, header);
+        logLine(QStringLiteral("[Rcv] ") + gStrReplyText);
+
+        if (endCode == enmEndCode::SendAgain && ++attempts < kMaxAttempts)
+            continue;
+
+        reply = gAryReply;
+
+        if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
+            if (r == enmResponseCode::SettingError && command.mid(4, 4) == QLatin1String("C00C")
+                && ampTypeOf(gIntCurCh) == 3)
+                return r;
+            if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
+                continue;
+            if (fnkResponseDialog(command, endCode, r, retryFlag) == LinkMsg::Retry) {
+                if (gLinkEndRequested)
+                    return r;
+                if (gIntGrpCommState == 1)
+                    gIntGrpCommState = 2;
+                attempts = 0;
+                continue;
+            }
+            if (gLinkEndRequested)
+                return r;
+        }
+
+        if (!command.startsWith(QLatin1String("3005")) && isRefusal(r)) {
+            const long answer = linkMessageBox(kMsgWrongMode,
+                                               LinkMsg::RetryCancel | LinkMsg::Information);
+            if (answer == LinkMsg::Cancel) {
+                linkAppEnd();
+                return r;
+            }
+            if (answer == LinkMsg::Retry && !gLinkEndRequested)
+                continue;
+            return r;
+        }
+        return r;
+    }
+}

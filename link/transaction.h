@@ -1,0 +1,24 @@
+#pragma once
+// The transaction: the single entry through which a program exchanges a command with
+// the amplifier system, with the repeats, retries and response messages around it.
+#include "link/link_types.h"
+
+#include <QString>
+
+// Exchanges one command. Offline (main program) it returns a null text at once and
+// nothing is written or logged. rawMode -1 takes the reply data as raw bytes; reply
+// receives a copy of the reply bytes after every exchange; noDialog non-zero suppresses
+// the response messages (not message 407); retryFlag -1 turns OK in the "2204" box into
+// "send again"; header addresses a unit ("" = "00000").
+QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
+                    int noDialog = 0, int retryFlag = -1, const QString& header = {});
+
+// Shows the message of a response code; 4 means "send the command again".
+int fnkResponseDialog(const QString& command, const QString& endCode, const QString& responseCode,
+                      int retryFlag);
+
+// The communication error box (message 404 with textId's text as insert); returns its
+// answer, 4 for OK when the command may be sent again. Cancel ends the program at once;
+// "6666" shows message 419 and ends the program at once.
+long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
+                     const QString& responseCode);
