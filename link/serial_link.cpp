@@ -273,12 +273,14 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         }
     } catch (const std::exception& error) {
         publish();
+        endCode = parser.endCode();
         const auto* vbError = dynamic_cast<const plat::VbError*>(&error);
         linkReportError(vbError ? vbError->description() : QString::fromLocal8Bit(error.what()));
         return {};
     }
 
     publish();
+    endCode = parser.endCode();
 
     QString result;
     if (isResponseEndCode(endCode)) {

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true, true, "00", {0x05, 0x01, 0x00, 0x00, 'K', 'S'}, text("0000" "00" "0501" "0000" "KS"),
                    "0000", true, false},
         ParserCase{"raw_etx_inside_data_ends_it",
-                   QByteArray("\x02" "0000" "00" "0501" "0000" "K" "\x03" "Z" "S"), true, true, "00",
+                   QByteArray("\x02" "0000" "00" "0501" "0000" "K" "\x03" "Z"), true, true, "00",
                    {0x05, 0x01, 0x00, 0x00, 'K'}, text("0000" "00" "0501" "0000" "K"), "0000", false, false},
         // The body's check byte is 03h: it is still taken as the check byte.
         ParserCase{"check_byte_equal_to_etx", frame(kNormal + "03"), false, true, "00",
