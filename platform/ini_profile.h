@@ -10,7 +10,8 @@ namespace plat {
 // GetPrivateProfileString: the value of key in section, or def when the key is
 // missing. A value wrapped in one pair of matching quotes comes back without them.
 // bufferChars > 0 cuts the result as a buffer of that size would (at most
-// bufferChars - 1 characters); 0 or below means no cut.
+// bufferChars - 1 characters); 0 or below means no cut. Buffer sizes count CP932 bytes,
+// as the ANSI profile functions do, and a cut never splits a double-byte character.
 QString profileGetString(const QString& section, const QString& key, const QString& def,
                          const QString& path, int bufferChars = 0);
 
@@ -23,9 +24,12 @@ QStringList profileGetSectionNames(const QString& path, int bufferChars = 0);
 
 // WritePrivateProfileString: creates file and section when missing, replaces the first
 // matching key in place or appends it at the end of its section. False on failure
-// (read-only file, missing folder).
+// (read-only file, missing folder). Every other line is kept byte for byte. Line breaks
+// inside a value become blanks; a section name holding "]" or a key holding "=" or
+// starting with "[" is refused (false), as neither would read back as written.
 bool profileWriteString(const QString& section, const QString& key, const QString& value,
                         const QString& path);
+// Removing a key or section that is not there succeeds and leaves the file as it is.
 bool profileDeleteKey(const QString& section, const QString& key, const QString& path);
 bool profileDeleteSection(const QString& section, const QString& path);
 

@@ -8,7 +8,9 @@
 namespace plat {
 
 // Val: leading-number parse. Blanks skipped, "&H"/"&O" prefixes, "." as the decimal
-// character, an exponent; stops at the first other character; no number gives 0.
+// character, an exponent; stops at the first other character; no number gives 0. A
+// number beyond the range of a Double gives the largest Double of its sign (tiny ones
+// 0) instead of an overflow error, so that a damaged file cannot stop its reader.
 double vbVal(const QString& text);
 
 // Whole-number rounding, halves to the even neighbour (CInt/CLng/CByte). An empty
@@ -29,6 +31,8 @@ bool vbIsNumeric(const QString& text, QChar decimalChar = QLatin1Char('.'));
 // away from zero on the decimal value. A value whose optional decimals are all zero
 // gives no trailing decimal character ("1", not "1."); a negative value that rounds to
 // zero carries no "-". The decimal character of the result is ".".
+// Rounding works on the 15-significant-digit decimal text of the value (as the runtime
+// shows a Double), not on its binary fraction: 1.005 with "#0.00" gives "1.01".
 QString vbFormat(double value, const QString& mask);
 
 // General text of a Double (CStr/Str$ without the leading blank): 15 significant
@@ -36,7 +40,8 @@ QString vbFormat(double value, const QString& mask);
 QString vbStr(double value);
 QString vbStr(int64_t value);
 
-// Currency rounding: to 4 decimals, halves to even.
+// Currency rounding: to 4 decimals, halves to even, on the decimal text of the value
+// (0.00015 gives 0.0002). Beyond the currency range: VbError(kErrOverflow).
 double vbCCur(double value);
 
 } // namespace plat

@@ -45,10 +45,14 @@ class CommonHelpers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        messageRecorder().clear();
+        messageRecorder().begin();
         gStrDecimal = QStringLiteral(".");
     }
-    void TearDown() override { gStrDecimal = QStringLiteral("."); }
+    void TearDown() override
+    {
+        messageRecorder().end();
+        gStrDecimal = QStringLiteral(".");
+    }
 };
 
 SYSTEMTIME hms(int h, int m, int s, int ms)
@@ -319,12 +323,12 @@ TEST_F(CommonHelpers, ParseAndFormatTime)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        messageRecorder().clear();
+        messageRecorder().begin();
         EXPECT_EQ(fnkParseTime(QString::fromLatin1(c.text)), c.parsed);
-        EXPECT_EQ(messageRecorder().errors.size(), c.errorInParse ? 1 : 0);
-        messageRecorder().clear();
+        EXPECT_EQ(messageRecorder().errorCount(), c.errorInParse ? 1 : 0);
+        messageRecorder().begin();
         EXPECT_EQ(fnkParseTimeColons(QString::fromLatin1(c.text)), c.colonsOnly);
-        EXPECT_EQ(messageRecorder().errors.size(), c.errorInColons ? 1 : 0);
+        EXPECT_EQ(messageRecorder().errorCount(), c.errorInColons ? 1 : 0);
     }
 
     struct FormatCase {
@@ -373,31 +377,33 @@ TEST_F(CommonHelpers, CheckFileName)
         const char* text;
         const char* after;
         int result;
-        long message;   // 0: none
+        plat::MbIcon box;   // None: no box
     };
     const Case cases[] = {
-        {"wave01.dat", "wave01.dat", -1, 0},
-        {"/home/u/data/wave01.dat", "wave01.dat", -1, 0},
-        {"/home/u/data/", "", 0, 480},
-        {"", "", 0, 480},
-        {"a:b.dat", "a:b.dat", 0, 482},
-        {"C:\\data\\x.dat", "C:\\data\\x.dat", 0, 482},
-        {"what?.csv", "what?.csv", 0, 482},
-        {"x|y", "x|y", 0, 482},
-        {"say \"hi\"", "say \"hi\"", 0, 482},
+        {"wave01.dat", "wave01.dat", -1, plat::MbIcon::None},
+        {"/home/u/data/wave01.dat", "wave01.dat", -1, plat::MbIcon::None},
+        {"/home/u/data/", "", 0, plat::MbIcon::Warning},   // message 480
+        {"", "", 0, plat::MbIcon::Warning},
+        {"a:b.dat", "a:b.dat", 0, plat::MbIcon::Error},     // message 482
+        {"C:\\data\\x.dat", "C:\\data\\x.dat", 0, plat::MbIcon::Error},
+        {"what?.csv", "what?.csv", 0, plat::MbIcon::Error},
+        {"x|y", "x|y", 0, plat::MbIcon::Error},
+        {"say \"hi\"", "say \"hi\"", 0, plat::MbIcon::Error},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        messageRecorder().clear();
+        messageRecorder().begin();
         QString name = QString::fromLatin1(c.text);
         EXPECT_EQ(fnkCheckFileName(name), c.result);
         EXPECT_EQ(name, QString::fromLatin1(c.after));
-        if (c.message == 0) {
-            EXPECT_TRUE(messageRecorder().boxIds.isEmpty());
+        if (c.box == plat::MbIcon::None) {
+            EXPECT_EQ(messageRecorder().boxCount(), 0);
         } else {
-            ASSERT_EQ(messageRecorder().boxIds.size(), 1);
-            EXPECT_EQ(messageRecorder().boxIds[0], c.message);
-            EXPECT_EQ(messageRecorder().boxStyles[0], c.message == 480 ? vbExclamation : vbCritical);
+            ASSERT_EQ(messageRecorder().boxCount(), 1);
+            EXPECT_EQ(messageRecorder().boxIcon(0), c.box);
+            if (!messageRecorder().boxIds.isEmpty()) {
+                EXPECT_EQ(messageRecorder().boxIds[0], c.box == plat::MbIcon::Warning ? 480 : 482);
+            }
         }
     }
 }
@@ -420,5 +426,5 @@ TEST_F(CommonHelpers, MakeFolderAndPathExists)
     EXPECT_FALSE(fnkMakeFolder(QStringLiteral("relative")));                 // no separator
     EXPECT_FALSE(fnkMakeFolder(QString()));
     EXPECT_FALSE(fnkPathExists(QString()));
-    EXPECT_TRUE(messageRecorder().boxIds.isEmpty());
+    EXPECT_EQ(messageRecorder().boxCount(), 0);
 }

@@ -20,9 +20,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        messageRecorder().clear();
+        messageRecorder().begin();
         gStrDelimit = QStringLiteral(",");
     }
+    void TearDown() override { messageRecorder().end(); }
 
     QString path(const QString& name = QStringLiteral("t.ini")) const { return dir_.filePath(name); }
 
@@ -67,7 +68,7 @@ TEST_F(IniClasses, ReadIniCutsAt126BytesExceptForFolders)
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("Empty"), path()), QString());
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("Missing"), path()), QString());
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("x"), path(QStringLiteral("none.ini"))), QString());
-    EXPECT_TRUE(messageRecorder().errors.isEmpty());
+    EXPECT_EQ(messageRecorder().errorCount(), 0);
 }
 
 TEST_F(IniClasses, WriteIniWritesIntoSettingIni)
