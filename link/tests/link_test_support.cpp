@@ -116,12 +116,9 @@ QStringList ScriptedPort::commands() const
     return out;
 }
 
-void LinkFixture::SetUp()
+void resetLinkState()
 {
-    plat::setClock(&clock);
-    setLinkSerialPort(&port);
     gLinkConfig = LinkConfig::mainProgram();
-    ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
     gLinkEndRequested = false;
     gLngOnline = 1;
     gLngCommLog = 0;
@@ -138,7 +135,10 @@ void LinkFixture::SetUp()
     gIntCurCh = 1;
     gStrReplyText.clear();
     gAryReply.clear();
+}
 
+void HookRecorder::install()
+{
     gLinkHooks = LinkHooks{};
     gLinkHooks.messageBox = [this](long id, long style, const QString& i1, const QString& i2,
                                    const QString&) {
@@ -156,6 +156,29 @@ void LinkFixture::SetUp()
     gLinkHooks.processEvents = [] {};
 }
 
+void HookRecorder::answer(std::initializer_list<long> list)
+{
+    for (long a : list)
+        answers.push_back(a);
+}
+
+QList<long> HookRecorder::shownIds() const
+{
+    QList<long> ids;
+    for (const ShownMessage& m : shown)
+        ids.append(m.id);
+    return ids;
+}
+
+void LinkFixture::SetUp()
+{
+    plat::setClock(&clock);
+    setLinkSerialPort(&port);
+    resetLinkState();
+    install();
+    ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+}
+
 void LinkFixture::TearDown()
 {
     subClosePort();
@@ -164,20 +187,6 @@ void LinkFixture::TearDown()
     gLinkConfig = LinkConfig::mainProgram();
     gLinkEndRequested = false;
     plat::setClock(nullptr);
-}
-
-void LinkFixture::answer(std::initializer_list<long> list)
-{
-    for (long a : list)
-        answers.push_back(a);
-}
-
-QList<long> LinkFixture::shownIds() const
-{
-    QList<long> ids;
-    for (const ShownMessage& m : shown)
-        ids.append(m.id);
-    return ids;
 }
 
 } // namespace linktest

@@ -82,24 +82,32 @@ struct ShownMessage {
     QString insert2;
 };
 
-// Installs the fake clock, a scripted port (open) and recording hooks; resets the link
-// state to an online main program.
-class LinkFixture : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// Sets the link state to an online main program with the default configuration.
+void resetLinkState();
 
-    // Answers for the coming message boxes; with the script used up a box answers Cancel.
-    void answer(std::initializer_list<long> answers);
+// Records what the link asks of the program through its hooks and answers message boxes
+// from a script; with the script used up a box answers Cancel.
+struct HookRecorder {
+    void install();
+    void answer(std::initializer_list<long> list);
     QList<long> shownIds() const;
 
-    plat::FakeClock clock;
-    ScriptedPort port{clock};
     QList<ShownMessage> shown;
     std::deque<long> answers;
     QStringList reportedErrors;
     int appEnds = 0;
     int immediateEnds = 0;
+};
+
+// Installs the fake clock, a scripted port (open) and recording hooks; resets the link
+// state to an online main program.
+class LinkFixture : public ::testing::Test, public HookRecorder {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    plat::FakeClock clock;
+    ScriptedPort port{clock};
 };
 
 } // namespace linktest

@@ -1,0 +1,210 @@
+// The link against the amplifier emulator on a pseudo-terminal: real port, real clock.
+#if __has_include("tools/ampsim/ampsim.h")
+
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/serial_link.h"
+#include "link/transaction.h"
+#include "link/tests/link_test_support.h"
+#include "platform/clock.h"
+#include "tools/ampsim/ampsim.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace linktest;
+using ampsim::FaultKind;
+using ampsim::FaultRule;
+
+constexpr long OK = 1, CANCEL = 2, RETRY = 4;
+
+class EmulatorLink : public ::testing::Test, public HookRecorder {
+protected:
+    void SetUp() override
+    {
+        sim = std::make_unique<ampsim::Emulator>(ampsim::defaultConfig());
+        const std::string path = sim->start();
+        ASSERT_FALSE(path.empty()) << sim->error();
+        qputenv("QEL_COM1", QByteArray::fromStdString(path));
+        resetLinkState();
+        install();
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    }
+    void TearDown() override
+    {
+        subClosePort();
+        sim->stop();
+        qunsetenv("QEL_COM1");
+        gLinkHooks = LinkHooks{};
+        gLinkEndRequested = false;
+    }
+
+    FaultRule fault(const char* pattern, FaultKind kind, const char* code = "", int count = -1, int delayMs = 0)
+    {
+        FaultRule rule(pattern, kind, code, delayMs);
+        rule.count = count;
+        return rule;
+    }
+
+    std::unique_ptr<ampsim::Emulator> sim;
+};
+
+TEST_F(EmulatorLink, WritesAndReadsBackParameters)
+{
+    EXPECT_EQ(fnkWriteParam("C000", 1, -12.5, 0), "0000");
+    EXPECT_EQ(sim->param(1, 0xC000), -12);
+    double value = 0;
+    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(value, -12);
+    EXPECT_EQ(sim->commands().front(), "0202C00000018001" "0100000C");
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(EmulatorLink, ControllerStatusAndModel)
+{
+    ByteArray reply;
+    EXPECT_EQ(fnkReadStatus("0601", reply), "0000");
+    EXPECT_EQ(gLngStatusChCount, 1);
+    EXPECT_EQ(gStrUnitStatus, "00");
+    EXPECT_EQ(fnkReadModelInfo("0501", reply), "0000");
+    EXPECT_EQ(gStrUnitVersion, "1.500 ");
+    EXPECT_EQ(gStrUnitVersionB, "1.000 ");
+    EXPECT_EQ(gStrUnitVersionA, "1.000");
+    EXPECT_EQ(gStrModelSuffix, "2");
+    EXPECT_EQ(immediateEnds, 0);
+}
+
+TEST_F(EmulatorLink, OperationAfterChangeWaits300ms)
+{
+    sim->addFault(fault("300597", FaultKind::NoReply));
+    const int64_t start = plat::tickMs();
+    EXPECT_EQ(fnkSendOperation("97", 0, "0000", -1), "9999");
+    const int64_t elapsed = plat::tickMs() - start;
+    EXPECT_GE(elapsed, 300);
+    EXPECT_LT(elapsed, 3000);
+    EXPECT_EQ(sim->commands().size(), 1u);
+}
+
+TEST_F(EmulatorLink, ReplyDelayedWithinTheTimeoutIsTaken)
+{
+    sim->addFault(fault("0201", FaultKind::Delay, "", 1, 400));
+    double value = 0;
+    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(sim->commands().size(), 1u);
+}
+
+TEST_F(EmulatorLink, CheckByteThatNeverComes)
+{
+    sim->addFault(fault("300597", FaultKind::NoBcc));
+    EXPECT_EQ(fnkSendOperation("97", 0, "0000", -1), "");
+}
+
+TEST_F(EmulatorLink, SendAgainGivesNineFrames)
+{
+    sim->addFault(fault("0201", FaultKind::EndCode, "FF"));
+    ByteArray reply;
+    EXPECT_EQ(fnkTransact("0201C00000018001", 0, reply, 5000, -1), "90FF");
+    EXPECT_TRUE(sim->waitForFrames(9, 1000));
+    EXPECT_EQ(sim->commands().size(), 9u);
+}
+
+TEST_F(EmulatorLink, SilentRetriesWhileLogging)
+{
+    gIntSilentRetry = -1;
+    sim->addFault(fault("0201", FaultKind::Response, "1103", 2));
+    double value = 0;
+    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(sim->commands().size(), 3u);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+struct CodeCase {
+    const char* name;
+    FaultKind kind;
+    const char* code;
+    int count;
+    std::vector<long> answers;
+    const char* result;
+    QList<long> messages;
+    size_t frames;
+    int immediateEnds;
+    int appEnds;
+};
+
+class EmulatorResponses : public EmulatorLink, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(EmulatorResponses, MessagesAndAnswers)
+{
+    const CodeCase& c = GetParam();
+    sim->addFault(fault("0201", c.kind, c.code, c.count));
+    for (long a : c.answers)
+        answers.push_back(a);
+    double value = -1;
+    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), c.result);
+    EXPECT_EQ(shownIds(), c.messages);
+    EXPECT_EQ(sim->commands().size(), c.frames);
+    EXPECT_EQ(immediateEnds, c.immediateEnds);
+    EXPECT_EQ(appEnds, c.appEnds);
+    EXPECT_TRUE(answers.empty());
+    if (QString::fromLatin1(c.result) != "0000") {
+        EXPECT_EQ(value, -1) << "a failed read leaves the value";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, EmulatorResponses,
+    ::testing::Values(
+        CodeCase{"head_not_connected_ok", FaultKind::Response, "1103", 1, {OK}, "0000", {404}, 2, 0, 0},
+        CodeCase{"setting_error_retry", FaultKind::Response, "2203", 1, {RETRY}, "0000", {407}, 2, 0, 0},
+        CodeCase{"setting_error_cancel", FaultKind::Response, "2203", 1, {CANCEL}, "2203", {407}, 1, 0, 1},
+        CodeCase{"wrong_mode_ok", FaultKind::Response, "2204", 1, {OK}, "0000", {404}, 2, 0, 0},
+        CodeCase{"illegal_command_cancel", FaultKind::Response, "2205", 1, {CANCEL}, "2205", {404}, 1, 1, 0},
+        CodeCase{"unit_error_2206", FaultKind::Response, "2206", 1, {OK}, "2206", {417}, 1, 0, 0},
+        CodeCase{"unit_error_2207", FaultKind::Response, "2207", 1, {OK}, "2207", {418}, 1, 0, 0},
+        CodeCase{"accepted_silently", FaultKind::Response, "230F", 1, {}, "230F", {}, 1, 0, 0},
+        CodeCase{"no_reply_ok_then_answer", FaultKind::NoReply, "", 1, {OK}, "0000", {404}, 2, 0, 0},
+        CodeCase{"bad_end_code_three_frames_then_ok", FaultKind::EndCode, "14", 3, {OK}, "0000", {404}, 4, 0, 0},
+        CodeCase{"damaged_check_byte_is_sent_again", FaultKind::BadBcc, "", 1, {}, "0000", {}, 2, 0, 0},
+        CodeCase{"damaged_check_byte_every_time", FaultKind::BadBcc, "", 3, {CANCEL}, "9000", {404}, 3, 1, 0},
+        CodeCase{"stray_byte_before_the_frame", FaultKind::StrayByte, "", 1, {}, "0000", {}, 2, 0, 0},
+        CodeCase{"split_reply", FaultKind::Split, "", 1, {}, "0000", {}, 1, 0, 0}),
+    [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EmulatorLink, DamagedReplyLeavesTheCheckErrorSet)
+{
+    sim->addFault(fault("0201", FaultKind::BadBcc));
+    ByteArray reply;
+    EXPECT_EQ(fnkTransact("0201C00000018001", 0, reply, 5000, -1), "9000");
+    EXPECT_EQ(gIntBccError, -1);
+    EXPECT_EQ(sim->commands().size(), 3u);
+}
+
+TEST_F(EmulatorLink, LateReplyToAnEarlierCommandIsDropped)
+{
+    sim->addFault(fault("300597", FaultKind::Late, "", 1, 700));
+    EXPECT_EQ(fnkSendOperation("97", 0, "0000", -1), "9999");
+    // The reply to "97" arrives while the read waits for its own.
+    double value = 0;
+    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    ASSERT_GE(gAryReply.size(), 2u);
+    EXPECT_EQ(gAryReply[0], 0x02);
+    EXPECT_EQ(gAryReply[1], 0x01);
+    EXPECT_EQ(sim->commands().size(), 2u);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(EmulatorLink, ClosedPortNeverLeavesTheLinkBusy)
+{
+    subClosePort();
+    answer({CANCEL});
+    double value = 0;
+    EXPECT_NE(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(gIntLinkBusy, 0);
+    EXPECT_FALSE(reportedErrors.isEmpty());
+}
+
+} // namespace
+
+#endif
