@@ -1,0 +1,120 @@
+#include "platform/controls/file_dialogs.h"
+
+#include "platform/vb_error.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace ctl {
+
+namespace {
+QtFileDialogService gQtDialogs;
+FileDialogService* gService = &gQtDialogs;
+} // namespace
+
+FileDialogService& fileDialogService() { return *gService; }
+void setFileDialogService(FileDialogService* service) { gService = service ? service : &gQtDialogs; }
+
+QString qtFilterFromVb(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            p = p.trimmed();
+        const QString joined = patterns.join(QLatin1Char(' '));
+        // "Text (*.txt)" already names its patterns: Qt reads the parentheses itself.
+        static const QRegularExpression shown(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+        const auto m = shown.match(desc);
+        if (m.hasMatch() && m.captured(1).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts) == patterns)
+            desc = desc.left(m.capturedStart()).trimmed();
+        out.append(QStringLiteral("%1 (%2)").arg(desc, joined));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+FileDialogResult QtFileDialogService::runFileDialog(const FileDialogRequest& r)
+{
+    QFileDialog dlg(QApplication::activeWindow(), r.title);
+    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.save ? QFileDialog::AnyFile
+                           : (r.flags & kCdlFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QFileDialog::Options options;
+    if (r.save && !(r.flags & kCdlOverwritePrompt))
+        options |= QFileDialog::DontConfirmOverwrite;
+    dlg.setOptions(options);
+    const QString qtFilter = qtFilterFromVb(r.filter);
+    const QStringList filters = qtFilter.isEmpty() ? QStringList() : qtFilter.split(QStringLiteral(";;"));
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        dlg.selectNameFilter(filters.value(std::clamp(r.filterIndex, 1, int(filters.size())) - 1));
+    }
+    if (!r.initDir.isEmpty())
+        dlg.setDirectory(r.initDir);
+    if (!r.fileName.isEmpty())
+        dlg.selectFile(r.fileName);
+    FileDialogResult result;
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return result;
+    result.cancelled = false;
+    result.fileName = dlg.selectedFiles().first();
+    result.filterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
+    if (result.filterIndex < 1)
+        result.filterIndex = 1;
+    return result;
+}
+
+std::optional<QString> QtFileDialogService::pickFolder(const QString& title, const QString& initialFolder)
+{
+    const QString dir = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder);
+    if (dir.isEmpty())
+        return std::nullopt;
+    return dir;
+}
+
+FileDialogResult ScriptedFileDialogs::runFileDialog(const FileDialogRequest& request)
+{
+    requests_.append(request);
+    if (files_.isEmpty())
+        return {};
+    return files_.takeFirst();
+}
+
+std::optional<QString> ScriptedFileDialogs::pickFolder(const QString& title, const QString&)
+{
+    folderTitles_.append(title);
+    if (folders_.isEmpty())
+        return std::nullopt;
+    return folders_.takeFirst();
+}
+
+bool CommonDialog::showOpen() { return run(false); }
+bool CommonDialog::showSave() { return run(true); }
+
+bool CommonDialog::run(bool save)
+{
+    FileDialogRequest r;
+    r.save = save;
+    r.title = dialogTitle;
+    r.filter = filter;
+    r.filterIndex = filterIndex;
+    r.initDir = initDir;
+    r.fileName = fileName;
+    r.flags = flags;
+    const FileDialogResult result = fileDialogService().runFileDialog(r);
+    if (result.cancelled) {
+        if (cancelError)
+            throw plat::VbError(plat::kErrCancel, QStringLiteral("Cancel was selected."), name_);
+        return false;
+    }
+    fileName = result.fileName;
+    fileTitle = QFileInfo(result.fileName).fileName();
+    filterIndex = result.filterIndex;
+    return true;
+}
+
+} // namespace ctl

@@ -1,0 +1,88 @@
+#pragma once
+// Spreadsheet grid with typed cells, in the manner of the bought sheet control of the
+// original forms. Data cells are addressed (col, row), both from 1; row 0 is the
+// column header row and column 0 the row header column (setHeaderText).
+// Cell types: static text, edit text (with a maximum length), check box (with a
+// caption; value "1"/"0"), drop-down list (value = entry index, -1 none).
+// Locked cells (setLocked, setRowLocked) cannot be changed by the user; code still
+// changes them. Colours are kept per cell as Long values.
+// Events, from the user's actions only: ButtonClicked(col, row, buttonDown) when a
+// check-box cell is toggled (click anywhere in the cell, or Space), Change(col, row)
+// when an edit cell's text is typed, ComboSelChange(col, row) when a list entry is
+// chosen, Click(col, row) for any press on a data cell.
+#include "platform/controls/vb_color.h"
+
+#include <QStringList>
+#include <QTableWidget>
+#include <functional>
+
+namespace ctl {
+
+class Sheet : public QTableWidget {
+public:
+    enum CellType { StaticText, EditText, CheckBoxCell, ComboListCell };
+
+    Sheet(const QString& name, QWidget* parent);
+
+    int maxRows() const { return rowCount(); }
+    void setMaxRows(int rows);
+    int maxCols() const { return columnCount(); }
+    void setMaxCols(int cols);
+
+    QString headerText(int col, int row) const;   // (col, 0) or (0, row)
+    void setHeaderText(int col, int row, const QString& text);
+
+    CellType cellType(int col, int row) const;
+    void setStaticCell(int col, int row, const QString& text = {});
+    void setEditCell(int col, int row, int maxLength);          // 0 = no limit
+    void setCheckCell(int col, int row, const QString& caption);
+    void setComboCell(int col, int row, const QStringList& entries);
+
+    // Value as text: the text, "1"/"0" of a check box, the entry index of a list.
+    QString value(int col, int row) const;
+    void setValue(int col, int row, const QString& value);
+    bool checked(int col, int row) const;
+    void setChecked(int col, int row, bool on);
+    int comboIndex(int col, int row) const;
+    void setComboIndex(int col, int row, int index);
+    QStringList comboEntries(int col, int row) const;
+    void setComboEntries(int col, int row, const QStringList& entries);
+    QString text(int col, int row) const;
+    void setText(int col, int row, const QString& text);
+
+    bool locked(int col, int row) const;
+    void setLocked(int col, int row, bool on);
+    void setRowLocked(int row, bool on);
+    VbColor backColor(int col, int row) const;
+    void setBackColor(int col, int row, VbColor color);
+    void setRowBackColor(int row, VbColor color);
+
+    int activeCol() const { return activeCol_; }
+    int activeRow() const { return activeRow_; }
+    void setActiveCell(int col, int row);
+
+    int rowHeightTwips(int row) const;         // row 0: the header row
+    void setRowHeightTwips(int row, double twips);
+    int colWidthTwips(int col) const;          // col 0: the row header column
+    void setColWidthTwips(int col, double twips);
+
+    std::function<void(int col, int row, int buttonDown)> onButtonClicked;
+    std::function<void(int col, int row)> onChange;
+    std::function<void(int col, int row)> onComboSelChange;
+    std::function<void(int col, int row)> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTableWidgetItem* item0(int col, int row) const;   // the item of a data cell
+    void check(int col, int row) const;
+    void applyCell(int col, int row);
+    void userToggle(int col, int row);
+
+    int activeCol_ = 1;
+    int activeRow_ = 1;
+    int quiet_ = 0;
+};
+
+} // namespace ctl

@@ -1,0 +1,106 @@
+#include "platform/controls/sheet.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ctl;
+
+namespace {
+
+// One column of check-box cells, rows 1..3 unlocked (connected channels), the rest
+// locked and grey, as the output selection sheets build it.
+struct SheetFixture : ::testing::Test {
+    Sheet spd{QStringLiteral("spdOutSelect"), nullptr};
+    QList<QPair<int, int>> clicked;
+
+    void SetUp() override
+    {
+        spd.setMaxCols(1);
+        spd.setMaxRows(6);
+        spd.setHeaderText(1, 0, QStringLiteral("CH"));
+        for (int r = 1; r <= 6; ++r) {
+            spd.setCheckCell(1, r, QStringLiteral("CH%1").arg(r));
+            spd.setRowLocked(r, r > 3);
+            spd.setRowBackColor(r, r > 3 ? 0x8000000Fu : 0x80000005u);
+        }
+        spd.onButtonClicked = [this](int c, int r, int down) {
+            clicked.append({c * 10 + r, down});
+        };
+        spd.resize(200, 300);
+        spd.show();
+    }
+
+    void clickCell(int col, int row)
+    {
+        QTest::mouseClick(spd.viewport(), Qt::LeftButton, {},
+                          spd.visualItemRect(spd.item(row - 1, col - 1)).center());
+    }
+};
+
+} // namespace
+
+TEST_F(SheetFixture, UserClickTogglesUnlockedCheckCellsAndReportsColumnAndRow)
+{
+    clickCell(1, 2);
+    EXPECT_TRUE(spd.checked(1, 2));
+    EXPECT_EQ(spd.value(1, 2), QStringLiteral("1"));
+    clickCell(1, 2);
+    EXPECT_FALSE(spd.checked(1, 2));
+    clickCell(1, 5);   // locked: nothing
+    EXPECT_FALSE(spd.checked(1, 5));
+    EXPECT_EQ(clicked, (QList<QPair<int, int>>{{12, 1}, {12, 0}}));
+}
+
+TEST_F(SheetFixture, CodeChangesLockedCellsWithoutEvents)
+{
+    spd.setValue(1, 5, QStringLiteral("1"));
+    spd.setChecked(1, 1, true);
+    EXPECT_TRUE(spd.checked(1, 5));
+    EXPECT_TRUE(spd.locked(1, 5));
+    EXPECT_EQ(spd.backColor(1, 5), 0x8000000Fu);
+    EXPECT_EQ(spd.text(1, 5), QStringLiteral("CH5"));
+    EXPECT_EQ(spd.headerText(1, 0), QStringLiteral("CH"));
+    EXPECT_TRUE(clicked.isEmpty());
+}
+
+TEST_F(SheetFixture, SpaceTogglesTheCurrentCheckCell)
+{
+    spd.setActiveCell(1, 3);
+    spd.setFocus();
+    QTest::keyClick(&spd, Qt::Key_Space);
+    EXPECT_TRUE(spd.checked(1, 3));
+    EXPECT_EQ(clicked.size(), 1);
+}
+
+TEST(Sheet, ListAndEditCellsKeepIndexAndLimitedText)
+{
+    Sheet spd(QStringLiteral("spdDigConfig"), nullptr);
+    spd.setMaxCols(5);
+    spd.setMaxRows(2);
+    spd.setComboCell(2, 1, {QString(), QStringLiteral("CH1"), QStringLiteral("CH2")});
+    spd.setEditCell(5, 1, 10);
+    int sel = 0;
+    int changes = 0;
+    spd.onComboSelChange = [&](int, int) { ++sel; };
+    spd.onChange = [&](int c, int r) {
+        EXPECT_EQ(c, 5);
+        EXPECT_EQ(r, 1);
+        ++changes;
+    };
+    EXPECT_EQ(spd.comboIndex(2, 1), -1);
+    spd.setValue(2, 1, QStringLiteral("2"));
+    EXPECT_EQ(spd.value(2, 1), QStringLiteral("2"));
+    EXPECT_EQ(sel, 0);   // code: no event
+    spd.setComboIndex(2, 1, 7);   // no such entry: none
+    EXPECT_EQ(spd.comboIndex(2, 1), -1);
+    auto* edit = qobject_cast<QLineEdit*>(spd.cellWidget(0, 4));
+    ASSERT_NE(edit, nullptr);
+    spd.show();
+    QTest::keyClicks(edit, QStringLiteral("comment text too long"));
+    EXPECT_EQ(spd.text(5, 1), QStringLiteral("comment te"));
+    EXPECT_EQ(changes, 10);
+    spd.setLocked(2, 1, true);
+    EXPECT_FALSE(spd.cellWidget(0, 1)->isEnabled());
+}
