@@ -64,12 +64,16 @@ Device::Device(SystemConfig config)
             merged[code] = value;
         ch.params = std::move(merged);
     }
-    system_ = {{0, config_.bankBits}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}};
+    // A000 bank bits, A001..A005 the system settings, A006 the interface unit's wind
+    // control (manual, as a fresh unit).
+    system_ = {{0, config_.bankBits}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 1}};
     for (const auto& [number, value] : config_.systemParams)
         system_[number] = value;
     const int bankCount = 1 << std::clamp(static_cast<int>(system_[0]), 0, 3);
     banks_.assign(bankCount, BankState{});
     currentBank_ = std::clamp(config_.currentBank, 0, bankCount - 1);
+    for (BankState& b : banks_)
+        b.items[kFixedSlot] = kFixedSlotItem;
     for (const auto& [number, preset] : config_.banks) {
         if (number < 0 || number >= bankCount)
             continue;
@@ -125,9 +129,11 @@ void Device::setSystemParam(int number, int64_t value)
     system_[number] = value;
 }
 
-Reply Device::handle(const std::string& /*header*/, const std::string& rawCommand, int64_t nowMs)
+Reply Device::handle(const std::string& header, const std::string& rawCommand, int64_t nowMs)
 {
     const std::string cmd = upper(rawCommand);
+    if (!header.empty() && header != "00000")
+        return unitAppeal(header, cmd);
     if (cmd == "0601")
         return statusRead();
     if (cmd == "0501")
@@ -140,13 +146,13 @@ Reply Device::handle(const std::string& /*header*/, const std::string& rawComman
         return errorReply(0, 0, kRespIllegal);
     const std::string shape = cmd.substr(0, 4);
     if (shape == "0201")
-        return paramRead(cmd);
+        return paramRead(cmd, nowMs);
     if (shape == "0202")
         return paramWrite(cmd);
     if (shape == "0101")
         return areaRead(cmd, nowMs);
     if (shape == "3005")
-        return operation(rawCommand.substr(0, 0), cmd);
+        return operation(cmd, nowMs);
     Reply r = errorReply(static_cast<uint8_t>(*mrc), static_cast<uint8_t>(*src), kRespIllegal);
     r.endCode = "0F";
     return r;
@@ -195,7 +201,16 @@ std::vector<uint8_t> Device::valueBytes(uint16_t code, int index, int64_t value)
     return out;
 }
 
-Reply Device::paramRead(const std::string& cmd)
+int64_t Device::acuValue(int unit, int64_t nowMs) const
+{
+    // ACU units exist only with the interface unit; the others report no data.
+    if (!config_.interfaceUnit || unit > 9)
+        return kValueNoData;
+    const int64_t t = live_.timeFor(nowMs) / 1000;
+    return 100 + 10 * unit + (t + 3 * unit) % 20;
+}
+
+Reply Device::paramRead(const std::string& cmd, int64_t nowMs)
 {
     if (cmd.size() != 16 || cmd.substr(12, 4) != "8001")
         return errorReply(0x02, 0x01, kRespIllegal);
@@ -221,8 +236,13 @@ Reply Device::paramRead(const std::string& cmd)
         } else if ((c >> 12) == 0xC) {
             if (slot >= kSlotCount)
                 return errorReply(0x02, 0x01, kRespSettingError);
-            auto it = b.slotParams.find({slot, c & 0x0FFF});
-            value = it == b.slotParams.end() ? 0 : it->second;
+            const int number = c & 0x0FFF;
+            if (slot == kAcuSlot && number >= kAcuFirstParam && number < kAcuFirstParam + 10) {
+                value = acuValue(number - kAcuFirstParam + 1, nowMs);
+            } else {
+                auto it = b.slotParams.find({slot, number});
+                value = it == b.slotParams.end() ? 0 : it->second;
+            }
         } else {
             auto it = unitParams_.find(c);
             value = it == unitParams_.end() ? 0 : it->second;
@@ -393,37 +413,27 @@ Reply Device::areaRead(const std::string& cmd, int64_t nowMs)
         pushBigEndian(r.data, static_cast<uint64_t>(wind), 2);
         return r;
     }
-    // Areas without a meaning of their own here (E1, E3, E7, C0, ...): zeros.
+    const int64_t value = liveValue(a, nowMs);
+    const uint64_t mag = static_cast<uint64_t>(value < 0 ? -value : value);
+    if (area == "C0") {
+        // Live value: sign byte, then 24 bits of magnitude.
+        r.data.push_back(value < 0 ? 1 : 0);
+        pushBigEndian(r.data, std::min<uint64_t>(mag, 0xFFFFFF), 3);
+        return r;
+    }
+    if (area[0] == 'E') {
+        // Live value as 16 bits of magnitude, then the status word (judgement byte with
+        // the sign in bit 0, then 00h).
+        const LiveSource src = liveSourceFor(*ch, a);
+        pushBigEndian(r.data, std::min<uint64_t>(mag, 0xFFFF), 2);
+        r.data.push_back(static_cast<uint8_t>(LiveValues::judgementBits(src, value)));
+        r.data.push_back(0);
+        return r;
+    }
+    // Areas without a meaning of their own here: the element count and zeros.
     lead(r.data);
     pushBigEndian(r.data, 0, 2);
     return r;
-}
-
-Reply Device::operation(const std::string& header, const std::string& cmd)
-{
-    (void)header;
-    if (cmd.size() != 12)
-        return errorReply(0x30, 0x05, kRespIllegal);
-    const std::string op = cmd.substr(4, 2);
-    const auto ch = parseHex(cmd.substr(6, 2));
-    const auto info = parseHex(cmd.substr(8, 4));
-    if (!ch || !info || !parseHex(op))
-        return errorReply(0x30, 0x05, kRespIllegal);
-    operations_.push_back({op, static_cast<int>(*ch), cmd.substr(8, 4)});
-    applyOperation(op, static_cast<int>(*ch), *info);
-    return okReply(0x30, 0x05);
-}
-
-void Device::applyOperation(const std::string& op, int ch, uint32_t info)
-{
-    (void)info;
-    if (op == "51") {
-        transferUnit_ = ch;
-        after_ = AfterReply::StartXmodemReceive;
-    } else if (op == "52") {
-        transferUnit_ = ch;
-        after_ = AfterReply::StartXmodemSend;
-    }
 }
 
 std::vector<uint8_t> Device::readBackImage() const
@@ -443,6 +453,18 @@ std::vector<uint8_t> Device::readBackImage() const
 void Device::finishReceive(const std::vector<uint8_t>& data)
 {
     images_[transferUnit_] = data;
+}
+
+} // namespace ampsim
+
+namespace ampsim {
+
+int64_t Device::liveValue(int ch, int64_t nowMs) const
+{
+    if (ch < 1 || ch > static_cast<int>(channels_.size()))
+        return 0;
+    const LiveSource src = liveSourceFor(channels_[ch - 1], ch);
+    return LiveValues::valueAt(src, live_.timeFor(nowMs));
 }
 
 } // namespace ampsim

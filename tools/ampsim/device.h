@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/ampsim/frame.h"
+#include "tools/ampsim/param_defaults.h"
 #include "tools/ampsim/live_values.h"
 #include "tools/ampsim/system_config.h"
 
@@ -17,6 +18,10 @@ namespace ampsim {
 // Slot range of a bank and what an empty slot reports.
 constexpr int kSlotCount = 83;
 constexpr int kEmptySlotItem = 255;
+constexpr int kFixedSlot = 5;          // always unit 5, an object without parameters
+constexpr int kFixedSlotItem = 100;
+constexpr int kAcuSlot = 44;           // parameters 32..41: values of ACU units 1..10
+constexpr int kAcuFirstParam = 32;
 
 struct BankState {
     std::vector<int> items = std::vector<int>(kSlotCount, kEmptySlotItem);
@@ -62,6 +67,18 @@ public:
 
     LiveValues& live() { return live_; }
 
+    // Identification signal state: channels (operations "4F"/"4D" on, "4E" off) and
+    // ACU units addressed through the frame header (255 = all units).
+    const std::map<int, bool>& channelAppeal() const { return channelAppeal_; }
+    const std::map<int, bool>& unitAppeal() const { return unitAppeal_; }
+    // Last value of operation "45" (output count driven) per channel, "80"/"83" values.
+    const std::map<int, uint32_t>& outputCounts() const { return outputCounts_; }
+    uint32_t graphTimeBase() const { return graphTimeBase_; }
+    uint32_t samplingPosition() const { return samplingPosition_; }
+    // Firmware transfer state: prepared by "50", closed by "54".
+    bool transferPrepared() const { return transferPrepared_; }
+    const std::string& controllerVersion() const { return config_.version; }
+
     // The firmware image per unit number (0 interface unit, 1 amplifier), kept after an
     // XMODEM receive, and what a read-back sends.
     std::vector<uint8_t>& image(int unit) { return images_[unit]; }
@@ -72,15 +89,18 @@ public:
     std::vector<uint8_t> readBackImage() const;
 
 private:
-    Reply paramRead(const std::string& cmd);
+    Reply paramRead(const std::string& cmd, int64_t nowMs);
+    int64_t acuValue(int unit, int64_t nowMs) const;
     Reply paramWrite(const std::string& cmd);
     Reply areaRead(const std::string& cmd, int64_t nowMs);
-    Reply operation(const std::string& header, const std::string& cmd);
+    Reply operation(const std::string& cmd, int64_t nowMs);
+    Reply unitAppeal(const std::string& header, const std::string& cmd);
     Reply statusRead();
     Reply attributeRead();
     std::vector<uint8_t> valueBytes(uint16_t code, int index, int64_t value) const;
-    void applyOperation(const std::string& op, int ch, uint32_t info);
+    void applyOperation(const std::string& op, int ch, uint32_t info, int64_t nowMs);
     ChannelConfig* channelAt(int ch);
+    int64_t liveValue(int ch, int64_t nowMs) const;
 
     SystemConfig config_;
     std::vector<ChannelConfig> channels_;
@@ -94,6 +114,23 @@ private:
     std::map<int, std::vector<uint8_t>> images_;
     int transferUnit_ = 1;
     AfterReply after_ = AfterReply::None;
+    bool transferPrepared_ = false;
+    std::map<int, bool> channelAppeal_;
+    std::map<int, bool> unitAppeal_;
+    std::map<int, uint32_t> outputCounts_;
+    uint32_t graphTimeBase_ = 0;
+    uint32_t samplingPosition_ = 0;
+    // Teaching in progress per channel and threshold code: first reading, or the
+    // extremes seen since an automatic teaching started.
+    struct Teach {
+        int64_t first = 0;
+        int64_t startMs = 0;
+    };
+    std::map<std::pair<int, uint16_t>, Teach> teach_;
+    void teachStep(int ch, const std::string& op, int64_t nowMs);
+    void resetChannel(int ch);
+    void resetInterfaceUnit();
+    void applyReceivedFirmware(int unit);
 };
 
 } // namespace ampsim

@@ -86,7 +86,7 @@ std::optional<uint32_t> parseHex(const std::string& text)
 
 std::string replyBody(const Reply& reply)
 {
-    std::string body = "0000" + reply.endCode;
+    std::string body = reply.header + reply.endCode;
     if (reply.endCode == "00" || reply.endCode == "0F") {
         body += toHex({reply.mrc, reply.src, static_cast<uint8_t>(reply.response >> 8),
                        static_cast<uint8_t>(reply.response & 0xFF)});

@@ -41,6 +41,7 @@ private:
 
 // What one reply says; turned into bytes by buildReplyFrame.
 struct Reply {
+    std::string header = "0000";       // node and sub-address
     std::string endCode = "00";        // "00" normal, "0F" command error, others frame errors
     uint8_t mrc = 0, src = 0;          // echoed request codes
     uint16_t response = 0;             // response code, written as 4 hex digits

@@ -24,13 +24,28 @@ uint32_t LiveValues::rawOf(int64_t value)
 
 uint32_t LiveValues::judgementBits(const LiveSource& s, int64_t value)
 {
-    if (s.high == 0 && s.low == 0)
-        return 0x02;  // no thresholds set: GO
-    if (value > s.high)
-        return 0x01;
-    if (value < s.low)
-        return 0x04;
-    return 0x02;
+    uint32_t code;
+    if (s.particle)
+        code = value >= s.high ? 3 : value >= s.low ? 2 : 0;
+    else
+        code = value > s.high ? 3 : value < s.low ? 1 : 2;
+    return (code << 1) | (value < 0 ? 1u : 0u);
+}
+
+int64_t LiveValues::kindValue(const LiveSource& s, int kind, int64_t nowMs)
+{
+    const int64_t v = valueAt(s, nowMs);
+    if (s.particle) {
+        // 0.3, 0.5 and 1.0 micrometre counts: each larger size a fraction of the smaller.
+        if (kind == 2)
+            return v * 2 / 5;
+        if (kind == 3)
+            return v / 10;
+        return v;
+    }
+    if (kind == 3)
+        return valueAt(s, nowMs - s.periodMs / 4);  // a second, lagging trace
+    return v;
 }
 
 uint32_t LiveValues::headWord(int kind, int decimals, uint32_t judgement, int output)
@@ -41,25 +56,14 @@ uint32_t LiveValues::headWord(int kind, int decimals, uint32_t judgement, int ou
 
 std::vector<uint8_t> LiveValues::block(const std::vector<LiveSource>& sources, int64_t nowMs) const
 {
-    const int64_t t = frozen_ ? *frozen_ : nowMs;
+    const int64_t t = timeFor(nowMs);
     std::vector<uint8_t> out;
     out.reserve(sources.size() * 32);
     for (const LiveSource& s : sources) {
-        const int64_t value = valueAt(s, t);
-        const uint32_t judge = judgementBits(s, value);
+        const uint32_t judge = judgementBits(s, valueAt(s, t));
         for (int kind = 0; kind < 4; ++kind) {
-            uint32_t raw;
             auto pin = pins_.find({s.output, kind});
-            if (pin != pins_.end())
-                raw = pin->second;
-            else if (kind == 0)
-                raw = judge;                                   // judgement state of the output
-            else if (kind == 1)
-                raw = rawOf(value);                            // value as judged
-            else if (kind == 2)
-                raw = rawOf(value);                            // measured value
-            else
-                raw = rawOf(valueAt(s, t - s.periodMs / 4));   // a second, lagging trace
+            const uint32_t raw = pin != pins_.end() ? pin->second : rawOf(kindValue(s, kind, t));
             const uint32_t head = headWord(kind, s.decimals, judge, s.output);
             out.push_back(static_cast<uint8_t>(head >> 24));
             out.push_back(static_cast<uint8_t>(head >> 16));

@@ -22,6 +22,7 @@ struct LiveSource {
     int64_t periodMs = 20000;
     int64_t high = 0;         // thresholds for the judgement bits (device units)
     int64_t low = 0;
+    bool particle = false;    // air-particle counts: kinds 1..3 are three particle sizes
 };
 
 class LiveValues {
@@ -31,8 +32,12 @@ public:
     // Raw 32-bit form of a signed value as the readers decode it (a negative value v is
     // sent as v + 4294967294).
     static uint32_t rawOf(int64_t value);
-    // Judgement bits (head bits 8..15): bit 0 HIGH, bit 1 GO, bit 2 LOW.
+    // Judgement bits (head bits 8..15): bits 1 and 2 the judgement code, bit 0 the sign.
+    // Measuring types: code 3 above HIGH, 2 GO, 1 below LOW. Air-particle counts: code 3
+    // at or above HIGH, 2 at or above LOW, 0 below both.
     static uint32_t judgementBits(const LiveSource& source, int64_t value);
+    // The value of an entry kind (1..3; 0 is the judged value) at a time.
+    static int64_t kindValue(const LiveSource& source, int kind, int64_t nowMs);
     static uint32_t headWord(int kind, int decimals, uint32_t judgement, int output);
 
     // The "F0" data block for these sources at a time: for each source the entries of
@@ -46,6 +51,12 @@ public:
     void unpinAll() { pins_.clear(); }
     // Freezes time for the values (tests that want fixed numbers); nullopt = run.
     void freezeAt(std::optional<int64_t> ms) { frozen_ = ms; }
+    int64_t timeFor(int64_t nowMs) const { return frozen_ ? *frozen_ : nowMs; }
+    std::optional<uint32_t> pinned(int output, int kind) const
+    {
+        auto it = pins_.find({output, kind});
+        return it == pins_.end() ? std::nullopt : std::optional<uint32_t>(it->second);
+    }
 
 private:
     std::map<std::pair<int, int>, uint32_t> pins_;

@@ -38,18 +38,18 @@ bool parseNumber(const char* text, int& out)
     return true;
 }
 
-// TYPE.INI of the program folder (beside this command, or QEL_PROGRAM_DIR).
-std::string typeIniPath()
+// The program folder: QEL_PROGRAM_DIR, else the folder of this command.
+std::string programDir()
 {
     if (const char* dir = std::getenv("QEL_PROGRAM_DIR"); dir && *dir)
-        return std::string(dir) + "/TYPE.INI";
+        return dir;
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0)
         return {};
     std::string path(self, static_cast<size_t>(n));
     const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash) + "/TYPE.INI";
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 } // namespace
@@ -84,8 +84,9 @@ int main(int argc, char** argv)
         }
     }
 
-    const std::string typeIni = typeIniPath();
-    ampsim::SystemConfig config = ampsim::defaultConfig(typeIni);
+    const std::string dir = programDir();
+    const std::string typeIni = dir.empty() ? std::string() : dir + "/TYPE.INI";
+    ampsim::SystemConfig config = ampsim::programFolderConfig(dir);
     if (!configPath.empty()) {
         std::string error;
         if (!ampsim::loadConfigFile(configPath, config, error, typeIni)) {

@@ -18,6 +18,7 @@ constexpr std::array<const char*, 7> kModelTexts = {"KQ-MV1", "KQ-MV2", "KQ-MV1-
 // Type codes of the delivered table, and a firmware number above every base.
 constexpr std::array<int, 7> kBuiltinCodes = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x0A};
 constexpr int kFirmwareAboveBase = 1500;
+constexpr int kWindControlNumber = 6;
 
 std::string trim(const std::string& s)
 {
@@ -204,8 +205,10 @@ bool loadConfigFile(const std::string& path, SystemConfig& config, std::string& 
 bool parseConfigText(const std::string& text, SystemConfig& config, std::string& error,
                      const std::string& typeIniPath)
 {
-    SystemConfig c;
-    c.channels.clear();
+    // The configuration given is the base: what the file names replaces it, and its
+    // first channel section replaces the channel list.
+    SystemConfig c = config;
+    bool channelsGiven = false;
     std::string section;
     ChannelConfig* channel = nullptr;
     FaultRule* fault = nullptr;
@@ -215,6 +218,7 @@ bool parseConfigText(const std::string& text, SystemConfig& config, std::string&
         return false;
     };
     bool modelGiven = false;
+    const bool interfaceUnitBefore = c.interfaceUnit;
 
     for (const std::string& raw : lines(text)) {
         ++lineNo;
@@ -228,6 +232,9 @@ bool parseConfigText(const std::string& text, SystemConfig& config, std::string&
             channel = nullptr;
             fault = nullptr;
             if (section == "CHANNEL") {
+                if (!channelsGiven)
+                    c.channels.clear();
+                channelsGiven = true;
                 c.channels.push_back(defaultChannel(6, typeIniPath));
                 channel = &c.channels.back();
             } else if (section == "FAULT") {
@@ -284,6 +291,10 @@ bool parseConfigText(const std::string& text, SystemConfig& config, std::string&
             if (!parseInt(value, n))
                 return fail("number expected");
             BankPreset& b = c.banks[static_cast<int>(bankNo)];
+            if (key == "TRIGGERMODE") {
+                b.params[{0, 0}] = n;  // the trigger mode is parameter 0 of slot 0
+                continue;
+            }
             int64_t slot = 0;
             if (key.rfind("ITEM", 0) == 0 && parseInt(key.substr(4), slot) && slot >= 0 && slot < 83) {
                 b.items[static_cast<int>(slot)] = static_cast<int>(n);
@@ -361,10 +372,138 @@ bool parseConfigText(const std::string& text, SystemConfig& config, std::string&
     }
     if (c.channels.empty())
         c.channels.push_back(defaultChannel(6, typeIniPath));
-    if (!modelGiven)
+    if (!modelGiven && c.interfaceUnit != interfaceUnitBefore)
         c.model = controllerModel(c.interfaceUnit);
     config = std::move(c);
     return true;
+}
+
+int measureCycleNumber(const std::string& parameterText)
+{
+    bool inSystem = false;
+    for (const std::string& raw : lines(parameterText)) {
+        const std::string line = trim(raw);
+        if (!line.empty() && line.front() == '[') {
+            inSystem = upper(line) == "[SYSTEM]";
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (!inSystem || eq == std::string::npos || upper(trim(line.substr(0, eq))) != "MEASURECYCLE")
+            continue;
+        int64_t n = 0;
+        if (parseInt(splitComma(line.substr(eq + 1))[0], n) && n >= 0 && n < 0x1000)
+            return static_cast<int>(n);
+    }
+    return -1;
+}
+
+bool applyBankConfigText(const std::string& text, int cycleNumber, SystemConfig& config, std::string& error)
+{
+    SystemConfig c = config;
+    c.banks.clear();
+    std::string section;
+    int bank = -1;
+    int slot = -1;
+    std::vector<int64_t> numbers;
+    int lineNo = 0;
+    auto numberList = [](const std::string& v, std::vector<int64_t>& out) {
+        out.clear();
+        if (trim(v).empty())
+            return true;
+        for (const std::string& item : splitComma(v)) {
+            int64_t n = 0;
+            if (!parseInt(item, n))
+                return false;
+            out.push_back(n);
+        }
+        return true;
+    };
+    for (const std::string& raw : lines(text)) {
+        ++lineNo;
+        const std::string line = trim(raw);
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line.front() == '[') {
+            section = upper(trim(line.substr(1, line.size() - 2)));
+            bank = -1;
+            slot = -1;
+            int64_t b = 0, u = 0;
+            // [Bnn] and [Bnn-Umm]
+            if (section.size() >= 3 && section[0] == 'B' && parseInt(section.substr(1, 2), b) && b >= 0 && b < 8) {
+                bank = static_cast<int>(b);
+                if (section.size() == 7 && section.substr(3, 2) == "-U" && parseInt(section.substr(5, 2), u) && u >= 0
+                    && u < 83)
+                    slot = static_cast<int>(u);
+                else if (section.size() != 3)
+                    bank = -1;
+            }
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = upper(trim(line.substr(0, eq)));
+        const std::string value = trim(line.substr(eq + 1));
+        int64_t n = 0;
+        if (section == "SYSTEM") {
+            static const char* const keys[] = {"COUNT", "CALCNEIGHBOR", "KEYLOCK", "SHOWDIGIT", "SHOWREVERSE", "BANKCHANGE"};
+            for (int i = 0; i < 6; ++i) {
+                if (key == keys[i] && parseInt(value, n)) {
+                    if (i == 0)
+                        c.bankBits = static_cast<int>(std::clamp<int64_t>(n, 0, 3));
+                    else
+                        c.systemParams[static_cast<uint16_t>(i)] = n;
+                }
+            }
+            // A006 is the interface unit's wind control: a cycle said to lie there is not
+            // preset over it.
+            if (key == "MEASURECYCLE" && cycleNumber >= 0 && cycleNumber != kWindControlNumber && parseInt(value, n))
+                c.systemParams[static_cast<uint16_t>(cycleNumber)] = 4 * n;
+        } else if (section == "COMMON") {
+            if (key == "CURRENT" && parseInt(value, n))
+                c.currentBank = static_cast<int>(std::clamp<int64_t>(n, 0, 7));
+        } else if (bank >= 0 && slot < 0) {
+            if (key == "TRIGGERMODE" && parseInt(value, n))
+                c.banks[bank].params[{0, 0}] = n;
+        } else if (bank >= 0) {
+            BankPreset& b = c.banks[bank];
+            if (key == "ITEM" && parseInt(value, n)) {
+                b.items[slot] = static_cast<int>(n);
+            } else if (key == "PARAMNUMBER") {
+                if (!numberList(value, numbers)) {
+                    error = "line " + std::to_string(lineNo) + ": bad parameter numbers";
+                    return false;
+                }
+            } else if (key == "PARAMVALUE") {
+                std::vector<int64_t> values;
+                if (!numberList(value, values) || values.size() != numbers.size()) {
+                    error = "line " + std::to_string(lineNo) + ": values do not match the parameter numbers";
+                    return false;
+                }
+                for (size_t i = 0; i < values.size(); ++i)
+                    b.params[{slot, static_cast<int>(numbers[i])}] = values[i];
+            }
+        }
+    }
+    config = std::move(c);
+    return true;
+}
+
+SystemConfig programFolderConfig(const std::string& dir)
+{
+    const std::string typeIni = dir.empty() ? std::string() : dir + "/TYPE.INI";
+    SystemConfig c = defaultConfig(typeIni);
+    if (dir.empty())
+        return c;
+    std::string bankText, parameterText, error;
+    for (const char* lang : {"ENG", "JPN"}) {
+        if (readFile(dir + "/DefaultBankConfig" + lang + ".ini", bankText)) {
+            readFile(dir + "/Parameter" + lang + ".ini", parameterText);
+            applyBankConfigText(bankText, measureCycleNumber(parameterText), c, error);
+            break;
+        }
+    }
+    return c;
 }
 
 } // namespace ampsim

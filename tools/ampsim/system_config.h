@@ -61,8 +61,22 @@ ChannelConfig defaultChannel(int ampType, const std::string& typeIniPath = {});
 // One channel of the air-particle type at its defaults.
 SystemConfig defaultConfig(const std::string& typeIniPath = {});
 
-// Reads a configuration file (CP932/ASCII, ini-style; see the README in this folder).
-// Returns false and fills error on a line it cannot understand.
+// The default system of a program folder: TYPE.INI for the identities, and the
+// delivered default bank configuration (DefaultBankConfigENG.ini, else ...JPN.ini, with
+// the measuring-cycle number from Parameter*.ini) for the banks and system settings.
+// An empty folder gives defaultConfig().
+SystemConfig programFolderConfig(const std::string& dir);
+
+// Lays a bank-configuration text ([SYSTEM], [COMMON] Current, [Bnn] TriggerMode,
+// [Bnn-Umm] Item/ParamNumber/ParamValue) over the configuration. cycleNumber is the "A"
+// number of the measuring cycle (-1: not kept).
+bool applyBankConfigText(const std::string& text, int cycleNumber, SystemConfig& config, std::string& error);
+// The "A" number of the measuring cycle named in a parameter-definition text; -1 if none.
+int measureCycleNumber(const std::string& parameterText);
+
+// Reads a configuration file laid over the configuration given (CP932 or ASCII,
+// ini-style; see the README in this folder). Returns false, leaving the configuration
+// unchanged, and fills error on a line it cannot understand.
 bool parseConfigText(const std::string& text, SystemConfig& config, std::string& error,
                      const std::string& typeIniPath = {});
 bool loadConfigFile(const std::string& path, SystemConfig& config, std::string& error,
