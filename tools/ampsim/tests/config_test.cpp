@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "tools/ampsim/device.h"
 #include "tools/ampsim/system_config.h"
@@ -10,10 +11,18 @@
 namespace ampsim {
 namespace {
 
+// The build's program folder: QEL_BUILD_PROGRAM_DIR, else bin/ beside the folder of
+// this test executable.
 std::string programDir()
 {
-    const char* dir = std::getenv("QEL_BUILD_PROGRAM_DIR");
-    return dir ? dir : "";
+    if (const char* dir = std::getenv("QEL_BUILD_PROGRAM_DIR"); dir && *dir)
+        return dir;
+    char self[4096] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
+    for (int up = 0; up < 2 && !path.empty(); ++up)
+        path = path.substr(0, path.rfind('/'));
+    return path.empty() ? path : path + "/bin";
 }
 
 std::string readText(const std::string& path)
