@@ -1,0 +1,79 @@
+// The text registry: reading and writing the REGEDIT4 syntax, keys and values.
+#include "platform/com/registry_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using qcom::RegistryFile;
+
+TEST(RegistryFile, ParsesKeysValuesAndQuotingAndWritesThemBack)
+{
+    RegistryFile reg;
+    ASSERT_TRUE(reg.parse("REGEDIT4\n\n"
+                         "[HKEY_CLASSES_ROOT\\A]\n@=\"default\"\n\"Path\"=\"C:\\\\dir\\\\\\\"q\\\"\"\n\n"
+                         "[HKEY_CLASSES_ROOT\\A\\Empty]\n\n"
+                         "; a comment\n"
+                         "[HKEY_CLASSES_ROOT\\B]\r\n\"Bin\"=hex:01,02,\\\r\n  03\r\n"));
+    EXPECT_EQ(reg.value("HKEY_CLASSES_ROOT\\A").value_or("?"), "default");
+    EXPECT_EQ(reg.value("hkey_classes_root\\a", "path").value_or("?"), "C:\\dir\\\"q\"");
+    EXPECT_TRUE(reg.keyExists("HKEY_CLASSES_ROOT\\A\\Empty"));
+    EXPECT_FALSE(reg.value("HKEY_CLASSES_ROOT\\B", "Bin").has_value());   // not a text value
+    EXPECT_EQ(reg.toText(),
+              "REGEDIT4\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\A]\r\n@=\"default\"\r\n\"Path\"=\"C:\\\\dir\\\\\\\"q\\\"\"\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\A\\Empty]\r\n\r\n"
+              "[HKEY_CLASSES_ROOT\\B]\r\n\"Bin\"=hex:01,02,\\\r\n  03\r\n\r\n");
+}
+
+TEST(RegistryFile, KeysAreCreatedWithTheirParentsAndRemovedWithTheirSubkeys)
+{
+    RegistryFile reg;
+    reg.setValue("HKEY_CLASSES_ROOT\\CLSID\\{X}\\InprocServer32", {}, "lib");
+    EXPECT_EQ(reg.keyPaths(), (QStringList{"HKEY_CLASSES_ROOT\\CLSID", "HKEY_CLASSES_ROOT\\CLSID\\{X}",
+                                           "HKEY_CLASSES_ROOT\\CLSID\\{X}\\InprocServer32"}));
+    reg.setValue("HKEY_CLASSES_ROOT\\CLSID\\{X}10", {}, "a sibling with a longer name");
+    EXPECT_TRUE(reg.removeKeyTree("HKEY_CLASSES_ROOT\\clsid\\{x}"));
+    EXPECT_EQ(reg.keyPaths(), (QStringList{"HKEY_CLASSES_ROOT\\CLSID", "HKEY_CLASSES_ROOT\\CLSID\\{X}10"}));
+    EXPECT_FALSE(reg.removeKeyTree("HKEY_CLASSES_ROOT\\CLSID\\{X}"));
+    EXPECT_FALSE(reg.removeKeyIfEmpty("HKEY_CLASSES_ROOT\\CLSID"));
+    // Setting a value twice keeps one value.
+    reg.setValue("HKEY_CLASSES_ROOT\\K", "Name", "1");
+    reg.setValue("HKEY_CLASSES_ROOT\\K", "NAME", "2");
+    EXPECT_EQ(reg.valueNames("HKEY_CLASSES_ROOT\\K"), QStringList{"Name"});
+    EXPECT_EQ(reg.value("HKEY_CLASSES_ROOT\\K", "name").value_or("?"), "2");
+}
+
+TEST(RegistryFile, FilesAreCp932WithCrLfAndForeignFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sub/registry.reg");
+    RegistryFile reg;
+    ASSERT_TRUE(reg.load(path));   // missing: an empty registry
+    reg.setValue("HKEY_CLASSES_ROOT\\T", {}, QStringLiteral("タイプ"));
+    ASSERT_TRUE(reg.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes, QByteArray("REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\T]\r\n@=\"\x83\x5E\x83\x43\x83\x76\"\r\n\r\n"));
+    RegistryFile back;
+    ASSERT_TRUE(back.load(path));
+    EXPECT_EQ(back.value("HKEY_CLASSES_ROOT\\T").value_or("?"), QStringLiteral("タイプ"));
+
+    const QString foreign = dir.filePath("foreign.reg");
+    QFile f(foreign);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[HKEY_CLASSES_ROOT\\X]\n");
+    f.close();
+    QString error;
+    EXPECT_FALSE(back.load(foreign, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(RegistryFile, DefaultPathComesFromTheEnvironment)
+{
+    qputenv("QEL_REGISTRY", "/tmp/some/registry.reg");
+    EXPECT_EQ(RegistryFile::defaultPath(), "/tmp/some/registry.reg");
+    qunsetenv("QEL_REGISTRY");
+    EXPECT_TRUE(RegistryFile::defaultPath().endsWith("/QelTools/registry.reg"));
+}
