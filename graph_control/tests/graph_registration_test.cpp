@@ -25,7 +25,8 @@ const QString kClsid = QStringLiteral("{D07EAD6B-E9D4-434A-BC63-595269AEB7B7}");
 const QString kLibid = QStringLiteral("{5ADC9CFC-D055-43E1-9AFA-D05B9DBB395C}");
 const QString kClassKey = QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + kClsid;
 
-QString programDir() { return qEnvironmentVariable("QEL_BUILD_PROGRAM_DIR"); }
+// The program folder of the build, where libQuillet.so and regsvr are.
+QString programDir() { return QStringLiteral(QUILLET_TEST_PROGRAM_DIR); }
 QString libraryInProgramDir() { return programDir() + QStringLiteral("/libQuillet.so"); }
 
 // Every test works on a registry file of its own.
