@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace ctl {
 
@@ -259,6 +260,30 @@ void Form::activate()
 }
 
 bool Form::isActiveForm() const { return active_; }
+
+void Form::centerOnScreen()
+{
+    QRect area;
+    if (sub_ && mdiParent_)
+        area = mdiParent_->area()->viewport()->rect();
+    else if (QScreen* s = screen())
+        area = s->availableGeometry();
+    else
+        return;
+    const QWidget* f = frameWidget();
+    const QSize outer = sub_ ? f->size() : frameGeometry().size();
+    frameWidget()->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+Form* screenActiveForm()
+{
+    QWidget* w = QApplication::activeWindow();
+    if (!w)
+        return nullptr;
+    if (auto* main = dynamic_cast<MdiMainForm*>(w))
+        return main->activeForm();
+    return dynamic_cast<Form*>(w);
+}
 
 void Form::fireActivate(bool active)
 {

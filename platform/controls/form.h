@@ -76,6 +76,8 @@ public:
     // Makes the form the active window (and its child area's active child).
     void activate();
     bool isActiveForm() const;
+    // Places the form in the middle of the screen (MDI children: of the area).
+    void centerOnScreen();
 
     std::function<void()> onLoad;
     std::function<void()> onActivate;
@@ -106,5 +108,9 @@ private:
     bool unloading_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
+
+// The active form of the program: the active child of the main window when that is
+// the active window, else the active top-level form; nullptr when none.
+Form* screenActiveForm();
 
 } // namespace ctl

@@ -45,3 +45,29 @@ TEST(Timer, TicksOnTheEventLoopAndTickRunsTheHandler)
     QTest::qWait(30);
     EXPECT_EQ(ticks, 2);
 }
+
+TEST(Timer, NoTickRunsInsideItsOwnHandlerWhileItLetsEventsRun)
+{
+    // Handlers that wait for the link let pending events run; the same timer must not
+    // start its handler again meanwhile.
+    Timer t(QStringLiteral("tmrDigData"), 1, true);
+    int depth = 0;
+    int maxDepth = 0;
+    int ticks = 0;
+    t.onTimer = [&] {
+        ++depth;
+        ++ticks;
+        maxDepth = std::max(maxDepth, depth);
+        if (ticks == 1) {
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 50)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        if (ticks >= 3)
+            t.setEnabled(false);
+        --depth;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
+    EXPECT_EQ(maxDepth, 1);
+}

@@ -1,0 +1,46 @@
+#include "platform/controls/scroll_bar.h"
+
+#include "platform/controls/control_util.h"
+#include "platform/vb_error.h"
+
+#include <QFocusEvent>
+
+namespace ctl {
+
+ScrollBar::ScrollBar(const QString& name, Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent)
+{
+    setControlName(this, name);
+    setRange(0, 32767);
+    setTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) {
+        if (isSliderDown()) {
+            if (onScroll)
+                onScroll();
+        } else if (onChange) {
+            onChange();
+        }
+    });
+    connect(this, &QScrollBar::sliderPressed, this, [this] { dragStart_ = QScrollBar::value(); });
+    connect(this, &QScrollBar::sliderReleased, this, [this] {
+        if (QScrollBar::value() != dragStart_ && onChange)
+            onChange();
+    });
+}
+
+void ScrollBar::setValue(int v)
+{
+    if (v < minimum() || v > maximum())
+        throw plat::VbError(plat::kErrInvalidPropertyValue, QStringLiteral("Invalid property value"), objectName());
+    QScrollBar::setValue(v);
+}
+
+void ScrollBar::focusInEvent(QFocusEvent* event)
+{
+    QScrollBar::focusInEvent(event);
+    if (onGotFocus && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        onGotFocus();
+}
+
+} // namespace ctl
