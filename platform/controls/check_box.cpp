@@ -1,8 +1,10 @@
 #include "platform/controls/check_box.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_validation.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 namespace ctl {
 
@@ -48,6 +50,16 @@ void CheckBox::setBackColor(VbColor color)
 void CheckBox::nextCheckState()
 {
     setValue(value() == 1 ? 0 : 1);
+}
+
+void CheckBox::mousePressEvent(QMouseEvent* event)
+{
+    // A Validate elsewhere refused the focus change this press asked for.
+    if (focusguard::takeRefused(this)) {
+        event->ignore();
+        return;
+    }
+    QCheckBox::mousePressEvent(event);
 }
 
 void CheckBox::focusInEvent(QFocusEvent* event)

@@ -1,8 +1,10 @@
 #include "platform/controls/combo_box.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_validation.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -25,6 +27,7 @@ ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
         lineEdit()->setAccessibleName(name);
         // Change is the user's typing or a new text from code; choosing an entry is Click.
         QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            syncIndexToText();
             if (!quiet_ && onChange)
                 onChange();
         });
@@ -46,6 +49,19 @@ template <class F> void ComboBox::quietly(F&& f)
         setCurrentIndex(-1);
     if (lineEdit() && lineEdit()->text() != editText)
         lineEdit()->setText(editText);
+    --quiet_;
+}
+
+void ComboBox::syncIndexToText()
+{
+    if (!lineEdit() || currentIndex() < 0 || itemText(currentIndex()) == lineEdit()->text())
+        return;
+    const QString text = lineEdit()->text();
+    const int cursor = lineEdit()->cursorPosition();
+    ++quiet_;
+    setCurrentIndex(-1);
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(cursor);
     --quiet_;
 }
 
@@ -110,6 +126,7 @@ void ComboBox::setText(const QString& text)
         if (lineEdit()->text() == text)
             return;
         lineEdit()->setText(text);
+        syncIndexToText();
         if (onChange)
             onChange();
         return;
@@ -130,6 +147,16 @@ void ComboBox::setBackColor(VbColor color)
 {
     backColor_ = color;
     applyBackColor(this, color);
+}
+
+void ComboBox::mousePressEvent(QMouseEvent* event)
+{
+    // A Validate elsewhere refused the focus change this press asked for.
+    if (focusguard::takeRefused(this)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::mousePressEvent(event);
 }
 
 void ComboBox::focusInEvent(QFocusEvent* event)

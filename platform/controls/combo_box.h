@@ -3,7 +3,8 @@
 // may hold a value that is not in the list), 1 simple combo, 2 drop-down list.
 // ListIndex -1 means no selection; adding items never selects one. Setting ListIndex
 // from code to another entry runs Click as the user's choice does; clearing the list
-// or setting -1 runs nothing. Typing into an editable combo runs Change.
+// or setting -1 runs nothing. Typing into an editable combo runs Change; a text that
+// is not the selected entry's leaves ListIndex at -1.
 #include "platform/controls/vb_color.h"
 
 #include <QComboBox>
@@ -52,6 +53,7 @@ public:
     std::function<void(int& keyAscii)> onKeyPress;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +61,7 @@ protected:
 
 private:
     template <class F> void quietly(F&& f);
+    void syncIndexToText();
 
     Style style_;
     int quiet_ = 0;

@@ -1,9 +1,11 @@
 #include "platform/controls/option_array.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_validation.h"
 #include "platform/vb_error.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 namespace ctl {
 
@@ -60,6 +62,16 @@ void OptionButton::nextCheckState()
 {
     // A user's click selects; it never clears a selected button.
     setValue(true);
+}
+
+void OptionButton::mousePressEvent(QMouseEvent* event)
+{
+    // A Validate elsewhere refused the focus change this press asked for.
+    if (focusguard::takeRefused(this)) {
+        event->ignore();
+        return;
+    }
+    QRadioButton::mousePressEvent(event);
 }
 
 void OptionButton::focusInEvent(QFocusEvent* event)

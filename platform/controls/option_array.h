@@ -30,6 +30,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "platform/controls/tab_strip.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_validation.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@ TabStrip::TabStrip(const QString& name, QWidget* parent)
     bar_->setAccessibleName(name);
     bar_->setExpanding(false);
     bar_->setDrawBase(false);
+    // A click on the strip takes the focus (so the field left first validates).
+    bar_->setFocusPolicy(Qt::StrongFocus);
     panel_->setFrameShape(QFrame::StyledPanel);
     bar_->installEventFilter(this);
     connect(bar_, &QTabBar::currentChanged, this, [this](int) {
@@ -120,6 +123,8 @@ bool TabStrip::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(event);
+        if (focusguard::takeRefused(bar_))
+            return true;
         const int target = bar_->tabAt(me->position().toPoint());
         if (me->button() == Qt::LeftButton && target >= 0 && target != bar_->currentIndex()
             && onBeforeClick) {

@@ -130,3 +130,21 @@ TEST_F(ComboFixture, UserTypingIsChangeAndKeyPressCanDropCharacters)
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(clicks, 0);
 }
+
+TEST_F(ComboFixture, TypingAwayFromTheSelectedEntryLeavesNoSelection)
+{
+    ComboBox cmb(QStringLiteral("cmbX"), ComboBox::DropdownCombo, &form);
+    watch(cmb);
+    cmb.addItem(QStringLiteral("16"));
+    cmb.addItem(QStringLiteral("32"));
+    cmb.setListIndex(1);
+    form.show();
+    QTest::keyClick(&cmb, Qt::Key_4);   // "324"
+    EXPECT_EQ(cmb.text(), QStringLiteral("324"));
+    EXPECT_EQ(cmb.listIndex(), -1);
+    cmb.setListIndex(0);
+    cmb.setText(QStringLiteral("8"));
+    EXPECT_EQ(cmb.listIndex(), -1);
+    EXPECT_EQ(cmb.text(), QStringLiteral("8"));
+    EXPECT_EQ(clicks, 2);   // the two selections only
+}

@@ -1,7 +1,10 @@
 #include "platform/controls/focus_validation.h"
+#include "platform/controls/option_array.h"
+#include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
 
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -143,4 +146,29 @@ TEST_F(TextFixture, SelectionAndMaxLength)
     txtTime.setMaxLength(0);   // no limit
     QTest::keyClicks(&txtTime, QStringLiteral("65"));
     EXPECT_EQ(txtTime.text(), QStringLiteral("98765"));
+}
+
+TEST_F(TextFixture, RefusedValidationAlsoHoldsOptionButtonsAndTabs)
+{
+    // Leaving a field by clicking an option button or a tab validates first; a refusal
+    // leaves the option unselected and the tab unchanged.
+    OptionArray opt(QStringLiteral("optHold"));
+    OptionButton* b = opt.add(0, QStringLiteral("Off"), &form);
+    b->setGeometry(110, 0, 80, 24);
+    b->show();
+    TabStrip tab(QStringLiteral("tabSettei"), &form);
+    tab.addTab(QStringLiteral("A"));
+    tab.addTab(QStringLiteral("B"));
+    tab.setGeometry(110, 30, 120, 60);
+    tab.show();
+    txtTime.onValidate = [](int& c) { c = 1; };
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tab.tabBar()->tabRect(1).center());
+    EXPECT_EQ(opt.firstSelected(), -1);
+    EXPECT_EQ(tab.selectedIndex(), 1);
+    EXPECT_TRUE(txtTime.hasFocus());
+    txtTime.onValidate = nullptr;
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tab.tabBar()->tabRect(1).center());
+    EXPECT_EQ(tab.selectedIndex(), 2);
+    EXPECT_EQ(events.last(), QStringLiteral("txtTime.LostFocus"));
 }
