@@ -1,0 +1,38 @@
+#pragma once
+// Default sets of the parameter image per amplifier type, used when no amplifier can be
+// read (the offline start, another type picked offline, before an offline import of a
+// settings file), and the rescaling of the image's levels on a decimal-code change.
+#include <cstdint>
+#include <functional>
+
+// What a default set changes on the graph screens. The program installs these; unset
+// members do nothing.
+struct GraphDefaultsHooks {
+    // The graph's wave count and window count to 1.
+    std::function<void()> singleWave;
+    // The wave factors of the ten waves 0..9 to 10000.
+    std::function<void()> resetWaveFactors;
+};
+extern GraphDefaultsHooks gGraphDefaultsHooks;
+
+// Loads the default set of the amplifier type (any value outside 1..6: type 0).
+void fnkLoadDefaults(int16_t ampType);
+
+// The sets one by one. Type 0 also sets the channel count to 0.
+void fnkDefaultsType0();
+void fnkDefaultsType1();
+void fnkDefaultsType2();
+void fnkDefaultsType3();
+void fnkDefaultsType4();
+void fnkDefaultsType5();
+void fnkDefaultsType6();
+// The type-0 values without the channel count and the wave factors.
+void subDefaultsType0Values();
+// A second type-0 set (another head), offered beside the others; not used by
+// fnkLoadDefaults.
+void subDefaultsType0B();
+
+// Re-expresses the levels of the image in the new decimal code: the amplifier's
+// integers stay, only the decimal point moves. A code outside 0..4 (old or new) changes
+// nothing and is reported (message 432).
+void subRescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode);

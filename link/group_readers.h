@@ -1,0 +1,42 @@
+#pragma once
+// The group readers: each refreshes the fields of the parameter image that one page of
+// the settings window shows, from the amplifier on the current channel. Every group
+// first resets the fields it owns, then reads by the channel's amplifier type.
+//
+// End flag: -1 makes a failed read end the program, any other value makes the reader
+// give False. A run-time fault shows message 432 and gives False.
+#include <cstdint>
+#include <functional>
+
+bool fnkReadMeasureGroup(int16_t endFlag);        // page 0
+bool fnkReadTimerGroup();                         // page 1 (monitor focus group first)
+bool fnkReadTriggerGroup();                       // page 2
+bool fnkReadScalingGroup(int16_t endFlag);        // page 3 (type 6 only)
+bool fnkReadMonitorFocusGroup(int16_t endFlag);   // page 4
+bool fnkReadDisplayGroup();                       // page 5
+bool fnkReadZeroResetGroup();                     // page 6
+bool fnkReadExtraGroup();                         // page 7: nothing to read, True
+bool fnkReadDistanceGroup();                      // page 8 (distance or wind fields)
+bool fnkReadBankNumber();                         // page 9
+
+// Display range for the scaling wizard.
+bool fnkReadDisplayRange(int16_t endFlag);
+// Value range and decimal code of the scaling wizards. A failed read shows message 432
+// and stops with the outputs as set so far.
+void fnkReadScalingRange(double& upper, double& lower, int32_t& decimalCode, double& factor);
+// Reads "C000" of the current channel; True when it answers "0000" (the value is not kept).
+bool fnkProbeHighThreshold();
+// Lets pending events run; True at once unless the current channel is of type 0, which
+// is probed with "8004" of the given channel.
+bool fnkProbeChannel(int16_t channel);
+// After a threshold write: type 0 gets 1045 written to "C050" (the program ends when
+// that fails); then the digital display polls again at once.
+void subResumeMonitoring();
+// Decimal code of a type-0 amplifier in displacement mode from LO + LW; other types and
+// modes give lngPoint and dblPointFactor of the image. A negative sum leaves the outputs.
+void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& decimalCode,
+                      double& factor);
+
+// The digital display's polling, restarted by subResumeMonitoring when it is visible.
+// Installed by the program; unset does nothing.
+extern std::function<void()> gResumeDigitalDisplay;

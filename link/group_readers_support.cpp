@@ -1,0 +1,88 @@
+#include "link/group_readers_support.h"
+
+#include "link/command_builders.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/reply_decoding.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
+
+namespace readers {
+
+QString readParam(const char* code, double& raw, int channel)
+{
+    raw = 0;
+    const QString c = QString::fromLatin1(code);
+    const int format = c.startsWith(QLatin1Char('8')) ? FormatByte : FormatSigned;
+    double value = 0;
+    const QString r = fnkReadParam(c, channel < 0 ? gIntCurCh : channel, value, format);
+    if (r == QLatin1String("0000"))
+        raw = value;
+    return r;
+}
+
+bool areaNumber(const char* area, int64_t& number)
+{
+    ByteArray reply;
+    const QString r = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1, reply);
+    if (r != QLatin1String("0000"))
+        return false;
+    if (reply.size() > 6 + 7)
+        throw plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"));
+    int64_t n = 0;
+    for (size_t i = 6; i < reply.size(); ++i)
+        n = n * 256 + reply[i];
+    number = n;
+    return true;
+}
+
+bool areaLevel(const char* area, double& value)
+{
+    ByteArray reply;
+    const QString r = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1, reply);
+    if (r != QLatin1String("0000"))
+        return false;
+    double v = 0;
+    if (gLngOnline != 0 && !fnkDecodeBlockValue(reply, v))
+        throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    value = v;
+    return true;
+}
+
+void endProgram()
+{
+    if (!gLinkEndRequested)
+        linkAppEnd();
+}
+
+void reportFailedRead(const char* what)
+{
+    linkReportError(QStringLiteral("%1 of channel %2 could not be read.")
+                        .arg(QString::fromLatin1(what), plat::vbStr(int64_t{gIntCurCh})));
+}
+
+bool failed(OnFail how, const char* what)
+{
+    if (how == OnFail::End)
+        endProgram();
+    else if (how == OnFail::Report)
+        reportFailedRead(what);
+    return false;
+}
+
+int32_t directCode(int64_t number)
+{
+    return number >= 0 && number <= 3 ? static_cast<int32_t>(number) : 4;
+}
+
+int32_t toLong(double value)
+{
+    return plat::vbCLngOrThrow(value);
+}
+
+int16_t toInt(double value)
+{
+    return plat::vbCIntOrThrow(value);
+}
+
+} // namespace readers

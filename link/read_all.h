@@ -1,0 +1,39 @@
+#pragma once
+// The read-all of the current channel and the seven type blocks. The read-all reads the
+// controller's channel count and model, the type block of the channel's amplifier type,
+// then every group in a fixed order; any failure ends the program.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// What the read-all needs of the program around the link. Unset members do nothing
+// (platform 0: no pauses).
+struct ReadAllHooks {
+    // Platform code of the start-up: 1 makes the read-all pause 1000 ms between blocks.
+    std::function<long()> platform;
+    // Shows the channel in the channel header strip when the strip is visible.
+    std::function<void(int channel)> showChannel;
+    // Puts a level read by the type-2 block into the settings window's text box of that
+    // name ("txtHisu", "txtZerori").
+    std::function<void(const QString& box, double value)> settingsBoxText;
+};
+extern ReadAllHooks gReadAllHooks;
+
+// True when every step succeeded, and at once offline. A failed read ends the program
+// (and gives False); a run-time fault of its own steps shows message 432 and gives False.
+bool fnkReadAllSettings();
+
+// The type blocks. End flag -1: a failed read ends the program; any other value: the
+// block gives False with the fields read so far left in the image.
+bool fnkReadBlockType0(int16_t endFlag);
+bool fnkReadBlockType1(int16_t endFlag);
+bool fnkReadBlockType2(int16_t endFlag);
+bool fnkReadBlockType3(int16_t endFlag);
+bool fnkReadBlockType4(int16_t endFlag);
+bool fnkReadBlockType5(int16_t endFlag);
+bool fnkReadBlockType6(int16_t endFlag);
+// The block of an amplifier type (any value outside 1..6: type 0).
+bool fnkReadBlockOfType(int type, int16_t endFlag);
+
+// Captions of the channel list; nothing to build here, always True.
+bool fnkBuildChannelCaptions();

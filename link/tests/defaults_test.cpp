@@ -1,0 +1,216 @@
+#include "link/defaults.h"
+#include "link/link_hooks.h"
+#include "link/param_image.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+// Names of the fields that differ between two images.
+QStringList differingFields(const typParamImage& a, const typParamImage& b)
+{
+    QStringList names;
+    const auto& fields = paramImageFields();
+    for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+        double x = 0, y = 0;
+        paramImageGet(a, i, x);
+        paramImageGet(b, i, y);
+        if (x != y)
+            names.append(QString::fromLatin1(fields[static_cast<size_t>(i)].name));
+    }
+    return names;
+}
+
+class DefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gTypParamImage = typParamImage{};
+        gDblChCount = 3;
+        reported.clear();
+        singleWaves = 0;
+        waveFactorResets = 0;
+        gLinkHooks = LinkHooks{};
+        gLinkHooks.reportError = [this](const QString& d) { reported.append(d); };
+        gGraphDefaultsHooks = GraphDefaultsHooks{};
+        gGraphDefaultsHooks.singleWave = [this] { ++singleWaves; };
+        gGraphDefaultsHooks.resetWaveFactors = [this] { ++waveFactorResets; };
+    }
+    void TearDown() override
+    {
+        gLinkHooks = LinkHooks{};
+        gGraphDefaultsHooks = GraphDefaultsHooks{};
+    }
+    QStringList reported;
+    int singleWaves = 0;
+    int waveFactorResets = 0;
+};
+
+} // namespace
+
+// A few characteristic values of each set, the decimal code with its factors included.
+TEST_F(DefaultsTest, EachTypeLoadsItsSet)
+{
+    const struct {
+        int type;
+        int32_t point;
+        double pointFactor, scalingFactor, high, low, rangeMax, ddMin, hysteresis;
+        int32_t average;
+        bool singleWave;
+    } cases[] = {
+        {0, 1, 1000, 1000, 50, 30, 50, 30000, 0.2, 256, false},
+        {1, 0, 10000, 10000, 5.9999, -1.9999, 1, 0, 0, 256, true},
+        {2, 1, 1000, 1000, 5.9999, -1.9999, 50, 30000, 0, 256, true},
+        {3, 0, 10000, 10000, 5.9999, -1.9999, 1, 0, 0, 256, false},
+        {4, 2, 100, 10000, 599.99, -199.99, 1, -5000, 0.01, 64, true},
+        {5, 3, 10, 10000, 300, 50, 50, 500, 2.5, 256, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        fnkLoadDefaults(static_cast<int16_t>(c.type));
+        const typParamImage& p = gTypParamImage;
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(p.lngPoint, c.point);
+        EXPECT_EQ(p.dblPointFactor, c.pointFactor);
+        EXPECT_EQ(p.dblScalingFactor, c.scalingFactor);
+        EXPECT_EQ(p.dblHighThreshold, c.high);
+        EXPECT_EQ(p.dblLowThreshold, c.low);
+        EXPECT_EQ(p.dblRangeMax, c.rangeMax);
+        EXPECT_EQ(p.dblDdMin, c.ddMin);
+        EXPECT_EQ(p.dblHysteresis, c.hysteresis);
+        EXPECT_EQ(p.lngAverage, c.average);
+        EXPECT_EQ(p.lngClampLevel, 55555);
+        EXPECT_EQ(p.lngForfendAmplifier, 2);
+        EXPECT_EQ(p.dblValueMin, -9999999);
+        EXPECT_EQ(p.dblValueMax, 9999999);
+        EXPECT_EQ(singleWaves, c.singleWave ? 1 : 0);
+    }
+}
+
+TEST_F(DefaultsTest, TypeSpecificValues)
+{
+    fnkLoadDefaults(4);
+    EXPECT_EQ(gTypParamImage.dblWarningLevel, 599.99);
+    EXPECT_EQ(gTypParamImage.dblSensorDistance, 10);
+    EXPECT_EQ(gTypParamImage.lngLinearAdjustDac1, 56987);
+    EXPECT_EQ(gTypParamImage.dblSelfTriggerLevelLow, -199.99);
+
+    SetUp();
+    fnkLoadDefaults(3);
+    EXPECT_EQ(gTypParamImage.lngScaleTurnOver, 1);
+    EXPECT_EQ(gTypParamImage.dblMonitorFocusInput2, -19999);
+
+    SetUp();
+    fnkLoadDefaults(5);
+    EXPECT_EQ(gTypParamImage.intSensorType, 0);
+    EXPECT_EQ(gTypParamImage.dblMonitorFocusOutput1, 109);
+    EXPECT_EQ(gTypParamImage.lngZeroResetFunction, 0);
+}
+
+TEST_F(DefaultsTest, TypeZeroAndUnknownTypesClearTheChannelCount)
+{
+    for (int16_t type : {int16_t{0}, int16_t{9}, int16_t{-1}}) {
+        SetUp();
+        fnkLoadDefaults(type);
+        EXPECT_EQ(gDblChCount, 0) << type;
+        EXPECT_EQ(gTypParamImage.lngLo, 40) << type;
+        EXPECT_EQ(waveFactorResets, 1) << type;
+    }
+    SetUp();
+    fnkLoadDefaults(1);
+    EXPECT_EQ(gDblChCount, 3);
+    EXPECT_EQ(waveFactorResets, 0);
+}
+
+TEST_F(DefaultsTest, AirParticleSetKeepsNoMeasuredValueFactor)
+{
+    gTypParamImage.lngPoint = 3;
+    gTypParamImage.lngDirectPoint = 2;
+    gTypParamImage.dblDirectFactor = 100;
+    gTypParamImage.lngBankNumberShown = 5;
+    fnkLoadDefaults(6);
+    const typParamImage& p = gTypParamImage;
+    EXPECT_EQ(p.dblPointFactor, 0);
+    EXPECT_EQ(p.dblScalingFactor, 0);
+    EXPECT_EQ(p.lngPoint, 3);
+    EXPECT_EQ(p.lngDirectPoint, 2);
+    EXPECT_EQ(p.dblDirectFactor, 100);
+    EXPECT_EQ(p.lngBankNumberShown, 5);
+    EXPECT_EQ(p.dblHighThreshold, 59999);
+    EXPECT_EQ(p.dblRangeMax, 59999);
+    EXPECT_EQ(p.intHighPowerWind, 4);
+    EXPECT_EQ(p.intMeasTime, 60);
+    EXPECT_EQ(p.lngClampLevel, 0);   // not part of this set
+    EXPECT_EQ(singleWaves, 1);
+}
+
+TEST_F(DefaultsTest, SecondTypeZeroSet)
+{
+    gDblChCount = 4;
+    subDefaultsType0B();
+    EXPECT_EQ(gTypParamImage.lngLo, 300);
+    EXPECT_EQ(gTypParamImage.dblPointFactor, 100);
+    EXPECT_EQ(gTypParamImage.dblDdMin, 10000);
+    EXPECT_EQ(gTypParamImage.dblDdMax, 50000);
+    EXPECT_EQ(gDblChCount, 4);
+    EXPECT_EQ(waveFactorResets, 0);
+    EXPECT_EQ(singleWaves, 1);
+}
+
+TEST_F(DefaultsTest, RescaleMovesTheDecimalPoint)
+{
+    typParamImage& p = gTypParamImage;
+    p.lngLo = 25;
+    p.lngLw = 7;
+    p.dblHighThreshold = 12.345;
+    p.dblValueMax = 9999999;
+    p.dblZeroResetOffset = 1.5;
+    p.dblDdMax = 400;
+    subRescaleOnPointChange(0, 1, 3);
+    EXPECT_EQ(p.lngLo, 2500);
+    EXPECT_EQ(p.lngLw, 700);
+    EXPECT_DOUBLE_EQ(p.dblHighThreshold, 1234.5);
+    EXPECT_EQ(p.dblValueMax, 999999900);
+    EXPECT_EQ(p.lngPoint, 3);
+    EXPECT_EQ(p.dblPointFactor, 10);
+    EXPECT_EQ(p.dblZeroResetOffset, 1.5);   // not a rescaled level
+    EXPECT_EQ(p.dblDdMax, 400);
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(DefaultsTest, RescaleRoundsLoLwHalfToEven)
+{
+    const struct {
+        int32_t lo, lw, newLo, newLw;
+    } cases[] = {{15, 25, 0, 0}, {250, 350, 2, 4}, {-250, 149, -2, 1}};
+    for (const auto& c : cases) {
+        gTypParamImage.lngLo = c.lo;
+        gTypParamImage.lngLw = c.lw;
+        subRescaleOnPointChange(2, 3, 1);
+        EXPECT_EQ(gTypParamImage.lngLo, c.newLo) << c.lo;
+        EXPECT_EQ(gTypParamImage.lngLw, c.newLw) << c.lw;
+    }
+}
+
+TEST_F(DefaultsTest, RescaleWithSameCodeChangesNothing)
+{
+    fnkLoadDefaults(2);
+    const typParamImage before = gTypParamImage;
+    subRescaleOnPointChange(2, 1, 1);
+    EXPECT_EQ(differingFields(before, gTypParamImage), QStringList{});
+}
+
+TEST_F(DefaultsTest, RescaleRejectsInvalidOldOrNewCode)
+{
+    for (auto codes : {std::pair{1, 5}, std::pair{7, 1}, std::pair{-1, 2}}) {
+        fnkLoadDefaults(0);
+        const typParamImage before = gTypParamImage;
+        reported.clear();
+        subRescaleOnPointChange(0, codes.first, codes.second);
+        EXPECT_EQ(differingFields(before, gTypParamImage), QStringList{})
+            << codes.first << "->" << codes.second;
+        EXPECT_EQ(reported.size(), 1);
+    }
+}

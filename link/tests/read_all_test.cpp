@@ -1,0 +1,217 @@
+#include "link/read_all.h"
+
+#include "link/group_readers.h"
+#include "link/param_image.h"
+#include "link/tests/read_all_emulator.h"
+
+#include <gtest/gtest.h>
+
+using readtest::EmulatorFixture;
+
+namespace {
+
+QStringList words(const char* text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The requests of a read-all of an amplifier of the type on the channel, as the reads
+// are laid down per type and group (emulator defaults: intensity mode 0, "8017" 0).
+QStringList expectedReadAll(int type, int channel)
+{
+    QStringList e = words("0601 0501");
+    const char* common = "C000 C004 C025 C026 C027 C028 C029 8010";
+    switch (type) {
+    case 0: e << words("8004 @D4 C091 C092") << words(common) << words("@D3 @D3 @D1 @D2 C01F C020"); break;
+    case 1: e << words("@D4 C070") << words(common) << words("@D3 @C7 @D3 @D1 @D2 C076 C077"); break;
+    case 2: e << words("@D4 8004 C070") << words(common)
+              << words("@D3 @C7 @D3 @D1 @D2 C091 C092 C009 C022 800E"); break;
+    case 3: e << words("@D4 C070") << words(common) << words("@D3 @C7 @D3 @D1 @D2 C076 C077"); break;
+    case 4: e << words("@D4") << words(common) << words("@D3 @C7 @D3 @D1 @D2 8017 C093 C094"); break;
+    case 5: e << words("@D4") << words(common) << words("@D3 @C7 @D3 @D1 @D2 C01F C020"); break;
+    case 6: e << words("@D4 C000 C004 @D1 @D2 @C7"); break;
+    }
+    // Measure group.
+    e << words("C042");
+    if (channel != 1 && type != 6) {
+        e << words("8002");
+        if (type == 1 || type == 2 || type == 5)
+            e << words("C008 C005 C006 C007");
+    }
+    const char* measure[] = {"C015 8005 C040", "8005 C046 8015", "C015 C046 8005 C040", "8016 C0A0",
+                             "8005 C040", "", "C04A 8017"};
+    e << words(measure[type]);
+    // Monitor focus group (run first by the timer group, and again on its own).
+    QStringList focus;
+    if (type != 6) {
+        focus << words("C017 C01B C019 C01D");
+        focus << words(type == 0 ? "C018 C01C C01A C01E" : "C02A C02B C02C C02D");
+    }
+    const char* timer[] = {"8000 C043 C008 C00A 800A", "8000 C043 C009 800A C047",
+                           "8000 C043 C009 C009 800A C047", "8000 C043 C009 800A C047",
+                           "8000 C043 C009 800A C047", "8000 C043 C009 C009 C047", "801E C009"};
+    e << focus << words(timer[type]);
+    const char* trigger[] = {"8001 C00C", "8001 C00C 8012 C010 8011 C044 C045",
+                             "8001 C00C 8012 C010 8011 C044 C045", "8001 C00C 8012 C010",
+                             "8001 C00C 8012 801C C00D C00E 8011 C044 C045",
+                             "8001 C00C 8012 C010 8011 C044 C045", "8018"};
+    e << words(trigger[type]);
+    if (type == 6)
+        e << words("8010 C028 C025");
+    e << focus;
+    e << words(type == 6 ? "800C 801F 8007 8008 8009 8003" : "800C 8007 8008 8009 8003");
+    const char* zero[] = {"800B 800F 800E", "800B 800F C022", "800B 800F C022 800E", "800B 800F C022",
+                          "800B 800F C022 8017 @C7 C04F", "800B 800F C022 801F", "800F"};
+    e << words(zero[type]);
+    if (type == 1 && channel == 1)
+        e << words("8014 C03F");
+    if (type == 4)
+        e << words("8017 8018 C04A 8019 C04B 801A 801F");
+    if (type == 6)
+        e << words("8019 801A 801B 801C 801D C04B");
+    return e;
+}
+
+class ReadAllTest : public EmulatorFixture {};
+
+} // namespace
+
+// Every amplifier type, on channel 1 and on channel 2 of a two-channel unit: the exact
+// requests in order, and the program goes on.
+TEST_F(ReadAllTest, SendsTheReadsOfEachTypeOnBothChannels)
+{
+    for (int type = 0; type <= 6; ++type) {
+        for (int channel : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " channel " << channel);
+            start(type, 2, channel);
+            EXPECT_TRUE(fnkReadAllSettings());
+            EXPECT_EQ(tokens(), expectedReadAll(type, channel));
+            EXPECT_EQ(appEnds, 0);
+            EXPECT_EQ(immediateEnds, 0);
+            EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(gDblChCount, 2);
+            TearDown();
+        }
+    }
+}
+
+TEST_F(ReadAllTest, FillsTheImageAsTheAmplifierHoldsIt)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    ampsim::ChannelConfig ch = ampsim::defaultChannel(1);
+    ch.firmware = 1234;
+    ch.decimalCode = 2;
+    ch.directCode = 9;
+    ch.rangeMax = 12345;
+    ch.rangeMin = -500;
+    ch.params[0xC000] = 59999;
+    ch.params[0xC004] = -1999;
+    ch.params[0x8010] = 1;
+    ch.params[0xC027] = 3;
+    ch.params[0x800C] = 6;   // sub-display 6 of type 1 is held as 0
+    config.channels = {ch};
+    start(config, 0);   // channel 0 becomes the last channel
+    ASSERT_TRUE(fnkReadAllSettings());
+    const typParamImage& p = gTypParamImage;
+    EXPECT_EQ(gIntCurCh, 1);
+    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.234"));
+    EXPECT_EQ(p.lngPoint, 2);
+    EXPECT_EQ(p.dblPointFactor, 100);
+    EXPECT_DOUBLE_EQ(p.dblHighThreshold, 599.99);
+    EXPECT_DOUBLE_EQ(p.dblLowThreshold, -19.99);
+    EXPECT_DOUBLE_EQ(p.dblRangeMax, 123.45);
+    EXPECT_DOUBLE_EQ(p.dblRangeMin, -5);
+    EXPECT_EQ(p.lngDirectPoint, 4);   // code 9 is not a decimal code
+    EXPECT_EQ(p.dblDirectFactor, 1);
+    EXPECT_EQ(p.lngScalingPoint, 3);
+    EXPECT_EQ(p.dblScalingFactor, 10);
+    EXPECT_EQ(p.lngSubdisplayFunction, 0);
+    EXPECT_EQ(p.dblValueMax, 9999999);
+}
+
+TEST_F(ReadAllTest, CurrentChannelFollowsTheChannelCount)
+{
+    for (int before : {0, 5, 2}) {
+        start(6, 3, before);
+        gAryAmpType.assign(6, 6);   // the arrays as a larger unit left them
+        gIntCurCh = static_cast<int16_t>(before);
+        ASSERT_TRUE(fnkReadAllSettings());
+        EXPECT_EQ(gIntCurCh, before == 2 ? 2 : 3) << before;
+        TearDown();
+    }
+}
+
+TEST_F(ReadAllTest, OfflineReadsNothing)
+{
+    start(6, 1, 1);
+    gLngOnline = 0;
+    gTypParamImage.dblHighThreshold = 42;
+    EXPECT_TRUE(fnkReadAllSettings());
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_EQ(gTypParamImage.dblHighThreshold, 42);
+}
+
+TEST_F(ReadAllTest, PausesBetweenBlocksOnPlatformOne)
+{
+    start(6, 1, 1);
+    // The fake clock counts the pauses; the link's own waits do not move it.
+    plat::FakeClock clock;
+    const int64_t t0 = clock.monotonicMs();
+    int processed = 0;
+    gLinkHooks.processEvents = [&] { ++processed; };
+    gReadAllHooks.platform = [] { return 1L; };
+    plat::setClock(&clock);
+    const bool ok = fnkReadAllSettings();
+    plat::setClock(nullptr);
+    gReadAllHooks = ReadAllHooks{};
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(clock.monotonicMs() - t0, 8 * 1000);
+    EXPECT_GE(processed, 1);
+}
+
+// Failure policies: a failed read anywhere ends the program once; a unit without
+// channels and a channel the detection never sized count as failed reads.
+TEST_F(ReadAllTest, FailuresEndTheProgram)
+{
+    const struct {
+        const char* pattern;   // command prefix the emulator refuses
+        int type;
+    } cases[] = {
+        {"0601", 6}, {"0501", 6}, {"0201C000", 6}, {"0101D4", 0}, {"0201C042", 2},
+        {"0201800C", 4}, {"0201C04F", 4}, {"02018001", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        start(c.type, 1, 1);
+        sim->addFault({c.pattern, ampsim::FaultKind::Response, "2205"});
+        EXPECT_FALSE(fnkReadAllSettings());
+        EXPECT_EQ(appEnds + immediateEnds, 1);
+        TearDown();
+    }
+}
+
+TEST_F(ReadAllTest, NoChannelOrUnknownChannelIsAFailedRead)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels.clear();
+    start(config, 1);
+    EXPECT_FALSE(fnkReadAllSettings());
+    EXPECT_EQ(appEnds, 1);
+    EXPECT_EQ(tokens(), words("0601"));
+    TearDown();
+
+    start(6, 3, 3);
+    gAryAmpType.assign(2, 6);   // sized for one channel only
+    EXPECT_FALSE(fnkReadAllSettings());
+    EXPECT_EQ(appEnds, 1);
+}
+
+TEST_F(ReadAllTest, TypeThreeWithoutSelfTriggerLevelGoesOn)
+{
+    start(3, 1, 1);
+    gTypParamImage.dblSelfTriggerLevel = 7;
+    EXPECT_TRUE(fnkReadAllSettings());
+    EXPECT_EQ(gTypParamImage.dblSelfTriggerLevel, 0);
+    EXPECT_EQ(appEnds + immediateEnds, 0);
+    EXPECT_TRUE(shown.isEmpty());
+}
