@@ -1,13 +1,18 @@
 // Entry of Qel Monitor.
+#include "frame/entry.h"
+#include "platform/controls/qt_message_box.h"
+#include "platform/message_box.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMAIN"));
-    window.setWindowTitle(QStringLiteral("Varnholt"));
-    window.showMaximized();
-    return app.exec();
+    ctl::QtMessageBoxService boxes;
+    plat::setMessageBoxService(&boxes);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const int code = fnkRunMain(arguments);
+    plat::setMessageBoxService(nullptr);
+    return code;
 }

@@ -45,3 +45,25 @@ void subFreeResourceEnd();
 
 // The byte-limited head of a text (CP932 bytes, up to its first NUL).
 QString fnkAnsiCut(const QString& text, long byteLimit);
+
+// Text 439, minimum, unit, text 440, unit, maximum, text 441, joined without blanks.
+QString fnkRangeText(const QVariant& minimum, const QVariant& maximum, const QString& unit);
+// The elements as texts (numbers in the runtime's general form), joined by delimiter.
+QString fnkJoinVariantArray(const QVariantList& values, const QString& delimiter);
+// One step of the progress window frmLoging (nothing while it is hidden): +0.6 below
+// 90, +1.5 from 90, a further +0.6 in the fast mode, each rounded half to even, at
+// most 100. The result goes to percent, gLngProgress, the bar and the percent label.
+void fnkStepProgress(long& percent);
+// Four progress steps (wait cursor, from 0).
+void subStepProgressFour();
+
+// The end of the process without freeing the language library first (fatal paths of
+// the detection and the communication error box). Same exit path otherwise.
+void subEndProcessNow();
+
+// Globals read by the compositions and the progress step.
+extern QString gStrCheckContext;   // context line of the bank panel's value checks
+extern QString gStrFirmAmpLine;    // variable lines of message 505
+extern QString gStrFirmIfuLine;
+extern long gLngProgress;          // percent of the progress window
+extern long gLngProgressFast;      // 1 = fast steps

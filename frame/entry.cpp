@@ -1,0 +1,54 @@
+#include "frame/entry.h"
+
+#include "frame/language_rule.h"
+#include "frame/messages.h"
+#include "frame/own_strings.h"
+#include "frame/program_end.h"
+#include "frame/startup_globals.h"
+#include "frame/startup_window.h"
+
+#include <QApplication>
+#include <exception>
+
+void subSelectLanguage()
+{
+    try {
+        const bool english = fnkChooseEnglish();
+        gLngEnglish = english ? LangEnglish : LangJapanese;
+        gStrLangCode = english ? QStringLiteral("ENG") : QStringLiteral("JPN");
+        gIntResOffset = english ? 10000 : 0;
+    } catch (...) {
+        // Ignored: the language stays as far as it was set.
+    }
+}
+
+void subSetFileNames()
+{
+    try {
+        gStrObjectInfoDefFile = QStringLiteral("ObjectInfoDef@@@.ini").replace(QStringLiteral("@@@"), gStrLangCode);
+        gStrObjectInfoLastFile = QStringLiteral("ObjectInfoLast.ini");
+        gStrLabelFile = QStringLiteral("Label@@@.ini").replace(QStringLiteral("@@@"), gStrLangCode);
+    } catch (...) {
+    }
+}
+
+bool fnkInitMain()
+{
+    subSelectLanguage();
+    subSetFileNames();
+    return true;
+}
+
+int fnkRunMain(const QStringList& arguments)
+{
+    fnkInitMain();
+    FrmStartUp* startUp = new FrmStartUp(arguments);
+    startUp->load();
+    int code = 0;
+    if (!fnkProgramEnding())
+        code = QApplication::exec();
+    // Whatever ended the loop, the one exit path runs (once).
+    subFreeResourceEnd();
+    delete startUp;
+    return code;
+}

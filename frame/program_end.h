@@ -1,0 +1,21 @@
+#pragma once
+// The one exit path of the program. Nothing calls exit from inside a routine: the end
+// is marked, the language library freed, the registered closers run (open files, the
+// serial port) and the event loops are asked to quit. The routine that asked returns
+// at once; every waiting loop checks fnkProgramEnding() and returns too.
+#include <QString>
+#include <functional>
+
+// Registers a closer run once by the exit path (in registration order). Returns an id
+// for subUnregisterCloser.
+int fnkRegisterCloser(const QString& name, std::function<void()> closer);
+void subUnregisterCloser(int id);
+
+// True once the end was asked for.
+bool fnkProgramEnding();
+
+// Replaces what the exit path does after the closers (default: quit every event loop
+// of the application). Tests install a recorder; nullptr restores the default.
+void setProgramEndHook(std::function<void()> hook);
+// Tests: forget that the end was asked for (and the closers already run).
+void subResetProgramEndForTest();

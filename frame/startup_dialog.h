@@ -1,0 +1,33 @@
+#pragma once
+// frmStartUpDialog: "Could not connect with sensor amplifier." with Retry, OffLine,
+// CommSetting and Exit. The first three leave their answer in gIntStartupChoice and
+// hide the dialog; Exit ends the program. It does not count as an open dialog.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class FrmStartUpDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmStartUpDialog(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QPushButton* cmdRetry = nullptr;
+    QPushButton* cmdOffLine = nullptr;
+    QPushButton* cmdCommSet = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    void cmdRetry_Click();
+    void cmdOffLine_Click();
+    void cmdCommSet_Click();
+    void cmdExit_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void answer(int choice);
+};

@@ -1,0 +1,165 @@
+// The program's start-up steps. Where the configuration, the link, the detection or
+// the main window are not wired in yet, a clearly marked stand-in takes their place:
+// the start then stops where they begin (no amplifier is detected, so the connection
+// dialog appears; OffLine goes on to a bare main window).
+#include "frame/startup_standins.h"
+#include "frame/startup_steps.h"
+
+#include "frame/app_info.h"
+#include "frame/language_library.h"
+#include "frame/link_state_access.h"
+#include "frame/messages.h"
+#include "frame/program_end.h"
+#include "frame/setting_ini.h"
+#include "frame/startup_dialog.h"
+#include "frame/startup_globals.h"
+#include "platform/process.h"
+#include "platform/serial_port.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <memory>
+
+void subSetSettingIniPathGlobal(const QString& path)
+{
+    // STAND-IN: the ini helpers' gStrSettingIni takes this path once they are wired in.
+    (void)path;
+}
+
+long fnkCurrentIntensityMode()
+{
+    // STAND-IN: lngIntensityMode of the parameter image; until then the value read.
+    return gLngIntensity;
+}
+
+namespace {
+
+// STAND-IN for the main window: an empty MDI window that ends the program when closed.
+class MainWindowStandin : public QMainWindow {
+public:
+    MainWindowStandin()
+    {
+        setObjectName(QStringLiteral("frmMAIN"));
+        setWindowTitle(fncFenwickLoadResString(2100));
+        setCentralWidget(new QMdiArea(this));
+        QMenu* file = menuBar()->addMenu(fncFenwickLoadResString(2113));
+        file->setObjectName(QStringLiteral("M_FILE"));
+        QAction* quit = file->addAction(fncFenwickLoadResString(2118));
+        quit->setObjectName(QStringLiteral("M_QUIT"));
+        connect(quit, &QAction::triggered, this, [] { subAppEnd(); });
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        subAppEnd();
+    }
+};
+
+class ProgramStartupSteps : public StartupSteps {
+public:
+    bool isAnotherInstanceRunning() override
+    {
+        // Held for the whole run; released by the system when the process ends.
+        static plat::SingleInstanceLock lock(fnkProgramName());
+        return !lock.isLocked() && !lock.tryLock();
+    }
+    bool isForeignProgramRunning() override { return plat::isProgramRunning(QStringLiteral("Pellroth")); }
+
+    // STAND-IN: fnkLoadAppConfig of the configuration files.
+    int loadAppConfig() override { return -1; }
+    // STAND-IN: PositionMode / PosFileName of configuration set 0.
+    QString positionModeFileName() override { return QString(); }
+    // STAND-IN: fnkLoadViewFile.
+    int loadViewFile(const QString&) override { return 1; }
+    void resetMonitoringGlobals() override
+    {
+        // STAND-IN: the graph's channel, cursor positions and wave factors of the
+        // monitoring screens are reset here once they exist.
+        fnkLinkBusy() = 0;
+        fnkGrpCommState() = 0;
+    }
+
+    // STAND-IN: the link's serial port (subClosePort / fnkOpenPort).
+    void closePortIfHeld() override
+    {
+        if (port_)
+            port_->close();
+    }
+    bool openPort(int portNumber, const QString& settings) override
+    {
+        if (!port_) {
+            port_ = std::make_unique<plat::SerialPort>();
+            fnkRegisterCloser(QStringLiteral("serial port"), [this] {
+                if (port_)
+                    port_->close();
+            });
+        }
+        port_->close();
+        port_->setCommPort(portNumber);
+        if (!port_->setSettings(settings))
+            return false;
+        return port_->open() == plat::PortOpenResult::Ok;
+    }
+    // STAND-IN: fnkDetectAmps. No amplifier is identified until the detection is wired.
+    QString detectAmps() override { return QStringLiteral("9999"); }
+    void resetLinkState() override {}
+    void loadOfflineDefaults() override
+    {
+        // STAND-IN: fnkLoadDefaults(6) of the parameter image.
+        if (gAryAmpType.isEmpty())
+            gAryAmpType.resize(2);
+        gAryAmpType[0] = 6;
+    }
+    void checkFirmware() override {}
+    QString readModelInfo() override { return QStringLiteral("9999"); }
+    QString readStatus() override { return QStringLiteral("9999"); }
+    int applyStatusChannelCount() override { return -1; }
+    bool ampRead() override { return true; }
+    void sendOperation97() override {}
+
+    // STAND-IN: frmMAIN.
+    void showMainWindow() override
+    {
+        auto* window = new MainWindowStandin;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->showMaximized();
+    }
+    bool readAllSettings() override { return true; }
+    bool copyBankConfigSets() override { return true; }
+    void showBankPanel() override {}
+    void showChannelInHeader(int) override {}
+    void reopenScreens() override {}
+    long lastMode() override { return 9999; }
+    void activateScreen(long) override {}
+
+    void showStartupDialog(FrmStartUpDialog& dialog) override { dialog.exec(); }
+
+private:
+    std::unique_ptr<plat::SerialPort> port_;
+};
+
+StartupSteps*& installedSteps()
+{
+    static StartupSteps* steps = nullptr;
+    return steps;
+}
+
+} // namespace
+
+StartupSteps& fnkStartupSteps()
+{
+    if (installedSteps())
+        return *installedSteps();
+    static ProgramStartupSteps program;
+    return program;
+}
+
+void setStartupSteps(StartupSteps* steps)
+{
+    installedSteps() = steps;
+}

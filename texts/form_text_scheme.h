@@ -1,0 +1,32 @@
+#pragma once
+// The steps every window text routine is made of: take the window, set a control's
+// caption from a language text, set the interface font, set a picture.
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace formtext {
+
+enum FontMark { NoFont = 0, FontName = 1, FontNameSize = 2 };
+
+// The routine's window, or nullptr when it is not loaded (the routine then does
+// nothing).
+QWidget* window(const char* name);
+
+// The control of the window (index -1: no index); nullptr when the window lacks it.
+QObject* control(QWidget* window, const char* name, int index = -1);
+
+// Caption = text (nothing when the control is missing) and the font by mark.
+void caption(QWidget* window, const char* name, const QString& text, FontMark font = NoFont, int index = -1);
+// Only the font by mark.
+void font(QWidget* window, const char* name, FontMark font, int index = -1);
+// The window's own caption and font.
+void windowCaption(QWidget* window, const QString& text, FontMark font);
+void windowFont(QWidget* window, FontMark font);
+
+// Language text / own text.
+QString t(long id);
+QString own(int id);
+
+} // namespace formtext

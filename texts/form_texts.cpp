@@ -1,0 +1,86 @@
+// The dispatcher: the window names in the order of comparison, each with its routine.
+// The routines of the other subsystems' windows are wired in here as they are built;
+// until then their names are known and do nothing.
+#include "texts/form_texts.h"
+
+#include "frame/messages.h"
+
+#include <QHash>
+#include <exception>
+#include <functional>
+
+namespace {
+
+struct Entry {
+    const char* name;
+    void (*routine)();
+};
+
+// Exact, case-sensitive names in the order of comparison.
+const Entry kEntries[] = {
+    {"frmDigMain", nullptr},       {"frmDigConfig", nullptr},     {"frmGrp_A", nullptr},
+    {"frmGrpSetting", nullptr},    {"frmGrpSensor", nullptr},     {"frmGrpSub", nullptr},
+    {"frmGrpCursor", nullptr},     {"frmGrpScale", nullptr},      {"frmGrpOption", nullptr},
+    {"frmCfg", nullptr},           {"frmCfgSensor", nullptr},     {"frmCfgSub", nullptr},
+    {"frmMonitor", nullptr},       {"frmScaling", nullptr},       {"frmScaling1", nullptr},
+    {"frmScaling2", nullptr},      {"frmScaling3", nullptr},      {"frmScalingDialog", nullptr},
+    {"frmScalingSub", nullptr},    {"frmIFUSetting", nullptr},    {"frmLog", nullptr},
+    {"frmLoging", &subSetFormTexts_frmLoging},
+    {"frmOutSelect", nullptr},
+    {"frmMAIN", &subSetFormTexts_frmMAIN},
+    {"frmVersion", &subSetFormTexts_frmVersion},
+    {"frmStartUp", &subSetFormTexts_frmStartUp},
+    {"frmIchiran", nullptr},       {"frmSetteiImp", nullptr},
+    {"frmFolder", &subSetFormTexts_frmFolder},
+    {"frmConfiguration", &subSetFormTexts_frmConfiguration},
+    {"frmComment", nullptr},       {"frmWaveComment", nullptr},   {"frmCommon", nullptr},
+    {"frmCommonOffline", nullptr}, {"frmAMPSelect", nullptr},
+    {"frmConfirmation", &subSetFormTexts_frmConfirmation},
+    {"frmConfirmation2", nullptr}, {"frmDialog", nullptr},        {"frmDialogDouble", nullptr},
+    {"frmDialogData", nullptr},    {"frmDialogTime", nullptr},    {"frmRiniaMode", nullptr},
+    {"frmRiniaProof", nullptr},    {"frmIchiran2", nullptr},      {"frmSetteiImp2", nullptr},
+    {"frmIchiran3", nullptr},      {"frmIchiran4", nullptr},      {"frmIchiran5", nullptr},
+    {"frmIchiran6", nullptr},      {"frmIchiran7", nullptr},      {"frmSetteiImp3", nullptr},
+    {"frmSetteiImp4", nullptr},    {"frmSetteiImp5", nullptr},    {"frmSetteiImp6", nullptr},
+    {"frmSetteiImp7", nullptr},    {"frmGrpApp", nullptr},        {"frmCfgBank", nullptr},
+    {"frmBankNameChange", nullptr},
+};
+
+const Entry* find(const QString& name)
+{
+    for (const Entry& entry : kEntries) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const QStringList& fnkFormTextWindowNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const Entry& entry : kEntries)
+            list.append(QString::fromLatin1(entry.name));
+        return list;
+    }();
+    return names;
+}
+
+bool fnkHasFormTextRoutine(const QString& windowName)
+{
+    const Entry* entry = find(windowName);
+    return entry && entry->routine;
+}
+
+void subSetFormTexts(const QString& windowName)
+{
+    try {
+        const Entry* entry = find(windowName);
+        if (entry && entry->routine)
+            entry->routine();
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
