@@ -48,3 +48,13 @@ long fnkEffectiveMessageStyle(long id, long callerStyle)
 {
     return fnkStyleForMessageId(id).value_or(callerStyle);
 }
+
+QList<long> fnkStyledMessageIds()
+{
+    QList<long> ids;
+    for (const StyleGroup& group : kStyleGroups) {
+        for (long id : group.ids)
+            ids.append(id);
+    }
+    return ids;
+}

@@ -1,8 +1,12 @@
 #pragma once
 // Icon and buttons that fnkMessageBox sets for a message id, whatever the caller
 // passed; ids without an entry keep the caller's style.
+#include <QList>
 #include <optional>
 
 std::optional<long> fnkStyleForMessageId(long id);
 // The style a box of that id is shown with.
 long fnkEffectiveMessageStyle(long id, long callerStyle);
+
+// Every id that has a style of its own.
+QList<long> fnkStyledMessageIds();

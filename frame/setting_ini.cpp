@@ -28,6 +28,12 @@ int gIntTwipsY = 15;
 
 namespace {
 
+SettingIniKeyWriter& keyWriter()
+{
+    static SettingIniKeyWriter writer;
+    return writer;
+}
+
 const QString kIfu = QStringLiteral("IFU");
 const QString kFolder = QStringLiteral("FOLDER");
 const QString kMain = QStringLiteral("MAIN");
@@ -165,7 +171,9 @@ int fnkWriteSettingIni(const SettingIniValues& v)
         };
         const QString path = fnkSettingIniPath();
         for (const auto& key : keys) {
-            if (!plat::profileWriteString(key.section, key.key, key.value, path)) {
+            const bool written = keyWriter() ? keyWriter()(key.section, key.key, key.value, path)
+                                             : plat::profileWriteString(key.section, key.key, key.value, path);
+            if (!written) {
                 fnkMessageBox(434, vbCritical, key.section, key.key);
                 break;
             }
@@ -179,4 +187,9 @@ int fnkWriteSettingIni(const SettingIniValues& v)
 int fnkWriteSettingIni()
 {
     return fnkWriteSettingIni(fnkCurrentSettingIniValues());
+}
+
+void setSettingIniKeyWriter(SettingIniKeyWriter writer)
+{
+    keyWriter() = std::move(writer);
 }

@@ -2,6 +2,7 @@
 // Setting.INI in the program folder: the serial settings, the data folders, three
 // values of the previous run and the language. Read once at start-up, written at exit.
 #include <QString>
+#include <functional>
 
 extern QString gStrBaudRate;       // [IFU] BPS
 extern int gIntComPort;            // [IFU] COM, 1..16
@@ -45,3 +46,8 @@ SettingIniValues fnkCurrentSettingIniValues();
 // section and key and the rest is not written. Returns 0.
 int fnkWriteSettingIni(const SettingIniValues& values);
 int fnkWriteSettingIni();
+
+// Tests replace the key writer (nullptr restores the profile writer).
+using SettingIniKeyWriter =
+    std::function<bool(const QString& section, const QString& key, const QString& value, const QString& path)>;
+void setSettingIniKeyWriter(SettingIniKeyWriter writer);

@@ -1,6 +1,7 @@
 // Text routines of the application frame's windows: the start-up window with its
 // connection dialog, the version-up progress window, the version window, the
 // configuration and data-folder dialogs, the main window and the progress window.
+#include "frame/control_text.h"
 #include "frame/language_library.h"
 #include "frame/messages.h"
 #include "texts/form_text_scheme.h"
