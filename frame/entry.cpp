@@ -4,8 +4,10 @@
 #include "frame/messages.h"
 #include "frame/own_strings.h"
 #include "frame/program_end.h"
+#include "frame/program_hooks.h"
 #include "frame/startup_globals.h"
 #include "frame/startup_window.h"
+#include "link/serial_link.h"
 
 #include <QApplication>
 #include <exception>
@@ -42,6 +44,9 @@ bool fnkInitMain()
 int fnkRunMain(const QStringList& arguments)
 {
     fnkInitMain();
+    subInstallLinkHooks();
+    // The one exit path closes the serial port whatever ended the program.
+    fnkRegisterCloser(QStringLiteral("serial port"), [] { subClosePort(); });
     FrmStartUp* startUp = new FrmStartUp(arguments);
     startUp->load();
     int code = 0;

@@ -110,6 +110,10 @@ bool fnkResTextExists(long id, QString* text)
 
 QString fncFenwickLoadResString(long id)
 {
+    // Without a library (before the start-up loaded it, or after the end freed it)
+    // there is nothing to look in and nothing to report.
+    if (gLngResLibrary == 0)
+        return QString();
     QString text;
     if (!fnkResTextExists(id, &text) || text.isEmpty()) {
         showMissingId(id);
@@ -121,6 +125,8 @@ QString fncFenwickLoadResString(long id)
 QPixmap fncFenwickLoadResImage2(long id)
 {
     const LoadedLibrary& lib = loaded();
+    if (gLngResLibrary == 0)
+        return QPixmap();
     const unsigned char* bytes = nullptr;
     std::size_t size = 0;
     QImage image;

@@ -23,6 +23,7 @@ void subFreeResLibrary();
 
 // Text of the id, cut to 254 CP932 bytes as the 255-character buffer of the original
 // look-up did; "" (after an information box naming the id) when the library lacks it.
+// With no library loaded the result is "" without a box.
 QString fncFenwickLoadResString(long id);
 // Bitmap of the id; a null pixmap (after the same information box) when missing.
 QPixmap fncFenwickLoadResImage2(long id);

@@ -3,11 +3,11 @@
 #include "frame/messages.h"
 
 #include "frame/language_library.h"
-#include "frame/link_state_access.h"
 #include "frame/message_compose.h"
 #include "frame/message_styles.h"
 #include "frame/own_strings.h"
 #include "frame/progress_window.h"
+#include "link/link_state.h"
 #include "platform/codec.h"
 #include "platform/message_box.h"
 #include "platform/vb_error.h"
@@ -98,24 +98,24 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
         if (!message.show)
             return 0;
         if (id == 419)
-            fnkLinkCommLog() = 0;   // the communication log stays off for the rest of the run
+            gLngCommLog = 0;   // the communication log stays off for the rest of the run
         switch (id) {
         case 525: case 2656: case 2657: case 2703: case 2704: case 2705: case 2706:
-            fnkLinkLastCommand().clear();
+            gStrLastCommand.clear();
             break;
         default:
             break;
         }
         QString text = message.text;
-        if (fnkLinkCommLog() == 1)
-            text += fnkLinkLastCommand();
+        if (gLngCommLog == 1)
+            text += gStrLastCommand;
         const long answer = plat::messageBoxService().show(requestFor(message.title, text, shownStyle));
-        fnkLinkLastCommand().clear();
+        gStrLastCommand.clear();
         QCoreApplication::processEvents();
         return answer;
     } catch (const std::exception& error) {
         showErrorBox(QStringLiteral("fnkMessageBox"), error);
-        fnkLinkLastCommand().clear();
+        gStrLastCommand.clear();
         return 0;
     }
 }

@@ -1,9 +1,12 @@
 #include "frame/setting_ini.h"
 
+#include "frame/globals_text.h"
+#include "frame/ini_file.h"
 #include "frame/language_rule.h"
 #include "frame/messages.h"
 #include "frame/startup_globals.h"
 #include "frame/startup_standins.h"
+#include "link/link_state.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
@@ -39,10 +42,10 @@ const QString kFolder = QStringLiteral("FOLDER");
 const QString kMain = QStringLiteral("MAIN");
 const QString kOperation = QStringLiteral("OPERATION");
 
-// A value as the program reads it: at most 126 characters; "" when missing.
+// A value as the program reads it: at most 126 bytes; "" when missing.
 QString readValue(const QString& section, const QString& key)
 {
-    return plat::profileGetString(section, key, QString(), fnkSettingIniPath(), 127);
+    return fnkReadIni(section, key, fnkSettingIniPath());
 }
 
 // The whole number of a numeric text; nothing for a text that is not a number or does
@@ -60,7 +63,8 @@ std::optional<int> integerOf(const QString& value)
 
 QString folderValue(const QString& key, const QString& defaultName)
 {
-    const QString value = readValue(kFolder, key);
+    // A folder path is taken whole: a cut path would name another folder.
+    const QString value = fnkReadIniFolder(kFolder, key, fnkSettingIniPath());
     if (!value.isEmpty())
         return value;   // used unchanged, even when it does not exist
     const QString folder = plat::joinPath(fnkDefaultDataBaseFolder(), defaultName);
@@ -84,12 +88,12 @@ QString fnkDefaultDataBaseFolder()
 int fnkReadSettingIni()
 {
     try {
-        gAryAmpType = QVector<int>(2, 0);
-        gAryAmpSubType = QVector<int>(2, 0);
+        gAryAmpType.assign(2, 0);
+        gAryAmpSubType.assign(2, 0);
         gIntCurCh = 1;
         gIntTwipsX = 15;
         gIntTwipsY = 15;
-        subSetSettingIniPathGlobal(fnkSettingIniPath());
+        gStrSettingIni = fnkSettingIniPath();
 
         // A baud rate that is not a number is taken as missing.
         const QString bps = readValue(kIfu, QStringLiteral("BPS")).trimmed();
@@ -141,7 +145,7 @@ SettingIniValues fnkCurrentSettingIniValues()
     v.bankFolder = gStrBankFolder;
     v.intensity = fnkCurrentIntensityMode();
     v.subDigital = gIntSubDigitalIndex;
-    v.lastAmp = (gIntCurCh >= 0 && gIntCurCh < gAryAmpType.size()) ? gAryAmpType.at(gIntCurCh) : 0;
+    v.lastAmp = ampTypeOf(gIntCurCh);
     v.english = gLngEnglish != LangJapanese;
     return v;
 }

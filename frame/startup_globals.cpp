@@ -9,11 +9,9 @@ long gLngStartupRunning = 0;
 int gIntStartupChoice = StartNone;
 long gLngPlatform = 0;
 unsigned char gBytScreenMode = 0;
-int gIntCurCh = 0;
 int gIntOpenDialogs = 0;
 int gIntReopening = 0;
-QVector<int> gAryAmpType(2, 0);
-QVector<int> gAryAmpSubType(2, 0);
+std::vector<int16_t> gAryAmpSubType(2, 0);
 
 void subOpenDialogRaise()
 {

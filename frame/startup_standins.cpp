@@ -5,29 +5,24 @@
 #include "frame/startup_standins.h"
 #include "frame/startup_steps.h"
 
+#include "frame/app_config.h"
 #include "frame/app_info.h"
 #include "frame/language_library.h"
-#include "frame/link_state_access.h"
 #include "frame/messages.h"
 #include "frame/program_end.h"
 #include "frame/setting_ini.h"
 #include "frame/startup_dialog.h"
 #include "frame/startup_globals.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/serial_link.h"
 #include "platform/process.h"
-#include "platform/serial_port.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <memory>
-
-void subSetSettingIniPathGlobal(const QString& path)
-{
-    // STAND-IN: the ini helpers' gStrSettingIni takes this path once they are wired in.
-    (void)path;
-}
 
 long fnkCurrentIntensityMode()
 {
@@ -72,55 +67,46 @@ public:
 
     // STAND-IN: fnkLoadAppConfig of the configuration files.
     int loadAppConfig() override { return -1; }
-    // STAND-IN: PositionMode / PosFileName of configuration set 0.
-    QString positionModeFileName() override { return QString(); }
+    QString positionModeFileName() override
+    {
+        return gTypAppConfig.bytPositionMode != 0 ? gTypAppConfig.strPosFileName : QString();
+    }
     // STAND-IN: fnkLoadViewFile.
     int loadViewFile(const QString&) override { return 1; }
     void resetMonitoringGlobals() override
     {
         // STAND-IN: the graph's channel, cursor positions and wave factors of the
         // monitoring screens are reset here once they exist.
-        fnkLinkBusy() = 0;
-        fnkGrpCommState() = 0;
+        gIntLinkBusy = 0;
+        gIntGrpCommState = 0;
     }
 
-    // STAND-IN: the link's serial port (subClosePort / fnkOpenPort).
-    void closePortIfHeld() override
-    {
-        if (port_)
-            port_->close();
-    }
-    bool openPort(int portNumber, const QString& settings) override
-    {
-        if (!port_) {
-            port_ = std::make_unique<plat::SerialPort>();
-            fnkRegisterCloser(QStringLiteral("serial port"), [this] {
-                if (port_)
-                    port_->close();
-            });
-        }
-        port_->close();
-        port_->setCommPort(portNumber);
-        if (!port_->setSettings(settings))
-            return false;
-        return port_->open() == plat::PortOpenResult::Ok;
-    }
+    void closePortIfHeld() override { subClosePort(); }
+    bool openPort(int portNumber, const QString& settings) override { return fnkOpenPort(portNumber, settings); }
     // STAND-IN: fnkDetectAmps. No amplifier is identified until the detection is wired.
     QString detectAmps() override { return QStringLiteral("9999"); }
-    void resetLinkState() override {}
+    void resetLinkState() override { subResetLinkState(); }
     void loadOfflineDefaults() override
     {
         // STAND-IN: fnkLoadDefaults(6) of the parameter image.
-        if (gAryAmpType.isEmpty())
+        if (gAryAmpType.empty())
             gAryAmpType.resize(2);
         gAryAmpType[0] = 6;
     }
     void checkFirmware() override {}
-    QString readModelInfo() override { return QStringLiteral("9999"); }
-    QString readStatus() override { return QStringLiteral("9999"); }
+    QString readModelInfo() override
+    {
+        ByteArray reply;
+        return fnkReadModelInfo(QStringLiteral("0501"), reply);
+    }
+    QString readStatus() override
+    {
+        ByteArray reply;
+        return fnkReadStatus(QStringLiteral("0601"), reply);
+    }
     int applyStatusChannelCount() override { return -1; }
     bool ampRead() override { return true; }
-    void sendOperation97() override {}
+    void sendOperation97() override { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000")); }
 
     // STAND-IN: frmMAIN.
     void showMainWindow() override
@@ -138,9 +124,6 @@ public:
     void activateScreen(long) override {}
 
     void showStartupDialog(FrmStartUpDialog& dialog) override { dialog.exec(); }
-
-private:
-    std::unique_ptr<plat::SerialPort> port_;
 };
 
 StartupSteps*& installedSteps()

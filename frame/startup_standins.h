@@ -3,7 +3,5 @@
 // provide. Each is replaced by the real call when that part is wired in.
 #include <QString>
 
-// gStrSettingIni of the ini helpers.
-void subSetSettingIniPathGlobal(const QString& path);
 // lngIntensityMode of the parameter image (the current channel's intensity mode).
 long fnkCurrentIntensityMode();

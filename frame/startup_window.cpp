@@ -1,7 +1,6 @@
 #include "frame/startup_window.h"
 
 #include "frame/language_library.h"
-#include "frame/link_state_access.h"
 #include "frame/messages.h"
 #include "frame/own_strings.h"
 #include "frame/program_end.h"
@@ -10,6 +9,7 @@
 #include "frame/startup_dialog.h"
 #include "frame/startup_globals.h"
 #include "frame/startup_steps.h"
+#include "link/link_state.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
@@ -204,28 +204,28 @@ void FrmStartUp::runLoad()
         return;
 
     cmbCom->setCurrentIndex(std::clamp(gIntComPort, 1, 16) - 1);
-    fnkLinkBusy() = 0;
+    gIntLinkBusy = 0;
 
     // "-l" exactly: the communication log is on and starts empty.
     if (arguments_ == QStringList{QStringLiteral("-l")}) {
-        fnkLinkCommLog() = 1;
+        gLngCommLog = 1;
         const QString logFile = plat::programFile(QStringLiteral("VeltLog.txt"));
         if (QFile::exists(logFile))
             QFile::remove(logFile);
     } else {
-        fnkLinkCommLog() = 0;
+        gLngCommLog = 0;
     }
 
     gBytScreenMode = 0;
     gIntCurCh = 0;
-    fnkGrpCommState() = 0;
+    gIntGrpCommState = 0;
 
     bool loadEnds = false;
     connectionLoop(loadEnds);
     if (loadEnds || fnkProgramEnding())
         return;
 
-    fnkLinkStartupConnecting() = 0;
+    gIntStartupConnecting = 0;
     setWaitCursor(false);
 
     steps.checkFirmware();
@@ -255,7 +255,7 @@ void FrmStartUp::runLoad()
         return;
 
     fnkStepProgress(gLngProgress);
-    if (fnkLinkOnline() == 1) {
+    if (gLngOnline == 1) {
         steps.showChannelInHeader(gIntCurCh);
     } else if (!steps.copyBankConfigSets()) {
         subUnloadLoging();
@@ -279,8 +279,8 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
 {
     StartupSteps& steps = fnkStartupSteps();
     for (;;) {
-        fnkLinkOnline() = 1;
-        fnkLinkStartupConnecting() = -1;
+        gLngOnline = 1;
+        gIntStartupConnecting = -1;
         setWaitCursor(true);
         steps.closePortIfHeld();
         const QString result =
@@ -316,7 +316,7 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
             steps.detectAmps();   // with the offline answer: the model list only
             steps.closePortIfHeld();
             steps.resetLinkState();
-            fnkLinkOnline() = 0;
+            gLngOnline = 0;
             steps.loadOfflineDefaults();
             if (fnkProgramEnding())
                 loadEnds = true;
@@ -418,7 +418,7 @@ void FrmStartUp::runPanelRoad()
 
     gBytScreenMode = 1;
     gIntComPort = port;
-    fnkLinkOnline() = 1;
+    gLngOnline = 1;
 
     if (steps.loadAppConfig() != -1) {
         showConfigurationFailure();
@@ -433,7 +433,7 @@ void FrmStartUp::runPanelRoad()
         return;
 
     steps.detectAmps();
-    fnkLinkStartupConnecting() = 0;
+    gIntStartupConnecting = 0;
     if (fnkProgramEnding())
         return;
     steps.checkFirmware();

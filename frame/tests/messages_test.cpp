@@ -1,12 +1,12 @@
 // The message box: compositions over a fake text table, styles per id, the box as shown
 // (command text, title, answers), the literal box, the error reporter and the helpers.
-#include "frame/link_state_access.h"
 #include "frame/message_compose.h"
 #include "frame/message_styles.h"
 #include "frame/messages.h"
 #include "frame/progress_window.h"
 #include "frame/startup_globals.h"
 #include "frame/tests/startup_test_support.h"
+#include "link/link_state.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -150,13 +150,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(loadLanguage(false));
-        fnkLinkCommLog() = 0;
-        fnkLinkLastCommand().clear();
+        gLngCommLog = 0;
+        gStrLastCommand.clear();
     }
     void TearDown() override
     {
-        fnkLinkCommLog() = 0;
-        fnkLinkLastCommand().clear();
+        gLngCommLog = 0;
+        gStrLastCommand.clear();
     }
     ScriptedBoxes boxes;
 };
@@ -175,26 +175,26 @@ TEST_F(MessageBoxTest, ShowsTitleIconButtonsAndReturnsTheAnswer)
 
 TEST_F(MessageBoxTest, CommandTextFollowsWhileTheLogIsOnAndIsEmptiedAfterEveryBox)
 {
-    fnkLinkCommLog() = 1;
-    fnkLinkLastCommand() = QStringLiteral("0601");
+    gLngCommLog = 1;
+    gStrLastCommand = QStringLiteral("0601");
     fnkMessageBox(401, vbCritical);
     EXPECT_TRUE(boxes.shown().last().text.endsWith(QStringLiteral("0601")));
-    EXPECT_TRUE(fnkLinkLastCommand().isEmpty());
+    EXPECT_TRUE(gStrLastCommand.isEmpty());
 
     // Ids that show no command text drop it before their box.
-    fnkLinkLastCommand() = QStringLiteral("3005");
+    gStrLastCommand = QStringLiteral("3005");
     fnkMessageBox(525, vbOKOnly);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("3005")));
 }
 
 TEST_F(MessageBoxTest, Message419TurnsTheCommunicationLogOffForGood)
 {
-    fnkLinkCommLog() = 1;
-    fnkLinkLastCommand() = QStringLiteral("0501");
+    gLngCommLog = 1;
+    gStrLastCommand = QStringLiteral("0501");
     fnkMessageBox(419, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0501")));
     EXPECT_EQ(boxes.shown().last().icon, plat::MbIcon::None);
-    fnkLinkLastCommand() = QStringLiteral("0601");
+    gStrLastCommand = QStringLiteral("0601");
     fnkMessageBox(401, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0601")));
 }

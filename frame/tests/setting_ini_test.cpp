@@ -1,9 +1,11 @@
 // Setting.INI: the reading rules of every key with their defaults and mends, the
 // default folders, the language rule of the reading, and the exit writing with its
 // failure message.
+#include "frame/globals_text.h"
 #include "frame/setting_ini.h"
 #include "frame/startup_globals.h"
 #include "frame/tests/startup_test_support.h"
+#include "link/link_state.h"
 #include "platform/codec.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
@@ -54,7 +56,7 @@ TEST_F(SettingIniTest, NoFileGivesEveryDefaultAndCreatesTheDefaultFolders)
     EXPECT_EQ(gIntLastAmp, 0);
     EXPECT_EQ(gLngEnglish, LangJapanese);
     EXPECT_EQ(gIntCurCh, 1);
-    EXPECT_EQ(gAryAmpType, QVector<int>({0, 0}));
+    EXPECT_EQ(gAryAmpType, std::vector<int16_t>({0, 0}));
     EXPECT_EQ(gIntTwipsX, 15);
     const struct {
         const QString& global;
@@ -150,12 +152,13 @@ TEST_F(SettingIniTest, FolderNamedInTheFileIsKeptAndNotCreated)
     EXPECT_TRUE(QFileInfo(gStrSettingFolder).isDir());
 }
 
-TEST_F(SettingIniTest, LongValuesAreCutTo126Characters)
+TEST_F(SettingIniTest, LongFolderPathIsTakenWholeAndSetsThePathGlobal)
 {
     const QString longFolder = QStringLiteral("/x") + QString(200, QLatin1Char('a'));
     writeFile(QStringLiteral("[FOLDER]\r\nGraphData=%1\r\n").arg(longFolder));
     ASSERT_EQ(fnkReadSettingIni(), -1);
-    EXPECT_EQ(gStrGraphFolder, longFolder.left(126));
+    EXPECT_EQ(gStrGraphFolder, longFolder);
+    EXPECT_EQ(gStrSettingIni, programDir.path() + QStringLiteral("/Setting.INI"));
 }
 
 TEST_F(SettingIniTest, WritingCreatesAllTwelveKeysThatReadBackTheSame)
