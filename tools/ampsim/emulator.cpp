@@ -18,6 +18,12 @@ namespace ampsim {
 
 namespace {
 
+bool isXmodemFault(FaultKind k)
+{
+    return k == FaultKind::XmodemNak || k == FaultKind::XmodemSilent || k == FaultKind::XmodemCancel
+        || k == FaultKind::XmodemNoStart;
+}
+
 int64_t steadyMs()
 {
     using namespace std::chrono;
@@ -322,8 +328,7 @@ const FaultRule* Emulator::Impl::matchFault(const std::string& command)
     std::transform(up.begin(), up.end(), up.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     for (size_t k = 0; k < faults.size(); ++k) {
         FaultRule& rule = faults[k];
-        if (rule.kind == FaultKind::XmodemNak || rule.kind == FaultKind::XmodemSilent
-            || rule.kind == FaultKind::XmodemCancel)
+        if (isXmodemFault(rule.kind))
             continue;
         if (!(rule.pattern.empty() || rule.pattern == "*" || up.rfind(rule.pattern, 0) == 0))
             continue;
@@ -406,6 +411,8 @@ void Emulator::Impl::onFrame(const RequestFrame& f)
                     receiver->ignoreNext(r.count < 0 ? 1 : r.count);
                 else if (r.kind == FaultKind::XmodemCancel)
                     receiver->cancelAtBlock(r.count < 0 ? 1 : r.count);
+                else if (r.kind == FaultKind::XmodemNoStart)
+                    receiver->neverStart();
             }
         } else {
             sender = std::make_unique<XmodemSender>(device.readBackImage(), now);

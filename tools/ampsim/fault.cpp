@@ -8,7 +8,7 @@
 namespace ampsim {
 
 namespace {
-constexpr std::array<std::pair<const char*, FaultKind>, 13> kNames = {{
+constexpr std::array<std::pair<const char*, FaultKind>, 14> kNames = {{
     {"noreply", FaultKind::NoReply},
     {"delay", FaultKind::Delay},
     {"endcode", FaultKind::EndCode},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<const char*, FaultKind>, 13> kNames = {{
     {"xmodem-nak", FaultKind::XmodemNak},
     {"xmodem-silent", FaultKind::XmodemSilent},
     {"xmodem-cancel", FaultKind::XmodemCancel},
+    {"xmodem-nostart", FaultKind::XmodemNoStart},
 }};
 } // namespace
 

@@ -20,6 +20,7 @@ enum class FaultKind {
     XmodemNak,      // the XMODEM receiver answers NAK to the next `count` blocks
     XmodemSilent,   // the XMODEM receiver ignores the next `count` blocks
     XmodemCancel,   // the XMODEM receiver cancels at block `count`
+    XmodemNoStart,  // the XMODEM receiver never sends its start byte
 };
 
 struct FaultRule {

@@ -34,7 +34,7 @@ std::vector<uint8_t> XmodemReceiver::poll(int64_t nowMs)
             state_ = State::TimedOut;
             return {};
         }
-        if (lastStartMs_ < 0 || nowMs - lastStartMs_ >= startIntervalMs_) {
+        if (!silentStart_ && (lastStartMs_ < 0 || nowMs - lastStartMs_ >= startIntervalMs_)) {
             lastStartMs_ = nowMs;
             ++startsSent_;
             return {crc_ ? CRC_START : NAK};

@@ -42,6 +42,7 @@ public:
     void nakNext(int n) { nakBudget_ = n; }
     void ignoreNext(int n) { ignoreBudget_ = n; }
     void cancelAtBlock(int k) { cancelAt_ = k; }
+    void neverStart() { silentStart_ = true; }
 
 private:
     std::vector<uint8_t> blockComplete(int64_t nowMs);
@@ -62,6 +63,7 @@ private:
     int nakBudget_ = 0;
     int ignoreBudget_ = 0;
     int cancelAt_ = -1;
+    bool silentStart_ = false;
 };
 
 class XmodemSender {

@@ -7,64 +7,16 @@
 #include <unistd.h>
 
 #include "tools/ampsim/ampsim.h"
+#include "tools/ampsim/tests/line.h"
 
 namespace ampsim {
 namespace {
 
-// The program's side of the line: the slave end of the emulator's pseudo-terminal.
-class Line {
-public:
-    explicit Line(const std::string& path)
-    {
-        fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY);
-        if (fd_ >= 0) {
-            termios t{};
-            tcgetattr(fd_, &t);
-            cfmakeraw(&t);
-            tcsetattr(fd_, TCSANOW, &t);
-        }
-    }
-    ~Line()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-    void write(const std::vector<uint8_t>& bytes) { ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-    void writeText(const std::string& s) { write(std::vector<uint8_t>(s.begin(), s.end())); }
-    // Bytes until the frame's BCC (one byte after ETX) or the time limit.
-    std::vector<uint8_t> readFrame(int timeoutMs = 3000)
-    {
-        std::vector<uint8_t> got;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        bool etx = false;
-        while (std::chrono::steady_clock::now() < end) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 10) <= 0)
-                continue;
-            uint8_t b;
-            if (::read(fd_, &b, 1) != 1)
-                continue;
-            got.push_back(b);
-            if (etx)
-                return got;
-            etx = b == kEtx;
-        }
-        return got;
-    }
-
-private:
-    int fd_ = -1;
-};
+using testing::Line;
 
 std::vector<uint8_t> request(const std::string& command)
 {
-    std::vector<uint8_t> f{kStx};
-    const std::string text = "00000" + command;
-    f.insert(f.end(), text.begin(), text.end());
-    f.push_back(kEtx);
-    f.push_back(blockCheck(text));
-    return f;
+    return Line::request(command);
 }
 
 std::string text(const std::vector<uint8_t>& v)
@@ -81,7 +33,7 @@ TEST(EmulatorLine, AnswersSplitWritesAndLogsEveryFrame)
     ASSERT_TRUE(line.ok());
 
     const auto frame = request("0601");
-    line.write({frame.begin(), frame.begin() + 3});
+    ASSERT_TRUE(line.write({frame.begin(), frame.begin() + 3}));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     line.write({frame.begin() + 3, frame.end()});
     const auto reply = line.readFrame();
