@@ -58,18 +58,21 @@ bool ReplyParser::feed(uint8_t byte)
     if (stxSeen_ && etxSeen_) {
         // The check byte.
         if (endCode_ != enmEndCode::NoResponseCode) {
-            reply_.resize(static_cast<size_t>(lastIndex_ + 1));
-            if (endCode_ == enmEndCode::Normal || endCode_ == enmEndCode::CommandError) {
-                if (lastIndex_ >= 3)
-                    responseCode_ = hexN(int64_t{reply_[2]}, 2) + hexN(int64_t{reply_[3]}, 2);
-                else
-                    malformed_ = true;
-            }
             text_.prepend("000");
             const uint8_t check = options_.bccOverWholeFrame
                                       ? static_cast<uint8_t>(frameXor_ ^ kEtx)
                                       : blockCheck(text_);
             bccMatched_ = check == byte;
+            // The whole-frame check takes nothing from a frame that fails it.
+            if (!options_.bccOverWholeFrame || bccMatched_) {
+                reply_.resize(static_cast<size_t>(lastIndex_ + 1));
+                if (endCode_ == enmEndCode::Normal || endCode_ == enmEndCode::CommandError) {
+                    if (lastIndex_ >= 3)
+                        responseCode_ = hexN(int64_t{reply_[2]}, 2) + hexN(int64_t{reply_[3]}, 2);
+                    else
+                        malformed_ = true;
+                }
+            }
         }
         done_ = true;
         return true;

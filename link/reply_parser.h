@@ -32,14 +32,16 @@ public:
     bool done() const { return done_; }
     const QString& endCode() const { return endCode_; }
     // The reply array: `capacity` elements until a complete reply with an end code other
-    // than "11" shrinks it to the bytes stored.
+    // than "11" shrinks it to the bytes stored (with the whole-frame check: only when the
+    // check byte matched).
     const ByteArray& reply() const { return reply_; }
     ByteArray takeReply() { return std::move(reply_); }
     int lastIndex() const { return lastIndex_; }
     // The reply characters: after a complete reply "000", the fourth header character,
     // the end code and everything after it up to ETX.
     const QByteArray& replyText() const { return text_; }
-    // Response code (elements 2 and 3 as upper-case hex) of a complete "00"/"0F" reply.
+    // Response code (elements 2 and 3 as upper-case hex) of a complete "00"/"0F" reply
+    // (with the whole-frame check: only when the check byte matched).
     const QString& responseCode() const { return responseCode_; }
     // Whether the check byte matched (always true for end code "11", which is not checked).
     bool bccMatched() const { return bccMatched_; }

@@ -32,7 +32,8 @@ void run(const uint8_t* data, size_t size, ReplyParserOptions options)
         }
     }
     check(completed == parser.done());
-    if (parser.done() && parser.endCode() != QLatin1String("11"))
+    if (parser.done() && parser.endCode() != QLatin1String("11")
+        && (!options.bccOverWholeFrame || parser.bccMatched()))
         check(static_cast<int>(parser.reply().size()) == parser.lastIndex() + 1);
     if (parser.intact())
         check(parser.responseCode().isEmpty() || parser.responseCode().size() == 4);

@@ -262,7 +262,8 @@ TEST_F(UpdaterSendReceive, WholeFrameCheckAndTheDiagnosticLine)
     EXPECT_EQ(gIntBccError, -1);
     EXPECT_EQ(port.frames.size(), 4);
     const QString line = log();
-    EXPECT_TRUE(line.contains("[NG2] S:True E:True B:True P:True U:3 A:02 01 00 00 \r\n")) << qPrintable(line);
+    EXPECT_TRUE(line.contains(" [NG2] S:True E:True B:True P:True U:450 A:02 01 00 00 00 ")) << qPrintable(line);
+    EXPECT_EQ(line.count("\r\n"), 1);
 }
 
 TEST_F(UpdaterSendReceive, HeaderIsAlwaysTheDefaultAndTheArrayIsSmall)

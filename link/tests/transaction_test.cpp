@@ -1,6 +1,8 @@
 // The transaction's decision matrix: repeats, silent retries, response messages and their
 // answers, message 407, the exceptions, and the communication log.
 #include "link/comm_log.h"
+#include "link/link_hooks.h"
+#include "platform/message_box.h"
 #include "link/link_state.h"
 #include "link/transaction.h"
 #include "link/tests/link_test_support.h"
@@ -268,6 +270,29 @@ TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
     ASSERT_EQ(shownIds(), QList<long>{2003});
     EXPECT_EQ(shown[0].insert1, "text2011");
     EXPECT_EQ(immediateEnds, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Without installed hooks the boxes still reach the platform's message box service.
+TEST(LinkHooksDefaults, MessagesGoToThePlatformService)
+{
+    gLinkHooks = LinkHooks{};
+    plat::ScriptedMessageBoxes boxes;
+    plat::setMessageBoxService(&boxes);
+    boxes.answer(plat::MbOk);
+    EXPECT_EQ(linkMessageBox(404, LinkMsg::OkCancel, QStringLiteral("no reply")), LinkMsg::Ok);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].buttons, plat::MbButtons::OkCancel);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("no reply")));
+
+    linkReportError(QString());
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.shown()[1].text.contains(QStringLiteral("401"))) << "an empty description shows 401";
+    EXPECT_EQ(boxes.shown()[1].icon, plat::MbIcon::Error);
+    plat::setMessageBoxService(nullptr);
 }
 
 } // namespace
