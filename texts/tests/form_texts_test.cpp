@@ -34,7 +34,11 @@ QLabel* label(QWidget* parent, const QString& name)
 
 class FormTextsTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { ASSERT_TRUE(loadLanguage(english())); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadLanguage(english()));
+        gStrFontName = fncFenwickLoadResString(100);   // as the start-up window's routine left it
+    }
     void TearDown() override { ASSERT_TRUE(loadLanguage(false)); }
     bool english() const { return GetParam(); }
     ScriptedBoxes boxes;
