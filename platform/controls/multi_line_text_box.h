@@ -1,0 +1,58 @@
+#pragma once
+// Multi-line text box. Its text holds CR LF line breaks (the form the files and the
+// logic use), whatever the editor keeps inside. Enter is left to the form (its Default
+// button); Ctrl+Enter types a line break. Events as the single-line text box: GotFocus,
+// LostFocus, Validate(cancel), KeyDown(keyCode, shift) with keyCode = 0 swallowing the
+// key, KeyPress(keyAscii) with 0 dropping it, Change. SelStart/SelLength count a line
+// break as two characters, as the original did. MaxLength 0 = no limit.
+#include "platform/controls/vb_color.h"
+
+#include <QPlainTextEdit>
+#include <functional>
+
+namespace ctl {
+
+class MultiLineTextBox : public QPlainTextEdit {
+public:
+    MultiLineTextBox(const QString& name, QWidget* parent);
+
+    QString text() const;                 // lines joined by CR LF
+    void setText(const QString& text);    // CR LF, LF or CR line breaks
+
+    int selStart() const;
+    int selLength() const;
+    void setSelStart(int start);
+    void setSelLength(int length);
+    void selectAllText();
+
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+    bool locked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+    VbColor backColor() const { return backColor_; }
+    void setBackColor(VbColor color);
+
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+    std::function<void(int& cancel)> onValidate;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void()> onChange;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int toCrLf(int editorPos) const;     // editor position -> position counting CR LF as 2
+    int fromCrLf(int crlfPos) const;
+    void enforceMaxLength();
+
+    int maxLength_ = 0;
+    int quiet_ = 0;
+    VbColor backColor_ = 0x80000005u;
+};
+
+} // namespace ctl
