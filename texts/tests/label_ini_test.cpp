@@ -3,11 +3,13 @@
 #include "frame/startup_globals.h"
 #include "frame/tests/startup_test_support.h"
 #include "platform/codec.h"
+#include "platform/ini_profile.h"
 #include "platform/vb_error.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -132,6 +134,36 @@ TEST_F(LabelIniApplyTest, ShortLineRaisesForTheWindowsErrorHandler)
     QDialog window;
     window.setObjectName(QStringLiteral("frmTest"));
     EXPECT_THROW(subApplyLabelIni(&window), plat::VbError);
+}
+
+} // namespace
+
+namespace {
+
+// The delivered label files: both languages label the same controls, and every line
+// parses.
+TEST(DeliveredLabelFiles, SameControlsInBothLanguagesAndEveryLineParses)
+{
+    QMap<QString, QStringList> controls[2];
+    const char* files[] = {"LabelJPN.ini", "LabelENG.ini"};
+    for (int f = 0; f < 2; ++f) {
+        const QString path = buildProgramDir() + QLatin1Char('/') + QLatin1String(files[f]);
+        ASSERT_TRUE(QFile::exists(path)) << files[f];
+        for (const QString& section : plat::profileGetSectionNames(path)) {
+            for (const QString& line : plat::profileGetSection(section, path)) {
+                if (line.isEmpty())
+                    continue;
+                std::optional<LabelIniEntry> entry;
+                EXPECT_NO_THROW(entry = fnkParseLabelIniLine(line)) << line.toStdString();
+                if (entry) {
+                    EXPECT_FALSE(entry->fontName.isEmpty()) << line.toStdString();
+                    controls[f][section] << entry->control + QLatin1Char('@') + QString::number(entry->index);
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(controls[0].isEmpty());
+    EXPECT_EQ(controls[0], controls[1]);
 }
 
 } // namespace
