@@ -23,6 +23,7 @@ struct LinkConfig {
     bool offlineShortcut = true;
     bool logExchanges = true;          // "[Snd] "/"[Rcv] " lines while the log is on
     bool repeatAndRetry = true;        // "FF" repeats, silent retries, response dialogs, 407
+    bool updaterMessages = false;      // the updater's response texts and error box
 
     // The communication log file in the program folder.
     QString logFileName = QStringLiteral("VeltLog.txt");
@@ -43,6 +44,7 @@ struct LinkConfig {
         c.offlineShortcut = false;
         c.logExchanges = false;
         c.repeatAndRetry = false;
+        c.updaterMessages = true;
         return c;
     }
 };

@@ -39,6 +39,22 @@ void logLine(const QString& text)
         subCommLog(text);
 }
 
+// The updater's response texts.
+long updaterResponseText(const QString& r)
+{
+    if (r == enmResponseCode::NoReply)
+        return 2002;
+    if (r == enmResponseCode::HeadNotConnected)
+        return 2005;
+    if (r == enmResponseCode::SettingError)
+        return 2009;
+    if (r == enmResponseCode::WrongMode)
+        return 2006;
+    if (r == enmResponseCode::IllegalCommand)
+        return 2010;
+    return kUpdTextOther;
+}
+
 // The updater's transaction: one exchange, no repeats, and a message only for "1234"
 // once its begin commands have been tried three times.
 QString updaterTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
@@ -48,12 +64,8 @@ QString updaterTransact(const QString& command, int rawMode, ByteArray& reply, l
     QString endCode;
     const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode);
     reply = gAryReply;
-    if (noDialog == 0 && r == QLatin1String("1234") && gIntCmdRetry >= 3) {
-        const long answer = linkMessageBox(kUpdMsgError, LinkMsg::OkCancel | LinkMsg::Critical,
-                                           linkResString(kUpdTextOther));
-        if (answer == LinkMsg::Cancel)
-            linkEndAtOnce();
-    }
+    if (noDialog == 0 && r == QLatin1String("1234") && gIntCmdRetry >= 3)
+        fnkResponseDialog(command, endCode, r, 0);
     return r;
 }
 
@@ -64,6 +76,14 @@ long fnkCommErrorBox(long textId, const QString& command, const QString& endCode
 {
     Q_UNUSED(command);
     Q_UNUSED(endCode);
+    if (gLinkConfig.updaterMessages) {
+        // The updater's box: OK goes on (nothing is sent again), Cancel ends at once.
+        const long answer = linkMessageBox(kUpdMsgError, LinkMsg::OkCancel | LinkMsg::Critical,
+                                           linkResString(textId));
+        if (answer == LinkMsg::Cancel)
+            linkEndAtOnce();
+        return answer;
+    }
     if (responseCode == enmResponseCode::WrongController) {
         linkMessageBox(kMsgWrongController, LinkMsg::OkOnly);
         linkEndAtOnce();
@@ -84,6 +104,13 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
                       int retryFlag)
 {
     using namespace enmResponseCode;
+    if (gLinkConfig.updaterMessages) {
+        // "0000" with reply bytes shows nothing; no retry in any case.
+        if (r == Normal && !gAryReply.empty())
+            return 1;
+        fnkCommErrorBox(updaterResponseText(r), command, endCode, r);
+        return 1;
+    }
     if (r == Normal || r == AcceptedSilently)
         return 1;
     if (r == NoReply) {

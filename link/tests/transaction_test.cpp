@@ -296,3 +296,36 @@ TEST(LinkHooksDefaults, MessagesGoToThePlatformService)
 }
 
 } // namespace
+
+namespace {
+
+class UpdaterMessages : public linktest::LinkFixture {};
+
+TEST_F(UpdaterMessages, ResponseTextsAndTheBox)
+{
+    gLinkConfig = LinkConfig::updater();
+    const std::pair<const char*, const char*> cases[] = {
+        {"9999", "text2002"}, {"1103", "text2005"}, {"2203", "text2009"}, {"2204", "text2006"},
+        {"2205", "text2010"}, {"1234", "text2011"}, {"2206", "text2011"},
+    };
+    for (const auto& [code, text] : cases) {
+        shown.clear();
+        answer({1});
+        EXPECT_EQ(fnkResponseDialog("3005", "00", code, -1), 1) << code << ": no retry";
+        ASSERT_EQ(shownIds(), QList<long>{2003}) << code;
+        EXPECT_EQ(shown[0].insert1, text) << code;
+    }
+    EXPECT_EQ(immediateEnds, 0);
+
+    shown.clear();
+    gAryReply = {1, 2, 3, 4};
+    EXPECT_EQ(fnkResponseDialog("3005", "00", "0000", -1), 1);
+    EXPECT_TRUE(shown.isEmpty()) << "a normal reply with bytes shows nothing";
+    gAryReply.clear();
+    answer({2});
+    fnkResponseDialog("3005", "00", "0000", -1);
+    EXPECT_EQ(shown.last().insert1, "text2011");
+    EXPECT_EQ(immediateEnds, 1) << "Cancel ends the updater";
+}
+
+} // namespace
