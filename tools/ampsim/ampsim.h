@@ -49,8 +49,7 @@ struct ServeOptions {
     int baud = 0;               // pace reply bytes at this rate (10 bits a byte); 0 = no pacing
     int latencyMs = 0;          // delay before every reply
     std::string logPath;        // one line per received frame; empty = no file
-    bool xmodemCrc = true;      // receiver asks for CRC-16 ("C"), else checksum (NAK)
-    int xmodemStartIntervalMs = 1000;  // how often the receiver repeats its start byte
+    int xmodemStartIntervalMs = 1000;  // how often the XMODEM receiver repeats its start byte
 };
 
 class Emulator {

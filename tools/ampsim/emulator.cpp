@@ -64,7 +64,7 @@ std::string printable(const std::string& s)
 
 struct Emulator::Impl {
     explicit Impl(SystemConfig config, ServeOptions opts)
-        : device(config), options(std::move(opts)), faults(config.faults)
+        : device(config), options(std::move(opts)), faults(config.faults), xmodemCrc(config.xmodemCrc)
     {
         startMs = steadyMs();
     }
@@ -72,6 +72,7 @@ struct Emulator::Impl {
     Device device;
     ServeOptions options;
     std::vector<FaultRule> faults;
+    bool xmodemCrc = true;
     std::vector<int> faultHits;    // matching commands seen per rule
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
@@ -403,7 +404,7 @@ void Emulator::Impl::onFrame(const RequestFrame& f)
         std::lock_guard lock(mutex);
         const int64_t now = steadyMs();
         if (after == AfterReply::StartXmodemReceive) {
-            receiver = std::make_unique<XmodemReceiver>(options.xmodemCrc, now, options.xmodemStartIntervalMs);
+            receiver = std::make_unique<XmodemReceiver>(xmodemCrc, now, options.xmodemStartIntervalMs);
             for (const FaultRule& r : faults) {
                 if (r.kind == FaultKind::XmodemNak)
                     receiver->nakNext(r.count < 0 ? 1 : r.count);

@@ -267,6 +267,11 @@ bool parseConfigText(const std::string& text, SystemConfig& config, std::string&
                 if (!parseInt(value, n))
                     return fail("number expected");
                 c.interfaceUnit = n != 0;
+            } else if (key == "XMODEM") {
+                const std::string mode = upper(value);
+                if (mode != "CRC" && mode != "CHECKSUM")
+                    return fail("XMODEM=CRC or CHECKSUM expected");
+                c.xmodemCrc = mode == "CRC";
             } else if (key == "BANKBITS") {
                 if (!parseInt(value, n) || n < 0 || n > 3)
                     return fail("bank bits 0..3 expected");

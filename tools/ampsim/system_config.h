@@ -42,6 +42,7 @@ struct SystemConfig {
     std::map<uint16_t, int64_t> systemParams;          // "A" family numbers (A000..)
     std::map<int, BankPreset> banks;                   // by bank number
     std::vector<FaultRule> faults;
+    bool xmodemCrc = true;                             // receiver asks for CRC-16 ("C"), else checksum (NAK)
 };
 
 // Type code and firmware number reported for an amplifier type; taken from the

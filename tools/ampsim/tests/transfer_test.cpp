@@ -48,10 +48,12 @@ const std::string kOk = "00000030050000";
 
 // The updater's sender: waits for the start byte, sends each block until it is
 // acknowledged (at most ten writes), then EOT. Returns the number of NAKs seen.
-int sendImage(Line& line, const std::vector<uint8_t>& image, bool& ok)
+int sendImage(Line& line, const std::vector<uint8_t>& image, bool& ok, int* startByte = nullptr)
 {
     ok = false;
     int start = line.readByte(5000);
+    if (startByte)
+        *startByte = start;
     if (start != 'C' && start != NAK)
         return 0;
     const bool crc = start == 'C';
@@ -93,6 +95,29 @@ TEST(FirmwareTransfer, WriteThenUpdateChangesTheReportedFirmware)
     EXPECT_EQ(line.exchange("300553010000"), kOk);
     EXPECT_EQ(sim.receivedImage(1), image);
     EXPECT_EQ(line.exchange("0101D40001000001"), "00000001010000" "0001" "0641");
+}
+
+TEST(FirmwareTransfer, ChecksumModeReceiverForTheInterfaceUnit)
+{
+    SystemConfig config = defaultConfig();
+    std::string error;
+    ASSERT_TRUE(parseConfigText("[SYSTEM]\nXMODEM=checksum\n", config, error)) << error;
+    Emulator sim(config);
+    Line line(sim.start());
+    ASSERT_TRUE(line.ok());
+    const auto image = testImage(2040);
+    EXPECT_EQ(line.exchange("300550000000"), kOk);
+    EXPECT_EQ(line.exchange("300551000C00"), kOk);
+    bool ok = false;
+    int start = 0;
+    EXPECT_EQ(sendImage(line, image, ok, &start), 0);
+    EXPECT_EQ(start, NAK);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(line.exchange("300554000000"), kOk);
+    EXPECT_EQ(line.exchange("300553000000"), kOk);
+    EXPECT_EQ(sim.receivedImage(0), image);
+    const std::string attributes = line.exchange("0501");
+    EXPECT_NE(attributes.find("V2.040 "), std::string::npos) << attributes;
 }
 
 TEST(FirmwareTransfer, ReadBackSendsTheImageInChecksumMode)
