@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/vb_number.h"
 #include "tools/ampsim/device.h"
 
 namespace ampsim {
@@ -178,8 +179,7 @@ void Device::applyReceivedFirmware(int unit)
             channels_[0].firmware = number;
         return;
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%03d", number / 1000, number % 1000);
+    const std::string text = plat::vbFormat(number / 1000.0, QStringLiteral("0.000")).toStdString();
     const std::string v = config_.version;
     const size_t start = v.find('V');
     if (start == std::string::npos) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/vb_number.h"
 #include "tools/ampsim/frame.h"
 #include "tools/ampsim/param_defaults.h"
 
@@ -19,6 +20,11 @@ constexpr std::array<const char*, 7> kModelTexts = {"KQ-MV1", "KQ-MV2", "KQ-MV1-
 constexpr std::array<int, 7> kBuiltinCodes = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x0A};
 constexpr int kFirmwareAboveBase = 1500;
 constexpr int kWindControlNumber = 6;
+
+std::string lineText(int lineNo)
+{
+    return plat::vbStr(int64_t{lineNo}).toStdString();
+}
 
 std::string trim(const std::string& s)
 {
@@ -214,7 +220,7 @@ bool parseConfigText(const std::string& text, SystemConfig& config, std::string&
     FaultRule* fault = nullptr;
     int lineNo = 0;
     auto fail = [&](const std::string& what) {
-        error = "line " + std::to_string(lineNo) + ": " + what;
+        error = "line " + lineText(lineNo) + ": " + what;
         return false;
     };
     bool modelGiven = false;
@@ -476,13 +482,13 @@ bool applyBankConfigText(const std::string& text, int cycleNumber, SystemConfig&
                 b.items[slot] = static_cast<int>(n);
             } else if (key == "PARAMNUMBER") {
                 if (!numberList(value, numbers)) {
-                    error = "line " + std::to_string(lineNo) + ": bad parameter numbers";
+                    error = "line " + lineText(lineNo) + ": bad parameter numbers";
                     return false;
                 }
             } else if (key == "PARAMVALUE") {
                 std::vector<int64_t> values;
                 if (!numberList(value, values) || values.size() != numbers.size()) {
-                    error = "line " + std::to_string(lineNo) + ": values do not match the parameter numbers";
+                    error = "line " + lineText(lineNo) + ": values do not match the parameter numbers";
                     return false;
                 }
                 for (size_t i = 0; i < values.size(); ++i)
