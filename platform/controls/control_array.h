@@ -18,8 +18,11 @@ public:
 
     const QString& name() const { return name_; }
 
+    // The element also carries its index as the property "Index", by which the form
+    // texts find array members.
     T* add(int index, T* control)
     {
+        control->setProperty("Index", index);
         controls_[index] = control;
         return control;
     }

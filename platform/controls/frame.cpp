@@ -12,17 +12,21 @@ Frame::Frame(const QString& name, const QString& caption, QWidget* parent) : QGr
 
 void Frame::setCaption(const QString& caption)
 {
-    caption_ = caption;
-    setTitle(borderStyle_ == 0 ? QString() : caption);
+    setTitle(caption);
     setCaptionAccessibleName(this, caption);
 }
 
 void Frame::setBorderStyle(int style)
 {
     borderStyle_ = style;
-    setFlat(style == 0);
-    setStyleSheet(style == 0 ? QStringLiteral("QGroupBox { border: none; margin: 0; }") : QString());
-    setTitle(style == 0 ? QString() : caption_);
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent* event)
+{
+    if (borderStyle_ == 0)
+        return;   // the background is filled by the widget itself when set
+    QGroupBox::paintEvent(event);
 }
 
 void Frame::setBackColor(VbColor color)

@@ -1,6 +1,7 @@
 #pragma once
-// Frame: a container with a caption (its accessible name; the control name when the
-// caption is empty). BorderStyle 0 draws no border and no caption.
+// Frame: a container with a caption (the group box title, also its accessible name;
+// the control name when the caption is empty). BorderStyle 0 draws neither border nor
+// caption, but keeps the caption.
 #include "platform/controls/vb_color.h"
 
 #include <QGroupBox>
@@ -11,15 +12,17 @@ class Frame : public QGroupBox {
 public:
     Frame(const QString& name, const QString& caption, QWidget* parent);
 
-    QString caption() const { return caption_; }
+    QString caption() const { return title(); }
     void setCaption(const QString& caption);
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    QString caption_;
     int borderStyle_ = 1;
     VbColor backColor_ = 0x8000000Fu;
 };

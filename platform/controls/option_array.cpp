@@ -21,6 +21,7 @@ OptionButton::OptionButton(OptionArray* array, int index, const QString& caption
 {
     // The array does the excluding, so that it may be left without a selection.
     setAutoExclusive(false);
+    setProperty("Index", index);
     setControlName(this, QStringLiteral("%1(%2)").arg(array ? array->name() : QString()).arg(index));
     setCaptionAccessibleName(this, caption);
 }

@@ -3,90 +3,96 @@
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_validation.h"
 
-#include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTabBar>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
 
 namespace ctl {
 
-TabStrip::TabStrip(const QString& name, QWidget* parent)
-    : QWidget(parent), bar_(new QTabBar(this)), panel_(new QFrame(this))
+TabStrip::TabStrip(const QString& name, QWidget* parent) : QTabBar(parent)
 {
     setControlName(this, name);
-    bar_->setObjectName(name + QStringLiteral("_tabs"));
-    bar_->setAccessibleName(name);
-    bar_->setExpanding(false);
-    bar_->setDrawBase(false);
-    // A click on the strip takes the focus (so the field left first validates).
-    bar_->setFocusPolicy(Qt::StrongFocus);
-    panel_->setFrameShape(QFrame::StyledPanel);
-    bar_->installEventFilter(this);
-    connect(bar_, &QTabBar::currentChanged, this, [this](int) {
+    setExpanding(false);
+    setDrawBase(false);
+    setUsesScrollButtons(true);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QTabBar::currentChanged, this, [this](int) {
         if (!quiet_ && onClick)
             onClick();
     });
-    layoutParts();
 }
 
 int TabStrip::addTab(const QString& caption)
 {
     ++quiet_;
-    const int i = bar_->addTab(caption);
+    const int i = QTabBar::addTab(caption);
     --quiet_;
-    layoutParts();
+    update();
     return i + 1;
 }
 
 void TabStrip::insertTab(int index, const QString& caption)
 {
     ++quiet_;
-    bar_->insertTab(index - 1, caption);
+    QTabBar::insertTab(index - 1, caption);
     --quiet_;
-    layoutParts();
+    update();
 }
 
 void TabStrip::removeTab(int index)
 {
-    if (index < 1 || index > bar_->count())
+    if (index < 1 || index > count())
         return;
     ++quiet_;
-    bar_->removeTab(index - 1);
+    QTabBar::removeTab(index - 1);
     --quiet_;
 }
 
 void TabStrip::clearTabs()
 {
     ++quiet_;
-    while (bar_->count() > 0)
-        bar_->removeTab(bar_->count() - 1);
+    while (count() > 0)
+        QTabBar::removeTab(count() - 1);
     --quiet_;
 }
 
-int TabStrip::tabCount() const { return bar_->count(); }
+int TabStrip::tabCount() const { return count(); }
 
-QString TabStrip::caption(int index) const { return bar_->tabText(index - 1); }
+QString TabStrip::caption(int index) const { return tabText(index - 1); }
 
-void TabStrip::setCaption(int index, const QString& caption)
-{
-    bar_->setTabText(index - 1, caption);
-    bar_->setTabToolTip(index - 1, QString());
-    layoutParts();
-}
+void TabStrip::setCaption(int index, const QString& caption) { setTabText(index - 1, caption); }
 
-int TabStrip::selectedIndex() const { return bar_->currentIndex() + 1; }
+int TabStrip::selectedIndex() const { return currentIndex() + 1; }
 
 void TabStrip::setSelectedIndex(int index)
 {
-    if (index < 1 || index > bar_->count())
+    if (index < 1 || index > count())
         return;
-    bar_->setCurrentIndex(index - 1);
+    setCurrentIndex(index - 1);
+}
+
+int TabStrip::tabsHeight() const
+{
+    int h = 0;
+    for (int i = 0; i < count(); ++i)
+        h = std::max(h, tabRect(i).bottom() + 1);
+    if (h == 0)
+        h = QTabBar::sizeHint().height();
+    if (h == 0)
+        h = fontMetrics().height() + 8;
+    return h;
+}
+
+QRect TabStrip::panelRect() const
+{
+    const int top = tabsHeight();
+    return QRect(0, top, width(), std::max(0, height() - top));
 }
 
 QRect TabStrip::clientRectPixels() const
 {
-    const QRect inner = panel_->geometry().adjusted(2, 2, -2, -2);
-    return inner.translated(pos());
+    return panelRect().adjusted(2, 2, -2, -2).translated(pos());
 }
 
 int TabStrip::clientLeft() const { return twipsFromPixels(clientRectPixels().x()); }
@@ -100,55 +106,68 @@ void TabStrip::placeOnClientArea(QWidget* page) const
     page->raise();
 }
 
-void TabStrip::layoutParts()
+bool TabStrip::pressAllowed(QMouseEvent* event)
 {
-    const int barHeight = bar_->sizeHint().height();
-    bar_->setGeometry(0, 0, width(), barHeight);
-    panel_->setGeometry(0, barHeight, width(), std::max(0, height() - barHeight));
+    if (focusguard::takeRefused(this))
+        return false;
+    const int target = tabAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && target >= 0 && target != currentIndex() && onBeforeClick) {
+        int cancel = 0;
+        onBeforeClick(cancel);
+        if (cancel != 0)
+            return false;
+    }
+    return true;
 }
 
-void TabStrip::resizeEvent(QResizeEvent* event)
+void TabStrip::mousePressEvent(QMouseEvent* event)
 {
-    QWidget::resizeEvent(event);
-    layoutParts();
+    if (!pressAllowed(event)) {
+        event->accept();
+        return;
+    }
+    QTabBar::mousePressEvent(event);
 }
 
-bool TabStrip::eventFilter(QObject* watched, QEvent* event)
+void TabStrip::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (watched != bar_)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Wheel:
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (focusguard::takeRefused(bar_))
-            return true;
-        const int target = bar_->tabAt(me->position().toPoint());
-        if (me->button() == Qt::LeftButton && target >= 0 && target != bar_->currentIndex()
-            && onBeforeClick) {
-            int cancel = 0;
-            onBeforeClick(cancel);
-            if (cancel != 0)
-                return true;
+    if (!pressAllowed(event)) {
+        event->accept();
+        return;
+    }
+    QTabBar::mouseDoubleClickEvent(event);
+}
+
+void TabStrip::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyDown) {
+        int code = vbKeyCode(event);
+        onKeyDown(code, vbShiftState(event->modifiers()));
+        if (code == 0) {
+            event->accept();
+            return;
         }
-        break;
     }
-    case QEvent::KeyPress: {
-        if (onKeyDown) {
-            auto* ke = static_cast<QKeyEvent*>(event);
-            int code = vbKeyCode(ke);
-            onKeyDown(code, vbShiftState(ke->modifiers()));
-            if (code == 0)
-                return true;
-        }
-        break;
+    QTabBar::keyPressEvent(event);
+}
+
+void TabStrip::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void TabStrip::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter p(this);
+        QStyleOptionTabWidgetFrame frame;
+        frame.initFrom(this);
+        frame.rect = panelRect();
+        frame.shape = shape();
+        frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
     }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    QTabBar::paintEvent(event);
 }
 
 } // namespace ctl

@@ -1,20 +1,19 @@
 #pragma once
-// Tab strip: a row of tabs over a client area. Tabs are numbered from 1. Selecting
-// another tab, by the user or from code, runs Click; a Click handler may select a tab
-// itself (the inner Click runs at once and the outer one then goes on). Before a
-// mouse press selects another tab, BeforeClick may cancel it. KeyDown may clear the
-// key code, which keeps the key from the strip. The wheel never changes tabs.
+// Tab strip: a row of tabs over a client area, as one QTabBar whose rectangle covers
+// both. Tabs are numbered from 1. Selecting another tab, by the user or from code,
+// runs Click; a Click handler may select a tab itself (the inner Click runs at once and
+// the outer one then goes on). Before a mouse press selects another tab, BeforeClick
+// may cancel it. KeyDown may clear the key code, which keeps the key from the strip.
+// The wheel never changes tabs. A click takes the focus, so a field left for the strip
+// validates first.
 // The pages are separate frames placed on the client area (clientLeft/Top/...), as
 // the original forms did; the strip itself does not show or hide them.
-#include <QWidget>
+#include <QTabBar>
 #include <functional>
-
-class QTabBar;
-class QFrame;
 
 namespace ctl {
 
-class TabStrip : public QWidget {
+class TabStrip : public QTabBar {
 public:
     TabStrip(const QString& name, QWidget* parent);
 
@@ -34,25 +33,29 @@ public:
     int clientTop() const;
     int clientWidth() const;
     int clientHeight() const;
-    // Places a page frame on the client area.
+    // Places a page frame on the client area (and above the strip).
     void placeOnClientArea(QWidget* page) const;
 
-    QTabBar* tabBar() const { return bar_; }
+    QTabBar* tabBar() { return this; }
+    const QTabBar* tabBar() const { return this; }
 
     std::function<void()> onClick;
     std::function<void(int& cancel)> onBeforeClick;
     std::function<void(int& keyCode, int shift)> onKeyDown;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void layoutParts();
+    bool pressAllowed(QMouseEvent* event);
+    int tabsHeight() const;
+    QRect panelRect() const;          // in the strip's own coordinates
     QRect clientRectPixels() const;   // in the container's coordinates
 
-    QTabBar* bar_;
-    QFrame* panel_;
     int quiet_ = 0;
 };
 

@@ -95,16 +95,30 @@ TEST(Label, CaptionIsAccessibleNameAndClickNeedsPressAndReleaseInside)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(Frame, BorderlessFrameShowsNoCaptionButKeepsIt)
+TEST(Frame, BorderlessFrameDrawsNoCaptionButKeepsIt)
 {
     QWidget w;
-    Frame fra(QStringLiteral("fraSensor"), QStringLiteral("Scale"), &w);
+    w.resize(200, 100);
+    Frame fra(QStringLiteral("fraSensor"), QStringLiteral("SCALE CAPTION"), &w);
+    fra.setGeometry(0, 0, 200, 100);
+    fra.setBackColor(kVbWhite);
+    const auto drawnPixels = [&] {
+        QImage img(fra.size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        fra.render(&img);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += QColor(img.pixel(x, y)) != QColor(Qt::white);
+        return n;
+    };
+    EXPECT_GT(drawnPixels(), 0);
     fra.setBorderStyle(0);
-    EXPECT_EQ(fra.title(), QString());
-    EXPECT_EQ(fra.caption(), QStringLiteral("Scale"));
-    EXPECT_EQ(fra.accessibleName(), QStringLiteral("Scale"));
-    fra.setBorderStyle(1);
-    EXPECT_EQ(fra.title(), QStringLiteral("Scale"));
+    EXPECT_EQ(drawnPixels(), 0);
+    EXPECT_EQ(fra.caption(), QStringLiteral("SCALE CAPTION"));
+    EXPECT_EQ(fra.accessibleName(), QStringLiteral("SCALE CAPTION"));
+    fra.setTitle(QStringLiteral("Other"));   // set as a plain group box: still the caption
+    EXPECT_EQ(fra.caption(), QStringLiteral("Other"));
 }
 
 TEST(PictureBox, CanvasKeepsDrawingAcrossResizeAndClsClearsToBackColor)

@@ -95,6 +95,7 @@ TEST_F(TabFixture, RemovingTabsRunsNoClick)
 
 TEST_F(TabFixture, ClientAreaLiesBelowTheTabsInsideTheStrip)
 {
+    EXPECT_GT(tab.clientTop(), topTwips(&tab) + twipsFromPixels(tab.tabRect(0).bottom()));
     QWidget page(&form);
     tab.placeOnClientArea(&page);
     EXPECT_GT(tab.clientTop(), topTwips(&tab));
