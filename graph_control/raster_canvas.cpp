@@ -1,6 +1,7 @@
 #include "graph_control/raster_canvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace quillet {
@@ -192,36 +193,34 @@ void RasterCanvas::lineTo(int32_t x, int32_t y)
 
 void RasterCanvas::drawWideLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
 {
-    // A square of the pen's width around each pixel of the centre line; every covered
+    // A square of the pen's width around each pixel of the centre line. Every covered
     // pixel is combined once, so that operations like XOR do not cancel themselves.
+    // The centre line is monotonic, so the squares covering one row form one span.
     const LineWalk walk{x0, y0, x1, y1};
     if (walk.steps() == 0) return;
-    const int64_t before = (pen_.width - 1) / 2, after = pen_.width / 2;
+    // Wider than this covers the whole buffer from anywhere it can be seen.
+    const int64_t width = std::min<int64_t>(pen_.width, 4096);
+    const int64_t before = (width - 1) / 2, after = width / 2;
     const int W = image_.width(), H = image_.height();
     int64_t first = 0, last = -1;
     visibleSteps(walk, -after, -after, W - 1 + before, H - 1 + before, &first, &last);
     if (first > last) return;
-    // The covered box: the centre line is monotonic, so its ends bound it.
-    int64_t ax, ay, bx, by;
-    walk.at(first, &ax, &ay);
-    walk.at(last, &bx, &by);
-    const int64_t left = std::max<int64_t>(0, std::min(ax, bx) - before);
-    const int64_t right = std::min<int64_t>(W - 1, std::max(ax, bx) + after);
-    const int64_t top = std::max<int64_t>(0, std::min(ay, by) - before);
-    const int64_t bottom = std::min<int64_t>(H - 1, std::max(ay, by) + after);
-    if (left > right || top > bottom) return;
-    const int64_t bw = right - left + 1;
-    std::vector<uint8_t> mask(static_cast<size_t>(bw * (bottom - top + 1)), 0);
+    std::vector<int64_t> spanLeft(static_cast<size_t>(H), INT64_MAX);
+    std::vector<int64_t> spanRight(static_cast<size_t>(H), INT64_MIN);
     for (int64_t t = first; t <= last; ++t) {
         int64_t cx, cy;
         walk.at(t, &cx, &cy);
-        for (int64_t yy = std::max(top, cy - before); yy <= std::min(bottom, cy + after); ++yy)
-            for (int64_t xx = std::max(left, cx - before); xx <= std::min(right, cx + after); ++xx)
-                mask[static_cast<size_t>((yy - top) * bw + (xx - left))] = 1;
+        const int64_t top = std::max<int64_t>(0, cy - before), bottom = std::min<int64_t>(H - 1, cy + after);
+        for (int64_t yy = top; yy <= bottom; ++yy) {
+            spanLeft[static_cast<size_t>(yy)] = std::min(spanLeft[static_cast<size_t>(yy)], cx - before);
+            spanRight[static_cast<size_t>(yy)] = std::max(spanRight[static_cast<size_t>(yy)], cx + after);
+        }
     }
-    for (int64_t yy = top; yy <= bottom; ++yy)
-        for (int64_t xx = left; xx <= right; ++xx)
-            if (mask[static_cast<size_t>((yy - top) * bw + (xx - left))]) plot(xx, yy, pen_.color);
+    for (int yy = 0; yy < H; ++yy) {
+        const int64_t left = std::max<int64_t>(0, spanLeft[static_cast<size_t>(yy)]);
+        const int64_t right = std::min<int64_t>(W - 1, spanRight[static_cast<size_t>(yy)]);
+        for (int64_t xx = left; xx <= right; ++xx) plot(xx, yy, pen_.color);
+    }
 }
 
 void RasterCanvas::fillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t color)
