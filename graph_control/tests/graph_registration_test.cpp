@@ -3,6 +3,7 @@
 #include "graph_control/graph_registration.h"
 #include "platform/com/com_host.h"
 #include "platform/com/control_window.h"
+#include "platform/com/graph_host.h"
 #include "platform/com/igraph.h"
 #include "platform/com/persist.h"
 #include "platform/com/server_exports.h"
@@ -222,4 +223,39 @@ TEST_F(RegistryTest, TheHostLoadsOnlyRegisteredLibrariesInsideTheTrustedFolder)
     quillet::registerGraphServer(reg, QStringLiteral("libQuillet.so"));
     ASSERT_TRUE(reg.save(path_));
     EXPECT_EQ(createInstanceByProgId("Quillet.Graph.1", programDir(), IID_IDispatch, &object), CO_E_DLLNOTFOUND);
+}
+
+TEST_F(RegistryTest, AHostWindowPlacesTheControlWithTheStateItsFormKeeps)
+{
+    RegistryFile reg;
+    quillet::registerGraphServer(reg, QFileInfo(libraryInProgramDir()).canonicalFilePath());
+    ASSERT_TRUE(reg.save(path_));
+    qputenv("QEL_PROGRAM_DIR", programDir().toLocal8Bit());
+
+    QWidget form;
+    HostedGraph strip;
+    QString error;
+    ASSERT_EQ(createHostedGraph(&form, defaultGraphState(13229, 2646, 1), &strip, &error), S_OK) << error.toStdString();
+    ASSERT_TRUE(strip.graph);
+    ASSERT_NE(strip.window, nullptr);
+    EXPECT_EQ(strip.window->parentWidget(), &form);
+    EXPECT_FALSE(strip.window->isVisibleTo(&form));
+    EXPECT_EQ(strip.window->size(), QSize(500, 100));
+    int32_t type = 0;
+    strip.graph->get_GraphType(&type);
+    EXPECT_EQ(type, 1);
+
+    // The stored form of a main plot is what a new control saves.
+    HostedGraph plot;
+    ASSERT_EQ(createHostedGraph(&form, {}, &plot), S_OK);
+    ComPtr<IPersistStreamInit> persist;
+    ASSERT_EQ(plot.graph.queryInterface(IID_IPersistStreamInit, persist), S_OK);
+    MemoryStream saved;
+    ASSERT_EQ(persist->Save(&saved, false), S_OK);
+    EXPECT_EQ(saved.bytes(), defaultGraphState(13229, 7937, 0));
+
+    HostedGraph broken;
+    EXPECT_LT(createHostedGraph(&form, QByteArray("\x00\x03", 2), &broken, &error), 0);
+    EXPECT_FALSE(broken.graph);
+    qunsetenv("QEL_PROGRAM_DIR");
 }
