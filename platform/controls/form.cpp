@@ -49,6 +49,7 @@ Form::Form(const QString& name, MdiMainForm* mdiParent)
 
 Form::~Form()
 {
+    setKeyPreview(false);
     if (mdiParent_)
         mdiParent_->forgetChild(this);
     if (sub_) {
@@ -320,6 +321,62 @@ void Form::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && loaded_ && windowState() == kVbMinimized && onResize)
         onResize();
+}
+
+void Form::setKeyPreview(bool on)
+{
+    if (on == keyPreview_)
+        return;
+    keyPreview_ = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (!keyPreview_ || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
+        return QWidget::eventFilter(watched, event);
+    // Only the first delivery, to the control with the focus, and only on this form.
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target != QApplication::focusWidget() || (target != this && !isAncestorOf(target)))
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    int code = vbKeyCode(key);
+    const int shift = vbShiftState(key->modifiers());
+    if (type == QEvent::KeyRelease) {
+        if (!onKeyUp || code == 0)
+            return false;
+        onKeyUp(code, shift);
+        return code == 0;
+    }
+    if (onKeyDown && code != 0) {
+        onKeyDown(code, shift);
+        if (code == 0)
+            return true;
+    }
+    if (onKeyPress) {
+        int ascii = vbKeyAscii(key);
+        if (ascii != 0) {
+            const int typed = ascii;
+            onKeyPress(ascii);
+            if (ascii == 0)
+                return true;
+            if (ascii != typed) {
+                // Deliver the changed character instead.
+                QKeyEvent changed(QEvent::KeyPress, 0, key->modifiers(), QString(QChar(ascii)));
+                setKeyPreview(false);
+                QApplication::sendEvent(target, &changed);
+                setKeyPreview(true);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

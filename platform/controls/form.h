@@ -78,6 +78,10 @@ public:
     bool isActiveForm() const;
     // Places the form in the middle of the screen (MDI children: of the area).
     void centerOnScreen();
+    // KeyPreview: the form's KeyDown/KeyPress/KeyUp see the keys of its controls first;
+    // a cleared key code or character keeps the key from the control.
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on);
 
     std::function<void()> onLoad;
     std::function<void()> onActivate;
@@ -85,8 +89,12 @@ public:
     std::function<void()> onResize;
     std::function<void(int& cancel, int unloadMode)> onQueryUnload;
     std::function<void(int& cancel)> onUnload;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -106,6 +114,7 @@ private:
     bool loaded_ = false;
     bool active_ = false;
     bool unloading_ = false;
+    bool keyPreview_ = false;
     QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -34,6 +34,8 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(true);
+    // Rows as tall as a line of text, as the original grid's.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setRows(2);
     setCols(2);
     connect(this, &QTableWidget::cellPressed, this, [this](int r, int c) {

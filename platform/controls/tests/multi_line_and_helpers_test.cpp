@@ -4,6 +4,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/multi_line_text_box.h"
 #include "platform/controls/std_font.h"
+#include "platform/controls/text_box.h"
+#include "platform/controls/control_util.h"
 #include "platform/vb_error.h"
 
 #include <QTest>
@@ -99,4 +101,41 @@ TEST(ControlArray, ElementsByIndexWithGapsAndDeletedElementsDropOut)
     delete cmdSettei.item(5);
     EXPECT_EQ(cmdSettei.ubound(), 2);
     EXPECT_EQ(cmdSettei.count(), 3);
+}
+
+TEST(FormKeyPreview, TheFormSeesKeysOfItsControlsFirstAndMayDropOrChangeThem)
+{
+    Form form(QStringLiteral("frmUpdate"));
+    TextBox txt(QStringLiteral("txtPath"), &form);
+    txt.resize(100, 24);
+    QStringList seen;
+    txt.onKeyPress = [&](int& c) { seen << QStringLiteral("txt %1").arg(QChar(c)); };
+    form.onKeyDown = [&](int& code, int) {
+        seen << QStringLiteral("form down %1").arg(code);
+        if (code == kVbKeyF1)
+            code = 0;
+    };
+    form.onKeyPress = [&](int& c) {
+        if (c == 'x')
+            c = 0;
+        else if (c == 'a')
+            c = 'A';
+    };
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    txt.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&txt, Qt::Key_F1);
+    QTest::keyClicks(&txt, QStringLiteral("xab"));
+    EXPECT_EQ(txt.text(), QStringLiteral("xab"));   // without KeyPreview the form hears nothing
+    EXPECT_TRUE(seen.filter(QStringLiteral("form")).isEmpty());
+    txt.setText(QString());
+    seen.clear();
+    form.setKeyPreview(true);
+    QTest::keyClick(&txt, Qt::Key_F1);
+    QTest::keyClicks(&txt, QStringLiteral("xab"));
+    EXPECT_EQ(txt.text(), QStringLiteral("Ab"));
+    EXPECT_EQ(seen.first(), QStringLiteral("form down 112"));
+    EXPECT_TRUE(seen.contains(QStringLiteral("txt A")));
+    EXPECT_FALSE(seen.contains(QStringLiteral("txt x")));
 }
