@@ -2,6 +2,7 @@
 
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_validation.h"
+#include "platform/vb_error.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -105,7 +106,7 @@ void ComboBox::setItemData(int index, int data)
 void ComboBox::setListIndex(int index)
 {
     if (index < -1 || index >= count())
-        index = -1;
+        throw plat::VbError(plat::kErrInvalidPropertyValue, QStringLiteral("Invalid property value"), objectName());
     if (index == -1) {
         quietly([&] { setCurrentIndex(-1); });
         return;

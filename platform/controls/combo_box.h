@@ -32,7 +32,7 @@ public:
     int newIndex() const { return newIndex_; }
 
     int listIndex() const { return currentIndex(); }
-    void setListIndex(int index);
+    void setListIndex(int index);   // raises error 380 outside -1..ListCount-1
 
     // The text: the edit text of an editable combo, else the selected entry's text.
     QString text() const;

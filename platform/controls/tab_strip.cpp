@@ -2,6 +2,7 @@
 
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_validation.h"
+#include "platform/vb_error.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,12 @@
 #include <QStyleOptionTabWidgetFrame>
 
 namespace ctl {
+
+void TabStrip::checkIndex(int index) const
+{
+    if (index < 1 || index > count())
+        throw plat::VbError(35600, QStringLiteral("Index out of bounds"), objectName());
+}
 
 TabStrip::TabStrip(const QString& name, QWidget* parent) : QTabBar(parent)
 {
@@ -34,6 +41,8 @@ int TabStrip::addTab(const QString& caption)
 
 void TabStrip::insertTab(int index, const QString& caption)
 {
+    if (index < 1 || index > count() + 1)
+        throw plat::VbError(35600, QStringLiteral("Index out of bounds"), objectName());
     ++quiet_;
     QTabBar::insertTab(index - 1, caption);
     --quiet_;
@@ -42,8 +51,7 @@ void TabStrip::insertTab(int index, const QString& caption)
 
 void TabStrip::removeTab(int index)
 {
-    if (index < 1 || index > count())
-        return;
+    checkIndex(index);
     ++quiet_;
     QTabBar::removeTab(index - 1);
     --quiet_;
@@ -59,16 +67,23 @@ void TabStrip::clearTabs()
 
 int TabStrip::tabCount() const { return count(); }
 
-QString TabStrip::caption(int index) const { return tabText(index - 1); }
+QString TabStrip::caption(int index) const
+{
+    checkIndex(index);
+    return tabText(index - 1);
+}
 
-void TabStrip::setCaption(int index, const QString& caption) { setTabText(index - 1, caption); }
+void TabStrip::setCaption(int index, const QString& caption)
+{
+    checkIndex(index);
+    setTabText(index - 1, caption);
+}
 
 int TabStrip::selectedIndex() const { return currentIndex() + 1; }
 
 void TabStrip::setSelectedIndex(int index)
 {
-    if (index < 1 || index > count())
-        return;
+    checkIndex(index);
     setCurrentIndex(index - 1);
 }
 

@@ -4,7 +4,7 @@
 // runs Click; a Click handler may select a tab itself (the inner Click runs at once and
 // the outer one then goes on). Before a mouse press selects another tab, BeforeClick
 // may cancel it. KeyDown may clear the key code, which keeps the key from the strip.
-// The wheel never changes tabs. A click takes the focus, so a field left for the strip
+// The wheel never changes tabs. A tab index outside 1..count raises error 35600. A click takes the focus, so a field left for the strip
 // validates first.
 // The pages are separate frames placed on the client area (clientLeft/Top/...), as
 // the original forms did; the strip itself does not show or hide them.
@@ -52,6 +52,7 @@ protected:
 
 private:
     bool pressAllowed(QMouseEvent* event);
+    void checkIndex(int index) const;
     int tabsHeight() const;
     QRect panelRect() const;          // in the strip's own coordinates
     QRect clientRectPixels() const;   // in the container's coordinates

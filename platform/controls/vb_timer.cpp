@@ -1,5 +1,7 @@
 #include "platform/controls/vb_timer.h"
 
+#include "platform/vb_error.h"
+
 namespace ctl {
 
 Timer::Timer(QString name, int interval, bool enabled)
@@ -12,7 +14,8 @@ Timer::Timer(QString name, int interval, bool enabled)
 
 void Timer::setInterval(int ms)
 {
-    ms = ms < 0 ? 0 : ms;
+    if (ms < 0 || ms > 65535)
+        throw plat::VbError(plat::kErrInvalidPropertyValue, QStringLiteral("Invalid property value"), name_);
     if (ms == interval_)
         return;
     interval_ = ms;

@@ -16,7 +16,7 @@ public:
 
     const QString& name() const { return name_; }
     int interval() const { return interval_; }
-    void setInterval(int ms);
+    void setInterval(int ms);   // 0..65535; anything else raises error 380
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Whether ticks are coming (Enabled and Interval > 0).

@@ -1,5 +1,6 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
+#include "platform/vb_error.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -55,6 +56,8 @@ TEST_F(ComboFixture, AddingItemsSelectsNothingAndSelectionFromCodeClicks)
     EXPECT_EQ(cmb.text(), QStringLiteral("Area 2"));
     cmb.setListIndex(1);   // same entry again: nothing
     EXPECT_EQ(clicks, 1);
+    EXPECT_THROW(cmb.setListIndex(3), plat::VbError);   // an entry value the list lacks
+    EXPECT_EQ(cmb.listIndex(), 1);
     cmb.setListIndex(-1);
     cmb.clear();
     EXPECT_EQ(clicks, 1);

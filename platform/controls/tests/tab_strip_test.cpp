@@ -1,5 +1,6 @@
 #include "platform/controls/control_util.h"
 #include "platform/controls/tab_strip.h"
+#include "platform/vb_error.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -37,7 +38,7 @@ TEST_F(TabFixture, SelectionIsOneBasedAndCodeSelectionClicks)
     tab.setSelectedIndex(3);
     tab.setSelectedIndex(3);
     EXPECT_EQ(clicks, QList<int>{3});
-    tab.setSelectedIndex(9);   // no such tab: nothing
+    EXPECT_THROW(tab.setSelectedIndex(9), plat::VbError);   // no such tab
     EXPECT_EQ(tab.selectedIndex(), 3);
 }
 
@@ -91,6 +92,8 @@ TEST_F(TabFixture, RemovingTabsRunsNoClick)
     EXPECT_EQ(tab.tabCount(), 2);
     EXPECT_TRUE(clicks.isEmpty());
     EXPECT_EQ(tab.caption(2), QStringLiteral("Page 2"));
+    EXPECT_THROW(tab.removeTab(3), plat::VbError);
+    EXPECT_THROW(tab.caption(0), plat::VbError);
 }
 
 TEST_F(TabFixture, ClientAreaLiesBelowTheTabsInsideTheStrip)

@@ -1,4 +1,5 @@
 #include "platform/controls/vb_timer.h"
+#include "platform/vb_error.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -26,6 +27,9 @@ TEST(Timer, RunsOnlyWhileEnabledWithAnInterval)
     EXPECT_TRUE(t.running());
     t.setEnabled(false);
     EXPECT_FALSE(t.running());
+    EXPECT_EQ(t.interval(), 50);
+    EXPECT_THROW(t.setInterval(-1), plat::VbError);
+    EXPECT_THROW(t.setInterval(65536), plat::VbError);
     EXPECT_EQ(t.interval(), 50);
 }
 
