@@ -215,3 +215,105 @@ TEST_F(ReadAllTest, TypeThreeWithoutSelfTriggerLevelGoesOn)
     EXPECT_EQ(appEnds + immediateEnds, 0);
     EXPECT_TRUE(shown.isEmpty());
 }
+
+// The type blocks alone, as the settings screen runs them.
+TEST_F(ReadAllTest, TypeZeroIntensityModeKeepsWholeNumbersAndOrdersTheRange)
+{
+    const struct {
+        int c023, c024;
+        double ddMax, ddMin;
+    } cases[] = {{100, 300, 300, 100}, {40000, 50000, 50000, 40000}, {300, 100, 300, 100}};
+    for (const auto& c : cases) {
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        config.channels = {ampsim::defaultChannel(0)};
+        config.channels[0].decimalCode = 2;
+        config.channels[0].params[0x8004] = 1;
+        config.channels[0].params[0x8010] = 0;
+        config.channels[0].params[0xC000] = 1234;
+        config.channels[0].params[0xC023] = c.c023;
+        config.channels[0].params[0xC024] = c.c024;
+        start(config, 1);
+        EXPECT_TRUE(fnkReadBlockType0(0));
+        const typParamImage& p = gTypParamImage;
+        EXPECT_EQ(p.dblDdMax, c.ddMax);
+        EXPECT_EQ(p.dblDdMin, c.ddMin);
+        EXPECT_EQ(p.lngPoint, 4);
+        EXPECT_EQ(p.dblPointFactor, 1);
+        EXPECT_EQ(p.dblHighThreshold, 1234);
+        TearDown();
+    }
+}
+
+TEST_F(ReadAllTest, TypeTwoDisplayRangeByIntensityMode)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(2)};
+    config.channels[0].params[0x8004] = 0;
+    config.channels[0].params[0xC091] = 500;
+    config.channels[0].params[0xC092] = 100;
+    start(config, 1);
+    EXPECT_TRUE(fnkReadBlockType2(0));
+    EXPECT_EQ(gTypParamImage.dblDdMax, 60);
+    EXPECT_EQ(gTypParamImage.dblDdMin, 40);
+    EXPECT_EQ(gIntDisplayRangeTenths, 1);
+    TearDown();
+
+    config.channels[0].params[0x8004] = 1;
+    start(config, 1);
+    gIntDisplayRangeTenths = 1;
+    EXPECT_TRUE(fnkReadBlockType2(0));
+    EXPECT_EQ(gTypParamImage.dblDdMax, 9999);
+    EXPECT_EQ(gTypParamImage.dblDdMin, 0);
+    EXPECT_EQ(gIntDisplayRangeTenths, 0);
+}
+
+TEST_F(ReadAllTest, DecimalCodesOutsideTheirRange)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(5)};
+    config.channels[0].decimalCode = 7;
+    config.channels[0].directCode = 9;
+    start(config, 1);
+    EXPECT_TRUE(fnkReadBlockType5(0));
+    EXPECT_EQ(gTypParamImage.lngPoint, 4);
+    EXPECT_EQ(gTypParamImage.dblPointFactor, 1);
+    EXPECT_EQ(gTypParamImage.lngDirectPoint, 4);
+}
+
+TEST_F(ReadAllTest, TypeSixThresholdsUseTheDirectCode)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(6)};
+    config.channels[0].directCode = 2;
+    config.channels[0].rangeMax = 4321;
+    config.channels[0].params[0xC000] = 12345;
+    start(config, 1);
+    gTypParamImage.lngPoint = 3;
+    gTypParamImage.dblPointFactor = 0;
+    EXPECT_TRUE(fnkReadBlockType6(0));
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 123.45);
+    EXPECT_EQ(gTypParamImage.dblRangeMax, 4321);
+    EXPECT_EQ(gTypParamImage.lngPoint, 3);
+    EXPECT_EQ(gTypParamImage.dblPointFactor, 0);
+}
+
+TEST_F(ReadAllTest, BlockFailureByEndFlag)
+{
+    start(1, 1, 1);
+    sim->addFault({"0201C000", ampsim::FaultKind::Response, "230F"});
+    gTypParamImage.dblHighThreshold = 5;
+    EXPECT_FALSE(fnkReadBlockType1(0));
+    EXPECT_EQ(gTypParamImage.dblHighThreshold, 0);
+    EXPECT_EQ(appEnds, 0);
+    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));   // read before the failure
+    EXPECT_FALSE(fnkReadBlockType1(-1));
+    EXPECT_EQ(appEnds, 1);
+    TearDown();
+
+    // The three reads after the display range of type 2 are reported whatever the flag.
+    start(2, 1, 1);
+    sim->addFault({"0201C022", ampsim::FaultKind::Response, "230F"});
+    EXPECT_FALSE(fnkReadBlockType2(0));
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(appEnds, 0);
+}

@@ -1,0 +1,287 @@
+#include "link/group_readers.h"
+
+#include "link/param_image.h"
+#include "link/tests/read_all_emulator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GroupReadersTest : public readtest::EmulatorFixture {};
+
+} // namespace
+
+TEST_F(GroupReadersTest, SubDisplayIsTranslatedByType)
+{
+    const struct {
+        int type;
+        int raw;
+        int held;
+    } cases[] = {{1, 6, 0}, {1, 4, 3}, {1, 2, 1}, {1, 0, 1}, {2, 6, 4}, {2, 3, 2}, {3, 6, 2},
+                 {3, 4, 0}, {3, 1, 1}, {0, 6, 6}, {6, 3, 3}};
+    for (const auto& c : cases) {
+        start(c.type, 1, 1);
+        setParam(1, 0x800C, c.raw);
+        EXPECT_TRUE(fnkReadDisplayGroup());
+        EXPECT_EQ(gTypParamImage.lngSubdisplayFunction, c.held) << c.type << ":" << c.raw;
+        TearDown();
+    }
+}
+
+TEST_F(GroupReadersTest, HysteresisDividerDependsOnType)
+{
+    const struct {
+        int type;
+        double held;
+    } cases[] = {{1, 0.25}, {4, 0.25}, {5, 2.5}, {6, 25}};
+    for (const auto& c : cases) {
+        start(c.type, 1, 1);
+        gTypParamImage.dblPointFactor = 100;
+        setParam(1, 0xC009, 25);
+        EXPECT_TRUE(fnkReadTimerGroup());
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblHysteresis, c.held) << c.type;
+        TearDown();
+    }
+}
+
+TEST_F(GroupReadersTest, ClampLevelFollowsTheMonitorFocusOutput)
+{
+    const struct {
+        int raw, output1, held;
+    } cases[] = {{55555, 105, 55555}, {200, 105, 95}, {200, 111, 200}, {200, 100, 95}, {200, 99, 200}};
+    for (const auto& c : cases) {
+        start(1, 1, 1);
+        setParam(1, 0xC047, c.raw);
+        setParam(1, 0xC019, c.output1);
+        EXPECT_TRUE(fnkReadTimerGroup());
+        EXPECT_EQ(gTypParamImage.lngClampLevel, c.held) << c.raw << " at " << c.output1;
+        TearDown();
+    }
+}
+
+TEST_F(GroupReadersTest, TypeThreeHoldAndMissingSelfTriggerLevel)
+{
+    for (auto [raw, held] : {std::pair{7, 6}, std::pair{6, 5}, std::pair{3, 3}}) {
+        start(3, 1, 1);
+        setParam(1, 0x8001, raw);
+        gTypParamImage.dblSelfTriggerLevel = 9;
+        EXPECT_TRUE(fnkReadTriggerGroup());
+        EXPECT_EQ(gTypParamImage.lngHold, held);
+        EXPECT_EQ(gTypParamImage.dblSelfTriggerLevel, 0);   // refused with "2203": not available
+        EXPECT_EQ(appEnds + immediateEnds, 0);
+        TearDown();
+    }
+}
+
+TEST_F(GroupReadersTest, WarningLevelUsesTheWarningCode)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(4)};
+    config.channels[0].directCode = 2;
+    config.channels[0].params[0xC04F] = 59999;
+    start(config, 1);
+    EXPECT_TRUE(fnkReadZeroResetGroup());
+    EXPECT_EQ(gTypParamImage.lngWarningPoint, 2);
+    EXPECT_EQ(gTypParamImage.dblWarningFactor, 100);
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningLevel, 599.99);
+    TearDown();
+
+    config.channels[0].directCode = 5;
+    start(config, 1);
+    EXPECT_TRUE(fnkReadZeroResetGroup());
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningFactor, 0.1);
+}
+
+TEST_F(GroupReadersTest, ChannelOneReadsDifferently)
+{
+    start(1, 2, 1);
+    EXPECT_TRUE(fnkReadMeasureGroup(-1));
+    EXPECT_FALSE(tokens().contains(QStringLiteral("8002")));
+    EXPECT_EQ(gTypParamImage.lngCalculationFunction, 0);
+    sim->clearLog();
+    setParam(1, 0xC03F, 4);
+    EXPECT_TRUE(fnkReadZeroResetGroup());
+    EXPECT_EQ(tokens().mid(tokens().size() - 2), (QStringList{"8014", "C03F"}));
+    EXPECT_EQ(gTypParamImage.lngForfendAmplifier, 4);
+    TearDown();
+
+    start(1, 2, 2);
+    EXPECT_TRUE(fnkReadZeroResetGroup());
+    EXPECT_FALSE(tokens().contains(QStringLiteral("8014@1")));
+    EXPECT_EQ(gTypParamImage.lngForfendAmplifier, 2);
+}
+
+TEST_F(GroupReadersTest, SpanOfTypeThree)
+{
+    start(3, 1, 1);
+    setParam(1, 0xC0A0, 32778);
+    EXPECT_TRUE(fnkReadMeasureGroup(-1));
+    EXPECT_EQ(gTypParamImage.dblSpanFactor, 10);
+    EXPECT_EQ(gTypParamImage.dblSpan, 1);
+    setParam(1, 0xC0A0, 32768);
+    EXPECT_TRUE(fnkReadMeasureGroup(-1));
+    EXPECT_EQ(gTypParamImage.dblSpan, 0);
+}
+
+TEST_F(GroupReadersTest, ScalingGroupReadsOnlyTypeSix)
+{
+    start(0, 1, 1);
+    gTypParamImage.intScalingFlag = 1;
+    gTypParamImage.dblScalingDisplay1 = 5;
+    EXPECT_TRUE(fnkReadScalingGroup(-1));
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_EQ(gTypParamImage.intScalingFlag, 1);
+    EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 5);
+    TearDown();
+
+    start(6, 1, 1);
+    setParam(1, 0xC025, 77);
+    EXPECT_TRUE(fnkReadScalingGroup(-1));
+    EXPECT_EQ(tokens(), (QStringList{"8010", "C028", "C025"}));
+    EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 77);
+}
+
+TEST_F(GroupReadersTest, WindFieldsComeFromTheDistanceGroup)
+{
+    start(6, 1, 1);
+    setParam(1, 0x801D, 3);
+    EXPECT_TRUE(fnkReadDistanceGroup());
+    EXPECT_EQ(gTypParamImage.intHighPowerWind, 3);
+    // A page-1 read-back clears them until the distance group reads them again.
+    EXPECT_TRUE(fnkReadTimerGroup());
+    EXPECT_EQ(gTypParamImage.intHighPowerWind, 0);
+}
+
+TEST_F(GroupReadersTest, ScalingRange)
+{
+    start(0, 1, 1);
+    gTypParamImage.lngCalculationFunction = 1;
+    gTypParamImage.dblDdMax = 500;
+    gTypParamImage.dblDdMin = 100;
+    double upper = 1, lower = 1, factor = 0;
+    int32_t code = -1;
+    fnkReadScalingRange(upper, lower, code, factor);
+    EXPECT_EQ(upper, 400);
+    EXPECT_EQ(lower, -400);
+    EXPECT_EQ(code, 1);   // area "D6" of the emulator's type-0 channel
+    EXPECT_EQ(factor, 1000);
+    TearDown();
+
+    start(4, 1, 1);
+    gTypParamImage.dblDdMax = 500;
+    fnkReadScalingRange(upper, lower, code, factor);
+    EXPECT_EQ(upper, 59999);
+    EXPECT_EQ(lower, -19999);
+    TearDown();
+
+    start(2, 1, 1);
+    gTypParamImage.dblDdMax = 60;
+    gIntDisplayRangeTenths = 1;
+    fnkReadScalingRange(upper, lower, code, factor);
+    EXPECT_EQ(gTypParamImage.dblDdMax, 60000);
+    EXPECT_EQ(gIntDisplayRangeTenths, 0);
+    fnkReadScalingRange(upper, lower, code, factor);
+    EXPECT_EQ(gTypParamImage.dblDdMax, 60000);
+    EXPECT_EQ(upper, 60000);
+}
+
+TEST_F(GroupReadersTest, DisplayRangeForTheWizard)
+{
+    start(0, 1, 1);
+    gTypParamImage.lngIntensityMode = 1;
+    setParam(1, 0xC023, 40000);
+    setParam(1, 0xC024, 50000);
+    EXPECT_TRUE(fnkReadDisplayRange(-1));
+    EXPECT_EQ(gTypParamImage.dblDdMax, 50000);
+    EXPECT_EQ(gTypParamImage.dblDdMin, 40000);
+    TearDown();
+
+    start(2, 1, 1);
+    gTypParamImage.lngIntensityMode = 1;
+    EXPECT_TRUE(fnkReadDisplayRange(-1));
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_EQ(gTypParamImage.dblDdMax, 9999);
+}
+
+TEST_F(GroupReadersTest, ProbesAndResume)
+{
+    start(3, 1, 1);
+    EXPECT_TRUE(fnkProbeChannel(1));
+    EXPECT_TRUE(sim->commands().empty());
+    TearDown();
+
+    int resumed = 0;
+    gResumeDigitalDisplay = [&] { ++resumed; };
+    start(2, 1, 1);
+    subResumeMonitoring();
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_EQ(resumed, 1);
+    TearDown();
+
+    start(0, 1, 1);
+    subResumeMonitoring();
+    EXPECT_EQ(sim->param(1, 0xC050), 1045);
+    EXPECT_EQ(resumed, 2);
+    EXPECT_TRUE(fnkProbeChannel(1));
+    gResumeDigitalDisplay = nullptr;
+}
+
+TEST_F(GroupReadersTest, PointFromLoLw)
+{
+    const struct {
+        int lo, lw, code;
+    } cases[] = {{0, 58, 0}, {0, 59, 1}, {300, 298, 1}, {599, 0, 2}, {5998, 1, 3}, {59998, 1, 4}};
+    for (const auto& c : cases) {
+        start(0, 1, 1);
+        int32_t code = -1;
+        double factor = -1;
+        subPointFromLoLw(0, c.lo, c.lw, code, factor);
+        EXPECT_EQ(code, c.code) << c.lo << "+" << c.lw;
+        EXPECT_EQ(factor, fnkPointFactor(c.code));
+        code = 7;
+        subPointFromLoLw(0, -10, 2, code, factor);
+        EXPECT_EQ(code, 7);
+        TearDown();
+    }
+}
+
+// What a refused read does, reader by reader.
+TEST_F(GroupReadersTest, FailurePolicies)
+{
+    enum Outcome { Ends, FalseOnly, Reported };
+    const struct {
+        int type;
+        const char* refused;
+        std::function<bool()> read;
+        Outcome outcome;
+    } cases[] = {
+        {1, "0201C042", [] { return fnkReadMeasureGroup(-1); }, FalseOnly},
+        {1, "02018005", [] { return fnkReadMeasureGroup(-1); }, Ends},
+        {1, "02018005", [] { return fnkReadMeasureGroup(0); }, FalseOnly},
+        {3, "02018016", [] { return fnkReadMeasureGroup(-1); }, FalseOnly},
+        {0, "02018000", [] { return fnkReadTimerGroup(); }, Reported},
+        {6, "0201801E", [] { return fnkReadTimerGroup(); }, Reported},
+        {1, "02018000", [] { return fnkReadTimerGroup(); }, Ends},
+        {0, "0201C017", [] { return fnkReadTimerGroup(); }, Ends},
+        {2, "02018012", [] { return fnkReadTriggerGroup(); }, Ends},
+        {6, "02018010", [] { return fnkReadScalingGroup(0); }, FalseOnly},
+        {6, "02018010", [] { return fnkReadScalingGroup(-1); }, Ends},
+        {4, "0201C02A", [] { return fnkReadMonitorFocusGroup(0); }, FalseOnly},
+        {5, "02018003", [] { return fnkReadDisplayGroup(); }, Ends},
+        {0, "0201800E", [] { return fnkReadZeroResetGroup(); }, Reported},
+        {2, "0201800E", [] { return fnkReadZeroResetGroup(); }, Ends},
+        {4, "0201801F", [] { return fnkReadDistanceGroup(); }, Ends},
+        {4, "0201C013", [] { return fnkReadBankNumber(); }, Ends},
+        {1, "0201C000", [] { return fnkProbeHighThreshold(); }, FalseOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " " << c.refused);
+        start(c.type, 1, 1);
+        // Refused quietly: the amplifier answers with a code the link shows no box for.
+        sim->addFault({c.refused, ampsim::FaultKind::Response, "230F"});
+        EXPECT_FALSE(c.read());
+        EXPECT_EQ(appEnds, c.outcome == Ends ? 1 : 0);
+        EXPECT_EQ(reported.size(), c.outcome == Reported ? 1 : 0);
+        TearDown();
+    }
+}
