@@ -7,6 +7,7 @@
 
 #include "frame/app_config.h"
 #include "frame/app_info.h"
+#include "frame/detection.h"
 #include "frame/language_library.h"
 #include "frame/messages.h"
 #include "frame/program_end.h"
@@ -14,6 +15,8 @@
 #include "frame/startup_dialog.h"
 #include "frame/startup_globals.h"
 #include "link/command_builders.h"
+#include "link/defaults.h"
+#include "link/read_all.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/process.h"
@@ -57,6 +60,8 @@ protected:
 
 class ProgramStartupSteps : public StartupSteps {
 public:
+    ProgramStartupSteps() { subInstallDetectionHooks(); }
+
     bool isAnotherInstanceRunning() override
     {
         // Held for the whole run; released by the system when the process ends.
@@ -83,17 +88,16 @@ public:
 
     void closePortIfHeld() override { subClosePort(); }
     bool openPort(int portNumber, const QString& settings) override { return fnkOpenPort(portNumber, settings); }
-    // STAND-IN: fnkDetectAmps. No amplifier is identified until the detection is wired.
-    QString detectAmps() override { return QStringLiteral("9999"); }
+    QString detectAmps() override { return fnkDetectAmps(); }
     void resetLinkState() override { subResetLinkState(); }
     void loadOfflineDefaults() override
     {
-        // STAND-IN: fnkLoadDefaults(6) of the parameter image.
         if (gAryAmpType.empty())
             gAryAmpType.resize(2);
         gAryAmpType[0] = 6;
+        fnkLoadDefaults(6);
     }
-    void checkFirmware() override {}
+    void checkFirmware() override { subCheckFirmware(); }
     QString readModelInfo() override
     {
         ByteArray reply;
@@ -105,7 +109,7 @@ public:
         return fnkReadStatus(QStringLiteral("0601"), reply);
     }
     int applyStatusChannelCount() override { return -1; }
-    bool ampRead() override { return true; }
+    bool ampRead() override { return fnkAmpRead(); }
     void sendOperation97() override { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000")); }
 
     // STAND-IN: frmMAIN.
@@ -115,7 +119,7 @@ public:
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->showMaximized();
     }
-    bool readAllSettings() override { return true; }
+    bool readAllSettings() override { return fnkReadAllSettings(); }
     bool copyBankConfigSets() override { return true; }
     void showBankPanel() override {}
     void showChannelInHeader(int) override {}

@@ -15,8 +15,102 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Readable failure output of texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[' << list.join(QLatin1Char(' ')).toStdString() << ']';
+}
 
 namespace readtest {
+
+// The requests as tokens, relative to the current channel.
+inline QStringList tokensOf(const std::vector<std::string>& commands, int currentChannel)
+{
+    QStringList out;
+    const QString ch = QStringLiteral("%1").arg(currentChannel, 4, 16, QLatin1Char('0')).toUpper();
+    for (const std::string& c : commands) {
+        const QString s = QString::fromStdString(c);
+        if (s.startsWith(QLatin1String("0201")) && s.size() == 16) {
+            const QString at = s.mid(8, 4);
+            out.append(s.mid(4, 4) + (at == ch ? QString() : QStringLiteral("@") + QString::number(at.toInt(nullptr, 16))));
+        } else if (s.startsWith(QLatin1String("0101")) && s.size() == 16) {
+            const QString at = s.mid(6, 4);
+            out.append(QStringLiteral("@") + s.mid(4, 2)
+                       + (at == ch ? QString() : QStringLiteral("@") + QString::number(at.toInt(nullptr, 16))));
+        } else {
+            out.append(s);
+        }
+    }
+    return out;
+}
+
+inline QStringList words(const char* text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The requests of a read-all of an amplifier of the type on the channel, as the reads
+// are laid down per type and group (emulator defaults: intensity mode 0, "8017" 0).
+inline QStringList expectedReadAll(int type, int channel)
+{
+    QStringList e = words("0601 0501");
+    const char* common = "C000 C004 C025 C026 C027 C028 C029 8010";
+    switch (type) {
+    case 0: e << words("8004 @D4 C091 C092") << words(common) << words("@D3 @D3 @D1 @D2 C01F C020"); break;
+    case 1: e << words("@D4 C070") << words(common) << words("@D3 @C7 @D3 @D1 @D2 C076 C077"); break;
+    case 2: e << words("@D4 8004 C070") << words(common)
+              << words("@D3 @C7 @D3 @D1 @D2 C091 C092 C009 C022 800E"); break;
+    case 3: e << words("@D4 C070") << words(common) << words("@D3 @C7 @D3 @D1 @D2 C076 C077"); break;
+    case 4: e << words("@D4") << words(common) << words("@D3 @C7 @D3 @D1 @D2 8017 C093 C094"); break;
+    case 5: e << words("@D4") << words(common) << words("@D3 @C7 @D3 @D1 @D2 C01F C020"); break;
+    case 6: e << words("@D4 C000 C004 @D1 @D2 @C7"); break;
+    }
+    // Measure group.
+    e << words("C042");
+    if (channel != 1 && type != 6) {
+        e << words("8002");
+        if (type == 1 || type == 2 || type == 5)
+            e << words("C008 C005 C006 C007");
+    }
+    const char* measure[] = {"C015 8005 C040", "8005 C046 8015", "C015 C046 8005 C040", "8016 C0A0",
+                             "8005 C040", "", "C04A 8017"};
+    e << words(measure[type]);
+    // Monitor focus group (run first by the timer group, and again on its own).
+    QStringList focus;
+    if (type != 6) {
+        focus << words("C017 C01B C019 C01D");
+        focus << words(type == 0 ? "C018 C01C C01A C01E" : "C02A C02B C02C C02D");
+    }
+    const char* timer[] = {"8000 C043 C008 C00A 800A", "8000 C043 C009 800A C047",
+                           "8000 C043 C009 C009 800A C047", "8000 C043 C009 800A C047",
+                           "8000 C043 C009 800A C047", "8000 C043 C009 C009 C047", "801E C009"};
+    e << focus << words(timer[type]);
+    const char* trigger[] = {"8001 C00C", "8001 C00C 8012 C010 8011 C044 C045",
+                             "8001 C00C 8012 C010 8011 C044 C045", "8001 C00C 8012 C010",
+                             "8001 C00C 8012 801C C00D C00E 8011 C044 C045",
+                             "8001 C00C 8012 C010 8011 C044 C045", "8018"};
+    e << words(trigger[type]);
+    if (type == 6)
+        e << words("8010 C028 C025");
+    e << focus;
+    e << words(type == 6 ? "800C 801F 8007 8008 8009 8003" : "800C 8007 8008 8009 8003");
+    const char* zero[] = {"800B 800F 800E", "800B 800F C022", "800B 800F C022 800E", "800B 800F C022",
+                          "800B 800F C022 8017 @C7 C04F", "800B 800F C022 801F", "800F"};
+    e << words(zero[type]);
+    if (type == 1 && channel == 1)
+        e << words("8014 C03F");
+    if (type == 4)
+        e << words("8017 8018 C04A 8019 C04B 801A 801F");
+    if (type == 6)
+        e << words("8019 801A 801B 801C 801D C04B");
+    return e;
+}
 
 class EmulatorFixture : public ::testing::Test {
 protected:
@@ -86,25 +180,7 @@ protected:
         gLinkHooks.processEvents = [] {};
     }
 
-    QStringList tokens() const
-    {
-        QStringList out;
-        const QString ch = QStringLiteral("%1").arg(gIntCurCh, 4, 16, QLatin1Char('0')).toUpper();
-        for (const std::string& c : sim->commands()) {
-            const QString s = QString::fromStdString(c);
-            if (s.startsWith(QLatin1String("0201")) && s.size() == 16) {
-                const QString at = s.mid(8, 4);
-                out.append(s.mid(4, 4) + (at == ch ? QString() : QStringLiteral("@") + QString::number(at.toInt(nullptr, 16))));
-            } else if (s.startsWith(QLatin1String("0101")) && s.size() == 16) {
-                const QString at = s.mid(6, 4);
-                out.append(QStringLiteral("@") + s.mid(4, 2)
-                           + (at == ch ? QString() : QStringLiteral("@") + QString::number(at.toInt(nullptr, 16))));
-            } else {
-                out.append(s);
-            }
-        }
-        return out;
-    }
+    QStringList tokens() const { return tokensOf(sim->commands(), gIntCurCh); }
 
     // Sets a parameter of a channel in the emulator.
     void setParam(int channel, uint16_t code, int64_t value)

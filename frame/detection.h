@@ -1,0 +1,62 @@
+#pragma once
+// Amplifier detection at start-up: how many channels the communication unit reports,
+// which amplifier type sits on each (through the [AMP_TYPE] table of TYPE.INI) and which
+// firmware it runs; the versions of the firmware image files beside the programs; the
+// firmware check that offers the hand-off to the updater.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Size of a firmware image file, and where its firmware number lies (16 bits, low byte
+// first, in thousandths of a version).
+constexpr long kFirmImageSize = 245760;
+constexpr long kFirmNumberOffset = 245509;
+
+// Per-channel arrays (element 0: the offline amplifier), filled by the detection.
+extern std::vector<QString> gAryAmpBaseVersion;    // base version of the matching model, "0.000"
+extern std::vector<QString> gAryFirmFileName;      // image file name by model
+extern std::vector<QString> gAryFirmFileVersion;   // that image's version ("" when none)
+extern QString gStrIfuFileVersion;                 // version of the interface unit's image
+// The last image file read (one byte more than an image, to tell a longer file apart).
+extern std::vector<uint8_t> gBytFirmBuffer;
+
+// What the detection needs of the configuration: the amplifier-count check (-1 when
+// the count is allowed). Unset: allowed.
+extern std::function<int()> gDetectCheckAmpCountMax;
+
+// "0000" when every channel was identified; the first failing response code of a read;
+// "" when the unit reports no channel. A channel whose model the table does not
+// identify shows message 420 and ends the program at once.
+QString fnkDetectAmps();
+
+// Online only: compares the amplifiers' firmware and the interface unit's with the image
+// files and offers the updater (message 505). May end the program.
+void subCheckFirmware();
+
+// After the COM-port panel road: the channel count and the current channel's firmware
+// version. True (also offline); a failed read ends the program.
+bool fnkAmpRead();
+
+// Reads an image file of the program folder into the buffer (sized to one byte more
+// than an image). Returns the number of bytes the file gave: the file's length up to
+// the buffer's size, 10000 when its first 10001 bytes are all zero, 0 when it cannot be
+// opened.
+long fnkReadFirmFile(const QString& fileName, std::vector<uint8_t>& buffer);
+
+// The version of an image file of the program folder as a plain number text ("1.4" for
+// 1400); "" unless the file is a whole image.
+QString fnkFirmFileVersion(const QString& fileName);
+
+// Closes the port and starts the updater from the program folder, without waiting. The
+// caller ends the program right after.
+void subStartUpdater();
+
+// Amplifier type of a model text of the table; -1 for a text the program does not know.
+int fnkAmpTypeOfModel(const QString& modelText);
+// Image file name of an amplifier type ("" outside 0..6).
+QString fnkFirmFileOfType(int ampType);
+
+// Connects the read-all and the default sets to the program: the platform code of the
+// pauses, and what the default sets change on the graph screens. Called once.
+void subInstallDetectionHooks();
