@@ -3,6 +3,7 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/mdi_main_form.h"
+#include "platform/vb_error.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -94,6 +95,8 @@ void Form::show()
 
 void Form::showModal()
 {
+    if (visible())
+        throw plat::VbError(400, QStringLiteral("Form already displayed; can't show modally"), name_);
     load();
     if (!loaded_)
         return;

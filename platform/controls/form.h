@@ -46,7 +46,8 @@ public:
     bool loaded() const { return loaded_; }
     void load();                        // runs Load once while not loaded
     void show();                        // load, then show (MDI children in the area)
-    void showModal();                   // load, show modally, return when it closes
+    void showModal();                   // load, show modally, return when it closes;
+                                        // error 400 when the form is already shown
     void hide();
     // Unload: QueryUnload then Unload; false when either cancelled. The form is hidden
     // and counts as not loaded; a later load() runs Load again.

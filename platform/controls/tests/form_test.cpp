@@ -1,6 +1,7 @@
 #include "platform/controls/control_util.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mdi_main_form.h"
+#include "platform/vb_error.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -106,6 +107,10 @@ TEST(Form, ModalShowReturnsWhenTheFormUnloads)
     };
     dlg.showModal();
     EXPECT_TRUE(wasModal);
+    dlg.onLoad = nullptr;
+    dlg.show();
+    EXPECT_THROW(dlg.showModal(), plat::VbError);   // already shown modeless
+    dlg.unload();
     EXPECT_FALSE(dlg.visible());
     EXPECT_FALSE(dlg.isModalShown());
 }

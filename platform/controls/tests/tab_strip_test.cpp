@@ -109,3 +109,45 @@ TEST_F(TabFixture, ClientAreaLiesBelowTheTabsInsideTheStrip)
     EXPECT_EQ(topTwips(&page), tab.clientTop());
     EXPECT_EQ(widthTwips(&page), tab.clientWidth());
 }
+
+TEST_F(TabFixture, PageSwitchThatLetsEventsRunAndRefusesAnInvalidPage)
+{
+    // The shape of a settings window's page switch: Click lets pending events run,
+    // validates the old page, and on failure selects the old tab again; otherwise it
+    // hides the old page frame and shows the new one.
+    QList<QWidget*> pages;
+    for (int i = 0; i < 4; ++i) {
+        auto* page = new QWidget(&form);
+        tab.placeOnClientArea(page);
+        page->setVisible(i == 0);
+        pages.append(page);
+    }
+    int current = 0;
+    bool pageValid = false;
+    int validations = 0;
+    tab.onClick = [&] {
+        QCoreApplication::processEvents();
+        const int next = tab.selectedIndex() - 1;
+        if (next == current)
+            return;
+        ++validations;
+        if (!pageValid) {
+            tab.setSelectedIndex(current + 1);
+            return;
+        }
+        pages[current]->hide();
+        pages[next]->show();
+        current = next;
+    };
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tabCentre(3));
+    EXPECT_EQ(tab.selectedIndex(), 1);
+    EXPECT_EQ(validations, 1);   // the inner Click saw the old page and stopped
+    EXPECT_TRUE(ownVisible(pages[0]));
+    pageValid = true;
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tabCentre(3));
+    EXPECT_EQ(tab.selectedIndex(), 3);
+    EXPECT_FALSE(ownVisible(pages[0]));
+    EXPECT_TRUE(ownVisible(pages[2]));
+    QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tabCentre(3));   // the page shown
+    EXPECT_EQ(validations, 2);
+}
