@@ -6,10 +6,25 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace ctl {
 
 namespace {
+
+// MaxLength limits what the user types or pastes, not what the code sets.
+class MaxLengthValidator : public QValidator {
+public:
+    MaxLengthValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+};
+
 bool userFocusReason(Qt::FocusReason r)
 {
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
@@ -70,7 +85,9 @@ void TextBox::setSelText(const QString& text)
 void TextBox::setMaxLength(int length)
 {
     maxLength_ = length < 0 ? 0 : length;
-    QLineEdit::setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
+    const QValidator* old = validator();
+    setValidator(maxLength_ == 0 ? nullptr : new MaxLengthValidator(maxLength_, this));
+    delete old;
 }
 
 void TextBox::setAlignment(int alignment)

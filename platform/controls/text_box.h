@@ -9,7 +9,8 @@
 //   27 Escape included); keyAscii = 0 drops it, another value types that character;
 // - KeyUp(keyCode, shift);
 // - Change: whenever the text changes, by the user or from code.
-// MaxLength 0 means no limit; Alignment 0 left, 1 right, 2 centre.
+// MaxLength limits the user's typing and pasting (0 = no limit); text set from code is
+// kept whole, as the original did. Alignment 0 left, 1 right, 2 centre.
 #include "platform/controls/vb_color.h"
 
 #include <QLineEdit>

@@ -28,6 +28,11 @@ SpinDirection UpDownButton::directionAt(int pos, int extent, Orientation orienta
     return twice > extent ? kSpinUp : kSpinDown;
 }
 
+QSize UpDownButton::sizeHint() const
+{
+    return orientation_ == Vertical ? QSize(17, 25) : QSize(25, 17);
+}
+
 void UpDownButton::step()
 {
     if (direction_ == kSpinNone)

@@ -35,6 +35,7 @@ public:
     SpinDirection pressDirection() const { return direction_; }
     int64_t pressTimeMs() const { return pressTime_; }
     Timer& repeatTimer() { return repeat_; }
+    QSize sizeHint() const override;
 
     // Raw events (button 1 left, 2 right, 4 middle; x, y in twips).
     std::function<void(int button, int shift, int x, int y)> onMouseDown;

@@ -41,6 +41,12 @@ TEST(ControlFlags, VisibleAndEnabledReadTheControlsOwnFlag)
     EXPECT_TRUE(ownVisible(&form));
     form.hide();
     EXPECT_TRUE(ownVisible(&label));
+    // Hidden and shown again while the form is hidden: its own flag says shown.
+    label.hide();
+    EXPECT_FALSE(ownVisible(&label));
+    label.show();
+    EXPECT_TRUE(ownVisible(&label));
+    EXPECT_FALSE(label.isVisible());
 }
 
 TEST(ControlNames, AccessibleNameIsCaptionWithoutAccessKeyOrTheControlName)

@@ -143,9 +143,11 @@ TEST_F(TextFixture, SelectionAndMaxLength)
     txtTime.setMaxLength(3);
     QTest::keyClicks(&txtTime, QStringLiteral("98765"));
     EXPECT_EQ(txtTime.text(), QStringLiteral("987"));
+    txtTime.setText(QStringLiteral("12345"));   // code is not limited
+    EXPECT_EQ(txtTime.text(), QStringLiteral("12345"));
     txtTime.setMaxLength(0);   // no limit
     QTest::keyClicks(&txtTime, QStringLiteral("65"));
-    EXPECT_EQ(txtTime.text(), QStringLiteral("98765"));
+    EXPECT_EQ(txtTime.text(), QStringLiteral("1234565"));
 }
 
 TEST_F(TextFixture, RefusedValidationAlsoHoldsOptionButtonsAndTabs)
