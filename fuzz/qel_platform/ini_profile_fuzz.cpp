@@ -15,11 +15,19 @@ namespace {
 QString workFolder()
 {
     static const QString folder = [] {
-        QByteArray tmpl = QDir::tempPath().toLocal8Bit() + "/ini_fuzz.XXXXXX";
+        // A memory file system where there is one: every write is flushed to disk, and
+        // flushes to a real disk would slow the search down a hundredfold.
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        QByteArray tmpl = base.toLocal8Bit() + "/ini_fuzz.XXXXXX";
         if (!mkdtemp(tmpl.data()))
             abort();
         return QString::fromLocal8Bit(tmpl);
     }();
+    static const bool cleanupRegistered = [] {
+        std::atexit([] { QDir(workFolder()).removeRecursively(); });
+        return true;
+    }();
+    (void)cleanupRegistered;
     return folder;
 }
 
@@ -40,10 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QStringList names = plat::profileGetSectionNames(path);
     (void)plat::profileGetSectionNames(path, 64);
-    for (const QString& name : names) {
+    // Each look-up reads the whole file again: a few sections and keys are enough.
+    for (const QString& name : names.mid(0, 8)) {
         const QStringList lines = plat::profileGetSection(name, path);
         (void)plat::profileGetSection(name, path, 33);
-        for (const QString& line : lines) {
+        for (const QString& line : lines.mid(0, 8)) {
             const qsizetype eq = line.indexOf(QLatin1Char('='));
             const QString key = eq < 0 ? line : line.left(eq);
             (void)plat::profileGetString(name, key, QStringLiteral("?"), path);
