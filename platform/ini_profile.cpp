@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,6 +68,21 @@ FileStamp stampOf(const struct stat& st)
     return s;
 }
 
+// Files with a write batch open: their text lives here until the batch commits.
+struct BatchState {
+    IniText text;
+    bool loadOk = false;
+    bool dirty = false;
+    int depth = 0;
+};
+std::mutex gBatchMutex;
+std::map<QString, BatchState> gBatches;
+
+QString batchKey(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
 void forget(const QString& path)
 {
     std::lock_guard<std::mutex> lock(gCacheMutex);
@@ -76,6 +92,14 @@ void forget(const QString& path)
 // The parsed file, or an empty text when the file is missing or cannot be read.
 std::shared_ptr<const IniText> loadForReading(const QString& path)
 {
+    {
+        std::lock_guard<std::mutex> lock(gBatchMutex);
+        if (!gBatches.empty()) {
+            auto it = gBatches.find(batchKey(path));
+            if (it != gBatches.end())
+                return std::make_shared<const IniText>(it->second.text);
+        }
+    }
     struct stat st {};
     if (path.isEmpty() || !statFile(path, st) || !S_ISREG(st.st_mode))
         return std::make_shared<const IniText>();
@@ -207,6 +231,31 @@ bool saveText(const IniText& text, const QString& path)
     return replaceFileAtomically(path, text.toBytes());
 }
 
+// Applies edit to the text of the file: in memory while a batch is open for it, else
+// read, edited and replaced at once. edit returns whether it changed anything.
+bool editFile(const QString& path, const std::function<bool(IniText&)>& edit)
+{
+    {
+        std::lock_guard<std::mutex> lock(gBatchMutex);
+        if (!gBatches.empty()) {
+            auto it = gBatches.find(batchKey(path));
+            if (it != gBatches.end()) {
+                if (!it->second.loadOk)
+                    return false;
+                if (edit(it->second.text))
+                    it->second.dirty = true;
+                return true;
+            }
+        }
+    }
+    IniText text;
+    if (!loadForWriting(path, text))
+        return false;
+    if (!edit(text))
+        return true;   // nothing to change: the file stays as it is
+    return saveText(text, path);
+}
+
 // Line breaks inside a value would start new lines (and so new keys or sections) in
 // the file: they become blanks.
 QString flattenLineBreaks(QString text)
@@ -316,31 +365,21 @@ bool profileWriteString(const QString& section, const QString& key, const QStrin
 {
     if (!isWritableSectionName(section) || !isWritableKey(key))
         return false;
-    IniText text;
-    if (!loadForWriting(path, text))
-        return false;
-    text.setValue(section, key, flattenLineBreaks(value));
-    return saveText(text, path);
+    const QString flat = flattenLineBreaks(value);
+    return editFile(path, [&](IniText& text) {
+        text.setValue(section, key, flat);
+        return true;
+    });
 }
 
 bool profileDeleteKey(const QString& section, const QString& key, const QString& path)
 {
-    IniText text;
-    if (!loadForWriting(path, text))
-        return false;
-    if (!text.removeKey(section, key))
-        return true;   // nothing to delete: the file stays as it is
-    return saveText(text, path);
+    return editFile(path, [&](IniText& text) { return text.removeKey(section, key); });
 }
 
 bool profileDeleteSection(const QString& section, const QString& path)
 {
-    IniText text;
-    if (!loadForWriting(path, text))
-        return false;
-    if (!text.removeSection(section))
-        return true;
-    return saveText(text, path);
+    return editFile(path, [&](IniText& text) { return text.removeSection(section); });
 }
 
 bool profileWriteSection(const QString& section, const QStringList& entries, const QString& path)
@@ -350,15 +389,57 @@ bool profileWriteSection(const QString& section, const QStringList& entries, con
     QStringList lines;
     for (const QString& entry : entries) {
         const QString line = flattenLineBreaks(entry);
-        if (line.trimmed().startsWith(QLatin1Char('[')))
+        if (trimBlanks(line).startsWith(QLatin1Char('[')))
             return false;   // would read back as a section header
         lines.append(line);
     }
-    IniText text;
-    if (!loadForWriting(path, text))
-        return false;
-    text.replaceSection(section, lines);
-    return saveText(text, path);
+    return editFile(path, [&](IniText& text) {
+        text.replaceSection(section, lines);
+        return true;
+    });
+}
+
+ProfileBatch::ProfileBatch(const QString& path) : path_(path)
+{
+    const QString key = batchKey(path);
+    std::lock_guard<std::mutex> lock(gBatchMutex);
+    auto it = gBatches.find(key);
+    if (it != gBatches.end()) {
+        ++it->second.depth;   // joins the batch already open for the file
+        return;
+    }
+    BatchState state;
+    state.loadOk = QFileInfo(QFileInfo(path).absolutePath()).isDir() && loadForWriting(path, state.text);
+    state.depth = 1;
+    gBatches.emplace(key, std::move(state));
+}
+
+ProfileBatch::~ProfileBatch()
+{
+    commit();
+}
+
+bool ProfileBatch::commit()
+{
+    if (done_)
+        return result_;
+    done_ = true;
+    BatchState state;
+    {
+        std::lock_guard<std::mutex> lock(gBatchMutex);
+        auto it = gBatches.find(batchKey(path_));
+        if (it == gBatches.end())
+            return result_ = false;
+        if (--it->second.depth > 0)
+            return result_ = it->second.loadOk;   // the outer batch writes
+        state = std::move(it->second);
+        gBatches.erase(it);
+    }
+    if (!state.loadOk)
+        return result_ = false;
+    if (!state.dirty)
+        return result_ = true;
+    return result_ = saveText(state.text, path_);
 }
 
 } // namespace plat

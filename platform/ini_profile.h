@@ -36,4 +36,28 @@ bool profileDeleteSection(const QString& section, const QString& path);
 // WritePrivateProfileSection: replaces every line of the section with entries.
 bool profileWriteSection(const QString& section, const QStringList& entries, const QString& path);
 
+// A write batch for one file. Each write above replaces the file on disk and flushes
+// it, which is right for a key written now and then but slow for a file written key by
+// key (thousands of keys). While a batch is open for a file, writes to it change only a
+// copy in memory (reads see that copy) and the file is replaced once, atomically, by
+// commit() or, failing that, by the destructor. A file that cannot be written (read-only,
+// a folder, missing folder) makes every write of the batch and commit() return false.
+// Open the batch after deleting a file that is to be written anew. A second batch on
+// the same file joins the first; the outermost one writes.
+class ProfileBatch {
+public:
+    explicit ProfileBatch(const QString& path);
+    ~ProfileBatch();
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+    // True when the collected writes are on disk (or nothing was changed).
+    bool commit();
+
+private:
+    QString path_;
+    bool done_ = false;
+    bool result_ = false;
+};
+
 } // namespace plat

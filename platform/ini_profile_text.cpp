@@ -83,6 +83,24 @@ void IniText::removeLines(qsizetype at, qsizetype count)
     raw_.remove(at, count);
 }
 
+bool IniText::parseEntry(const QString& line, int index, Entry& entry)
+{
+    const QString t = trimBlanks(line);
+    if (t.isEmpty() || t.startsWith(QLatin1Char('[')))
+        return false;
+    const qsizetype eq = t.indexOf(QLatin1Char('='));
+    entry = Entry();
+    if (eq >= 0) {
+        entry.key = trimBlanks(t.left(eq));
+        entry.value = trimBlanks(t.mid(eq + 1));
+        entry.hasEquals = true;
+    } else {
+        entry.key = t;
+    }
+    entry.line = index;
+    return true;
+}
+
 void IniText::reindex()
 {
     sections_.clear();
@@ -99,19 +117,12 @@ void IniText::reindex()
             sections_.push_back(std::move(s));
             continue;
         }
-        if (t.isEmpty() || sections_.empty())
-            continue;   // blank lines and lines before the first section
-        Section& s = sections_.back();
+        if (sections_.empty())
+            continue;   // lines before the first section
         Entry e;
-        const qsizetype eq = t.indexOf(QLatin1Char('='));
-        if (eq >= 0) {
-            e.key = trimBlanks(t.left(eq));
-            e.value = trimBlanks(t.mid(eq + 1));
-            e.hasEquals = true;
-        } else {
-            e.key = t;
-        }
-        e.line = i;
+        if (!parseEntry(lines_[i], i, e))
+            continue;   // blank line
+        Section& s = sections_.back();
         s.entries.push_back(std::move(e));
         s.lastContentLine = i;
     }
@@ -165,21 +176,53 @@ void IniText::appendSectionHeader(const QString& name)
     insertLine(lines_.size(), QLatin1Char('[') + trimBlanks(name) + QLatin1Char(']'));
 }
 
+// Writing key by key is the common edit and files may hold thousands of keys: the index
+// is updated in place here instead of being rebuilt from every line.
 void IniText::setValue(const QString& section, const QString& key, const QString& value)
 {
     const QString line = trimBlanks(key) + QLatin1Char('=') + value;
     const int si = findSectionIndex(section);
     if (si < 0) {
         appendSectionHeader(section);
+        const int header = static_cast<int>(lines_.size()) - 1;
         insertLine(lines_.size(), line);
-    } else {
-        const Section& s = sections_[static_cast<size_t>(si)];
-        if (const Entry* e = findKey(s, key))
-            setLine(e->line, line);
-        else
-            insertLine(s.lastContentLine + 1, line);
+        if (!sections_.empty())
+            sections_.back().endLine = header;
+        Section s;
+        s.name = trimBlanks(section);
+        s.headerLine = header;
+        Entry e;
+        parseEntry(line, header + 1, e);
+        s.entries.push_back(std::move(e));
+        s.lastContentLine = header + 1;
+        s.endLine = static_cast<int>(lines_.size());
+        sections_.push_back(std::move(s));
+        return;
     }
-    reindex();
+    Section& s = sections_[static_cast<size_t>(si)];
+    const QString wanted = trimBlanks(key);
+    for (Entry& e : s.entries) {
+        if (sameName(e.key, wanted)) {
+            setLine(e.line, line);
+            parseEntry(line, e.line, e);
+            return;
+        }
+    }
+    const int at = s.lastContentLine + 1;
+    insertLine(at, line);
+    Entry e;
+    parseEntry(line, at, e);
+    s.entries.push_back(std::move(e));
+    s.lastContentLine = at;
+    ++s.endLine;
+    for (size_t i = static_cast<size_t>(si) + 1; i < sections_.size(); ++i) {
+        Section& later = sections_[i];
+        ++later.headerLine;
+        ++later.lastContentLine;
+        ++later.endLine;
+        for (Entry& le : later.entries)
+            ++le.line;
+    }
 }
 
 bool IniText::removeKey(const QString& section, const QString& key)

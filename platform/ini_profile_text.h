@@ -19,6 +19,7 @@ public:
         QString value;       // trimmed, quotes kept
         bool hasEquals = false;
         int line = 0;
+        bool operator==(const Entry&) const = default;
     };
     struct Section {
         QString name;        // trimmed, case kept
@@ -26,6 +27,7 @@ public:
         int lastContentLine = 0;   // the last non-blank line of the section
         int endLine = 0;           // the next section's header line, or the line count
         std::vector<Entry> entries;
+        bool operator==(const Section&) const = default;
     };
 
     // CP932 bytes; lines end at CR LF, LF or CR.
@@ -35,6 +37,8 @@ public:
 
     const QStringList& lines() const { return lines_; }
     const std::vector<Section>& sections() const { return sections_; }
+    // The index as a fresh parse of the lines would build it (for checks).
+    IniText reparsed() const { return fromBytes(toBytes()); }
     // The first section / key whose name matches without regard to case.
     const Section* findSection(const QString& name) const;
     const Entry* findKey(const Section& section, const QString& key) const;
@@ -51,6 +55,8 @@ public:
 
 private:
     void reindex();
+    // The entry of a line inside a section; false for a blank line or a section header.
+    static bool parseEntry(const QString& line, int index, Entry& entry);
     void insertLine(qsizetype at, const QString& line);
     void setLine(qsizetype at, const QString& line);
     void removeLines(qsizetype at, qsizetype count);

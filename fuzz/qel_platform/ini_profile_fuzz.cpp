@@ -69,6 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             abort();
         if (plat::profileGetSectionNames(path).size() < names.size())
             abort();
+        {
+            // The same edits in a batch, checked in memory and again on disk.
+            plat::ProfileBatch batch(path);
+            for (int i = 0; i < 3; ++i)
+                (void)plat::profileWriteString(section, QStringLiteral("K%1").arg(i), QStringLiteral("b"), path);
+            if (plat::profileGetString(section, QStringLiteral("K2"), {}, path) != QStringLiteral("b"))
+                abort();
+            if (!batch.commit())
+                abort();
+        }
+        if (plat::profileGetString(section, QStringLiteral("K1"), {}, path) != QStringLiteral("b"))
+            abort();
         (void)plat::profileWriteSection(section, {QStringLiteral("a=1"), QStringLiteral("b")}, path);
         (void)plat::profileDeleteKey(section, QStringLiteral("a"), path);
         (void)plat::profileDeleteSection(section, path);

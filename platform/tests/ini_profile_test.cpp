@@ -1,4 +1,5 @@
 #include "platform/ini_profile.h"
+#include "platform/ini_profile_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -289,4 +290,95 @@ TEST_F(IniProfile, SectionWriteAndDeletes)
     // Deleting from a missing file creates nothing.
     EXPECT_TRUE(profileDeleteKey(QStringLiteral("A"), QStringLiteral("q"), path(QStringLiteral("none.ini"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("none.ini"))));
+}
+
+TEST_F(IniProfile, BatchCollectsWritesAndReplacesTheFileOnce)
+{
+    writeRaw("[A]\r\nx=1\r\n");
+    {
+        ProfileBatch batch(path());
+        EXPECT_TRUE(profileWriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"), path()));
+        EXPECT_TRUE(profileWriteString(QStringLiteral("B"), QStringLiteral("y"), QStringLiteral("3"), path()));
+        EXPECT_TRUE(profileDeleteKey(QStringLiteral("A"), QStringLiteral("nosuch"), path()));
+        // Reads see the batch; the disk still holds the old file.
+        EXPECT_EQ(profileGetString(QStringLiteral("B"), QStringLiteral("y"), {}, path()), QStringLiteral("3"));
+        EXPECT_EQ(profileGetSectionNames(path()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        EXPECT_EQ(readRaw(), QByteArray("[A]\r\nx=1\r\n"));
+        {
+            ProfileBatch inner(path());   // joins: the outer batch writes
+            EXPECT_TRUE(profileWriteString(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("4"), path()));
+            EXPECT_TRUE(inner.commit());
+            EXPECT_EQ(readRaw(), QByteArray("[A]\r\nx=1\r\n"));
+        }
+        EXPECT_TRUE(batch.commit());
+        EXPECT_EQ(readRaw(), QByteArray("[A]\r\nx=2\r\nz=4\r\n\r\n[B]\r\ny=3\r\n"));
+        EXPECT_TRUE(batch.commit());   // once only
+    }
+    // After the batch, writes go straight to the file again.
+    EXPECT_TRUE(profileWriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("5"), path()));
+    EXPECT_EQ(readRaw(), QByteArray("[A]\r\nx=5\r\nz=4\r\n\r\n[B]\r\ny=3\r\n"));
+
+    // The destructor writes what was not committed; a batch on a new file creates it.
+    {
+        ProfileBatch batch(path(QStringLiteral("new.ini")));
+        EXPECT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"),
+                                       path(QStringLiteral("new.ini"))));
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("new.ini"))));
+    }
+    EXPECT_EQ(readRaw(QStringLiteral("new.ini")), QByteArray("[S]\r\nk=v\r\n"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("new.ini"), QStringLiteral("test.ini")}));
+}
+
+TEST_F(IniProfile, BatchOnAFileThatCannotBeWrittenFailsEveryWrite)
+{
+    writeRaw("[A]\r\nx=1\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    {
+        ProfileBatch batch(path());
+        EXPECT_FALSE(profileWriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"), path()));
+        EXPECT_FALSE(batch.commit());
+    }
+    EXPECT_EQ(readRaw(), QByteArray("[A]\r\nx=1\r\n"));
+    ::chmod(QFile::encodeName(path()).constData(), 0644);
+
+    ProfileBatch missingFolder(path(QStringLiteral("nofolder/x.ini")));
+    EXPECT_FALSE(profileWriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"),
+                                    path(QStringLiteral("nofolder/x.ini"))));
+    EXPECT_FALSE(missingFolder.commit());
+}
+
+TEST(IniText, KeyByKeyEditsKeepTheIndexOfAFreshParse)
+{
+    // Writes update the index in place; after every step it must equal the index that
+    // parsing the written text gives.
+    const QByteArray starts[] = {
+        "",
+        "; lines before any section\r\n",
+        "[A]\r\nx=1\r\n\r\n; c\r\n[B]\r\n\r\n[C]\r\nz=3\r\n\r\n",
+        "[A]\r\n[a]\r\nx=dup\r\n",
+    };
+    struct Write {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Write writes[] = {
+        {"A", "x", "2"}, {"B", "y", "1"}, {"A", "new", "n"}, {"D", "d", "4"}, {"b", "Y", "5"},
+        {"C", "z", "6"}, {"A", "x", ""}, {"E", "e", "= ="}, {"B", "w", "7"}, {"D", "k", "8"},
+    };
+    for (const QByteArray& start : starts) {
+        SCOPED_TRACE(start.toStdString());
+        plat::IniText text = plat::IniText::fromBytes(start);
+        for (const Write& w : writes) {
+            SCOPED_TRACE(std::string(w.section) + "/" + w.key);
+            text.setValue(QString::fromLatin1(w.section), QString::fromLatin1(w.key), QString::fromLatin1(w.value));
+            ASSERT_EQ(text.sections(), text.reparsed().sections());
+            const auto* s = text.findSection(QString::fromLatin1(w.section));
+            ASSERT_NE(s, nullptr);
+            const auto* e = text.findKey(*s, QString::fromLatin1(w.key));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->value, QString::fromLatin1(w.value));
+        }
+    }
 }
