@@ -1,8 +1,8 @@
 #include "frame/common_helpers.h"
 #include "frame/globals_text.h"
 #include "frame/messages.h"
-#include "frame/tests/message_recorder.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,47 +12,23 @@
 
 #include <cmath>
 
-// ---------------------------------------------------------------------------------
-// Stand-ins of the frame's message functions (weak: the real ones take over once they
-// are linked).
-
-MessageRecorder& messageRecorder()
-{
-    static MessageRecorder recorder;
-    return recorder;
-}
-
-__attribute__((weak)) long fnkMessageBox(long id, long style, const QString&, const QString&, const QString&)
-{
-    messageRecorder().boxIds.append(id);
-    messageRecorder().boxStyles.append(style);
-    return vbOK;
-}
-
-__attribute__((weak)) void subReportError(const std::exception& error)
-{
-    messageRecorder().errors.append(QString::fromUtf8(error.what()));
-}
-
-__attribute__((weak)) void subReportError(const QString& description)
-{
-    messageRecorder().errors.append(description);
-}
-
 namespace {
 
 class CommonHelpers : public ::testing::Test {
 protected:
+    // Boxes and error reports (each shows a box) are recorded, never shown.
     void SetUp() override
     {
-        messageRecorder().begin();
+        plat::setMessageBoxService(&boxes_);
         gStrDecimal = QStringLiteral(".");
     }
     void TearDown() override
     {
-        messageRecorder().end();
+        plat::setMessageBoxService(nullptr);
         gStrDecimal = QStringLiteral(".");
     }
+
+    plat::ScriptedMessageBoxes boxes_;
 };
 
 SYSTEMTIME hms(int h, int m, int s, int ms)
@@ -323,12 +299,12 @@ TEST_F(CommonHelpers, ParseAndFormatTime)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        messageRecorder().begin();
+        boxes_.clear();
         EXPECT_EQ(fnkParseTime(QString::fromLatin1(c.text)), c.parsed);
-        EXPECT_EQ(messageRecorder().errorCount(), c.errorInParse ? 1 : 0);
-        messageRecorder().begin();
+        EXPECT_EQ(boxes_.shown().size(), c.errorInParse ? 1 : 0);
+        boxes_.clear();
         EXPECT_EQ(fnkParseTimeColons(QString::fromLatin1(c.text)), c.colonsOnly);
-        EXPECT_EQ(messageRecorder().errorCount(), c.errorInColons ? 1 : 0);
+        EXPECT_EQ(boxes_.shown().size(), c.errorInColons ? 1 : 0);
     }
 
     struct FormatCase {
@@ -392,18 +368,15 @@ TEST_F(CommonHelpers, CheckFileName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        messageRecorder().begin();
+        boxes_.clear();
         QString name = QString::fromLatin1(c.text);
         EXPECT_EQ(fnkCheckFileName(name), c.result);
         EXPECT_EQ(name, QString::fromLatin1(c.after));
         if (c.box == plat::MbIcon::None) {
-            EXPECT_EQ(messageRecorder().boxCount(), 0);
+            EXPECT_TRUE(boxes_.shown().isEmpty());
         } else {
-            ASSERT_EQ(messageRecorder().boxCount(), 1);
-            EXPECT_EQ(messageRecorder().boxIcon(0), c.box);
-            if (!messageRecorder().boxIds.isEmpty()) {
-                EXPECT_EQ(messageRecorder().boxIds[0], c.box == plat::MbIcon::Warning ? 480 : 482);
-            }
+            ASSERT_EQ(boxes_.shown().size(), 1);
+            EXPECT_EQ(boxes_.shown()[0].icon, c.box);
         }
     }
 }
@@ -426,5 +399,5 @@ TEST_F(CommonHelpers, MakeFolderAndPathExists)
     EXPECT_FALSE(fnkMakeFolder(QStringLiteral("relative")));                 // no separator
     EXPECT_FALSE(fnkMakeFolder(QString()));
     EXPECT_FALSE(fnkPathExists(QString()));
-    EXPECT_EQ(messageRecorder().boxCount(), 0);
+    EXPECT_TRUE(boxes_.shown().isEmpty());
 }

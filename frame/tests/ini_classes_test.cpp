@@ -2,8 +2,8 @@
 #include "frame/globals_text.h"
 #include "frame/ini_file.h"
 #include "frame/string_list.h"
-#include "frame/tests/message_recorder.h"
 #include "monitoring/file_reader.h"
+#include "platform/message_box.h"
 #include "platform/vb_error.h"
 
 #include <QFile>
@@ -20,10 +20,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        messageRecorder().begin();
+        plat::setMessageBoxService(&boxes_);
         gStrDelimit = QStringLiteral(",");
     }
-    void TearDown() override { messageRecorder().end(); }
+    void TearDown() override { plat::setMessageBoxService(nullptr); }
 
     QString path(const QString& name = QStringLiteral("t.ini")) const { return dir_.filePath(name); }
 
@@ -41,6 +41,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    plat::ScriptedMessageBoxes boxes_;   // error reports would show here
 };
 
 int errorCode(const std::function<void()>& action)
@@ -68,7 +69,7 @@ TEST_F(IniClasses, ReadIniCutsAt126BytesExceptForFolders)
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("Empty"), path()), QString());
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("Missing"), path()), QString());
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("x"), path(QStringLiteral("none.ini"))), QString());
-    EXPECT_EQ(messageRecorder().errorCount(), 0);
+    EXPECT_TRUE(boxes_.shown().isEmpty());
 }
 
 TEST_F(IniClasses, WriteIniWritesIntoSettingIni)
