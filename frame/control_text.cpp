@@ -1,6 +1,7 @@
 #include "frame/control_text.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -99,7 +100,8 @@ bool fnkSetCaption(QObject* control, const QString& caption)
     auto* widget = qobject_cast<QWidget*>(control);
     if (!widget)
         return false;
-    if (qobject_cast<QComboBox*>(widget))
+    // List controls keep their entries: a combo box, and a list box (any item view).
+    if (qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget))
         return false;
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(caption);

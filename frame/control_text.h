@@ -23,7 +23,7 @@ QList<QObject*> fnkWindowControls(QWidget* window);
 QObject* fnkFindControl(QWidget* window, const QString& name, int index = -1, bool ignoreCase = false);
 
 // The caption of a control: text box text, button or label text, frame title, menu
-// item text, window title. Combo boxes keep their text. Returns false when the control
+// item text, window title. Combo boxes and list boxes keep their text. Returns false when the control
 // takes no caption.
 bool fnkSetCaption(QObject* control, const QString& caption);
 // The caption of button / tab number position (from 1) of a toolbar or tab strip.

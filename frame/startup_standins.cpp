@@ -26,6 +26,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <memory>
 
 long fnkCurrentIntensityMode()
 {
@@ -34,6 +35,12 @@ long fnkCurrentIntensityMode()
 }
 
 namespace {
+
+std::unique_ptr<plat::SingleInstanceLock>& instanceLock()
+{
+    static std::unique_ptr<plat::SingleInstanceLock> lock;
+    return lock;
+}
 
 // STAND-IN for the main window: an empty MDI window that ends the program when closed.
 class MainWindowStandin : public QMainWindow {
@@ -65,8 +72,10 @@ public:
     bool isAnotherInstanceRunning() override
     {
         // Held for the whole run; released by the system when the process ends.
-        static plat::SingleInstanceLock lock(fnkProgramName());
-        return !lock.isLocked() && !lock.tryLock();
+        auto& lock = instanceLock();
+        if (!lock)
+            lock = std::make_unique<plat::SingleInstanceLock>(fnkProgramName());
+        return !lock->isLocked() && !lock->tryLock();
     }
     bool isForeignProgramRunning() override { return plat::isProgramRunning(QStringLiteral("Pellroth")); }
 
@@ -149,4 +158,9 @@ StartupSteps& fnkStartupSteps()
 void setStartupSteps(StartupSteps* steps)
 {
     installedSteps() = steps;
+}
+
+void subReleaseInstanceLock()
+{
+    instanceLock().reset();
 }

@@ -77,6 +77,7 @@ FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
 
     shpComm = new QFrame(this);
     shpComm->setObjectName(QStringLiteral("shpComm"));
+    shpComm->setAccessibleName(QStringLiteral("shpComm"));
     shpComm->setGeometry(100, 205, 280, 80);
     shpComm->setAutoFillBackground(true);
     QPalette orange = shpComm->palette();
@@ -151,6 +152,7 @@ void FrmStartUp::runLoad()
     }
     subSetFormTexts(QStringLiteral("frmStartUp"));
     imgLogo->setPixmap(fncFenwickLoadResImage2(kLogoBitmapId));
+    setWindowTitle(fnkLoadAppString(1));   // no title bar, but screen readers read it
 
     // Neither check touches the serial port.
     if (steps.isAnotherInstanceRunning()) {
