@@ -37,6 +37,8 @@ protected:
         ini.write("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
         ini.close();
         documents = std::make_unique<startup_test::ScopedEnv>("QEL_DOCUMENTS_DIR", folder.path());
+        // The single-instance lock of this run only, apart from other test processes.
+        runtime = std::make_unique<startup_test::ScopedEnv>("QEL_RUNTIME_DIR", folder.path());
         qputenv("QEL_COM1", path("no-such-port").toLocal8Bit());
         qputenv("QEL_COM3", path("no-such-port").toLocal8Bit());
         gLngOnline = 1;
@@ -102,6 +104,7 @@ protected:
     }
 
     std::unique_ptr<startup_test::ScopedEnv> documents;
+    std::unique_ptr<startup_test::ScopedEnv> runtime;
     size_t unanswered = 0;
     bool panelFinished = false;
     int comboIndex = -1;
