@@ -190,14 +190,88 @@ void Form::setTop(double twips)
     f->move(sub_ ? f->x() : frameGeometry().x(), pixelsFromTwips(twips));
 }
 
+void Form::sizeFrame(QWidget* w, int width, int height)
+{
+    if (fixedBorder())
+        w->setFixedSize(width, height);
+    else
+        w->resize(width, height);
+}
+
+bool Form::fixedBorder() const
+{
+    return borderStyle_ != kVbSizable && borderStyle_ != kVbSizableToolWindow;
+}
+
+void Form::setBorderStyle(int style)
+{
+    borderStyle_ = std::clamp(style, 0, 5);
+    applyWindowFlags();
+}
+
+void Form::setControlBox(bool on)
+{
+    controlBox_ = on;
+    applyWindowFlags();
+}
+
+void Form::setMinButton(bool on)
+{
+    minButton_ = on;
+    applyWindowFlags();
+}
+
+void Form::setMaxButton(bool on)
+{
+    maxButton_ = on;
+    applyWindowFlags();
+}
+
+void Form::applyWindowFlags()
+{
+    Qt::WindowFlags flags;
+    if (sub_)
+        flags = Qt::SubWindow;
+    else if (borderStyle_ == kVbFixedDialog)
+        flags = Qt::Dialog;
+    else if (borderStyle_ == kVbFixedToolWindow || borderStyle_ == kVbSizableToolWindow)
+        flags = Qt::Tool;
+    else
+        flags = Qt::Window;
+    if (borderStyle_ == kVbBSNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox_) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            const bool plain = borderStyle_ == kVbFixedSingle || borderStyle_ == kVbSizable;
+            if (plain && minButton_)
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (plain && maxButton_)
+                flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    QWidget* frame = frameWidget();
+    const bool wasShown = visible();
+    frame->setWindowFlags(flags);
+    if (fixedBorder()) {
+        frame->setFixedSize(frame->size());
+    } else {
+        frame->setMinimumSize(0, 0);
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (wasShown)
+        frame->show();
+}
+
 void Form::setWidth(double twips)
 {
     const int outer = std::max(0, pixelsFromTwips(twips));
     if (sub_) {
-        sub_->resize(outer, sub_->height());
+        sizeFrame(sub_, outer, sub_->height());
     } else {
         const int extra = frameGeometry().width() - QWidget::width();
-        resize(std::max(0, outer - extra), QWidget::height());
+        sizeFrame(this, std::max(0, outer - extra), QWidget::height());
     }
 }
 
@@ -205,10 +279,10 @@ void Form::setHeight(double twips)
 {
     const int outer = std::max(0, pixelsFromTwips(twips));
     if (sub_) {
-        sub_->resize(sub_->width(), outer);
+        sizeFrame(sub_, sub_->width(), outer);
     } else {
         const int extra = frameGeometry().height() - QWidget::height();
-        resize(QWidget::width(), std::max(0, outer - extra));
+        sizeFrame(this, QWidget::width(), std::max(0, outer - extra));
     }
 }
 

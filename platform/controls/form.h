@@ -31,6 +31,15 @@ enum UnloadMode : int {
 
 enum WindowState : int { kVbNormal = 0, kVbMinimized = 1, kVbMaximized = 2 };
 
+enum FormBorderStyle : int {
+    kVbBSNone = 0,
+    kVbFixedSingle = 1,
+    kVbSizable = 2,            // the default
+    kVbFixedDialog = 3,
+    kVbFixedToolWindow = 4,
+    kVbSizableToolWindow = 5,
+};
+
 class Form : public QWidget {
 public:
     // mdiParent: the main window whose area holds the form (nullptr: top-level window).
@@ -74,6 +83,18 @@ public:
     int windowState() const;
     void setWindowState(int state);
 
+    // Border and title bar: BorderStyle (fixed styles keep the size the code gives),
+    // ControlBox (system menu and close button), MinButton and MaxButton (single and
+    // sizable borders only).
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    bool controlBox() const { return controlBox_; }
+    void setControlBox(bool on);
+    bool minButton() const { return minButton_; }
+    void setMinButton(bool on);
+    bool maxButton() const { return maxButton_; }
+    void setMaxButton(bool on);
+
     // Makes the form the active window (and its child area's active child).
     void activate();
     bool isActiveForm() const;
@@ -108,6 +129,9 @@ private:
     QWidget* frameWidget() const;   // the window that carries the outer frame
     void ensureSubWindow();
     void fireActivate(bool active);
+    void applyWindowFlags();
+    bool fixedBorder() const;
+    void sizeFrame(QWidget* w, int width, int height);
 
     QString name_;
     MdiMainForm* mdiParent_;   // cleared when the main window goes first
@@ -116,6 +140,10 @@ private:
     bool active_ = false;
     bool unloading_ = false;
     bool keyPreview_ = false;
+    int borderStyle_ = kVbSizable;
+    bool controlBox_ = true;
+    bool minButton_ = true;
+    bool maxButton_ = true;
     QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -178,3 +178,47 @@ TEST(MdiMainForm, ClosingAsksEveryChildAndAnyCancelKeepsAllOpen)
     EXPECT_FALSE(child->loaded());
     EXPECT_EQ(events, (QStringList{"main.QueryUnload 0", "child.QueryUnload 4", "child.Unload", "main.Unload"}));
 }
+
+TEST(Form, BorderStylesGiveTitleButtonsAndFixedSizes)
+{
+    struct Case {
+        int style; bool controlBox; bool minMax;
+        Qt::WindowType type; bool frameless; bool close; bool minimize; bool fixed;
+    };
+    const Case cases[] = {
+        {kVbSizable, true, true, Qt::Window, false, true, true, false},
+        {kVbFixedSingle, false, true, Qt::Window, false, false, false, true},   // no control box
+        {kVbFixedDialog, true, true, Qt::Dialog, false, true, false, true},     // dialogs: no min/max
+        {kVbBSNone, true, true, Qt::Window, true, false, false, true},
+        {kVbSizableToolWindow, true, true, Qt::Tool, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        Form frm(QStringLiteral("frmDlg"));
+        frm.resize(300, 200);
+        frm.setControlBox(c.controlBox);
+        frm.setMinButton(c.minMax);
+        frm.setBorderStyle(c.style);
+        const Qt::WindowFlags f = frm.windowFlags();
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(f & Qt::WindowType_Mask, c.type);
+        EXPECT_EQ(bool(f & Qt::FramelessWindowHint), c.frameless);
+        EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(bool(f & Qt::WindowMinimizeButtonHint), c.minimize);
+        EXPECT_EQ(frm.minimumSize() == frm.maximumSize(), c.fixed);
+        frm.setWidth(6000);   // code may still size a fixed form
+        EXPECT_EQ(frm.width(), 6000);
+    }
+}
+
+TEST(Form, ChangingTheBorderOfAShownFormKeepsItShown)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    auto* child = new Form(QStringLiteral("frmGrpSetting"), &main);
+    main.show();
+    child->show();
+    child->setBorderStyle(kVbFixedToolWindow);
+    EXPECT_TRUE(child->visible());
+    EXPECT_TRUE(child->subWindow()->windowFlags() & Qt::SubWindow);
+    child->setHeight(2640);
+    EXPECT_EQ(child->height(), 2640);
+}
