@@ -16,6 +16,7 @@
 #include "frame/startup_globals.h"
 #include "link/command_builders.h"
 #include "link/defaults.h"
+#include "link/param_image.h"
 #include "link/read_all.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -30,8 +31,7 @@
 
 long fnkCurrentIntensityMode()
 {
-    // STAND-IN: lngIntensityMode of the parameter image; until then the value read.
-    return gLngIntensity;
+    return gTypParamImage.lngIntensityMode;
 }
 
 namespace {
