@@ -1,6 +1,7 @@
 // The command builders over a scripted port: the texts they send, their timeouts, what
 // they decode, and what they leave alone offline or after a failure.
 #include "link/command_builders.h"
+#include "link/reply_decoding.h"
 #include "link/link_state.h"
 #include "link/tests/link_test_support.h"
 
@@ -344,6 +345,44 @@ TEST_F(Builders, CalculationModeStopsAtTheFirstFailure)
     EXPECT_FALSE(fnkSetCalculationMode(1));
     EXPECT_EQ(port.frames.size(), 2);
     EXPECT_EQ(reportedErrors.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Builders, DecimalPointFromAreaD3)
+{
+    gIntCurCh = 2;
+    struct Case {
+        QByteArray data;   // reply data from element 4
+        long code;
+        double factor;
+    };
+    const Case cases[] = {{"000002", 2, 100}, {"000007", 4, 1}, {"00000000", 0, 10000}};
+    for (const Case& c : cases) {
+        answerOk("0101", c.data);
+        long code = -1;
+        double factor = -1;
+        subReadPointBlock(code, factor);
+        EXPECT_EQ(code, c.code) << c.data.constData();
+        EXPECT_EQ(factor, c.factor) << c.data.constData();
+    }
+    EXPECT_EQ(port.commands().first(), "0101D30002000001");
+
+    // A refused read and a reply without the code leave both and are reported.
+    port.queue(reply("00", "0101", "2204"));
+    answer({2});   // Cancel in the error box
+    answerOk("0101", "0000");
+    long code = 3;
+    double factor = 10;
+    subReadPointBlock(code, factor);
+    EXPECT_EQ(reportedErrors.size(), 1);
+    gLinkEndRequested = false;
+    subReadPointBlock(code, factor);
+    EXPECT_EQ(reportedErrors.size(), 2);
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(factor, 10);
 }
 
 } // namespace
