@@ -1,8 +1,12 @@
 #pragma once
 // Small helpers shared by the group readers and the type blocks: one parameter or area
 // read of the current channel, and the failure policies around it.
+#include "link/link_hooks.h"
+#include "platform/vb_error.h"
+
 #include <QString>
 #include <cstdint>
+#include <exception>
 
 namespace readers {
 
@@ -41,8 +45,18 @@ int16_t toInt(double value);
 
 // Runs a reader's body; a run-time fault shows message 432 and gives False.
 template <typename Body>
-bool guarded(Body&& body);
+bool guarded(Body&& body)
+{
+    try {
+        return body();
+    } catch (const plat::VbError& e) {
+        linkReportError(e.description());
+        return false;
+    } catch (const std::exception& e) {
+        linkReportError(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
 
 } // namespace readers
 
-#include "link/group_readers_support_impl.h"

@@ -285,3 +285,14 @@ TEST_F(GroupReadersTest, FailurePolicies)
         TearDown();
     }
 }
+
+// A value that does not fit its field is a run-time fault: message 432 and False, the
+// program goes on.
+TEST_F(GroupReadersTest, ValueBeyondTheFieldIsReported)
+{
+    start(6, 1, 1);
+    setParam(1, 0xC04A, 40000);   // the measuring time is a 16-bit field
+    EXPECT_FALSE(fnkReadMeasureGroup(-1));
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(appEnds + immediateEnds, 0);
+}
