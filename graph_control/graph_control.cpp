@@ -156,9 +156,6 @@ HResult GraphControl::get_Enabled(VariantBool* p) { if (!p) return E_POINTER; *p
 
 // ---- properties 1 to 34 -----------------------------------------------------------
 
-#define QUILLET_GET(name, expr) \
-    HResult GraphControl::get_##name(decltype(expr)* pVal) { if (!pVal) return E_POINTER; *pVal = (expr); return S_OK; }
-
 HResult GraphControl::get_GraphType(int32_t* p) { if (!p) return E_POINTER; *p = state_.graphType; return S_OK; }
 HResult GraphControl::put_GraphType(int32_t v) { state_.graphType = v; return S_OK; }
 
@@ -199,7 +196,6 @@ QUILLET_ROW_PROPERTIES(HighColor, OnOff_HIGH, 1)
 QUILLET_ROW_PROPERTIES(PassColor, OnOff_PASS, 2)
 QUILLET_ROW_PROPERTIES(LowColor, OnOff_LOW, 3)
 #undef QUILLET_ROW_PROPERTIES
-#undef QUILLET_GET
 
 HResult GraphControl::get_pintHoldGraphFlag(VariantBool* p) { if (!p) return E_POINTER; *p = readBool(state_.pintHoldGraphFlag); return S_OK; }
 HResult GraphControl::put_pintHoldGraphFlag(VariantBool v) { state_.pintHoldGraphFlag = storeBool(v); return S_OK; }

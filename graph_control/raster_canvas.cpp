@@ -140,6 +140,14 @@ uint32_t applyRasterOp(int32_t rop, uint32_t pen, uint32_t below)
     return out & 0x00FFFFFFu;
 }
 
+RasterCanvas::RasterCanvas(QImage& image) : image_(image)
+{
+    if (!image_.isNull()) {
+        bits_ = reinterpret_cast<uint32_t*>(image_.bits());
+        stride_ = image_.bytesPerLine() / 4;
+    }
+}
+
 int32_t RasterCanvas::setRasterOp(int32_t rop)
 {
     const int32_t previous = rop_;
@@ -157,15 +165,14 @@ Pen RasterCanvas::selectPen(const Pen& pen)
 uint32_t RasterCanvas::pixel(int x, int y) const
 {
     if (!inside(x, y)) return 0;
-    return toColorRef(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
+    return toColorRef(bits_[static_cast<qsizetype>(y) * stride_ + x]);
 }
 
 void RasterCanvas::plot(int64_t x, int64_t y, uint32_t color)
 {
     if (!inside(x, y)) return;
-    uint32_t* line = reinterpret_cast<uint32_t*>(image_.scanLine(static_cast<int>(y)));
-    const uint32_t below = toColorRef(line[x]);
-    line[x] = toArgb(applyRasterOp(rop_, color, below));
+    uint32_t& p = bits_[static_cast<qsizetype>(y) * stride_ + static_cast<qsizetype>(x)];
+    p = rop_ == kRopCopyPen ? toArgb(color) : toArgb(applyRasterOp(rop_, color, toColorRef(p)));
 }
 
 void RasterCanvas::lineTo(int32_t x, int32_t y)
@@ -225,10 +232,11 @@ void RasterCanvas::drawWideLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
 
 void RasterCanvas::fillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t color)
 {
-    const int32_t saved = rop_;
-    rop_ = kRopCopyPen;
-    fillRectRop(left, top, right, bottom, color);
-    rop_ = saved;
+    const int64_t x0 = std::max<int64_t>(0, left), x1 = std::min<int64_t>(image_.width(), right);
+    const int64_t y0 = std::max<int64_t>(0, top), y1 = std::min<int64_t>(image_.height(), bottom);
+    if (x0 >= x1) return;
+    const uint32_t argb = toArgb(color & 0x00FFFFFFu);
+    for (int64_t y = y0; y < y1; ++y) std::fill_n(bits_ + y * stride_ + x0, x1 - x0, argb);
 }
 
 void RasterCanvas::fillRectRop(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t color)

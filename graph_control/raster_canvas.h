@@ -46,7 +46,7 @@ uint32_t applyRasterOp(int32_t rop, uint32_t pen, uint32_t below);
 class RasterCanvas {
 public:
     // The image must be QImage::Format_RGB32.
-    explicit RasterCanvas(QImage& image) : image_(image) {}
+    explicit RasterCanvas(QImage& image);
 
     // Invalid operations are refused and the current one stays; returns the previous.
     int32_t setRasterOp(int32_t rop);
@@ -82,6 +82,8 @@ private:
     }
 
     QImage& image_;
+    uint32_t* bits_ = nullptr;     // the pixels, taken once (a write access detaches)
+    qsizetype stride_ = 0;         // pixels per row
     int32_t rop_ = kRopCopyPen;
     uint32_t bkColor_ = 0x00FFFFFF;
     Pen pen_{};

@@ -1,0 +1,88 @@
+// Cost of the graph control's drawing on the sizes the graph windows use: a Draw of
+// five 50-sample arrays on the 500 x 300 plot and on the 500 x 100 chart strip, the
+// background repaint (Cls) and the copy of a clean buffer to the window.
+#include "graph_control/graph_control.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+qcom::Variant block(int k, int32_t head)
+{
+    auto array = std::make_shared<qcom::SafeArray>(std::vector<qcom::SafeArray::Bound>{{0, 50}, {0, 2}});
+    for (int32_t i = 0; i < 50; ++i) {
+        array->put({i, 0}, 50 + ((i * 7 + k * 13) % 41) - 20);
+        array->put({i, 1}, head | ((i % 3) ? 0x8004 : 0x0001));
+    }
+    return qcom::Variant::fromArray(array);
+}
+
+struct Fixture {
+    explicit Fixture(int w, int h, int32_t graphType, int32_t drawWidth = 1)
+    {
+        control->put_GraphType(graphType);
+        control->put_DrawWidth(drawWidth);
+        for (int slot = 0; slot < 5; ++slot) {
+            control->SetDispUnitNo(slot, 1);
+            control->SetDispChNo(slot, slot);
+            control->SetDispOnOff(slot, qcom::VARIANT_TRUE);
+        }
+        target = QImage(w, h, QImage::Format_RGB32);
+        QPainter painter(&target);
+        control->paintControl(painter, quillet::BufferRect{0, 0, w, h});
+        for (int k = 0; k < 5; ++k) arrays[k] = block(k, 1 << 24);
+    }
+    ~Fixture() { control->Release(); }
+    quillet::GraphControl* control = quillet::GraphControl::create();
+    QImage target;
+    qcom::Variant arrays[5];
+};
+
+void BM_DrawFlowPlot(benchmark::State& state)
+{
+    Fixture f(500, 300, 0, static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) f.control->Draw(f.arrays[0], f.arrays[1], f.arrays[2], f.arrays[3], f.arrays[4]);
+}
+BENCHMARK(BM_DrawFlowPlot)->Arg(1)->Arg(2);
+
+void BM_DrawChartStrip(benchmark::State& state)
+{
+    Fixture f(500, 100, 1);
+    for (auto _ : state) f.control->Draw(f.arrays[0], f.arrays[1], f.arrays[2], f.arrays[3], f.arrays[4]);
+}
+BENCHMARK(BM_DrawChartStrip);
+
+void BM_ClsPlot(benchmark::State& state)
+{
+    Fixture f(500, 300, 0);
+    f.control->put_H_HisWidth(10);
+    f.control->put_L_HisWidth(10);
+    for (auto _ : state) f.control->Cls(qcom::VARIANT_FALSE);
+}
+BENCHMARK(BM_ClsPlot);
+
+void BM_RepaintCleanPlot(benchmark::State& state)
+{
+    Fixture f(500, 300, 0);
+    for (auto _ : state) {
+        QPainter painter(&f.target);
+        f.control->paintControl(painter, quillet::BufferRect{0, 0, 500, 300});
+    }
+}
+BENCHMARK(BM_RepaintCleanPlot);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
