@@ -5,8 +5,8 @@
 #include "frame/language_rule.h"
 #include "frame/messages.h"
 #include "frame/startup_globals.h"
-#include "frame/startup_standins.h"
 #include "link/link_state.h"
+#include "link/param_image.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
@@ -143,7 +143,7 @@ SettingIniValues fnkCurrentSettingIniValues()
     v.ifuFolder = gStrIfuFolder;
     v.oneShotFolder = gStrOneShotFolder;
     v.bankFolder = gStrBankFolder;
-    v.intensity = fnkCurrentIntensityMode();
+    v.intensity = gTypParamImage.lngIntensityMode;
     v.subDigital = gIntSubDigitalIndex;
     v.lastAmp = ampTypeOf(gIntCurCh);
     v.english = gLngEnglish != LangJapanese;

@@ -1,7 +1,5 @@
-// The program's start-up steps. Where the configuration, the link, the detection or
-// the main window are not wired in yet, a clearly marked stand-in takes their place:
-// the start then stops where they begin (no amplifier is detected, so the connection
-// dialog appears; OffLine goes on to a bare main window).
+// The program's start-up steps. Where the configuration or the main window are not
+// wired in yet, a clearly marked stand-in takes their place.
 #include "frame/startup_standins.h"
 #include "frame/startup_steps.h"
 
@@ -16,7 +14,6 @@
 #include "frame/startup_globals.h"
 #include "link/command_builders.h"
 #include "link/defaults.h"
-#include "link/param_image.h"
 #include "link/read_all.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -28,11 +25,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <memory>
-
-long fnkCurrentIntensityMode()
-{
-    return gTypParamImage.lngIntensityMode;
-}
 
 namespace {
 

@@ -1,10 +1,9 @@
 #pragma once
-// Stand-ins for what the configuration, the link, the detection and the main window
-// provide. Each is replaced by the real call when that part is wired in.
+// The program's start-up steps (frame/startup_standins.cpp): the real calls where the
+// configuration, the link, the detection and the main window are wired in, clearly
+// marked stand-ins where they are not yet.
 #include <QString>
 
 // Releases the single-instance lock the start-up took (tests; the system releases it
 // when the process ends).
 void subReleaseInstanceLock();
-// lngIntensityMode of the parameter image (the current channel's intensity mode).
-long fnkCurrentIntensityMode();

@@ -328,3 +328,15 @@ TEST(ProgressWindow, CountsAsAnOpenDialogWhileLoaded)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RangeText, JoinsTheTextsMinimumUnitAndMaximumWithoutBlanks)
+{
+    ASSERT_TRUE(loadLanguage(false));
+    EXPECT_EQ(fnkRangeText(QVariant(0.5), QVariant(int(100)), QStringLiteral("mm")),
+              fncFenwickLoadResString(439) + QStringLiteral("0.5mm") + fncFenwickLoadResString(440) +
+                  QStringLiteral("mm100") + fncFenwickLoadResString(441));
+}
+
+} // namespace
