@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint16_t kRespOk = 0x0000;
 constexpr uint16_t kRespSettingError = 0x2203;
+constexpr uint16_t kRespNotInMode = 0x2204;
 constexpr uint16_t kRespIllegal = 0x2205;
 
 std::string upper(std::string s)
@@ -201,6 +202,14 @@ std::vector<uint8_t> Device::valueBytes(uint16_t code, int index, int64_t value)
     return out;
 }
 
+int64_t Device::liveValue(int ch, int64_t nowMs) const
+{
+    if (ch < 1 || ch > static_cast<int>(channels_.size()))
+        return 0;
+    const LiveSource src = liveSourceFor(channels_[ch - 1], ch);
+    return LiveValues::valueAt(src, live_.timeFor(nowMs));
+}
+
 int64_t Device::acuValue(int unit, int64_t nowMs) const
 {
     // ACU units exist only with the interface unit; the others report no data.
@@ -315,7 +324,9 @@ Reply Device::paramWrite(const std::string& cmd)
         setSystemParam(c & 0x0FFF, value);
         if ((c & 0x0FFF) == 0) {
             const int bankCount = 1 << std::clamp(static_cast<int>(value), 0, 3);
-            banks_.resize(bankCount);
+            BankState fresh;
+            fresh.items[kFixedSlot] = kFixedSlotItem;
+            banks_.resize(bankCount, fresh);
             currentBank_ = std::min(currentBank_, bankCount - 1);
         }
         return okReply(0x02, 0x02);
@@ -323,6 +334,10 @@ Reply Device::paramWrite(const std::string& cmd)
     if (unitLevel) {
         const int slot = idx >> 8;
         if (c == 0x8000 && idx == 0) {
+            // Banks change from the line only while the switching method (A005) is 0;
+            // otherwise the external input has them.
+            if (systemParam(5) != 0)
+                return errorReply(0x02, 0x02, kRespNotInMode);
             if (value < 0 || value >= static_cast<int64_t>(banks_.size()))
                 return errorReply(0x02, 0x02, kRespSettingError);
             currentBank_ = static_cast<int>(value);
@@ -453,18 +468,6 @@ std::vector<uint8_t> Device::readBackImage() const
 void Device::finishReceive(const std::vector<uint8_t>& data)
 {
     images_[transferUnit_] = data;
-}
-
-} // namespace ampsim
-
-namespace ampsim {
-
-int64_t Device::liveValue(int ch, int64_t nowMs) const
-{
-    if (ch < 1 || ch > static_cast<int>(channels_.size()))
-        return 0;
-    const LiveSource src = liveSourceFor(channels_[ch - 1], ch);
-    return LiveValues::valueAt(src, live_.timeFor(nowMs));
 }
 
 } // namespace ampsim

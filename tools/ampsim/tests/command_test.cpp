@@ -64,8 +64,14 @@ void spawn(Child& child, std::vector<std::string> args)
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    ASSERT_EQ(posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    const int spawned = posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        child.pid = -1;
+        ::close(pipefd[0]);
+        ::close(pipefd[1]);
+        FAIL() << "cannot start " << argv[0];
+    }
     ::close(pipefd[1]);
     child.out = ::fdopen(pipefd[0], "r");
 }
@@ -73,7 +79,8 @@ void spawn(Child& child, std::vector<std::string> args)
 TEST(Command, PrintsItsLineAndServesUntilStopped)
 {
     Child child;
-    spawn(child, {});
+    ASSERT_NO_FATAL_FAILURE(spawn(child, {}));
+    ASSERT_NE(child.out, nullptr);
     char first[256] = {};
     ASSERT_NE(std::fgets(first, sizeof first, child.out), nullptr);
     std::string path = first;
@@ -99,7 +106,7 @@ TEST(Command, RefusesBadArgumentsAndConfigurations)
     };
     for (const auto& args : cases) {
         Child child;
-        spawn(child, args);
+        ASSERT_NO_FATAL_FAILURE(spawn(child, args));
         EXPECT_EQ(child.waitExit(), 2) << args[0];
     }
 }

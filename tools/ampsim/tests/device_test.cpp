@@ -117,11 +117,19 @@ TEST(DeviceUnit, BanksSlotsAndSystemSettings)
     EXPECT_EQ(body(d, "0201800103008001"), "00000002010000800103008001" "FF00");
     EXPECT_EQ(body(d, "0202800000008001" "0400"), "00000002022203");
     EXPECT_EQ(body(d, "0201800000008001"), "00000002010000800000008001" "0200");
+    // With the external switching method (A005 = 1) the bank stays.
+    EXPECT_EQ(body(d, "0202A00500008001" "0100"), "00000002020000");
+    EXPECT_EQ(body(d, "0202800000008001" "0100"), "00000002022204");
+    EXPECT_EQ(body(d, "0202A00500008001" "0000"), "00000002020000");
+    EXPECT_EQ(d.currentBank(), 2);
     // system settings A000..A006 are one byte; A000 decides the bank count
     EXPECT_EQ(body(d, "0201A00000008001"), "00000002010000A00000008001" "0200");
     EXPECT_EQ(body(d, "0202A00000008001" "0100"), "00000002020000");
     EXPECT_EQ(d.bankCount(), 2);
     EXPECT_EQ(d.currentBank(), 1);
+    EXPECT_EQ(body(d, "0202A00000008001" "0300"), "00000002020000");
+    EXPECT_EQ(d.bankCount(), 8);
+    EXPECT_EQ(d.bank(7).items[5], 100);   // slot 5 always holds the object without parameters
     EXPECT_EQ(body(d, "0202A00600008001" "0100"), "00000002020000");
     EXPECT_EQ(d.systemParam(6), 1);
 }
