@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -63,12 +64,18 @@ QWidget* fnkFindLoadedWindow(const QString& name)
         if (w->objectName() == name)
             return w;
     }
-    // MDI children and docked windows are not top-level widgets.
+    // MDI children are not top-level widgets; a control that happens to carry a
+    // window's name (a frame inside another window) comes last.
+    QWidget* control = nullptr;
     for (QWidget* w : QApplication::allWidgets()) {
-        if (w->objectName() == name)
+        if (w->objectName() != name)
+            continue;
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()))
             return w;
+        if (!control)
+            control = w;
     }
-    return nullptr;
+    return control;
 }
 
 QList<QObject*> fnkWindowControls(QWidget* window)

@@ -154,3 +154,21 @@ TEST(FormTextDispatcher, KnowsTheWindowNamesAndIgnoresOthers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormTextWindows, AWindowIsPreferredToAControlOfTheSameName)
+{
+    ASSERT_TRUE(loadLanguage(false));
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("frmMAIN"));
+    auto* frame = new QLabel(&main);
+    frame->setObjectName(QStringLiteral("frmLoging"));   // a control that carries a window's name
+    QDialog window;
+    window.setObjectName(QStringLiteral("frmLoging"));
+    subSetFormTexts(QStringLiteral("frmLoging"));
+    EXPECT_EQ(window.windowTitle(), fncFenwickLoadResString(2000));
+    EXPECT_TRUE(frame->windowTitle().isEmpty());
+}
+
+} // namespace
