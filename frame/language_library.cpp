@@ -5,6 +5,7 @@
 #include "frame/messages.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/vb_number.h"
 
 #include <QImage>
 #include <QLibrary>
@@ -44,9 +45,9 @@ void showPlainBox(const QString& title, const QString& text, plat::MbIcon icon =
 void showMissingId(long id)
 {
     showPlainBox(QStringLiteral("現行デバッグ用"),
-                 QStringLiteral("リソースID: %1が登録されていません。\n"
-                                "リソースライブラリへの登録が必要です。販売元へお問い合わせください。")
-                     .arg(id),
+                 QStringLiteral("リソースID: ") + plat::vbStr(static_cast<int64_t>(id)) +
+                     QStringLiteral("が登録されていません。\n"
+                                    "リソースライブラリへの登録が必要です。販売元へお問い合わせください。"),
                  plat::MbIcon::Information);
 }
 

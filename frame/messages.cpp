@@ -49,7 +49,7 @@ plat::MessageBoxRequest requestFor(const QString& title, const QString& text, lo
 void showErrorBox(const QString& title, const std::exception& error)
 {
     const auto* vb = dynamic_cast<const plat::VbError*>(&error);
-    const QString number = QString::number(vb ? vb->number() : 0);
+    const QString number = plat::vbStr(static_cast<int64_t>(vb ? vb->number() : 0));
     const QString description = vb ? vb->description() : QString::fromUtf8(error.what());
     plat::messageBoxService().show(
         requestFor(title, QStringLiteral("Error: ") + number + QStringLiteral(". ") + description, vbOKOnly));
