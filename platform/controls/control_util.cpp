@@ -16,6 +16,18 @@ int pixelsFromTwips(double twips)
     return static_cast<int>(px < 0 ? -std::floor(-px + 0.5) : std::floor(px + 0.5));
 }
 
+int pixelsFromScale(ScaleUnit unit, double value)
+{
+    if (unit == ScaleUnit::Twips)
+        return pixelsFromTwips(value);
+    return static_cast<int>(value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5));
+}
+
+int scaleFromPixels(ScaleUnit unit, int pixels)
+{
+    return unit == ScaleUnit::Twips ? twipsFromPixels(pixels) : pixels;
+}
+
 void setGeometryTwips(QWidget* w, double left, double top, double width, double height)
 {
     w->setGeometry(pixelsFromTwips(left), pixelsFromTwips(top),

@@ -19,6 +19,11 @@ constexpr int kTwipsPerPixel = 15;
 int pixelsFromTwips(double twips);
 inline int twipsFromPixels(int pixels) { return pixels * kTwipsPerPixel; }
 
+// The unit of a container's coordinates (its ScaleMode): twips unless set to pixels.
+enum class ScaleUnit { Twips, Pixels };
+int pixelsFromScale(ScaleUnit unit, double value);
+int scaleFromPixels(ScaleUnit unit, int pixels);
+
 // Geometry of a control within its container, in twips. Reads give whole pixels
 // times 15, as the original forms did.
 void setGeometryTwips(QWidget* w, double left, double top, double width, double height);

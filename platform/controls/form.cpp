@@ -294,8 +294,8 @@ void Form::move(double left, double top, double width, double height)
     setHeight(height);
 }
 
-int Form::scaleWidth() const { return twipsFromPixels(QWidget::width()); }
-int Form::scaleHeight() const { return twipsFromPixels(QWidget::height()); }
+int Form::scaleWidth() const { return scaleFromPixels(scaleUnit_, QWidget::width()); }
+int Form::scaleHeight() const { return scaleFromPixels(scaleUnit_, QWidget::height()); }
 
 int Form::windowState() const
 {

@@ -8,6 +8,8 @@
 // 2 maximised. A modal show runs a local event loop until the form is unloaded or
 // hidden. The caption is the window title. Enter and Escape that no control used
 // press the form's Default and Cancel command buttons.
+#include "platform/controls/control_util.h"
+
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
@@ -78,8 +80,11 @@ public:
     void setWidth(double twips);
     void setHeight(double twips);
     void move(double left, double top, double width, double height);
+    // Client area in the form's scale unit (twips unless set to pixels).
     int scaleWidth() const;
     int scaleHeight() const;
+    ScaleUnit scaleUnit() const { return scaleUnit_; }
+    void setScaleUnit(ScaleUnit unit) { scaleUnit_ = unit; }
     int windowState() const;
     void setWindowState(int state);
 
@@ -141,6 +146,7 @@ private:
     bool unloading_ = false;
     bool keyPreview_ = false;
     int borderStyle_ = kVbSizable;
+    ScaleUnit scaleUnit_ = ScaleUnit::Twips;
     bool controlBox_ = true;
     bool minButton_ = true;
     bool maxButton_ = true;

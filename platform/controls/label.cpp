@@ -67,7 +67,7 @@ void Label::mousePressEvent(QMouseEvent* event)
     if (onMouseDown) {
         const QPoint p = event->position().toPoint();
         onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
-                    twipsFromPixels(p.x()), twipsFromPixels(p.y()));
+                    scaleFromPixels(unit_, p.x()), scaleFromPixels(unit_, p.y()));
     }
     QLabel::mousePressEvent(event);
 }

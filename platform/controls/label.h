@@ -2,6 +2,7 @@
 // Label: a caption with alignment (0 left, 1 right, 2 centre), colours, BackStyle
 // (0 transparent, 1 opaque), BorderStyle (0 none, 1 single), WordWrap and AutoSize.
 // The caption is also its accessible name. Events: Click, DblClick, MouseDown.
+#include "platform/controls/control_util.h"
 #include "platform/controls/vb_color.h"
 
 #include <QLabel>
@@ -25,6 +26,8 @@ public:
     void setBackStyle(int style);
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
+    // Unit of the mouse event coordinates (the container's scale; twips by default).
+    void setScaleUnit(ScaleUnit unit) { unit_ = unit; }
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
 
@@ -45,6 +48,7 @@ private:
     int borderStyle_ = 0;
     bool autoSize_ = false;
     bool pressed_ = false;
+    ScaleUnit unit_ = ScaleUnit::Twips;
 };
 
 } // namespace ctl

@@ -21,12 +21,7 @@ Qt::PenStyle penStyle(int style)
     }
 }
 
-int scaleToPixels(ScaleUnit unit, double v)
-{
-    if (unit == ScaleUnit::Twips)
-        return pixelsFromTwips(v);
-    return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));
-}
+int scaleToPixels(ScaleUnit unit, double v) { return pixelsFromScale(unit, v); }
 
 } // namespace
 

@@ -2,13 +2,12 @@
 // Line and Shape: drawn figures on a container, above its own drawing, transparent to
 // the mouse. Coordinates are in the container's scale: twips (the default) or pixels
 // (containers whose scale unit is the pixel). Their accessible name is the control name.
+#include "platform/controls/control_util.h"
 #include "platform/controls/vb_color.h"
 
 #include <QWidget>
 
 namespace ctl {
-
-enum class ScaleUnit { Twips, Pixels };
 
 class LineControl : public QWidget {
 public:

@@ -52,20 +52,20 @@ void PictureBox::cls()
     update();
 }
 
-void PictureBox::line(int x1, int y1, int x2, int y2, VbColor color, int width)
+void PictureBox::line(double x1, double y1, double x2, double y2, VbColor color, int widthPixels)
 {
     fitCanvas();
     QPainter p(&canvas_);
-    p.setPen(QPen(toQColor(color), width));
-    p.drawLine(x1, y1, x2, y2);
+    p.setPen(QPen(toQColor(color), widthPixels));
+    p.drawLine(px(x1), px(y1), px(x2), px(y2));
     update();
 }
 
-void PictureBox::box(int x1, int y1, int x2, int y2, VbColor color, bool filled)
+void PictureBox::box(double x1, double y1, double x2, double y2, VbColor color, bool filled)
 {
     fitCanvas();
     QPainter p(&canvas_);
-    const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+    const QRect r = QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
     if (filled)
         p.fillRect(r, toQColor(color));
     else {
@@ -75,20 +75,20 @@ void PictureBox::box(int x1, int y1, int x2, int y2, VbColor color, bool filled)
     update();
 }
 
-void PictureBox::pset(int x, int y, VbColor color)
+void PictureBox::pset(double x, double y, VbColor color)
 {
     fitCanvas();
-    if (canvas_.rect().contains(x, y))
-        canvas_.setPixel(x, y, toQColor(color).rgb());
+    if (canvas_.rect().contains(px(x), px(y)))
+        canvas_.setPixel(px(x), px(y), toQColor(color).rgb());
     update();
 }
 
-VbColor PictureBox::pointColor(int x, int y) const
+VbColor PictureBox::pointColor(double x, double y) const
 {
     fitCanvas();
-    if (!canvas_.rect().contains(x, y))
+    if (!canvas_.rect().contains(px(x), px(y)))
         return 0xFFFFFFFFu;   // outside: -1, as the original answers
-    return fromQColor(QColor(canvas_.pixel(x, y)));
+    return fromQColor(QColor(canvas_.pixel(px(x), px(y))));
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -118,7 +118,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     if (onMouseDown) {
         const QPoint pt = event->position().toPoint();
         onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
-                    twipsFromPixels(pt.x()), twipsFromPixels(pt.y()));
+                    scaleFromPixels(unit_, pt.x()), scaleFromPixels(unit_, pt.y()));
     }
 }
 
@@ -127,7 +127,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
     if (onMouseMove) {
         const QPoint pt = event->position().toPoint();
         onMouseMove(vbMouseButton(event->buttons()), vbShiftState(event->modifiers()),
-                    twipsFromPixels(pt.x()), twipsFromPixels(pt.y()));
+                    scaleFromPixels(unit_, pt.x()), scaleFromPixels(unit_, pt.y()));
     }
 }
 
@@ -136,7 +136,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     const QPoint pt = event->position().toPoint();
     if (onMouseUp)
         onMouseUp(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
-                  twipsFromPixels(pt.x()), twipsFromPixels(pt.y()));
+                  scaleFromPixels(unit_, pt.x()), scaleFromPixels(unit_, pt.y()));
     const bool click = pressed_ && rect().contains(pt);
     pressed_ = false;
     if (click && onClick)

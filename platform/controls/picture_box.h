@@ -1,10 +1,12 @@
 #pragma once
 // Picture box: a container that shows a picture and keeps what is drawn on it (the
-// drawing canvas persists, as with AutoRedraw). Draw with canvasPainter() or
-// line()/pset()/cls() in pixels of the box; coordinates of the mouse events are twips.
+// drawing canvas persists, as with AutoRedraw). line()/box()/pset()/pointColor() and
+// the mouse events use the box's scale unit (twips unless set to pixels); canvas()
+// is the image itself, in pixels.
 // Image box: shows a picture, stretched when Stretch is set.
 // Both are custom-drawn and carry their control name as accessible name, or the
 // description given with setAccessibleDescriptionText().
+#include "platform/controls/control_util.h"
 #include "platform/controls/vb_color.h"
 
 #include <QImage>
@@ -27,14 +29,18 @@ public:
     void setPicture(const QPixmap& picture);
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
+    ScaleUnit scaleUnit() const { return unit_; }
+    void setScaleUnit(ScaleUnit unit) { unit_ = unit; }
+    int scaleWidth() const { return scaleFromPixels(unit_, width()); }
+    int scaleHeight() const { return scaleFromPixels(unit_, height()); }
 
     // Drawing on the persistent canvas (cleared to BackColor by cls()).
     void cls();
-    void line(int x1, int y1, int x2, int y2, VbColor color, int width = 1);
-    void box(int x1, int y1, int x2, int y2, VbColor color, bool filled);
-    void pset(int x, int y, VbColor color);
+    void line(double x1, double y1, double x2, double y2, VbColor color, int widthPixels = 1);
+    void box(double x1, double y1, double x2, double y2, VbColor color, bool filled);
+    void pset(double x, double y, VbColor color);
     QImage& canvas() { fitCanvas(); return canvas_; }   // call update() after drawing into it
-    VbColor pointColor(int x, int y) const;
+    VbColor pointColor(double x, double y) const;   // -1 (0xFFFFFFFF) outside
 
     std::function<void()> onClick;
     std::function<void()> onPaint;
@@ -50,11 +56,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void fitCanvas() const;   // the canvas follows the size, also before the first show
+    void fitCanvas() const;
+    int px(double v) const { return pixelsFromScale(unit_, v); }   // the canvas follows the size, also before the first show
 
     VbColor backColor_ = 0x8000000Fu;
     VbColor foreColor_ = 0x80000012u;
     int borderStyle_ = 1;
+    ScaleUnit unit_ = ScaleUnit::Twips;
     QPixmap picture_;
     mutable QImage canvas_;
     bool pressed_ = false;

@@ -215,6 +215,16 @@ void Sheet::setComboEntries(int col, int row, const QStringList& entries)
     }
 }
 
+QString Sheet::comboListText(int col, int row) const
+{
+    return comboEntries(col, row).join(QLatin1Char('\t'));
+}
+
+void Sheet::setComboListText(int col, int row, const QString& text)
+{
+    setComboEntries(col, row, text.isEmpty() ? QStringList() : text.split(QLatin1Char('\t')));
+}
+
 QString Sheet::text(int col, int row) const
 {
     check(col, row);

@@ -47,6 +47,10 @@ public:
     void setComboIndex(int col, int row, int index);
     QStringList comboEntries(int col, int row) const;
     void setComboEntries(int col, int row, const QStringList& entries);
+    // The entries as one text, separated by tab characters (the original's list text):
+    // "" is no entry, and appending "\tCH1" to it gives an empty entry and "CH1".
+    QString comboListText(int col, int row) const;
+    void setComboListText(int col, int row, const QString& text);
     QString text(int col, int row) const;
     void setText(int col, int row, const QString& text);
 

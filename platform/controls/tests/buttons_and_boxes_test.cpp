@@ -125,6 +125,7 @@ TEST(PictureBox, CanvasKeepsDrawingAcrossResizeAndClsClearsToBackColor)
 {
     QWidget w;
     PictureBox pic(QStringLiteral("picGraph"), &w);
+    pic.setScaleUnit(ScaleUnit::Pixels);
     pic.resize(40, 30);
     pic.setBackColor(kVbWhite);
     pic.pset(3, 4, kVbRed);
@@ -137,6 +138,11 @@ TEST(PictureBox, CanvasKeepsDrawingAcrossResizeAndClsClearsToBackColor)
     pic.cls();
     EXPECT_EQ(pic.pointColor(3, 4), kVbWhite);
     EXPECT_EQ(pic.accessibleName(), QStringLiteral("picGraph"));
+    pic.setScaleUnit(ScaleUnit::Twips);   // the default unit of a picture box
+    pic.pset(150, 300, kVbGreen);
+    EXPECT_EQ(pic.pointColor(150, 300), kVbGreen);
+    EXPECT_EQ(QColor(pic.canvas().pixel(10, 20)), QColor(0, 255, 0));
+    EXPECT_EQ(pic.scaleWidth(), 60 * 15);
 }
 
 TEST(ScreenGuards, NestedHourglassScopesRestoreTheKeptPointer)

@@ -103,4 +103,11 @@ TEST(Sheet, ListAndEditCellsKeepIndexAndLimitedText)
     EXPECT_EQ(changes, 10);
     spd.setLocked(2, 1, true);
     EXPECT_FALSE(spd.cellWidget(0, 1)->isEnabled());
+
+    // The channel list built the original way: empty list text, then "\tCH" + n appended.
+    spd.setComboCell(2, 2, {});
+    spd.setComboListText(2, 2, QString());
+    for (int n = 1; n <= 2; ++n)
+        spd.setComboListText(2, 2, spd.comboListText(2, 2) + QStringLiteral("\tCH%1").arg(n));
+    EXPECT_EQ(spd.comboEntries(2, 2), (QStringList{QString(), QStringLiteral("CH1"), QStringLiteral("CH2")}));
 }
