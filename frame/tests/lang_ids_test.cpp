@@ -71,24 +71,37 @@ QSet<long> messageIds()
     return asked;
 }
 
-// Ids written as literals in calls of the start-up, message and form-text code.
+// Ids written as literals in the program's sources (tests left out): calls of the text
+// and message functions and of the link's hooks, and the link's named message ids.
 QSet<long> literalIds()
 {
     QSet<long> ids;
-    const QRegularExpression call(
-        QStringLiteral(R"((?:fncFenwickLoadResString|fnkMessageBox|\bt)\(\s*(\d+)\s*[,)])"));
-    const QStringList files = {
-        QStringLiteral("frame/startup_window.cpp"), QStringLiteral("frame/startup_standins.cpp"),
-        QStringLiteral("frame/setting_ini.cpp"),   QStringLiteral("frame/messages.cpp"),
-        QStringLiteral("frame/entry.cpp"),         QStringLiteral("frame/progress_window.cpp"),
-        QStringLiteral("texts/frame_window_texts.cpp")};
-    for (const QString& name : files) {
-        QFile file(sourceDir() + QLatin1Char('/') + name);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto it = call.globalMatch(text); it.hasNext();)
-            ids.insert(it.next().captured(1).toLong());
+    const QRegularExpression call(QStringLiteral(
+        R"((?:fncFenwickLoadResString|fnkMessageBox|linkMessageBox|linkResString|\bt)\(\s*(\d+)\s*[,)])"));
+    const QRegularExpression named(QStringLiteral(R"(constexpr long k(?:Msg|Text)\w*\s*=\s*(\d+)\s*;)"));
+    int files = 0;
+    for (const char* folder : {"frame", "texts", "link"}) {
+        QDirIterator it(sourceDir() + QLatin1Char('/') + QLatin1String(folder),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QStringLiteral("/tests/")) || path.contains(QStringLiteral("/lang/")))
+                continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            ++files;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpression* re : {&call, &named}) {
+                for (auto m = re->globalMatch(text); m.hasNext();) {
+                    const long id = m.next().captured(1).toLong();
+                    if (id >= 100)   // below 100: own texts and other numbers
+                        ids.insert(id);
+                }
+            }
+        }
     }
+    EXPECT_GT(files, 10);
     return ids;
 }
 
