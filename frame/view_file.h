@@ -1,0 +1,33 @@
+#pragma once
+// The view file: the digital display's cells (EDIT), the graph settings (GRAPH), the
+// logging settings (LOGGING) and the window places with the screens that were open
+// (POSITION), read at start-up and bank import and written at the end and bank export.
+#include <QString>
+
+#include <functional>
+
+class clsCtrlIniFile;
+
+// Values the writer stores that belong to other parts of the program.
+struct ViewFileSources {
+    // The display range of the current channel's parameter image in device units
+    // (range times decimal factor); false when there is none to store, and then the
+    // range read from the file is written back.
+    std::function<bool(double& min, double& max)> displayRange;
+    // The graph side panel's draw flag (1 while a wave file is overlaid).
+    std::function<int()> graphDrawFlag;
+};
+extern ViewFileSources gViewFileSources;
+
+// Reads the four sections: -1 when they were read (a bad value keeps its key's default
+// and is reported once for the whole file); 0 after a run-time error was reported.
+int fnkLoadViewFile(const QString& fullPath);
+// The section readers: -1, or 0 when a run-time error stopped the section. Bad values
+// are collected in problems (one line each) and keep their key's default.
+int fnkReadGraphSection(clsCtrlIniFile& ini, QStringList& problems);
+int fnkReadLoggingSection(clsCtrlIniFile& ini, QStringList& problems);
+int fnkReadPositionSection(clsCtrlIniFile& ini, QStringList& problems);
+int fnkReadEditSection(clsCtrlIniFile& ini, QStringList& problems);
+// Writes every key into the file (created as needed; keys it already holds and that
+// are not written stay). The file is replaced in one step. Always 0.
+int fnkWriteViewFile(const QString& fullPath);

@@ -1,0 +1,59 @@
+#pragma once
+// Shared set-up of the frame's fuzz targets: a core application, message boxes that
+// answer at once without keeping a record, and a work folder for the input file.
+#include "platform/message_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace fuzzsupport {
+
+class SilentBoxes : public plat::MessageBoxService {
+public:
+    int show(const plat::MessageBoxRequest& request) override
+    {
+        return request.defaultButton == 2 ? plat::MbNo : plat::MbOk;
+    }
+};
+
+inline void initOnce()
+{
+    static bool done = [] {
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+        static SilentBoxes boxes;
+        plat::setMessageBoxService(&boxes);
+        return true;
+    }();
+    (void)done;
+}
+
+inline QString workFolder()
+{
+    static const QString folder = [] {
+        QByteArray tmpl = QDir::tempPath().toLocal8Bit() + "/frame_fuzz.XXXXXX";
+        if (!mkdtemp(tmpl.data()))
+            abort();
+        return QString::fromLocal8Bit(tmpl);
+    }();
+    return folder;
+}
+
+inline QString writeInput(const char* name, const uint8_t* data, size_t size)
+{
+    const QString path = workFolder() + QLatin1Char('/') + QLatin1String(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        abort();
+    f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return path;
+}
+
+} // namespace fuzzsupport
