@@ -5,6 +5,7 @@
 #include "frame/ctrl_ini_file.h"
 #include "frame/messages.h"
 #include "frame/view_file_globals.h"
+#include "link/param_image.h"
 #include "platform/vb_number.h"
 
 #include <QLocale>
@@ -380,14 +381,9 @@ int fnkWriteViewFile(const QString& fullPath)
         out.set(edit, QStringLiteral("METHOD"), joined(gAryDigMethod));
         out.set(edit, QStringLiteral("LABEL"), joined(gAryDigLabel));
 
-        double dpMin = gDblDpMin, dpMax = gDblDpMax;
-        if (gViewFileSources.displayRange) {
-            double lo = 0, hi = 0;
-            if (gViewFileSources.displayRange(lo, hi)) {
-                dpMin = lo;
-                dpMax = hi;
-            }
-        }
+        // The display range of the current channel, in device units.
+        const double dpMin = gTypParamImage.dblRangeMin * gTypParamImage.dblPointFactor;
+        const double dpMax = gTypParamImage.dblRangeMax * gTypParamImage.dblPointFactor;
         if (gViewFileSources.graphDrawFlag && gViewFileSources.graphDrawFlag() == 1) {
             gIntWaveNumber = 1;
             gIntDrawTarget = 0;

@@ -8,13 +8,9 @@
 
 class clsCtrlIniFile;
 
-// Values the writer stores that belong to other parts of the program.
+// A value the writer stores that belongs to a window of the graph screen.
 struct ViewFileSources {
-    // The display range of the current channel's parameter image in device units
-    // (range times decimal factor); false when there is none to store, and then the
-    // range read from the file is written back.
-    std::function<bool(double& min, double& max)> displayRange;
-    // The graph side panel's draw flag (1 while a wave file is overlaid).
+    // The graph side panel's draw flag (1 while a wave file is overlaid); none: 0.
     std::function<int()> graphDrawFlag;
 };
 extern ViewFileSources gViewFileSources;

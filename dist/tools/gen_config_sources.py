@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the UTF-8 sources of the application configuration files into dist/tools/src/:
-AppConfig, Parameter and DefaultBankConfig in both languages. The numbers of both
+AppConfig, Parameter, DefaultBankConfig and the default view file ObjectInfoDef in both
+languages, and SpecialCharacter. The numbers of both
 languages are the same; only the texts differ. make_delivered_files.sh then turns every
 source into the CP932 / CR LF file of the program folder.
 
@@ -240,12 +241,46 @@ def default_bank(lang):
     return lines
 
 
+def view_file():
+    """The view file of a first start: every value at the default its reader uses, the
+    graph showing output 0 with the unit list's entry 2, no screen to reopen."""
+    def join(values):
+        return ",".join(str(v) for v in values)
+    lines = ["[EDIT]", "MODE=1", "ARRANGE=0", "CHECK=" + join([1] * 10),
+             "OUT=" + join([1, 0] + list(range(1, 9))), "CONTENTS=" + join([0] * 10),
+             "METHOD=" + join([0] * 10), "",
+             "[GRAPH]", "OffSet=" + join([0] * 10), "ScaleY=" + join([-1] * 10), "ScaleX=4",
+             "ScaleYTop=" + join([0] * 10), "ScaleYBot=" + join([0] * 10), "DPMIN=0", "DPMAX=-1",
+             "GraphOption=0", "WaveNumber=1", "DisplayNumber=1", "DrawMode=0", "DrawTarget=0",
+             "GrpDraw=0", "ParticleType=0", "GrpType=0", "TargetOut=" + join([0] + [-1] * 9),
+             "GraphUnit=" + join([2] + [-1] * 9), "",
+             "[LOGGING]", "Sampling=0", "OutPut=" + join([1] * OUTPUTS), "LogSelect=" + join([1] * OUTPUTS),
+             "EndCond=0", "EndTime=0", "TimeCond=0", "GraphCH=0", "ParticleType=1", "LogUnit=2",
+             "ScaleX=60", "DailyFileOut=1", "",
+             "[POSITION]"]
+    places = ("top", "left", "Width", "Height")
+    for prefix in ("Dig", "Cfg"):
+        lines += [f"{prefix}.{p}=0" for p in places]
+    for n in range(1, 11):
+        lines += [f"G_frmGrp({n}).{p}=0" for p in places]
+    lines += [f"Log.{p}=0" for p in places]
+    lines += ["GrpScale.top=0", "GrpScale.left=0", "GrpCursor.top=0", "GrpCursor.left=0"]
+    lines += [f"IFUSetting.{p}=0" for p in places]
+    lines += ["DigDisp=0", "GrpDisp=0", "CfgDisp=0", "LogDisp=0", "IFUDisp=0", "pbyteMode=9999",
+              "Dig.WindowState=0", "Cfg.WindowState=0"]
+    lines += [f"G_frmGrp({n}).WindowState=0" for n in range(1, 11)]
+    lines += ["Log.WindowState=0", "IFUSetting.WindowState=0"]
+    return lines
+
+
 def main():
     os.makedirs(SRC, exist_ok=True)
     for lang in ("JPN", "ENG"):
         write(f"AppConfig{lang}.ini", app_config(lang))
         write(f"Parameter{lang}.ini", parameter(lang))
         write(f"DefaultBankConfig{lang}.ini", default_bank(lang))
+        write(f"ObjectInfoDef{lang}.ini", view_file())
+    write("SpecialCharacter.ini", ["[REPLACE]", "DECIMAL=.", "DELIMIT=,"])
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "frame/tests/app_config_fixture.h"
 #include "frame/view_file.h"
 #include "frame/view_file_globals.h"
+#include "link/param_image.h"
 
 #include <QLocale>
 
@@ -27,6 +28,10 @@ void setNonDefaults()
     gAryScaleYBot = {-10.5, 0, 0, 0, 0, 0, 0, 0, 0, -1};
     gDblDpMin = -5;
     gDblDpMax = 12.5;
+    // The writer stores the current channel's display range in device units.
+    gTypParamImage.dblRangeMin = -0.5;
+    gTypParamImage.dblRangeMax = 1.25;
+    gTypParamImage.dblPointFactor = 10;
     gIntGraphOption = 1;
     gIntWaveNumber = 3;
     gIntDisplayNumber = 2;
@@ -95,9 +100,15 @@ QString snapshot()
 
 class ViewFileTest : public ProgramDirTest {
 protected:
+    void SetUp() override
+    {
+        ProgramDirTest::SetUp();
+        gTypParamImage = typParamImage{};
+    }
     void TearDown() override
     {
         gViewFileSources = {};
+        gTypParamImage = typParamImage{};
         ProgramDirTest::TearDown();
     }
 };
@@ -156,11 +167,9 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
     gAryDigOut[2] = -1;
     gAryDigMethod[0] = -1;
     gAryDigLabel[0] = "x,y";
-    gViewFileSources.displayRange = [](double& lo, double& hi) {
-        lo = -12000;
-        hi = 34000;
-        return true;
-    };
+    gTypParamImage.dblRangeMin = -1.2;
+    gTypParamImage.dblRangeMax = 3.4;
+    gTypParamImage.dblPointFactor = 10000;
     gViewFileSources.graphDrawFlag = [] { return 1; };
     fnkWriteViewFile(path("v.ini"));
     EXPECT_EQ(gAryDigOut[2], 0);
