@@ -13,6 +13,7 @@
 #include "platform/vb_number.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -22,9 +23,18 @@ using namespace cfgtest;
 
 namespace {
 
+// The delivered files in the source tree: from the environment of the test run, else
+// found from this file's place (frame/tests).
 QString deliveredDir()
 {
-    return qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files");
+    QString source = qEnvironmentVariable("QEL_SOURCE_DIR");
+    if (source.isEmpty()) {
+        QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+        dir.cdUp();
+        dir.cdUp();
+        source = dir.absolutePath();
+    }
+    return source + QStringLiteral("/dist/files");
 }
 
 class DeliveredFilesTest : public ProgramDirTest, public ::testing::WithParamInterface<int> {
@@ -32,7 +42,7 @@ protected:
     void SetUp() override
     {
         ProgramDirTest::SetUp();
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("QEL_SOURCE_DIR")) << "QEL_SOURCE_DIR must name the source tree";
+        ASSERT_TRUE(QFileInfo::exists(deliveredDir() + "/TYPE.INI")) << deliveredDir().toStdString();
         QDirIterator it(deliveredDir(), QDir::Files);
         while (it.hasNext()) {
             it.next();
