@@ -3,7 +3,6 @@
 // two banks (trigger modes 0 and 1), and a few item definitions with their keys.
 #include "frame/app_config.h"
 #include "frame/messages.h"
-#include "frame/tests/message_recorder.h"
 #include "platform/codec.h"
 #include "platform/message_box.h"
 
@@ -104,35 +103,23 @@ inline void buildSmallModel()
                   true);
 }
 
-// Records every message box and error report of a test.
+// Records every message box (error reports included) of a test.
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        messageRecorder().begin();
+        plat::setMessageBoxService(&boxes);
         buildSmallModel();
     }
-    void TearDown() override { messageRecorder().end(); }
+    void TearDown() override { plat::setMessageBoxService(nullptr); }
 
-    // Boxes shown and errors reported, each counted once.
-    static qsizetype reports()
-    {
-        const MessageRecorder& r = messageRecorder();
-        return r.errors.size() + r.boxIds.size() + r.boxes.shown().size();
-    }
-    static QStringList reportTexts()
-    {
-        const MessageRecorder& r = messageRecorder();
-        QStringList texts = r.errors;
-        for (const plat::MessageBoxRequest& box : r.boxes.shown())
-            texts << box.text;
-        return texts;
-    }
-    static void clearReports() { messageRecorder().begin(); }
+    qsizetype reports() const { return boxes.shown().size(); }
+    QStringList reportTexts() const;
+    void clearReports() { boxes.clear(); }
     // True when exactly the message of this id was shown.
-    static bool sawOnlyMessage(long id);
+    bool sawOnlyMessage(long id) const;
 
-    plat::ScriptedMessageBoxes& boxes = messageRecorder().boxes;
+    plat::ScriptedMessageBoxes boxes;
 };
 
 // The texts of the boxes that the message of this id shows, for comparing with what a
@@ -158,12 +145,14 @@ inline QStringList textsOf(const plat::ScriptedMessageBoxes& boxes)
     return texts;
 }
 
-inline bool ModelTest::sawOnlyMessage(long id)
+inline QStringList ModelTest::reportTexts() const
 {
-    MessageRecorder& r = messageRecorder();
-    if (!r.boxIds.isEmpty())
-        return r.boxIds == QList<long>{id} && r.boxes.shown().isEmpty();
-    const QStringList seen = textsOf(r.boxes);
+    return textsOf(boxes);
+}
+
+inline bool ModelTest::sawOnlyMessage(long id) const
+{
+    const QStringList seen = textsOf(boxes);
     return !seen.isEmpty() && seen == boxTextsOf(id);
 }
 
