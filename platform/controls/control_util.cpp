@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
@@ -52,6 +53,18 @@ int leftTwips(const QWidget* w) { return twipsFromPixels(w->x()); }
 int topTwips(const QWidget* w) { return twipsFromPixels(w->y()); }
 int widthTwips(const QWidget* w) { return twipsFromPixels(w->width()); }
 int heightTwips(const QWidget* w) { return twipsFromPixels(w->height()); }
+
+int screenWidthTwips()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? twipsFromPixels(s->geometry().width()) : 0;
+}
+
+int screenHeightTwips()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? twipsFromPixels(s->geometry().height()) : 0;
+}
 
 int textWidthTwips(const QFont& font, const QString& text)
 {

@@ -38,6 +38,10 @@ int topTwips(const QWidget* w);
 int widthTwips(const QWidget* w);
 int heightTwips(const QWidget* w);
 
+// Size of the primary screen in twips (Screen.Width / Screen.Height).
+int screenWidthTwips();
+int screenHeightTwips();
+
 // Width and height of a text in twips with the given font (TextWidth/TextHeight).
 int textWidthTwips(const QFont& font, const QString& text);
 int textHeightTwips(const QFont& font);
