@@ -65,14 +65,14 @@ void CheckBox::mousePressEvent(QMouseEvent* event)
 void CheckBox::focusInEvent(QFocusEvent* event)
 {
     QCheckBox::focusInEvent(event);
-    if (onGotFocus && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (gotFocusCounts(this, event) && onGotFocus)
         onGotFocus();
 }
 
 void CheckBox::focusOutEvent(QFocusEvent* event)
 {
     QCheckBox::focusOutEvent(event);
-    if (onLostFocus && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (lostFocusCounts(event) && onLostFocus)
         onLostFocus();
 }
 

@@ -11,13 +11,6 @@
 
 namespace ctl {
 
-namespace {
-bool userFocusReason(Qt::FocusReason r)
-{
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
-} // namespace
-
 ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
     : QComboBox(parent), style_(style)
 {
@@ -163,14 +156,14 @@ void ComboBox::mousePressEvent(QMouseEvent* event)
 void ComboBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
-    if (onGotFocus && userFocusReason(event->reason()))
+    if (gotFocusCounts(this, event) && onGotFocus)
         onGotFocus();
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
-    if (onLostFocus && userFocusReason(event->reason()))
+    if (lostFocusCounts(event) && onLostFocus)
         onLostFocus();
 }
 

@@ -14,11 +14,6 @@ namespace {
 const char* const kDefaultProp = "ctlDefaultButton";
 const char* const kCancelProp = "ctlCancelButton";
 
-bool userFocusReason(Qt::FocusReason r)
-{
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
-
 bool pressFlagged(QWidget* window, const char* prop)
 {
     if (!window)
@@ -87,14 +82,14 @@ void CommandButton::mousePressEvent(QMouseEvent* event)
 void CommandButton::focusInEvent(QFocusEvent* event)
 {
     QPushButton::focusInEvent(event);
-    if (!focusguard::restoring() && onGotFocus && userFocusReason(event->reason()))
+    if (gotFocusCounts(this, event) && onGotFocus)
         onGotFocus();
 }
 
 void CommandButton::focusOutEvent(QFocusEvent* event)
 {
     QPushButton::focusOutEvent(event);
-    if (!focusguard::restoring() && onLostFocus && userFocusReason(event->reason()))
+    if (lostFocusCounts(event) && onLostFocus)
         onLostFocus();
 }
 

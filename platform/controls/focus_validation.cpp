@@ -1,5 +1,7 @@
 #include "platform/controls/focus_validation.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -10,6 +12,7 @@ namespace ctl {
 namespace {
 const char* const kCausesValidation = "ctlCausesValidation";
 QPointer<QWidget> gRefused;
+QPointer<QWidget> gPendingGotFocus;
 bool gRestoring = false;
 } // namespace
 
@@ -46,6 +49,61 @@ bool takeRefused(const QWidget* target)
 bool restoring() { return gRestoring; }
 void setRestoring(bool on) { gRestoring = on; }
 
+void setPendingGotFocus(QWidget* target) { gPendingGotFocus = target; }
+
+bool takePendingGotFocus(const QWidget* target)
+{
+    if (!gPendingGotFocus || gPendingGotFocus != target)
+        return false;
+    gPendingGotFocus = nullptr;
+    return true;
+}
+
 } // namespace focusguard
+
+namespace {
+bool userReason(Qt::FocusReason r)
+{
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+}
+} // namespace
+
+bool gotFocusCounts(QWidget* self, const QFocusEvent* event)
+{
+    if (focusguard::restoring())
+        return false;
+    if (focusguard::takePendingGotFocus(self))
+        return true;
+    return userReason(event->reason());
+}
+
+bool lostFocusCounts(const QFocusEvent* event)
+{
+    return !focusguard::restoring() && userReason(event->reason());
+}
+
+bool validateOnFocusOut(QWidget* self, const QFocusEvent* event, const std::function<void(int& cancel)>& onValidate)
+{
+    if (!lostFocusCounts(event))
+        return false;
+    QWidget* next = QApplication::focusWidget();
+    if (!onValidate || !next || next == self || !causesValidation(next))
+        return true;
+    int cancel = 0;
+    onValidate(cancel);
+    if (cancel != 0) {
+        // Take the focus back before the other control hears of it.
+        focusguard::markRefused(next);
+        focusguard::setRestoring(true);
+        self->setFocus(Qt::OtherFocusReason);
+        focusguard::setRestoring(false);
+        return false;
+    }
+    // A box shown by the handler took the activation: the control the focus was going
+    // to hears its GotFocus when the window is active again.
+    if (QApplication::focusWidget() != next)
+        focusguard::setPendingGotFocus(next);
+    return true;
+}
 
 } // namespace ctl

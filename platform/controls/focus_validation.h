@@ -3,9 +3,25 @@
 // the focus leaves such a control for a control that causes validation (the default),
 // its Validate runs first; a cancel keeps the focus where it was, and the control that
 // would have received it gets neither the focus nor (for a button) the click.
+#include <functional>
+
+class QFocusEvent;
 class QWidget;
 
 namespace ctl {
+
+// Whether a focus event is one that GotFocus / LostFocus report: the user's (or the
+// code's) focus changes, not the activation of another window or a popup, nor the
+// focus coming back after a refused validation. A control that received the focus
+// while a Validate handler showed a modal box hears its GotFocus when its window is
+// active again.
+bool gotFocusCounts(QWidget* self, const QFocusEvent* event);
+bool lostFocusCounts(const QFocusEvent* event);
+
+// The Validate step of a control that loses the focus (call from focusOutEvent after
+// the base class): runs onValidate when the focus goes to a control that causes
+// validation; on cancel takes the focus back. Returns whether LostFocus should run.
+bool validateOnFocusOut(QWidget* self, const QFocusEvent* event, const std::function<void(int& cancel)>& onValidate);
 
 // CausesValidation of a control (true unless set otherwise).
 void setCausesValidation(QWidget* w, bool causes);
@@ -20,6 +36,9 @@ bool takeRefused(const QWidget* target);
 // not the user's and run no events.
 bool restoring();
 void setRestoring(bool on);
+// A control whose GotFocus is owed (it got the focus during a modal box).
+void setPendingGotFocus(QWidget* target);
+bool takePendingGotFocus(const QWidget* target);
 } // namespace focusguard
 
 } // namespace ctl

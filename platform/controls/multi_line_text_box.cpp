@@ -12,10 +12,6 @@
 namespace ctl {
 
 namespace {
-bool userFocusReason(Qt::FocusReason r)
-{
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
@@ -132,28 +128,14 @@ void MultiLineTextBox::setBackColor(VbColor color)
 void MultiLineTextBox::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
-    if (!focusguard::restoring() && onGotFocus && userFocusReason(event->reason()))
+    if (gotFocusCounts(this, event) && onGotFocus)
         onGotFocus();
 }
 
 void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (focusguard::restoring() || !userFocusReason(event->reason()))
-        return;
-    QWidget* next = QApplication::focusWidget();
-    if (onValidate && next && next != this && causesValidation(next)) {
-        int cancel = 0;
-        onValidate(cancel);
-        if (cancel != 0) {
-            focusguard::markRefused(next);
-            focusguard::setRestoring(true);
-            setFocus(Qt::OtherFocusReason);
-            focusguard::setRestoring(false);
-            return;
-        }
-    }
-    if (onLostFocus)
+    if (validateOnFocusOut(this, event, onValidate) && onLostFocus)
         onLostFocus();
 }
 

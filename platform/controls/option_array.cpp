@@ -9,13 +9,6 @@
 
 namespace ctl {
 
-namespace {
-bool userFocusReason(Qt::FocusReason r)
-{
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
-} // namespace
-
 OptionButton::OptionButton(OptionArray* array, int index, const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent), array_(array), index_(index)
 {
@@ -78,14 +71,14 @@ void OptionButton::mousePressEvent(QMouseEvent* event)
 void OptionButton::focusInEvent(QFocusEvent* event)
 {
     QRadioButton::focusInEvent(event);
-    if (array_ && array_->onGotFocus && userFocusReason(event->reason()))
+    if (gotFocusCounts(this, event) && array_ && array_->onGotFocus)
         array_->onGotFocus(index_);
 }
 
 void OptionButton::focusOutEvent(QFocusEvent* event)
 {
     QRadioButton::focusOutEvent(event);
-    if (array_ && array_->onLostFocus && userFocusReason(event->reason()))
+    if (lostFocusCounts(event) && array_ && array_->onLostFocus)
         array_->onLostFocus(index_);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/controls/scroll_bar.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_validation.h"
 #include "platform/vb_error.h"
 
 #include <QFocusEvent>
@@ -39,7 +40,7 @@ void ScrollBar::setValue(int v)
 void ScrollBar::focusInEvent(QFocusEvent* event)
 {
     QScrollBar::focusInEvent(event);
-    if (onGotFocus && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (gotFocusCounts(this, event) && onGotFocus)
         onGotFocus();
 }
 

@@ -25,10 +25,6 @@ private:
     int limit_;
 };
 
-bool userFocusReason(Qt::FocusReason r)
-{
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
-}
 } // namespace
 
 TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent)
@@ -111,31 +107,14 @@ void TextBox::setForeColor(VbColor color)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (focusguard::restoring())
-        return;
-    if (onGotFocus && userFocusReason(event->reason()))
+    if (gotFocusCounts(this, event) && onGotFocus)
         onGotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (focusguard::restoring() || !userFocusReason(event->reason()))
-        return;
-    QWidget* next = QApplication::focusWidget();
-    if (onValidate && next && next != this && causesValidation(next)) {
-        int cancel = 0;
-        onValidate(cancel);
-        if (cancel != 0) {
-            // Take the focus back before the other control hears of it.
-            focusguard::markRefused(next);
-            focusguard::setRestoring(true);
-            setFocus(Qt::OtherFocusReason);
-            focusguard::setRestoring(false);
-            return;
-        }
-    }
-    if (onLostFocus)
+    if (validateOnFocusOut(this, event, onValidate) && onLostFocus)
         onLostFocus();
 }
 

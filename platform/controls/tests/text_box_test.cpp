@@ -3,7 +3,10 @@
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -173,4 +176,40 @@ TEST_F(TextFixture, RefusedValidationAlsoHoldsOptionButtonsAndTabs)
     QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tab.tabBar()->tabRect(1).center());
     EXPECT_EQ(tab.selectedIndex(), 2);
     EXPECT_EQ(events.last(), QStringLiteral("txtTime.LostFocus"));
+}
+
+TEST_F(TextFixture, ValidateMayShowAModalBoxBeforeDeciding)
+{
+    // Field checks show their message from inside Validate. Refused: the focus comes
+    // back to the field and nothing else runs. Accepted: the next field hears its
+    // GotFocus once the form is active again.
+    int cancel = 1;
+    txtTime.onValidate = [&](int& c) {
+        events << "txtTime.Validate";
+        QWidget box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+        box.hide();
+        c = cancel;
+    };
+    const auto reactivate = [&] {
+        // The window manager gives the form back its activation when the box is gone.
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
+    };
+    QTest::keyClick(&txtTime, Qt::Key_Tab);
+    EXPECT_EQ(form.focusWidget(), &txtTime);
+    ASSERT_TRUE(reactivate());
+    EXPECT_TRUE(txtTime.hasFocus());
+    EXPECT_EQ(events, QStringList{"txtTime.Validate"});
+
+    events.clear();
+    cancel = 0;
+    QTest::keyClick(&txtTime, Qt::Key_Tab);
+    ASSERT_TRUE(reactivate());
+    EXPECT_TRUE(txtHisu.hasFocus());
+    EXPECT_EQ(events, (QStringList{"txtTime.Validate", "txtTime.LostFocus", "txtHisu.GotFocus"}));
 }
