@@ -21,11 +21,12 @@ namespace plat {
 namespace {
 
 // ---------------------------------------------------------------------------------
-// Reading, with a small cache of parsed files. A file is taken from the cache only
-// while its identity, size and change times are the ones seen when it was parsed, and
-// only when it had not been changed during the last seconds before that: the change
-// time (ctime) moves forward on every change and cannot be set back, so a later change
-// always shows, even where the file system keeps coarse time stamps.
+// Reading, with a small cache of parsed files. A file is parsed again only when its
+// bytes changed: while its identity, size and change times are the ones seen before,
+// and it had not been changed during the last seconds before they were seen, it is not
+// even read (the change time moves forward on every change and cannot be set back, so
+// a later change always shows, even where the file system keeps coarse time stamps);
+// otherwise its bytes are read and compared with the cached ones.
 
 struct FileStamp {
     dev_t dev = 0;
@@ -44,6 +45,8 @@ struct FileStamp {
 
 struct CacheEntry {
     FileStamp stamp;
+    bool settled = false;   // stamp seen well after the file's last change
+    QByteArray bytes;
     std::shared_ptr<const IniText> text;
 };
 
@@ -51,6 +54,7 @@ std::mutex gCacheMutex;
 std::map<QString, CacheEntry> gCache;
 constexpr size_t kCacheFiles = 16;
 constexpr int64_t kSettledSeconds = 2;
+constexpr qint64 kCacheMaxBytes = 4 * 1024 * 1024;
 
 bool statFile(const QString& path, struct stat& st)
 {
@@ -89,6 +93,24 @@ void forget(const QString& path)
     gCache.erase(path);
 }
 
+bool isSettled(const struct stat& st)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t nowSec = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    return static_cast<int64_t>(st.st_ctim.tv_sec) + kSettledSeconds < nowSec;
+}
+
+void remember(const QString& path, const struct stat& st, const QByteArray& bytes,
+              const std::shared_ptr<const IniText>& text)
+{
+    if (bytes.size() > kCacheMaxBytes)
+        return;
+    std::lock_guard<std::mutex> lock(gCacheMutex);
+    if (gCache.size() >= kCacheFiles && gCache.find(path) == gCache.end())
+        gCache.clear();
+    gCache[path] = CacheEntry{stampOf(st), isSettled(st), bytes, text};
+}
+
 // The parsed file, or an empty text when the file is missing or cannot be read.
 std::shared_ptr<const IniText> loadForReading(const QString& path)
 {
@@ -107,21 +129,23 @@ std::shared_ptr<const IniText> loadForReading(const QString& path)
     {
         std::lock_guard<std::mutex> lock(gCacheMutex);
         auto it = gCache.find(path);
-        if (it != gCache.end() && it->second.stamp == stamp)
+        if (it != gCache.end() && it->second.settled && it->second.stamp == stamp)
             return it->second.text;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::make_shared<const IniText>();
-    auto text = std::make_shared<const IniText>(IniText::fromBytes(file.readAll()));
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t nowSec = std::chrono::duration_cast<std::chrono::seconds>(now).count();
-    if (static_cast<int64_t>(st.st_ctim.tv_sec) + kSettledSeconds < nowSec) {
+    const QByteArray bytes = file.readAll();
+    std::shared_ptr<const IniText> text;
+    {
         std::lock_guard<std::mutex> lock(gCacheMutex);
-        if (gCache.size() >= kCacheFiles)
-            gCache.clear();
-        gCache[path] = CacheEntry{stamp, text};
+        auto it = gCache.find(path);
+        if (it != gCache.end() && it->second.bytes == bytes)
+            text = it->second.text;
     }
+    if (!text)
+        text = std::make_shared<const IniText>(IniText::fromBytes(bytes));
+    remember(path, st, bytes, text);
     return text;
 }
 
@@ -228,7 +252,14 @@ bool replaceFileAtomically(const QString& path, const QByteArray& data)
 
 bool saveText(const IniText& text, const QString& path)
 {
-    return replaceFileAtomically(path, text.toBytes());
+    const QByteArray bytes = text.toBytes();
+    if (!replaceFileAtomically(path, bytes))
+        return false;
+    // The next read finds the text parsed already (after comparing the bytes).
+    struct stat st {};
+    if (statFile(path, st))
+        remember(path, st, bytes, std::make_shared<const IniText>(IniText::fromBytes(bytes)));
+    return true;
 }
 
 // Applies edit to the text of the file: in memory while a batch is open for it, else

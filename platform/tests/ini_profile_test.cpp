@@ -267,6 +267,8 @@ TEST_F(IniProfile, ReadsSeeChangesMadeByOthers)
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, path()), QStringLiteral("2"));
     ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("3"), path()));
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, path()), QStringLiteral("3"));
+    writeRaw("[S]\r\nk=4\r\n");   // right after our own write, in place
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, path()), QStringLiteral("4"));
     QFile::remove(path());
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("gone"), path()),
               QStringLiteral("gone"));
