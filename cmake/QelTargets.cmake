@@ -29,6 +29,8 @@ function(qel_link_app target)
   set_property(GLOBAL APPEND PROPERTY QEL_APP_TARGETS ${target})
 endfunction()
 
+# The shared test main also puts QEL_SOURCE_DIR and QEL_BUILD_PROGRAM_DIR (the source
+# tree and the build's program folder) into the environment of every test.
 # qel_add_gtest(<name> SOURCES <files...> LIBS <targets...> [APP]): APP links the whole
 # main program group (see qel_link_app).
 # qel_add_gtest(<name> SOURCES <files...> LIBS <targets...>): one test executable
@@ -47,7 +49,7 @@ function(qel_add_gtest name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QEL_SOURCE_DIR=${CMAKE_SOURCE_DIR};QEL_BUILD_PROGRAM_DIR=${QEL_PROGRAM_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 include(GoogleTest)
