@@ -50,6 +50,7 @@ struct ServeOptions {
     int latencyMs = 0;          // delay before every reply
     std::string logPath;        // one line per received frame; empty = no file
     int xmodemStartIntervalMs = 1000;  // how often the XMODEM receiver repeats its start byte
+    bool keepFrames = true;     // keep the received requests for frames(); off for long runs
 };
 
 class Emulator {

@@ -291,7 +291,7 @@ Reply Device::paramWrite(const std::string& cmd)
     if (c == 0xA010 || c == 0xA011) {
         if (!parseHex(text))
             return errorReply(0x02, 0x02, kRespIllegal);
-        rawWrites_[cmd.substr(4, 4)] = text;
+        graphWrites_[cmd.substr(4, 4)] = text;
         return okReply(0x02, 0x02);
     }
 

@@ -63,7 +63,9 @@ public:
         int channel = 0;
         std::string info;
     };
+    // At most kOperationsKept are kept: the oldest half goes when the list is full.
     const std::vector<Operation>& operations() const { return operations_; }
+    static constexpr size_t kOperationsKept = 10000;
 
     LiveValues& live() { return live_; }
 
@@ -74,6 +76,8 @@ public:
     // Last value of operation "45" (output count driven) per channel, "80"/"83" values.
     const std::map<int, uint32_t>& outputCounts() const { return outputCounts_; }
     uint32_t graphTimeBase() const { return graphTimeBase_; }
+    // The value texts of the last "A010" (wave and output) and "A011" (wave count) writes.
+    const std::map<std::string, std::string>& graphWrites() const { return graphWrites_; }
     uint32_t samplingPosition() const { return samplingPosition_; }
     // Firmware transfer state: prepared by "50", closed by "54".
     bool transferPrepared() const { return transferPrepared_; }
@@ -109,7 +113,7 @@ private:
     std::vector<BankState> banks_;
     int currentBank_ = 0;
     std::vector<Operation> operations_;
-    std::map<std::string, std::string> rawWrites_;  // A010/A011 style writes, by code
+    std::map<std::string, std::string> graphWrites_;  // A010/A011 writes, by code
     LiveValues live_;
     std::map<int, std::vector<uint8_t>> images_;
     int transferUnit_ = 1;

@@ -39,6 +39,8 @@ Reply Device::operation(const std::string& cmd, int64_t nowMs)
     if (!ch || !info || !parseHex(op))
         return reply(0x30, 0x05, kRespIllegal);
     const int channel = static_cast<int>(*ch);
+    if (operations_.size() >= kOperationsKept)
+        operations_.erase(operations_.begin(), operations_.begin() + kOperationsKept / 2);
     operations_.push_back({op, channel, cmd.substr(8, 4)});
 
     // Channel operations need a channel that is there; unit operations go to 0.

@@ -346,7 +346,8 @@ void Emulator::Impl::onFrame(const RequestFrame& f)
     AfterReply after = AfterReply::None;
     {
         std::lock_guard lock(mutex);
-        log.push_back(entry);
+        if (options.keepFrames)
+            log.push_back(entry);
         if (const FaultRule* r = matchFault(f.command)) {
             fault = *r;
             hasFault = true;

@@ -58,6 +58,7 @@ int main(int argc, char** argv)
 {
     std::string configPath;
     ampsim::ServeOptions options;
+    options.keepFrames = false;   // the command may run for days; its log is the --log file
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;

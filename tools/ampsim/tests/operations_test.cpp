@@ -88,6 +88,11 @@ TEST(Operations, AreRecordedAndRefusedForMissingChannels)
     EXPECT_EQ(send(d, "300545010123"), kOk);
     EXPECT_EQ(d.outputCounts().at(1), 0x123u);
     EXPECT_EQ(send(d, "30053A050000"), "00000030052205");   // channel 5 is not there
+    // The graph's output selection: wave 1 follows output 5, three waves in all.
+    EXPECT_EQ(send(d, "0202A01000008001" "015"), "00000002020000");
+    EXPECT_EQ(send(d, "0202A01100008001" "0300"), "00000002020000");
+    EXPECT_EQ(d.graphWrites().at("A010"), "015");
+    EXPECT_EQ(d.graphWrites().at("A011"), "0300");
     ASSERT_EQ(d.operations().size(), 4u);
     EXPECT_EQ(d.operations()[1].info, "0023");
 }
