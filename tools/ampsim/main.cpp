@@ -1,6 +1,7 @@
 // ampsim: the amplifier-system emulator as a command. Opens a pseudo-terminal, prints
 // its slave path alone on the first line, and answers the serial protocol until killed.
 #include <csignal>
+#include <pthread.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,13 +11,6 @@
 #include "tools/ampsim/ampsim.h"
 
 namespace {
-
-volatile std::sig_atomic_t gStop = 0;
-
-void onSignal(int)
-{
-    gStop = 1;
-}
 
 void usage()
 {
@@ -96,9 +90,14 @@ int main(int argc, char** argv)
         }
     }
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    // SIGINT and SIGTERM end the command; they are blocked here (and so in the serving
+    // thread) and taken by sigwait below.
     std::signal(SIGPIPE, SIG_IGN);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     ampsim::Emulator emulator(config, options);
     const std::string path = emulator.start();
@@ -108,8 +107,8 @@ int main(int argc, char** argv)
     }
     std::printf("%s\n", path.c_str());
     std::fflush(stdout);
-    while (!gStop)
-        ::pause();
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
     emulator.stop();
     return 0;
 }
