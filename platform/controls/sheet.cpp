@@ -109,10 +109,9 @@ void Sheet::setEditCell(int col, int row, int maxLength)
     edit->setFrame(false);
     edit->setMaxLength(maxLength <= 0 ? 32767 : maxLength);
     edit->setAccessibleName(QStringLiteral("%1 (%2, %3)").arg(objectName()).arg(col).arg(row));
-    connect(edit, &QLineEdit::textEdited, this, [this, col, row, edit](const QString& text) {
+    connect(edit, &QLineEdit::textEdited, this, [this, col, row](const QString& text) {
         if (QTableWidgetItem* cell = item(row - 1, col - 1))
             cell->setText(text);
-        (void)edit;
         if (onChange)
             onChange(col, row);
     });

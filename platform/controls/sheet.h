@@ -86,7 +86,6 @@ private:
 
     int activeCol_ = 1;
     int activeRow_ = 1;
-    int quiet_ = 0;
 };
 
 } // namespace ctl
