@@ -32,6 +32,10 @@ void FrameAssembler::feed(const uint8_t* data, size_t size, std::vector<RequestF
                 body_.clear();
             } else if (b == kEtx) {
                 state_ = State::Bcc;
+            } else if (body_.size() >= kMaxRequestBody) {
+                // No request is this long: the line carries noise; wait for the next STX.
+                body_.clear();
+                state_ = State::Idle;
             } else {
                 body_.push_back(static_cast<char>(b));
             }

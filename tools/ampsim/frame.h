@@ -1,6 +1,7 @@
 #pragma once
 // Byte-level framing of the serial protocol, as seen from the amplifier side:
 // reassembling request frames from arbitrary chunks and building reply frames.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@ namespace ampsim {
 
 constexpr uint8_t kStx = 0x02;
 constexpr uint8_t kEtx = 0x03;
+constexpr size_t kMaxRequestBody = 4096;   // header and command of the longest request, with room
 
 // Exclusive-or of every byte of the text, then of ETX: the block check character of
 // both directions (the STX is never included).

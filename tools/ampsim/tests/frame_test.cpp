@@ -69,6 +69,20 @@ TEST(FrameAssembler, FlagsDamagedBccDropsNoiseAndRestartsOnStx)
     EXPECT_TRUE(out[1].bccOk);
 }
 
+TEST(FrameAssembler, DropsAFrameThatNeverEnds)
+{
+    std::vector<uint8_t> noise{kStx};
+    noise.resize(kMaxRequestBody + 10, 'A');
+    const auto good = requestFrame("0601");
+    noise.insert(noise.end(), good.begin(), good.end());
+    FrameAssembler a;
+    std::vector<RequestFrame> out;
+    a.feed(noise.data(), noise.size(), out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].command, "0601");
+    EXPECT_TRUE(out[0].bccOk);
+}
+
 TEST(ReplyFrame, Layouts)
 {
     struct Case {
