@@ -68,12 +68,18 @@ FileDialogResult QtFileDialogService::runFileDialog(const FileDialogRequest& r)
     return result;
 }
 
-std::optional<QString> QtFileDialogService::pickFolder(const QString& title, const QString& initialFolder)
+std::optional<QString> QtFileDialogService::pickFolder(const FolderRequest& r)
 {
-    const QString dir = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder);
-    if (dir.isEmpty())
+    QFileDialog dlg(QApplication::activeWindow(), r.caption.isEmpty() ? r.title : r.caption);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly);
+    if (!r.title.isEmpty() && !r.caption.isEmpty())
+        dlg.setLabelText(QFileDialog::LookIn, r.title);
+    if (!r.initialFolder.isEmpty())
+        dlg.setDirectory(r.initialFolder);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
-    return dir;
+    return dlg.selectedFiles().first();
 }
 
 FileDialogResult ScriptedFileDialogs::runFileDialog(const FileDialogRequest& request)
@@ -84,9 +90,9 @@ FileDialogResult ScriptedFileDialogs::runFileDialog(const FileDialogRequest& req
     return files_.takeFirst();
 }
 
-std::optional<QString> ScriptedFileDialogs::pickFolder(const QString& title, const QString&)
+std::optional<QString> ScriptedFileDialogs::pickFolder(const FolderRequest& request)
 {
-    folderTitles_.append(title);
+    folderRequests_.append(request);
     if (folders_.isEmpty())
         return std::nullopt;
     return folders_.takeFirst();

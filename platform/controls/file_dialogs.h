@@ -33,6 +33,12 @@ struct FileDialogRequest {
     int flags = 0;
 };
 
+struct FolderRequest {
+    QString title;           // the description shown above the folders
+    QString caption;         // the picker window's title ("" = the default)
+    QString initialFolder;   // selected when the picker opens
+};
+
 struct FileDialogResult {
     bool cancelled = true;
     QString fileName;      // full path of the chosen file
@@ -44,7 +50,11 @@ public:
     virtual ~FileDialogService() = default;
     virtual FileDialogResult runFileDialog(const FileDialogRequest& request) = 0;
     // The folder chosen, or nothing when cancelled.
-    virtual std::optional<QString> pickFolder(const QString& title, const QString& initialFolder) = 0;
+    virtual std::optional<QString> pickFolder(const FolderRequest& request) = 0;
+    std::optional<QString> pickFolder(const QString& title, const QString& initialFolder)
+    {
+        return pickFolder(FolderRequest{title, {}, initialFolder});
+    }
 };
 
 FileDialogService& fileDialogService();
@@ -57,29 +67,31 @@ QString qtFilterFromVb(const QString& filter);
 // The real dialogs (QFileDialog), modal on the active window.
 class QtFileDialogService : public FileDialogService {
 public:
+    using FileDialogService::pickFolder;
     FileDialogResult runFileDialog(const FileDialogRequest& request) override;
-    std::optional<QString> pickFolder(const QString& title, const QString& initialFolder) override;
+    std::optional<QString> pickFolder(const FolderRequest& request) override;
 };
 
 // Records every request and answers from a script; with the script used up it
 // answers cancel.
 class ScriptedFileDialogs : public FileDialogService {
 public:
+    using FileDialogService::pickFolder;
     FileDialogResult runFileDialog(const FileDialogRequest& request) override;
-    std::optional<QString> pickFolder(const QString& title, const QString& initialFolder) override;
+    std::optional<QString> pickFolder(const FolderRequest& request) override;
 
     void answerFile(const QString& path, int filterIndex = 1) { files_.append({false, path, filterIndex}); }
     void answerCancel() { files_.append({true, {}, 1}); }
     void answerFolder(const QString& path) { folders_.append(path); }
     void answerFolderCancel() { folders_.append(std::nullopt); }
     const QList<FileDialogRequest>& requests() const { return requests_; }
-    const QList<QString>& folderTitles() const { return folderTitles_; }
+    const QList<FolderRequest>& folderRequests() const { return folderRequests_; }
 
 private:
     QList<FileDialogResult> files_;
     QList<std::optional<QString>> folders_;
     QList<FileDialogRequest> requests_;
-    QList<QString> folderTitles_;
+    QList<FolderRequest> folderRequests_;
 };
 
 class CommonDialog {

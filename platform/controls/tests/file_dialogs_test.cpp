@@ -69,7 +69,10 @@ TEST(FileDialogs, FolderPickerAnswersFromScript)
     dialogs.answerFolder(QStringLiteral("/home/u/data"));
     dialogs.answerFolderCancel();
     EXPECT_EQ(fileDialogService().pickFolder(QStringLiteral("Data Folder"), QStringLiteral("/")), QStringLiteral("/home/u/data"));
-    EXPECT_EQ(fileDialogService().pickFolder(QStringLiteral("Data Folder"), QStringLiteral("/")), std::nullopt);
-    EXPECT_EQ(dialogs.folderTitles().size(), 2);
+    EXPECT_EQ(fileDialogService().pickFolder({QStringLiteral("Logging Data"), QStringLiteral("Browse"), QStringLiteral("/tmp")}),
+              std::nullopt);
+    ASSERT_EQ(dialogs.folderRequests().size(), 2);
+    EXPECT_EQ(dialogs.folderRequests()[1].caption, QStringLiteral("Browse"));
+    EXPECT_EQ(dialogs.folderRequests()[1].initialFolder, QStringLiteral("/tmp"));
     setFileDialogService(nullptr);
 }
