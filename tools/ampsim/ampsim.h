@@ -46,7 +46,8 @@ struct LoggedFrame {
 };
 
 struct ServeOptions {
-    int baud = 0;               // pace reply bytes at this rate (10 bits a byte); 0 = no pacing
+    int baud = 0;               // line rate (10 bits a byte): a reply waits until the request
+                                // would have arrived, then its bytes are paced; 0 = no pacing
     int latencyMs = 0;          // delay before every reply
     std::string logPath;        // one line per received frame; empty = no file
     int xmodemStartIntervalMs = 1000;  // how often the XMODEM receiver repeats its start byte

@@ -67,6 +67,9 @@ struct Emulator::Impl {
     mutable std::condition_variable changed;
     std::vector<LoggedFrame> log;
     int64_t startMs = 0;
+    // When the bytes of the request under way began to arrive: with pacing, the reply
+    // waits until the whole request would have crossed the line at the set rate.
+    std::chrono::steady_clock::time_point requestStartedAt{};
 
     int master = -1;
     int slaveKeep = -1;            // our own slave descriptor keeps the line up between users
@@ -275,6 +278,7 @@ void Emulator::Impl::finishTransfer()
 
 void Emulator::Impl::onBytes(const uint8_t* data, size_t size)
 {
+    const auto readAt = std::chrono::steady_clock::now();
     size_t i = 0;
     while (i < size) {
         // During a transfer the XMODEM side takes the bytes; a frame start between blocks
@@ -305,6 +309,8 @@ void Emulator::Impl::onBytes(const uint8_t* data, size_t size)
         // Frame bytes: hand everything up to the end of this chunk to the assembler, one
         // byte at a time so that a transfer started by a reply sees the bytes after it.
         std::vector<RequestFrame> frames;
+        if (data[i] == kStx)
+            requestStartedAt = readAt;
         assembler.feed(data + i, 1, frames);
         ++i;
         for (const RequestFrame& f : frames)
@@ -386,6 +392,12 @@ void Emulator::Impl::onFrame(const RequestFrame& f)
     }
 
     std::vector<uint8_t> bytes = buildReplyFrame(reply);
+    if (options.baud > 0) {
+        // STX, header, command, ETX and BCC at 10 bits a byte.
+        const size_t requestBytes = f.header.size() + f.command.size() + 3;
+        const auto perByte = std::chrono::nanoseconds(10'000'000'000LL / options.baud);
+        std::this_thread::sleep_until(requestStartedAt + perByte * static_cast<int64_t>(requestBytes));
+    }
     if (options.latencyMs > 0 && !sleepInterruptible(options.latencyMs))
         return;
     deliver(std::move(bytes), hasFault ? &fault : nullptr);

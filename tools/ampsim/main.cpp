@@ -18,7 +18,7 @@ void usage()
                  "usage: ampsim [--config FILE] [--log FILE] [--baud N] [--latency MS]\n"
                  "  --config FILE  system to emulate (channels, controller, banks, faults)\n"
                  "  --log FILE     append one line per received frame\n"
-                 "  --baud N       pace reply bytes at N baud (default: no pacing)\n"
+                 "  --baud N       model a line at N baud: requests take their wire time, reply bytes are paced (default: no pacing)\n"
                  "  --latency MS   delay before every reply\n");
 }
 

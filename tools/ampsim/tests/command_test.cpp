@@ -1,5 +1,6 @@
 // The emulator as a command and its serving options: the first line of output, the
 // frame log file, pacing and latency.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -113,7 +114,7 @@ TEST(Command, RefusesBadArgumentsAndConfigurations)
 
 TEST(ServeOptions, LogFileHasOneLinePerFrame)
 {
-    const std::string log = ::testing::TempDir() + "/ampsim_frames.log";
+    const std::string log = ::testing::TempDir() + "/ampsim_frames_" + std::to_string(::getpid()) + ".log";
     std::remove(log.c_str());
     ServeOptions options;
     options.logPath = log;
