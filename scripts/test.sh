@@ -10,5 +10,5 @@ build=${QEL_BUILD_DIR:-$root/build}
 if [ "${QEL_SANITIZE:-0}" = "1" ]; then sanitize=ON; build=${QEL_BUILD_DIR:-$root/build-asan}; fi
 QEL_BUILD_DIR="$build" bash "$root/scripts/build.sh" -DQEL_WERROR=ON -DQEL_SANITIZE=$sanitize
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
-bash "$root/fuzz/run-short.sh"
+FUZZ_SECONDS=${FUZZ_SECONDS:-8} bash "$root/fuzz/run-short.sh"
 echo "all tests passed"
