@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 
@@ -21,9 +23,6 @@ MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : QPlai
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (quiet_)
-            return;
-        enforceMaxLength();
         if (onChange)
             onChange();
     });
@@ -103,20 +102,45 @@ void MultiLineTextBox::setMaxLength(int length)
     maxLength_ = std::max(0, length);
 }
 
-void MultiLineTextBox::enforceMaxLength()
+int MultiLineTextBox::room() const
 {
-    if (maxLength_ <= 0 || int(text().size()) <= maxLength_)
+    if (maxLength_ == 0)
+        return 1 << 30;
+    return std::max(0, maxLength_ - (int(text().size()) - selLength()));
+}
+
+QString MultiLineTextBox::fitting(const QString& typed) const
+{
+    // The longest start of the text that fits, a line break counting two.
+    QString plain = typed;
+    plain.replace(kCrLf, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    int left = room();
+    qsizetype n = 0;
+    for (; n < plain.size(); ++n) {
+        const int width = plain[n] == QLatin1Char('\n') ? 2 : 1;
+        if (width > left)
+            break;
+        left -= width;
+    }
+    return plain.left(n);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly() || !source->hasText())
         return;
-    ++quiet_;
-    QTextCursor c = textCursor();
-    const int keep = fromCrLf(maxLength_);
-    QTextCursor cut(document());
-    cut.setPosition(keep);
-    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
-    c.setPosition(std::min(c.position(), keep));
-    setTextCursor(c);
-    --quiet_;
+    insertPlainText(fitting(source->text()));
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (maxLength_ > 0 && event->commitString().size() > room()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(fitting(event->commitString()), event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 void MultiLineTextBox::setBackColor(VbColor color)
@@ -162,7 +186,7 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (enter) {
-        if (!isReadOnly() && (maxLength_ == 0 || int(text().size()) + 2 <= maxLength_))
+        if (!isReadOnly() && room() >= 2)
             insertPlainText(QStringLiteral("\n"));
         event->accept();
         return;
@@ -177,12 +201,19 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
                 return;
             }
             if (ascii != typed) {
-                if (ascii >= 32 && !isReadOnly())
+                if (ascii >= 32 && !isReadOnly() && room() >= 1)
                     insertPlainText(QString(QChar(ascii)));
                 event->accept();
                 return;
             }
         }
+    }
+    const QString typedText = event->text();
+    const bool typing = !typedText.isEmpty() && typedText.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typing && typedText.size() > room()) {
+        event->accept();
+        return;
     }
     QPlainTextEdit::keyPressEvent(event);
 }

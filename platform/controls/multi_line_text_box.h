@@ -4,7 +4,8 @@
 // button); Ctrl+Enter types a line break. Events as the single-line text box: GotFocus,
 // LostFocus, Validate(cancel), KeyDown(keyCode, shift) with keyCode = 0 swallowing the
 // key, KeyPress(keyAscii) with 0 dropping it, Change. SelStart/SelLength count a line
-// break as two characters, as the original did. MaxLength 0 = no limit.
+// break as two characters, as the original did. MaxLength (a break counting two) limits
+// the user's typing, pasting and dropping, not text set by code; 0 = no limit.
 #include "platform/controls/vb_color.h"
 
 #include <QPlainTextEdit>
@@ -44,14 +45,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    int room() const;                               // characters the user may still add
+    QString fitting(const QString& typed) const;    // the part of typed that fits
     int toCrLf(int editorPos) const;     // editor position -> position counting CR LF as 2
     int fromCrLf(int crlfPos) const;
-    void enforceMaxLength();
 
     int maxLength_ = 0;
-    int quiet_ = 0;
     VbColor backColor_ = 0x80000005u;
 };
 

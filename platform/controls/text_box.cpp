@@ -6,24 +6,15 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QValidator>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
 
 namespace ctl {
 
 namespace {
 
-// MaxLength limits what the user types or pastes, not what the code sets.
-class MaxLengthValidator : public QValidator {
-public:
-    MaxLengthValidator(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= limit_ ? Acceptable : Invalid;
-    }
-
-private:
-    int limit_;
-};
 
 } // namespace
 
@@ -31,6 +22,7 @@ TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent)
 {
     setControlName(this, name);
     setMaxLength(0);
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange)
             onChange();
@@ -39,8 +31,10 @@ TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent)
 
 void TextBox::setText(const QString& text)
 {
-    if (text != QLineEdit::text())
-        QLineEdit::setText(text);
+    if (text == QLineEdit::text())
+        return;
+    QLineEdit::setText(text);
+    setCursorPosition(0);   // a new text puts the caret at the start, as the original did
 }
 
 int TextBox::selStart() const
@@ -81,9 +75,46 @@ void TextBox::setSelText(const QString& text)
 void TextBox::setMaxLength(int length)
 {
     maxLength_ = length < 0 ? 0 : length;
-    const QValidator* old = validator();
-    setValidator(maxLength_ == 0 ? nullptr : new MaxLengthValidator(maxLength_, this));
-    delete old;
+}
+
+int TextBox::room() const
+{
+    if (maxLength_ == 0)
+        return 1 << 30;
+    const int kept = int(text().size() - selectedText().size());
+    return std::max(0, maxLength_ - kept);
+}
+
+void TextBox::insertLimited(const QString& typed)
+{
+    if (isReadOnly())
+        return;
+    insert(typed.left(room()));
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // Paste through the menu keeps to MaxLength as typing does.
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() == QStringLiteral("edit-paste")) {
+            a->disconnect();
+            connect(a, &QAction::triggered, this, [this] { insertLimited(QGuiApplication::clipboard()->text()); });
+        }
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (maxLength_ > 0 && event->commitString().size() > room()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(event->commitString().left(room()), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TextBox::setAlignment(int alignment)
@@ -147,12 +178,25 @@ void TextBox::keyPressEvent(QKeyEvent* event)
             if (ascii != typed) {
                 if (ascii == 8)
                     backspace();
-                else if (ascii >= 32 && !isReadOnly())
-                    insert(QString(QChar(ascii)));
+                else if (ascii >= 32)
+                    insertLimited(QString(QChar(ascii)));
                 event->accept();
                 return;
             }
         }
+    }
+    // MaxLength: typing and pasting stop at the limit; text set by code is not cut.
+    if (event->matches(QKeySequence::Paste)) {
+        insertLimited(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    const QString typedText = event->text();
+    const bool typing = !typedText.isEmpty() && typedText.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typing && typedText.size() > room()) {
+        event->accept();
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -23,7 +23,7 @@ public:
     TextBox(const QString& name, QWidget* parent);
 
     QString text() const { return QLineEdit::text(); }
-    void setText(const QString& text);
+    void setText(const QString& text);   // caret to the start; no Change for the same text
 
     int selStart() const;
     int selLength() const;
@@ -59,8 +59,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    int room() const;   // characters the user may still add (MaxLength)
+    void insertLimited(const QString& typed);
+
     int maxLength_ = 0;
     int alignment_ = 0;
     VbColor backColor_ = 0x80000005u;

@@ -8,6 +8,8 @@
 #include "platform/controls/control_util.h"
 #include "platform/vb_error.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -61,14 +63,24 @@ TEST_F(CommentFixture, TextTakesAnyBreaksAndSelectionCountsCrLfAsTwo)
     EXPECT_EQ(txt.selLength(), int(txt.text().size()));
 }
 
-TEST_F(CommentFixture, MaxLengthCutsTypedTextAndChangeRuns)
+TEST_F(CommentFixture, MaxLengthStopsTypingAndPastingButNotTheCode)
 {
     int changes = 0;
     txt.onChange = [&] { ++changes; };
-    txt.setMaxLength(4);
-    QTest::keyClicks(&txt, QStringLiteral("abcdef"));
-    EXPECT_EQ(txt.text(), QStringLiteral("abcd"));
-    EXPECT_GE(changes, 4);
+    txt.setMaxLength(6);
+    QTest::keyClicks(&txt, QStringLiteral("ab"));
+    QTest::keyClick(&txt, Qt::Key_Return, Qt::ControlModifier);   // a break counts two
+    QTest::keyClicks(&txt, QStringLiteral("cdef"));
+    EXPECT_EQ(txt.text(), QStringLiteral("ab\r\ncd"));
+    EXPECT_EQ(changes, 5);
+    txt.setText(QStringLiteral("0123456789"));   // code: kept whole
+    EXPECT_EQ(txt.text(), QStringLiteral("0123456789"));
+    txt.setText(QStringLiteral("a"));
+    EXPECT_EQ(txt.selStart(), 0);   // setting the text puts the caret at the start
+    txt.setSelStart(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("xyz\nlong"));
+    QTest::keySequence(&txt, QKeySequence::Paste);
+    EXPECT_EQ(txt.text(), QStringLiteral("axyz\r\n"));
 }
 
 TEST(StdFont, EveryPropertyChangeIsReported)

@@ -4,6 +4,7 @@
 #include "platform/controls/text_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
@@ -148,6 +149,18 @@ TEST_F(TextFixture, SelectionAndMaxLength)
     EXPECT_EQ(txtTime.text(), QStringLiteral("987"));
     txtTime.setText(QStringLiteral("12345"));   // code is not limited
     EXPECT_EQ(txtTime.text(), QStringLiteral("12345"));
+    EXPECT_EQ(txtTime.selStart(), 0);
+    txtTime.setSelStart(5);
+    QTest::keyClick(&txtTime, Qt::Key_6);         // but typing cannot lengthen it
+    QTest::keyClick(&txtTime, Qt::Key_Backspace);   // and it can still be shortened
+    EXPECT_EQ(txtTime.text(), QStringLiteral("1234"));
+    txtTime.setText(QStringLiteral("1"));
+    txtTime.setSelStart(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    QTest::keySequence(&txtTime, QKeySequence::Paste);   // pasting takes what fits
+    EXPECT_EQ(txtTime.text(), QStringLiteral("1ab"));
+    txtTime.setText(QStringLiteral("12345"));
+    txtTime.setSelStart(5);
     txtTime.setMaxLength(0);   // no limit
     QTest::keyClicks(&txtTime, QStringLiteral("65"));
     EXPECT_EQ(txtTime.text(), QStringLiteral("1234565"));
