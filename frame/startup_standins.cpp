@@ -4,6 +4,7 @@
 #include "frame/startup_steps.h"
 
 #include "frame/app_config.h"
+#include "frame/app_config_files.h"
 #include "frame/app_info.h"
 #include "frame/detection.h"
 #include "frame/language_library.h"
@@ -12,10 +13,13 @@
 #include "frame/setting_ini.h"
 #include "frame/startup_dialog.h"
 #include "frame/startup_globals.h"
+#include "frame/view_file.h"
+#include "frame/view_file_globals.h"
 #include "link/command_builders.h"
 #include "link/defaults.h"
 #include "link/read_all.h"
 #include "link/link_state.h"
+#include "link/param_image.h"
 #include "link/serial_link.h"
 #include "platform/process.h"
 
@@ -71,14 +75,12 @@ public:
     }
     bool isForeignProgramRunning() override { return plat::isProgramRunning(QStringLiteral("Pellroth")); }
 
-    // STAND-IN: fnkLoadAppConfig of the configuration files.
-    int loadAppConfig() override { return -1; }
+    int loadAppConfig() override { return fnkLoadAppConfig(); }
     QString positionModeFileName() override
     {
         return gTypAppConfig.bytPositionMode != 0 ? gTypAppConfig.strPosFileName : QString();
     }
-    // STAND-IN: fnkLoadViewFile.
-    int loadViewFile(const QString&) override { return 1; }
+    int loadViewFile(const QString& path) override { return fnkLoadViewFile(path); }
     void resetMonitoringGlobals() override
     {
         // STAND-IN: the graph's channel, cursor positions and wave factors of the
@@ -109,7 +111,13 @@ public:
         ByteArray reply;
         return fnkReadStatus(QStringLiteral("0601"), reply);
     }
-    int applyStatusChannelCount() override { return -1; }
+    int applyStatusChannelCount() override
+    {
+        gDblChCount = gLngStatusChCount;
+        for (int32_t set = 0; set <= 2; ++set)
+            fnkConfigSet(set).record.lngAmpCount = gLngStatusChCount;
+        return fnkCheckAmpCountMax();
+    }
     bool ampRead() override { return fnkAmpRead(); }
     void sendOperation97() override { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000")); }
 
@@ -125,7 +133,7 @@ public:
     void showBankPanel() override {}
     void showChannelInHeader(int) override {}
     void reopenScreens() override {}
-    long lastMode() override { return 9999; }
+    long lastMode() override { return gLngLastMode; }
     void activateScreen(long) override {}
 
     void showStartupDialog(FrmStartUpDialog& dialog) override { dialog.exec(); }

@@ -17,6 +17,7 @@
 #include "platform/process.h"
 #include "platform/serial_port.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -30,10 +31,14 @@ class StartupProgramTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        for (const char* lib : {"libFWRESJPN.so", "libFWRESENG.so"}) {
-            ASSERT_TRUE(QFile::link(buildProgramDir() + QLatin1Char('/') + QLatin1String(lib),
-                                    programDir.filePath(QLatin1String(lib))));
+        // A fresh program folder: the delivered files and libraries, no Setting.INI.
+        const QDir delivered(buildProgramDir());
+        for (const QString& name : delivered.entryList(QDir::Files)) {
+            if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".so"))) {
+                ASSERT_TRUE(QFile::link(delivered.filePath(name), programDir.filePath(name)));
+            }
         }
+        ASSERT_FALSE(QFile::exists(programDir.filePath(QStringLiteral("Setting.INI"))));
         program = std::make_unique<ScopedEnv>("QEL_PROGRAM_DIR", programDir.path());
         documents = std::make_unique<ScopedEnv>("QEL_DOCUMENTS_DIR", documentsDir.path());
         runtime = std::make_unique<ScopedEnv>("QEL_RUNTIME_DIR", runtimeDir.path());
