@@ -32,6 +32,11 @@ protected:
         const QDir build(startup_test::buildProgramDir());
         for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so"})
             QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
+        // The delivered configuration files the start-up loads (TYPE.INI stays the fixture's).
+        for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+            if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
+                QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
+        }
         QFile ini(path("Setting.INI"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
