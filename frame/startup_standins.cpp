@@ -8,6 +8,10 @@
 #include "frame/app_info.h"
 #include "frame/detection.h"
 #include "frame/language_library.h"
+#include "frame/main_window.h"
+#include "frame/screen_switching.h"
+#include "frame/window_layout.h"
+#include "monitoring/channel_header.h"
 #include "frame/messages.h"
 #include "frame/program_end.h"
 #include "frame/setting_ini.h"
@@ -23,11 +27,6 @@
 #include "link/serial_link.h"
 #include "platform/process.h"
 
-#include <QAction>
-#include <QCloseEvent>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMenuBar>
 #include <memory>
 
 namespace {
@@ -37,29 +36,6 @@ std::unique_ptr<plat::SingleInstanceLock>& instanceLock()
     static std::unique_ptr<plat::SingleInstanceLock> lock;
     return lock;
 }
-
-// STAND-IN for the main window: an empty MDI window that ends the program when closed.
-class MainWindowStandin : public QMainWindow {
-public:
-    MainWindowStandin()
-    {
-        setObjectName(QStringLiteral("frmMAIN"));
-        setWindowTitle(fncFenwickLoadResString(2100));
-        setCentralWidget(new QMdiArea(this));
-        QMenu* file = menuBar()->addMenu(fncFenwickLoadResString(2113));
-        file->setObjectName(QStringLiteral("M_FILE"));
-        QAction* quit = file->addAction(fncFenwickLoadResString(2118));
-        quit->setObjectName(QStringLiteral("M_QUIT"));
-        connect(quit, &QAction::triggered, this, [] { subAppEnd(); });
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->accept();
-        subAppEnd();
-    }
-};
 
 class ProgramStartupSteps : public StartupSteps {
 public:
@@ -121,20 +97,25 @@ public:
     bool ampRead() override { return fnkAmpRead(); }
     void sendOperation97() override { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000")); }
 
-    // STAND-IN: frmMAIN.
     void showMainWindow() override
     {
-        auto* window = new MainWindowStandin;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->showMaximized();
+        // A start always brings up a fresh main window (tests start more than once).
+        subDestroyMainWindow();
+        FrmMAIN& window = frmMAIN();
+        window.setWindowState(ctl::kVbMaximized);
+        window.show();
     }
     bool readAllSettings() override { return fnkReadAllSettings(); }
     bool copyBankConfigSets() override { return true; }
-    void showBankPanel() override {}
-    void showChannelInHeader(int) override {}
-    void reopenScreens() override {}
+    void showBankPanel() override { subShowBankPanelAtTop(); }
+    void showChannelInHeader(int channel) override
+    {
+        if (FrmCommon* header = fnkChannelHeader())
+            header->subDispChannel(channel);
+    }
+    void reopenScreens() override { fnkReopenScreens(); }
     long lastMode() override { return gLngLastMode; }
-    void activateScreen(long) override {}
+    void activateScreen(long mode) override { subActivateScreen(static_cast<unsigned char>(mode)); }
 
     void showStartupDialog(FrmStartUpDialog& dialog) override { dialog.exec(); }
 };

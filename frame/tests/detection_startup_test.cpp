@@ -146,7 +146,8 @@ TEST_F(StartupDetectionTest, OnlineStartOfEveryType)
             emulatorOn(1, config);
             runStart({});
             EXPECT_EQ(tokensOf(sim->commands(), channels),
-                      detectionAndCheck(channels, channels) + expectedReadAll(type, channels)
+                      detectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
+                          + expectedReadAll(type, channels) + words("@D5 @D4")
                           + QStringList{QStringLiteral("300597000000")});
             EXPECT_EQ(gIntCurCh, channels);
             EXPECT_EQ(gAryAmpType[static_cast<size_t>(channels)], type);

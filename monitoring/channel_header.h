@@ -1,0 +1,37 @@
+#pragma once
+// frmCommon: the online channel header docked above the settings screen's panels. It
+// shows the channel count, the channel list and the model identified on the current
+// channel.
+#include "platform/controls/form.h"
+
+namespace ctl {
+class ComboBox;
+class Frame;
+class Label;
+class MdiMainForm;
+}
+
+class FrmCommon : public ctl::Form {
+public:
+    explicit FrmCommon(ctl::MdiMainForm* mainWindow);
+
+    ctl::ComboBox* cmbCurCH = nullptr;   // one item per channel ("1CH" ...)
+    ctl::Label* lblAllCH = nullptr;      // channel count ("4CH")
+    ctl::Frame* fraAmp = nullptr;        // disabled frame: the model box is display only
+    ctl::ComboBox* cmbAmp = nullptr;     // the model list, locked
+
+    // Identifies the model on the channel over the link and selects it in cmbAmp.
+    void subDispChannel(int intUnitCh);
+    // Count label and model box refreshed (the main window's channel count display).
+    void subShowChannelCount();
+
+private:
+    void fillModelList();
+    void fillChannelList();
+    bool fillingChannels_ = false;
+};
+
+// The header (created on first use as a child of the main window); nullptr without one.
+FrmCommon* fnkChannelHeader();
+// Creates the header for the main window (the screen registry's factory).
+ctl::Form* fnkCreateChannelHeader(ctl::MdiMainForm* mainWindow);

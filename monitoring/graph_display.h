@@ -1,0 +1,28 @@
+#pragma once
+// Re-applying the stored graph settings to the graph panels, and the time base the
+// amplifier system samples the graph with.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// Start time of the graph (a zeroed record until an acquisition stamps it).
+struct GraphStartTime {
+    int16_t year = 0, month = 0, dayOfWeek = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
+    bool operator==(const GraphStartTime&) const = default;
+};
+extern GraphStartTime gTypGrpStart;
+
+// Time-base label of the acquisition panel (language text 850..854 for index 4..8).
+extern QString gStrTimeBaseLabel;
+
+// The time-base label's text for an index (4..8); "" outside.
+QString fnkTimeBaseLabelText(int32_t scaleX);
+
+// Time base: an index below 4 takes the live index; the label follows the index; then
+// operation "80" with the value 35. "1103", "2204" and "9999" end the program; other
+// answers are ignored. Returns the operation's answer.
+QString subSendTimeBase();
+
+// Re-applies the stored graph settings (the parts that exist so far: the time base);
+// with -1 also restamps the graph's start time with a zeroed record.
+void subReSetGrpDisplay(int flag);
