@@ -16,6 +16,7 @@
 #include "texts/form_texts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
@@ -384,14 +385,25 @@ void FrmStartUp::finishStart()
     }
 }
 
+void FrmStartUp::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
 void FrmStartUp::cmdTest_Click()
 {
+    // The road lets events run while it waits for replies; a click meanwhile must not
+    // start it a second time.
+    if (panelRoadRunning_ || panelFinished_)
+        return;
+    panelRoadRunning_ = true;
     try {
         runPanelRoad();
     } catch (const std::exception& error) {
         subUnloadLoging();
         subReportError(error);
     }
+    panelRoadRunning_ = false;
     setWaitCursor(false);
     if (panelWait_ && (panelFinished_ || fnkProgramEnding()))
         panelWait_->quit();

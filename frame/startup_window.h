@@ -36,6 +36,10 @@ public:
 
     bool panelRoadFinished() const { return panelFinished_; }
 
+protected:
+    // No control box: the window stays loaded for the whole run.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void showPanel(bool visible);
     void waitOnPanel();
@@ -50,6 +54,7 @@ private:
     FrmStartUpDialog* dialog_ = nullptr;
     bool panelFinished_ = false;
     bool waitCursor_ = false;
+    bool panelRoadRunning_ = false;   // a second "Set" while the road runs is ignored
     QEventLoop* panelWait_ = nullptr;
 };
 

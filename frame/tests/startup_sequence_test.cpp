@@ -73,7 +73,13 @@ public:
     int applyStatusChannelCount() override { return record("ampCount"), -1; }
     bool ampRead() override { return record("ampRead"), true; }
     void sendOperation97() override { record("97"); }
-    void showMainWindow() override { record("mainWindow"); }
+    std::function<void()> onMainWindow;
+    void showMainWindow() override
+    {
+        record("mainWindow");
+        if (onMainWindow)
+            onMainWindow();
+    }
     bool readAllSettings() override { return record("readAll"), readAllOk; }
     bool copyBankConfigSets() override { return record("copySets"), true; }
     void showBankPanel() override { record("bankPanel"); }
@@ -339,6 +345,17 @@ TEST_F(StartupSequenceTest, PanelRoadFinishesTheStartWithoutOperation97)
     EXPECT_EQ(gLngStartupRunning, 999);
     EXPECT_TRUE(window->panelRoadFinished());
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(StartupSequenceTest, SetClickedAgainWhileThePanelRoadRunsIsIgnored)
+{
+    steps.openResults = {false, true};
+    steps.answers = {StartCommSetting};
+    steps.panelActions = {[](FrmStartUp& w) { w.cmdTest->click(); }};
+    steps.onMainWindow = [] { fnkStartUpWindow()->cmdTest->click(); };
+    run();
+    EXPECT_EQ(steps.calls.filter(QStringLiteral("mainWindow")).size(), 1);
+    EXPECT_EQ(steps.calls.filter(QStringLiteral("0501")).size(), 1);
 }
 
 TEST_F(StartupSequenceTest, PanelWhoseControllerDoesNotAnswerShows408AndStays)
