@@ -1,5 +1,6 @@
-// The program's start-up steps. Where the configuration or the main window are not
-// wired in yet, a clearly marked stand-in takes their place.
+// The program's start-up steps. Where the screens they belong to are not built yet (the
+// monitoring globals, the bank panel's copy of the configuration sets), a clearly marked
+// stand-in takes their place.
 #include "frame/startup_standins.h"
 #include "frame/startup_steps.h"
 
@@ -106,6 +107,7 @@ public:
         window.show();
     }
     bool readAllSettings() override { return fnkReadAllSettings(); }
+    // STAND-IN: fnkCopyBankConfigSets(-1) of the bank panel.
     bool copyBankConfigSets() override { return true; }
     void showBankPanel() override { subShowBankPanelAtTop(); }
     void showChannelInHeader(int channel) override
