@@ -22,7 +22,9 @@ namespace {
 void collect(QObject* parent, QList<QObject*>& out)
 {
     for (QObject* child : parent->children()) {
-        if (child->isWidgetType() || qobject_cast<QAction*>(child))
+        // Widgets, actions, and named plain objects (common dialogs without a window).
+        const bool named = !child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_"));
+        if (child->isWidgetType() || qobject_cast<QAction*>(child) || named)
             out.append(child);
         collect(child, out);
     }

@@ -85,8 +85,13 @@ TEST_P(FormTextsTest, MainWindowRoutineAddressesToolbarButtonsByPositionAndMenus
     QAction* config = file->addAction(QStringLiteral("config"));
     config->setObjectName(QStringLiteral("M_CONFIG"));
 
+    auto* cdlExp = new QObject(&main);   // a common dialog: a named object, no widget
+    cdlExp->setObjectName(QStringLiteral("cdlExp"));
+
     subSetFormTexts(QStringLiteral("frmMAIN"));
     EXPECT_EQ(main.windowTitle(), fncFenwickLoadResString(2100));
+    EXPECT_EQ(cdlExp->property("DialogTitle").toString(), fncFenwickLoadResString(2107));
+    EXPECT_EQ(cdlExp->property("FontName").toString(), gStrFontName);
     QStringList captions;
     for (QAction* action : bar->actions()) {
         if (!action->isSeparator())
