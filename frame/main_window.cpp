@@ -5,6 +5,7 @@
 #include "frame/folder_dialog.h"
 #include "frame/help_and_screenshot.h"
 #include "frame/label_ini.h"
+#include "frame/language_library.h"
 #include "frame/main_window_globals.h"
 #include "frame/messages.h"
 #include "frame/mode_screen_standins.h"
@@ -48,6 +49,8 @@ QPointer<FrmMAIN>& mainWindowPointer()
     static QPointer<FrmMAIN> window;
     return window;
 }
+
+constexpr long kToolbarLogoBitmapId = 102;   // the logo in the toolbar
 
 const char* const kButtonCaptions[] = {"Main ", "Graph ", "Settings ", "Logging ", "OneShot", "AppCfg", "IFU"};
 
@@ -197,6 +200,9 @@ void FrmMAIN::formLoad()
 {
     guarded([this] {
         subSetFormTexts(name());
+        const QPixmap logo = fncFenwickLoadResImage2(kToolbarLogoBitmapId);
+        Image1->setPixmap(logo);
+        Image1->setFixedSize(logo.size());
         toolButtons[ScreenIfu - 1]->setVisible(fnkIfuButtonVisible(gStrModelSuffix, gLngOnline));
         if (gLngProgress != 100)
             fnkStepProgress(gLngProgress);
@@ -449,11 +455,13 @@ void FrmMAIN::subShowChannelCount()
 void FrmMAIN::subSetGraphColours(int32_t backColor, int32_t foreColor, int32_t lineColor)
 {
     gLngGraphForeColor = foreColor;
-    for (GraphWindowState& state : gTypGrpWindows) {
+    for (int number = 0; number < kGraphWindowCount; ++number) {
+        GraphWindowState& state = gTypGrpWindows[number];
         state.pictureBackColor = backColor;
         state.ActGrp1.ForeColor = foreColor;
         state.ActGrp1.BackColor = backColor;
         state.ActGrp1.LineColor = lineColor;
+        subApplyGraphControl(number);
     }
 }
 
@@ -472,7 +480,19 @@ void FrmMAIN::M_QUIT_Click()
 
 void FrmMAIN::M_FOLDER_Click()
 {
-    guarded([] { subShowFolderDialog(); });
+    guarded([] {
+        // The digital display stops polling while the dialog is open.
+        const bool pause = gBytScreenMode == ScreenMain && fnkFormVisible(QStringLiteral("frmDigMain"));
+        ScreenServices& services = fnkScreenServices();
+        const int interval = pause ? services.digTimerInterval() : 0;
+        if (pause)
+            services.setDigTimerInterval(0);
+        const auto restore = qScopeGuard([&] {
+            if (pause)
+                services.setDigTimerInterval(interval);
+        });
+        subShowFolderDialog();
+    });
 }
 
 void FrmMAIN::M_ARRANGE_Click()

@@ -3,6 +3,7 @@
 #include "frame/main_window.h"
 #include "frame/main_window_globals.h"
 #include "frame/window_layout.h"
+#include "monitoring/graph_display_windows.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mdi_main_form.h"
 
@@ -136,8 +137,9 @@ ctl::Form* fnkScreen(const QString& name)
     } else if (const StandinInfo* info = standinInfo(name)) {
         form = makeStandin(name, QString::fromLatin1(info->caption), info->widthPx, info->heightPx, main);
     } else if (name.startsWith(QLatin1String("frmGrp_A#"))) {
-        form = makeStandin(QStringLiteral("frmGrp_A"), QStringLiteral("Graph"), 617, 515, main,
-                           name.mid(9).toInt());
+        const int number = name.mid(9).toInt();
+        form = makeStandin(QStringLiteral("frmGrp_A"), QStringLiteral("Graph"), 617, 515, main, number);
+        fnkAttachGraphControl(number, form);
     }
     if (form)
         created().insert(name, form);

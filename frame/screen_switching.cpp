@@ -283,6 +283,7 @@ void setUpGraph()
             }
         }
         gTypGrpWindows[number].ActGrp1.P_OnOff = false;
+        subApplyGraphControl(number);
         subReSetGrpDisplay(0);
         if (inUse) {
             gIntActiveGrp = number;

@@ -29,6 +29,9 @@ struct ScreenServices {
     // Digital display: initialisation before it is shown, restart of the monitoring.
     std::function<void()> digMainInit = [] {};
     std::function<void()> resumeMonitoring = [] {};
+    // Digital display: the interval of its polling timer (0 = stopped).
+    std::function<int()> digTimerInterval = [] { return 0; };
+    std::function<void(int interval)> setDigTimerInterval = [](int) {};
     // Logging screen: its choices into the logging globals (at the end).
     std::function<void()> takeLoggingSettings = [] {};
 };

@@ -1,5 +1,46 @@
 #include "monitoring/graph_display_windows.h"
 
+#include "platform/com/graph_host.h"
+#include "platform/com/variant.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// Holds a hosted control for as long as its window lives.
+class GraphControlHolder : public QObject {
+public:
+    GraphControlHolder(QWidget* window, qcom::HostedGraph hosted)
+        : QObject(window), hosted_(std::move(hosted))
+    {
+    }
+    ~GraphControlHolder() override { hosted_.graph.reset(); }
+    qcom::IGraph* graph() const { return hosted_.graph.get(); }
+
+private:
+    qcom::HostedGraph hosted_;
+};
+
+std::array<QPointer<GraphControlHolder>, 5>& holders()
+{
+    static std::array<QPointer<GraphControlHolder>, 5> list;
+    return list;
+}
+
+bool validNumber(int number)
+{
+    return number >= 0 && number < static_cast<int>(gTypGrpWindows.size());
+}
+
+qcom::VariantBool variantBool(bool on)
+{
+    return on ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE;
+}
+
+} // namespace
+
 std::array<GraphWindowState, 5> gTypGrpWindows;
 int gIntHoldGraphFlag = 0;
 
@@ -10,4 +51,44 @@ void subInitGraphWindowStates()
         gTypGrpWindows[i].Form_No = i;
         gTypGrpWindows[i].pendingNo = i;
     }
+}
+
+bool fnkAttachGraphControl(int number, QWidget* window)
+{
+    if (!validNumber(number) || !window)
+        return false;
+    // 617 x 515 pixels in HIMETRIC at 96 dots per inch.
+    const QByteArray state = qcom::defaultGraphState(16325, 13626, 0);
+    qcom::HostedGraph hosted;
+    if (qcom::failed(qcom::createHostedGraph(window, state, &hosted)) || !hosted.graph)
+        return false;
+    holders()[number] = new GraphControlHolder(window, std::move(hosted));
+    subApplyGraphControl(number);
+    return true;
+}
+
+bool fnkHasGraphControl(int number)
+{
+    return validNumber(number) && holders()[number] && holders()[number]->graph();
+}
+
+qcom::IGraph* fnkGraphControl(int number)
+{
+    return fnkHasGraphControl(number) ? holders()[number]->graph() : nullptr;
+}
+
+void subApplyGraphControl(int number)
+{
+    if (!fnkHasGraphControl(number))
+        return;
+    qcom::IGraph* graph = holders()[number]->graph();
+    const GraphControlProperties& p = gTypGrpWindows[number].ActGrp1;
+    graph->put_L1_OnOff(variantBool(p.L1_OnOff));
+    graph->put_L2_OnOff(variantBool(p.L2_OnOff));
+    graph->put_P_OnOff(variantBool(p.P_OnOff));
+    graph->put_L_OnOff(variantBool(p.L_OnOff));
+    graph->put_H_OnOff(variantBool(p.H_OnOff));
+    graph->put_ForeColor(static_cast<qcom::OleColor>(p.ForeColor));
+    graph->put_BackColor(static_cast<qcom::OleColor>(p.BackColor));
+    graph->put_LineColor(static_cast<qcom::OleColor>(p.LineColor));
 }

@@ -5,6 +5,12 @@
 #include <array>
 #include <cstdint>
 
+class QWidget;
+
+namespace qcom {
+class IGraph;
+}
+
 struct GraphControlProperties {
     bool L1_OnOff = false;   // the two offset lines
     bool L2_OnOff = false;
@@ -27,6 +33,17 @@ struct GraphWindowState {
 
 extern std::array<GraphWindowState, 5> gTypGrpWindows;
 extern int gIntHoldGraphFlag;   // 1 while the hold graph is shown
+
+// Places the graph control (ActGrp1) on a graph window: created through the registry,
+// hidden. Without a registered control the window keeps only the stored properties.
+// True when the control was placed.
+bool fnkAttachGraphControl(int number, QWidget* window);
+// Passes the stored properties of the window to its control, when it has one.
+void subApplyGraphControl(int number);
+// True when the window hosts a real control.
+bool fnkHasGraphControl(int number);
+// The window's control (nullptr without one).
+qcom::IGraph* fnkGraphControl(int number);
 
 // The five windows as the main window's load leaves them: numbers 0..4, each with its
 // number pending for the caption, flags clear.
