@@ -120,8 +120,8 @@ void FrmFolder::cmbCancel_Click()
 
 QString fnkChooseDir(QWidget*, const QString& title, const QString& initialFolder, int, const QString& caption)
 {
-    const QString shown = caption.isEmpty() ? title : caption;
-    const std::optional<QString> folder = ctl::fileDialogService().pickFolder(shown, initialFolder);
+    const std::optional<QString> folder =
+        ctl::fileDialogService().pickFolder(ctl::FolderRequest{title, caption, initialFolder});
     return folder.value_or(QString());
 }
 

@@ -5,6 +5,7 @@
 #include "frame/configuration_dialog.h"
 #include "frame/folder_dialog.h"
 #include "frame/globals_text.h"
+#include "frame/messages.h"
 #include "frame/help_and_screenshot.h"
 #include "frame/setting_ini.h"
 #include "frame/version_dialog.h"
@@ -18,7 +19,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
+#include <QApplication>
+#include <QTimer>
 
 using namespace mainwin_test;
 
@@ -188,6 +190,11 @@ TEST_F(FolderTest, BrowseReplacesTheTextUnlessThePickerIsCancelled)
     EXPECT_EQ(dialog.txtFolderName(0)->text(), QStringLiteral("/tmp"));
     dialog.cmdSansyou_Click(0);
     EXPECT_EQ(dialog.txtFolderName(0)->text(), QStringLiteral("/tmp"));
+    ASSERT_EQ(dialogs.folderRequests().size(), 2);
+    EXPECT_EQ(dialogs.folderRequests()[0].title, fncFenwickLoadResString(1659));
+    EXPECT_EQ(dialogs.folderRequests()[0].caption, fncFenwickLoadResString(1663));
+    EXPECT_EQ(dialogs.folderRequests()[0].initialFolder, programDir.path());
+    EXPECT_EQ(dialogs.folderRequests()[1].initialFolder, QStringLiteral("/tmp"));
     dialog.cmbCancel_Click();
     EXPECT_EQ(gStrLogFolder, programDir.path());
 }
@@ -282,6 +289,33 @@ TEST_F(DialogTest, SaveDisplayReplacesTheBitmapInTheDocumentsFolder)
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
     EXPECT_EQ(picture.read(2), QByteArray("BM"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderTest, DigitalDisplayStopsPollingWhileTheDialogIsOpen)
+{
+    gBytScreenMode = ScreenMain;
+    subSwitchScreen(ScreenMain, 0);
+    ASSERT_TRUE(visible("frmDigMain"));
+    QList<int> intervals;
+    fnkScreenServices().digTimerInterval = [] { return 1000; };
+    fnkScreenServices().setDigTimerInterval = [&](int interval) { intervals << interval; };
+    int openDialogsWhileShown = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = dynamic_cast<FrmFolder*>(w); dialog && dialog->isModalShown()) {
+                openDialogsWhileShown = gIntOpenDialogs;
+                dialog->cmbCancel_Click();
+            }
+        }
+    });
+    main->M_FOLDER_Click();
+    EXPECT_EQ(intervals, (QList<int>{0, 1000}));
+    EXPECT_EQ(openDialogsWhileShown, 1);
+    EXPECT_EQ(gIntOpenDialogs, 0);
 }
 
 } // namespace
