@@ -9,6 +9,8 @@
 namespace ctl {
 
 class CheckBox : public QCheckBox {
+    Q_OBJECT
+
 public:
     CheckBox(const QString& name, const QString& caption, QWidget* parent);
 

@@ -13,6 +13,8 @@
 namespace ctl {
 
 class ComboBox : public QComboBox {
+    Q_OBJECT
+
 public:
     enum Style { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
 

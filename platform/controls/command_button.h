@@ -10,6 +10,8 @@
 namespace ctl {
 
 class CommandButton : public QPushButton {
+    Q_OBJECT
+
 public:
     CommandButton(const QString& name, const QString& caption, QWidget* parent);
 

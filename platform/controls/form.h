@@ -43,6 +43,8 @@ enum FormBorderStyle : int {
 };
 
 class Form : public QWidget {
+    Q_OBJECT
+
 public:
     // mdiParent: the main window whose area holds the form (nullptr: top-level window).
     // An MDI child belongs to the main window (its Qt parent): keep plain or QPointer

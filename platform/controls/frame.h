@@ -9,6 +9,8 @@
 namespace ctl {
 
 class Frame : public QGroupBox {
+    Q_OBJECT
+
 public:
     Frame(const QString& name, const QString& caption, QWidget* parent);
 

@@ -14,6 +14,8 @@
 namespace ctl {
 
 class Grid : public QTableWidget {
+    Q_OBJECT
+
 public:
     Grid(const QString& name, QWidget* parent);
 

@@ -11,6 +11,8 @@
 namespace ctl {
 
 class Label : public QLabel {
+    Q_OBJECT
+
 public:
     Label(const QString& name, const QString& caption, QWidget* parent);
 

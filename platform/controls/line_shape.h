@@ -10,6 +10,8 @@
 namespace ctl {
 
 class LineControl : public QWidget {
+    Q_OBJECT
+
 public:
     LineControl(const QString& name, QWidget* container, ScaleUnit unit = ScaleUnit::Twips);
 
@@ -46,6 +48,8 @@ private:
 };
 
 class ShapeControl : public QWidget {
+    Q_OBJECT
+
 public:
     // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square.
     ShapeControl(const QString& name, QWidget* container, ScaleUnit unit = ScaleUnit::Twips);

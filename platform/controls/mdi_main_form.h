@@ -13,6 +13,8 @@ class QMdiArea;
 namespace ctl {
 
 class MdiMainForm : public QMainWindow {
+    Q_OBJECT
+
 public:
     explicit MdiMainForm(const QString& name);
     ~MdiMainForm() override;

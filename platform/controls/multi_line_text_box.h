@@ -14,6 +14,8 @@
 namespace ctl {
 
 class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     MultiLineTextBox(const QString& name, QWidget* parent);
 

@@ -15,6 +15,8 @@ namespace ctl {
 class OptionArray;
 
 class OptionButton : public QRadioButton {
+    Q_OBJECT
+
 public:
     OptionButton(OptionArray* array, int index, const QString& caption, QWidget* parent);
     ~OptionButton() override;

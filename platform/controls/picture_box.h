@@ -18,6 +18,8 @@
 namespace ctl {
 
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     PictureBox(const QString& name, QWidget* parent);
 
@@ -69,6 +71,8 @@ private:
 };
 
 class ImageBox : public QLabel {
+    Q_OBJECT
+
 public:
     ImageBox(const QString& name, QWidget* parent);
 

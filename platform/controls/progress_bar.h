@@ -6,6 +6,8 @@
 namespace ctl {
 
 class ProgressBar : public QProgressBar {
+    Q_OBJECT
+
 public:
     ProgressBar(const QString& name, QWidget* parent);
 

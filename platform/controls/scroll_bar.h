@@ -9,6 +9,8 @@
 namespace ctl {
 
 class ScrollBar : public QScrollBar {
+    Q_OBJECT
+
 public:
     ScrollBar(const QString& name, Qt::Orientation orientation, QWidget* parent);
 

@@ -19,6 +19,8 @@
 namespace ctl {
 
 class Sheet : public QTableWidget {
+    Q_OBJECT
+
 public:
     enum CellType { StaticText, EditText, CheckBoxCell, ComboListCell };
 

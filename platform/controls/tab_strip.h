@@ -14,6 +14,8 @@
 namespace ctl {
 
 class TabStrip : public QTabBar {
+    Q_OBJECT
+
 public:
     TabStrip(const QString& name, QWidget* parent);
 

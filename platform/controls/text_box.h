@@ -19,6 +19,8 @@
 namespace ctl {
 
 class TextBox : public QLineEdit {
+    Q_OBJECT
+
 public:
     TextBox(const QString& name, QWidget* parent);
 

@@ -21,6 +21,8 @@ constexpr int kSpinRepeatDelayMs = 1000;
 constexpr int kSpinRepeatIntervalMs = 125;
 
 class UpDownButton : public QWidget {
+    Q_OBJECT
+
 public:
     enum Orientation { Vertical, Horizontal };
 

@@ -47,6 +47,9 @@ TEST(AccessibleNames, EveryControlHasItsNameAndACaptionOrItsControlName)
         {new ShapeControl(QStringLiteral("shpComm"), &form), "shpComm", "shpComm"},
     };
     for (const auto& c : cases) {
+        // Generic window code can recognise the controls (qobject_cast, class name).
+        EXPECT_TRUE(QString::fromLatin1(c.control->metaObject()->className()).startsWith(QStringLiteral("ctl::")))
+            << c.objectName;
         EXPECT_EQ(c.control->objectName(), QString::fromUtf8(c.objectName));
         EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.accessible)) << c.objectName;
     }
@@ -54,4 +57,5 @@ TEST(AccessibleNames, EveryControlHasItsNameAndACaptionOrItsControlName)
     frm.setCaption(QStringLiteral("Settings"));
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(frm.objectName(), QStringLiteral("frmCfg"));
+    EXPECT_EQ(qobject_cast<Form*>(static_cast<QWidget*>(&frm)), &frm);
 }
