@@ -139,6 +139,8 @@ void leaveSettings()
 
 void leaveDigitalDisplay()
 {
+    if (isVisible("frmDigMain"))
+        fnkScreenServices().leaveDigitalDisplay();
     hide("frmDigEditSub");
 }
 
@@ -216,6 +218,7 @@ void setUpMain()
 
 void setUpGraph()
 {
+    fnkScreenServices().graphTriggerMode();
     ctl::Form* bank = form("frmCfgBank");
     int maximisedWindow = -1;
     for (int number = kGraphWindowCount - 1; number >= 0; --number) {
@@ -285,6 +288,7 @@ void setUpGraph()
         gTypGrpWindows[number].ActGrp1.P_OnOff = false;
         subApplyGraphControl(number);
         subReSetGrpDisplay(0);
+        fnkScreenServices().prepareGraphWindow(number);
         if (inUse) {
             gIntActiveGrp = number;
             graph->activate();
@@ -330,6 +334,7 @@ void setUpSettings()
         }
         if (ctl::Form* sub = form("frmCfgSub"))
             sub->setTop(headerHeight + (sensor ? sensor->height() : 0));
+        fnkScreenServices().resetTeachingPanel();
     } else {
         hide("frmCommon");
         ctl::Form* offline = form("frmCommonOffline");
@@ -345,6 +350,7 @@ void setUpSettings()
             sub->show();
         }
     }
+    fnkScreenServices().prepareSettingsScreen();
     QCoreApplication::processEvents();
 }
 
@@ -378,6 +384,7 @@ void showMode(unsigned char mode)
     case ScreenLogging:
         setUpScreenWithBank("frmLog", gLngLogTop, gLngLogLeft, gLngLogWidth, gLngLogHeight, gLngLogWindowState, 468,
                             502);
+        fnkScreenServices().prepareLoggingScreen();
         break;
     case ScreenIfu:
         setUpScreenWithBank("frmIFUSetting", gLngIfuTop, gLngIfuLeft, gLngIfuWidth, gLngIfuHeight,
@@ -437,6 +444,7 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
 
         subRefreshScreens();
         waitForFreeLink();
+        fnkScreenServices().clearLiveTimerGuard();
         if (gLngOnline == 0)
             setUpOffline();
 

@@ -29,6 +29,20 @@ struct ScreenServices {
     // Digital display: initialisation before it is shown, restart of the monitoring.
     std::function<void()> digMainInit = [] {};
     std::function<void()> resumeMonitoring = [] {};
+    // Leaving the digital display: its polling flag is cleared.
+    std::function<void()> leaveDigitalDisplay = [] {};
+    // The re-entry guard of the live-value timers is cleared by every switch.
+    std::function<void()> clearLiveTimerGuard = [] {};
+    // Graph screen: the trigger mode before the windows are placed, and each window's
+    // own settings once it is placed (hold graph, graph display, Y scale, sampling).
+    std::function<void()> graphTriggerMode = [] {};
+    std::function<void(int window)> prepareGraphWindow = [](int) {};
+    // Settings screen: the teaching panel's reset (online), then the page contents
+    // once the screen is shown.
+    std::function<void()> resetTeachingPanel = [] {};
+    std::function<void()> prepareSettingsScreen = [] {};
+    // Logging screen: its lists, limits, Y-scale label and offset once it is shown.
+    std::function<void()> prepareLoggingScreen = [] {};
     // Digital display: the interval of its polling timer (0 = stopped).
     std::function<int()> digTimerInterval = [] { return 0; };
     std::function<void(int interval)> setDigTimerInterval = [](int) {};

@@ -222,3 +222,30 @@ TEST_F(GraphControlSwitchTest, OffsetLinesAndPassLineReachTheControl)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SwitchTest, GraphSwitchSetsTheTriggerModeThenPreparesTheWindowsFromTheLast)
+{
+    ScreenServices& s = fnkScreenServices();
+    s.graphTriggerMode = [this] { calls << QStringLiteral("trigger"); };
+    s.prepareGraphWindow = [this](int window) { calls << QStringLiteral("window%1").arg(window); };
+    s.clearLiveTimerGuard = [this] { calls << QStringLiteral("guard"); };
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("guard"), QStringLiteral("trigger"),
+                                  QStringLiteral("window4"), QStringLiteral("window3"), QStringLiteral("window2"),
+                                  QStringLiteral("window1"), QStringLiteral("window0")}));
+}
+
+TEST_F(SwitchTest, ResetGraphFlagReinitialisesTheActiveGraph)
+{
+    gIntHoldGraphFlag = 1;
+    fnkScreenServices().reinitActiveGraph = [this] { calls << QStringLiteral("reinit"); };
+    gBytScreenMode = ScreenMain;
+    subSwitchScreen(ScreenMain, -1);
+    EXPECT_EQ(gIntHoldGraphFlag, 0);
+    EXPECT_TRUE(calls.contains(QStringLiteral("reinit")));
+}
+
+} // namespace
