@@ -128,9 +128,6 @@ void FrmMAIN::buildToolbar()
         connect(action, &QAction::triggered, this, [this, button] { barToolbar_ButtonClick(button); });
         toolButtons.append(action);
     }
-    // Toolbar design: OneShot and AppCfg have no screens of their own and stay hidden.
-    toolButtons[ScreenOneShot - 1]->setVisible(false);
-    toolButtons[ScreenAppCfg - 1]->setVisible(false);
 
     frmLogo = new ctl::Frame(QStringLiteral("frmLogo"), QString(), barToolbar);
     frmLogo->setBorderStyle(0);

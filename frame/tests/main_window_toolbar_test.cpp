@@ -132,7 +132,9 @@ TEST_F(MainWindowFixture, MenusCarryTheirNamesAndTheHiddenEntriesStayHidden)
     EXPECT_FALSE(main->M_IMPORT->isVisible());
     EXPECT_FALSE(main->M_EXPORT->isEnabled());
     EXPECT_FALSE(main->M_GRAPH->menuAction()->isVisible());
-    EXPECT_EQ(main->toolButtons.size(), 7);
+    ASSERT_EQ(main->toolButtons.size(), 7);
+    for (QAction* button : main->toolButtons)   // offline every mode has its button
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
 }
 
 TEST_F(MainWindowFixture, GraphOptionItemsSetTheOptionAndCheckOneItem)
