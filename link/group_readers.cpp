@@ -6,6 +6,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 
+#include <cmath>
 #include <utility>
 
 using namespace readers;
@@ -480,13 +481,17 @@ bool fnkReadZeroResetGroup()
                 break;
             }
             p.lngWarningPoint = toLong(static_cast<double>(code));
-            double factor = 1;
-            for (int32_t e = 4 - p.lngWarningPoint; e > 0; --e)
-                factor *= 10;
-            for (int32_t e = 4 - p.lngWarningPoint; e < 0; ++e)
-                factor /= 10;
-            p.dblWarningFactor = factor;
-            ok = readAll({{"C04F", [&](double r) { p.dblWarningLevel = r / p.dblWarningFactor; }}}, bad);
+            p.dblWarningFactor = std::pow(10.0, 4.0 - p.lngWarningPoint);
+            ok = readAll({{"C04F",
+                           [&](double r) {
+                               // A code so large that its factor underflows to 0 leaves no
+                               // level: a run-time fault, not an infinite level.
+                               if (p.dblWarningFactor == 0.0)
+                                   throw plat::VbError(plat::kErrDivisionByZero,
+                                                       QStringLiteral("Division by zero"));
+                               p.dblWarningLevel = r / p.dblWarningFactor;
+                           }}},
+                         bad);
             break;
         }
         case 5:

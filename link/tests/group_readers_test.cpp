@@ -90,6 +90,16 @@ TEST_F(GroupReadersTest, WarningLevelUsesTheWarningCode)
     start(config, 1);
     EXPECT_TRUE(fnkReadZeroResetGroup());
     EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningFactor, 0.1);
+    TearDown();
+
+    // A code whose factor underflows to 0 is a fault of the reader, never an endless level.
+    config.channels[0].directCode = 400;
+    start(config, 1);
+    gTypParamImage.dblWarningLevel = 12;
+    EXPECT_FALSE(fnkReadZeroResetGroup());
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(appEnds + immediateEnds, 0);
+    EXPECT_EQ(gTypParamImage.dblWarningLevel, 12);
 }
 
 TEST_F(GroupReadersTest, ChannelOneReadsDifferently)
