@@ -4,6 +4,8 @@
 #include "frame/program_end.h"
 #include "frame/setting_ini.h"
 #include "frame/startup_globals.h"
+#include "frame/view_file_globals.h"
+#include "link/defaults.h"
 #include "link/command_builders.h"
 #include "link/read_all.h"
 #include "link/link_state.h"
@@ -404,4 +406,8 @@ void subStartUpdater()
 void subInstallDetectionHooks()
 {
     gReadAllHooks.platform = [] { return gLngPlatform; };
+    gGraphDefaultsHooks.singleWave = [] {
+        gIntWaveNumber = 1;
+        gIntDisplayNumber = 1;
+    };
 }

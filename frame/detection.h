@@ -58,5 +58,6 @@ int fnkAmpTypeOfModel(const QString& modelText);
 QString fnkFirmFileOfType(int ampType);
 
 // Connects the read-all and the default sets to the program: the platform code of the
-// pauses, and what the default sets change on the graph screens. Called once.
+// pauses, and the graph's wave and window counts that the default sets change. The wave
+// factors are left to the graph screens, which own them. Called once.
 void subInstallDetectionHooks();

@@ -2,6 +2,8 @@
 
 #include "frame/setting_ini.h"
 #include "frame/tests/detection_test_support.h"
+#include "frame/view_file_globals.h"
+#include "link/defaults.h"
 #include "link/read_all.h"
 
 using detecttest::DetectionFixture;
@@ -246,4 +248,19 @@ TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
     sim->addFault({"0601", ampsim::FaultKind::Response, "230F"});
     EXPECT_TRUE(fnkAmpRead());
     EXPECT_EQ(end.ends, 1);
+}
+
+// The program's default sets reach the graph screens: types 1, 2, 4, 5 and 6 show one
+// wave in one window, types 0 and 3 leave the graph as it was.
+TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
+{
+    subInstallDetectionHooks();
+    for (int type = 0; type <= 6; ++type) {
+        gIntWaveNumber = 4;
+        gIntDisplayNumber = 3;
+        fnkLoadDefaults(static_cast<int16_t>(type));
+        const bool single = type != 0 && type != 3;
+        EXPECT_EQ(gIntWaveNumber, single ? 1 : 4) << type;
+        EXPECT_EQ(gIntDisplayNumber, single ? 1 : 3) << type;
+    }
 }
