@@ -282,6 +282,11 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     publish();
     endCode = parser.endCode();
 
+    // A damaged reply followed only by an unfinished one: the last complete reply was
+    // the damaged one, and its mark stays for the callers that read it.
+    if (sawDamaged && !parser.done())
+        gIntBccError = -1;
+
     QString result;
     if (isResponseEndCode(endCode)) {
         if (parser.done() && parser.intact())
