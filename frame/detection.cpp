@@ -1,6 +1,7 @@
 #include "frame/detection.h"
 
 #include "frame/messages.h"
+#include "frame/mode_screen_standins.h"
 #include "frame/program_end.h"
 #include "frame/setting_ini.h"
 #include "frame/startup_globals.h"
@@ -12,6 +13,7 @@
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
 #include "link/serial_link.h"
+#include "monitoring/channel_header.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -406,6 +408,13 @@ void subStartUpdater()
 void subInstallDetectionHooks()
 {
     gReadAllHooks.platform = [] { return gLngPlatform; };
+    // The channel header strip shows the channel the read-all settled on, when it is up.
+    gReadAllHooks.showChannel = [](int channel) {
+        if (!fnkFormVisible(QStringLiteral("frmCommon")))
+            return;
+        if (auto* header = dynamic_cast<FrmCommon*>(fnkScreenIfCreated(QStringLiteral("frmCommon"))))
+            header->subDispChannel(channel);
+    };
     gGraphDefaultsHooks.singleWave = [] {
         gIntWaveNumber = 1;
         gIntDisplayNumber = 1;

@@ -1,10 +1,14 @@
 #include "frame/detection.h"
 
+#include "frame/app_config.h"
+#include "frame/main_window.h"
+#include "frame/mode_screen_standins.h"
 #include "frame/setting_ini.h"
 #include "frame/tests/detection_test_support.h"
 #include "frame/view_file_globals.h"
 #include "link/defaults.h"
 #include "link/read_all.h"
+#include "platform/controls/form.h"
 
 using detecttest::DetectionFixture;
 using readtest::expectedReadAll;
@@ -263,4 +267,33 @@ TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
         EXPECT_EQ(gIntWaveNumber, single ? 1 : 4) << type;
         EXPECT_EQ(gIntDisplayNumber, single ? 1 : 3) << type;
     }
+}
+
+// The read-all shows the channel it settled on in the channel header strip, and only
+// while the strip is up.
+TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
+{
+    subInstallDetectionHooks();
+    startEmulator(unitOf({6, 6}));
+    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    gIntStartupConnecting = 0;
+    subSizeConfigModel();
+    frmMAIN().show();
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "header shown" : "header hidden");
+        ctl::Form* header = fnkScreen(QStringLiteral("frmCommon"));
+        ASSERT_NE(header, nullptr);
+        header->setVisibleFlag(shown);
+        QCoreApplication::processEvents();
+        sim->clearLog();
+        gIntCurCh = 2;
+        EXPECT_TRUE(fnkReadAllSettings());
+        const QStringList sent = tokensOf(sim->commands(), 2);
+        ASSERT_GE(sent.size(), 3);
+        EXPECT_EQ(sent[0], QStringLiteral("0601"));
+        EXPECT_EQ(sent[1], shown ? QStringLiteral("@D5") : QStringLiteral("0501"));
+        EXPECT_TRUE(sent.contains(QStringLiteral("0501")));
+    }
+    subDestroyMainWindow();
+    EXPECT_EQ(end.ends, 0);
 }
