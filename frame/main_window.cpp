@@ -200,6 +200,7 @@ void FrmMAIN::formLoad()
         const QPixmap logo = fncFenwickLoadResImage2(kToolbarLogoBitmapId);
         Image1->setPixmap(logo);
         Image1->setFixedSize(logo.size());
+        frmLogo->setFixedSize(logo.size());   // the frame holding the logo shows all of it
         toolButtons[ScreenIfu - 1]->setVisible(fnkIfuButtonVisible(gStrModelSuffix, gLngOnline));
         if (gLngProgress != 100)
             fnkStepProgress(gLngProgress);
