@@ -32,10 +32,8 @@ private:
 };
 
 Form::Form(const QString& name, MdiMainForm* mdiParent)
-    : QWidget(nullptr), name_(name), mdiParent_(mdiParent)
+    : FormWindow<QWidget>(name), mdiParent_(mdiParent)
 {
-    setObjectName(name);
-    setAccessibleName(name);
     if (mdiParent_) {
         sub_ = new FormSubWindow(this);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -68,15 +66,6 @@ void Form::setCaption(const QString& caption)
     setWindowTitle(caption);
     if (sub_)
         sub_->setWindowTitle(caption);
-}
-
-void Form::load()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    if (onLoad)
-        onLoad();
 }
 
 void Form::show()
@@ -129,16 +118,8 @@ bool Form::unload(int unloadMode)
         hide();
         return true;
     }
-    int cancel = 0;
-    if (onQueryUnload)
-        onQueryUnload(cancel, unloadMode);
-    if (cancel != 0)
+    if (!queryUnloadAgrees(unloadMode) || !unloadAgrees())
         return false;
-    if (onUnload)
-        onUnload(cancel);
-    if (cancel != 0)
-        return false;
-    loaded_ = false;
     unloading_ = true;
     hide();
     unloading_ = false;
@@ -299,19 +280,12 @@ int Form::scaleHeight() const { return scaleFromPixels(scaleUnit_, QWidget::heig
 
 int Form::windowState() const
 {
-    const Qt::WindowStates s = sub_ ? sub_->windowState() : QWidget::windowState();
-    if (s & Qt::WindowMinimized)
-        return kVbMinimized;
-    if (s & Qt::WindowMaximized)
-        return kVbMaximized;
-    return kVbNormal;
+    return vbWindowState(sub_ ? sub_->windowState() : QWidget::windowState());
 }
 
 void Form::setWindowState(int state)
 {
-    const Qt::WindowState s = state == kVbMinimized ? Qt::WindowMinimized
-        : state == kVbMaximized                      ? Qt::WindowMaximized
-                                                     : Qt::WindowNoState;
+    const Qt::WindowState s = qtWindowState(state);
     if (sub_) {
         if (s == Qt::WindowMaximized)
             sub_->showMaximized();
@@ -374,23 +348,9 @@ void Form::fireActivate(bool active)
         onDeactivate();
 }
 
-void Form::closeEvent(QCloseEvent* event)
+bool Form::unloadOnUserClose()
 {
-    if (unloading_ || !loaded_) {
-        event->accept();
-        return;
-    }
-    if (unload(kVbFormControlMenu))
-        event->accept();
-    else
-        event->ignore();
-}
-
-void Form::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (loaded_ && onResize)
-        onResize();
+    return unload(kVbFormControlMenu);
 }
 
 void Form::changeEvent(QEvent* event)

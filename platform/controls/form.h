@@ -9,6 +9,7 @@
 // hidden. The caption is the window title. Enter and Escape that no control used
 // press the form's Default and Cancel command buttons.
 #include "platform/controls/control_util.h"
+#include "platform/controls/form_window.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -42,7 +43,7 @@ enum FormBorderStyle : int {
     kVbSizableToolWindow = 5,
 };
 
-class Form : public QWidget {
+class Form : public FormWindow<QWidget> {
     Q_OBJECT
 
 public:
@@ -52,12 +53,8 @@ public:
     explicit Form(const QString& name, MdiMainForm* mdiParent = nullptr);
     ~Form() override;
 
-    const QString& name() const { return name_; }
-    QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption);
 
-    bool loaded() const { return loaded_; }
-    void load();                        // runs Load once while not loaded
     void show();                        // load, then show (MDI children in the area)
     void showModal();                   // load, show modally, return when it closes;
                                         // error 400 when the form is already shown
@@ -112,20 +109,14 @@ public:
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on);
 
-    std::function<void()> onLoad;
-    std::function<void()> onActivate;
-    std::function<void()> onDeactivate;
-    std::function<void()> onResize;
-    std::function<void(int& cancel, int unloadMode)> onQueryUnload;
-    std::function<void(int& cancel)> onUnload;
+    // name(), caption(), loaded(), load() and the Load, Activate, Deactivate, Resize,
+    // QueryUnload and Unload hooks: see FormWindow.
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int& keyCode, int shift)> onKeyUp;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
@@ -133,6 +124,7 @@ protected:
 private:
     friend class MdiMainForm;
     friend class FormSubWindow;
+    bool unloadOnUserClose() override;
     QWidget* frameWidget() const;   // the window that carries the outer frame
     void ensureSubWindow();
     void fireActivate(bool active);
@@ -140,12 +132,9 @@ private:
     bool fixedBorder() const;
     void sizeFrame(QWidget* w, int width, int height);
 
-    QString name_;
     MdiMainForm* mdiParent_;   // cleared when the main window goes first
     QPointer<QMdiSubWindow> sub_;
-    bool loaded_ = false;
     bool active_ = false;
-    bool unloading_ = false;
     bool keyPreview_ = false;
     int borderStyle_ = kVbSizable;
     ScaleUnit scaleUnit_ = ScaleUnit::Twips;

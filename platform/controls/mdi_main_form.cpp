@@ -8,10 +8,8 @@
 
 namespace ctl {
 
-MdiMainForm::MdiMainForm(const QString& name) : QMainWindow(nullptr), name_(name), area_(new QMdiArea(this))
+MdiMainForm::MdiMainForm(const QString& name) : FormWindow<QMainWindow>(name), area_(new QMdiArea(this))
 {
-    setObjectName(name);
-    setAccessibleName(name);
     area_->setObjectName(name + QStringLiteral("_area"));
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -51,15 +49,6 @@ void MdiMainForm::forgetChild(Form* form)
         activeChild_ = nullptr;
 }
 
-void MdiMainForm::load()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    if (onLoad)
-        onLoad();
-}
-
 void MdiMainForm::show()
 {
     load();
@@ -80,11 +69,9 @@ QList<Form*> MdiMainForm::childForms() const
 
 bool MdiMainForm::runUnload(int unloadMode)
 {
-    int cancel = 0;
-    if (onQueryUnload)
-        onQueryUnload(cancel, unloadMode);
-    if (cancel != 0)
+    if (!queryUnloadAgrees(unloadMode))
         return false;
+    int cancel = 0;
     const QList<Form*> kids = childForms();
     for (Form* f : kids) {
         if (f->loaded() && f->onQueryUnload) {
@@ -104,12 +91,7 @@ bool MdiMainForm::runUnload(int unloadMode)
         if (!done)
             return false;
     }
-    if (onUnload)
-        onUnload(cancel);
-    if (cancel != 0)
-        return false;
-    loaded_ = false;
-    return true;
+    return unloadAgrees();
 }
 
 bool MdiMainForm::unload(int unloadMode)
@@ -126,23 +108,9 @@ bool MdiMainForm::unload(int unloadMode)
     return true;
 }
 
-void MdiMainForm::closeEvent(QCloseEvent* event)
+bool MdiMainForm::unloadOnUserClose()
 {
-    if (unloading_ || !loaded_) {
-        event->accept();
-        return;
-    }
-    if (runUnload(kVbFormControlMenu))
-        event->accept();
-    else
-        event->ignore();
-}
-
-void MdiMainForm::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    if (loaded_ && onResize)
-        onResize();
+    return runUnload(kVbFormControlMenu);
 }
 
 bool MdiMainForm::event(QEvent* event)
@@ -172,19 +140,12 @@ int MdiMainForm::scaleHeight() const { return twipsFromPixels(area_->viewport()-
 
 int MdiMainForm::windowState() const
 {
-    const Qt::WindowStates s = QMainWindow::windowState();
-    if (s & Qt::WindowMinimized)
-        return kVbMinimized;
-    if (s & Qt::WindowMaximized)
-        return kVbMaximized;
-    return kVbNormal;
+    return vbWindowState(QMainWindow::windowState());
 }
 
 void MdiMainForm::setWindowState(int state)
 {
-    QMainWindow::setWindowState(state == kVbMinimized ? Qt::WindowMinimized
-                                : state == kVbMaximized ? Qt::WindowMaximized
-                                                        : Qt::WindowNoState);
+    QMainWindow::setWindowState(qtWindowState(state));
 }
 
 } // namespace ctl

@@ -12,20 +12,16 @@ class QMdiArea;
 
 namespace ctl {
 
-class MdiMainForm : public QMainWindow {
+class MdiMainForm : public FormWindow<QMainWindow> {
     Q_OBJECT
 
 public:
     explicit MdiMainForm(const QString& name);
     ~MdiMainForm() override;
 
-    const QString& name() const { return name_; }
-    QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     QMdiArea* area() const { return area_; }
 
-    bool loaded() const { return loaded_; }
-    void load();
     void show();
     bool unload(int unloadMode = kVbFormCode);
 
@@ -43,16 +39,10 @@ public:
     int windowState() const;
     void setWindowState(int state);
 
-    std::function<void()> onLoad;
-    std::function<void()> onActivate;
-    std::function<void()> onDeactivate;
-    std::function<void()> onResize;
-    std::function<void(int& cancel, int unloadMode)> onQueryUnload;
-    std::function<void(int& cancel)> onUnload;
+    // name(), caption(), loaded(), load() and the Load, Activate, Deactivate, Resize,
+    // QueryUnload and Unload hooks: see FormWindow.
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -60,13 +50,11 @@ private:
     void registerChild(Form* form);
     void forgetChild(Form* form);
     bool runUnload(int unloadMode);
+    bool unloadOnUserClose() override;
 
-    QString name_;
     QMdiArea* area_;
     QList<QPointer<Form>> children_;
     QPointer<Form> activeChild_;
-    bool loaded_ = false;
-    bool unloading_ = false;
 };
 
 } // namespace ctl

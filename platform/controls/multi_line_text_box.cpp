@@ -1,14 +1,10 @@
 #include "platform/controls/multi_line_text_box.h"
 
 #include "platform/controls/control_util.h"
-#include "platform/controls/focus_validation.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QInputMethodEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QTextBlock>
 
 namespace ctl {
@@ -17,15 +13,11 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
-MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : QPlainTextEdit(parent)
+MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : TextEntry<QPlainTextEdit>(parent)
 {
     setControlName(this, name);
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (onChange)
-            onChange();
-    });
 }
 
 QString MultiLineTextBox::text() const
@@ -97,11 +89,6 @@ void MultiLineTextBox::selectAllText()
     setSelLength(int(text().size()));
 }
 
-void MultiLineTextBox::setMaxLength(int length)
-{
-    maxLength_ = std::max(0, length);
-}
-
 int MultiLineTextBox::room() const
 {
     if (maxLength_ == 0)
@@ -132,15 +119,10 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
     insertPlainText(fitting(source->text()));
 }
 
-void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
+void MultiLineTextBox::typeChangedKey(int keyAscii)
 {
-    if (maxLength_ > 0 && event->commitString().size() > room()) {
-        QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(fitting(event->commitString()), event->replacementStart(), event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&cut);
-        return;
-    }
-    QPlainTextEdit::inputMethodEvent(event);
+    if (keyAscii >= 32 && !isReadOnly() && room() >= 1)
+        insertPlainText(QString(QChar(keyAscii)));
 }
 
 void MultiLineTextBox::setBackColor(VbColor color)
@@ -149,37 +131,11 @@ void MultiLineTextBox::setBackColor(VbColor color)
     applyBackColor(viewport(), color);
 }
 
-void MultiLineTextBox::focusInEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusInEvent(event);
-    if (gotFocusCounts(this, event) && onGotFocus)
-        onGotFocus();
-}
-
-void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    if (validateOnFocusOut(this, event, onValidate) && onLostFocus)
-        onLostFocus();
-}
-
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        QPlainTextEdit::keyPressEvent(event);
+    if (tookTabOrKeyDown(event))
         return;
-    }
-    if (onKeyDown) {
-        int code = vbKeyCode(event);
-        if (code != 0) {
-            onKeyDown(code, vbShiftState(event->modifiers()));
-            if (code == 0) {
-                event->accept();
-                return;
-            }
-        }
-    }
+    const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (enter && !(event->modifiers() & Qt::ControlModifier)) {
         event->ignore();   // the form's Default button
@@ -191,40 +147,9 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (onKeyPress) {
-        int ascii = vbKeyAscii(event);
-        if (ascii != 0) {
-            const int typed = ascii;
-            onKeyPress(ascii);
-            if (ascii == 0) {
-                event->accept();
-                return;
-            }
-            if (ascii != typed) {
-                if (ascii >= 32 && !isReadOnly() && room() >= 1)
-                    insertPlainText(QString(QChar(ascii)));
-                event->accept();
-                return;
-            }
-        }
-    }
-    const QString typedText = event->text();
-    const bool typing = !typedText.isEmpty() && typedText.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typing && typedText.size() > room()) {
-        event->accept();
+    if (tookKeyPress(event) || droppedBeyondRoom(event))
         return;
-    }
     QPlainTextEdit::keyPressEvent(event);
-}
-
-void MultiLineTextBox::mousePressEvent(QMouseEvent* event)
-{
-    if (focusguard::takeRefused(this)) {
-        event->ignore();
-        return;
-    }
-    QPlainTextEdit::mousePressEvent(event);
 }
 
 } // namespace ctl

@@ -6,6 +6,7 @@
 // key, KeyPress(keyAscii) with 0 dropping it, Change. SelStart/SelLength count a line
 // break as two characters, as the original did. MaxLength (a break counting two) limits
 // the user's typing, pasting and dropping, not text set by code; 0 = no limit.
+#include "platform/controls/text_entry.h"
 #include "platform/controls/vb_color.h"
 
 #include <QPlainTextEdit>
@@ -13,7 +14,7 @@
 
 namespace ctl {
 
-class MultiLineTextBox : public QPlainTextEdit {
+class MultiLineTextBox : public TextEntry<QPlainTextEdit> {
     Q_OBJECT
 
 public:
@@ -28,35 +29,22 @@ public:
     void setSelLength(int length);
     void selectAllText();
 
-    int maxLength() const { return maxLength_; }
-    void setMaxLength(int length);
-    bool locked() const { return isReadOnly(); }
-    void setLocked(bool locked) { setReadOnly(locked); }
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
 
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
-    std::function<void(int& cancel)> onValidate;
-    std::function<void(int& keyCode, int shift)> onKeyDown;
-    std::function<void(int& keyAscii)> onKeyPress;
-    std::function<void()> onChange;
+    // MaxLength, Locked and the events: see TextEntry.
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    int room() const;                               // characters the user may still add
-    QString fitting(const QString& typed) const;    // the part of typed that fits
+    int room() const override;                               // characters the user may still add
+    QString fitting(const QString& typed) const override;    // the part of typed that fits
+    void typeChangedKey(int keyAscii) override;
     int toCrLf(int editorPos) const;     // editor position -> position counting CR LF as 2
     int fromCrLf(int crlfPos) const;
 
-    int maxLength_ = 0;
     VbColor backColor_ = 0x80000005u;
 };
 

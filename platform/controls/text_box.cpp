@@ -1,14 +1,11 @@
 #include "platform/controls/text_box.h"
 
 #include "platform/controls/control_util.h"
-#include "platform/controls/focus_validation.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QInputMethodEvent>
 #include <QMenu>
 
 namespace ctl {
@@ -18,15 +15,11 @@ namespace {
 
 } // namespace
 
-TextBox::TextBox(const QString& name, QWidget* parent) : QLineEdit(parent)
+TextBox::TextBox(const QString& name, QWidget* parent) : TextEntry<QLineEdit>(parent)
 {
     setControlName(this, name);
     setMaxLength(0);
     setAcceptDrops(false);
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (onChange)
-            onChange();
-    });
 }
 
 void TextBox::setText(const QString& text)
@@ -72,11 +65,6 @@ void TextBox::setSelText(const QString& text)
     insert(text);
 }
 
-void TextBox::setMaxLength(int length)
-{
-    maxLength_ = length < 0 ? 0 : length;
-}
-
 int TextBox::room() const
 {
     if (maxLength_ == 0)
@@ -85,11 +73,24 @@ int TextBox::room() const
     return std::max(0, maxLength_ - kept);
 }
 
+QString TextBox::fitting(const QString& typed) const
+{
+    return typed.left(room());
+}
+
 void TextBox::insertLimited(const QString& typed)
 {
     if (isReadOnly())
         return;
-    insert(typed.left(room()));
+    insert(fitting(typed));
+}
+
+void TextBox::typeChangedKey(int keyAscii)
+{
+    if (keyAscii == 8)
+        backspace();
+    else if (keyAscii >= 32)
+        insertLimited(QString(QChar(keyAscii)));
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)
@@ -104,17 +105,6 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
     }
     menu->exec(event->globalPos());
     delete menu;
-}
-
-void TextBox::inputMethodEvent(QInputMethodEvent* event)
-{
-    if (maxLength_ > 0 && event->commitString().size() > room()) {
-        QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(event->commitString().left(room()), event->replacementStart(), event->replacementLength());
-        QLineEdit::inputMethodEvent(&cut);
-        return;
-    }
-    QLineEdit::inputMethodEvent(event);
 }
 
 void TextBox::setAlignment(int alignment)
@@ -135,69 +125,19 @@ void TextBox::setForeColor(VbColor color)
     applyForeColor(this, color);
 }
 
-void TextBox::focusInEvent(QFocusEvent* event)
-{
-    QLineEdit::focusInEvent(event);
-    if (gotFocusCounts(this, event) && onGotFocus)
-        onGotFocus();
-}
-
-void TextBox::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (validateOnFocusOut(this, event, onValidate) && onLostFocus)
-        onLostFocus();
-}
-
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     // Tab moves the focus; the text box does not see it.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        QLineEdit::keyPressEvent(event);
+    if (tookTabOrKeyDown(event) || tookKeyPress(event))
         return;
-    }
-    if (onKeyDown) {
-        int code = vbKeyCode(event);
-        if (code != 0) {
-            onKeyDown(code, vbShiftState(event->modifiers()));
-            if (code == 0) {
-                event->accept();
-                return;
-            }
-        }
-    }
-    if (onKeyPress) {
-        int ascii = vbKeyAscii(event);
-        if (ascii != 0) {
-            const int typed = ascii;
-            onKeyPress(ascii);
-            if (ascii == 0) {
-                event->accept();
-                return;
-            }
-            if (ascii != typed) {
-                if (ascii == 8)
-                    backspace();
-                else if (ascii >= 32)
-                    insertLimited(QString(QChar(ascii)));
-                event->accept();
-                return;
-            }
-        }
-    }
     // MaxLength: typing and pasting stop at the limit; text set by code is not cut.
     if (event->matches(QKeySequence::Paste)) {
         insertLimited(QGuiApplication::clipboard()->text());
         event->accept();
         return;
     }
-    const QString typedText = event->text();
-    const bool typing = !typedText.isEmpty() && typedText.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (typing && typedText.size() > room()) {
-        event->accept();
+    if (droppedBeyondRoom(event))
         return;
-    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -209,15 +149,6 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
             onKeyUp(code, vbShiftState(event->modifiers()));
     }
     QLineEdit::keyReleaseEvent(event);
-}
-
-void TextBox::mousePressEvent(QMouseEvent* event)
-{
-    if (focusguard::takeRefused(this)) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::mousePressEvent(event);
 }
 
 } // namespace ctl

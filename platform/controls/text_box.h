@@ -11,6 +11,7 @@
 // - Change: whenever the text changes, by the user or from code.
 // MaxLength limits the user's typing and pasting (0 = no limit); text set from code is
 // kept whole, as the original did. Alignment 0 left, 1 right, 2 centre.
+#include "platform/controls/text_entry.h"
 #include "platform/controls/vb_color.h"
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@
 
 namespace ctl {
 
-class TextBox : public QLineEdit {
+class TextBox : public TextEntry<QLineEdit> {
     Q_OBJECT
 
 public:
@@ -35,40 +36,28 @@ public:
     void setSelText(const QString& text);
     void selectAllText() { setSelStart(0); setSelLength(int(text().size())); }
 
-    int maxLength() const { return maxLength_; }
-    void setMaxLength(int length);
     int alignment() const { return alignment_; }
     void setAlignment(int alignment);
-    bool locked() const { return isReadOnly(); }
-    void setLocked(bool locked) { setReadOnly(locked); }
 
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
     VbColor foreColor() const { return foreColor_; }
     void setForeColor(VbColor color);
 
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
-    std::function<void(int& cancel)> onValidate;
-    std::function<void(int& keyCode, int shift)> onKeyDown;
+    // GotFocus, LostFocus, Validate, KeyDown, KeyPress and Change: see TextEntry.
     std::function<void(int& keyCode, int shift)> onKeyUp;
-    std::function<void(int& keyAscii)> onKeyPress;
-    std::function<void()> onChange;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    int room() const;   // characters the user may still add (MaxLength)
+    int room() const override;   // characters the user may still add (MaxLength)
+    QString fitting(const QString& typed) const override;
+    void typeChangedKey(int keyAscii) override;
     void insertLimited(const QString& typed);
 
-    int maxLength_ = 0;
     int alignment_ = 0;
     VbColor backColor_ = 0x80000005u;
     VbColor foreColor_ = 0x80000008u;

@@ -1,0 +1,124 @@
+#include "platform/controls/text_entry.h"
+
+#include "platform/controls/control_util.h"
+#include "platform/controls/focus_validation.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace ctl {
+
+template <class Editor>
+TextEntry<Editor>::TextEntry(QWidget* parent) : Editor(parent)
+{
+    QObject::connect(this, &Editor::textChanged, this, [this] {
+        if (onChange)
+            onChange();
+    });
+}
+
+template <class Editor>
+void TextEntry<Editor>::setMaxLength(int length)
+{
+    maxLength_ = std::max(0, length);
+}
+
+template <class Editor>
+void TextEntry<Editor>::focusInEvent(QFocusEvent* event)
+{
+    Editor::focusInEvent(event);
+    if (gotFocusCounts(this, event) && onGotFocus)
+        onGotFocus();
+}
+
+template <class Editor>
+void TextEntry<Editor>::focusOutEvent(QFocusEvent* event)
+{
+    Editor::focusOutEvent(event);
+    if (validateOnFocusOut(this, event, onValidate) && onLostFocus)
+        onLostFocus();
+}
+
+template <class Editor>
+void TextEntry<Editor>::mousePressEvent(QMouseEvent* event)
+{
+    if (focusguard::takeRefused(this)) {
+        event->ignore();
+        return;
+    }
+    Editor::mousePressEvent(event);
+}
+
+template <class Editor>
+void TextEntry<Editor>::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (maxLength_ > 0 && event->commitString().size() > room()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(fitting(event->commitString()), event->replacementStart(), event->replacementLength());
+        Editor::inputMethodEvent(&cut);
+        return;
+    }
+    Editor::inputMethodEvent(event);
+}
+
+template <class Editor>
+bool TextEntry<Editor>::tookTabOrKeyDown(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        Editor::keyPressEvent(event);
+        return true;
+    }
+    if (onKeyDown) {
+        int code = vbKeyCode(event);
+        if (code != 0) {
+            onKeyDown(code, vbShiftState(event->modifiers()));
+            if (code == 0) {
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+template <class Editor>
+bool TextEntry<Editor>::tookKeyPress(QKeyEvent* event)
+{
+    if (!onKeyPress)
+        return false;
+    int ascii = vbKeyAscii(event);
+    if (ascii == 0)
+        return false;
+    const int typed = ascii;
+    onKeyPress(ascii);
+    if (ascii == typed)
+        return false;
+    if (ascii != 0)
+        typeChangedKey(ascii);
+    event->accept();
+    return true;
+}
+
+template <class Editor>
+bool TextEntry<Editor>::droppedBeyondRoom(QKeyEvent* event) const
+{
+    const QString typedText = event->text();
+    const bool typing = !typedText.isEmpty() && typedText.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typing && typedText.size() > room()) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+template class TextEntry<QLineEdit>;
+template class TextEntry<QPlainTextEdit>;
+
+} // namespace ctl
