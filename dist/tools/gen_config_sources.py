@@ -74,7 +74,7 @@ SYSTEM = [
     ("ShowReverse", key(4, "反転表示", "Reverse display", 1, 0, 1, "OFF@ON", "OFF@ON")),
     ("BankChange", key(5, "バンク切り替え方式", "Bank switching method", 1, 0, 1,
                        "ソフトウェア@外部入力", "Software@External input")),
-    ("MeasureCycle", key(6, "測定周期", "Measuring cycle", 0, 1, 1000, unit="ms")),
+    ("MeasureCycle", key(7, "測定周期", "Measuring cycle", 0, 1, 1000, unit="ms")),
 ]
 
 TRIGGER_KEYS = [
