@@ -12,28 +12,13 @@
 
 using detecttest::DetectionFixture;
 using readtest::expectedReadAll;
+using detecttest::expectedDetectionAndCheck;
 using readtest::tokensOf;
 using readtest::words;
 
 namespace {
 
 class DetectAmpsTest : public DetectionFixture {};
-
-// The requests of the detection and the firmware check of a unit with `channels`
-// channels, as tokens relative to the current channel.
-QStringList expectedDetectionAndCheck(int channels, int current)
-{
-    QStringList e{QStringLiteral("0601")};
-    const auto at = [&](const char* area, int ch) {
-        return QStringLiteral("@") + QLatin1String(area) + (ch == current ? QString() : QStringLiteral("@%1").arg(ch));
-    };
-    for (int ch = 1; ch <= channels; ++ch)
-        e << at("D5", ch) << at("D4", ch);
-    e << QStringLiteral("300585000000") << QStringLiteral("0501") << QStringLiteral("0601");
-    for (int ch = 1; ch <= channels; ++ch)
-        e << at("D4", ch);
-    return e;
-}
 
 } // namespace
 

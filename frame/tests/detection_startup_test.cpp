@@ -17,6 +17,7 @@
 #include <deque>
 
 using detecttest::DetectionFixture;
+using detecttest::expectedDetectionAndCheck;
 using readtest::expectedReadAll;
 using readtest::tokensOf;
 using readtest::words;
@@ -115,20 +116,6 @@ protected:
     int comboIndex = -1;
 };
 
-QStringList detectionAndCheck(int channels, int current)
-{
-    QStringList e{QStringLiteral("0601")};
-    const auto at = [&](const char* area, int ch) {
-        return QStringLiteral("@") + QLatin1String(area) + (ch == current ? QString() : QStringLiteral("@%1").arg(ch));
-    };
-    for (int ch = 1; ch <= channels; ++ch)
-        e << at("D5", ch) << at("D4", ch);
-    e << QStringLiteral("300585000000") << QStringLiteral("0501") << QStringLiteral("0601");
-    for (int ch = 1; ch <= channels; ++ch)
-        e << at("D4", ch);
-    return e;
-}
-
 } // namespace
 
 // The online start of each amplifier type: the channel reached is the last one, so a
@@ -146,7 +133,7 @@ TEST_F(StartupDetectionTest, OnlineStartOfEveryType)
             emulatorOn(1, config);
             runStart({});
             EXPECT_EQ(tokensOf(sim->commands(), channels),
-                      detectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
+                      expectedDetectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
                           + expectedReadAll(type, channels) + words("@D5 @D4")
                           + QStringList{QStringLiteral("300597000000")});
             EXPECT_EQ(gIntCurCh, channels);

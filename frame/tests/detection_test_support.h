@@ -122,4 +122,20 @@ protected:
     std::unique_ptr<ampsim::Emulator> sim;
 };
 
+// The requests of the detection and the firmware check of a unit with `channels`
+// channels, as tokens relative to the current channel.
+inline QStringList expectedDetectionAndCheck(int channels, int current)
+{
+    QStringList e{QStringLiteral("0601")};
+    const auto at = [&](const char* area, int ch) {
+        return QStringLiteral("@") + QLatin1String(area) + (ch == current ? QString() : QStringLiteral("@%1").arg(ch));
+    };
+    for (int ch = 1; ch <= channels; ++ch)
+        e << at("D5", ch) << at("D4", ch);
+    e << QStringLiteral("300585000000") << QStringLiteral("0501") << QStringLiteral("0601");
+    for (int ch = 1; ch <= channels; ++ch)
+        e << at("D4", ch);
+    return e;
+}
+
 } // namespace detecttest
