@@ -1,0 +1,31 @@
+#include "settings_files/import_state.h"
+
+sfile::ImportLines gAryImportLines;
+int16_t gIntImportLineCount = 0;
+int16_t gIntImportTypeMatch = 0;
+int16_t gIntCommentChoice = CommentCancelled;
+QString gStrComment;
+
+int16_t fnkFindImportLine(const QString& key)
+{
+    return static_cast<int16_t>(gAryImportLines.findFirst(key));
+}
+
+namespace sfile {
+
+void setImportLines(const ImportLines& lines)
+{
+    gAryImportLines = lines;
+    gIntImportLineCount = static_cast<int16_t>(lines.count());
+}
+
+void resetImportState()
+{
+    gAryImportLines = ImportLines{};
+    gIntImportLineCount = 0;
+    gIntImportTypeMatch = 0;
+    gIntCommentChoice = CommentCancelled;
+    gStrComment.clear();
+}
+
+} // namespace sfile

@@ -1,0 +1,44 @@
+#include "settings_files/settings_files_hooks.h"
+
+#include "frame/messages.h"
+#include "link/link_hooks.h"
+
+namespace sfile {
+
+SettingsFilesHooks& settingsFilesHooks()
+{
+    static SettingsFilesHooks hooks;
+    return hooks;
+}
+
+long showMessage(long id, long style, const QString& insert1)
+{
+    if (settingsFilesHooks().messageBox)
+        return settingsFilesHooks().messageBox(id, style, insert1);
+    return fnkMessageBox(id, style, insert1);
+}
+
+void reportError(const QString& description)
+{
+    if (settingsFilesHooks().reportError)
+        settingsFilesHooks().reportError(description);
+    else
+        subReportError(description);
+}
+
+void endProgram()
+{
+    // The link starts no further exchange once an end was asked for.
+    gLinkEndRequested = true;
+    if (settingsFilesHooks().appEnd)
+        settingsFilesHooks().appEnd();
+    else
+        subAppEnd();
+}
+
+void resetSettingsFilesHooks()
+{
+    settingsFilesHooks() = SettingsFilesHooks{};
+}
+
+} // namespace sfile
