@@ -18,6 +18,15 @@ using TextFn = QString (*)(int32_t);
 
 constexpr int kRowCounts[] = {23, 32, 32, 32, 36, 28, 23};
 
+// The keys whose values rows filled later depend on.
+const char* const kGatheredKeys[] = {
+    "MONITOR FOCUS INPUT1=", "MONITOR FOCUS INPUT2=", "MONITOR FOCUS OUTPUT1=", "MONITOR FOCUS OUTPUT2=",
+    "LinearAdjustDAC1=",     "LinearAdjustDAC2=",     "LinearAdjustOUT1=",      "LinearAdjustOUT2=",
+    "CLAMP LEVEL= ",         "RESET FUNCTION=",       "COMPRISON=",             "DIFFERENTIAL FUNCTION=",
+    "TIMER FUNCTION=",       "HOLD=",                 "CALCULATION THICK DECIMAL =", "CUTTERS=",
+    "SCALING DISPLAY DATA1=", "SCALING DISPLAY DATA2=", "SCALING FLAG=",
+};
+
 // Which gate flag a row reads.
 enum class Gate { None, Reads, Sets };
 
@@ -99,15 +108,20 @@ public:
     {
         for (int i = 1; i <= lines.count(); ++i) {
             const QString& line = lines.at(i);
+            // Every line feeds the values kept for later rows, whether a row shows its
+            // key or not.
+            for (const char* gathered : kGatheredKeys) {
+                const QString key = QLatin1String(gathered);
+                if (line.startsWith(key))
+                    gather(key, parseNumber(lines.valueText(i, key)).value_or(0));
+            }
             for (const RowRule& rule : rules) {
                 const QString key = QLatin1String(rule.key);
                 if (!line.startsWith(key))
                     continue;
                 const double v = parseNumber(lines.valueText(i, key)).value_or(0);
-                gather(key, v);
-                if (rule.gate == Gate::Sets) {
+                if (rule.gate == Gate::Sets)
                     handlerGate(rule, key, v);
-                }
                 if (rule.handler)
                     rule.handler(*this, v);
             }

@@ -147,9 +147,11 @@ bool applySettingsOffline(int t, const ImportLines& lines, const OfflineContext&
         return false;
     typParamImage& p = gTypParamImage;
 
-    // The file's intensity mode routes the type-0 hysteresis (last line, 0 when none).
+    // The file's intensity mode routes the hysteresis (last line, 0 when none).
+    // Type 2 files carry the intensity hysteresis in the same line while an intensity
+    // mode is on, so it goes back into that field the same way.
     double fileIntensity = 0;
-    if (t == 0) {
+    if (t == 0 || t == 2) {
         const QString k = QStringLiteral("INTENSITY MODE=");
         if (const int i = lines.findLast(k))
             fileIntensity = parseNumber(lines.valueText(i, k)).value_or(0);
@@ -205,7 +207,7 @@ bool applySettingsOffline(int t, const ImportLines& lines, const OfflineContext&
                 p.dblHysteresis = v;
             } else if (p.dblPointFactor == 0) {
                 return fail(key, text);
-            } else if (t == 0 && fileIntensity != 0) {
+            } else if ((t == 0 || t == 2) && fileIntensity != 0) {
                 p.dblIntensityHysteresis = v / p.dblPointFactor;
             } else {
                 p.dblHysteresis = v / p.dblPointFactor;

@@ -98,8 +98,11 @@ typParamImage knownImage(int t)
     fnkLoadDefaults(static_cast<int16_t>(t));
     typParamImage p = gTypParamImage;
     if (t != 6) {
-        p.lngPoint = 2;
-        p.dblPointFactor = 100;
+        // Type 5 keeps its own decimal point (its applies divide by the default factor).
+        if (t != 5) {
+            p.lngPoint = 2;
+            p.dblPointFactor = 100;
+        }
         p.dblHighThreshold = 1.5;
         p.dblLowThreshold = 0.29;
         p.dblSelfTriggerLevel = 12.34;
