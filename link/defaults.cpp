@@ -1,19 +1,29 @@
 #include "link/defaults.h"
 
+#include "link/amp_catalogue.h"
 #include "link/link_hooks.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 
 #include <QString>
 
-GraphDefaultsHooks gGraphDefaultsHooks;
+namespace lnk {
+GraphDefaultsHooks graphDefaultsHooks;
+
+void resetDefaultsGlobals()
+{
+    graphDefaultsHooks = GraphDefaultsHooks{};
+}
+} // namespace lnk
+
+using lnk::graphDefaultsHooks;
 
 namespace {
 
 void singleWave()
 {
-    if (gGraphDefaultsHooks.singleWave)
-        gGraphDefaultsHooks.singleWave();
+    if (graphDefaultsHooks.singleWave)
+        graphDefaultsHooks.singleWave();
 }
 
 // The fields every measuring type (0..5) sets the same way.
@@ -97,22 +107,14 @@ void headTypeDefaults(typParamImage& p)
 
 void fnkLoadDefaults(int16_t ampType)
 {
-    switch (ampType) {
-    case 1: fnkDefaultsType1(); break;
-    case 2: fnkDefaultsType2(); break;
-    case 3: fnkDefaultsType3(); break;
-    case 4: fnkDefaultsType4(); break;
-    case 5: fnkDefaultsType5(); break;
-    case 6: fnkDefaultsType6(); break;
-    default: fnkDefaultsType0(); break;
-    }
+    lnk::ampTypeRow(ampType).loadDefaults();
 }
 
 void fnkDefaultsType0()
 {
     gDblChCount = 0;
-    if (gGraphDefaultsHooks.resetWaveFactors)
-        gGraphDefaultsHooks.resetWaveFactors();
+    if (graphDefaultsHooks.resetWaveFactors)
+        graphDefaultsHooks.resetWaveFactors();
     subDefaultsType0Values();
 }
 
@@ -310,7 +312,7 @@ void fnkDefaultsType6()
 {
     // The air-particle amplifier keeps no measured-value factor: the factors are 0 and
     // lngPoint keeps what it held. Code that divides by them goes through
-    // fnkDivideByFactor, which leaves the value unscaled.
+    // lnk::divideByFactor, which leaves the value unscaled.
     typParamImage& p = gTypParamImage;
     p.lngIntensityMode = 0;
     p.dblScalingDisplay1 = 1;

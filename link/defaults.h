@@ -13,9 +13,14 @@ struct GraphDefaultsHooks {
     // The wave factors of the ten waves 0..9 to 10000.
     std::function<void()> resetWaveFactors;
 };
-extern GraphDefaultsHooks gGraphDefaultsHooks;
+namespace lnk {
+extern GraphDefaultsHooks graphDefaultsHooks;
+// Puts graphDefaultsHooks back to unset.
+void resetDefaultsGlobals();
+} // namespace lnk
 
-// Loads the default set of the amplifier type (any value outside 1..6: type 0).
+// Loads the default set of the amplifier type, as its catalogue row names it (any value
+// outside 0..6: type 0).
 void fnkLoadDefaults(int16_t ampType);
 
 // The sets one by one. Type 0 also sets the channel count to 0.

@@ -32,16 +32,16 @@ protected:
         reported.clear();
         singleWaves = 0;
         waveFactorResets = 0;
-        gLinkHooks = LinkHooks{};
-        gLinkHooks.reportError = [this](const QString& d) { reported.append(d); };
-        gGraphDefaultsHooks = GraphDefaultsHooks{};
-        gGraphDefaultsHooks.singleWave = [this] { ++singleWaves; };
-        gGraphDefaultsHooks.resetWaveFactors = [this] { ++waveFactorResets; };
+        lnk::linkHooks = LinkHooks{};
+        lnk::linkHooks.reportError = [this](const QString& d) { reported.append(d); };
+        lnk::graphDefaultsHooks = GraphDefaultsHooks{};
+        lnk::graphDefaultsHooks.singleWave = [this] { ++singleWaves; };
+        lnk::graphDefaultsHooks.resetWaveFactors = [this] { ++waveFactorResets; };
     }
     void TearDown() override
     {
-        gLinkHooks = LinkHooks{};
-        gGraphDefaultsHooks = GraphDefaultsHooks{};
+        lnk::linkHooks = LinkHooks{};
+        lnk::graphDefaultsHooks = GraphDefaultsHooks{};
     }
     QStringList reported;
     int singleWaves = 0;

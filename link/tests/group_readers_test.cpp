@@ -221,7 +221,7 @@ TEST_F(GroupReadersTest, ProbesAndResume)
     TearDown();
 
     int resumed = 0;
-    gResumeDigitalDisplay = [&] { ++resumed; };
+    lnk::resumeDigitalDisplay = [&] { ++resumed; };
     start(2, 1, 1);
     subResumeMonitoring();
     EXPECT_TRUE(sim->commands().empty());
@@ -233,7 +233,7 @@ TEST_F(GroupReadersTest, ProbesAndResume)
     EXPECT_EQ(sim->param(1, 0xC050), 1045);
     EXPECT_EQ(resumed, 2);
     EXPECT_TRUE(fnkProbeChannel(1));
-    gResumeDigitalDisplay = nullptr;
+    lnk::resumeDigitalDisplay = nullptr;
 }
 
 TEST_F(GroupReadersTest, PointFromLoLw)

@@ -119,8 +119,8 @@ protected:
         subClosePort();
         if (sim)
             sim->stop();
-        gLinkHooks = LinkHooks{};
-        gLinkEndRequested = false;
+        lnk::linkHooks = LinkHooks{};
+        lnk::endRequested = false;
     }
 
     // Starts the emulator with `channels` channels of the type, opens the port and sets
@@ -142,7 +142,7 @@ protected:
         qputenv("QEL_COM1", QByteArray::fromStdString(path));
         plat::setClock(nullptr);
         setLinkSerialPort(nullptr);
-        gLinkConfig = LinkConfig::mainProgram();
+        lnk::linkConfig = LinkConfig::mainProgram();
         installHooks();
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
         gLngOnline = 1;
@@ -163,21 +163,21 @@ protected:
 
     void installHooks()
     {
-        gLinkEndRequested = false;
+        lnk::endRequested = false;
         shown.clear();
         reported.clear();
         appEnds = 0;
         immediateEnds = 0;
-        gLinkHooks = LinkHooks{};
-        gLinkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
+        lnk::linkHooks = LinkHooks{};
+        lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             shown.append(id);
             return long{LinkMsg::Cancel};
         };
-        gLinkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
-        gLinkHooks.reportError = [this](const QString& d) { reported.append(d); };
-        gLinkHooks.appEnd = [this] { ++appEnds; };
-        gLinkHooks.endAtOnce = [this] { ++immediateEnds; };
-        gLinkHooks.processEvents = [] {};
+        lnk::linkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
+        lnk::linkHooks.reportError = [this](const QString& d) { reported.append(d); };
+        lnk::linkHooks.appEnd = [this] { ++appEnds; };
+        lnk::linkHooks.endAtOnce = [this] { ++immediateEnds; };
+        lnk::linkHooks.processEvents = [] {};
     }
 
     QStringList tokens() const { return tokensOf(sim->commands(), gIntCurCh); }

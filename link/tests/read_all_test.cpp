@@ -98,12 +98,12 @@ TEST_F(ReadAllTest, PausesBetweenBlocksOnPlatformOne)
     plat::FakeClock clock;
     const int64_t t0 = clock.monotonicMs();
     int processed = 0;
-    gLinkHooks.processEvents = [&] { ++processed; };
-    gReadAllHooks.platform = [] { return 1L; };
+    lnk::linkHooks.processEvents = [&] { ++processed; };
+    lnk::readAllHooks.platform = [] { return 1L; };
     plat::setClock(&clock);
     const bool ok = fnkReadAllSettings();
     plat::setClock(nullptr);
-    gReadAllHooks = ReadAllHooks{};
+    lnk::readAllHooks = ReadAllHooks{};
     EXPECT_TRUE(ok);
     EXPECT_EQ(clock.monotonicMs() - t0, 8 * 1000);
     EXPECT_GE(processed, 1);

@@ -104,7 +104,7 @@ std::vector<TrafficCase> trafficCases()
             {"extra", [] { return fnkReadExtraGroup(); }},
             {"distance", [] { return fnkReadDistanceGroup(); }},
             {"bank", [] { return fnkReadBankNumber(); }},
-            {"block", [type] { return fnkReadBlockOfType(type, 0); }},
+            {"block", [type] { return lnk::readBlockOfType(type, 0); }},
             {"probe-high", [] { return fnkProbeHighThreshold(); }},
             {"probe-channel", [] { return fnkProbeChannel(1); }},
         };
