@@ -114,13 +114,52 @@ inline QStringList expectedReadAll(int type, int channel)
 
 class EmulatorFixture : public ::testing::Test {
 protected:
-    void TearDown() override
+    void SetUp() override { resetLinkGlobals(); }
+    void TearDown() override { stop(); }
+
+    // The link's state, parameter image, configuration and hooks as a fresh program has them.
+    static void resetLinkGlobals()
+    {
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
+        lnk::resetLinkConfig();
+        lnk::resetLinkHooks();
+    }
+
+    // Closes the port, stops the emulator and removes the recording hooks.
+    void stop()
     {
         subClosePort();
         if (sim)
             sim->stop();
-        lnk::linkHooks = LinkHooks{};
-        lnk::endRequested = false;
+        lnk::resetLinkHooks();
+    }
+
+    // One case of a table of cases, started by startCase: when it leaves its scope the
+    // emulator stops and the link is as a fresh program has it, ready for the next case.
+    class Case {
+    public:
+        explicit Case(EmulatorFixture& fixture) : fixture_(fixture) {}
+        Case(const Case&) = delete;
+        Case& operator=(const Case&) = delete;
+        ~Case()
+        {
+            fixture_.stop();
+            resetLinkGlobals();
+        }
+
+    private:
+        EmulatorFixture& fixture_;
+    };
+    [[nodiscard]] Case startCase(int ampType, int channels, int currentChannel)
+    {
+        start(ampType, channels, currentChannel);
+        return Case(*this);
+    }
+    [[nodiscard]] Case startCase(const ampsim::SystemConfig& config, int currentChannel)
+    {
+        start(config, currentChannel);
+        return Case(*this);
     }
 
     // Starts the emulator with `channels` channels of the type, opens the port and sets
@@ -142,33 +181,23 @@ protected:
         qputenv("QEL_COM1", QByteArray::fromStdString(path));
         plat::setClock(nullptr);
         setLinkSerialPort(nullptr);
-        lnk::linkConfig = LinkConfig::mainProgram();
         installHooks();
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
         gLngOnline = 1;
-        gLngCommLog = 0;
-        gIntLinkBusy = 0;
-        gIntStartupConnecting = 0;
-        gIntSilentRetry = 0;
-        gIntApplyRunning = 0;
-        gIntGrpCommState = 0;
         gAryAmpType.assign(config.channels.size() + 1, 0);
         for (size_t i = 0; i < config.channels.size(); ++i)
             gAryAmpType[i + 1] = static_cast<int16_t>(config.channels[i].ampType);
         gAryAmpVersion.assign(config.channels.size() + 1, QString());
         gIntCurCh = static_cast<int16_t>(currentChannel);
-        gTypParamImage = typParamImage{};
-        gIntDisplayRangeTenths = 0;
     }
 
     void installHooks()
     {
-        lnk::endRequested = false;
+        lnk::resetLinkHooks();
         shown.clear();
         reported.clear();
         appEnds = 0;
         immediateEnds = 0;
-        lnk::linkHooks = LinkHooks{};
         lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             shown.append(id);
             return long{LinkMsg::Cancel};

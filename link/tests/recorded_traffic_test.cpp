@@ -165,10 +165,11 @@ std::vector<TrafficCase> trafficCases()
 
 class RecordedTrafficTest : public EmulatorFixture {
 protected:
-    // Runs a case and gives its line: result, requests, end counts, messages, image.
+    // Runs a case in a scope of its own and gives its line: result, requests, end counts,
+    // messages, image.
     QString lineOf(const TrafficCase& c)
     {
-        start(c.type, c.channels, c.current);
+        const auto scope = startCase(c.type, c.channels, c.current);
         if (HasFatalFailure())
             return {};
         c.prepare(*sim);
@@ -193,7 +194,6 @@ TEST_F(RecordedTrafficTest, EveryTypeSendsAndStoresWhatWasRecorded)
     std::vector<std::pair<QString, QString>> lines;
     for (const TrafficCase& c : trafficCases()) {
         lines.emplace_back(c.name, lineOf(c));
-        TearDown();
         ASSERT_FALSE(HasFatalFailure()) << c.name.toStdString();
     }
     // The default set of each type, from an image of ones (so that what a set leaves
