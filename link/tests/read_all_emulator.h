@@ -3,10 +3,12 @@
 // pseudo-terminal behind the link's own serial port, recording hooks, and the requests
 // it received as short tokens ("C000" a parameter read of the current channel, "C000@1"
 // of channel 1, "@D4" an area read of the current channel, other commands as they stand).
+#include "link/group_readers.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/read_all.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
 #include "tools/ampsim/ampsim.h"
@@ -115,7 +117,11 @@ inline QStringList expectedReadAll(int type, int channel)
 class EmulatorFixture : public ::testing::Test {
 protected:
     void SetUp() override { resetLinkGlobals(); }
-    void TearDown() override { stop(); }
+    void TearDown() override
+    {
+        stop();
+        lnk::resetGroupReaderGlobals();
+    }
 
     // The link's state, parameter image, configuration and hooks as a fresh program has them.
     static void resetLinkGlobals()
@@ -124,6 +130,7 @@ protected:
         lnk::resetParamImageGlobals();
         lnk::resetLinkConfig();
         lnk::resetLinkHooks();
+        lnk::resetReadAllGlobals();
     }
 
     // Closes the port, stops the emulator and removes the recording hooks.

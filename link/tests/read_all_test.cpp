@@ -79,6 +79,30 @@ TEST_F(ReadAllTest, CurrentChannelFollowsTheChannelCount)
     }
 }
 
+// The levels a type block reads beside its own fields reach the program through the
+// hook, in the image's units; the read-all names no window of the program.
+TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheHook)
+{
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        const auto scope = startCase(type, 1, 1);
+        setParam(1, 0xC009, 25);
+        setParam(1, 0xC022, 120);
+        QStringList heard;
+        lnk::readAllHooks.levelRead = [&](ReadAllLevel level, double value) {
+            heard << QStringLiteral("%1=%2").arg(level == ReadAllLevel::Hysteresis ? "hysteresis" : "offset")
+                         .arg(value);
+        };
+        ASSERT_TRUE(fnkReadAllSettings());
+        const double f = gTypParamImage.dblPointFactor;
+        if (type == 2)
+            EXPECT_EQ(heard, (QStringList{QStringLiteral("hysteresis=%1").arg(25 / f),
+                                          QStringLiteral("offset=%1").arg(120 / f)}));
+        else
+            EXPECT_TRUE(heard.isEmpty());
+    }
+}
+
 TEST_F(ReadAllTest, OfflineReadsNothing)
 {
     start(6, 1, 1);
