@@ -2,7 +2,7 @@
 // The amplifier-type catalogue: one row per amplifier type holding every fact that
 // differs by type — its model text and firmware image, how the detection and the
 // transaction treat it, which parameters the type block and the group readers read and
-// where they store them, and its default set. Code that differs by type reads the row;
+// where they store them, and the values of its default set. Code that differs by type reads the row;
 // a switch on the type stays only where the rule itself differs (and then names the
 // rows it serves).
 //
@@ -91,6 +91,20 @@ inline ParamRead special(const char* code, Store store)
 {
     return {code, store, nullptr, nullptr, nullptr};
 }
+
+// One value of a default set: a field of the image and the value it starts with.
+struct ImageValue {
+    ImageValue(int32_t typParamImage::*field, double v) : i32(field), value(v) {}
+    ImageValue(int16_t typParamImage::*field, double v) : i16(field), value(v) {}
+    ImageValue(double typParamImage::*field, double v) : f64(field), value(v) {}
+    void applyTo(typParamImage& image) const;
+
+    int32_t typParamImage::*i32 = nullptr;
+    int16_t typParamImage::*i16 = nullptr;
+    double typParamImage::*f64 = nullptr;
+    double value = 0;
+};
+using ImageValues = std::vector<ImageValue>;
 
 // The sub-display code as the amplifier gives it, translated into the code the image
 // holds. identity: held as given; else the listed codes, any other gives fallback.
@@ -189,8 +203,13 @@ struct AmpTypeRow {
     bool rearmsAfterThreshold = false; // 1045 to "C050" after a threshold write
     bool pointFromLoLw = false;       // the decimal code follows LO + LW in displacement mode
 
-    // The default set and the type block.
-    void (*loadDefaults)() = nullptr;
+    // The default set: its values in order; whether loading it first clears the channel
+    // count and the graph's wave factors; whether the graph then shows a single wave.
+    ImageValues defaults;
+    bool defaultsClearChannels = false;
+    bool defaultsSingleWave = false;
+
+    // The type block of the read-all.
     bool (*readBlock)(int16_t endFlag) = nullptr;
 };
 

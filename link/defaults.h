@@ -1,7 +1,8 @@
 #pragma once
 // Default sets of the parameter image per amplifier type, used when no amplifier can be
 // read (the offline start, another type picked offline, before an offline import of a
-// settings file), and the rescaling of the image's levels on a decimal-code change.
+// settings file), and the rescaling of the image's levels on a decimal-code change. The
+// values of each set are data in the type's row of the catalogue (amp_catalogue.h).
 #include <cstdint>
 #include <functional>
 

@@ -47,7 +47,7 @@ TEST(AmpCatalogue, RowsAreInTypeOrderAndComplete)
     int expected = 0;
     for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
         EXPECT_EQ(row.type, expected++);
-        EXPECT_NE(row.loadDefaults, nullptr) << row.modelText;
+        EXPECT_FALSE(row.defaults.empty()) << row.modelText;
         EXPECT_NE(row.readBlock, nullptr) << row.modelText;
     }
     EXPECT_EQ(expected, lnk::kAmpTypeCount);
