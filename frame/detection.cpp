@@ -152,7 +152,7 @@ bool identifyChannel(int channel, int typeCode, int64_t number)
     const auto at = static_cast<size_t>(channel);
     gAryFirmFileName[at] = lnk::firmImageOfType(type);
     gAryAmpType[at] = static_cast<int16_t>(type);
-    if (lnk::ampTypeRow(type).subTypeFromCode)
+    if (lnk::ampTypeRow(type).typeCodeCarriesSubType)
         gAryAmpSubType[at] = static_cast<int16_t>(typeCode & 1);
     gAryAmpVersion[at] = versionText(static_cast<double>(number));
     gAryAmpBaseVersion[at] = versionText(plat::vbVal(base));

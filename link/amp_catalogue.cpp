@@ -370,7 +370,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     AmpTypeRow& r6 = rows[KS_MV6];
     r6.modelText = "KS-MV6";
     r6.firmImage = "ksmv6.bin";
-    r6.subTypeFromCode = true;
+    r6.typeCodeCarriesSubType = true;
     r6.readBlock = fnkReadBlockType6;
     r6.defaults = defaultsType6();
     r6.defaultsSingleWave = true;

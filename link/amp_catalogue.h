@@ -151,7 +151,7 @@ struct AmpTypeRow {
     // Bits of the firmware number that count as the version (the rest carry flags).
     int64_t firmNumberMask = -1;
     // The sub-type of the channel is bit 0 of the type code.
-    bool subTypeFromCode = false;
+    bool typeCodeCarriesSubType = false;
     // The live values are read from this variable area.
     const char* liveArea = "E1";
 
