@@ -36,7 +36,7 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
         endProgram();
         return LoadOutcome::ProgramEnds;
     }
-    if (gLinkEndRequested)
+    if (lnk::endRequested)
         return LoadOutcome::ProgramEnds;
 
     QFile file(path);
@@ -103,8 +103,8 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
     online.intensityModeWritten = hooks.intensityModeWritten;
     LinkApplyTarget target(channel);
     const bool written = writeSettingsOnline(t, gAryImportLines, online, target);
-    const bool complete = written && !gLinkEndRequested && rereadAfterApply(t, ui.progress);
-    if (gLinkEndRequested)
+    const bool complete = written && !lnk::endRequested && rereadAfterApply(t, ui.progress);
+    if (lnk::endRequested)
         return ApplyOutcome::Failed;
     if (hooks.refreshCurrentSettings)
         hooks.refreshCurrentSettings();

@@ -264,7 +264,7 @@ public:
     }
 
 private:
-    static bool ok(const QString& answer) { return answer == QLatin1String("0000") && !gLinkEndRequested; }
+    static bool ok(const QString& answer) { return answer == QLatin1String("0000") && !lnk::endRequested; }
 
     // The value of the first line with the key; no value when absent. A value that is no
     // number is reported and ends the run (failed_).
@@ -456,7 +456,7 @@ private:
         // These two operations end the adjustment whatever they answer.
         target_.operation(QStringLiteral("44"));
         target_.operation(QStringLiteral("46"));
-        return !gLinkEndRequested;
+        return !lnk::endRequested;
     }
 
     bool hold()
@@ -547,7 +547,7 @@ bool rereadAfterApply(int ampType, const std::function<void(int)>& progress)
             progress(percent);
     };
     const std::pair<std::function<bool()>, int> steps[] = {
-        {[&] { return fnkReadBlockOfType(ampType, -1); }, 50},
+        {[&] { return lnk::readBlockOfType(ampType, -1); }, 50},
         {[] { return fnkReadMeasureGroup(-1); }, 55},
         {[] { return fnkReadTimerGroup(); }, 60},
         {[] { return fnkReadTriggerGroup(); }, 65},
@@ -559,7 +559,7 @@ bool rereadAfterApply(int ampType, const std::function<void(int)>& progress)
         {[] { return fnkReadExtraGroup(); }, 100},
     };
     for (const auto& [read, percent] : steps) {
-        if (!read() || gLinkEndRequested)
+        if (!read() || lnk::endRequested)
             return false;
         report(percent);
     }

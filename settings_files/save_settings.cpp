@@ -47,7 +47,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
         endProgram();
         return SaveOutcome::ProgramEnds;
     }
-    if (gLinkEndRequested)
+    if (lnk::endRequested)
         return SaveOutcome::ProgramEnds;
     FileExtras extras;
     extras.ampTypeCode = ampTypeOf(gIntCurCh);
@@ -61,7 +61,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
             endProgram();
             return SaveOutcome::ProgramEnds;
         }
-        if (gLinkEndRequested)
+        if (lnk::endRequested)
             return SaveOutcome::ProgramEnds;
         extras.zeroResetLevel = answer == QLatin1String("0000") ? level : 0;
     }

@@ -29,7 +29,7 @@ void reportError(const QString& description)
 void endProgram()
 {
     // The link starts no further exchange once an end was asked for.
-    gLinkEndRequested = true;
+    lnk::endRequested = true;
     if (settingsFilesHooks().appEnd)
         settingsFilesHooks().appEnd();
     else

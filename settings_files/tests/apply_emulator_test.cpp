@@ -68,8 +68,8 @@ protected:
         const std::string path = sim->start();
         ASSERT_FALSE(path.empty()) << sim->error();
         qputenv("QEL_COM1", QByteArray::fromStdString(path));
-        gLinkConfig = LinkConfig::mainProgram();
-        gLinkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
+        lnk::linkConfig = LinkConfig::mainProgram();
+        lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             linkMessages.append(id);
             return 1L;
         };

@@ -69,12 +69,12 @@ protected:
         const std::string port = sim->start();
         ASSERT_FALSE(port.empty());
         qputenv("QEL_COM1", QByteArray::fromStdString(port));
-        gLinkConfig = LinkConfig::mainProgram();
-        gLinkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
+        lnk::linkConfig = LinkConfig::mainProgram();
+        lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             linkMessages.append(id);
             return 2L;   // Cancel: the program ends
         };
-        gLinkHooks.appEnd = [this] { ++appEnds; };
+        lnk::linkHooks.appEnd = [this] { ++appEnds; };
         gLngOnline = 1;
         useType(type, 1);
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));

@@ -3,6 +3,7 @@
 // language texts as "#<id>", recorded message boxes and error reports, and every global
 // of the settings files at its start.
 #include "frame/startup_globals.h"
+#include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -47,11 +48,12 @@ protected:
         sfile::resetImportState();
         sfile::resetSettingsFilesHooks();
         sfile::setTextSource([](long id) { return QStringLiteral("#%1").arg(id); });
-        gTypParamImage = typParamImage{};
+        lnk::resetLinkState();
+        lnk::resetLinkHooks();
+        lnk::resetLinkConfig();
+        lnk::resetParamImageGlobals();
         gLngOnline = 0;
         gDblChCount = 1;
-        gLinkEndRequested = false;
-        gLinkHooks = LinkHooks{};
         sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
         hooks.messageBox = [this](long id, long, const QString& insert) {
             messages.append(id);
@@ -67,8 +69,8 @@ protected:
     {
         sfile::resetTextSource();
         sfile::resetSettingsFilesHooks();
-        gLinkHooks = LinkHooks{};
-        gLinkEndRequested = false;
+        sfile::resetImportState();
+        lnk::resetLinkHooks();
         plat::setMessageBoxService(nullptr);
     }
     // The current channel `channel` (and the offline element 0) of amplifier type t.
