@@ -1,6 +1,7 @@
 #include "settings_files/compare_rows.h"
 
 #include "platform/vb_number.h"
+#include "settings_files/file_layout.h"
 #include "settings_files/import_checks.h"
 #include "settings_files/value_texts.h"
 
@@ -16,7 +17,7 @@ namespace {
 using P = typParamImage;
 using TextFn = QString (*)(int32_t);
 
-constexpr int kRowCounts[] = {23, 32, 32, 32, 36, 28, 23};
+const PerType<int> kRowCounts{23, 32, 32, 32, 36, 28, 23};
 
 // The keys whose values rows filled later depend on.
 const char* const kGatheredKeys[] = {
@@ -678,7 +679,7 @@ int compareRowCount(int ampType)
 {
     if (ampType < 0 || ampType > 6)
         return 0;
-    return kRowCounts[ampType];
+    return kRowCounts[sfile::ampType(ampType)];
 }
 
 CompareTable fillCompareRows(int t, const ImportLines& lines, const typParamImage& image, const CompareContext& context)

@@ -143,10 +143,10 @@ std::array<std::vector<const FileKey*>, kTypeCount> buildLayouts()
     std::array<std::vector<const FileKey*>, kTypeCount> out;
     for (int t = 0; t < kTypeCount; ++t) {
         for (const FileKey& k : kKeys)
-            if (k.line[t] > 0)
+            if (k.line[ampType(t)] > 0)
                 out[t].push_back(&k);
         std::sort(out[t].begin(), out[t].end(),
-                  [t](const FileKey* a, const FileKey* b) { return a->line[t] < b->line[t]; });
+                  [t](const FileKey* a, const FileKey* b) { return a->line[ampType(t)] < b->line[ampType(t)]; });
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // order, and which field of the parameter image (with which factor) stands behind each.
 // One table holds every key with its line number in the file of each type; a type's
 // layout is that table read in line order.
+#include "link/amp_catalogue.h"
 #include "link/param_image.h"
 
 #include <QString>
@@ -12,7 +13,16 @@
 
 namespace sfile {
 
-constexpr int kTypeCount = 7;
+constexpr int kTypeCount = lnk::kAmpTypeCount;
+
+// A value per amplifier type, indexed by its enmAmpType.
+template <typename T>
+using PerType = lnk::AmpTypeColumn<T>;
+
+inline enmAmpType ampType(int type)
+{
+    return static_cast<enmAmpType>(type);
+}
 
 // The factor a value is multiplied by in the file (the image holds it divided).
 enum class Factor {
@@ -51,7 +61,7 @@ struct FileKey {
     FieldRef field;
     Factor factor;
     Special special;
-    std::array<int8_t, kTypeCount> line;   // line number in the type's file, 0 = none
+    PerType<int8_t> line;   // line number in the type's file, 0 = none
 };
 
 // Every key of every type.

@@ -1,5 +1,6 @@
 #include "settings_files/list_rows.h"
 
+#include "settings_files/file_layout.h"
 #include "settings_files/value_texts.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace sfile {
 namespace {
 
 using P = typParamImage;
-constexpr int kListRowCounts[] = {23, 32, 32, 32, 36, 27, 23};
+const PerType<int> kListRowCounts{23, 32, 32, 32, 36, 27, 23};
 
 // The pieces of the value and mark rules of one list.
 class Rules {
@@ -563,7 +564,7 @@ int listRowCount(int ampType)
 {
     if (ampType < 0 || ampType > 6)
         return 0;
-    return kListRowCounts[ampType];
+    return kListRowCounts[sfile::ampType(ampType)];
 }
 
 ListTable buildSettingList(int t, int mode, const typParamImage& image, const SettingsScreenView* view,

@@ -33,7 +33,7 @@ struct OfflineKey {
     const char* key;
     Conv conv;
     FieldRef field;
-    std::array<int8_t, kTypeCount> order;   // position in the type's order, 0 = not taken
+    PerType<int8_t> order;                  // position in the type's order, 0 = not taken
     bool focus = false;                     // one of the four monitor-focus keys
 };
 
@@ -127,9 +127,9 @@ std::vector<const OfflineKey*> orderOf(int t)
 {
     std::vector<const OfflineKey*> out;
     for (const OfflineKey& k : kOfflineKeys)
-        if (k.order[t] > 0)
+        if (k.order[ampType(t)] > 0)
             out.push_back(&k);
-    std::sort(out.begin(), out.end(), [t](const OfflineKey* a, const OfflineKey* b) { return a->order[t] < b->order[t]; });
+    std::sort(out.begin(), out.end(), [t](const OfflineKey* a, const OfflineKey* b) { return a->order[ampType(t)] < b->order[ampType(t)]; });
     return out;
 }
 

@@ -29,7 +29,7 @@ TEST(SettingsFileLayout, EveryTypeHasItsLinesInOrderWithoutGaps)
         const auto& layout = fileLayout(t);
         ASSERT_EQ(static_cast<int>(layout.size()), counts[t]) << "type " << t;
         for (size_t i = 0; i < layout.size(); ++i)
-            EXPECT_EQ(layout[i]->line[t], static_cast<int>(i) + 1) << "type " << t << " " << layout[i]->key;
+            EXPECT_EQ(layout[i]->line[ampType(t)], static_cast<int>(i) + 1) << "type " << t << " " << layout[i]->key;
         EXPECT_STREQ(layout.front()->key, first[t]);
         EXPECT_STREQ(layout.back()->key, last[t]);
     }
