@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
+
 namespace sfile {
 
 struct SettingsFilesHooks {
@@ -26,6 +28,10 @@ struct SettingsFilesHooks {
     // While the settings screen is the current mode: refreshes its Current Settings list
     // for the selected page.
     std::function<void()> refreshCurrentSettings;
+    // A window of another screen by its name (the settings window "frmCfg" and its
+    // Current Settings panel "frmCfgSensor" for the Setting List's marks); nullptr when
+    // it does not exist.
+    std::function<QWidget*(const QString& name)> findWindow;
     // Clears the live wave of the active graph window (a decimal-point change).
     std::function<void()> clearLiveGraph;
     // An online apply changed the amplifier's intensity mode (for the sub-display value
