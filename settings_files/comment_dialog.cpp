@@ -32,7 +32,7 @@ FrmComment::FrmComment()
     setMinButton(false);
     setMaxButton(false);
     setFont(QFont(QStringLiteral("Arial"), 9));
-    resize(4890 / 15, 3825 / 15 - 26);
+    setFixedSize(4890 / 15, 3825 / 15 - 24);
     lblQuestion = new ctl::Label(QStringLiteral("lblQuestion"),
                                  QStringLiteral("If required, please input a comment into a save file."), this);
     lblQuestion->setGeometry(12, 10, 300, 32);
@@ -40,15 +40,15 @@ FrmComment::FrmComment()
     optComment.add(0, QStringLiteral("A file is saved without adding a comment."), this)->setGeometry(18, 46, 290, 20);
     optComment.add(1, QStringLiteral("A comment is added and a file is saved."), this)->setGeometry(18, 68, 290, 20);
     lblComment = new ctl::Label(QStringLiteral("lblComment"), QString(), this);
-    lblComment->setGeometry(30, 92, 280, 30);
+    lblComment->setGeometry(30, 90, 280, 36);
     lblComment->setWordWrap(true);
     txtComment = new ctl::MultiLineTextBox(QStringLiteral("txtComment"), this);
-    txtComment->setGeometry(30, 124, 3135 / 15, 855 / 15);
+    txtComment->setGeometry(30, 128, 3135 / 15, 855 / 15);
     cmbOk = new ctl::CommandButton(QStringLiteral("cmbOk"), QStringLiteral("OK"), this);
-    cmbOk->setGeometry(98, 190, 100, 26);
+    cmbOk->setGeometry(98, 194, 100, 26);
     cmbOk->setDefaultButton(true);
     cmbCancel = new ctl::CommandButton(QStringLiteral("cmbCancel"), QStringLiteral("Cancel"), this);
-    cmbCancel->setGeometry(208, 190, 100, 26);
+    cmbCancel->setGeometry(208, 194, 100, 26);
     cmbCancel->setCancelButton(true);
 
     onLoad = [this] { formLoad(); };

@@ -19,8 +19,8 @@ using namespace sfile;
 namespace {
 
 // Column widths in pixels: group box, item, current value, mark, file value.
-constexpr int kBoxWidth = 84;
-constexpr int kItemWidth = 121;
+constexpr int kBoxWidth = 100;
+constexpr int kItemWidth = 135;
 constexpr int kValueWidth = 104;
 constexpr int kMarkWidth = 22;
 constexpr int kColumnWidth = kBoxWidth + kItemWidth + 2 * kValueWidth + kMarkWidth + 12;
@@ -157,7 +157,7 @@ void FrmSetteiImp::build()
     lblStatus->setGeometry(lblParsent->x() + 38, buttonsTop + 4, 20, 18);
     chkUpdate = new ctl::CheckBox(QStringLiteral("chkUpdate"), QString(), this);
     chkUpdate->setGeometry(8, buttonsTop + 28, 300, 20);
-    resize(width, buttonsTop + 25 + 10);
+    setFixedSize(width, buttonsTop + 25 + 10);
 }
 
 void FrmSetteiImp::fill(const CompareTable& table, const QString& fileTitle)

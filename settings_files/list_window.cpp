@@ -21,7 +21,7 @@ using namespace sfile;
 
 namespace {
 
-constexpr int kBoxWidth = 84;
+constexpr int kBoxWidth = 100;
 constexpr int kItemWidth = 121;   // 1815 twips
 constexpr int kValueWidth = 167;  // 2505 twips
 constexpr int kColumnWidth = kBoxWidth + kItemWidth + kValueWidth + 12;
@@ -116,7 +116,7 @@ void FrmIchiran::build()
         back = new ctl::CommandButton(QStringLiteral("cmdBack"), QStringLiteral("Back"), this);
     }
     back->setGeometry(width - 8 - 75, bottom + 10, 75, 25);
-    resize(width, bottom + 45);
+    setFixedSize(width, bottom + 45);
 }
 
 void FrmIchiran::markRow(int row, bool on)

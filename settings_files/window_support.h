@@ -8,10 +8,10 @@ class QWidget;
 
 namespace sfile {
 
-// Row pitch and label sizes in pixels (240 twips a row).
-constexpr int kRowPitch = 16;
+// Row pitch and label sizes in pixels (the design's 240 twips, widened for the UI fonts in use).
+constexpr int kRowPitch = 19;
 constexpr int kHeaderTop = 8;
-constexpr int kFirstRowTop = 28;
+constexpr int kFirstRowTop = 30;
 
 // The UI font name (and size when asked) on a widget.
 void applyUiFont(QWidget* widget, bool withSize);
