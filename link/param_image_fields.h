@@ -15,7 +15,6 @@
     F(I32, lngDelayTime, "DELAY TIME=", "1245", "", "")                                    \
     F(I32, lngDelaySampleTime, "DELAY SAMPLETIME=", "1245", "", "")                        \
     F(F64, dblZeroResetOffset, "ZERO RESET OFFSET=", "12345", "", "")                      \
-    F(F64, dblZeroResetLevel, "ZERO RESET LEVEL=", "012345", "", "")                       \
     F(F64, dblWarningLevel, "WARNING LEVEL=", "4", "", "")                                 \
     F(I32, lngIntensityMode, "INTENSITY MODE=", "025", "", "")                             \
     F(I32, lngLo, "LO=", "01235", "", "")                                                  \

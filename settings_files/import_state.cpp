@@ -13,6 +13,8 @@ int16_t fnkFindImportLine(const QString& key)
 
 namespace sfile {
 
+double importedZeroResetLevel = 0;
+
 void setImportLines(const ImportLines& lines)
 {
     gAryImportLines = lines;
@@ -26,6 +28,7 @@ void resetImportState()
     gIntImportTypeMatch = 0;
     gIntCommentChoice = CommentCancelled;
     gStrComment.clear();
+    importedZeroResetLevel = 0;
 }
 
 } // namespace sfile

@@ -21,6 +21,10 @@ extern QString gStrComment;
 int16_t fnkFindImportLine(const QString& key);
 
 namespace sfile {
+// The zero-reset level an offline apply took from a file (the amplifier's own number;
+// the parameter image has no field for it and nothing sends it offline).
+extern double importedZeroResetLevel;
+
 // Replaces the loaded lines (and their count).
 void setImportLines(const ImportLines& lines);
 // The globals of this file back to their starting values.

@@ -3,6 +3,7 @@
 #include "frame/messages.h"
 #include "link/defaults.h"
 #include "settings_files/file_layout.h"
+#include "settings_files/import_state.h"
 #include "settings_files/settings_files_hooks.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ enum class Conv {
     ScalingFlag,    // intScalingFlag; 1 opens the scaling members (types 0..5)
     ScalingMember,  // taken under the scaling flag (the air-particle type: always)
     Hysteresis,     // type 0: into the intensity hysteresis while the file's mode is on
+    ZeroResetLevel, // kept beside the image (importedZeroResetLevel)
 };
 
 struct OfflineKey {
@@ -73,7 +75,7 @@ const std::vector<OfflineKey> kOfflineKeys = {
     {"GAIN SELECT=", Conv::Whole, I32(&P::lngGainSelect), {29, 0, 45, 42, 0, 0, 0}},
     {"HIGH THRESHOLD LEVEL=", Conv::DivPoint, F64(&P::dblHighThreshold), {30, 46, 48, 45, 48, 39, 0}},
     {"LOW THRESHOLD LEVEL=", Conv::DivPoint, F64(&P::dblLowThreshold), {31, 47, 49, 46, 49, 40, 0}},
-    {"ZERO RESET LEVEL=", Conv::Number, F64(&P::dblZeroResetLevel), {32, 48, 50, 47, 50, 41, 0}},
+    {"ZERO RESET LEVEL=", Conv::ZeroResetLevel, {}, {32, 48, 50, 47, 50, 41, 0}},
     {"SELF TRIGGER LEVEL=", Conv::DivPoint, F64(&P::dblSelfTriggerLevel), {33, 43, 47, 44, 47, 38, 0}},
     {"CALCULATION THICK DECIMAL =", Conv::ThickPoint, I32(&P::lngThickPoint), {0, 8, 9, 8, 0, 0, 0}},
     {"CALCULATION THICK =", Conv::DivThick, F64(&P::dblCalculationThick), {0, 9, 10, 9, 0, 0, 0}},
@@ -233,6 +235,9 @@ bool applySettingsOffline(int t, const ImportLines& lines, const OfflineContext&
         case Conv::Div100:
             v /= 100;
             break;
+        case Conv::ZeroResetLevel:
+            importedZeroResetLevel = v;
+            continue;
         case Conv::Whole:
         case Conv::Number:
         case Conv::ScalingMember:
