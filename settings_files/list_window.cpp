@@ -205,11 +205,13 @@ void showSettingList(int t)
 {
     if (t < 0 || t > 6)
         return;
+    // The window comes from the screen registry when the program has one, else it is
+    // kept here; either way the same window is filled again while it is open.
     QPointer<FrmIchiran>& slot = openLists()[static_cast<size_t>(t)];
-    if (!slot) {
+    if (!slot && settingsFilesHooks().screenWindow)
+        slot = qobject_cast<FrmIchiran*>(settingsFilesHooks().screenWindow(listWindowName(t)));
+    if (!slot)
         slot = new FrmIchiran(t);
-        slot->setAttribute(Qt::WA_DeleteOnClose, false);
-    }
     FrmIchiran* form = slot;
     form->load();
     // Marks of an earlier fill go first.

@@ -32,6 +32,9 @@ struct SettingsFilesHooks {
     // Current Settings panel "frmCfgSensor" for the Setting List's marks); nullptr when
     // it does not exist.
     std::function<QWidget*(const QString& name)> findWindow;
+    // The window of that name from the screen registry, created on first use (the
+    // Setting List windows); unset or nullptr: the settings files keep their own.
+    std::function<QWidget*(const QString& name)> screenWindow;
     // Clears the live wave of the active graph window (a decimal-point change).
     std::function<void()> clearLiveGraph;
     // An online apply changed the amplifier's intensity mode (for the sub-display value
