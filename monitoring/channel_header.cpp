@@ -1,7 +1,7 @@
 #include "monitoring/channel_header.h"
 
-#include "frame/messages.h"
-#include "frame/mode_screen_standins.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"

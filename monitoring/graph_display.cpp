@@ -1,7 +1,7 @@
 #include "monitoring/graph_display.h"
 
-#include "frame/messages.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
 
 #include <exception>

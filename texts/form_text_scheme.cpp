@@ -1,8 +1,8 @@
 #include "texts/form_text_scheme.h"
 
-#include "frame/control_text.h"
-#include "frame/language_library.h"
-#include "frame/own_strings.h"
+#include "frame/core/control_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/own_strings.h"
 
 #include <QWidget>
 

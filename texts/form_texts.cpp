@@ -3,7 +3,7 @@
 // until then their names are known and do nothing.
 #include "texts/form_texts.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 
 #include <QHash>
 #include <exception>

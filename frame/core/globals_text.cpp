@@ -1,0 +1,5 @@
+#include "frame/core/globals_text.h"
+
+QString gStrDelimit = QStringLiteral(",");
+QString gStrDecimal = QStringLiteral(".");
+QString gStrSettingIni;

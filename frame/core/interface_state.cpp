@@ -1,0 +1,21 @@
+#include "frame/core/interface_state.h"
+
+unsigned char gBytScreenMode = 0;
+int gIntOpenDialogs = 0;
+
+void subOpenDialogRaise()
+{
+    ++gIntOpenDialogs;
+}
+
+void subOpenDialogLower()
+{
+    if (gIntOpenDialogs > 0)
+        --gIntOpenDialogs;
+}
+
+void resetInterfaceState()
+{
+    gBytScreenMode = 0;
+    gIntOpenDialogs = 0;
+}

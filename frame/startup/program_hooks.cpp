@@ -1,0 +1,35 @@
+#include "frame/startup/program_hooks.h"
+
+#include "frame/config/app_config.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/shell/progress_window.h"
+#include "link/link_hooks.h"
+#include "platform/vb_number.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+void subInstallLinkHooks()
+{
+    gLinkHooks.messageBox = [](long id, long style, const QString& i1, const QString& i2, const QString& i3) {
+        return fnkMessageBox(id, style, i1, i2, i3);
+    };
+    gLinkHooks.resString = [](long id) { return fncFenwickLoadResString(id); };
+    gLinkHooks.reportError = [](const QString& description) { subReportError(description); };
+    gLinkHooks.appEnd = [] { subAppEnd(); };
+    gLinkHooks.endAtOnce = [] { subEndProcessNow(); };
+    gLinkHooks.processEvents = [] { QCoreApplication::processEvents(); };
+    gLinkHooks.progress = [](int percent) {
+        if (FrmLoging* window = fnkLogingIfLoaded()) {
+            window->setProgress(percent);
+            window->repaint();
+        }
+    };
+    gLinkHooks.currentBank = [](long configSet) -> long {
+        if (!fnkIsConfigSet(static_cast<int32_t>(configSet)))
+            return 0;
+        return fnkConfigSet(static_cast<int32_t>(configSet)).record.lngCurrentBank;
+    };
+}
