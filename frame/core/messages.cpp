@@ -145,11 +145,7 @@ void subReportError(const std::exception& error)
 
 QString fnkAnsiCut(const QString& text, long byteLimit)
 {
-    const qsizetype nul = text.indexOf(QChar(0));
-    const QString head = nul >= 0 ? text.left(nul) : text;
-    if (byteLimit <= 0)
-        return QString();
-    return plat::ansiLeft(head, static_cast<int>(std::min<long>(byteLimit, 0x7fffffff)));
+    return plat::ansiCut(text, byteLimit);
 }
 
 QString fnkRangeText(const QVariant& minimum, const QVariant& maximum, const QString& unit)

@@ -57,7 +57,7 @@ void guarded(Body&& body)
 void subAppEnd();
 void subFreeResourceEnd();
 
-// The byte-limited head of a text (CP932 bytes, up to its first NUL).
+// The byte-limited head of a text (CP932 bytes, up to its first NUL): plat::ansiCut.
 QString fnkAnsiCut(const QString& text, long byteLimit);
 
 // Text 439, minimum, unit, text 440, unit, maximum, text 441, joined without blanks.

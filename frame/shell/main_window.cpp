@@ -24,7 +24,6 @@
 #include "platform/controls/screen_guards.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
-#include "texts/form_texts.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -209,7 +208,8 @@ void FrmMAIN::buildMenus()
 void FrmMAIN::formLoad()
 {
     guarded([this] {
-        subSetFormTexts(name());
+        // The window's texts come from its label section, applied when it was made; its
+        // load does not run the text dispatcher.
         const QPixmap logo = fncFenwickLoadResImage2(kToolbarLogoBitmapId);
         Image1->setPixmap(logo);
         Image1->setFixedSize(logo.size());
