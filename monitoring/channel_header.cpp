@@ -92,9 +92,9 @@ void FrmCommon::subDispChannel(int intUnitCh)
         ByteArray reply;
         if (fnkReadArea(QStringLiteral("D5"), intUnitCh, 1, reply) != QLatin1String("0000"))
             return;
-        if (gAryReply.empty())
+        if (reply.empty())
             return;
-        const int typeCode = gAryReply.back();
+        const int typeCode = reply.back();
         const QString entry = fnkModelTableLine(typeCode);
         QString label;
         if (!entry.isEmpty()) {
@@ -103,7 +103,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
                 subReportError(QStringLiteral("D4"));
                 return;
             }
-            label = fnkModelLabelFor(entry, fnkFirmwareNumberOf(gAryReply));
+            label = fnkModelLabelFor(entry, fnkFirmwareNumberOf(firmware));
         }
         const int index = label.isEmpty() ? 0 : static_cast<int>(fnkFindAmpListIndex(label));
         if (index >= 0 && index < cmbAmp->listCount())

@@ -213,6 +213,29 @@ const PlaceKeys kPlaces[] = {
     {"IFUSetting.", &gLngIfuTop, &gLngIfuLeft, &gLngIfuWidth, &gLngIfuHeight, &gLngIfuWindowState},
 };
 
+// Whole-number keys with their defaults, in the order of the file; the reader and the
+// writer both walk these lists.
+struct WholeKey {
+    const char* key;
+    int* target;
+    int fallback;
+};
+
+// GRAPH, after the scales and the display range.
+const WholeKey kGraphWholeKeys[] = {
+    {"GraphOption", &gIntGraphOption, 0}, {"WaveNumber", &gIntWaveNumber, 1},
+    {"DisplayNumber", &gIntDisplayNumber, 1}, {"DrawMode", &gIntDrawMode, 0},
+    {"DrawTarget", &gIntDrawTarget, 0},     {"GrpDraw", &gIntGrpDraw, 0},
+    {"ParticleType", &gIntParticleType, 0}, {"GrpType", &gIntGrpType, 0},
+};
+
+// LOGGING, after the two output lists.
+const WholeKey kLoggingWholeKeys[] = {
+    {"EndCond", &gIntLogEndCond, 0},      {"EndTime", &gLngLogEndTime, 0}, {"TimeCond", &gIntLogTimeCond, 0},
+    {"GraphCH", &gIntLogGraphCH, 0},      {"ParticleType", &gIntLogParticle, 1}, {"LogUnit", &gIntLogUnit, 2},
+    {"ScaleX", &gLngLogScaleX, 60},       {"DailyFileOut", &gIntLogDailyFileOut, 1},
+};
+
 } // namespace
 
 int fnkReadGraphSection(clsCtrlIniFile& ini, QStringList& problems)
@@ -232,15 +255,9 @@ int fnkReadGraphSection(clsCtrlIniFile& ini, QStringList& problems)
             gDblDpMax = -1;
             gDblDpMin = 0;
         }
-        r.whole(QStringLiteral("GraphOption"), gIntGraphOption, 0);
-        r.whole(QStringLiteral("WaveNumber"), gIntWaveNumber, 1);
-        r.whole(QStringLiteral("DisplayNumber"), gIntDisplayNumber, 1);
+        for (const WholeKey& k : kGraphWholeKeys)
+            r.whole(QLatin1String(k.key), *k.target, k.fallback);
         gIntGrpWindowCount = gIntDisplayNumber;
-        r.whole(QStringLiteral("DrawMode"), gIntDrawMode, 0);
-        r.whole(QStringLiteral("DrawTarget"), gIntDrawTarget, 0);
-        r.whole(QStringLiteral("GrpDraw"), gIntGrpDraw, 0);
-        r.whole(QStringLiteral("ParticleType"), gIntParticleType, 0);
-        r.whole(QStringLiteral("GrpType"), gIntGrpType, 0);
         fill(gAryTargetOut, -1);
         if (!r.list(QStringLiteral("TargetOut"), gAryTargetOut)) {
             fill(gAryTargetOut, -1);
@@ -266,14 +283,8 @@ int fnkReadLoggingSection(clsCtrlIniFile& ini, QStringList& problems)
             fill(gAryLogOutPut, 1);
         if (!r.list(QStringLiteral("LogSelect"), gAryLogSelect))
             fill(gAryLogSelect, 1);
-        r.whole(QStringLiteral("EndCond"), gIntLogEndCond, 0);
-        r.whole<int32_t>(QStringLiteral("EndTime"), gLngLogEndTime, 0);
-        r.whole(QStringLiteral("TimeCond"), gIntLogTimeCond, 0);
-        r.whole(QStringLiteral("GraphCH"), gIntLogGraphCH, 0);
-        r.whole(QStringLiteral("ParticleType"), gIntLogParticle, 1);
-        r.whole(QStringLiteral("LogUnit"), gIntLogUnit, 2);
-        r.whole<int32_t>(QStringLiteral("ScaleX"), gLngLogScaleX, 60);
-        r.whole(QStringLiteral("DailyFileOut"), gIntLogDailyFileOut, 1);
+        for (const WholeKey& k : kLoggingWholeKeys)
+            r.whole(QLatin1String(k.key), *k.target, k.fallback);
         return -1;
     } catch (const std::exception&) {
         return 0;
@@ -399,14 +410,8 @@ int fnkWriteViewFile(const QString& fullPath)
         out.set(graph, QStringLiteral("ScaleYBot"), joined(gAryScaleYBot));
         out.set(graph, QStringLiteral("DPMIN"), numberText(dpMin));
         out.set(graph, QStringLiteral("DPMAX"), numberText(dpMax));
-        setInt(graph, "GraphOption", gIntGraphOption);
-        setInt(graph, "WaveNumber", gIntWaveNumber);
-        setInt(graph, "DisplayNumber", gIntDisplayNumber);
-        setInt(graph, "DrawMode", gIntDrawMode);
-        setInt(graph, "DrawTarget", gIntDrawTarget);
-        setInt(graph, "GrpDraw", gIntGrpDraw);
-        setInt(graph, "ParticleType", gIntParticleType);
-        setInt(graph, "GrpType", gIntGrpType);
+        for (const WholeKey& k : kGraphWholeKeys)
+            setInt(graph, k.key, *k.target);
         out.set(graph, QStringLiteral("TargetOut"), joined(gAryTargetOut));
         out.set(graph, QStringLiteral("GraphUnit"), joined(gAryGraphUnit));
 
@@ -414,14 +419,8 @@ int fnkWriteViewFile(const QString& fullPath)
         setInt(logging, "Sampling", gIntLogSampling);
         out.set(logging, QStringLiteral("OutPut"), joined(gAryLogOutPut));
         out.set(logging, QStringLiteral("LogSelect"), joined(gAryLogSelect));
-        setInt(logging, "EndCond", gIntLogEndCond);
-        setInt(logging, "EndTime", gLngLogEndTime);
-        setInt(logging, "TimeCond", gIntLogTimeCond);
-        setInt(logging, "GraphCH", gIntLogGraphCH);
-        setInt(logging, "ParticleType", gIntLogParticle);
-        setInt(logging, "LogUnit", gIntLogUnit);
-        setInt(logging, "ScaleX", gLngLogScaleX);
-        setInt(logging, "DailyFileOut", gIntLogDailyFileOut);
+        for (const WholeKey& k : kLoggingWholeKeys)
+            setInt(logging, k.key, *k.target);
 
         const QString pos = QStringLiteral("POSITION");
         auto place = [&](const PlaceKeys& p) {

@@ -86,3 +86,9 @@ int fnkCheckFileName(QString& text);
 bool fnkMakeFolder(const QString& path);
 // True when a file or folder is at path.
 bool fnkPathExists(const QString& path);
+
+namespace core {
+// Spaces removed at both ends (tabs and other blanks stay), as the original runtime's
+// Trim.
+QString trimSpaces(const QString& text);
+} // namespace core

@@ -1,5 +1,7 @@
 #include "frame/core/file_reader.h"
 
+#include "frame/core/common_helpers.h"
+
 #include "platform/codec.h"
 #include "platform/vb_error.h"
 
@@ -14,17 +16,6 @@ constexpr qint64 kChunk = 64 * 1024;
     throw plat::VbError(plat::kAutomationErrorBase + code, description, QStringLiteral("clsFilein"));
 }
 
-QString trimSpaces(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 clsFilein::clsFilein() = default;
@@ -33,7 +24,7 @@ clsFilein::~clsFilein() = default;
 
 void clsFilein::setFileName(const QString& path)
 {
-    path_ = trimSpaces(path);
+    path_ = core::trimSpaces(path);
 }
 
 void clsFilein::OpenFile()

@@ -1,6 +1,7 @@
 #include "frame/core/ini_file.h"
 
 #include "frame/core/app_info.h"
+#include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "platform/ini_profile.h"
@@ -15,18 +16,6 @@ QString upToNul(const QString& text)
 {
     const qsizetype nul = text.indexOf(QChar(0));
     return nul < 0 ? text : text.left(nul);
-}
-
-// Spaces removed at both ends (tabs and other blanks stay).
-QString trimSpaces(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 constexpr int kReadBuffer = 2048;
@@ -104,7 +93,7 @@ long clsIniFile::IReads(const QString& section, const QString& key, QStringList&
         return 0;
     QStringList parts = text.split(separator);
     for (QString& part : parts)
-        part = trimSpaces(part);
+        part = core::trimSpaces(part);
     data = parts;
     return static_cast<long>(parts.size());
 }

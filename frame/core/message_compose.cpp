@@ -1,28 +1,19 @@
 #include "frame/core/message_compose.h"
 
+#include "frame/core/common_helpers.h"
+
 namespace {
 const QString kNl = QStringLiteral("\n");
 const QString kBlank = QStringLiteral(" ");
 } // namespace
 
-QString fnkTrimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
 ComposedMessage fnkComposeMessage(long id, const QString& i1, const QString& i2, const QString& i3,
                                   const MessageTexts& texts)
 {
     const auto t = [&](long n) { return texts.language(n); };
-    const auto tt = [&](long n) { return fnkTrimBlanks(texts.language(n)); };
+    const auto tt = [&](long n) { return core::trimSpaces(texts.language(n)); };
     const QString title = texts.own(1);
-    const bool i2Given = !fnkTrimBlanks(i2).isEmpty();
+    const bool i2Given = !core::trimSpaces(i2).isEmpty();
     // "min ... max" of the range messages: " I1 " to " I2 ".
     const auto range = [&]() { return kBlank + i1 + kBlank + tt(440) + kBlank + i2 + kBlank + tt(441); };
     const auto stepLine = [&]() { return tt(442) + kBlank + i3 + kBlank + tt(443); };
@@ -52,17 +43,17 @@ ComposedMessage fnkComposeMessage(long id, const QString& i1, const QString& i2,
             m.text += kNl + i2;
         break;
     case 401:
-        m.text = t(401) + kNl + t(402) + fnkTrimBlanks(i1) + t(403) + kNl;
+        m.text = t(401) + kNl + t(402) + core::trimSpaces(i1) + t(403) + kNl;
         if (i2Given)
             m.text += kNl + i2;
         break;
     case 403:
-        m.text = t(401) + kNl + t(637) + t(633) + fnkTrimBlanks(i1) + t(638) + kNl;
+        m.text = t(401) + kNl + t(637) + t(633) + core::trimSpaces(i1) + t(638) + kNl;
         if (i2Given)
             m.text += kNl + i2;
         break;
     case 402:
-        m.text = t(401) + kNl + t(636) + fnkTrimBlanks(i1) + kNl + t(633) + fnkTrimBlanks(i2) + kNl;
+        m.text = t(401) + kNl + t(636) + core::trimSpaces(i1) + kNl + t(633) + core::trimSpaces(i2) + kNl;
         if (i2Given)
             m.text += kNl + i2;
         break;
@@ -74,7 +65,7 @@ ComposedMessage fnkComposeMessage(long id, const QString& i1, const QString& i2,
         m.text = i1 + kNl + tt(404) + title + t(405) + kNl;
         break;
     case 413:
-        m.text = t(413) + fnkTrimBlanks(i1) + t(414);
+        m.text = t(413) + core::trimSpaces(i1) + t(414);
         break;
     case 470:
     case 326:

@@ -22,6 +22,3 @@ struct ComposedMessage {
 
 ComposedMessage fnkComposeMessage(long id, const QString& insert1, const QString& insert2,
                                   const QString& insert3, const MessageTexts& texts);
-
-// Blanks removed at both ends (blanks only, as the original runtime's Trim).
-QString fnkTrimBlanks(const QString& text);
