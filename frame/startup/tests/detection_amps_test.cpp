@@ -25,33 +25,32 @@ class DetectAmpsTest : public DetectionFixture {};
 
 // The online start of every amplifier type, on channel 1 and on channel 2: detection,
 // firmware check and read-all send exactly their reads, and the image is filled.
-TEST_F(DetectAmpsTest, OnlineStartOfEveryTypeOnBothChannels)
+class OnlineStartTest : public DetectionFixture, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(OnlineStartTest, OnlineStartOfEveryTypeOnBothChannels)
 {
-    for (int type = 0; type <= 6; ++type) {
-        for (int channel : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << "type " << type << " channel " << channel);
-            startEmulator(unitOf({type, type}));
-            EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
-            gIntStartupConnecting = 0;
-            subCheckFirmware();
-            gIntCurCh = static_cast<int16_t>(channel);
-            EXPECT_TRUE(fnkReadAllSettings());
-            EXPECT_EQ(tokensOf(sim->commands(), channel),
-                      expectedDetectionAndCheck(2, channel) + expectedReadAll(type, channel));
-            ASSERT_EQ(gAryAmpType.size(), 3u);
-            EXPECT_EQ(gAryAmpType[1], type);
-            EXPECT_EQ(gAryAmpType[2], type);
-            EXPECT_EQ(gAryAmpVersion[channel], QStringLiteral("1.500"));
-            EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("0.000"));
-            EXPECT_EQ(gAryFirmFileName[1], fnkFirmFileOfType(type));
-            EXPECT_EQ(gAryAmpSubType[1], 0);
-            EXPECT_EQ(end.ends, 0);
-            EXPECT_TRUE(boxes.shown().isEmpty());
-            TearDown();
-            SetUp();
-        }
-    }
+    const auto [type, channel] = GetParam();
+    startEmulator(unitOf({type, type}));
+    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    gIntStartupConnecting = 0;
+    subCheckFirmware();
+    gIntCurCh = static_cast<int16_t>(channel);
+    EXPECT_TRUE(fnkReadAllSettings());
+    EXPECT_EQ(tokensOf(sim->commands(), channel),
+              expectedDetectionAndCheck(2, channel) + expectedReadAll(type, channel));
+    ASSERT_EQ(gAryAmpType.size(), 3u);
+    EXPECT_EQ(gAryAmpType[1], type);
+    EXPECT_EQ(gAryAmpType[2], type);
+    EXPECT_EQ(gAryAmpVersion[channel], QStringLiteral("1.500"));
+    EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("0.000"));
+    EXPECT_EQ(gAryFirmFileName[1], fnkFirmFileOfType(type));
+    EXPECT_EQ(gAryAmpSubType[1], 0);
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(TypesAndChannels, OnlineStartTest,
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Values(1, 2)));
 
 TEST_F(DetectAmpsTest, ModelListFromTheTypeTable)
 {
@@ -70,36 +69,37 @@ TEST_F(DetectAmpsTest, ModelListFromTheTypeTable)
 }
 
 // Channels the table does not identify end the program at once after message 420.
-TEST_F(DetectAmpsTest, UnidentifiedModelsEndTheProgram)
+struct UnidentifiedCase {
+    const char* name;
+    int typeCode;
+    int firmware;
+};
+
+class UnidentifiedModelTest : public DetectionFixture, public ::testing::WithParamInterface<UnidentifiedCase> {};
+
+TEST_P(UnidentifiedModelTest, UnidentifiedModelsEndTheProgram)
 {
-    const struct {
-        const char* name;
-        int typeCode;
-        int firmware;
-    } cases[] = {
-        {"no table entry", 0x33, 1500},
-        {"firmware equal to base A, no base B", 0x01, 1000},
-        {"difference of 9999", 0x01, 10999},
-        {"model text outside the known models", 0x0C, 1500},
-        {"fits neither base", 0x07, 500},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeTypeIni("01=1000,KQ-MV1,KQ-MV1\n"
-                     "07=1000,LA,KQ-MV2,30000,LB,KQ-MV4\n"
-                     "0C=0,Other,KQ-MV9\n");
-        ampsim::SystemConfig config = unitOf({1});
-        config.channels[0].typeCode = c.typeCode;
-        config.channels[0].firmware = c.firmware;
-        startEmulator(config);
-        EXPECT_NE(fnkDetectAmps(), QStringLiteral("0000"));
-        EXPECT_TRUE(shownMessage(420));
-        EXPECT_EQ(end.ends, 1);
-        EXPECT_FALSE(sim->commands().empty());
-        TearDown();
-        SetUp();
-    }
+    const UnidentifiedCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    writeTypeIni("01=1000,KQ-MV1,KQ-MV1\n"
+                 "07=1000,LA,KQ-MV2,30000,LB,KQ-MV4\n"
+                 "0C=0,Other,KQ-MV9\n");
+    ampsim::SystemConfig config = unitOf({1});
+    config.channels[0].typeCode = c.typeCode;
+    config.channels[0].firmware = c.firmware;
+    startEmulator(config);
+    EXPECT_NE(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_TRUE(shownMessage(420));
+    EXPECT_EQ(end.ends, 1);
+    EXPECT_FALSE(sim->commands().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnidentifiedModelTest,
+                         ::testing::Values(UnidentifiedCase{"no table entry", 0x33, 1500},
+                                           UnidentifiedCase{"firmware equal to base A, no base B", 0x01, 1000},
+                                           UnidentifiedCase{"difference of 9999", 0x01, 10999},
+                                           UnidentifiedCase{"model text outside the known models", 0x0C, 1500},
+                                           UnidentifiedCase{"fits neither base", 0x07, 500}));
 
 TEST_F(DetectAmpsTest, SecondBaseSelectsTheSecondModel)
 {
@@ -118,65 +118,71 @@ TEST_F(DetectAmpsTest, SecondBaseSelectsTheSecondModel)
     EXPECT_EQ(gAryAmpSubType[2], 1);   // odd type code
 }
 
-TEST_F(DetectAmpsTest, ReadFailuresAndNoChannel)
+TEST_F(DetectAmpsTest, ReadFailureGivesItsResponseCode)
 {
     startEmulator(unitOf({6, 6}));
     sim->addFault({"0101D5", ampsim::FaultKind::Response, "1103"});
     EXPECT_EQ(fnkDetectAmps(), QStringLiteral("1103"));
     EXPECT_EQ(end.ends, 0);
-    TearDown();
-    SetUp();
+}
 
+TEST_F(DetectAmpsTest, NoChannelGivesAnEmptyAnswer)
+{
     ampsim::SystemConfig none = unitOf({});
     startEmulator(none);
     EXPECT_EQ(fnkDetectAmps(), QString());
     EXPECT_EQ(end.ends, 0);
-    TearDown();
-    SetUp();
+}
 
+TEST_F(DetectAmpsTest, NoReplyWhileConnectingShowsNoMessage)
+{
     startEmulator(unitOf({6}));
     sim->addFault({"0601", ampsim::FaultKind::NoReply});
     EXPECT_EQ(fnkDetectAmps(), QStringLiteral("9999"));
     EXPECT_TRUE(boxes.shown().isEmpty());   // no messages while the start-up connects
 }
 
-TEST_F(DetectAmpsTest, NewerCommandFormNeedsEveryChannel)
+struct CommandFormCase {
+    std::vector<int> types;
+    int firmware;
+    int16_t support;
+};
+
+class NewerCommandFormTest : public DetectionFixture, public ::testing::WithParamInterface<CommandFormCase> {};
+
+TEST_P(NewerCommandFormTest, NewerCommandFormNeedsEveryChannel)
 {
-    const struct {
-        std::vector<int> types;
-        int firmware;
-        int16_t support;
-    } cases[] = {
-        {{1}, 1399, 0}, {{1}, 1400, -1}, {{3}, 1199, 0}, {{3}, 1200, -1},
-        {{6, 0}, 1500, 0}, {{4, 5, 6}, 1000, -1},
-    };
-    for (const auto& c : cases) {
-        ampsim::SystemConfig config = ampsim::defaultConfig();
-        config.channels.clear();
-        for (int t : c.types) {
-            config.channels.push_back(ampsim::defaultChannel(t));
-            config.channels.back().firmware = c.firmware;
-        }
-        startEmulator(config);
-        EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
-        EXPECT_EQ(gIntNewCmdSupport, c.support) << c.types.front() << " at " << c.firmware;
-        TearDown();
-        SetUp();
+    const CommandFormCase& c = GetParam();
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels.clear();
+    for (int t : c.types) {
+        config.channels.push_back(ampsim::defaultChannel(t));
+        config.channels.back().firmware = c.firmware;
     }
+    startEmulator(config);
+    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_EQ(gIntNewCmdSupport, c.support) << c.types.front() << " at " << c.firmware;
 }
 
-TEST_F(DetectAmpsTest, SubDisplayChoiceFollowsTheLastAmplifier)
+INSTANTIATE_TEST_SUITE_P(Cases, NewerCommandFormTest,
+                         ::testing::Values(CommandFormCase{{1}, 1399, 0}, CommandFormCase{{1}, 1400, -1},
+                                           CommandFormCase{{3}, 1199, 0}, CommandFormCase{{3}, 1200, -1},
+                                           CommandFormCase{{6, 0}, 1500, 0}, CommandFormCase{{4, 5, 6}, 1000, -1}));
+
+class SubDisplayChoiceTest : public DetectionFixture, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(SubDisplayChoiceTest, SubDisplayChoiceFollowsTheLastAmplifier)
 {
-    for (auto [lastAmp, kept] : {std::pair{4, true}, std::pair{2, false}}) {
-        gIntLastAmp = lastAmp;
-        gIntSubDigital = 3;
-        startEmulator(unitOf({6, 4}));
-        EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
-        EXPECT_EQ(gIntSubDigital, kept ? 3 : 0);
-        TearDown();
-        SetUp();
-    }
+    const auto [lastAmp, kept] = GetParam();
+    gIntLastAmp = lastAmp;
+    gIntSubDigital = 3;
+    startEmulator(unitOf({6, 4}));
+    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_EQ(gIntSubDigital, kept ? 3 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(LastAmplifier, SubDisplayChoiceTest,
+                         ::testing::Values(std::pair{4, true}, std::pair{2, false}));
 
 TEST_F(DetectAmpsTest, ImageVersionsBesideThePrograms)
 {

@@ -43,47 +43,46 @@ TEST_F(FirmwareCheckTest, OfflineChecksNothing)
 
 // An older amplifier firmware or a newer interface-unit image asks message 505 with the
 // matching line; No goes on, Yes closes the port, starts the updater and ends.
-TEST_F(FirmwareCheckTest, OutdatedFirmwareOffersTheUpdater)
+struct OutdatedCase {
+    const char* name;
+    int ampImage;
+    int ifuImage;
+    int answer;
+    bool ampLine, ifuLine;
+};
+
+class OutdatedFirmwareTest : public FirmwareCheckTest, public ::testing::WithParamInterface<OutdatedCase> {};
+
+TEST_P(OutdatedFirmwareTest, OutdatedFirmwareOffersTheUpdater)
 {
-    const struct {
-        const char* name;
-        int ampImage;
-        int ifuImage;
-        int answer;
-        bool ampLine, ifuLine;
-    } cases[] = {
-        {"amplifier older, No", 1501, 0, plat::MbNo, true, false},
-        {"interface unit newer, No", 0, 1600, plat::MbNo, false, true},
-        {"both, Yes", 2000, 2000, plat::MbYes, true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.ampImage)
-            writeImage("ksmv6.bin", c.ampImage);
-        if (c.ifuImage)
-            writeImage("krif10.bin", c.ifuImage);
-        boxes.answer(c.answer);
-        // The texts, taken before a Yes frees the language library.
-        const QString head = fncFenwickLoadResString(504);
-        const QString ampLine = fncFenwickLoadResString(517);
-        const QString ifuLine = fncFenwickLoadResString(518);
-        const QString restart = fncFenwickLoadResString(513);
-        detectThenCheck(unitOf({6}));
-        ASSERT_FALSE(boxes.shown().isEmpty());
-        EXPECT_TRUE(boxes.shown()[0].text.contains(head));
-        EXPECT_EQ(boxes.shown()[0].text.contains(ampLine), c.ampLine);
-        EXPECT_EQ(boxes.shown()[0].text.contains(ifuLine), c.ifuLine);
-        EXPECT_EQ(boxes.shown()[0].defaultButton, 2);
-        const bool yes = c.answer == plat::MbYes;
-        EXPECT_EQ(boxes.shown().size() == 2 && boxes.shown()[1].text.contains(restart), yes);
-        EXPECT_EQ(end.ends, yes ? 1 : 0);
-        EXPECT_EQ(portOpen(), !yes);
-        TearDown();
-        QFile::remove(path("ksmv6.bin"));
-        QFile::remove(path("krif10.bin"));
-        SetUp();
-    }
+    const OutdatedCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    if (c.ampImage)
+        writeImage("ksmv6.bin", c.ampImage);
+    if (c.ifuImage)
+        writeImage("krif10.bin", c.ifuImage);
+    boxes.answer(c.answer);
+    // The texts, taken before a Yes frees the language library.
+    const QString head = fncFenwickLoadResString(504);
+    const QString ampLine = fncFenwickLoadResString(517);
+    const QString ifuLine = fncFenwickLoadResString(518);
+    const QString restart = fncFenwickLoadResString(513);
+    detectThenCheck(unitOf({6}));
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown()[0].text.contains(head));
+    EXPECT_EQ(boxes.shown()[0].text.contains(ampLine), c.ampLine);
+    EXPECT_EQ(boxes.shown()[0].text.contains(ifuLine), c.ifuLine);
+    EXPECT_EQ(boxes.shown()[0].defaultButton, 2);
+    const bool yes = c.answer == plat::MbYes;
+    EXPECT_EQ(boxes.shown().size() == 2 && boxes.shown()[1].text.contains(restart), yes);
+    EXPECT_EQ(end.ends, yes ? 1 : 0);
+    EXPECT_EQ(portOpen(), !yes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutdatedFirmwareTest,
+                         ::testing::Values(OutdatedCase{"amplifier older, No", 1501, 0, plat::MbNo, true, false},
+                                           OutdatedCase{"interface unit newer, No", 0, 1600, plat::MbNo, false, true},
+                                           OutdatedCase{"both, Yes", 2000, 2000, plat::MbYes, true, true}));
 
 TEST_F(FirmwareCheckTest, UnitWithoutChannelOrInFaultEnds)
 {
@@ -96,31 +95,32 @@ TEST_F(FirmwareCheckTest, UnitWithoutChannelOrInFaultEnds)
     EXPECT_EQ(end.ends, 1);
 }
 
-TEST_F(FirmwareCheckTest, FailuresEndTheProgram)
+struct FailureCase {
+    const char* name;
+    const char* refused;
+    std::function<int()> countCheck;
+};
+
+class FirmwareCheckFailureTest : public FirmwareCheckTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FirmwareCheckFailureTest, FailuresEndTheProgram)
 {
-    const struct {
-        const char* name;
-        const char* refused;
-        std::function<int()> countCheck;
-    } cases[] = {
-        {"status read", "0601", nullptr},
-        {"firmware read", "0101D4", nullptr},
-        {"amplifier count", nullptr, [] { return 0; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        startEmulator(unitOf({6}));
-        ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
-        gIntStartupConnecting = 0;
-        if (c.refused)
-            sim->addFault({c.refused, ampsim::FaultKind::Response, "230F"});
-        gDetectCheckAmpCountMax = c.countCheck;
-        subCheckFirmware();
-        EXPECT_EQ(end.ends, 1);
-        TearDown();
-        SetUp();
-    }
+    const FailureCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    startEmulator(unitOf({6}));
+    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    gIntStartupConnecting = 0;
+    if (c.refused)
+        sim->addFault({c.refused, ampsim::FaultKind::Response, "230F"});
+    gDetectCheckAmpCountMax = c.countCheck;
+    subCheckFirmware();
+    EXPECT_EQ(end.ends, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirmwareCheckFailureTest,
+                         ::testing::Values(FailureCase{"status read", "0601", nullptr},
+                                           FailureCase{"firmware read", "0101D4", nullptr},
+                                           FailureCase{"amplifier count", nullptr, [] { return 0; }}));
 
 TEST_F(FirmwareCheckTest, UnreadableModelAsksForTheUpdate)
 {

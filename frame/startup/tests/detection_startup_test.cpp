@@ -120,31 +120,32 @@ protected:
 
 // The online start of each amplifier type: the channel reached is the last one, so a
 // unit of one channel reads channel 1 and a unit of two reads channel 2.
-TEST_F(StartupDetectionTest, OnlineStartOfEveryType)
+class OnlineStartOfTypeTest : public StartupDetectionTest,
+                              public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(OnlineStartOfTypeTest, OnlineStartOfEveryType)
 {
-    for (int type = 0; type <= 6; ++type) {
-        for (int channels : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << "type " << type << ", " << channels << " channel(s)");
-            std::vector<int> types(static_cast<size_t>(channels), type);
-            ampsim::SystemConfig config = ampsim::defaultConfig();
-            config.channels.clear();
-            for (int t : types)
-                config.channels.push_back(ampsim::defaultChannel(t));
-            emulatorOn(1, config);
-            runStart({});
-            EXPECT_EQ(tokensOf(sim->commands(), channels),
-                      expectedDetectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
-                          + expectedReadAll(type, channels) + words("@D5 @D4")
-                          + QStringList{QStringLiteral("300597000000")});
-            EXPECT_EQ(gIntCurCh, channels);
-            EXPECT_EQ(gAryAmpType[static_cast<size_t>(channels)], type);
-            EXPECT_EQ(gLngOnline, 1);
-            EXPECT_EQ(end.ends, 0);
-            TearDown();
-            SetUp();
-        }
-    }
+    const auto [type, channels] = GetParam();
+    SCOPED_TRACE(testing::Message() << "type " << type << ", " << channels << " channel(s)");
+    std::vector<int> types(static_cast<size_t>(channels), type);
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels.clear();
+    for (int t : types)
+        config.channels.push_back(ampsim::defaultChannel(t));
+    emulatorOn(1, config);
+    runStart({});
+    EXPECT_EQ(tokensOf(sim->commands(), channels),
+              expectedDetectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
+                  + expectedReadAll(type, channels) + words("@D5 @D4")
+                  + QStringList{QStringLiteral("300597000000")});
+    EXPECT_EQ(gIntCurCh, channels);
+    EXPECT_EQ(gAryAmpType[static_cast<size_t>(channels)], type);
+    EXPECT_EQ(gLngOnline, 1);
+    EXPECT_EQ(end.ends, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(TypesAndChannels, OnlineStartOfTypeTest,
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Values(1, 2)));
 
 TEST_F(StartupDetectionTest, OfflineLoadsTheAirParticleDefaultsAndSendsNothing)
 {
