@@ -43,3 +43,9 @@ void subReSetGrpDisplay(int flag)
         subReportError(error);
     }
 }
+
+void mon::resetGraphDisplayGlobals()
+{
+    gTypGrpStart = GraphStartTime{};
+    gStrTimeBaseLabel = QString{};
+}

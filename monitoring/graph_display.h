@@ -26,3 +26,8 @@ QString subSendTimeBase();
 // Re-applies the stored graph settings (the parts that exist so far: the time base);
 // with -1 also restamps the graph's start time with a zeroed record.
 void subReSetGrpDisplay(int flag);
+
+namespace mon {
+// Every global of this file back to its value at program start (tests).
+void resetGraphDisplayGlobals();
+} // namespace mon

@@ -92,3 +92,9 @@ void subApplyGraphControl(int number)
     graph->put_BackColor(static_cast<qcom::OleColor>(p.BackColor));
     graph->put_LineColor(static_cast<qcom::OleColor>(p.LineColor));
 }
+
+void mon::resetGraphWindowGlobals()
+{
+    gTypGrpWindows = std::array<GraphWindowState, 5>{};
+    gIntHoldGraphFlag = 0;
+}

@@ -48,3 +48,8 @@ qcom::IGraph* fnkGraphControl(int number);
 // The five windows as the main window's load leaves them: numbers 0..4, each with its
 // number pending for the caption, flags clear.
 void subInitGraphWindowStates();
+
+namespace mon {
+// Every global of this file back to its value at program start (tests).
+void resetGraphWindowGlobals();
+} // namespace mon

@@ -806,3 +806,19 @@ QString fnkCategoryInitial(int32_t category)
         return {};
     return gTypAppConfig.strCategory[category].left(1);
 }
+
+void cfg::resetConfigModel()
+{
+    gTypAppConfig = typAppConfig{};
+    gTypBank = BankArray{};
+    gTypCfgTable = CfgTables(1);
+    gTypAppConfigCopy = typAppConfig{};
+    gTypBankCopy = BankArray{};
+    gTypCfgTableCopy = CfgTables(1);
+    gTypAppConfigBackup = typAppConfig{};
+    gTypBankBackup = BankArray{};
+    gTypCfgTableBackup = CfgTables(1);
+    gTypDefaultBank = std::array<typBank, 3>{};
+    gTypChangeList.assign(kChangeListSize, typChange{});
+    gLngChangeCount = 0;
+}

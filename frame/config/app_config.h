@@ -113,3 +113,8 @@ bool fnkTriggerLevelInfo(TriggerLevelInfo& info);
 int32_t fnkFindTermId(int32_t id, int32_t set);
 QStringList fnkResolveTextIds(const QStringList& ids);
 QString fnkCategoryInitial(int32_t category);
+
+namespace cfg {
+// Every global of this file back to its value at program start (tests).
+void resetConfigModel();
+} // namespace cfg

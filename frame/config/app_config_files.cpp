@@ -354,3 +354,9 @@ int fnkCheckAmpCountMax()
     }
     return -1;
 }
+
+void cfg::resetConfigFileGlobals()
+{
+    gStrShowOnError = QString{};
+    gStrShowOnBlank = QString{};
+}

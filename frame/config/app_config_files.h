@@ -29,3 +29,8 @@ int fnkWriteSpecialChar(QString& fileName, bool relative);
 // -1 offline, or online when the connected channel count is within AmpCountMax; else a
 // warning (30000 without the key, 30002 for too many channels) and 0.
 int fnkCheckAmpCountMax();
+
+namespace cfg {
+// Every global of this file back to its value at program start (tests).
+void resetConfigFileGlobals();
+} // namespace cfg

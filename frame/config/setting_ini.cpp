@@ -197,3 +197,21 @@ void setSettingIniKeyWriter(SettingIniKeyWriter writer)
 {
     keyWriter() = std::move(writer);
 }
+
+void cfg::resetSettingIniGlobals()
+{
+    gStrBaudRate = QString{};
+    gIntComPort = 1;
+    gStrLogFolder = QString{};
+    gStrSettingFolder = QString{};
+    gStrGraphFolder = QString{};
+    gStrIfuFolder = QString{};
+    gStrOneShotFolder = QString{};
+    gStrBankFolder = QString{};
+    gLngIntensity = 0;
+    gIntSubDigital = 2;
+    gIntLastAmp = 0;
+    gIntSubDigitalIndex = 0;
+    gIntTwipsX = 15;
+    gIntTwipsY = 15;
+}

@@ -51,3 +51,8 @@ int fnkWriteSettingIni();
 using SettingIniKeyWriter =
     std::function<bool(const QString& section, const QString& key, const QString& value, const QString& path)>;
 void setSettingIniKeyWriter(SettingIniKeyWriter writer);
+
+namespace cfg {
+// Every global of this file back to its value at program start (tests).
+void resetSettingIniGlobals();
+} // namespace cfg

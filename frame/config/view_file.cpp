@@ -462,3 +462,8 @@ int fnkWriteViewFile(const QString& fullPath)
     out.commit();
     return 0;
 }
+
+void cfg::resetViewFileSources()
+{
+    gViewFileSources = ViewFileSources{};
+}

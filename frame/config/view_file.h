@@ -27,3 +27,8 @@ int fnkReadEditSection(clsCtrlIniFile& ini, QStringList& problems);
 // Writes every key into the file (created as needed; keys it already holds and that
 // are not written stay). The file is replaced in one step. Always 0.
 int fnkWriteViewFile(const QString& fullPath);
+
+namespace cfg {
+// Every global of this file back to its value at program start (tests).
+void resetViewFileSources();
+} // namespace cfg

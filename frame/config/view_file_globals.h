@@ -66,3 +66,8 @@ extern std::array<int32_t, kGrpArrayCount> gAryGrpHeight;
 extern std::array<int32_t, kGrpArrayCount> gAryGrpWindowState;
 extern int32_t gLngDigDisp, gLngGrpDisp, gLngCfgDisp, gLngLogDisp, gLngIfuDisp;
 extern int32_t gLngLastMode;   // screen mode to reopen; 9999 none
+
+namespace cfg {
+// Every global of this file back to its value at program start (tests).
+void resetViewFileGlobals();
+} // namespace cfg

@@ -3,3 +3,10 @@
 QString gStrDelimit = QStringLiteral(",");
 QString gStrDecimal = QStringLiteral(".");
 QString gStrSettingIni;
+
+void core::resetTextGlobals()
+{
+    gStrDelimit = QStringLiteral(",");
+    gStrDecimal = QStringLiteral(".");
+    gStrSettingIni = QString{};
+}

@@ -10,3 +10,8 @@ extern QString gStrDelimit;
 extern QString gStrDecimal;
 // Full path of Setting.INI (set when the settings are read at start-up).
 extern QString gStrSettingIni;
+
+namespace core {
+// Every global of this file back to its value at program start (tests).
+void resetTextGlobals();
+} // namespace core

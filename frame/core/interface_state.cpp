@@ -14,7 +14,7 @@ void subOpenDialogLower()
         --gIntOpenDialogs;
 }
 
-void resetInterfaceState()
+void core::resetInterfaceState()
 {
     gBytScreenMode = 0;
     gIntOpenDialogs = 0;

@@ -20,5 +20,7 @@ extern int gIntOpenDialogs;           // open modal dialogs (and the progress wi
 void subOpenDialogRaise();
 void subOpenDialogLower();
 
-// Back to the values at program start (tests).
+namespace core {
+// Every global of this file back to its value at program start (tests).
 void resetInterfaceState();
+} // namespace core

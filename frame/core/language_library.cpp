@@ -146,3 +146,11 @@ void fncFenwickLoadResImage(long id, QPainter& painter)
     if (!picture.isNull())
         painter.drawPixmap(0, 0, picture);
 }
+
+void core::resetLanguageLibrary()
+{
+    subFreeResLibrary();
+    gLngResLibrary = 0;
+    gIntFontSize = 9;
+    gStrFontName = QString{};
+}

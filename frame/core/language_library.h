@@ -33,3 +33,9 @@ void fncFenwickLoadResImage(long id, QPainter& painter);
 // The raw text of the id without the information box; false when missing. For code
 // that must probe (tests of the tables, the dispatcher's checks).
 bool fnkResTextExists(long id, QString* text = nullptr);
+
+namespace core {
+// The library freed and every global of this file back to its value at program start
+// (tests).
+void resetLanguageLibrary();
+} // namespace core

@@ -162,3 +162,10 @@ QString fnkJoinVariantArray(const QVariantList& values, const QString& delimiter
         texts.append(variantText(value));
     return texts.join(delimiter);
 }
+
+void core::resetMessageGlobals()
+{
+    gStrCheckContext = QString{};
+    gStrFirmAmpLine = QString{};
+    gStrFirmIfuLine = QString{};
+}

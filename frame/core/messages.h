@@ -73,3 +73,8 @@ void subEndProcessNow();
 extern QString gStrCheckContext;   // context line of the bank panel's value checks
 extern QString gStrFirmAmpLine;    // variable lines of message 505
 extern QString gStrFirmIfuLine;
+
+namespace core {
+// Every global of this file back to its value at program start (tests).
+void resetMessageGlobals();
+} // namespace core

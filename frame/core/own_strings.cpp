@@ -60,3 +60,8 @@ QString fnkLoadAppString(int id)
 {
     return fnkOwnStringEntry(id + gIntResOffset).value_or(QStringLiteral("@ERROR@"));
 }
+
+void core::resetOwnStrings()
+{
+    gIntResOffset = 0;
+}

@@ -13,3 +13,8 @@ extern int gIntResOffset;
 
 // Own text of id + gIntResOffset; "@ERROR@" when the table has no such entry.
 QString fnkLoadAppString(int id);
+
+namespace core {
+// Every global of this file back to its value at program start (tests).
+void resetOwnStrings();
+} // namespace core

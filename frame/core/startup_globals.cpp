@@ -11,7 +11,7 @@ long gLngPlatform = 0;
 int gIntReopening = 0;
 std::vector<int16_t> gAryAmpSubType(2, 0);
 
-void resetStartupGlobals()
+void core::resetStartupGlobals()
 {
     gLngEnglish = LangJapanese;
     gStrLangCode = QStringLiteral("JPN");

@@ -24,5 +24,7 @@ extern int gIntReopening;             // -1 while the previous run's screens reo
 // themselves (gAryAmpType) and the current channel (gIntCurCh) are the link's.
 extern std::vector<int16_t> gAryAmpSubType;
 
-// Back to the values at program start (tests).
+namespace core {
+// Every global of this file back to its value at program start (tests).
 void resetStartupGlobals();
+} // namespace core

@@ -36,8 +36,6 @@
 #include <QToolBar>
 #include <exception>
 
-QString gStrVarReadCmd;
-
 namespace {
 
 QPointer<FrmMAIN>& mainWindowPointer()

@@ -114,5 +114,3 @@ void subDestroyMainWindow();
 // program runs offline.
 bool fnkIfuButtonVisible(const QString& modelSuffix, long online);
 
-// The variable-area read prefix of the live-value timers.
-extern QString gStrVarReadCmd;

@@ -8,6 +8,7 @@ bool pblnFrmLog = false;
 int32_t gLngColorA0 = 0, gLngColorA1 = 0, gLngColorA2 = 0, gLngColorA3 = 0, gLngColorA4 = 0;
 int32_t gLngColorB0 = 0, gLngColorB1 = 0, gLngColorB2 = 0, gLngColorB3 = 0, gLngColorB4 = 0;
 int32_t gLngGraphForeColor = 0;
+QString gStrVarReadCmd;
 
 void subSetWaveColours()
 {
@@ -23,7 +24,7 @@ void subSetWaveColours()
     gLngColorB4 = 13598927;
 }
 
-void resetMainWindowGlobals()
+void shell::resetMainWindowGlobals()
 {
     gIntSwitchOnActivate = 0;
     gIntActiveGrp = 0;
@@ -32,4 +33,5 @@ void resetMainWindowGlobals()
     gLngColorA0 = gLngColorA1 = gLngColorA2 = gLngColorA3 = gLngColorA4 = 0;
     gLngColorB0 = gLngColorB1 = gLngColorB2 = gLngColorB3 = gLngColorB4 = 0;
     gLngGraphForeColor = 0;
+    gStrVarReadCmd = QString{};
 }

@@ -3,6 +3,7 @@
 // colours and the deferred screen switch.
 #include "frame/core/interface_state.h"
 
+#include <QString>
 #include <cstdint>
 
 enum enmGraphOption : int { GraphNormal = 0, GraphHold = 1, GraphMultiPresent = 2, GraphMultiFinal = 3 };
@@ -17,10 +18,13 @@ extern bool pblnFrmLog;              // True while the logging screen is loaded
 // Wave colours, sets A and B.
 extern int32_t gLngColorA0, gLngColorA1, gLngColorA2, gLngColorA3, gLngColorA4;
 extern int32_t gLngColorB0, gLngColorB1, gLngColorB2, gLngColorB3, gLngColorB4;
-extern int32_t gLngGraphForeColor;   // fore colour last given to the graph windows
+extern int32_t gLngGraphForeColor;
+extern QString gStrVarReadCmd;       // the variable-area read prefix of the live-value timers   // fore colour last given to the graph windows
 
 // Sets the ten wave colours to their fixed values.
 void subSetWaveColours();
 
-// Back to the values at program start (tests).
+namespace shell {
+// Every global of this file back to its value at program start (tests).
 void resetMainWindowGlobals();
+} // namespace shell

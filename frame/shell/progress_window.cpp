@@ -156,3 +156,9 @@ void subStepProgressFour()
     }
     QApplication::restoreOverrideCursor();
 }
+
+void shell::resetProgressGlobals()
+{
+    gLngProgress = 0;
+    gLngProgressFast = 0;
+}

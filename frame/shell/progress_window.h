@@ -43,3 +43,8 @@ void subStepProgressFour();
 
 extern long gLngProgress;          // percent of the progress window
 extern long gLngProgressFast;      // 1 = fast steps
+
+namespace shell {
+// Every global of this file back to its value at program start (tests).
+void resetProgressGlobals();
+} // namespace shell

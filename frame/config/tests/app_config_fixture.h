@@ -2,6 +2,8 @@
 // A small configuration for the model tests: six categories over the first 13 slots,
 // two banks (trigger modes 0 and 1), and a few item definitions with their keys.
 #include "frame/config/app_config.h"
+#include "frame/config/app_config_files.h"
+#include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "platform/codec.h"
 #include "platform/message_box.h"
@@ -109,6 +111,9 @@ protected:
     void SetUp() override
     {
         plat::setMessageBoxService(&boxes);
+        cfg::resetConfigModel();
+        cfg::resetConfigFileGlobals();
+        core::resetTextGlobals();
         buildSmallModel();
     }
     void TearDown() override { plat::setMessageBoxService(nullptr); }

@@ -5,6 +5,7 @@
 #include "frame/config/app_config.h"
 #include "frame/shell/main_window.h"
 #include "frame/shell/main_window_globals.h"
+#include "frame/shell/progress_window.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/standins/standin_windows.h"
@@ -23,18 +24,10 @@ namespace mainwin_test {
 
 using namespace startup_test;
 
-// Puts every position and open flag of the view file back to "nothing stored".
+// Puts every value of the view file back to "nothing stored".
 inline void clearPositions()
 {
-    for (int32_t* v : {&gLngDigTop, &gLngDigLeft, &gLngDigWidth, &gLngDigHeight, &gLngDigWindowState, &gLngCfgTop,
-                       &gLngCfgLeft, &gLngCfgWidth, &gLngCfgHeight, &gLngCfgWindowState, &gLngLogTop, &gLngLogLeft,
-                       &gLngLogWidth, &gLngLogHeight, &gLngLogWindowState, &gLngIfuTop, &gLngIfuLeft, &gLngIfuWidth,
-                       &gLngIfuHeight, &gLngIfuWindowState, &gLngGrpScaleTop, &gLngGrpScaleLeft, &gLngGrpCursorTop,
-                       &gLngGrpCursorLeft, &gLngDigDisp, &gLngGrpDisp, &gLngCfgDisp, &gLngLogDisp, &gLngIfuDisp})
-        *v = 0;
-    for (auto* a : {&gAryGrpTop, &gAryGrpLeft, &gAryGrpWidth, &gAryGrpHeight, &gAryGrpWindowState})
-        a->fill(0);
-    gLngLastMode = 9999;
+    cfg::resetViewFileGlobals();
 }
 
 // A mode screen whose answers and actions the test sets.
@@ -76,12 +69,15 @@ protected:
     {
         ASSERT_TRUE(programDir.isValid());
         ASSERT_TRUE(loadLanguage(true));
+        core::resetStartupGlobals();
+        core::resetInterfaceState();
+        shell::resetMainWindowGlobals();
+        shell::resetProgressGlobals();
         gLngEnglish = 1;
         subSizeConfigModel();
         clearPositions();
         gLngOnline = 0;
         gIntCurCh = 0;
-        gIntOpenDialogs = 0;
         gIntLinkBusy = 0;
         gLngStartupRunning = 999;
         gBytScreenMode = ScreenMain;
@@ -89,7 +85,6 @@ protected:
         gIntGrpWindowCount = 1;
         gIntWaveNumber = 1;
         gIntGrpType = 0;
-        gIntSwitchOnActivate = 0;
         registerScreens();
         shell::resetSwitchSteps();
         shell::SwitchSteps& s = shell::switchSteps();
@@ -110,7 +105,7 @@ protected:
         subDestroyMainWindow();
         shell::screenRegistry().clear();
         shell::resetSwitchSteps();
-        gIntOpenDialogs = 0;
+        core::resetInterfaceState();
     }
 
     // The stand-in windows and the scripted screens; a fixture of the whole program

@@ -26,8 +26,8 @@ class DetectionFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetStartupGlobals();
-        resetInterfaceState();
+        core::resetStartupGlobals();
+        core::resetInterfaceState();
         ASSERT_TRUE(startup_test::loadLanguage(true));
         ASSERT_TRUE(folder.isValid());
         QFile::copy(startup_test::sourceDir() + QStringLiteral("/dist/files/TYPE.INI"), path("TYPE.INI"));
