@@ -18,7 +18,7 @@ class ChannelHeaderPart : public shell::ScreenPart {
 public:
     void channelCountChanged() override
     {
-        if (FrmCommon* header = fnkChannelHeader())
+        if (FrmCommon* header = mon::channelHeader())
             header->subShowChannelCount();
     }
 };
@@ -27,13 +27,13 @@ public:
 
 void mon::GraphModeScreen::mainWindowLoading()
 {
-    subInitGraphWindowStates();
+    mon::initGraphWindowStates();
 }
 
 void mon::GraphModeScreen::mainWindowLoaded()
 {
     subReSetGrpDisplay(-1);
-    for (GraphWindowState& state : gTypGrpWindows)
+    for (GraphWindowState& state : mon::graphWindows)
         state.offsetLineFlag = false;
 }
 
@@ -44,9 +44,9 @@ void mon::GraphModeScreen::holdGraphOff()
 
 void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
 {
-    if (number < 0 || number >= static_cast<int>(gTypGrpWindows.size()))
+    if (number < 0 || number >= static_cast<int>(mon::graphWindows.size()))
         return;
-    GraphWindowState& state = gTypGrpWindows[number];
+    GraphWindowState& state = mon::graphWindows[number];
     if (state.pendingNo != -1 && window) {
         window->setCaption(plat::vbStr(static_cast<int64_t>(state.Form_No + 1)) + QStringLiteral("_") +
                            fncFenwickLoadResString(2102));
@@ -62,22 +62,22 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
 
 void mon::GraphModeScreen::windowPlaced(int number)
 {
-    if (number < 0 || number >= static_cast<int>(gTypGrpWindows.size()))
+    if (number < 0 || number >= static_cast<int>(mon::graphWindows.size()))
         return;
-    gTypGrpWindows[number].ActGrp1.P_OnOff = false;
-    subApplyGraphControl(number);
+    mon::graphWindows[number].ActGrp1.P_OnOff = false;
+    mon::applyGraphControl(number);
     subReSetGrpDisplay(0);
 }
 
 void mon::GraphModeScreen::setColours(int32_t back, int32_t fore, int32_t line)
 {
-    for (int number = 0; number < static_cast<int>(gTypGrpWindows.size()); ++number) {
-        GraphWindowState& state = gTypGrpWindows[number];
+    for (int number = 0; number < static_cast<int>(mon::graphWindows.size()); ++number) {
+        GraphWindowState& state = mon::graphWindows[number];
         state.pictureBackColor = back;
         state.ActGrp1.ForeColor = fore;
         state.ActGrp1.BackColor = back;
         state.ActGrp1.LineColor = line;
-        subApplyGraphControl(number);
+        mon::applyGraphControl(number);
     }
 }
 
@@ -90,10 +90,10 @@ void mon::registerScreens(shell::ScreenRegistry& registry)
     registry.registerWindow(QStringLiteral("frmGrp_A"), [](shell::MainWindowAccess& main, int number) {
         ctl::Form* form =
             shell::makeStandinWindow(QStringLiteral("frmGrp_A"), QStringLiteral("Graph"), 617, 515, main, number);
-        fnkAttachGraphControl(number, form);
+        mon::attachGraphControl(number, form);
         return form;
     });
     registry.registerWindow(QStringLiteral("frmCommon"), [](shell::MainWindowAccess& main, int) {
-        return fnkCreateChannelHeader(&main.mainForm());
+        return mon::createChannelHeader(&main.mainForm());
     });
 }

@@ -68,7 +68,7 @@ const QStringList& fnkFormTextWindowNames()
     return names;
 }
 
-bool fnkHasFormTextRoutine(const QString& windowName)
+bool texts::hasFormTextRoutine(const QString& windowName)
 {
     const Entry* entry = find(windowName);
     return entry && entry->routine;

@@ -133,7 +133,7 @@ void subSetFormTexts_frmMAIN()
         windowCaption(w, t(2100), NoFont);
         if (QObject* bar = control(w, "barToolbar")) {
             for (int button = 1; button <= kToolbarButtonTextCount; ++button)
-                fnkSetItemCaption(bar, button, t(kToolbarButtonTextFirst + button - 1));
+                core::setItemCaption(bar, button, t(kToolbarButtonTextFirst + button - 1));
         }
         dialogTitle(w, "cdlExp", t(2107));
         dialogTitle(w, "cdlImp", t(2108));

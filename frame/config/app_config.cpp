@@ -21,9 +21,9 @@ int32_t gLngChangeCount = 0;
 
 using cfgidx::at;
 
-bool fnkIsConfigSet(int32_t set) { return set >= 0 && set <= 2; }
+bool cfg::isConfigSet(int32_t set) { return set >= 0 && set <= 2; }
 
-ConfigSetRef fnkConfigSet(int32_t set)
+ConfigSetRef cfg::configSet(int32_t set)
 {
     switch (set) {
     case 1: return {gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy};
@@ -32,12 +32,12 @@ ConfigSetRef fnkConfigSet(int32_t set)
     }
 }
 
-void subSizeConfigModel()
+void cfg::sizeConfigModel()
 {
     gTypChangeList.assign(kChangeListSize, typChange{});
     gLngChangeCount = 0;
     for (int s = 0; s <= 2; ++s) {
-        ConfigSetRef set = fnkConfigSet(s);
+        ConfigSetRef set = cfg::configSet(s);
         set.record = typAppConfig{};
         for (typBank& bank : set.banks)
             bank = typBank{};
@@ -275,9 +275,9 @@ int32_t fnkFindBankIn(const typAppConfig& /*record*/, std::span<const typBank> b
 
 int32_t fnkFindBank(int32_t number, int32_t set)
 {
-    if (!fnkIsConfigSet(set))
+    if (!cfg::isConfigSet(set))
         return 0;
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     return fnkFindBankIn(s.record, s.banks, number);
 }
 
@@ -316,7 +316,7 @@ const typCategoryTable& categoryTable(const CfgTables& tables, int32_t group, in
 int32_t fnkFindCategory(int32_t /*group*/, int32_t /*bank*/, int32_t slot, int32_t set)
 {
     try {
-        const ConfigSetRef s = fnkConfigSet(set);
+        const ConfigSetRef s = cfg::configSet(set);
         return categoryOfSlot(s.record, fnkCurrentTrigger(s.record, s.banks), slot);
     } catch (const std::exception& e) {
         subReportError(e);
@@ -327,7 +327,7 @@ int32_t fnkFindCategory(int32_t /*group*/, int32_t /*bank*/, int32_t slot, int32
 int32_t fnkFindItemDef(int32_t group, int32_t category, int32_t itemId, int32_t set, int32_t filter)
 {
     try {
-        const ConfigSetRef s = fnkConfigSet(set);
+        const ConfigSetRef s = cfg::configSet(set);
         const typCategoryTable& table = categoryTable(s.tables, group, category);
         const int32_t mode = filter != 0 ? fnkCurrentTrigger(s.record, s.banks) : 0;
         const int n = std::min<int32_t>(table.lngItemCount, kItemDefCount);
@@ -349,7 +349,7 @@ int32_t fnkFindKeyDef(int32_t group, int32_t category, int32_t itemIndex, int32_
                       int32_t set, int32_t filter)
 {
     try {
-        const ConfigSetRef s = fnkConfigSet(set);
+        const ConfigSetRef s = cfg::configSet(set);
         const typItemDef& item = at(categoryTable(s.tables, group, category).typItem, itemIndex);
         const int n = std::min<int32_t>(item.lngKeyCount, kKeyDefCount);
         for (int k = 0; k < n; ++k) {
@@ -369,7 +369,7 @@ int32_t fnkFindKeyDef(int32_t group, int32_t category, int32_t itemIndex, int32_
 int32_t fnkFindRowParam(int32_t group, int32_t category, int32_t row, int32_t paramNumber, int32_t set)
 {
     try {
-        const ConfigSetRef s = fnkConfigSet(set);
+        const ConfigSetRef s = cfg::configSet(set);
         const typBankUnit& unit = at(categoryTable(s.tables, group, category).typRow, row);
         for (int p = 0; p < unit.usedPairs(); ++p)
             if (unit.lngPair[p][0] == paramNumber)
@@ -494,7 +494,7 @@ int32_t fnkRowParamValueIn(const typAppConfig& record, std::span<const typBank> 
 int32_t fnkRowParamValue(int32_t group, int32_t category, int32_t row, int32_t paramNumber, int32_t set)
 {
     try {
-        const ConfigSetRef s = fnkConfigSet(set);
+        const ConfigSetRef s = cfg::configSet(set);
         return fnkRowParamValueIn(s.record, s.banks, s.tables, group, category, row, paramNumber);
     } catch (const std::exception& e) {
         subReportError(e);
@@ -570,7 +570,7 @@ void subRebuildTables()
 QString fnkParamText(int32_t set, int32_t group, int32_t category, int32_t itemIndex, int32_t keyIndex,
                      int32_t value, int& status)
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     const typAppConfig& rec = s.record;
     status = ParamTextError;
     try {
@@ -674,7 +674,7 @@ bool fnkParamTextCompare(int32_t setA, int32_t setB, int32_t group, int32_t cate
         int32_t items[2] = {-1, -1};
         const int32_t sets[2] = {setA, setB};
         for (int i = 0; i < 2; ++i) {
-            const ConfigSetRef s = fnkConfigSet(sets[i]);
+            const ConfigSetRef s = cfg::configSet(sets[i]);
             const typBankUnit& unit = at(categoryTable(s.tables, group, category).typRow, row);
             items[i] = fnkFindItemDef(group, category, unit.lngItem, sets[i], 0);
             int32_t value = 0;
@@ -699,7 +699,7 @@ bool fnkParamTextCompare(int32_t setA, int32_t setB, int32_t group, int32_t cate
 
 int fnkCheckRowRulesIn(int32_t group, int32_t category, int32_t row, int32_t set)
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     const typCategoryTable& table = categoryTable(s.tables, group, category);
     const typBankUnit& unit = at(table.typRow, row);
     if (unit.lngItem == ItemNoParams || unit.lngItem == ItemUnreadable || unit.lngItem == ItemNone)
@@ -727,7 +727,7 @@ int fnkCheckRowRulesIn(int32_t group, int32_t category, int32_t row, int32_t set
             if (rowParam(unit, item.typKey[static_cast<int>(n)].lngNumber, value))
                 pieces << plat::vbStr(static_cast<int64_t>(value));
         }
-        if (fnkEvaluateCheckRule(pieces) != -1) {
+        if (cfg::evaluateCheckRule(pieces) != -1) {
             QString message = rule.strMessage;
             fnkMessageBoxText(message, vbExclamation);
             return 0;
@@ -749,7 +749,7 @@ int fnkCheckRowRules(int32_t group, int32_t category, int32_t row, int32_t set)
 bool fnkTriggerLevelInfo(TriggerLevelInfo& info)
 {
     try {
-        const ConfigSetRef s = fnkConfigSet(SetBackup);
+        const ConfigSetRef s = cfg::configSet(SetBackup);
         const typCategoryTable& table = categoryTable(s.tables, 0, CatTrigger);
         const int32_t mode = fnkCurrentTrigger(s.record, s.banks);
         if (mode < 0 || mode > 2)
@@ -785,7 +785,7 @@ bool fnkTriggerLevelInfo(TriggerLevelInfo& info)
 
 int32_t fnkFindTermId(int32_t id, int32_t set)
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     for (int i = 0; i < kTermCount; ++i)
         if (s.record.typTerm[i].lngTermID == id)
             return i;

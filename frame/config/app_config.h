@@ -32,13 +32,15 @@ struct ConfigSetRef {
     CfgTables& tables;
 };
 // The set of the given number; numbers other than 0, 1, 2 give set 0.
-ConfigSetRef fnkConfigSet(int32_t set);
+namespace cfg {
+ConfigSetRef configSet(int32_t set);
 // True for 0, 1 and 2.
-bool fnkIsConfigSet(int32_t set);
+bool isConfigSet(int32_t set);
 
 // Sizes every array of the model as the start-up load does: one table group per set,
 // the change list, and clears every record.
-void subSizeConfigModel();
+void sizeConfigModel();
+} // namespace cfg
 
 // ---- Copy and compare ---------------------------------------------------------------
 void subCopyConfig(const typAppConfig& srcRecord, const BankArray& srcBanks, const CfgTables& srcTables,

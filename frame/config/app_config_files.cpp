@@ -123,10 +123,10 @@ void readItemSection(const QString& path, typItemDef& item)
 
 } // namespace
 
-QString fnkAppConfigFileName() { return QStringLiteral("AppConfig") + languageCode() + QStringLiteral(".ini"); }
-QString fnkDefaultBankConfigFileName() { return QStringLiteral("DefaultBankConfig") + languageCode() + QStringLiteral(".ini"); }
-QString fnkLastBankConfigFileName() { return QStringLiteral("LastBankConfig") + languageCode() + QStringLiteral(".ini"); }
-QString fnkParameterFileName() { return QStringLiteral("Parameter") + languageCode() + QStringLiteral(".ini"); }
+QString cfg::appConfigFileName() { return QStringLiteral("AppConfig") + languageCode() + QStringLiteral(".ini"); }
+QString cfg::defaultBankConfigFileName() { return QStringLiteral("DefaultBankConfig") + languageCode() + QStringLiteral(".ini"); }
+QString cfg::lastBankConfigFileName() { return QStringLiteral("LastBankConfig") + languageCode() + QStringLiteral(".ini"); }
+QString cfg::parameterFileName() { return QStringLiteral("Parameter") + languageCode() + QStringLiteral(".ini"); }
 
 int fnkReadAppConfigIni(const QString& fileName)
 {
@@ -290,12 +290,12 @@ int fnkWriteSpecialChar(QString& fileName, bool relative)
 int fnkLoadAppConfig()
 {
     try {
-        subSizeConfigModel();
-        const QString appConfig = fnkAppConfigFileName();
+        cfg::sizeConfigModel();
+        const QString appConfig = cfg::appConfigFileName();
         if (!plat::fileExists(plat::programFile(appConfig)) || fnkReadAppConfigIni(appConfig) != -1)
             return 0;
 
-        const QString defaults = fnkDefaultBankConfigFileName();
+        const QString defaults = cfg::defaultBankConfigFileName();
         if (!plat::fileExists(plat::programFile(defaults)) || fnkReadDefaultBanks(defaults) != -1)
             return 0;
         if (fnkLoadBankConfig(gTypAppConfig, gTypBank, gTypCfgTable, defaults, true) != -1)
@@ -310,12 +310,12 @@ int fnkLoadAppConfig()
         if (fnkBankToTables(gTypAppConfig, gTypDefaultBank, gTypCfgTable, 0, 0) != -1)
             return 0;
 
-        const QString last = fnkLastBankConfigFileName();
+        const QString last = cfg::lastBankConfigFileName();
         if (plat::fileExists(plat::programFile(last))
             && fnkLoadBankConfig(gTypAppConfig, gTypBank, gTypCfgTable, last, true) != -1)
             return 0;
 
-        const QString parameter = fnkParameterFileName();
+        const QString parameter = cfg::parameterFileName();
         if (!plat::fileExists(plat::programFile(parameter)) || fnkReadParameterIni(parameter) != -1)
             return 0;
         if (fnkReadSpecialChar(kSpecialCharFileName) != -1)
@@ -337,7 +337,7 @@ int fnkCheckAmpCountMax()
     if (gLngOnline == 0)
         return -1;
     QString value;
-    if (!readKey(plat::programFile(fnkAppConfigFileName()), QStringLiteral("COMMON"), QStringLiteral("AmpCountMax"),
+    if (!readKey(plat::programFile(cfg::appConfigFileName()), QStringLiteral("COMMON"), QStringLiteral("AmpCountMax"),
                  value)) {
         fnkMessageBox(30000, vbExclamation);
         return 0;

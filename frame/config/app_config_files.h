@@ -9,10 +9,12 @@ extern QString gStrShowOnError;
 extern QString gStrShowOnBlank;
 
 // The language-specific file names ("JPN" or "ENG" after the base name, by gLngEnglish).
-QString fnkAppConfigFileName();
-QString fnkDefaultBankConfigFileName();
-QString fnkLastBankConfigFileName();
-QString fnkParameterFileName();
+namespace cfg {
+QString appConfigFileName();
+QString defaultBankConfigFileName();
+QString lastBankConfigFileName();
+QString parameterFileName();
+} // namespace cfg
 extern const QString kSpecialCharFileName;   // "SpecialCharacter.ini"
 
 // -1 when every file was read; 0 otherwise.

@@ -127,7 +127,7 @@ uint8_t toByteStrict(const QString& text)
 
 } // namespace
 
-QString fnkSafePosFileName(const QString& name)
+QString cfg::safePosFileName(const QString& name)
 {
     const QString n = name.trimmed();
     if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..") || n.contains(QLatin1Char('/'))
@@ -180,7 +180,7 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
         record.bytPositionMode = toByteStrict(value);
         if (!readKey(path, common, QStringLiteral("PosFileName"), value))
             return 0;
-        record.strPosFileName = fnkSafePosFileName(value);
+        record.strPosFileName = cfg::safePosFileName(value);
         if (!readKey(path, common, QStringLiteral("Name"), value))
             return 0;
         record.strGroupName = value;
@@ -225,9 +225,9 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
 
 int fnkLoadBankConfigSet(int32_t set, const QString& fileName, bool relative)
 {
-    if (!fnkIsConfigSet(set))
+    if (!cfg::isConfigSet(set))
         return 0;
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     return fnkLoadBankConfig(s.record, s.banks, s.tables, fileName, relative);
 }
 
@@ -270,7 +270,7 @@ int fnkWriteBankConfig(QString& fileName, bool relative)
         out.set(sys, QStringLiteral("MeasureCycle"), numberText(rec.lngMeasureCycle));
         const QString common = QStringLiteral("COMMON");
         out.set(common, QStringLiteral("PositionMode"), numberText(rec.bytPositionMode));
-        out.set(common, QStringLiteral("PosFileName"), fnkSafePosFileName(rec.strPosFileName));
+        out.set(common, QStringLiteral("PosFileName"), cfg::safePosFileName(rec.strPosFileName));
         out.set(common, QStringLiteral("Name"), rec.strGroupName);
         out.set(common, QStringLiteral("Current"), numberText(rec.lngCurrentBank));
 

@@ -27,9 +27,9 @@ int fnkCheckImportAmpCount(const QString& fileName);
 
 // A view-file name from a bank file or the configuration is used only when it is a plain
 // file name (no folder part, no "..", nothing but a name); otherwise the default name.
-QString fnkSafePosFileName(const QString& name);
-
 namespace cfg {
+QString safePosFileName(const QString& name);
+
 // Called once per unit slot while a bank file is written, so that a progress window
 // can advance; nullptr for none.
 void setBankFileProgressHook(std::function<void()> hook);

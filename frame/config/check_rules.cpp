@@ -289,7 +289,7 @@ private:
 
 } // namespace
 
-std::optional<int32_t> fnkCheckRuleValue(const QStringList& tokens)
+std::optional<int32_t> cfg::checkRuleValue(const QStringList& tokens)
 {
     try {
         std::vector<Token> lexed;
@@ -306,7 +306,7 @@ std::optional<int32_t> fnkCheckRuleValue(const QStringList& tokens)
     }
 }
 
-int32_t fnkEvaluateCheckRule(const QStringList& tokens)
+int32_t cfg::evaluateCheckRule(const QStringList& tokens)
 {
-    return fnkCheckRuleValue(tokens).value_or(0);
+    return cfg::checkRuleValue(tokens).value_or(0);
 }

@@ -11,7 +11,9 @@
 
 // The value of the expression formed by the tokens, rounded to a whole number; empty
 // when the expression is malformed or cannot be computed (division by zero, overflow).
-std::optional<int32_t> fnkCheckRuleValue(const QStringList& tokens);
+namespace cfg {
+std::optional<int32_t> checkRuleValue(const QStringList& tokens);
 // The rule's result as a whole number: -1 when the rule holds; anything else (0 for an
 // expression that cannot be computed) means it fails.
-int32_t fnkEvaluateCheckRule(const QStringList& tokens);
+int32_t evaluateCheckRule(const QStringList& tokens);
+} // namespace cfg

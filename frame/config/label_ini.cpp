@@ -12,7 +12,7 @@
 #include <QMdiArea>
 #include <QToolBar>
 
-std::optional<LabelIniEntry> fnkParseLabelIniLine(const QString& line)
+std::optional<LabelIniEntry> cfg::parseLabelIniLine(const QString& line)
 {
     if (line.trimmed().startsWith(QLatin1Char(';')))
         return std::nullopt;
@@ -38,24 +38,24 @@ std::optional<LabelIniEntry> fnkParseLabelIniLine(const QString& line)
 void subSetControlText(QWidget* window, const QString& controlName, int index, const QString& caption,
                        const QString& fontName, int fontSize)
 {
-    for (QObject* control : fnkWindowControls(window)) {
+    for (QObject* control : core::windowControls(window)) {
         const bool isToolbar = qobject_cast<QToolBar*>(control) != nullptr;
         if (control->objectName().compare(controlName, Qt::CaseInsensitive) != 0 &&
             !(control->objectName().startsWith(controlName + QLatin1Char('('), Qt::CaseInsensitive))) {
             continue;
         }
-        if (index >= 0 && !isToolbar && fnkFindControl(window, controlName, index, true) != control)
+        if (index >= 0 && !isToolbar && core::findControl(window, controlName, index, true) != control)
             continue;
         if (isToolbar) {
-            fnkSetItemCaption(control, index, caption);
+            core::setItemCaption(control, index, caption);
             return;
         }
         if (qobject_cast<QAction*>(control)) {
-            fnkSetCaption(control, caption);
+            core::setControlCaption(control, caption);
             return;
         }
-        fnkSetCaption(control, caption);
-        fnkSetFont(control, fontName, fontSize);
+        core::setControlCaption(control, caption);
+        core::setControlFont(control, fontName, fontSize);
         return;
     }
 }
@@ -70,7 +70,7 @@ void subApplyLabelIni(QWidget* window)
     for (const QString& line : lines) {
         if (line.isEmpty())
             break;
-        const std::optional<LabelIniEntry> entry = fnkParseLabelIniLine(line);
+        const std::optional<LabelIniEntry> entry = cfg::parseLabelIniLine(line);
         if (!entry)
             continue;
         if (entry->control != windowName) {
@@ -82,6 +82,6 @@ void subApplyLabelIni(QWidget* window)
         auto* mainWindow = qobject_cast<QMainWindow*>(window);
         const bool isMdi = mainWindow && qobject_cast<QMdiArea*>(mainWindow->centralWidget());
         if (!isMdi)
-            fnkSetFont(window, entry->fontName, entry->fontSize);
+            core::setControlFont(window, entry->fontName, entry->fontSize);
     }
 }

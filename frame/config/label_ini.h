@@ -16,7 +16,9 @@ struct LabelIniEntry {
 
 // One line of a section. Nothing for a comment line. A value with fewer than three
 // "@" parts raises VbError (subscript out of range), as the original did.
-std::optional<LabelIniEntry> fnkParseLabelIniLine(const QString& line);
+namespace cfg {
+std::optional<LabelIniEntry> parseLabelIniLine(const QString& line);
+} // namespace cfg
 
 // Applies the window's section (named like the window's objectName). A line with
 // fewer than three value parts raises VbError for the window's error handler.

@@ -45,7 +45,7 @@ const QString kOperation = QStringLiteral("OPERATION");
 // A value as the program reads it: at most 126 bytes; "" when missing.
 QString readValue(const QString& section, const QString& key)
 {
-    return fnkReadIni(section, key, fnkSettingIniPath());
+    return fnkReadIni(section, key, cfg::settingIniPath());
 }
 
 // The whole number of a numeric text; nothing for a text that is not a number or does
@@ -64,10 +64,10 @@ std::optional<int> integerOf(const QString& value)
 QString folderValue(const QString& key, const QString& defaultName)
 {
     // A folder path is taken whole: a cut path would name another folder.
-    const QString value = fnkReadIniFolder(kFolder, key, fnkSettingIniPath());
+    const QString value = core::readIniFolder(kFolder, key, cfg::settingIniPath());
     if (!value.isEmpty())
         return value;   // used unchanged, even when it does not exist
-    const QString folder = plat::joinPath(fnkDefaultDataBaseFolder(), defaultName);
+    const QString folder = plat::joinPath(cfg::defaultDataBaseFolder(), defaultName);
     if (!plat::folderExists(folder))
         plat::makeFolders(folder);   // a folder that cannot be made is left silently
     return folder;
@@ -75,12 +75,12 @@ QString folderValue(const QString& key, const QString& defaultName)
 
 } // namespace
 
-QString fnkSettingIniPath()
+QString cfg::settingIniPath()
 {
     return plat::programFile(QStringLiteral("Setting.INI"));
 }
 
-QString fnkDefaultDataBaseFolder()
+QString cfg::defaultDataBaseFolder()
 {
     return plat::joinPath(plat::joinPath(plat::documentsDir(), QStringLiteral("Tavik")), QStringLiteral("QelMonitor"));
 }
@@ -93,7 +93,7 @@ int fnkReadSettingIni()
         gIntCurCh = 1;
         gIntTwipsX = 15;
         gIntTwipsY = 15;
-        gStrSettingIni = fnkSettingIniPath();
+        gStrSettingIni = cfg::settingIniPath();
 
         // A baud rate that is not a number is taken as missing.
         const QString bps = readValue(kIfu, QStringLiteral("BPS")).trimmed();
@@ -132,7 +132,7 @@ int fnkReadSettingIni()
     }
 }
 
-SettingIniValues fnkCurrentSettingIniValues()
+SettingIniValues cfg::currentSettingIniValues()
 {
     SettingIniValues v;
     v.baudRate = gStrBaudRate;
@@ -173,7 +173,7 @@ int fnkWriteSettingIni(const SettingIniValues& v)
             {kOperation, QStringLiteral("Language"),
              v.english ? QStringLiteral("ENGLISH") : QStringLiteral("JAPANESE")},
         };
-        const QString path = fnkSettingIniPath();
+        const QString path = cfg::settingIniPath();
         for (const auto& key : keys) {
             const bool written = keyWriter() ? keyWriter()(key.section, key.key, key.value, path)
                                              : plat::profileWriteString(key.section, key.key, key.value, path);
@@ -190,7 +190,7 @@ int fnkWriteSettingIni(const SettingIniValues& v)
 
 int fnkWriteSettingIni()
 {
-    return fnkWriteSettingIni(fnkCurrentSettingIniValues());
+    return fnkWriteSettingIni(cfg::currentSettingIniValues());
 }
 
 void setSettingIniKeyWriter(SettingIniKeyWriter writer)

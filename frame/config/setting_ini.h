@@ -20,9 +20,11 @@ extern int gIntTwipsX;             // twips per pixel
 extern int gIntTwipsY;
 
 // Program folder + "/" + "Setting.INI".
-QString fnkSettingIniPath();
+namespace cfg {
+QString settingIniPath();
 // The base of the default data folders: <documents>/Tavik/QelMonitor.
-QString fnkDefaultDataBaseFolder();
+QString defaultDataBaseFolder();
+} // namespace cfg
 
 // Reads every key (missing keys get their defaults, default folders are created when
 // the key is missing). Values that do not fit are taken as missing; nothing here ends
@@ -40,7 +42,9 @@ struct SettingIniValues {
     bool english = false;
 };
 // The values of the running program (the current channel's intensity mode and type).
-SettingIniValues fnkCurrentSettingIniValues();
+namespace cfg {
+SettingIniValues currentSettingIniValues();
+} // namespace cfg
 
 // Writes the twelve keys in order; at the first key that fails, message 434 names its
 // section and key and the rest is not written. Returns 0.

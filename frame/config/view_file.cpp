@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-ViewFileSources gViewFileSources;
+ViewFileSources cfg::viewFileSources;
 
 namespace {
 
@@ -395,7 +395,7 @@ int fnkWriteViewFile(const QString& fullPath)
         // The display range of the current channel, in device units.
         const double dpMin = gTypParamImage.dblRangeMin * gTypParamImage.dblPointFactor;
         const double dpMax = gTypParamImage.dblRangeMax * gTypParamImage.dblPointFactor;
-        if (gViewFileSources.graphDrawFlag && gViewFileSources.graphDrawFlag() == 1) {
+        if (cfg::viewFileSources.graphDrawFlag && cfg::viewFileSources.graphDrawFlag() == 1) {
             gIntWaveNumber = 1;
             gIntDrawTarget = 0;
         }
@@ -465,5 +465,5 @@ int fnkWriteViewFile(const QString& fullPath)
 
 void cfg::resetViewFileSources()
 {
-    gViewFileSources = ViewFileSources{};
+    cfg::viewFileSources = ViewFileSources{};
 }

@@ -13,7 +13,9 @@ struct ViewFileSources {
     // The graph side panel's draw flag (1 while a wave file is overlaid); none: 0.
     std::function<int()> graphDrawFlag;
 };
-extern ViewFileSources gViewFileSources;
+namespace cfg {
+extern ViewFileSources viewFileSources;
+} // namespace cfg
 
 // Reads the four sections: -1 when they were read (a bad value keeps its key's default
 // and is reported once for the whole file); 0 after a run-time error was reported.

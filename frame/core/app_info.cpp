@@ -1,7 +1,7 @@
 // Program identity shared by the frame's windows.
 #include "frame/core/app_info.h"
 
-QString fnkProgramName()
+QString core::programName()
 {
     return QStringLiteral("QelMonitor");
 }

@@ -2,4 +2,6 @@
 #include <QString>
 
 // The executable name of the main program (used for its own ini file name and locks).
-QString fnkProgramName();
+namespace core {
+QString programName();
+} // namespace core

@@ -225,7 +225,7 @@ QVariant fnkRoundDecimalText(const QVariant& value, int mode, int n)
     }
 }
 
-double fnkRoundDecimalNumber(double value, int mode, int n)
+double core::roundDecimalNumber(double value, int mode, int n)
 {
     const QVariant r = fnkRoundDecimalText(QVariant(value), mode, n);
     if (!r.isValid())

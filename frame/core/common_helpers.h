@@ -33,7 +33,9 @@ bool fnkParseTypedNumber(const QString& text, long& code, double& factor);
 // or n below 1 give an empty (invalid) QVariant. value is a number or a text.
 QVariant fnkRoundDecimalText(const QVariant& value, int mode, int n);
 // The number that fnkRoundDecimalText gives for a number (0 for an empty result).
-double fnkRoundDecimalNumber(double value, int mode, int n);
+namespace core {
+double roundDecimalNumber(double value, int mode, int n);
+} // namespace core
 
 // value moved by one unit of the last decimal of the code (0.0001 … 1), up (direction
 // 0) unless it would pass the upper limit, down (any other direction) unless it would

@@ -54,7 +54,7 @@ bool indexMatches(const QObject* control, const QString& name, int index, Qt::Ca
 
 } // namespace
 
-QWidget* fnkFindLoadedWindow(const QString& name)
+QWidget* core::findLoadedWindow(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == name)
@@ -74,7 +74,7 @@ QWidget* fnkFindLoadedWindow(const QString& name)
     return control;
 }
 
-QList<QObject*> fnkWindowControls(QWidget* window)
+QList<QObject*> core::windowControls(QWidget* window)
 {
     QList<QObject*> out;
     if (window)
@@ -82,17 +82,17 @@ QList<QObject*> fnkWindowControls(QWidget* window)
     return out;
 }
 
-QObject* fnkFindControl(QWidget* window, const QString& name, int index, bool ignoreCase)
+QObject* core::findControl(QWidget* window, const QString& name, int index, bool ignoreCase)
 {
     const Qt::CaseSensitivity cs = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    for (QObject* control : fnkWindowControls(window)) {
+    for (QObject* control : core::windowControls(window)) {
         if (indexMatches(control, name, index, cs))
             return control;
     }
     return nullptr;
 }
 
-bool fnkSetCaption(QObject* control, const QString& caption)
+bool core::setControlCaption(QObject* control, const QString& caption)
 {
     if (!control)
         return false;
@@ -142,7 +142,7 @@ bool fnkSetCaption(QObject* control, const QString& caption)
     return true;
 }
 
-bool fnkSetItemCaption(QObject* control, int position, const QString& caption)
+bool core::setItemCaption(QObject* control, int position, const QString& caption)
 {
     if (position < 1)
         return false;
@@ -173,7 +173,7 @@ bool fnkSetItemCaption(QObject* control, int position, const QString& caption)
     return false;
 }
 
-void fnkSetFont(QObject* control, const QString& family, int pointSize)
+void core::setControlFont(QObject* control, const QString& family, int pointSize)
 {
     auto* widget = qobject_cast<QWidget*>(control);
     if (!widget || qobject_cast<QToolBar*>(widget))

@@ -15,18 +15,20 @@ class QObject;
 class QWidget;
 
 // The loaded window whose objectName is name (exact case); nullptr when none.
-QWidget* fnkFindLoadedWindow(const QString& name);
+namespace core {
+QWidget* findLoadedWindow(const QString& name);
 
 // The controls of the window in creation order (widgets and actions, depth first).
-QList<QObject*> fnkWindowControls(QWidget* window);
+QList<QObject*> windowControls(QWidget* window);
 // The first control named name (any case) with that index (-1: any, or no index).
-QObject* fnkFindControl(QWidget* window, const QString& name, int index = -1, bool ignoreCase = false);
+QObject* findControl(QWidget* window, const QString& name, int index = -1, bool ignoreCase = false);
 
 // The caption of a control: text box text, button or label text, frame title, menu
 // item text, window title. Combo boxes and list boxes keep their text. Returns false when the control
 // takes no caption.
-bool fnkSetCaption(QObject* control, const QString& caption);
+bool setControlCaption(QObject* control, const QString& caption);
 // The caption of button / tab number position (from 1) of a toolbar or tab strip.
-bool fnkSetItemCaption(QObject* control, int position, const QString& caption);
+bool setItemCaption(QObject* control, int position, const QString& caption);
 // Font name and, when size > 0, size. Actions and toolbars take no font.
-void fnkSetFont(QObject* control, const QString& family, int pointSize);
+void setControlFont(QObject* control, const QString& family, int pointSize);
+} // namespace core

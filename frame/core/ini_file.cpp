@@ -32,7 +32,7 @@ QString fnkReadIni(const QString& section, const QString& key, const QString& pa
     }
 }
 
-QString fnkReadIniFolder(const QString& section, const QString& key, const QString& path)
+QString core::readIniFolder(const QString& section, const QString& key, const QString& path)
 {
     return fnkReadIni(section, key, path, 0);
 }
@@ -48,7 +48,7 @@ int fnkWriteIni(const QString& section, const QString& key, const QString& value
 }
 
 clsIniFile::clsIniFile()
-    : baseName_(fnkProgramName() + QStringLiteral(".ini")),
+    : baseName_(core::programName() + QStringLiteral(".ini")),
       defaultSeparator_(QLatin1Char('"') + gStrDelimit + QLatin1Char('"'))
 {
     formFileName();

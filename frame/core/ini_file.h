@@ -10,7 +10,9 @@ QString fnkReadIni(const QString& section, const QString& key, const QString& pa
                    int bufferChars = 127);
 // The same for values that hold folder paths: the whole value, never cut (a folder
 // path may be longer than the buffer of fnkReadIni).
-QString fnkReadIniFolder(const QString& section, const QString& key, const QString& path);
+namespace core {
+QString readIniFolder(const QString& section, const QString& key, const QString& path);
+} // namespace core
 // Writes key into Setting.INI (gStrSettingIni): -1 when written, 0 when the write failed
 // or a run-time error was reported through subReportError.
 int fnkWriteIni(const QString& section, const QString& key, const QString& value);

@@ -3,12 +3,12 @@
 unsigned char gBytScreenMode = 0;
 int gIntOpenDialogs = 0;
 
-void subOpenDialogRaise()
+void core::raiseOpenDialogs()
 {
     ++gIntOpenDialogs;
 }
 
-void subOpenDialogLower()
+void core::lowerOpenDialogs()
 {
     if (gIntOpenDialogs > 0)
         --gIntOpenDialogs;

@@ -17,10 +17,10 @@ extern unsigned char gBytScreenMode;  // enmScreenMode (0 before the connection)
 extern int gIntOpenDialogs;           // open modal dialogs (and the progress window)
 
 // Raises / lowers the open-dialog counter (never below 0).
-void subOpenDialogRaise();
-void subOpenDialogLower();
-
 namespace core {
+void raiseOpenDialogs();
+void lowerOpenDialogs();
+
 // Every global of this file back to its value at program start (tests).
 void resetInterfaceState();
 } // namespace core

@@ -55,7 +55,7 @@ void showMissingId(long id)
 
 bool fnkLoadResLibraryFor(bool english)
 {
-    subFreeResLibrary();
+    core::freeResLibrary();
     const QString name = english ? QStringLiteral("libFWRESENG.so") : QStringLiteral("libFWRESJPN.so");
     auto library = std::make_unique<QLibrary>(plat::programFile(name));
     if (!library->load()) {
@@ -81,10 +81,10 @@ bool fnkLoadResLibraryFor(bool english)
 
 bool fnkLoadResLibrary()
 {
-    return fnkLoadResLibraryFor(fnkChooseEnglish());
+    return fnkLoadResLibraryFor(core::chooseEnglish());
 }
 
-void subFreeResLibrary()
+void core::freeResLibrary()
 {
     LoadedLibrary& lib = loaded();
     lib.text = nullptr;
@@ -149,7 +149,7 @@ void fncFenwickLoadResImage(long id, QPainter& painter)
 
 void core::resetLanguageLibrary()
 {
-    subFreeResLibrary();
+    core::freeResLibrary();
     gLngResLibrary = 0;
     gIntFontSize = 9;
     gStrFontName = QString{};

@@ -19,7 +19,9 @@ bool fnkLoadResLibrary();
 // Loads the library of the given language (by absolute path in the program folder).
 bool fnkLoadResLibraryFor(bool english);
 // Unloads the library; gLngResLibrary becomes 0.
-void subFreeResLibrary();
+namespace core {
+void freeResLibrary();
+} // namespace core
 
 // Text of the id, cut to 254 CP932 bytes as the 255-character buffer of the original
 // look-up did; "" (after an information box naming the id) when the library lacks it.

@@ -13,7 +13,7 @@ std::function<int()>& langIdSource()
 }
 } // namespace
 
-int fnkUserDefaultLangID()
+int core::userDefaultLangId()
 {
     if (langIdSource())
         return langIdSource()();
@@ -25,7 +25,7 @@ void setUserDefaultLangIdSource(std::function<int()> source)
     langIdSource() = std::move(source);
 }
 
-bool fnkLanguageIsEnglish(const QString& settingLanguage, int userLangId)
+bool core::languageIsEnglish(const QString& settingLanguage, int userLangId)
 {
     const QString upper = settingLanguage.toUpper();
     if (upper == QLatin1String("JAPANESE"))
@@ -35,14 +35,14 @@ bool fnkLanguageIsEnglish(const QString& settingLanguage, int userLangId)
     return userLangId != kLangIdJapanese;
 }
 
-QString fnkSettingIniLanguage()
+QString core::settingIniLanguage()
 {
     // The same 126-character view of a value as every other Setting.INI read.
     return plat::profileGetString(QStringLiteral("OPERATION"), QStringLiteral("Language"), QString(),
                                   plat::programFile(QStringLiteral("Setting.INI")), 127);
 }
 
-bool fnkChooseEnglish()
+bool core::chooseEnglish()
 {
-    return fnkLanguageIsEnglish(fnkSettingIniLanguage(), fnkUserDefaultLangID());
+    return core::languageIsEnglish(core::settingIniLanguage(), core::userDefaultLangId());
 }

@@ -7,15 +7,19 @@
 constexpr int kLangIdJapanese = 1041;
 
 // The language identifier of the user's locale: 1041 for Japanese, 1033 otherwise.
-int fnkUserDefaultLangID();
+namespace core {
+int userDefaultLangId();
+} // namespace core
 // Tests replace the user's language (nullptr restores the locale).
 void setUserDefaultLangIdSource(std::function<int()> source);
 
 // True for English. "JAPANESE" / "ENGLISH" in any case decide; anything else leaves it
 // to the user's language.
-bool fnkLanguageIsEnglish(const QString& settingLanguage, int userLangId);
+namespace core {
+bool languageIsEnglish(const QString& settingLanguage, int userLangId);
 
 // [OPERATION] Language of the Setting.INI in the program folder ("" when missing).
-QString fnkSettingIniLanguage();
+QString settingIniLanguage();
 // The whole rule against the files and the user's locale.
-bool fnkChooseEnglish();
+bool chooseEnglish();
+} // namespace core

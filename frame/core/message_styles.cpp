@@ -33,7 +33,7 @@ const StyleGroup kStyleGroups[] = {
 
 } // namespace
 
-std::optional<long> fnkStyleForMessageId(long id)
+std::optional<long> core::styleForMessageId(long id)
 {
     for (const StyleGroup& group : kStyleGroups) {
         for (long listed : group.ids) {
@@ -44,9 +44,9 @@ std::optional<long> fnkStyleForMessageId(long id)
     return std::nullopt;
 }
 
-long fnkEffectiveMessageStyle(long id, long callerStyle)
+long core::effectiveMessageStyle(long id, long callerStyle)
 {
-    return fnkStyleForMessageId(id).value_or(callerStyle);
+    return core::styleForMessageId(id).value_or(callerStyle);
 }
 
 QList<long> fnkStyledMessageIds()

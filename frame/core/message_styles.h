@@ -4,9 +4,11 @@
 #include <QList>
 #include <optional>
 
-std::optional<long> fnkStyleForMessageId(long id);
+namespace core {
+std::optional<long> styleForMessageId(long id);
 // The style a box of that id is shown with.
-long fnkEffectiveMessageStyle(long id, long callerStyle);
+long effectiveMessageStyle(long id, long callerStyle);
+} // namespace core
 
 // Every id that has a style of its own.
 QList<long> fnkStyledMessageIds();

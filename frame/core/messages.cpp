@@ -89,7 +89,7 @@ QString variantText(const QVariant& value)
 long fnkMessageBox(long id, long style, const QString& insert1, const QString& insert2, const QString& insert3)
 {
     try {
-        const long shownStyle = fnkEffectiveMessageStyle(id, style);
+        const long shownStyle = core::effectiveMessageStyle(id, style);
         const ComposedMessage message = fnkComposeMessage(id, insert1, insert2, insert3, programTexts());
         if (!message.show)
             return 0;

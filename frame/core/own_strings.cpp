@@ -47,7 +47,7 @@ const QHash<int, QString>& ownStrings()
 
 } // namespace
 
-std::optional<QString> fnkOwnStringEntry(int id)
+std::optional<QString> core::ownStringEntry(int id)
 {
     const auto& table = ownStrings();
     const auto it = table.find(id);
@@ -58,7 +58,7 @@ std::optional<QString> fnkOwnStringEntry(int id)
 
 QString fnkLoadAppString(int id)
 {
-    return fnkOwnStringEntry(id + gIntResOffset).value_or(QStringLiteral("@ERROR@"));
+    return core::ownStringEntry(id + gIntResOffset).value_or(QStringLiteral("@ERROR@"));
 }
 
 void core::resetOwnStrings()

@@ -6,7 +6,9 @@
 #include <optional>
 
 // The table entry of an absolute id, or nothing when the table has no such id.
-std::optional<QString> fnkOwnStringEntry(int id);
+namespace core {
+std::optional<QString> ownStringEntry(int id);
+} // namespace core
 
 // 0 (Japanese) or 10000 (English); set by the language choice at start-up.
 extern int gIntResOffset;

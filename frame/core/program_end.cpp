@@ -35,7 +35,7 @@ void runExitPath(bool freeLibrary)
     s.ending = true;
     if (freeLibrary) {
         try {
-            subFreeResLibrary();
+            core::freeResLibrary();
         } catch (...) {
         }
     }
@@ -60,7 +60,7 @@ void runExitPath(bool freeLibrary)
 
 } // namespace
 
-int fnkRegisterCloser(const QString& name, std::function<void()> closer)
+int core::registerCloser(const QString& name, std::function<void()> closer)
 {
     EndState& s = state();
     const int id = s.nextId++;
@@ -68,7 +68,7 @@ int fnkRegisterCloser(const QString& name, std::function<void()> closer)
     return id;
 }
 
-void subUnregisterCloser(int id)
+void core::unregisterCloser(int id)
 {
     EndState& s = state();
     for (qsizetype i = 0; i < s.closers.size(); ++i) {
@@ -89,7 +89,7 @@ void setProgramEndHook(std::function<void()> hook)
     state().hook = std::move(hook);
 }
 
-void subResetProgramEndForTest()
+void core::resetProgramEndForTest()
 {
     state().ending = false;
 }

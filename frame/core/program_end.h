@@ -7,9 +7,11 @@
 #include <functional>
 
 // Registers a closer run once by the exit path (in registration order). Returns an id
-// for subUnregisterCloser.
-int fnkRegisterCloser(const QString& name, std::function<void()> closer);
-void subUnregisterCloser(int id);
+// for core::unregisterCloser.
+namespace core {
+int registerCloser(const QString& name, std::function<void()> closer);
+void unregisterCloser(int id);
+} // namespace core
 
 // True once the end was asked for.
 bool fnkProgramEnding();
@@ -18,4 +20,6 @@ bool fnkProgramEnding();
 // of the application). Tests install a recorder; nullptr restores the default.
 void setProgramEndHook(std::function<void()> hook);
 // Tests: forget that the end was asked for (and the closers already run).
-void subResetProgramEndForTest();
+namespace core {
+void resetProgramEndForTest();
+} // namespace core

@@ -37,7 +37,7 @@ QString problemText(SpecialCharProblem problem, const QString& decimal, const QS
 
 } // namespace
 
-SpecialCharProblem fnkCheckSpecialChars(const QString& decimal, const QString& delimiter)
+SpecialCharProblem shell::checkSpecialChars(const QString& decimal, const QString& delimiter)
 {
     if (decimal.size() != 1 || delimiter.size() != 1)
         return SpecialCharProblem::NotOneCharacter;
@@ -105,7 +105,7 @@ void FrmConfiguration::cmdOK_Click()
         const QString decimal = txtDecimal->text().isEmpty() ? gStrDecimal : txtDecimal->text();
         const QString delimiter = txtDelimit->text().isEmpty() ? gStrDelimit : txtDelimit->text();
         if (decimal != gStrDecimal || delimiter != gStrDelimit) {
-            const SpecialCharProblem problem = fnkCheckSpecialChars(decimal, delimiter);
+            const SpecialCharProblem problem = shell::checkSpecialChars(decimal, delimiter);
             if (problem != SpecialCharProblem::None) {
                 QString text = problemText(problem, decimal, delimiter);
                 fnkMessageBoxText(text, vbExclamation);
@@ -143,7 +143,7 @@ void FrmConfiguration::cmdCancel_Click()
     unload();
 }
 
-void subShowConfigurationDialog()
+void shell::showConfigurationDialog()
 {
     FrmConfiguration dialog;
     dialog.load();

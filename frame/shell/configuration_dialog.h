@@ -21,7 +21,9 @@ enum class SpecialCharProblem {
     UnusableDelimiter,
     NotOneCharacter,
 };
-SpecialCharProblem fnkCheckSpecialChars(const QString& decimal, const QString& delimiter);
+namespace shell {
+SpecialCharProblem checkSpecialChars(const QString& decimal, const QString& delimiter);
+} // namespace shell
 
 class FrmConfiguration : public ctl::Form {
 public:
@@ -40,4 +42,6 @@ public:
 };
 
 // The Configuration menu: loads the dialog and shows it modally.
-void subShowConfigurationDialog();
+namespace shell {
+void showConfigurationDialog();
+} // namespace shell

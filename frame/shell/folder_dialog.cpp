@@ -72,9 +72,9 @@ FrmFolder::FrmFolder()
         } catch (const std::exception& error) {
             subReportError(error);
         }
-        subOpenDialogRaise();
+        core::raiseOpenDialogs();
     };
-    onUnload = [](int&) { subOpenDialogLower(); };
+    onUnload = [](int&) { core::lowerOpenDialogs(); };
 }
 
 void FrmFolder::fillFromGlobals()
@@ -140,7 +140,7 @@ bool fnkValidFolder(const QString& folder)
     return false;
 }
 
-void subShowFolderDialog()
+void shell::showFolderDialog()
 {
     FrmFolder dialog;
     dialog.load();

@@ -39,4 +39,6 @@ QString fnkChooseDir(QWidget* owner, const QString& title, const QString& initia
 bool fnkValidFolder(const QString& folder);
 
 // The Data Folder menu: fills and shows the dialog modally.
-void subShowFolderDialog();
+namespace shell {
+void showFolderDialog();
+} // namespace shell

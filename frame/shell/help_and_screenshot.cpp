@@ -59,7 +59,7 @@ long clsScriptCtrl::RunShellExecute(int mode)
     if (mode != -1)
         process_.reset();   // forgets the previous process without ending it
     auto process = std::make_unique<plat::TrackedProcess>();
-    if (!process->start(fnkDesktopOpener(), {fullName_}))
+    if (!process->start(shell::desktopOpener(), {fullName_}))
         return -1;
     process_ = std::move(process);
     if (mode == 0)
@@ -91,7 +91,7 @@ void clsScriptCtrl::ShellExecuteTerminate()
     }
 }
 
-clsScriptCtrl& fnkScriptCtrl()
+clsScriptCtrl& shell::scriptCtrl()
 {
     if (!scriptInstance())
         scriptInstance() = std::make_unique<clsScriptCtrl>();
@@ -112,15 +112,15 @@ void setDesktopOpener(const QString& program)
     opener() = program.isEmpty() ? QStringLiteral("xdg-open") : program;
 }
 
-QString fnkDesktopOpener()
+QString shell::desktopOpener()
 {
     return opener();
 }
 
-void subShowHelpContents(const QString& helpFile)
+void shell::showHelpContents(const QString& helpFile)
 {
     try {
-        clsScriptCtrl& script = fnkScriptCtrl();
+        clsScriptCtrl& script = shell::scriptCtrl();
         script.setFilePath(true);
         script.setFileName(plat::lastPathComponent(helpFile));
         // The help files are not delivered with every installation.
@@ -132,18 +132,18 @@ void subShowHelpContents(const QString& helpFile)
         if (script.IsExecute())
             script.ProcessTopPosition();
         else if (script.RunShellExecute(0) == -1)
-            subReportError(fnkDesktopOpener());
+            subReportError(shell::desktopOpener());
     } catch (const std::exception& error) {
         subReportError(error);
     }
 }
 
-QString fnkScreenshotPath()
+QString shell::screenshotPath()
 {
     return plat::joinPath(plat::documentsDir(), QStringLiteral("_tmpSS.bmp"));
 }
 
-bool fnkSaveWindowPicture(FrmMAIN& window, const QString& path)
+bool shell::saveWindowPicture(FrmMAIN& window, const QString& path)
 {
     const QPixmap picture = window.grab();
     if (picture.isNull())
@@ -153,17 +153,17 @@ bool fnkSaveWindowPicture(FrmMAIN& window, const QString& path)
     return picture.save(path, "BMP");
 }
 
-void subSaveDisplayTick(FrmMAIN& window)
+void shell::saveDisplayTick(FrmMAIN& window)
 {
     try {
         window.tmrDisplay.setEnabled(false);
         QCoreApplication::processEvents();
-        const QString path = fnkScreenshotPath();
-        if (!fnkSaveWindowPicture(window, path)) {
+        const QString path = shell::screenshotPath();
+        if (!shell::saveWindowPicture(window, path)) {
             subReportError(path);
             return;
         }
-        plat::startDetached(fnkDesktopOpener(), {path}, QFileInfo(path).absolutePath());
+        plat::startDetached(shell::desktopOpener(), {path}, QFileInfo(path).absolutePath());
     } catch (const std::exception& error) {
         subReportError(error);
     }

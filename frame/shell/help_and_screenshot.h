@@ -42,19 +42,23 @@ private:
 };
 
 // The instance (created on first use) and its release at the end.
-clsScriptCtrl& fnkScriptCtrl();
+namespace shell {
+clsScriptCtrl& scriptCtrl();
+} // namespace shell
 void subReleaseScript();
 
 // The program that opens a file for the user (default "xdg-open"); tests replace it.
 void setDesktopOpener(const QString& program);
-QString fnkDesktopOpener();
+namespace shell {
+QString desktopOpener();
 
 // Contents menu: opens the help file; a missing file is reported.
-void subShowHelpContents(const QString& helpFile);
+void showHelpContents(const QString& helpFile);
 
 // The screenshot path: documents folder + "_tmpSS.bmp".
-QString fnkScreenshotPath();
+QString screenshotPath();
 // Saves the main window's picture as a bitmap file (an existing file is replaced).
-bool fnkSaveWindowPicture(FrmMAIN& window, const QString& path);
+bool saveWindowPicture(FrmMAIN& window, const QString& path);
 // The tick of tmrDisplay: save the picture, stop the timer, open the picture.
-void subSaveDisplayTick(FrmMAIN& window);
+void saveDisplayTick(FrmMAIN& window);
+} // namespace shell

@@ -98,7 +98,7 @@ FrmMAIN::FrmMAIN()
     cdlImp->setObjectName(QStringLiteral("cdlImp"));
     cdlImp->setProperty("DialogTitle", QStringLiteral("Load Settings"));
 
-    tmrDisplay.onTimer = [this] { subSaveDisplayTick(*this); };
+    tmrDisplay.onTimer = [this] { shell::saveDisplayTick(*this); };
     onLoad = [this] { formLoad(); };
     onActivate = [this] {
         guarded([this] {
@@ -114,12 +114,12 @@ FrmMAIN::FrmMAIN()
 
     // Initialize: the label texts and the wave colours.
     guarded([this] { subApplyLabelIni(this); });
-    subSetWaveColours();
+    shell::setWaveColours();
 }
 
 FrmMAIN::~FrmMAIN()
 {
-    subForgetScreens();
+    shell::forgetScreens();
     if (mainWindowPointer() == this || !mainWindowPointer())
         handOver(nullptr);
 }
@@ -212,17 +212,17 @@ void FrmMAIN::formLoad()
         Image1->setPixmap(logo);
         Image1->setFixedSize(logo.size());
         frmLogo->setFixedSize(logo.size());   // the frame holding the logo shows all of it
-        toolButtons[ScreenIfu - 1]->setVisible(fnkIfuButtonVisible(gStrModelSuffix, gLngOnline));
+        toolButtons[ScreenIfu - 1]->setVisible(shell::ifuButtonVisible(gStrModelSuffix, gLngOnline));
         if (gLngProgress != 100)
             fnkStepProgress(gLngProgress);
 
         forEachPart([](shell::ScreenPart& part) { part.mainWindowLoading(); });
         for (int number = 0; number < kGraphWindowCount; ++number) {
-            if (ctl::Form* graph = fnkGraphWindow(number))
+            if (ctl::Form* graph = shell::graphWindow(number))
                 graph->hide();
         }
-        gIntActiveGrp = 0;
-        gIntGrpSelectedWindow = -1;
+        shell::activeGraphNumber = 0;
+        shell::selectedGraphWindow = -1;
 
         if (windowState() == ctl::kVbNormal) {
             const QScreen* screen = QGuiApplication::primaryScreen();
@@ -237,8 +237,8 @@ void FrmMAIN::formLoad()
 
         fnkStepProgress(gLngProgress);
         if (gLngOnline == 0) {
-            subHideForm(QStringLiteral("frmCommon"));
-            subHideForm(QStringLiteral("frmCfgSensor"));
+            shell::hideForm(QStringLiteral("frmCommon"));
+            shell::hideForm(QStringLiteral("frmCfgSensor"));
         }
         fnkStepProgress(gLngProgress);
 
@@ -298,7 +298,7 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         case ScreenMain:
             open = fnkFormVisible(QStringLiteral("frmDigMain"));
             if (open)
-                fnkScreen(QStringLiteral("frmDigMain"))->activate();
+                shell::screenWindow(QStringLiteral("frmDigMain"))->activate();
             break;
         case ScreenGraph:
             for (int i = 0; i < kGraphWindowCount && !open; ++i) {
@@ -318,7 +318,7 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         case ScreenLogging:
             open = fnkFormVisible(QStringLiteral("frmLog"));
             if (open)
-                fnkScreen(QStringLiteral("frmLog"))->activate();
+                shell::screenWindow(QStringLiteral("frmLog"))->activate();
             break;
         case ScreenIfu: {
             ctl::Form* ifu = fnkScreenIfCreated(QStringLiteral("frmIFUSetting"));
@@ -457,7 +457,7 @@ void FrmMAIN::subShowChannelCount()
 
 void FrmMAIN::subSetGraphColours(int32_t backColor, int32_t foreColor, int32_t lineColor)
 {
-    gLngGraphForeColor = foreColor;
+    shell::graphForeColor = foreColor;
     shell::screenRegistry().modeScreen(ScreenGraph).setColours(backColor, foreColor, lineColor);
 }
 
@@ -487,7 +487,7 @@ void FrmMAIN::M_FOLDER_Click()
             if (pause)
                 digital.setTimerInterval(interval);
         });
-        subShowFolderDialog();
+        shell::showFolderDialog();
     });
 }
 
@@ -508,25 +508,25 @@ void FrmMAIN::M_GRAPH_Click(int option)
 
 void FrmMAIN::M_CONFIG_Click()
 {
-    guarded([] { subShowConfigurationDialog(); });
+    guarded([] { shell::showConfigurationDialog(); });
 }
 
 void FrmMAIN::M_CONTENTS_Click()
 {
-    guarded([this] { subShowHelpContents(helpFile_); });
+    guarded([this] { shell::showHelpContents(helpFile_); });
 }
 
 void FrmMAIN::M_VERSION_Click()
 {
-    guarded([] { subShowVersionDialog(); });
+    guarded([] { shell::showVersionDialog(); });
 }
 
 void FrmMAIN::queryUnload(int& cancel, int)
 {
-    subCloseSequence(cancel);
+    shell::closeSequence(cancel);
 }
 
-bool fnkIfuButtonVisible(const QString& modelSuffix, long online)
+bool shell::ifuButtonVisible(const QString& modelSuffix, long online)
 {
     return plat::vbVal(modelSuffix) == 2 || online == 0;
 }
@@ -538,11 +538,11 @@ FrmMAIN& frmMAIN()
     return *mainWindowPointer();
 }
 
-void subDestroyMainWindow()
+void shell::destroyMainWindow()
 {
     if (FrmMAIN* window = mainWindowPointer().data()) {
         mainWindowPointer() = nullptr;
         delete window;
     }
-    subForgetScreens();
+    shell::forgetScreens();
 }

@@ -108,9 +108,11 @@ private:
 // root, which makes and shows it. The shell's parts are handed the window instead.
 FrmMAIN& frmMAIN();
 // Deletes the main window with its children (tests).
-void subDestroyMainWindow();
+namespace shell {
+void destroyMainWindow();
 
 // Whether the IFU button shows: the controller's model suffix has the value 2, or the
 // program runs offline.
-bool fnkIfuButtonVisible(const QString& modelSuffix, long online);
+bool ifuButtonVisible(const QString& modelSuffix, long online);
+} // namespace shell
 

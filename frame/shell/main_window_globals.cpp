@@ -1,16 +1,16 @@
 #include "frame/shell/main_window_globals.h"
 
 int gIntSwitchOnActivate = 0;
-int gIntActiveGrp = 0;
-int gIntGrpSelectedWindow = -1;
+int shell::activeGraphNumber = 0;
+int shell::selectedGraphWindow = -1;
 bool pblnFrmLog = false;
 
 int32_t gLngColorA0 = 0, gLngColorA1 = 0, gLngColorA2 = 0, gLngColorA3 = 0, gLngColorA4 = 0;
 int32_t gLngColorB0 = 0, gLngColorB1 = 0, gLngColorB2 = 0, gLngColorB3 = 0, gLngColorB4 = 0;
-int32_t gLngGraphForeColor = 0;
+int32_t shell::graphForeColor = 0;
 QString gStrVarReadCmd;
 
-void subSetWaveColours()
+void shell::setWaveColours()
 {
     gLngColorA0 = 255;
     gLngColorA1 = 0xC000;
@@ -27,11 +27,11 @@ void subSetWaveColours()
 void shell::resetMainWindowGlobals()
 {
     gIntSwitchOnActivate = 0;
-    gIntActiveGrp = 0;
-    gIntGrpSelectedWindow = -1;
+    shell::activeGraphNumber = 0;
+    shell::selectedGraphWindow = -1;
     pblnFrmLog = false;
     gLngColorA0 = gLngColorA1 = gLngColorA2 = gLngColorA3 = gLngColorA4 = 0;
     gLngColorB0 = gLngColorB1 = gLngColorB2 = gLngColorB3 = gLngColorB4 = 0;
-    gLngGraphForeColor = 0;
+    shell::graphForeColor = 0;
     gStrVarReadCmd = QString{};
 }

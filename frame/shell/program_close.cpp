@@ -46,7 +46,7 @@ void advanceProgress()
 
 } // namespace
 
-int32_t fnkLastModeToReopen(unsigned char mode, int32_t digOpen, int32_t grpOpen, int32_t cfgOpen, int32_t logOpen,
+int32_t shell::lastModeToReopen(unsigned char mode, int32_t digOpen, int32_t grpOpen, int32_t cfgOpen, int32_t logOpen,
                             int32_t ifuOpen)
 {
     if (digOpen == 0 && grpOpen == 0 && cfgOpen == 0 && logOpen == 0 && ifuOpen == 0)
@@ -61,7 +61,7 @@ int32_t fnkLastModeToReopen(unsigned char mode, int32_t digOpen, int32_t grpOpen
     }
 }
 
-void subSettlePositionMode()
+void shell::settlePositionMode()
 {
     const bool keep = gTypAppConfig.bytPositionMode == 1 || gTypAppConfig.bytPositionMode == 3;
     gTypAppConfig.bytPositionMode = keep ? 1 : 0;
@@ -69,7 +69,7 @@ void subSettlePositionMode()
         gTypAppConfig.strPosFileName = gStrObjectInfoLastFile;
 }
 
-void subCloseSequence(int& cancel)
+void shell::closeSequence(int& cancel)
 {
     QString prompt = fnkLoadAppString(9903);
     if (fnkMessageBoxText(prompt, vbOKCancel | vbQuestion) != vbOK) {
@@ -92,14 +92,14 @@ void subCloseSequence(int& cancel)
         if (pblnFrmLog)
             shell::screenRegistry().modeScreen(ScreenLogging).saveChoices();
     });
-    step([] { subSettlePositionMode(); });
+    step([] { shell::settlePositionMode(); });
     step([] {
-        QString fileName = fnkLastBankConfigFileName();
+        QString fileName = cfg::lastBankConfigFileName();
         if (fnkWriteBankConfig(fileName, true) != -1)
             fnkMessageBox(20512, vbCritical);
     });
     step([] {
-        if (FrmLoging* progress = fnkLogingIfLoaded()) {
+        if (FrmLoging* progress = shell::progressWindowIfLoaded()) {
             progress->setWindowTitle(fnkLoadAppString(1));
             progress->lblNaiyou->setText(QStringLiteral("Ending  ") + fnkLoadAppString(1) + QStringLiteral(" ..."));
         }
@@ -116,7 +116,7 @@ void subCloseSequence(int& cancel)
         }
     });
     step([] {
-        gLngLastMode = fnkLastModeToReopen(gBytScreenMode, gLngDigDisp, gLngGrpDisp, gLngCfgDisp, gLngLogDisp,
+        gLngLastMode = shell::lastModeToReopen(gBytScreenMode, gLngDigDisp, gLngGrpDisp, gLngCfgDisp, gLngLogDisp,
                                            gLngIfuDisp);
     });
     step([] {
@@ -128,9 +128,9 @@ void subCloseSequence(int& cancel)
         fnkWriteSettingIni();
         advanceProgress();
     });
-    step([] { fnkWriteViewFile(plat::programFile(fnkSafePosFileName(gTypAppConfig.strPosFileName))); });
+    step([] { fnkWriteViewFile(plat::programFile(cfg::safePosFileName(gTypAppConfig.strPosFileName))); });
     step([] { subReleaseScript(); });
-    step([] { subUnloadLoging(); });
+    step([] { shell::unloadProgressWindow(); });
     subFreeResourceEnd();
 }
 

@@ -7,17 +7,17 @@
 // The mode to reopen at the next start: 9999 when no screen is open; otherwise the
 // current mode, except that modes 1, 2, 3, 4 and 7 give 9999 when their own screen is
 // not open (5 and 6 stay).
-int32_t fnkLastModeToReopen(unsigned char mode, int32_t digOpen, int32_t grpOpen, int32_t cfgOpen, int32_t logOpen,
+namespace shell {
+int32_t lastModeToReopen(unsigned char mode, int32_t digOpen, int32_t grpOpen, int32_t cfgOpen, int32_t logOpen,
                             int32_t ifuOpen);
 
 // The position mode and view-file name of configuration set 0 for the end: mode 1 or
 // 3 keeps the name and becomes 1; any other mode becomes 0 with the last-run name.
-void subSettlePositionMode();
+void settlePositionMode();
 
 // The close sequence. cancel is set when the user kept the program running.
-void subCloseSequence(int& cancel);
+void closeSequence(int& cancel);
 
-namespace shell {
 class MainWindowAccess;
 // The main window hands itself over when it is made (nullptr when it goes).
 void attachCloseToMainWindow(MainWindowAccess* mainWindow);

@@ -66,13 +66,13 @@ FrmLoging::FrmLoging(QWidget* parent)
     subSetFormTexts(QStringLiteral("frmLoging"));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    subOpenDialogRaise();
+    core::raiseOpenDialogs();
     cfg::setBankFileProgressHook(&stepWhileBankFileWritten);
 }
 
 FrmLoging::~FrmLoging()
 {
-    subOpenDialogLower();
+    core::lowerOpenDialogs();
     cfg::setBankFileProgressHook(nullptr);
     if (gLoging == this)
         gLoging = nullptr;
@@ -104,12 +104,12 @@ FrmLoging& frmLoging()
     return *gLoging;
 }
 
-FrmLoging* fnkLogingIfLoaded()
+FrmLoging* shell::progressWindowIfLoaded()
 {
     return gLoging;
 }
 
-void subUnloadLoging()
+void shell::unloadProgressWindow()
 {
     FrmLoging* window = gLoging;
     gLoging = nullptr;
@@ -122,7 +122,7 @@ void subUnloadLoging()
 
 void fnkStepProgress(long& percent)
 {
-    FrmLoging* window = fnkLogingIfLoaded();
+    FrmLoging* window = shell::progressWindowIfLoaded();
     if (!window || !window->isVisible())
         return;
     const auto step = [](long value, double add) {
@@ -151,7 +151,7 @@ void subStepProgressFour()
         gLngProgress += 10;
         fnkStepProgress(gLngProgress);
     } catch (const std::exception& error) {
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         subReportError(error);
     }
     QApplication::restoreOverrideCursor();

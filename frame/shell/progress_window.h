@@ -30,9 +30,11 @@ protected:
 // the open-dialog counter).
 FrmLoging& frmLoging();
 // The window when it is loaded, else nullptr.
-FrmLoging* fnkLogingIfLoaded();
+namespace shell {
+FrmLoging* progressWindowIfLoaded();
 // Unloads the window (lowers the open-dialog counter); nothing when not loaded.
-void subUnloadLoging();
+void unloadProgressWindow();
+} // namespace shell
 
 // One step of the progress window frmLoging (nothing while it is hidden): +0.6 below
 // 90, +1.5 from 90, a further +0.6 in the fast mode, each rounded half to even, at

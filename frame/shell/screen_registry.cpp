@@ -125,7 +125,7 @@ ctl::Form* fnkScreenIfCreated(const QString& name)
     return it->data();
 }
 
-ctl::Form* fnkScreen(const QString& name)
+ctl::Form* shell::screenWindow(const QString& name)
 {
     if (ctl::Form* form = fnkScreenIfCreated(name))
         return form;
@@ -147,26 +147,26 @@ ctl::Form* fnkScreen(const QString& name)
     return form;
 }
 
-ctl::Form* fnkGraphWindow(int number)
+ctl::Form* shell::graphWindow(int number)
 {
     if (number < 0 || number >= kGraphWindowCount)
         return nullptr;
-    return fnkScreen(graphName(number));
+    return shell::screenWindow(graphName(number));
 }
 
-ctl::Form* fnkActiveGraphWindow()
+ctl::Form* shell::activeGraphWindow()
 {
-    return fnkGraphWindow(gIntActiveGrp);
+    return shell::graphWindow(shell::activeGraphNumber);
 }
 
-const QStringList& fnkModeScreenNames()
+const QStringList& shell::modeScreenNames()
 {
     static const QStringList names = {QStringLiteral("frmDigMain"), QStringLiteral("frmCfg"),
                                       QStringLiteral("frmLog"), QStringLiteral("frmIFUSetting")};
     return names;
 }
 
-const QStringList& fnkSidePanelNames()
+const QStringList& shell::sidePanelNames()
 {
     static const QStringList names = {
         QStringLiteral("frmCfgBank"),      QStringLiteral("frmGrpSub"),     QStringLiteral("frmGrpSensor"),
@@ -177,7 +177,7 @@ const QStringList& fnkSidePanelNames()
     return names;
 }
 
-void subForgetScreens()
+void shell::forgetScreens()
 {
     created().clear();
 }
@@ -188,20 +188,20 @@ bool fnkFormVisible(const QString& name)
     return form && form->visible();
 }
 
-int fnkFormState(const QString& name)
+int shell::formState(const QString& name)
 {
     ctl::Form* form = fnkScreenIfCreated(name);
     return form ? form->windowState() : 0;
 }
 
-void subHideForm(const QString& name)
+void shell::hideForm(const QString& name)
 {
     if (ctl::Form* form = fnkScreenIfCreated(name))
         form->hide();
 }
 
-void subShowForm(const QString& name)
+void shell::showForm(const QString& name)
 {
-    if (ctl::Form* form = fnkScreen(name))
+    if (ctl::Form* form = shell::screenWindow(name))
         form->show();
 }

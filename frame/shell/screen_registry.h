@@ -55,27 +55,31 @@ ScreenRegistry& screenRegistry();
 // The main window hands itself over when it is made (nullptr when it goes).
 void attachRegistryToMainWindow(MainWindowAccess* mainWindow);
 
-} // namespace shell
 
 // The window of that name, created on first use; nullptr when the main window does
 // not exist or no factory knows the name.
-ctl::Form* fnkScreen(const QString& name);
+ctl::Form* screenWindow(const QString& name);
+} // namespace shell
 // The window when it was created, else nullptr.
 ctl::Form* fnkScreenIfCreated(const QString& name);
 // Graph window G_frmGrp(number), 0..4; nullptr outside.
-ctl::Form* fnkGraphWindow(int number);
+namespace shell {
+ctl::Form* graphWindow(int number);
 // The active graph window (gObjActiveGrp).
-ctl::Form* fnkActiveGraphWindow();
+ctl::Form* activeGraphWindow();
 
 // Names of the screens of the modes and of the side panels.
-const QStringList& fnkModeScreenNames();   // frmDigMain, frmCfg, frmLog, frmIFUSetting
-const QStringList& fnkSidePanelNames();    // every docked panel, frmDialogDouble included
+const QStringList& modeScreenNames();   // frmDigMain, frmCfg, frmLog, frmIFUSetting
+const QStringList& sidePanelNames();    // every docked panel, frmDialogDouble included
 
 // Forgets every window (the main window deletes them with itself).
-void subForgetScreens();
+void forgetScreens();
+} // namespace shell
 
 // Helpers for the many "visible and in this state" tests.
 bool fnkFormVisible(const QString& name);
-int fnkFormState(const QString& name);   // 0 when the window does not exist
-void subHideForm(const QString& name);
-void subShowForm(const QString& name);
+namespace shell {
+int formState(const QString& name);   // 0 when the window does not exist
+void hideForm(const QString& name);
+void showForm(const QString& name);
+} // namespace shell

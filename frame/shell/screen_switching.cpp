@@ -36,7 +36,7 @@ constexpr int kStandardHeightPx = 515;
 
 ctl::Form* form(const char* name)
 {
-    return fnkScreen(QString::fromLatin1(name));
+    return shell::screenWindow(QString::fromLatin1(name));
 }
 
 bool isVisible(const char* name)
@@ -46,12 +46,12 @@ bool isVisible(const char* name)
 
 void hide(const char* name)
 {
-    subHideForm(QString::fromLatin1(name));
+    shell::hideForm(QString::fromLatin1(name));
 }
 
 void show(const char* name)
 {
-    subShowForm(QString::fromLatin1(name));
+    shell::showForm(QString::fromLatin1(name));
 }
 
 int px(int pixels)
@@ -102,7 +102,7 @@ void placeWindow(ctl::Form* window, int32_t top, int32_t left, int32_t width, in
             window->move(left, top, width, height);
         else
             window->move(left, top, window->width(), window->height());
-        const TwipsPoint place = fnkOnScreenPlace({window->left(), window->top()}, mainWidth(), mainHeight());
+        const TwipsPoint place = shell::onScreenPlace({window->left(), window->top()}, mainWidth(), mainHeight());
         window->move(place.left, place.top, window->width(), window->height());
         if (oldState != ctl::kVbNormal)
             window->setWindowState(oldState);
@@ -232,7 +232,7 @@ void setUpGraph()
     ctl::Form* bank = form("frmCfgBank");
     int maximisedWindow = -1;
     for (int number = kGraphWindowCount - 1; number >= 0; --number) {
-        ctl::Form* graph = fnkGraphWindow(number);
+        ctl::Form* graph = shell::graphWindow(number);
         if (!graph)
             continue;
         graphScreen.prepareWindow(number, graph);
@@ -286,7 +286,7 @@ void setUpGraph()
         }
         graphScreen.windowPlaced(number);
         if (inUse) {
-            gIntActiveGrp = number;
+            shell::activeGraphNumber = number;
             graph->activate();
         }
         if (graph->visible() && graph->windowState() == ctl::kVbMaximized)
@@ -294,7 +294,7 @@ void setUpGraph()
     }
     if (maximisedWindow >= 0) {
         QCoreApplication::processEvents();
-        if (ctl::Form* graph = fnkGraphWindow(maximisedWindow)) {
+        if (ctl::Form* graph = shell::graphWindow(maximisedWindow)) {
             graph->setWindowState(ctl::kVbMaximized);
             gAryGrpWindowState[maximisedWindow] = ctl::kVbMaximized;
         }
@@ -486,7 +486,7 @@ void subActivateScreen(unsigned char mode)
             ctl::Form* f = fnkScreenIfCreated(QString::fromLatin1(name));
             return f && f->windowState() == ctl::kVbMaximized;
         };
-        ctl::Form* active = fnkActiveGraphWindow();
+        ctl::Form* active = shell::activeGraphWindow();
         switch (mode) {
         case ScreenMain:
             if (maximised("frmDigMain"))
@@ -507,7 +507,7 @@ void subActivateScreen(unsigned char mode)
         case ScreenGraph:
             if (maximised("frmDigMain") || maximised("frmCfg") || maximised("frmLog") || maximised("frmIFUSetting")) {
                 for (int i = 0; i < gIntGrpWindowCount && i < kGraphWindowCount; ++i)
-                    if (ctl::Form* graph = fnkGraphWindow(i))
+                    if (ctl::Form* graph = shell::graphWindow(i))
                         graph->show();
                 if (active && active->visible())
                     active->activate();
@@ -522,8 +522,8 @@ void subActivateScreen(unsigned char mode)
             break;
         }
 
-        for (const QString& name : fnkSidePanelNames())
-            subHideForm(name);
+        for (const QString& name : shell::sidePanelNames())
+            shell::hideForm(name);
         if (mode != ScreenSettings)
             show("frmCfgBank");
         ctl::Form* bank = form("frmCfgBank");
@@ -535,7 +535,7 @@ void subActivateScreen(unsigned char mode)
                 ctl::Form* edit = form("frmDigEditSub");
                 if (edit) {
                     edit->setTop(bankHeight);
-                    if (fnkFormState(QStringLiteral("frmDigMain")) == ctl::kVbNormal && !edit->visible())
+                    if (shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbNormal && !edit->visible())
                         edit->show();
                 }
             }
@@ -556,13 +556,13 @@ void subActivateScreen(unsigned char mode)
                     show("frmGrpScale");
             }
             for (int i = 0; i < gIntGrpWindowCount && i < kGraphWindowCount; ++i)
-                if (ctl::Form* graph = fnkGraphWindow(i))
+                if (ctl::Form* graph = shell::graphWindow(i))
                     graph->show();
             if (active)
                 active->activate();
             break;
         case ScreenSettings: {
-            const int state = fnkFormState(QStringLiteral("frmCfg"));
+            const int state = shell::formState(QStringLiteral("frmCfg"));
             if (state == ctl::kVbNormal || state == ctl::kVbMinimized) {
                 hide("frmCfgBank");
                 int top = 0;
@@ -620,6 +620,6 @@ void subRefreshScreens()
         if (ctl::Form* f = fnkScreenIfCreated(name))
             f->repaint();
     if (gBytScreenMode == ScreenGraph)
-        if (ctl::Form* active = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(gIntActiveGrp)))
+        if (ctl::Form* active = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(shell::activeGraphNumber)))
             active->repaint();
 }

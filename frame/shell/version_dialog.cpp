@@ -40,12 +40,12 @@ QString twoDigits(int value)
 
 } // namespace
 
-ProgramVersion fnkProgramVersion()
+ProgramVersion shell::programVersion()
 {
     return ProgramVersion{1, 0, 0};
 }
 
-QString fnkAmpVersionLines(const std::vector<QString>& versions, const std::vector<QString>& baseVersions,
+QString shell::ampVersionLines(const std::vector<QString>& versions, const std::vector<QString>& baseVersions,
                            const QString& decimalChar)
 {
     QStringList lines;
@@ -59,13 +59,13 @@ QString fnkAmpVersionLines(const std::vector<QString>& versions, const std::vect
     return lines.join(QStringLiteral("\n"));
 }
 
-QString fnkUnitVersionText(const QString& unitVersion, const QString& decimalChar)
+QString shell::unitVersionText(const QString& unitVersion, const QString& decimalChar)
 {
     return fncFenwickLoadResString(2605) +
            withDecimal(plat::vbFormat(plat::vbVal(unitVersion), QStringLiteral("0.000")), decimalChar);
 }
 
-QString fnkProgramVersionText(const ProgramVersion& version, bool formatted, const QString& decimalChar)
+QString shell::programVersionText(const ProgramVersion& version, bool formatted, const QString& decimalChar)
 {
     const QString raw = plat::vbStr(static_cast<int64_t>(version.major)) + QStringLiteral(".") +
                         plat::vbStr(static_cast<int64_t>(version.minor)) + twoDigits(version.revision);
@@ -94,22 +94,22 @@ FrmVersion::FrmVersion()
     onLoad = [this] {
         subSetFormTexts(name());
         subCenterForm(this);
-        subOpenDialogRaise();
+        core::raiseOpenDialogs();
     };
-    onUnload = [](int&) { subOpenDialogLower(); };
+    onUnload = [](int&) { core::lowerOpenDialogs(); };
 }
 
 void FrmVersion::fill()
 {
     const int oldHeight = lblVersion(0)->height();
     if (gLngOnline != 0) {
-        lblVersion(0)->setText(fnkAmpVersionLines(gAryAmpVersion, baseVersions(), gStrDecimal));
-        lblVersion(1)->setText(fnkUnitVersionText(gStrUnitVersion, gStrDecimal));
-        lblVersion(2)->setText(fnkProgramVersionText(fnkProgramVersion(), true, gStrDecimal));
+        lblVersion(0)->setText(shell::ampVersionLines(gAryAmpVersion, baseVersions(), gStrDecimal));
+        lblVersion(1)->setText(shell::unitVersionText(gStrUnitVersion, gStrDecimal));
+        lblVersion(2)->setText(shell::programVersionText(shell::programVersion(), true, gStrDecimal));
     } else {
         lblVersion(0)->setText(QString());
         lblVersion(1)->setText(QString());
-        lblVersion(2)->setText(fnkProgramVersionText(fnkProgramVersion(), false, gStrDecimal));
+        lblVersion(2)->setText(shell::programVersionText(shell::programVersion(), false, gStrDecimal));
     }
     // The amplifier lines size their label; what they need beyond one line moves the
     // rest down and makes the dialog taller.
@@ -127,7 +127,7 @@ void FrmVersion::fill()
     }
 }
 
-void subShowVersionDialog()
+void shell::showVersionDialog()
 {
     FrmVersion dialog;
     dialog.load();

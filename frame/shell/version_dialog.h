@@ -19,14 +19,16 @@ struct ProgramVersion {
     int minor = 0;
     int revision = 0;
 };
-ProgramVersion fnkProgramVersion();
+namespace shell {
+ProgramVersion programVersion();
 
 // The version texts ("." replaced by the decimal character). Channels run from 1 to
 // the last element of the version lists (element 0 is the offline amplifier).
-QString fnkAmpVersionLines(const std::vector<QString>& versions, const std::vector<QString>& baseVersions,
+QString ampVersionLines(const std::vector<QString>& versions, const std::vector<QString>& baseVersions,
                            const QString& decimalChar);
-QString fnkUnitVersionText(const QString& unitVersion, const QString& decimalChar);
-QString fnkProgramVersionText(const ProgramVersion& version, bool formatted, const QString& decimalChar);
+QString unitVersionText(const QString& unitVersion, const QString& decimalChar);
+QString programVersionText(const ProgramVersion& version, bool formatted, const QString& decimalChar);
+} // namespace shell
 
 class FrmVersion : public ctl::Form {
 public:
@@ -42,9 +44,9 @@ public:
 };
 
 // The Version menu: fills and shows the dialog modally.
-void subShowVersionDialog();
-
 namespace shell {
+void showVersionDialog();
+
 // Where the dialog finds the base firmware version of each channel's model (element 0:
 // the offline amplifier); the composition root hands it over. Unset: no base versions.
 void setBaseVersionsSource(std::function<std::vector<QString>()> source);

@@ -41,15 +41,15 @@ int mainWidth()
 
 void hideAllPanels()
 {
-    for (const QString& name : fnkSidePanelNames())
-        subHideForm(name);
+    for (const QString& name : shell::sidePanelNames())
+        shell::hideForm(name);
 }
 
 // Puts a panel at the top with the bank panel's height as its top, then returns the
 // bottom it leaves for the next one.
 int stackPanel(const QString& name, int top)
 {
-    ctl::Form* panel = fnkScreen(name);
+    ctl::Form* panel = shell::screenWindow(name);
     if (!panel)
         return top;
     panel->setTop(top);
@@ -58,7 +58,7 @@ int stackPanel(const QString& name, int top)
 
 int bankPanelHeight()
 {
-    ctl::Form* bank = fnkScreen(QStringLiteral("frmCfgBank"));
+    ctl::Form* bank = shell::screenWindow(QStringLiteral("frmCfgBank"));
     return bank ? bank->height() : 0;
 }
 
@@ -95,11 +95,11 @@ QString screenNameOfKind(int kind)
 
 void storeGraphPanelsPlace()
 {
-    if (ctl::Form* cursor = fnkScreen(QStringLiteral("frmGrpCursor"))) {
+    if (ctl::Form* cursor = shell::screenWindow(QStringLiteral("frmGrpCursor"))) {
         gLngGrpCursorTop = cursor->top();
         gLngGrpCursorLeft = cursor->left();
     }
-    if (ctl::Form* scale = fnkScreen(QStringLiteral("frmGrpScale"))) {
+    if (ctl::Form* scale = shell::screenWindow(QStringLiteral("frmGrpScale"))) {
         gLngGrpScaleTop = scale->top();
         gLngGrpScaleLeft = scale->left();
     }
@@ -113,7 +113,7 @@ void subPlaceSidePanels()
         shell::MainWindowAccess* main = attachedMainWindow();
         if (!main)
             return;
-        const int left = fnkPanelColumnLeft(main->mainForm().width());
+        const int left = shell::panelColumnLeft(main->mainForm().width());
         static const char* const kColumn[] = {"frmCfgBank", "frmGrpSub", "frmCfgSub", "frmCfgSensor",
                                               "frmGrpSensor", "frmCommonOffline", "frmGrpSetting",
                                               "frmCommon", "frmDigEditSub"};
@@ -139,19 +139,19 @@ void subArrangeOnResize(ctl::Form* window, int kind)
         switch (kind) {
         case 1:
             stackPanel(QStringLiteral("frmDigEditSub"), bankHeight);
-            subShowForm(QStringLiteral("frmDigEditSub"));
-            subShowForm(QStringLiteral("frmCfgBank"));
+            shell::showForm(QStringLiteral("frmDigEditSub"));
+            shell::showForm(QStringLiteral("frmCfgBank"));
             break;
         case 2: {
             int top = stackPanel(QStringLiteral("frmGrpSensor"), bankHeight);
             top = stackPanel(QStringLiteral("frmGrpSetting"), top);
             stackPanel(QStringLiteral("frmGrpSub"), top);
-            subShowForm(QStringLiteral("frmGrpSub"));
-            subShowForm(QStringLiteral("frmGrpSensor"));
+            shell::showForm(QStringLiteral("frmGrpSub"));
+            shell::showForm(QStringLiteral("frmGrpSensor"));
             if (gIntGrpType == 0)
-                subShowForm(QStringLiteral("frmGrpScale"));
-            subShowForm(QStringLiteral("frmGrpSetting"));
-            subShowForm(QStringLiteral("frmCfgBank"));
+                shell::showForm(QStringLiteral("frmGrpScale"));
+            shell::showForm(QStringLiteral("frmGrpSetting"));
+            shell::showForm(QStringLiteral("frmCfgBank"));
             break;
         }
         case 3:
@@ -159,20 +159,20 @@ void subArrangeOnResize(ctl::Form* window, int kind)
                 int top = stackPanel(QStringLiteral("frmCommon"), 0);
                 top = stackPanel(QStringLiteral("frmCfgSensor"), top);
                 stackPanel(QStringLiteral("frmCfgSub"), top);
-                subShowForm(QStringLiteral("frmCommon"));
-                subShowForm(QStringLiteral("frmCfgSensor"));
+                shell::showForm(QStringLiteral("frmCommon"));
+                shell::showForm(QStringLiteral("frmCfgSensor"));
             } else {
-                ctl::Form* header = fnkScreen(QStringLiteral("frmCommonOffline"));
+                ctl::Form* header = shell::screenWindow(QStringLiteral("frmCommonOffline"));
                 stackPanel(QStringLiteral("frmCfgSub"), header ? header->top() + header->height() : 0);
-                subShowForm(QStringLiteral("frmCommonOffline"));
+                shell::showForm(QStringLiteral("frmCommonOffline"));
             }
-            subShowForm(QStringLiteral("frmCfgSub"));
+            shell::showForm(QStringLiteral("frmCfgSub"));
             break;
         case 4:
         case 7:
             // The interface-unit screen keeps the bank panel beside it like the logging
             // screen does.
-            subShowForm(QStringLiteral("frmCfgBank"));
+            shell::showForm(QStringLiteral("frmCfgBank"));
             break;
         default:
             break;
@@ -192,7 +192,7 @@ void fnkArrangeDisplay()
         const double columnStep = static_cast<double>(plat::vbRoundHalfEven(main->mainForm().width() / 6.0).value_or(0));
         const double rowStep = static_cast<double>(plat::vbRoundHalfEven(main->mainForm().height() / 4.0).value_or(0));
         QList<ctl::Form*> screens;
-        for (const QString& name : fnkModeScreenNames())
+        for (const QString& name : shell::modeScreenNames())
             if (ctl::Form* form = screenOf(name))
                 screens.append(form);
         QList<ctl::Form*> graphs;
@@ -220,8 +220,8 @@ void fnkArrangeDisplay()
             ++placedGraphs;
         }
         if (placedGraphs > 0) {
-            ctl::Form* scale = fnkScreen(QStringLiteral("frmGrpScale"));
-            ctl::Form* cursor = fnkScreen(QStringLiteral("frmGrpCursor"));
+            ctl::Form* scale = shell::screenWindow(QStringLiteral("frmGrpScale"));
+            ctl::Form* cursor = shell::screenWindow(QStringLiteral("frmGrpCursor"));
             if (scale && cursor) {
                 scale->move(0, main->mainForm().height() - scale->height(), scale->width(), scale->height());
                 cursor->move(scale->width(), main->mainForm().height() - cursor->height(), cursor->width(), cursor->height());
@@ -237,9 +237,9 @@ void fnkArrangeDisplay()
 int fnkSaveScreenPos(int kind, int graphWindow)
 {
     try {
-        subShowForm(QStringLiteral("frmCfgBank"));
+        shell::showForm(QStringLiteral("frmCfgBank"));
         if (kind == 2) {
-            ctl::Form* graph = fnkGraphWindow(graphWindow);
+            ctl::Form* graph = shell::graphWindow(graphWindow);
             if (graph && graphWindow >= 0 && graphWindow < kGrpArrayCount) {
                 if (graph->windowState() == ctl::kVbNormal) {
                     gAryGrpTop[graphWindow] = graph->top();
@@ -262,7 +262,7 @@ int fnkSaveScreenPos(int kind, int graphWindow)
                 firstVisible->activate();
             } else {
                 for (const char* name : {"frmGrpSub", "frmGrpSensor", "frmGrpScale", "frmGrpCursor", "frmGrpSetting"})
-                    subHideForm(QString::fromLatin1(name));
+                    shell::hideForm(QString::fromLatin1(name));
             }
             return 0;
         }
@@ -282,10 +282,10 @@ int fnkSaveScreenPos(int kind, int graphWindow)
         if (kind == 1) {
             if (ctl::Form* config = screenOf(QStringLiteral("frmDigConfig")))
                 config->unload();
-            subHideForm(QStringLiteral("frmDigEditSub"));
+            shell::hideForm(QStringLiteral("frmDigEditSub"));
         } else if (kind == 3) {
             for (const char* name : {"frmCfgSub", "frmCfgSensor", "frmCommonOffline", "frmCommon"})
-                subHideForm(QString::fromLatin1(name));
+                shell::hideForm(QString::fromLatin1(name));
         }
     } catch (const std::exception& error) {
         subReportError(error);
@@ -299,7 +299,7 @@ void subRecordOpenScreens(int kind, int graphWindow)
         const int width = mainWidth();
         auto store = [&](ctl::Form* screen, int32_t& top, int32_t& left, int32_t& w, int32_t& h, int32_t& state) {
             if (screen->windowState() == ctl::kVbNormal) {
-                const TwipsPoint kept = fnkRecordedPlace({screen->left(), screen->top()}, width);
+                const TwipsPoint kept = shell::recordedPlace({screen->left(), screen->top()}, width);
                 top = kept.top;
                 left = kept.left;
                 w = screen->width();
@@ -343,7 +343,7 @@ bool fnkReopenScreens()
             subSwitchScreen(ScreenMain, 0);
             gBytScreenMode = ScreenMain;
         } else {
-            subHideForm(QStringLiteral("frmDigMain"));
+            shell::hideForm(QStringLiteral("frmDigMain"));
         }
         if (gLngGrpDisp != 0) {
             subSwitchScreen(ScreenGraph, 0);
@@ -362,13 +362,13 @@ bool fnkReopenScreens()
             subSwitchScreen(ScreenLogging, 0);
             gBytScreenMode = ScreenLogging;
         } else {
-            subHideForm(QStringLiteral("frmLog"));
+            shell::hideForm(QStringLiteral("frmLog"));
         }
         if (gLngIfuDisp != 0) {
             subSwitchScreen(ScreenIfu, 0);
             gBytScreenMode = ScreenIfu;
         } else {
-            subHideForm(QStringLiteral("frmIFUSetting"));
+            shell::hideForm(QStringLiteral("frmIFUSetting"));
         }
         return true;
     } catch (const std::exception&) {
@@ -395,13 +395,13 @@ void subCenterForm(QWidget* window)
 void subSetMainCaption(const QString& path)
 {
     if (shell::MainWindowAccess* main = attachedMainWindow())
-        main->mainForm().setCaption(fnkMainCaption(path));
+        main->mainForm().setCaption(shell::mainCaption(path));
 }
 
-void subShowBankPanelAtTop()
+void shell::showBankPanelAtTop()
 {
     try {
-        ctl::Form* bank = fnkScreen(QStringLiteral("frmCfgBank"));
+        ctl::Form* bank = shell::screenWindow(QStringLiteral("frmCfgBank"));
         if (!bank)
             return;
         bank->setTop(0);

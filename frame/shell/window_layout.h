@@ -16,7 +16,9 @@ constexpr int kTwipsPerPixel = 15;
 
 // Left of the panel column in twips for a main window of that width (twips):
 // width - 800 px (never below 0) + 617 px.
-int fnkPanelColumnLeft(int mainWidthTwips);
+namespace shell {
+int panelColumnLeft(int mainWidthTwips);
+} // namespace shell
 
 // The off-screen rule: a place whose top is beyond the main window's height or whose
 // left is beyond its width goes to (0, 0).
@@ -25,14 +27,16 @@ struct TwipsPoint {
     int32_t top = 0;
     bool operator==(const TwipsPoint&) const = default;
 };
-TwipsPoint fnkOnScreenPlace(TwipsPoint place, int mainWidthTwips, int mainHeightTwips);
+namespace shell {
+TwipsPoint onScreenPlace(TwipsPoint place, int mainWidthTwips, int mainHeightTwips);
 
 // A place as it is remembered at the end: a negative top counts as 0, a left beyond
 // the main window's width as 0.
-TwipsPoint fnkRecordedPlace(TwipsPoint place, int mainWidthTwips);
+TwipsPoint recordedPlace(TwipsPoint place, int mainWidthTwips);
 
 // The main window's caption for a file path (own text 1, then " (" + file name + ")").
-QString fnkMainCaption(const QString& path);
+QString mainCaption(const QString& path);
+} // namespace shell
 
 // Kinds passed by the screens: 1 digital display, 2 graph, 3 settings, 4 logging,
 // 7 interface unit.
@@ -46,9 +50,9 @@ void subCenterForm(QWidget* window);
 void subSetMainCaption(const QString& path);
 
 // The bank panel at the top of the panel column: normal state, 175 pixels wide, shown.
-void subShowBankPanelAtTop();
-
 namespace shell {
+void showBankPanelAtTop();
+
 class MainWindowAccess;
 // The main window hands itself over when it is made (nullptr when it goes).
 void attachLayoutToMainWindow(MainWindowAccess* mainWindow);

@@ -6,20 +6,20 @@
 
 #include <algorithm>
 
-int fnkPanelColumnLeft(int mainWidthTwips)
+int shell::panelColumnLeft(int mainWidthTwips)
 {
     const int spare = std::max(0, mainWidthTwips - 800 * kTwipsPerPixel);
     return spare + 617 * kTwipsPerPixel;
 }
 
-TwipsPoint fnkOnScreenPlace(TwipsPoint place, int mainWidthTwips, int mainHeightTwips)
+TwipsPoint shell::onScreenPlace(TwipsPoint place, int mainWidthTwips, int mainHeightTwips)
 {
     if (place.top > mainHeightTwips || place.left > mainWidthTwips)
         return TwipsPoint{};
     return place;
 }
 
-TwipsPoint fnkRecordedPlace(TwipsPoint place, int mainWidthTwips)
+TwipsPoint shell::recordedPlace(TwipsPoint place, int mainWidthTwips)
 {
     if (place.top < 0)
         place.top = 0;
@@ -28,7 +28,7 @@ TwipsPoint fnkRecordedPlace(TwipsPoint place, int mainWidthTwips)
     return place;
 }
 
-QString fnkMainCaption(const QString& path)
+QString shell::mainCaption(const QString& path)
 {
     const QString title = fnkLoadAppString(1);
     if (path.isEmpty())

@@ -16,7 +16,7 @@
 void subSelectLanguage()
 {
     try {
-        const bool english = fnkChooseEnglish();
+        const bool english = core::chooseEnglish();
         gLngEnglish = english ? LangEnglish : LangJapanese;
         gStrLangCode = english ? QStringLiteral("ENG") : QStringLiteral("JPN");
         gIntResOffset = english ? 10000 : 0;
@@ -42,13 +42,13 @@ bool fnkInitMain()
     return true;
 }
 
-int fnkRunMain(const QStringList& arguments)
+int startup::runMain(const QStringList& arguments)
 {
     fnkInitMain();
-    subInstallLinkHooks();
+    startup::installLinkHooks();
     startup::registerScreens();
     // The one exit path closes the serial port whatever ended the program.
-    fnkRegisterCloser(QStringLiteral("serial port"), [] { subClosePort(); });
+    core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });
     FrmStartUp* startUp = new FrmStartUp(arguments);
     startUp->load();
     int code = 0;

@@ -12,4 +12,6 @@ bool fnkInitMain();
 
 // Main: fnkInitMain, then the start-up window's load, then the event loop unless the
 // program already ended. Returns the process exit code.
-int fnkRunMain(const QStringList& arguments);
+namespace startup {
+int runMain(const QStringList& arguments);
+} // namespace startup

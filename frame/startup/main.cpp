@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     plat::setMessageBoxService(&boxes);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    const int code = fnkRunMain(arguments);
+    const int code = startup::runMain(arguments);
     plat::setMessageBoxService(nullptr);
     return code;
 }

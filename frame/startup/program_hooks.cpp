@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-void subInstallLinkHooks()
+void startup::installLinkHooks()
 {
     gLinkHooks.messageBox = [](long id, long style, const QString& i1, const QString& i2, const QString& i3) {
         return fnkMessageBox(id, style, i1, i2, i3);
@@ -22,14 +22,14 @@ void subInstallLinkHooks()
     gLinkHooks.endAtOnce = [] { subEndProcessNow(); };
     gLinkHooks.processEvents = [] { QCoreApplication::processEvents(); };
     gLinkHooks.progress = [](int percent) {
-        if (FrmLoging* window = fnkLogingIfLoaded()) {
+        if (FrmLoging* window = shell::progressWindowIfLoaded()) {
             window->setProgress(percent);
             window->repaint();
         }
     };
     gLinkHooks.currentBank = [](long configSet) -> long {
-        if (!fnkIsConfigSet(static_cast<int32_t>(configSet)))
+        if (!cfg::isConfigSet(static_cast<int32_t>(configSet)))
             return 0;
-        return fnkConfigSet(static_cast<int32_t>(configSet)).record.lngCurrentBank;
+        return cfg::configSet(static_cast<int32_t>(configSet)).record.lngCurrentBank;
     };
 }

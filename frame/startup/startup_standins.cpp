@@ -48,7 +48,7 @@ public:
         // Held for the whole run; released by the system when the process ends.
         auto& lock = instanceLock();
         if (!lock)
-            lock = std::make_unique<plat::SingleInstanceLock>(fnkProgramName());
+            lock = std::make_unique<plat::SingleInstanceLock>(core::programName());
         return !lock->isLocked() && !lock->tryLock();
     }
     bool isForeignProgramRunning() override { return plat::isProgramRunning(QStringLiteral("Pellroth")); }
@@ -93,7 +93,7 @@ public:
     {
         gDblChCount = gLngStatusChCount;
         for (int32_t set = 0; set <= 2; ++set)
-            fnkConfigSet(set).record.lngAmpCount = gLngStatusChCount;
+            cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
         return fnkCheckAmpCountMax();
     }
     bool ampRead() override { return fnkAmpRead(); }
@@ -102,7 +102,7 @@ public:
     void showMainWindow() override
     {
         // A start always brings up a fresh main window (tests start more than once).
-        subDestroyMainWindow();
+        shell::destroyMainWindow();
         startup::registerScreens();
         FrmMAIN& window = frmMAIN();
         window.setWindowState(ctl::kVbMaximized);
@@ -111,10 +111,10 @@ public:
     bool readAllSettings() override { return fnkReadAllSettings(); }
     // STAND-IN: fnkCopyBankConfigSets(-1) of the bank panel.
     bool copyBankConfigSets() override { return true; }
-    void showBankPanel() override { subShowBankPanelAtTop(); }
+    void showBankPanel() override { shell::showBankPanelAtTop(); }
     void showChannelInHeader(int channel) override
     {
-        if (FrmCommon* header = fnkChannelHeader())
+        if (FrmCommon* header = mon::channelHeader())
             header->subDispChannel(channel);
     }
     void reopenScreens() override { fnkReopenScreens(); }
@@ -132,7 +132,7 @@ StartupSteps*& installedSteps()
 
 } // namespace
 
-StartupSteps& fnkStartupSteps()
+StartupSteps& startup::startupSteps()
 {
     if (installedSteps())
         return *installedSteps();
@@ -145,7 +145,7 @@ void setStartupSteps(StartupSteps* steps)
     installedSteps() = steps;
 }
 
-void subReleaseInstanceLock()
+void startup::releaseInstanceLock()
 {
     instanceLock().reset();
 }

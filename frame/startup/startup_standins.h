@@ -6,4 +6,6 @@
 
 // Releases the single-instance lock the start-up took (tests; the system releases it
 // when the process ends).
-void subReleaseInstanceLock();
+namespace startup {
+void releaseInstanceLock();
+} // namespace startup

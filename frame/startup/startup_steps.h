@@ -2,7 +2,7 @@
 // The steps of the start-up that other parts of the program carry out: the instance
 // checks, the configuration and view file, the serial link and the amplifier
 // detection, the main window and the screens. The start-up window calls them through
-// this interface; fnkStartupSteps() is the program's implementation
+// this interface; startup::startupSteps() is the program's implementation
 // (frame/startup/startup_standins.cpp), tests install their own.
 #include <QString>
 
@@ -50,5 +50,7 @@ public:
 };
 
 // The steps in use (the program's unless a test installed others).
-StartupSteps& fnkStartupSteps();
+namespace startup {
+StartupSteps& startupSteps();
+} // namespace startup
 void setStartupSteps(StartupSteps* steps);   // nullptr restores the program's

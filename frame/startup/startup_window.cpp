@@ -52,7 +52,7 @@ void showConfigurationFailure()
 
 } // namespace
 
-FrmStartUp* fnkStartUpWindow()
+FrmStartUp* startup::startUpWindow()
 {
     return gStartUp;
 }
@@ -136,7 +136,7 @@ void FrmStartUp::load()
     try {
         runLoad();
     } catch (const std::exception& error) {
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         subReportError(error);
     }
     setWaitCursor(false);
@@ -144,7 +144,7 @@ void FrmStartUp::load()
 
 void FrmStartUp::runLoad()
 {
-    StartupSteps& steps = fnkStartupSteps();
+    StartupSteps& steps = startup::startupSteps();
     gLngStartupRunning = 999;
 
     if (!fnkLoadResLibrary()) {
@@ -185,7 +185,7 @@ void FrmStartUp::runLoad()
     if (fnkProgramEnding())
         return;
     if (fnkReadSettingIni() != -1) {
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         subAppEnd();
         return;
     }
@@ -199,7 +199,7 @@ void FrmStartUp::runLoad()
     if (!plat::fileExists(plat::programFile(viewName)))
         viewName = gStrObjectInfoDefFile;
     if (steps.loadViewFile(plat::programFile(viewName)) == 0) {
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         subAppEnd();
         return;
     }
@@ -250,7 +250,7 @@ void FrmStartUp::runLoad()
     fnkStepProgress(gLngProgress);
 
     if (!steps.readAllSettings()) {
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         setWaitCursor(false);
         return;   // the read has reported; the main window stays open
     }
@@ -261,7 +261,7 @@ void FrmStartUp::runLoad()
     if (gLngOnline == 1) {
         steps.showChannelInHeader(gIntCurCh);
     } else if (!steps.copyBankConfigSets()) {
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         setWaitCursor(false);
         return;
     }
@@ -280,7 +280,7 @@ void FrmStartUp::runLoad()
 
 void FrmStartUp::connectionLoop(bool& loadEnds)
 {
-    StartupSteps& steps = fnkStartupSteps();
+    StartupSteps& steps = startup::startupSteps();
     for (;;) {
         gLngOnline = 1;
         gIntStartupConnecting = -1;
@@ -346,7 +346,7 @@ void FrmStartUp::cmdEnd_Click()
 {
     showPanel(false);
     gIntStartupChoice = StartNone;
-    fnkStartupSteps().showStartupDialog(*dialog_);
+    startup::startupSteps().showStartupDialog(*dialog_);
     if (panelWait_)
         panelWait_->quit();
 }
@@ -365,7 +365,7 @@ void FrmStartUp::showLoadingProgress()
 
 void FrmStartUp::finishStart()
 {
-    StartupSteps& steps = fnkStartupSteps();
+    StartupSteps& steps = startup::startupSteps();
     gIntReopening = -1;
     steps.reopenScreens();
     gIntReopening = 0;
@@ -373,9 +373,9 @@ void FrmStartUp::finishStart()
         return;
     gLngProgress += 100;
     fnkStepProgress(gLngProgress);
-    if (FrmLoging* progress = fnkLogingIfLoaded())
+    if (FrmLoging* progress = shell::progressWindowIfLoaded())
         progress->repaint();
-    subUnloadLoging();
+    shell::unloadProgressWindow();
     gIntOpenDialogs = 0;
     setWaitCursor(false);
     const long mode = steps.lastMode();
@@ -400,7 +400,7 @@ void FrmStartUp::cmdTest_Click()
     try {
         runPanelRoad();
     } catch (const std::exception& error) {
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         subReportError(error);
     }
     panelRoadRunning_ = false;
@@ -411,7 +411,7 @@ void FrmStartUp::cmdTest_Click()
 
 void FrmStartUp::runPanelRoad()
 {
-    StartupSteps& steps = fnkStartupSteps();
+    StartupSteps& steps = startup::startupSteps();
     const int port = cmbCom->currentIndex() + 1;
 
     steps.closePortIfHeld();
@@ -468,7 +468,7 @@ void FrmStartUp::runPanelRoad()
         return;
 
     if (!steps.readAllSettings()) {
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         setWaitCursor(false);
         return;
     }

@@ -59,4 +59,6 @@ private:
 };
 
 // The start-up window of the run (nullptr before Main loaded it).
-FrmStartUp* fnkStartUpWindow();
+namespace startup {
+FrmStartUp* startUpWindow();
+} // namespace startup

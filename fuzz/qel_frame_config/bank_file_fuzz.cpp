@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::initOnce();
     static const bool sized = [] {
-        subSizeConfigModel();
+        cfg::sizeConfigModel();
         return true;
     }();
     (void)sized;

@@ -150,8 +150,8 @@ TEST(FormTextDispatcher, KnowsTheWindowNamesAndIgnoresOthers)
     EXPECT_EQ(names.size(), 58);
     EXPECT_EQ(names.first(), QStringLiteral("frmDigMain"));
     EXPECT_EQ(names.last(), QStringLiteral("frmBankNameChange"));
-    EXPECT_TRUE(fnkHasFormTextRoutine(QStringLiteral("frmLoging")));
-    EXPECT_FALSE(fnkHasFormTextRoutine(QStringLiteral("frmloging")));
+    EXPECT_TRUE(texts::hasFormTextRoutine(QStringLiteral("frmLoging")));
+    EXPECT_FALSE(texts::hasFormTextRoutine(QStringLiteral("frmloging")));
     ScriptedBoxes boxes;
     subSetFormTexts(QStringLiteral("frmNoSuchWindow"));
     subSetFormTexts(QString());

@@ -258,12 +258,12 @@ TEST_F(AppConfigFilesTest, LastBankConfigOverridesTheDefaults)
 TEST_F(AppConfigFilesTest, LanguageChoosesTheFiles)
 {
     gLngEnglish = 0;
-    EXPECT_EQ(fnkAppConfigFileName(), "AppConfigJPN.ini");
-    EXPECT_EQ(fnkLastBankConfigFileName(), "LastBankConfigJPN.ini");
+    EXPECT_EQ(cfg::appConfigFileName(), "AppConfigJPN.ini");
+    EXPECT_EQ(cfg::lastBankConfigFileName(), "LastBankConfigJPN.ini");
     EXPECT_EQ(fnkLoadAppConfig(), 0);   // no Japanese files here
     gLngEnglish = 1;
-    EXPECT_EQ(fnkParameterFileName(), "ParameterENG.ini");
-    EXPECT_EQ(fnkDefaultBankConfigFileName(), "DefaultBankConfigENG.ini");
+    EXPECT_EQ(cfg::parameterFileName(), "ParameterENG.ini");
+    EXPECT_EQ(cfg::defaultBankConfigFileName(), "DefaultBankConfigENG.ini");
 }
 
 TEST_F(AppConfigFilesTest, SpecialCharacterDefaultsPerKey)

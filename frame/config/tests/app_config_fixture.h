@@ -56,7 +56,7 @@ inline void setSlot(typBankUnit& unit, int32_t slot, int32_t item, const std::ve
 // Feature 6.., Calc 8.., Judge 10.. (2 rows each), Term 12 (1 row). Slot 5 is outside.
 inline void buildSmallModel()
 {
-    subSizeConfigModel();
+    cfg::sizeConfigModel();
     typAppConfig& rec = gTypAppConfig;
     rec.strCategory = {"Trigger", "Graph", "Feature", "Calc", "Judge", "Term"};
     rec.strShowOnError = "ERR";

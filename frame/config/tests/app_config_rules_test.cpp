@@ -42,14 +42,14 @@ TEST(CheckRuleEvaluator, ValuesOfExpressions)
         {{"3000000000"}, std::nullopt},   // beyond a whole number of 32 bits
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fnkCheckRuleValue(c.tokens), c.value) << c.tokens.join(' ').toStdString();
+        EXPECT_EQ(cfg::checkRuleValue(c.tokens), c.value) << c.tokens.join(' ').toStdString();
 }
 
 TEST(CheckRuleEvaluator, OnlyMinusOnePasses)
 {
-    EXPECT_EQ(fnkEvaluateCheckRule({"1", "=", "1"}), -1);
-    EXPECT_NE(fnkEvaluateCheckRule({"5"}), -1);
-    EXPECT_EQ(fnkEvaluateCheckRule({"1", "/"}), 0);
+    EXPECT_EQ(cfg::evaluateCheckRule({"1", "=", "1"}), -1);
+    EXPECT_NE(cfg::evaluateCheckRule({"5"}), -1);
+    EXPECT_EQ(cfg::evaluateCheckRule({"1", "/"}), 0);
 }
 
 TEST(CheckRuleEvaluator, DeepNestingFailsInsteadOfOverflowing)
@@ -58,13 +58,13 @@ TEST(CheckRuleEvaluator, DeepNestingFailsInsteadOfOverflowing)
     for (int i = 0; i < 100000; ++i)
         tokens << "(";
     tokens << "1";
-    EXPECT_EQ(fnkCheckRuleValue(tokens), std::nullopt);
+    EXPECT_EQ(cfg::checkRuleValue(tokens), std::nullopt);
     for (const char* op : {"Not", "-"}) {
         QStringList chain;
         for (int i = 0; i < 100000; ++i)
             chain << op;
         chain << "1";
-        EXPECT_EQ(fnkCheckRuleValue(chain), std::nullopt) << op;
+        EXPECT_EQ(cfg::checkRuleValue(chain), std::nullopt) << op;
     }
 }
 

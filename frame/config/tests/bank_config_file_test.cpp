@@ -254,7 +254,7 @@ TEST_F(BankFileTest, OnlyPlainViewFileNamesAreAccepted)
         {"", kDefaultPosFileName},
     };
     for (const auto& [name, expected] : cases)
-        EXPECT_EQ(fnkSafePosFileName(name), expected) << name.toStdString();
+        EXPECT_EQ(cfg::safePosFileName(name), expected) << name.toStdString();
 
     QString text = kHeader;
     text.replace(" view.ini ", "..\\..\\x.ini");

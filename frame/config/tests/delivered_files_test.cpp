@@ -294,7 +294,7 @@ TEST_P(DeliveredFilesTest, CheckRulesParseAndPassOnTheDefaults)
                     QString token = item.typCheck[k].strToken[n];
                     tokens << (token.contains("KEY", Qt::CaseInsensitive) ? QStringLiteral("1") : token);
                 }
-                EXPECT_TRUE(fnkCheckRuleValue(tokens).has_value()) << item.strSection.toStdString();
+                EXPECT_TRUE(cfg::checkRuleValue(tokens).has_value()) << item.strSection.toStdString();
                 EXPECT_FALSE(item.typCheck[k].strMessage.isEmpty());
             }
         }
@@ -326,7 +326,7 @@ TEST_P(DeliveredFilesTest, DefaultViewFileReadsCleanly)
 TEST_P(DeliveredFilesTest, LastBankConfigWrittenFromTheDefaultsLoadsAgain)
 {
     ASSERT_EQ(fnkLoadAppConfig(), -1);
-    QString name = fnkLastBankConfigFileName();
+    QString name = cfg::lastBankConfigFileName();
     ASSERT_EQ(fnkWriteBankConfig(name, true), -1);
     ASSERT_EQ(fnkLoadAppConfig(), -1);
     EXPECT_EQ(fnkCompareConfig01(), 0);

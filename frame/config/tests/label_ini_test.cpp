@@ -33,7 +33,7 @@ class LabelIniLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LabelIniLineTest, SplitsControlIndexCaptionFontAndSize)
 {
-    const auto entry = fnkParseLabelIniLine(QString::fromUtf8(GetParam().line));
+    const auto entry = cfg::parseLabelIniLine(QString::fromUtf8(GetParam().line));
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->control.toStdString(), GetParam().control);
     EXPECT_EQ(entry->index, GetParam().index);
@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LabelIniLine, CommentsAreSkippedAndShortValuesRaise)
 {
-    EXPECT_FALSE(fnkParseLabelIniLine(QStringLiteral("  ;cmdOK=OK@F@9")).has_value());
-    EXPECT_THROW(fnkParseLabelIniLine(QStringLiteral("cmdOK=OK@F")), plat::VbError);
-    EXPECT_THROW(fnkParseLabelIniLine(QStringLiteral("cmdOK")), plat::VbError);
+    EXPECT_FALSE(cfg::parseLabelIniLine(QStringLiteral("  ;cmdOK=OK@F@9")).has_value());
+    EXPECT_THROW(cfg::parseLabelIniLine(QStringLiteral("cmdOK=OK@F")), plat::VbError);
+    EXPECT_THROW(cfg::parseLabelIniLine(QStringLiteral("cmdOK")), plat::VbError);
 }
 
 class LabelIniApplyTest : public ::testing::Test {
@@ -154,7 +154,7 @@ TEST(DeliveredLabelFiles, SameControlsInBothLanguagesAndEveryLineParses)
                 if (line.isEmpty())
                     continue;
                 std::optional<LabelIniEntry> entry;
-                EXPECT_NO_THROW(entry = fnkParseLabelIniLine(line)) << line.toStdString();
+                EXPECT_NO_THROW(entry = cfg::parseLabelIniLine(line)) << line.toStdString();
                 if (entry) {
                     EXPECT_FALSE(entry->fontName.isEmpty()) << line.toStdString();
                     controls[f][section] << entry->control + QLatin1Char('@') + QString::number(entry->index);

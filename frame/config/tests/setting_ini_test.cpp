@@ -31,7 +31,7 @@ protected:
     }
     void writeFile(const QString& text)
     {
-        QFile file(fnkSettingIniPath());
+        QFile file(cfg::settingIniPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(plat::toAnsi(text));
     }
@@ -179,7 +179,7 @@ TEST_F(SettingIniTest, WritingCreatesAllTwelveKeysThatReadBackTheSame)
     EXPECT_EQ(fnkWriteSettingIni(v), 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
 
-    const QString path = fnkSettingIniPath();
+    const QString path = cfg::settingIniPath();
     QStringList keys;
     for (const QString& section : plat::profileGetSectionNames(path))
         keys += plat::profileGetSection(section, path);

@@ -107,7 +107,7 @@ protected:
     }
     void TearDown() override
     {
-        gViewFileSources = {};
+        cfg::viewFileSources = {};
         gTypParamImage = typParamImage{};
         ProgramDirTest::TearDown();
     }
@@ -170,7 +170,7 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
     gTypParamImage.dblRangeMin = -1.2;
     gTypParamImage.dblRangeMax = 3.4;
     gTypParamImage.dblPointFactor = 10000;
-    gViewFileSources.graphDrawFlag = [] { return 1; };
+    cfg::viewFileSources.graphDrawFlag = [] { return 1; };
     fnkWriteViewFile(path("v.ini"));
     EXPECT_EQ(gAryDigOut[2], 0);
     EXPECT_EQ(gIntWaveNumber, 1);

@@ -153,10 +153,10 @@ TEST_F(CommonHelpers, RoundDecimalText)
             EXPECT_DOUBLE_EQ(r.toDouble(), c.expected.toDouble());
         }
     }
-    EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(2.71, 0, 2), 2.7);
-    EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(12.4, 1, 1), 13);   // whole part + 1 unless the first decimal is 0
-    EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(12.04, 1, 1), 12);
-    EXPECT_DOUBLE_EQ(fnkRoundDecimalNumber(12, 1, 1), 12);
+    EXPECT_DOUBLE_EQ(core::roundDecimalNumber(2.71, 0, 2), 2.7);
+    EXPECT_DOUBLE_EQ(core::roundDecimalNumber(12.4, 1, 1), 13);   // whole part + 1 unless the first decimal is 0
+    EXPECT_DOUBLE_EQ(core::roundDecimalNumber(12.04, 1, 1), 12);
+    EXPECT_DOUBLE_EQ(core::roundDecimalNumber(12, 1, 1), 12);
 
     gStrDecimal = QStringLiteral(",");
     EXPECT_EQ(fnkRoundDecimalText(QStringLiteral("1,2350"), 0, 3).toString(), QStringLiteral("1,23"));

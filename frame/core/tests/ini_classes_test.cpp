@@ -64,7 +64,7 @@ TEST_F(IniClasses, ReadIniCutsAt126BytesExceptForFolders)
     const QByteArray longValue(300, 'x');
     writeRaw("[FOLDER]\r\nLogingData=" + longValue + "\r\nEmpty=\r\n");
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("LogingData"), path()), QString(126, QLatin1Char('x')));
-    EXPECT_EQ(fnkReadIniFolder(QStringLiteral("FOLDER"), QStringLiteral("LogingData"), path()),
+    EXPECT_EQ(core::readIniFolder(QStringLiteral("FOLDER"), QStringLiteral("LogingData"), path()),
               QString::fromLatin1(longValue));
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("Empty"), path()), QString());
     EXPECT_EQ(fnkReadIni(QStringLiteral("FOLDER"), QStringLiteral("Missing"), path()), QString());

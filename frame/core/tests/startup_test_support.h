@@ -82,13 +82,13 @@ class EndObserver {
 public:
     EndObserver()
     {
-        subResetProgramEndForTest();
+        core::resetProgramEndForTest();
         setProgramEndHook([this] { ++ends; });
     }
     ~EndObserver()
     {
         setProgramEndHook(nullptr);
-        subResetProgramEndForTest();
+        core::resetProgramEndForTest();
     }
     int ends = 0;
 };

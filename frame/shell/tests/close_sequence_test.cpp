@@ -24,7 +24,7 @@ class LastModeTest : public ::testing::TestWithParam<LastModeCase> {};
 TEST_P(LastModeTest, ModeToReopen)
 {
     const LastModeCase& c = GetParam();
-    EXPECT_EQ(fnkLastModeToReopen(c.mode, c.dig, c.grp, c.cfg, c.log, c.ifu), c.expected);
+    EXPECT_EQ(shell::lastModeToReopen(c.mode, c.dig, c.grp, c.cfg, c.log, c.ifu), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +71,7 @@ TEST_F(CloseTest, QuitWritesTheFilesRecordsTheScreensAndEnds)
     EXPECT_EQ(gTypAppConfig.bytPositionMode, 0);
     EXPECT_EQ(gTypAppConfig.strPosFileName, QStringLiteral("ObjectInfoLast.ini"));
     EXPECT_TRUE(QFile::exists(programPath(QStringLiteral("Setting.INI"))));
-    EXPECT_TRUE(QFile::exists(programPath(fnkLastBankConfigFileName())));
+    EXPECT_TRUE(QFile::exists(programPath(cfg::lastBankConfigFileName())));
     QFile view(programPath(QStringLiteral("ObjectInfoLast.ini")));
     ASSERT_TRUE(view.open(QIODevice::ReadOnly));
     EXPECT_TRUE(view.readAll().contains("pbyteMode=4"));
@@ -80,7 +80,7 @@ TEST_F(CloseTest, QuitWritesTheFilesRecordsTheScreensAndEnds)
 
 TEST_F(CloseTest, AReadOnlyLastBankFileIsReportedAndTheEndCompletes)
 {
-    const QString last = programPath(fnkLastBankConfigFileName());
+    const QString last = programPath(cfg::lastBankConfigFileName());
     QFile file(last);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();

@@ -39,7 +39,7 @@ class SpecialCharTest : public ::testing::TestWithParam<CharCase> {};
 TEST_P(SpecialCharTest, RefusesCharactersThatWouldBreakTheFiles)
 {
     const CharCase& c = GetParam();
-    EXPECT_EQ(fnkCheckSpecialChars(QString::fromLatin1(c.decimal), QString::fromLatin1(c.delimiter)), c.problem)
+    EXPECT_EQ(shell::checkSpecialChars(QString::fromLatin1(c.decimal), QString::fromLatin1(c.delimiter)), c.problem)
         << c.decimal << " " << c.delimiter;
 }
 
@@ -203,7 +203,7 @@ TEST_F(FolderTest, BrowseReplacesTheTextUnlessThePickerIsCancelled)
 
 TEST_F(DialogTest, VersionLinesShowEachChannelAboveItsBase)
 {
-    const QString lines = fnkAmpVersionLines({QString(), QStringLiteral("1.0125"), QStringLiteral("2.5")},
+    const QString lines = shell::ampVersionLines({QString(), QStringLiteral("1.0125"), QStringLiteral("2.5")},
                                              {QString(), QStringLiteral("1.000"), QStringLiteral("2.000")},
                                              QStringLiteral(","));
     const QStringList parts = lines.split(QLatin1Char('\n'));
@@ -211,8 +211,8 @@ TEST_F(DialogTest, VersionLinesShowEachChannelAboveItsBase)
     EXPECT_TRUE(parts[0].startsWith(QStringLiteral("1")));
     EXPECT_TRUE(parts[0].endsWith(QStringLiteral("0,012")));   // 0.0125 to thousandths, half to even
     EXPECT_TRUE(parts[1].endsWith(QStringLiteral("0,500")));
-    EXPECT_TRUE(fnkProgramVersionText({1, 2, 3}, true, QStringLiteral(".")).endsWith(QStringLiteral("1.203")));
-    EXPECT_TRUE(fnkProgramVersionText({1, 2, 30}, false, QStringLiteral(",")).endsWith(QStringLiteral("1,230")));
+    EXPECT_TRUE(shell::programVersionText({1, 2, 3}, true, QStringLiteral(".")).endsWith(QStringLiteral("1.203")));
+    EXPECT_TRUE(shell::programVersionText({1, 2, 30}, false, QStringLiteral(",")).endsWith(QStringLiteral("1,230")));
 }
 
 TEST_F(DialogTest, VersionDialogGrowsWithTheChannelCount)
@@ -239,10 +239,10 @@ TEST_F(DialogTest, VersionDialogGrowsWithTheChannelCount)
 TEST_F(DialogTest, MissingHelpFileIsReported)
 {
     boxes.answer(plat::MbOk);
-    subShowHelpContents(main->helpFile());
+    shell::showHelpContents(main->helpFile());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Qel_ENG.chm")));
-    EXPECT_FALSE(fnkScriptCtrl().IsExecute());
+    EXPECT_FALSE(shell::scriptCtrl().IsExecute());
 }
 
 TEST_F(DialogTest, SecondHelpRequestBringsAFreshViewerAndTheEndClosesIt)
@@ -259,11 +259,11 @@ TEST_F(DialogTest, SecondHelpRequestBringsAFreshViewerAndTheEndClosesIt)
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setDesktopOpener(viewer);
 
-    subShowHelpContents(main->helpFile());
-    EXPECT_TRUE(fnkScriptCtrl().IsExecute());
-    EXPECT_EQ(fnkScriptCtrl().FileName(), help.fileName());
-    subShowHelpContents(main->helpFile());
-    EXPECT_TRUE(fnkScriptCtrl().IsExecute());
+    shell::showHelpContents(main->helpFile());
+    EXPECT_TRUE(shell::scriptCtrl().IsExecute());
+    EXPECT_EQ(shell::scriptCtrl().FileName(), help.fileName());
+    shell::showHelpContents(main->helpFile());
+    EXPECT_TRUE(shell::scriptCtrl().IsExecute());
     subReleaseScript();
     setDesktopOpener(QString());
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -274,7 +274,7 @@ TEST_F(DialogTest, SaveDisplayReplacesTheBitmapInTheDocumentsFolder)
     QTemporaryDir documents;
     ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", documents.path());
     setDesktopOpener(QStringLiteral("true"));
-    const QString path = fnkScreenshotPath();
+    const QString path = shell::screenshotPath();
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");

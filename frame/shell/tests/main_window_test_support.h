@@ -74,7 +74,7 @@ protected:
         shell::resetMainWindowGlobals();
         shell::resetProgressGlobals();
         gLngEnglish = 1;
-        subSizeConfigModel();
+        cfg::sizeConfigModel();
         clearPositions();
         gLngOnline = 0;
         gIntCurCh = 0;
@@ -102,7 +102,7 @@ protected:
 
     void TearDown() override
     {
-        subDestroyMainWindow();
+        shell::destroyMainWindow();
         shell::screenRegistry().clear();
         shell::resetSwitchSteps();
         core::resetInterfaceState();
@@ -122,7 +122,7 @@ protected:
     }
 
     bool visible(const char* name) const { return fnkFormVisible(QString::fromLatin1(name)); }
-    ctl::Form* screen(const char* name) const { return fnkScreen(QString::fromLatin1(name)); }
+    ctl::Form* screen(const char* name) const { return shell::screenWindow(QString::fromLatin1(name)); }
     // Ids of the message boxes shown so far, by their text's start.
     int boxesShown() const { return static_cast<int>(boxes.shown().size()); }
 

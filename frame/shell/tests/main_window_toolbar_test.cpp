@@ -98,7 +98,7 @@ class IfuButtonTest : public ::testing::TestWithParam<IfuCase> {};
 TEST_P(IfuButtonTest, ShownForSuffixTwoOrOffline)
 {
     const IfuCase& c = GetParam();
-    EXPECT_EQ(fnkIfuButtonVisible(QString::fromLatin1(c.suffix), c.online), c.visible);
+    EXPECT_EQ(shell::ifuButtonVisible(QString::fromLatin1(c.suffix), c.online), c.visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Suffixes, IfuButtonTest,

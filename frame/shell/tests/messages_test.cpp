@@ -126,7 +126,7 @@ class StyleTest : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(StyleTest, StyleOfTheId)
 {
-    EXPECT_EQ(fnkEffectiveMessageStyle(GetParam().id, GetParam().callerStyle), GetParam().expected);
+    EXPECT_EQ(core::effectiveMessageStyle(GetParam().id, GetParam().callerStyle), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,7 +298,7 @@ TEST_P(StepProgressTest, StepsTheVisibleProgressWindow)
     EXPECT_EQ(window.pgsBar->value(), GetParam().expected);
     EXPECT_EQ(window.lblParsent->text().toLong(), GetParam().expected);
     gLngProgressFast = 0;
-    subUnloadLoging();
+    shell::unloadProgressWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepProgressTest,
@@ -314,7 +314,7 @@ TEST(StepProgress, DoesNothingWhileTheWindowIsHidden)
     frmLoging();
     fnkStepProgress(percent);
     EXPECT_EQ(percent, 40);
-    subUnloadLoging();
+    shell::unloadProgressWindow();
 }
 
 TEST(ProgressWindow, CountsAsAnOpenDialogWhileLoaded)
@@ -322,9 +322,9 @@ TEST(ProgressWindow, CountsAsAnOpenDialogWhileLoaded)
     const int before = gIntOpenDialogs;
     frmLoging();
     EXPECT_EQ(gIntOpenDialogs, before + 1);
-    subUnloadLoging();
+    shell::unloadProgressWindow();
     EXPECT_EQ(gIntOpenDialogs, before);
-    EXPECT_EQ(fnkLogingIfLoaded(), nullptr);
+    EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
 }
 
 } // namespace

@@ -14,23 +14,23 @@ TEST(WindowLayoutRules, PanelColumnStandsAtTheRightNeverLeftOf617Pixels)
         int columnPx;
     } cases[] = {{600, 617}, {800, 617}, {801, 618}, {1280, 1097}};
     for (const auto& c : cases)
-        EXPECT_EQ(fnkPanelColumnLeft(c.mainPx * 15), c.columnPx * 15) << c.mainPx;
+        EXPECT_EQ(shell::panelColumnLeft(c.mainPx * 15), c.columnPx * 15) << c.mainPx;
 }
 
 TEST(WindowLayoutRules, RecordedPlaceKeepsTopAndLeftInsideTheMainWindow)
 {
     const int width = 12000;
-    EXPECT_EQ(fnkRecordedPlace({300, -45}, width), (TwipsPoint{300, 0}));
-    EXPECT_EQ(fnkRecordedPlace({12001, 200}, width), (TwipsPoint{0, 200}));
-    EXPECT_EQ(fnkRecordedPlace({-30, 200}, width), (TwipsPoint{-30, 200}));   // a negative left stays
+    EXPECT_EQ(shell::recordedPlace({300, -45}, width), (TwipsPoint{300, 0}));
+    EXPECT_EQ(shell::recordedPlace({12001, 200}, width), (TwipsPoint{0, 200}));
+    EXPECT_EQ(shell::recordedPlace({-30, 200}, width), (TwipsPoint{-30, 200}));   // a negative left stays
 }
 
 TEST(WindowLayoutRules, OnScreenRuleMovesOnlyWhatLiesBeyondTheMainWindow)
 {
-    EXPECT_EQ(fnkOnScreenPlace({100, 200}, 1000, 1000), (TwipsPoint{100, 200}));
-    EXPECT_EQ(fnkOnScreenPlace({1000, 1000}, 1000, 1000), (TwipsPoint{1000, 1000}));
-    EXPECT_EQ(fnkOnScreenPlace({1001, 0}, 1000, 1000), TwipsPoint{});
-    EXPECT_EQ(fnkOnScreenPlace({0, 1001}, 1000, 1000), TwipsPoint{});
+    EXPECT_EQ(shell::onScreenPlace({100, 200}, 1000, 1000), (TwipsPoint{100, 200}));
+    EXPECT_EQ(shell::onScreenPlace({1000, 1000}, 1000, 1000), (TwipsPoint{1000, 1000}));
+    EXPECT_EQ(shell::onScreenPlace({1001, 0}, 1000, 1000), TwipsPoint{});
+    EXPECT_EQ(shell::onScreenPlace({0, 1001}, 1000, 1000), TwipsPoint{});
 }
 
 class LayoutTest : public MainWindowFixture {
@@ -56,9 +56,9 @@ protected:
 TEST_F(LayoutTest, MainCaptionShowsTheFileNameAfterTheTitle)
 {
     const QString title = fnkLoadAppString(1);
-    EXPECT_EQ(fnkMainCaption(QString()), title);
-    EXPECT_EQ(fnkMainCaption(QStringLiteral("C:\\data\\ch1.txt")), title + QStringLiteral(" (ch1.txt)"));
-    EXPECT_EQ(fnkMainCaption(QStringLiteral("/home/u/ch2.txt")), title + QStringLiteral(" (ch2.txt)"));
+    EXPECT_EQ(shell::mainCaption(QString()), title);
+    EXPECT_EQ(shell::mainCaption(QStringLiteral("C:\\data\\ch1.txt")), title + QStringLiteral(" (ch1.txt)"));
+    EXPECT_EQ(shell::mainCaption(QStringLiteral("/home/u/ch2.txt")), title + QStringLiteral(" (ch2.txt)"));
 }
 
 TEST_F(LayoutTest, OpenScreensAreRecordedAndReopenedWhereTheyStood)
@@ -77,7 +77,7 @@ TEST_F(LayoutTest, OpenScreensAreRecordedAndReopenedWhereTheyStood)
     EXPECT_EQ(gLngLogTop, 900);
 
     // The next run: a new main window, the same stored values.
-    subDestroyMainWindow();
+    shell::destroyMainWindow();
     main = &frmMAIN();
     main->show();
     main->setWindowState(ctl::kVbNormal);
@@ -103,7 +103,7 @@ TEST_F(LayoutTest, AMaximisedScreenIsReopenedMaximisedWithItsNormalPlaceKept)
     recordAll();
     EXPECT_EQ(gLngCfgWindowState, ctl::kVbMaximized);
     EXPECT_EQ(gLngCfgLeft, 0);   // the normal place is kept only while normal
-    subDestroyMainWindow();
+    shell::destroyMainWindow();
     main = &frmMAIN();
     main->show();
     ASSERT_TRUE(fnkReopenScreens());
@@ -162,7 +162,7 @@ TEST_F(LayoutTest, ResizeOfTheLoggingScreenShowsOnlyTheBankPanel)
 {
     open(ScreenGraph);
     open(ScreenLogging);
-    subShowForm(QStringLiteral("frmGrpSensor"));
+    shell::showForm(QStringLiteral("frmGrpSensor"));
     subArrangeOnResize(screen("frmLog"), 4);
     EXPECT_FALSE(visible("frmGrpSensor"));
     EXPECT_TRUE(visible("frmCfgBank"));

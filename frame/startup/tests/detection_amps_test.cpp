@@ -269,12 +269,12 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
     startEmulator(unitOf({6, 6}));
     ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
-    subSizeConfigModel();
+    cfg::sizeConfigModel();
     startup::registerScreens();
     frmMAIN().show();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "header shown" : "header hidden");
-        ctl::Form* header = fnkScreen(QStringLiteral("frmCommon"));
+        ctl::Form* header = shell::screenWindow(QStringLiteral("frmCommon"));
         ASSERT_NE(header, nullptr);
         header->setVisibleFlag(shown);
         QCoreApplication::processEvents();
@@ -287,6 +287,6 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
         EXPECT_EQ(sent[1], shown ? QStringLiteral("@D5") : QStringLiteral("0501"));
         EXPECT_TRUE(sent.contains(QStringLiteral("0501")));
     }
-    subDestroyMainWindow();
+    shell::destroyMainWindow();
     EXPECT_EQ(end.ends, 0);
 }

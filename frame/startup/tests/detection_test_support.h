@@ -33,7 +33,7 @@ protected:
         QFile::copy(startup_test::sourceDir() + QStringLiteral("/dist/files/TYPE.INI"), path("TYPE.INI"));
         programDir.reset();
         programDir = std::make_unique<startup_test::ScopedEnv>("QEL_PROGRAM_DIR", folder.path());
-        subInstallLinkHooks();
+        startup::installLinkHooks();
         gLinkEndRequested = false;
         plat::setClock(nullptr);
         setLinkSerialPort(nullptr);
@@ -49,7 +49,7 @@ protected:
         gDetectCheckAmpCountMax = nullptr;
         boxes.clear();
         end.ends = 0;
-        subResetProgramEndForTest();
+        core::resetProgramEndForTest();
     }
 
     void TearDown() override

@@ -43,7 +43,7 @@ TEST_F(GraphSwitchTest, GraphWindowsGetTheirNumberedCaptionOnce)
     EXPECT_TRUE(visible("frmGrp_A#1"));
     EXPECT_FALSE(visible("frmGrp_A#2"));
     EXPECT_TRUE(screen("frmGrp_A#1")->caption().startsWith(QStringLiteral("2_")));
-    EXPECT_EQ(gIntActiveGrp, 0);
+    EXPECT_EQ(shell::activeGraphNumber, 0);
 }
 
 
@@ -65,14 +65,14 @@ protected:
 
 TEST_F(GraphControlSwitchTest, OffsetLinesAndPassLineReachTheControl)
 {
-    ctl::Form* graph = fnkGraphWindow(0);
+    ctl::Form* graph = shell::graphWindow(0);
     ASSERT_TRUE(graph);
-    qcom::IGraph* control = fnkGraphControl(0);
+    qcom::IGraph* control = mon::graphControl(0);
     ASSERT_NE(control, nullptr);
     control->put_P_OnOff(qcom::VARIANT_TRUE);
-    gTypGrpWindows[0].offsetLineFlag = true;
-    gTypGrpWindows[0].thresholdFlag = -1;
-    gTypGrpWindows[0].ActGrp1.H_OnOff = true;
+    mon::graphWindows[0].offsetLineFlag = true;
+    mon::graphWindows[0].thresholdFlag = -1;
+    mon::graphWindows[0].ActGrp1.H_OnOff = true;
     gBytScreenMode = ScreenGraph;
     subSwitchScreen(ScreenGraph, 0);
     qcom::VariantBool value = 0;

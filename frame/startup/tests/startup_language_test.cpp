@@ -23,7 +23,7 @@ class LanguageRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(LanguageRuleTest, SettingWordDecidesElseTheUsersLanguage)
 {
-    EXPECT_EQ(fnkLanguageIsEnglish(QString::fromUtf8(GetParam().setting), GetParam().userLang), GetParam().english);
+    EXPECT_EQ(core::languageIsEnglish(QString::fromUtf8(GetParam().setting), GetParam().userLang), GetParam().english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, LanguageRuleTest,

@@ -46,20 +46,20 @@ protected:
         const int langId = GetParam();
         setUserDefaultLangIdSource([langId] { return langId; });
         setStartupSteps(nullptr);
-        subInstallLinkHooks();
+        startup::installLinkHooks();
     }
     void TearDown() override
     {
         setUserDefaultLangIdSource(nullptr);
         gLinkHooks = LinkHooks();
         subClosePort();
-        subReleaseInstanceLock();
+        startup::releaseInstanceLock();
     }
     // Presses a button of the start-up dialog once the load shows it.
     static void pressWhenShown(QPushButton* FrmStartUpDialog::*button, int* shown)
     {
         QTimer::singleShot(5, [button, shown] {
-            FrmStartUp* w = fnkStartUpWindow();
+            FrmStartUp* w = startup::startUpWindow();
             if (w && w->startupDialog()->isVisible()) {
                 ++*shown;
                 (w->startupDialog()->*button)->click();

@@ -108,7 +108,7 @@ private:
     static void runWhenPanelShown(std::function<void(FrmStartUp&)> action)
     {
         QTimer::singleShot(1, [action] {
-            FrmStartUp* w = fnkStartUpWindow();
+            FrmStartUp* w = startup::startUpWindow();
             if (w && w->cmdTest->isVisible())
                 action(*w);
             else
@@ -139,7 +139,7 @@ protected:
     {
         setStartupSteps(nullptr);
         setUserDefaultLangIdSource(nullptr);
-        subUnloadLoging();
+        shell::unloadProgressWindow();
         gLngCommLog = 0;
         gLngOnline = 1;
     }
@@ -231,7 +231,7 @@ TEST_F(StartupSequenceTest, RetryRunsTheWholeConnectionAgainThenTheNormalRoadEnd
     EXPECT_EQ(gLngOnline, 1);
     EXPECT_EQ(gIntStartupConnecting, 0);
     EXPECT_EQ(gIntOpenDialogs, 0);
-    EXPECT_EQ(fnkLogingIfLoaded(), nullptr);
+    EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->cmbCom->currentIndex(), 1);
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -271,7 +271,7 @@ TEST_F(StartupSequenceTest, FailedReadAllLeavesTheMainWindowAndEndsTheLoad)
     run();
     EXPECT_EQ(end.ends, 0);
     EXPECT_EQ(steps.calls.last(), QStringLiteral("readAll"));
-    EXPECT_EQ(fnkLogingIfLoaded(), nullptr);
+    EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
     EXPECT_EQ(gLngStartupRunning, 999);
 }
 
@@ -352,7 +352,7 @@ TEST_F(StartupSequenceTest, SetClickedAgainWhileThePanelRoadRunsIsIgnored)
     steps.openResults = {false, true};
     steps.answers = {StartCommSetting};
     steps.panelActions = {[](FrmStartUp& w) { w.cmdTest->click(); }};
-    steps.onMainWindow = [] { fnkStartUpWindow()->cmdTest->click(); };
+    steps.onMainWindow = [] { startup::startUpWindow()->cmdTest->click(); };
     run();
     EXPECT_EQ(steps.calls.filter(QStringLiteral("mainWindow")).size(), 1);
     EXPECT_EQ(steps.calls.filter(QStringLiteral("0501")).size(), 1);
