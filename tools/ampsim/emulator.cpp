@@ -70,6 +70,9 @@ struct Emulator::Impl {
     // When the bytes of the request under way began to arrive: with pacing, the reply
     // waits until the whole request would have crossed the line at the set rate.
     std::chrono::steady_clock::time_point requestStartedAt{};
+    // With pacing: when the XMODEM bytes received so far would have crossed the line; the
+    // receiver answers a block only after its last byte would have arrived.
+    std::chrono::steady_clock::time_point inboundDoneAt{};
 
     int master = -1;
     int slaveKeep = -1;            // our own slave descriptor keeps the line up between users
@@ -285,12 +288,14 @@ void Emulator::Impl::onBytes(const uint8_t* data, size_t size)
         // means the program has given up the transfer and talks frames again.
         std::vector<uint8_t> out;
         bool xmodemTook = false;
+        bool paceInbound = false;
         {
             std::lock_guard lock(mutex);
             const int64_t now = steadyMs();
             if (receiver && !(data[i] == kStx && !receiver->midBlock())) {
                 out = receiver->feed(data + i, 1, now);
                 xmodemTook = true;
+                paceInbound = options.baud > 0;
             } else if (sender && data[i] != kStx) {
                 out = sender->feed(data + i, 1, now);
                 xmodemTook = true;
@@ -300,6 +305,12 @@ void Emulator::Impl::onBytes(const uint8_t* data, size_t size)
             }
         }
         if (xmodemTook) {
+            if (paceInbound) {
+                const auto perByte = std::chrono::nanoseconds(10'000'000'000LL / options.baud);
+                inboundDoneAt = std::max(inboundDoneAt, readAt) + perByte;
+                if (!out.empty())
+                    std::this_thread::sleep_until(inboundDoneAt);
+            }
             if (!out.empty())
                 writeAll(out.data(), out.size());
             finishTransfer();
