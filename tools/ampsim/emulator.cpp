@@ -91,7 +91,8 @@ struct Emulator::Impl {
     void finishTransfer();
     const FaultRule* matchFault(const std::string& command);
     void deliver(std::vector<uint8_t> bytes, const FaultRule* fault);
-    void writeAll(const uint8_t* data, size_t size);
+    // With pacing, the first byte goes on the line at `from` at the earliest.
+    void writeAll(const uint8_t* data, size_t size, std::chrono::steady_clock::time_point from = {});
     bool sleepInterruptible(int ms);
     void appendLogFile(const LoggedFrame& f);
 };
@@ -305,14 +306,14 @@ void Emulator::Impl::onBytes(const uint8_t* data, size_t size)
             }
         }
         if (xmodemTook) {
+            std::chrono::steady_clock::time_point answerFrom{};
             if (paceInbound) {
                 const auto perByte = std::chrono::nanoseconds(10'000'000'000LL / options.baud);
                 inboundDoneAt = std::max(inboundDoneAt, readAt) + perByte;
-                if (!out.empty())
-                    std::this_thread::sleep_until(inboundDoneAt);
+                answerFrom = inboundDoneAt;
             }
             if (!out.empty())
-                writeAll(out.data(), out.size());
+                writeAll(out.data(), out.size(), answerFrom);
             finishTransfer();
             ++i;
             continue;
@@ -470,12 +471,12 @@ void Emulator::Impl::deliver(std::vector<uint8_t> bytes, const FaultRule* fault)
     writeAll(bytes.data(), bytes.size());
 }
 
-void Emulator::Impl::writeAll(const uint8_t* data, size_t size)
+void Emulator::Impl::writeAll(const uint8_t* data, size_t size, std::chrono::steady_clock::time_point from)
 {
     if (options.baud > 0) {
         // Pace the bytes: 10 bits each on the line.
         const auto perByte = std::chrono::nanoseconds(10'000'000'000LL / options.baud);
-        auto due = std::chrono::steady_clock::now();
+        auto due = std::max(std::chrono::steady_clock::now(), from);
         for (size_t i = 0; i < size && !stopping; ++i) {
             due += perByte;
             std::this_thread::sleep_until(due);
