@@ -29,6 +29,11 @@ FrmWait::FrmWait(QWidget* owner) : ctl::Form(QStringLiteral("frmWait")), owner_(
     cmdCancel->onClick = [] { frmWait_cmdCancel_Click(); };
     describeControls(this);
 
+    // It has no close button; the transfer closes it, never the user.
+    onQueryUnload = [](int& cancel, int unloadMode) {
+        if (unloadMode == ctl::kVbFormControlMenu)
+            cancel = 1;
+    };
     registerTextRoutine(QStringLiteral("frmWait"), [this] { subCaptionsWait(); });
     onLoad = [this] {
         subLoadFormCaptions(QStringLiteral("frmWait"));

@@ -24,6 +24,7 @@ constexpr int kBeginAttempts = 3;
 constexpr int kCancelBytes = 10;
 constexpr int kVerifyPollMs = 100;
 constexpr int kVerifySettleMs = 2000;
+constexpr int kReadBackStepBudgetMs = 80;
 
 const QString kOk = QStringLiteral("0000");
 
@@ -120,6 +121,57 @@ void runVerification()
     gLngState = StIdle;
     u.setMainEnabled(true);
     u.setMousePointer(0);
+}
+
+
+// One look at the line during a read-back in state 2 or 4, and the answer to what came;
+// more tells whether bytes came that the same step may follow up.
+long readBackPoll(long state, upd::TransferUi& u, bool& more)
+{
+    more = false;
+    if (!gObjComm)
+        return StReadEnd;
+    const enmRxPoll poll = fnkReceivePoll(*gObjComm);
+    switch (poll) {
+    case RxPacket:
+        more = true;
+        if (state == StReadEot)
+            return state;
+        subStorePacket();
+        u.setProgressValue(gLngReadPos);
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        return state;
+    case RxDuplicate:
+        more = true;
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        return state;
+    case RxBadPacket:
+        more = true;
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
+        return state;
+    case RxPartial:
+        more = true;
+        return state;
+    case RxOutOfStep:
+        sendCancelSequence();
+        return StReadEnd;
+    case RxEot:
+        if (state == StReadData) {
+            // The first EOT is refused; the second one ends the transfer.
+            more = true;
+            fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
+            return StReadEot;
+        }
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        gReadBackComplete = gLngReadPos == upd::units::kImageSize && !gReadBackCancelled;
+        if (gReadBackComplete && !u.verifyTicked())
+            gReadBackComplete = fnkImageFile(gStrSaveFile, gBytReadBack, 1) == upd::units::kImageSize;
+        return StReadEnd;
+    case RxTimeout:
+        return StReadEnd;
+    default:
+        return state;
+    }
 }
 
 } // namespace
@@ -314,41 +366,18 @@ long fnkReadBackStep(long state)
             return fnkTransferBegin(enmOperationCode::OpReadBegin) == kOk ? StReadData : StReadEnd;
         case StReadData:
         case StReadEot: {
-            if (!gObjComm)
-                return StReadEnd;
-            const enmRxPoll poll = fnkReceivePoll(*gObjComm);
-            switch (poll) {
-            case RxPacket:
-                if (state == StReadEot)
-                    return state;
-                subStorePacket();
-                u.setProgressValue(gLngReadPos);
-                fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
-                return state;
-            case RxDuplicate:
-                fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
-                return state;
-            case RxBadPacket:
-                fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
-                return state;
-            case RxOutOfStep:
-                sendCancelSequence();
-                return StReadEnd;
-            case RxEot:
-                if (state == StReadData) {
-                    // The first EOT is refused; the second one ends the transfer.
-                    fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
-                    return StReadEot;
-                }
-                fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
-                gReadBackComplete = gLngReadPos == upd::units::kImageSize && !gReadBackCancelled;
-                if (gReadBackComplete && !u.verifyTicked())
-                    gReadBackComplete = fnkImageFile(gStrSaveFile, gBytReadBack, 1) == upd::units::kImageSize;
-                return StReadEnd;
-            case RxTimeout:
-                return StReadEnd;
-            default:
-                return state;
+            // A step answers everything that comes within its time budget, so the
+            // read-back runs near the line's speed although steps come every 100 ms.
+            const int64_t until = plat::tickMs() + kReadBackStepBudgetMs;
+            long next = state;
+            for (;;) {
+                bool more = false;
+                next = readBackPoll(next, u, more);
+                if (!more)
+                    return next;
+                const int64_t left = until - plat::tickMs();
+                if (left <= 0 || !gObjComm || !gObjComm->waitReadable(static_cast<int>(left)))
+                    return next;
             }
         }
         case StReadEnd:

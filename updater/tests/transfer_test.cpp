@@ -299,10 +299,7 @@ TEST_F(Transfer, CancelledReadBackReportsFailureAndWritesNothing)
     connect();
     ui_.saveAnswer = programPath(QStringLiteral("never.bin"));
     cmdPresent_Click();
-    for (int i = 0; i < 5; ++i) {
-        CommTimer_Timer();
-        QThread::msleep(2);
-    }
+    ASSERT_EQ(gLngState, StReadData);
     frmWait_cmdCancel_Click();
     runTicks();
     EXPECT_EQ(gLngState, StDone);

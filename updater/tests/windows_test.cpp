@@ -86,6 +86,18 @@ TEST_F(Windows, SilentUnitShowsThePortPanel)
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("An error is in a setup of a COM port.Please check.")});
 }
 
+TEST_F(Windows, UnitInTheWrongModeEndsTheStartUpWithItsReason)
+{
+    sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::Response, "2204"));
+    startEmulator();
+    writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
+    FrmStartUp startUp;
+    startUp.load();
+    EXPECT_EQ(ends_, 1);
+    EXPECT_FALSE(startUp.panelShown());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Please check mode of operation.")});
+}
+
 TEST_F(Windows, MissingTypeIniEndsAtTheMainWindowsLoad)
 {
     QFile::remove(programPath(QStringLiteral("TYPE.INI")));
