@@ -209,6 +209,39 @@ TEST_F(Transfer, RefusesUnidentifiedOrForeignImages)
     EXPECT_TRUE(sim_.commands().empty());
 }
 
+TEST_F(Transfer, FailedCommunicationCheckAsksFirst)
+{
+    sim_.addFault(ampsim::FaultRule("0101D4", ampsim::FaultKind::Response, "2204"));
+    connect();
+    loadAmplifierImage(1605);
+    const QString ask = QStringLiteral("I could not check that it communicate with a sensor normally. May I continue work ? "
+                                       "\r\n( I recommend you to choose \"cancellation\" and perform again)");
+    boxes_.answer(plat::MbCancel);
+    cmdUpgrade_Click();
+    EXPECT_EQ(boxTexts(), QStringList{ask});
+    EXPECT_TRUE(ui_.enabled);
+    EXPECT_EQ(ui_.pointer, 1);
+    EXPECT_EQ(operations(), std::vector<std::string>{"0101D40001000001"});
+
+    boxes_.clear();
+    boxes_.answer(plat::MbOk);
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(boxTexts(), (QStringList{ask, QStringLiteral("Succeed")}));
+    EXPECT_EQ(sim_.receivedImage(1), gBytImage);
+}
+
+TEST_F(Transfer, WriteProtectMarkMakesATestRun)
+{
+    connect();
+    loadAmplifierImage(1606);
+    ui_.writeProtect = true;
+    cmdUpgrade_Click();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("形式認識テストです　書込み処理はスキップします。")});
+    EXPECT_EQ(operations(), std::vector<std::string>{"0101D40001000001"});
+    EXPECT_TRUE(ui_.enabled);
+}
+
 TEST_F(Transfer, FailedSendEndsTheTransferAndFreesTheWindow)
 {
     ampsim::FaultRule cancel("", ampsim::FaultKind::XmodemCancel);
