@@ -319,7 +319,10 @@ void FrmMain::unloadProgress()
 
 void FrmMain::setProgressMessage(const QString& text)
 {
-    wait().lblMsg->setCaption(text);
+    // Loaded first, so that its load (which composes its own message) comes before.
+    FrmWait& w = wait();
+    w.load();
+    w.lblMsg->setCaption(text);
 }
 
 void FrmMain::setProgressValue(long value)

@@ -143,6 +143,12 @@ TEST_F(Windows, ProgressWindowNamesTheImage)
     EXPECT_EQ(main.waitWindow()->prbComm->value(), 128);
     main.unloadProgress();
     EXPECT_EQ(main.waitWindow(), nullptr);
+
+    // The verification's message stays when the read-back then shows the window.
+    main.setProgressMessage(QStringLiteral("Verification..."));
+    main.showProgress();
+    EXPECT_EQ(main.waitWindow()->lblMsg->caption(), QStringLiteral("Verification..."));
+    main.unloadProgress();
 }
 
 TEST_F(Windows, LanguageWindowTakesTheChoice)
