@@ -211,6 +211,10 @@ void FrmStartUp::formLoad()
         showPanel(true);
     } catch (const std::exception& error) {
         subUnexpectedError(error);
+        // Without the main window or the port panel nothing would be left to end the
+        // program with.
+        if (!endRequested() && !panelShown() && !(main_ && main_->visible()))
+            subEndProgram();
     }
 }
 
