@@ -188,6 +188,29 @@ TEST_F(Transfer, WritesTheImageAndShowsItsVersion)
     EXPECT_EQ(firmNumberOf(reply), 1601);
 }
 
+TEST_F(Transfer, WritesTheInterfaceUnit)
+{
+    connect();
+    subIdentifyUnit();
+    writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
+    ASSERT_EQ(loadImageFile(programPath(QStringLiteral("ifu.bin"))), ImageLoad::Loaded);
+    ui_.row = 1;
+    gIntTargetUnit = 0;
+    ui_.titles[1] = gStrIfuName;
+    ui_.titles[2] = gStrImageName;
+    ui_.versions[2] = gStrImageVersion;
+    sim_.clearLog();
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_EQ(sim_.receivedImage(0), gBytImage);
+    EXPECT_EQ(operations(), (std::vector<std::string>{"0101D40001000001", "300550000000", "300551000C00",
+                                                      "300554000000", "300553000000"}));
+    EXPECT_EQ(ui_.versions[1], QStringLiteral("1.064"));
+    subIdentifyUnit();
+    EXPECT_EQ(gStrIfuVersion, QStringLiteral("1.064"));
+}
+
 TEST_F(Transfer, RefusesUnidentifiedOrForeignImages)
 {
     connect();
