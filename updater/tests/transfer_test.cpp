@@ -300,6 +300,22 @@ TEST_F(Transfer, RefusedPrepareIsTriedThreeTimes)
                                                       "300550010000", "300554010000", "300553010000"}));
 }
 
+TEST_F(Transfer, ThirdRefusalWithCode1234AsksWhetherToGoOn)
+{
+    sim_.addFault(ampsim::FaultRule("300550", ampsim::FaultKind::Response, "1234"));
+    connect();
+    loadAmplifierImage(1607);
+    boxes_.answer(plat::MbCancel);
+    cmdUpgrade_Click();
+    EXPECT_EQ(boxTexts().value(0), QStringLiteral("Communication error.\r\nApplication is shut down by [cancel].\r\n"));
+    EXPECT_EQ(boxes_.shown().value(0).buttons, plat::MbButtons::OkCancel);
+    EXPECT_EQ(ends_, 1);
+    int prepares = 0;
+    for (const std::string& op : operations())
+        prepares += op == "300550010000";
+    EXPECT_EQ(prepares, 3);
+}
+
 TEST_F(Transfer, VerificationReadsBackAndReopensThePort)
 {
     connect();
