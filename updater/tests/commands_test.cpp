@@ -79,15 +79,8 @@ TEST_F(Commands, StatusCountDecidesTheStartUp)
         std::string error;
         ASSERT_TRUE(ampsim::parseConfigText(text.toStdString(), config, error)) << error;
         ampsim::Emulator sim(config);
-        plat::testsupport::ScopedEnv com("QEL_COM1", QByteArray::fromStdString(sim.start()));
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
-        boxes_.clear();
-        ends_ = 0;
-        resetMessages();
-        subIdentifyUnit();
-        EXPECT_EQ(ends_, 1);
+        EXPECT_TRUE(identifyOn(sim.start()));
         EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.shown)});
-        subClosePort();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "link/serial_link.h"
 #include "platform/codec.h"
 #include "updater/commands.h"
+#include "updater/identification.h"
 #include "updater/messages.h"
 #include "updater/setting_read.h"
 #include "updater/transfer.h"
@@ -84,6 +85,19 @@ QStringList UpdaterTest::boxTexts() const
     for (const auto& r : boxes_.shown())
         texts << r.text;
     return texts;
+}
+
+bool UpdaterTest::identifyOn(const std::string& slavePath)
+{
+    subClosePort();
+    plat::testsupport::ScopedEnv com("QEL_COM1", QByteArray::fromStdString(slavePath));
+    EXPECT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    boxes_.clear();
+    ends_ = 0;
+    resetMessages();
+    subIdentifyUnit();
+    subClosePort();
+    return ends_ > 0;
 }
 
 } // namespace upd::testing

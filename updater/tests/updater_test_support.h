@@ -28,6 +28,11 @@ protected:
     // Texts of the boxes shown so far.
     QStringList boxTexts() const;
 
+    // Identification against a fresh emulator line: the port opened on it (and closed
+    // again), boxes and ends recorded from a clean start. Returns whether the program
+    // would have ended.
+    bool identifyOn(const std::string& slavePath);
+
     QTemporaryDir dir_;
     std::unique_ptr<plat::testsupport::ScopedEnv> programDir_;
     plat::ScriptedMessageBoxes boxes_;
