@@ -15,6 +15,7 @@
 #include "updater/window_support.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -54,6 +55,19 @@ QPixmap startUpLogo()
     p.setPen(QColor(0xd8, 0xe4, 0xf4));
     p.drawText(QRect(94, 36, 220, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Firmware update"));
     return logo;
+}
+
+QIcon programIcon()
+{
+    QPixmap icon(32, 32);
+    icon.fill(QColor(0x10, 0x2a, 0x5c));
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 160, 40), 3));
+    p.drawLine(4, 24, 13, 10);
+    p.drawLine(13, 10, 18, 17);
+    p.drawLine(18, 17, 28, 6);
+    return QIcon(icon);
 }
 
 FrmStartUp::FrmStartUp() : ctl::Form(QStringLiteral("frmStartUp"))

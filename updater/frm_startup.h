@@ -9,6 +9,8 @@
 #include "platform/controls/line_shape.h"
 #include "platform/controls/picture_box.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <memory>
 
 namespace plat { class SingleInstanceLock; }
@@ -51,7 +53,8 @@ private:
     bool retrying_ = false;
 };
 
-// The logo strip of the start-up window (321 x 57 pixels).
+// The logo strip of the start-up window (321 x 57 pixels) and the windows' icon.
 QPixmap startUpLogo();
+QIcon programIcon();
 
 } // namespace upd

@@ -17,10 +17,10 @@ FrmWait::FrmWait(QWidget* owner) : ctl::Form(QStringLiteral("frmWait")), owner_(
     setControlBox(false);
     setClientSize(this, 5220, 1755);
     lblMsg = new ctl::Label(QStringLiteral("lblMsg"), QString(), this);
-    ctl::setGeometryTwips(lblMsg, 240, 240, 4740, 495);
+    ctl::setGeometryTwips(lblMsg, 240, 180, 4740, 600);
     lblMsg->setWordWrap(true);
     prbComm = new ctl::ProgressBar(QStringLiteral("prbComm"), this);
-    ctl::setGeometryTwips(prbComm, 240, 840, 4740, 375);
+    ctl::setGeometryTwips(prbComm, 240, 900, 4740, 375);
     prbComm->setMin(0);
     prbComm->setMax(units::kImageSize);
     cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);

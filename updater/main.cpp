@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sondrel"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(upd::programIcon());
     ctl::QtMessageBoxService boxes;
     plat::setMessageBoxService(&boxes);
     upd::installLinkHooks();
