@@ -201,6 +201,7 @@ bool lastReadBackComplete()
 
 void resetTransfer()
 {
+    gIntCmdRetry = 0;
     gReadBackComplete = false;
     gReadBackCancelled = false;
     readBackReceiver().restart(plat::tickMs());

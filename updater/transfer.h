@@ -64,7 +64,8 @@ bool transferRunning();
 // Whether the last read-back got the whole image (and, saving to a file, wrote it).
 bool lastReadBackComplete();
 
-// Puts the machine back to its start (test fixtures).
+// Puts the machine back to its start, the begin commands' attempt counter included
+// (test fixtures).
 void resetTransfer();
 
 } // namespace upd
