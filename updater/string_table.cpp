@@ -18,7 +18,6 @@ struct Entry {
 
 // Texts as the program shows them; "\r\n" is a line break.
 const Entry kEntries[] = {
-    {1, "Sondrel", "Sondrel"},
     {101, "ＭＳ Ｐゴシック", "Arial"},
     {103, "Binファイル (*.bin)|*.bin||", "Bin File (*.bin)|*.bin||"},
     {1001, "Sondrel", "Sondrel"},
