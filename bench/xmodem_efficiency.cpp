@@ -79,7 +79,9 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const long result = upd::xmodemSend(port, image);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const int64_t bytes = port.sent + port.received;
+    const int64_t sent = port.sent;
+    const int64_t received = port.received;
+    const int64_t bytes = sent + received;
     fnkOperationCommand(enmOperationCode::OpTransferEnd, upd::units::kUnitAmplifier);
     fnkOperationCommand(enmOperationCode::OpUpdateFinish, upd::units::kUnitAmplifier);
     subClosePort();
@@ -92,7 +94,7 @@ int main(int argc, char** argv)
     const double wire = static_cast<double>(bytes) * 10.0 / baud;
     std::printf("baud: %d\n", baud);
     std::printf("bytes on the line: %lld (sent %lld, received %lld)\n", static_cast<long long>(bytes),
-                static_cast<long long>(port.sent), static_cast<long long>(port.received));
+                static_cast<long long>(sent), static_cast<long long>(received));
     std::printf("wire time: %.3f s\n", wire);
     std::printf("wall time: %.3f s\n", wall);
     std::printf("xmodem-efficiency: %.4f\n", wall / wire);
