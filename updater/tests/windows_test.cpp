@@ -1,6 +1,7 @@
 // The windows offscreen: the start-up against the emulator in both languages, the port
 // panel, the main window's rows, target choice and close refusal, the language window.
 #include "link/serial_link.h"
+#include "platform/controls/file_dialogs.h"
 #include "platform/testsupport/scoped_env.h"
 #include "tools/ampsim/ampsim.h"
 #include "updater/frm_language.h"
@@ -126,6 +127,40 @@ TEST_F(Windows, TargetChoiceGreysTheOtherRowAndCloseWaitsForTheTransfer)
     gLngState = StWriteDone;
     main.cmdEnd->click();
     EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(Windows, LoadButtonNamesTheImageAndEnablesUpgrade)
+{
+    gLngLangIndex = 1;
+    ctl::ScriptedFileDialogs dialogs;
+    ctl::setFileDialogService(&dialogs);
+    FrmMain main;
+    main.load();
+    writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
+    auto shortImage = makeImage(1500, "KSMV6");
+    shortImage.pop_back();
+    writeImage(QStringLiteral("short.bin"), shortImage);
+
+    dialogs.answerFile(programPath(QStringLiteral("ifu.bin")));
+    main.cmdLoading->click();
+    EXPECT_EQ(main.lblTitle(2)->caption(), QStringLiteral("KS-CU"));
+    EXPECT_EQ(main.lblVersion(2)->caption(), QStringLiteral("1.064"));
+    EXPECT_TRUE(main.cmdUpgrade->isEnabled());
+    EXPECT_TRUE(main.isEnabled());
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests()[0].initDir, dir_.path());
+    EXPECT_EQ(dialogs.requests()[0].filter, QStringLiteral("Bin File (*.bin)|*.bin||"));
+
+    // A file of the wrong size, then a cancel: the image and its row stay.
+    dialogs.answerFile(programPath(QStringLiteral("short.bin")));
+    main.cmdLoading->click();
+    dialogs.answerCancel();
+    main.cmdLoading->click();
+    EXPECT_EQ(main.lblTitle(2)->caption(), QStringLiteral("KS-CU"));
+    EXPECT_TRUE(main.cmdUpgrade->isEnabled());
+    EXPECT_EQ(gStrLoadFile, programPath(QStringLiteral("short.bin")));
+    EXPECT_TRUE(boxes_.shown().empty());
+    ctl::setFileDialogService(nullptr);
 }
 
 TEST_F(Windows, ProgressWindowNamesTheImage)
