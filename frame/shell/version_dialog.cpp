@@ -17,17 +17,6 @@
 
 namespace {
 
-std::function<std::vector<QString>()>& baseVersionsSource()
-{
-    static std::function<std::vector<QString>()> source;
-    return source;
-}
-
-std::vector<QString> baseVersions()
-{
-    return baseVersionsSource() ? baseVersionsSource()() : std::vector<QString>{};
-}
-
 QString withDecimal(QString text, const QString& decimalChar)
 {
     return text.replace(QLatin1Char('.'), decimalChar.isEmpty() ? QStringLiteral(".") : decimalChar);
@@ -103,7 +92,7 @@ void FrmVersion::fill()
 {
     const int oldHeight = lblVersion(0)->height();
     if (gLngOnline != 0) {
-        lblVersion(0)->setText(shell::ampVersionLines(gAryAmpVersion, baseVersions(), gStrDecimal));
+        lblVersion(0)->setText(shell::ampVersionLines(gAryAmpVersion, gAryAmpBaseVersion, gStrDecimal));
         lblVersion(1)->setText(shell::unitVersionText(gStrUnitVersion, gStrDecimal));
         lblVersion(2)->setText(shell::programVersionText(shell::programVersion(), true, gStrDecimal));
     } else {
@@ -133,9 +122,4 @@ void shell::showVersionDialog()
     dialog.load();
     dialog.fill();
     dialog.showModal();
-}
-
-void shell::setBaseVersionsSource(std::function<std::vector<QString>()> source)
-{
-    baseVersionsSource() = std::move(source);
 }

@@ -5,7 +5,6 @@
 #include "platform/controls/form.h"
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 namespace ctl {

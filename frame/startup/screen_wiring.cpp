@@ -2,8 +2,6 @@
 
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/standins/standin_windows.h"
-#include "frame/shell/version_dialog.h"
-#include "frame/startup/detection.h"
 #include "monitoring/graph_mode_screen.h"
 
 void startup::registerScreens()
@@ -13,6 +11,4 @@ void startup::registerScreens()
     // Stand-ins first: a screen folder's own factory replaces the stand-in of its window.
     shell::registerStandinWindows(registry);
     mon::registerScreens(registry);
-
-    shell::setBaseVersionsSource([] { return gAryAmpBaseVersion; });
 }

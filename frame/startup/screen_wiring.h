@@ -1,7 +1,7 @@
 #pragma once
 // The composition root's wiring of the screens: every screen folder registers its mode
 // screens, parts and window factories here, after the stand-ins of the windows not yet
-// built; the shell's dialogs get what they show from the floors that hold it.
+// built.
 namespace startup {
 
 // Registers everything anew (earlier registrations are forgotten).

@@ -7,6 +7,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/startup/tests/detection_test_support.h"
 #include "frame/config/view_file_globals.h"
+#include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/read_all.h"
 #include "platform/controls/form.h"
@@ -29,24 +30,30 @@ class OnlineStartTest : public DetectionFixture, public ::testing::WithParamInte
 
 TEST_P(OnlineStartTest, OnlineStartOfEveryTypeOnBothChannels)
 {
-    const auto [type, channel] = GetParam();
-    startEmulator(unitOf({type, type}));
-    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
-    gIntStartupConnecting = 0;
-    subCheckFirmware();
-    gIntCurCh = static_cast<int16_t>(channel);
-    EXPECT_TRUE(fnkReadAllSettings());
-    EXPECT_EQ(tokensOf(sim->commands(), channel),
-              expectedDetectionAndCheck(2, channel) + expectedReadAll(type, channel));
-    ASSERT_EQ(gAryAmpType.size(), 3u);
-    EXPECT_EQ(gAryAmpType[1], type);
-    EXPECT_EQ(gAryAmpType[2], type);
-    EXPECT_EQ(gAryAmpVersion[channel], QStringLiteral("1.500"));
-    EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("0.000"));
-    EXPECT_EQ(gAryFirmFileName[1], fnkFirmFileOfType(type));
-    EXPECT_EQ(gAryAmpSubType[1], 0);
-    EXPECT_EQ(end.ends, 0);
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    for (int type = 0; type <= 6; ++type) {
+        for (int channel : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " channel " << channel);
+            startEmulator(unitOf({type, type}));
+            EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+            gIntStartupConnecting = 0;
+            subCheckFirmware();
+            gIntCurCh = static_cast<int16_t>(channel);
+            EXPECT_TRUE(fnkReadAllSettings());
+            EXPECT_EQ(tokensOf(sim->commands(), channel),
+                      expectedDetectionAndCheck(2, channel) + expectedReadAll(type, channel));
+            ASSERT_EQ(gAryAmpType.size(), 3u);
+            EXPECT_EQ(gAryAmpType[1], type);
+            EXPECT_EQ(gAryAmpType[2], type);
+            EXPECT_EQ(gAryAmpVersion[channel], QStringLiteral("1.500"));
+            EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("0.000"));
+            EXPECT_EQ(gAryFirmFileName[1], lnk::firmImageOfType(type));
+            EXPECT_EQ(gAryAmpSubType[1], 0);
+            EXPECT_EQ(end.ends, 0);
+            EXPECT_TRUE(boxes.shown().isEmpty());
+            TearDown();
+            SetUp();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TypesAndChannels, OnlineStartTest,
