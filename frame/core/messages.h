@@ -1,6 +1,12 @@
 #pragma once
 // Message boxes, texts of the language library and of the program's own string table,
 // the error reporter and the ends of the program.
+// The texts by id and the ends of the program are declared beside their own sources
+// and come along with this header, which nearly every caller of a message needs.
+#include "frame/core/language_library.h"
+#include "frame/core/own_strings.h"
+#include "frame/core/program_end.h"
+
 #include <QString>
 #include <QVariant>
 #include <exception>
@@ -19,11 +25,6 @@ enum MsgStyle : long {
 };
 // Answers.
 enum MsgAnswer : long { vbOK = 1, vbCancel = 2, vbRetry = 4, vbYes = 6, vbNo = 7 };
-
-// Text of the language library by id; "" when missing.
-QString fncFenwickLoadResString(long id);
-// Own string table text (id + gIntResOffset); "@ERROR@" when missing.
-QString fnkLoadAppString(int id);
 
 // Composes and shows a message by id (0 = insert1 is the text). Returns the answer, 0
 // when no box was shown.
@@ -51,12 +52,6 @@ void guarded(Body&& body)
 }
 } // namespace core
 
-// Orderly end of the program (language library freed, then the end). Returns to its
-// caller, which must return at once; the program ends when control is back in the
-// event loop.
-void subAppEnd();
-void subFreeResourceEnd();
-
 // The byte-limited head of a text (CP932 bytes, up to its first NUL): plat::ansiCut.
 QString fnkAnsiCut(const QString& text, long byteLimit);
 
@@ -64,10 +59,6 @@ QString fnkAnsiCut(const QString& text, long byteLimit);
 QString fnkRangeText(const QVariant& minimum, const QVariant& maximum, const QString& unit);
 // The elements as texts (numbers in the runtime's general form), joined by delimiter.
 QString fnkJoinVariantArray(const QVariantList& values, const QString& delimiter);
-
-// The end of the process without freeing the language library first (fatal paths of
-// the detection and the communication error box). Same exit path otherwise.
-void subEndProcessNow();
 
 // Globals read by the compositions and the progress step.
 extern QString gStrCheckContext;   // context line of the bank panel's value checks

@@ -6,6 +6,15 @@
 #include <QString>
 #include <functional>
 
+// Orderly end of the program (language library freed, then the end). Returns to its
+// caller, which must return at once; the program ends when control is back in the
+// event loop.
+void subAppEnd();
+void subFreeResourceEnd();
+// The end of the process without freeing the language library first (fatal paths of
+// the detection and the communication error box). Same exit path otherwise.
+void subEndProcessNow();
+
 // Registers a closer run once by the exit path (in registration order). Returns an id
 // for core::unregisterCloser.
 namespace core {
