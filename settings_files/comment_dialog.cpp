@@ -1,7 +1,8 @@
 #include "settings_files/comment_dialog.h"
 
-#include "frame/language_library.h"
-#include "frame/startup_globals.h"
+#include "frame/core/language_library.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
 #include "settings_files/file_writer.h"
 #include "settings_files/import_state.h"
 #include "settings_files/value_texts.h"
@@ -57,7 +58,7 @@ FrmComment::FrmComment()
     cmbOk->onClick = [this] { okClick(); };
     cmbCancel->onClick = [this] { unload(); };
     // Closing in any way counts as Cancel and lowers the open-dialog counter.
-    onQueryUnload = [](int&, int) { subOpenDialogLower(); };
+    onQueryUnload = [](int&, int) { core::lowerOpenDialogs(); };
 }
 
 void FrmComment::formLoad()
@@ -67,7 +68,7 @@ void FrmComment::formLoad()
     optComment.select(0);
     txtComment->setEnabled(false);
     gIntCommentChoice = CommentCancelled;
-    subOpenDialogRaise();
+    core::raiseOpenDialogs();
 }
 
 void FrmComment::okClick()

@@ -1,7 +1,10 @@
 #include "settings_files/compare_window.h"
 
-#include "frame/messages.h"
-#include "frame/startup_globals.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "settings_files/load_settings.h"
 #include "settings_files/settings_files_hooks.h"
@@ -49,7 +52,7 @@ FrmSetteiImp::FrmSetteiImp(int t)
     setKeyPreview(true);
     build();
     onLoad = [this] { formLoad(); };
-    onQueryUnload = [](int&, int) { subOpenDialogLower(); };
+    onQueryUnload = [](int&, int) { core::lowerOpenDialogs(); };
     cmdOk->onClick = [this] { okClick(); };
     cmdModoru->onClick = [this] { backClick(); };
 }
@@ -183,7 +186,7 @@ void FrmSetteiImp::formLoad()
     lblStatus->setCaption(QString());
     chkUpdate->hide();
     pgsBar->hide();
-    subOpenDialogRaise();
+    core::raiseOpenDialogs();
 }
 
 void FrmSetteiImp::backClick()

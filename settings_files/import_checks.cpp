@@ -1,6 +1,8 @@
 #include "settings_files/import_checks.h"
 
-#include "frame/messages.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
 #include "settings_files/settings_files_hooks.h"
 #include "platform/vb_number.h"
 #include "settings_files/file_layout.h"

@@ -1,7 +1,10 @@
 #include "settings_files/load_settings.h"
 
-#include "frame/messages.h"
-#include "frame/startup_globals.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"

@@ -1,6 +1,8 @@
 #include "settings_files/offline_apply.h"
 
-#include "frame/messages.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
 #include "link/defaults.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/import_state.h"

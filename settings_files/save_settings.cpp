@@ -1,7 +1,9 @@
 #include "settings_files/save_settings.h"
 
-#include "frame/messages.h"
-#include "frame/setting_ini.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "frame/config/setting_ini.h"
 #include "link/command_builders.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"

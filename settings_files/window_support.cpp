@@ -1,6 +1,6 @@
 #include "settings_files/window_support.h"
 
-#include "frame/language_library.h"
+#include "frame/core/language_library.h"
 
 #include <QFont>
 #include <QWidget>

@@ -2,7 +2,8 @@
 // Shared set-up of the settings-file tests: the link offline on one channel of a type,
 // language texts as "#<id>", recorded message boxes and error reports, and every global
 // of the settings files at its start.
-#include "frame/startup_globals.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"

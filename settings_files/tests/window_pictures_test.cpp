@@ -1,7 +1,7 @@
 // Pictures of the settings-file windows in both languages, for looking at their layout:
 // written only when QEL_SHOT_DIR names a folder (the test then checks nothing else).
 #include "link/defaults.h"
-#include "frame/language_library.h"
+#include "frame/core/language_library.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
 #include "settings_files/list_window.h"

@@ -1,6 +1,7 @@
 // The settings-file windows offscreen: the comment dialog, Save and Load through their
 // dialogs, the comparison window's OK and Back, and the Setting List window.
-#include "frame/startup_globals.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
 #include "link/defaults.h"
 #include "platform/controls/file_dialogs.h"
 #include "settings_files/comment_dialog.h"
