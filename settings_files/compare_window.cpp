@@ -4,6 +4,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
 #include "frame/core/interface_state.h"
+#include "platform/controls/control_util.h"
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "settings_files/load_settings.h"
@@ -14,6 +15,7 @@
 #include "settings_files/window_texts.h"
 
 #include <QFileInfo>
+#include <QVariant>
 #include <algorithm>
 #include <memory>
 
@@ -132,8 +134,11 @@ void FrmSetteiImp::build()
             const ctl::Label* b = lblDisp1(box);
             label->setGeometry(b->x() + 3, b->y() + 1, kBoxWidth - 6, std::max(kRowPitch, b->height() - 2));
         }
-        lblItem(0)->setObjectName(QStringLiteral("Label8"));
-        lblField(0)->setObjectName(QStringLiteral("Label9"));
+        // The header cells of type 0 are the design's single labels Label8 and Label9.
+        for (auto [label, name] : {std::pair{lblItem(0), "Label8"}, std::pair{lblField(0), "Label9"}}) {
+            label->setProperty("Index", QVariant());
+            ctl::setControlName(label, QLatin1String(name));
+        }
     }
     const int fileIndex = type_ == 6 ? 11 : 8;
     lblFileNm = type_ == 0 ? new ctl::Label(QStringLiteral("lblFileNm"), QString(), this)
