@@ -1,0 +1,25 @@
+#pragma once
+// The vertical scale of the graph windows: the ladder of steps, the top and bottom of a
+// window from its centre and step, and the texts of the scale labels. The windows and
+// the logging run's trend share them.
+#include <QString>
+
+// Ladder entries 0..24: 50000 .. 0.0005 per step; ten steps make one division.
+constexpr int kScaleYIndexMax = 24;
+
+// Step and digit factor of ladder index; false (outputs unchanged) outside 0..24.
+bool fnkScaleYStepOf(int index, double& step, double& digitFactor);
+// The same for the active graph window's index.
+void fnkScaleYStep(double& step, double& digitFactor);
+// Top = centre + 20 steps, bottom = centre - 20 steps of the active window; returns
+// the step.
+double subCalcScaleYTopBot();
+// Language text naming one division of an index (held within 0..24).
+long fnkScaleYTextId(int index);
+// The step of one division as a text ("50000" .. "0.0005"), held within 0..24.
+QString fnkScaleYDivisionText(int index);
+// Decimal code of centre values at an index: 3 for 15..17, 2 for 18..20, 1 for 21..23,
+// 0 for 24, else 4.
+long fnkScaleYPointCode(int index);
+// A label value: fixed-point with four decimals, then its shortest text.
+QString fnkScaleLabelText(double value);

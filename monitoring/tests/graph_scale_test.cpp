@@ -1,0 +1,42 @@
+// The vertical scale's ladder, edges and label texts.
+#include "frame/main_window_globals.h"
+#include "frame/view_file_globals.h"
+#include "monitoring/graph_scale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GraphScale, TopAndBottomAreTwentyStepsAroundTheCentre)
+{
+    gIntActiveGrp = 1;
+    gAryScaleY[1] = 12;   // step 5
+    gAryOffSet[1] = 50;
+    EXPECT_DOUBLE_EQ(subCalcScaleYTopBot(), 5);
+    EXPECT_DOUBLE_EQ(gAryScaleYTop[1], 150);
+    EXPECT_DOUBLE_EQ(gAryScaleYBot[1], -50);
+    gAryScaleY[1] = -1;   // unset: the outputs keep what the caller gave
+    double step = 7, factor = 3;
+    fnkScaleYStep(step, factor);
+    EXPECT_DOUBLE_EQ(step, 7);
+    gIntActiveGrp = 0;
+    gAryScaleY[1] = 0;
+    gAryOffSet[1] = 0;
+}
+
+TEST(GraphScale, TextsOfTheLadder)
+{
+    EXPECT_EQ(fnkScaleYTextId(22), 841);
+    EXPECT_EQ(fnkScaleYTextId(23), 844);
+    EXPECT_EQ(fnkScaleYTextId(30), 845);
+    EXPECT_EQ(fnkScaleYTextId(-1), 819);
+    EXPECT_EQ(fnkScaleYDivisionText(24), QStringLiteral("0.0005"));
+    EXPECT_EQ(fnkScaleYPointCode(17), 3);
+    EXPECT_EQ(fnkScaleYPointCode(24), 0);
+    EXPECT_EQ(fnkScaleYPointCode(14), 4);
+    EXPECT_EQ(fnkScaleLabelText(-50), QStringLiteral("-50"));
+    EXPECT_EQ(fnkScaleLabelText(0.12345), QStringLiteral("0.1235"));
+    EXPECT_EQ(fnkScaleLabelText(1.5), QStringLiteral("1.5"));
+}
+
+} // namespace
