@@ -1,7 +1,9 @@
 #include "monitoring/graph_scale.h"
 
+#include "frame/common_helpers.h"
 #include "frame/main_window_globals.h"
 #include "frame/view_file_globals.h"
+#include "link/param_image.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
@@ -61,6 +63,41 @@ double subCalcScaleYTopBot()
     gAryScaleYTop[w] = gAryOffSet[w] + 20 * step;
     gAryScaleYBot[w] = gAryOffSet[w] - 20 * step;
     return step;
+}
+
+void subDefaultScaleYIndex()
+{
+    struct Window {
+        int first, last, digit;
+    };
+    static const Window kWindows[5] = {{15, 22, 3}, {12, 19, 2}, {9, 18, 2}, {7, 13, 2}, {0, 11, 1}};
+    const long code = gTypParamImage.lngPoint;
+    if (code < 0 || code > 4)
+        return;
+    const Window& win = kWindows[code];
+    const size_t w = activeWindow();
+    if (gAryScaleY[w] >= win.first && gAryScaleY[w] <= win.last)
+        return;
+    const double high = gTypParamImage.dblRangeMax;
+    const double low = gTypParamImage.dblRangeMin;
+    gAryOffSet[w] = (high + low) / 2;
+    const double q = fnkRoundDecimalNumber((high - low) / 4, 1, win.digit);
+    const double wanted = q / 10;
+    int index = 0;
+    for (int i = kScaleYIndexMax; i >= 0; --i) {
+        if (kLadder[static_cast<size_t>(i)].step >= wanted * (1 - 1e-9)) {
+            index = i;
+            break;
+        }
+    }
+    gAryScaleY[w] = std::clamp(index, win.first, win.last);
+}
+
+void subSetDefaultScaleY()
+{
+    gAryScaleY[activeWindow()] = -1;
+    subDefaultScaleYIndex();
+    subCalcScaleYTopBot();
 }
 
 long fnkScaleYTextId(int index)

@@ -14,6 +14,13 @@ void fnkScaleYStep(double& step, double& digitFactor);
 // Top = centre + 20 steps, bottom = centre - 20 steps of the active window; returns
 // the step.
 double subCalcScaleYTopBot();
+// The default scale of the active window from the current channel's decimal code and
+// display range: unless its index already lies in the code's window of indexes, the
+// centre becomes the middle of the range and the index the smallest step that lets 40
+// steps cover the range (held within the window).
+void subDefaultScaleYIndex();
+// Unsets the active window's index, chooses the default and recomputes top and bottom.
+void subSetDefaultScaleY();
 // Language text naming one division of an index (held within 0..24).
 long fnkScaleYTextId(int index);
 // The step of one division as a text ("50000" .. "0.0005"), held within 0..24.

@@ -76,7 +76,7 @@ FrmLog::FrmLog(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmLog"
 void FrmLog::build()
 {
     fraDetail = new ctl::Frame(QStringLiteral("fraDetail"), QStringLiteral("Logging Settings"), this);
-    fraDetail->setGeometry(8, 4, 452, 196);
+    fraDetail->setGeometry(8, 4, 452, 176);
     Label2 = label("Label2", "Sampling Interval", fraDetail, 12, 24, 134);
     cmbBufferDiff = combo("cmbBufferDiff", fraDetail, 150, 20, 100);
     cmdSelectOut = new ctl::CommandButton(QStringLiteral("cmdSelectOut"), QStringLiteral("Select OutNo"), fraDetail);
@@ -94,16 +94,16 @@ void FrmLog::build()
     optSelTimeMode.add(0, QStringLiteral("Elapsed Time"), fraSelTimeMode)->setGeometry(12, 22, 200, 22);
     optSelTimeMode.add(1, QStringLiteral("Time of Day"), fraSelTimeMode)->setGeometry(12, 48, 200, 22);
     chkAutoSave = new ctl::CheckBox(QStringLiteral("chkAutoSave"), QStringLiteral("Daily File Output"), fraDetail);
-    chkAutoSave->setGeometry(12, 148, 300, 20);
+    chkAutoSave->setGeometry(12, 146, 300, 20);
     chkWind = new ctl::CheckBox(QStringLiteral("chkWind"), QStringLiteral("Wind"), fraDetail);
-    chkWind->setGeometry(12, 170, 120, 20);
+    chkWind->setGeometry(260, 146, 80, 20);
     chkWind->setVisible(false);
     chkWindACU = new ctl::CheckBox(QStringLiteral("chkWindACU"), QStringLiteral("ACU"), fraDetail);
-    chkWindACU->setGeometry(140, 170, 120, 20);
+    chkWindACU->setGeometry(350, 146, 80, 20);
     chkWindACU->setVisible(false);
 
     fraLimit = new ctl::Frame(QStringLiteral("fraLimit"), QStringLiteral("End Conditions"), this);
-    fraLimit->setGeometry(8, 204, 452, 80);
+    fraLimit->setGeometry(8, 184, 452, 78);
     optLimit.add(0, QStringLiteral("Time Designation : None"), fraLimit)->setGeometry(12, 22, 300, 22);
     optLimit.add(1, QStringLiteral("Time Designation"), fraLimit)->setGeometry(12, 48, 160, 22);
     auto* limitLabel = lblLimit.add(1, new ctl::Label(QStringLiteral("lblLimit"), QStringLiteral("99 h 99 m 99 s"), fraLimit));
@@ -112,7 +112,7 @@ void FrmLog::build()
     input->setGeometry(340, 44, 100, 28);
 
     fraLogDisp = new ctl::Frame(QStringLiteral("fraLogDisp"), QStringLiteral("Graph Display"), this);
-    fraLogDisp->setGeometry(8, 288, 452, 176);
+    fraLogDisp->setGeometry(8, 266, 452, 176);
     lblGrpCH = label("lblGrpCH", "Graph Disp", fraLogDisp, 12, 24, 134);
     cmbGrpCH = combo("cmbGrpCH", fraLogDisp, 150, 20, 100);
     lblParticleType = label("lblParticleType", "Value", fraLogDisp, 262, 24, 74);
@@ -136,9 +136,9 @@ void FrmLog::build()
     lblScaleXDiv = label("lblScaleXDiv", "/ div", fraLogDisp, 256, 148, 60);
 
     cmdRun = new ctl::CommandButton(QStringLiteral("cmdRun"), QStringLiteral("Start"), this);
-    cmdRun->setGeometry(250, 470, 100, 28);
+    cmdRun->setGeometry(250, 446, 100, 28);
     cmdSave = new ctl::CommandButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), this);
-    cmdSave->setGeometry(360, 470, 100, 28);
+    cmdSave->setGeometry(360, 446, 100, 28);
     cmdSave->setEnabled(false);
     cdlLog.flags = ctl::kCdlOverwritePrompt;
     cdlLog.cancelError = true;
@@ -164,6 +164,10 @@ void FrmLog::bindEvents()
             cmbGrpCH_AddItem();
             cmbScaleX_AddItem();
             subDispSetting();
+            // Until the graph windows have chosen their scale, the trend takes the default.
+            const int index = gAryScaleY[activeWindow()];
+            if (index < 0 || index > kScaleYIndexMax)
+                subSetDefaultScaleY();
             showScaleY();
             pblnFrmLog = true;
         } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 // The vertical scale's ladder, edges and label texts.
 #include "frame/main_window_globals.h"
 #include "frame/view_file_globals.h"
+#include "link/param_image.h"
 #include "monitoring/graph_scale.h"
 
 #include <gtest/gtest.h>
@@ -38,5 +39,33 @@ TEST(GraphScale, TextsOfTheLadder)
     EXPECT_EQ(fnkScaleLabelText(0.12345), QStringLiteral("0.1235"));
     EXPECT_EQ(fnkScaleLabelText(1.5), QStringLiteral("1.5"));
 }
+
+struct DefaultCase {
+    long code;
+    double low, high;
+    int index;
+    double centre;
+};
+
+class DefaultScale : public ::testing::TestWithParam<DefaultCase> {};
+
+TEST_P(DefaultScale, CoversTheDisplayRange)
+{
+    const DefaultCase& c = GetParam();
+    gIntActiveGrp = 0;
+    gTypParamImage.lngPoint = c.code;
+    gTypParamImage.dblRangeMin = c.low;
+    gTypParamImage.dblRangeMax = c.high;
+    subSetDefaultScaleY();
+    EXPECT_EQ(gAryScaleY[0], c.index);
+    EXPECT_DOUBLE_EQ(gAryOffSet[0], c.centre);
+    gTypParamImage = typParamImage{};
+    gAryScaleY[0] = 0;
+    gAryOffSet[0] = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, DefaultScale,
+                         ::testing::Values(DefaultCase{1, 0, 100, 12, 50}, DefaultCase{4, 0, 1000000, 0, 500000},
+                                           DefaultCase{4, 0, 800000, 1, 400000}, DefaultCase{0, 0, 0.05, 22, 0.025}));
 
 } // namespace
