@@ -33,12 +33,12 @@ int held(int index)
     return std::clamp(index, 0, kScaleYIndexMax);
 }
 
-size_t activeWindow()
+} // namespace
+
+size_t activeGraphWindow()
 {
     return static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpArrayCount - 1));
 }
-
-} // namespace
 
 bool fnkScaleYStepOf(int index, double& step, double& digitFactor)
 {
@@ -51,7 +51,7 @@ bool fnkScaleYStepOf(int index, double& step, double& digitFactor)
 
 void fnkScaleYStep(double& step, double& digitFactor)
 {
-    fnkScaleYStepOf(gAryScaleY[activeWindow()], step, digitFactor);
+    fnkScaleYStepOf(gAryScaleY[activeGraphWindow()], step, digitFactor);
 }
 
 double subCalcScaleYTopBot()
@@ -59,7 +59,7 @@ double subCalcScaleYTopBot()
     double step = 0;
     double factor = 1;
     fnkScaleYStep(step, factor);
-    const size_t w = activeWindow();
+    const size_t w = activeGraphWindow();
     gAryScaleYTop[w] = gAryOffSet[w] + 20 * step;
     gAryScaleYBot[w] = gAryOffSet[w] - 20 * step;
     return step;
@@ -75,7 +75,7 @@ void subDefaultScaleYIndex()
     if (code < 0 || code > 4)
         return;
     const Window& win = kWindows[code];
-    const size_t w = activeWindow();
+    const size_t w = activeGraphWindow();
     if (gAryScaleY[w] >= win.first && gAryScaleY[w] <= win.last)
         return;
     const double high = gTypParamImage.dblRangeMax;
@@ -95,7 +95,7 @@ void subDefaultScaleYIndex()
 
 void subSetDefaultScaleY()
 {
-    gAryScaleY[activeWindow()] = -1;
+    gAryScaleY[activeGraphWindow()] = -1;
     subDefaultScaleYIndex();
     subCalcScaleYTopBot();
 }

@@ -3,10 +3,13 @@
 // window from its centre and step, and the texts of the scale labels. The windows and
 // the logging run's trend share them.
 #include <QString>
+#include <cstddef>
 
 // Ladder entries 0..24: 50000 .. 0.0005 per step; ten steps make one division.
 constexpr int kScaleYIndexMax = 24;
 
+// Index of the active graph window in the per-window arrays (0..9).
+size_t activeGraphWindow();
 // Step and digit factor of ladder index; false (outputs unchanged) outside 0..24.
 bool fnkScaleYStepOf(int index, double& step, double& digitFactor);
 // The same for the active graph window's index.

@@ -9,23 +9,18 @@
 
 namespace {
 
-size_t activeWindow()
-{
-    return static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpArrayCount - 1));
-}
-
 LogScreenHooks defaults()
 {
     LogScreenHooks h;
     h.stepScaleY = [](int direction) {
-        int32_t& index = gAryScaleY[activeWindow()];
+        int32_t& index = gAryScaleY[activeGraphWindow()];
         index = std::clamp(index + (direction == 0 ? 1 : -1), 0, kScaleYIndexMax);
         subCalcScaleYTopBot();
     };
     h.stepCentre = [](int direction) {
         double step = 0, factor = 1;
         fnkScaleYStep(step, factor);
-        double& centre = gAryOffSet[activeWindow()];
+        double& centre = gAryOffSet[activeGraphWindow()];
         const double next = centre + (direction == 0 ? step : -step);
         if (next <= gTypParamImage.dblValueMax && next >= gTypParamImage.dblValueMin)
             centre = next;

@@ -46,11 +46,6 @@ QPointer<FrmLogGrp>& instance()
     return window;
 }
 
-size_t activeWindow()
-{
-    return static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpArrayCount - 1));
-}
-
 // Rows of the judgement category in the current bank's trigger mode.
 int outputCount()
 {
@@ -169,7 +164,7 @@ void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferI
     scaleX_ = strScaleX;
     clearTrend();
     const double step = subCalcScaleYTopBot();
-    const size_t w = activeWindow();
+    const size_t w = activeGraphWindow();
     const double centre = gAryOffSet[w];
     trend_.prepare(strScaleX, gAryScaleYTop[w], gAryScaleYBot[w]);
     setScaleXLabels(0);

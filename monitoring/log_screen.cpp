@@ -44,11 +44,6 @@ namespace {
 
 constexpr long kTextNoUnit = 1571;
 
-size_t activeWindow()
-{
-    return static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpArrayCount - 1));
-}
-
 ctl::Label* label(const char* name, const char* caption, QWidget* parent, int x, int y, int w)
 {
     auto* l = new ctl::Label(QString::fromLatin1(name), QString::fromLatin1(caption), parent);
@@ -165,7 +160,7 @@ void FrmLog::bindEvents()
             cmbScaleX_AddItem();
             subDispSetting();
             // Until the graph windows have chosen their scale, the trend takes the default.
-            const int index = gAryScaleY[activeWindow()];
+            const int index = gAryScaleY[activeGraphWindow()];
             if (index < 0 || index > kScaleYIndexMax)
                 subSetDefaultScaleY();
             showScaleY();
@@ -269,7 +264,7 @@ void FrmLog::fillUnits()
 
 void FrmLog::showScaleY()
 {
-    const size_t w = activeWindow();
+    const size_t w = activeGraphWindow();
     lblHeight->setText(fncFenwickLoadResString(fnkScaleYTextId(gAryScaleY[w])));
     lbl_Offset->setText(fnkScaleLabelText(gAryOffSet[w]));
 }
