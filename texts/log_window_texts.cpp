@@ -12,6 +12,12 @@
 
 using namespace formtext;
 
+namespace {
+// The three measure check boxes: Data1, Data2, Data3.
+constexpr long kMeasureTextFirst = 1970;
+constexpr int kMeasureTextCount = 3;
+} // namespace
+
 void subSetFormTexts_frmLog()
 {
     try {
@@ -42,8 +48,8 @@ void subSetFormTexts_frmLog()
         caption(w, "lblOffsetmm", t(200), FontName);
         caption(w, "cmdSelectOut", t(1965), FontNameSize);
         caption(w, "fraMeas", t(1969), FontNameSize);
-        for (int i = 0; i < 3; ++i)
-            caption(w, "chkMeas", t(1970 + i), FontNameSize, i);
+        for (int i = 0; i < kMeasureTextCount; ++i)
+            caption(w, "chkMeas", t(kMeasureTextFirst + i), FontNameSize, i);
         caption(w, "lblUnit", t(1966), FontNameSize);
         if (auto* units = qobject_cast<ctl::ComboBox*>(control(w, "CmbUnit"))) {
             font(w, "CmbUnit", FontName);
