@@ -86,11 +86,11 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QEL_COM1", QByteArray::fromStdString(path));
-    gLinkConfig = LinkConfig::mainProgram();
-    gLinkHooks = LinkHooks{};
-    gLinkHooks.processEvents = [] { QCoreApplication::processEvents(); };
-    gLinkHooks.resString = [](long id) { return QString::number(id); };
-    gLinkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
+    resetLinkConfig();
+    linkHooks = LinkHooks{};
+    linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
+    linkHooks.resString = [](long id) { return QString::number(id); };
+    linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
         std::fprintf(stderr, "logging-soak: message %ld\n", id);
         return long{2};
     };
