@@ -86,11 +86,11 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QEL_COM1", QByteArray::fromStdString(path));
-    resetLinkConfig();
-    linkHooks = LinkHooks{};
-    linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
-    linkHooks.resString = [](long id) { return QString::number(id); };
-    linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
+    lnk::resetLinkConfig();
+    lnk::linkHooks = LinkHooks{};
+    lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
+    lnk::linkHooks.resString = [](long id) { return QString::number(id); };
+    lnk::linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
         std::fprintf(stderr, "logging-soak: message %ld\n", id);
         return long{2};
     };
