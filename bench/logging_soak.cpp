@@ -6,7 +6,7 @@
 //
 // The last line printed is
 // "logging-soak: rows=<n> expected=<n> rss-growth-kib=<k>".
-#include "frame/globals_text.h"
+#include "frame/core/globals_text.h"
 #include "link/command_builders.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"

@@ -1,6 +1,6 @@
 #include "monitoring/file_writer.h"
 
-#include "frame/globals_text.h"
+#include "frame/core/globals_text.h"
 #include "platform/codec.h"
 #include "platform/vb_error.h"
 

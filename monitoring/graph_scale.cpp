@@ -1,8 +1,8 @@
 #include "monitoring/graph_scale.h"
 
-#include "frame/common_helpers.h"
-#include "frame/main_window_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/common_helpers.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 
@@ -35,12 +35,12 @@ int held(int index)
 
 } // namespace
 
-size_t activeGraphWindow()
+size_t mon::activeGraphWindow()
 {
-    return static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpArrayCount - 1));
+    return static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpArrayCount - 1));
 }
 
-bool fnkScaleYStepOf(int index, double& step, double& digitFactor)
+bool mon::scaleYStepOf(int index, double& step, double& digitFactor)
 {
     if (index < 0 || index > kScaleYIndexMax)
         return false;
@@ -51,7 +51,7 @@ bool fnkScaleYStepOf(int index, double& step, double& digitFactor)
 
 void fnkScaleYStep(double& step, double& digitFactor)
 {
-    fnkScaleYStepOf(gAryScaleY[activeGraphWindow()], step, digitFactor);
+    mon::scaleYStepOf(gAryScaleY[mon::activeGraphWindow()], step, digitFactor);
 }
 
 double subCalcScaleYTopBot()
@@ -59,7 +59,7 @@ double subCalcScaleYTopBot()
     double step = 0;
     double factor = 1;
     fnkScaleYStep(step, factor);
-    const size_t w = activeGraphWindow();
+    const size_t w = mon::activeGraphWindow();
     gAryScaleYTop[w] = gAryOffSet[w] + 20 * step;
     gAryScaleYBot[w] = gAryOffSet[w] - 20 * step;
     return step;
@@ -75,13 +75,13 @@ void subDefaultScaleYIndex()
     if (code < 0 || code > 4)
         return;
     const Window& win = kWindows[code];
-    const size_t w = activeGraphWindow();
+    const size_t w = mon::activeGraphWindow();
     if (gAryScaleY[w] >= win.first && gAryScaleY[w] <= win.last)
         return;
     const double high = gTypParamImage.dblRangeMax;
     const double low = gTypParamImage.dblRangeMin;
     gAryOffSet[w] = (high + low) / 2;
-    const double q = fnkRoundDecimalNumber((high - low) / 4, 1, win.digit);
+    const double q = core::roundDecimalNumber((high - low) / 4, 1, win.digit);
     const double wanted = q / 10;
     int index = 0;
     for (int i = kScaleYIndexMax; i >= 0; --i) {
@@ -95,22 +95,22 @@ void subDefaultScaleYIndex()
 
 void subSetDefaultScaleY()
 {
-    gAryScaleY[activeGraphWindow()] = -1;
+    gAryScaleY[mon::activeGraphWindow()] = -1;
     subDefaultScaleYIndex();
     subCalcScaleYTopBot();
 }
 
-long fnkScaleYTextId(int index)
+long mon::scaleYTextId(int index)
 {
     return kLadder[static_cast<size_t>(held(index))].textId;
 }
 
-QString fnkScaleYDivisionText(int index)
+QString mon::scaleYDivisionText(int index)
 {
     return QString::fromLatin1(kLadder[static_cast<size_t>(held(index))].division);
 }
 
-long fnkScaleYPointCode(int index)
+long mon::scaleYPointCode(int index)
 {
     if (index >= 15 && index <= 17)
         return 3;
@@ -123,7 +123,7 @@ long fnkScaleYPointCode(int index)
     return 4;
 }
 
-QString fnkScaleLabelText(double value)
+QString mon::scaleLabelText(double value)
 {
     return plat::vbFormat(value, QStringLiteral("#0.####"));
 }

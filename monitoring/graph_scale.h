@@ -8,11 +8,8 @@
 // Ladder entries 0..24: 50000 .. 0.0005 per step; ten steps make one division.
 constexpr int kScaleYIndexMax = 24;
 
-// Index of the active graph window in the per-window arrays (0..9).
-size_t activeGraphWindow();
-// Step and digit factor of ladder index; false (outputs unchanged) outside 0..24.
-bool fnkScaleYStepOf(int index, double& step, double& digitFactor);
-// The same for the active graph window's index.
+// Step and digit factor of the active graph window's index; an index outside 0..24
+// leaves both as the caller set them.
 void fnkScaleYStep(double& step, double& digitFactor);
 // Top = centre + 20 steps, bottom = centre - 20 steps of the active window; returns
 // the step.
@@ -24,12 +21,21 @@ double subCalcScaleYTopBot();
 void subDefaultScaleYIndex();
 // Unsets the active window's index, chooses the default and recomputes top and bottom.
 void subSetDefaultScaleY();
+
+namespace mon {
+
+// Index of the active graph window in the per-window arrays (0..9).
+size_t activeGraphWindow();
+// Step and digit factor of a ladder index; false (outputs unchanged) outside 0..24.
+bool scaleYStepOf(int index, double& step, double& digitFactor);
 // Language text naming one division of an index (held within 0..24).
-long fnkScaleYTextId(int index);
+long scaleYTextId(int index);
 // The step of one division as a text ("50000" .. "0.0005"), held within 0..24.
-QString fnkScaleYDivisionText(int index);
+QString scaleYDivisionText(int index);
 // Decimal code of centre values at an index: 3 for 15..17, 2 for 18..20, 1 for 21..23,
 // 0 for 24, else 4.
-long fnkScaleYPointCode(int index);
+long scaleYPointCode(int index);
 // A label value: fixed-point with four decimals, then its shortest text.
-QString fnkScaleLabelText(double value);
+QString scaleLabelText(double value);
+
+} // namespace mon

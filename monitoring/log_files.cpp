@@ -1,6 +1,6 @@
 #include "monitoring/log_files.h"
 
-#include "monitoring/file_reader.h"
+#include "frame/core/file_reader.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 

@@ -4,7 +4,7 @@ int32_t gLngLogRowCount = -1;
 SYSTEMTIME gTypLogStart;
 SYSTEMTIME gTypLogDailyStart;
 
-void subResetLogGlobals()
+void resetLogGlobals()
 {
     gLngLogRowCount = -1;
     gTypLogStart = SYSTEMTIME{};

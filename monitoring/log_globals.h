@@ -1,6 +1,6 @@
 #pragma once
 // Results of the logging run that the logging screen reads.
-#include "frame/system_time.h"
+#include "frame/core/system_time.h"
 
 #include <cstdint>
 
@@ -10,4 +10,4 @@ extern int32_t gLngLogRowCount;
 extern SYSTEMTIME gTypLogStart;
 extern SYSTEMTIME gTypLogDailyStart;
 
-void subResetLogGlobals();
+void resetLogGlobals();

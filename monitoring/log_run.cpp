@@ -1,7 +1,7 @@
 #include "monitoring/log_run.h"
 
-#include "frame/globals_text.h"
-#include "frame/program_end.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/program_end.h"
 #include "link/link_state.h"
 #include "monitoring/log_files.h"
 #include "monitoring/log_globals.h"
@@ -51,7 +51,7 @@ Run::~Run() = default;
 Result Run::run()
 {
     gIntSilentRetry = -1;
-    const int closer = fnkRegisterCloser(QStringLiteral("logging run"), [this] { finishFiles(); });
+    const int closer = core::registerCloser(QStringLiteral("logging run"), [this] { finishFiles(); });
     try {
         setUp();
         if (!stop_)
@@ -60,13 +60,13 @@ Result Run::run()
         // A fault outside the writers still ends the run through the end step, so that
         // every row written so far stays in the files.
         finishFiles();
-        subUnregisterCloser(closer);
+        core::unregisterCloser(closer);
         gIntSilentRetry = 0;
         throw;
     }
     result_.programEnded = fnkProgramEnding();
     finishFiles();
-    subUnregisterCloser(closer);
+    core::unregisterCloser(closer);
     gIntSilentRetry = 0;
     return result_;
 }

@@ -1,15 +1,15 @@
 #include "monitoring/log_run_window.h"
 
-#include "frame/app_config.h"
-#include "frame/globals_text.h"
-#include "frame/label_ini.h"
-#include "frame/language_library.h"
-#include "frame/main_window_globals.h"
-#include "frame/messages.h"
-#include "frame/program_end.h"
-#include "frame/setting_ini.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/core/globals_text.h"
+#include "frame/config/label_ini.h"
+#include "frame/core/language_library.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -164,14 +164,14 @@ void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferI
     scaleX_ = strScaleX;
     clearTrend();
     const double step = subCalcScaleYTopBot();
-    const size_t w = activeGraphWindow();
+    const size_t w = mon::activeGraphWindow();
     const double centre = gAryOffSet[w];
     trend_.prepare(strScaleX, gAryScaleYTop[w], gAryScaleYBot[w]);
     setScaleXLabels(0);
     lblTani->setText(unitText);
     const double values[5] = {centre + 20 * step, centre + 10 * step, centre, centre - 10 * step, centre - 20 * step};
     for (int k = 0; k < 5; ++k)
-        lblScaleY.item(k)->setText(fnkScaleLabelText(values[k]));
+        lblScaleY.item(k)->setText(mon::scaleLabelText(values[k]));
     lblLimit->setText(iLimIx == logrun::EndAtTime ? limitText : QString());
 }
 
@@ -233,7 +233,7 @@ void FrmLogGrp::LoggingRunStartNew()
         return fnkReadSlotParam(QStringLiteral("C"), number, 44, value, 2);
     };
     h.continueAfterFailedRead = [] { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; };
-    h.feedDisplay = [](const std::vector<typMeasureData>& table) { logScreenHooks().feedDigitalDisplay(table); };
+    h.feedDisplay = [](const std::vector<typMeasureData>& table) { mon::logScreenHooks().feedDigitalDisplay(table); };
     h.trend = [this](const logrun::TrendSample& sample) {
         draw(trend_.addPoint(sample.seconds, sample.value, sample.gap));
     };
@@ -280,7 +280,7 @@ void FrmLogGrp::showEndMessages(const logrun::Result& result)
     }
 }
 
-FrmLogGrp* fnkLogRunWindow()
+FrmLogGrp* mon::logRunWindow()
 {
     QPointer<FrmLogGrp>& w = instance();
     if (!w)
@@ -288,7 +288,7 @@ FrmLogGrp* fnkLogRunWindow()
     return w;
 }
 
-void subResetLogRunWindow()
+void mon::resetLogRunWindow()
 {
     QPointer<FrmLogGrp>& w = instance();
     delete w.data();

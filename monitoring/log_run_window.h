@@ -70,7 +70,9 @@ private:
     std::unique_ptr<logrun::Run> run_;
 };
 
+namespace mon {
 // The run window (one instance, created on first use; not loaded until shown).
-FrmLogGrp* fnkLogRunWindow();
+FrmLogGrp* logRunWindow();
 // Deletes the instance (tests).
-void subResetLogRunWindow();
+void resetLogRunWindow();
+} // namespace mon

@@ -1,17 +1,18 @@
 #include "monitoring/log_screen.h"
 
-#include "frame/app_config.h"
-#include "frame/globals_text.h"
-#include "frame/label_ini.h"
-#include "frame/main_window_globals.h"
-#include "frame/messages.h"
-#include "frame/mode_screen_standins.h"
-#include "frame/program_end.h"
-#include "frame/screen_switching.h"
-#include "frame/setting_ini.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
-#include "frame/window_layout.h"
+#include "frame/config/app_config.h"
+#include "frame/core/globals_text.h"
+#include "frame/config/label_ini.h"
+#include "frame/shell/main_window.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/core/program_end.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/window_layout.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph_scale.h"
@@ -37,6 +38,8 @@
 #include "platform/vb_number.h"
 
 #include <QFile>
+#include <QMenu>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -153,14 +156,14 @@ void FrmLog::bindEvents()
                 cmdRun->setEnabled(false);
             tempFolder = logfiles::tempFolder(plat::programDir());
             sLogFileName = logfiles::mainFileName(tempFolder);
-            fnkLogRunWindow()->mainFile = sLogFileName;
+            mon::logRunWindow()->mainFile = sLogFileName;
             SetDefaultSelectedOut();
             cmbBufferDiff_AddItem();
             cmbGrpCH_AddItem();
             cmbScaleX_AddItem();
             subDispSetting();
             // Until the graph windows have chosen their scale, the trend takes the default.
-            const int index = gAryScaleY[activeGraphWindow()];
+            const int index = gAryScaleY[mon::activeGraphWindow()];
             if (index < 0 || index > kScaleYIndexMax)
                 subSetDefaultScaleY();
             showScaleY();
@@ -172,7 +175,7 @@ void FrmLog::bindEvents()
     onActivate = [this] {
         try {
             if (isActiveForm() && gBytScreenMode != 4) {
-                if (logScreenHooks().configurationPending())
+                if (mon::logScreenHooks().configurationPending())
                     fnkMessageBox(20507, vbInformation);
                 gBytScreenMode = 4;
                 if (windowState() == ctl::kVbNormal)
@@ -207,9 +210,9 @@ void FrmLog::bindEvents()
     cmbGrpCH->onClick = [this] {
         const int output = logscreen::outputOfGraphEntry(cmbGrpCH->text(), fnkLoadAppString(2));
         if (output >= 0)
-            fnkLogRunWindow()->GrpOUT = plat::vbStr(int64_t{output});
+            mon::logRunWindow()->GrpOUT = plat::vbStr(int64_t{output});
     };
-    cmbParticleType->onClick = [this] { fnkLogRunWindow()->ParticleType = cmbParticleType->listIndex(); };
+    cmbParticleType->onClick = [this] { mon::logRunWindow()->ParticleType = cmbParticleType->listIndex(); };
     CmbUnit->onClick = [this] {
         const QString text = CmbUnit->text();
         lblOffsetmm->setText(text == fncFenwickLoadResString(kTextNoUnit) ? QString() : text);
@@ -227,23 +230,23 @@ void FrmLog::bindEvents()
     };
     cmd_Offset->onClick = [this] {
         try {
-            if (logScreenHooks().enterCentreValue())
+            if (mon::logScreenHooks().enterCentreValue())
                 showScaleY();
         } catch (const std::exception& error) {
             subReportError(error);
         }
     };
     updHeight->onStep = [this](ctl::SpinDirection direction) {
-        logScreenHooks().stepScaleY(direction == ctl::kSpinUp ? 0 : 1);
+        mon::logScreenHooks().stepScaleY(direction == ctl::kSpinUp ? 0 : 1);
         showScaleY();
     };
     updOffset->onStep = [this](ctl::SpinDirection direction) {
-        logScreenHooks().stepCentre(direction == ctl::kSpinUp ? 0 : 1);
+        mon::logScreenHooks().stepCentre(direction == ctl::kSpinUp ? 0 : 1);
         showScaleY();
     };
     cmdSelectOut->onClick = [this] {
         try {
-            if (logScreenHooks().selectOutputs())
+            if (mon::logScreenHooks().selectOutputs())
                 cmbGrpCH_AddItem();
         } catch (const std::exception& error) {
             subReportError(error);
@@ -264,14 +267,14 @@ void FrmLog::fillUnits()
 
 void FrmLog::showScaleY()
 {
-    const size_t w = activeGraphWindow();
-    lblHeight->setText(fncFenwickLoadResString(fnkScaleYTextId(gAryScaleY[w])));
-    lbl_Offset->setText(fnkScaleLabelText(gAryOffSet[w]));
+    const size_t w = mon::activeGraphWindow();
+    lblHeight->setText(fncFenwickLoadResString(mon::scaleYTextId(gAryScaleY[w])));
+    lbl_Offset->setText(mon::scaleLabelText(gAryOffSet[w]));
 }
 
 void FrmLog::SetDefaultSelectedOut()
 {
-    FrmLogGrp* run = fnkLogRunWindow();
+    FrmLogGrp* run = mon::logRunWindow();
     if (run->SelectOutList.isEmpty())
         run->SelectOutList = logscreen::defaultSelectedOut(gDblChCount, gLngOnline != 0, gStrDelimit);
 }
@@ -303,7 +306,7 @@ void FrmLog::cmbGrpCH_AddItem()
 {
     cmbGrpCH->clear();
     for (const QString& entry :
-         logscreen::graphChannelEntries(fnkLogRunWindow()->SelectOutList, gStrDelimit, fnkLoadAppString(2)))
+         logscreen::graphChannelEntries(mon::logRunWindow()->SelectOutList, gStrDelimit, fnkLoadAppString(2)))
         cmbGrpCH->addItem(entry);
     if (cmbGrpCH->listCount() == 0)
         return;
@@ -370,12 +373,16 @@ void FrmLog::subSetLogingKeyEnable(int bEnable)
     fraDetail->setEnabled(enable);
     fraLimit->setEnabled(enable);
     cmdInput.item(1)->setEnabled(chosen == 1);
-    logScreenHooks().enableMainControls(enable);
+    if (auto* main = dynamic_cast<FrmMAIN*>(mdiParent())) {
+        main->barToolbar->setEnabled(enable);
+        for (QMenu* menu : {main->M_FILE, main->M_OPTION, main->M_HELP})
+            menu->menuAction()->setEnabled(enable);
+    }
 }
 
 void FrmLog::cmdRun_Click()
 {
-    FrmLogGrp* run = fnkLogRunWindow();
+    FrmLogGrp* run = mon::logRunWindow();
     try {
         if (run->SelectOutList.isEmpty()) {
             fnkMessageBox(525, vbInformation);
@@ -406,7 +413,7 @@ void FrmLog::cmdRun_Click()
         run->heightScaleText = lblHeight->text();
         run->mainFile = sLogFileName;
         run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text());
-        LogScreenHooks& hooks = logScreenHooks();
+        LogScreenHooks& hooks = mon::logScreenHooks();
         if (hooks.graphAcquisitionRunning())
             hooks.stopGraphAcquisition();
         hooks.setDigitalPolling(false);
@@ -422,7 +429,7 @@ void FrmLog::cmdRun_Click()
         hooks.setDigitalPolling(true);
         cmdRun->setFocus();
     } catch (const std::exception& error) {
-        logScreenHooks().setDigitalPolling(true);
+        mon::logScreenHooks().setDigitalPolling(true);
         gIntOpenDialogs = 0;
         subSetLogingKeyEnable(-1);
         subReportError(error);
@@ -481,12 +488,7 @@ void FrmLog::cmdSave_Click()
         subReportError(QStringLiteral("File not found: ") + sLogFileName);
 }
 
-FrmLog* fnkLogScreen()
+FrmLog* mon::logScreen()
 {
-    return dynamic_cast<FrmLog*>(fnkScreen(QStringLiteral("frmLog")));
-}
-
-ctl::Form* fnkCreateLogScreen(ctl::MdiMainForm* mainWindow)
-{
-    return new FrmLog(mainWindow);
+    return dynamic_cast<FrmLog*>(shell::screenWindow(QStringLiteral("frmLog")));
 }

@@ -82,6 +82,7 @@ private:
     void fillUnits();
 };
 
+namespace mon {
 // The logging screen (created by the screen registry on first use).
-FrmLog* fnkLogScreen();
-ctl::Form* fnkCreateLogScreen(ctl::MdiMainForm* mainWindow);
+FrmLog* logScreen();
+} // namespace mon

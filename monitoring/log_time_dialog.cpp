@@ -1,9 +1,9 @@
 #include "monitoring/log_time_dialog.h"
 
-#include "frame/globals_text.h"
-#include "frame/messages.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/messages.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "monitoring/log_stop_time.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"

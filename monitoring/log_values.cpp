@@ -1,6 +1,6 @@
 #include "monitoring/log_values.h"
 
-#include "frame/common_helpers.h"
+#include "frame/core/common_helpers.h"
 #include "platform/vb_number.h"
 
 namespace logvalues {

@@ -1,6 +1,6 @@
 #include "monitoring/log_writer.h"
 
-#include "frame/globals_text.h"
+#include "frame/core/globals_text.h"
 #include "link/link_state.h"
 #include "platform/vb_number.h"
 

@@ -1,7 +1,7 @@
 // The line writers: appending, batching, header blocks, their errors, and that a failed
 // flush neither loses nor repeats a line.
-#include "frame/globals_text.h"
-#include "monitoring/file_reader.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/file_reader.h"
 #include "monitoring/file_writer.h"
 #include "platform/vb_error.h"
 

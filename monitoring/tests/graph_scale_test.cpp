@@ -1,6 +1,6 @@
 // The vertical scale's ladder, edges and label texts.
-#include "frame/main_window_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
 #include "monitoring/graph_scale.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 TEST(GraphScale, TopAndBottomAreTwentyStepsAroundTheCentre)
 {
-    gIntActiveGrp = 1;
+    shell::activeGraphNumber = 1;
     gAryScaleY[1] = 12;   // step 5
     gAryOffSet[1] = 50;
     EXPECT_DOUBLE_EQ(subCalcScaleYTopBot(), 5);
@@ -20,24 +20,24 @@ TEST(GraphScale, TopAndBottomAreTwentyStepsAroundTheCentre)
     double step = 7, factor = 3;
     fnkScaleYStep(step, factor);
     EXPECT_DOUBLE_EQ(step, 7);
-    gIntActiveGrp = 0;
+    shell::activeGraphNumber = 0;
     gAryScaleY[1] = 0;
     gAryOffSet[1] = 0;
 }
 
 TEST(GraphScale, TextsOfTheLadder)
 {
-    EXPECT_EQ(fnkScaleYTextId(22), 841);
-    EXPECT_EQ(fnkScaleYTextId(23), 844);
-    EXPECT_EQ(fnkScaleYTextId(30), 845);
-    EXPECT_EQ(fnkScaleYTextId(-1), 819);
-    EXPECT_EQ(fnkScaleYDivisionText(24), QStringLiteral("0.0005"));
-    EXPECT_EQ(fnkScaleYPointCode(17), 3);
-    EXPECT_EQ(fnkScaleYPointCode(24), 0);
-    EXPECT_EQ(fnkScaleYPointCode(14), 4);
-    EXPECT_EQ(fnkScaleLabelText(-50), QStringLiteral("-50"));
-    EXPECT_EQ(fnkScaleLabelText(0.12345), QStringLiteral("0.1235"));
-    EXPECT_EQ(fnkScaleLabelText(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(mon::scaleYTextId(22), 841);
+    EXPECT_EQ(mon::scaleYTextId(23), 844);
+    EXPECT_EQ(mon::scaleYTextId(30), 845);
+    EXPECT_EQ(mon::scaleYTextId(-1), 819);
+    EXPECT_EQ(mon::scaleYDivisionText(24), QStringLiteral("0.0005"));
+    EXPECT_EQ(mon::scaleYPointCode(17), 3);
+    EXPECT_EQ(mon::scaleYPointCode(24), 0);
+    EXPECT_EQ(mon::scaleYPointCode(14), 4);
+    EXPECT_EQ(mon::scaleLabelText(-50), QStringLiteral("-50"));
+    EXPECT_EQ(mon::scaleLabelText(0.12345), QStringLiteral("0.1235"));
+    EXPECT_EQ(mon::scaleLabelText(1.5), QStringLiteral("1.5"));
 }
 
 struct DefaultCase {
@@ -52,7 +52,7 @@ class DefaultScale : public ::testing::TestWithParam<DefaultCase> {};
 TEST_P(DefaultScale, CoversTheDisplayRange)
 {
     const DefaultCase& c = GetParam();
-    gIntActiveGrp = 0;
+    shell::activeGraphNumber = 0;
     gTypParamImage.lngPoint = c.code;
     gTypParamImage.dblRangeMin = c.low;
     gTypParamImage.dblRangeMax = c.high;

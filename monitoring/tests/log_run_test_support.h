@@ -1,9 +1,9 @@
 #pragma once
 // A logging run on a fake clock: scripted "F0" replies per tick, a working folder and a
 // log folder in a temporary directory, and the files' bytes for comparison.
-#include "frame/globals_text.h"
-#include "frame/messages.h"
-#include "frame/program_end.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
 #include "link/link_state.h"
 #include "link/reply_decoding.h"
 #include "monitoring/log_files.h"
@@ -70,8 +70,8 @@ protected:
         gStrDecimal = QStringLiteral(".");
         gAryAmpType = {0, 0, 0, 0};
         gIntSilentRetry = 0;
-        subResetLogGlobals();
-        subResetProgramEndForTest();
+        resetLogGlobals();
+        core::resetProgramEndForTest();
         setProgramEndHook([this] { ++programEnds; });
         temp = logfiles::tempFolder(dir.path());
         logFolder = dir.filePath(QStringLiteral("logs"));
@@ -104,10 +104,10 @@ protected:
     {
         plat::setClock(nullptr);
         setProgramEndHook(nullptr);
-        subResetProgramEndForTest();
+        core::resetProgramEndForTest();
         gAryAmpType.clear();
         gIntSilentRetry = 0;
-        subResetLogGlobals();
+        resetLogGlobals();
     }
 
     // Local date and time at the start of the run.

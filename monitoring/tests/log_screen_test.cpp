@@ -1,7 +1,7 @@
 // The logging screen's window: saving the copy of a run's file, and the stop-time
 // label with its input button.
-#include "frame/language_library.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/language_library.h"
+#include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "monitoring/log_globals.h"
 #include "monitoring/log_screen.h"
@@ -26,7 +26,7 @@ protected:
         plat::setMessageBoxService(&boxes);
         ctl::setFileDialogService(&dialogs);
         fnkLoadResLibraryFor(true);
-        subResetLogGlobals();
+        resetLogGlobals();
         source = dir.filePath(QStringLiteral("QLTLoggingdata.csv"));
         QFile f(source);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -36,7 +36,7 @@ protected:
     {
         plat::setMessageBoxService(nullptr);
         ctl::setFileDialogService(nullptr);
-        subResetLogGlobals();
+        resetLogGlobals();
     }
 
     plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};

@@ -1,6 +1,6 @@
 // The CSV row writer: how group texts become rows, the two header layouts, and the row
 // numbers across EndLog and FlushRows.
-#include "frame/globals_text.h"
+#include "frame/core/globals_text.h"
 #include "link/link_state.h"
 #include "monitoring/log_writer.h"
 #include "platform/vb_error.h"
