@@ -1,7 +1,7 @@
 // Text routines of the logging screen and of the stop-time dialog.
-#include "frame/app_config.h"
-#include "frame/language_library.h"
-#include "frame/messages.h"
+#include "frame/config/app_config.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "platform/controls/combo_box.h"
 #include "texts/form_text_scheme.h"
