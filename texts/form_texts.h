@@ -23,3 +23,7 @@ void subSetFormTexts_frmConfiguration();
 void subSetFormTexts_frmFolder();
 void subSetFormTexts_frmMAIN();
 void subSetFormTexts_frmLoging();
+
+// The routines of the logging screen and its stop-time dialog.
+void subSetFormTexts_frmLog();
+void subSetFormTexts_frmDialogTime();
