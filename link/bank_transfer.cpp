@@ -27,6 +27,25 @@ void logBankStep(const QString& step)
         subCommLog(step);
 }
 
+QString readSwitchingMethod(long& method)
+{
+    QString text = QStringLiteral("5");
+    double v = 0;
+    const QString r = fnkReadSlotParam(QStringLiteral("A"), text, 0, v, FormatByte);
+    if (r == enmResponseCode::Normal)
+        method = plat::vbCLngOrThrow(v);
+    return r;
+}
+
+QString readSystemBank(long& bank)
+{
+    double v = 0;
+    const QString r = fnkReadParam(QStringLiteral("8000"), gIntUnitNo, v, FormatByte);
+    if (r == enmResponseCode::Normal)
+        bank = plat::vbCLngOrThrow(v);
+    return r;
+}
+
 int progressStride(long bankBits)
 {
     const double visits = static_cast<double>(1L << (bankBits < 0 ? 0 : bankBits > 3 ? 3 : bankBits)) * 83 * 2 / 100;
@@ -208,8 +227,17 @@ bool readProcessTime(lnk::BankConfigSets& sets)
     return true;
 }
 
-// Reads every bank of the set's range (step 4 of the read); false at the first failure.
-bool readBanks(lnk::BankConfigSets& sets, int set)
+// One pass over the banks of the set's range: each bank is made current in the set and
+// in the amplifier system; a bank in use then goes through the item step and the
+// parameter step, each visiting the bank's exchanged slots. False at the first failure.
+struct BankPass {
+    const QString& itemStep;
+    const QString& paramStep;
+    std::function<bool(int bank, int slot)> item;
+    std::function<bool(int bank, int slot)> params;
+};
+
+bool runBankPass(lnk::BankConfigSets& sets, int set, const BankPass& pass)
 {
     const long bits = sets.systemSetting(set, 0);
     SlotVisits progress(lnk::progressStride(bits));
@@ -221,64 +249,67 @@ bool readBanks(lnk::BankConfigSets& sets, int set)
         if (sets.bankTriggerMode(set, bank) == -1)
             continue;
         const int slotTotal = sets.exchangedSlots(set, bank);
-        lnk::logBankStep(lnk::BankStep::ReadItems);
+        lnk::logBankStep(pass.itemStep);
         for (int slot = 0; slot < slotTotal; ++slot) {
             progress.visit();
-            long item = 0;
-            if (readSlotItem(slot, item) != ok())
+            if (!pass.item(bank, slot))
                 return false;
-            sets.setSlotItem(set, bank, slot, item);
         }
-        lnk::logBankStep(lnk::BankStep::ReadParams);
+        lnk::logBankStep(pass.paramStep);
         for (int slot = 0; slot < slotTotal; ++slot) {
             progress.visit();
-            std::vector<lnk::SlotPair> pairs;
-            sets.setSlotPairs(set, bank, slot, pairs);
-            if (!exchangesParams(sets.slotItem(set, bank, slot)))
-                continue;
-            for (int32_t number : sets.readableKeys(set, bank, slot)) {
-                int32_t value = 0;
-                if (readSlotParam(number, slot, value) != ok())
-                    return false;
-                pairs.push_back({number, value});
-            }
-            sets.setSlotPairs(set, bank, slot, pairs);
+            if (!pass.params(bank, slot))
+                return false;
         }
     }
     return true;
 }
 
-// Writes every bank of the set's range (step 5 of the write); false at the first failure.
+// Reads every bank of the set's range (step 4 of the read).
+bool readBanks(lnk::BankConfigSets& sets, int set)
+{
+    BankPass pass{lnk::BankStep::ReadItems, lnk::BankStep::ReadParams, {}, {}};
+    pass.item = [&](int bank, int slot) {
+        long item = 0;
+        if (readSlotItem(slot, item) != ok())
+            return false;
+        sets.setSlotItem(set, bank, slot, item);
+        return true;
+    };
+    pass.params = [&](int bank, int slot) {
+        std::vector<lnk::SlotPair> pairs;
+        sets.setSlotPairs(set, bank, slot, pairs);
+        if (!exchangesParams(sets.slotItem(set, bank, slot)))
+            return true;
+        for (int32_t number : sets.readableKeys(set, bank, slot)) {
+            int32_t value = 0;
+            if (readSlotParam(number, slot, value) != ok())
+                return false;
+            pairs.push_back({number, value});
+        }
+        sets.setSlotPairs(set, bank, slot, pairs);
+        return true;
+    };
+    return runBankPass(sets, set, pass);
+}
+
+// Writes every bank of the set's range (step 5 of the write).
 bool writeBanks(lnk::BankConfigSets& sets, int set)
 {
-    const long bits = sets.systemSetting(set, 0);
-    SlotVisits progress(lnk::progressStride(bits));
-    for (int bank = 0; bank < bankCountOf(bits); ++bank) {
-        sets.setCurrentBank(set, bank);
-        lnk::logBankStep(lnk::BankStep::SwitchBank);
-        if (fnkSelectBank(set, bank) != ok())
-            return false;
-        if (sets.bankTriggerMode(set, bank) == -1)
-            continue;
-        const int slotTotal = sets.exchangedSlots(set, bank);
-        lnk::logBankStep(lnk::BankStep::WriteItems);
-        for (int slot = 0; slot < slotTotal; ++slot) {
-            progress.visit();
-            if (fnkWriteSlotUnit(slot, static_cast<double>(sets.slotItem(set, bank, slot)), 1) != ok())
+    BankPass pass{lnk::BankStep::WriteItems, lnk::BankStep::WriteParams, {}, {}};
+    pass.item = [&](int bank, int slot) {
+        return fnkWriteSlotUnit(slot, static_cast<double>(sets.slotItem(set, bank, slot)), 1) == ok();
+    };
+    pass.params = [&](int bank, int slot) {
+        if (!exchangesParams(sets.slotItem(set, bank, slot)))
+            return true;
+        for (const lnk::SlotPair& pair : sets.writablePairs(set, bank, slot)) {
+            if (writeSlotParam(pair.number, slot, pair.value) != ok())
                 return false;
         }
-        lnk::logBankStep(lnk::BankStep::WriteParams);
-        for (int slot = 0; slot < slotTotal; ++slot) {
-            progress.visit();
-            if (!exchangesParams(sets.slotItem(set, bank, slot)))
-                continue;
-            for (const lnk::SlotPair& pair : sets.writablePairs(set, bank, slot)) {
-                if (writeSlotParam(pair.number, slot, pair.value) != ok())
-                    return false;
-            }
-        }
-    }
-    return true;
+        return true;
+    };
+    return runBankPass(sets, set, pass);
 }
 
 } // namespace

@@ -98,6 +98,11 @@ inline const QString RestoreMethod = QStringLiteral("バンク切り替え方式
 inline const QString ChangeBank = QStringLiteral("カレントバンクを変更する");
 } // namespace BankStep
 
+// Reads the bank switching method (A005) into method; the response code.
+QString readSwitchingMethod(long& method);
+// Reads which bank the amplifier system has current ("8000" of the unit).
+QString readSystemBank(long& bank);
+
 // Writes a step name to the communication log when the log is on.
 void logBankStep(const QString& step);
 
