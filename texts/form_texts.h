@@ -21,3 +21,8 @@ void subSetFormTexts_frmConfiguration();
 void subSetFormTexts_frmFolder();
 void subSetFormTexts_frmMAIN();
 void subSetFormTexts_frmLoging();
+
+// The routines of the bank panel, the bank rename dialog and the interface-unit window.
+void subSetFormTexts_frmCfgBank();
+void subSetFormTexts_frmBankNameChange();
+void subSetFormTexts_frmIFUSetting();
