@@ -57,16 +57,16 @@ void FrmIFUSetting::build()
     setHeight(515 * 15);
     tabIFU = new ctl::TabStrip(QStringLiteral("tabIFU"), this);
     tabIFU->addTab(QStringLiteral("Area"));
-    ctl::setGeometryTwips(tabIFU, 120, 120, 8900, 6900);
+    ctl::setGeometryTwips(tabIFU, 120, 120, 8900, 7200);
 
     fraWindControl = new ctl::Frame(QStringLiteral("fraWindControl"), QStringLiteral("Wind Control"), this);
-    ctl::setGeometryTwips(fraWindControl, 240, 540, 8660, 600);
+    ctl::setGeometryTwips(fraWindControl, 240, 660, 8660, 660);
     optWindControl = new ctl::OptionArray(QStringLiteral("optWindControl"));
-    ctl::setGeometryTwips(optWindControl->add(0, QStringLiteral("Automatic"), fraWindControl), 240, 240, 1800, 300);
-    ctl::setGeometryTwips(optWindControl->add(1, QStringLiteral("Manual"), fraWindControl), 2280, 240, 1800, 300);
+    ctl::setGeometryTwips(optWindControl->add(0, QStringLiteral("Automatic"), fraWindControl), 240, 280, 2000, 300);
+    ctl::setGeometryTwips(optWindControl->add(1, QStringLiteral("Manual"), fraWindControl), 2400, 280, 2000, 300);
 
     fraComposition = new ctl::Frame(QStringLiteral("fraComposition"), QStringLiteral("Area"), this);
-    ctl::setGeometryTwips(fraComposition, 240, 1260, 4200, 5580);
+    ctl::setGeometryTwips(fraComposition, 240, 1440, 4200, 4260);
     cmbArea = new ctl::ComboBox(QStringLiteral("cmbArea"), ctl::ComboBox::DropdownList, fraComposition);
     ctl::setGeometryTwips(cmbArea, 120, 300, 1800, 315);
     lblAPS = new ctl::Label(QStringLiteral("lblAPS"), QStringLiteral("APS"), fraComposition);
@@ -76,19 +76,21 @@ void FrmIFUSetting::build()
     spdAPS = new ctl::Sheet(QStringLiteral("spdAPS"), fraComposition);
     spdAPS->setMaxCols(1);
     spdAPS->setMaxRows(ifu::kApsRows);
-    ctl::setGeometryTwips(spdAPS, 120, 1080, 1900, 4320);
+    ctl::setGeometryTwips(spdAPS, 120, 1080, 1900, 10 * 300 + 60);
     spdACU = new ctl::Sheet(QStringLiteral("spdACU"), fraComposition);
     spdACU->setMaxCols(1);
     spdACU->setMaxRows(ifu::kAcuRows);
-    ctl::setGeometryTwips(spdACU, 2160, 1080, 1900, 3960);
+    ctl::setGeometryTwips(spdACU, 2160, 1080, 1900, 9 * 300 + 60);
     for (ctl::Sheet* sheet : {spdAPS, spdACU}) {
         sheet->setColWidthTwips(0, 0);
-        sheet->setColWidthTwips(1, 1500);
+        sheet->setColWidthTwips(1, 1800);
         sheet->setRowHeightTwips(0, 0);
+        for (int row = 1; row <= sheet->maxRows(); ++row)
+            sheet->setRowHeightTwips(row, 300);
     }
 
     fraDetails = new ctl::Frame(QStringLiteral("fraDetails"), QStringLiteral("Details"), this);
-    ctl::setGeometryTwips(fraDetails, 4560, 1260, 4340, 4380);
+    ctl::setGeometryTwips(fraDetails, 4560, 1440, 4340, 4260);
     lblCalc = new ctl::Label(QStringLiteral("lblCalc"), QStringLiteral("Calc"), fraDetails);
     cmbCalc = new ctl::ComboBox(QStringLiteral("cmbCalc"), ctl::ComboBox::DropdownList, fraDetails);
     lblFBType = new ctl::Label(QStringLiteral("lblFBType"), QStringLiteral("FB Type"), fraDetails);
@@ -125,11 +127,11 @@ void FrmIFUSetting::build()
     cmdSave = new ctl::CommandButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), this);
     cmdOK = new ctl::CommandButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
     cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
-    ctl::setGeometryTwips(cmdInitialize, 4560, 5760, 1300, 375);
-    ctl::setGeometryTwips(cmdLoad, 6060, 5760, 1300, 375);
-    ctl::setGeometryTwips(cmdSave, 7560, 5760, 1300, 375);
-    ctl::setGeometryTwips(cmdOK, 6060, 6360, 1300, 375);
-    ctl::setGeometryTwips(cmdCancel, 7560, 6360, 1300, 375);
+    ctl::setGeometryTwips(cmdInitialize, 4560, 5880, 1300, 375);
+    ctl::setGeometryTwips(cmdLoad, 6060, 5880, 1300, 375);
+    ctl::setGeometryTwips(cmdSave, 7560, 5880, 1300, 375);
+    ctl::setGeometryTwips(cmdOK, 6060, 6600, 1300, 375);
+    ctl::setGeometryTwips(cmdCancel, 7560, 6600, 1300, 375);
 }
 
 void FrmIFUSetting::bindEvents()
