@@ -216,6 +216,24 @@ TEST_F(IfuUnitTest, LoadWritesEveryAreaThenSavesWhatTheUnitHolds)
     EXPECT_EQ(back, again.m_typIfuSaved);
 }
 
+TEST_F(IfuUnitTest, AFailedWriteOfALoadedFileIsNeitherSavedNorReportedAsWritten)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    const typIfuSetting before = e.m_typIfuSaved;
+    typIfuSetting s = defaults();
+    s.typArea[3].intTimeHigh = 7;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("good.txt"));
+    ASSERT_TRUE(ifu::writeFile(path, s));
+    sim->addFault(ampsim::FaultRule("0202C", ampsim::FaultKind::NoReply));
+    EXPECT_FALSE(e.loadFile(path));
+    EXPECT_EQ(e.m_typIfuSaved, before);
+    for (qsizetype i = 0; i < boxes.shown().size(); ++i)
+        EXPECT_FALSE(boxIs(i, 2705));
+}
+
 TEST_F(IfuUnitTest, InitializeSetsTheUnitBackAndReadsItAgain)
 {
     auto c = startUnit();
