@@ -1,6 +1,6 @@
 #include "settings_screen/bank_config_sets.h"
 
-#include "frame/app_config.h"
+#include "frame/config/app_config.h"
 
 namespace bank {
 
@@ -22,13 +22,13 @@ int32_t& systemField(typAppConfig& r, int number)
 
 typBankUnit& unitOf(int set, int bank, int slot)
 {
-    return fnkConfigSet(set).banks.at(static_cast<size_t>(bank)).typUnit.at(static_cast<size_t>(slot));
+    return cfg::configSet(set).banks.at(static_cast<size_t>(bank)).typUnit.at(static_cast<size_t>(slot));
 }
 
 // The exchanged keys of an item of a category: every key with filter flag 0, in order.
 std::vector<int32_t> exchangedKeys(int set, int category, int32_t item)
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     const int32_t group = s.record.lngGroupIndex;
     const int32_t index = fnkFindItemDef(group, category, item, set, 0);
     if (index < 0)
@@ -44,7 +44,7 @@ std::vector<int32_t> exchangedKeys(int set, int category, int32_t item)
 // Row of the slot in the set's tables (current bank's trigger mode); nullptr when none.
 typBankUnit* tableRow(int set, int slot)
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     const int32_t group = s.record.lngGroupIndex;
     const int32_t c = fnkFindCategory(group, -1, slot, set);
     if (c < 0)
@@ -65,40 +65,40 @@ void storePairs(typBankUnit& unit, const std::vector<lnk::SlotPair>& pairs)
 
 } // namespace
 
-long ConfigSets::systemSetting(int set, int number) const { return systemField(fnkConfigSet(set).record, number); }
+long ConfigSets::systemSetting(int set, int number) const { return systemField(cfg::configSet(set).record, number); }
 void ConfigSets::setSystemSetting(int set, int number, long value)
 {
-    systemField(fnkConfigSet(set).record, number) = static_cast<int32_t>(value);
+    systemField(cfg::configSet(set).record, number) = static_cast<int32_t>(value);
 }
-long ConfigSets::ampCount(int set) const { return fnkConfigSet(set).record.lngAmpCount; }
-void ConfigSets::setAmpCount(int set, long count) { fnkConfigSet(set).record.lngAmpCount = static_cast<int32_t>(count); }
-long ConfigSets::measureCycle(int set) const { return fnkConfigSet(set).record.lngMeasureCycle; }
+long ConfigSets::ampCount(int set) const { return cfg::configSet(set).record.lngAmpCount; }
+void ConfigSets::setAmpCount(int set, long count) { cfg::configSet(set).record.lngAmpCount = static_cast<int32_t>(count); }
+long ConfigSets::measureCycle(int set) const { return cfg::configSet(set).record.lngMeasureCycle; }
 void ConfigSets::setMeasureCycle(int set, long cycle)
 {
-    fnkConfigSet(set).record.lngMeasureCycle = static_cast<int32_t>(cycle);
+    cfg::configSet(set).record.lngMeasureCycle = static_cast<int32_t>(cycle);
 }
-long ConfigSets::measureCycleNumber(int set) const { return fnkConfigSet(set).record.typMeasureCycleDef.lngNumber; }
-long ConfigSets::currentBank(int set) const { return fnkConfigSet(set).record.lngCurrentBank; }
+long ConfigSets::measureCycleNumber(int set) const { return cfg::configSet(set).record.typMeasureCycleDef.lngNumber; }
+long ConfigSets::currentBank(int set) const { return cfg::configSet(set).record.lngCurrentBank; }
 void ConfigSets::setCurrentBank(int set, long number)
 {
-    fnkConfigSet(set).record.lngCurrentBank = static_cast<int32_t>(number);
+    cfg::configSet(set).record.lngCurrentBank = static_cast<int32_t>(number);
 }
 long ConfigSets::currentTrigger(int set) const
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     return fnkCurrentTrigger(s.record, s.banks);
 }
-void ConfigSets::setProcessTime(int set, long time) { fnkConfigSet(set).record.lngProcTime = static_cast<int32_t>(time); }
-QString ConfigSets::groupText(int set, int index) const { return fnkConfigSet(set).record.strGroup.at(static_cast<size_t>(index)); }
+void ConfigSets::setProcessTime(int set, long time) { cfg::configSet(set).record.lngProcTime = static_cast<int32_t>(time); }
+QString ConfigSets::groupText(int set, int index) const { return cfg::configSet(set).record.strGroup.at(static_cast<size_t>(index)); }
 
 long ConfigSets::bankTriggerMode(int set, int bank) const
 {
-    return fnkConfigSet(set).banks.at(static_cast<size_t>(bank)).lngTriggerMode;
+    return cfg::configSet(set).banks.at(static_cast<size_t>(bank)).lngTriggerMode;
 }
 
 int ConfigSets::exchangedSlots(int set, int bank) const
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     const int32_t mode = s.banks.at(static_cast<size_t>(bank)).lngTriggerMode;
     if (mode < 0 || mode > 2)
         return 0;
@@ -110,7 +110,7 @@ void ConfigSets::setSlotItem(int set, int bank, int slot, long item) { unitOf(se
 
 std::vector<int32_t> ConfigSets::readableKeys(int set, int bank, int slot) const
 {
-    const int32_t c = fnkFindCategory(fnkConfigSet(set).record.lngGroupIndex, bank, slot, set);
+    const int32_t c = fnkFindCategory(cfg::configSet(set).record.lngGroupIndex, bank, slot, set);
     if (c < 0)
         return {};
     return exchangedKeys(set, c, unitOf(set, bank, slot).lngItem);
@@ -123,7 +123,7 @@ void ConfigSets::setSlotPairs(int set, int bank, int slot, const std::vector<lnk
 
 std::vector<lnk::SlotPair> ConfigSets::writablePairs(int set, int bank, int slot) const
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     const int32_t group = s.record.lngGroupIndex;
     const int32_t c = fnkFindCategory(group, bank, slot, set);
     if (c < 0)
@@ -158,7 +158,7 @@ std::vector<int32_t> ConfigSets::tableRowKeys(int set, int slot) const
     const typBankUnit* row = tableRow(set, slot);
     if (!row)
         return {};
-    return exchangedKeys(set, fnkFindCategory(fnkConfigSet(set).record.lngGroupIndex, -1, slot, set), row->lngItem);
+    return exchangedKeys(set, fnkFindCategory(cfg::configSet(set).record.lngGroupIndex, -1, slot, set), row->lngItem);
 }
 
 void ConfigSets::setTableRowPairs(int set, int slot, const std::vector<lnk::SlotPair>& pairs)
@@ -169,7 +169,7 @@ void ConfigSets::setTableRowPairs(int set, int slot, const std::vector<lnk::Slot
 
 bool ConfigSets::tablesToCurrentBank(int set)
 {
-    const ConfigSetRef s = fnkConfigSet(set);
+    const ConfigSetRef s = cfg::configSet(set);
     const int32_t index = fnkFindBankIn(s.record, s.banks, s.record.lngCurrentBank);
     if (index < 0)
         return false;

@@ -1,6 +1,6 @@
 #include "settings_screen/bank_name_dialog.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/text_box.h"

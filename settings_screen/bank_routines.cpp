@@ -1,7 +1,7 @@
 #include "settings_screen/bank_routines.h"
 
-#include "frame/app_config.h"
-#include "frame/messages.h"
+#include "frame/config/app_config.h"
+#include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "platform/message_box.h"
 #include "platform/vb_number.h"

@@ -1,7 +1,7 @@
 #include "settings_screen/ifu_editor.h"
 
-#include "frame/messages.h"
-#include "frame/setting_ini.h"
+#include "frame/core/messages.h"
+#include "frame/config/setting_ini.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"

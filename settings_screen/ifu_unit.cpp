@@ -1,6 +1,6 @@
 #include "settings_screen/ifu_unit.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 #include "link/command_builders.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"

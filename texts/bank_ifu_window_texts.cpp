@@ -1,7 +1,7 @@
 // Text routines of the bank panel, the bank rename dialog and the interface-unit window.
-#include "frame/control_text.h"
-#include "frame/language_library.h"
-#include "frame/messages.h"
+#include "frame/core/control_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/sheet.h"
 #include "platform/vb_number.h"
@@ -125,7 +125,7 @@ void subSetFormTexts_frmIFUSetting()
         QWidget* w = window("frmIFUSetting");
         windowCaption(w, t(2106), FontName);
         if (auto* tab = control(w, "tabIFU"))
-            fnkSetItemCaption(tab, 1, t(2701));
+            core::setItemCaption(tab, 1, t(2701));
         caption(w, "fraComposition", t(2713), FontNameSize);
         caption(w, "fraWindControl", t(2714), FontNameSize);
         caption(w, "optWindControl", t(2715), FontNameSize, 0);

@@ -1,8 +1,8 @@
 // The interface-unit window and the bank panel as windows (offscreen, offline): what the
 // load shows, the greyed controls, the fold button and the hidden controls as delivered.
-#include "frame/app_config.h"
-#include "frame/own_strings.h"
-#include "frame/tests/app_config_fixture.h"
+#include "frame/config/app_config.h"
+#include "frame/core/own_strings.h"
+#include "frame/config/tests/app_config_fixture.h"
 #include "link/link_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         plat::setMessageBoxService(nullptr);
-        subFreeResLibrary();
+        core::resetLanguageLibrary();
     }
     plat::ScriptedMessageBoxes boxes;
 };

@@ -2,10 +2,10 @@
 // against the emulator: what the panel shows, renaming, the bank change with its
 // refusals and its incomplete end, export and import with the view file beside the bank
 // file, the list of outputs, the value checks and the copy of the sets.
-#include "frame/app_config.h"
-#include "frame/bank_config_file.h"
-#include "frame/startup_globals.h"
-#include "frame/tests/app_config_fixture.h"
+#include "frame/config/app_config.h"
+#include "frame/config/bank_config_file.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/tests/app_config_fixture.h"
 #include "link/bank_transfer.h"
 #include "settings_screen/bank_panel_model.h"
 #include "settings_screen/bank_routines.h"
@@ -80,8 +80,8 @@ TEST_F(BankPanelTest, RenamingReachesEverySet)
     bank::BankPanelModel::renameGroup(QStringLiteral("Line 3"));
     bank::BankPanelModel::renameBank(1, QStringLiteral("Night"));
     for (int set = 0; set < 3; ++set) {
-        EXPECT_EQ(fnkConfigSet(set).record.strGroupName, QStringLiteral("Line 3"));
-        EXPECT_EQ(fnkConfigSet(set).banks[1].strName, QStringLiteral("Night"));
+        EXPECT_EQ(cfg::configSet(set).record.strGroupName, QStringLiteral("Line 3"));
+        EXPECT_EQ(cfg::configSet(set).banks[1].strName, QStringLiteral("Night"));
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Test equipment of the settings-screen models: the language library of the build, the
 // message boxes recorded and answered from a script, and the emulator fixture of the link.
-#include "frame/language_library.h"
-#include "frame/messages.h"
-#include "frame/own_strings.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
 #include "link/tests/read_all_emulator.h"
 #include "platform/message_box.h"
 
@@ -59,7 +59,7 @@ protected:
     void TearDown() override
     {
         plat::setMessageBoxService(nullptr);
-        subFreeResLibrary();
+        core::resetLanguageLibrary();
         EmulatorFixture::TearDown();
     }
 
