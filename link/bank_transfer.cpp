@@ -314,34 +314,45 @@ bool writeBanks(lnk::BankConfigSets& sets, int set)
 
 } // namespace
 
-bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
+namespace {
+
+// The frame both directions share: the progress window, the system settings, bank
+// switching off, every bank, the remembered bank and method back, the processing time.
+// A failure while switching is off puts the remembered bank and method back first.
+struct Transfer {
+    long caption;
+    QString content;
+    const QString& systemStep;
+    bool (*systemSettings)(lnk::BankConfigSets&, int);
+    bool (*banks)(lnk::BankConfigSets&, int);
+    bool writeEverySetting;   // gIntBankWriteMode 2 before the system settings
+};
+
+bool runTransfer(lnk::BankConfigSets& sets, int set, long remembered, const Transfer& t)
 {
-    hourglass(true);
-    const long remembered = sets.currentBank(set);
     auto fail = [] {
         closeProgress();
         hourglass(false);
         return false;
     };
     try {
-        showProgress(kTextReading, QStringLiteral("Now Saving..."));
-        lnk::logBankStep(lnk::BankStep::ReadSystem);
-        if (!fnkReadSystemSettings(sets, set))
+        showProgress(t.caption, t.content);
+        if (t.writeEverySetting)
+            gIntBankWriteMode = 2;
+        lnk::logBankStep(t.systemStep);
+        if (!t.systemSettings(sets, set))
             return fail();
         long method = 0;
         if (!switchMethodOff(method))
             return fail();
-        if (!readBanks(sets, set)) {
+        if (!t.banks(sets, set)) {
             restoreAfterFailure(sets, set, remembered, method);
             return fail();
         }
-        if (!restoreBankAndMethod(sets, set, remembered, method))
-            return fail();
-        if (!readProcessTime(sets))
+        if (!restoreBankAndMethod(sets, set, remembered, method) || !readProcessTime(sets))
             return fail();
         completeProgress();
         closeProgress();
-        hourglass(false);
         return true;
     } catch (const std::exception& error) {
         closeProgress();
@@ -351,49 +362,37 @@ bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
     }
 }
 
+} // namespace
+
+bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
+{
+    hourglass(true);
+    const long remembered = sets.currentBank(set);
+    const Transfer t{kTextReading, QStringLiteral("Now Saving..."), lnk::BankStep::ReadSystem, &fnkReadSystemSettings,
+                     &readBanks, false};
+    if (!runTransfer(sets, set, remembered, t))
+        return false;
+    hourglass(false);
+    return true;
+}
+
 bool fnkBankConfigToAmps(lnk::BankConfigSets& sets, int set)
 {
     hourglass(true);
     const long remembered = sets.currentBank(set);
-    auto fail = [] {
-        closeProgress();
-        hourglass(false);
-        return false;
-    };
-    try {
-        const long answer = linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, sets.groupText(set, 0) + QLatin1Char(' '),
-                                           sets.groupText(set, 1) + QLatin1Char(' '));
-        if (answer != kAnswerYes) {
-            hourglass(false);
-            return false;
-        }
-        showProgress(kTextWriting, QStringLiteral("Now Setting..."));
-        gIntBankWriteMode = 2;
-        lnk::logBankStep(lnk::BankStep::WriteSystem);
-        if (!fnkWriteSystemSettings(sets, set))
-            return fail();
-        long method = 0;
-        if (!switchMethodOff(method))
-            return fail();
-        if (!writeBanks(sets, set)) {
-            restoreAfterFailure(sets, set, remembered, method);
-            return fail();
-        }
-        if (!restoreBankAndMethod(sets, set, remembered, method))
-            return fail();
-        if (!readProcessTime(sets))
-            return fail();
-        completeProgress();
-        closeProgress();
-        linkMessageBox(kMsgWritten, LinkMsg::Information);
-        hourglass(false);
-        return true;
-    } catch (const std::exception& error) {
-        closeProgress();
-        linkReportError(describe(error));
+    const long answer = linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, sets.groupText(set, 0) + QLatin1Char(' '),
+                                       sets.groupText(set, 1) + QLatin1Char(' '));
+    if (answer != kAnswerYes) {
         hourglass(false);
         return false;
     }
+    const Transfer t{kTextWriting, QStringLiteral("Now Setting..."), lnk::BankStep::WriteSystem,
+                     &fnkWriteSystemSettings, &writeBanks, true};
+    if (!runTransfer(sets, set, remembered, t))
+        return false;
+    linkMessageBox(kMsgWritten, LinkMsg::Information);
+    hourglass(false);
+    return true;
 }
 
 bool fnkReadCurrentBank(lnk::BankConfigSets& sets, int set)
