@@ -27,3 +27,7 @@ void subSetFormTexts_frmLoging();
 // The routines of the logging screen and its stop-time dialog.
 void subSetFormTexts_frmLog();
 void subSetFormTexts_frmDialogTime();
+// The routines of the bank panel, the bank rename dialog and the interface-unit window.
+void subSetFormTexts_frmCfgBank();
+void subSetFormTexts_frmBankNameChange();
+void subSetFormTexts_frmIFUSetting();

@@ -4,6 +4,7 @@
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph_mode_screen.h"
 #include "settings_files/settings_files_registration.h"
+#include "settings_screen/bank_screens.h"
 
 void startup::registerScreens()
 {
@@ -13,4 +14,6 @@ void startup::registerScreens()
     shell::registerStandinWindows(registry);
     mon::registerScreens(registry);
     sfile::registerScreens(registry);
+    bank::registerScreens(registry);
+    ifu::registerScreens(registry);
 }
