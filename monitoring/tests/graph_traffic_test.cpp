@@ -17,16 +17,23 @@ namespace {
 
 using namespace graphtest;
 
-// The system clock moved on by a chosen offset, so that a test can let a second pass.
+// A monotonic clock that stands still while the exchanges run (the emulator answers at
+// once) and moves only by the test's offset or a sleep, so that a test decides when a
+// second has passed.
 class OffsetClock : public plat::Clock {
 public:
-    int64_t monotonicMs() override { return real_.monotonicMs() + offset; }
+    int64_t monotonicMs() override { return base_ + offset; }
     QDateTime localNow() override { return real_.localNow(); }
-    void sleepMs(int ms) override { real_.sleepMs(ms); }
+    void sleepMs(int ms) override
+    {
+        real_.sleepMs(ms);
+        offset += ms;
+    }
     int64_t offset = 0;
 
 private:
     plat::Clock& real_ = plat::clock();
+    int64_t base_ = real_.monotonicMs();
 };
 
 class GraphTraffic : public GraphModelTest {

@@ -1,0 +1,9 @@
+#pragma once
+// Paints the trend chart's data into a rectangle: background, grid, and the Hi-Lo bars
+// or colour stripes. A scale whose top equals its bottom draws background and grid only.
+#include "monitoring/graph_chart_model.h"
+
+class QPainter;
+class QRect;
+
+void paintTrendChart(QPainter& painter, const graph::ChartData& data, const QRect& area);
