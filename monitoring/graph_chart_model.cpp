@@ -105,13 +105,7 @@ void clsChart2D::subChartInit()
     d.kind = kind_;
     d.yMin = 0;
     d.yMax = kind_ == ChartColor ? 5 : 400;
-    for (auto& series : d.high)
-        series.fill(kChartHole);
-    for (auto& series : d.low)
-        series.fill(kChartHole);
-    for (auto& row : d.stripeSet)
-        row.fill(false);
-    chart_->touch();
+    subChartClear();
 }
 
 void clsChart2D::subChartClear()
