@@ -1,0 +1,171 @@
+// The graph windows and panels together against the emulator: a run starts with its
+// command list, reads once a second into the windows' charts, and stops.
+#include "frame/app_config.h"
+#include "frame/main_window_globals.h"
+#include "link/link_config.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/serial_link.h"
+#include "monitoring/graph_chart_widget.h"
+#include "monitoring/graph_panels.h"
+#include "monitoring/graph_screen.h"
+#include "monitoring/graph_window.h"
+#include "monitoring/tests/graph_test_support.h"
+#include "platform/clock.h"
+#include "platform/controls/label.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/message_box.h"
+#include "tools/ampsim/ampsim.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace graphtest;
+
+class StillClock : public plat::Clock {
+public:
+    int64_t monotonicMs() override { return base_ + offset; }
+    QDateTime localNow() override { return real_.localNow(); }
+    void sleepMs(int ms) override
+    {
+        real_.sleepMs(ms);
+        offset += ms;
+    }
+    int64_t offset = 0;
+
+private:
+    plat::Clock& real_ = plat::clock();
+    int64_t base_ = real_.monotonicMs();
+};
+
+class GraphWindows : public GraphModelTest {
+protected:
+    void SetUp() override
+    {
+        GraphModelTest::SetUp();
+        plat::setMessageBoxService(&boxes);
+        plat::setClock(&clock);
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        config.channels.push_back(ampsim::defaultChannel(6));
+        sim = std::make_unique<ampsim::Emulator>(config);
+        const std::string path = sim->start();
+        ASSERT_FALSE(path.empty()) << sim->error();
+        qputenv("QEL_COM1", QByteArray::fromStdString(path));
+        subResetLinkState();
+        gLinkConfig = LinkConfig::mainProgram();
+        gLngOnline = 1;
+        gDblChCount = 2;
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        judgeFirst = gTypAppConfig.lngUnitLayout[4 * CatJudge];
+        gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
+        gIntGrpWindowCount = 2;
+        gIntDisplayNumber = 2;
+        gIntGrpDraw = 1;
+        gIntDrawMode = 2;
+        setWaves({0, 1});
+        gAryScaleY.fill(9);
+        gAryOffSet.fill(0);
+        main = std::make_unique<ctl::MdiMainForm>(QStringLiteral("frmMAIN"));
+        main->resize(1200, 800);
+        sensor = fnkCreateGrpSensor(main.get());
+        setting = fnkCreateGrpSetting(main.get());
+        for (int n = 0; n < 2; ++n)
+            windows[n] = fnkCreateGrpWindow(n, main.get());
+        sensor->load();
+        setting->load();
+        for (FrmGrpA* w : windows)
+            w->load();
+        graph::connectAcquisition();
+        sim->clearLog();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst;
+        subClosePort();
+        sim->stop();
+        qunsetenv("QEL_COM1");
+        plat::resetClock();
+        plat::resetMessageBoxService();
+        GraphModelTest::TearDown();
+    }
+
+    plat::ScriptedMessageBoxes boxes;
+    StillClock clock;
+    std::unique_ptr<ampsim::Emulator> sim;
+    std::unique_ptr<ctl::MdiMainForm> main;
+    FrmGrpSensor* sensor = nullptr;
+    FrmGrpSetting* setting = nullptr;
+    std::array<FrmGrpA*, 2> windows{};
+    int judgeFirst = 0;
+};
+
+TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
+{
+    graph::startStopClicked();
+    EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
+                                                         "0202A011000080010200", "300580000024"}));
+    EXPECT_TRUE(fnkGraphRunning());
+    EXPECT_TRUE(fnkGraphTimerRunning());
+    EXPECT_FALSE(windows[0]->scrollGrp->isEnabled());
+    EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 1);
+
+    sim->clearLog();
+    for (int second = 0; second < 3; ++second) {
+        sensor->tmrgrpDataCWF.tick();
+        sensor->tmrgrpDataCWF.tick();   // within the second: no read
+        clock.offset += 1000;
+    }
+    EXPECT_EQ(sim->commands().size(), 3u);
+    EXPECT_EQ(gLngWaveCount, 3);
+    const graph::ChartData& first = windows[0]->Chart2D1->model().data;
+    const graph::ChartData& second = windows[1]->Chart2D1->model().data;
+    EXPECT_NE(first.high[0][2], graph::kChartHole);    // window 1 shows wave 1 in channel 1
+    EXPECT_NE(second.high[1][2], graph::kChartHole);   // window 2 shows wave 2 in channel 2
+    EXPECT_EQ(windows[0]->lblScaleX(0)->caption(), "0s");
+    EXPECT_EQ(windows[0]->lblScaleX(5)->caption(), "250s");
+
+    graph::startStopClicked();
+    EXPECT_FALSE(fnkGraphRunning());
+    EXPECT_FALSE(fnkGraphTimerRunning());
+    EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
+    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[3], graph::kNoValue);   // the block padded at Stop
+    EXPECT_EQ(gLngLastBlockPos, 2);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(GraphWindows, NoOutputRefusesTheStart)
+{
+    gDblChCount = 0;
+    boxes.answer(plat::MbOk);
+    graph::startStopClicked();
+    EXPECT_FALSE(fnkGraphRunning());
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(sim->commands().empty());
+}
+
+TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
+{
+    gIntActiveGrp = 0;
+    gAryOffSet[0] = 50;
+    gAryScaleY[0] = 13;   // step 2
+    graph::scaleStep(0);  // coarser: step 5
+    EXPECT_EQ(gAryScaleY[0], 12);
+    EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
+    EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-50");
+    EXPECT_EQ(windows[0]->Chart2D1->model().data.yMax, 150);
+    EXPECT_EQ(gAryStartScaleYTop[0], 150);
+}
+
+TEST_F(GraphWindows, ControlsAreDescribedByTheirNames)
+{
+    EXPECT_EQ(windows[0]->scrollGrp->accessibleDescription(), "scrollGrp");
+    EXPECT_EQ(windows[0]->lblScaleY(2)->accessibleDescription(), "lblScaleY(2)");
+    EXPECT_EQ(windows[0]->picGrp1->accessibleName(), "picGrp1");
+}
+
+} // namespace
