@@ -55,8 +55,8 @@ protected:
         const std::string path = sim->start();
         ASSERT_FALSE(path.empty()) << sim->error();
         qputenv("QEL_COM1", QByteArray::fromStdString(path));
-        subResetLinkState();
-        gLinkConfig = LinkConfig::mainProgram();
+        lnk::resetLinkState();
+        lnk::resetLinkConfig();
         gLngOnline = 1;
         gDblChCount = 2;
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
