@@ -6,6 +6,8 @@
 #include "frame/messages.h"
 #include "frame/startup_globals.h"
 #include "frame/view_file_globals.h"
+#include "link/command_builders.h"
+#include "link/hex_text.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph_acquisition.h"
@@ -281,8 +283,7 @@ void samplingPositionStep(int direction)
         ++gIntSamplingIchi;
     else if (direction != 0 && gIntSamplingIchi > 0)
         --gIntSamplingIchi;
-    if (FrmGrpSensor* panel = fnkGrpSensor())
-        panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi * 20)));
+    subGrpSetSamplingIchi(false);
 }
 
 void acquisitionTimerTick()
@@ -463,6 +464,30 @@ void reapplyDisplay(int flag)
     }
 }
 
+void subTriggerMode()
+{
+    try {
+        gIntTriggerMode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
+        FrmGrpSensor* sensor = fnkGrpSensor();
+        if (gIntTriggerMode == 2) {
+            gDblSamplePosMax = 286.875;
+            gIntSamplingIchi = 0;
+            if (sensor) {
+                sensor->UpdSamplePos->setEnabled(false);
+                sensor->lblSamplePos->setEnabled(false);
+            }
+        } else {
+            gDblSamplePosMax = 573.75;
+        }
+        subSendTimeBase();
+        if (sensor)
+            sensor->lblWidth->setCaption(gStrTimeBaseLabel);
+        subGrpSetSamplingIchi(false);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
 bool fnkHoldGrpEnabled()
 {
     const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
@@ -476,6 +501,23 @@ bool fnkHoldGrpEnabled()
 } // namespace graph
 
 using namespace graph;
+
+void subGrpSetSamplingIchi(bool booCommSend)
+{
+    try {
+        if (FrmGrpSensor* panel = fnkGrpSensor())
+            panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi) * 20));
+        if (!booCommSend)
+            return;
+        ByteArray reply;
+        const QString result =
+            fnkSendUnitOperation(QStringLiteral("83"), plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi)), reply);
+        if (result != QLatin1String("0000"))
+            subReportError(QStringLiteral("83: %1").arg(result));
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
 
 void subGrpStart()
 {

@@ -65,6 +65,8 @@ void connectAcquisition();
 // Re-applies the stored graph settings to every window in use (the graph part of
 // subReSetGrpDisplay).
 void reapplyDisplay(int flag);
+// The trigger mode of the current bank, the sampling-position limit, the time base sent.
+void subTriggerMode();
 // True while the HOLD settings of the current channel allow the hold graph.
 bool fnkHoldGrpEnabled();
 
@@ -92,3 +94,5 @@ void subGrapInit();
 bool fnkGraphRunning();
 bool fnkGraphTimerRunning();
 void subStopGraphRun();
+// The sampling position shown; with booCommSend also sent (operation "83").
+void subGrpSetSamplingIchi(bool booCommSend);
