@@ -17,10 +17,10 @@ namespace {
 
 void fillBlocks()
 {
-    for (int wave = 1; wave <= graph::kWaveRingCount; ++wave) {
-        DrawBlocks& blocks = graph::drawBlocks(wave);
-        for (int b = 1; b <= graph::kBlockCount; ++b) {
-            for (int p = 0; p < graph::kBlockPoints; ++p) {
+    for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
+        DrawBlocks& blocks = mon::drawBlocks(wave);
+        for (int b = 1; b <= mon::kBlockCount; ++b) {
+            for (int p = 0; p < mon::kBlockPoints; ++p) {
                 const double v = 100 + 40 * wave + ((p * 7 + b * 13 + wave * 3) % 41) - 20;
                 const double head = static_cast<double>(wave << 16);
                 blocks[static_cast<size_t>(b)].dblDrawMax.value[static_cast<size_t>(p)] = v + 3;
@@ -34,10 +34,10 @@ void fillBlocks()
 
 void BM_RedrawWindowFiveWaves(benchmark::State& state)
 {
-    subResetGraphBuffers();
-    subResetGraphState();
+    mon::resetGraphBuffers();
+    mon::resetGraphState();
     fillBlocks();
-    graph::ChartModel model;
+    mon::ChartModel model;
     clsChart2D chart;
     chart.setPrpChartObj(&model);
     chart.setPrpChartKind(ChartHiLo);
@@ -46,16 +46,16 @@ void BM_RedrawWindowFiveWaves(benchmark::State& state)
     int painted = 0;
     model.changed = [&] {
         QPainter painter(&plot);
-        paintTrendChart(painter, model.data, plot.rect());
+        mon::paintTrendChart(painter, model.data, plot.rect());
         ++painted;
     };
-    const std::array<int, 5> shown = graph::shownBlocks(27, 16);
+    const std::array<int, 5> shown = mon::shownBlocks(27, 16);
     for (auto _ : state) {
-        graph::ChartBatch batch(model);
+        mon::ChartBatch batch(model);
         chart.subChartClear();
-        for (int wave = 1; wave <= graph::kWaveRingCount; ++wave) {
-            std::array<graph::ShownBlock, 5> blocks{};
-            const DrawBlocks& source = graph::drawBlocks(wave);
+        for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
+            std::array<mon::ShownBlock, 5> blocks{};
+            const DrawBlocks& source = mon::drawBlocks(wave);
             for (size_t i = 0; i < 5; ++i)
                 blocks[i] = {&source[static_cast<size_t>(shown[i])].dblDrawMax,
                              &source[static_cast<size_t>(shown[i])].dblDrawMin};

@@ -16,10 +16,10 @@
 #include <exception>
 #include <vector>
 
-namespace graph {
+namespace mon {
 
-AcquisitionHooks gAcquisitionHooks;
-AcquisitionState gAcquisition;
+AcquisitionHooks acquisitionHooks;
+AcquisitionState acquisition;
 
 namespace {
 
@@ -49,14 +49,14 @@ void trackExtremes(double value)
         return;
     const double factor = gAryWaveFactor[0] != 0 ? gAryWaveFactor[0] : 1;
     const double r = value / factor;
-    if (gGrpSensor.bIniCnt == 0) {
-        gGrpSensor.dblMax = r;
-        gGrpSensor.dblMin = r;
-        gGrpSensor.bIniCnt = -1;
-    } else if (r > gGrpSensor.dblMax) {
-        gGrpSensor.dblMax = r;
-    } else if (r < gGrpSensor.dblMin) {
-        gGrpSensor.dblMin = r;
+    if (mon::sensorPanel.bIniCnt == 0) {
+        mon::sensorPanel.dblMax = r;
+        mon::sensorPanel.dblMin = r;
+        mon::sensorPanel.bIniCnt = -1;
+    } else if (r > mon::sensorPanel.dblMax) {
+        mon::sensorPanel.dblMax = r;
+    } else if (r < mon::sensorPanel.dblMin) {
+        mon::sensorPanel.dblMin = r;
     }
 }
 
@@ -77,7 +77,7 @@ int plotStep(int32_t scaleX, int fileVersion)
 
 int plotStep()
 {
-    return plotStep(gLngScaleX, gGrpSensor.piFileVersion);
+    return plotStep(gLngScaleX, mon::sensorPanel.piFileVersion);
 }
 
 double sampleValue(double raw, int32_t head)
@@ -95,8 +95,8 @@ void storeSample(int wave, int output, double value, int32_t head, WaveRing& rin
 {
     if (gIntMonitorHalted == 1)
         return;
-    AcquisitionState& st = gAcquisition;
-    const int32_t w = gGrpSensor.lUpDataCnt;
+    AcquisitionState& st = acquisition;
+    const int32_t w = mon::sensorPanel.lUpDataCnt;
     const int k = output + 1;
     if (w < 0 || w >= kRingSize || k < 0 || k >= kOutputSlots) {
         fnkMessageBox(11809, vbOKOnly | vbExclamation);
@@ -113,7 +113,7 @@ void storeSample(int wave, int output, double value, int32_t head, WaveRing& rin
 
     if (wave >= 0 && wave < static_cast<int>(gAryWaveFactor.size()))
         gAryWaveFactor[wave] = 10000;
-    gAcquisitionHooks.setWaveFactor(10000);
+    acquisitionHooks.setWaveFactor(10000);
 
     trackExtremes(value);
 
@@ -167,30 +167,30 @@ void storeSample(int wave, int output, double value, int32_t head, WaveRing& rin
         st.blockStarted = false;
     }
     if (pointDone)
-        gAcquisitionHooks.redrawWindows(st.pointIndex);
+        acquisitionHooks.redrawWindows(st.pointIndex);
 
     if (lastWave) {
         if (gLngWaveCount < kRingSize)
             ++gLngWaveCount;
         st.ringFull = gLngWaveCount / kRingSize;
-        gGrpSensor.lUpDataCnt = (w + 1) % kRingSize;
+        mon::sensorPanel.lUpDataCnt = (w + 1) % kRingSize;
     }
 }
 
 void resetForStart()
 {
     clearBuffers();
-    gGrpSensor.lUpDataCnt = 0;
-    gGrpSensor.piDrawFlag = 0;
+    mon::sensorPanel.lUpDataCnt = 0;
+    mon::sensorPanel.piDrawFlag = 0;
     AcquisitionState fresh;
-    fresh.readStamped = gAcquisition.readStamped;
-    fresh.lastReadMs = gAcquisition.lastReadMs;
-    gAcquisition = fresh;
+    fresh.readStamped = acquisition.readStamped;
+    fresh.lastReadMs = acquisition.lastReadMs;
+    acquisition = fresh;
 }
 
 void padOnStop()
 {
-    const int p = gAcquisition.pointIndex;
+    const int p = acquisition.pointIndex;
     if (p < 1 || p > kBlockPoints - 1)
         return;
     typDrawBlock& block = gAryDrawBlock1[blockOfCounter(gLngBlockCount)];
@@ -199,7 +199,7 @@ void padOnStop()
         block.dblDrawMax.head[i] = kResetHead;
     }
     ++gLngPlotBlockCount;
-    gAcquisitionHooks.refreshTimeAxes();
+    acquisitionHooks.refreshTimeAxes();
     gLngLastBlockPos = p - 1;
 }
 
@@ -258,8 +258,8 @@ bool sendStartCommands()
 bool acquisitionTick()
 {
     try {
-        gGrpSensor.Now_Getting_Data = -1;
-        AcquisitionState& st = gAcquisition;
+        mon::sensorPanel.Now_Getting_Data = -1;
+        AcquisitionState& st = acquisition;
         const int64_t now = plat::tickMs();
         if (st.readStamped && now - st.lastReadMs < kReadIntervalMs)
             return false;
@@ -309,20 +309,20 @@ bool acquisitionTick()
     }
 }
 
-} // namespace graph
+} // namespace mon
 
 int fnkJudgeUnitOfOutput(int output)
 {
-    return graph::judgeUnitOfOutput(output);
+    return mon::judgeUnitOfOutput(output);
 }
 
 int fnkGrpSetPlotSpace()
 {
-    return graph::plotStep();
+    return mon::plotStep();
 }
 
-void subResetAcquisition()
+void mon::resetAcquisition()
 {
-    graph::gAcquisition = graph::AcquisitionState{};
-    graph::gAcquisitionHooks = graph::AcquisitionHooks{};
+    mon::acquisition = mon::AcquisitionState{};
+    mon::acquisitionHooks = mon::AcquisitionHooks{};
 }

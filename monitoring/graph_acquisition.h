@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace graph {
+namespace mon {
 
 // What the acquisition asks of the windows and of neighbouring screens. Every member
 // has a default that does nothing, so the model runs without windows.
@@ -24,7 +24,7 @@ struct AcquisitionHooks {
     // The divisor the active window's graph control applies to raw values.
     std::function<void(double factor)> setWaveFactor = [](double) {};
 };
-extern AcquisitionHooks gAcquisitionHooks;
+extern AcquisitionHooks acquisitionHooks;
 
 // Samples per plotted point by the time-base index: 4 -> 1, 5 -> 2, 6 -> 4, 7 -> 10,
 // 8 -> 20, else 1; always 1 while piFileVersion is 1.
@@ -47,7 +47,7 @@ struct AcquisitionState {
     };
     std::array<Accumulator, kOutputSlots> accumulators{};
 };
-extern AcquisitionState gAcquisition;
+extern AcquisitionState acquisition;
 
 // The value a measurement record carries: raw above 2147483647 shifted down by
 // 4294967294, then divided by 10 ^ (head bits 4..7) up to 2147483632; anything above
@@ -83,7 +83,7 @@ bool sendStartCommands();
 // Returns true when a reply was stored.
 bool acquisitionTick();
 
-} // namespace graph
+} // namespace mon
 
 // fnkJudgeUnitOfOutput: the judgement-unit slot of an output.
 int fnkJudgeUnitOfOutput(int output);
@@ -91,4 +91,6 @@ int fnkJudgeUnitOfOutput(int output);
 int fnkGrpSetPlotSpace();
 
 // Zeroes the panel's private acquisition state (fixtures, panel load).
-void subResetAcquisition();
+namespace mon {
+void resetAcquisition();
+} // namespace mon

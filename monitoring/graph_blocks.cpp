@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace graph {
+namespace mon {
 
 namespace {
 
@@ -72,7 +72,7 @@ void closeLastBlock(DrawBlocks& blocks, int lastBlock, int nextFree, bool mainRi
 void rebuildDrawBlocks(DrawBlocks& blocks, const WaveRing& ring, int32_t count, int32_t& blockCounter,
                        bool mainRing)
 {
-    GrpSensorMembers& sensor = gGrpSensor;
+    GrpSensorMembers& sensor = mon::sensorPanel;
     sensor.piScaleFlag = 0;
     const int s = plotStep();
     const int32_t B = kBlockPoints * s;
@@ -188,7 +188,7 @@ std::array<int, 5> shownBlocks(int32_t counter, int history)
         return shown;
     const int h = std::clamp(history, 1, 16);
     const int cur = blockOfCounter(counter);
-    if (gGrpSensor.piDrawFlag == 1) {
+    if (mon::sensorPanel.piDrawFlag == 1) {
         if (counter > kBlockCount) {
             for (int i = 0; i < 5; ++i) {
                 int v = h + cur + i;
@@ -206,7 +206,7 @@ std::array<int, 5> shownBlocks(int32_t counter, int history)
         return shown;
     }
     const int back = 16 - h;
-    if (gGrpSensor.lngYobiDatEnd <= 0 || cur > 4) {
+    if (mon::sensorPanel.lngYobiDatEnd <= 0 || cur > 4) {
         if (counter > 5 || gLngWaveTimeBase != 0) {
             for (int i = 0; i < 5; ++i) {
                 int v = cur - back - i;
@@ -233,7 +233,7 @@ std::array<int, 5> shownBlocks(int32_t counter, int history)
     for (int i = 0; i < 6; ++i)
         t[static_cast<size_t>(i)] = static_cast<double>(roundEven((i - back) * d * 1000));
     const double unit = 1000 * d;
-    const double multiple = std::ceil(gGrpSensor.lngYobiDatEnd / unit) * unit;
+    const double multiple = std::ceil(mon::sensorPanel.lngYobiDatEnd / unit) * unit;
     if (multiple > 5000 * d) {
         t[5] = multiple - unit * back;
         for (int i = 4; i >= 0; --i)
@@ -251,13 +251,13 @@ std::array<int, 5> shownBlocks(int32_t counter, int history)
 
 int32_t plotBlockCountFromRing()
 {
-    if (gGrpSensor.piDrawFlag == 1)
+    if (mon::sensorPanel.piDrawFlag == 1)
         return kBlockCount;
     const int32_t n = kBlockPoints * plotStep();
-    const double before = gGrpSensor.piFileVersion == 1 ? static_cast<double>(gLngWaveTimeBase) / fnkGrpSetScaleX()
+    const double before = mon::sensorPanel.piFileVersion == 1 ? static_cast<double>(gLngWaveTimeBase) / fnkGrpSetScaleX()
                                                         : gLngWaveTimeBase / 10.0 / n;
     const double whole = fnkRoundDecimalNumber(before, 1, 1);
-    return static_cast<int32_t>(whole) + (gGrpSensor.lUpDataCnt + n - 1) / n;
+    return static_cast<int32_t>(whole) + (mon::sensorPanel.lUpDataCnt + n - 1) / n;
 }
 
 bool stepTimeBase(int direction)
@@ -274,15 +274,15 @@ bool stepTimeBase(int direction)
     subSendTimeBase();
     subReSetGrpDrawCall();
     gLngPlotBlockCount = plotBlockCountFromRing();
-    gAcquisitionHooks.refreshTimeAxes();
+    acquisitionHooks.refreshTimeAxes();
     gLngScaleXLive = gLngScaleX;
     return true;
 }
 
-} // namespace graph
+} // namespace mon
 
 void subReSetGrpDrawCall()
 {
-    graph::rebuildAllDrawBlocks();
-    graph::gAcquisitionHooks.redrawWindows(-1);
+    mon::rebuildAllDrawBlocks();
+    mon::acquisitionHooks.redrawWindows(-1);
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace graph {
+namespace mon {
 
 // Rebuilds a wave's blocks from its ring holding `count` samples with the live plot
 // step; `blockCounter` receives the counter of the last block written. `mainRing` is
@@ -33,7 +33,7 @@ int32_t plotBlockCountFromRing();
 // (nothing done).
 bool stepTimeBase(int direction);
 
-} // namespace graph
+} // namespace mon
 
 // subReSetGrpDrawCall: rebuild every wave's blocks and redraw every window.
 void subReSetGrpDrawCall();

@@ -14,7 +14,7 @@ int32_t gLngPlotBlockCount = 0;
 int32_t gLngWaveCountSub = 0;
 int32_t gLngBlockCountSub = 0;
 
-namespace graph {
+namespace mon {
 
 WaveRing& waveRing(int wave)
 {
@@ -75,9 +75,9 @@ void clearBuffers()
     gLngBlockCountSub = 0;
 }
 
-} // namespace graph
+} // namespace mon
 
-void subResetGraphBuffers()
+void mon::resetGraphBuffers()
 {
-    graph::clearBuffers();
+    mon::clearBuffers();
 }

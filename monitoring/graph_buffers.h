@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace graph {
+namespace mon {
 
 constexpr int kRingSize = 20000;       // samples a ring holds
 constexpr int kBlockPoints = 50;       // plotted points of a block
@@ -25,26 +25,26 @@ inline bool isNoValue(double value)
     return value == kNoValue || value == kNoValueCode;
 }
 
-} // namespace graph
+} // namespace mon
 
 // One ring: the sample value and the head word of the measurement record it came from.
 struct WaveRing {
-    std::array<double, graph::kRingSize> value{};
-    std::array<double, graph::kRingSize> head{};
+    std::array<double, mon::kRingSize> value{};
+    std::array<double, mon::kRingSize> head{};
 };
 
 // One block of one wave: maximum, minimum and mean of each plot step, each with the head
 // word that goes with it.
 struct typDrawBlock {
     struct Points {
-        std::array<double, graph::kBlockPoints> value{};
-        std::array<double, graph::kBlockPoints> head{};
+        std::array<double, mon::kBlockPoints> value{};
+        std::array<double, mon::kBlockPoints> head{};
     };
     Points dblDrawMax;
     Points dblDrawMin;
     Points dblDrawAve;
 };
-using DrawBlocks = std::array<typDrawBlock, graph::kBlockCount + 1>;
+using DrawBlocks = std::array<typDrawBlock, mon::kBlockCount + 1>;
 
 extern WaveRing gAryWaveRing1, gAryWaveRing2, gAryWaveRing3, gAryWaveRing4, gAryWaveRing5;
 extern WaveRing gAryWaveRingSub;
@@ -60,7 +60,7 @@ extern int32_t gLngPlotBlockCount;   // blocks begun since Start
 extern int32_t gLngWaveCountSub;
 extern int32_t gLngBlockCountSub;
 
-namespace graph {
+namespace mon {
 
 // Ring and blocks of live wave 1..5; 6 (or any other number) gives the loaded-wave ring.
 WaveRing& waveRing(int wave);
@@ -77,7 +77,9 @@ void padPoint(typDrawBlock& block, int point);
 // Erases every ring and draw block and zeroes the counters above.
 void clearBuffers();
 
-} // namespace graph
+} // namespace mon
 
 // Zeroes the rings, blocks and counters (start-up, and test fixtures).
-void subResetGraphBuffers();
+namespace mon {
+void resetGraphBuffers();
+} // namespace mon

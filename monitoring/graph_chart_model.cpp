@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace graph {
+namespace mon {
 
 void ChartModel::endBatch()
 {
@@ -42,14 +42,14 @@ QRgb stripeColour(double value, int ampType)
     return qRgb(std::clamp(red, 0, 255), std::clamp(green, 0, 255), 0);
 }
 
-} // namespace graph
+} // namespace mon
 
-QRgb fnkColorRefToRgb(int32_t color)
+QRgb mon::colorRefToRgb(int32_t color)
 {
     return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-using namespace graph;
+using namespace mon;
 
 void clsChart2D::setPrpChartObj(ChartModel* ctlChart)
 {
@@ -74,7 +74,7 @@ void clsChart2D::setPrpBackColor(int32_t color)
 {
     if (!chart_)
         return;
-    chart_->data.background = fnkColorRefToRgb(color);
+    chart_->data.background = mon::colorRefToRgb(color);
     chart_->touch();
 }
 
@@ -215,6 +215,6 @@ void clsChart2D::subLineColor(int intCH, int intKind, int32_t enColor)
 {
     if (!chart_ || intCH < 0 || intCH > 5 || intKind < 0 || intKind > 2)
         return;
-    chart_->data.colours[static_cast<size_t>(intCH)][static_cast<size_t>(intKind)] = fnkColorRefToRgb(enColor);
+    chart_->data.colours[static_cast<size_t>(intCH)][static_cast<size_t>(intKind)] = mon::colorRefToRgb(enColor);
     chart_->touch();
 }

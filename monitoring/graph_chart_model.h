@@ -12,7 +12,7 @@
 
 enum enmChartKind : int { ChartNone = -1, ChartHiLo = 0, ChartColor = 1 };
 
-namespace graph {
+namespace mon {
 
 constexpr int kChartPoints = 250;     // points of each series (five blocks of 50)
 constexpr int kChartChannels = 5;     // channels (rows) of the chart
@@ -75,14 +75,14 @@ struct ShownBlock {
     const typDrawBlock::Points* minimum = nullptr;
 };
 
-} // namespace graph
+} // namespace mon
 
 // The chart wrapper of a graph window.
 class clsChart2D {
 public:
     // Takes the chart only while none is held; kind unset, background &HC0FFFF.
-    void setPrpChartObj(graph::ChartModel* ctlChart);
-    graph::ChartModel* prpChartObj() const { return chart_; }
+    void setPrpChartObj(mon::ChartModel* ctlChart);
+    mon::ChartModel* prpChartObj() const { return chart_; }
     enmChartKind prpChartKind() const { return kind_; }
     // A new kind rebuilds the colour table and the chart; the same kind does nothing.
     void setPrpChartKind(enmChartKind enChartKind);
@@ -91,7 +91,7 @@ public:
     void subChartInit();
     void subChartClear();
     // The five shown blocks of one wave into the series of channel intCH (1..5).
-    void subChartRefresh(const std::array<graph::ShownBlock, 5>& blocks, int intCH);
+    void subChartRefresh(const std::array<mon::ShownBlock, 5>& blocks, int intCH);
     void subReScaleY(double yMax, double yMin);
     void subSetSize(int32_t top1, int32_t left1, int32_t height1, int32_t width1);
     void subGetSize(int32_t& top1, int32_t& left1, int32_t& height1, int32_t& width1) const;
@@ -100,9 +100,11 @@ public:
 private:
     void rebuildColourTable();
 
-    graph::ChartModel* chart_ = nullptr;
+    mon::ChartModel* chart_ = nullptr;
     enmChartKind kind_ = ChartNone;
 };
 
 // A Windows colour value (red in the low byte) as an RGB value.
-QRgb fnkColorRefToRgb(int32_t color);
+namespace mon {
+QRgb colorRefToRgb(int32_t color);
+} // namespace mon

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QVarLengthArray>
 
-using namespace graph;
+using namespace mon;
 
 namespace {
 
@@ -40,8 +40,8 @@ void paintBars(QPainter& painter, const ChartData& data, const QRectF& r)
                 continue;
             double yHi = 0;
             double yLo = 0;
-            if (!fnkValueToPlotY(hi, data.yMax, data.yMin, r.height(), yHi)
-                || !fnkValueToPlotY(lo, data.yMax, data.yMin, r.height(), yLo))
+            if (!mon::valueToPlotY(hi, data.yMax, data.yMin, r.height(), yHi)
+                || !mon::valueToPlotY(lo, data.yMax, data.yMin, r.height(), yLo))
                 return;   // no scale: background and grid only
             const double x = r.left() + step * (p + 1);
             lines.append(QLineF(x, r.top() + yHi, x, r.top() + yLo));
@@ -72,7 +72,7 @@ void paintStripes(QPainter& painter, const ChartData& data, const QRectF& r)
 
 } // namespace
 
-void paintTrendChart(QPainter& painter, const ChartData& data, const QRect& area)
+void mon::paintTrendChart(QPainter& painter, const ChartData& data, const QRect& area)
 {
     const QRectF r(area);
     painter.fillRect(area, QColor(data.background));

@@ -6,4 +6,6 @@
 class QPainter;
 class QRect;
 
-void paintTrendChart(QPainter& painter, const graph::ChartData& data, const QRect& area);
+namespace mon {
+void paintTrendChart(QPainter& painter, const ChartData& data, const QRect& area);
+} // namespace mon

@@ -16,5 +16,5 @@ TrendChartWidget::TrendChartWidget(QWidget* parent) : QWidget(parent)
 void TrendChartWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintTrendChart(painter, model_.data, rect());
+    mon::paintTrendChart(painter, model_.data, rect());
 }

@@ -8,11 +8,11 @@
 class TrendChartWidget : public QWidget {
 public:
     explicit TrendChartWidget(QWidget* parent = nullptr);
-    graph::ChartModel& model() { return model_; }
+    mon::ChartModel& model() { return model_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    graph::ChartModel model_;
+    mon::ChartModel model_;
 };

@@ -34,4 +34,6 @@ public:
 
 // Opens the dialog for the centre value of the active graph window (target
 // "lbl_Offset", or "lbl_LoggingOffset" from the logging screen).
-void fnkShowCentreInput(const QString& target = QStringLiteral("lbl_Offset"));
+namespace mon {
+void showCentreInput(const QString& target = QStringLiteral("lbl_Offset"));
+} // namespace mon

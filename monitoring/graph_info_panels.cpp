@@ -47,7 +47,7 @@ QString timeText(double t)
 
 QString valueText(double value, int wave)
 {
-    if (graph::isNoValue(value))
+    if (mon::isNoValue(value))
         return QStringLiteral("E");
     const double factor = gAryWaveFactor[static_cast<size_t>(wave)];
     return plat::vbStr(factor != 0 ? value / factor : value);
@@ -55,7 +55,7 @@ QString valueText(double value, int wave)
 
 QString differenceText(double a, double b, int wave)
 {
-    if (graph::isNoValue(a) || graph::isNoValue(b))
+    if (mon::isNoValue(a) || mon::isNoValue(b))
         return QStringLiteral("E");
     const double factor = gAryWaveFactor[static_cast<size_t>(wave)];
     return plat::vbStr(factor != 0 ? (a - b) / factor : a - b);
@@ -63,7 +63,7 @@ QString differenceText(double a, double b, int wave)
 
 QString timeUnit()
 {
-    FrmGrpSetting* panel = fnkGrpSetting();
+    FrmGrpSetting* panel = mon::grpSetting();
     return panel ? panel->lblCursorms(0)->caption() : QStringLiteral("ms");
 }
 
@@ -186,7 +186,7 @@ int32_t fnkGetColor(int index, QString& name)
     return kColours[static_cast<size_t>(index)].second;
 }
 
-void subSetGridCursor()
+void mon::setCursorGrid()
 {
     try {
         FrmGrpInfo* w = cursorWindow().data();
@@ -201,7 +201,7 @@ void subSetGridCursor()
     }
 }
 
-void refreshWaveGrid()
+void mon::setWaveGrid()
 {
     try {
         FrmGrpInfo* w = scaleWindow().data();
@@ -238,14 +238,14 @@ void refreshWaveGrid()
     }
 }
 
-FrmGrpInfo* fnkCreateGrpCursor(ctl::MdiMainForm* mainWindow)
+FrmGrpInfo* mon::createGrpCursor(ctl::MdiMainForm* mainWindow)
 {
     if (!cursorWindow())
         cursorWindow() = new FrmGrpInfo(QStringLiteral("frmGrpCursor"), QStringLiteral("grdCursor"), mainWindow);
     return cursorWindow().data();
 }
 
-FrmGrpInfo* fnkCreateGrpScale(ctl::MdiMainForm* mainWindow)
+FrmGrpInfo* mon::createGrpScale(ctl::MdiMainForm* mainWindow)
 {
     if (!scaleWindow())
         scaleWindow() = new FrmGrpInfo(QStringLiteral("frmGrpScale"), QStringLiteral("grdScale"), mainWindow);

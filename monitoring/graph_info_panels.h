@@ -20,8 +20,12 @@ public:
 int32_t fnkGetColor(int index, QString& name);
 
 // subSetGrid of frmGrpCursor and of frmGrpScale (nothing while the window does not exist).
-void subSetGridCursor();
-void refreshWaveGrid();
+namespace mon {
+void setCursorGrid();
+void setWaveGrid();
+} // namespace mon
 
-FrmGrpInfo* fnkCreateGrpCursor(ctl::MdiMainForm* mainWindow);
-FrmGrpInfo* fnkCreateGrpScale(ctl::MdiMainForm* mainWindow);
+namespace mon {
+FrmGrpInfo* createGrpCursor(ctl::MdiMainForm* mainWindow);
+FrmGrpInfo* createGrpScale(ctl::MdiMainForm* mainWindow);
+} // namespace mon

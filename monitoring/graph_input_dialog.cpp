@@ -84,7 +84,7 @@ bool FrmDialog::accept()
         const size_t i = static_cast<size_t>(w);
         if (target == QLatin1String("lbl_Offset") || target == QLatin1String("lbl_LoggingOffset")) {
             double v = 0;
-            const graph::CentreEntry check = graph::checkCentreEntry(
+            const mon::CentreEntry check = mon::checkCentreEntry(
                 txtValue->text(), gAryOffSet[i], gTypParamImage.dblValueMin, gTypParamImage.dblValueMax, gAryScaleY[i], v);
             const bool restore = target == QLatin1String("lbl_Offset");
             auto refuse = [&](long id, const QString& a = {}, const QString& b = {}) {
@@ -97,19 +97,19 @@ bool FrmDialog::accept()
                 return false;
             };
             switch (check) {
-            case graph::CentreEntry::Empty: return refuse(435);
-            case graph::CentreEntry::NotNumeric: return refuse(436);
-            case graph::CentreEntry::OutOfRange:
+            case mon::CentreEntry::Empty: return refuse(435);
+            case mon::CentreEntry::NotNumeric: return refuse(436);
+            case mon::CentreEntry::OutOfRange:
                 return refuse(439, fnkFormatByPoint(gTypParamImage.dblValueMin, gTypParamImage.lngPoint),
                               fnkFormatByPoint(gTypParamImage.dblValueMax, gTypParamImage.lngPoint));
-            case graph::CentreEntry::TooManyDecimals: return refuse(437);
-            case graph::CentreEntry::Unchanged: break;
-            case graph::CentreEntry::Accepted:
+            case mon::CentreEntry::TooManyDecimals: return refuse(437);
+            case mon::CentreEntry::Unchanged: break;
+            case mon::CentreEntry::Accepted:
                 gAryOffSet[i] = v;
                 if (target == QLatin1String("lbl_LoggingOffset")) {
-                    graph::applyYScale(w);
+                    mon::applyYScale(w);
                 } else if (gBytScreenMode != 5) {
-                    if (FrmGrpSetting* panel = fnkGrpSetting())
+                    if (FrmGrpSetting* panel = mon::grpSetting())
                         panel->lbl_Offset->setCaption(plat::vbStr(v));
                     gAryStartOffSet[i] = v;
                     grpYscaleSet();
@@ -126,7 +126,7 @@ bool FrmDialog::accept()
     }
 }
 
-void fnkShowCentreInput(const QString& target)
+void mon::showCentreInput(const QString& target)
 {
     FrmDialog dialog;
     dialog.load();

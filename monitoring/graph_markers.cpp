@@ -42,7 +42,7 @@ QString fnkThrFromApp(int32_t lChNo, int32_t lOutNo, int iParamNo)
     return plat::vbStr(value / divisor);
 }
 
-namespace graph {
+namespace mon {
 
 int markerWave(int drawMode, int windowNo, int currentWave)
 {
@@ -79,9 +79,9 @@ bool clampCursorTimes(int windowNo)
     const size_t w = static_cast<size_t>(std::clamp(windowNo, 0, kGrpWindowCount - 1));
     double from = -(gDblTimePerDiv * gIntSamplingIchi);
     double to = from + 5 * gDblTimePerDiv;
-    if (gGrpSensor.pboOneFlg == -1) {
-        from = gGrpSensor.pdblBeforeMinSca;
-        to = from + 5 * gGrpSensor.pdblBeforeSca;
+    if (mon::sensorPanel.pboOneFlg == -1) {
+        from = mon::sensorPanel.pdblBeforeMinSca;
+        to = from + 5 * mon::sensorPanel.pdblBeforeSca;
     }
     bool moved = false;
     for (double* t : {&gAryCursor1[w], &gAryCursor2[w]}) {
@@ -94,11 +94,11 @@ bool clampCursorTimes(int windowNo)
     return moved;
 }
 
-} // namespace graph
+} // namespace mon
 
 double fnkCurDataGet(double cursorTime, int wave)
 {
-    using namespace graph;
+    using namespace mon;
     if (gAryTargetOut[0] == -1 || wave < 0 || wave >= kGrpWaveSlots)
         return kNoValue;
     if (gDblCursorOrigin < 0)

@@ -11,7 +11,7 @@
 // pair, the item or its key is not defined, or the key's divisor is 0.
 QString fnkThrFromApp(int32_t lChNo, int32_t lOutNo, int iParamNo);
 
-namespace graph {
+namespace mon {
 
 // The wave whose markers the active window shows: the window's number for view types 0
 // and 2, the settings panel's current wave for 1, else 0.
@@ -29,7 +29,7 @@ double cursorFraction(double t0, double t5, double time);
 // one-shot span while its flag is -1. True when a time was moved.
 bool clampCursorTimes(int windowNo);
 
-} // namespace graph
+} // namespace mon
 
 // fnkCurDataGet: the value of wave `wave` at a cursor time from ring 1, 2147483646
 // when there is none (no output, a break or empty place first, an over flag in its plot

@@ -1,6 +1,6 @@
 #include "monitoring/graph_mode_menu.h"
 
-namespace graph {
+namespace mon {
 
 namespace {
 
@@ -38,4 +38,4 @@ GrpModeMenuState grpModeMenuState(const GrpModeMenuInput& in)
     return s;
 }
 
-} // namespace graph
+} // namespace mon

@@ -3,7 +3,7 @@
 // present, multi-channel final) as data: which items are shown, enabled and checked.
 #include <QString>
 
-namespace graph {
+namespace mon {
 
 struct GrpModeMenuInput {
     bool offlineStart = false;   // the start-up choice was offline
@@ -26,4 +26,4 @@ struct GrpModeMenuState {
 
 GrpModeMenuState grpModeMenuState(const GrpModeMenuInput& in);
 
-} // namespace graph
+} // namespace mon

@@ -95,7 +95,7 @@ FrmGrpOption::FrmGrpOption() : ctl::Form(QStringLiteral("frmGrpOption"))
     onQueryUnload = [](int&, int) { --gIntOpenDialogs; };
     cmdReset->onClick = [this] { takeCurrentSettings(); };
     cmdSet->onClick = [this] {
-        if (!graph::optionChoiceValid(choice())) {
+        if (!mon::optionChoiceValid(choice())) {
             fnkMessageBox(410, vbOKOnly);
             return;
         }
@@ -113,7 +113,7 @@ void FrmGrpOption::buildGrid()
     outputCount_ = std::max(0, gTypAppConfigBackup.rowsInMode(CatJudge, mode));
     if (outputCount_ == 0)
         outputCount_ = std::max(0, gTypAppConfig.rowsInMode(CatJudge, mode));
-    columns_ = graph::optionGridColumns(outputCount_);
+    columns_ = mon::optionGridColumns(outputCount_);
     spdOutSelect->setMaxRows(2);
     spdOutSelect->setMaxCols(columns_);
     const QString ch = fnkLoadAppString(2);
@@ -124,7 +124,7 @@ void FrmGrpOption::buildGrid()
     }
     for (int i = 0; i < outputCount_; ++i) {
         int row = 0, column = 0;
-        graph::optionGridCell(i, columns_, row, column);
+        mon::optionGridCell(i, columns_, row, column);
         spdOutSelect->setCheckCell(column, row, ch + plat::vbStr(static_cast<int64_t>(i + 1)));
         const bool usable = i < static_cast<int>(gDblChCount);
         spdOutSelect->setLocked(column, row, !usable);
@@ -135,9 +135,9 @@ void FrmGrpOption::buildGrid()
         cmbOutNo->addItem(ch + plat::vbStr(static_cast<int64_t>(i)));
 }
 
-graph::OptionChoice FrmGrpOption::choice() const
+mon::OptionChoice FrmGrpOption::choice() const
 {
-    graph::OptionChoice c;
+    mon::OptionChoice c;
     c.pattern = std::max(0, optDrawPattern.firstSelected());
     c.particleType = std::max(0, optParticleType.firstSelected());
     c.chartKind = std::max(0, optGraphType.firstSelected());
@@ -146,7 +146,7 @@ graph::OptionChoice FrmGrpOption::choice() const
     c.ticked.assign(static_cast<size_t>(outputCount_), false);
     for (int i = 0; i < outputCount_; ++i) {
         int row = 0, column = 0;
-        graph::optionGridCell(i, columns_, row, column);
+        mon::optionGridCell(i, columns_, row, column);
         c.ticked[static_cast<size_t>(i)] = spdOutSelect->checked(column, row);
     }
     return c;
@@ -154,10 +154,10 @@ graph::OptionChoice FrmGrpOption::choice() const
 
 void FrmGrpOption::takeCurrentSettings()
 {
-    atLoad_ = graph::currentOptionChoice(outputCount_);
+    atLoad_ = mon::currentOptionChoice(outputCount_);
     for (int i = 0; i < outputCount_; ++i) {
         int row = 0, column = 0;
-        graph::optionGridCell(i, columns_, row, column);
+        mon::optionGridCell(i, columns_, row, column);
         const bool on = atLoad_.ticked[static_cast<size_t>(i)] && !spdOutSelect->locked(column, row);
         spdOutSelect->setChecked(column, row, on);
     }
@@ -174,9 +174,9 @@ void FrmGrpOption::takeCurrentSettings()
 
 void FrmGrpOption::closeDialog(bool fromSet)
 {
-    const graph::OptionChoice c = choice();
-    if (graph::optionChoiceChanged(c)) {
-        if (!graph::optionChoiceValid(c)) {
+    const mon::OptionChoice c = choice();
+    if (mon::optionChoiceChanged(c)) {
+        if (!mon::optionChoiceValid(c)) {
             fnkMessageBox(410, vbOKOnly);
             return;
         }
@@ -185,13 +185,13 @@ void FrmGrpOption::closeDialog(bool fromSet)
             return;
         }
     }
-    if (graph::optionChoiceValid(c))
-        graph::applyOptionChoice(c);
+    if (mon::optionChoiceValid(c))
+        mon::applyOptionChoice(c);
     SetOptionData();
     unload();
 }
 
-void fnkShowGraphOption()
+void mon::showGraphOption()
 {
     FrmGrpOption dialog;
     ++gIntOpenDialogs;

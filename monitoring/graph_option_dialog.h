@@ -34,7 +34,7 @@ public:
     ctl::CommandButton* cmdClose = nullptr;
 
     // The choice the controls show.
-    graph::OptionChoice choice() const;
+    mon::OptionChoice choice() const;
 
 private:
     void buildGrid();
@@ -43,8 +43,10 @@ private:
 
     int outputCount_ = 0;
     int columns_ = 1;
-    graph::OptionChoice atLoad_;
+    mon::OptionChoice atLoad_;
 };
 
 // Shows the dialog modally (the Click of cmdGraphOption).
-void fnkShowGraphOption();
+namespace mon {
+void showGraphOption();
+} // namespace mon

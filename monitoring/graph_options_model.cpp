@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace graph {
+namespace mon {
 
 int optionGridColumns(int outputCount)
 {
@@ -94,4 +94,4 @@ void restoreLiveSettings()
     gIntLiveSettingsSaved = 0;
 }
 
-} // namespace graph
+} // namespace mon

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace graph {
+namespace mon {
 
 // The dialog's choice.
 struct OptionChoice {
@@ -35,4 +35,4 @@ void applyOptionChoice(const OptionChoice& choice);
 // The live settings held aside by a loaded wave come back (gIntLiveSettingsSaved -1).
 void restoreLiveSettings();
 
-} // namespace graph
+} // namespace mon

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace graph {
+namespace mon {
 
 namespace {
 
@@ -86,7 +86,7 @@ std::array<double, 5> applyYScale(int w)
     const double s = stepOf(w);
     gAryScaleYTop[i] = gAryOffSet[i] + 20 * s;
     gAryScaleYBot[i] = gAryOffSet[i] - 20 * s;
-    return fnkScaleYLabelValues(gAryOffSet[i], s);
+    return mon::scaleYLabelValues(gAryOffSet[i], s);
 }
 
 void measureScale(int w)
@@ -94,7 +94,7 @@ void measureScale(int w)
     const size_t i = windowIndex(w);
     double centre = 0;
     int index = 0;
-    fnkMeasureScaleFit(gGrpSensor.dblMax, gGrpSensor.dblMin, gAryWaveOffset, centre, index);
+    mon::measureScaleFit(mon::sensorPanel.dblMax, mon::sensorPanel.dblMin, gAryWaveOffset, centre, index);
     gAryOffSet[i] = centre;
     gAryScaleY[i] = index;
 }
@@ -140,4 +140,4 @@ CentreEntry checkCentreEntry(const QString& text, double current, double minimum
     return CentreEntry::Accepted;
 }
 
-} // namespace graph
+} // namespace mon

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-namespace graph {
+namespace mon {
 
 // One centre-value step of window w (direction 0 up, other down) by one ladder step,
 // rounded to four decimals and kept within the parameter image's value limits. False
@@ -32,4 +32,4 @@ enum class CentreEntry { Accepted, Unchanged, Empty, NotNumeric, OutOfRange, Too
 CentreEntry checkCentreEntry(const QString& text, double current, double minimum, double maximum, int scaleIndex,
                              double& value);
 
-} // namespace graph
+} // namespace mon

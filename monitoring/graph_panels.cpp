@@ -70,7 +70,7 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
         image->setGeometry(8, 8, 40, 40);
         image->setAccessibleName(i == 0 ? QStringLiteral("Start") : i == 1 ? QStringLiteral("Stop") : QStringLiteral("Offline"));
         image->setVisible(i == 0);
-        image->onClick = [] { graph::startStopClicked(); };
+        image->onClick = [] { mon::startStopClicked(); };
     }
     cmdStart = new ctl::CommandButton(QStringLiteral("cmdStart"), QString(), fraSensor);
     cmdStart->setVisible(false);
@@ -93,21 +93,21 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
 
     onLoad = [this] {
         try {
-            gGrpSensor.Now_Getting_Data = 0;
+            mon::sensorPanel.Now_Getting_Data = 0;
             gIntLiveSettingsSaved = 0;
             subSetFormTexts(name());
-            graph::applySensorOfflineLook();
+            mon::applySensorOfflineLook();
             fraSensor->setEnabled(true);
             fraSensor->setVisible(true);
         } catch (const std::exception& error) {
             subReportError(error);
         }
     };
-    onActivate = [] { graph::raiseSidePanels(); };
-    cmdGraphOption->onClick = [] { graph::graphOptionClicked(); };
-    updWidth->onStep = [](ctl::SpinDirection direction) { graph::timeBaseStep(direction == ctl::kSpinUp ? 0 : 1); };
-    UpdSamplePos->onStep = [](ctl::SpinDirection direction) { graph::samplingPositionStep(direction == ctl::kSpinUp ? 0 : 1); };
-    tmrgrpDataCWF.onTimer = [] { graph::acquisitionTimerTick(); };
+    onActivate = [] { mon::raiseSidePanels(); };
+    cmdGraphOption->onClick = [] { mon::graphOptionClicked(); };
+    updWidth->onStep = [](ctl::SpinDirection direction) { mon::timeBaseStep(direction == ctl::kSpinUp ? 0 : 1); };
+    UpdSamplePos->onStep = [](ctl::SpinDirection direction) { mon::samplingPositionStep(direction == ctl::kSpinUp ? 0 : 1); };
+    tmrgrpDataCWF.onTimer = [] { mon::acquisitionTimerTick(); };
     sensor() = this;
 }
 
@@ -169,7 +169,7 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
 
     onLoad = [this] {
         try {
-            graph::fillWaveList();
+            mon::fillWaveList();
             subSetFormTexts(name());
             tabSensor->removeTab(3);
             tabSensor->removeTab(2);
@@ -181,39 +181,39 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
             subReportError(error);
         }
     };
-    onActivate = [] { graph::raiseSidePanels(); };
+    onActivate = [] { mon::raiseSidePanels(); };
     onUnload = [](int& cancel) { cancel = 1; };
     tabSensor->onClick = [this] {
         const int p = tabSensor->selectedIndex();
         if (p == pageIndex + 1)
             return;
         pageIndex = p - 1;
-        graph::settingPageChosen(pageIndex);
+        mon::settingPageChosen(pageIndex);
     };
-    updHeight->onStep = [](ctl::SpinDirection direction) { graph::scaleStep(direction == ctl::kSpinUp ? 0 : 1); };
-    updOffset->onStep = [](ctl::SpinDirection direction) { graph::centreStep(direction == ctl::kSpinUp ? 0 : 1); };
-    cmd_Offset->onClick = [] { graph::centreInputClicked(); };
-    cmdMesureScale->onClick = [] { graph::measureScaleClicked(); };
-    cmbWave->onClick = [this] { graph::waveChosen(cmbWave->listIndex()); };
+    updHeight->onStep = [](ctl::SpinDirection direction) { mon::scaleStep(direction == ctl::kSpinUp ? 0 : 1); };
+    updOffset->onStep = [](ctl::SpinDirection direction) { mon::centreStep(direction == ctl::kSpinUp ? 0 : 1); };
+    cmd_Offset->onClick = [] { mon::centreInputClicked(); };
+    cmdMesureScale->onClick = [] { mon::measureScaleClicked(); };
+    cmbWave->onClick = [this] { mon::waveChosen(cmbWave->listIndex()); };
     setting() = this;
 }
 
-FrmGrpSensor* fnkGrpSensor()
+FrmGrpSensor* mon::grpSensor()
 {
     return sensor().data();
 }
 
-FrmGrpSetting* fnkGrpSetting()
+FrmGrpSetting* mon::grpSetting()
 {
     return setting().data();
 }
 
-FrmGrpSensor* fnkCreateGrpSensor(ctl::MdiMainForm* mainWindow)
+FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow)
 {
     return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow);
 }
 
-FrmGrpSetting* fnkCreateGrpSetting(ctl::MdiMainForm* mainWindow)
+FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow)
 {
     return setting() ? setting().data() : new FrmGrpSetting(mainWindow);
 }

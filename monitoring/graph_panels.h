@@ -64,7 +64,9 @@ public:
     int pageIndex = 1;   // the current page index
 };
 
-FrmGrpSensor* fnkGrpSensor();
-FrmGrpSetting* fnkGrpSetting();
-FrmGrpSensor* fnkCreateGrpSensor(ctl::MdiMainForm* mainWindow);
-FrmGrpSetting* fnkCreateGrpSetting(ctl::MdiMainForm* mainWindow);
+namespace mon {
+FrmGrpSensor* grpSensor();
+FrmGrpSetting* grpSetting();
+FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow);
+FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow);
+} // namespace mon

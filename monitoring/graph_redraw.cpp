@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace graph {
+namespace mon {
 
 namespace {
 
@@ -80,7 +80,7 @@ void redrawWindow(GraphWindowView& view, int point)
     const int h = std::min(view.historyPosition(), 16);
     const int n = view.formNo();
     if (n >= 0 && n < kGrpWindowCount)
-        gAryScrollValue[static_cast<size_t>(n)] = h;
+        mon::scrollValues[static_cast<size_t>(n)] = h;
     clsChart2D* chart = view.chart();
     ChartModel* model = chart ? chart->prpChartObj() : nullptr;
     std::unique_ptr<ChartBatch> batch;
@@ -147,10 +147,10 @@ bool judgeBarBits(double head, int& timing, int& code)
     return true;
 }
 
-} // namespace graph
+} // namespace mon
 
 void subRedrawGrpWindow(int window, int point)
 {
-    if (graph::GraphWindowView* view = graph::windowView(window))
-        graph::redrawWindow(*view, point);
+    if (mon::GraphWindowView* view = mon::windowView(window))
+        mon::redrawWindow(*view, point);
 }

@@ -13,7 +13,7 @@ class IGraph;
 class Variant;
 }
 
-namespace graph {
+namespace mon {
 
 // What a graph window offers the redraw and the time axis.
 class GraphWindowView {
@@ -48,7 +48,7 @@ void redrawWindowsInUse(int point);
 // false for the skipped head 65535.
 bool judgeBarBits(double head, int& timing, int& code);
 
-} // namespace graph
+} // namespace mon
 
 // subRedrawGrpWindow for window number n.
 void subRedrawGrpWindow(int window, int point);

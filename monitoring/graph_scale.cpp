@@ -141,13 +141,13 @@ double fourDecimals(double value)
 
 } // namespace
 
-bool fnkScaleYIndexInWindow(long pointCode, int index)
+bool mon::scaleYIndexInWindow(long pointCode, int index)
 {
     CodeWindow window{};
     return codeWindow(pointCode, window) && index >= window.first && index <= window.last;
 }
 
-int fnkDefaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin)
+int mon::defaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin)
 {
     CodeWindow window{};
     if (!codeWindow(pointCode, window))
@@ -172,10 +172,10 @@ void subDefaultScaleYIndex()
         const size_t w = activeWindow();
         const long code = gTypParamImage.lngPoint;
         CodeWindow window{};
-        if (!codeWindow(code, window) || fnkScaleYIndexInWindow(code, gAryScaleY[w]))
+        if (!codeWindow(code, window) || mon::scaleYIndexInWindow(code, gAryScaleY[w]))
             return;
         gAryOffSet[w] = (gTypParamImage.dblRangeMax + gTypParamImage.dblRangeMin) / 2;
-        gAryScaleY[w] = fnkDefaultScaleYIndexFor(code, gTypParamImage.dblRangeMax, gTypParamImage.dblRangeMin);
+        gAryScaleY[w] = mon::defaultScaleYIndexFor(code, gTypParamImage.dblRangeMax, gTypParamImage.dblRangeMin);
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -206,7 +206,7 @@ double fnkRoundToScaleY(double value)
     return value < 0 ? -magnitude : magnitude;
 }
 
-std::array<double, 5> fnkScaleYLabelValues(double centre, double step)
+std::array<double, 5> mon::scaleYLabelValues(double centre, double step)
 {
     return {fourDecimals(centre + 20 * step), fourDecimals(centre + 10 * step), fourDecimals(centre),
             fourDecimals(centre - 10 * step), fourDecimals(centre - 20 * step)};
@@ -218,7 +218,7 @@ long fnkGetScale(long scaleX)
     case 0: return 20;
     case 1: return 50;
     case 2: return 100;
-    case 3: return gIntTriggerMode == 2 && gIntHoldExtra != 0 ? 250 : 200;
+    case 3: return gIntTriggerMode == 2 && mon::holdExtraSetting != 0 ? 250 : 200;
     case 4: return 500;
     case 5: return 1000;
     case 6: return 2000;
@@ -239,7 +239,7 @@ long fnkGrpSetScaleX()
     }
 }
 
-bool fnkTimeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int scaleFlag,
+bool mon::timeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int scaleFlag,
                        std::array<double, 6>& labels)
 {
     const double t = fnkGetScale(scaleX) / 10.0;
@@ -268,7 +268,7 @@ bool fnkTimeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int sca
     return true;
 }
 
-std::array<double, 6> fnkTimeAxisMsLabels(long scaleX, int history, int32_t baseCount, int& zeroIndex)
+std::array<double, 6> mon::timeAxisMsLabels(long scaleX, int history, int32_t baseCount, int& zeroIndex)
 {
     const double t = fnkGetScale(scaleX);
     std::array<double, 6> labels{};
@@ -281,12 +281,12 @@ std::array<double, 6> fnkTimeAxisMsLabels(long scaleX, int history, int32_t base
     return labels;
 }
 
-QString fnkTimeLabelText(double value, const QString& unit)
+QString mon::timeLabelText(double value, const QString& unit)
 {
     return plat::vbStr(fourDecimals(value)) + unit;
 }
 
-void fnkMeasureScaleFit(double sampleMax, double sampleMin, const std::array<double, 10>& waveOffsets,
+void mon::measureScaleFit(double sampleMax, double sampleMin, const std::array<double, 10>& waveOffsets,
                         double& centre, int& index)
 {
     const auto [lo, hi] = std::minmax_element(waveOffsets.begin(), waveOffsets.end());
@@ -308,7 +308,7 @@ void fnkMeasureScaleFit(double sampleMax, double sampleMin, const std::array<dou
     }
 }
 
-bool fnkValueToPlotY(double value, double top, double bottom, double height, double& y)
+bool mon::valueToPlotY(double value, double top, double bottom, double height, double& y)
 {
     y = 0;
     if (!std::isfinite(top) || !std::isfinite(bottom) || top == bottom || !std::isfinite(height))

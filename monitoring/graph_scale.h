@@ -31,9 +31,11 @@ QString fnkScaleLabelText(double value);
 // Ladder index chosen for a decimal code and display range (the smallest step not below
 // a tenth of the rounded quarter span, held within the code's window); -1 for a code
 // outside 0..4.
-int fnkDefaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin);
+namespace mon {
+int defaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin);
 // True when an index lies inside the window of indexes a decimal code allows.
-bool fnkScaleYIndexInWindow(long pointCode, int index);
+bool scaleYIndexInWindow(long pointCode, int index);
+} // namespace mon
 // The active window's default index and centre from the current channel's decimal code
 // and display range (nothing when its index already fits the code).
 void subDefaultScaleYIndex();
@@ -45,7 +47,9 @@ long subDispScaleYLabel();
 // A value rounded to the precision the active window's top and bottom show.
 double fnkRoundToScaleY(double value);
 // The five vertical label values top to bottom (centre +- 20 and 10 steps, four decimals).
-std::array<double, 5> fnkScaleYLabelValues(double centre, double step);
+namespace mon {
+std::array<double, 5> scaleYLabelValues(double centre, double step);
+} // namespace mon
 
 // Milliseconds per division of a time-base index (tblScaleX); 0 outside 0..8.
 long fnkGetScale(long scaleX);
@@ -56,21 +60,22 @@ long fnkGrpSetScaleX();
 // Labels 0..5 of the live time axis (seconds) for a time-base index, a history position
 // (1..16) and a block count. The count is a copy: the axis never changes the acquisition's
 // count. False (labels untouched) for an index outside 0..8.
-bool fnkTimeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int scaleFlag,
-                       std::array<double, 6>& labels);
+namespace mon {
+bool timeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int scaleFlag, std::array<double, 6>& labels);
 // Labels 0..5 of the millisecond axis and the index of the label at 0 (the last one,
 // 0 when none).
-std::array<double, 6> fnkTimeAxisMsLabels(long scaleX, int history, int32_t baseCount, int& zeroIndex);
+std::array<double, 6> timeAxisMsLabels(long scaleX, int history, int32_t baseCount, int& zeroIndex);
 // The text of a time label: its four-decimal shortest text followed by the unit.
-QString fnkTimeLabelText(double value, const QString& unit);
+QString timeLabelText(double value, const QString& unit);
 
 // Measure Scale: the centre (cut to 3 decimals when it has 4 or more) and the finest
 // index on which the data fill at most the middle half of the axis (0 when none fits).
-void fnkMeasureScaleFit(double sampleMax, double sampleMin, const std::array<double, 10>& waveOffsets,
-                        double& centre, int& index);
+void measureScaleFit(double sampleMax, double sampleMin, const std::array<double, 10>& waveOffsets, double& centre,
+                     int& index);
 
 // Vertical position of a value on a plot of `height` pixels whose top shows `top` and
 // bottom `bottom`. The value is held within bottom..top, so a value far off the scale
 // lies on the edge; false (y = 0) when the scale is undefined (top equal to bottom, or
 // not finite).
-bool fnkValueToPlotY(double value, double top, double bottom, double height, double& y);
+bool valueToPlotY(double value, double top, double bottom, double height, double& y);
+} // namespace mon

@@ -40,9 +40,9 @@
 #include <algorithm>
 #include <exception>
 
-namespace graph {
+namespace mon {
 
-ScreenHooks gScreenHooks;
+ScreenHooks screenHooks;
 
 namespace {
 
@@ -53,8 +53,8 @@ qcom::VariantBool vbool(bool on)
 
 int bankOutputs()
 {
-    if (gScreenHooks.bankOutputCount)
-        return gScreenHooks.bankOutputCount();
+    if (screenHooks.bankOutputCount)
+        return screenHooks.bankOutputCount();
     // Without the bank panel every channel of the unit counts as an output.
     return static_cast<int>(gDblChCount);
 }
@@ -63,7 +63,7 @@ template <typename F>
 void forEachWindow(F&& f)
 {
     for (int n = 0; n < kGrpWindowCount; ++n)
-        if (FrmGrpA* w = fnkGrpWindow(n))
+        if (FrmGrpA* w = mon::grpWindow(n))
             f(*w);
 }
 
@@ -71,7 +71,7 @@ template <typename F>
 void forWindowsInUse(F&& f)
 {
     for (int n = 0; n < std::min(gIntGrpWindowCount, kGrpWindowCount); ++n)
-        if (FrmGrpA* w = fnkGrpWindow(n))
+        if (FrmGrpA* w = mon::grpWindow(n))
             f(*w);
 }
 
@@ -81,7 +81,7 @@ void refreshCursorLabels()
     const int active = gIntActiveGrp;
     forEachWindow([](FrmGrpA& w) {
         gIntActiveGrp = w.Form_No;
-        if (FrmGrpSetting* panel = fnkGrpSetting()) {
+        if (FrmGrpSetting* panel = mon::grpSetting()) {
             panel->lblValue(3)->setCaption(plat::vbStr(gAryCursor1[static_cast<size_t>(w.Form_No)]));
             panel->lblValue(4)->setCaption(plat::vbStr(gAryCursor2[static_cast<size_t>(w.Form_No)]));
         }
@@ -109,7 +109,7 @@ void placeMarker(int k, double value, FrmGrpA& window)
 
 void setPanelScaleTexts()
 {
-    FrmGrpSetting* panel = fnkGrpSetting();
+    FrmGrpSetting* panel = mon::grpSetting();
     const size_t w = static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1));
     const long textId = subDispScaleYLabel();
     const QString perDivision = fncFenwickLoadResString(textId);
@@ -118,17 +118,17 @@ void setPanelScaleTexts()
         panel->lblHeight->setCaption(perDivision);
         panel->lbl_Offset->setCaption(offset);
     }
-    gScreenHooks.logScaleLabels(offset, perDivision);
+    screenHooks.logScaleLabels(offset, perDivision);
 }
 
 } // namespace
 
 void connectAcquisition()
 {
-    gAcquisitionHooks.redrawWindows = [](int point) { redrawWindowsInUse(point); };
-    gAcquisitionHooks.refreshTimeAxes = [] { forWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); }); };
-    gAcquisitionHooks.setWaveFactor = [](double factor) {
-        if (FrmGrpA* w = fnkActiveGrpWindow(); w && w->actGrp1())
+    acquisitionHooks.redrawWindows = [](int point) { redrawWindowsInUse(point); };
+    acquisitionHooks.refreshTimeAxes = [] { forWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); }); };
+    acquisitionHooks.setWaveFactor = [](double factor) {
+        if (FrmGrpA* w = mon::activeGrpWindow(); w && w->actGrp1())
             w->actGrp1()->put_pdblKeisu(factor);
     };
 }
@@ -136,7 +136,7 @@ void connectAcquisition()
 void runGraphWindowTexts(int n)
 {
     subSetFormTexts(QStringLiteral("frmGrp_A"), static_cast<int16_t>(n));
-    FrmGrpA* w = fnkGrpWindow(n);
+    FrmGrpA* w = mon::grpWindow(n);
     if (!w || gLngOnline != 0)
         return;
     // Offline the markers and the run button are hidden and the thresholds not drawn.
@@ -159,7 +159,7 @@ void runGraphWindowTexts(int n)
 
 void showSettingPanelPage(bool hiLo)
 {
-    if (FrmGrpSetting* panel = fnkGrpSetting()) {
+    if (FrmGrpSetting* panel = mon::grpSetting()) {
         panel->tabSensor->setVisible(hiLo);
         panel->fraSensor(0)->setVisible(hiLo);
     }
@@ -169,33 +169,33 @@ void activeWindowChanged()
 {
     setPanelScaleTexts();
     Set_TabNo();
-    if (FrmGrpA* w = fnkActiveGrpWindow())
+    if (FrmGrpA* w = mon::activeGrpWindow())
         w->subSetGrpUnit();
 }
 
 void hideGraphWindow(ctl::Form* window)
 {
-    if (gScreenHooks.hideGraphWindow)
-        gScreenHooks.hideGraphWindow(window);
+    if (screenHooks.hideGraphWindow)
+        screenHooks.hideGraphWindow(window);
     else if (window)
         window->hide();
 }
 
 void unitTextChanged(const QString& unit)
 {
-    if (FrmGrpSetting* panel = fnkGrpSetting())
+    if (FrmGrpSetting* panel = mon::grpSetting())
         panel->lblOffsetmm(0)->setCaption(unit);
-    refreshWaveGrid();
+    mon::setWaveGrid();
 }
 
 void clearMainCaptionAndComment()
 {
-    gScreenHooks.clearCaptionAndComment();
+    screenHooks.clearCaptionAndComment();
 }
 
 void refreshCursorGrid()
 {
-    subSetGridCursor();
+    mon::setCursorGrid();
 }
 
 QString outputRowText(int output)
@@ -221,12 +221,12 @@ void startStopClicked()
             SetOptionData();
         }
         for (int n = 0; n < gIntGrpWindowCount; ++n)
-            if (FrmGrpA* w = fnkGrpWindow(n))
+            if (FrmGrpA* w = mon::grpWindow(n))
                 w->show();
         gIntLiveSettingsSaved = 0;
-        if (gIntWaveNumber == 0 || gGrpSensor.piDrawFlag == 1)
+        if (gIntWaveNumber == 0 || mon::sensorPanel.piDrawFlag == 1)
             gIntWaveNumber = 1;
-        gGrpSensor.piDrawFlag = 0;
+        mon::sensorPanel.piDrawFlag = 0;
         subGrpStart();
     } catch (const std::exception& error) {
         subReportError(error);
@@ -237,9 +237,9 @@ void graphOptionClicked()
 {
     try {
         restoreLiveSettings();
-        fnkShowGraphOption();
+        mon::showGraphOption();
         for (int j = 0; j < gIntGrpWindowCount; ++j) {
-            FrmGrpA* w = fnkGrpWindow(j);
+            FrmGrpA* w = mon::grpWindow(j);
             if (!w)
                 continue;
             w->setWindowState(ctl::kVbNormal);
@@ -252,9 +252,9 @@ void graphOptionClicked()
         }
         int counter = 0;
         for (int j = 0; j < gIntGrpWindowCount; ++j)
-            if (FrmGrpA* w = fnkGrpWindow(j))
+            if (FrmGrpA* w = mon::grpWindow(j))
                 counter = w->setRowLabels(counter);
-        if (FrmGrpA* active = fnkActiveGrpWindow())
+        if (FrmGrpA* active = mon::activeGrpWindow())
             redrawWindow(*active, -1);
         refreshCursorLabels();
         forEachWindow([](FrmGrpA& w) { w.subDispTimeAxis(); });
@@ -268,10 +268,10 @@ void timeBaseStep(int direction)
     try {
         refreshCursorLabels();
         if (stepTimeBase(direction)) {
-            if (FrmGrpSensor* panel = fnkGrpSensor())
+            if (FrmGrpSensor* panel = mon::grpSensor())
                 panel->lblWidth->setCaption(gStrTimeBaseLabel);
         }
-        subSetGridCursor();
+        mon::setCursorGrid();
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -295,10 +295,10 @@ void acquisitionTimerTick()
 
 void applySensorOfflineLook()
 {
-    FrmGrpSensor* panel = fnkGrpSensor();
+    FrmGrpSensor* panel = mon::grpSensor();
     if (!panel)
         return;
-    panel->showRunState(gGrpSensor.running);
+    panel->showRunState(mon::sensorPanel.running);
     if (gLngOnline != 0) {
         panel->imgStart(2)->setVisible(false);
         return;
@@ -318,7 +318,7 @@ void raiseSidePanels()
     if (gIntSidePanelsRaised != 0 || gBytScreenMode != 2)
         return;
     gIntSidePanelsRaised = 1;
-    gScreenHooks.raiseSidePanels();
+    screenHooks.raiseSidePanels();
 }
 
 void fillWaveList()
@@ -330,7 +330,7 @@ void settingPageChosen(int page)
 {
     const size_t w = static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1));
     gAryGrpSettingTab[w] = page;
-    if (FrmGrpA* window = fnkActiveGrpWindow()) {
+    if (FrmGrpA* window = mon::activeGrpWindow()) {
         for (int k = 3; k <= 4; ++k)
             window->lblDragLength(k)->setVisible(false);
         for (qcom::IGraph* act : {window->actGrp1(), window->actGrp2()}) {
@@ -374,7 +374,7 @@ void centreStep(int direction)
 void centreInputClicked()
 {
     try {
-        fnkShowCentreInput();
+        mon::showCentreInput();
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -400,8 +400,8 @@ void waveChosen(int index)
     try {
         if (index < 0 || index >= kGrpWaveSlots)
             return;
-        gGrpSensor.iCurentWave = index;
-        FrmGrpA* window = fnkActiveGrpWindow();
+        mon::sensorPanel.iCurentWave = index;
+        FrmGrpA* window = mon::activeGrpWindow();
         const size_t i = static_cast<size_t>(index);
         gAryThresholdH[i] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, gAryTargetOut[i], 1));
         gAryThresholdL[i] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, gAryTargetOut[i], 2));
@@ -419,15 +419,15 @@ void waveChosen(int index)
 void reapplyDisplay(int flag)
 {
     try {
-        if (FrmGrpA* active = fnkActiveGrpWindow()) {
+        if (FrmGrpA* active = mon::activeGrpWindow()) {
             setPanelScaleTexts();
             grpYscaleSet();
-            active->scrollGrp->setValue(std::clamp(gAryScrollValue[static_cast<size_t>(active->Form_No)], 1, 16));
+            active->scrollGrp->setValue(std::clamp(mon::scrollValues[static_cast<size_t>(active->Form_No)], 1, 16));
             active->subDispTimeAxis();
         }
         const int active = gIntActiveGrp;
         for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i) {
-            FrmGrpA* w = fnkGrpWindow(i);
+            FrmGrpA* w = mon::grpWindow(i);
             if (!w)
                 continue;
             for (int k : {0, 2})
@@ -468,7 +468,7 @@ void subTriggerMode()
 {
     try {
         gIntTriggerMode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
-        FrmGrpSensor* sensor = fnkGrpSensor();
+        FrmGrpSensor* sensor = mon::grpSensor();
         if (gIntTriggerMode == 2) {
             gDblSamplePosMax = 286.875;
             gIntSamplingIchi = 0;
@@ -498,14 +498,14 @@ bool fnkHoldGrpEnabled()
     return hold != 0 && hold != 3 && gTypParamImage.lngForfend == 0;
 }
 
-} // namespace graph
+} // namespace mon
 
-using namespace graph;
+using namespace mon;
 
 void subGrpSetSamplingIchi(bool booCommSend)
 {
     try {
-        if (FrmGrpSensor* panel = fnkGrpSensor())
+        if (FrmGrpSensor* panel = mon::grpSensor())
             panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi) * 20));
         if (!booCommSend)
             return;
@@ -522,15 +522,15 @@ void subGrpSetSamplingIchi(bool booCommSend)
 void subGrpStart()
 {
     try {
-        FrmGrpSensor* panel = fnkGrpSensor();
-        gGrpSensor.lngYobiDatStart = 0;
-        gGrpSensor.lngYobiDatEnd = 0;
-        gScreenHooks.setGrpModeMenu();
-        if (gGrpSensor.running) {
-            gGrpSensor.Now_Getting_Data = 0;
+        FrmGrpSensor* panel = mon::grpSensor();
+        mon::sensorPanel.lngYobiDatStart = 0;
+        mon::sensorPanel.lngYobiDatEnd = 0;
+        screenHooks.setGrpModeMenu();
+        if (mon::sensorPanel.running) {
+            mon::sensorPanel.Now_Getting_Data = 0;
             --gLngPlotBlockCount;
             gIntGrpCommState = 0;
-            gGrpSensor.running = false;
+            mon::sensorPanel.running = false;
             if (panel) {
                 panel->showRunState(false);
                 panel->tmrgrpDataCWF.setInterval(0);
@@ -538,19 +538,19 @@ void subGrpStart()
             subGrpAfter();
             tmrgrpData_TimerOnOff(1);
             for (int n = 0; n < kGrpWindowCount; ++n) {
-                if (FrmGrpA* w = fnkGrpWindow(n); w && w->visible()) {
+                if (FrmGrpA* w = mon::grpWindow(n); w && w->visible()) {
                     w->scrollGrp->setFocus();
                     break;
                 }
             }
             padOnStop();
-            gScreenHooks.enableMainMenus(true);
+            screenHooks.enableMainMenus(true);
             return;
         }
 
-        gGrpSensor.Now_Getting_Data = -1;
+        mon::sensorPanel.Now_Getting_Data = -1;
         gIntGrpCommState = 1;
-        gGrpSensor.piFileVersion = 2;
+        mon::sensorPanel.piFileVersion = 2;
         resetForStart();
         if (panel) {
             panel->imgStart(0)->setVisible(false);
@@ -563,16 +563,16 @@ void subGrpStart()
         const SYSTEMTIME now = fnkLocalTime();
         gTypGrpStart = GraphStartTime{now.wYear, now.wMonth, now.wDayOfWeek, now.wDay,
                                       now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
-        gGrpSensor.dblMax = 0;
-        gGrpSensor.dblMin = 0;
-        gGrpSensor.bIniCnt = 0;
+        mon::sensorPanel.dblMax = 0;
+        mon::sensorPanel.dblMin = 0;
+        mon::sensorPanel.bIniCnt = 0;
         if (!sendStartCommands()) {
-            gGrpSensor.Now_Getting_Data = 0;
+            mon::sensorPanel.Now_Getting_Data = 0;
             return;
         }
         tmrgrpData_TimerOnOff(0);
-        gScreenHooks.clearCaptionAndComment();
-        gScreenHooks.enableMainMenus(false);
+        screenHooks.clearCaptionAndComment();
+        screenHooks.enableMainMenus(false);
         forEachWindow([](FrmGrpA& w) {
             for (qcom::IGraph* act : {w.actGrp1(), w.actGrp2()}) {
                 if (!act)
@@ -592,12 +592,12 @@ void subGrpStart()
 void tmrgrpData_TimerOnOff(int iFlg)
 {
     try {
-        FrmGrpSensor* sensor = fnkGrpSensor();
-        FrmGrpSetting* setting = fnkGrpSetting();
+        FrmGrpSensor* sensor = mon::grpSensor();
+        FrmGrpSetting* setting = mon::grpSetting();
         const bool arm = iFlg == 0;
-        gScreenHooks.enableBankPanel(arm ? 0 : 1);
+        screenHooks.enableBankPanel(arm ? 0 : 1);
         if (arm) {
-            gGrpSensor.running = true;
+            mon::sensorPanel.running = true;
             if (sensor)
                 sensor->showRunState(true);
             gIntHoldGraphFlag = gIntGraphOption == 1 ? 1 : 0;
@@ -617,7 +617,7 @@ void tmrgrpData_TimerOnOff(int iFlg)
         }
         if (setting)
             setting->setEnabled(!arm);
-        gScreenHooks.lockOtherScreens(arm);
+        screenHooks.lockOtherScreens(arm);
         if (arm)
             gLngPlotBlockCount = 0;
     } catch (const std::exception& error) {
@@ -628,16 +628,16 @@ void tmrgrpData_TimerOnOff(int iFlg)
 void subGrpAfter()
 {
     try {
-        if (FrmGrpSetting* setting = fnkGrpSetting())
+        if (FrmGrpSetting* setting = mon::grpSetting())
             setting->cmdMesureScale->setEnabled(true);
         if (clampCursorTimes(gIntActiveGrp))
             subDispWaveSetting();
         subSetWaveCnt();
-        if (FrmGrpSetting* setting = fnkGrpSetting())
+        if (FrmGrpSetting* setting = mon::grpSetting())
             setting->lblWaveoffset->setCaption(
                 plat::vbStr(gAryWaveOffset[static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWaveSlots - 1))]));
-        subSetGridCursor();
-        refreshWaveGrid();
+        mon::setCursorGrid();
+        mon::setWaveGrid();
         refreshCursorLabels();
     } catch (const std::exception& error) {
         subReportError(error);
@@ -647,7 +647,7 @@ void subGrpAfter()
 void grpYscaleSet()
 {
     try {
-        FrmGrpA* w = fnkActiveGrpWindow();
+        FrmGrpA* w = mon::activeGrpWindow();
         if (w)
             w->showScaleLabels();
         else
@@ -664,11 +664,11 @@ void grpYscaleSet()
 void subDispWaveSetting()
 {
     try {
-        FrmGrpA* window = fnkActiveGrpWindow();
+        FrmGrpA* window = mon::activeGrpWindow();
         const int n = std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1);
-        const int wave = markerWave(gIntDrawMode, n, gGrpSensor.iCurentWave);
+        const int wave = markerWave(gIntDrawMode, n, mon::sensorPanel.iCurentWave);
         fillMarkerValues(wave, n);
-        FrmGrpSetting* setting = fnkGrpSetting();
+        FrmGrpSetting* setting = mon::grpSetting();
         if (setting) {
             setting->lblValue(3)->setCaption(plat::vbStr(gAryMarkerValue[3]));
             setting->lblValue(4)->setCaption(plat::vbStr(gAryMarkerValue[4]));
@@ -686,11 +686,11 @@ void subDispWaveSetting()
 
 void subSetWaveCnt()
 {
-    FrmGrpSetting* setting = fnkGrpSetting();
+    FrmGrpSetting* setting = mon::grpSetting();
     if (!setting)
         return;
     setting->cmbWave->clear();
-    if (gIntDrawMode == 1 || gGrpSensor.piDrawFlag == 1) {
+    if (gIntDrawMode == 1 || mon::sensorPanel.piDrawFlag == 1) {
         for (int i = 0; i < gIntWaveNumber; ++i)
             setting->cmbWave->addItem(QStringLiteral("Wave") + plat::vbStr(static_cast<int64_t>(i)));
         if (setting->cmbWave->listCount() > 0)
@@ -700,7 +700,7 @@ void subSetWaveCnt()
 
 void Set_TabNo()
 {
-    FrmGrpSetting* setting = fnkGrpSetting();
+    FrmGrpSetting* setting = mon::grpSetting();
     if (!setting)
         return;
     const size_t w = static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1));
@@ -708,7 +708,7 @@ void Set_TabNo()
     if (setting->tabSensor->tabCount() >= setting->pageIndex + 1)
         setting->tabSensor->setSelectedIndex(setting->pageIndex + 1);
     setting->fraSensor(0)->setEnabled(true);
-    if (FrmGrpA* window = fnkActiveGrpWindow())
+    if (FrmGrpA* window = mon::activeGrpWindow())
         for (int k = 3; k <= 4; ++k)
             window->lblDragLength(k)->setVisible(false);
 }
@@ -727,10 +727,10 @@ void SetOptionData()
         gIntGrpWindowCount = gIntDisplayNumber;
         subSetTraceSlots();
         subReSetGrpDisplay(-1);
-        gGrpSensor.piDrawFlag = 0;
+        mon::sensorPanel.piDrawFlag = 0;
         subSetWaveCnt();
-        subSetGridCursor();
-        refreshWaveGrid();
+        mon::setCursorGrid();
+        mon::setWaveGrid();
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -739,7 +739,7 @@ void SetOptionData()
 void subSetTraceSlots()
 {
     for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i)
-        if (FrmGrpA* w = fnkGrpWindow(i); w && w->actGrp1())
+        if (FrmGrpA* w = mon::grpWindow(i); w && w->actGrp1())
             for (int slot = 0; slot < 10; ++slot)
                 w->actGrp1()->SetDispOnOff(slot, qcom::VARIANT_FALSE);
     auto assign = [](FrmGrpA* w, int slot, int output) {
@@ -755,38 +755,38 @@ void subSetTraceSlots()
     };
     if (gIntDrawMode == 0 || gIntDrawMode == 1) {
         for (int i = 0; i < std::min(gIntWaveNumber, kGrpWaveSlots); ++i)
-            assign(fnkGrpWindow(0), i, gAryTargetOut[static_cast<size_t>(i)]);
+            assign(mon::grpWindow(0), i, gAryTargetOut[static_cast<size_t>(i)]);
     } else if (gIntDrawMode == 2) {
         for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i)
-            assign(fnkGrpWindow(i), i, gAryTargetOut[static_cast<size_t>(i)]);
+            assign(mon::grpWindow(i), i, gAryTargetOut[static_cast<size_t>(i)]);
     }
 }
 
 void subGrapInit()
 {
-    subResetGraphBuffers();
-    gGrpSensor.lUpDataCnt = 0;
-    gGrpSensor.piDrawFlag = 0;
-    if (FrmGrpA* w = fnkActiveGrpWindow())
+    mon::resetGraphBuffers();
+    mon::sensorPanel.lUpDataCnt = 0;
+    mon::sensorPanel.piDrawFlag = 0;
+    if (FrmGrpA* w = mon::activeGrpWindow())
         w->lUpDataCnt = 0;
 }
 
-bool fnkGraphRunning()
+bool mon::graphRunning()
 {
-    return gGrpSensor.running;
+    return mon::sensorPanel.running;
 }
 
-bool fnkGraphTimerRunning()
+bool mon::graphTimerRunning()
 {
-    FrmGrpSensor* sensor = fnkGrpSensor();
+    FrmGrpSensor* sensor = mon::grpSensor();
     return sensor && sensor->tmrgrpDataCWF.enabled() && sensor->tmrgrpDataCWF.interval() > 0;
 }
 
-void subStopGraphRun()
+void mon::stopGraphRun()
 {
-    gGrpSensor.running = false;
-    gGrpSensor.Now_Getting_Data = 0;
-    if (FrmGrpSensor* sensor = fnkGrpSensor()) {
+    mon::sensorPanel.running = false;
+    mon::sensorPanel.Now_Getting_Data = 0;
+    if (FrmGrpSensor* sensor = mon::grpSensor()) {
         sensor->showRunState(false);
         sensor->tmrgrpDataCWF.setInterval(0);
     }

@@ -9,7 +9,7 @@ namespace ctl {
 class Form;
 }
 
-namespace graph {
+namespace mon {
 
 // What the graph screen asks of the main window and of other screens. Each member has a
 // safe default for a program without that part.
@@ -34,7 +34,7 @@ struct ScreenHooks {
     // The side panels brought to the front in order.
     std::function<void()> raiseSidePanels = [] {};
 };
-extern ScreenHooks gScreenHooks;
+extern ScreenHooks screenHooks;
 
 // Window and panel events.
 void runGraphWindowTexts(int n);
@@ -70,7 +70,7 @@ void subTriggerMode();
 // True while the HOLD settings of the current channel allow the hold graph.
 bool fnkHoldGrpEnabled();
 
-} // namespace graph
+} // namespace mon
 
 // The Start/Stop toggle of the acquisition panel.
 void subGrpStart();
@@ -91,8 +91,10 @@ void subSetTraceSlots();
 void subGrapInit();
 // Whether a run goes on (its state reads running), whether its timer runs, and the stop
 // that screen switching and a channel change make.
-bool fnkGraphRunning();
-bool fnkGraphTimerRunning();
-void subStopGraphRun();
+namespace mon {
+bool graphRunning();
+bool graphTimerRunning();
+void stopGraphRun();
+} // namespace mon
 // The sampling position shown; with booCommSend also sent (operation "83").
 void subGrpSetSamplingIchi(bool booCommSend);

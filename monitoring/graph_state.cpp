@@ -26,11 +26,11 @@ std::array<double, kGrpWaveSlots> gAryWaveOffset{};
 int gIntSamplingIchi = 0;
 double gDblSamplePosMax = 573.75;
 int gIntTriggerMode = 0;
-int gIntHoldExtra = 0;
+int mon::holdExtraSetting = 0;
 double gDblTimePerDiv = 0;
 std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue{};
 std::array<double, 6> gAryTimeAxisMs{};
-std::array<int, kGrpWindowCount> gAryScrollValue = filled<int, kGrpWindowCount>(16);
+std::array<int, kGrpWindowCount> mon::scrollValues = filled<int, kGrpWindowCount>(16);
 std::array<double, 7> gAryMarkerValue{};
 std::array<double, kGrpWaveSlots> gAryThresholdH = filled<double, kGrpWaveSlots>(-1);
 std::array<double, kGrpWaveSlots> gAryThresholdL = filled<double, kGrpWaveSlots>(-1);
@@ -43,9 +43,9 @@ std::array<double, kGrpWaveSlots> gAryCursorValue2{};
 double gDblCursorOrigin = 0;
 std::array<QString, kGrpWaveSlots> gAryUnitText;
 int gIntSidePanelsRaised = 0;
-GrpSensorMembers gGrpSensor;
+GrpSensorMembers mon::sensorPanel;
 
-void subResetGraphState()
+void mon::resetGraphState()
 {
     gAryWaveFactor.fill(10000);
     gIntMonitorHalted = 0;
@@ -63,12 +63,12 @@ void subResetGraphState()
     gIntSamplingIchi = 0;
     gDblSamplePosMax = 573.75;
     gIntTriggerMode = 0;
-    gIntHoldExtra = 0;
+    mon::holdExtraSetting = 0;
     gDblTimePerDiv = 0;
     for (auto& labels : gAryTimeAxisValue)
         labels.fill(0);
     gAryTimeAxisMs.fill(0);
-    gAryScrollValue.fill(16);
+    mon::scrollValues.fill(16);
     gAryMarkerValue.fill(0);
     gAryThresholdH.fill(-1);
     gAryThresholdL.fill(-1);
@@ -81,5 +81,5 @@ void subResetGraphState()
     gDblCursorOrigin = 0;
     gAryUnitText.fill(QString());
     gIntSidePanelsRaised = 0;
-    gGrpSensor = GrpSensorMembers{};
+    mon::sensorPanel = GrpSensorMembers{};
 }

@@ -31,13 +31,17 @@ extern std::array<double, kGrpWaveSlots> gAryWaveOffset;   // trace offsets
 extern int gIntSamplingIchi;       // sampling position 0..5
 extern double gDblSamplePosMax;
 extern int gIntTriggerMode;        // trigger mode of the current bank
-extern int gIntHoldExtra;          // the extra trigger setting (250 ms at time base 3)
+namespace mon {
+extern int holdExtraSetting;   // the extra trigger setting (250 ms at time base 3)
+} // namespace mon
 
 // Time axis.
 extern double gDblTimePerDiv;
 extern std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue;   // [window][label]
 extern std::array<double, 6> gAryTimeAxisMs;
-extern std::array<int, kGrpWindowCount> gAryScrollValue;   // history position kept per window
+namespace mon {
+extern std::array<int, kGrpWindowCount> scrollValues;   // history position kept per window
+} // namespace mon
 
 // Markers and cursors.
 extern std::array<double, 7> gAryMarkerValue;
@@ -74,7 +78,11 @@ struct GrpSensorMembers {
     double pdblBeforeMinSca = 0;
     double pdblBeforeSca = 0;
 };
-extern GrpSensorMembers gGrpSensor;
+namespace mon {
+extern GrpSensorMembers sensorPanel;
+} // namespace mon
 
 // Every global above back to its start value.
-void subResetGraphState();
+namespace mon {
+void resetGraphState();
+} // namespace mon

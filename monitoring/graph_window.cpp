@@ -121,13 +121,13 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
 
     setProperty("Form_No", Form_No);
     windows()[index(Form_No)] = this;
-    graph::setWindowView(Form_No, this);
+    mon::setWindowView(Form_No, this);
 
     onLoad = [this] {
         try {
             gIntActiveGrp = Form_No;
             GetFormNo = 0;
-            graph::runGraphWindowTexts(Form_No);
+            mon::runGraphWindowTexts(Form_No);
             if (gIntWaveNumber == 0)
                 gIntWaveNumber = 1;
             if (gLngOnline == 0 && actGrp1())
@@ -138,7 +138,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
             for (int i = 0; i < 5; ++i)
                 lblScaleY(i)->setVisible(gIntGrpType == 0);
             setRowLabels(0);
-            graph::showSettingPanelPage(gIntGrpType == 0);
+            mon::showSettingPanelPage(gIntGrpType == 0);
         } catch (const std::exception& error) {
             subReportError(error);
         }
@@ -146,9 +146,9 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     onActivate = [this] {
         try {
             gIntActiveGrp = Form_No;
-            graph::activeWindowChanged();
+            mon::activeWindowChanged();
             gIntSidePanelsRaised = 0;
-            graph::showSettingPanelPage(gIntGrpType == 0);
+            mon::showSettingPanelPage(gIntGrpType == 0);
         } catch (const std::exception& error) {
             subReportError(error);
         }
@@ -159,7 +159,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
         const int active = gIntActiveGrp;
         gIntActiveGrp = Form_No;
         subGrpWindowLayout();
-        graph::redrawWindow(*this, 255);
+        mon::redrawWindow(*this, 255);
         gIntActiveGrp = active;
         if (isVisible())
             gAryGrpWindowState[index(Form_No)] = windowState();
@@ -169,23 +169,23 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
             return;
         int visibleCount = 0;
         for (int n = 0; n < kGrpWindowCount; ++n)
-            if (FrmGrpA* w = fnkGrpWindow(n); w && w->visible())
+            if (FrmGrpA* w = mon::grpWindow(n); w && w->visible())
                 ++visibleCount;
-        if (visibleCount <= 1 && gGrpSensor.Now_Getting_Data != 0)
+        if (visibleCount <= 1 && mon::sensorPanel.Now_Getting_Data != 0)
             cancel = 1;
     };
     onUnload = [this](int& cancel) {
         cancel = 1;
-        graph::hideGraphWindow(this);
+        mon::hideGraphWindow(this);
     };
     scrollGrp->onChange = [this] { onScrollChange(); };
     CmbUnit->onClick = [this] { subSetGrpUnit(); };
-    cmbWaveSelect->onClick = [this] { graph::redrawWindow(*this, 255); };
+    cmbWaveSelect->onClick = [this] { mon::redrawWindow(*this, 255); };
 }
 
 FrmGrpA::~FrmGrpA()
 {
-    graph::setWindowView(Form_No, nullptr);
+    mon::setWindowView(Form_No, nullptr);
 }
 
 int FrmGrpA::historyPosition() const
@@ -247,20 +247,20 @@ void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, dou
 void FrmGrpA::subDispTimeAxis()
 {
     std::array<double, 6> labels{};
-    if (!fnkTimeAxisLabels(gLngScaleX, scrollGrp->value(), gLngPlotBlockCount, gGrpSensor.piScaleFlag, labels)) {
+    if (!mon::timeAxisLabels(gLngScaleX, scrollGrp->value(), gLngPlotBlockCount, mon::sensorPanel.piScaleFlag, labels)) {
         subReportError(QStringLiteral("Division by zero"));
         return;
     }
     gDblTimePerDiv = fnkGetScale(gLngScaleX) / 10.0;
     for (int i = 0; i < 6; ++i) {
         gAryTimeAxisValue[index(Form_No)][static_cast<size_t>(i)] = labels[static_cast<size_t>(i)];
-        lblScaleX(i)->setCaption(fnkTimeLabelText(labels[static_cast<size_t>(i)], QStringLiteral("s")));
+        lblScaleX(i)->setCaption(mon::timeLabelText(labels[static_cast<size_t>(i)], QStringLiteral("s")));
     }
 }
 
 void FrmGrpA::showScaleLabels()
 {
-    const std::array<double, 5> values = graph::applyYScale(Form_No);
+    const std::array<double, 5> values = mon::applyYScale(Form_No);
     const size_t w = index(Form_No);
     if (actGrp1()) {
         actGrp1()->put_pdblScaleYTop(gAryScaleYTop[w]);
@@ -269,7 +269,7 @@ void FrmGrpA::showScaleLabels()
     for (int i : {2, 1, 0, 3, 4})
         lblScaleY(i)->setCaption(fnkScaleLabelText(values[static_cast<size_t>(i)]));
     // While no run goes on the chart follows the labels at the top and bottom.
-    if (!gGrpSensor.running)
+    if (!mon::sensorPanel.running)
         gClsGraph.subReScaleY(values[0], values[4]);
 }
 
@@ -282,7 +282,7 @@ void FrmGrpA::subSetGrpUnit()
         if (CmbUnit->text() != fncFenwickLoadResString(1571))
             gAryUnitText[w] = CmbUnit->text();
         lblTani->setCaption(gAryUnitText[w]);
-        graph::unitTextChanged(gAryUnitText[w]);
+        mon::unitTextChanged(gAryUnitText[w]);
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -293,14 +293,14 @@ int FrmGrpA::fnkWaveClr(int flag)
     try {
         if (flag == -1 && fnkMessageBox(11812, vbYesNo | vbQuestion) == vbNo)
             return 0;
-        graph::clearMainCaptionAndComment();
+        mon::clearMainCaptionAndComment();
         for (qcom::IGraph* control : {actGrp1(), actGrp2()}) {
             if (!control)
                 continue;
             control->Cls(qcom::VARIANT_TRUE);
             control->SetDispOnOff(2, qcom::VARIANT_FALSE);
         }
-        graph::refreshCursorGrid();
+        mon::refreshCursorGrid();
         return -1;
     } catch (const std::exception& error) {
         subReportError(error);
@@ -321,7 +321,7 @@ int FrmGrpA::setRowLabels(int counter)
             label->setVisible(false);
             continue;
         }
-        label->setCaption(graph::outputRowText(out));
+        label->setCaption(mon::outputRowText(out));
         label->setVisible(gIntGrpType == 1);
         ++k;
     }
@@ -343,31 +343,31 @@ void FrmGrpA::onScrollChange()
     try {
         if (gIntActiveGrp != Form_No) {
             gIntActiveGrp = Form_No;
-            graph::activeWindowChanged();
+            mon::activeWindowChanged();
         }
-        graph::redrawWindow(*this, -1);
-        gLngPlotBlockCount = graph::plotBlockCountFromRing();
+        mon::redrawWindow(*this, -1);
+        gLngPlotBlockCount = mon::plotBlockCountFromRing();
         subDispTimeAxis();
     } catch (const std::exception& error) {
         subReportError(error);
     }
 }
 
-FrmGrpA* fnkGrpWindow(int n)
+FrmGrpA* mon::grpWindow(int n)
 {
     if (n < 0 || n >= kGrpWindowCount)
         return nullptr;
     return windows()[static_cast<size_t>(n)].data();
 }
 
-FrmGrpA* fnkActiveGrpWindow()
+FrmGrpA* mon::activeGrpWindow()
 {
-    return fnkGrpWindow(gIntActiveGrp);
+    return mon::grpWindow(gIntActiveGrp);
 }
 
-FrmGrpA* fnkCreateGrpWindow(int n, ctl::MdiMainForm* mainWindow)
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow)
 {
-    if (FrmGrpA* existing = fnkGrpWindow(n))
+    if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
     return new FrmGrpA(n, mainWindow);
 }

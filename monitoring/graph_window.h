@@ -20,7 +20,7 @@ class PictureBox;
 class ScrollBar;
 }
 
-class FrmGrpA : public ctl::Form, public graph::GraphWindowView {
+class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
 public:
     FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow);
     ~FrmGrpA() override;
@@ -81,8 +81,10 @@ private:
 };
 
 // The graph window of number n, once it exists.
-FrmGrpA* fnkGrpWindow(int n);
+namespace mon {
+FrmGrpA* grpWindow(int n);
 // The active graph window (gObjActiveGrp), once it exists.
-FrmGrpA* fnkActiveGrpWindow();
+FrmGrpA* activeGrpWindow();
 // Makes graph window n as a child of the main window.
-FrmGrpA* fnkCreateGrpWindow(int n, ctl::MdiMainForm* mainWindow);
+FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow);
+} // namespace mon

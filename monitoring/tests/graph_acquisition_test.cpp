@@ -8,8 +8,8 @@
 namespace {
 
 using namespace graphtest;
-using graph::kNoValue;
-using graph::kResetHead;
+using mon::kNoValue;
+using mon::kResetHead;
 
 using Acquisition = GraphModelTest;
 
@@ -22,12 +22,12 @@ TEST_F(Acquisition, FirstSampleOpensBlockOneAndCompletesAPointAtStepOne)
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawAve.value[0], 12.5);
     EXPECT_EQ(gAryWaveRing1.value[0], 12.5);
     EXPECT_EQ(gAryWaveRing1.head[0], 0x01010010);
-    EXPECT_EQ(graph::gAcquisition.pointIndex, 1);
-    EXPECT_EQ(gGrpSensor.lUpDataCnt, 1);
+    EXPECT_EQ(mon::acquisition.pointIndex, 1);
+    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 1);
     EXPECT_EQ(gLngWaveCount, 1);
     EXPECT_EQ(redraws, QList<int>{1});
-    EXPECT_EQ(gGrpSensor.bIniCnt, -1);
-    EXPECT_DOUBLE_EQ(gGrpSensor.dblMax, 12.5 / 10000);
+    EXPECT_EQ(mon::sensorPanel.bIniCnt, -1);
+    EXPECT_DOUBLE_EQ(mon::sensorPanel.dblMax, 12.5 / 10000);
 }
 
 TEST_F(Acquisition, PlotStepReducesSamplesAndRedrawsOnlyWhenAPointCompletes)
@@ -41,7 +41,7 @@ TEST_F(Acquisition, PlotStepReducesSamplesAndRedrawsOnlyWhenAPointCompletes)
     EXPECT_EQ(b.dblDrawMax.value[0], 2147483647.0);
     EXPECT_EQ(b.dblDrawMin.value[0], 3);
     EXPECT_GT(b.dblDrawAve.value[0], 1e9);
-    EXPECT_DOUBLE_EQ(gGrpSensor.dblMax, 3.0 / 10000);   // no-value samples are not extremes
+    EXPECT_DOUBLE_EQ(mon::sensorPanel.dblMax, 3.0 / 10000);   // no-value samples are not extremes
 }
 
 TEST_F(Acquisition, CompletingPoint49ClearsTheNextBlockAndWrapsBlock20ToBlock1)
@@ -53,7 +53,7 @@ TEST_F(Acquisition, CompletingPoint49ClearsTheNextBlockAndWrapsBlock20ToBlock1)
     redraws.clear();
     storeTick({1});
     EXPECT_EQ(gAryDrawBlock1[2].dblDrawMax.value[10], 0);
-    EXPECT_EQ(graph::gAcquisition.pointIndex, 0);
+    EXPECT_EQ(mon::acquisition.pointIndex, 0);
     EXPECT_EQ(gLngBlockCount, 2);
     EXPECT_EQ(gLngLastBlockPos, 49);
     EXPECT_EQ(redraws, QList<int>{0});
@@ -61,7 +61,7 @@ TEST_F(Acquisition, CompletingPoint49ClearsTheNextBlockAndWrapsBlock20ToBlock1)
     for (int i = 0; i < 50 * 19; ++i)
         storeTick({2});
     EXPECT_EQ(gLngBlockCount, 21);
-    EXPECT_EQ(graph::blockOfCounter(gLngBlockCount), 1);
+    EXPECT_EQ(mon::blockOfCounter(gLngBlockCount), 1);
     EXPECT_EQ(gLngPlotBlockCount, 20);
     storeTick({5});
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 5);
@@ -71,16 +71,16 @@ TEST_F(Acquisition, CompletingPoint49ClearsTheNextBlockAndWrapsBlock20ToBlock1)
 TEST_F(Acquisition, FullRingWrapsOnceAndMovesTheTimeBaseByOneRingWhateverTheWaveCount)
 {
     setWaves({0, 1, 2});
-    for (int i = 0; i < graph::kRingSize; ++i)
+    for (int i = 0; i < mon::kRingSize; ++i)
         storeTick({1, 2, 3});
     EXPECT_EQ(gLngWaveCount, 20000);
-    EXPECT_EQ(gGrpSensor.lUpDataCnt, 0);
+    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
     EXPECT_EQ(gLngWaveTimeBase, 0);
     storeTick({4, 5, 6});
     EXPECT_EQ(gLngWaveTimeBase, 200000);
     EXPECT_EQ(gLngWaveCount, 20000);
     EXPECT_EQ(gAryWaveRing3.value[0], 6);
-    for (int i = 1; i < graph::kRingSize; ++i)
+    for (int i = 1; i < mon::kRingSize; ++i)
         storeTick({1, 2, 3});
     storeTick({1, 2, 3});
     EXPECT_EQ(gLngWaveTimeBase, 400000);
@@ -99,7 +99,7 @@ TEST_F(Acquisition, StopPartWayPadsWaveOnesMaximaAndRecordsTheLastPoint)
     for (int i = 0; i < 37; ++i)
         storeTick({1});
     const int32_t plotted = gLngPlotBlockCount;
-    graph::padOnStop();
+    mon::padOnStop();
     const typDrawBlock& b = gAryDrawBlock1[1];
     EXPECT_EQ(b.dblDrawMax.value[36], 1);
     for (int p = 37; p < 50; ++p) {
@@ -111,8 +111,8 @@ TEST_F(Acquisition, StopPartWayPadsWaveOnesMaximaAndRecordsTheLastPoint)
     EXPECT_EQ(gLngPlotBlockCount, plotted + 1);
     EXPECT_EQ(axisRefreshes, 1);
 
-    graph::resetForStart();
-    graph::padOnStop();   // point index 0: nothing to pad
+    mon::resetForStart();
+    mon::padOnStop();   // point index 0: nothing to pad
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[45], 0);
 }
 
@@ -133,15 +133,15 @@ TEST(GraphSampleValue, ShiftsLargeRawValuesAndDividesByTheHeadsDecimals)
         {4294967194.0, 0x10, -10},        // -100 with one decimal
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(graph::sampleValue(c.raw, c.head), c.value) << c.raw;
+        EXPECT_DOUBLE_EQ(mon::sampleValue(c.raw, c.head), c.value) << c.raw;
 }
 
 TEST(GraphPlotStep, FollowsTheTimeBaseUnlessAFirstFormatWaveIsShown)
 {
     const int expected[] = {1, 1, 1, 1, 1, 2, 4, 10, 20, 1};
     for (int scaleX = 0; scaleX <= 9; ++scaleX)
-        EXPECT_EQ(graph::plotStep(scaleX, 2), expected[scaleX]) << scaleX;
-    EXPECT_EQ(graph::plotStep(8, 1), 1);
+        EXPECT_EQ(mon::plotStep(scaleX, 2), expected[scaleX]) << scaleX;
+    EXPECT_EQ(mon::plotStep(8, 1), 1);
 }
 
 TEST(GraphStartCommands, SelectTheOutputsWithTwoHexDigitSlotsAndASwappedWaveCount)
@@ -149,17 +149,17 @@ TEST(GraphStartCommands, SelectTheOutputsWithTwoHexDigitSlotsAndASwappedWaveCoun
     const int judgeFirst = gTypAppConfig.lngUnitLayout[4 * CatJudge];
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x30;
     const std::array<int, 10> targets{2, 5, 0, -1, -1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(graph::outputSelectionCommands(3, targets, 0),
+    EXPECT_EQ(mon::outputSelectionCommands(3, targets, 0),
               QStringList({"0202A010000080010032", "0202A010000080010135", "0202A010000080010230",
                            "0202A011000080010300"}));
-    EXPECT_TRUE(graph::outputSelectionCommands(1, targets, 0).isEmpty());
+    EXPECT_TRUE(mon::outputSelectionCommands(1, targets, 0).isEmpty());
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 2;
-    EXPECT_EQ(graph::outputSelectionCommands(2, targets, 0).first(), "0202A010000080010004");
+    EXPECT_EQ(mon::outputSelectionCommands(2, targets, 0).first(), "0202A010000080010004");
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst;
 
     const int values[] = {0, 35, 36, 36, 36, 35, 36, 35, 32, 36, 40};
     for (int n = 0; n <= 10; ++n)
-        EXPECT_EQ(graph::startOperationValue(n), values[n]) << n;
+        EXPECT_EQ(mon::startOperationValue(n), values[n]) << n;
 }
 
 } // namespace

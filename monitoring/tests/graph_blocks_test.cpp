@@ -8,20 +8,20 @@
 namespace {
 
 using namespace graphtest;
-using graph::kNoValue;
-using graph::kResetHead;
+using mon::kNoValue;
+using mon::kResetHead;
 
 class Rebuild : public GraphModelTest {
 protected:
     // Ring 1 holds `count` samples valued by their index, with heads naming output 1.
     void fillRing(int32_t count, int32_t writeIndex)
     {
-        for (int i = 0; i < graph::kRingSize; ++i) {
+        for (int i = 0; i < mon::kRingSize; ++i) {
             gAryWaveRing1.value[static_cast<size_t>(i)] = i < count ? i : 0;
             gAryWaveRing1.head[static_cast<size_t>(i)] = i < count ? 0x01010000 + i : 0;
         }
         gLngWaveCount = count;
-        gGrpSensor.lUpDataCnt = writeIndex;
+        mon::sensorPanel.lUpDataCnt = writeIndex;
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(Rebuild, CaseAFillsBlocksFromTheRingStartWithTheNewPlotStep)
 {
     fillRing(1500, 1500);
     gLngScaleX = 5;   // two samples a point
-    ASSERT_TRUE(graph::rebuildAllDrawBlocks());
+    ASSERT_TRUE(mon::rebuildAllDrawBlocks());
     EXPECT_EQ(gLngBlockCount, 15);
     EXPECT_EQ(gLngLastBlockPos, -1);
     EXPECT_EQ(gLngBlockLead, 0);
@@ -46,7 +46,7 @@ TEST_F(Rebuild, CaseAStartsOffTheGridWithLeadingNoValuePointsAndPadsTheLastBlock
 {
     fillRing(60, 60);
     gLngWaveTimeBase = 250;   // half a block past the grid at one sample a point
-    graph::rebuildAllDrawBlocks();
+    mon::rebuildAllDrawBlocks();
     EXPECT_EQ(gLngBlockLead, 25);
     const typDrawBlock& first = gAryDrawBlock1[1];
     EXPECT_EQ(first.dblDrawMax.value[24], kNoValue);
@@ -65,19 +65,19 @@ TEST_F(Rebuild, CaseBTakesTheNewestTwentyBlocksOfAFullRing)
 {
     fillRing(20000, 0);
     gLngWaveTimeBase = 200000;
-    graph::rebuildAllDrawBlocks();
+    mon::rebuildAllDrawBlocks();
     EXPECT_EQ(gLngBlockCount, 20);
     EXPECT_EQ(gLngLastBlockPos, -1);
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 19000);
     EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[49], 19999);
-    EXPECT_EQ(gGrpSensor.piScaleFlag, 0);
+    EXPECT_EQ(mon::sensorPanel.piScaleFlag, 0);
 }
 
 TEST_F(Rebuild, CaseBEndsInAPartBlockWhenTheWriteIndexIsOffTheGrid)
 {
     fillRing(20000, 1025);
     gLngWaveTimeBase = 200000;
-    graph::rebuildAllDrawBlocks();
+    mon::rebuildAllDrawBlocks();
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 50);
     EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[24], 1024);
     EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[25], kNoValue);
@@ -88,28 +88,28 @@ TEST_F(Rebuild, CaseBMovesItsStartOntoTheTimeGrid)
 {
     fillRing(20000, 1000);
     gLngWaveTimeBase = 200130;
-    graph::rebuildAllDrawBlocks();
-    EXPECT_EQ(gGrpSensor.piScaleFlag, 2);
+    mon::rebuildAllDrawBlocks();
+    EXPECT_EQ(mon::sensorPanel.piScaleFlag, 2);
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 37);
 }
 
 TEST_F(Rebuild, PlotBlockCountCountsDivisionsBeforeAndInTheRing)
 {
     gLngWaveTimeBase = 200000;
-    gGrpSensor.lUpDataCnt = 1025;
-    EXPECT_EQ(graph::plotBlockCountFromRing(), 400 + 21);
+    mon::sensorPanel.lUpDataCnt = 1025;
+    EXPECT_EQ(mon::plotBlockCountFromRing(), 400 + 21);
     gLngWaveTimeBase = 200130;   // part of a division before the ring counts whole
-    EXPECT_EQ(graph::plotBlockCountFromRing(), 401 + 21);
-    gGrpSensor.piDrawFlag = 1;
-    EXPECT_EQ(graph::plotBlockCountFromRing(), 20);
+    EXPECT_EQ(mon::plotBlockCountFromRing(), 401 + 21);
+    mon::sensorPanel.piDrawFlag = 1;
+    EXPECT_EQ(mon::plotBlockCountFromRing(), 20);
 }
 
 TEST_F(Rebuild, TimeBaseStepStopsAtItsLimits)
 {
     gLngScaleX = 8;
-    EXPECT_FALSE(graph::stepTimeBase(0));
+    EXPECT_FALSE(mon::stepTimeBase(0));
     gLngScaleX = 4;
-    EXPECT_FALSE(graph::stepTimeBase(1));
+    EXPECT_FALSE(mon::stepTimeBase(1));
     EXPECT_EQ(gLngScaleX, 4);
     EXPECT_TRUE(redraws.isEmpty());
 }
@@ -127,7 +127,7 @@ TEST_P(ShownBlocks, NewestBlockRightOnceFiveAreFull)
 {
     const ShownCase& c = GetParam();
     gLngWaveTimeBase = c.timeBase;
-    EXPECT_EQ(graph::shownBlocks(c.counter, c.history), c.shown) << c.counter << " at " << c.history;
+    EXPECT_EQ(mon::shownBlocks(c.counter, c.history), c.shown) << c.counter << " at " << c.history;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Rebuild, LoadedWaveShowsBlocksFromTheHistoryPosition)
 {
-    gGrpSensor.piDrawFlag = 1;
-    EXPECT_EQ(graph::shownBlocks(3, 1), (std::array<int, 5>{1, 2, 3, 0, 0}));
-    EXPECT_EQ(graph::shownBlocks(30, 1), (std::array<int, 5>{11, 12, 13, 14, 15}));
+    mon::sensorPanel.piDrawFlag = 1;
+    EXPECT_EQ(mon::shownBlocks(3, 1), (std::array<int, 5>{1, 2, 3, 0, 0}));
+    EXPECT_EQ(mon::shownBlocks(30, 1), (std::array<int, 5>{11, 12, 13, 14, 15}));
 }
 
 } // namespace

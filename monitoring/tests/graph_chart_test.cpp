@@ -12,7 +12,7 @@
 namespace {
 
 using namespace graphtest;
-using graph::kChartHole;
+using mon::kChartHole;
 
 class Chart : public GraphModelTest {
 protected:
@@ -34,12 +34,12 @@ protected:
     }
     void refresh(int channel = 1)
     {
-        std::array<graph::ShownBlock, 5> shown{};
+        std::array<mon::ShownBlock, 5> shown{};
         shown[0] = {&gAryDrawBlock1[1].dblDrawMax, &gAryDrawBlock1[1].dblDrawMin};
         chart.subChartRefresh(shown, channel);
     }
 
-    graph::ChartModel model;
+    mon::ChartModel model;
     clsChart2D chart;
     int repaints = 0;
 };
@@ -118,14 +118,14 @@ TEST_F(Chart, ColourStripesByAmplifierType)
 
 TEST(GraphStripeColour, DivergingForTypeFourLogarithmicOtherwise)
 {
-    EXPECT_EQ(graph::stripeColour(-10, 4), qRgb(255, 0, 0));
-    EXPECT_EQ(graph::stripeColour(-50, 4), qRgb(255, 0, 0));
-    EXPECT_EQ(graph::stripeColour(10, 4), qRgb(0, 0, 255));
-    EXPECT_EQ(graph::stripeColour(0, 4), qRgb(255, 255, 255));
-    EXPECT_EQ(graph::stripeColour(10, 0), qRgb(0, 255, 0));
-    EXPECT_EQ(graph::stripeColour(1, 0), qRgb(0, 255, 0));
-    EXPECT_EQ(graph::stripeColour(1000, 0), qRgb(255, 255, 0));
-    EXPECT_EQ(graph::stripeColour(1e9, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(mon::stripeColour(-10, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(mon::stripeColour(-50, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(mon::stripeColour(10, 4), qRgb(0, 0, 255));
+    EXPECT_EQ(mon::stripeColour(0, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(mon::stripeColour(10, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(mon::stripeColour(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(mon::stripeColour(1000, 0), qRgb(255, 255, 0));
+    EXPECT_EQ(mon::stripeColour(1e9, 0), qRgb(255, 0, 0));
 }
 
 TEST_F(Chart, PaintsBarsInTheChannelColourAndSaturatesFarOffValues)
@@ -134,7 +134,7 @@ TEST_F(Chart, PaintsBarsInTheChannelColourAndSaturatesFarOffValues)
     refresh(2);                       // channel 2 is red
     QImage image(250, 100, QImage::Format_RGB32);
     QPainter painter(&image);
-    paintTrendChart(painter, model.data, image.rect());
+    mon::paintTrendChart(painter, model.data, image.rect());
     painter.end();
     EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(1, 60), QColor(255, 255, 192));   // below the bar's low
@@ -148,7 +148,7 @@ TEST_F(Chart, UndefinedScaleDrawsBackgroundAndGridOnly)
     chart.subReScaleY(5, 5);
     QImage image(250, 100, QImage::Format_RGB32);
     QPainter painter(&image);
-    paintTrendChart(painter, model.data, image.rect());
+    mon::paintTrendChart(painter, model.data, image.rect());
     painter.end();
     for (int y = 0; y < 100; ++y)
         EXPECT_NE(image.pixelColor(1, y), QColor(255, 0, 0)) << y;

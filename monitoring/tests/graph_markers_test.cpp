@@ -65,16 +65,16 @@ TEST_F(Thresholds, MissingPiecesGiveMinusOne)
 
 TEST_F(Thresholds, MarkerValuesFollowTheViewTypesWave)
 {
-    EXPECT_EQ(graph::markerWave(0, 3, 1), 3);
-    EXPECT_EQ(graph::markerWave(2, 3, 1), 3);
-    EXPECT_EQ(graph::markerWave(1, 3, 1), 1);
-    EXPECT_EQ(graph::markerWave(5, 3, 1), 0);
+    EXPECT_EQ(mon::markerWave(0, 3, 1), 3);
+    EXPECT_EQ(mon::markerWave(2, 3, 1), 3);
+    EXPECT_EQ(mon::markerWave(1, 3, 1), 1);
+    EXPECT_EQ(mon::markerWave(5, 3, 1), 0);
     gAryThresholdH[1] = 120;
     gAryThresholdL[1] = 30;
     gAryCursor1[3] = 15;
     gAryCursor2[3] = 25;
     gTypParamImage.dblSelfTriggerLevel = 7;
-    graph::fillMarkerValues(1, 3);
+    mon::fillMarkerValues(1, 3);
     EXPECT_EQ(gAryMarkerValue[0], 120);
     EXPECT_EQ(gAryMarkerValue[1], 7);
     EXPECT_EQ(gAryMarkerValue[2], 30);
@@ -84,10 +84,10 @@ TEST_F(Thresholds, MarkerValuesFollowTheViewTypesWave)
 
 TEST(GraphCursor, FractionOfThePlotHeldWithinTheTimeLabels)
 {
-    EXPECT_DOUBLE_EQ(graph::cursorFraction(0, 250, 125), 0.5);
-    EXPECT_DOUBLE_EQ(graph::cursorFraction(0, 250, 900), 1);   // placed at the right edge
-    EXPECT_DOUBLE_EQ(graph::cursorFraction(0, 250, -5), 0);
-    EXPECT_DOUBLE_EQ(graph::cursorFraction(100, 100, 50), 0);  // t5 equal to t0: left edge
+    EXPECT_DOUBLE_EQ(mon::cursorFraction(0, 250, 125), 0.5);
+    EXPECT_DOUBLE_EQ(mon::cursorFraction(0, 250, 900), 1);   // placed at the right edge
+    EXPECT_DOUBLE_EQ(mon::cursorFraction(0, 250, -5), 0);
+    EXPECT_DOUBLE_EQ(mon::cursorFraction(100, 100, 50), 0);  // t5 equal to t0: left edge
 }
 
 using CursorValue = GraphModelTest;
@@ -103,13 +103,13 @@ TEST_F(CursorValue, FindsTheWavesSampleAtOrBeforeTheCursor)
     }
     EXPECT_EQ(fnkCurDataGet(0, 0), 100);
     EXPECT_EQ(fnkCurDataGet(0.05, 0), 105);
-    EXPECT_EQ(fnkCurDataGet(0.5, 0), graph::kNoValue);   // index 50 is empty
-    EXPECT_EQ(fnkCurDataGet(-1, 0), graph::kNoValue);    // before the origin
-    EXPECT_EQ(fnkCurDataGet(1e6, 0), graph::kNoValue);   // beyond the ring
+    EXPECT_EQ(fnkCurDataGet(0.5, 0), mon::kNoValue);   // index 50 is empty
+    EXPECT_EQ(fnkCurDataGet(-1, 0), mon::kNoValue);    // before the origin
+    EXPECT_EQ(fnkCurDataGet(1e6, 0), mon::kNoValue);   // beyond the ring
     gAryWaveRing1.head[3] += 0x800000;                   // an over flag in the plot step
-    EXPECT_EQ(fnkCurDataGet(0.05, 0), graph::kNoValue);
+    EXPECT_EQ(fnkCurDataGet(0.05, 0), mon::kNoValue);
     gAryTargetOut[0] = -1;
-    EXPECT_EQ(fnkCurDataGet(0, 0), graph::kNoValue);
+    EXPECT_EQ(fnkCurDataGet(0, 0), mon::kNoValue);
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0;
 }
 
@@ -127,10 +127,10 @@ TEST_F(CursorValue, ClampAfterARunHoldsBothCursorsInTheLastSpan)
     gIntSamplingIchi = 0;
     gAryCursor1[0] = 900;
     gAryCursor2[0] = 100;
-    EXPECT_TRUE(graph::clampCursorTimes(0));
+    EXPECT_TRUE(mon::clampCursorTimes(0));
     EXPECT_EQ(gAryCursor1[0], 250);
     EXPECT_EQ(gAryCursor2[0], 100);
-    EXPECT_FALSE(graph::clampCursorTimes(0));
+    EXPECT_FALSE(mon::clampCursorTimes(0));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-using graph::GrpModeMenuInput;
+using mon::GrpModeMenuInput;
 
 struct MenuCase {
     const char* model;
@@ -29,8 +29,8 @@ TEST(GraphModeMenu, MultiChannelItemsByModelVersionAndChannels)
         in.version = c.version;
         in.channelCount = c.channels;
         in.calculationFunction = c.calc;
-        EXPECT_EQ(graph::grpModeMenuState(in).multiEnabled, c.multi) << c.model << " " << c.version << " " << c.channels;
-        EXPECT_EQ(graph::grpModeMenuState(in).multiVisible, c.channels > 1);
+        EXPECT_EQ(mon::grpModeMenuState(in).multiEnabled, c.multi) << c.model << " " << c.version << " " << c.channels;
+        EXPECT_EQ(mon::grpModeMenuState(in).multiVisible, c.channels > 1);
     }
 }
 
@@ -38,11 +38,11 @@ TEST(GraphModeMenu, HoldNotAllowedFallsBackToNormalAndOfflineHidesTheMenu)
 {
     GrpModeMenuInput in;
     in.graphOption = 1;
-    EXPECT_EQ(graph::grpModeMenuState(in).checked, 0);
+    EXPECT_EQ(mon::grpModeMenuState(in).checked, 0);
     in.holdAllowed = true;
-    EXPECT_EQ(graph::grpModeMenuState(in).checked, 1);
+    EXPECT_EQ(mon::grpModeMenuState(in).checked, 1);
     in.offlineStart = true;
-    EXPECT_FALSE(graph::grpModeMenuState(in).menuVisible);
+    EXPECT_FALSE(mon::grpModeMenuState(in).menuVisible);
 }
 
 } // namespace

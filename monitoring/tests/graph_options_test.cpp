@@ -7,7 +7,7 @@
 namespace {
 
 using namespace graphtest;
-using graph::OptionChoice;
+using mon::OptionChoice;
 
 TEST(GraphOptionGrid, EveryOutputHasACellEvenForAnOddCount)
 {
@@ -15,17 +15,17 @@ TEST(GraphOptionGrid, EveryOutputHasACellEvenForAnOddCount)
         int outputs, columns;
     };
     for (const Case c : {Case{10, 5}, Case{9, 5}, Case{1, 1}, Case{0, 1}, Case{83, 42}}) {
-        const int columns = graph::optionGridColumns(c.outputs);
+        const int columns = mon::optionGridColumns(c.outputs);
         EXPECT_EQ(columns, c.columns) << c.outputs;
         int row = 0, column = 0;
         if (c.outputs > 0) {
-            graph::optionGridCell(c.outputs - 1, columns, row, column);
+            mon::optionGridCell(c.outputs - 1, columns, row, column);
             EXPECT_LE(row, 2) << c.outputs;
             EXPECT_LE(column, columns);
         }
     }
     int row = 0, column = 0;
-    graph::optionGridCell(6, 5, row, column);
+    mon::optionGridCell(6, 5, row, column);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(column, 2);
 }
@@ -44,12 +44,12 @@ OptionChoice ticked(int pattern, int target, std::initializer_list<int> outputs,
 TEST(GraphOptionChoice, ValidWithAListChoiceOrOneToFiveTickedCells)
 {
     OptionChoice single = ticked(0, 0, {});
-    EXPECT_FALSE(graph::optionChoiceValid(single));
+    EXPECT_FALSE(mon::optionChoiceValid(single));
     single.comboIndex = 2;
-    EXPECT_TRUE(graph::optionChoiceValid(single));
-    EXPECT_FALSE(graph::optionChoiceValid(ticked(0, 1, {})));
-    EXPECT_TRUE(graph::optionChoiceValid(ticked(1, 1, {0, 1, 2, 3, 4})));
-    EXPECT_FALSE(graph::optionChoiceValid(ticked(1, 1, {0, 1, 2, 3, 4, 5})));
+    EXPECT_TRUE(mon::optionChoiceValid(single));
+    EXPECT_FALSE(mon::optionChoiceValid(ticked(0, 1, {})));
+    EXPECT_TRUE(mon::optionChoiceValid(ticked(1, 1, {0, 1, 2, 3, 4})));
+    EXPECT_FALSE(mon::optionChoiceValid(ticked(1, 1, {0, 1, 2, 3, 4, 5})));
 }
 
 using OptionApply = GraphModelTest;
@@ -58,24 +58,24 @@ TEST_F(OptionApply, ChoicesBecomeTheGraphSettings)
 {
     OptionChoice single = ticked(0, 0, {});
     single.comboIndex = 2;
-    graph::applyOptionChoice(single);
+    mon::applyOptionChoice(single);
     EXPECT_EQ(gIntDrawMode, 0);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(gIntDisplayNumber, 1);
     EXPECT_EQ(gAryTargetOut[0], 2);
     EXPECT_EQ(gAryTargetOut[1], -1);
-    EXPECT_FALSE(graph::optionChoiceChanged(graph::currentOptionChoice(8)));
+    EXPECT_FALSE(mon::optionChoiceChanged(mon::currentOptionChoice(8)));
 
-    graph::applyOptionChoice(ticked(1, 1, {6, 1, 3}));
+    mon::applyOptionChoice(ticked(1, 1, {6, 1, 3}));
     EXPECT_EQ(gIntDrawMode, 2);
     EXPECT_EQ(gIntWaveNumber, 3);
     EXPECT_EQ(gIntDisplayNumber, 3);
     EXPECT_EQ((std::vector<int>(gAryTargetOut.begin(), gAryTargetOut.begin() + 4)), (std::vector<int>{1, 3, 6, -1}));
 
-    graph::applyOptionChoice(ticked(0, 1, {0, 4}));
+    mon::applyOptionChoice(ticked(0, 1, {0, 4}));
     EXPECT_EQ(gIntDrawMode, 1);
     EXPECT_EQ(gIntDisplayNumber, 1);
-    EXPECT_TRUE(graph::optionChoiceChanged(ticked(0, 1, {0})));
+    EXPECT_TRUE(mon::optionChoiceChanged(ticked(0, 1, {0})));
 }
 
 TEST_F(OptionApply, HeldLiveSettingsComeBack)
@@ -86,7 +86,7 @@ TEST_F(OptionApply, HeldLiveSettingsComeBack)
     gIntSavedDrawMode = 2;
     gArySavedTargetOut[0] = 4;
     gArySavedTargetOut[1] = 5;
-    graph::restoreLiveSettings();
+    mon::restoreLiveSettings();
     EXPECT_EQ(gIntLiveSettingsSaved, 0);
     EXPECT_EQ(gIntWaveNumber, 2);
     EXPECT_EQ(gIntGrpWindowCount, 2);

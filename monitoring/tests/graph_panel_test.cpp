@@ -9,7 +9,7 @@
 namespace {
 
 using namespace graphtest;
-using graph::CentreEntry;
+using mon::CentreEntry;
 
 class Panel : public GraphModelTest {
 protected:
@@ -26,24 +26,24 @@ protected:
 
 TEST_F(Panel, CentreStepsStayWithinTheValueLimits)
 {
-    EXPECT_TRUE(graph::offsetStep(0, 0));
+    EXPECT_TRUE(mon::offsetStep(0, 0));
     EXPECT_EQ(gAryOffSet[0], 950);
-    EXPECT_TRUE(graph::offsetStep(0, 0));
+    EXPECT_TRUE(mon::offsetStep(0, 0));
     EXPECT_EQ(gAryOffSet[0], 1000);   // equal to the limit is taken
-    EXPECT_FALSE(graph::offsetStep(0, 0));
+    EXPECT_FALSE(mon::offsetStep(0, 0));
     EXPECT_EQ(gAryOffSet[0], 1000);
-    EXPECT_TRUE(graph::offsetStep(0, 1));
+    EXPECT_TRUE(mon::offsetStep(0, 1));
     EXPECT_EQ(gAryOffSet[0], 950);
 }
 
 TEST_F(Panel, ScaleStepsStopAtTheLaddersEnds)
 {
     gAryScaleY[0] = 0;
-    EXPECT_FALSE(graph::heightStep(0, 0));
+    EXPECT_FALSE(mon::heightStep(0, 0));
     EXPECT_EQ(gAryScaleY[0], 0);
     gAryScaleY[0] = 24;
-    EXPECT_FALSE(graph::heightStep(0, 1));
-    EXPECT_TRUE(graph::heightStep(0, 0));
+    EXPECT_FALSE(mon::heightStep(0, 1));
+    EXPECT_TRUE(mon::heightStep(0, 0));
     EXPECT_EQ(gAryScaleY[0], 23);
 }
 
@@ -51,14 +51,14 @@ TEST_F(Panel, ApplyAndMeasureScale)
 {
     gAryOffSet[0] = 50;
     gAryScaleY[0] = 12;
-    EXPECT_EQ(graph::applyYScale(0), (std::array<double, 5>{150, 100, 50, 0, -50}));
+    EXPECT_EQ(mon::applyYScale(0), (std::array<double, 5>{150, 100, 50, 0, -50}));
     EXPECT_EQ(gAryScaleYTop[0], 150);
     EXPECT_EQ(gAryScaleYBot[0], -50);
-    graph::copyStartScale(0);
+    mon::copyStartScale(0);
     EXPECT_EQ(gAryStartScaleYTop[0], 150);
-    gGrpSensor.dblMax = 0.18;
-    gGrpSensor.dblMin = 0.12;
-    graph::measureScale(0);
+    mon::sensorPanel.dblMax = 0.18;
+    mon::sensorPanel.dblMin = 0.12;
+    mon::measureScale(0);
     EXPECT_EQ(gAryOffSet[0], 1500);
     EXPECT_EQ(gAryScaleY[0], 9);
 }
@@ -75,7 +75,7 @@ TEST_P(CentreEntryTest, ChecksInTheDialogsOrder)
 {
     const EntryCase& c = GetParam();
     double v = 0;
-    EXPECT_EQ(graph::checkCentreEntry(QString::fromLatin1(c.text), 900, -1000, 1000, c.index, v), c.result) << c.text;
+    EXPECT_EQ(mon::checkCentreEntry(QString::fromLatin1(c.text), 900, -1000, 1000, c.index, v), c.result) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

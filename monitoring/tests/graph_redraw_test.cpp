@@ -10,7 +10,7 @@ namespace {
 
 using namespace graphtest;
 
-class FakeWindow : public graph::GraphWindowView {
+class FakeWindow : public mon::GraphWindowView {
 public:
     FakeWindow()
     {
@@ -25,7 +25,7 @@ public:
     qcom::IGraph* actGrp2() override { return nullptr; }
     void refreshTimeAxis() override { ++axes; }
 
-    graph::ChartModel model;
+    mon::ChartModel model;
     int number = 0;
     int history = 16;
     int axes = 0;
@@ -42,13 +42,13 @@ protected:
         gIntGrpWindowCount = 2;
         window.model.changed = [this] { ++repaints; };
         second.number = 1;
-        graph::setWindowView(0, &window);
-        graph::setWindowView(1, &second);
+        mon::setWindowView(0, &window);
+        mon::setWindowView(1, &second);
     }
     void TearDown() override
     {
-        graph::setWindowView(0, nullptr);
-        graph::setWindowView(1, nullptr);
+        mon::setWindowView(0, nullptr);
+        mon::setWindowView(1, nullptr);
         GraphModelTest::TearDown();
     }
     FakeWindow window;
@@ -63,11 +63,11 @@ TEST_F(Redraw, AllWavesOfOneWindowInOneRepaint)
         storeTick({10.0 + i, 50.0 + i}, 0x00010000);
     window.model.data.high[1][0] = 99;   // cleared by point -1
     repaints = 0;
-    graph::redrawWindow(window, -1);
+    mon::redrawWindow(window, -1);
     EXPECT_EQ(repaints, 1);
     EXPECT_EQ(window.model.data.high[0][0], 10);
     EXPECT_EQ(window.model.data.high[1][2], 52);
-    EXPECT_EQ(window.model.data.high[1][3], graph::kChartHole);
+    EXPECT_EQ(window.model.data.high[1][3], mon::kChartHole);
 }
 
 TEST_F(Redraw, OneWindowPerOutputShowsItsOwnWave)
@@ -75,20 +75,20 @@ TEST_F(Redraw, OneWindowPerOutputShowsItsOwnWave)
     setWaves({0, 1});
     gIntGrpDraw = 1;
     storeTick({10, 50}, 0x00010000);
-    graph::redrawWindow(second, -1);
+    mon::redrawWindow(second, -1);
     EXPECT_EQ(second.model.data.high[1][0], 50);
-    EXPECT_EQ(second.model.data.high[0][0], graph::kChartHole);
+    EXPECT_EQ(second.model.data.high[0][0], mon::kChartHole);
 }
 
 TEST_F(Redraw, WindowsInUseAreRedrawnWithTheirAxes)
 {
     storeTick({10}, 0x00010000);
-    graph::redrawWindowsInUse(1);
+    mon::redrawWindowsInUse(1);
     EXPECT_EQ(window.axes, 1);
     EXPECT_EQ(second.axes, 1);
     window.history = 3;
-    graph::redrawWindow(window, 255);
-    EXPECT_EQ(gAryScrollValue[0], 3);
+    mon::redrawWindow(window, 255);
+    EXPECT_EQ(mon::scrollValues[0], 3);
 }
 
 TEST(GraphDrawArray, BlocksGoToTheControlAsWholeNumbers)
@@ -96,9 +96,9 @@ TEST(GraphDrawArray, BlocksGoToTheControlAsWholeNumbers)
     typDrawBlock::Points points;
     points.value[0] = 12.5;
     points.value[1] = 2147483647.0;
-    points.head[1] = graph::kResetHead;
+    points.head[1] = mon::kResetHead;
     points.value[2] = -1e12;
-    const qcom::Variant v = graph::drawArray(points);
+    const qcom::Variant v = mon::drawArray(points);
     ASSERT_TRUE(v.isArray());
     int32_t out = 0;
     v.array()->get({0, 0}, &out);
@@ -114,10 +114,10 @@ TEST(GraphDrawArray, BlocksGoToTheControlAsWholeNumbers)
 TEST(GraphJudgeBars, TimingBitAndJudgementCodeFromTheHead)
 {
     int timing = -1, code = -1;
-    ASSERT_TRUE(graph::judgeBarBits(0x0E00, timing, code));
+    ASSERT_TRUE(mon::judgeBarBits(0x0E00, timing, code));
     EXPECT_EQ(timing, 1);
     EXPECT_EQ(code, 3);
-    EXPECT_FALSE(graph::judgeBarBits(65535, timing, code));
+    EXPECT_FALSE(mon::judgeBarBits(65535, timing, code));
 }
 
 } // namespace

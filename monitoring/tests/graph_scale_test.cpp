@@ -74,7 +74,7 @@ TEST_F(Scale, KeepsAnIndexThatFitsTheCodeAndIgnoresUnknownCodes)
 
 TEST_F(Scale, LabelValuesAndPerDivisionTexts)
 {
-    EXPECT_EQ(fnkScaleYLabelValues(50, 5), (std::array<double, 5>{150, 100, 50, 0, -50}));
+    EXPECT_EQ(mon::scaleYLabelValues(50, 5), (std::array<double, 5>{150, 100, 50, 0, -50}));
     EXPECT_EQ(fnkScaleLabelText(12.345678), "12.3457");
     EXPECT_EQ(fnkScaleLabelText(-0.5), "-0.5");
     gAryScaleY[0] = 23;
@@ -112,7 +112,7 @@ TEST_P(LiveAxis, LabelsCountDivisionsModuloTheirCycle)
 {
     const AxisCase& c = GetParam();
     std::array<double, 6> labels{};
-    ASSERT_TRUE(fnkTimeAxisLabels(4, c.history, c.count, 0, labels));
+    ASSERT_TRUE(mon::timeAxisLabels(4, c.history, c.count, 0, labels));
     EXPECT_EQ(labels, c.labels) << c.count;
 }
 
@@ -127,19 +127,19 @@ TEST_F(Scale, TimeAxisLeavesTheAcquisitionCountAloneAndRefusesUnknownIndexes)
 {
     gLngPlotBlockCount = 41;
     std::array<double, 6> labels{1, 2, 3, 4, 5, 6};
-    fnkTimeAxisLabels(4, 16, gLngPlotBlockCount, 1, labels);
+    mon::timeAxisLabels(4, 16, gLngPlotBlockCount, 1, labels);
     EXPECT_EQ(gLngPlotBlockCount, 41);
-    EXPECT_FALSE(fnkTimeAxisLabels(9, 16, 3, 0, labels));
-    EXPECT_EQ(fnkTimeLabelText(250, "s"), "250s");
+    EXPECT_FALSE(mon::timeAxisLabels(9, 16, 3, 0, labels));
+    EXPECT_EQ(mon::timeLabelText(250, "s"), "250s");
     int zero = -1;
-    const auto ms = fnkTimeAxisMsLabels(4, 16, 0, zero);
+    const auto ms = mon::timeAxisMsLabels(4, 16, 0, zero);
     EXPECT_EQ(ms[0], 7500);
     EXPECT_EQ(zero, 0);
-    const auto early = fnkTimeAxisMsLabels(4, 1, 0, zero);
+    const auto early = mon::timeAxisMsLabels(4, 1, 0, zero);
     EXPECT_EQ(early[0], 0);
     EXPECT_EQ(early[5], 2500);
     EXPECT_EQ(zero, 0);
-    fnkTimeAxisMsLabels(4, 1, 4, zero);   // labels -2000 .. 500: zero at label 4
+    mon::timeAxisMsLabels(4, 1, 4, zero);   // labels -2000 .. 500: zero at label 4
     EXPECT_EQ(zero, 4);
 }
 
@@ -149,7 +149,7 @@ TEST_F(Scale, TimeBaseTables)
     for (long i = 0; i <= 9; ++i)
         EXPECT_EQ(fnkGetScale(i), perDivision[i]);
     gIntTriggerMode = 2;
-    gIntHoldExtra = 1;
+    mon::holdExtraSetting = 1;
     EXPECT_EQ(fnkGetScale(3), 250);
     gLngScaleX = 7;
     EXPECT_EQ(fnkGrpSetScaleX(), 5000);
@@ -162,26 +162,26 @@ TEST_F(Scale, MeasureScaleFitsTheDataIntoTheMiddleHalf)
     double centre = 0;
     int index = -1;
     std::array<double, 10> offsets{};
-    fnkMeasureScaleFit(0.18, 0.12, offsets, centre, index);
+    mon::measureScaleFit(0.18, 0.12, offsets, centre, index);
     EXPECT_DOUBLE_EQ(centre, 1500);
     EXPECT_EQ(index, 9);
-    fnkMeasureScaleFit(12.34567 * 2 / 10000, 0, offsets, centre, index);
+    mon::measureScaleFit(12.34567 * 2 / 10000, 0, offsets, centre, index);
     EXPECT_DOUBLE_EQ(centre, 12.345);   // cut, not rounded
-    fnkMeasureScaleFit(1e6, -1e6, offsets, centre, index);
+    mon::measureScaleFit(1e6, -1e6, offsets, centre, index);
     EXPECT_EQ(index, 0);   // nothing fits: the coarsest
 }
 
 TEST(GraphPlotY, ValuesFarOffTheScaleLieOnTheEdgeAndAnUndefinedScaleHasNoPosition)
 {
     double y = -1;
-    ASSERT_TRUE(fnkValueToPlotY(50, 100, 0, 200, y));
+    ASSERT_TRUE(mon::valueToPlotY(50, 100, 0, 200, y));
     EXPECT_DOUBLE_EQ(y, 100);
-    ASSERT_TRUE(fnkValueToPlotY(2147483647.0, 100, 0, 200, y));
+    ASSERT_TRUE(mon::valueToPlotY(2147483647.0, 100, 0, 200, y));
     EXPECT_DOUBLE_EQ(y, 0);
-    ASSERT_TRUE(fnkValueToPlotY(-1e300, 100, 0, 200, y));
+    ASSERT_TRUE(mon::valueToPlotY(-1e300, 100, 0, 200, y));
     EXPECT_DOUBLE_EQ(y, 200);
-    EXPECT_FALSE(fnkValueToPlotY(5, 3, 3, 200, y));
-    EXPECT_FALSE(fnkValueToPlotY(5, std::nan(""), 3, 200, y));
+    EXPECT_FALSE(mon::valueToPlotY(5, 3, 3, 200, y));
+    EXPECT_FALSE(mon::valueToPlotY(5, std::nan(""), 3, 200, y));
 }
 
 } // namespace

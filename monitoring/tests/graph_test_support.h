@@ -27,9 +27,9 @@ class GraphModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        subResetGraphBuffers();
-        subResetGraphState();
-        subResetAcquisition();
+        mon::resetGraphBuffers();
+        mon::resetGraphState();
+        mon::resetAcquisition();
         gLngScaleX = 4;
         gLngScaleXLive = 4;
         gIntHoldGraphFlag = 0;
@@ -37,14 +37,14 @@ protected:
         gIntDrawMode = 0;
         gIntParticleType = 0;
         setWaves({0});
-        graph::gAcquisitionHooks.redrawWindows = [this](int point) { redraws << point; };
-        graph::gAcquisitionHooks.refreshTimeAxes = [this] { ++axisRefreshes; };
+        mon::acquisitionHooks.redrawWindows = [this](int point) { redraws << point; };
+        mon::acquisitionHooks.refreshTimeAxes = [this] { ++axisRefreshes; };
     }
     void TearDown() override
     {
-        subResetAcquisition();
-        subResetGraphBuffers();
-        subResetGraphState();
+        mon::resetAcquisition();
+        mon::resetGraphBuffers();
+        mon::resetGraphState();
     }
 
     // Stores one tick's samples (one value per wave, the head naming output 1).
@@ -54,8 +54,8 @@ protected:
         const int count = static_cast<int>(values.size());
         for (double v : values) {
             ++wave;
-            graph::storeSample(wave, gAryTargetOut[static_cast<size_t>(wave - 1)], v, head, graph::waveRing(wave),
-                               graph::drawBlocks(wave), wave == count);
+            mon::storeSample(wave, gAryTargetOut[static_cast<size_t>(wave - 1)], v, head, mon::waveRing(wave),
+                               mon::drawBlocks(wave), wave == count);
         }
     }
 

@@ -78,7 +78,7 @@ protected:
 TEST_F(GraphTraffic, StartWithThreeWavesSelectsTheOutputsThenStartsTheGraph)
 {
     setWaves({0, 1, 2});
-    ASSERT_TRUE(graph::sendStartCommands());
+    ASSERT_TRUE(mon::sendStartCommands());
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
                                                          "0202A010000080010222", "0202A011000080010300",
                                                          "3005800000" "24"}));
@@ -87,7 +87,7 @@ TEST_F(GraphTraffic, StartWithThreeWavesSelectsTheOutputsThenStartsTheGraph)
 
 TEST_F(GraphTraffic, OneWaveSendsOnlyTheStartOperation)
 {
-    ASSERT_TRUE(graph::sendStartCommands());
+    ASSERT_TRUE(mon::sendStartCommands());
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
 }
 
@@ -99,7 +99,7 @@ TEST_F(GraphTraffic, RefusedSelectionEndsTheStartWithAReport)
     boxes.answer(plat::MbOk);
     boxes.answer(plat::MbOk);
     boxes.answer(plat::MbOk);
-    EXPECT_FALSE(graph::sendStartCommands());
+    EXPECT_FALSE(mon::sendStartCommands());
     EXPECT_EQ(gIntGrpCommState, 0);
     for (const std::string& c : sim->commands())
         EXPECT_NE(c.substr(0, 4), "3005") << "no start after a refused selection";
@@ -107,16 +107,16 @@ TEST_F(GraphTraffic, RefusedSelectionEndsTheStartWithAReport)
 
 TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
 {
-    EXPECT_TRUE(graph::acquisitionTick());
-    EXPECT_EQ(gGrpSensor.Now_Getting_Data, -1);
-    EXPECT_FALSE(graph::acquisitionTick());   // within the second: nothing is read
+    EXPECT_TRUE(mon::acquisitionTick());
+    EXPECT_EQ(mon::sensorPanel.Now_Getting_Data, -1);
+    EXPECT_FALSE(mon::acquisitionTick());   // within the second: nothing is read
     clock->offset += 999;
-    EXPECT_FALSE(graph::acquisitionTick());
+    EXPECT_FALSE(mon::acquisitionTick());
     clock->offset += 1;
-    EXPECT_TRUE(graph::acquisitionTick());
+    EXPECT_TRUE(mon::acquisitionTick());
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0101F00000000001", "0101F00000000001"}));
     EXPECT_EQ(gLngWaveCount, 2);
-    EXPECT_EQ(gGrpSensor.lUpDataCnt, 2);
+    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 2);
     const int32_t head = static_cast<int32_t>(gAryWaveRing1.head[0]);
     EXPECT_EQ((head >> 16) & 0xFF, 1) << "the record of output 1";
     EXPECT_EQ(head & 0xF, 1) << "the kind-1 pair of particle size 0";
@@ -130,11 +130,11 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
     sim->addFault(ampsim::FaultRule("0101F0", ampsim::FaultKind::Response, "2206"));
     for (int i = 0; i < 4; ++i)
         boxes.answer(plat::MbOk);
-    EXPECT_FALSE(graph::acquisitionTick());
+    EXPECT_FALSE(mon::acquisitionTick());
     EXPECT_EQ(gLngWaveCount, 0);
     sim->clearFaults();
     clock->offset += 1000;
-    EXPECT_TRUE(graph::acquisitionTick());
+    EXPECT_TRUE(mon::acquisitionTick());
     EXPECT_EQ(gLngWaveCount, 1);
 }
 

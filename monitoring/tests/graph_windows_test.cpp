@@ -71,15 +71,15 @@ protected:
         gAryOffSet.fill(0);
         main = std::make_unique<ctl::MdiMainForm>(QStringLiteral("frmMAIN"));
         main->resize(1200, 800);
-        sensor = fnkCreateGrpSensor(main.get());
-        setting = fnkCreateGrpSetting(main.get());
+        sensor = mon::createGrpSensor(main.get());
+        setting = mon::createGrpSetting(main.get());
         for (int n = 0; n < 2; ++n)
-            windows[n] = fnkCreateGrpWindow(n, main.get());
+            windows[n] = mon::createGrpWindow(n, main.get());
         sensor->load();
         setting->load();
         for (FrmGrpA* w : windows)
             w->load();
-        graph::connectAcquisition();
+        mon::connectAcquisition();
         sim->clearLog();
     }
     void TearDown() override
@@ -106,11 +106,11 @@ protected:
 
 TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
 {
-    graph::startStopClicked();
+    mon::startStopClicked();
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
                                                          "0202A011000080010200", "300580000024"}));
-    EXPECT_TRUE(fnkGraphRunning());
-    EXPECT_TRUE(fnkGraphTimerRunning());
+    EXPECT_TRUE(mon::graphRunning());
+    EXPECT_TRUE(mon::graphTimerRunning());
     EXPECT_FALSE(windows[0]->scrollGrp->isEnabled());
     EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 1);
 
@@ -122,18 +122,18 @@ TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
     }
     EXPECT_EQ(sim->commands().size(), 3u);
     EXPECT_EQ(gLngWaveCount, 3);
-    const graph::ChartData& first = windows[0]->Chart2D1->model().data;
-    const graph::ChartData& second = windows[1]->Chart2D1->model().data;
-    EXPECT_NE(first.high[0][2], graph::kChartHole);    // window 1 shows wave 1 in channel 1
-    EXPECT_NE(second.high[1][2], graph::kChartHole);   // window 2 shows wave 2 in channel 2
+    const mon::ChartData& first = windows[0]->Chart2D1->model().data;
+    const mon::ChartData& second = windows[1]->Chart2D1->model().data;
+    EXPECT_NE(first.high[0][2], mon::kChartHole);    // window 1 shows wave 1 in channel 1
+    EXPECT_NE(second.high[1][2], mon::kChartHole);   // window 2 shows wave 2 in channel 2
     EXPECT_EQ(windows[0]->lblScaleX(0)->caption(), "0s");
     EXPECT_EQ(windows[0]->lblScaleX(5)->caption(), "250s");
 
-    graph::startStopClicked();
-    EXPECT_FALSE(fnkGraphRunning());
-    EXPECT_FALSE(fnkGraphTimerRunning());
+    mon::startStopClicked();
+    EXPECT_FALSE(mon::graphRunning());
+    EXPECT_FALSE(mon::graphTimerRunning());
     EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
-    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[3], graph::kNoValue);   // the block padded at Stop
+    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[3], mon::kNoValue);   // the block padded at Stop
     EXPECT_EQ(gLngLastBlockPos, 2);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
@@ -142,8 +142,8 @@ TEST_F(GraphWindows, NoOutputRefusesTheStart)
 {
     gDblChCount = 0;
     boxes.answer(plat::MbOk);
-    graph::startStopClicked();
-    EXPECT_FALSE(fnkGraphRunning());
+    mon::startStopClicked();
+    EXPECT_FALSE(mon::graphRunning());
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(sim->commands().empty());
 }
@@ -153,7 +153,7 @@ TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
     gIntActiveGrp = 0;
     gAryOffSet[0] = 50;
     gAryScaleY[0] = 13;   // step 2
-    graph::scaleStep(0);  // coarser: step 5
+    mon::scaleStep(0);  // coarser: step 5
     EXPECT_EQ(gAryScaleY[0], 12);
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-50");
