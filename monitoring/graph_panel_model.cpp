@@ -27,15 +27,6 @@ double stepOf(int w)
     return step;
 }
 
-double fourDecimals(double value)
-{
-    try {
-        return plat::vbCCur(value);
-    } catch (const std::exception&) {
-        return value;
-    }
-}
-
 } // namespace
 
 bool offsetStep(int w, int direction)

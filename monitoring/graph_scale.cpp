@@ -95,11 +95,7 @@ long fnkScaleYPointCode(int index)
 
 QString fnkScaleLabelText(double value)
 {
-    try {
-        return plat::vbStr(plat::vbCCur(value));
-    } catch (const std::exception&) {
-        return plat::vbFormat(value, QStringLiteral("#0.####"));
-    }
+    return plat::vbStr(mon::fourDecimals(value));
 }
 
 // ---- Default scale, rounding, labels, time axis --------------------------------------
@@ -130,7 +126,9 @@ int decimalPosition(double value)
     return static_cast<int>(at >= 0 ? at + 1 : text.size() + 1);
 }
 
-double fourDecimals(double value)
+} // namespace
+
+double mon::fourDecimals(double value)
 {
     try {
         return plat::vbCCur(value);
@@ -138,8 +136,6 @@ double fourDecimals(double value)
         return value;
     }
 }
-
-} // namespace
 
 bool mon::scaleYIndexInWindow(long pointCode, int index)
 {
@@ -208,8 +204,8 @@ double fnkRoundToScaleY(double value)
 
 std::array<double, 5> mon::scaleYLabelValues(double centre, double step)
 {
-    return {fourDecimals(centre + 20 * step), fourDecimals(centre + 10 * step), fourDecimals(centre),
-            fourDecimals(centre - 10 * step), fourDecimals(centre - 20 * step)};
+    return {mon::fourDecimals(centre + 20 * step), mon::fourDecimals(centre + 10 * step), mon::fourDecimals(centre),
+            mon::fourDecimals(centre - 10 * step), mon::fourDecimals(centre - 20 * step)};
 }
 
 long fnkGetScale(long scaleX)
@@ -263,7 +259,7 @@ bool mon::timeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int s
             if (i + p + f <= 20 && c > 19)
                 v += d * t;
         }
-        labels[static_cast<size_t>(i)] = fourDecimals(v);
+        labels[static_cast<size_t>(i)] = mon::fourDecimals(v);
     }
     return true;
 }
@@ -274,7 +270,7 @@ std::array<double, 6> mon::timeAxisMsLabels(long scaleX, int history, int32_t ba
     std::array<double, 6> labels{};
     zeroIndex = 0;
     for (int i = 0; i < 6; ++i) {
-        labels[static_cast<size_t>(i)] = fourDecimals(t * (history - baseCount - 1 + i));
+        labels[static_cast<size_t>(i)] = mon::fourDecimals(t * (history - baseCount - 1 + i));
         if (labels[static_cast<size_t>(i)] == 0)
             zeroIndex = i;
     }
@@ -283,7 +279,7 @@ std::array<double, 6> mon::timeAxisMsLabels(long scaleX, int history, int32_t ba
 
 QString mon::timeLabelText(double value, const QString& unit)
 {
-    return plat::vbStr(fourDecimals(value)) + unit;
+    return plat::vbStr(mon::fourDecimals(value)) + unit;
 }
 
 void mon::measureScaleFit(double sampleMax, double sampleMin, const std::array<double, 10>& waveOffsets,

@@ -28,6 +28,12 @@ QString fnkScaleLabelText(double value);
 
 // ---- Default scale, rounding, labels, time axis --------------------------------------
 
+namespace mon {
+// A value as a fixed-point number with four decimals (halves to even); the value itself
+// beyond that range.
+double fourDecimals(double value);
+} // namespace mon
+
 // Ladder index chosen for a decimal code and display range (the smallest step not below
 // a tenth of the rounded quarter span, held within the code's window); -1 for a code
 // outside 0..4.

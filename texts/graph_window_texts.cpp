@@ -31,16 +31,6 @@ constexpr int kParticleTextCount = 3;
 constexpr long kSpanTextFirst = 1405;        // lblOffset(0..3)
 constexpr int kSpanTextCount = 4;
 
-template <typename Body>
-void guarded(Body body)
-{
-    try {
-        body();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
 // Graph window number n (the window carries its number as the property Form_No).
 QWidget* graphWindow(int number)
 {

@@ -17,62 +17,13 @@ namespace {
 
 using namespace graphtest;
 
-// A monotonic clock that stands still while the exchanges run (the emulator answers at
-// once) and moves only by the test's offset or a sleep, so that a test decides when a
-// second has passed.
-class OffsetClock : public plat::Clock {
-public:
-    int64_t monotonicMs() override { return base_ + offset; }
-    QDateTime localNow() override { return real_.localNow(); }
-    void sleepMs(int ms) override
-    {
-        real_.sleepMs(ms);
-        offset += ms;
-    }
-    int64_t offset = 0;
-
-private:
-    plat::Clock& real_ = plat::clock();
-    int64_t base_ = real_.monotonicMs();
-};
-
-class GraphTraffic : public GraphModelTest {
+class GraphTraffic : public GraphEmulatorTest {
 protected:
     void SetUp() override
     {
         GraphModelTest::SetUp();
-        plat::setMessageBoxService(&boxes);
-        clock = std::make_unique<OffsetClock>();
-        plat::setClock(clock.get());
-        sim = std::make_unique<ampsim::Emulator>(ampsim::defaultConfig());
-        const std::string path = sim->start();
-        ASSERT_FALSE(path.empty()) << sim->error();
-        qputenv("QEL_COM1", QByteArray::fromStdString(path));
-        lnk::resetLinkState();
-        lnk::resetLinkConfig();
-        gLngOnline = 1;
-        gIntUnitNo = 0;
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
-        judgeFirst = gTypAppConfig.lngUnitLayout[4 * CatJudge];
-        gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
-        sim->clearLog();
+        startEmulator(1);
     }
-    void TearDown() override
-    {
-        gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst;
-        subClosePort();
-        if (sim)
-            sim->stop();
-        qunsetenv("QEL_COM1");
-        plat::resetClock();
-        plat::resetMessageBoxService();
-        GraphModelTest::TearDown();
-    }
-
-    plat::ScriptedMessageBoxes boxes;
-    std::unique_ptr<OffsetClock> clock;
-    std::unique_ptr<ampsim::Emulator> sim;
-    int judgeFirst = 0;
 };
 
 TEST_F(GraphTraffic, StartWithThreeWavesSelectsTheOutputsThenStartsTheGraph)
@@ -110,9 +61,9 @@ TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
     EXPECT_TRUE(mon::acquisitionTick());
     EXPECT_EQ(mon::sensorPanel.Now_Getting_Data, -1);
     EXPECT_FALSE(mon::acquisitionTick());   // within the second: nothing is read
-    clock->offset += 999;
+    clock.offset += 999;
     EXPECT_FALSE(mon::acquisitionTick());
-    clock->offset += 1;
+    clock.offset += 1;
     EXPECT_TRUE(mon::acquisitionTick());
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0101F00000000001", "0101F00000000001"}));
     EXPECT_EQ(gLngWaveCount, 2);
@@ -133,7 +84,7 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
     EXPECT_FALSE(mon::acquisitionTick());
     EXPECT_EQ(gLngWaveCount, 0);
     sim->clearFaults();
-    clock->offset += 1000;
+    clock.offset += 1000;
     EXPECT_TRUE(mon::acquisitionTick());
     EXPECT_EQ(gLngWaveCount, 1);
 }

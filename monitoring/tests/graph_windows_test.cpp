@@ -26,42 +26,13 @@ namespace {
 
 using namespace graphtest;
 
-class StillClock : public plat::Clock {
-public:
-    int64_t monotonicMs() override { return base_ + offset; }
-    QDateTime localNow() override { return real_.localNow(); }
-    void sleepMs(int ms) override
-    {
-        real_.sleepMs(ms);
-        offset += ms;
-    }
-    int64_t offset = 0;
-
-private:
-    plat::Clock& real_ = plat::clock();
-    int64_t base_ = real_.monotonicMs();
-};
-
-class GraphWindows : public GraphModelTest {
+class GraphWindows : public GraphEmulatorTest {
 protected:
     void SetUp() override
     {
         GraphModelTest::SetUp();
-        plat::setMessageBoxService(&boxes);
-        plat::setClock(&clock);
-        ampsim::SystemConfig config = ampsim::defaultConfig();
-        config.channels.push_back(ampsim::defaultChannel(6));
-        sim = std::make_unique<ampsim::Emulator>(config);
-        const std::string path = sim->start();
-        ASSERT_FALSE(path.empty()) << sim->error();
-        qputenv("QEL_COM1", QByteArray::fromStdString(path));
-        lnk::resetLinkState();
-        lnk::resetLinkConfig();
-        gLngOnline = 1;
+        startEmulator(2);
         gDblChCount = 2;
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
-        judgeFirst = gTypAppConfig.lngUnitLayout[4 * CatJudge];
-        gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
         gIntGrpWindowCount = 2;
         gIntDisplayNumber = 2;
         gIntGrpDraw = 1;
@@ -80,28 +51,17 @@ protected:
         for (FrmGrpA* w : windows)
             w->load();
         mon::connectAcquisition();
-        sim->clearLog();
     }
     void TearDown() override
     {
         main.reset();
-        gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst;
-        subClosePort();
-        sim->stop();
-        qunsetenv("QEL_COM1");
-        plat::resetClock();
-        plat::resetMessageBoxService();
-        GraphModelTest::TearDown();
+        GraphEmulatorTest::TearDown();
     }
 
-    plat::ScriptedMessageBoxes boxes;
-    StillClock clock;
-    std::unique_ptr<ampsim::Emulator> sim;
     std::unique_ptr<ctl::MdiMainForm> main;
     FrmGrpSensor* sensor = nullptr;
     FrmGrpSetting* setting = nullptr;
     std::array<FrmGrpA*, 2> windows{};
-    int judgeFirst = 0;
 };
 
 TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
