@@ -1,8 +1,8 @@
 #include "monitoring/graph_acquisition.h"
 
-#include "frame/app_config.h"
-#include "frame/messages.h"
-#include "frame/view_file_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
 #include "link/hex_text.h"
 #include "link/link_state.h"

@@ -1,7 +1,7 @@
 #include "monitoring/graph_blocks.h"
 
-#include "frame/common_helpers.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/common_helpers.h"
+#include "frame/config/view_file_globals.h"
 #include "monitoring/graph_acquisition.h"
 #include "monitoring/graph_display_windows.h"
 #include "monitoring/graph_display.h"
@@ -256,7 +256,7 @@ int32_t plotBlockCountFromRing()
     const int32_t n = kBlockPoints * plotStep();
     const double before = mon::sensorPanel.piFileVersion == 1 ? static_cast<double>(gLngWaveTimeBase) / fnkGrpSetScaleX()
                                                         : gLngWaveTimeBase / 10.0 / n;
-    const double whole = fnkRoundDecimalNumber(before, 1, 1);
+    const double whole = core::roundDecimalNumber(before, 1, 1);
     return static_cast<int32_t>(whole) + (mon::sensorPanel.lUpDataCnt + n - 1) / n;
 }
 

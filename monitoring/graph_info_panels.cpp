@@ -1,7 +1,7 @@
 #include "monitoring/graph_info_panels.h"
 
-#include "frame/messages.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
 #include "monitoring/graph_buffers.h"
 #include "monitoring/graph_markers.h"
 #include "monitoring/graph_panels.h"

@@ -1,10 +1,10 @@
 #include "monitoring/graph_dialogs.h"
 
-#include "frame/common_helpers.h"
-#include "frame/main_window_globals.h"
-#include "frame/messages.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/common_helpers.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/messages.h"
+#include "frame/core/interface_state.h"
+#include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
 #include "monitoring/graph_panel_model.h"
 #include "monitoring/graph_panels.h"
@@ -80,7 +80,7 @@ bool FrmDialog::accept()
 {
     try {
         const QString target = txtSetTo->text();
-        const int w = std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1);
+        const int w = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const size_t i = static_cast<size_t>(w);
         if (target == QLatin1String("lbl_Offset") || target == QLatin1String("lbl_LoggingOffset")) {
             double v = 0;
@@ -131,7 +131,7 @@ void mon::showCentreInput(const QString& target)
     FrmDialog dialog;
     dialog.load();
     dialog.setCaption(fncFenwickLoadResString(1409));
-    const size_t i = static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1));
+    const size_t i = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     const long code = fnkScaleYPointCode(gAryScaleY[i]);
     dialog.lblMin->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMin, code));
     dialog.lblMax->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMax, code));

@@ -1,8 +1,8 @@
 #include "monitoring/graph_markers.h"
 
-#include "frame/app_config.h"
-#include "frame/common_helpers.h"
-#include "frame/view_file_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/core/common_helpers.h"
+#include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph_acquisition.h"
@@ -103,7 +103,7 @@ double fnkCurDataGet(double cursorTime, int wave)
         return kNoValue;
     if (gDblCursorOrigin < 0)
         gDblCursorOrigin = 0;
-    const double d = fnkRoundDecimalNumber(cursorTime - gDblCursorOrigin, 1, 3);
+    const double d = core::roundDecimalNumber(cursorTime - gDblCursorOrigin, 1, 3);
     const double start = std::trunc(100 * d);
     // Times outside the ring have no sample.
     if (start < 0 || start > kRingSize - 1)

@@ -1,9 +1,9 @@
 #include "monitoring/graph_option_dialog.h"
 
-#include "frame/app_config.h"
-#include "frame/messages.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/core/messages.h"
+#include "frame/core/interface_state.h"
+#include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
 #include "monitoring/graph_screen.h"
 #include "monitoring/graph_state.h"

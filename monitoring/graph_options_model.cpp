@@ -1,6 +1,6 @@
 #include "monitoring/graph_options_model.h"
 
-#include "frame/view_file_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "monitoring/graph_state.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "monitoring/graph_panel_model.h"
 
-#include "frame/globals_text.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/globals_text.h"
+#include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
 #include "monitoring/graph_scale.h"
 #include "monitoring/graph_state.h"

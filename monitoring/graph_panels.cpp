@@ -1,6 +1,6 @@
 #include "monitoring/graph_panels.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "monitoring/graph_screen.h"
 #include "monitoring/graph_state.h"

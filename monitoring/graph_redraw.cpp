@@ -1,6 +1,6 @@
 #include "monitoring/graph_redraw.h"
 
-#include "frame/view_file_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "link/reply_decoding.h"
 #include "monitoring/graph_blocks.h"
 #include "monitoring/graph_chart_model.h"

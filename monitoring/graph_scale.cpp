@@ -1,10 +1,10 @@
 #include "monitoring/graph_scale.h"
 
-#include "frame/main_window_globals.h"
-#include "frame/view_file_globals.h"
-#include "frame/common_helpers.h"
-#include "frame/globals_text.h"
-#include "frame/messages.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/messages.h"
 #include "link/param_image.h"
 #include "monitoring/graph_state.h"
 #include "platform/vb_number.h"
@@ -40,7 +40,7 @@ int held(int index)
 
 size_t activeWindow()
 {
-    return static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpArrayCount - 1));
+    return static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpArrayCount - 1));
 }
 
 } // namespace
@@ -148,7 +148,7 @@ int mon::defaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin)
     CodeWindow window{};
     if (!codeWindow(pointCode, window))
         return -1;
-    const double q = fnkRoundDecimalNumber((rangeMax - rangeMin) / 4, 1, window.roundDigit);
+    const double q = core::roundDecimalNumber((rangeMax - rangeMin) / 4, 1, window.roundDigit);
     // The finest index whose step still reaches a tenth of the quarter span (with a
     // little tolerance for the binary fractions of the ladder).
     int index = window.first;

@@ -1,11 +1,11 @@
 #include "monitoring/graph_screen.h"
 
-#include "frame/app_config.h"
-#include "frame/common_helpers.h"
-#include "frame/main_window_globals.h"
-#include "frame/messages.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/core/common_helpers.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/messages.h"
+#include "frame/core/interface_state.h"
+#include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
 #include "link/hex_text.h"
 #include "link/link_state.h"
@@ -78,15 +78,15 @@ void forWindowsInUse(F&& f)
 // The cursor-time labels of every window, walking the active window over them.
 void refreshCursorLabels()
 {
-    const int active = gIntActiveGrp;
+    const int active = shell::activeGraphNumber;
     forEachWindow([](FrmGrpA& w) {
-        gIntActiveGrp = w.Form_No;
+        shell::activeGraphNumber = w.Form_No;
         if (FrmGrpSetting* panel = mon::grpSetting()) {
             panel->lblValue(3)->setCaption(plat::vbStr(gAryCursor1[static_cast<size_t>(w.Form_No)]));
             panel->lblValue(4)->setCaption(plat::vbStr(gAryCursor2[static_cast<size_t>(w.Form_No)]));
         }
     });
-    gIntActiveGrp = active;
+    shell::activeGraphNumber = active;
 }
 
 void placeMarker(int k, double value, FrmGrpA& window)
@@ -110,7 +110,7 @@ void placeMarker(int k, double value, FrmGrpA& window)
 void setPanelScaleTexts()
 {
     FrmGrpSetting* panel = mon::grpSetting();
-    const size_t w = static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1));
+    const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     const long textId = subDispScaleYLabel();
     const QString perDivision = fncFenwickLoadResString(textId);
     const QString offset = plat::vbStr(gAryOffSet[w]);
@@ -269,7 +269,7 @@ void timeBaseStep(int direction)
         refreshCursorLabels();
         if (stepTimeBase(direction)) {
             if (FrmGrpSensor* panel = mon::grpSensor())
-                panel->lblWidth->setCaption(gStrTimeBaseLabel);
+                panel->lblWidth->setCaption(mon::timeBaseLabel);
         }
         mon::setCursorGrid();
     } catch (const std::exception& error) {
@@ -328,7 +328,7 @@ void fillWaveList()
 
 void settingPageChosen(int page)
 {
-    const size_t w = static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1));
+    const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     gAryGrpSettingTab[w] = page;
     if (FrmGrpA* window = mon::activeGrpWindow()) {
         for (int k = 3; k <= 4; ++k)
@@ -350,11 +350,11 @@ void settingPageChosen(int page)
 void scaleStep(int direction)
 {
     try {
-        if (!heightStep(gIntActiveGrp, direction))
+        if (!heightStep(shell::activeGraphNumber, direction))
             return;
         setPanelScaleTexts();
         grpYscaleSet();
-        copyStartScale(gIntActiveGrp);
+        copyStartScale(shell::activeGraphNumber);
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -363,9 +363,9 @@ void scaleStep(int direction)
 void centreStep(int direction)
 {
     try {
-        offsetStep(gIntActiveGrp, direction);
+        offsetStep(shell::activeGraphNumber, direction);
         grpYscaleSet();
-        copyStartScale(gIntActiveGrp);
+        copyStartScale(shell::activeGraphNumber);
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -383,7 +383,7 @@ void centreInputClicked()
 void measureScaleClicked()
 {
     try {
-        const int w = gIntActiveGrp;
+        const int w = shell::activeGraphNumber;
         const int32_t index = gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))];
         measureScale(w);
         grpYscaleSet();
@@ -425,7 +425,7 @@ void reapplyDisplay(int flag)
             active->scrollGrp->setValue(std::clamp(mon::scrollValues[static_cast<size_t>(active->Form_No)], 1, 16));
             active->subDispTimeAxis();
         }
-        const int active = gIntActiveGrp;
+        const int active = shell::activeGraphNumber;
         for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i) {
             FrmGrpA* w = mon::grpWindow(i);
             if (!w)
@@ -453,7 +453,7 @@ void reapplyDisplay(int flag)
             gAryMarkerValue[3] = gAryCursor1[static_cast<size_t>(std::min(i, kGrpWindowCount - 1))];
             gAryMarkerValue[4] = gAryCursor2[static_cast<size_t>(std::min(i, kGrpWindowCount - 1))];
         }
-        gIntActiveGrp = active;
+        shell::activeGraphNumber = active;
         refreshCursorLabels();
         gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
         gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
@@ -481,7 +481,7 @@ void subTriggerMode()
         }
         subSendTimeBase();
         if (sensor)
-            sensor->lblWidth->setCaption(gStrTimeBaseLabel);
+            sensor->lblWidth->setCaption(mon::timeBaseLabel);
         subGrpSetSamplingIchi(false);
     } catch (const std::exception& error) {
         subReportError(error);
@@ -630,12 +630,12 @@ void subGrpAfter()
     try {
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->cmdMesureScale->setEnabled(true);
-        if (clampCursorTimes(gIntActiveGrp))
+        if (clampCursorTimes(shell::activeGraphNumber))
             subDispWaveSetting();
         subSetWaveCnt();
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->lblWaveoffset->setCaption(
-                plat::vbStr(gAryWaveOffset[static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWaveSlots - 1))]));
+                plat::vbStr(gAryWaveOffset[static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWaveSlots - 1))]));
         mon::setCursorGrid();
         mon::setWaveGrid();
         refreshCursorLabels();
@@ -651,7 +651,7 @@ void grpYscaleSet()
         if (w)
             w->showScaleLabels();
         else
-            applyYScale(gIntActiveGrp);
+            applyYScale(shell::activeGraphNumber);
         setPanelScaleTexts();
         subDispWaveSetting();
         if (w)
@@ -665,7 +665,7 @@ void subDispWaveSetting()
 {
     try {
         FrmGrpA* window = mon::activeGrpWindow();
-        const int n = std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1);
+        const int n = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const int wave = markerWave(gIntDrawMode, n, mon::sensorPanel.iCurentWave);
         fillMarkerValues(wave, n);
         FrmGrpSetting* setting = mon::grpSetting();
@@ -703,7 +703,7 @@ void Set_TabNo()
     FrmGrpSetting* setting = mon::grpSetting();
     if (!setting)
         return;
-    const size_t w = static_cast<size_t>(std::clamp(gIntActiveGrp, 0, kGrpWindowCount - 1));
+    const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     setting->pageIndex = gAryGrpSettingTab[w];
     if (setting->tabSensor->tabCount() >= setting->pageIndex + 1)
         setting->tabSensor->setSelectedIndex(setting->pageIndex + 1);

@@ -1,9 +1,9 @@
 #include "monitoring/graph_window.h"
 
-#include "frame/main_window_globals.h"
-#include "frame/startup_globals.h"
-#include "frame/messages.h"
-#include "frame/view_file_globals.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "monitoring/graph_blocks.h"
 #include "monitoring/graph_chart_widget.h"
@@ -125,7 +125,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
 
     onLoad = [this] {
         try {
-            gIntActiveGrp = Form_No;
+            shell::activeGraphNumber = Form_No;
             GetFormNo = 0;
             mon::runGraphWindowTexts(Form_No);
             if (gIntWaveNumber == 0)
@@ -145,7 +145,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     };
     onActivate = [this] {
         try {
-            gIntActiveGrp = Form_No;
+            shell::activeGraphNumber = Form_No;
             mon::activeWindowChanged();
             gIntSidePanelsRaised = 0;
             mon::showSettingPanelPage(gIntGrpType == 0);
@@ -156,11 +156,11 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     onResize = [this] {
         if (windowState() == ctl::kVbMinimized)
             return;
-        const int active = gIntActiveGrp;
-        gIntActiveGrp = Form_No;
+        const int active = shell::activeGraphNumber;
+        shell::activeGraphNumber = Form_No;
         subGrpWindowLayout();
         mon::redrawWindow(*this, 255);
-        gIntActiveGrp = active;
+        shell::activeGraphNumber = active;
         if (isVisible())
             gAryGrpWindowState[index(Form_No)] = windowState();
     };
@@ -341,8 +341,8 @@ void FrmGrpA::setRunLocked(bool locked)
 void FrmGrpA::onScrollChange()
 {
     try {
-        if (gIntActiveGrp != Form_No) {
-            gIntActiveGrp = Form_No;
+        if (shell::activeGraphNumber != Form_No) {
+            shell::activeGraphNumber = Form_No;
             mon::activeWindowChanged();
         }
         mon::redrawWindow(*this, -1);
@@ -362,7 +362,7 @@ FrmGrpA* mon::grpWindow(int n)
 
 FrmGrpA* mon::activeGrpWindow()
 {
-    return mon::grpWindow(gIntActiveGrp);
+    return mon::grpWindow(shell::activeGraphNumber);
 }
 
 FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow)

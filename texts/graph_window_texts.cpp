@@ -1,9 +1,9 @@
 // The text routines of the graph screen's windows: the five graph windows, the
 // acquisition and scale panels, the information windows, the Graph Option dialog and
 // the centre-value input dialog.
-#include "frame/app_config.h"
-#include "frame/messages.h"
-#include "frame/view_file_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/tab_strip.h"
@@ -17,6 +17,7 @@
 #include <exception>
 
 using namespace formtext;
+using core::guarded;
 
 namespace {
 

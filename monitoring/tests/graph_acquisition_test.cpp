@@ -1,6 +1,6 @@
 // Storing samples into the rings and draw blocks, the plot step, the stop padding and
 // the set-up command texts.
-#include "frame/app_config.h"
+#include "frame/config/app_config.h"
 #include "monitoring/tests/graph_test_support.h"
 
 #include <gtest/gtest.h>

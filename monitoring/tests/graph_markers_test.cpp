@@ -1,6 +1,6 @@
 // Thresholds from the configuration, marker values, cursor placement, the value of a
 // wave at a cursor time and the cursor clamp after a run.
-#include "frame/app_config.h"
+#include "frame/config/app_config.h"
 #include "link/param_image.h"
 #include "monitoring/graph_markers.h"
 #include "monitoring/tests/graph_test_support.h"
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         GraphModelTest::SetUp();
-        subSizeConfigModel();
+        cfg::sizeConfigModel();
         typCategoryTable& judge = gTypCfgTable[0].typCategory[CatJudge];
         typBankUnit& row = judge.typRow[2];
         row.lngItem = 40;
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        subSizeConfigModel();
+        cfg::sizeConfigModel();
         GraphModelTest::TearDown();
     }
     typBankUnit& row() { return gTypCfgTable[0].typCategory[CatJudge].typRow[2]; }

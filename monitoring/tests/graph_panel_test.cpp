@@ -1,5 +1,5 @@
 // The settings panel's steps and the centre-value entry.
-#include "frame/globals_text.h"
+#include "frame/core/globals_text.h"
 #include "link/param_image.h"
 #include "monitoring/graph_panel_model.h"
 #include "monitoring/tests/graph_test_support.h"

@@ -1,7 +1,7 @@
 // The vertical-scale ladder, the default scale, rounding to the scale, the label values
 // and the time axes.
-#include "frame/globals_text.h"
-#include "frame/main_window_globals.h"
+#include "frame/core/globals_text.h"
+#include "frame/shell/main_window_globals.h"
 #include "link/param_image.h"
 #include "monitoring/graph_scale.h"
 #include "monitoring/tests/graph_test_support.h"
@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         GraphModelTest::SetUp();
-        gIntActiveGrp = 0;
+        shell::activeGraphNumber = 0;
         gStrDecimal = QStringLiteral(".");
         gAryScaleY.fill(-1);
         gAryOffSet.fill(0);

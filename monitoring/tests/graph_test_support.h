@@ -2,14 +2,14 @@
 // Fixture of the graph model tests: every graph global back to its start, the live
 // graph settings of one wave on output 0 at the 50 s time base, and recorders of the
 // redraw hooks.
-#include "frame/view_file_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "monitoring/graph_acquisition.h"
 #include "monitoring/graph_buffers.h"
 #include "monitoring/graph_display_windows.h"
 #include "monitoring/graph_state.h"
 
-#include "frame/app_config.h"
+#include "frame/config/app_config.h"
 #include "link/link_config.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"

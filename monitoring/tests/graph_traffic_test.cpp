@@ -1,6 +1,6 @@
 // The graph acquisition against the amplifier emulator: the set-up commands of a Start
 // and the once-a-second "F0" read stored into the rings.
-#include "frame/app_config.h"
+#include "frame/config/app_config.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"

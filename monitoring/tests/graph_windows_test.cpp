@@ -1,7 +1,7 @@
 // The graph windows and panels together against the emulator: a run starts with its
 // command list, reads once a second into the windows' charts, and stops.
-#include "frame/app_config.h"
-#include "frame/main_window_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/shell/main_window_globals.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -110,7 +110,7 @@ TEST_F(GraphWindows, NoOutputRefusesTheStart)
 
 TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
 {
-    gIntActiveGrp = 0;
+    shell::activeGraphNumber = 0;
     gAryOffSet[0] = 50;
     gAryScaleY[0] = 13;   // step 2
     mon::scaleStep(0);  // coarser: step 5
