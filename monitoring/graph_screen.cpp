@@ -481,7 +481,7 @@ void subTriggerMode()
         }
         subSendTimeBase();
         if (sensor)
-            sensor->lblWidth->setCaption(mon::timeBaseLabel);
+            sensor->lblWidth->setCaption(mon::timeBaseLabelText(std::clamp(gLngScaleX, 4, 8)));
         subGrpSetSamplingIchi(false);
     } catch (const std::exception& error) {
         subReportError(error);
@@ -605,6 +605,8 @@ void tmrgrpData_TimerOnOff(int iFlg)
             // reads nothing: it is held within 4..8.
             gLngScaleX = std::clamp(gLngScaleX, 4, 8);
             gLngScaleXLive = gLngScaleX;
+            if (sensor)
+                sensor->lblWidth->setCaption(mon::timeBaseLabelText(gLngScaleX));
         }
         forEachWindow([arm](FrmGrpA& w) { w.setRunLocked(arm); });
         if (sensor) {

@@ -83,3 +83,11 @@ void mon::resetGraphState()
     gIntSidePanelsRaised = 0;
     mon::sensorPanel = GrpSensorMembers{};
 }
+
+void mon::resetGraphAtStartup()
+{
+    gLngGrpChNo = 0;
+    gAryCursor1.fill(0);
+    gAryCursor2.fill(0);
+    gAryWaveFactor.fill(10000);
+}

@@ -82,6 +82,12 @@ namespace mon {
 extern GrpSensorMembers sensorPanel;
 } // namespace mon
 
+namespace mon {
+// What the start-up resets once Setting.INI was read: the graph's channel, both cursor
+// positions and the wave factors (10000).
+void resetGraphAtStartup();
+} // namespace mon
+
 // Every global above back to its start value.
 namespace mon {
 void resetGraphState();

@@ -138,6 +138,8 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
             for (int i = 0; i < 5; ++i)
                 lblScaleY(i)->setVisible(gIntGrpType == 0);
             setRowLabels(0);
+            showScaleLabels();
+            subDispTimeAxis();
             mon::showSettingPanelPage(gIntGrpType == 0);
         } catch (const std::exception& error) {
             subReportError(error);
