@@ -171,7 +171,7 @@ void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferI
     lblTani->setText(unitText);
     const double values[5] = {centre + 20 * step, centre + 10 * step, centre, centre - 10 * step, centre - 20 * step};
     for (int k = 0; k < 5; ++k)
-        lblScaleY.item(k)->setText(mon::scaleLabelText(values[k]));
+        lblScaleY.item(k)->setText(fnkScaleLabelText(values[k]));
     lblLimit->setText(iLimIx == logrun::EndAtTime ? limitText : QString());
 }
 

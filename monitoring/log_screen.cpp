@@ -268,8 +268,8 @@ void FrmLog::fillUnits()
 void FrmLog::showScaleY()
 {
     const size_t w = mon::activeGraphWindow();
-    lblHeight->setText(fncFenwickLoadResString(mon::scaleYTextId(gAryScaleY[w])));
-    lbl_Offset->setText(mon::scaleLabelText(gAryOffSet[w]));
+    lblHeight->setText(fncFenwickLoadResString(fnkScaleYTextId(gAryScaleY[w])));
+    lbl_Offset->setText(fnkScaleLabelText(gAryOffSet[w]));
 }
 
 void FrmLog::SetDefaultSelectedOut()

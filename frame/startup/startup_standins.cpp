@@ -13,6 +13,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
 #include "monitoring/channel_header.h"
+#include "monitoring/graph_state.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
 #include "frame/config/setting_ini.h"
@@ -61,8 +62,7 @@ public:
     int loadViewFile(const QString& path) override { return fnkLoadViewFile(path); }
     void resetMonitoringGlobals() override
     {
-        // STAND-IN: the graph's channel, cursor positions and wave factors of the
-        // monitoring screens are reset here once they exist.
+        mon::resetGraphAtStartup();
         gIntLinkBusy = 0;
         gIntGrpCommState = 0;
     }
