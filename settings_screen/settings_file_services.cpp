@@ -1,0 +1,83 @@
+#include "settings_screen/settings_file_services.h"
+
+#include "frame/messages.h"
+#include "platform/vb_number.h"
+
+QString gStrSettingFileName;
+
+void subResetSettingFileGlobals()
+{
+    gStrSettingFileName.clear();
+    settingsFileRoutines() = SettingsFileRoutines{};
+}
+
+namespace cfgscr {
+
+QString onOffText(const QString& value, const std::function<QString(long)>& text)
+{
+    const QString v = value.trimmed();
+    const bool on = plat::vbIsNumeric(v) && plat::vbVal(v) == 1;
+    return text(on ? 574 : 573);
+}
+
+QString measureModeText(long code, const std::function<QString(long)>& text)
+{
+    if (code < 0 || code > 7)
+        code = 0;
+    return text(code % 2 == 0 ? 752 : 753) + QLatin1Char(' ') + text(754 + code / 2);
+}
+
+} // namespace cfgscr
+
+QString fnkOnOffText(const QString& value)
+{
+    return cfgscr::onOffText(value, fncFenwickLoadResString);
+}
+
+QString fnkMeasureModeText(long code)
+{
+    return cfgscr::measureModeText(code, fncFenwickLoadResString);
+}
+
+SettingsFileRoutines& settingsFileRoutines()
+{
+    static SettingsFileRoutines routines;
+    return routines;
+}
+
+void subExportSettingsOfType(int ampType)
+{
+    if (ampType < 0 || ampType > 6)
+        return;
+    if (const auto& f = settingsFileRoutines().exportSettings[ampType])
+        f();
+}
+
+void subImportSettingsOfType(int ampType)
+{
+    if (ampType < 0 || ampType > 6)
+        return;
+    if (const auto& f = settingsFileRoutines().importSettings[ampType])
+        f();
+}
+
+void subSetSettingListOfType(int ampType, int mode)
+{
+    if (ampType < 0 || ampType > 6)
+        return;
+    if (const auto& f = settingsFileRoutines().settingList[ampType])
+        f(mode);
+}
+
+#define QEL_SETTINGS_FILE_ROUTINES(n)                                         \
+    void subExportSettingsType##n() { subExportSettingsOfType(n); }            \
+    void subImportSettingsType##n() { subImportSettingsOfType(n); }            \
+    void subSetSettingListType##n(int mode) { subSetSettingListOfType(n, mode); }
+QEL_SETTINGS_FILE_ROUTINES(0)
+QEL_SETTINGS_FILE_ROUTINES(1)
+QEL_SETTINGS_FILE_ROUTINES(2)
+QEL_SETTINGS_FILE_ROUTINES(3)
+QEL_SETTINGS_FILE_ROUTINES(4)
+QEL_SETTINGS_FILE_ROUTINES(5)
+QEL_SETTINGS_FILE_ROUTINES(6)
+#undef QEL_SETTINGS_FILE_ROUTINES
