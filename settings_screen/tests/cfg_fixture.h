@@ -48,6 +48,7 @@ protected:
         gAryAmpType.assign(2, static_cast<int16_t>(type));
         gAryAmpSubType.assign(2, 0);
         gIntCurCh = 1;
+        gTypParamImage = typParamImage{};
         fnkLoadDefaults(static_cast<int16_t>(type));
         gDblChCount = 1;
         model = std::make_unique<CfgModel>();
