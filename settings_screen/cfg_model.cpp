@@ -69,7 +69,54 @@ CfgModel::CfgModel()
     addOption("optDirTriga", {0, 1, 2});
     addOption("optDhirei", {0, 1});
     addOption("optPeakHold", {0, 1});
+    // Frames of later pages that the read-back arranges by type.
+    for (const char* n : {"Frame7", "frmSubDigE", "Frame17", "frmZerori", "Frame19", "frmSenfor"})
+        addCtl(n);
     wireClicks();
+}
+
+void CfgModel::arrangeFrames()
+{
+    const int ty = type();
+    const bool t0 = ty == 0;
+    const bool t2 = ty == 2;
+    const bool other = !t0 && !t2;
+    auto show = [this](const char* name, bool on) { c(QString::fromLatin1(name)).show(on); };
+    show("frmRinia", other && ty != 3);
+    show("Frame23", ty == 3);
+    show("Frame12", !other);
+    show("frmComparison", !t0);
+    show("Frame11", !other);
+    if (t0)
+        show("Frame20", false);
+    show("frmSca", !other);
+    show("frmAdmit", !other);
+    o(QStringLiteral("optEnzan")).button(3).show(!t0);
+    show("txtEnzanThick", !t0);
+    show("lblEnzanThickMM", !t0);
+    show("frmSetNum", !t0);
+    c(QStringLiteral("Frame13")).height = t0 ? 735 : 1215;
+    show("frmOutRinia", !t0);
+    c(QStringLiteral("Frame2")).height = t0 ? 1815 : 1200;
+    o(QStringLiteral("optHold")).button(6).show(t0);
+    if (ty != 4)
+        show("frmTriga", !t0);
+    if (ty == 4) {
+        show("frmTriga2", true);
+        show("frmDirTriga", true);
+    }
+    if (ty != 3)
+        show("frmDhirei", !t0);
+    show("Frame7", t0);
+    show("frmSubDigE", !t0);
+    show("Frame17", !other);
+    if (t2)
+        c(QStringLiteral("Frame17")).top = 3720;
+    if (ty != 4)
+        show("frmZerori", !t0);
+    show("Frame19", other && ty != 5);
+    if (other)
+        show("frmSenfor", ty == 5);
 }
 
 void CfgModel::addCtl(const char* name)
