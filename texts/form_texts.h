@@ -21,3 +21,11 @@ void subSetFormTexts_frmConfiguration();
 void subSetFormTexts_frmFolder();
 void subSetFormTexts_frmMAIN();
 void subSetFormTexts_frmLoging();
+
+// The routines of the settings window and its side windows, and the caption of the
+// hold option that depends on the amplifier type (run again after an offline change of
+// the type).
+void subSetFormTexts_frmCfg();
+void subSetFormTexts_frmCfgSensor();
+void subSetFormTexts_frmCfgSub();
+void subSetHoldOptionText();

@@ -77,10 +77,10 @@ QSet<long> literalIds()
 {
     QSet<long> ids;
     const QRegularExpression call(QStringLiteral(
-        R"((?:fncFenwickLoadResString|fnkMessageBox|linkMessageBox|linkResString|\bt)\(\s*(\d+)\s*[,)])"));
+        R"((?:fncFenwickLoadResString|fnkMessageBox|linkMessageBox|linkResString|\bt|\btext|\bmessage)\(\s*(\d+)\s*[,)])"));
     const QRegularExpression named(QStringLiteral(R"(constexpr long k(?:Msg|Text)\w*\s*=\s*(\d+)\s*;)"));
     int files = 0;
-    for (const char* folder : {"frame", "texts", "link"}) {
+    for (const char* folder : {"frame", "texts", "link", "settings_screen"}) {
         QDirIterator it(sourceDir() + QLatin1Char('/') + QLatin1String(folder),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
