@@ -13,18 +13,30 @@ void subResetSettingFileGlobals()
 
 namespace cfgscr {
 
+namespace {
+// OFF and ON; the measure and its range of a measure code.
+constexpr long kOnOffTextFirst = 573;
+constexpr long kOnOffTextCount = 2;
+constexpr long kMeasureTextFirst = 752;
+constexpr long kMeasureTextCount = 2;
+constexpr long kRangeTextFirst = 754;
+constexpr long kRangeTextCount = 4;
+} // namespace
+
 QString onOffText(const QString& value, const std::function<QString(long)>& text)
 {
     const QString v = value.trimmed();
     const bool on = plat::vbIsNumeric(v) && plat::vbVal(v) == 1;
-    return text(on ? 574 : 573);
+    static_assert(kOnOffTextCount == 2);
+    return text(kOnOffTextFirst + (on ? 1 : 0));
 }
 
 QString measureModeText(long code, const std::function<QString(long)>& text)
 {
     if (code < 0 || code > 7)
         code = 0;
-    return text(code % 2 == 0 ? 752 : 753) + QLatin1Char(' ') + text(754 + code / 2);
+    static_assert(kMeasureTextCount == 2 && kRangeTextCount == 4);
+    return text(kMeasureTextFirst + code % 2) + QLatin1Char(' ') + text(kRangeTextFirst + code / 2);
 }
 
 } // namespace cfgscr

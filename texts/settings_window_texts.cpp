@@ -17,6 +17,13 @@ using namespace formtext;
 
 namespace {
 
+// Captions of tabs 1 to 8; the ninth tab by amplifier type; the tenth.
+constexpr long kTabTextFirst = 1001;
+constexpr long kTabTextCount = 8;
+constexpr long kParticleTabText = 960;
+constexpr long kDistanceTabText = 936;
+constexpr long kBankTabText = 939;
+
 template <typename Body>
 void guarded(Body body)
 {
@@ -221,10 +228,10 @@ void subSetFormTexts_frmCfg()
         const int type = currentType();
         windowCaption(w, t(2103), FontName);
         if (QObject* tabs = control(w, "tabSettei")) {
-            for (int k = 1; k <= 8; ++k)
-                fnkSetItemCaption(tabs, k, t(1000 + k));
-            fnkSetItemCaption(tabs, 9, t(type == 6 ? 960 : 936));
-            fnkSetItemCaption(tabs, 10, t(939));
+            for (int k = 1; k <= kTabTextCount; ++k)
+                fnkSetItemCaption(tabs, k, t(kTabTextFirst + k - 1));
+            fnkSetItemCaption(tabs, 9, t(type == 6 ? kParticleTabText : kDistanceTabText));
+            fnkSetItemCaption(tabs, 10, t(kBankTabText));
         }
         for (int i = 0; i <= 9; ++i) {
             caption(w, "cmdCancel", t(11711), FontNameSize, i);
