@@ -142,6 +142,7 @@ private:
     void layoutTab1();
     void layoutTab2();
     void sensingModeRule();
+    void enableDifferentiationChoices(int value);
     std::optional<CheckFailure> checkTab0();
     std::optional<CheckFailure> checkTab1();
     std::optional<CheckFailure> checkTab2();

@@ -118,6 +118,9 @@ private:
     ctl::TextBox* text(const QString& name, const QString& parent, int l, int t, int w, int h);
     ctl::CommandButton* button(const QString& name, int index, const QString& parent, int l, int t, int w, int h);
     ctl::UpDownButton* spin(const QString& name, const QString& parent, int l, int t);
+    // A caption, a number box with its spin button and a unit, on one line.
+    void field(const QString& parent, const QString& caption, const QString& box, const QString& spin,
+               const QString& unit, int left, int top, int boxLeft, int boxWidth, int unitWidth);
     void option(const QString& name, int index, const QString& parent, int l, int t, int w, int h = 255);
     QWidget* parentOf(const QString& name) const;
 

@@ -87,6 +87,15 @@ void FrmCfg::option(const QString& name, int index, const QString& parent, int l
     widgets_[QStringLiteral("%1(%2)").arg(name).arg(index)] = b;
 }
 
+void FrmCfg::field(const QString& parent, const QString& caption, const QString& box, const QString& spinName,
+                   const QString& unit, int left, int top, int boxLeft, int boxWidth, int unitWidth)
+{
+    label(caption, parent, left, top + 30, boxLeft - left - 60, 255);
+    text(box, parent, boxLeft, top, boxWidth, kBoxHeight);
+    spin(spinName, parent, boxLeft + boxWidth, top);
+    label(unit, parent, boxLeft + boxWidth + 300, top + 30, unitWidth, 255);
+}
+
 void FrmCfg::buildControls()
 {
     move(0, 0, 8820, 7500);
@@ -203,10 +212,7 @@ void FrmCfg::buildPage1()
     frame(S("Frame3"), p, 120, 120, 8160, 1500);
     for (int i = 0; i < 4; ++i)
         option(S("optTimersel"), i, S("Frame3"), 240, 270 + i * kRow, 1800);
-    label(S("lblTime"), S("Frame3"), 2400, 600, 1400, 255);
-    text(S("txtTime"), S("Frame3"), 3840, 570, 1000, kBoxHeight);
-    spin(S("updTime"), S("Frame3"), 4840, 570);
-    label(S("lblTimemm"), S("Frame3"), 5140, 600, 600, 255);
+    field(S("Frame3"), S("lblTime"), S("txtTime"), S("updTime"), S("lblTimemm"), 2400, 570, 3840, 1000, 600);
     frame(S("Frame4"), p, 120, 2300, 8160, 840);
     text(S("txtHisu"), S("Frame4"), 240, 330, 1200, kBoxHeight);
     spin(S("updHisu"), S("Frame4"), 1440, 330);
@@ -236,46 +242,25 @@ void FrmCfg::buildPage2()
     frame(S("Frame2"), p, 120, 120, 3360, 1815);
     for (int i = 0; i < 8; ++i)
         option(S("optHold"), i, S("Frame2"), 120 + (i / 4) * 1620, 240 + (i % 4) * 230, 1580, 230);
-    label(S("lblSelftrg"), S("Frame2"), 120, 1260, 1600, 255);
-    text(S("txtSelftrg"), S("Frame2"), 1740, 1230, 900, kBoxHeight);
-    spin(S("updSelftrig"), S("Frame2"), 2640, 1230);
-    label(S("lblSelftrgmm"), S("Frame2"), 2900, 1260, 400, 255);
+    field(S("Frame2"), S("lblSelftrg"), S("txtSelftrg"), S("updSelftrig"), S("lblSelftrgmm"), 120, 1230, 1740, 900, 400);
     frame(S("frmTriga"), p, 3600, 120, 4680, 1680);
     for (int i = 0; i < 3; ++i)
         option(S("optTriga"), i, S("frmTriga"), 120, 240 + i * 230, 3000, 230);
-    label(S("lblTriga"), S("frmTriga"), 120, 1020, 2200, 255);
-    text(S("txtTriga"), S("frmTriga"), 2400, 990, 1000, kBoxHeight);
-    spin(S("UpTriga"), S("frmTriga"), 3400, 990);
-    label(S("lblTrigaTan"), S("frmTriga"), 3700, 1020, 800, 255);
-    label(S("lblSelfTrigHis"), S("frmTriga"), 120, 1350, 2200, 255);
-    text(S("txtSelfTrigHis"), S("frmTriga"), 2400, 1320, 1000, kBoxHeight);
-    spin(S("updSelfTrigHis"), S("frmTriga"), 3400, 1320);
-    label(S("lblSelfTrigHisMM"), S("frmTriga"), 3700, 1350, 800, 255);
+    field(S("frmTriga"), S("lblTriga"), S("txtTriga"), S("UpTriga"), S("lblTrigaTan"), 120, 990, 2400, 1000, 800);
+    field(S("frmTriga"), S("lblSelfTrigHis"), S("txtSelfTrigHis"), S("updSelfTrigHis"), S("lblSelfTrigHisMM"), 120, 1320, 2400, 1000, 800);
     frame(S("frmTriga2"), p, 3600, 120, 4680, 720);
     for (int i = 0; i < 3; ++i)
         option(S("optTriga2"), i, S("frmTriga2"), 120 + i * 1500, 330, 1450);
     frame(S("frmDirTriga"), p, 3600, 900, 4680, 1320);
     for (int i = 0; i < 3; ++i)
         option(S("optDirTriga"), i, S("frmDirTriga"), 120 + i * 1500, 270, 1450);
-    label(S("lblDirTriga_High"), S("frmDirTriga"), 120, 630, 2300, 255);
-    text(S("txtDirTriga_High"), S("frmDirTriga"), 2400, 600, 1000, kBoxHeight);
-    spin(S("UpDirTriga_High"), S("frmDirTriga"), 3400, 600);
-    label(S("lblDirTrigaTan_High"), S("frmDirTriga"), 3700, 630, 800, 255);
-    label(S("lblDirTriga_Low"), S("frmDirTriga"), 120, 960, 2300, 255);
-    text(S("txtDirTriga_Low"), S("frmDirTriga"), 2400, 930, 1000, kBoxHeight);
-    spin(S("UpDirTriga_Low"), S("frmDirTriga"), 3400, 930);
-    label(S("lblDirTrigaTan_Low"), S("frmDirTriga"), 3700, 960, 800, 255);
+    field(S("frmDirTriga"), S("lblDirTriga_High"), S("txtDirTriga_High"), S("UpDirTriga_High"), S("lblDirTrigaTan_High"), 120, 600, 2400, 1000, 800);
+    field(S("frmDirTriga"), S("lblDirTriga_Low"), S("txtDirTriga_Low"), S("UpDirTriga_Low"), S("lblDirTrigaTan_Low"), 120, 930, 2400, 1000, 800);
     frame(S("frmDhirei"), p, 120, 2400, 8160, 1080);
     option(S("optDhirei"), 0, S("frmDhirei"), 240, 300, 1000);
     option(S("optDhirei"), 1, S("frmDhirei"), 240, 600, 1000);
-    label(S("lblDhireiTime"), S("frmDhirei"), 1440, 330, 2300, 255);
-    text(S("txtDhireiTime"), S("frmDhirei"), 3840, 300, 1000, kBoxHeight);
-    spin(S("UplDhireiTime"), S("frmDhirei"), 4840, 300);
-    label(S("lblDhireiTimeTan"), S("frmDhirei"), 5140, 330, 600, 255);
-    label(S("lblDhireiSumple"), S("frmDhirei"), 1440, 660, 2300, 255);
-    text(S("txtDhireiSumple"), S("frmDhirei"), 3840, 630, 1000, kBoxHeight);
-    spin(S("UplDhireiSumple"), S("frmDhirei"), 4840, 630);
-    label(S("lblDhireiSumpleTan"), S("frmDhirei"), 5140, 660, 600, 255);
+    field(S("frmDhirei"), S("lblDhireiTime"), S("txtDhireiTime"), S("UplDhireiTime"), S("lblDhireiTimeTan"), 1440, 300, 3840, 1000, 600);
+    field(S("frmDhirei"), S("lblDhireiSumple"), S("txtDhireiSumple"), S("UplDhireiSumple"), S("lblDhireiSumpleTan"), 1440, 630, 3840, 1000, 600);
     frame(S("fraPeakHold"), p, 120, 120, 3360, 840);
     option(S("optPeakHold"), 0, S("fraPeakHold"), 240, 270, 1200);
     option(S("optPeakHold"), 1, S("fraPeakHold"), 240, 540, 1200);

@@ -38,6 +38,24 @@ void CfgModel::sensingModeRule()
     }
 }
 
+// Type 2: the comparison choice is open while a hold is set and the differentiation is
+// not on; with the comparison chosen the differentiation choice is closed.
+void CfgModel::enableDifferentiationChoices(int value)
+{
+    c(S("Frame20")).enable();
+    o(S("optBibun2")).button(0).enable();
+    o(S("optBibun2")).button(1).enable();
+    const bool comparison = img().lngHold != 0 && value != 1;
+    c(S("Frame27")).enable(comparison);
+    o(S("optHikaku")).button(0).enable(comparison);
+    o(S("optHikaku")).button(2).enable(comparison);
+    if (value == 2) {
+        c(S("Frame20")).disable();
+        o(S("optBibun2")).button(0).disable();
+        o(S("optBibun2")).button(1).disable();
+    }
+}
+
 void CfgModel::layoutTab0()
 {
     const typParamImage& im = img();
@@ -131,16 +149,9 @@ void CfgModel::layoutTab0()
         }
         if (v == 1)
             fill(S("txtBibun2"), numText(im.lngDifferentialCount));
-        const bool comparison = im.lngHold != 0 && v != 1;
-        c(S("Frame27")).enable(comparison);
-        o(S("optHikaku")).button(0).enable(comparison);
-        o(S("optHikaku")).button(2).enable(comparison);
-        if (v == 2) {
-            c(S("Frame20")).disable();
-            o(S("optBibun2")).button(0).disable();
-            o(S("optBibun2")).button(1).disable();
+        enableDifferentiationChoices(v);
+        if (v == 2)
             fill(S("txtCutters2"), numText(im.lngCutters));
-        }
         sensingModeRule();
         c(S("lblEnzanThickMM")).setCaption(im.lngIntensityMode != 0 ? QString() : S("mm"));
         break;
@@ -610,18 +621,7 @@ void CfgModel::storeTab0()
             v = 2;
         }
         im.lngDifferentialFunction = v;
-        c(S("Frame20")).enable();
-        o(S("optBibun2")).button(0).enable();
-        o(S("optBibun2")).button(1).enable();
-        const bool comparison = im.lngHold != 0 && v != 1;
-        c(S("Frame27")).enable(comparison);
-        o(S("optHikaku")).button(0).enable(comparison);
-        o(S("optHikaku")).button(2).enable(comparison);
-        if (v == 2) {
-            c(S("Frame20")).disable();
-            o(S("optBibun2")).button(0).disable();
-            o(S("optBibun2")).button(1).disable();
-        }
+        enableDifferentiationChoices(v);
     }
     if (ty == 3) {
         im.lngScaleTurnOver = o(S("optScale")).isSelected(1) ? 1 : 0;

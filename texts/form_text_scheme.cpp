@@ -2,6 +2,7 @@
 
 #include "frame/control_text.h"
 #include "frame/language_library.h"
+#include "frame/messages.h"
 #include "frame/own_strings.h"
 
 #include <QWidget>
@@ -52,6 +53,11 @@ void windowCaption(QWidget* window, const QString& text, FontMark mark)
 void windowFont(QWidget* window, FontMark mark)
 {
     applyFont(window, mark);
+}
+
+void reportRoutineError(const std::exception& error)
+{
+    subReportError(error);
 }
 
 QString t(long id)

@@ -27,17 +27,6 @@ constexpr int kBrowseButtonTextCount = 4;
 constexpr long kToolbarButtonTextFirst = 2101;        // the main toolbar's buttons 1..5
 constexpr int kToolbarButtonTextCount = 5;
 
-// Each routine reports its own run-time error and ends; the window's load goes on.
-template <typename Body>
-void guarded(Body body)
-{
-    try {
-        body();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
 // Title and font of a common dialog control (an object with the properties
 // DialogTitle and FontName).
 void dialogTitle(QWidget* w, const char* name, const QString& title)

@@ -24,16 +24,6 @@ constexpr long kParticleTabText = 960;
 constexpr long kDistanceTabText = 936;
 constexpr long kBankTabText = 939;
 
-template <typename Body>
-void guarded(Body body)
-{
-    try {
-        body();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
 // One caption: control, index (-1 none), text id, font.
 struct Cap {
     const char* name;
