@@ -64,7 +64,7 @@ CfgLinkOps CfgLinkOps::fromLink()
         return fnkWriteParam(code, gIntCurCh, value, byteFlag);
     };
     ops.probeChannel = [] { return fnkProbeChannel(gIntCurCh); };
-    ops.readTypeBlock = [](int type) { return fnkReadBlockOfType(type, 0); };
+    ops.readTypeBlock = [](int type) { return lnk::readBlockOfType(type, 0); };
     ops.readGroup = readGroupOfPage;
     ops.readAllSettings = [] { return fnkReadAllSettings(); };
     ops.sendAfterChange = [] { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"), -1); };

@@ -461,11 +461,11 @@ void FrmCfg::autoHysteresis()
         const bool c009 = type == 1 || type == 2 || type == 3 || type == 5;
         if (fnkReadParam(S(c009 ? "C009" : "C008"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
             return;
-        im.dblHysteresis = type == 5 ? value / 10 : fnkDivideByFactor(value, im.dblPointFactor);
+        im.dblHysteresis = type == 5 ? value / 10 : lnk::divideByFactor(value, im.dblPointFactor);
         if (type == 0) {
             if (fnkReadParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
                 return;
-            im.dblIntensityHysteresis = fnkDivideByFactor(value, im.dblPointFactor);
+            im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);
         }
     } catch (const std::exception& e) {
         subReportError(e);

@@ -93,8 +93,8 @@ std::optional<CheckFailure> thicknessCheck(const QString& box, const QString& te
     if (!fnkParseTypedNumber(text, c, f))
         return fail(box, 437);
     const double v = CfgModel::number(text);
-    const double lo = fnkDivideByFactor(0, f);
-    const double hi = fnkDivideByFactor(59999, f);
+    const double lo = lnk::divideByFactor(0, f);
+    const double hi = lnk::divideByFactor(59999, f);
     if (v < lo || v > hi)
         return fail(box, 464, fnkFormatByPoint(lo, c), fnkFormatByPoint(hi, c));
     code = c;

@@ -17,7 +17,7 @@ double hysteresisLimit(int ampType, const typParamImage& image)
     const SettingsTypeFacts& f = settingsFacts(ampType);
     if (f.hysteresisFixed)
         return f.hysteresisCap;
-    const double cap = f.hysteresisCap > 0 ? f.hysteresisCap : fnkDivideByFactor(59999.0, image.dblPointFactor);
+    const double cap = f.hysteresisCap > 0 ? f.hysteresisCap : lnk::divideByFactor(59999.0, image.dblPointFactor);
     int decimals = f.hysteresisDecimals;
     if (decimals < 0) {
         decimals = 4 - image.lngPoint;

@@ -340,11 +340,11 @@ std::optional<CheckFailure> CfgModel::checkTab2()
     auto levels = [&]() -> std::optional<CheckFailure> {
         std::optional<CheckFailure> r;
         if ((r = standardCheck(S("txtTriga"), t(S("txtTriga")).text,
-                               codeRange(fnkDivideByFactor(-19999, factor), fnkDivideByFactor(59999, factor), code),
+                               codeRange(lnk::divideByFactor(-19999, factor), lnk::divideByFactor(59999, factor), code),
                                decimals)))
             return r;
         return standardCheck(S("txtSelfTrigHis"), t(S("txtSelfTrigHis")).text,
-                             codeRange(0, fnkDivideByFactor(59999, factor), code), decimals);
+                             codeRange(0, lnk::divideByFactor(59999, factor), code), decimals);
     };
     auto delay = [&]() -> std::optional<CheckFailure> {
         if (hold.isSelected(0) || !o(S("optDhirei")).isSelected(1))

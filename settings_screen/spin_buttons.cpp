@@ -30,7 +30,7 @@ bool voltageOutput(const typParamImage& im)
 
 double perFactor(double value, const typParamImage& im)
 {
-    return fnkDivideByFactor(value, im.dblPointFactor);
+    return lnk::divideByFactor(value, im.dblPointFactor);
 }
 
 // The image value a box is compared with and the row it repaints (-1: none).
@@ -118,7 +118,7 @@ double spinLimit(int id, int direction, int type, const typParamImage& im)
     case 0: case 3: case 9: case 10: case 13: return up ? 5999 : 0;
     case 1: return up ? hysteresisLimit(type, im) : 0;
     case 2: return up ? im.dblRangeMax : im.dblRangeMin;
-    case 4: return up ? fnkDivideByFactor(59999, im.dblPointFactor) : 0;
+    case 4: return up ? lnk::divideByFactor(59999, im.dblPointFactor) : 0;
     case 5: return up ? 5 : 2;
     case 6: case 8: case 11: return up ? perFactor(59999, im) : perFactor(-19999, im);
     case 7: return voltageOutput(im) ? (up ? 5 : -5) : (up ? 21 : 3);
