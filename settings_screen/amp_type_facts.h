@@ -1,7 +1,9 @@
 #pragma once
 // What the settings window does differently per amplifier type, where the difference
-// is a value rather than a rule: one row per type (enmAmpType 0..6), shaped to hang off
-// the amplifier-type catalogue of the link.
+// is a value rather than a rule: a column of the link's amplifier-type catalogue, one
+// value per type.
+#include "link/amp_catalogue.h"
+
 namespace cfgscr {
 
 struct SettingsTypeFacts {
@@ -20,15 +22,14 @@ struct SettingsTypeFacts {
     double autoHysteresisDivisor;     // device -> display; 0: the image's point factor
     const char* measureSetOp;         // intensity mode 2 set / cancel operations
     const char* measureCancelOp;
-    long holdTexts[8];                // captions of optHold(0..7)
-    long distanceTabText;             // caption of the ninth tab
-    bool thicknessHidden;             // optEnzan(3) and the forfend frame hidden
     int holdFrameHeight;              // twips
     bool clampLevel;                  // the non-measurement clamp level exists
     long levelUnitText;               // unit of levels on the Current Settings side window
 };
 
-// The row of the type; a type outside 0..6 gets the row of type 0.
+// The settings screen's column of the catalogue.
+const lnk::AmpTypeColumn<SettingsTypeFacts>& settingsFactsColumn();
+// The facts of a type; a type outside 0..6 gets those of type 0.
 const SettingsTypeFacts& settingsFacts(int ampType);
 
 } // namespace cfgscr

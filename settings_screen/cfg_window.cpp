@@ -19,6 +19,7 @@
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
+#include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/side_window_state.h"
 #include "settings_screen/spin_buttons.h"
@@ -269,7 +270,7 @@ void FrmCfg::loadWindow()
         sensor_->load();
         sensor_->takeListSizes();
         if (sensor_->lblUnit)
-            sensor_->lblUnit->setCaption(fncFenwickLoadResString(model_.type() == 4 ? 217 : 200));
+            sensor_->lblUnit->setCaption(fncFenwickLoadResString(settingsFacts(model_.type()).levelUnitText));
     }
     for (int i = 0; i < kPageCount; ++i) {
         QWidget* f = control(QStringLiteral("fraSettei(%1)").arg(i));
@@ -458,10 +459,11 @@ void FrmCfg::autoHysteresis()
             return;
         typParamImage& im = gTypParamImage;
         double value = 0;
-        const bool c009 = type == 1 || type == 2 || type == 3 || type == 5;
-        if (fnkReadParam(S(c009 ? "C009" : "C008"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+        const SettingsTypeFacts& facts = settingsFacts(type);
+        if (fnkReadParam(S(facts.autoHysteresisCode), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
             return;
-        im.dblHysteresis = type == 5 ? value / 10 : lnk::divideByFactor(value, im.dblPointFactor);
+        im.dblHysteresis = lnk::divideByFactor(
+            value, facts.autoHysteresisDivisor > 0 ? facts.autoHysteresisDivisor : im.dblPointFactor);
         if (type == 0) {
             if (fnkReadParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
                 return;

@@ -571,7 +571,7 @@ WritePlan CfgModel::planTab0() const
         if (v != im.intCleanStandard)
             p.add(S("8017"), std::max(v, 0), 1, WriteCheck::Strict);
     }
-    const bool sensingShown = ty == 0 || ty == 2;
+    const bool sensingShown = settingsFacts(ty).sensingMode;
     if (sensingShown && im.lngIntensityMode != 2 && !o(S("optHantei")).isSelected(im.lngIntensityMode))
         p.readBack = ReadBack::AllSettings;
     return p;

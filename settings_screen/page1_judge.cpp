@@ -234,7 +234,7 @@ WritePlan CfgModel::planTab1() const
     const int reset = o(S("optHisokutei")).isSelected(0) ? 0 : 1;
     if (reset != im.lngResetFunction)
         p.add(S("800A"), reset, 1, WriteCheck::Lenient);
-    if (ty >= 1 && ty <= 6 && o(S("optHisokutei")).isSelected(1)) {
+    if (settingsFacts(ty).clampLevel && o(S("optHisokutei")).isSelected(1)) {
         const QString& typed = t(S("txtSetNum")).text;
         double v = o(S("optSetNum")).isSelected(1) ? kClampMax : (typed.isEmpty() ? 0 : number(typed));
         if (v != im.lngClampLevel) {
