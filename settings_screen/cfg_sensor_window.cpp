@@ -25,11 +25,13 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(QString());
-    move(0, 0, 4200, 6000);
+    move(0, 0, 2625, 4755);
     tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
     tabSensor->addTab(QString());
     tabSensor->addTab(QString());
-    ctl::setGeometryTwips(tabSensor, 60, 60, 3960, 5460);
+    ctl::setGeometryTwips(tabSensor, 30, 30, 2460, 4320);
+    tabSensor->setUsesScrollButtons(false);
+    tabSensor->setElideMode(Qt::ElideRight);
     fraSensor0 = new ctl::Frame(QStringLiteral("fraSensor"), QString(), this);
     fraSensor0->setProperty("Index", 0);
     fraSensor0->setBorderStyle(0);
@@ -40,22 +42,22 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     tabSensor->placeOnClientArea(fraSensor1);
     fraSensor1->hide();
     lblSettei = new ctl::Label(QStringLiteral("lblSettei"), QString(), fraSensor0);
-    ctl::setGeometryTwips(lblSettei, 60, 60, 2400, 255);
+    ctl::setGeometryTwips(lblSettei, 30, 30, 1700, 255);
     lblUnit = new ctl::Label(QStringLiteral("lblUnit"), QString(), fraSensor0);
-    ctl::setGeometryTwips(lblUnit, 2880, 60, 800, 255);
+    ctl::setGeometryTwips(lblUnit, 1800, 30, 560, 255);
     grdSettei = new ctl::Grid(QStringLiteral("grdSettei"), fraSensor0);
     grdSettei->setFixedRows(0);
     grdSettei->setFixedCols(0);
     grdSettei->setCols(2);
     grdSettei->setRows(kRowsPrepared);
-    ctl::setGeometryTwips(grdSettei, 60, 360, 3720, 3000);
+    ctl::setGeometryTwips(grdSettei, 30, 300, 2340, 3000);
     // The list is sized to its rows; long texts wrap into a double-height row.
     grdSettei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSettei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSettei->setWordWrap(true);
     grdSettei->setTextElideMode(Qt::ElideNone);
     cmdIchiran = new ctl::CommandButton(QStringLiteral("cmdIchiran"), QString(), fraSensor0);
-    ctl::setGeometryTwips(cmdIchiran, 60, 4560, 1800, 360);
+    ctl::setGeometryTwips(cmdIchiran, 30, 3540, 1600, 360);
     cmdIchiran->onClick = [this] {
         if (onSettingList)
             onSettingList();
@@ -171,11 +173,11 @@ FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(QString());
-    move(0, 0, 4200, 900);
+    move(0, 0, 2625, 735);
     cmdImport = new ctl::CommandButton(QStringLiteral("cmdImport"), QString(), this);
-    ctl::setGeometryTwips(cmdImport, 120, 120, 1900, 420);
+    ctl::setGeometryTwips(cmdImport, 60, 45, 1200, 345);
     cmdExport = new ctl::CommandButton(QStringLiteral("cmdExport"), QString(), this);
-    ctl::setGeometryTwips(cmdExport, 2100, 120, 1900, 420);
+    ctl::setGeometryTwips(cmdExport, 1320, 45, 1200, 345);
     cmdImport->setAccessibleDescription(QStringLiteral("cmdImport"));
     cmdExport->setAccessibleDescription(QStringLiteral("cmdExport"));
     cmdImport->onClick = [this] {

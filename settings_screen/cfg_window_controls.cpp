@@ -98,11 +98,11 @@ void FrmCfg::field(const QString& parent, const QString& caption, const QString&
 
 void FrmCfg::buildControls()
 {
-    move(0, 0, 8820, 7500);
+    move(0, 0, 9255, 7725);
     tabSettei = new ctl::TabStrip(S("tabSettei"), this);
     for (int i = 0; i < cfgscr::kPageCount; ++i)
         tabSettei->addTab(QString());
-    ctl::setGeometryTwips(tabSettei, 60, 60, 8580, 6960);
+    ctl::setGeometryTwips(tabSettei, 60, 60, 9000, 6960);
     // All ten tabs stay in view; long captions are shortened.
     tabSettei->setUsesScrollButtons(false);
     tabSettei->setElideMode(Qt::ElideRight);
@@ -112,8 +112,8 @@ void FrmCfg::buildControls()
         f->setAccessibleDescription(page(i));
         f->setBorderStyle(0);
         widgets_[page(i)] = f;
-        button(S("cmdSettei"), i, page(i), 5760, 5820, 1200, 375);
-        button(S("cmdCancel"), i, page(i), 7080, 5820, 1200, 375);
+        button(S("cmdSettei"), i, page(i), 6120, 5820, 1200, 375);
+        button(S("cmdCancel"), i, page(i), 7440, 5820, 1200, 375);
     }
     buildPage0();
     buildPage1();
