@@ -10,6 +10,10 @@
 #include "platform/controls/text_box.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_file_services.h"
+#include "settings_screen/settings_screen_actions.h"
+#include "link/read_all.h"
+#include "platform/controls/command_button.h"
 #include "settings_screen/tests/cfg_fixture.h"
 
 #include <QImage>
@@ -135,7 +139,45 @@ TEST_P(CfgWindowTest, PictureOfEachType)
     }
 }
 
+
+} // namespace
+
+namespace {
+
+using namespace cfgtest;
+
+TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
+{
+    open(3, false);
+    QStringList steps;
+    subResetSettingFileGlobals();
+    settingsFileRoutines().importSettings[3] = [&] {
+        steps << QStringLiteral("import");
+        gTypParamImage.dblHysteresis = 0.25;
+        gStrSettingFileName = QStringLiteral("/tmp/x.txt");
+    };
+    cfgscr::setMainCaptionHook = [&](const QString& name) { steps << name; };
+    FrmCfgSub sub;
+    cfgscr::wireSideWindows(window.get(), sensor.get(), &sub);
+    sub.cmdImport->click();
+    EXPECT_EQ(steps, (QStringList{"import", "/tmp/x.txt"}));
+    EXPECT_EQ(window->textBox("txtHisu")->text(), "0.25");
+    cfgscr::setMainCaptionHook = nullptr;
+    subResetSettingFileGlobals();
+}
+
+TEST_P(CfgWindowTest, HysteresisOfTheTypeBlockShowsInItsBox)
+{
+    open(2);
+    cfgscr::showReadAllLevels(window.get());
+    lnk::readAllHooks.levelRead(ReadAllLevel::Hysteresis, 1.5);
+    EXPECT_EQ(window->textBox("txtHisu")->text(), "1.5");
+    lnk::resetReadAllGlobals();
+}
+
+} // namespace
+
+namespace {
 INSTANTIATE_TEST_SUITE_P(Languages, CfgWindowTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Japanese"; });
-
 } // namespace
