@@ -24,7 +24,7 @@ constexpr int kBlinkStepMs = 125;
 FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSensor"), mainWindow)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
-    setCaption(QString());
+    setCaption(QStringLiteral("Teaching"));
     move(0, 0, 2625, 4755);
     tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
     tabSensor->addTab(QString());
@@ -172,7 +172,7 @@ void FrmCfgSensor::blink()
 FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSub"), mainWindow)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
-    setCaption(QString());
+    setCaption(QStringLiteral("Save/Load Settings"));
     move(0, 0, 2625, 735);
     cmdImport = new ctl::CommandButton(QStringLiteral("cmdImport"), QString(), this);
     ctl::setGeometryTwips(cmdImport, 60, 45, 1200, 345);
