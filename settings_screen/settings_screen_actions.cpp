@@ -36,9 +36,10 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
     }
 }
 
-void showReadAllLevels(FrmCfg* cfg)
+void showReadAllLevels(std::function<FrmCfg*()> window)
 {
-    lnk::readAllHooks.levelRead = [cfg](ReadAllLevel level, double value) {
+    lnk::readAllHooks.levelRead = [window](ReadAllLevel level, double value) {
+        FrmCfg* cfg = window ? window() : nullptr;
         if (!cfg || level != ReadAllLevel::Hysteresis)
             return;
         cfg->model().t(QStringLiteral("txtHisu")).text = CfgModel::numText(value);

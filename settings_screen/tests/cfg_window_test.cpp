@@ -169,7 +169,8 @@ TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
 TEST_P(CfgWindowTest, HysteresisOfTheTypeBlockShowsInItsBox)
 {
     open(2);
-    cfgscr::showReadAllLevels(window.get());
+    FrmCfg* shown = window.get();
+    cfgscr::showReadAllLevels([shown] { return shown; });
     lnk::readAllHooks.levelRead(ReadAllLevel::Hysteresis, 1.5);
     EXPECT_EQ(window->textBox("txtHisu")->text(), "1.5");
     lnk::resetReadAllGlobals();
