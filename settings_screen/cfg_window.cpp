@@ -1,4 +1,5 @@
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/page3to9_window.h"
 
 #include "frame/globals_text.h"
 #include "frame/language_library.h"
@@ -85,6 +86,7 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
         return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0);
     };
     bindEvents();
+    cfgscr::installOtherPages(*this);
     onLoad = [this] { loadWindow(); };
     onActivate = [this] { activated(); };
     onResize = [this] {
