@@ -1,4 +1,5 @@
 #include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/teach_window.h"
 
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -73,6 +74,7 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
         fraSensor0->setVisible(tabSensor->selectedIndex() == 1);
         fraSensor1->setVisible(tabSensor->selectedIndex() == 2);
     };
+    cfgscr::installTeachPanel(*this);
     onLoad = [this] { subSetFormTexts(QStringLiteral("frmCfgSensor")); };
 }
 

@@ -9,6 +9,11 @@
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/page3to9_window.h"
+#include "settings_screen/teach_panel.h"
+#include "settings_screen/teach_window.h"
+#include "frame/messages.h"
+#include "platform/controls/label.h"
+#include "platform/controls/tab_strip.h"
 #include "settings_screen/tests/cfg_fixture.h"
 
 #include <QWidget>
@@ -137,6 +142,29 @@ TEST_P(OtherPagesWindow, PicturesOfPages3To9)
             window->grab().save(
                 QStringLiteral("%1/p39_%2_t%3_p%4.png").arg(dir).arg(GetParam() ? "en" : "ja").arg(type).arg(page));
         }
+    }
+}
+
+TEST_P(OtherPagesWindow, ThresholdTabShowsTheTargetAndTeaching)
+{
+    for (int type : {1, 6}) {
+        open(type);
+        sensor->show();
+        sensor->tabSensor->setSelectedIndex(2);
+        auto* range = sensor->findChild<ctl::Label*>(QStringLiteral("lblRange"));
+        ASSERT_NE(range, nullptr);
+        cfgscr::TeachPanel* panel = cfgscr::teachPanelOf(*sensor);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(range->caption(), panel->lowerLimit + fncFenwickLoadResString(619) + panel->upperLimit);
+        QWidget* teaching = nullptr;
+        for (QWidget* w : sensor->findChildren<QWidget*>())
+            if (w->accessibleDescription() == QLatin1String("Frame3"))
+                teaching = w;
+        ASSERT_NE(teaching, nullptr);
+        EXPECT_EQ(ctl::ownVisible(teaching), type != 6) << type;
+        const QString dir = qEnvironmentVariable("QEL_SHOT_DIR");
+        if (!dir.isEmpty())
+            sensor->grab().save(QStringLiteral("%1/teach_%2_t%3.png").arg(dir).arg(GetParam() ? "en" : "ja").arg(type));
     }
 }
 

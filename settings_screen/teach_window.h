@@ -1,0 +1,18 @@
+#pragma once
+// The threshold tab of the Current Settings side window: the controls of the target
+// choice, the direct input and the teaching, bound to the teaching panel's state.
+class FrmCfgSensor;
+
+namespace cfgscr {
+
+class TeachPanel;
+
+// Builds the tab's controls into the window and binds them. The panel lives as long as
+// the window.
+void installTeachPanel(FrmCfgSensor& window);
+TeachPanel* teachPanelOf(FrmCfgSensor& window);
+// teach_OnOff: 0 disables the other windows of the mode that are visible, the graph
+// windows and the Setting List button; any other value enables them again.
+void teach_OnOff(int flag);
+
+} // namespace cfgscr
