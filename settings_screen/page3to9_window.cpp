@@ -77,6 +77,19 @@ struct SyncGuard {
     int& n_;
 };
 
+// "name(3)" -> "name" with the index 3 as the control's Index; "name" -> itself.
+QString baseName(const QString& key)
+{
+    return key.section(QLatin1Char('('), 0, 0);
+}
+template <class W>
+W* indexed(W* w, const QString& key)
+{
+    if (key.contains(QLatin1Char('(')))
+        w->setProperty("Index", key.section(QLatin1Char('('), 1).chopped(1).toInt());
+    return w;
+}
+
 void applyState(QWidget* w, const CtlState& s)
 {
     if (ctl::ownVisible(w) != s.visible)
@@ -125,40 +138,32 @@ QWidget* OtherPagesView::frame(const char* name, int page, const char* parent, i
 
 void OtherPagesView::label(const char* name, const char* parent, int l, int t, int w, int h)
 {
-    QString key = S(name);
-    auto* c = new ctl::Label(key.section(QLatin1Char('('), 0, 0), QString(), parentOf(S(parent)));
-    if (key.contains(QLatin1Char('(')))
-        c->setProperty("Index", key.section(QLatin1Char('('), 1).chopped(1).toInt());
+    const QString key = S(name);
+    auto* c = indexed(new ctl::Label(baseName(key), QString(), parentOf(S(parent))), key);
     ctl::setGeometryTwips(c, l, t, w, h);
     store(key, c);
 }
 
 void OtherPagesView::textBox(const char* name, const char* parent, int l, int t, int w)
 {
-    QString key = S(name);
-    auto* c = new ctl::TextBox(key.section(QLatin1Char('('), 0, 0), parentOf(S(parent)));
-    if (key.contains(QLatin1Char('(')))
-        c->setProperty("Index", key.section(QLatin1Char('('), 1).chopped(1).toInt());
+    const QString key = S(name);
+    auto* c = indexed(new ctl::TextBox(baseName(key), parentOf(S(parent))), key);
     ctl::setGeometryTwips(c, l, t, w, kBox);
     store(key, c);
 }
 
 void OtherPagesView::spin(const char* name, const char* parent, int l, int t)
 {
-    QString key = S(name);
-    auto* c = new ctl::UpDownButton(key.section(QLatin1Char('('), 0, 0), ctl::UpDownButton::Vertical, parentOf(S(parent)));
-    if (key.contains(QLatin1Char('(')))
-        c->setProperty("Index", key.section(QLatin1Char('('), 1).chopped(1).toInt());
+    const QString key = S(name);
+    auto* c = indexed(new ctl::UpDownButton(baseName(key), ctl::UpDownButton::Vertical, parentOf(S(parent))), key);
     ctl::setGeometryTwips(c, l, t, 240, kBox);
     store(key, c);
 }
 
 void OtherPagesView::button(const char* name, const char* parent, int l, int t, int w, int h)
 {
-    QString key = S(name);
-    auto* c = new ctl::CommandButton(key.section(QLatin1Char('('), 0, 0), QString(), parentOf(S(parent)));
-    if (key.contains(QLatin1Char('(')))
-        c->setProperty("Index", key.section(QLatin1Char('('), 1).chopped(1).toInt());
+    const QString key = S(name);
+    auto* c = indexed(new ctl::CommandButton(baseName(key), QString(), parentOf(S(parent))), key);
     ctl::setGeometryTwips(c, l, t, w, h);
     store(key, c);
 }
