@@ -1,6 +1,6 @@
 #include "settings_screen/cfg_model.h"
 
-#include "frame/globals_text.h"
+#include "frame/core/globals_text.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_error.h"

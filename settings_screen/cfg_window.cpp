@@ -1,10 +1,11 @@
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/page3to9_window.h"
 
-#include "frame/globals_text.h"
-#include "frame/language_library.h"
-#include "frame/messages.h"
-#include "frame/startup_globals.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -22,7 +23,6 @@
 #include "platform/controls/up_down_button.h"
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_sensor_window.h"
-#include "settings_screen/side_window_state.h"
 #include "settings_screen/spin_buttons.h"
 #include "texts/form_texts.h"
 

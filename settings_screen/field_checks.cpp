@@ -1,7 +1,7 @@
 #include "settings_screen/field_checks.h"
 
-#include "frame/common_helpers.h"
-#include "frame/globals_text.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/globals_text.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 

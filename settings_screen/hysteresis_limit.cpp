@@ -1,6 +1,6 @@
 #include "settings_screen/hysteresis_limit.h"
 
-#include "frame/common_helpers.h"
+#include "frame/core/common_helpers.h"
 #include "link/param_image.h"
 #include "settings_screen/amp_type_facts.h"
 
@@ -24,7 +24,7 @@ double hysteresisLimit(int ampType, const typParamImage& image)
         if (decimals < 0 || decimals > 4)
             decimals = 0;
     }
-    const double span = fnkRoundDecimalNumber(image.dblHighThreshold - image.dblLowThreshold, 2, decimals + 1);
+    const double span = core::roundDecimalNumber(image.dblHighThreshold - image.dblLowThreshold, 2, decimals + 1);
     return span > cap ? cap : span;
 }
 

@@ -1,7 +1,7 @@
 // Page 0 of the settings window: sensing mode, measure and range of intensity mode 2,
 // differentiation, comparison and cutters, the hidden two-sensor operation, scale turn
 // over and span, average, measuring time and standard.
-#include "frame/common_helpers.h"
+#include "frame/core/common_helpers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"

@@ -1,7 +1,7 @@
 // Page 1 of the settings window: timer, hysteresis, non-measurement with its clamp
 // level, and the threshold select of the air-particle amplifier.
-#include "frame/common_helpers.h"
-#include "frame/startup_globals.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"

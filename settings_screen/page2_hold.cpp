@@ -1,7 +1,7 @@
 // Page 2 of the settings window: hold, trigger kind and levels, trigger direction of the
 // distance amplifier, delay hold, and the peak hold of the air-particle amplifier.
-#include "frame/common_helpers.h"
-#include "frame/startup_globals.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"

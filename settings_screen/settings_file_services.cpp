@@ -1,6 +1,6 @@
 #include "settings_screen/settings_file_services.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 #include "platform/vb_number.h"
 
 QString gStrSettingFileName;

@@ -1,23 +1,12 @@
 #include "settings_screen/spin_buttons.h"
 
-#include "frame/common_helpers.h"
+#include "frame/core/common_helpers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/hysteresis_limit.h"
 
 #include <cmath>
-
-int16_t gIntSpinId = 0;
-int32_t gLngSpinPressTime = 0;
-int16_t gIntSpinDirection = 0;
-
-void subResetSpinState()
-{
-    gIntSpinId = 0;
-    gLngSpinPressTime = 0;
-    gIntSpinDirection = 0;
-}
 
 namespace cfgscr {
 

@@ -9,13 +9,9 @@
 
 struct typParamImage;
 
-// The button held: its id, the millisecond time of the press and the direction
-// (0 up, 1 down).
-extern int16_t gIntSpinId;
-extern int32_t gLngSpinPressTime;
-extern int16_t gIntSpinDirection;
-// Back to the start values (tests).
-void subResetSpinState();
+// The held-button state (gIntSpinId, gLngSpinPressTime, gIntSpinDirection) is the
+// interface state every screen shares.
+#include "frame/core/interface_state.h"
 
 namespace cfgscr {
 

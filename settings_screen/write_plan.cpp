@@ -1,6 +1,6 @@
 #include "settings_screen/write_plan.h"
 
-#include "frame/setting_ini.h"
+#include "frame/config/setting_ini.h"
 #include "platform/vb_number.h"
 
 namespace cfgscr {

@@ -1,19 +1,20 @@
 // Text routines of the settings window and its two side windows: captions and fonts of
 // the ten pages, the tab captions and hold options by amplifier type, and the buttons
 // that need a connected amplifier disabled offline.
-#include "frame/language_library.h"
-#include "frame/messages.h"
+#include "frame/core/control_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "platform/controls/control_util.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
-#include "frame/control_text.h"
 
 #include <QWidget>
 #include <exception>
 #include <initializer_list>
 
 using namespace formtext;
+using core::guarded;
 
 namespace {
 
@@ -219,9 +220,9 @@ void subSetFormTexts_frmCfg()
         windowCaption(w, t(2103), FontName);
         if (QObject* tabs = control(w, "tabSettei")) {
             for (int k = 1; k <= kTabTextCount; ++k)
-                fnkSetItemCaption(tabs, k, t(kTabTextFirst + k - 1));
-            fnkSetItemCaption(tabs, 9, t(type == 6 ? kParticleTabText : kDistanceTabText));
-            fnkSetItemCaption(tabs, 10, t(kBankTabText));
+                core::setItemCaption(tabs, k, t(kTabTextFirst + k - 1));
+            core::setItemCaption(tabs, 9, t(type == 6 ? kParticleTabText : kDistanceTabText));
+            core::setItemCaption(tabs, 10, t(kBankTabText));
         }
         for (int i = 0; i <= 9; ++i) {
             caption(w, "cmdCancel", t(11711), FontNameSize, i);
@@ -288,8 +289,8 @@ void subSetFormTexts_frmCfgSensor()
         font(w, "lblRange", FontNameSize);
         font(w, "txtValue", FontName);
         if (QObject* tabs = control(w, "tabSensor")) {
-            fnkSetItemCaption(tabs, 1, t(1618));
-            fnkSetItemCaption(tabs, 2, t(1619));
+            core::setItemCaption(tabs, 1, t(1618));
+            core::setItemCaption(tabs, 2, t(1619));
         }
     });
 }
@@ -304,8 +305,8 @@ void subSetFormTexts_frmCfgSub()
         const int smaller = gIntFontSize > 1 ? gIntFontSize - 1 : gIntFontSize;
         for (const auto& [name, id] : {std::pair<const char*, long>{"cmdImport", 1151}, {"cmdExport", 1152}}) {
             if (QObject* button = control(w, name)) {
-                fnkSetCaption(button, t(id));
-                fnkSetFont(button, gStrFontName, smaller);
+                core::setControlCaption(button, t(id));
+                core::setControlFont(button, gStrFontName, smaller);
             }
         }
     });

@@ -62,14 +62,14 @@ bool endRequested()
 void resetMessages()
 {
     gEndRequested = false;
-    gLinkEndRequested = false;
+    lnk::endRequested = false;
 }
 
 void installLinkHooks()
 {
-    gLinkConfig = LinkConfig::updater();
-    gLinkHooks = LinkHooks{};
-    gLinkHooks.messageBox = [](long id, long style, const QString& insert1, const QString&,
+    lnk::linkConfig = LinkConfig::updater();
+    lnk::linkHooks = LinkHooks{};
+    lnk::linkHooks.messageBox = [](long id, long style, const QString& insert1, const QString&,
                                const QString&) -> long {
         if (id == 401) {
             // A run-time failure of the exchange with no description: the command
@@ -81,16 +81,16 @@ void installLinkHooks()
             return showBox(kProgramTitle, fnkLoadAppString(2018) + insert1 + fnkLoadAppString(2019), style);
         return fncMsgBox(id, style, insert1);
     };
-    gLinkHooks.resString = [](long id) {
+    lnk::linkHooks.resString = [](long id) {
         try {
             return fnkLoadAppString(id);
         } catch (const std::exception&) {
             return QString();
         }
     };
-    gLinkHooks.reportError = [](const QString& description) { noteLinkFault(description); };
-    gLinkHooks.appEnd = [] { subEndProgram(); };
-    gLinkHooks.endAtOnce = [] { subEndProgram(); };
+    lnk::linkHooks.reportError = [](const QString& description) { noteLinkFault(description); };
+    lnk::linkHooks.appEnd = [] { subEndProgram(); };
+    lnk::linkHooks.endAtOnce = [] { subEndProgram(); };
 }
 
 } // namespace upd
@@ -136,7 +136,7 @@ void subUnexpectedError(const std::exception& error)
 void subEndProgram()
 {
     gEndRequested = true;
-    gLinkEndRequested = true;
+    lnk::endRequested = true;
     if (gEndHook) {
         gEndHook();
         return;

@@ -1,9 +1,9 @@
 #pragma once
 // A settings-window model on an amplifier of a chosen type with that type's default
 // image, the rows it paints recorded, texts as "t<id>".
-#include "frame/globals_text.h"
-#include "frame/setting_ini.h"
-#include "frame/startup_globals.h"
+#include "frame/core/globals_text.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -36,7 +36,7 @@ protected:
     {
         gLngOnline = 1;
         gTypParamImage = typParamImage{};
-        subResetSpinState();
+        core::resetInterfaceState();
     }
 
     // An online amplifier of the type on channel 1 of a one-channel unit, its default

@@ -41,7 +41,7 @@ void UpdaterTest::TearDown()
     plat::setMessageBoxService(nullptr);
     setTransferUi(nullptr);
     resetMessages();
-    gLinkHooks = LinkHooks{};
+    lnk::linkHooks = LinkHooks{};
 }
 
 void UpdaterTest::writeProgramFile(const QString& name, const QString& text)

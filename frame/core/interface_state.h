@@ -1,0 +1,35 @@
+#pragma once
+// The interface state every window shares: the current screen mode, the number of
+// open modal dialogs (timers, layout code and screen switching do nothing while a
+// dialog is open), the raising of the docked side windows and the spin button held.
+#include <cstdint>
+
+enum enmScreenMode : unsigned char {
+    ScreenMain = 1,
+    ScreenGraph = 2,
+    ScreenSettings = 3,
+    ScreenLogging = 4,
+    ScreenOneShot = 5,
+    ScreenAppCfg = 6,
+    ScreenIfu = 7,
+};
+
+extern unsigned char gBytScreenMode;  // enmScreenMode (0 before the connection)
+extern int gIntOpenDialogs;           // open modal dialogs (and the progress window)
+// Cleared when a main screen becomes active; the first docked side window activated
+// afterwards brings the side windows to the front and sets it.
+extern int16_t gIntSideWindowsRaised;
+// The spin button held, shared by the spin buttons of every screen (one is held at a
+// time): its id, the millisecond time of the press, the direction (0 up, 1 down).
+extern int16_t gIntSpinId;
+extern int32_t gLngSpinPressTime;
+extern int16_t gIntSpinDirection;
+
+// Raises / lowers the open-dialog counter (never below 0).
+namespace core {
+void raiseOpenDialogs();
+void lowerOpenDialogs();
+
+// Every global of this file back to its value at program start (tests).
+void resetInterfaceState();
+} // namespace core

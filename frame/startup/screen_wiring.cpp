@@ -1,0 +1,23 @@
+#include "frame/startup/screen_wiring.h"
+
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/standins/standin_windows.h"
+#include "monitoring/graph_globals.h"
+#include "monitoring/graph_mode_screen.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_mode_screen.h"
+
+void startup::registerScreens()
+{
+    shell::ScreenRegistry& registry = shell::screenRegistry();
+    registry.clear();
+    // Stand-ins first: a screen folder's own factory replaces the stand-in of its window.
+    shell::registerStandinWindows(registry);
+    mon::registerScreens(registry);
+    cfgscr::registerScreens(registry);
+    // The settings window's first page sets the graph cursors to the display range.
+    cfgWindowHooks().setGraphCursors = [](double cursor1, double cursor2) {
+        gDblCursor1Value = cursor1;
+        gDblCursor2Value = cursor2;
+    };
+}
