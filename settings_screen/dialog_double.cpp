@@ -1,6 +1,6 @@
 #include "settings_screen/dialog_double.h"
 
-#include "frame/globals_text.h"
+#include "frame/core/globals_text.h"
 #include "settings_screen/cfg_model.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "settings_screen/initialize_sequence.h"
 
-#include "frame/app_config.h"
+#include "frame/config/app_config.h"
 #include "link/command_builders.h"
 #include "link/param_image.h"
 

@@ -1,7 +1,7 @@
 #include "settings_screen/initialize_window.h"
 
-#include "frame/messages.h"
-#include "frame/progress_window.h"
+#include "frame/core/messages.h"
+#include "frame/shell/progress_window.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
@@ -49,7 +49,7 @@ void runInitializePage(FrmCfg& window, InitializeKind kind)
         ops.resetCalculationMode = [] { resetCalculationModeOfTwoChannels(); };
         ops.sendAfterChange = [] { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"), 1); };
         ops.progress = [](int percent) {
-            if (FrmLoging* p = fnkLogingIfLoaded()) {
+            if (FrmLoging* p = shell::progressWindowIfLoaded()) {
                 p->setProgress(percent);
                 p->repaint();
             }
@@ -59,7 +59,7 @@ void runInitializePage(FrmCfg& window, InitializeKind kind)
         } catch (const std::exception& e) {
             subReportError(e);
         }
-        subUnloadLoging();
+        shell::unloadProgressWindow();
     });
     tmrShokiKa.start();
     progress.exec();

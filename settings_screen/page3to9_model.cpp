@@ -1,6 +1,6 @@
 #include "settings_screen/page3to9_model.h"
 
-#include "frame/startup_globals.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 

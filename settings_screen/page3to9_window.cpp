@@ -1,6 +1,6 @@
 #include "settings_screen/page3to9_window.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_state.h"

@@ -1,7 +1,7 @@
 #include "settings_screen/teach_panel.h"
 
-#include "frame/common_helpers.h"
-#include "frame/startup_globals.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/startup_globals.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_state.h"
@@ -195,7 +195,7 @@ void TeachPanel::selectTarget(ThresholdTarget t)
         valueText = fnkFormatByPoint(im.dblLowThreshold, code);
         break;
     case ThresholdTarget::Tolerance:
-        low = fnkRoundDecimalNumber(h / 2, 2, static_cast<int>(4 - im.lngPoint));
+        low = core::roundDecimalNumber(h / 2, 2, static_cast<int>(4 - im.lngPoint));
         high = 19999 / f;
         valueText = QStringLiteral("0");
         break;

@@ -1,6 +1,6 @@
 #include "settings_screen/teach_window.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -13,13 +13,19 @@
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/teach_panel.h"
-#include "wizards/segment_value.h"
 
 #include <QApplication>
 #include <QObject>
 #include <memory>
 
 namespace cfgscr {
+
+std::function<void(int kind, double value, int digits)> thresholdDigitsHook;
+
+void resetTeachWindowGlobals()
+{
+    thresholdDigitsHook = nullptr;
+}
 
 namespace {
 
@@ -74,7 +80,10 @@ TeachOps windowOps()
             cfgWindowHooks().setMainMenusEnabled(on);
         teach_OnOff(on ? 1 : 0);
     };
-    ops.showSegment = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
+    ops.showSegment = [](int kind, double value, int digits) {
+        if (thresholdDigitsHook)
+            thresholdDigitsHook(kind, value, digits);
+    };
     return ops;
 }
 

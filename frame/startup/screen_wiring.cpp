@@ -6,6 +6,8 @@
 #include "monitoring/graph_mode_screen.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_mode_screen.h"
+#include "settings_screen/teach_window.h"
+#include "wizards/segment_value.h"
 
 void startup::registerScreens()
 {
@@ -20,4 +22,6 @@ void startup::registerScreens()
         gDblCursor1Value = cursor1;
         gDblCursor2Value = cursor2;
     };
+    // The threshold writers show what they set in the wizards' seven-segment digits.
+    cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
 }

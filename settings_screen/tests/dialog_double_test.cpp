@@ -1,5 +1,5 @@
 // The two-value dialog: field checks, the order of the values, writes of changed values.
-#include "frame/globals_text.h"
+#include "frame/core/globals_text.h"
 #include "settings_screen/dialog_double.h"
 
 #include <gtest/gtest.h>

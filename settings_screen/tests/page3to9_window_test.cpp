@@ -1,6 +1,6 @@
 // Pages 3 to 9 in the settings window: the controls follow the page models by type,
 // the engine's layout and offline apply reach them, pictures for a look by eye.
-#include "frame/tests/startup_test_support.h"
+#include "frame/core/tests/startup_test_support.h"
 #include "link/defaults.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_util.h"
@@ -11,7 +11,7 @@
 #include "settings_screen/page3to9_window.h"
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 #include "platform/controls/label.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/tests/cfg_fixture.h"

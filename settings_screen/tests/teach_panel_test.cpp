@@ -1,7 +1,7 @@
 // The threshold tab: the teaching state machine with its operations, states and read
 // backs, the direct input's checks and write order.
-#include "frame/globals_text.h"
-#include "frame/startup_globals.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/teach_panel.h"
