@@ -42,3 +42,10 @@ void subSetFormTexts_frmGrpCursor();
 void subSetFormTexts_frmGrpScale();
 void subSetFormTexts_frmGrpOption();
 void subSetFormTexts_frmDialog();
+// The routines of the settings window and its side windows, and the caption of the
+// hold option that depends on the amplifier type (run again after an offline change of
+// the type).
+void subSetFormTexts_frmCfg();
+void subSetFormTexts_frmCfgSensor();
+void subSetFormTexts_frmCfgSub();
+void subSetHoldOptionText();

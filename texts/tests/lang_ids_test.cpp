@@ -116,7 +116,7 @@ QList<std::pair<QString, QString>> programSources()
 
 // The functions that take a language text or message id as their first argument.
 const QString kTextCall =
-    QStringLiteral(R"((?:fncFenwickLoadResString|fnkResTextExists|fnkMessageBox|linkMessageBox|linkResString|\bt)\()");
+    QStringLiteral(R"((?:fncFenwickLoadResString|fnkResTextExists|fnkMessageBox|linkMessageBox|linkResString|\bt|\btext|\bmessage)\()");
 
 struct SourceIds {
     QSet<long> ids;
