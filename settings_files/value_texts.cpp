@@ -209,11 +209,15 @@ QString displayLockText(int32_t code, bool english)
     }
 }
 
+// The four measuring kinds a mode code names, one text each (the code's upper bits).
+constexpr long kMeasureKindTextFirst = 754;
+constexpr int kMeasureKindTextCount = 4;
+
 QString fnkMeasureModeText(int32_t code)
 {
     if (code < 0 || code > 7)
         return {};
-    return text(code % 2 == 0 ? 752 : 753) + QLatin1Char(' ') + text(754 + code / 2);
+    return text(code % 2 == 0 ? 752 : 753) + QLatin1Char(' ') + text(kMeasureKindTextFirst + code / 2);
 }
 
 QString monitorFocusText(double input1, double input2, double output1, double output2, double pointFactor,
