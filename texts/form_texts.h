@@ -21,3 +21,10 @@ void subSetFormTexts_frmConfiguration();
 void subSetFormTexts_frmFolder();
 void subSetFormTexts_frmMAIN();
 void subSetFormTexts_frmLoging();
+// The routines of the monitoring screens' windows.
+void subSetFormTexts_frmDigMain();
+void subSetFormTexts_frmDigConfig();
+void subSetFormTexts_frmCommon();
+void subSetFormTexts_frmCommonOffline();
+void subSetFormTexts_frmConfirmation2();
+void subSetFormTexts_frmOutSelect();

@@ -15,17 +15,6 @@ using namespace formtext;
 
 namespace {
 
-// Each routine reports its own run-time error and ends; the window's load goes on.
-template <typename Body>
-void guarded(Body body)
-{
-    try {
-        body();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
 // Title and font of a common dialog control (an object with the properties
 // DialogTitle and FontName).
 void dialogTitle(QWidget* w, const char* name, const QString& title)

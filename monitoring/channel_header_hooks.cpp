@@ -1,0 +1,12 @@
+#include "monitoring/channel_header_hooks.h"
+
+ChannelHeaderHooks& channelHeaderHooks()
+{
+    static ChannelHeaderHooks hooks;
+    return hooks;
+}
+
+void subResetChannelHeaderHooks()
+{
+    channelHeaderHooks() = ChannelHeaderHooks{};
+}
