@@ -167,6 +167,7 @@ void FrmDigConfig::loadValues()
         select(ColMethod, r + 1, row.method);
         s->setText(ColLabel, r + 1, row.label);
     }
+    loaded_ = sheetState();
 }
 
 digital::SheetState FrmDigConfig::sheetState() const
@@ -205,7 +206,7 @@ bool FrmDigConfig::cmdClose_Click()
 {
     try {
         const digital::SheetState sheet = sheetState();
-        switch (digital::closeAction(sheet, digital::sheetFromSettings(), okFlag_)) {
+        switch (digital::closeAction(sheet, loaded_, okFlag_)) {
         case digital::CloseAction::Invalid:
             fnkMessageBox(410, vbOKOnly);
             return false;

@@ -38,6 +38,7 @@ public:
 private:
     void setUpGrid();
     void loadValues();
+    digital::SheetState loaded_;   // the sheet as loaded (selections the lists can show)
     int modeChoice_ = 0;
     int arrangeChoice_ = 0;
     bool okFlag_ = false;
