@@ -19,6 +19,7 @@
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "monitoring/channel_header.h"
+#include "monitoring/digital_registration.h"
 #include "monitoring/graph_display.h"
 #include "monitoring/graph_display_windows.h"
 #include "platform/controls/control_util.h"
@@ -81,6 +82,7 @@ FrmMAIN::FrmMAIN()
     setCaption(QStringLiteral("Varnholt"));
     area()->setBackground(QColor(64, 64, 64));
     subRegisterScreenFactory(QStringLiteral("frmCommon"), &fnkCreateChannelHeader);
+    subRegisterDigitalDisplay();
     buildToolbar();
     buildMenus();
     cdlExp = new QObject(this);

@@ -67,7 +67,7 @@ FrmDigConfig::FrmDigConfig()
     cmdClose = new ctl::CommandButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
     cmdClose->setGeometry(550, 376, 100, 28);
     cmdClose->setDefaultButton(true);
-    move(0, 0, 668 * 15.0, 448 * 15.0);
+    move(0, 0, 668 * 15.0, 440 * 15.0);
 
     optShowStatus.onClick = [this](int index) { modeChoice_ = index; };
     optArrange.onClick = [this](int index) { arrangeChoice_ = index; };
@@ -133,6 +133,8 @@ void FrmDigConfig::setUpGrid()
         s->setComboListText(ColMethod, row, tabJoined({11599, 11600}));
         s->setEditCell(ColLabel, row, digital::kCommentMaxLength);
     }
+    for (int row = 0; row <= digital::kSheetRows; ++row)
+        s->setRowHeightTwips(row, 360);
     s->setColWidthTwips(0, 450);
     s->setColWidthTwips(ColCheck, 900);
     s->setColWidthTwips(ColOut, 1500);

@@ -344,10 +344,30 @@ void FrmDigMain::DigMainInit()
             move(left(), top(), plan.windowWidth, plan.windowHeight);
         setWindowState(gLngDigWindowState);
         show();
+        fitToCells(plan);
         updateCells();
     } catch (const std::exception& error) {
         subReportError(error);
     }
+}
+
+void FrmDigMain::fitToCells(const digital::LayoutPlan& plan)
+{
+    // The sizes above allow for the original caption and border; once the window is
+    // shown its own frame is known, and the client area is made to hold the cells
+    // exactly.
+    if (windowState() != ctl::kVbNormal || plan.cells.empty())
+        return;
+    int right = 0, bottom = 0;
+    for (const digital::CellPlan& cell : plan.cells) {
+        right = std::max(right, cell.left + cell.width);
+        bottom = std::max(bottom, cell.top + cell.height);
+    }
+    const int frameWidth = width() - scaleWidth() * ctl::kTwipsPerPixel;
+    const int frameHeight = height() - scaleHeight() * ctl::kTwipsPerPixel;
+    if (frameWidth < 0 || frameHeight < 0)
+        return;
+    move(left(), top(), right * ctl::kTwipsPerPixel + frameWidth, bottom * ctl::kTwipsPerPixel + frameHeight);
 }
 
 void FrmDigMain::subMainUpdt(const digital::MeasureTable& table)
@@ -362,6 +382,9 @@ void FrmDigMain::subMainUpdt(const digital::MeasureTable& table)
 
 void FrmDigMain::setPollInterval(int interval)
 {
+    // Switching the polling on makes the first tick poll.
+    if (pollInterval_ <= 0 && interval > 0)
+        poller_.restart();
     pollInterval_ = interval;
     tmrDigData.setInterval(interval <= 0 ? 0 : std::max(interval, kPollTickMs));
 }

@@ -3,6 +3,7 @@
 // the live value of one output as large digits coloured by its judgement, or as a bar.
 // The cells are built at run time from hidden templates; a timer polls the "F0" block
 // about once a second, or a logging run feeds the display instead.
+#include "monitoring/digital_layout.h"
 #include "monitoring/digital_poller.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
@@ -81,6 +82,7 @@ private:
     void clearCells();
     void buildCell(int k, int output, bool bar, bool large);
     void setCellTexts(int k, int output);
+    void fitToCells(const digital::LayoutPlan& plan);
     void updateCells();
     void updateCell(int k);
 
