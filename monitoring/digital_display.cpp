@@ -29,9 +29,9 @@
 
 namespace {
 
-// The polling timer ticks this often while polling is on; the poll itself comes at
-// most once a second, so a finer tick only costs processor time.
-constexpr int kPollTickMs = 50;
+// While polling is on, the timer is set for the moment the next poll is due; a tick that
+// finds the poll blocked (a dialog open, a poll under way) tries again this much later.
+constexpr int kPollRetryMs = 50;
 
 QString cellName(const char* base, int k)
 {
@@ -162,6 +162,7 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
         } catch (const std::exception& error) {
             subReportError(error);
         }
+        scheduleNextTick();
     };
 
     onLoad = [this] {
@@ -386,7 +387,15 @@ void FrmDigMain::setPollInterval(int interval)
     if (pollInterval_ <= 0 && interval > 0)
         poller_.restart();
     pollInterval_ = interval;
-    tmrDigData.setInterval(interval <= 0 ? 0 : std::max(interval, kPollTickMs));
+    tmrDigData.setInterval(interval <= 0 ? 0 : interval);
+}
+
+void FrmDigMain::scheduleNextTick()
+{
+    if (pollInterval_ <= 0)
+        return;
+    const int64_t wait = poller_.msUntilDue();
+    tmrDigData.setInterval(static_cast<int>(wait > 0 ? std::min<int64_t>(wait, 60000) : kPollRetryMs));
 }
 
 void FrmDigMain::updateCells()

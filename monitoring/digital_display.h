@@ -67,7 +67,8 @@ public:
     // Shows a table decoded elsewhere (a logging run) without a read of its own.
     void subMainUpdt(const digital::MeasureTable& table);
 
-    // The polling timer: interval 1 = polling on, 0 = stopped.
+    // The polling timer: interval 1 = polling on, 0 = stopped. The timer itself is set
+    // for the moment the next poll is due, so it wakes about once a second.
     int pollInterval() const { return pollInterval_; }
     void setPollInterval(int interval);
     // Leaving the screen: the poll in hand is forgotten, the next one comes at once.
@@ -82,6 +83,7 @@ private:
     void clearCells();
     void buildCell(int k, int output, bool bar, bool large);
     void setCellTexts(int k, int output);
+    void scheduleNextTick();
     void fitToCells(const digital::LayoutPlan& plan);
     void updateCells();
     void updateCell(int k);

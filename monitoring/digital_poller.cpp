@@ -15,6 +15,15 @@ struct BusyScope {
 
 } // namespace
 
+int64_t Poller::msUntilDue() const
+{
+    if (!lastPollMs_)
+        return 0;
+    const int64_t due = *lastPollMs_ + kPollIntervalMs + 1;
+    const int64_t now = plat::tickMs();
+    return due > now ? due - now : 0;
+}
+
 PollOutcome Poller::tick()
 {
     if (busy_ || (services_.dialogOpen && services_.dialogOpen()))

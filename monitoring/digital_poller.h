@@ -54,6 +54,8 @@ public:
     bool polling() const { return busy_; }
     // True after a failed read until a read succeeds again.
     bool linkDown() const { return linkDown_; }
+    // Milliseconds until a tick would poll (0 when it would poll now).
+    int64_t msUntilDue() const;
     // Forget the time of the last poll (the next tick polls at once).
     void restart() { lastPollMs_.reset(); }
 

@@ -145,3 +145,18 @@ TEST_F(PollerTest, ABoxInsideThePollBlocksTheTicks)
     EXPECT_EQ(blocked, 1);
     EXPECT_EQ(reads, 1);
 }
+
+TEST_F(PollerTest, TellsWhenTheNextPollIsDue)
+{
+    Poller poller(services());
+    EXPECT_EQ(poller.msUntilDue(), 0);
+    poller.tick();
+    EXPECT_EQ(poller.msUntilDue(), 1001);
+    clock.advance(600);
+    EXPECT_EQ(poller.msUntilDue(), 401);
+    clock.advance(401);
+    EXPECT_EQ(poller.msUntilDue(), 0);
+    EXPECT_EQ(poller.tick(), PollOutcome::Updated);
+    poller.restart();
+    EXPECT_EQ(poller.msUntilDue(), 0);
+}

@@ -119,12 +119,12 @@ TEST_F(DigitalWindowsTest, CellsFollowTheLayoutAndTheTable)
     EXPECT_NEAR(pos.lin00->x1(), middle - pos.img02->width() / 4.0, 1.0);
 }
 
-TEST_F(DigitalWindowsTest, PollIntervalKeepsItsValueAndTicksCoarsely)
+TEST_F(DigitalWindowsTest, PollIntervalKeepsItsValue)
 {
     FrmDigMain display(nullptr);
     display.setPollInterval(1);
     EXPECT_EQ(display.pollInterval(), 1);
-    EXPECT_GE(display.tmrDigData.interval(), 50);
+    EXPECT_TRUE(display.tmrDigData.running());
     display.setPollInterval(0);
     EXPECT_FALSE(display.tmrDigData.running());
 }
