@@ -1,5 +1,7 @@
 #include "frame/control_text.h"
 
+#include "platform/controls/control_util.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -48,14 +50,6 @@ bool indexMatches(const QObject* control, const QString& name, int index, Qt::Ca
         return ok && own == index;
     }
     return false;
-}
-
-QString withoutAccessKey(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption;
 }
 
 } // namespace
@@ -112,13 +106,20 @@ bool fnkSetCaption(QObject* control, const QString& caption)
     // List controls keep their entries: a combo box, and a list box (any item view).
     if (qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget))
         return false;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    // A text box shows its value, not a caption: its accessible name stays its control name.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(caption);
-    else if (auto* text = qobject_cast<QTextEdit*>(widget))
+        return true;
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(widget)) {
         text->setPlainText(caption);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return true;
+    }
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
         plain->setPlainText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(caption);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(caption);
@@ -132,8 +133,12 @@ bool fnkSetCaption(QObject* control, const QString& caption)
         widget->setProperty("text", caption);
     else
         widget->setWindowTitle(caption);
-    if (!caption.isEmpty())
-        widget->setAccessibleName(withoutAccessKey(caption));
+    // A window is named by its title; a control by its caption, or its control name
+    // where the caption is empty.
+    if (widget->isWindow() || widget->windowFlags().testFlag(Qt::SubWindow))
+        widget->setAccessibleName(ctl::windowAccessibleName(widget->windowTitle(), widget->objectName()));
+    else
+        ctl::setCaptionAccessibleName(widget, caption);
     return true;
 }
 

@@ -15,6 +15,10 @@
 
 namespace {
 
+// The browse titles of the four folders, by index.
+constexpr long kBrowseTitleTextFirst = 1659;
+constexpr int kBrowseTitleTextCount = 4;
+
 QString* folderGlobal(int index)
 {
     switch (index) {
@@ -82,7 +86,7 @@ void FrmFolder::fillFromGlobals()
 void FrmFolder::cmdSansyou_Click(int index)
 {
     try {
-        const QString chosen = fnkChooseDir(this, fncFenwickLoadResString(1659 + index), txtFolderName(index)->text(), 3,
+        const QString chosen = fnkChooseDir(this, fncFenwickLoadResString(kBrowseTitleTextFirst + index), txtFolderName(index)->text(), 3,
                                             fncFenwickLoadResString(1663));
         if (!chosen.isEmpty())
             txtFolderName(index)->setText(chosen);

@@ -9,11 +9,19 @@
 GraphStartTime gTypGrpStart;
 QString gStrTimeBaseLabel;
 
+namespace {
+// The time-base labels of the scale indexes 4..8.
+constexpr int32_t kFirstLabelledScaleX = 4;
+constexpr long kTimeBaseLabelTextFirst = 850;
+constexpr int kTimeBaseLabelTextCount = 5;
+} // namespace
+
 QString fnkTimeBaseLabelText(int32_t scaleX)
 {
-    if (scaleX < 4 || scaleX > 8)
+    const int32_t index = scaleX - kFirstLabelledScaleX;
+    if (index < 0 || index >= kTimeBaseLabelTextCount)
         return {};
-    return fncFenwickLoadResString(850 + (scaleX - 4));
+    return fncFenwickLoadResString(kTimeBaseLabelTextFirst + index);
 }
 
 QString subSendTimeBase()

@@ -21,13 +21,15 @@ public:
     }
 };
 
-SystemClock gSystemClock;
-Clock* gClock = &gSystemClock;
+SystemClock systemClock;
+Clock* currentClock = &systemClock;
 
 } // namespace
 
-Clock& clock() { return *gClock; }
+Clock& clock() { return *currentClock; }
 
-void setClock(Clock* c) { gClock = c ? c : &gSystemClock; }
+void setClock(Clock* c) { currentClock = c ? c : &systemClock; }
+
+void resetClock() { currentClock = &systemClock; }
 
 } // namespace plat

@@ -17,6 +17,7 @@ public:
 
 Clock& clock();                 // the current clock (the system clock unless replaced)
 void setClock(Clock* clock);    // nullptr restores the system clock
+void resetClock();              // the system clock again
 
 inline int64_t tickMs() { return clock().monotonicMs(); }
 inline void sleepMs(int ms) { clock().sleepMs(ms); }

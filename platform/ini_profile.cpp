@@ -50,8 +50,8 @@ struct CacheEntry {
     std::shared_ptr<const IniText> text;
 };
 
-std::mutex gCacheMutex;
-std::map<QString, CacheEntry> gCache;
+std::mutex cacheMutex;
+std::map<QString, CacheEntry> readCache;
 constexpr size_t kCacheFiles = 16;
 constexpr int64_t kSettledSeconds = 2;
 constexpr qint64 kCacheMaxBytes = 4 * 1024 * 1024;
@@ -79,8 +79,8 @@ struct BatchState {
     bool dirty = false;
     int depth = 0;
 };
-std::mutex gBatchMutex;
-std::map<QString, BatchState> gBatches;
+std::mutex batchMutex;
+std::map<QString, BatchState> openBatches;
 
 QString batchKey(const QString& path)
 {
@@ -89,8 +89,8 @@ QString batchKey(const QString& path)
 
 void forget(const QString& path)
 {
-    std::lock_guard<std::mutex> lock(gCacheMutex);
-    gCache.erase(path);
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    readCache.erase(path);
 }
 
 bool isSettled(const struct stat& st)
@@ -105,20 +105,20 @@ void remember(const QString& path, const struct stat& st, const QByteArray& byte
 {
     if (bytes.size() > kCacheMaxBytes)
         return;
-    std::lock_guard<std::mutex> lock(gCacheMutex);
-    if (gCache.size() >= kCacheFiles && gCache.find(path) == gCache.end())
-        gCache.clear();
-    gCache[path] = CacheEntry{stampOf(st), isSettled(st), bytes, text};
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    if (readCache.size() >= kCacheFiles && readCache.find(path) == readCache.end())
+        readCache.clear();
+    readCache[path] = CacheEntry{stampOf(st), isSettled(st), bytes, text};
 }
 
 // The parsed file, or an empty text when the file is missing or cannot be read.
 std::shared_ptr<const IniText> loadForReading(const QString& path)
 {
     {
-        std::lock_guard<std::mutex> lock(gBatchMutex);
-        if (!gBatches.empty()) {
-            auto it = gBatches.find(batchKey(path));
-            if (it != gBatches.end())
+        std::lock_guard<std::mutex> lock(batchMutex);
+        if (!openBatches.empty()) {
+            auto it = openBatches.find(batchKey(path));
+            if (it != openBatches.end())
                 return std::make_shared<const IniText>(it->second.text);
         }
     }
@@ -127,9 +127,9 @@ std::shared_ptr<const IniText> loadForReading(const QString& path)
         return std::make_shared<const IniText>();
     const FileStamp stamp = stampOf(st);
     {
-        std::lock_guard<std::mutex> lock(gCacheMutex);
-        auto it = gCache.find(path);
-        if (it != gCache.end() && it->second.settled && it->second.stamp == stamp)
+        std::lock_guard<std::mutex> lock(cacheMutex);
+        auto it = readCache.find(path);
+        if (it != readCache.end() && it->second.settled && it->second.stamp == stamp)
             return it->second.text;
     }
     QFile file(path);
@@ -138,9 +138,9 @@ std::shared_ptr<const IniText> loadForReading(const QString& path)
     const QByteArray bytes = file.readAll();
     std::shared_ptr<const IniText> text;
     {
-        std::lock_guard<std::mutex> lock(gCacheMutex);
-        auto it = gCache.find(path);
-        if (it != gCache.end() && it->second.bytes == bytes)
+        std::lock_guard<std::mutex> lock(cacheMutex);
+        auto it = readCache.find(path);
+        if (it != readCache.end() && it->second.bytes == bytes)
             text = it->second.text;
     }
     if (!text)
@@ -267,10 +267,10 @@ bool saveText(const IniText& text, const QString& path)
 bool editFile(const QString& path, const std::function<bool(IniText&)>& edit)
 {
     {
-        std::lock_guard<std::mutex> lock(gBatchMutex);
-        if (!gBatches.empty()) {
-            auto it = gBatches.find(batchKey(path));
-            if (it != gBatches.end()) {
+        std::lock_guard<std::mutex> lock(batchMutex);
+        if (!openBatches.empty()) {
+            auto it = openBatches.find(batchKey(path));
+            if (it != openBatches.end()) {
                 if (!it->second.loadOk)
                     return false;
                 if (edit(it->second.text))
@@ -430,19 +430,25 @@ bool profileWriteSection(const QString& section, const QStringList& entries, con
     });
 }
 
+void resetProfileCache()
+{
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    readCache.clear();
+}
+
 ProfileBatch::ProfileBatch(const QString& path) : path_(path)
 {
     const QString key = batchKey(path);
-    std::lock_guard<std::mutex> lock(gBatchMutex);
-    auto it = gBatches.find(key);
-    if (it != gBatches.end()) {
+    std::lock_guard<std::mutex> lock(batchMutex);
+    auto it = openBatches.find(key);
+    if (it != openBatches.end()) {
         ++it->second.depth;   // joins the batch already open for the file
         return;
     }
     BatchState state;
     state.loadOk = QFileInfo(QFileInfo(path).absolutePath()).isDir() && loadForWriting(path, state.text);
     state.depth = 1;
-    gBatches.emplace(key, std::move(state));
+    openBatches.emplace(key, std::move(state));
 }
 
 ProfileBatch::~ProfileBatch()
@@ -457,14 +463,14 @@ bool ProfileBatch::commit()
     done_ = true;
     BatchState state;
     {
-        std::lock_guard<std::mutex> lock(gBatchMutex);
-        auto it = gBatches.find(batchKey(path_));
-        if (it == gBatches.end())
+        std::lock_guard<std::mutex> lock(batchMutex);
+        auto it = openBatches.find(batchKey(path_));
+        if (it == openBatches.end())
             return result_ = false;
         if (--it->second.depth > 0)
             return result_ = it->second.loadOk;   // the outer batch writes
         state = std::move(it->second);
-        gBatches.erase(it);
+        openBatches.erase(it);
     }
     if (!state.loadOk)
         return result_ = false;

@@ -36,6 +36,10 @@ bool profileDeleteSection(const QString& section, const QString& path);
 // WritePrivateProfileSection: replaces every line of the section with entries.
 bool profileWriteSection(const QString& section, const QStringList& entries, const QString& path);
 
+// Forgets the files read so far (their next read goes to the disk). Open write
+// batches belong to their ProfileBatch objects and stay.
+void resetProfileCache();
+
 // A write batch for one file. Each write above replaces the file on disk and flushes
 // it, which is right for a key written now and then but slow for a file written key by
 // key (thousands of keys). While a batch is open for a file, writes to it change only a

@@ -24,17 +24,19 @@ public:
     }
 };
 
-DefaultAnswerBoxes gDefaultBoxes;
-MessageBoxService* gService = &gDefaultBoxes;
+DefaultAnswerBoxes defaultBoxes;
+MessageBoxService* currentService = &defaultBoxes;
 
 } // namespace
 
-MessageBoxService& messageBoxService() { return *gService; }
+MessageBoxService& messageBoxService() { return *currentService; }
 
 void setMessageBoxService(MessageBoxService* service)
 {
-    gService = service ? service : &gDefaultBoxes;
+    currentService = service ? service : &defaultBoxes;
 }
+
+void resetMessageBoxService() { currentService = &defaultBoxes; }
 
 int ScriptedMessageBoxes::show(const MessageBoxRequest& request)
 {

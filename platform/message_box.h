@@ -26,6 +26,7 @@ public:
 
 MessageBoxService& messageBoxService();
 void setMessageBoxService(MessageBoxService* service);   // nullptr restores the default
+void resetMessageBoxService();                           // the default again
 
 // Records every box and answers from a script; with the script used up it answers the
 // default button.

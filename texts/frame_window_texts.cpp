@@ -15,6 +15,18 @@ using namespace formtext;
 
 namespace {
 
+// Texts read as a range: the first id and the number of ids.
+constexpr long kConfirmationStepTextFirst = 1302;     // the steps of the waiting notice
+constexpr int kConfirmationStepTextCount = 8;
+constexpr long kConfirmationAdviceTextFirst = 1310;   // what to do when it lasts
+constexpr int kConfirmationAdviceTextCount = 3;
+constexpr long kVersionLabelTextFirst = 2602;         // lblVersionT(0..2)
+constexpr int kVersionLabelTextCount = 3;
+constexpr long kBrowseButtonTextFirst = 1651;         // cmdSansyou(0..3)
+constexpr int kBrowseButtonTextCount = 4;
+constexpr long kToolbarButtonTextFirst = 2101;        // the main toolbar's buttons 1..5
+constexpr int kToolbarButtonTextCount = 5;
+
 // Title and font of a common dialog control (an object with the properties
 // DialogTitle and FontName).
 void dialogTitle(QWidget* w, const char* name, const QString& title)
@@ -56,11 +68,11 @@ void subSetFormTexts_frmConfirmation()
         caption(w, "lblMsg1", t(1301), FontName);
         const QString crlf = QStringLiteral("\r\n");
         QString message;
-        for (long id = 1302; id <= 1309; ++id)
-            message += t(id) + crlf;
+        for (int i = 0; i < kConfirmationStepTextCount; ++i)
+            message += t(kConfirmationStepTextFirst + i) + crlf;
         message += crlf;
-        for (long id = 1310; id <= 1312; ++id)
-            message += t(id) + crlf;
+        for (int i = 0; i < kConfirmationAdviceTextCount; ++i)
+            message += t(kConfirmationAdviceTextFirst + i) + crlf;
         caption(w, "lblMsg2", message, FontName);
     });
 }
@@ -71,8 +83,8 @@ void subSetFormTexts_frmVersion()
         QWidget* w = window("frmVersion");
         windowCaption(w, own(1), FontName);
         caption(w, "cmdModoru", t(2601), FontName, 0);
-        for (int i = 0; i < 3; ++i)
-            caption(w, "lblVersionT", t(2602 + i), FontName, i);
+        for (int i = 0; i < kVersionLabelTextCount; ++i)
+            caption(w, "lblVersionT", t(kVersionLabelTextFirst + i), FontName, i);
         for (int i = 0; i < 3; ++i)
             font(w, "lblVersion", FontName, i);
     });
@@ -100,8 +112,8 @@ void subSetFormTexts_frmFolder()
         windowCaption(w, t(1650), FontName);
         caption(w, "cmbCancel", t(202), FontName);
         caption(w, "cmdOK", t(201), FontName);
-        for (int i = 0; i < 4; ++i)
-            caption(w, "cmdSansyou", t(1651 + i), FontName, i);
+        for (int i = 0; i < kBrowseButtonTextCount; ++i)
+            caption(w, "cmdSansyou", t(kBrowseButtonTextFirst + i), FontName, i);
         caption(w, "fraLogging", t(1655), FontNameSize);
         caption(w, "fraSetting", t(1656), FontNameSize);
         caption(w, "fraGraph", t(1657), FontNameSize);
@@ -117,8 +129,8 @@ void subSetFormTexts_frmMAIN()
         QWidget* w = window("frmMAIN");
         windowCaption(w, t(2100), NoFont);
         if (QObject* bar = control(w, "barToolbar")) {
-            for (int button = 1; button <= 5; ++button)
-                fnkSetItemCaption(bar, button, t(2100 + button));
+            for (int button = 1; button <= kToolbarButtonTextCount; ++button)
+                fnkSetItemCaption(bar, button, t(kToolbarButtonTextFirst + button - 1));
         }
         dialogTitle(w, "cdlExp", t(2107));
         dialogTitle(w, "cdlImp", t(2108));

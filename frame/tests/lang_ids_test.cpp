@@ -3,6 +3,7 @@
 #include "frame/message_compose.h"
 #include "frame/message_styles.h"
 #include "frame/tests/startup_test_support.h"
+#include "platform/ini_profile.h"
 #include "texts/form_texts.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <map>
+#include <utility>
 
 using namespace startup_test;
 
@@ -71,38 +73,153 @@ QSet<long> messageIds()
     return asked;
 }
 
-// Ids written as literals in the program's sources (tests left out): calls of the text
-// and message functions and of the link's hooks, and the link's named message ids.
-QSet<long> literalIds()
+// Top-level folders whose code does not read the language libraries: the platform
+// layer, the graph control library, the updater (its texts are its own table), the
+// test equipment and the build's helpers. Every other folder with a CMakeLists.txt
+// (frame and its parts, link, texts, monitoring and each screen folder to come) is
+// walked.
+const QStringList kFoldersWithoutLanguageTexts = {
+    QStringLiteral("platform"), QStringLiteral("graph_control"), QStringLiteral("updater"),
+    QStringLiteral("tools"),    QStringLiteral("dist"),          QStringLiteral("bench"),
+    QStringLiteral("fuzz"),     QStringLiteral("cmake"),         QStringLiteral("scripts"),
+};
+
+QStringList subsystemFolders()
 {
-    QSet<long> ids;
-    const QRegularExpression call(QStringLiteral(
-        R"((?:fncFenwickLoadResString|fnkMessageBox|linkMessageBox|linkResString|\bt)\(\s*(\d+)\s*[,)])"));
-    const QRegularExpression named(QStringLiteral(R"(constexpr long k(?:Msg|Text)\w*\s*=\s*(\d+)\s*;)"));
-    int files = 0;
-    for (const char* folder : {"frame", "texts", "link"}) {
-        QDirIterator it(sourceDir() + QLatin1Char('/') + QLatin1String(folder),
-                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList folders;
+    const QDir root(sourceDir());
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!kFoldersWithoutLanguageTexts.contains(name) && root.exists(name + QStringLiteral("/CMakeLists.txt")))
+            folders.append(name);
+    }
+    return folders;
+}
+
+// The program's sources in the walked folders (tests and the tables left out).
+QList<std::pair<QString, QString>> programSources()
+{
+    QList<std::pair<QString, QString>> sources;
+    for (const QString& folder : subsystemFolders()) {
+        QDirIterator it(sourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (path.contains(QStringLiteral("/tests/")) || path.contains(QStringLiteral("/lang/")))
                 continue;
             QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            ++files;
-            const QString text = QString::fromUtf8(file.readAll());
-            for (const QRegularExpression* re : {&call, &named}) {
-                for (auto m = re->globalMatch(text); m.hasNext();) {
-                    const long id = m.next().captured(1).toLong();
-                    if (id >= 100)   // below 100: own texts and other numbers
-                        ids.insert(id);
-                }
-            }
+            if (file.open(QIODevice::ReadOnly))
+                sources.append({path.mid(sourceDir().size() + 1), QString::fromUtf8(file.readAll())});
         }
     }
+    return sources;
+}
+
+// The functions that take a language text or message id as their first argument.
+const QString kTextCall =
+    QStringLiteral(R"((?:fncFenwickLoadResString|fnkResTextExists|fnkMessageBox|linkMessageBox|linkResString|\bt)\()");
+
+struct SourceIds {
+    QSet<long> ids;
+    QStringList unnamedComputations;   // "file: call" of ids computed from a bare number
+};
+
+// The ids the sources ask for (see frame/lang/README.md):
+// - a literal first argument of a text function: t(2100), fnkMessageBox(404, ...);
+// - a named id: constexpr long kTextNoReply = 401; kMsg..., or a name ending in Text
+//   (the updater's own ids are named kUpd... and are not read);
+// - a named range read as base + index: constexpr long kXxxTextFirst = 850; with
+//   constexpr int kXxxTextCount = 5; gives 850..854.
+// A text function called with a computed id whose base is a bare number (t(2602 + i))
+// is a failure: the range must be named so that this walk sees every id in it.
+SourceIds sourceIds()
+{
+    SourceIds out;
+    const QRegularExpression call(kTextCall + QStringLiteral(R"(\s*(\d+)\s*[,)])"));
+    const QRegularExpression named(QStringLiteral(
+        R"(constexpr\s+(?:long|int|int32_t)\s+(k(?:Msg|Text)\w*|k\w*Text)\s*=\s*(\d+)\s*;)"));
+    const QRegularExpression rangeFirst(QStringLiteral(
+        R"(constexpr\s+(?:long|int|int32_t)\s+(k\w*Text\w*)First\s*=\s*(\d+)\s*;)"));
+    const QRegularExpression bareBase(kTextCall + QStringLiteral(R"(\s*(?:\d+\s*[-+]|[\w.]+\s*[-+]\s*\d{3,}\b)[^;]*)"));
+    int files = 0;
+    for (const auto& [path, text] : programSources()) {
+        ++files;
+        for (const QRegularExpression* re : {&call, &named}) {
+            for (auto m = re->globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                const long id = match.captured(match.lastCapturedIndex()).toLong();
+                if (id >= 100)   // below 100: own texts and other numbers
+                    out.ids.insert(id);
+            }
+        }
+        for (auto m = rangeFirst.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            const QString name = match.captured(1);
+            const long first = match.captured(2).toLong();
+            const QRegularExpression countOf(QStringLiteral(R"(constexpr\s+(?:long|int|int32_t)\s+%1Count\s*=\s*(\d+)\s*;)")
+                                                 .arg(name));
+            const auto count = countOf.match(text);
+            if (!count.hasMatch()) {
+                ADD_FAILURE() << path.toStdString() << ": " << name.toStdString() << "First without "
+                              << name.toStdString() << "Count";
+                continue;
+            }
+            for (long id = first; id < first + count.captured(1).toLong(); ++id)
+                out.ids.insert(id);
+        }
+        for (auto m = bareBase.globalMatch(text); m.hasNext();)
+            out.unnamedComputations.append(path + QStringLiteral(": ") + m.next().captured(0));
+    }
     EXPECT_GT(files, 10);
-    return ids;
+    return out;
+}
+
+TEST(LanguageIdWalk, WalksEverySubsystemFolderThatExists)
+{
+    const QStringList folders = subsystemFolders();
+    for (const char* folder : {"frame", "link", "texts", "monitoring"})
+        EXPECT_TRUE(folders.contains(QLatin1String(folder))) << folder;
+    // Sub-folders are walked too, and a folder added later is walked without being named here.
+    QTemporaryDir tree;
+    ScopedEnv source("QEL_SOURCE_DIR", tree.path());
+    for (const char* file : {"frame/CMakeLists.txt", "frame/core/a.cpp", "wizards/CMakeLists.txt",
+                             "wizards/pages/b.cpp", "updater/CMakeLists.txt", "updater/c.cpp", "notes/d.cpp"}) {
+        const QString path = tree.path() + QLatin1Char('/') + QLatin1String(file);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    QStringList walked;
+    for (const auto& [path, text] : programSources())
+        walked.append(path);
+    walked.sort();
+    EXPECT_EQ(walked, (QStringList{QStringLiteral("frame/core/a.cpp"), QStringLiteral("wizards/pages/b.cpp")}));
+}
+
+TEST(LanguageIdWalk, ComputedIdsComeFromNamedRanges)
+{
+    const SourceIds found = sourceIds();
+    for (const QString& call : found.unnamedComputations)
+        ADD_FAILURE() << "id computed from a bare number: " << call.toStdString();
+    // The ranges of the frame's windows and the time-base labels are read whole.
+    for (long id : {1302L, 1309L, 1312L, 1654L, 1662L, 2105L, 2604L, 854L, 711L})
+        EXPECT_TRUE(found.ids.contains(id)) << id;
+    // The updater's own table is not asked of the language libraries.
+    EXPECT_FALSE(found.ids.contains(2011));
+}
+
+// The "none" entry of the unit list in the delivered configuration is the last one, and
+// the unit text that means "no unit" is text 1571: the two must be the same text.
+TEST(LanguageTables, NoneUnitTextIsTheNoneEntryOfTheDeliveredUnitList)
+{
+    for (const char* lang : {"JPN", "ENG"}) {
+        const QString ini = sourceDir() + QStringLiteral("/dist/files/AppConfig%1.ini").arg(QLatin1String(lang));
+        const QStringList units =
+            plat::profileGetString(QStringLiteral("COMMON"), QStringLiteral("Unit"), QString(), ini).split(QLatin1Char(','));
+        ASSERT_GE(units.size(), 2) << lang;
+        const auto table = readTable(QLatin1String(lang));
+        ASSERT_TRUE(table.count(1571)) << lang;
+        EXPECT_EQ(table.at(1571), units.last().trimmed()) << lang;
+    }
 }
 
 TEST(LanguageTables, BothLanguagesHoldTheSameIdsAndNoEmptyText)
@@ -143,7 +260,7 @@ TEST_P(LanguageLibraryTest, ServesTheTableOfItsLanguage)
 TEST_P(LanguageLibraryTest, EveryIdTheCodeAsksForHasItsText)
 {
     QSet<long> ids = messageIds();
-    ids.unite(literalIds());
+    ids.unite(sourceIds().ids);
     for (long id : ids) {
         QString text;
         EXPECT_TRUE(fnkResTextExists(id, &text) && !text.isEmpty()) << "missing text " << id;

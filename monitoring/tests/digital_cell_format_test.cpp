@@ -3,6 +3,7 @@
 #include "monitoring/digital_cell_format.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,11 @@ struct FormatCase {
     int showDigit;
     const char* text;   // with "." as the decimal character
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.value << " at ShowDigit " << c.showDigit << " -> " << c.text;
+}
 
 class CellFormatTest : public ::testing::TestWithParam<FormatCase> {};
 

@@ -1,15 +1,11 @@
 #include "platform/controls/check_box.h"
 
 #include "platform/controls/control_util.h"
-#include "platform/controls/focus_validation.h"
-
-#include <QFocusEvent>
-#include <QMouseEvent>
 
 namespace ctl {
 
 CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent)
+    : FocusHooks<QCheckBox>(caption, parent)
 {
     setTristate(false);
     setControlName(this, name);
@@ -50,30 +46,6 @@ void CheckBox::setBackColor(VbColor color)
 void CheckBox::nextCheckState()
 {
     setValue(value() == 1 ? 0 : 1);
-}
-
-void CheckBox::mousePressEvent(QMouseEvent* event)
-{
-    // A Validate elsewhere refused the focus change this press asked for.
-    if (focusguard::takeRefused(this)) {
-        event->ignore();
-        return;
-    }
-    QCheckBox::mousePressEvent(event);
-}
-
-void CheckBox::focusInEvent(QFocusEvent* event)
-{
-    QCheckBox::focusInEvent(event);
-    if (gotFocusCounts(this, event) && onGotFocus)
-        onGotFocus();
-}
-
-void CheckBox::focusOutEvent(QFocusEvent* event)
-{
-    QCheckBox::focusOutEvent(event);
-    if (lostFocusCounts(event) && onLostFocus)
-        onLostFocus();
 }
 
 } // namespace ctl

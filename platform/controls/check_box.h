@@ -1,6 +1,7 @@
 #pragma once
 // Check box: Value 0 unchecked, 1 checked, 2 grey. Setting a different Value from code
 // runs Click as a user's click does; a click of the user toggles between 0 and 1.
+#include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
 
 #include <QCheckBox>
@@ -8,7 +9,7 @@
 
 namespace ctl {
 
-class CheckBox : public QCheckBox {
+class CheckBox : public FocusHooks<QCheckBox> {
     Q_OBJECT
 
 public:
@@ -21,15 +22,10 @@ public:
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
 
-    std::function<void()> onClick;
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
+    std::function<void()> onClick;   // onGotFocus, onLostFocus: FocusHooks
 
 protected:
     void nextCheckState() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     VbColor backColor_ = 0x8000000Fu;

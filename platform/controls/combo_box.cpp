@@ -12,7 +12,7 @@
 namespace ctl {
 
 ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
-    : QComboBox(parent), style_(style)
+    : FocusHooks<QComboBox>(parent), style_(style)
 {
     setControlName(this, name);
     setEditable(style != DropdownList);
@@ -141,30 +141,6 @@ void ComboBox::setBackColor(VbColor color)
 {
     backColor_ = color;
     applyBackColor(this, color);
-}
-
-void ComboBox::mousePressEvent(QMouseEvent* event)
-{
-    // A Validate elsewhere refused the focus change this press asked for.
-    if (focusguard::takeRefused(this)) {
-        event->ignore();
-        return;
-    }
-    QComboBox::mousePressEvent(event);
-}
-
-void ComboBox::focusInEvent(QFocusEvent* event)
-{
-    QComboBox::focusInEvent(event);
-    if (gotFocusCounts(this, event) && onGotFocus)
-        onGotFocus();
-}
-
-void ComboBox::focusOutEvent(QFocusEvent* event)
-{
-    QComboBox::focusOutEvent(event);
-    if (lostFocusCounts(event) && onLostFocus)
-        onLostFocus();
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 // from code to another entry runs Click as the user's choice does; clearing the list
 // or setting -1 runs nothing. Typing into an editable combo runs Change; a text that
 // is not the selected entry's leaves ListIndex at -1.
+#include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
 
 #include <QComboBox>
@@ -12,7 +13,7 @@
 
 namespace ctl {
 
-class ComboBox : public QComboBox {
+class ComboBox : public FocusHooks<QComboBox> {
     Q_OBJECT
 
 public:
@@ -50,14 +51,10 @@ public:
 
     std::function<void()> onClick;
     std::function<void()> onChange;
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
+    // onGotFocus, onLostFocus: FocusHooks
     std::function<void(int& keyAscii)> onKeyPress;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -1,11 +1,8 @@
 #include "platform/controls/command_button.h"
 
 #include "platform/controls/control_util.h"
-#include "platform/controls/focus_validation.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QVariant>
 
 namespace ctl {
@@ -30,7 +27,7 @@ bool pressFlagged(QWidget* window, const char* prop)
 } // namespace
 
 CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
+    : FocusHooks<QPushButton>(caption, parent)
 {
     setAutoDefault(false);
     setControlName(this, name);
@@ -68,29 +65,6 @@ void CommandButton::setBackColor(VbColor color)
 {
     backColor_ = color;
     applyBackColor(this, color);
-}
-
-void CommandButton::mousePressEvent(QMouseEvent* event)
-{
-    if (focusguard::takeRefused(this)) {
-        event->ignore();
-        return;
-    }
-    QPushButton::mousePressEvent(event);
-}
-
-void CommandButton::focusInEvent(QFocusEvent* event)
-{
-    QPushButton::focusInEvent(event);
-    if (gotFocusCounts(this, event) && onGotFocus)
-        onGotFocus();
-}
-
-void CommandButton::focusOutEvent(QFocusEvent* event)
-{
-    QPushButton::focusOutEvent(event);
-    if (lostFocusCounts(event) && onLostFocus)
-        onLostFocus();
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)

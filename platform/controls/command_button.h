@@ -2,6 +2,7 @@
 // Command button: onClick for the user's click (mouse, Space) and for click() from code.
 // Default: Enter on its form presses it; Cancel: Escape presses it (see Form). A press
 // whose focus change a Validate refused does not click.
+#include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
 
 #include <QPushButton>
@@ -9,7 +10,7 @@
 
 namespace ctl {
 
-class CommandButton : public QPushButton {
+class CommandButton : public FocusHooks<QPushButton> {
     Q_OBJECT
 
 public:
@@ -26,15 +27,10 @@ public:
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
 
-    std::function<void()> onClick;
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
+    std::function<void()> onClick;   // onGotFocus, onLostFocus: FocusHooks
     std::function<void(int& keyCode, int shift)> onKeyDown;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

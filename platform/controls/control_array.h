@@ -4,6 +4,7 @@
 // element deleted elsewhere drops out of the array. Bind each element's events with a
 // lambda that passes its index, e.g.
 //   arr.add(i, new CommandButton(...))->onClick = [this, i] { cmdSettei_Click(i); };
+#include "platform/controls/control_util.h"
 #include "platform/vb_error.h"
 
 #include <QList>
@@ -19,10 +20,10 @@ public:
     const QString& name() const { return name_; }
 
     // The element also carries its index as the property "Index", by which the form
-    // texts find array members.
+    // texts find array members, and in its accessible description ("cmdSettei(2)").
     T* add(int index, T* control)
     {
-        control->setProperty("Index", index);
+        setControlIndex(control, index);
         controls_[index] = control;
         return control;
     }

@@ -1,6 +1,9 @@
 #include "platform/controls/control_util.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QVariant>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
@@ -106,11 +109,79 @@ QString stripAccessKey(const QString& caption)
     return out;
 }
 
+QString controlDescription(const QString& name, int index)
+{
+    if (index < 0)
+        return name;
+    const QString suffix = QStringLiteral("(%1)").arg(index);
+    return name.endsWith(suffix) ? name : name + suffix;
+}
+
+QString windowAccessibleName(const QString& title, const QString& name)
+{
+    return title.isEmpty() ? name : title;
+}
+
 void setControlName(QWidget* w, const QString& name)
 {
     w->setObjectName(name);
+    w->setAccessibleDescription(name);
     if (w->accessibleName().isEmpty())
         w->setAccessibleName(name);
+}
+
+void setControlIndex(QWidget* w, int index)
+{
+    w->setProperty("Index", index);
+    w->setAccessibleDescription(controlDescription(w->objectName(), index));
+}
+
+void describePlainWidget(QWidget* w)
+{
+    const QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+        return;
+    if (w->accessibleDescription().isEmpty()) {
+        const QVariant index = w->property("Index");
+        w->setAccessibleDescription(controlDescription(name, index.isValid() ? index.toInt() : -1));
+    }
+    if (w->isWindow())
+        w->setAccessibleName(windowAccessibleName(w->windowTitle(), name));
+}
+
+namespace {
+
+class PlainWidgetNaming : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Polish || type == QEvent::WindowTitleChange) && watched->isWidgetType())
+            describePlainWidget(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+void installPlainWidgetNaming()
+{
+    if (auto* app = QCoreApplication::instance())
+        app->installEventFilter(new PlainWidgetNaming(app));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installPlainWidgetNaming)
+
+void followWindowTitle(QWidget* window, const QString& name)
+{
+    window->setAccessibleDescription(name);
+    window->setAccessibleName(windowAccessibleName(window->windowTitle(), name));
+    QObject::connect(window, &QWidget::windowTitleChanged, window, [window, name](const QString& title) {
+        window->setAccessibleName(windowAccessibleName(title, name));
+    });
 }
 
 void setCaptionAccessibleName(QWidget* w, const QString& caption)

@@ -52,11 +52,31 @@ int textHeightTwips(const QFont& font);
 bool ownVisible(const QWidget* w);
 bool ownEnabled(const QWidget* w);
 
-// The control name becomes the object name; the accessible name is the caption (access
-// key markers removed), or the control name where there is no caption.
+// Names for screen readers and desktop automation. A control's accessible name is what
+// it shows (its caption without access key markers), or its control name where it shows
+// no text; its accessible description is its control name, with the index for a member
+// of a control array ("optEnzan(3)", "cmdOK"), the same in every language. A window's
+// accessible name is its title (its name while it has none); its description is its name.
+// A name that already ends in its index ("optEnzan(3)") keeps it as it is.
+QString controlDescription(const QString& name, int index = -1);
+QString windowAccessibleName(const QString& title, const QString& name);
+// Widgets built without the ctl classes (plain Qt widgets in a window's code) are
+// described the same way when they are first polished, by their object name and their
+// "Index" property, and a top-level window's accessible name follows its title: an
+// application-wide event filter, installed when the application object is created.
+void describePlainWidget(QWidget* w);
+
+// The control name becomes the object name and the accessible description, and the
+// accessible name unless one is set already.
 void setControlName(QWidget* w, const QString& name);
+// A member of a control array: its description gains the index.
+void setControlIndex(QWidget* w, int index);
+// The accessible name for a caption: the caption without access key markers, or the
+// control name where the caption is empty.
 void setCaptionAccessibleName(QWidget* w, const QString& caption);
 QString stripAccessKey(const QString& caption);
+// A window's accessible name and description now and whenever its title changes.
+void followWindowTitle(QWidget* window, const QString& name);
 
 // Colours: the background and text colour of a widget from Long colour values.
 void applyBackColor(QWidget* w, VbColor color);

@@ -10,12 +10,13 @@
 namespace ctl {
 
 namespace {
-QtFileDialogService gQtDialogs;
-FileDialogService* gService = &gQtDialogs;
+QtFileDialogService qtDialogs;
+FileDialogService* currentService = &qtDialogs;
 } // namespace
 
-FileDialogService& fileDialogService() { return *gService; }
-void setFileDialogService(FileDialogService* service) { gService = service ? service : &gQtDialogs; }
+FileDialogService& fileDialogService() { return *currentService; }
+void setFileDialogService(FileDialogService* service) { currentService = service ? service : &qtDialogs; }
+void resetFileDialogService() { currentService = &qtDialogs; }
 
 QString qtFilterFromVb(const QString& filter)
 {

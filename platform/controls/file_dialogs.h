@@ -59,6 +59,7 @@ public:
 
 FileDialogService& fileDialogService();
 void setFileDialogService(FileDialogService* service);   // nullptr restores the real dialogs
+void resetFileDialogService();                           // the real dialogs again
 
 // The filter in Qt's form: "desc|*.a;*.b|..." gives "desc (*.a *.b);;...". A
 // description that already shows its patterns keeps them once.

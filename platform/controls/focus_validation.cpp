@@ -11,9 +11,9 @@ namespace ctl {
 
 namespace {
 const char* const kCausesValidation = "ctlCausesValidation";
-QPointer<QWidget> gRefused;
-QPointer<QWidget> gPendingGotFocus;
-bool gRestoring = false;
+QPointer<QWidget> refusedTarget;
+QPointer<QWidget> pendingGotFocus;
+bool restoringFocus = false;
 } // namespace
 
 void setCausesValidation(QWidget* w, bool causes)
@@ -33,30 +33,37 @@ namespace focusguard {
 
 void markRefused(QWidget* target)
 {
-    gRefused = target;
+    refusedTarget = target;
     // The mark only concerns the event under way (the press that moved the focus).
-    QTimer::singleShot(0, [] { gRefused = nullptr; });
+    QTimer::singleShot(0, [] { refusedTarget = nullptr; });
 }
 
 bool takeRefused(const QWidget* target)
 {
-    if (!gRefused || gRefused != target)
+    if (!refusedTarget || refusedTarget != target)
         return false;
-    gRefused = nullptr;
+    refusedTarget = nullptr;
     return true;
 }
 
-bool restoring() { return gRestoring; }
-void setRestoring(bool on) { gRestoring = on; }
+bool restoring() { return restoringFocus; }
+void setRestoring(bool on) { restoringFocus = on; }
 
-void setPendingGotFocus(QWidget* target) { gPendingGotFocus = target; }
+void setPendingGotFocus(QWidget* target) { pendingGotFocus = target; }
 
 bool takePendingGotFocus(const QWidget* target)
 {
-    if (!gPendingGotFocus || gPendingGotFocus != target)
+    if (!pendingGotFocus || pendingGotFocus != target)
         return false;
-    gPendingGotFocus = nullptr;
+    pendingGotFocus = nullptr;
     return true;
+}
+
+void reset()
+{
+    refusedTarget = nullptr;
+    pendingGotFocus = nullptr;
+    restoringFocus = false;
 }
 
 } // namespace focusguard

@@ -39,6 +39,8 @@ void setRestoring(bool on);
 // A control whose GotFocus is owed (it got the focus during a modal box).
 void setPendingGotFocus(QWidget* target);
 bool takePendingGotFocus(const QWidget* target);
+// No refused control, no focus being restored, no GotFocus owed.
+void reset();
 } // namespace focusguard
 
 } // namespace ctl

@@ -38,6 +38,9 @@ Form::Form(const QString& name, MdiMainForm* mdiParent)
         sub_ = new FormSubWindow(this);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
         sub_->setWidget(this);
+        // The frame around the form: named by the form's title (as Qt does), described
+        // by the form's name.
+        sub_->setAccessibleDescription(name);
         mdiParent_->area()->addSubWindow(sub_);
         sub_->hide();
         mdiParent_->registerChild(this);

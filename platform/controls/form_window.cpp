@@ -1,5 +1,6 @@
 #include "platform/controls/form_window.h"
 
+#include "platform/controls/control_util.h"
 #include "platform/controls/form.h"
 
 #include <QCloseEvent>
@@ -12,7 +13,7 @@ template <class Window>
 FormWindow<Window>::FormWindow(const QString& name) : Window(nullptr), name_(name)
 {
     this->setObjectName(name);
-    this->setAccessibleName(name);
+    followWindowTitle(this, name);
 }
 
 template <class Window>

@@ -31,7 +31,9 @@ public:
     std::function<void(int& cancel)> onUnload;
 
 protected:
-    explicit FormWindow(const QString& name);   // the name is the object and accessible name
+    // The name is the object name and the accessible description; the accessible name
+    // follows the title.
+    explicit FormWindow(const QString& name);
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

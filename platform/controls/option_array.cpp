@@ -10,13 +10,21 @@
 namespace ctl {
 
 OptionButton::OptionButton(OptionArray* array, int index, const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent), array_(array), index_(index)
+    : FocusHooks<QRadioButton>(caption, parent), array_(array), index_(index)
 {
     // The array does the excluding, so that it may be left without a selection.
     setAutoExclusive(false);
     setProperty("Index", index);
     setControlName(this, QStringLiteral("%1(%2)").arg(array ? array->name() : QString()).arg(index));
     setCaptionAccessibleName(this, caption);
+    onGotFocus = [this] {
+        if (array_ && array_->onGotFocus)
+            array_->onGotFocus(index_);
+    };
+    onLostFocus = [this] {
+        if (array_ && array_->onLostFocus)
+            array_->onLostFocus(index_);
+    };
 }
 
 OptionButton::~OptionButton()
@@ -56,30 +64,6 @@ void OptionButton::nextCheckState()
 {
     // A user's click selects; it never clears a selected button.
     setValue(true);
-}
-
-void OptionButton::mousePressEvent(QMouseEvent* event)
-{
-    // A Validate elsewhere refused the focus change this press asked for.
-    if (focusguard::takeRefused(this)) {
-        event->ignore();
-        return;
-    }
-    QRadioButton::mousePressEvent(event);
-}
-
-void OptionButton::focusInEvent(QFocusEvent* event)
-{
-    QRadioButton::focusInEvent(event);
-    if (gotFocusCounts(this, event) && array_ && array_->onGotFocus)
-        array_->onGotFocus(index_);
-}
-
-void OptionButton::focusOutEvent(QFocusEvent* event)
-{
-    QRadioButton::focusOutEvent(event);
-    if (lostFocusCounts(event) && array_ && array_->onLostFocus)
-        array_->onLostFocus(index_);
 }
 
 OptionArray::OptionArray(QString name) : name_(std::move(name)) {}

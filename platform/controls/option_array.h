@@ -3,6 +3,7 @@
 // the array may have no selection at all (as after load, or after clear()). Selecting a
 // button from code runs Click exactly as a user's click does, when the button was not
 // already selected; clearing a button from code runs nothing. Indexes may have gaps.
+#include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
 
 #include <QPointer>
@@ -14,7 +15,8 @@ namespace ctl {
 
 class OptionArray;
 
-class OptionButton : public QRadioButton {
+// A button runs its array's GotFocus and LostFocus with its index.
+class OptionButton : public FocusHooks<QRadioButton> {
     Q_OBJECT
 
 public:
@@ -32,9 +34,6 @@ public:
 
 protected:
     void nextCheckState() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class OptionArray;

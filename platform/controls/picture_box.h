@@ -4,8 +4,8 @@
 // the mouse events use the box's scale unit (twips unless set to pixels); canvas()
 // is the image itself, in pixels.
 // Image box: shows a picture, stretched when Stretch is set.
-// Both are custom-drawn and carry their control name as accessible name, or the
-// description given with setAccessibleDescriptionText().
+// Both are custom-drawn and show no text: their control name is their accessible name
+// and description.
 #include "platform/controls/control_util.h"
 #include "platform/controls/vb_color.h"
 

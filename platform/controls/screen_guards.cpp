@@ -6,24 +6,26 @@
 namespace ctl {
 
 namespace {
-int gPointer = kVbDefault;
-bool gOverride = false;
+int mousePointer = kVbDefault;
+bool cursorOverridden = false;
 } // namespace
 
-int screenMousePointer() { return gPointer; }
+int screenMousePointer() { return mousePointer; }
 
 void setScreenMousePointer(int pointer)
 {
-    gPointer = pointer;
+    mousePointer = pointer;
     const bool wait = pointer == kVbHourglass;
-    if (wait && !gOverride) {
+    if (wait && !cursorOverridden) {
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        gOverride = true;
-    } else if (!wait && gOverride) {
+        cursorOverridden = true;
+    } else if (!wait && cursorOverridden) {
         QApplication::restoreOverrideCursor();
-        gOverride = false;
+        cursorOverridden = false;
     }
 }
+
+void resetScreenMousePointer() { setScreenMousePointer(kVbDefault); }
 
 HourglassScope::HourglassScope() : kept_(screenMousePointer())
 {

@@ -14,6 +14,8 @@ enum MousePointer : int { kVbDefault = 0, kVbArrow = 1, kVbHourglass = 11 };
 
 int screenMousePointer();
 void setScreenMousePointer(int pointer);
+// The default pointer again, without a wait cursor left over.
+void resetScreenMousePointer();
 
 class HourglassScope {
 public:

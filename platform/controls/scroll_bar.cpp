@@ -1,15 +1,12 @@
 #include "platform/controls/scroll_bar.h"
 
 #include "platform/controls/control_util.h"
-#include "platform/controls/focus_validation.h"
 #include "platform/vb_error.h"
-
-#include <QFocusEvent>
 
 namespace ctl {
 
 ScrollBar::ScrollBar(const QString& name, Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent)
+    : FocusHooks<QScrollBar>(orientation, parent)
 {
     setControlName(this, name);
     setRange(0, 32767);
@@ -35,13 +32,6 @@ void ScrollBar::setValue(int v)
     if (v < minimum() || v > maximum())
         throw plat::VbError(plat::kErrInvalidPropertyValue, QStringLiteral("Invalid property value"), objectName());
     QScrollBar::setValue(v);
-}
-
-void ScrollBar::focusInEvent(QFocusEvent* event)
-{
-    QScrollBar::focusInEvent(event);
-    if (gotFocusCounts(this, event) && onGotFocus)
-        onGotFocus();
 }
 
 } // namespace ctl

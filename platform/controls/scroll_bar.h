@@ -3,12 +3,14 @@
 // LargeChange. Change runs when Value changes from code, by the arrows or the track,
 // and once when a dragged thumb is released; Scroll runs while the thumb is dragged.
 // A Value outside Min..Max raises error 380.
+#include "platform/controls/focus_hooks.h"
+
 #include <QScrollBar>
 #include <functional>
 
 namespace ctl {
 
-class ScrollBar : public QScrollBar {
+class ScrollBar : public FocusHooks<QScrollBar> {
     Q_OBJECT
 
 public:
@@ -26,11 +28,7 @@ public:
     void setLargeChange(int v) { setPageStep(v); }
 
     std::function<void()> onChange;
-    std::function<void()> onScroll;
-    std::function<void()> onGotFocus;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override;
+    std::function<void()> onScroll;   // onGotFocus, onLostFocus: FocusHooks
 
 private:
     int dragStart_ = 0;

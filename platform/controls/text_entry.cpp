@@ -15,7 +15,7 @@
 namespace ctl {
 
 template <class Editor>
-TextEntry<Editor>::TextEntry(QWidget* parent) : Editor(parent)
+TextEntry<Editor>::TextEntry(QWidget* parent) : FocusHooks<Editor>(parent)
 {
     QObject::connect(this, &Editor::textChanged, this, [this] {
         if (onChange)
@@ -30,29 +30,9 @@ void TextEntry<Editor>::setMaxLength(int length)
 }
 
 template <class Editor>
-void TextEntry<Editor>::focusInEvent(QFocusEvent* event)
+bool TextEntry<Editor>::lostFocusRuns(const QFocusEvent* event)
 {
-    Editor::focusInEvent(event);
-    if (gotFocusCounts(this, event) && onGotFocus)
-        onGotFocus();
-}
-
-template <class Editor>
-void TextEntry<Editor>::focusOutEvent(QFocusEvent* event)
-{
-    Editor::focusOutEvent(event);
-    if (validateOnFocusOut(this, event, onValidate) && onLostFocus)
-        onLostFocus();
-}
-
-template <class Editor>
-void TextEntry<Editor>::mousePressEvent(QMouseEvent* event)
-{
-    if (focusguard::takeRefused(this)) {
-        event->ignore();
-        return;
-    }
-    Editor::mousePressEvent(event);
+    return validateOnFocusOut(this, event, onValidate);
 }
 
 template <class Editor>

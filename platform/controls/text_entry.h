@@ -1,9 +1,11 @@
 #pragma once
 // What the single-line and the multi-line text box share, over their Qt editor:
-// the GotFocus, LostFocus, Validate, KeyDown, KeyPress and Change events, MaxLength and
-// Locked, the mouse press that a refused validation swallows, and input-method text
-// cut to MaxLength. Each box says how much the user may still add (room) and which
-// part of a typed text fits; its own keyPressEvent puts the key steps together.
+// GotFocus and LostFocus (FocusHooks, with the Validate step before LostFocus), the
+// KeyDown, KeyPress and Change events, MaxLength and Locked, and input-method text cut
+// to MaxLength. Each box says how much the user may still add (room) and which part of
+// a typed text fits; its own keyPressEvent puts the key steps together.
+#include "platform/controls/focus_hooks.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -18,15 +20,13 @@ class QMouseEvent;
 namespace ctl {
 
 template <class Editor>
-class TextEntry : public Editor {
+class TextEntry : public FocusHooks<Editor> {
 public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length);   // 0 = no limit
     bool locked() const { return this->isReadOnly(); }
     void setLocked(bool locked) { this->setReadOnly(locked); }
 
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
     std::function<void(int& cancel)> onValidate;
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
@@ -35,9 +35,7 @@ public:
 protected:
     explicit TextEntry(QWidget* parent);
 
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    bool lostFocusRuns(const QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
     virtual int room() const = 0;                               // characters the user may still add

@@ -12,7 +12,7 @@ namespace {
 class ScopedClock {
 public:
     explicit ScopedClock(Clock* c) { setClock(c); }
-    ~ScopedClock() { setClock(nullptr); }
+    ~ScopedClock() { resetClock(); }
 };
 
 } // namespace
@@ -88,4 +88,13 @@ TEST(ClockSelection, ReplacedAndRestored)
     EXPECT_EQ(&plat::clock(), &fake);
     setClock(nullptr);
     EXPECT_NE(&plat::clock(), &fake);
+}
+
+TEST(ClockReset, PutsTheSystemClockBack)
+{
+    FakeClock fake;
+    setClock(&fake);
+    resetClock();
+    EXPECT_NE(&plat::clock(), static_cast<Clock*>(&fake));
+    EXPECT_FALSE(plat::clock().localNow().isNull());
 }

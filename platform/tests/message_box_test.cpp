@@ -20,5 +20,17 @@ TEST(ScriptedMessageBoxes, RecordsBoxesAndAnswersFromScriptThenDefault)
     EXPECT_EQ(messageBoxService().show(r), MbNo);
     ASSERT_EQ(boxes.shown().size(), 3);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("first"));
-    setMessageBoxService(nullptr);
+    resetMessageBoxService();
+}
+
+TEST(MessageBoxServiceReset, AnswersWithTheDefaultButtonAgain)
+{
+    ScriptedMessageBoxes boxes;
+    setMessageBoxService(&boxes);
+    boxes.answer(MbCancel);
+    resetMessageBoxService();
+    MessageBoxRequest r;
+    r.buttons = MbButtons::OkCancel;
+    EXPECT_EQ(messageBoxService().show(r), MbOk);
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }

@@ -1,11 +1,13 @@
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
+#include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/line_shape.h"
+#include "platform/controls/mdi_main_form.h"
 #include "platform/controls/multi_line_text_box.h"
 #include "platform/controls/option_array.h"
 #include "platform/controls/picture_box.h"
@@ -16,6 +18,11 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
 
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ctl;
@@ -25,6 +32,7 @@ TEST(AccessibleNames, EveryControlHasItsNameAndACaptionOrItsControlName)
     QWidget form;
     OptionArray opt(QStringLiteral("optScale"));
     struct Case { QWidget* control; const char* objectName; const char* accessible; };
+    // The description is the control name with the index of an array member (the object name).
     const Case cases[] = {
         {new TextBox(QStringLiteral("txtTime"), &form), "txtTime", "txtTime"},
         {new MultiLineTextBox(QStringLiteral("txtComment"), &form), "txtComment", "txtComment"},
@@ -52,10 +60,103 @@ TEST(AccessibleNames, EveryControlHasItsNameAndACaptionOrItsControlName)
             << c.objectName;
         EXPECT_EQ(c.control->objectName(), QString::fromUtf8(c.objectName));
         EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.accessible)) << c.objectName;
+        EXPECT_EQ(c.control->accessibleDescription(), QString::fromUtf8(c.objectName)) << c.objectName;
     }
     Form frm(QStringLiteral("frmCfg"));
     frm.setCaption(QStringLiteral("Settings"));
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(frm.objectName(), QStringLiteral("frmCfg"));
     EXPECT_EQ(qobject_cast<Form*>(static_cast<QWidget*>(&frm)), &frm);
+}
+
+TEST(AccessibleNames, DescriptionIsTheControlNameWithTheIndexOfAnArrayMember)
+{
+    struct Case { const char* name; int index; const char* description; };
+    const Case cases[] = {
+        {"cmdOK", -1, "cmdOK"},
+        {"optEnzan", 3, "optEnzan(3)"},
+        {"optEnzan(3)", 3, "optEnzan(3)"},   // an option button's name carries its index
+        {"lblValue", 0, "lblValue(0)"},
+        {"txtLimit(1)", 10, "txtLimit(1)(10)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(controlDescription(QString::fromUtf8(c.name), c.index), QString::fromUtf8(c.description)) << c.name;
+    EXPECT_EQ(windowAccessibleName(QStringLiteral("Settings"), QStringLiteral("frmCfg")), QStringLiteral("Settings"));
+    EXPECT_EQ(windowAccessibleName(QString(), QStringLiteral("frmCfg")), QStringLiteral("frmCfg"));
+}
+
+TEST(AccessibleNames, ArrayMembersAreDescribedByNameAndIndexWhateverTheirCaption)
+{
+    QWidget form;
+    ControlArray<CommandButton> cmdSettei(QStringLiteral("cmdSettei"));
+    OptionArray optEnzan(QStringLiteral("optEnzan"));
+    for (int i : {0, 2}) {
+        cmdSettei.add(i, new CommandButton(QStringLiteral("cmdSettei"), QStringLiteral("&Set"), &form));
+        optEnzan.add(i + 1, QStringLiteral("+"), &form);
+    }
+    EXPECT_EQ(cmdSettei(2)->accessibleDescription(), QStringLiteral("cmdSettei(2)"));
+    EXPECT_EQ(cmdSettei(2)->property("Index").toInt(), 2);
+    EXPECT_EQ(optEnzan.item(3)->accessibleDescription(), QStringLiteral("optEnzan(3)"));
+    // Another language changes what they show, never how automation finds them.
+    cmdSettei(0)->setCaption(QStringLiteral("設定"));
+    optEnzan.item(1)->setCaption(QStringLiteral("加算"));
+    EXPECT_EQ(cmdSettei(0)->accessibleName(), QStringLiteral("設定"));
+    EXPECT_EQ(cmdSettei(0)->accessibleDescription(), QStringLiteral("cmdSettei(0)"));
+    EXPECT_EQ(optEnzan.item(1)->accessibleName(), QStringLiteral("加算"));
+    EXPECT_EQ(optEnzan.item(1)->accessibleDescription(), QStringLiteral("optEnzan(1)"));
+}
+
+TEST(AccessibleNames, WindowIsNamedByItsTitleAndDescribedByItsName)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    Form top(QStringLiteral("frmCfg"));
+    Form child(QStringLiteral("frmGrp_A"), &main);
+    struct Case { QWidget* window; const char* name; std::function<void(const QString&)> setCaption; };
+    const Case cases[] = {
+        {&main, "frmMAIN", [&](const QString& c) { main.setCaption(c); }},
+        {&top, "frmCfg", [&](const QString& c) { top.setCaption(c); }},
+        {&child, "frmGrp_A", [&](const QString& c) { child.setCaption(c); }},
+        // Texts of another language set the title directly.
+        {&top, "frmCfg", [&](const QString& c) { top.setWindowTitle(c); }},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(c.window->accessibleDescription(), name);
+        c.setCaption(QStringLiteral("Sensor Monitor"));
+        EXPECT_EQ(c.window->accessibleName(), QStringLiteral("Sensor Monitor")) << c.name;
+        c.setCaption(QStringLiteral("センサモニタ - a.txt"));
+        EXPECT_EQ(c.window->accessibleName(), QStringLiteral("センサモニタ - a.txt")) << c.name;
+        EXPECT_EQ(c.window->accessibleDescription(), name);
+        c.setCaption(QString());
+        EXPECT_EQ(c.window->accessibleName(), name) << c.name;
+    }
+    ASSERT_NE(child.subWindow(), nullptr);
+    EXPECT_EQ(child.subWindow()->accessibleDescription(), QStringLiteral("frmGrp_A"));
+}
+
+TEST(AccessibleNames, PlainQtWindowsAndTheirControlsAreDescribedWhenPolished)
+{
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("frmStartUpDialog"));
+    dialog.setWindowTitle(QStringLiteral("Sensor Monitor"));
+    auto* retry = new QPushButton(QStringLiteral("&Retry"), &dialog);
+    retry->setObjectName(QStringLiteral("cmdRetry"));
+    auto* value = new QLabel(QStringLiteral("12.5"), &dialog);
+    value->setObjectName(QStringLiteral("lblValue"));
+    value->setProperty("Index", 4);
+    auto* own = new QLabel(&dialog);
+    own->setObjectName(QStringLiteral("lblKept"));
+    own->setAccessibleDescription(QStringLiteral("kept"));
+    auto* unnamed = new QLabel(&dialog);
+    dialog.ensurePolished();
+    for (QWidget* w : dialog.findChildren<QWidget*>())
+        w->ensurePolished();
+    EXPECT_EQ(dialog.accessibleName(), QStringLiteral("Sensor Monitor"));
+    EXPECT_EQ(dialog.accessibleDescription(), QStringLiteral("frmStartUpDialog"));
+    EXPECT_EQ(retry->accessibleDescription(), QStringLiteral("cmdRetry"));
+    EXPECT_EQ(value->accessibleDescription(), QStringLiteral("lblValue(4)"));
+    EXPECT_EQ(own->accessibleDescription(), QStringLiteral("kept"));
+    EXPECT_TRUE(unnamed->accessibleDescription().isEmpty());
+    dialog.setWindowTitle(QStringLiteral("Data Folder"));
+    EXPECT_EQ(dialog.accessibleName(), QStringLiteral("Data Folder"));
 }

@@ -39,7 +39,7 @@ TEST(FileDialogs, CommonDialogPassesItsPropertiesAndTakesTheAnswer)
     EXPECT_EQ(r.title, QStringLiteral("Save Settings"));
     EXPECT_EQ(r.initDir, QStringLiteral("/data"));
     EXPECT_EQ(r.flags, kCdlOverwritePrompt | kCdlHideReadOnly);
-    setFileDialogService(nullptr);
+    resetFileDialogService();
 }
 
 TEST(FileDialogs, CancelIsFalseOrTheCancelErrorAndKeepsTheFileName)
@@ -59,7 +59,7 @@ TEST(FileDialogs, CancelIsFalseOrTheCancelErrorAndKeepsTheFileName)
     }
     EXPECT_EQ(cdl.fileName, QStringLiteral("old.ini"));
     EXPECT_FALSE(dialogs.requests()[0].save);
-    setFileDialogService(nullptr);
+    resetFileDialogService();
 }
 
 TEST(FileDialogs, FolderPickerAnswersFromScript)
@@ -74,5 +74,5 @@ TEST(FileDialogs, FolderPickerAnswersFromScript)
     ASSERT_EQ(dialogs.folderRequests().size(), 2);
     EXPECT_EQ(dialogs.folderRequests()[1].caption, QStringLiteral("Browse"));
     EXPECT_EQ(dialogs.folderRequests()[1].initialFolder, QStringLiteral("/tmp"));
-    setFileDialogService(nullptr);
+    resetFileDialogService();
 }

@@ -43,7 +43,7 @@ struct SpinFixture : ::testing::Test {
         upd.onMouseUp = [this](int b, int, int, int) { raw << QStringLiteral("up %1").arg(b); };
         form.show();
     }
-    void TearDown() override { plat::setClock(nullptr); }
+    void TearDown() override { plat::resetClock(); }
 
     // Ticks of the repeat timer while the button is held for ms milliseconds.
     void hold(int ms)
