@@ -24,18 +24,22 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
 {
     setCaption(QStringLiteral("Channel"));
     setBorderStyle(ctl::kVbFixedToolWindow);
-    move(0, 0, 175 * 15.0, 124 * 15.0);
+    move(0, 0, 175 * 15.0, 150 * 15.0);
     Frame2 = new ctl::Frame(QStringLiteral("Frame2"), QStringLiteral("Channel"), this);
     Frame2->setGeometry(2, 0, 170, 66);
     Label2 = new ctl::Label(QStringLiteral("Label2"), QStringLiteral("Current CH"), Frame2);
+    Label2->setBackStyle(0);
     Label2->setGeometry(6, 22, 70, 20);
     cmbCurCH = new ctl::ComboBox(QStringLiteral("cmbCurCH"), ctl::ComboBox::DropdownList, Frame2);
     cmbCurCH->setGeometry(78, 19, 86, 24);
     Label3 = new ctl::Label(QStringLiteral("Label3"), QStringLiteral("Connected"), Frame2);
+    Label3->setBackStyle(0);
     Label3->setGeometry(6, 44, 70, 20);
     lblAllCH = new ctl::Label(QStringLiteral("lblAllCH"), QString(), Frame2);
+    lblAllCH->setBackStyle(0);
     lblAllCH->setGeometry(80, 44, 84, 20);
     Label4 = new ctl::Label(QStringLiteral("Label4"), QStringLiteral("Model"), this);
+    Label4->setBackStyle(0);
     Label4->setGeometry(8, 74, 60, 20);
     fraAmp = new ctl::Frame(QStringLiteral("fraAmp"), QString(), this);
     fraAmp->setBorderStyle(0);

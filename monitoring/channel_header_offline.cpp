@@ -26,6 +26,7 @@ FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow)
     setBorderStyle(ctl::kVbFixedToolWindow);
     move(0, 0, 175 * 15.0, 60 * 15.0);
     Label4 = new ctl::Label(QStringLiteral("Label4"), QStringLiteral("Model"), this);
+    Label4->setBackStyle(0);
     Label4->setGeometry(4, 8, 44, 20);
     cmbAmp = new ctl::ComboBox(QStringLiteral("cmbAmp"), ctl::ComboBox::DropdownList, this);
     cmbAmp->setGeometry(50, 4, 118, 24);
