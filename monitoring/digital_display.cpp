@@ -17,6 +17,7 @@
 #include "monitoring/digital_cell_value.h"
 #include "monitoring/digital_layout.h"
 #include "monitoring/digital_pictures.h"
+#include "monitoring/digital_type_facts.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/line_shape.h"
@@ -119,8 +120,7 @@ bool channelInList(int output)
 // The unit list entry a channel's values are shown in.
 QString unitText(int output)
 {
-    const int type = ampTypeOf(output);
-    const int entry = type == 4 ? 1 : (type == 6 ? 2 : 0);
+    const int entry = digital::typeFacts(ampTypeOf(output)).unitEntry;
     const QStringList& units = gTypAppConfig.strUnit;
     return entry < units.size() ? units[entry] : QString();
 }
@@ -290,7 +290,8 @@ void FrmDigMain::buildCell(int k, int output, bool bar, bool large)
         return;
     }
     copyFrame(t.barFrame, c.fra01);
-    const bool displacement = gLngOnline != 0 && channelInList(output) && ampTypeOf(output) == 4;
+    const bool displacement =
+        gLngOnline != 0 && channelInList(output) && digital::typeFacts(ampTypeOf(output)).positionBar;
     ctl::ControlArray<ctl::ImageBox>& pictures = displacement ? t.scaleS : t.scaleC;
     c.img01 = new ctl::ImageBox(cellName("Img01", k), c.fra01);
     copyImage(pictures(0), c.img01);
@@ -413,10 +414,10 @@ void FrmDigMain::updateCell(int k)
     if (output >= static_cast<int>(table_.size()))
         return;
     const digital::CellReading reading = digital::readCell(table_[output], gAryDigContents[k]);
-    const int type = ampTypeOf(output);
+    const digital::TypeFacts& facts = digital::typeFacts(ampTypeOf(output));
     if (!c.bar) {
         const digital::NumberCell shown = digital::numberCell(
-            reading, type == 6, gStrDecimal, fnkShowDigitDecimals(gTypAppConfig.lngShowDigit));
+            reading, facts.particleCounts, gStrDecimal, fnkShowDigitDecimals(gTypAppConfig.lngShowDigit));
         if (c.lbl02->caption() != shown.text)
             c.lbl02->setCaption(shown.text);
         if (c.lbl02->foreColor() != static_cast<ctl::VbColor>(shown.colour))
@@ -425,7 +426,7 @@ void FrmDigMain::updateCell(int k)
     }
     if (!channelInList(output))
         return;
-    if (type == 4 && gLngOnline != 0) {
+    if (facts.positionBar && gLngOnline != 0) {
         if (reading.isCode()) {
             c.lin00->setVisible(false);
             return;
