@@ -119,13 +119,13 @@ int main(int argc, char** argv)
 
     CountingPort port;
     setLinkSerialPort(&port);
-    gLinkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
+    lnk::linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
         std::fprintf(stderr, "link_efficiency: message %ld\n", id);
         return long{2};
     };
-    gLinkHooks.appEnd = [] {};
-    gLinkHooks.endAtOnce = [] {};
-    gLinkHooks.reportError = [](const QString& d) {
+    lnk::linkHooks.appEnd = [] {};
+    lnk::linkHooks.endAtOnce = [] {};
+    lnk::linkHooks.reportError = [](const QString& d) {
         std::fprintf(stderr, "link_efficiency: %s\n", qPrintable(d));
     };
     if (!fnkOpenPort(1, plat::vbStr(int64_t{baud}) + QStringLiteral(",n,8,1"))) {

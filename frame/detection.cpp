@@ -6,6 +6,7 @@
 #include "frame/setting_ini.h"
 #include "frame/startup_globals.h"
 #include "frame/view_file_globals.h"
+#include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/command_builders.h"
 #include "link/read_all.h"
@@ -22,9 +23,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-std::vector<QString> gAryAmpBaseVersion(2);
-std::vector<QString> gAryFirmFileName(2);
-std::vector<QString> gAryFirmFileVersion(2);
 QString gStrIfuFileVersion;
 std::vector<uint8_t> gBytFirmBuffer;
 std::function<int()> gDetectCheckAmpCountMax;
@@ -34,17 +32,6 @@ namespace {
 const QString kOk = QStringLiteral("0000");
 const QString kIfuImage = QStringLiteral("krif10.bin");
 constexpr long kAllZeroLimit = 10000;
-
-struct KnownModel {
-    const char* text;
-    int type;
-    const char* image;
-};
-const KnownModel kModels[] = {
-    {"KQ-MV1", 0, "kqmv1.bin"},  {"KQ-MV2", 1, "kqmv2.bin"}, {"KQ-MV1-R", 2, "kqmv1-r.bin"},
-    {"KQ-MV3", 3, "kqmv3.bin"},  {"KR-MV5", 4, "krmv5.bin"}, {"KQ-MV4", 5, "kqmv4.bin"},
-    {"KS-MV6", 6, "ksmv6.bin"},
-};
 
 QString typeIniPath()
 {
@@ -122,7 +109,7 @@ void readTypeTable()
         gAryTypeIniEntry.append(value);
         const QStringList f = value.split(QLatin1Char(','));
         const auto listType = [](const QString& text) {
-            const int type = fnkAmpTypeOfModel(text);
+            const int type = lnk::ampTypeOfModel(text);
             return plat::vbStr(int64_t{type < 0 ? 2 : type});
         };
         gAryAmpModelList.append(field(f, 2) + QLatin1Char(',') + listType(field(f, 3)));
@@ -159,13 +146,13 @@ bool identifyChannel(int channel, int typeCode, int64_t number)
         return false;
     }
     // A model text the program does not know leaves the channel unidentified.
-    const int type = fnkAmpTypeOfModel(model);
+    const int type = lnk::ampTypeOfModel(model);
     if (type < 0)
         return false;
     const auto at = static_cast<size_t>(channel);
-    gAryFirmFileName[at] = fnkFirmFileOfType(type);
+    gAryFirmFileName[at] = lnk::firmImageOfType(type);
     gAryAmpType[at] = static_cast<int16_t>(type);
-    if (type == 6)
+    if (lnk::ampTypeRow(type).typeCodeCarriesSubType)
         gAryAmpSubType[at] = static_cast<int16_t>(typeCode & 1);
     gAryAmpVersion[at] = versionText(static_cast<double>(number));
     gAryAmpBaseVersion[at] = versionText(plat::vbVal(base));
@@ -176,11 +163,11 @@ bool identifyChannel(int channel, int typeCode, int64_t number)
 void checkNewCommandForm(size_t channels)
 {
     for (size_t j = 1; j <= channels; ++j) {
-        const int type = gAryAmpType[j];
+        const int from = lnk::ampTypeRow(gAryAmpType[j]).newCommandFormFrom;
         const auto diff = plat::vbRoundHalfEven(
             (plat::vbVal(gAryAmpVersion[j]) - plat::vbVal(gAryAmpBaseVersion[j])) * 1000.0);
         const int64_t d = diff.value_or(0);
-        if (type == 0 || (type == 1 && d < 1400) || (type == 3 && d < 1200)) {
+        if (from < 0 || (from > 0 && d < from)) {
             gIntNewCmdSupport = 0;
             return;
         }
@@ -215,24 +202,6 @@ void offerUpdate()
 }
 
 } // namespace
-
-int fnkAmpTypeOfModel(const QString& modelText)
-{
-    for (const KnownModel& m : kModels) {
-        if (modelText == QLatin1String(m.text))
-            return m.type;
-    }
-    return -1;
-}
-
-QString fnkFirmFileOfType(int ampType)
-{
-    for (const KnownModel& m : kModels) {
-        if (m.type == ampType)
-            return QString::fromLatin1(m.image);
-    }
-    return {};
-}
 
 QString fnkDetectAmps()
 {
@@ -357,8 +326,7 @@ bool fnkAmpRead()
         int64_t number = 0;
         if (readFirmNumber(gIntCurCh, number) != kOk)
             return true;
-        if (ampTypeOf(gIntCurCh) == 2)
-            number &= 4095;
+        number &= lnk::ampTypeRowOf(gIntCurCh).firmNumberMask;
         const auto at = static_cast<size_t>(gIntCurCh);
         if (gIntCurCh >= 0) {
             if (at >= gAryAmpVersion.size())
@@ -407,15 +375,15 @@ void subStartUpdater()
 
 void subInstallDetectionHooks()
 {
-    gReadAllHooks.platform = [] { return gLngPlatform; };
+    lnk::readAllHooks.platform = [] { return gLngPlatform; };
     // The channel header strip shows the channel the read-all settled on, when it is up.
-    gReadAllHooks.showChannel = [](int channel) {
+    lnk::readAllHooks.showChannel = [](int channel) {
         if (!fnkFormVisible(QStringLiteral("frmCommon")))
             return;
         if (auto* header = dynamic_cast<FrmCommon*>(fnkScreenIfCreated(QStringLiteral("frmCommon"))))
             header->subDispChannel(channel);
     };
-    gGraphDefaultsHooks.singleWave = [] {
+    lnk::graphDefaultsHooks.singleWave = [] {
         gIntWaveNumber = 1;
         gIntDisplayNumber = 1;
     };

@@ -13,10 +13,8 @@
 constexpr long kFirmImageSize = 245760;
 constexpr long kFirmNumberOffset = 245509;
 
-// Per-channel arrays (element 0: the offline amplifier), filled by the detection.
-extern std::vector<QString> gAryAmpBaseVersion;    // base version of the matching model, "0.000"
-extern std::vector<QString> gAryFirmFileName;      // image file name by model
-extern std::vector<QString> gAryFirmFileVersion;   // that image's version ("" when none)
+// The per-channel arrays the detection fills (gAryAmpBaseVersion, gAryFirmFileName,
+// gAryFirmFileVersion) are the parameter image's companions (link/param_image.h).
 extern QString gStrIfuFileVersion;                 // version of the interface unit's image
 // The last image file read (one byte more than an image, to tell a longer file apart).
 extern std::vector<uint8_t> gBytFirmBuffer;
@@ -51,11 +49,6 @@ QString fnkFirmFileVersion(const QString& fileName);
 // Closes the port and starts the updater from the program folder, without waiting. The
 // caller ends the program right after.
 void subStartUpdater();
-
-// Amplifier type of a model text of the table; -1 for a text the program does not know.
-int fnkAmpTypeOfModel(const QString& modelText);
-// Image file name of an amplifier type ("" outside 0..6).
-QString fnkFirmFileOfType(int ampType);
 
 // Connects the read-all and the default sets to the program: the platform code of the
 // pauses, and the graph's wave and window counts that the default sets change. The wave

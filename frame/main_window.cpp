@@ -16,6 +16,7 @@
 #include "frame/version_dialog.h"
 #include "frame/view_file_globals.h"
 #include "frame/window_layout.h"
+#include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "monitoring/channel_header.h"
@@ -223,7 +224,7 @@ void FrmMAIN::formLoad()
             move((area.width() * 15 - w) / 2.0, (area.height() * 15 - h) / 2.0, w, h);
         }
 
-        gStrVarReadCmd = ampTypeOf(gIntCurCh) == 0 ? QStringLiteral("0101E2") : QStringLiteral("0101E1");
+        gStrVarReadCmd = QStringLiteral("0101") + QLatin1String(lnk::ampTypeRowOf(gIntCurCh).liveArea);
         helpFile_ = plat::programFile(gLngEnglish != 0 ? QStringLiteral("Qel_ENG.chm") : QStringLiteral("Qel_JPN.chm"));
 
         fnkStepProgress(gLngProgress);

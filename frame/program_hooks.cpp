@@ -13,21 +13,21 @@
 
 void subInstallLinkHooks()
 {
-    gLinkHooks.messageBox = [](long id, long style, const QString& i1, const QString& i2, const QString& i3) {
+    lnk::linkHooks.messageBox = [](long id, long style, const QString& i1, const QString& i2, const QString& i3) {
         return fnkMessageBox(id, style, i1, i2, i3);
     };
-    gLinkHooks.resString = [](long id) { return fncFenwickLoadResString(id); };
-    gLinkHooks.reportError = [](const QString& description) { subReportError(description); };
-    gLinkHooks.appEnd = [] { subAppEnd(); };
-    gLinkHooks.endAtOnce = [] { subEndProcessNow(); };
-    gLinkHooks.processEvents = [] { QCoreApplication::processEvents(); };
-    gLinkHooks.progress = [](int percent) {
+    lnk::linkHooks.resString = [](long id) { return fncFenwickLoadResString(id); };
+    lnk::linkHooks.reportError = [](const QString& description) { subReportError(description); };
+    lnk::linkHooks.appEnd = [] { subAppEnd(); };
+    lnk::linkHooks.endAtOnce = [] { subEndProcessNow(); };
+    lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
+    lnk::linkHooks.progress = [](int percent) {
         if (FrmLoging* window = fnkLogingIfLoaded()) {
             window->setProgress(percent);
             window->repaint();
         }
     };
-    gLinkHooks.currentBank = [](long configSet) -> long {
+    lnk::linkHooks.currentBank = [](long configSet) -> long {
         if (!fnkIsConfigSet(static_cast<int32_t>(configSet)))
             return 0;
         return fnkConfigSet(static_cast<int32_t>(configSet)).record.lngCurrentBank;

@@ -9,12 +9,18 @@
 #include <QFile>
 
 namespace {
-bool gLogFailureReported = false;
+// The first failure to write the log is reported; later ones are not.
+bool logFailureReported = false;
+} // namespace
+
+void lnk::resetCommLogGlobals()
+{
+    logFailureReported = false;
 }
 
 QString commLogPath()
 {
-    return plat::programFile(gLinkConfig.logFileName);
+    return plat::programFile(lnk::linkConfig.logFileName);
 }
 
 void subCommLog(const QString& text)
@@ -24,8 +30,8 @@ void subCommLog(const QString& text)
     QFile file(commLogPath());
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append)
                          && file.write(line) == line.size() && file.flush();
-    if (!written && !gLogFailureReported) {
-        gLogFailureReported = true;
+    if (!written && !logFailureReported) {
+        logFailureReported = true;
         linkReportError(QStringLiteral("The communication log %1 cannot be written: %2")
                             .arg(commLogPath(), file.errorString()));
     }

@@ -7,3 +7,8 @@
 QString commLogPath();
 // Appends one line. A failed write is reported once (message 432) and otherwise ignored.
 void subCommLog(const QString& text);
+
+namespace lnk {
+// Reports the next failed write again.
+void resetCommLogGlobals();
+} // namespace lnk

@@ -1,5 +1,6 @@
 #include "link/command_builders.h"
 
+#include "link/amp_catalogue.h"
 #include "link/command_text.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
@@ -29,7 +30,7 @@ const QString kOpAfterChange = QStringLiteral("97");
 
 bool offline()
 {
-    return gLinkConfig.offlineShortcut && gLngOnline == 0;
+    return lnk::linkConfig.offlineShortcut && gLngOnline == 0;
 }
 
 QString describe(const std::exception& error)
@@ -418,10 +419,7 @@ bool fnkSetCalculationMode(long mode)
 
     const QString code = QStringLiteral("8002");
     const int cur = gIntCurCh;
-    auto skipped = [](int channel) {
-        const int type = ampTypeOf(channel);
-        return type == 4 || type == 6;
-    };
+    auto skipped = [](int channel) { return lnk::ampTypeRowOf(channel).skipsCalculationMode; };
     auto step = [&](int channel, auto run) -> bool {
         if (skipped(channel))
             return true;

@@ -1,7 +1,8 @@
 #pragma once
 // Default sets of the parameter image per amplifier type, used when no amplifier can be
 // read (the offline start, another type picked offline, before an offline import of a
-// settings file), and the rescaling of the image's levels on a decimal-code change.
+// settings file), and the rescaling of the image's levels on a decimal-code change. The
+// values of each set are data in the type's row of the catalogue (amp_catalogue.h).
 #include <cstdint>
 #include <functional>
 
@@ -13,9 +14,14 @@ struct GraphDefaultsHooks {
     // The wave factors of the ten waves 0..9 to 10000.
     std::function<void()> resetWaveFactors;
 };
-extern GraphDefaultsHooks gGraphDefaultsHooks;
+namespace lnk {
+extern GraphDefaultsHooks graphDefaultsHooks;
+// Puts graphDefaultsHooks back to unset.
+void resetDefaultsGlobals();
+} // namespace lnk
 
-// Loads the default set of the amplifier type (any value outside 1..6: type 0).
+// Loads the default set of the amplifier type, as its catalogue row names it (any value
+// outside 0..6: type 0).
 void fnkLoadDefaults(int16_t ampType);
 
 // The sets one by one. Type 0 also sets the channel count to 0.

@@ -1,23 +1,38 @@
 #include "link/group_readers.h"
 
+#include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/group_readers_support.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/reply_decoding.h"
+#include "platform/vb_number.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 using namespace readers;
+using lnk::AmpTypeRow;
+using lnk::ParamRead;
+using lnk::ReadList;
+using lnk::Store;
 
-std::function<void()> gResumeDigitalDisplay;
+namespace lnk {
+std::function<void()> resumeDigitalDisplay;
+
+void resetGroupReaderGlobals()
+{
+    resumeDigitalDisplay = nullptr;
+}
+} // namespace lnk
 
 namespace {
 
-int curType()
+const AmpTypeRow& curRow()
 {
-    return ampTypeOf(gIntCurCh);
+    return lnk::ampTypeRowOf(gIntCurCh);
 }
 
 typParamImage& img()
@@ -27,46 +42,74 @@ typParamImage& img()
 
 double byPoint(double raw)
 {
-    return fnkDivideByFactor(raw, gTypParamImage.dblPointFactor);
+    return lnk::divideByFactor(raw, gTypParamImage.dblPointFactor);
 }
 
-// Reads every (code, store) pair in order; the first failure gives False.
-struct Read {
-    const char* code;
-    std::function<void(double raw)> store;
-};
-bool readAll(std::initializer_list<Read> reads, const char*& failedCode)
+// Puts a value read into the image by the read's rule.
+void store(const ParamRead& r, double raw)
 {
-    for (const Read& r : reads) {
+    typParamImage& p = gTypParamImage;
+    switch (r.store) {
+    case Store::Long: p.*r.i32 = toLong(raw); break;
+    case Store::Int: p.*r.i16 = toInt(raw); break;
+    case Store::Raw: p.*r.f64 = raw; break;
+    case Store::Level: p.*r.f64 = byPoint(raw); break;
+    case Store::Hundredths: p.*r.f64 = raw / 100; break;
+    case Store::Tenths: p.*r.f64 = raw / 10; break;
+    case Store::Ignore: break;
+    case Store::ClampLevel: {
+        int32_t v = toLong(raw);
+        if (v != 55555 && p.dblMonitorFocusOutput1 >= 100 && p.dblMonitorFocusOutput1 <= 110)
+            v -= 105;
+        p.lngClampLevel = v;
+        break;
+    }
+    case Store::ThickPoint:
+        p.lngThickPoint = toLong(raw);
+        p.dblThickFactor = fnkPointFactor(p.lngThickPoint);
+        break;
+    case Store::CalculationThick: p.dblCalculationThick = lnk::divideByFactor(raw, p.dblThickFactor); break;
+    case Store::Span: p.dblSpan = (raw - 32768) / p.dblSpanFactor; break;
+    case Store::HoldCode: {
+        const int32_t hold = toLong(raw);
+        p.lngHold = hold == 6 ? 5 : hold == 7 ? 6 : hold;
+        break;
+    }
+    }
+}
+
+// Whether a refusal of this read is the type's answer "not available" (the field then
+// keeps the value its group reset it to).
+bool refusedAsAbsent(const ParamRead& r, const QString& result)
+{
+    return result == enmResponseCode::SettingError && std::strcmp(r.code, "C00C") == 0
+           && curRow().refusesSelfTriggerLevel;
+}
+
+// Reads the list in order; the first failure gives False and names its code in bad.
+bool readList(const ReadList& reads, const char*& bad)
+{
+    for (const ParamRead& r : reads) {
         double raw = 0;
-        if (!paramOk(r.code, raw)) {
-            failedCode = r.code;
+        const QString result = readParam(r.code, raw);
+        if (result == enmResponseCode::Normal)
+            store(r, raw);
+        else if (!refusedAsAbsent(r, result)) {
+            bad = r.code;
             return false;
         }
-        r.store(raw);
     }
     return true;
 }
 
-auto toL(int32_t& field)
+// The thickness reads of the measure group (types with measureThickness).
+const ReadList& thicknessReads()
 {
-    return [&field](double raw) { field = toLong(raw); };
-}
-auto toI(int16_t& field)
-{
-    return [&field](double raw) { field = toInt(raw); };
-}
-auto toD(double& field)
-{
-    return [&field](double raw) { field = raw; };
-}
-auto toLevel(double& field)
-{
-    return [&field](double raw) { field = byPoint(raw); };
-}
-auto ignore()
-{
-    return [](double) {};
+    static const ReadList reads = {lnk::special("C008", Store::ThickPoint),
+                                   lnk::special("C005", Store::CalculationThick),
+                                   lnk::asDouble("C006", &typParamImage::dblK1),
+                                   lnk::asDouble("C007", &typParamImage::dblK2)};
+    return reads;
 }
 
 } // namespace
@@ -90,70 +133,23 @@ bool fnkReadMeasureGroup(int16_t endFlag)
         p.lngCutters = 1;
         p.dblSpanFactor = 10;
 
-        const int type = curType();
-        // Any failed read of type 3, and a failed averaging read, give False whatever the flag.
-        const OnFail onFail = type == 3 ? OnFail::False : byEndFlag(endFlag);
+        const AmpTypeRow& row = curRow();
+        // A failed averaging read gives False whatever the flag.
+        const OnFail onFail = row.measureFailGivesFalse ? OnFail::False : byEndFlag(endFlag);
         double raw = 0;
         if (!paramOk("C042", raw))
             return failed(OnFail::False, "C042");
         p.lngAverage = toLong(raw);
 
         const char* bad = nullptr;
-        if (gIntCurCh != 1 && type != 6) {
+        if (gIntCurCh != 1 && !row.airParticle) {
             if (!paramOk("8002", raw))
                 return failed(onFail, "8002");
             p.lngCalculationFunction = toLong(raw);
-            if (type == 1 || type == 2 || type == 5) {
-                if (!readAll({{"C008",
-                               [&](double r) {
-                                   p.lngThickPoint = toLong(r);
-                                   p.dblThickFactor = fnkPointFactor(p.lngThickPoint);
-                               }},
-                              {"C005", [&](double r) { p.dblCalculationThick = fnkDivideByFactor(r, p.dblThickFactor); }},
-                              {"C006", toD(p.dblK1)},
-                              {"C007", toD(p.dblK2)}},
-                             bad))
-                    return failed(onFail, bad);
-            }
+            if (row.measureThickness && !readList(thicknessReads(), bad))
+                return failed(onFail, bad);
         }
-
-        bool ok = true;
-        switch (type) {
-        case 0:
-        case 4:
-            ok = type == 0 ? readAll({{"C015", toL(p.lngMeasure)},
-                                      {"8005", toL(p.lngDifferentialFunction)},
-                                      {"C040", toL(p.lngDifferentialCount)}},
-                                     bad)
-                           : readAll({{"8005", toL(p.lngDifferentialFunction)},
-                                      {"C040", toL(p.lngDifferentialCount)}},
-                                     bad);
-            break;
-        case 1:
-            ok = readAll({{"8005", toL(p.lngDifferentialFunction)},
-                          {"C046", toL(p.lngCutters)},
-                          {"8015", toL(p.lngMaterial)}},
-                         bad);
-            break;
-        case 2:
-            ok = readAll({{"C015", toL(p.lngMeasure)},
-                          {"C046", toL(p.lngCutters)},
-                          {"8005", toL(p.lngDifferentialFunction)},
-                          {"C040", toL(p.lngDifferentialCount)}},
-                         bad);
-            break;
-        case 3:
-            ok = readAll({{"8016", toL(p.lngScaleTurnOver)},
-                          {"C0A0", [&](double r) { p.dblSpan = (r - 32768) / p.dblSpanFactor; }}},
-                         bad);
-            break;
-        case 6:
-            ok = readAll({{"C04A", toI(p.intMeasTime)}, {"8017", toI(p.intCleanStandard)}}, bad);
-            break;
-        default:
-            break;
-        }
-        return ok ? true : failed(onFail, bad);
+        return readList(row.measureReads, bad) ? true : failed(onFail, bad);
     });
 }
 
@@ -175,66 +171,11 @@ bool fnkReadTimerGroup()
         p.intHighPowerWind = 0;
         p.intHighPowerTime = 0;
 
-        const int type = curType();
-        const OnFail onFail = (type == 0 || type == 6) ? OnFail::Report : OnFail::End;
-        const auto clamp = [&](double raw) {
-            int32_t v = toLong(raw);
-            if (v != 55555 && p.dblMonitorFocusOutput1 >= 100 && p.dblMonitorFocusOutput1 <= 110)
-                v -= 105;
-            p.lngClampLevel = v;
-        };
+        const AmpTypeRow& row = curRow();
         const char* bad = nullptr;
-        bool ok = true;
-        switch (type) {
-        case 0:
-            ok = readAll({{"8000", toL(p.lngTimerFunction)},
-                          {"C043", toD(p.dblTimerData)},
-                          {"C008", toLevel(p.dblHysteresis)},
-                          {"C00A", toLevel(p.dblIntensityHysteresis)},
-                          {"800A", toL(p.lngResetFunction)}},
-                         bad);
-            break;
-        case 1:
-        case 3:
-            ok = readAll({{"8000", toL(p.lngTimerFunction)},
-                          {"C043", toD(p.dblTimerData)},
-                          {"C009", toLevel(p.dblHysteresis)},
-                          {"800A", toL(p.lngResetFunction)},
-                          {"C047", clamp}},
-                         bad);
-            break;
-        case 2:
-            ok = readAll({{"8000", toL(p.lngTimerFunction)},
-                          {"C043", toD(p.dblTimerData)},
-                          {"C009", toLevel(p.dblHysteresis)},
-                          {"C009", toLevel(p.dblIntensityHysteresis)},
-                          {"800A", toL(p.lngResetFunction)},
-                          {"C047", clamp}},
-                         bad);
-            break;
-        case 4:
-            ok = readAll({{"8000", toL(p.lngTimerFunction)},
-                          {"C043", toD(p.dblTimerData)},
-                          {"C009", [&](double r) { p.dblHysteresis = r / 100; }},
-                          {"800A", toL(p.lngResetFunction)},
-                          {"C047", clamp}},
-                         bad);
-            break;
-        case 5:
-            ok = readAll({{"8000", toL(p.lngTimerFunction)},
-                          {"C043", toD(p.dblTimerData)},
-                          {"C009", [&](double r) { p.dblHysteresis = r / 10; }},
-                          {"C009", toLevel(p.dblIntensityHysteresis)},
-                          {"C047", clamp}},
-                         bad);
-            break;
-        case 6:
-            ok = readAll({{"801E", toI(p.intThreshSelect)}, {"C009", toD(p.dblHysteresis)}}, bad);
-            break;
-        default:
-            break;
-        }
-        return ok ? true : failed(onFail, bad);
+        if (readList(row.timerReads, bad))
+            return true;
+        return failed(row.timerFailReported ? OnFail::Report : OnFail::End, bad);
     });
 }
 
@@ -250,79 +191,23 @@ bool fnkReadTriggerGroup()
         p.lngDelaySampleTime = 0;
         p.dblSelfTriggerHysteresis = 0;
 
-        const int type = curType();
         const char* bad = nullptr;
-        bool ok = true;
-        switch (type) {
-        case 0:
-            ok = readAll({{"8001", toL(p.lngHold)}, {"C00C", toLevel(p.dblSelfTriggerLevel)}}, bad);
-            break;
-        case 1:
-        case 2:
-        case 5:
-            ok = readAll({{"8001", toL(p.lngHold)},
-                          {"C00C", toLevel(p.dblSelfTriggerLevel)},
-                          {"8012", toL(p.lngTrigger)},
-                          {"C010", toLevel(p.dblSelfTriggerHysteresis)},
-                          {"8011", toL(p.lngDelayHold)},
-                          {"C044", toL(p.lngDelayTime)},
-                          {"C045", toL(p.lngDelaySampleTime)}},
-                         bad);
-            break;
-        case 3: {
-            double raw = 0;
-            if (!paramOk("8001", raw))
-                return failed(OnFail::End, "8001");
-            const int32_t hold = toLong(raw);
-            p.lngHold = hold == 6 ? 5 : hold == 7 ? 6 : hold;
-            // This amplifier refuses the self-trigger level ("2203") where it has none:
-            // the level is then simply not available and stays 0.
-            const QString r = readParam("C00C", raw);
-            if (r == QLatin1String("0000"))
-                p.dblSelfTriggerLevel = byPoint(raw);
-            else if (r != QLatin1String("2203"))
-                return failed(OnFail::End, "C00C");
-            ok = readAll({{"8012", toL(p.lngTrigger)}, {"C010", toLevel(p.dblSelfTriggerHysteresis)}}, bad);
-            break;
-        }
-        case 4:
-            ok = readAll({{"8001", toL(p.lngHold)},
-                          {"C00C", toLevel(p.dblSelfTriggerLevel)},
-                          {"8012", toL(p.lngTrigger)},
-                          {"801C", toL(p.lngTriggerDirection)},
-                          {"C00D", [&](double r) { p.dblSelfTriggerLevelHigh = r / 100; }},
-                          {"C00E", [&](double r) { p.dblSelfTriggerLevelLow = r / 100; }},
-                          {"8011", toL(p.lngDelayHold)},
-                          {"C044", toL(p.lngDelayTime)},
-                          {"C045", toL(p.lngDelaySampleTime)}},
-                         bad);
-            break;
-        case 6:
-            ok = readAll({{"8018", toI(p.intPeakHold)}}, bad);
-            break;
-        default:
-            break;
-        }
-        return ok ? true : failed(OnFail::End, bad);
+        return readList(curRow().triggerReads, bad) ? true : failed(OnFail::End, bad);
     });
 }
 
 bool fnkReadScalingGroup(int16_t endFlag)
 {
     return guarded([&] {
-        if (curType() != 6)
+        const AmpTypeRow& row = curRow();
+        if (row.scalingReads.empty())
             return true;   // the other types' scaling fields come from their type block
         typParamImage& p = img();
         p.intScalingFlag = 0;
         p.dblScalingMeasured1 = 0;
         p.dblScalingDisplay1 = 0;
         const char* bad = nullptr;
-        if (!readAll({{"8010", toI(p.intScalingFlag)},
-                      {"C028", toD(p.dblScalingMeasured1)},
-                      {"C025", toD(p.dblScalingDisplay1)}},
-                     bad))
-            return failed(byEndFlag(endFlag), bad);
-        return true;
+        return readList(row.scalingReads, bad) ? true : failed(byEndFlag(endFlag), bad);
     });
 }
 
@@ -338,62 +223,10 @@ bool fnkReadMonitorFocusGroup(int16_t endFlag)
         p.lngLinearAdjustDac2 = 0;
         p.lngLinearAdjustOut1 = 0;
         p.lngLinearAdjustOut2 = 0;
-        const int type = curType();
-        if (type == 6)
-            return true;
         const char* bad = nullptr;
-        bool ok = readAll({{"C017", toD(p.dblMonitorFocusInput1)},
-                           {"C01B", toD(p.dblMonitorFocusInput2)},
-                           {"C019", toD(p.dblMonitorFocusOutput1)},
-                           {"C01D", toD(p.dblMonitorFocusOutput2)}},
-                          bad);
-        if (ok && type == 0) {
-            ok = readAll({{"C018", ignore()}, {"C01C", ignore()}, {"C01A", ignore()}, {"C01E", ignore()}},
-                         bad);
-        } else if (ok && type >= 1 && type <= 5) {
-            ok = readAll({{"C02A", toL(p.lngLinearAdjustDac1)},
-                          {"C02B", toL(p.lngLinearAdjustDac2)},
-                          {"C02C", toL(p.lngLinearAdjustOut1)},
-                          {"C02D", toL(p.lngLinearAdjustOut2)}},
-                         bad);
-        }
-        return ok ? true : failed(byEndFlag(endFlag), bad);
+        return readList(curRow().focusReads, bad) ? true : failed(byEndFlag(endFlag), bad);
     });
 }
-
-namespace {
-
-int32_t translateSubdisplay(int type, int32_t v)
-{
-    switch (type) {
-    case 1:
-        switch (v) {
-        case 0: return 1;
-        case 1: return 2;
-        case 4: return 3;
-        case 6: return 0;
-        default: return 1;
-        }
-    case 2:
-        switch (v) {
-        case 0: return 0;
-        case 1: return 1;
-        case 3: return 2;
-        case 4: return 3;
-        default: return 4;
-        }
-    case 3:
-        switch (v) {
-        case 1: return 1;
-        case 6: return 2;
-        default: return 0;
-        }
-    default:
-        return v;
-    }
-}
-
-} // namespace
 
 bool fnkReadDisplayGroup()
 {
@@ -405,26 +238,70 @@ bool fnkReadDisplayGroup()
         p.lngEconomicalFunction = 0;
         p.lngDisplayFiguresLimit = 0;
         p.lngDisplayLockFunction = 0;
-        const int type = curType();
+        const AmpTypeRow& row = curRow();
         double raw = 0;
         if (!paramOk("800C", raw))
             return failed(OnFail::End, "800C");
-        p.lngSubdisplayFunction = translateSubdisplay(type, toLong(raw));
-        if (type == 6) {
+        p.lngSubdisplayFunction = row.subdisplay.held(toLong(raw));
+        if (row.readsSensitivity) {
             if (!paramOk("801F", raw))
                 return failed(OnFail::End, "801F");
             p.intSensitivity = toInt(raw);
         }
+        static const ReadList common = {lnk::asLong("8007", &typParamImage::lngReverseFunction),
+                                        lnk::asLong("8008", &typParamImage::lngEconomicalFunction),
+                                        lnk::asLong("8009", &typParamImage::lngDisplayFiguresLimit),
+                                        lnk::asLong("8003", &typParamImage::lngDisplayLockFunction)};
         const char* bad = nullptr;
-        if (!readAll({{"8007", toL(p.lngReverseFunction)},
-                      {"8008", toL(p.lngEconomicalFunction)},
-                      {"8009", toL(p.lngDisplayFiguresLimit)},
-                      {"8003", toL(p.lngDisplayLockFunction)}},
-                     bad))
-            return failed(OnFail::End, bad);
-        return true;
+        return readList(common, bad) ? true : failed(OnFail::End, bad);
     });
 }
+
+namespace {
+
+// The forfend settings of channel 1 (read while channel 1 is the current one).
+bool readForfend(const char*& bad)
+{
+    typParamImage& p = gTypParamImage;
+    double raw = 0;
+    if (!paramOk("8014", raw, 1)) {
+        bad = "8014";
+        return false;
+    }
+    p.lngForfend = toLong(raw);
+    if (!paramOk("C03F", raw, 1)) {
+        bad = "C03F";
+        return false;
+    }
+    p.lngForfendAmplifier = toLong(raw);
+    return true;
+}
+
+// The warning level: its decimal code from area "C7", then "C04F" by that code.
+bool readWarningLevel(const char*& bad)
+{
+    typParamImage& p = gTypParamImage;
+    int64_t code = 0;
+    if (!areaNumber("C7", code)) {
+        bad = "C7";
+        return false;
+    }
+    p.lngWarningPoint = toLong(static_cast<double>(code));
+    p.dblWarningFactor = std::pow(10.0, 4.0 - p.lngWarningPoint);
+    double raw = 0;
+    if (!paramOk("C04F", raw)) {
+        bad = "C04F";
+        return false;
+    }
+    // A code so large that its factor underflows to 0 leaves no level: a run-time fault,
+    // not an infinite level.
+    if (p.dblWarningFactor == 0.0)
+        throw plat::VbError(plat::kErrDivisionByZero, QStringLiteral("Division by zero"));
+    p.dblWarningLevel = raw / p.dblWarningFactor;
+    return true;
+}
+
+} // namespace
 
 bool fnkReadZeroResetGroup()
 {
@@ -435,75 +312,14 @@ bool fnkReadZeroResetGroup()
         p.lngGainSelect = 0;
         p.lngForfend = 0;
         p.lngForfendAmplifier = 2;
-        const int type = curType();
-        const OnFail onFail = type == 0 ? OnFail::Report : OnFail::End;
+        const AmpTypeRow& row = curRow();
         const char* bad = nullptr;
-        bool ok = true;
-        const auto zeroResetAndKeyLock = [&] {
-            return readAll({{"800B", toL(p.lngZeroResetFunction)}, {"800F", toL(p.lngKeyLockFunction)}}, bad);
-        };
-        const auto offset = [&] { return readAll({{"C022", toLevel(p.dblZeroResetOffset)}}, bad); };
-        switch (type) {
-        case 0:
-            ok = zeroResetAndKeyLock() && readAll({{"800E", toL(p.lngGainSelect)}}, bad);
-            break;
-        case 1:
-            ok = zeroResetAndKeyLock() && offset();
-            if (ok && gIntCurCh == 1) {
-                double raw = 0;
-                ok = paramOk("8014", raw, 1);
-                if (ok) {
-                    p.lngForfend = toLong(raw);
-                    ok = paramOk("C03F", raw, 1);
-                    if (ok)
-                        p.lngForfendAmplifier = toLong(raw);
-                    else
-                        bad = "C03F";
-                } else {
-                    bad = "8014";
-                }
-            }
-            break;
-        case 2:
-            ok = zeroResetAndKeyLock() && offset() && readAll({{"800E", toL(p.lngGainSelect)}}, bad);
-            break;
-        case 3:
-            ok = zeroResetAndKeyLock() && offset();
-            break;
-        case 4: {
-            ok = zeroResetAndKeyLock() && offset() && readAll({{"8017", ignore()}}, bad);
-            if (!ok)
-                break;
-            int64_t code = 0;
-            if (!areaNumber("C7", code)) {
-                bad = "C7";
-                ok = false;
-                break;
-            }
-            p.lngWarningPoint = toLong(static_cast<double>(code));
-            p.dblWarningFactor = std::pow(10.0, 4.0 - p.lngWarningPoint);
-            ok = readAll({{"C04F",
-                           [&](double r) {
-                               // A code so large that its factor underflows to 0 leaves no
-                               // level: a run-time fault, not an infinite level.
-                               if (p.dblWarningFactor == 0.0)
-                                   throw plat::VbError(plat::kErrDivisionByZero,
-                                                       QStringLiteral("Division by zero"));
-                               p.dblWarningLevel = r / p.dblWarningFactor;
-                           }}},
-                         bad);
-            break;
-        }
-        case 5:
-            ok = zeroResetAndKeyLock() && offset() && readAll({{"801F", toL(p.lngSensorForm)}}, bad);
-            break;
-        case 6:
-            ok = readAll({{"800F", toL(p.lngKeyLockFunction)}}, bad);
-            break;
-        default:
-            break;
-        }
-        return ok ? true : failed(onFail, bad);
+        bool ok = readList(row.zeroResetReads, bad);
+        if (ok && row.forfendOnChannelOne && gIntCurCh == 1)
+            ok = readForfend(bad);
+        if (ok && row.warningLevel)
+            ok = readWarningLevel(bad);
+        return ok ? true : failed(row.zeroResetFailReported ? OnFail::Report : OnFail::End, bad);
     });
 }
 
@@ -524,26 +340,7 @@ bool fnkReadDistanceGroup()
         p.lngReferenceCh = 0;
         p.lngOutputType = 0;
         const char* bad = nullptr;
-        bool ok = true;
-        if (curType() == 4) {
-            ok = readAll({{"8017", toL(p.lngMeasurementMode)},
-                          {"8018", toL(p.lngDistanceMeasurement)},
-                          {"C04A", [&](double r) { p.dblSensorDistance = r / 100; }},
-                          {"8019", toL(p.lngArea)},
-                          {"C04B", toD(p.dblAreaSize)},
-                          {"801A", toL(p.lngReferenceCh)},
-                          {"801F", toL(p.lngOutputType)}},
-                         bad);
-        } else if (curType() == 6) {
-            ok = readAll({{"8019", toI(p.intWindControl)},
-                          {"801A", toI(p.intFbType)},
-                          {"801B", toI(p.intTargetClass)},
-                          {"801C", toI(p.intLowPowerWind)},
-                          {"801D", toI(p.intHighPowerWind)},
-                          {"C04B", toI(p.intHighPowerTime)}},
-                         bad);
-        }
-        return ok ? true : failed(OnFail::End, bad);
+        return readList(curRow().distanceReads, bad) ? true : failed(OnFail::End, bad);
     });
 }
 
@@ -553,7 +350,7 @@ bool fnkReadBankNumber()
         typParamImage& p = img();
         p.lngBankNumber = 0;
         p.lngBankNumberShown = 0;
-        if (curType() != 4)
+        if (!curRow().hasBankNumber)
             return true;
         double raw = 0;
         if (!paramOk("C013", raw))
@@ -570,19 +367,21 @@ namespace {
 bool readDdPair(const char* upper, const char* lower, bool exchange, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
-    if (!readAll({{upper, toD(p.dblDdMax)}, {lower, toD(p.dblDdMin)}}, bad))
+    const ReadList pair = {lnk::asDouble(upper, &typParamImage::dblDdMax),
+                           lnk::asDouble(lower, &typParamImage::dblDdMin)};
+    if (!readList(pair, bad))
         return false;
     if (exchange && p.dblDdMin > p.dblDdMax)
         std::swap(p.dblDdMax, p.dblDdMin);
     return true;
 }
 
-// Type 2 in displacement mode: the range from LO ("C091") and LW ("C092") in tenths.
+// The range from LO ("C091") and LW ("C092") in tenths.
 bool readDdFromLoLw(const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     double a = 0, b = 0;
-    if (!readAll({{"C091", toD(a)}, {"C092", toD(b)}}, bad))
+    if (!readParamInto("C091", a, bad) || !readParamInto("C092", b, bad))
         return false;
     p.dblDdMax = (a + b) / 10;
     p.dblDdMin = (a - b) / 10;
@@ -590,16 +389,39 @@ bool readDdFromLoLw(const char*& bad)
     return true;
 }
 
-// Type 4: "8017" chooses between the two code pairs.
-bool readDdTypeFour(const char*& bad)
+// "8017" chooses between the two code pairs.
+bool readDdBySecondMode(const char*& bad)
 {
     double mode = 0;
-    if (!readAll({{"8017", toD(mode)}}, bad))
+    if (!readParamInto("8017", mode, bad))
         return false;
     return mode != 0 ? readDdPair("C0B8", "C0B9", false, bad) : readDdPair("C093", "C094", false, bad);
 }
 
 } // namespace
+
+namespace lnk {
+
+bool readDisplayRangeOfRow(const char*& bad)
+{
+    typParamImage& p = gTypParamImage;
+    const AmpTypeRow& row = curRow();
+    if (p.lngIntensityMode != 0) {
+        if (!row.fixedIntensityRange)
+            return readDdPair("C023", "C024", true, bad);
+        gIntDisplayRangeTenths = 0;
+        p.dblDdMax = p.lngIntensityMode == 1 ? 9999 : 10000;
+        return true;
+    }
+    switch (row.displayRange) {
+    case DisplayRangeRule::FromLoLw: return readDdFromLoLw(bad);
+    case DisplayRangeRule::BySecondMode: return readDdBySecondMode(bad);
+    case DisplayRangeRule::Pair: break;
+    }
+    return readDdPair(row.rangeUpper, row.rangeLower, false, bad);
+}
+
+} // namespace lnk
 
 bool fnkReadDisplayRange(int16_t endFlag)
 {
@@ -607,26 +429,8 @@ bool fnkReadDisplayRange(int16_t endFlag)
         typParamImage& p = img();
         p.dblDdMax = 0;
         p.dblDdMin = 0;
-        const int type = curType();
         const char* bad = nullptr;
-        bool ok = true;
-        if (p.lngIntensityMode != 0) {
-            if (type == 2) {
-                gIntDisplayRangeTenths = 0;
-                p.dblDdMax = p.lngIntensityMode == 1 ? 9999 : 10000;
-            } else {
-                ok = readDdPair("C023", "C024", true, bad);
-            }
-        } else {
-            switch (type) {
-            case 0:
-            case 5: ok = readDdPair("C01F", "C020", false, bad); break;
-            case 2: ok = readDdFromLoLw(bad); break;
-            case 4: ok = readDdTypeFour(bad); break;
-            default: ok = readDdPair("C076", "C077", false, bad); break;
-            }
-        }
-        return ok ? true : failed(byEndFlag(endFlag), bad);
+        return lnk::readDisplayRangeOfRow(bad) ? true : failed(byEndFlag(endFlag), bad);
     });
 }
 
@@ -634,30 +438,25 @@ void fnkReadScalingRange(double& upper, double& lower, int32_t& decimalCode, dou
 {
     guarded([&] {
         const typParamImage& p = img();
-        const int type = curType();
+        const AmpTypeRow& row = curRow();
         int64_t code = 0;
         bool ok = true;
         const char* bad = nullptr;
         double raw = 0;
-        switch (type) {
-        case 0:
-            ok = areaNumber("D6", code);
-            bad = "D6";
+        switch (row.scalingCodeRule) {
+        case lnk::ScalingCodeRule::Area:
+            ok = areaNumber(row.scalingCode, code);
+            bad = row.scalingCode;
             break;
-        case 2:
-        case 5:
-            ok = areaNumber("D8", code);
-            bad = "D8";
-            break;
-        case 4:
-            ok = readAll({{"8017", toD(raw)}}, bad);
+        case lnk::ScalingCodeRule::BySecondMode:
+            ok = readParamInto("8017", raw, bad);
             if (ok) {
-                ok = readAll({{raw == 1 ? "C0BA" : "C095", toD(raw)}}, bad);
+                ok = readParamInto(raw == 1 ? "C0BA" : "C095", raw, bad);
                 code = static_cast<int64_t>(toLong(raw));
             }
             break;
-        default:
-            ok = readAll({{"C078", toD(raw)}}, bad);
+        case lnk::ScalingCodeRule::Param:
+            ok = readParamInto(row.scalingCode, raw, bad);
             code = static_cast<int64_t>(toLong(raw));
             break;
         }
@@ -666,15 +465,17 @@ void fnkReadScalingRange(double& upper, double& lower, int32_t& decimalCode, dou
         decimalCode = toLong(static_cast<double>(code));
         factor = code >= 0 && code <= 3 ? fnkPointFactor(static_cast<int32_t>(code)) : 1;
 
-        if (type == 2 && gIntDisplayRangeTenths == 1) {
+        if (row.displayRangeInTenths && gIntDisplayRangeTenths == 1) {
             gIntDisplayRangeTenths = 0;
             gTypParamImage.dblDdMin *= factor;
             gTypParamImage.dblDdMax *= factor;
         }
-        if (type == 4) {
+        switch (row.scalingLimits) {
+        case lnk::ScalingLimitRule::Fixed:
             upper = 59999;
             lower = -19999;
-        } else if (type == 0) {
+            break;
+        case lnk::ScalingLimitRule::ByCalculation: {
             const double range = p.dblDdMax - p.dblDdMin;
             switch (p.lngCalculationFunction) {
             case 0: upper = p.dblDdMax; lower = p.dblDdMin; break;
@@ -682,9 +483,12 @@ void fnkReadScalingRange(double& upper, double& lower, int32_t& decimalCode, dou
             case 2: upper = 2 * p.dblDdMax; lower = 2 * p.dblDdMin; break;
             default: break;
             }
-        } else {
+            break;
+        }
+        case lnk::ScalingLimitRule::DisplayRange:
             upper = p.dblDdMax;
             lower = p.dblDdMin;
+            break;
         }
         return true;
     });
@@ -702,7 +506,7 @@ bool fnkProbeChannel(int16_t channel)
 {
     return guarded([&] {
         linkProcessEvents();
-        if (curType() != 0)
+        if (!curRow().probesChannel)
             return true;
         double raw = 0;
         return paramOk("8004", raw, channel);
@@ -712,19 +516,19 @@ bool fnkProbeChannel(int16_t channel)
 void subResumeMonitoring()
 {
     guarded([&] {
-        if (curType() == 0) {
+        if (curRow().rearmsAfterThreshold) {
             if (fnkWriteParam(QStringLiteral("C050"), gIntCurCh, 1045, 0) != QLatin1String("0000"))
                 return failed(OnFail::End, "C050");
         }
-        if (gResumeDigitalDisplay)
-            gResumeDigitalDisplay();
+        if (lnk::resumeDigitalDisplay)
+            lnk::resumeDigitalDisplay();
         return true;
     });
 }
 
 void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& decimalCode, double& factor)
 {
-    if (curType() != 0 || intensityMode != 0) {
+    if (!curRow().pointFromLoLw || intensityMode != 0) {
         decimalCode = gTypParamImage.lngPoint;
         factor = gTypParamImage.dblPointFactor;
         return;
@@ -743,4 +547,20 @@ void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& de
     else
         decimalCode = 4;
     factor = fnkPointFactor(decimalCode);
+}
+
+void subReadPointBlock(long& decimalCode, double& factor)
+{
+    ByteArray reply;
+    const QString r = fnkReadArea(QStringLiteral("D3"), gIntCurCh, 1, reply);
+    if (r != enmResponseCode::Normal) {
+        linkReportError(QStringLiteral("The decimal point of channel %1 could not be read (%2).")
+                            .arg(plat::vbStr(int64_t{gIntCurCh}), r));
+        return;
+    }
+    if (gLngOnline == 0)
+        return;
+    if (!decodePointReply(reply, decimalCode, factor))
+        linkReportError(QStringLiteral("The decimal point reply of channel %1 is malformed.")
+                            .arg(plat::vbStr(int64_t{gIntCurCh})));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The group readers: each refreshes the fields of the parameter image that one page of
 // the settings window shows, from the amplifier on the current channel. Every group
-// first resets the fields it owns, then reads by the channel's amplifier type.
+// first resets the fields it owns, then reads what the row of the channel's amplifier
+// type lists (amp_catalogue.h). Beside them, the reader of the measured value's decimal
+// point.
 //
 // End flag: -1 makes a failed read end the program, any other value makes the reader
 // give False. A run-time fault shows message 432 and gives False.
@@ -37,6 +39,18 @@ void subResumeMonitoring();
 void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& decimalCode,
                       double& factor);
 
+// Reads area "D3" of the current channel into the decimal code and its factor. A failed
+// read or a reply too short goes to the error reporter and leaves both unchanged.
+void subReadPointBlock(long& decimalCode, double& factor);
+
+namespace lnk {
 // The digital display's polling, restarted by subResumeMonitoring when it is visible.
 // Installed by the program; unset does nothing.
-extern std::function<void()> gResumeDigitalDisplay;
+extern std::function<void()> resumeDigitalDisplay;
+// Puts resumeDigitalDisplay back to unset.
+void resetGroupReaderGlobals();
+
+// The display range by the current channel's type and the image's intensity mode into
+// dblDdMax/dblDdMin (fields the caller has reset); False naming the failed code in bad.
+bool readDisplayRangeOfRow(const char*& bad);
+} // namespace lnk

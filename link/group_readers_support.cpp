@@ -51,7 +51,7 @@ bool areaLevel(const char* area, double& value)
 
 void endProgram()
 {
-    if (!gLinkEndRequested)
+    if (!lnk::endRequested)
         linkAppEnd();
 }
 

@@ -17,6 +17,14 @@ inline bool paramOk(const char* code, double& raw, int channel = -1)
 {
     return readParam(code, raw, channel) == QLatin1String("0000");
 }
+// paramOk of the current channel that names the code in bad when it fails.
+inline bool readParamInto(const char* code, double& raw, const char*& bad)
+{
+    if (paramOk(code, raw))
+        return true;
+    bad = code;
+    return false;
+}
 
 // Reads a variable area of the current channel (one element, messages allowed) and
 // forms one number of the reply elements from 6 to the last, most significant first.

@@ -1,3 +1,10 @@
 #include "link/link_config.h"
 
-LinkConfig gLinkConfig = LinkConfig::mainProgram();
+namespace lnk {
+LinkConfig linkConfig = LinkConfig::mainProgram();
+
+void resetLinkConfig()
+{
+    linkConfig = LinkConfig::mainProgram();
+}
+} // namespace lnk

@@ -49,5 +49,9 @@ struct LinkConfig {
     }
 };
 
+namespace lnk {
 // The build in use; the updater sets LinkConfig::updater() at its start.
-extern LinkConfig gLinkConfig;
+extern LinkConfig linkConfig;
+// Back to LinkConfig::mainProgram().
+void resetLinkConfig();
+} // namespace lnk

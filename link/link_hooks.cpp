@@ -5,8 +5,16 @@
 
 #include <QCoreApplication>
 
-LinkHooks gLinkHooks;
-bool gLinkEndRequested = false;
+namespace lnk {
+LinkHooks linkHooks;
+bool endRequested = false;
+
+void resetLinkHooks()
+{
+    linkHooks = LinkHooks{};
+    endRequested = false;
+}
+} // namespace lnk
 
 namespace {
 
@@ -37,15 +45,15 @@ long defaultMessageBox(long id, long style, const QString& i1, const QString& i2
 long linkMessageBox(long id, long style, const QString& insert1, const QString& insert2,
                     const QString& insert3)
 {
-    if (gLinkHooks.messageBox)
-        return gLinkHooks.messageBox(id, style, insert1, insert2, insert3);
+    if (lnk::linkHooks.messageBox)
+        return lnk::linkHooks.messageBox(id, style, insert1, insert2, insert3);
     return defaultMessageBox(id, style, insert1, insert2, insert3);
 }
 
 QString linkResString(long id)
 {
-    if (gLinkHooks.resString)
-        return gLinkHooks.resString(id);
+    if (lnk::linkHooks.resString)
+        return lnk::linkHooks.resString(id);
     return {};
 }
 
@@ -55,49 +63,49 @@ void linkReportError(const QString& description)
         linkMessageBox(401, LinkMsg::Critical);
         return;
     }
-    if (gLinkHooks.reportError)
-        gLinkHooks.reportError(description);
+    if (lnk::linkHooks.reportError)
+        lnk::linkHooks.reportError(description);
     else
         linkMessageBox(432, LinkMsg::Critical, description);
 }
 
 void linkAppEnd()
 {
-    gLinkEndRequested = true;
-    if (gLinkHooks.appEnd)
-        gLinkHooks.appEnd();
+    lnk::endRequested = true;
+    if (lnk::linkHooks.appEnd)
+        lnk::linkHooks.appEnd();
     else
         QCoreApplication::exit(0);
 }
 
 void linkEndAtOnce()
 {
-    gLinkEndRequested = true;
-    if (gLinkHooks.endAtOnce)
-        gLinkHooks.endAtOnce();
-    else if (gLinkHooks.appEnd)
-        gLinkHooks.appEnd();
+    lnk::endRequested = true;
+    if (lnk::linkHooks.endAtOnce)
+        lnk::linkHooks.endAtOnce();
+    else if (lnk::linkHooks.appEnd)
+        lnk::linkHooks.appEnd();
     else
         QCoreApplication::exit(0);
 }
 
 void linkProcessEvents()
 {
-    if (gLinkHooks.processEvents)
-        gLinkHooks.processEvents();
+    if (lnk::linkHooks.processEvents)
+        lnk::linkHooks.processEvents();
     else
         QCoreApplication::processEvents();
 }
 
 void linkProgress(int percent)
 {
-    if (gLinkHooks.progress)
-        gLinkHooks.progress(percent);
+    if (lnk::linkHooks.progress)
+        lnk::linkHooks.progress(percent);
 }
 
 long linkCurrentBank(long configSet)
 {
-    if (gLinkHooks.currentBank)
-        return gLinkHooks.currentBank(configSet);
+    if (lnk::linkHooks.currentBank)
+        return lnk::linkHooks.currentBank(configSet);
     return 0;
 }

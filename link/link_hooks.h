@@ -42,12 +42,17 @@ struct LinkHooks {
     std::function<long(long configSet)> currentBank;
 };
 
+namespace lnk {
 // The hooks in use. Unset members fall back to plain defaults (see link_hooks.cpp).
-extern LinkHooks gLinkHooks;
+extern LinkHooks linkHooks;
 
 // Set once an end of the program was requested through a hook; the link then starts no
 // further exchange (the program ends as soon as control is back in the event loop).
-extern bool gLinkEndRequested;
+extern bool endRequested;
+
+// No hooks installed and no end requested.
+void resetLinkHooks();
+} // namespace lnk
 
 // Calls through the hooks, with the defaults for unset members.
 long linkMessageBox(long id, long style, const QString& insert1 = {}, const QString& insert2 = {},

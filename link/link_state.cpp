@@ -44,3 +44,36 @@ void subResetLinkState()
     gIntBccError = 0;
     gStrEndCode = QStringLiteral("0");
 }
+
+void lnk::resetLinkState()
+{
+    gIntLinkBusy = 0;
+    gAryReply.clear();
+    gStrReplyText.clear();
+    subResetLinkState();
+
+    gLngOnline = 0;
+    gLngCommLog = 0;
+    gStrLastCommand.clear();
+    gIntStartupConnecting = 0;
+    gIntSilentRetry = 0;
+    gIntApplyRunning = 0;
+    gIntUnitError = 0;
+    gIntGrpCommState = 0;
+    gIntUnitNo = 0;
+    gIntCmdRetry = 0;
+
+    gStrUnitStatus.clear();
+    gLngStatusChCount = 0;
+    gStrUnitVersion.clear();
+    gStrUnitVersionB.clear();
+    gStrUnitVersionA.clear();
+    gStrModelSuffix.clear();
+
+    gAryAmpType.assign(2, 0);
+    gIntCurCh = 1;
+    gIntNewCmdSupport = 0;
+
+    gAryTypeIniEntry.clear();
+    gAryAmpModelList.clear();
+}

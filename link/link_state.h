@@ -55,3 +55,9 @@ extern QStringList gAryAmpModelList;     // model list entries, comma-separated 
 
 // gIntBccError = 0 and gStrEndCode = "0"; the start-up calls it when it goes offline.
 void subResetLinkState();
+
+namespace lnk {
+// Every global above back to its starting value (offline, one channel of type 0
+// current, no model tables) except the port, which subClosePort closes.
+void resetLinkState();
+} // namespace lnk

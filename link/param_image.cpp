@@ -7,8 +7,22 @@
 
 typParamImage gTypParamImage;
 std::vector<QString> gAryAmpVersion(2);
+std::vector<QString> gAryAmpBaseVersion(2);
+std::vector<QString> gAryFirmFileName(2);
+std::vector<QString> gAryFirmFileVersion(2);
 double gDblChCount = 0;
 int16_t gIntDisplayRangeTenths = 0;
+
+void lnk::resetParamImageGlobals()
+{
+    gTypParamImage = typParamImage{};
+    gAryAmpVersion.assign(2, QString());
+    gAryAmpBaseVersion.assign(2, QString());
+    gAryFirmFileName.assign(2, QString());
+    gAryFirmFileVersion.assign(2, QString());
+    gDblChCount = 0;
+    gIntDisplayRangeTenths = 0;
+}
 
 double fnkPointFactor(int32_t decimalCode)
 {
@@ -22,7 +36,7 @@ double fnkPointFactor(int32_t decimalCode)
     }
 }
 
-double fnkDivideByFactor(double value, double factor)
+double lnk::divideByFactor(double value, double factor)
 {
     return factor == 0.0 ? value : value / factor;
 }

@@ -26,6 +26,12 @@ extern typParamImage gTypParamImage;
 
 // Companion values kept beside the image by its readers.
 extern std::vector<QString> gAryAmpVersion;  // firmware version per channel, "0.000"
+// Per channel (element 0: the offline amplifier), filled by the amplifier detection: the
+// base version of the matching model ("0.000"), the firmware image file of its type and
+// that image's version ("" when none).
+extern std::vector<QString> gAryAmpBaseVersion;
+extern std::vector<QString> gAryFirmFileName;
+extern std::vector<QString> gAryFirmFileVersion;
 extern double gDblChCount;                   // number of channels of the unit
 // 1 while the display range of a type-2 amplifier holds values computed in tenths; the
 // scaling-range reader and the scaling wizard scale the two limits once and clear it.
@@ -33,12 +39,16 @@ extern int16_t gIntDisplayRangeTenths;
 
 // Factor of a decimal code: 10000, 1000, 100, 10, 1 for the codes 0..4, 0 for any other.
 // A factor of 0 means "no valid code": callers that divide by a factor use
-// fnkDivideByFactor, which treats 0 as no scaling.
+// lnk::divideByFactor, which treats 0 as no scaling.
 double fnkPointFactor(int32_t decimalCode);
 
+namespace lnk {
 // value / factor, or value unchanged when the factor is 0 (no valid decimal code, or the
 // air-particle amplifier, whose image keeps no measured-value factor).
-double fnkDivideByFactor(double value, double factor);
+double divideByFactor(double value, double factor);
+// The image and its companion values back to their starting values.
+void resetParamImageGlobals();
+} // namespace lnk
 
 // Value limits of the graph and logging offsets and scales.
 constexpr double kParamValueMin = -9999999.0;

@@ -1,5 +1,6 @@
 #include "link/read_all.h"
 
+#include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/group_readers_support.h"
@@ -12,13 +13,22 @@
 
 using namespace readers;
 
-ReadAllHooks gReadAllHooks;
+namespace lnk {
+ReadAllHooks readAllHooks;
+
+void resetReadAllGlobals()
+{
+    readAllHooks = ReadAllHooks{};
+}
+} // namespace lnk
+
+using lnk::readAllHooks;
 
 namespace {
 
 long platformCode()
 {
-    return gReadAllHooks.platform ? gReadAllHooks.platform() : 0;
+    return readAllHooks.platform ? readAllHooks.platform() : 0;
 }
 
 void pauseBetweenBlocks()
@@ -48,42 +58,34 @@ bool readVersion()
     return true;
 }
 
-bool param(const char* code, double& raw, const char*& bad)
-{
-    if (paramOk(code, raw))
-        return true;
-    bad = code;
-    return false;
-}
-
 // The thresholds and scaling reads common to types 0..5.
 bool readThresholdsAndScaling(const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     double raw = 0;
-    if (!param("C000", raw, bad)) return false;
+    if (!readParamInto("C000", raw, bad)) return false;
     p.dblHighThreshold = raw;
-    if (!param("C004", raw, bad)) return false;
+    if (!readParamInto("C004", raw, bad)) return false;
     p.dblLowThreshold = raw;
-    if (!param("C025", raw, bad)) return false;
+    if (!readParamInto("C025", raw, bad)) return false;
     p.dblScalingDisplay1 = raw;
-    if (!param("C026", raw, bad)) return false;
+    if (!readParamInto("C026", raw, bad)) return false;
     p.dblScalingDisplay2 = raw;
-    if (!param("C027", raw, bad)) return false;
+    if (!readParamInto("C027", raw, bad)) return false;
     p.lngScalingPoint = toLong(raw);
     p.dblScalingFactor = fnkPointFactor(p.lngScalingPoint);
-    if (!param("C028", raw, bad)) return false;
+    if (!readParamInto("C028", raw, bad)) return false;
     p.dblScalingMeasured1 = raw;
-    if (!param("C029", raw, bad)) return false;
+    if (!readParamInto("C029", raw, bad)) return false;
     p.dblScalingMeasured2 = raw;
-    if (!param("8010", raw, bad)) return false;
+    if (!readParamInto("8010", raw, bad)) return false;
     p.intScalingFlag = toInt(raw);
     return true;
 }
 
-// The direct-input decimal code from area "C7" (types 1..6); type 3 also sets the span's
-// divisor from it.
-bool readDirectPoint(int type, const char*& bad)
+// The direct-input decimal code from area "C7"; some types also set the span's divisor
+// from it.
+bool readDirectPoint(const lnk::AmpTypeRow& row, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     int64_t number = 0;
@@ -93,16 +95,16 @@ bool readDirectPoint(int type, const char*& bad)
     }
     p.lngDirectPoint = directCode(number);
     p.dblDirectFactor = fnkPointFactor(p.lngDirectPoint);
-    if (type == 3) {
+    if (row.spanFromDirectPoint) {
         static const double spanFactors[] = {10, 100, 1000, 10000, 100000};
         p.dblSpanFactor = spanFactors[p.lngDirectPoint];
     }
     return true;
 }
 
-// The decimal code of the measured value: "D3", then ("C7" for types 1..5), then "D3"
-// once more, whose code counts by the scaling flag and the intensity mode.
-bool readDecimalCodes(int type, const char*& bad)
+// The decimal code of the measured value: "D3", then ("C7" where the type has a direct
+// code), then "D3" once more, whose code counts by the scaling flag and the intensity mode.
+bool readDecimalCodes(const lnk::AmpTypeRow& row, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     long code = p.lngPoint;
@@ -110,16 +112,16 @@ bool readDecimalCodes(int type, const char*& bad)
     subReadPointBlock(code, factor);
     p.lngPoint = static_cast<int32_t>(code);
     p.dblPointFactor = factor;
-    if (gLinkEndRequested)
+    if (lnk::endRequested)
         return false;
 
-    if (type >= 1 && type <= 5 && !readDirectPoint(type, bad))
+    if (row.readsDirectPoint && !readDirectPoint(row, bad))
         return false;
 
     long second = p.lngPoint;
     double secondFactor = p.dblPointFactor;
     subReadPointBlock(second, secondFactor);
-    if (gLinkEndRequested)
+    if (lnk::endRequested)
         return false;
     const bool takeSecond = p.intScalingFlag != 0 || p.lngIntensityMode == 0;
     if (takeSecond) {
@@ -147,81 +149,33 @@ bool readRange(const char*& bad)
     return true;
 }
 
-bool readDd(const char* upper, const char* lower, bool exchange, const char*& bad)
-{
-    typParamImage& p = gTypParamImage;
-    double raw = 0;
-    if (!param(upper, raw, bad))
-        return false;
-    p.dblDdMax = raw;
-    if (!param(lower, raw, bad))
-        return false;
-    p.dblDdMin = raw;
-    if (exchange && p.dblDdMin > p.dblDdMax)
-        std::swap(p.dblDdMax, p.dblDdMin);
-    return true;
-}
-
-bool readDisplayRangeOfType(int type, const char*& bad)
-{
-    typParamImage& p = gTypParamImage;
-    switch (type) {
-    case 1:
-    case 3:
-        return readDd("C076", "C077", false, bad);
-    case 2:
-        if (p.lngIntensityMode != 0) {
-            p.dblDdMax = p.lngIntensityMode == 1 ? 9999 : 10000;
-            gIntDisplayRangeTenths = 0;
-            return true;
-        } else {
-            double a = 0, b = 0;
-            if (!param("C091", a, bad) || !param("C092", b, bad))
-                return false;
-            p.dblDdMax = (a + b) / 10;
-            p.dblDdMin = (a - b) / 10;
-            gIntDisplayRangeTenths = 1;
-            return true;
-        }
-    case 4: {
-        double mode = 0;
-        if (!param("8017", mode, bad))
-            return false;
-        return mode != 0 ? readDd("C0B8", "C0B9", false, bad) : readDd("C093", "C094", false, bad);
-    }
-    case 5:
-        return readDd("C01F", "C020", false, bad);
-    default:
-        return p.lngIntensityMode != 0 ? readDd("C023", "C024", true, bad) : readDd("C01F", "C020", false, bad);
-    }
-}
-
-// Type 2 reads three more levels after its display range; their failure is reported
-// whatever the end flag.
-bool readTypeTwoExtras()
+// Levels some types read after their display range; their failure is reported whatever
+// the end flag. The program learns the two levels through its hook.
+bool readLevelsAfterRange()
 {
     typParamImage& p = gTypParamImage;
     double raw = 0;
     const char* bad = nullptr;
-    if (!param("C009", raw, bad))
+    if (!readParamInto("C009", raw, bad))
         return failed(OnFail::Report, bad);
-    p.dblHysteresis = fnkDivideByFactor(raw, p.dblPointFactor);
-    if (gReadAllHooks.settingsBoxText)
-        gReadAllHooks.settingsBoxText(QStringLiteral("txtHisu"), p.dblHysteresis);
-    if (!param("C022", raw, bad))
+    p.dblHysteresis = lnk::divideByFactor(raw, p.dblPointFactor);
+    if (readAllHooks.levelRead)
+        readAllHooks.levelRead(ReadAllLevel::Hysteresis, p.dblHysteresis);
+    if (!readParamInto("C022", raw, bad))
         return failed(OnFail::Report, bad);
-    p.dblZeroResetOffset = fnkDivideByFactor(raw, p.dblPointFactor);
-    if (gReadAllHooks.settingsBoxText)
-        gReadAllHooks.settingsBoxText(QStringLiteral("txtZerori"), p.dblZeroResetOffset);
-    if (!param("800E", raw, bad))
+    p.dblZeroResetOffset = lnk::divideByFactor(raw, p.dblPointFactor);
+    if (readAllHooks.levelRead)
+        readAllHooks.levelRead(ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
+    if (!readParamInto("800E", raw, bad))
         return failed(OnFail::Report, bad);
     p.lngGainSelect = toLong(raw);
     return true;
 }
 
-// The block of types 0..5.
-bool measuringBlock(int type, int16_t endFlag)
+// The block of the measuring types (all but the air-particle amplifier).
+bool measuringBlock(enmAmpType type, int16_t endFlag)
 {
+    const lnk::AmpTypeRow& row = lnk::ampTypeRow(type);
     typParamImage& p = gTypParamImage;
     p.lngIntensityMode = 0;
     p.lngLo = 0;
@@ -240,49 +194,50 @@ bool measuringBlock(int type, int16_t endFlag)
     p.dblRangeMin = 0;
     p.dblDdMax = 0;
     p.dblDdMin = 0;
-    if (type >= 1) {
+    if (row.readsDirectPoint) {
         p.lngDirectPoint = 4;
         p.dblDirectFactor = 1;
         p.intSensorType = 1;
     }
-    p.dblPointFactor = type == 3 ? 0 : 1;
+    p.dblPointFactor = row.blockPointFactor;
 
     const OnFail onFail = byEndFlag(endFlag);
     const char* bad = nullptr;
     double raw = 0;
-    if (type == 0) {
-        if (!param("8004", raw, bad))
+    if (type == KQ_MV1) {
+        if (!readParamInto("8004", raw, bad))
             return failed(onFail, bad);
         p.lngIntensityMode = toLong(raw);
     }
     if (!readVersion())
         return failed(onFail, "D4");
 
+    // What follows the version differs by type in its rule, not only in its codes.
     switch (type) {
-    case 0:
+    case KQ_MV1:
         if (p.lngIntensityMode != 2) {
-            if (!param("C091", raw, bad))
+            if (!readParamInto("C091", raw, bad))
                 return failed(onFail, bad);
             p.lngLo = toLong(raw / 10);
-            if (!param("C092", raw, bad))
+            if (!readParamInto("C092", raw, bad))
                 return failed(onFail, bad);
             p.lngLw = toLong(raw / 10);
-        } else if (!param("C015", raw, bad)) {
+        } else if (!readParamInto("C015", raw, bad)) {
             return failed(onFail, bad);
         }
         break;
-    case 1:
-    case 3:
-        if (!param("C070", raw, bad))
+    case KQ_MV2:
+    case KQ_MV3:
+        if (!readParamInto("C070", raw, bad))
             return failed(onFail, bad);
         p.intSensorType = toInt(raw);
         break;
-    case 2:
-        if (!param("8004", raw, bad))
+    case KQ_MV1_R:
+        if (!readParamInto("8004", raw, bad))
             return failed(onFail, bad);
         p.lngIntensityMode = toLong(raw);
         if (p.lngIntensityMode == 0) {
-            if (!param("C070", raw, bad))
+            if (!readParamInto("C070", raw, bad))
                 return failed(onFail, bad);
             p.intSensorType = toInt(raw);
         }
@@ -291,18 +246,18 @@ bool measuringBlock(int type, int16_t endFlag)
         break;
     }
 
-    if (!readThresholdsAndScaling(bad) || !readDecimalCodes(type, bad) || !readRange(bad)
-        || !readDisplayRangeOfType(type, bad))
+    if (!readThresholdsAndScaling(bad) || !readDecimalCodes(row, bad) || !readRange(bad)
+        || !lnk::readDisplayRangeOfRow(bad))
         return failed(onFail, bad ? bad : "D3");
-    if (type == 2 && !readTypeTwoExtras())
+    if (row.levelsAfterRange && !readLevelsAfterRange())
         return false;
 
     // Levels into shown units. A factor of 0 (no valid decimal code) leaves them raw.
-    p.dblHighThreshold = fnkDivideByFactor(p.dblHighThreshold, p.dblPointFactor);
-    p.dblLowThreshold = fnkDivideByFactor(p.dblLowThreshold, p.dblPointFactor);
-    p.dblRangeMax = fnkDivideByFactor(p.dblRangeMax, p.dblPointFactor);
-    p.dblRangeMin = fnkDivideByFactor(p.dblRangeMin, p.dblPointFactor);
-    if (type == 0) {
+    p.dblHighThreshold = lnk::divideByFactor(p.dblHighThreshold, p.dblPointFactor);
+    p.dblLowThreshold = lnk::divideByFactor(p.dblLowThreshold, p.dblPointFactor);
+    p.dblRangeMax = lnk::divideByFactor(p.dblRangeMax, p.dblPointFactor);
+    p.dblRangeMin = lnk::divideByFactor(p.dblRangeMin, p.dblPointFactor);
+    if (type == KQ_MV1) {
         p.dblValueMin = kParamValueMin;
         p.dblValueMax = kParamValueMax;
     }
@@ -313,27 +268,27 @@ bool measuringBlock(int type, int16_t endFlag)
 
 bool fnkReadBlockType0(int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(0, endFlag); });
+    return guarded([&] { return measuringBlock(KQ_MV1, endFlag); });
 }
 bool fnkReadBlockType1(int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(1, endFlag); });
+    return guarded([&] { return measuringBlock(KQ_MV2, endFlag); });
 }
 bool fnkReadBlockType2(int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(2, endFlag); });
+    return guarded([&] { return measuringBlock(KQ_MV1_R, endFlag); });
 }
 bool fnkReadBlockType3(int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(3, endFlag); });
+    return guarded([&] { return measuringBlock(KQ_MV3, endFlag); });
 }
 bool fnkReadBlockType4(int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(4, endFlag); });
+    return guarded([&] { return measuringBlock(KR_MV5, endFlag); });
 }
 bool fnkReadBlockType5(int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(5, endFlag); });
+    return guarded([&] { return measuringBlock(KQ_MV4, endFlag); });
 }
 
 bool fnkReadBlockType6(int16_t endFlag)
@@ -356,31 +311,23 @@ bool fnkReadBlockType6(int16_t endFlag)
         double raw = 0;
         if (!readVersion())
             return failed(onFail, "D4");
-        if (!param("C000", raw, bad))
+        if (!readParamInto("C000", raw, bad))
             return failed(onFail, bad);
         p.dblHighThreshold = raw;
-        if (!param("C004", raw, bad))
+        if (!readParamInto("C004", raw, bad))
             return failed(onFail, bad);
         p.dblLowThreshold = raw;
-        if (!readRange(bad) || !readDirectPoint(6, bad))
+        if (!readRange(bad) || !readDirectPoint(lnk::ampTypeRow(KS_MV6), bad))
             return failed(onFail, bad);
-        p.dblHighThreshold = fnkDivideByFactor(p.dblHighThreshold, p.dblDirectFactor);
-        p.dblLowThreshold = fnkDivideByFactor(p.dblLowThreshold, p.dblDirectFactor);
+        p.dblHighThreshold = lnk::divideByFactor(p.dblHighThreshold, p.dblDirectFactor);
+        p.dblLowThreshold = lnk::divideByFactor(p.dblLowThreshold, p.dblDirectFactor);
         return true;
     });
 }
 
-bool fnkReadBlockOfType(int type, int16_t endFlag)
+bool lnk::readBlockOfType(int type, int16_t endFlag)
 {
-    switch (type) {
-    case 1: return fnkReadBlockType1(endFlag);
-    case 2: return fnkReadBlockType2(endFlag);
-    case 3: return fnkReadBlockType3(endFlag);
-    case 4: return fnkReadBlockType4(endFlag);
-    case 5: return fnkReadBlockType5(endFlag);
-    case 6: return fnkReadBlockType6(endFlag);
-    default: return fnkReadBlockType0(endFlag);
-    }
+    return ampTypeRow(type).readBlock(endFlag);
 }
 
 bool fnkBuildChannelCaptions()
@@ -403,8 +350,8 @@ bool fnkReadAllSettings()
         gDblChCount = gLngStatusChCount;
         if (gIntCurCh == 0 || gDblChCount < gIntCurCh)
             gIntCurCh = static_cast<int16_t>(gLngStatusChCount);
-        if (gReadAllHooks.showChannel)
-            gReadAllHooks.showChannel(gIntCurCh);
+        if (readAllHooks.showChannel)
+            readAllHooks.showChannel(gIntCurCh);
         // The channel must be one the detection knows.
         if (gIntCurCh >= static_cast<int>(gAryAmpType.size()))
             return failed(OnFail::End, "channel");
@@ -420,7 +367,7 @@ bool fnkReadAllSettings()
                 endProgram();
             return result;
         };
-        if (!step(fnkReadBlockOfType(type, -1)))
+        if (!step(lnk::readBlockOfType(type, -1)))
             return false;
         pauseBetweenBlocks();
         if (!step(fnkReadMeasureGroup(-1)))
@@ -431,7 +378,7 @@ bool fnkReadAllSettings()
         pauseBetweenBlocks();
         if (!step(fnkReadTriggerGroup()))
             return false;
-        if (type != 3 && !step(fnkReadScalingGroup(-1)))
+        if (lnk::ampTypeRow(type).readAllScalingGroup && !step(fnkReadScalingGroup(-1)))
             return false;
         if (!step(fnkReadMonitorFocusGroup(-1)))
             return false;

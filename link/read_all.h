@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+// The levels a type block reads beside its own fields and hands to the program.
+enum class ReadAllLevel { Hysteresis, ZeroResetOffset };
+
 // What the read-all needs of the program around the link. Unset members do nothing
 // (platform 0: no pauses).
 struct ReadAllHooks {
@@ -13,11 +16,18 @@ struct ReadAllHooks {
     std::function<long()> platform;
     // Shows the channel in the channel header strip when the strip is visible.
     std::function<void(int channel)> showChannel;
-    // Puts a level read by the type-2 block into the settings window's text box of that
-    // name ("txtHisu", "txtZerori").
-    std::function<void(const QString& box, double value)> settingsBoxText;
+    // A level the type block read (types with levelsAfterRange: the hysteresis, then the
+    // zero-reset offset), in the image's units; the program decides where it shows.
+    std::function<void(ReadAllLevel level, double value)> levelRead;
 };
-extern ReadAllHooks gReadAllHooks;
+
+namespace lnk {
+extern ReadAllHooks readAllHooks;
+// Puts readAllHooks back to unset.
+void resetReadAllGlobals();
+// The block of an amplifier type (any value outside 0..6: type 0).
+bool readBlockOfType(int type, int16_t endFlag);
+} // namespace lnk
 
 // True when every step succeeded, and at once offline. A failed read ends the program
 // (and gives False); a run-time fault of its own steps shows message 432 and gives False.
@@ -32,8 +42,6 @@ bool fnkReadBlockType3(int16_t endFlag);
 bool fnkReadBlockType4(int16_t endFlag);
 bool fnkReadBlockType5(int16_t endFlag);
 bool fnkReadBlockType6(int16_t endFlag);
-// The block of an amplifier type (any value outside 1..6: type 0).
-bool fnkReadBlockOfType(int type, int16_t endFlag);
 
 // Captions of the channel list; nothing to build here, always True.
 bool fnkBuildChannelCaptions();

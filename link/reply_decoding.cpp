@@ -1,11 +1,14 @@
 #include "link/reply_decoding.h"
 
-#include "link/command_builders.h"
-#include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "platform/vb_number.h"
 
 std::vector<typMeasureData> gAryMeasureTable(kMeasureTableSize);
+
+void lnk::resetMeasureTable()
+{
+    gAryMeasureTable.assign(kMeasureTableSize, typMeasureData{});
+}
 
 namespace {
 
@@ -68,23 +71,12 @@ void pointCodeAndFactor(int64_t code, long& decimalCode, double& factor)
     }
 }
 
-void subReadPointBlock(long& decimalCode, double& factor)
+bool decodePointReply(const ByteArray& reply, long& decimalCode, double& factor)
 {
-    ByteArray reply;
-    const QString r = fnkReadArea(QStringLiteral("D3"), gIntCurCh, 1, reply);
-    if (r != enmResponseCode::Normal) {
-        linkReportError(QStringLiteral("The decimal point of channel %1 could not be read (%2).")
-                            .arg(plat::vbStr(int64_t{gIntCurCh}), r));
-        return;
-    }
-    if (gLngOnline == 0)
-        return;
-    if (reply.size() < 7 || reply.size() - 6 > kMaxMagnitudeBytes) {
-        linkReportError(QStringLiteral("The decimal point reply of channel %1 is malformed.")
-                            .arg(plat::vbStr(int64_t{gIntCurCh})));
-        return;
-    }
+    if (reply.size() < 7 || reply.size() - 6 > kMaxMagnitudeBytes)
+        return false;
     pointCodeAndFactor(static_cast<int64_t>(bigEndian(reply, 6)), decimalCode, factor);
+    return true;
 }
 
 bool subDecodeDataBlock(const ByteArray& reply, std::vector<typMeasureData>& table)

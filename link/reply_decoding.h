@@ -23,6 +23,11 @@ struct typMeasureData {
 constexpr int kMeasureTableSize = 256;
 extern std::vector<typMeasureData> gAryMeasureTable;
 
+namespace lnk {
+// Every record of gAryMeasureTable back to zeros.
+void resetMeasureTable();
+} // namespace lnk
+
 // Value of a parameter reply ("0201" read; the value starts at element 10): format 0
 // sign (element 10) and magnitude (elements 12..), format 2 a signed 32-bit number
 // (elements 10..), any other format one byte (element 10). False when the reply is too
@@ -36,9 +41,10 @@ bool fnkDecodeBlockValue(const ByteArray& reply, double& value);
 // Decimal code 0..3 with its factor 10000..10; any other code gives 4 and factor 1.
 void pointCodeAndFactor(int64_t code, long& decimalCode, double& factor);
 
-// Reads area "D3" of the current channel into the decimal code and its factor. A failed
-// read or a reply too short goes to the error reporter and leaves both unchanged.
-void subReadPointBlock(long& decimalCode, double& factor);
+// The decimal code and its factor of a "D3" reply (the code from element 6 on, most
+// significant first; pointCodeAndFactor). False when the reply is too short or too long;
+// both are then unchanged.
+bool decodePointReply(const ByteArray& reply, long& decimalCode, double& factor);
 
 // Decodes an "F0" reply (8-byte entries from element 4: head word most significant byte
 // first, value least significant byte first) into gAryMeasureTable and hands a copy to

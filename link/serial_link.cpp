@@ -19,7 +19,7 @@
 
 namespace {
 
-plat::SerialPort* gInjectedPort = nullptr;
+plat::SerialPort* injectedPort = nullptr;
 
 // The runtime's error of an operation on a closed port.
 constexpr int kErrPortNotOpen = 8018;
@@ -85,45 +85,45 @@ void writeNg2Line(const ReplyParser& parser, const ByteArray& reply)
 
 plat::SerialPort& linkSerialPort()
 {
-    if (gInjectedPort)
-        return *gInjectedPort;
+    if (injectedPort)
+        return *injectedPort;
     static plat::SerialPort programPort;
     return programPort;
 }
 
 void setLinkSerialPort(plat::SerialPort* port)
 {
-    if (gObjComm && gObjComm == gInjectedPort)
+    if (gObjComm && gObjComm == injectedPort)
         gObjComm = port;
-    gInjectedPort = port;
+    injectedPort = port;
 }
 
 bool fnkOpenPort(int port, const QString& settings)
 {
     gObjComm = &linkSerialPort();
     if (gObjComm->isOpen()) {
-        linkMessageBox(gLinkConfig.msgPortError, LinkMsg::Critical);
+        linkMessageBox(lnk::linkConfig.msgPortError, LinkMsg::Critical);
         return false;
     }
     gObjComm->setCommPort(port);
     if (!gObjComm->setSettings(settings)) {
-        linkMessageBox(gLinkConfig.msgPortError, LinkMsg::Critical);
+        linkMessageBox(lnk::linkConfig.msgPortError, LinkMsg::Critical);
         return false;
     }
     switch (gObjComm->open()) {
     case plat::PortOpenResult::Ok:
         gObjComm->readAll();
-        if (gLinkConfig.clearInputAfterOpen)
+        if (lnk::linkConfig.clearInputAfterOpen)
             gObjComm->clearInput();
         return true;
     case plat::PortOpenResult::InvalidPort:
-        linkMessageBox(gLinkConfig.msgInvalidPort, LinkMsg::Critical,
+        linkMessageBox(lnk::linkConfig.msgInvalidPort, LinkMsg::Critical,
                        plat::vbStr(static_cast<int64_t>(port)));
         return false;
     case plat::PortOpenResult::OpenError:
         break;
     }
-    linkMessageBox(gLinkConfig.msgPortError, LinkMsg::Critical);
+    linkMessageBox(lnk::linkConfig.msgPortError, LinkMsg::Critical);
     return false;
 }
 
@@ -137,7 +137,7 @@ void subClosePort()
 void subOpenPortUntilOpen(int port, const QString& baudRate)
 {
     while (!fnkOpenPort(port, baudRate + QStringLiteral(",n,8,1"))) {
-        if (gLinkEndRequested)
+        if (lnk::endRequested)
             return;
     }
 }
@@ -164,7 +164,7 @@ void subSendFrame(const QString& command, const QString& header)
     if (!gObjComm || !gObjComm->isOpen())
         raisePortNotOpen();
     const RequestFrame frame =
-        buildRequestFrame(command, gLinkConfig.useCallerHeader ? header : QString());
+        buildRequestFrame(command, lnk::linkConfig.useCallerHeader ? header : QString());
     for (const QByteArray* piece : {&frame.stx, &frame.text, &frame.etx, &frame.bcc}) {
         if (!gObjComm->write(*piece))
             raisePortNotOpen();
@@ -188,7 +188,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         return enmResponseCode::LinkBusy;
     LinkBusyGuard busy;
 
-    const LinkConfig& cfg = gLinkConfig;
+    const LinkConfig& cfg = lnk::linkConfig;
     ReplyParserOptions options;
     options.raw = rawMode == -1;
     options.capacity = cfg.replyCapacity;

@@ -1,5 +1,6 @@
 #include "link/transaction.h"
 
+#include "link/amp_catalogue.h"
 #include "link/comm_log.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
@@ -35,7 +36,7 @@ bool isRefusal(const QString& r)
 
 void logLine(const QString& text)
 {
-    if (gLngCommLog == 1 && gLinkConfig.logExchanges)
+    if (gLngCommLog == 1 && lnk::linkConfig.logExchanges)
         subCommLog(text);
 }
 
@@ -76,7 +77,7 @@ long fnkCommErrorBox(long textId, const QString& command, const QString& endCode
 {
     Q_UNUSED(command);
     Q_UNUSED(endCode);
-    if (gLinkConfig.updaterMessages) {
+    if (lnk::linkConfig.updaterMessages) {
         // The updater's box: OK goes on (nothing is sent again), Cancel ends at once.
         const long answer = linkMessageBox(kUpdMsgError, LinkMsg::OkCancel | LinkMsg::Critical,
                                            linkResString(textId));
@@ -104,7 +105,7 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
                       int retryFlag)
 {
     using namespace enmResponseCode;
-    if (gLinkConfig.updaterMessages) {
+    if (lnk::linkConfig.updaterMessages) {
         // "0000" with reply bytes shows nothing; no retry in any case.
         if (r == Normal && !gAryReply.empty())
             return 1;
@@ -144,10 +145,10 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
                     int noDialog, int retryFlag, const QString& header)
 {
     gStrLastCommand.clear();
-    const LinkConfig& cfg = gLinkConfig;
+    const LinkConfig& cfg = lnk::linkConfig;
     if (cfg.offlineShortcut && gLngOnline == 0)
         return {};
-    if (gLinkEndRequested)
+    if (lnk::endRequested)
         return enmResponseCode::NoReply;
     if (!cfg.repeatAndRetry)
         return updaterTransact(command, rawMode, reply, timeoutMs, noDialog);
@@ -169,19 +170,19 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
 
         if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
             if (r == enmResponseCode::SettingError && command.mid(4, 4) == QLatin1String("C00C")
-                && ampTypeOf(gIntCurCh) == 3)
+                && lnk::ampTypeRowOf(gIntCurCh).refusesSelfTriggerLevel)
                 return r;
             if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
                 continue;
             if (fnkResponseDialog(command, endCode, r, retryFlag) == LinkMsg::Retry) {
-                if (gLinkEndRequested)
+                if (lnk::endRequested)
                     return r;
                 if (gIntGrpCommState == 1)
                     gIntGrpCommState = 2;
                 attempts = 0;
                 continue;
             }
-            if (gLinkEndRequested)
+            if (lnk::endRequested)
                 return r;
         }
 
@@ -192,7 +193,7 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
                 linkAppEnd();
                 return r;
             }
-            if (answer == LinkMsg::Retry && !gLinkEndRequested)
+            if (answer == LinkMsg::Retry && !lnk::endRequested)
                 continue;
             return r;
         }

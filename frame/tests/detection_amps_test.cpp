@@ -6,6 +6,7 @@
 #include "frame/setting_ini.h"
 #include "frame/tests/detection_test_support.h"
 #include "frame/view_file_globals.h"
+#include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/read_all.h"
 #include "platform/controls/form.h"
@@ -42,7 +43,7 @@ TEST_F(DetectAmpsTest, OnlineStartOfEveryTypeOnBothChannels)
             EXPECT_EQ(gAryAmpType[2], type);
             EXPECT_EQ(gAryAmpVersion[channel], QStringLiteral("1.500"));
             EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("0.000"));
-            EXPECT_EQ(gAryFirmFileName[1], fnkFirmFileOfType(type));
+            EXPECT_EQ(gAryFirmFileName[1], lnk::firmImageOfType(type));
             EXPECT_EQ(gAryAmpSubType[1], 0);
             EXPECT_EQ(end.ends, 0);
             EXPECT_TRUE(boxes.shown().isEmpty());

@@ -32,7 +32,7 @@ protected:
         programDir.reset();
         programDir = std::make_unique<startup_test::ScopedEnv>("QEL_PROGRAM_DIR", folder.path());
         subInstallLinkHooks();
-        gLinkEndRequested = false;
+        lnk::endRequested = false;
         plat::setClock(nullptr);
         setLinkSerialPort(nullptr);
         gIntStartupChoice = StartNone;
@@ -56,7 +56,7 @@ protected:
         if (sim)
             sim->stop();
         sim.reset();
-        gLinkEndRequested = false;
+        lnk::endRequested = false;
         gIntStartupConnecting = 0;
         gDetectCheckAmpCountMax = nullptr;
     }

@@ -54,6 +54,7 @@ class ChannelHeaderTrafficTest : public StartupTrafficTest {
 protected:
     void SetUp() override
     {
+        StartupTrafficTest::SetUp();
         gAryTypeIniEntry = QStringList();
         for (int i = 0; i < 256; ++i)
             gAryTypeIniEntry << QString();

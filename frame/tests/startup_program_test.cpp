@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         setUserDefaultLangIdSource(nullptr);
-        gLinkHooks = LinkHooks();
+        lnk::linkHooks = LinkHooks();
         subClosePort();
         subReleaseInstanceLock();
     }

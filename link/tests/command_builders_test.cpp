@@ -1,6 +1,7 @@
 // The command builders over a scripted port: the texts they send, their timeouts, what
 // they decode, and what they leave alone offline or after a failure.
 #include "link/command_builders.h"
+#include "link/group_readers.h"
 #include "link/reply_decoding.h"
 #include "link/link_state.h"
 #include "link/tests/link_test_support.h"
@@ -190,7 +191,7 @@ TEST_F(Builders, SlotBuildersRewriteTheNumber)
 
 TEST_F(Builders, SelectBankTakesTheCurrentBankOfTheSet)
 {
-    gLinkHooks.currentBank = [](long set) { return set == 1 ? 3L : 0L; };
+    lnk::linkHooks.currentBank = [](long set) { return set == 1 ? 3L : 0L; };
     answerOk("0202");
     answerOk("0202");
     EXPECT_EQ(fnkSelectBank(1, -1), "0000");
@@ -209,7 +210,7 @@ TEST_F(Builders, ProcessTimeFromElementsFiveToSeven)
     answer({2});   // Cancel in message 407
     EXPECT_TRUE(fnkReadProcessTime(t));
     EXPECT_EQ(t, 0) << "cleared before the exchange";
-    gLinkEndRequested = false;
+    lnk::endRequested = false;
 
     answerOk("0101", QByteArray("FF01"));
     EXPECT_FALSE(fnkReadProcessTime(t));
@@ -267,7 +268,7 @@ TEST_F(Builders, ModelInfoRefusesAnotherController)
         EXPECT_EQ(fnkReadModelInfo("0501", bytes), "6666") << c.name;
         EXPECT_EQ(shownIds(), QList<long>{419}) << c.name;
         EXPECT_EQ(immediateEnds, 1) << c.name;
-        gLinkEndRequested = false;
+        lnk::endRequested = false;
     }
 }
 
@@ -378,7 +379,7 @@ TEST_F(Builders, DecimalPointFromAreaD3)
     double factor = 10;
     subReadPointBlock(code, factor);
     EXPECT_EQ(reportedErrors.size(), 1);
-    gLinkEndRequested = false;
+    lnk::endRequested = false;
     subReadPointBlock(code, factor);
     EXPECT_EQ(reportedErrors.size(), 2);
     EXPECT_EQ(code, 3);

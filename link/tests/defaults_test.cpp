@@ -27,21 +27,21 @@ class DefaultsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gTypParamImage = typParamImage{};
+        lnk::resetParamImageGlobals();
         gDblChCount = 3;
         reported.clear();
         singleWaves = 0;
         waveFactorResets = 0;
-        gLinkHooks = LinkHooks{};
-        gLinkHooks.reportError = [this](const QString& d) { reported.append(d); };
-        gGraphDefaultsHooks = GraphDefaultsHooks{};
-        gGraphDefaultsHooks.singleWave = [this] { ++singleWaves; };
-        gGraphDefaultsHooks.resetWaveFactors = [this] { ++waveFactorResets; };
+        lnk::resetLinkHooks();
+        lnk::linkHooks.reportError = [this](const QString& d) { reported.append(d); };
+        lnk::resetDefaultsGlobals();
+        lnk::graphDefaultsHooks.singleWave = [this] { ++singleWaves; };
+        lnk::graphDefaultsHooks.resetWaveFactors = [this] { ++waveFactorResets; };
     }
     void TearDown() override
     {
-        gLinkHooks = LinkHooks{};
-        gGraphDefaultsHooks = GraphDefaultsHooks{};
+        lnk::resetLinkHooks();
+        lnk::resetDefaultsGlobals();
     }
     QStringList reported;
     int singleWaves = 0;
@@ -51,74 +51,87 @@ protected:
 } // namespace
 
 // A few characteristic values of each set, the decimal code with its factors included.
-TEST_F(DefaultsTest, EachTypeLoadsItsSet)
+struct DefaultSetCase {
+    int type;
+    int32_t point;
+    double pointFactor, scalingFactor, high, low, rangeMax, ddMin, hysteresis;
+    int32_t average;
+    bool singleWave;
+};
+
+class DefaultSetTest : public DefaultsTest, public ::testing::WithParamInterface<DefaultSetCase> {};
+
+TEST_P(DefaultSetTest, EachTypeLoadsItsSet)
 {
-    const struct {
-        int type;
-        int32_t point;
-        double pointFactor, scalingFactor, high, low, rangeMax, ddMin, hysteresis;
-        int32_t average;
-        bool singleWave;
-    } cases[] = {
-        {0, 1, 1000, 1000, 50, 30, 50, 30000, 0.2, 256, false},
-        {1, 0, 10000, 10000, 5.9999, -1.9999, 1, 0, 0, 256, true},
-        {2, 1, 1000, 1000, 5.9999, -1.9999, 50, 30000, 0, 256, true},
-        {3, 0, 10000, 10000, 5.9999, -1.9999, 1, 0, 0, 256, false},
-        {4, 2, 100, 10000, 599.99, -199.99, 1, -5000, 0.01, 64, true},
-        {5, 3, 10, 10000, 300, 50, 50, 500, 2.5, 256, true},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        fnkLoadDefaults(static_cast<int16_t>(c.type));
-        const typParamImage& p = gTypParamImage;
-        SCOPED_TRACE(c.type);
-        EXPECT_EQ(p.lngPoint, c.point);
-        EXPECT_EQ(p.dblPointFactor, c.pointFactor);
-        EXPECT_EQ(p.dblScalingFactor, c.scalingFactor);
-        EXPECT_EQ(p.dblHighThreshold, c.high);
-        EXPECT_EQ(p.dblLowThreshold, c.low);
-        EXPECT_EQ(p.dblRangeMax, c.rangeMax);
-        EXPECT_EQ(p.dblDdMin, c.ddMin);
-        EXPECT_EQ(p.dblHysteresis, c.hysteresis);
-        EXPECT_EQ(p.lngAverage, c.average);
-        EXPECT_EQ(p.lngClampLevel, 55555);
-        EXPECT_EQ(p.lngForfendAmplifier, 2);
-        EXPECT_EQ(p.dblValueMin, -9999999);
-        EXPECT_EQ(p.dblValueMax, 9999999);
-        EXPECT_EQ(singleWaves, c.singleWave ? 1 : 0);
-    }
+    const DefaultSetCase& c = GetParam();
+    fnkLoadDefaults(static_cast<int16_t>(c.type));
+    const typParamImage& p = gTypParamImage;
+    EXPECT_EQ(p.lngPoint, c.point);
+    EXPECT_EQ(p.dblPointFactor, c.pointFactor);
+    EXPECT_EQ(p.dblScalingFactor, c.scalingFactor);
+    EXPECT_EQ(p.dblHighThreshold, c.high);
+    EXPECT_EQ(p.dblLowThreshold, c.low);
+    EXPECT_EQ(p.dblRangeMax, c.rangeMax);
+    EXPECT_EQ(p.dblDdMin, c.ddMin);
+    EXPECT_EQ(p.dblHysteresis, c.hysteresis);
+    EXPECT_EQ(p.lngAverage, c.average);
+    EXPECT_EQ(p.lngClampLevel, 55555);
+    EXPECT_EQ(p.lngForfendAmplifier, 2);
+    EXPECT_EQ(p.dblValueMin, -9999999);
+    EXPECT_EQ(p.dblValueMax, 9999999);
+    EXPECT_EQ(singleWaves, c.singleWave ? 1 : 0);
 }
 
-TEST_F(DefaultsTest, TypeSpecificValues)
+INSTANTIATE_TEST_SUITE_P(Types, DefaultSetTest,
+                         ::testing::Values(DefaultSetCase{0, 1, 1000, 1000, 50, 30, 50, 30000, 0.2, 256, false},
+                                           DefaultSetCase{1, 0, 10000, 10000, 5.9999, -1.9999, 1, 0, 0, 256, true},
+                                           DefaultSetCase{2, 1, 1000, 1000, 5.9999, -1.9999, 50, 30000, 0, 256, true},
+                                           DefaultSetCase{3, 0, 10000, 10000, 5.9999, -1.9999, 1, 0, 0, 256, false},
+                                           DefaultSetCase{4, 2, 100, 10000, 599.99, -199.99, 1, -5000, 0.01, 64, true},
+                                           DefaultSetCase{5, 3, 10, 10000, 300, 50, 50, 500, 2.5, 256, true}),
+                         [](const ::testing::TestParamInfo<DefaultSetCase>& info) {
+                             return "Type" + std::to_string(info.param.type);
+                         });
+
+TEST_F(DefaultsTest, TypeFourSpecificValues)
 {
     fnkLoadDefaults(4);
     EXPECT_EQ(gTypParamImage.dblWarningLevel, 599.99);
     EXPECT_EQ(gTypParamImage.dblSensorDistance, 10);
     EXPECT_EQ(gTypParamImage.lngLinearAdjustDac1, 56987);
     EXPECT_EQ(gTypParamImage.dblSelfTriggerLevelLow, -199.99);
+}
 
-    SetUp();
+TEST_F(DefaultsTest, TypeThreeSpecificValues)
+{
     fnkLoadDefaults(3);
     EXPECT_EQ(gTypParamImage.lngScaleTurnOver, 1);
     EXPECT_EQ(gTypParamImage.dblMonitorFocusInput2, -19999);
+}
 
-    SetUp();
+TEST_F(DefaultsTest, TypeFiveSpecificValues)
+{
     fnkLoadDefaults(5);
     EXPECT_EQ(gTypParamImage.intSensorType, 0);
     EXPECT_EQ(gTypParamImage.dblMonitorFocusOutput1, 109);
     EXPECT_EQ(gTypParamImage.lngZeroResetFunction, 0);
 }
 
-TEST_F(DefaultsTest, TypeZeroAndUnknownTypesClearTheChannelCount)
+class DefaultsOfTypeZeroTest : public DefaultsTest, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(DefaultsOfTypeZeroTest, TypeZeroAndUnknownTypesClearTheChannelCount)
 {
-    for (int16_t type : {int16_t{0}, int16_t{9}, int16_t{-1}}) {
-        SetUp();
-        fnkLoadDefaults(type);
-        EXPECT_EQ(gDblChCount, 0) << type;
-        EXPECT_EQ(gTypParamImage.lngLo, 40) << type;
-        EXPECT_EQ(waveFactorResets, 1) << type;
-    }
-    SetUp();
+    const int16_t type = GetParam();
+    fnkLoadDefaults(type);
+    EXPECT_EQ(gDblChCount, 0) << type;
+    EXPECT_EQ(gTypParamImage.lngLo, 40) << type;
+    EXPECT_EQ(waveFactorResets, 1) << type;
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, DefaultsOfTypeZeroTest, ::testing::Values(int16_t{0}, int16_t{9}, int16_t{-1}));
+
+TEST_F(DefaultsTest, OtherTypesKeepTheChannelCount)
+{
     fnkLoadDefaults(1);
     EXPECT_EQ(gDblChCount, 3);
     EXPECT_EQ(waveFactorResets, 0);

@@ -20,11 +20,10 @@ TEST_F(GroupReadersTest, SubDisplayIsTranslatedByType)
     } cases[] = {{1, 6, 0}, {1, 4, 3}, {1, 2, 1}, {1, 0, 1}, {2, 6, 4}, {2, 3, 2}, {3, 6, 2},
                  {3, 4, 0}, {3, 1, 1}, {0, 6, 6}, {6, 3, 3}};
     for (const auto& c : cases) {
-        start(c.type, 1, 1);
+        const auto scope = startCase(c.type, 1, 1);
         setParam(1, 0x800C, c.raw);
         EXPECT_TRUE(fnkReadDisplayGroup());
         EXPECT_EQ(gTypParamImage.lngSubdisplayFunction, c.held) << c.type << ":" << c.raw;
-        TearDown();
     }
 }
 
@@ -35,12 +34,11 @@ TEST_F(GroupReadersTest, HysteresisDividerDependsOnType)
         double held;
     } cases[] = {{1, 0.25}, {4, 0.25}, {5, 2.5}, {6, 25}};
     for (const auto& c : cases) {
-        start(c.type, 1, 1);
+        const auto scope = startCase(c.type, 1, 1);
         gTypParamImage.dblPointFactor = 100;
         setParam(1, 0xC009, 25);
         EXPECT_TRUE(fnkReadTimerGroup());
         EXPECT_DOUBLE_EQ(gTypParamImage.dblHysteresis, c.held) << c.type;
-        TearDown();
     }
 }
 
@@ -50,26 +48,24 @@ TEST_F(GroupReadersTest, ClampLevelFollowsTheMonitorFocusOutput)
         int raw, output1, held;
     } cases[] = {{55555, 105, 55555}, {200, 105, 95}, {200, 111, 200}, {200, 100, 95}, {200, 99, 200}};
     for (const auto& c : cases) {
-        start(1, 1, 1);
+        const auto scope = startCase(1, 1, 1);
         setParam(1, 0xC047, c.raw);
         setParam(1, 0xC019, c.output1);
         EXPECT_TRUE(fnkReadTimerGroup());
         EXPECT_EQ(gTypParamImage.lngClampLevel, c.held) << c.raw << " at " << c.output1;
-        TearDown();
     }
 }
 
 TEST_F(GroupReadersTest, TypeThreeHoldAndMissingSelfTriggerLevel)
 {
     for (auto [raw, held] : {std::pair{7, 6}, std::pair{6, 5}, std::pair{3, 3}}) {
-        start(3, 1, 1);
+        const auto scope = startCase(3, 1, 1);
         setParam(1, 0x8001, raw);
         gTypParamImage.dblSelfTriggerLevel = 9;
         EXPECT_TRUE(fnkReadTriggerGroup());
         EXPECT_EQ(gTypParamImage.lngHold, held);
         EXPECT_EQ(gTypParamImage.dblSelfTriggerLevel, 0);   // refused with "2203": not available
         EXPECT_EQ(appEnds + immediateEnds, 0);
-        TearDown();
     }
 }
 
@@ -79,18 +75,20 @@ TEST_F(GroupReadersTest, WarningLevelUsesTheWarningCode)
     config.channels = {ampsim::defaultChannel(4)};
     config.channels[0].directCode = 2;
     config.channels[0].params[0xC04F] = 59999;
-    start(config, 1);
-    EXPECT_TRUE(fnkReadZeroResetGroup());
-    EXPECT_EQ(gTypParamImage.lngWarningPoint, 2);
-    EXPECT_EQ(gTypParamImage.dblWarningFactor, 100);
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningLevel, 599.99);
-    TearDown();
+    {
+        const auto scope = startCase(config, 1);
+        EXPECT_TRUE(fnkReadZeroResetGroup());
+        EXPECT_EQ(gTypParamImage.lngWarningPoint, 2);
+        EXPECT_EQ(gTypParamImage.dblWarningFactor, 100);
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningLevel, 599.99);
+    }
 
     config.channels[0].directCode = 5;
-    start(config, 1);
-    EXPECT_TRUE(fnkReadZeroResetGroup());
-    EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningFactor, 0.1);
-    TearDown();
+    {
+        const auto scope = startCase(config, 1);
+        EXPECT_TRUE(fnkReadZeroResetGroup());
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningFactor, 0.1);
+    }
 
     // A code whose factor underflows to 0 is a fault of the reader, never an endless level.
     config.channels[0].directCode = 400;
@@ -104,16 +102,17 @@ TEST_F(GroupReadersTest, WarningLevelUsesTheWarningCode)
 
 TEST_F(GroupReadersTest, ChannelOneReadsDifferently)
 {
-    start(1, 2, 1);
-    EXPECT_TRUE(fnkReadMeasureGroup(-1));
-    EXPECT_FALSE(tokens().contains(QStringLiteral("8002")));
-    EXPECT_EQ(gTypParamImage.lngCalculationFunction, 0);
-    sim->clearLog();
-    setParam(1, 0xC03F, 4);
-    EXPECT_TRUE(fnkReadZeroResetGroup());
-    EXPECT_EQ(tokens().mid(tokens().size() - 2), (QStringList{"8014", "C03F"}));
-    EXPECT_EQ(gTypParamImage.lngForfendAmplifier, 4);
-    TearDown();
+    {
+        const auto scope = startCase(1, 2, 1);
+        EXPECT_TRUE(fnkReadMeasureGroup(-1));
+        EXPECT_FALSE(tokens().contains(QStringLiteral("8002")));
+        EXPECT_EQ(gTypParamImage.lngCalculationFunction, 0);
+        sim->clearLog();
+        setParam(1, 0xC03F, 4);
+        EXPECT_TRUE(fnkReadZeroResetGroup());
+        EXPECT_EQ(tokens().mid(tokens().size() - 2), (QStringList{"8014", "C03F"}));
+        EXPECT_EQ(gTypParamImage.lngForfendAmplifier, 4);
+    }
 
     start(1, 2, 2);
     EXPECT_TRUE(fnkReadZeroResetGroup());
@@ -135,14 +134,15 @@ TEST_F(GroupReadersTest, SpanOfTypeThree)
 
 TEST_F(GroupReadersTest, ScalingGroupReadsOnlyTypeSix)
 {
-    start(0, 1, 1);
-    gTypParamImage.intScalingFlag = 1;
-    gTypParamImage.dblScalingDisplay1 = 5;
-    EXPECT_TRUE(fnkReadScalingGroup(-1));
-    EXPECT_TRUE(sim->commands().empty());
-    EXPECT_EQ(gTypParamImage.intScalingFlag, 1);
-    EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 5);
-    TearDown();
+    {
+        const auto scope = startCase(0, 1, 1);
+        gTypParamImage.intScalingFlag = 1;
+        gTypParamImage.dblScalingDisplay1 = 5;
+        EXPECT_TRUE(fnkReadScalingGroup(-1));
+        EXPECT_TRUE(sim->commands().empty());
+        EXPECT_EQ(gTypParamImage.intScalingFlag, 1);
+        EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 5);
+    }
 
     start(6, 1, 1);
     setParam(1, 0xC025, 77);
@@ -164,25 +164,27 @@ TEST_F(GroupReadersTest, WindFieldsComeFromTheDistanceGroup)
 
 TEST_F(GroupReadersTest, ScalingRange)
 {
-    start(0, 1, 1);
-    gTypParamImage.lngCalculationFunction = 1;
-    gTypParamImage.dblDdMax = 500;
-    gTypParamImage.dblDdMin = 100;
     double upper = 1, lower = 1, factor = 0;
     int32_t code = -1;
-    fnkReadScalingRange(upper, lower, code, factor);
-    EXPECT_EQ(upper, 400);
-    EXPECT_EQ(lower, -400);
-    EXPECT_EQ(code, 1);   // area "D6" of the emulator's type-0 channel
-    EXPECT_EQ(factor, 1000);
-    TearDown();
+    {
+        const auto scope = startCase(0, 1, 1);
+        gTypParamImage.lngCalculationFunction = 1;
+        gTypParamImage.dblDdMax = 500;
+        gTypParamImage.dblDdMin = 100;
+        fnkReadScalingRange(upper, lower, code, factor);
+        EXPECT_EQ(upper, 400);
+        EXPECT_EQ(lower, -400);
+        EXPECT_EQ(code, 1);   // area "D6" of the emulator's type-0 channel
+        EXPECT_EQ(factor, 1000);
+    }
 
-    start(4, 1, 1);
-    gTypParamImage.dblDdMax = 500;
-    fnkReadScalingRange(upper, lower, code, factor);
-    EXPECT_EQ(upper, 59999);
-    EXPECT_EQ(lower, -19999);
-    TearDown();
+    {
+        const auto scope = startCase(4, 1, 1);
+        gTypParamImage.dblDdMax = 500;
+        fnkReadScalingRange(upper, lower, code, factor);
+        EXPECT_EQ(upper, 59999);
+        EXPECT_EQ(lower, -19999);
+    }
 
     start(2, 1, 1);
     gTypParamImage.dblDdMax = 60;
@@ -197,14 +199,15 @@ TEST_F(GroupReadersTest, ScalingRange)
 
 TEST_F(GroupReadersTest, DisplayRangeForTheWizard)
 {
-    start(0, 1, 1);
-    gTypParamImage.lngIntensityMode = 1;
-    setParam(1, 0xC023, 40000);
-    setParam(1, 0xC024, 50000);
-    EXPECT_TRUE(fnkReadDisplayRange(-1));
-    EXPECT_EQ(gTypParamImage.dblDdMax, 50000);
-    EXPECT_EQ(gTypParamImage.dblDdMin, 40000);
-    TearDown();
+    {
+        const auto scope = startCase(0, 1, 1);
+        gTypParamImage.lngIntensityMode = 1;
+        setParam(1, 0xC023, 40000);
+        setParam(1, 0xC024, 50000);
+        EXPECT_TRUE(fnkReadDisplayRange(-1));
+        EXPECT_EQ(gTypParamImage.dblDdMax, 50000);
+        EXPECT_EQ(gTypParamImage.dblDdMin, 40000);
+    }
 
     start(2, 1, 1);
     gTypParamImage.lngIntensityMode = 1;
@@ -215,25 +218,27 @@ TEST_F(GroupReadersTest, DisplayRangeForTheWizard)
 
 TEST_F(GroupReadersTest, ProbesAndResume)
 {
-    start(3, 1, 1);
-    EXPECT_TRUE(fnkProbeChannel(1));
-    EXPECT_TRUE(sim->commands().empty());
-    TearDown();
+    {
+        const auto scope = startCase(3, 1, 1);
+        EXPECT_TRUE(fnkProbeChannel(1));
+        EXPECT_TRUE(sim->commands().empty());
+    }
 
     int resumed = 0;
-    gResumeDigitalDisplay = [&] { ++resumed; };
-    start(2, 1, 1);
-    subResumeMonitoring();
-    EXPECT_TRUE(sim->commands().empty());
-    EXPECT_EQ(resumed, 1);
-    TearDown();
+    lnk::resumeDigitalDisplay = [&] { ++resumed; };
+    {
+        const auto scope = startCase(2, 1, 1);
+        subResumeMonitoring();
+        EXPECT_TRUE(sim->commands().empty());
+        EXPECT_EQ(resumed, 1);
+    }
 
     start(0, 1, 1);
     subResumeMonitoring();
     EXPECT_EQ(sim->param(1, 0xC050), 1045);
     EXPECT_EQ(resumed, 2);
     EXPECT_TRUE(fnkProbeChannel(1));
-    gResumeDigitalDisplay = nullptr;
+    lnk::resumeDigitalDisplay = nullptr;
 }
 
 TEST_F(GroupReadersTest, PointFromLoLw)
@@ -242,7 +247,7 @@ TEST_F(GroupReadersTest, PointFromLoLw)
         int lo, lw, code;
     } cases[] = {{0, 58, 0}, {0, 59, 1}, {300, 298, 1}, {599, 0, 2}, {5998, 1, 3}, {59998, 1, 4}};
     for (const auto& c : cases) {
-        start(0, 1, 1);
+        const auto scope = startCase(0, 1, 1);
         int32_t code = -1;
         double factor = -1;
         subPointFromLoLw(0, c.lo, c.lw, code, factor);
@@ -251,7 +256,6 @@ TEST_F(GroupReadersTest, PointFromLoLw)
         code = 7;
         subPointFromLoLw(0, -10, 2, code, factor);
         EXPECT_EQ(code, 7);
-        TearDown();
     }
 }
 
@@ -286,13 +290,12 @@ TEST_F(GroupReadersTest, FailurePolicies)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " " << c.refused);
-        start(c.type, 1, 1);
+        const auto scope = startCase(c.type, 1, 1);
         // Refused quietly: the amplifier answers with a code the link shows no box for.
         sim->addFault({c.refused, ampsim::FaultKind::Response, "230F"});
         EXPECT_FALSE(c.read());
         EXPECT_EQ(appEnds, c.outcome == Ends ? 1 : 0);
         EXPECT_EQ(reported.size(), c.outcome == Reported ? 1 : 0);
-        TearDown();
     }
 }
 

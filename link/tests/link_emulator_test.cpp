@@ -37,8 +37,7 @@ protected:
         subClosePort();
         sim->stop();
         qunsetenv("QEL_COM1");
-        gLinkHooks = LinkHooks{};
-        gLinkEndRequested = false;
+        lnk::resetLinkHooks();
     }
 
     FaultRule fault(const char* pattern, FaultKind kind, const char* code = "", int count = -1, int delayMs = 0)

@@ -118,29 +118,17 @@ QStringList ScriptedPort::commands() const
 
 void resetLinkState()
 {
-    gLinkConfig = LinkConfig::mainProgram();
-    gLinkEndRequested = false;
+    lnk::resetLinkState();
+    lnk::resetLinkConfig();
+    lnk::resetLinkHooks();
     gLngOnline = 1;
-    gLngCommLog = 0;
-    gIntLinkBusy = 0;
-    gIntStartupConnecting = 0;
-    gIntSilentRetry = 0;
-    gIntApplyRunning = 0;
-    gIntGrpCommState = 0;
-    gIntUnitError = 0;
-    gIntUnitNo = 0;
-    gIntCmdRetry = 0;
-    gIntNewCmdSupport = 0;
     gAryAmpType.assign(5, 0);
-    gIntCurCh = 1;
-    gStrReplyText.clear();
-    gAryReply.clear();
 }
 
 void HookRecorder::install()
 {
-    gLinkHooks = LinkHooks{};
-    gLinkHooks.messageBox = [this](long id, long style, const QString& i1, const QString& i2,
+    lnk::linkHooks = LinkHooks{};
+    lnk::linkHooks.messageBox = [this](long id, long style, const QString& i1, const QString& i2,
                                    const QString&) {
         shown.append(ShownMessage{id, style, i1, i2});
         if (answers.empty())
@@ -149,11 +137,11 @@ void HookRecorder::install()
         answers.pop_front();
         return a;
     };
-    gLinkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
-    gLinkHooks.reportError = [this](const QString& d) { reportedErrors.append(d); };
-    gLinkHooks.appEnd = [this] { ++appEnds; };
-    gLinkHooks.endAtOnce = [this] { ++immediateEnds; };
-    gLinkHooks.processEvents = [] {};
+    lnk::linkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
+    lnk::linkHooks.reportError = [this](const QString& d) { reportedErrors.append(d); };
+    lnk::linkHooks.appEnd = [this] { ++appEnds; };
+    lnk::linkHooks.endAtOnce = [this] { ++immediateEnds; };
+    lnk::linkHooks.processEvents = [] {};
 }
 
 void HookRecorder::answer(std::initializer_list<long> list)
@@ -183,9 +171,8 @@ void LinkFixture::TearDown()
 {
     subClosePort();
     setLinkSerialPort(nullptr);
-    gLinkHooks = LinkHooks{};
-    gLinkConfig = LinkConfig::mainProgram();
-    gLinkEndRequested = false;
+    lnk::resetLinkHooks();
+    lnk::resetLinkConfig();
     plat::setClock(nullptr);
 }
 

@@ -17,9 +17,9 @@ TEST(PointFactor, CodesZeroToFourAndOutside)
 
 TEST(PointFactor, ZeroFactorNeverDivides)
 {
-    EXPECT_EQ(fnkDivideByFactor(12345, 100), 123.45);
-    EXPECT_EQ(fnkDivideByFactor(12345, 0), 12345);
-    EXPECT_EQ(fnkDivideByFactor(-7, fnkPointFactor(9)), -7);
+    EXPECT_EQ(lnk::divideByFactor(12345, 100), 123.45);
+    EXPECT_EQ(lnk::divideByFactor(12345, 0), 12345);
+    EXPECT_EQ(lnk::divideByFactor(-7, fnkPointFactor(9)), -7);
 }
 
 TEST(ParamImageFields, TableFollowsTheRecord)

@@ -3,10 +3,12 @@
 // pseudo-terminal behind the link's own serial port, recording hooks, and the requests
 // it received as short tokens ("C000" a parameter read of the current channel, "C000@1"
 // of channel 1, "@D4" an area read of the current channel, other commands as they stand).
+#include "link/group_readers.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/read_all.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
 #include "tools/ampsim/ampsim.h"
@@ -114,13 +116,57 @@ inline QStringList expectedReadAll(int type, int channel)
 
 class EmulatorFixture : public ::testing::Test {
 protected:
+    void SetUp() override { resetLinkGlobals(); }
     void TearDown() override
+    {
+        stop();
+        lnk::resetGroupReaderGlobals();
+    }
+
+    // The link's state, parameter image, configuration and hooks as a fresh program has them.
+    static void resetLinkGlobals()
+    {
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
+        lnk::resetLinkConfig();
+        lnk::resetLinkHooks();
+        lnk::resetReadAllGlobals();
+    }
+
+    // Closes the port, stops the emulator and removes the recording hooks.
+    void stop()
     {
         subClosePort();
         if (sim)
             sim->stop();
-        gLinkHooks = LinkHooks{};
-        gLinkEndRequested = false;
+        lnk::resetLinkHooks();
+    }
+
+    // One case of a table of cases, started by startCase: when it leaves its scope the
+    // emulator stops and the link is as a fresh program has it, ready for the next case.
+    class Case {
+    public:
+        explicit Case(EmulatorFixture& fixture) : fixture_(fixture) {}
+        Case(const Case&) = delete;
+        Case& operator=(const Case&) = delete;
+        ~Case()
+        {
+            fixture_.stop();
+            resetLinkGlobals();
+        }
+
+    private:
+        EmulatorFixture& fixture_;
+    };
+    [[nodiscard]] Case startCase(int ampType, int channels, int currentChannel)
+    {
+        start(ampType, channels, currentChannel);
+        return Case(*this);
+    }
+    [[nodiscard]] Case startCase(const ampsim::SystemConfig& config, int currentChannel)
+    {
+        start(config, currentChannel);
+        return Case(*this);
     }
 
     // Starts the emulator with `channels` channels of the type, opens the port and sets
@@ -142,42 +188,32 @@ protected:
         qputenv("QEL_COM1", QByteArray::fromStdString(path));
         plat::setClock(nullptr);
         setLinkSerialPort(nullptr);
-        gLinkConfig = LinkConfig::mainProgram();
         installHooks();
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
         gLngOnline = 1;
-        gLngCommLog = 0;
-        gIntLinkBusy = 0;
-        gIntStartupConnecting = 0;
-        gIntSilentRetry = 0;
-        gIntApplyRunning = 0;
-        gIntGrpCommState = 0;
         gAryAmpType.assign(config.channels.size() + 1, 0);
         for (size_t i = 0; i < config.channels.size(); ++i)
             gAryAmpType[i + 1] = static_cast<int16_t>(config.channels[i].ampType);
         gAryAmpVersion.assign(config.channels.size() + 1, QString());
         gIntCurCh = static_cast<int16_t>(currentChannel);
-        gTypParamImage = typParamImage{};
-        gIntDisplayRangeTenths = 0;
     }
 
     void installHooks()
     {
-        gLinkEndRequested = false;
+        lnk::resetLinkHooks();
         shown.clear();
         reported.clear();
         appEnds = 0;
         immediateEnds = 0;
-        gLinkHooks = LinkHooks{};
-        gLinkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
+        lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             shown.append(id);
             return long{LinkMsg::Cancel};
         };
-        gLinkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
-        gLinkHooks.reportError = [this](const QString& d) { reported.append(d); };
-        gLinkHooks.appEnd = [this] { ++appEnds; };
-        gLinkHooks.endAtOnce = [this] { ++immediateEnds; };
-        gLinkHooks.processEvents = [] {};
+        lnk::linkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
+        lnk::linkHooks.reportError = [this](const QString& d) { reported.append(d); };
+        lnk::linkHooks.appEnd = [this] { ++appEnds; };
+        lnk::linkHooks.endAtOnce = [this] { ++immediateEnds; };
+        lnk::linkHooks.processEvents = [] {};
     }
 
     QStringList tokens() const { return tokensOf(sim->commands(), gIntCurCh); }

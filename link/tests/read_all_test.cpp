@@ -23,14 +23,13 @@ TEST_F(ReadAllTest, SendsTheReadsOfEachTypeOnBothChannels)
     for (int type = 0; type <= 6; ++type) {
         for (int channel : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "type " << type << " channel " << channel);
-            start(type, 2, channel);
+            const auto scope = startCase(type, 2, channel);
             EXPECT_TRUE(fnkReadAllSettings());
             EXPECT_EQ(tokens(), expectedReadAll(type, channel));
             EXPECT_EQ(appEnds, 0);
             EXPECT_EQ(immediateEnds, 0);
             EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(gDblChCount, 2);
-            TearDown();
         }
     }
 }
@@ -72,12 +71,35 @@ TEST_F(ReadAllTest, FillsTheImageAsTheAmplifierHoldsIt)
 TEST_F(ReadAllTest, CurrentChannelFollowsTheChannelCount)
 {
     for (int before : {0, 5, 2}) {
-        start(6, 3, before);
+        const auto scope = startCase(6, 3, before);
         gAryAmpType.assign(6, 6);   // the arrays as a larger unit left them
         gIntCurCh = static_cast<int16_t>(before);
         ASSERT_TRUE(fnkReadAllSettings());
         EXPECT_EQ(gIntCurCh, before == 2 ? 2 : 3) << before;
-        TearDown();
+    }
+}
+
+// The levels a type block reads beside its own fields reach the program through the
+// hook, in the image's units; the read-all names no window of the program.
+TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheHook)
+{
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        const auto scope = startCase(type, 1, 1);
+        setParam(1, 0xC009, 25);
+        setParam(1, 0xC022, 120);
+        QStringList heard;
+        lnk::readAllHooks.levelRead = [&](ReadAllLevel level, double value) {
+            heard << QStringLiteral("%1=%2").arg(level == ReadAllLevel::Hysteresis ? "hysteresis" : "offset")
+                         .arg(value);
+        };
+        ASSERT_TRUE(fnkReadAllSettings());
+        const double f = gTypParamImage.dblPointFactor;
+        if (type == 2)
+            EXPECT_EQ(heard, (QStringList{QStringLiteral("hysteresis=%1").arg(25 / f),
+                                          QStringLiteral("offset=%1").arg(120 / f)}));
+        else
+            EXPECT_TRUE(heard.isEmpty());
     }
 }
 
@@ -98,12 +120,12 @@ TEST_F(ReadAllTest, PausesBetweenBlocksOnPlatformOne)
     plat::FakeClock clock;
     const int64_t t0 = clock.monotonicMs();
     int processed = 0;
-    gLinkHooks.processEvents = [&] { ++processed; };
-    gReadAllHooks.platform = [] { return 1L; };
+    lnk::linkHooks.processEvents = [&] { ++processed; };
+    lnk::readAllHooks.platform = [] { return 1L; };
     plat::setClock(&clock);
     const bool ok = fnkReadAllSettings();
     plat::setClock(nullptr);
-    gReadAllHooks = ReadAllHooks{};
+    lnk::readAllHooks = ReadAllHooks{};
     EXPECT_TRUE(ok);
     EXPECT_EQ(clock.monotonicMs() - t0, 8 * 1000);
     EXPECT_GE(processed, 1);
@@ -122,11 +144,10 @@ TEST_F(ReadAllTest, FailuresEndTheProgram)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        start(c.type, 1, 1);
+        const auto scope = startCase(c.type, 1, 1);
         sim->addFault({c.pattern, ampsim::FaultKind::Response, "2205"});
         EXPECT_FALSE(fnkReadAllSettings());
         EXPECT_EQ(appEnds + immediateEnds, 1);
-        TearDown();
     }
 }
 
@@ -134,11 +155,12 @@ TEST_F(ReadAllTest, NoChannelOrUnknownChannelIsAFailedRead)
 {
     ampsim::SystemConfig config = ampsim::defaultConfig();
     config.channels.clear();
-    start(config, 1);
-    EXPECT_FALSE(fnkReadAllSettings());
-    EXPECT_EQ(appEnds, 1);
-    EXPECT_EQ(tokens(), words("0601"));
-    TearDown();
+    {
+        const auto scope = startCase(config, 1);
+        EXPECT_FALSE(fnkReadAllSettings());
+        EXPECT_EQ(appEnds, 1);
+        EXPECT_EQ(tokens(), words("0601"));
+    }
 
     start(6, 3, 3);
     gAryAmpType.assign(2, 6);   // sized for one channel only
@@ -172,7 +194,7 @@ TEST_F(ReadAllTest, TypeZeroIntensityModeKeepsWholeNumbersAndOrdersTheRange)
         config.channels[0].params[0xC000] = 1234;
         config.channels[0].params[0xC023] = c.c023;
         config.channels[0].params[0xC024] = c.c024;
-        start(config, 1);
+        const auto scope = startCase(config, 1);
         EXPECT_TRUE(fnkReadBlockType0(0));
         const typParamImage& p = gTypParamImage;
         EXPECT_EQ(p.dblDdMax, c.ddMax);
@@ -180,7 +202,6 @@ TEST_F(ReadAllTest, TypeZeroIntensityModeKeepsWholeNumbersAndOrdersTheRange)
         EXPECT_EQ(p.lngPoint, 4);
         EXPECT_EQ(p.dblPointFactor, 1);
         EXPECT_EQ(p.dblHighThreshold, 1234);
-        TearDown();
     }
 }
 
@@ -191,12 +212,13 @@ TEST_F(ReadAllTest, TypeTwoDisplayRangeByIntensityMode)
     config.channels[0].params[0x8004] = 0;
     config.channels[0].params[0xC091] = 500;
     config.channels[0].params[0xC092] = 100;
-    start(config, 1);
-    EXPECT_TRUE(fnkReadBlockType2(0));
-    EXPECT_EQ(gTypParamImage.dblDdMax, 60);
-    EXPECT_EQ(gTypParamImage.dblDdMin, 40);
-    EXPECT_EQ(gIntDisplayRangeTenths, 1);
-    TearDown();
+    {
+        const auto scope = startCase(config, 1);
+        EXPECT_TRUE(fnkReadBlockType2(0));
+        EXPECT_EQ(gTypParamImage.dblDdMax, 60);
+        EXPECT_EQ(gTypParamImage.dblDdMin, 40);
+        EXPECT_EQ(gIntDisplayRangeTenths, 1);
+    }
 
     config.channels[0].params[0x8004] = 1;
     start(config, 1);
@@ -239,16 +261,17 @@ TEST_F(ReadAllTest, TypeSixThresholdsUseTheDirectCode)
 
 TEST_F(ReadAllTest, BlockFailureByEndFlag)
 {
-    start(1, 1, 1);
-    sim->addFault({"0201C000", ampsim::FaultKind::Response, "230F"});
-    gTypParamImage.dblHighThreshold = 5;
-    EXPECT_FALSE(fnkReadBlockType1(0));
-    EXPECT_EQ(gTypParamImage.dblHighThreshold, 0);
-    EXPECT_EQ(appEnds, 0);
-    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));   // read before the failure
-    EXPECT_FALSE(fnkReadBlockType1(-1));
-    EXPECT_EQ(appEnds, 1);
-    TearDown();
+    {
+        const auto scope = startCase(1, 1, 1);
+        sim->addFault({"0201C000", ampsim::FaultKind::Response, "230F"});
+        gTypParamImage.dblHighThreshold = 5;
+        EXPECT_FALSE(fnkReadBlockType1(0));
+        EXPECT_EQ(gTypParamImage.dblHighThreshold, 0);
+        EXPECT_EQ(appEnds, 0);
+        EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));   // read before the failure
+        EXPECT_FALSE(fnkReadBlockType1(-1));
+        EXPECT_EQ(appEnds, 1);
+    }
 
     // The three reads after the display range of type 2 are reported whatever the flag.
     start(2, 1, 1);

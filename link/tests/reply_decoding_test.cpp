@@ -83,7 +83,7 @@ void appendEntry(ByteArray& r, uint32_t head, uint32_t value)
 
 class DataBlock : public ::testing::Test {
 protected:
-    void SetUp() override { gAryMeasureTable.assign(kMeasureTableSize, typMeasureData{}); }
+    void SetUp() override { lnk::resetMeasureTable(); }
     ByteArray header{0x01, 0x01, 0x00, 0x00};
 };
 
@@ -122,31 +122,33 @@ TEST_F(DataBlock, UnsignedValueAndRecordsKeptBetweenReplies)
     EXPECT_EQ(table[3].dblValue0, 4294967295.0);
 }
 
-TEST_F(DataBlock, FaultsLeaveZerosForTheCallerAndKeepEarlierEntries)
+// A reply whose second entry is cut short (0) or has a head above 31 bits (1).
+class DataBlockFault : public DataBlock, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DataBlockFault, LeavesZerosForTheCallerAndKeepsEarlierEntries)
 {
-    struct FaultCase {
-        const char* name;
-        ByteArray reply;
-    };
-    ByteArray cut = header;
-    appendEntry(cut, 0x00040000, 1);
-    appendEntry(cut, 0x00050000, 2);
-    cut.resize(cut.size() - 3);
-    ByteArray negativeHead = header;
-    appendEntry(negativeHead, 0x00040000, 1);
-    appendEntry(negativeHead, 0x80050000, 2);
-    for (const FaultCase& c : {FaultCase{"cut short", cut}, FaultCase{"head above 31 bits", negativeHead}}) {
-        SetUp();
-        std::vector<typMeasureData> table(3);
-        table[0].dblValue0 = 9;
-        EXPECT_FALSE(subDecodeDataBlock(c.reply, table)) << c.name;
-        ASSERT_EQ(table.size(), size_t{kMeasureTableSize}) << c.name;
-        for (const typMeasureData& m : table)
-            EXPECT_EQ(m.dblValue0, 0) << c.name;
-        EXPECT_EQ(gAryMeasureTable[4].dblValue0, 1) << c.name << ": the entry before the fault is stored";
-        EXPECT_EQ(gAryMeasureTable[5].dblValue0, 0) << c.name;
+    ByteArray reply = header;
+    appendEntry(reply, 0x00040000, 1);
+    if (GetParam() == 0) {
+        appendEntry(reply, 0x00050000, 2);
+        reply.resize(reply.size() - 3);
+    } else {
+        appendEntry(reply, 0x80050000, 2);
     }
+    std::vector<typMeasureData> table(3);
+    table[0].dblValue0 = 9;
+    EXPECT_FALSE(subDecodeDataBlock(reply, table));
+    ASSERT_EQ(table.size(), size_t{kMeasureTableSize});
+    for (const typMeasureData& m : table)
+        EXPECT_EQ(m.dblValue0, 0);
+    EXPECT_EQ(gAryMeasureTable[4].dblValue0, 1) << "the entry before the fault is stored";
+    EXPECT_EQ(gAryMeasureTable[5].dblValue0, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, DataBlockFault, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "CutShort" : "HeadAbove31Bits");
+                         });
 
 TEST_F(DataBlock, ReplyWithoutEntriesIsFine)
 {

@@ -183,7 +183,7 @@ TEST_F(SendReceive, WaitForTheLinkEndsAtItsLimit)
 {
     gIntLinkBusy = -1;
     int events = 0;
-    gLinkHooks.processEvents = [&] { ++events; };
+    lnk::linkHooks.processEvents = [&] { ++events; };
     const int64_t start = clock.monotonicMs();
     subWaitLinkFree(5000);
     EXPECT_EQ(clock.monotonicMs() - start, 5000);
@@ -193,7 +193,7 @@ TEST_F(SendReceive, WaitForTheLinkEndsAtItsLimit)
     // Freed by an event: the wait ends there.
     gIntLinkBusy = -1;
     events = 0;
-    gLinkHooks.processEvents = [&] {
+    lnk::linkHooks.processEvents = [&] {
         if (++events == 3)
             gIntLinkBusy = 0;
     };
@@ -236,7 +236,7 @@ protected:
     void SetUp() override
     {
         SendReceive::SetUp();
-        gLinkConfig = LinkConfig::updater();
+        lnk::linkConfig = LinkConfig::updater();
         qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
     }
     void TearDown() override

@@ -249,7 +249,7 @@ TEST_F(Transact, SettingErrorBoxIsNeverShown)
 
 TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
 {
-    gLinkConfig = LinkConfig::updater();
+    lnk::linkConfig = LinkConfig::updater();
     gLngOnline = 0;   // the updater has no offline short cut
     gLngCommLog = 1;
     port.queue(reply("FF"));
@@ -279,7 +279,7 @@ namespace {
 // Without installed hooks the boxes still reach the platform's message box service.
 TEST(LinkHooksDefaults, MessagesGoToThePlatformService)
 {
-    gLinkHooks = LinkHooks{};
+    lnk::linkHooks = LinkHooks{};
     plat::ScriptedMessageBoxes boxes;
     plat::setMessageBoxService(&boxes);
     boxes.answer(plat::MbOk);
@@ -303,7 +303,7 @@ class UpdaterMessages : public linktest::LinkFixture {};
 
 TEST_F(UpdaterMessages, ResponseTextsAndTheBox)
 {
-    gLinkConfig = LinkConfig::updater();
+    lnk::linkConfig = LinkConfig::updater();
     const std::pair<const char*, const char*> cases[] = {
         {"9999", "text2002"}, {"1103", "text2005"}, {"2203", "text2009"}, {"2204", "text2006"},
         {"2205", "text2010"}, {"1234", "text2011"}, {"2206", "text2011"},

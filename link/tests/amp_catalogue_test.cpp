@@ -1,0 +1,86 @@
+#include "link/amp_catalogue.h"
+
+#include "link/link_state.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KnownModel {
+    const char* text;
+    enmAmpType type;
+    const char* image;
+};
+
+class AmpCatalogueModel : public ::testing::TestWithParam<KnownModel> {};
+
+TEST_P(AmpCatalogueModel, ModelTextSelectsTypeAndImage)
+{
+    const KnownModel& m = GetParam();
+    EXPECT_EQ(lnk::ampTypeOfModel(QString::fromLatin1(m.text)), m.type);
+    EXPECT_EQ(lnk::firmImageOfType(m.type), QString::fromLatin1(m.image));
+    EXPECT_EQ(lnk::ampTypeRow(m.type).type, m.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, AmpCatalogueModel,
+                         ::testing::Values(KnownModel{"KQ-MV1", KQ_MV1, "kqmv1.bin"},
+                                           KnownModel{"KQ-MV2", KQ_MV2, "kqmv2.bin"},
+                                           KnownModel{"KQ-MV1-R", KQ_MV1_R, "kqmv1-r.bin"},
+                                           KnownModel{"KQ-MV3", KQ_MV3, "kqmv3.bin"},
+                                           KnownModel{"KR-MV5", KR_MV5, "krmv5.bin"},
+                                           KnownModel{"KQ-MV4", KQ_MV4, "kqmv4.bin"},
+                                           KnownModel{"KS-MV6", KS_MV6, "ksmv6.bin"}));
+
+TEST(AmpCatalogue, UnknownModelsAndTypes)
+{
+    for (const char* text : {"", "KQ-MV", "kq-mv1", "KQ-MV1 ", "KQ-MV7"})
+        EXPECT_EQ(lnk::ampTypeOfModel(QString::fromLatin1(text)), -1) << text;
+    for (int type : {-1, 7, 255}) {
+        EXPECT_TRUE(lnk::firmImageOfType(type).isEmpty()) << type;
+        EXPECT_EQ(lnk::ampTypeRow(type).type, KQ_MV1) << type;
+    }
+}
+
+TEST(AmpCatalogue, RowsAreInTypeOrderAndComplete)
+{
+    int expected = 0;
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
+        EXPECT_EQ(row.type, expected++);
+        EXPECT_FALSE(row.defaults.empty()) << row.modelText;
+        EXPECT_NE(row.readBlock, nullptr) << row.modelText;
+    }
+    EXPECT_EQ(expected, lnk::kAmpTypeCount);
+}
+
+TEST(AmpCatalogue, RowOfAChannelFollowsItsType)
+{
+    lnk::resetLinkState();
+    gAryAmpType = {6, 3, 2};
+    EXPECT_EQ(lnk::ampTypeRowOf(0).type, KS_MV6);
+    EXPECT_EQ(lnk::ampTypeRowOf(1).type, KQ_MV3);
+    EXPECT_EQ(lnk::ampTypeRowOf(2).type, KQ_MV1_R);
+    EXPECT_EQ(lnk::ampTypeRowOf(3).type, KQ_MV1);   // a channel the array does not hold
+    lnk::resetLinkState();
+}
+
+TEST(AmpCatalogue, ColumnsOfLaterFloorsAreIndexedByTheRows)
+{
+    const lnk::AmpTypeColumn<QString> captions{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                               QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f"),
+                                               QStringLiteral("g")};
+    QString seen;
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows())
+        seen += captions[row.type];
+    EXPECT_EQ(seen, QStringLiteral("abcdefg"));
+}
+
+TEST(AmpCatalogue, SubdisplayTranslation)
+{
+    const lnk::SubdisplayMap& typeOne = lnk::ampTypeRow(KQ_MV2).subdisplay;
+    EXPECT_EQ(typeOne.held(6), 0);
+    EXPECT_EQ(typeOne.held(5), 1);   // not listed: the fallback
+    EXPECT_EQ(lnk::ampTypeRow(KQ_MV1).subdisplay.held(6), 6);
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// The link's traffic and results per amplifier type, held against a recording: every read
+// the read-all, the group readers and the range readers send to the emulator, the
+// parameter image they leave, and the default set of each type. A change that alters
+// what goes on the line or what lands in the image for any type shows up here.
+//
+// QEL_RECORD_TRAFFIC=1 rewrites the recording from the code under test instead of
+// comparing.
+#include "link/defaults.h"
+#include "link/group_readers.h"
+#include "link/param_image.h"
+#include "link/read_all.h"
+#include "link/tests/read_all_emulator.h"
+#include "platform/vb_number.h"
+
+#include <QFile>
+#include <QMap>
+#include <QTextStream>
+#include <functional>
+#include <gtest/gtest.h>
+
+using readtest::EmulatorFixture;
+
+namespace {
+
+QString recordingPath()
+{
+    return qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/link/tests/data/recorded_traffic.txt");
+}
+
+bool recording()
+{
+    return qEnvironmentVariable("QEL_RECORD_TRAFFIC") == QLatin1String("1");
+}
+
+// Every field of the image as "name=value", in storage order.
+QString imageText(const typParamImage& image)
+{
+    QStringList parts;
+    const auto& fields = paramImageFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        double v = 0;
+        paramImageGet(image, static_cast<int>(i), v);
+        parts << QLatin1String(fields[i].name) + QLatin1Char('=') + plat::vbStr(v);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QMap<QString, QString> readRecording()
+{
+    QMap<QString, QString> lines;
+    QFile f(recordingPath());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const qsizetype at = line.indexOf(QLatin1String(" | "));
+        if (at > 0)
+            lines.insert(line.left(at), line.mid(at + 3));
+    }
+    return lines;
+}
+
+// One case of the recording: the emulator set up for a type, the link's call, and the
+// channel the tokens are relative to.
+struct TrafficCase {
+    QString name;
+    int type = 0;
+    int channels = 2;
+    int current = 2;
+    std::function<void(ampsim::Emulator&)> prepare;   // emulator parameters, image fields
+    std::function<QString()> run;                    // the call; its result as text
+};
+
+QString boolText(bool b)
+{
+    return b ? QStringLiteral("T") : QStringLiteral("F");
+}
+
+std::vector<TrafficCase> trafficCases()
+{
+    std::vector<TrafficCase> cases;
+    const auto add = [&](QString name, int type, int channels, int current,
+                         std::function<void(ampsim::Emulator&)> prepare, std::function<QString()> run) {
+        cases.push_back({std::move(name), type, channels, current, std::move(prepare), std::move(run)});
+    };
+    const auto nothing = [](ampsim::Emulator&) {};
+    for (int type = 0; type <= 6; ++type) {
+        const QString t = QStringLiteral("type%1").arg(type);
+        for (int current : {1, 2})
+            add(t + QStringLiteral(" read-all ch%1").arg(current), type, 2, current, nothing,
+                [] { return boolText(fnkReadAllSettings()); });
+        const struct {
+            const char* name;
+            std::function<bool()> call;
+        } groups[] = {
+            {"measure", [] { return fnkReadMeasureGroup(0); }},
+            {"timer", [] { return fnkReadTimerGroup(); }},
+            {"trigger", [] { return fnkReadTriggerGroup(); }},
+            {"scaling", [] { return fnkReadScalingGroup(0); }},
+            {"focus", [] { return fnkReadMonitorFocusGroup(0); }},
+            {"display", [] { return fnkReadDisplayGroup(); }},
+            {"zero-reset", [] { return fnkReadZeroResetGroup(); }},
+            {"extra", [] { return fnkReadExtraGroup(); }},
+            {"distance", [] { return fnkReadDistanceGroup(); }},
+            {"bank", [] { return fnkReadBankNumber(); }},
+            {"block", [type] { return lnk::readBlockOfType(type, 0); }},
+            {"probe-high", [] { return fnkProbeHighThreshold(); }},
+            {"probe-channel", [] { return fnkProbeChannel(1); }},
+        };
+        for (const auto& g : groups) {
+            const auto call = g.call;
+            for (int current : {1, 2})
+                add(t + QStringLiteral(" %1 ch%2").arg(QLatin1String(g.name)).arg(current), type, 2, current,
+                    nothing, [call] { return boolText(call()); });
+            // The first and the second parameter read refused: how the failure ends.
+            for (int skip : {0, 1})
+                add(t + QStringLiteral(" %1 refused%2").arg(QLatin1String(g.name)).arg(skip), type, 2, 2,
+                    [skip](ampsim::Emulator& sim) {
+                        ampsim::FaultRule rule("0201", ampsim::FaultKind::Response, "1103");
+                        rule.skip = skip;
+                        sim.addFault(rule);
+                    },
+                    [call] { return boolText(call()); });
+        }
+        for (int mode : {0, 1, 2}) {
+            add(t + QStringLiteral(" display-range mode%1").arg(mode), type, 2, 2,
+                [mode](ampsim::Emulator&) { gTypParamImage.lngIntensityMode = mode; },
+                [] { return boolText(fnkReadDisplayRange(0)); });
+            add(t + QStringLiteral(" read-all intensity%1").arg(mode), type, 1, 1,
+                [mode](ampsim::Emulator& sim) {
+                    sim.withDevice([&](ampsim::Device& d) { d.setParam(1, 0x8004, mode); });
+                },
+                [] { return boolText(fnkReadAllSettings()); });
+        }
+        for (int tenths : {0, 1}) {
+            add(t + QStringLiteral(" scaling-range tenths%1").arg(tenths), type, 2, 2,
+                [tenths](ampsim::Emulator&) {
+                    gIntDisplayRangeTenths = static_cast<int16_t>(tenths);
+                    gTypParamImage.dblDdMax = 500;
+                    gTypParamImage.dblDdMin = -20;
+                    gTypParamImage.lngCalculationFunction = 1;
+                },
+                [] {
+                    double upper = 0, lower = 0, factor = 0;
+                    int32_t code = 0;
+                    fnkReadScalingRange(upper, lower, code, factor);
+                    return QStringLiteral("%1 %2 %3 %4")
+                        .arg(plat::vbStr(upper), plat::vbStr(lower), plat::vbStr(int64_t{code}), plat::vbStr(factor));
+                });
+        }
+        add(t + QStringLiteral(" second-mode 8017=1 read-all"), type, 1, 1,
+            [](ampsim::Emulator& sim) { sim.withDevice([&](ampsim::Device& d) { d.setParam(1, 0x8017, 1); }); },
+            [] { return boolText(fnkReadAllSettings()); });
+        add(t + QStringLiteral(" resume"), type, 2, 2, nothing, [] {
+            subResumeMonitoring();
+            return QStringLiteral("-");
+        });
+        add(t + QStringLiteral(" self-trigger refused"), type, 2, 2,
+            [](ampsim::Emulator& sim) { sim.addFault(ampsim::FaultRule("0201C00C", ampsim::FaultKind::Response, "2203")); },
+            [] { return boolText(fnkReadTriggerGroup()); });
+    }
+    return cases;
+}
+
+class RecordedTrafficTest : public EmulatorFixture {
+protected:
+    // Runs a case in a scope of its own and gives its line: result, requests, end counts,
+    // messages, image.
+    QString lineOf(const TrafficCase& c)
+    {
+        const auto scope = startCase(c.type, c.channels, c.current);
+        if (HasFatalFailure())
+            return {};
+        c.prepare(*sim);
+        const QString result = c.run();
+        QStringList shownText;
+        for (long id : shown)
+            shownText << QString::number(id);
+        return QStringLiteral("%1 ; %2 ; ends %3/%4 ; boxes %5 ; reported %6 ; %7")
+            .arg(result, tokens().join(QLatin1Char(' ')))
+            .arg(appEnds)
+            .arg(immediateEnds)
+            .arg(shownText.join(QLatin1Char(',')))
+            .arg(reported.size())
+            .arg(imageText(gTypParamImage));
+    }
+};
+
+} // namespace
+
+TEST_F(RecordedTrafficTest, EveryTypeSendsAndStoresWhatWasRecorded)
+{
+    std::vector<std::pair<QString, QString>> lines;
+    for (const TrafficCase& c : trafficCases()) {
+        lines.emplace_back(c.name, lineOf(c));
+        ASSERT_FALSE(HasFatalFailure()) << c.name.toStdString();
+    }
+    // The default set of each type, from an image of ones (so that what a set leaves
+    // alone shows too).
+    for (int type = -1; type <= 7; ++type) {
+        gTypParamImage = typParamImage{};
+        for (int i = 0; i < static_cast<int>(paramImageFields().size()); ++i)
+            paramImageSet(gTypParamImage, i, 1);
+        gDblChCount = 3;
+        if (type == 7)
+            subDefaultsType0B();
+        else
+            fnkLoadDefaults(static_cast<int16_t>(type));
+        lines.emplace_back(QStringLiteral("defaults %1").arg(type == 7 ? QStringLiteral("0B") : QString::number(type)),
+                           QStringLiteral("channels %1 ; %2").arg(plat::vbStr(gDblChCount), imageText(gTypParamImage)));
+    }
+
+    if (recording()) {
+        QFile f(recordingPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+        QTextStream out(&f);
+        for (const auto& [name, line] : lines)
+            out << name << " | " << line << "\n";
+        GTEST_SKIP() << "recording written to " << recordingPath().toStdString();
+    }
+    const QMap<QString, QString> recorded = readRecording();
+    ASSERT_EQ(recorded.size(), static_cast<qsizetype>(lines.size())) << recordingPath().toStdString();
+    for (const auto& [name, line] : lines) {
+        ASSERT_TRUE(recorded.contains(name)) << name.toStdString();
+        EXPECT_EQ(line, recorded.value(name)) << name.toStdString();
+    }
+}
