@@ -1,10 +1,10 @@
 #include "link/raw_value.h"
 
-namespace rawvalue {
+namespace lnk {
 
-double signedValue(double raw)
+double signedRawValue(double raw)
 {
     return raw > 2147483647.0 ? raw - 4294967294.0 : raw;
 }
 
-} // namespace rawvalue
+} // namespace lnk

@@ -4,17 +4,17 @@
 // display, the graph acquisition, the logging run) takes the signed value from here.
 #include <cstdint>
 
-namespace rawvalue {
+namespace lnk {
 
-constexpr double kErrorCode = 2147483646.0;   // the amplifier reports an error ("E")
-constexpr double kNoDataCode = 2147483647.0;  // no data ("-")
+constexpr double kRawErrorCode = 2147483646.0;   // the amplifier reports an error ("E")
+constexpr double kRawNoDataCode = 2147483647.0;  // no data ("-")
 
 // True for either code.
-inline bool isCode(double raw) { return raw == kErrorCode || raw == kNoDataCode; }
+inline bool isRawCode(double raw) { return raw == kRawErrorCode || raw == kRawNoDataCode; }
 
 // The signed device value of a raw entry: a raw value above 2147483647 stands for
 // raw - 4294967294 (the amplifiers' own encoding of negative values, one off from two's
 // complement, so that -1 and -2 never collide with the two codes).
-double signedValue(double raw);
+double signedRawValue(double raw);
 
-} // namespace rawvalue
+} // namespace lnk

@@ -10,12 +10,12 @@ namespace digital {
 
 bool CellReading::isError() const
 {
-    return raw == rawvalue::kErrorCode;
+    return raw == lnk::kRawErrorCode;
 }
 
 bool CellReading::isNoData() const
 {
-    return raw == rawvalue::kNoDataCode;
+    return raw == lnk::kRawNoDataCode;
 }
 
 CellReading readCell(const typMeasureData& record, int contents)
@@ -31,7 +31,7 @@ CellReading readCell(const typMeasureData& record, int contents)
     const auto head = static_cast<uint32_t>(static_cast<int64_t>(r.head));
     r.decimals = static_cast<int>((head >> 4) & 0x0F);
     r.judgementBits = static_cast<int>((head >> 8) & 0xFF);
-    r.value = rawvalue::signedValue(r.raw) / std::pow(10.0, r.decimals);
+    r.value = lnk::signedRawValue(r.raw) / std::pow(10.0, r.decimals);
     return r;
 }
 

@@ -48,7 +48,7 @@ void subRegisterDigitalDisplay()
     };
     // After a settings write (and when the display is shown online) the link restarts
     // the polling of the visible display, at once.
-    gResumeDigitalDisplay = [] {
+    lnk::resumeDigitalDisplay = [] {
         if (FrmDigMain* display = createdDisplay(); display && display->visible())
             display->setPollInterval(1);
     };

@@ -1,6 +1,6 @@
 #include "monitoring/digital_type_facts.h"
 
-#include <array>
+#include "link/amp_catalogue.h"
 
 namespace digital {
 
@@ -11,14 +11,15 @@ constexpr TypeFacts kDisplacement{false, 1, true};
 constexpr TypeFacts kParticle{true, 2, false};
 
 // One entry per amplifier type, in type order.
-constexpr std::array<TypeFacts, 7> kFacts{kMeasuring, kMeasuring, kMeasuring, kMeasuring,
-                                          kDisplacement, kMeasuring, kParticle};
+const lnk::AmpTypeColumn<TypeFacts> kFacts{kMeasuring, kMeasuring, kMeasuring, kMeasuring,
+                                           kDisplacement, kMeasuring, kParticle};
 
 } // namespace
 
 const TypeFacts& typeFacts(int ampType)
 {
-    return ampType >= 0 && ampType < static_cast<int>(kFacts.size()) ? kFacts[ampType] : kFacts[0];
+    const bool known = ampType >= 0 && ampType < lnk::kAmpTypeCount;
+    return kFacts[known ? static_cast<enmAmpType>(ampType) : KQ_MV1];
 }
 
 } // namespace digital
