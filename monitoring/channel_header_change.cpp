@@ -24,9 +24,10 @@ FrmDigMain* createdDisplay()
     return dynamic_cast<FrmDigMain*>(fnkScreenIfCreated(QStringLiteral("frmDigMain")));
 }
 
-void enableToolbarAndMenus(bool enabled)
+// The toolbar and the File, Option and Help menus of the main window the header lives in.
+void enableToolbarAndMenus(FrmCommon& header, bool enabled)
 {
-    FrmMAIN* main = fnkMainWindowIfLoaded();
+    auto* main = dynamic_cast<FrmMAIN*>(header.mdiParent());
     if (!main)
         return;
     if (main->barToolbar)
@@ -68,7 +69,7 @@ channelheader::ChangeServices fnkChannelChangeServices(FrmCommon& header)
     };
     s.selectChannelQuietly = [&header](int channel) { header.selectChannelQuietly(channel); };
     s.showWaitBox = [](bool shown) { shown ? subShowChannelWaitBox() : subHideChannelWaitBox(); };
-    s.enableToolbar = enableToolbarAndMenus;
+    s.enableToolbar = [&header](bool enabled) { enableToolbarAndMenus(header, enabled); };
     s.mousePointer = [] { return ctl::screenMousePointer(); };
     s.setMousePointer = [](int pointer) { ctl::setScreenMousePointer(pointer); };
     s.readIntensityMode = [](int channel, double& value) {
