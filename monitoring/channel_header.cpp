@@ -17,6 +17,7 @@
 #include "texts/form_texts.h"
 
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <exception>
 
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
@@ -148,6 +149,11 @@ void FrmCommon::subShowChannelCount()
 
 void FrmCommon::subCHChange()
 {
+    // The reads of a change let events run; a second choice meanwhile is ignored.
+    if (changing_)
+        return;
+    changing_ = true;
+    const auto done = qScopeGuard([this] { changing_ = false; });
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
     channelheader::changeChannel(channel, fnkChannelChangeServices(*this));
 }

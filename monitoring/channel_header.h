@@ -37,6 +37,7 @@ private:
     void fillModelList();
     void fillChannelList();
     bool fillingChannels_ = false;
+    bool changing_ = false;
 };
 
 // The header (created on first use as a child of the main window); nullptr without one.
