@@ -156,6 +156,8 @@ void FrmCommon::subCHChange()
     const auto done = qScopeGuard([this] { changing_ = false; });
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
     channelheader::changeChannel(channel, fnkChannelChangeServices(*this));
+    // The list shows the channel that is current now.
+    selectChannelQuietly(gIntCurCh);
 }
 
 void FrmCommon::selectChannelQuietly(int channel)
