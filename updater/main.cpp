@@ -1,13 +1,25 @@
 // Entry of the firmware updater Sondrel.
+#include "platform/controls/qt_message_box.h"
+#include "platform/message_box.h"
+#include "updater/frm_language.h"
+#include "updater/frm_startup.h"
+#include "updater/messages.h"
+#include "updater/setting_read.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmSondrel"));
-    window.setWindowTitle(QStringLiteral("Sondrel"));
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Sondrel"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(upd::programIcon());
+    ctl::QtMessageBoxService boxes;
+    plat::setMessageBoxService(&boxes);
+    upd::installLinkHooks();
+    upd::setLanguageWindowHook(upd::showLanguageWindow);
+
+    upd::FrmStartUp startUp;
+    startUp.load();
     return app.exec();
 }

@@ -70,6 +70,9 @@ struct Emulator::Impl {
     // When the bytes of the request under way began to arrive: with pacing, the reply
     // waits until the whole request would have crossed the line at the set rate.
     std::chrono::steady_clock::time_point requestStartedAt{};
+    // With pacing: when the XMODEM bytes received so far would have crossed the line; the
+    // receiver answers a block only after its last byte would have arrived.
+    std::chrono::steady_clock::time_point inboundDoneAt{};
 
     int master = -1;
     int slaveKeep = -1;            // our own slave descriptor keeps the line up between users
@@ -88,7 +91,8 @@ struct Emulator::Impl {
     void finishTransfer();
     const FaultRule* matchFault(const std::string& command);
     void deliver(std::vector<uint8_t> bytes, const FaultRule* fault);
-    void writeAll(const uint8_t* data, size_t size);
+    // With pacing, the first byte goes on the line at `from` at the earliest.
+    void writeAll(const uint8_t* data, size_t size, std::chrono::steady_clock::time_point from = {});
     bool sleepInterruptible(int ms);
     void appendLogFile(const LoggedFrame& f);
 };
@@ -285,12 +289,14 @@ void Emulator::Impl::onBytes(const uint8_t* data, size_t size)
         // means the program has given up the transfer and talks frames again.
         std::vector<uint8_t> out;
         bool xmodemTook = false;
+        bool paceInbound = false;
         {
             std::lock_guard lock(mutex);
             const int64_t now = steadyMs();
             if (receiver && !(data[i] == kStx && !receiver->midBlock())) {
                 out = receiver->feed(data + i, 1, now);
                 xmodemTook = true;
+                paceInbound = options.baud > 0;
             } else if (sender && data[i] != kStx) {
                 out = sender->feed(data + i, 1, now);
                 xmodemTook = true;
@@ -300,8 +306,14 @@ void Emulator::Impl::onBytes(const uint8_t* data, size_t size)
             }
         }
         if (xmodemTook) {
+            std::chrono::steady_clock::time_point answerFrom{};
+            if (paceInbound) {
+                const auto perByte = std::chrono::nanoseconds(10'000'000'000LL / options.baud);
+                inboundDoneAt = std::max(inboundDoneAt, readAt) + perByte;
+                answerFrom = inboundDoneAt;
+            }
             if (!out.empty())
-                writeAll(out.data(), out.size());
+                writeAll(out.data(), out.size(), answerFrom);
             finishTransfer();
             ++i;
             continue;
@@ -459,12 +471,12 @@ void Emulator::Impl::deliver(std::vector<uint8_t> bytes, const FaultRule* fault)
     writeAll(bytes.data(), bytes.size());
 }
 
-void Emulator::Impl::writeAll(const uint8_t* data, size_t size)
+void Emulator::Impl::writeAll(const uint8_t* data, size_t size, std::chrono::steady_clock::time_point from)
 {
     if (options.baud > 0) {
         // Pace the bytes: 10 bits each on the line.
         const auto perByte = std::chrono::nanoseconds(10'000'000'000LL / options.baud);
-        auto due = std::chrono::steady_clock::now();
+        auto due = std::max(std::chrono::steady_clock::now(), from);
         for (size_t i = 0; i < size && !stopping; ++i) {
             due += perByte;
             std::this_thread::sleep_until(due);

@@ -1,0 +1,46 @@
+#pragma once
+// The updater's commands to the unit: attribute and status reads, variable-area reads and
+// the operation commands of a transfer, each sent as one exchange through the link.
+#include "link/link_types.h"
+
+#include <QString>
+
+namespace upd {
+
+// Command texts.
+QString variableReadText(const QString& area, int unit, long count);
+QString operationCommandText(const QString& operationCode, int unit);
+
+// A run-time failure inside the exchange (the port not open, a failed write): the link
+// reports it here and the command routine turns it into its message and "9999".
+void noteLinkFault(const QString& description);
+// True when the last command routine showed a failure message of its own.
+bool lastCommandReported();
+void resetCommands();
+
+// The response text of a code for the updater's messages: 2002 "9999", 2005 "1103",
+// 2009 "2203", 2006 "2204", 2010 "2205", 2011 any other.
+long responseTextId(const QString& responseCode);
+
+} // namespace upd
+
+// Operation codes of a transfer.
+namespace enmOperationCode {
+inline const QString OpWritePrepare = QStringLiteral("50");
+inline const QString OpWriteBegin = QStringLiteral("51");
+inline const QString OpReadBegin = QStringLiteral("52");
+inline const QString OpUpdateFinish = QStringLiteral("53");
+inline const QString OpTransferEnd = QStringLiteral("54");
+} // namespace enmOperationCode
+
+// Sends a command in raw mode (5000 ms); reply receives the reply bytes in every case.
+QString fnkSendCommand(const QString& command, ByteArray& reply);
+// The status read "0601": sets gStrUnitStatus and gLngStatusChCount on "0000".
+QString fnkStatusRead(const QString& command, ByteArray& reply);
+// Variable-area read in hex mode; reply receives the bytes only on "0000".
+QString fnkVariableRead(const QString& area, int unit, long count, ByteArray& reply, long timeoutMs,
+                        int noDialog = 0);
+// Operation command in hex mode (10000 ms), to the given unit.
+QString fnkOperationCommand(const QString& operationCode, int unit);
+// The number of a response code; only 7 ("0000") is ever tested.
+long fnkCodeToState(const QString& responseCode);

@@ -1,0 +1,132 @@
+#include "updater/firmware_image.h"
+
+#include "platform/codec.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
+#include "updater/messages.h"
+#include "updater/type_table.h"
+#include "updater/unit_table.h"
+#include "updater/updater_globals.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace upd::units;
+
+QString fnkImageText(const std::vector<uint8_t>& image, long first, long last, long base)
+{
+    QByteArray bytes;
+    for (long address = first; address <= last; ++address) {
+        const long index = address - base;
+        if (index < 0 || index >= static_cast<long>(image.size()))
+            break;
+        bytes.append(static_cast<char>(image[static_cast<size_t>(index)]));
+    }
+    return plat::fromAnsi(bytes);
+}
+
+long fnkImageFile(const QString& path, std::vector<uint8_t>& image, int mode)
+{
+    const QString name = upd::trimBlanks(path);
+    try {
+        if (mode == 0) {
+            QFile file(name);
+            if (!file.open(QIODevice::ReadOnly))
+                throw plat::VbError(plat::kErrFileNotFound, file.errorString());
+            const QByteArray bytes = file.read(kImageSize);
+            if (bytes.size() != kImageSize)
+                throw plat::VbError(62, QStringLiteral("Input past end of file"));
+            image.assign(bytes.begin(), bytes.end());
+            return kImageSize;
+        }
+        if (image.size() != static_cast<size_t>(kImageSize))
+            throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly))
+            throw plat::VbError(plat::kErrPathNotFound, file.errorString());
+        if (file.write(reinterpret_cast<const char*>(image.data()), kImageSize) != kImageSize || !file.commit())
+            throw plat::VbError(plat::kErrDiskFull, file.errorString());
+        return kImageSize;
+    } catch (const std::exception& error) {
+        subUnexpectedError(error);
+        return 0;
+    }
+}
+
+QString fnkImageInfo(int kind)
+{
+    try {
+        switch (kind) {
+        case 0:
+            return fnkImageText(gBytImage, kImageBase + kInfoTypeText,
+                                kImageBase + kInfoTypeText + kInfoTypeTextSize - 1, kImageBase);
+        case 1: {
+            const int low = gBytImage.at(kInfoFirmNo);
+            const int high = gBytImage.at(kInfoFirmNo + 1);
+            if (high >= 0x80)
+                throw plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"));
+            return plat::vbStr(static_cast<int64_t>(high * 256 + low));
+        }
+        case 2:
+            return upd::trimBlanks(fnkImageText(gBytImage, kImageBase + kInfoUnitName,
+                                                kImageBase + kInfoUnitName + kInfoUnitNameSize - 1, kImageBase));
+        default:
+            return {};
+        }
+    } catch (const std::exception& error) {
+        subUnexpectedError(error);
+        return {};
+    }
+}
+
+long fnkImageCompare()
+{
+    return gBytReadBack == gBytImage ? 0 : 1;
+}
+
+namespace upd {
+
+QString unitNameKey(const QString& rawName)
+{
+    QString name = trimBlanks(rawName);
+    name.replace(QChar(0), QLatin1Char(' '));
+    name = trimBlanks(name);
+    return name.isEmpty() ? QStringLiteral("NULL") : name;
+}
+
+ImageLoad loadImageFile(const QString& path, const std::function<void()>& beforeRead)
+{
+    if (QFileInfo(trimBlanks(path)).size() != kImageSize)
+        return ImageLoad::WrongSize;
+    if (beforeRead)
+        beforeRead();
+    gStrImageVersion.clear();
+    gStrImageName.clear();
+    gBytImage.assign(kImageSize, 0);
+    if (fnkImageFile(path, gBytImage, 0) != kImageSize) {
+        gBlnImageLoaded = false;
+        gStrImageVersion.clear();
+        return ImageLoad::ReadFailed;
+    }
+    gBlnImageLoaded = true;
+
+    const QString numberText = fnkImageInfo(1);
+    const QString key = trimBlanks(unitNameKey(fnkImageInfo(2)));
+    gStrImageName = trimBlanks(fnkUnitNameLookup(key, units::kIfuImageSection));
+    gStrImageVersion = versionText(plat::vbVal(numberText));
+    if (!gStrImageName.isEmpty())
+        return ImageLoad::Loaded;
+
+    gStrIniPath = typeIniPath();
+    const QString code = fnkProfileRead(units::kAmpImageSection, key, gStrIniPath);
+    if (code.isEmpty())
+        return ImageLoad::Loaded;
+    long version = 0;
+    const long number = plat::vbCLngOrThrow(plat::vbVal(numberText));
+    fnkAmpTypeLookup(code, number, gStrImageName, version);
+    gStrImageVersion = versionText(static_cast<double>(version));
+    return ImageLoad::Loaded;
+}
+
+} // namespace upd

@@ -1,0 +1,71 @@
+#include "updater/form_texts.h"
+
+#include "updater/messages.h"
+#include "updater/string_table.h"
+#include "updater/updater_globals.h"
+
+#include <QHash>
+
+namespace {
+
+QHash<QString, std::function<void()>>& routines()
+{
+    static QHash<QString, std::function<void()>> r;
+    return r;
+}
+
+std::function<QString(int)>& imageRow()
+{
+    static std::function<QString(int)> source;
+    return source;
+}
+
+} // namespace
+
+namespace upd {
+
+void registerTextRoutine(const QString& windowName, std::function<void()> routine)
+{
+    routines().insert(windowName, std::move(routine));
+}
+
+void unregisterTextRoutine(const QString& windowName)
+{
+    routines().remove(windowName);
+}
+
+QString progressMessage(const QString& title, const QString& version, bool english)
+{
+    const QString text = english
+        ? title + QStringLiteral(" is under updating to ver") + version + QStringLiteral(".")
+        : title + QStringLiteral(" のソフトウェアを ver") + version + QStringLiteral(" にアップデート中です。");
+    return text.trimmed();
+}
+
+void setImageRowSource(std::function<QString(int column)> source)
+{
+    imageRow() = std::move(source);
+}
+
+QString waitMessage()
+{
+    const QString title = imageRow() ? imageRow()(0) : QString();
+    const QString version = imageRow() ? imageRow()(1) : QString();
+    return progressMessage(title, version, gLngLangIndex != 0);
+}
+
+} // namespace upd
+
+void subLoadFormCaptions(const QString& windowName)
+{
+    gLngTextOffset = gLngLangIndex == 0 ? 0 : 10000;
+    const auto it = routines().constFind(windowName);
+    if (it == routines().constEnd())
+        return;
+    try {
+        gStrFontFace = fnkLoadAppString(101);
+        (*it)();
+    } catch (const std::exception& error) {
+        subUnexpectedError(error);
+    }
+}

@@ -1,0 +1,76 @@
+#include "updater/frm_language.h"
+
+#include "updater/form_texts.h"
+#include "updater/string_table.h"
+#include "updater/updater_globals.h"
+#include "updater/window_support.h"
+
+namespace upd {
+
+FrmLanguage::FrmLanguage() : ctl::Form(QStringLiteral("frmLanguage"))
+{
+    setBorderStyle(ctl::kVbFixedDialog);
+    setControlBox(false);
+    setClientSize(this, 4680, 3090);
+    fraLanguage = new ctl::Frame(QStringLiteral("fraLanguage"), QStringLiteral("Select Language"), this);
+    ctl::setGeometryTwips(fraLanguage, 360, 240, 3960, 1560);
+    optLanguage.add(0, QStringLiteral("Japanese"), fraLanguage);
+    optLanguage.add(1, QStringLiteral("English"), fraLanguage);
+    ctl::setGeometryTwips(optLanguage(0), 480, 420, 3000, 375);
+    ctl::setGeometryTwips(optLanguage(1), 480, 900, 3000, 375);
+    cmdOK = new ctl::CommandButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    ctl::setGeometryTwips(cmdOK, 1680, 2160, 1335, 495);
+    cmdOK->setDefaultButton(true);
+    cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    ctl::setGeometryTwips(cmdCancel, 3120, 2160, 1335, 495);
+    cmdCancel->setVisible(false);
+    describeControls(this);
+
+    cmdOK->onClick = [this] { cmdOK_Click(); };
+    cmdCancel->onClick = [this] {
+        hide();
+        unload();
+    };
+    registerTextRoutine(QStringLiteral("frmLanguage"), [this] { subCaptionsLanguage(); });
+    onLoad = [this] { formLoad(); };
+}
+
+void FrmLanguage::formLoad()
+{
+    subLoadFormCaptions(QStringLiteral("frmLanguage"));
+    centerOnScreen();
+    if (optLanguage.hasIndex(static_cast<int>(gLngLangIndex)))
+        optLanguage.select(static_cast<int>(gLngLangIndex));
+}
+
+FrmLanguage::~FrmLanguage()
+{
+    unregisterTextRoutine(QStringLiteral("frmLanguage"));
+}
+
+void FrmLanguage::subCaptionsLanguage()
+{
+    setTitle(*this, fnkLoadAppString(1301));
+    fraLanguage->setCaption(fnkLoadAppString(1302));
+    optLanguage(0)->setCaption(fnkLoadAppString(1303));
+    optLanguage(1)->setCaption(fnkLoadAppString(1304));
+    cmdOK->setCaption(fnkLoadAppString(1305));
+    cmdCancel->setCaption(fnkLoadAppString(1306));
+}
+
+void FrmLanguage::cmdOK_Click()
+{
+    const int selected = optLanguage.firstSelected();
+    if (selected >= 0)
+        gLngLangIndex = selected;
+    hide();
+    unload();
+}
+
+void showLanguageWindow()
+{
+    FrmLanguage window;
+    window.showModal();
+}
+
+} // namespace upd

@@ -1,0 +1,33 @@
+#pragma once
+// The language window: two options (Japanese, English) and OK; shown modally at start
+// when Setting.INI names no language.
+#include "platform/controls/command_button.h"
+#include "platform/controls/form.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/option_array.h"
+
+namespace upd {
+
+class FrmLanguage : public ctl::Form {
+    Q_OBJECT
+
+public:
+    FrmLanguage();
+    ~FrmLanguage() override;
+
+    void subCaptionsLanguage();
+    void cmdOK_Click();
+
+    ctl::Frame* fraLanguage;
+    ctl::OptionArray optLanguage{QStringLiteral("optLanguage")};
+    ctl::CommandButton* cmdOK;
+    ctl::CommandButton* cmdCancel;
+
+private:
+    void formLoad();
+};
+
+// Shows the language window modally (the hook of the start-up's language choice).
+void showLanguageWindow();
+
+} // namespace upd

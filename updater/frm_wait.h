@@ -1,0 +1,27 @@
+#pragma once
+// The progress window of a transfer: what is being updated and a bar from 0 to 245,760.
+#include "platform/controls/command_button.h"
+#include "platform/controls/form.h"
+#include "platform/controls/label.h"
+#include "platform/controls/progress_bar.h"
+
+namespace upd {
+
+class FrmWait : public ctl::Form {
+    Q_OBJECT
+
+public:
+    explicit FrmWait(QWidget* owner);
+    ~FrmWait() override;
+
+    void subCaptionsWait();
+
+    ctl::Label* lblMsg;
+    ctl::ProgressBar* prbComm;
+    ctl::CommandButton* cmdCancel;
+
+private:
+    QWidget* owner_;
+};
+
+} // namespace upd

@@ -1,0 +1,146 @@
+#include "updater/messages.h"
+
+#include "link/link_config.h"
+#include "link/link_hooks.h"
+#include "platform/message_box.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
+#include "updater/commands.h"
+#include "updater/string_table.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+std::function<void()> gEndHook;
+bool gEndRequested = false;
+
+plat::MessageBoxRequest requestFor(const QString& title, const QString& text, long style)
+{
+    plat::MessageBoxRequest request;
+    request.title = title;
+    request.text = text;
+    request.buttons = (style & 7) == upd::vbOKCancel ? plat::MbButtons::OkCancel : plat::MbButtons::Ok;
+    switch (style & 0x70) {
+    case upd::vbCritical: request.icon = plat::MbIcon::Error; break;
+    case upd::vbQuestion: request.icon = plat::MbIcon::Question; break;
+    case upd::vbExclamation: request.icon = plat::MbIcon::Warning; break;
+    case upd::vbInformation: request.icon = plat::MbIcon::Information; break;
+    default: request.icon = plat::MbIcon::None; break;
+    }
+    return request;
+}
+
+QString errorDescription(const std::exception& error)
+{
+    if (const auto* vb = dynamic_cast<const plat::VbError*>(&error))
+        return vb->description();
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+namespace upd {
+
+long showBox(const QString& title, const QString& text, long style)
+{
+    return plat::messageBoxService().show(requestFor(title, text, style));
+}
+
+void setEndProgramHook(std::function<void()> hook)
+{
+    gEndHook = std::move(hook);
+}
+
+bool endRequested()
+{
+    return gEndRequested;
+}
+
+void resetMessages()
+{
+    gEndRequested = false;
+    lnk::endRequested = false;
+}
+
+void installLinkHooks()
+{
+    lnk::linkConfig = LinkConfig::updater();
+    lnk::linkHooks = LinkHooks{};
+    lnk::linkHooks.messageBox = [](long id, long style, const QString& insert1, const QString&,
+                               const QString&) -> long {
+        if (id == 401) {
+            // A run-time failure of the exchange with no description: the command
+            // routine above reports it.
+            noteLinkFault(QString());
+            return 0;
+        }
+        if (id == 2018)
+            return showBox(kProgramTitle, fnkLoadAppString(2018) + insert1 + fnkLoadAppString(2019), style);
+        return fncMsgBox(id, style, insert1);
+    };
+    lnk::linkHooks.resString = [](long id) {
+        try {
+            return fnkLoadAppString(id);
+        } catch (const std::exception&) {
+            return QString();
+        }
+    };
+    lnk::linkHooks.reportError = [](const QString& description) { noteLinkFault(description); };
+    lnk::linkHooks.appEnd = [] { subEndProgram(); };
+    lnk::linkHooks.endAtOnce = [] { subEndProgram(); };
+}
+
+} // namespace upd
+
+long fncMsgBox(long id, long style, const QString& part)
+{
+    try {
+        QString text = fnkLoadAppString(id);
+        if (id == 2002 || id == 2003)
+            text = part + text;
+        else if (id == 2004)
+            text += part;
+        else if (id == 3031)
+            text += part + fnkLoadAppString(3032);
+        return upd::showBox(upd::kProgramTitle, text, style);
+    } catch (const std::exception& error) {
+        const auto* vb = dynamic_cast<const plat::VbError*>(&error);
+        upd::showBox(QStringLiteral("fncMsgBox関数のエラー"),
+                     QStringLiteral("番号 : ") + plat::vbStr(static_cast<int64_t>(vb ? vb->number() : 0))
+                         + QStringLiteral("\r\n内容 : ") + errorDescription(error),
+                     upd::vbOKOnly);
+        return 0;
+    }
+}
+
+void subUnexpectedError(const QString& description)
+{
+    fncMsgBox(2004, upd::vbCritical, description);
+    QString unexpected;
+    try {
+        unexpected = fnkLoadAppString(2017);
+    } catch (const std::exception&) {
+    }
+    if (description == unexpected)
+        subEndProgram();
+}
+
+void subUnexpectedError(const std::exception& error)
+{
+    subUnexpectedError(errorDescription(error));
+}
+
+void subEndProgram()
+{
+    gEndRequested = true;
+    lnk::endRequested = true;
+    if (gEndHook) {
+        gEndHook();
+        return;
+    }
+    std::fflush(nullptr);
+    ::_exit(0);
+}

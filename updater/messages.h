@@ -1,0 +1,48 @@
+#pragma once
+// The updater's message boxes, its report of unexpected failures and the end of the
+// program. Every box goes through the platform's message box service, titled "Sondrel".
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace upd {
+
+// Message box styles and answers, the values of the original runtime.
+enum MsgStyle : long {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+};
+enum MsgAnswer : long { vbOK = 1, vbCancel = 2 };
+
+inline const QString kProgramTitle = QStringLiteral("Sondrel");
+
+// A box with a literal text; returns the answer.
+long showBox(const QString& title, const QString& text, long style);
+
+// Installs the updater's build of the link and the hooks through which the link shows
+// the updater's own messages and ends the program.
+void installLinkHooks();
+
+// The end of the program: immediate. Tests replace the hook; the code that calls
+// subEndProgram returns at once afterwards.
+void setEndProgramHook(std::function<void()> hook);
+bool endRequested();
+// Clears the end request (test fixtures).
+void resetMessages();
+
+} // namespace upd
+
+// Message id of the updater's own table (without the language offset), composed with the
+// text part as the id asks: 2002, 2003 part + text; 2004 text + part; 3031 text + part +
+// text 3032. Returns the answer (1 OK, 2 Cancel); 0 when the box itself failed.
+long fncMsgBox(long id, long style, const QString& part = {});
+// Message 2004 with the failure's description; the program ends when the description
+// is the text of message 2017.
+void subUnexpectedError(const QString& description);
+void subUnexpectedError(const std::exception& error);
+// Ends the program at once.
+void subEndProgram();

@@ -1,0 +1,86 @@
+#include "updater/setting_read.h"
+
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+#include "updater/messages.h"
+#include "updater/type_table.h"
+#include "updater/updater_globals.h"
+
+#include <QLocale>
+
+namespace {
+std::function<int()> gLangIdSource;
+std::function<void()> gLanguageWindow;
+} // namespace
+
+namespace upd {
+
+int userDefaultLangId()
+{
+    if (gLangIdSource)
+        return gLangIdSource();
+    return QLocale::system().language() == QLocale::Japanese ? kLangIdJapanese : 1033;
+}
+
+void setUserLangIdSource(std::function<int()> source)
+{
+    gLangIdSource = std::move(source);
+}
+
+void setLanguageWindowHook(std::function<void()> show)
+{
+    gLanguageWindow = std::move(show);
+}
+
+long languageIndexOf(const QString& value)
+{
+    if (value.isEmpty())
+        return -1;
+    return value == QLatin1String("JAPANESE") ? 0 : 1;
+}
+
+int portOf(const QString& value)
+{
+    if (value.isEmpty() || !plat::vbIsNumeric(value))
+        return 1;
+    const double port = plat::vbVal(value);
+    const auto whole = plat::vbRoundHalfEven(port);
+    if (!whole || *whole < 1 || *whole > 16)
+        return 1;   // no such entry in the port list
+    return static_cast<int>(*whole);
+}
+
+void resetSettingRead()
+{
+    gLangIdSource = nullptr;
+    gLanguageWindow = nullptr;
+}
+
+} // namespace upd
+
+bool fnkSettingRead()
+{
+    try {
+        gIntTargetUnit = 1;
+        gStrIniPath = plat::programFile(QStringLiteral("Setting.INI"));
+        gStrBaud = QStringLiteral("38400");
+
+        const QString language = fnkProfileRead(QStringLiteral("OPERATION"), QStringLiteral("Language"), gStrIniPath);
+        const long index = upd::languageIndexOf(language);
+        if (index >= 0) {
+            gLngLangIndex = index;
+        } else {
+            gLngLangIndex = upd::userDefaultLangId() == upd::kLangIdJapanese ? 0 : 1;
+            if (gLanguageWindow)
+                gLanguageWindow();
+        }
+        gLngTextOffset = gLngLangIndex == 0 ? 0 : 10000;
+
+        gIntPortNo = static_cast<int16_t>(
+            upd::portOf(fnkProfileRead(QStringLiteral("IFU"), QStringLiteral("COM"), gStrIniPath)));
+        return true;
+    } catch (const std::exception& error) {
+        subUnexpectedError(error);
+        return false;
+    }
+}

@@ -1,0 +1,88 @@
+// The updater's commands: their texts, the response numbers, and the failures a command
+// routine reports itself (a closed port, a status reply it cannot read); the port
+// opening's messages.
+#include "link/link_state.h"
+#include "link/serial_link.h"
+#include "platform/testsupport/scoped_env.h"
+#include "tools/ampsim/ampsim.h"
+#include "updater/commands.h"
+#include "updater/identification.h"
+#include "updater/messages.h"
+#include "updater/tests/updater_test_support.h"
+#include "updater/updater_globals.h"
+
+namespace upd::testing {
+namespace {
+
+class Commands : public UpdaterTest {
+protected:
+    void SetUp() override
+    {
+        UpdaterTest::SetUp();
+        gLngLangIndex = 1;
+        gLngTextOffset = 10000;
+    }
+};
+
+TEST_F(Commands, CommandTexts)
+{
+    EXPECT_EQ(operationCommandText(QStringLiteral("51"), 1), QStringLiteral("300551010C00"));
+    EXPECT_EQ(operationCommandText(QStringLiteral("52"), 0), QStringLiteral("300552000C00"));
+    EXPECT_EQ(operationCommandText(QStringLiteral("53"), 1), QStringLiteral("300553010000"));
+    EXPECT_EQ(operationCommandText(QStringLiteral("54"), 0), QStringLiteral("300554000000"));
+    EXPECT_EQ(variableReadText(QStringLiteral("D5"), 1, 1), QStringLiteral("0101D50001000001"));
+    EXPECT_EQ(variableReadText(QStringLiteral("D4"), 1, 1), QStringLiteral("0101D40001000001"));
+}
+
+TEST_F(Commands, ResponseNumbers)
+{
+    const struct {
+        const char* code;
+        long number;
+    } cases[] = {{"0000", 7}, {"9999", 12}, {"2204", 20}, {"5555", 27}, {"1234", 23}, {"00000", 8}, {"", 8}, {"abcd", 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fnkCodeToState(QString::fromLatin1(c.code)), c.number) << c.code;
+}
+
+TEST_F(Commands, ClosedPortGivesTheTimeoutMessage)
+{
+    ByteArray reply;
+    EXPECT_EQ(fnkSendCommand(QStringLiteral("0501"), reply), QStringLiteral("9999"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("It is a receiving timeout error.")});
+    EXPECT_TRUE(lastCommandReported());
+}
+
+TEST_F(Commands, PortOpeningMessages)
+{
+    plat::testsupport::ScopedEnv missing("QEL_COM5", "/dev/no-such-port");
+    EXPECT_FALSE(fnkOpenPort(5, QStringLiteral("38400,n,8,1")));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("The present communication port(COM5)is not effective.")});
+    EXPECT_EQ(boxes_.shown()[0].title, QStringLiteral("Sondrel"));
+}
+
+TEST_F(Commands, StatusCountDecidesTheStartUp)
+{
+    const struct {
+        int channels;
+        const char* shown;
+    } cases[] = {
+        {2, "Since the sensor connected is two or more sets, firmware upgrade cannot be performed. Connect only one "
+            "sensor and reboot the application software after resetting sensor power supply."},
+        {10, "Application error.\r\nRES : 0000"},   // the count "0A" is not a decimal number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channels);
+        QString text;
+        for (int i = 0; i < c.channels; ++i)
+            text += QStringLiteral("[CHANNEL]\nType=0\n");
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        std::string error;
+        ASSERT_TRUE(ampsim::parseConfigText(text.toStdString(), config, error)) << error;
+        ampsim::Emulator sim(config);
+        EXPECT_TRUE(identifyOn(sim.start()));
+        EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.shown)});
+    }
+}
+
+} // namespace
+} // namespace upd::testing

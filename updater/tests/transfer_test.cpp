@@ -1,0 +1,389 @@
+// Identification, write, verification and read-back against the emulator, with the
+// window side recorded by a fake.
+#include "link/link_state.h"
+#include "link/serial_link.h"
+#include "platform/testsupport/scoped_env.h"
+#include "tools/ampsim/ampsim.h"
+#include "updater/commands.h"
+#include "updater/firmware_image.h"
+#include "updater/identification.h"
+#include "updater/messages.h"
+#include "updater/tests/updater_test_support.h"
+#include "updater/transfer.h"
+#include "updater/unit_table.h"
+#include "updater/updater_globals.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace upd::testing {
+namespace {
+
+class FakeUi : public TransferUi {
+public:
+    bool enabled = true;
+    int pointer = 0;
+    int row = 0;
+    QString titles[3];
+    QString versions[3];
+    bool verify = false;
+    bool writeProtect = false;
+    bool timer = false;
+    bool progressShown = false;
+    int progressShows = 0;
+    long progress = 0;
+    QString progressMessage;
+    QString saveAnswer;
+
+    void setMainEnabled(bool e) override { enabled = e; }
+    void setMousePointer(int p) override { pointer = p; }
+    int targetRow() override { return row; }
+    QString titleCaption(int r) override { return titles[r]; }
+    QString versionCaption(int r) override { return versions[r]; }
+    void setVersionCaption(int r, const QString& t) override { versions[r] = t; }
+    bool verifyTicked() override { return verify; }
+    bool writeProtectVisible() override { return writeProtect; }
+    void startStepTimer() override { timer = true; }
+    void stopStepTimer() override { timer = false; }
+    void showProgress() override
+    {
+        progressShown = true;
+        ++progressShows;
+    }
+    void hideProgress() override { progressShown = false; }
+    void unloadProgress() override { progressShown = false; }
+    void setProgressMessage(const QString& t) override { progressMessage = t; }
+    void setProgressValue(long v) override { progress = v; }
+    void setCancelEnabled(bool) override {}
+    void processEvents() override { QCoreApplication::processEvents(); }
+    void waitMs(int ms) override { QThread::msleep(ms > 1 ? 1 : 0); }
+    bool askSaveFile(QString& path) override
+    {
+        if (saveAnswer.isEmpty())
+            return false;
+        path = saveAnswer;
+        return true;
+    }
+};
+
+class Transfer : public UpdaterTest {
+protected:
+    void SetUp() override
+    {
+        UpdaterTest::SetUp();
+        gLngLangIndex = 1;
+        gLngTextOffset = 10000;
+        setTransferUi(&ui_);
+    }
+
+    // Starts the emulator and opens the updater's port on it.
+    void connect()
+    {
+        const std::string path = sim_.start();
+        ASSERT_FALSE(path.empty()) << sim_.error();
+        com_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_COM1", QByteArray::fromStdString(path));
+        gIntPortNo = 1;
+        gStrBaud = QStringLiteral("38400");
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    }
+
+    // Loads an image for the amplifier and names both rows as the window would.
+    void loadAmplifierImage(int firmNo)
+    {
+        writeImage(QStringLiteral("amp.bin"), makeImage(firmNo, "KSMV6", static_cast<uint8_t>(firmNo)));
+        ASSERT_EQ(loadImageFile(programPath(QStringLiteral("amp.bin"))), ImageLoad::Loaded);
+        ui_.titles[0] = QStringLiteral("KS-MV6");
+        ui_.versions[0] = QStringLiteral("1.500");
+        ui_.titles[2] = gStrImageName;
+        ui_.versions[2] = gStrImageVersion;
+    }
+
+    // Runs the step timer's ticks until the machine rests.
+    void runTicks(int limitMs = 60000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (ui_.timer && t.elapsed() < limitMs) {
+            CommTimer_Timer();
+            QThread::msleep(1);
+        }
+    }
+
+    std::vector<std::string> operations()
+    {
+        std::vector<std::string> ops;
+        for (const std::string& c : sim_.commands())
+            if (c.rfind("3005", 0) == 0 || c.rfind("0101D4", 0) == 0)
+                ops.push_back(c);
+        return ops;
+    }
+
+    ampsim::Emulator sim_;
+    std::unique_ptr<plat::testsupport::ScopedEnv> com_;
+    FakeUi ui_;
+};
+
+TEST_F(Transfer, IdentifiesTheEmulatedUnit)
+{
+    connect();
+    subIdentifyUnit();
+    EXPECT_EQ(ends_, 0);
+    EXPECT_EQ(gStrAmpModel, QStringLiteral("KS-MV6"));
+    EXPECT_EQ(gStrAmpVersion, QStringLiteral("1.500"));
+    EXPECT_EQ(gStrIfuName, QStringLiteral("KS-CU"));
+    EXPECT_EQ(gStrIfuVersion, QStringLiteral("1.500"));
+    EXPECT_TRUE(boxes_.shown().empty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Transfer, IdentificationEndsWithItsReason)
+{
+    const struct {
+        const char* pattern;
+        const char* code;
+        const char* shown;
+    } cases[] = {
+        {"0601", "2205", "The illegal command was executed."},
+        {"0101D5", "1103", "Please check connection of a sensor head."},
+        {"0501", "2204", "Please check mode of operation."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        ampsim::Emulator sim;
+        sim.addFault(ampsim::FaultRule(c.pattern, ampsim::FaultKind::Response, c.code));
+        EXPECT_TRUE(identifyOn(sim.start()));
+        EXPECT_EQ(boxTexts(), QStringList{QString::fromUtf8(c.shown)});
+    }
+}
+
+TEST_F(Transfer, WritesTheImageAndShowsItsVersion)
+{
+    connect();
+    loadAmplifierImage(1601);
+    cmdUpgrade_Click();
+    EXPECT_EQ(gLngState, StWriteEnd);
+    EXPECT_TRUE(ui_.progressShown);
+    EXPECT_EQ(ui_.progress, units::kImageSize);
+    runTicks();
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_FALSE(gBlnStepBusy);
+    EXPECT_TRUE(ui_.enabled);
+    EXPECT_EQ(ui_.versions[0], QStringLiteral("1.601"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
+    EXPECT_EQ(sim_.receivedImage(1), gBytImage);
+    EXPECT_EQ(operations(), (std::vector<std::string>{"0101D40001000001", "300550010000", "300551010C00",
+                                                      "300554010000", "300553010000"}));
+    // The unit now reports the new firmware.
+    ByteArray reply;
+    EXPECT_EQ(fnkVariableRead(QStringLiteral("D4"), 1, 1, reply, 5000), QStringLiteral("0000"));
+    EXPECT_EQ(firmNumberOf(reply), 1601);
+}
+
+TEST_F(Transfer, WritesTheInterfaceUnit)
+{
+    connect();
+    subIdentifyUnit();
+    writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
+    ASSERT_EQ(loadImageFile(programPath(QStringLiteral("ifu.bin"))), ImageLoad::Loaded);
+    ui_.row = 1;
+    gIntTargetUnit = 0;
+    ui_.titles[1] = gStrIfuName;
+    ui_.titles[2] = gStrImageName;
+    ui_.versions[2] = gStrImageVersion;
+    sim_.clearLog();
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_EQ(sim_.receivedImage(0), gBytImage);
+    EXPECT_EQ(operations(), (std::vector<std::string>{"0101D40001000001", "300550000000", "300551000C00",
+                                                      "300554000000", "300553000000"}));
+    EXPECT_EQ(ui_.versions[1], QStringLiteral("1.064"));
+    subIdentifyUnit();
+    EXPECT_EQ(gStrIfuVersion, QStringLiteral("1.064"));
+}
+
+TEST_F(Transfer, RefusesUnidentifiedOrForeignImages)
+{
+    connect();
+    const struct {
+        int row;
+        const char* target;
+        const char* image;
+    } cases[] = {{0, "", ""}, {0, "KS-MV6", ""}, {0, "", "KS-MV6"}, {1, "KS-CU", "KS-MV6"}};
+    for (const auto& c : cases) {
+        boxes_.clear();
+        ui_.row = c.row;
+        ui_.titles[c.row] = QString::fromLatin1(c.target);
+        ui_.titles[2] = QString::fromLatin1(c.image);
+        cmdUpgrade_Click();
+        EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Since the loaded file is not adapted to the connected unit, "
+                                                         "firmware upgrade cannot be performed.")});
+        EXPECT_TRUE(ui_.enabled);
+    }
+    EXPECT_TRUE(sim_.commands().empty());
+}
+
+TEST_F(Transfer, FailedCommunicationCheckAsksFirst)
+{
+    sim_.addFault(ampsim::FaultRule("0101D4", ampsim::FaultKind::Response, "2204"));
+    connect();
+    loadAmplifierImage(1605);
+    const QString ask = QStringLiteral("I could not check that it communicate with a sensor normally. May I continue work ? "
+                                       "\r\n( I recommend you to choose \"cancellation\" and perform again)");
+    boxes_.answer(plat::MbCancel);
+    cmdUpgrade_Click();
+    EXPECT_EQ(boxTexts(), QStringList{ask});
+    EXPECT_TRUE(ui_.enabled);
+    EXPECT_EQ(ui_.pointer, 1);
+    EXPECT_EQ(operations(), std::vector<std::string>{"0101D40001000001"});
+
+    boxes_.clear();
+    boxes_.answer(plat::MbOk);
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(boxTexts(), (QStringList{ask, QStringLiteral("Succeed")}));
+    EXPECT_EQ(sim_.receivedImage(1), gBytImage);
+}
+
+TEST_F(Transfer, WriteProtectMarkMakesATestRun)
+{
+    connect();
+    loadAmplifierImage(1606);
+    ui_.writeProtect = true;
+    cmdUpgrade_Click();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("形式認識テストです　書込み処理はスキップします。")});
+    EXPECT_EQ(operations(), std::vector<std::string>{"0101D40001000001"});
+    EXPECT_TRUE(ui_.enabled);
+}
+
+TEST_F(Transfer, FailedSendEndsTheTransferAndFreesTheWindow)
+{
+    ampsim::FaultRule cancel("", ampsim::FaultKind::XmodemCancel);
+    cancel.count = 3;
+    sim_.addFault(cancel);
+    connect();
+    loadAmplifierImage(1602);
+    cmdUpgrade_Click();
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_FALSE(gBlnStepBusy);
+    EXPECT_TRUE(ui_.enabled);
+    EXPECT_FALSE(ui_.timer);
+    EXPECT_FALSE(ui_.progressShown);
+    EXPECT_EQ(boxTexts(), (QStringList{QStringLiteral("Application error.\r\nRES : 4099"), QStringLiteral("Failed")}));
+    const auto ops = operations();
+    ASSERT_GE(ops.size(), 2u);
+    EXPECT_EQ(ops[ops.size() - 2], "300554010000");
+    EXPECT_EQ(ops.back(), "300553010000");
+    EXPECT_FALSE(transferRunning());
+}
+
+TEST_F(Transfer, RefusedPrepareIsTriedThreeTimes)
+{
+    sim_.addFault(ampsim::FaultRule("300550", ampsim::FaultKind::Response, "2204"));
+    connect();
+    loadAmplifierImage(1603);
+    cmdUpgrade_Click();
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_EQ(ui_.progressShows, 0);
+    EXPECT_EQ(gIntCmdRetry, 4);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Failed")});
+    EXPECT_EQ(operations(), (std::vector<std::string>{"0101D40001000001", "300550010000", "300550010000",
+                                                      "300550010000", "300554010000", "300553010000"}));
+}
+
+TEST_F(Transfer, ThirdRefusalWithCode1234AsksWhetherToGoOn)
+{
+    sim_.addFault(ampsim::FaultRule("300550", ampsim::FaultKind::Response, "1234"));
+    connect();
+    loadAmplifierImage(1607);
+    boxes_.answer(plat::MbCancel);
+    cmdUpgrade_Click();
+    EXPECT_EQ(boxTexts().value(0), QStringLiteral("Communication error.\r\nApplication is shut down by [cancel].\r\n"));
+    EXPECT_EQ(boxes_.shown().value(0).buttons, plat::MbButtons::OkCancel);
+    EXPECT_EQ(ends_, 1);
+    int prepares = 0;
+    for (const std::string& op : operations())
+        prepares += op == "300550010000";
+    EXPECT_EQ(prepares, 3);
+}
+
+TEST_F(Transfer, VerificationReadsBackAndReopensThePort)
+{
+    connect();
+    loadAmplifierImage(1604);
+    ui_.verify = true;
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(gLngState, StIdle);
+    EXPECT_TRUE(lastReadBackComplete());
+    EXPECT_EQ(gBytReadBack, gBytImage);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
+    EXPECT_EQ(ui_.progressMessage, QStringLiteral("Verification..."));
+    EXPECT_TRUE(ui_.enabled);
+    int ends = 0;
+    int finishes = 0;
+    for (const std::string& op : operations()) {
+        ends += op.rfind("300554", 0) == 0;
+        finishes += op.rfind("300553", 0) == 0;
+    }
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(gObjComm, nullptr);
+
+    // The next write opens the port again.
+    boxes_.clear();
+    ui_.verify = false;
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
+}
+
+TEST_F(Transfer, ReadBackWritesTheUnitsImageToAFile)
+{
+    const auto image = makeImage(1444, "KSMV6", 3);
+    sim_.withDevice([&](ampsim::Device& d) { d.image(1) = image; });
+    connect();
+    ui_.saveAnswer = programPath(QStringLiteral("present.bin"));
+    cmdPresent_Click();
+    EXPECT_EQ(gLngState, StReadData);
+    runTicks();
+    EXPECT_EQ(gLngState, StDone);
+    EXPECT_TRUE(lastReadBackComplete());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
+    QFile f(ui_.saveAnswer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray written = f.readAll();
+    EXPECT_TRUE(written == QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size())));
+}
+
+TEST_F(Transfer, CancelledReadBackReportsFailureAndWritesNothing)
+{
+    connect();
+    ui_.saveAnswer = programPath(QStringLiteral("never.bin"));
+    cmdPresent_Click();
+    ASSERT_EQ(gLngState, StReadData);
+    frmWait_cmdCancel_Click();
+    runTicks();
+    EXPECT_EQ(gLngState, StDone);
+    EXPECT_FALSE(lastReadBackComplete());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Failed")});
+    EXPECT_FALSE(QFile::exists(ui_.saveAnswer));
+    EXPECT_TRUE(ui_.enabled);
+}
+
+TEST_F(Transfer, StepGuardKeepsTheStateOfAStepEnteredTwice)
+{
+    gBlnStepBusy = true;
+    EXPECT_EQ(fnkWriteStep(StWriteEnd), StWriteEnd);
+    EXPECT_EQ(fnkReadBackStep(StReadData), StReadData);
+    gLngState = StReadData;
+    CommTimer_Timer();
+    EXPECT_EQ(gLngState, StReadData);
+    EXPECT_TRUE(transferRunning());
+    gBlnStepBusy = false;
+}
+
+} // namespace
+} // namespace upd::testing

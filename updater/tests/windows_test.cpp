@@ -1,0 +1,204 @@
+// The windows offscreen: the start-up against the emulator in both languages, the port
+// panel, the main window's rows, target choice and close refusal, the language window.
+#include "link/serial_link.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/testsupport/scoped_env.h"
+#include "tools/ampsim/ampsim.h"
+#include "updater/frm_language.h"
+#include "updater/frm_main.h"
+#include "updater/frm_startup.h"
+#include "updater/frm_wait.h"
+#include "updater/tests/updater_test_support.h"
+#include "updater/transfer.h"
+#include "updater/updater_globals.h"
+
+namespace upd::testing {
+namespace {
+
+class Windows : public UpdaterTest {
+protected:
+    void SetUp() override
+    {
+        UpdaterTest::SetUp();
+        runtime_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_RUNTIME_DIR", dir_.path().toLocal8Bit());
+    }
+    void startEmulator()
+    {
+        const std::string path = sim_.start();
+        ASSERT_FALSE(path.empty());
+        com_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_COM1", QByteArray::fromStdString(path));
+    }
+
+    ampsim::Emulator sim_;
+    std::unique_ptr<plat::testsupport::ScopedEnv> runtime_;
+    std::unique_ptr<plat::testsupport::ScopedEnv> com_;
+};
+
+TEST_F(Windows, StartUpShowsTheIdentifiedUnitsInBothLanguages)
+{
+    startEmulator();
+    const struct {
+        const char* language;
+        const char* present;
+        const char* upgrade;
+    } cases[] = {{"ENGLISH", "The present firmware", "Start upgrade"}, {"JAPANESE", "現ソフト", "書込開始"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        subClosePort();
+        writeProgramFile(QStringLiteral("Setting.INI"),
+                         QStringLiteral("[OPERATION]\nLanguage=%1\n[IFU]\nCOM=1\n").arg(QString::fromLatin1(c.language)));
+        FrmStartUp startUp;
+        startUp.load();
+        ASSERT_EQ(ends_, 0) << boxTexts().join(QLatin1Char('|')).toStdString();
+        FrmMain* main = startUp.mainWindow();
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->visible());
+        EXPECT_FALSE(startUp.visible());
+        EXPECT_EQ(main->caption(), QStringLiteral("Sondrel ver1.004"));
+        EXPECT_EQ(main->accessibleName(), main->caption());
+        EXPECT_EQ(main->lblTitle(0)->caption(), QStringLiteral("KS-MV6"));
+        EXPECT_EQ(main->lblVersion(0)->caption(), QStringLiteral("1.500"));
+        EXPECT_EQ(main->lblTitle(1)->caption(), QStringLiteral("KS-CU"));
+        EXPECT_EQ(main->lblTitle(2)->caption(), QString());
+        EXPECT_EQ(main->lblPresent->caption(), QString::fromUtf8(c.present));
+        EXPECT_EQ(main->cmdUpgrade->caption(), QString::fromUtf8(c.upgrade));
+        EXPECT_FALSE(main->cmdUpgrade->isEnabled());
+        EXPECT_FALSE(ctl::ownVisible(main->cmdPresent));
+        EXPECT_FALSE(ctl::ownVisible(main->chkVerify));
+        EXPECT_EQ(main->lblTitle(1)->accessibleDescription(), QStringLiteral("lblTitle(1)"));
+        EXPECT_EQ(main->optPresent(1)->accessibleDescription(), QStringLiteral("optPresent(1)"));
+        EXPECT_TRUE(boxes_.shown().empty());
+        main->hide();
+    }
+}
+
+TEST_F(Windows, SilentUnitShowsThePortPanel)
+{
+    sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::NoReply));
+    startEmulator();
+    writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=1\n"));
+    FrmStartUp startUp;
+    startUp.load();
+    EXPECT_EQ(ends_, 0);
+    EXPECT_TRUE(startUp.panelShown());
+    EXPECT_FALSE(ctl::ownVisible(startUp.cmbBps));
+    EXPECT_EQ(startUp.cmbCom->listCount(), 16);
+    EXPECT_EQ(startUp.cmdEnd->caption(), QStringLiteral("Cancel"));
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("An error is in a setup of a COM port.Please check.")});
+}
+
+TEST_F(Windows, UnitInTheWrongModeEndsTheStartUpWithItsReason)
+{
+    sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::Response, "2204"));
+    startEmulator();
+    writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
+    FrmStartUp startUp;
+    startUp.load();
+    EXPECT_EQ(ends_, 1);
+    EXPECT_FALSE(startUp.panelShown());
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Please check mode of operation.")});
+}
+
+TEST_F(Windows, MissingTypeIniEndsAtTheMainWindowsLoad)
+{
+    QFile::remove(programPath(QStringLiteral("TYPE.INI")));
+    writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
+    FrmStartUp startUp;
+    startUp.load();
+    EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("INI file does not exist.")});
+}
+
+TEST_F(Windows, TargetChoiceGreysTheOtherRowAndCloseWaitsForTheTransfer)
+{
+    gLngLangIndex = 1;
+    FrmMain main;
+    main.load();
+    main.optPresent.select(1);
+    EXPECT_EQ(gIntTargetUnit, 0);
+    EXPECT_EQ(main.lblTitle(0)->foreColor(), 0x80000011u);
+    EXPECT_EQ(main.lblTitle(1)->foreColor(), 0x80000008u);
+    EXPECT_EQ(main.lblVersion(2)->foreColor(), 0x80000008u);
+    EXPECT_EQ(main.targetRow(), 1);
+
+    gLngState = StWriteEnd;
+    EXPECT_FALSE(main.unload());
+    EXPECT_EQ(ends_, 0);
+    gLngState = StWriteDone;
+    main.cmdEnd->click();
+    EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(Windows, LoadButtonNamesTheImageAndEnablesUpgrade)
+{
+    gLngLangIndex = 1;
+    ctl::ScriptedFileDialogs dialogs;
+    ctl::setFileDialogService(&dialogs);
+    FrmMain main;
+    main.load();
+    writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
+    auto shortImage = makeImage(1500, "KSMV6");
+    shortImage.pop_back();
+    writeImage(QStringLiteral("short.bin"), shortImage);
+
+    dialogs.answerFile(programPath(QStringLiteral("ifu.bin")));
+    main.cmdLoading->click();
+    EXPECT_EQ(main.lblTitle(2)->caption(), QStringLiteral("KS-CU"));
+    EXPECT_EQ(main.lblVersion(2)->caption(), QStringLiteral("1.064"));
+    EXPECT_TRUE(main.cmdUpgrade->isEnabled());
+    EXPECT_TRUE(main.isEnabled());
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(dialogs.requests()[0].initDir, dir_.path());
+    EXPECT_EQ(dialogs.requests()[0].filter, QStringLiteral("Bin File (*.bin)|*.bin||"));
+
+    // A file of the wrong size, then a cancel: the image and its row stay.
+    dialogs.answerFile(programPath(QStringLiteral("short.bin")));
+    main.cmdLoading->click();
+    dialogs.answerCancel();
+    main.cmdLoading->click();
+    EXPECT_EQ(main.lblTitle(2)->caption(), QStringLiteral("KS-CU"));
+    EXPECT_TRUE(main.cmdUpgrade->isEnabled());
+    EXPECT_EQ(gStrLoadFile, programPath(QStringLiteral("short.bin")));
+    EXPECT_TRUE(boxes_.shown().empty());
+    ctl::setFileDialogService(nullptr);
+}
+
+TEST_F(Windows, ProgressWindowNamesTheImage)
+{
+    gLngLangIndex = 1;
+    FrmMain main;
+    main.load();
+    main.lblTitle(2)->setCaption(QStringLiteral("KS-CU"));
+    main.lblVersion(2)->setCaption(QStringLiteral("1.064"));
+    main.showProgress();
+    ASSERT_NE(main.waitWindow(), nullptr);
+    EXPECT_EQ(main.waitWindow()->lblMsg->caption(), QStringLiteral("KS-CU is under updating to ver1.064."));
+    EXPECT_EQ(main.waitWindow()->caption(), QStringLiteral("Sondrel"));
+    main.setProgressValue(128);
+    EXPECT_EQ(main.waitWindow()->prbComm->value(), 128);
+    main.unloadProgress();
+    EXPECT_EQ(main.waitWindow(), nullptr);
+
+    // The verification's message stays when the read-back then shows the window.
+    main.setProgressMessage(QStringLiteral("Verification..."));
+    main.showProgress();
+    EXPECT_EQ(main.waitWindow()->lblMsg->caption(), QStringLiteral("Verification..."));
+    main.unloadProgress();
+}
+
+TEST_F(Windows, LanguageWindowTakesTheChoice)
+{
+    gLngLangIndex = 0;
+    FrmLanguage window;
+    window.load();
+    EXPECT_EQ(window.caption(), QStringLiteral("Sondrel"));
+    EXPECT_EQ(window.optLanguage(0)->caption(), QStringLiteral("日本語"));
+    EXPECT_TRUE(window.optLanguage(0)->value());
+    EXPECT_FALSE(ctl::ownVisible(window.cmdCancel));
+    window.optLanguage(1)->click();
+    window.cmdOK_Click();
+    EXPECT_EQ(gLngLangIndex, 1);
+}
+
+} // namespace
+} // namespace upd::testing

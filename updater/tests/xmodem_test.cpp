@@ -1,0 +1,219 @@
+// The XMODEM sender against a scripted receiver on a fake port and a fake clock: block
+// layout in both check modes, numbering, NAK and time-out limits, cancels, stray bytes.
+#include "platform/clock.h"
+#include "platform/serial_port.h"
+#include "updater/xmodem.h"
+
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace upd::testing {
+namespace {
+
+using namespace xm;
+
+// A port whose far side is a function: it sees every write and answers with bytes.
+class ScriptedPort : public plat::SerialPort {
+public:
+    explicit ScriptedPort(plat::FakeClock& clock) : clock_(clock) {}
+
+    std::function<QByteArray(const QByteArray& written)> far;
+    std::vector<QByteArray> writes;
+    int clears = 0;
+
+    void feed(const QByteArray& bytes) { input_.insert(input_.end(), bytes.begin(), bytes.end()); }
+
+    bool isOpen() const override { return true; }
+    int bytesWaiting() const override { return static_cast<int>(input_.size()); }
+    QByteArray read(int maxBytes) override
+    {
+        QByteArray out;
+        while (!input_.empty() && (maxBytes <= 0 || out.size() < maxBytes)) {
+            out.append(input_.front());
+            input_.pop_front();
+        }
+        return out;
+    }
+    QByteArray readAll() override { return read(0); }
+    bool write(const QByteArray& bytes) override
+    {
+        writes.push_back(bytes);
+        if (far)
+            feed(far(bytes));
+        return true;
+    }
+    void clearInput() override
+    {
+        ++clears;
+        input_.clear();
+    }
+    bool waitReadable(int timeoutMs) override
+    {
+        if (!input_.empty())
+            return true;
+        clock_.advance(timeoutMs);   // silence costs no real time
+        return false;
+    }
+
+private:
+    plat::FakeClock& clock_;
+    std::deque<char> input_;
+};
+
+class Xmodem : public ::testing::Test {
+protected:
+    void SetUp() override { plat::setClock(&clock_); }
+    void TearDown() override { plat::setClock(nullptr); }
+
+    static std::vector<uint8_t> image(size_t blocks)
+    {
+        std::vector<uint8_t> data(blocks * kBlockData);
+        for (size_t i = 0; i < data.size(); ++i)
+            data[i] = static_cast<uint8_t>(i * 7 + (i >> 7));
+        return data;
+    }
+
+    plat::FakeClock clock_;
+    ScriptedPort port_{clock_};
+};
+
+TEST_F(Xmodem, CrcMatchesTheStandardCheckValue)
+{
+    const QByteArray check = "123456789";
+    EXPECT_EQ(fnkCrc16(9, reinterpret_cast<const uint8_t*>(check.constData()), 0), 0x31C3);
+    const std::vector<uint8_t> zeros(128, 0);
+    EXPECT_EQ(fnkCrc16(128, zeros.data(), 0), 0);
+    EXPECT_EQ(fnkCrc16(3, reinterpret_cast<const uint8_t*>("xx123456789"), 2), fnkCrc16(3, reinterpret_cast<const uint8_t*>("123"), 0));
+}
+
+TEST_F(Xmodem, SendsEveryBlockInTheReceiversMode)
+{
+    for (const bool crc : {true, false}) {
+        ScriptedPort port(clock_);
+        const auto data = image(300);
+        std::vector<uint8_t> received;
+        port.far = [&](const QByteArray& w) {
+            if (w.size() == 1 && w[0] == char(EOT))
+                return QByteArray(1, char(ACK));
+            EXPECT_EQ(w.size(), crc ? 133 : 132);
+            const uint8_t n = static_cast<uint8_t>(w[1]);
+            EXPECT_EQ(static_cast<uint8_t>(w[2]), 255 - n);
+            EXPECT_EQ(n, static_cast<uint8_t>(received.size() / kBlockData + 1));
+            received.insert(received.end(), w.begin() + 3, w.begin() + 131);
+            EXPECT_EQ(w, dataBlock(n, reinterpret_cast<const uint8_t*>(w.constData()) + 3, crc));
+            return QByteArray(1, char(ACK));
+        };
+        port.feed(QByteArray(1, char(crc ? CRC_START : NAK)));
+        std::vector<long> progress;
+        XmodemCallbacks cb;
+        cb.progress = [&](long bytes) { progress.push_back(bytes); };
+        EXPECT_EQ(xmodemSend(port, data, cb), XmOk);
+        EXPECT_EQ(received, data);
+        ASSERT_EQ(progress.size(), 300u);
+        EXPECT_EQ(progress.back(), 300 * 128);
+        EXPECT_EQ(static_cast<uint8_t>(port.writes[255][1]), 0);   // block 256 is number 0
+        EXPECT_EQ(port.writes.back(), QByteArray(1, char(EOT)));
+    }
+}
+
+TEST_F(Xmodem, ChecksumBlockLayout)
+{
+    std::vector<uint8_t> data(128, 0xFF);
+    const QByteArray b = dataBlock(1, data.data(), false);
+    ASSERT_EQ(b.size(), 132);
+    EXPECT_EQ(static_cast<uint8_t>(b[0]), SOH);
+    EXPECT_EQ(static_cast<uint8_t>(b[131]), static_cast<uint8_t>(128 * 0xFF));
+}
+
+// A far side that answers each write from a list (a missing answer is silence).
+struct Answers {
+    std::vector<QByteArray> replies;
+    size_t next = 0;
+    QByteArray operator()(const QByteArray&)
+    {
+        return next < replies.size() ? replies[next++] : QByteArray();
+    }
+};
+
+TEST_F(Xmodem, LimitsOfOneBlock)
+{
+    const QByteArray nak(1, char(NAK));
+    const QByteArray ack(1, char(ACK));
+    const QByteArray can(1, char(CAN));
+    const struct {
+        const char* name;
+        std::vector<QByteArray> replies;
+        long result;
+        size_t writes;
+    } cases[] = {
+        {"ten NAKs", std::vector<QByteArray>(10, nak), XmRetryOver, 10},
+        {"nine NAKs then silence", std::vector<QByteArray>(9, nak), XmTimeout, 10},
+        {"two CANs", {can + can}, XmRemoteCancel, 1},
+        {"NAK and CAN alternating", std::vector<QByteArray>(10, can + nak), XmRetryOver, 10},
+        {"noise does not lengthen the wait", std::vector<QByteArray>(10, QByteArray("zz")), XmTimeout, 10},
+    };
+    for (const auto& c : cases) {
+        ScriptedPort port(clock_);
+        port.far = Answers{c.replies};
+        port.feed(QByteArray(1, char(CRC_START)));
+        const int64_t start = clock_.monotonicMs();
+        EXPECT_EQ(xmodemSend(port, image(2)), c.result) << c.name;
+        EXPECT_EQ(port.writes.size(), c.writes) << c.name;
+        EXPECT_LE(clock_.monotonicMs() - start, 10 * 10000 + 100) << c.name;
+    }
+    // Nine NAKs, then ACK: the next block starts with a fresh count.
+    ScriptedPort port(clock_);
+    std::vector<QByteArray> replies(9, nak);
+    replies.push_back(ack);
+    replies.insert(replies.end(), 9, nak);
+    replies.push_back(ack);
+    replies.push_back(ack);   // EOT
+    port.far = Answers{replies};
+    port.feed(QByteArray(1, char(NAK)));
+    EXPECT_EQ(xmodemSend(port, image(2)), XmOk);
+    EXPECT_EQ(port.writes.size(), 21u);
+}
+
+TEST_F(Xmodem, StartOfTheTransfer)
+{
+    // Bytes that arrive one at a time, each once the sender waits for more.
+    const struct {
+        const char* name;
+        QByteArray arriving;
+        long result;
+        int clears;
+    } cases[] = {
+        {"silent receiver", QByteArray(), XmTimeout, 1},
+        {"two CANs with noise between", QByteArray("\x18zz\x18", 4), XmRemoteCancel, 2},
+        {"ten stray bytes", QByteArray(10, '?'), XmRetryOver, 10},
+    };
+    for (const auto& c : cases) {
+        ScriptedPort port(clock_);
+        qsizetype next = 0;
+        XmodemCallbacks cb;
+        cb.idle = [&] {
+            if (next < c.arriving.size() && port.bytesWaiting() == 0)
+                port.feed(c.arriving.mid(next++, 1));
+        };
+        const int64_t start = clock_.monotonicMs();
+        EXPECT_EQ(xmodemSend(port, image(1), cb), c.result) << c.name;
+        EXPECT_TRUE(port.writes.empty()) << c.name;
+        EXPECT_EQ(port.clears, c.clears) << c.name;
+        EXPECT_LE(clock_.monotonicMs() - start, 60000 + 100) << c.name;
+    }
+}
+
+TEST_F(Xmodem, NakToEotSendsItAgain)
+{
+    ScriptedPort port(clock_);
+    port.far = Answers{{QByteArray(1, char(ACK)), QByteArray(1, char(NAK)), QByteArray(1, char(ACK))}};
+    port.feed(QByteArray(1, char(CRC_START)));
+    EXPECT_EQ(xmodemSend(port, image(1)), XmOk);
+    ASSERT_EQ(port.writes.size(), 3u);
+    EXPECT_EQ(port.writes[1], QByteArray(1, char(EOT)));
+    EXPECT_EQ(port.writes[2], QByteArray(1, char(EOT)));
+}
+
+} // namespace
+} // namespace upd::testing

@@ -1,0 +1,482 @@
+#include "updater/transfer.h"
+
+#include "link/link_state.h"
+#include "link/serial_link.h"
+#include "platform/clock.h"
+#include "platform/serial_port.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
+#include "updater/commands.h"
+#include "updater/firmware_image.h"
+#include "updater/messages.h"
+#include "updater/read_back.h"
+#include "updater/unit_table.h"
+#include "updater/updater_globals.h"
+#include "updater/xmodem.h"
+
+namespace {
+
+upd::TransferUi* gUi = nullptr;
+bool gReadBackComplete = false;   // the last read-back got every byte (and wrote its file)
+bool gReadBackCancelled = false;
+
+constexpr int kBeginAttempts = 3;
+constexpr int kCancelBytes = 10;
+constexpr int kVerifyPollMs = 100;
+constexpr int kVerifySettleMs = 2000;
+constexpr int kReadBackStepBudgetMs = 80;
+
+const QString kOk = QStringLiteral("0000");
+
+upd::TransferUi& ui()
+{
+    if (!gUi)
+        throw plat::VbError(91, QStringLiteral("Object variable or With block variable not set"));
+    return *gUi;
+}
+
+bool english()
+{
+    return gLngLangIndex != 0;
+}
+
+// Clears the step guard on every way out of a step.
+struct StepGuard {
+    StepGuard() { gBlnStepBusy = true; }
+    ~StepGuard() { gBlnStepBusy = false; }
+    StepGuard(const StepGuard&) = delete;
+    StepGuard& operator=(const StepGuard&) = delete;
+};
+
+// The title of the read-back and verification boxes: the program's name in the language.
+QString localTitle()
+{
+    return english() ? upd::kProgramTitle : QStringLiteral("ソンドレル");
+}
+
+void showFailed()
+{
+    upd::showBox(upd::kProgramTitle, english() ? QStringLiteral("Failed") : QStringLiteral("異常終了"),
+                 upd::vbInformation);
+}
+
+// The box of a port write that failed.
+void showPortError(const QString& description)
+{
+    upd::showBox(QStringLiteral("エラー"), description, upd::vbCritical);
+}
+
+// The port for the next transfer: opened again when a verification (or anything else)
+// left it closed.
+void ensurePortOpen()
+{
+    if (gObjComm && gObjComm->isOpen())
+        return;
+    fnkOpenPort(gIntPortNo, gStrBaud + QStringLiteral(",n,8,1"));
+}
+
+// Ten times: empty the receive buffer and send CAN.
+void sendCancelSequence()
+{
+    for (int i = 0; i < kCancelBytes; ++i)
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::CAN)));
+}
+
+// The end of a read-back when its result is shown (not during a verification).
+void showReadBackResult()
+{
+    if (gReadBackComplete)
+        upd::showBox(localTitle(), english() ? QStringLiteral("Succeed") : QStringLiteral("正常終了"),
+                     upd::vbInformation);
+    else
+        upd::showBox(localTitle(), english() ? QStringLiteral("Failed") : QStringLiteral("異常終了"),
+                     upd::vbCritical);
+}
+
+void runVerification()
+{
+    upd::TransferUi& u = ui();
+    u.setProgressMessage(english() ? QStringLiteral("Verification...") : QStringLiteral("ベリファイ中..."));
+    gLngState = StReadBegin;
+    do {
+        u.waitMs(kVerifyPollMs);
+        u.processEvents();
+        gLngState = fnkReadBackStep(gLngState);
+    } while (gLngState != StDone && !upd::endRequested());
+    u.stopStepTimer();
+    fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
+    fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
+    subClosePort();
+    u.waitMs(kVerifySettleMs);
+    const bool equal = gReadBackComplete && fnkImageCompare() == 0;
+    u.hideProgress();
+    if (equal)
+        upd::showBox(localTitle(), english() ? QStringLiteral("Succeed") : QStringLiteral("正常終了"),
+                     upd::vbInformation);
+    else
+        upd::showBox(localTitle(), english() ? QStringLiteral("Failed") : QStringLiteral("ベリファイ失敗"),
+                     upd::vbCritical);
+    u.unloadProgress();
+    u.stopStepTimer();
+    gLngState = StIdle;
+    u.setMainEnabled(true);
+    u.setMousePointer(0);
+}
+
+
+// One look at the line during a read-back in state 2 or 4, and the answer to what came;
+// more tells whether bytes came that the same step may follow up.
+long readBackPoll(long state, upd::TransferUi& u, bool& more)
+{
+    more = false;
+    if (!gObjComm)
+        return StReadEnd;
+    const enmRxPoll poll = fnkReceivePoll(*gObjComm);
+    switch (poll) {
+    case RxPacket:
+        more = true;
+        if (state == StReadEot)
+            return state;
+        subStorePacket();
+        u.setProgressValue(gLngReadPos);
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        return state;
+    case RxDuplicate:
+        more = true;
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        return state;
+    case RxBadPacket:
+        more = true;
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
+        return state;
+    case RxPartial:
+        more = true;
+        return state;
+    case RxOutOfStep:
+        sendCancelSequence();
+        return StReadEnd;
+    case RxEot:
+        if (state == StReadData) {
+            // The first EOT is refused; the second one ends the transfer.
+            more = true;
+            fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
+            return StReadEot;
+        }
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        gReadBackComplete = gLngReadPos == upd::units::kImageSize && !gReadBackCancelled;
+        if (gReadBackComplete && !u.verifyTicked())
+            gReadBackComplete = fnkImageFile(gStrSaveFile, gBytReadBack, 1) == upd::units::kImageSize;
+        return StReadEnd;
+    case RxTimeout:
+        return StReadEnd;
+    default:
+        return state;
+    }
+}
+
+} // namespace
+
+namespace upd {
+
+void setTransferUi(TransferUi* ui)
+{
+    gUi = ui;
+}
+
+TransferUi* transferUi()
+{
+    return gUi;
+}
+
+bool transferRunning()
+{
+    return gBlnStepBusy || (gLngState >= StReadBegin && gLngState <= StReadEnd)
+           || (gLngState >= StWriteBegin && gLngState <= StVerify);
+}
+
+bool lastReadBackComplete()
+{
+    return gReadBackComplete;
+}
+
+void resetTransfer()
+{
+    gIntCmdRetry = 0;
+    gReadBackComplete = false;
+    gReadBackCancelled = false;
+    readBackReceiver().restart(plat::tickMs());
+}
+
+} // namespace upd
+
+long fnkSendText(const QByteArray& bytes)
+{
+    if (!gObjComm || !gObjComm->isOpen()) {
+        showPortError(QStringLiteral("Operation valid only when the port is open"));
+        return upd::kErrPortWrite;
+    }
+    gObjComm->clearInput();
+    if (!gObjComm->write(bytes)) {
+        showPortError(QStringLiteral("Operation valid only when the port is open"));
+        return upd::kErrPortWrite;
+    }
+    return 7;
+}
+
+long fnkCommCheck()
+{
+    ByteArray reply;
+    const QString r = fnkSendCommand(QStringLiteral("0101D40001000001"), reply);
+    if (r == kOk)
+        return 0;
+    if (!plat::vbIsNumeric(r))
+        return 8;
+    return static_cast<long>(plat::vbVal(r));
+}
+
+QString fnkTransferBegin(const QString& operationCode)
+{
+    upd::TransferUi& u = ui();
+    if (gObjComm) {
+        gObjComm->clearInput();
+        gObjComm->clearOutput();
+    }
+    gBytReadBack.assign(upd::units::kImageSize, 0);
+    gLngReadPos = 0;
+    gReadBackComplete = false;
+    gReadBackCancelled = false;
+
+    // Each begin command is tried at most three times; gIntCmdRetry holds the attempt
+    // (4 after a third refusal).
+    auto attempt = [](const QString& code) {
+        QString r;
+        for (int n = 1; n <= kBeginAttempts; ++n) {
+            if (n > 1)
+                gIntCmdRetry = static_cast<int16_t>(n);
+            r = fnkOperationCommand(code, gIntTargetUnit);
+            if (r == kOk || upd::endRequested())
+                return r;
+        }
+        gIntCmdRetry = kBeginAttempts + 1;
+        return r;
+    };
+
+    if (operationCode == enmOperationCode::OpWriteBegin) {
+        const QString r = attempt(enmOperationCode::OpWritePrepare);
+        if (r != kOk)
+            return r;
+        gIntCmdRetry = 0;
+    }
+    if (attempt(operationCode) != kOk) {
+        subUnexpectedError(QString());
+        return {};
+    }
+
+    if (operationCode == enmOperationCode::OpReadBegin) {
+        upd::readBackReceiver().restart(plat::tickMs());
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
+    }
+    u.setProgressValue(0);
+    u.showProgress();
+    u.startStepTimer();
+    return kOk;
+}
+
+QString fnkTransferEnd()
+{
+    upd::TransferUi& u = ui();
+    const bool verify = u.verifyTicked();
+    if (!verify)
+        u.stopStepTimer();
+    QString r = fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
+    u.processEvents();
+    if (!verify) {
+        r = fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
+        u.processEvents();
+    }
+    u.unloadProgress();
+    u.setMainEnabled(true);
+    return r;
+}
+
+long fnkWriteStep(long state)
+{
+    if (gBlnStepBusy)
+        return state;
+    StepGuard guard;
+    upd::TransferUi& u = ui();
+    try {
+        if (state == StWriteBegin) {
+            if (fnkTransferBegin(enmOperationCode::OpWriteBegin) != kOk) {
+                fnkTransferEnd();
+                showFailed();
+                u.setMousePointer(0);
+                return StWriteDone;
+            }
+            upd::XmodemCallbacks callbacks;
+            callbacks.idle = [&u] { u.processEvents(); };
+            callbacks.progress = [&u](long bytes) { u.setProgressValue(bytes); };
+            callbacks.writeFailed = showPortError;
+            const long result = gObjComm ? upd::xmodemSend(*gObjComm, gBytImage, callbacks) : upd::kErrPortWrite;
+            if (result == XmOk)
+                return StWriteEnd;
+            // The send failed: end the transfer and give the window back.
+            fncMsgBox(2004, upd::vbCritical, plat::vbStr(static_cast<int64_t>(result)));
+            u.stopStepTimer();
+            fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
+            fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
+            u.unloadProgress();
+            u.setMainEnabled(true);
+            showFailed();
+            u.setMousePointer(0);
+            return StWriteDone;
+        }
+        if (state == StWriteEnd) {
+            fnkTransferEnd();
+            if (u.verifyTicked())
+                return StVerify;
+            if (english())
+                upd::showBox(upd::kProgramTitle, QStringLiteral("Succeed"), upd::vbInformation | upd::vbOKCancel);
+            else
+                upd::showBox(upd::kProgramTitle, QStringLiteral("正常終了"), upd::vbInformation);
+            u.setMousePointer(0);
+            const int row = u.targetRow();
+            u.setVersionCaption(row, u.versionCaption(2));
+            return StWriteDone;
+        }
+        return state;
+    } catch (const std::exception& error) {
+        subUnexpectedError(error);
+        u.stopStepTimer();
+        u.unloadProgress();
+        u.setMainEnabled(true);
+        u.setMousePointer(0);
+        return StWriteDone;
+    }
+}
+
+long fnkReadBackStep(long state)
+{
+    if (gBlnStepBusy)
+        return state;
+    StepGuard guard;
+    upd::TransferUi& u = ui();
+    try {
+        switch (state) {
+        case StReadBegin:
+            return fnkTransferBegin(enmOperationCode::OpReadBegin) == kOk ? StReadData : StReadEnd;
+        case StReadData:
+        case StReadEot: {
+            // A step answers everything that comes within its time budget, so the
+            // read-back runs near the line's speed although steps come every 100 ms.
+            const int64_t until = plat::tickMs() + kReadBackStepBudgetMs;
+            long next = state;
+            for (;;) {
+                bool more = false;
+                next = readBackPoll(next, u, more);
+                if (!more)
+                    return next;
+                const int64_t left = until - plat::tickMs();
+                if (left <= 0 || !gObjComm || !gObjComm->waitReadable(static_cast<int>(left)))
+                    return next;
+            }
+        }
+        case StReadEnd:
+            fnkTransferEnd();
+            if (!u.verifyTicked()) {
+                showReadBackResult();
+                u.setMousePointer(0);
+            }
+            return StDone;
+        default:
+            return state;
+        }
+    } catch (const std::exception& error) {
+        subUnexpectedError(error);
+        return StReadEnd;
+    }
+}
+
+void cmdUpgrade_Click()
+{
+    upd::TransferUi& u = ui();
+    try {
+        const int row = u.targetRow();
+        const QString target = u.titleCaption(row);
+        const QString image = u.titleCaption(2);
+        // An unidentified unit or image never matches.
+        if (target.isEmpty() || image.isEmpty() || target != image) {
+            fncMsgBox(2013, upd::vbOKOnly);
+            return;
+        }
+        u.setMainEnabled(false);
+        u.setMousePointer(11);
+        ensurePortOpen();
+        if (fnkCommCheck() != 0) {
+            if (fncMsgBox(2014, upd::vbOKCancel) != upd::vbOK) {
+                u.setMainEnabled(true);
+                u.setMousePointer(1);
+                return;
+            }
+        }
+        if (u.writeProtectVisible()) {
+            upd::showBox(upd::kProgramTitle, QStringLiteral("形式認識テストです　書込み処理はスキップします。"),
+                         upd::vbOKOnly);
+            u.setMainEnabled(true);
+            u.setMousePointer(1);
+            return;
+        }
+        u.setCancelEnabled(false);
+        gLngState = fnkWriteStep(StWriteBegin);
+    } catch (const std::exception& error) {
+        subUnexpectedError(error);
+        u.setMainEnabled(true);
+        u.setMousePointer(0);
+    }
+}
+
+void cmdPresent_Click()
+{
+    upd::TransferUi& u = ui();
+    try {
+        QString path = gStrSaveFile;
+        if (!u.askSaveFile(path))
+            return;
+        gStrSaveFile = path;
+        u.setMainEnabled(false);
+        ensurePortOpen();
+        gLngState = fnkReadBackStep(StReadBegin);
+        // A refused begin started no step timer: its end step runs now.
+        if (gLngState == StReadEnd)
+            gLngState = fnkReadBackStep(StReadEnd);
+    } catch (const std::exception& error) {
+        subUnexpectedError(error);
+        u.setMainEnabled(true);
+    }
+}
+
+void CommTimer_Timer()
+{
+    if (gBlnStepBusy || !gUi)
+        return;
+    if (gLngState >= StReadData && gLngState <= StReadEnd)
+        gLngState = fnkReadBackStep(gLngState);
+    if (gLngState >= StWriteData && gLngState <= StWriteEnd)
+        gLngState = fnkWriteStep(gLngState);
+    if (gLngState == StVerify && gUi->verifyTicked())
+        runVerification();
+}
+
+void frmWait_cmdCancel_Click()
+{
+    if (gLngState >= StReadData && gLngState <= StReadEot) {
+        gReadBackCancelled = true;
+        sendCancelSequence();
+        gLngState = StReadEnd;
+    } else if (gLngState >= StWriteData && gLngState <= 11) {
+        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::CAN)));
+        gLngState = StWriteEnd;
+    }
+    if (gUi)
+        gUi->hideProgress();
+}

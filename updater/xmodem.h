@@ -1,0 +1,70 @@
+#pragma once
+// XMODEM on the updater's side: the sender that writes an image in 128-byte blocks
+// (CRC-16 when the receiver starts with "C", an 8-bit checksum when it starts with NAK),
+// and the control bytes and checks the read-back shares with it.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace plat { class SerialPort; }
+
+namespace upd::xm {
+constexpr uint8_t SOH = 0x01;
+constexpr uint8_t EOT = 0x04;
+constexpr uint8_t ACK = 0x06;
+constexpr uint8_t NAK = 0x15;
+constexpr uint8_t CAN = 0x18;
+constexpr uint8_t CRC_START = 0x43;   // "C"
+constexpr int kBlockData = 128;
+
+// 8-bit sum of the bytes.
+uint8_t checksum(const uint8_t* data, size_t size);
+// One data block: SOH, number, 255 - number, 128 bytes, CRC (high byte first) or sum.
+QByteArray dataBlock(uint8_t number, const uint8_t* data, bool crcMode);
+} // namespace upd::xm
+
+// Results of the sender.
+enum enmXmResult : long {
+    XmOk = 0,
+    XmCancel = 4096,
+    XmRetryOver = 4097,
+    XmTimeout = 4098,
+    XmRemoteCancel = 4099,
+    XmEchoError = 9990,
+};
+
+// CRC-16/XMODEM of count bytes of data from first: polynomial 0x1021, start 0, not
+// reflected, no final exclusive-or.
+long fnkCrc16(long count, const uint8_t* data, long first);
+
+namespace upd {
+
+// Limits of the sender. The waits are measured from the start of the send (start byte)
+// and from each write of a block (reply), so stray bytes never lengthen them.
+struct XmodemLimits {
+    int startWaitMs = 60000;
+    int replyWaitMs = 10000;
+    int maxWrites = 10;          // writes of one block, NAKs and time-outs together
+    int maxStrayBeforeStart = 10;
+};
+
+struct XmodemCallbacks {
+    // Runs while the sender waits (pending window events).
+    std::function<void()> idle;
+    // Image bytes acknowledged so far, after every acknowledged block.
+    std::function<void(long bytes)> progress;
+    // A port write failed: the description of the failure (the caller shows its box).
+    std::function<void(const QString& description)> writeFailed;
+};
+
+// Sends image over port; returns an enmXmResult, or the failure number of a failed
+// port write.
+long xmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image,
+                const XmodemCallbacks& callbacks = {}, const XmodemLimits& limits = {});
+
+// The error number of a failed port write.
+constexpr long kErrPortWrite = 8018;
+
+} // namespace upd
