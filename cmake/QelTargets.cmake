@@ -1,4 +1,28 @@
 # Helpers shared by the subsystem folders.
+#
+# The main program is built in floors, each a static library that links only the
+# floors below it, so that a call up a floor fails to link:
+#
+#   qel_platform (+ qel_controls, qel_com)        platform/
+#   qel_link                                      link/
+#   qel_frame_core                                frame/core/
+#   qel_frame_config                              frame/config/
+#   qel_texts                                     texts/
+#   qel_frame_shell                               frame/shell/
+#   qel_settings_screen, qel_monitoring,          the screen folders, which never
+#   qel_wizards, qel_settings_files               call each other
+#   qel_frame_startup + QelMonitor                frame/startup/ (the composition root)
+#
+# A screen folder declares its library and its tests with one call naming the floors it
+# uses (each brings the floors below it along):
+#
+#   qel_screen_folder(qel_monitoring monitoring_tests USES qel_frame_shell qel_com)
+#
+# Every .cpp below the folder (tests/ and main.cpp excluded) goes into the library;
+# every tests/*_test.cpp below it into the test executable, which links the library
+# and nothing above it. The composition root links every screen folder so declared.
+# cmake/check_layers.cmake (run as a test) refuses an #include of a higher floor and
+# one screen folder including another.
 
 # Warnings for our own targets.
 function(qel_warnings target)
@@ -21,22 +45,14 @@ function(qel_glob_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# qel_link_app(<target>): the target links every library of the main program's
-# subsystems (frame, link, texts, settings_screen, monitoring, wizards, settings_files)
-# as one group, so that they may call each other. Applied at the end of the top-level
-# CMakeLists.txt, when every subsystem library exists.
-function(qel_link_app target)
-  set_property(GLOBAL APPEND PROPERTY QEL_APP_TARGETS ${target})
-endfunction()
+include(GoogleTest)
 
 # The shared test main also puts QEL_SOURCE_DIR and QEL_BUILD_PROGRAM_DIR (the source
 # tree and the build's program folder) into the environment of every test.
-# qel_add_gtest(<name> SOURCES <files...> LIBS <targets...> [APP]): APP links the whole
-# main program group (see qel_link_app).
 # qel_add_gtest(<name> SOURCES <files...> LIBS <targets...>): one test executable
 # registered with CTest, run offscreen with the program folder pointing at the build's.
 function(qel_add_gtest name)
-  cmake_parse_arguments(ARG "APP" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -44,22 +60,17 @@ function(qel_add_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QEL_TEST_OUTPUT_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qel_testmain GTest::gtest GTest::gmock Threads::Threads)
   qel_warnings(${name})
-  if(ARG_APP)
-    qel_link_app(${name})
-  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-include(GoogleTest)
-
-# qel_subsystem(<library> <tests> [NO_APP]): a subsystem folder's library from every .cpp
-# below the folder (tests/ folders and main.cpp excluded), and one test executable from
-# every tests/*_test.cpp below it. The tests link the whole main-program group unless
-# NO_APP is given.
-function(qel_subsystem lib tests)
-  cmake_parse_arguments(ARG "NO_APP" "" "" ${ARGN})
+# qel_floor(<library> <tests> USES <targets...> [TEST_LIBS <targets...>]): the library of
+# the current folder from every .cpp below it (tests/ folders and main.cpp excluded),
+# linking the floors it uses, and one test executable from every tests/*_test.cpp below
+# the folder, linking the library (and TEST_LIBS, test equipment only).
+function(qel_floor lib tests)
+  cmake_parse_arguments(ARG "" "" "USES;TEST_LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
@@ -69,13 +80,19 @@ function(qel_subsystem lib tests)
     return()
   endif()
   add_library(${lib} STATIC ${srcs})
-  target_link_libraries(${lib} PUBLIC qel_controls qel_platform)
+  target_link_libraries(${lib} PUBLIC ${ARG_USES})
   qel_warnings(${lib})
-  file(GLOB_RECURSE test_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE test_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*_test_support.cpp)
   list(FILTER test_srcs INCLUDE REGEX "/tests/")
-  if(ARG_NO_APP)
-    qel_add_gtest(${tests} SOURCES ${test_srcs} LIBS ${lib})
-  else()
-    qel_add_gtest(${tests} SOURCES ${test_srcs} LIBS ${lib} APP)
+  qel_add_gtest(${tests} SOURCES ${test_srcs} LIBS ${lib} ${ARG_TEST_LIBS})
+endfunction()
+
+# qel_screen_folder(<library> <tests> USES <floors...>): a screen folder's library and
+# tests (see qel_floor), recorded for the composition root, which links every screen.
+function(qel_screen_folder lib tests)
+  qel_floor(${lib} ${tests} ${ARGN})
+  if(TARGET ${lib})
+    set_property(GLOBAL APPEND PROPERTY QEL_SCREEN_LIBS ${lib})
   endif()
 endfunction()

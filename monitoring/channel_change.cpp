@@ -1,17 +1,10 @@
 #include "monitoring/channel_change.h"
 
-#include "frame/setting_ini.h"
-#include "frame/startup_globals.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 
 #include <exception>
-
-int gIntSidePanelsRaised = 0;
-
-void subResetChannelHeaderGlobals()
-{
-    gIntSidePanelsRaised = 0;
-}
 
 namespace channelheader {
 

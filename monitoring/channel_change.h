@@ -8,13 +8,6 @@
 #include <QString>
 #include <functional>
 
-// Set to 0 whenever a main screen (digital display, settings screen, graph window) is
-// activated; the first side panel activated after that sets it to 1 and brings the
-// side panels of its screen to the front.
-extern int gIntSidePanelsRaised;
-// Back to the state at program start.
-void subResetChannelHeaderGlobals();
-
 namespace channelheader {
 
 struct ChangeServices {

@@ -1,8 +1,8 @@
 #include "monitoring/channel_header.h"
 
-#include "frame/messages.h"
-#include "frame/mode_screen_standins.h"
-#include "frame/startup_globals.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -53,7 +53,7 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
         try {
             subSetFormTexts(name());
             fillModelList();
-            lblAllCH->setText(fnkChannelCountText(gDblChCount));
+            lblAllCH->setText(mon::channelCountText(gDblChCount));
             subDispChannel(gIntCurCh);
         } catch (const std::exception& error) {
             subReportError(error);
@@ -61,7 +61,7 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
     };
     onActivate = [this] {
         try {
-            lblAllCH->setText(fnkChannelCountText(gDblChCount));
+            lblAllCH->setText(mon::channelCountText(gDblChCount));
             subDispChannel(gIntCurCh);
             if (cmbCurCH->listCount() == 0)
                 fillChannelList();
@@ -120,9 +120,9 @@ void FrmCommon::subDispChannel(int intUnitCh)
         ByteArray reply;
         if (fnkReadArea(QStringLiteral("D5"), intUnitCh, 1, reply) != QLatin1String("0000"))
             return;
-        if (gAryReply.empty())
+        if (reply.empty())
             return;
-        const int typeCode = gAryReply.back();
+        const int typeCode = reply.back();
         const QString entry = fnkModelTableLine(typeCode);
         QString label;
         if (!entry.isEmpty()) {
@@ -131,7 +131,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
                 subReportError(QStringLiteral("D4"));
                 return;
             }
-            label = fnkModelLabelFor(entry, fnkFirmwareNumberOf(gAryReply));
+            label = mon::modelLabelFor(entry, mon::firmwareNumberOf(firmware));
         }
         const int index = label.isEmpty() ? 0 : static_cast<int>(fnkFindAmpListIndex(label));
         if (index >= 0 && index < cmbAmp->listCount())
@@ -143,7 +143,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
 
 void FrmCommon::subShowChannelCount()
 {
-    lblAllCH->setText(fnkChannelCountText(gDblChCount));
+    lblAllCH->setText(mon::channelCountText(gDblChCount));
     subDispChannel(gIntCurCh);
 }
 
@@ -155,7 +155,7 @@ void FrmCommon::subCHChange()
     changing_ = true;
     const auto done = qScopeGuard([this] { changing_ = false; });
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
-    channelheader::changeChannel(channel, fnkChannelChangeServices(*this));
+    channelheader::changeChannel(channel, mon::channelChangeServices(*this));
     // The list shows the channel that is current now.
     selectChannelQuietly(gIntCurCh);
 }
@@ -168,12 +168,12 @@ void FrmCommon::selectChannelQuietly(int channel)
     fillingChannels_ = false;
 }
 
-FrmCommon* fnkChannelHeader()
+FrmCommon* mon::channelHeader()
 {
-    return dynamic_cast<FrmCommon*>(fnkScreen(QStringLiteral("frmCommon")));
+    return dynamic_cast<FrmCommon*>(shell::screenWindow(QStringLiteral("frmCommon")));
 }
 
-ctl::Form* fnkCreateChannelHeader(ctl::MdiMainForm* mainWindow)
+ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow)
 {
     return new FrmCommon(mainWindow);
 }

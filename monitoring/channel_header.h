@@ -40,7 +40,9 @@ private:
     bool changing_ = false;
 };
 
+namespace mon {
 // The header (created on first use as a child of the main window); nullptr without one.
-FrmCommon* fnkChannelHeader();
+FrmCommon* channelHeader();
 // Creates the header for the main window (the screen registry's factory).
-ctl::Form* fnkCreateChannelHeader(ctl::MdiMainForm* mainWindow);
+ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow);
+} // namespace mon

@@ -1,10 +1,10 @@
 #include "monitoring/channel_header_change.h"
 
-#include "frame/main_window.h"
-#include "frame/messages.h"
-#include "frame/mode_screen_standins.h"
-#include "frame/screen_switching.h"
-#include "frame/startup_globals.h"
+#include "frame/shell/main_window.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/core/startup_globals.h"
 #include "link/command_builders.h"
 #include "link/param_image.h"
 #include "monitoring/channel_header.h"
@@ -40,9 +40,9 @@ void enableToolbarAndMenus(FrmCommon& header, bool enabled)
 
 } // namespace
 
-channelheader::ChangeServices fnkChannelChangeServices(FrmCommon& header)
+channelheader::ChangeServices mon::channelChangeServices(FrmCommon& header)
 {
-    ChannelHeaderHooks& hooks = channelHeaderHooks();
+    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
     channelheader::ChangeServices s;
     s.screenMode = [] { return static_cast<int>(gBytScreenMode); };
     s.settingsOpenPage = [&hooks] { return hooks.settingsSelectedTab() - 1; };
@@ -68,7 +68,7 @@ channelheader::ChangeServices fnkChannelChangeServices(FrmCommon& header)
             header.cmbAmp->setListIndex(index);
     };
     s.selectChannelQuietly = [&header](int channel) { header.selectChannelQuietly(channel); };
-    s.showWaitBox = [](bool shown) { shown ? subShowChannelWaitBox() : subHideChannelWaitBox(); };
+    s.showWaitBox = [](bool shown) { shown ? mon::showChannelWaitBox() : mon::hideChannelWaitBox(); };
     s.enableToolbar = [&header](bool enabled) { enableToolbarAndMenus(header, enabled); };
     s.mousePointer = [] { return ctl::screenMousePointer(); };
     s.setMousePointer = [](int pointer) { ctl::setScreenMousePointer(pointer); };

@@ -6,5 +6,7 @@
 
 class FrmCommon;
 
+namespace mon {
 // The services of a channel change started from this header.
-channelheader::ChangeServices fnkChannelChangeServices(FrmCommon& header);
+channelheader::ChangeServices channelChangeServices(FrmCommon& header);
+} // namespace mon

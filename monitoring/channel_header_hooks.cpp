@@ -1,12 +1,12 @@
 #include "monitoring/channel_header_hooks.h"
 
-ChannelHeaderHooks& channelHeaderHooks()
+ChannelHeaderHooks& mon::channelHeaderHooks()
 {
     static ChannelHeaderHooks hooks;
     return hooks;
 }
 
-void subResetChannelHeaderHooks()
+void mon::resetChannelHeaderHooks()
 {
-    channelHeaderHooks() = ChannelHeaderHooks{};
+    mon::channelHeaderHooks() = ChannelHeaderHooks{};
 }

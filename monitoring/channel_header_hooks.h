@@ -26,6 +26,8 @@ struct ChannelHeaderHooks {
     std::function<void()> subGrapInit = [] {};
 };
 
+namespace mon {
 ChannelHeaderHooks& channelHeaderHooks();
 // Back to the defaults (tests).
-void subResetChannelHeaderHooks();
+void resetChannelHeaderHooks();
+} // namespace mon

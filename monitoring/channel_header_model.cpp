@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-QString fnkModelLabelFor(const QString& typeIniEntry, int64_t firmwareNumber)
+QString mon::modelLabelFor(const QString& typeIniEntry, int64_t firmwareNumber)
 {
     if (typeIniEntry.trimmed().isEmpty())
         return {};
@@ -23,7 +23,7 @@ QString fnkModelLabelFor(const QString& typeIniEntry, int64_t firmwareNumber)
     return {};
 }
 
-int64_t fnkFirmwareNumberOf(const ByteArray& reply)
+int64_t mon::firmwareNumberOf(const ByteArray& reply)
 {
     int64_t number = 0;
     for (size_t i = 6; i < reply.size(); ++i)
@@ -31,7 +31,7 @@ int64_t fnkFirmwareNumberOf(const ByteArray& reply)
     return number;
 }
 
-QString fnkChannelCountText(double channelCount)
+QString mon::channelCountText(double channelCount)
 {
     return plat::vbStr(channelCount) + QStringLiteral("CH");
 }

@@ -1,9 +1,9 @@
 #include "monitoring/channel_header_offline.h"
 
-#include "frame/messages.h"
-#include "frame/mode_screen_standins.h"
-#include "frame/screen_switching.h"
-#include "frame/startup_globals.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/core/startup_globals.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "monitoring/channel_change.h"
@@ -74,7 +74,7 @@ void FrmCommonOffline::cmbAmp_Click()
             return;
         if (type == gAryAmpType[gIntCurCh])
             return;
-        ChannelHeaderHooks& hooks = channelHeaderHooks();
+        ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
         if (gIntOpenDialogs != 0)
             gIntOpenDialogs = 0;
         hooks.subGrapInit();
@@ -96,7 +96,7 @@ void FrmCommonOffline::cmbAmp_Click()
     }
 }
 
-ctl::Form* fnkCreateChannelHeaderOffline(ctl::MdiMainForm* mainWindow)
+ctl::Form* mon::createChannelHeaderOffline(ctl::MdiMainForm* mainWindow)
 {
     return new FrmCommonOffline(mainWindow);
 }

@@ -20,4 +20,6 @@ public:
     void cmbAmp_Click();
 };
 
-ctl::Form* fnkCreateChannelHeaderOffline(ctl::MdiMainForm* mainWindow);
+namespace mon {
+ctl::Form* createChannelHeaderOffline(ctl::MdiMainForm* mainWindow);
+} // namespace mon

@@ -1,6 +1,6 @@
 #include "monitoring/channel_wait_box.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 #include "platform/controls/label.h"
 #include "texts/form_texts.h"
 
@@ -39,7 +39,7 @@ FrmConfirmation2::FrmConfirmation2()
     };
 }
 
-void subShowChannelWaitBox()
+void mon::showChannelWaitBox()
 {
     if (!box())
         box() = new FrmConfirmation2();
@@ -51,7 +51,7 @@ void subShowChannelWaitBox()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void subHideChannelWaitBox()
+void mon::hideChannelWaitBox()
 {
     if (FrmConfirmation2* b = box()) {
         b->unload();
@@ -59,7 +59,7 @@ void subHideChannelWaitBox()
     }
 }
 
-FrmConfirmation2* fnkChannelWaitBox()
+FrmConfirmation2* mon::channelWaitBox()
 {
     FrmConfirmation2* b = box();
     return b && b->visible() ? b : nullptr;

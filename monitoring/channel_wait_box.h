@@ -13,9 +13,11 @@ public:
     ctl::Label* lblMsg = nullptr;
 };
 
+namespace mon {
 // Shows the box (created on the first call) and paints it before returning.
-void subShowChannelWaitBox();
+void showChannelWaitBox();
 // Unloads it.
-void subHideChannelWaitBox();
+void hideChannelWaitBox();
 // The box while it is shown; nullptr otherwise.
-FrmConfirmation2* fnkChannelWaitBox();
+FrmConfirmation2* channelWaitBox();
+} // namespace mon

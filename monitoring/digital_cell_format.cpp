@@ -1,7 +1,7 @@
 #include "monitoring/digital_cell_format.h"
 
-#include "frame/app_config.h"
-#include "frame/globals_text.h"
+#include "frame/config/app_config.h"
+#include "frame/core/globals_text.h"
 #include "platform/vb_number.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "monitoring/digital_config_sheet.h"
 
-#include "frame/view_file_globals.h"
+#include "frame/config/view_file_globals.h"
 
 namespace digital {
 

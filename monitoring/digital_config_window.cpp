@@ -1,12 +1,12 @@
 #include "monitoring/digital_config_window.h"
 
-#include "frame/app_config.h"
-#include "frame/label_ini.h"
-#include "frame/language_library.h"
-#include "frame/messages.h"
-#include "frame/mode_screen_standins.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/config/label_ini.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "monitoring/channel_change.h"
 #include "monitoring/digital_display.h"
 #include "platform/controls/command_button.h"
@@ -93,14 +93,14 @@ FrmDigConfig::FrmDigConfig()
         } catch (const std::exception& error) {
             subReportError(error);
         }
-        subOpenDialogRaise();
+        core::raiseOpenDialogs();
     };
     // Closing the window is the Close button.
     onQueryUnload = [this](int& cancel, int unloadMode) {
         if (unloadMode == ctl::kVbFormControlMenu && !closing_ && !cmdClose_Click())
             cancel = 1;
     };
-    onUnload = [](int&) { subOpenDialogLower(); };
+    onUnload = [](int&) { core::lowerOpenDialogs(); };
 }
 
 void FrmDigConfig::setUpGrid()
@@ -233,14 +233,14 @@ bool FrmDigConfig::cmdClose_Click()
     }
 }
 
-void subShowDigConfig()
+void mon::showDigConfig()
 {
     {
         FrmDigConfig sheet;
         sheet.showModal();
     }
     // The display is rebuilt whether or not anything was stored.
-    if (FrmDigMain* display = fnkDigitalDisplay())
+    if (FrmDigMain* display = mon::digitalDisplay())
         display->DigMainInit();
 }
 
@@ -255,7 +255,7 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
     Frame1->setGeometry(0, 0, 170, 36);
     cmdEdit = new ctl::CommandButton(QStringLiteral("cmdEdit"), QStringLiteral("Edit"), Frame1);
     cmdEdit->setGeometry(6, 4, 158, 28);
-    cmdEdit->onClick = [] { subShowDigConfig(); };
+    cmdEdit->onClick = [] { mon::showDigConfig(); };
     onLoad = [this] {
         try {
             cmdEdit->setCaption(fncFenwickLoadResString(11596));
@@ -274,7 +274,7 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
         if (gIntSidePanelsRaised != 0)
             return;
         gIntSidePanelsRaised = 1;
-        if (fnkFormState(QStringLiteral("frmDigMain")) == ctl::kVbMaximized)
+        if (shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbMaximized)
             return;
         auto bringToFront = [](ctl::Form* form) {
             if (!form)
@@ -290,7 +290,7 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
     };
 }
 
-ctl::Form* fnkCreateDigEditSub(ctl::MdiMainForm* mainWindow)
+ctl::Form* mon::createDigEditSub(ctl::MdiMainForm* mainWindow)
 {
     return new FrmDigEditSub(mainWindow);
 }

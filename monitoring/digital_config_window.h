@@ -45,8 +45,10 @@ private:
     bool closing_ = false;
 };
 
+namespace mon {
 // Opens the sheet modally and rebuilds the display when it closes.
-void subShowDigConfig();
+void showDigConfig();
+} // namespace mon
 
 class FrmDigEditSub : public ctl::Form {
 public:
@@ -55,4 +57,6 @@ public:
     ctl::CommandButton* cmdEdit = nullptr;
 };
 
-ctl::Form* fnkCreateDigEditSub(ctl::MdiMainForm* mainWindow);
+namespace mon {
+ctl::Form* createDigEditSub(ctl::MdiMainForm* mainWindow);
+} // namespace mon

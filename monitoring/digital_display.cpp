@@ -1,14 +1,14 @@
 #include "monitoring/digital_display.h"
 
-#include "frame/app_config.h"
-#include "frame/globals_text.h"
-#include "frame/label_ini.h"
-#include "frame/messages.h"
-#include "frame/mode_screen_standins.h"
-#include "frame/screen_switching.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
-#include "frame/window_layout.h"
+#include "frame/config/app_config.h"
+#include "frame/core/globals_text.h"
+#include "frame/config/label_ini.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/window_layout.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -449,12 +449,12 @@ void FrmDigMain::updateCell(int k)
     c.img02->raise();
 }
 
-FrmDigMain* fnkDigitalDisplay()
+FrmDigMain* mon::digitalDisplay()
 {
-    return dynamic_cast<FrmDigMain*>(fnkScreen(QStringLiteral("frmDigMain")));
+    return dynamic_cast<FrmDigMain*>(shell::screenWindow(QStringLiteral("frmDigMain")));
 }
 
-ctl::Form* fnkCreateDigitalDisplay(ctl::MdiMainForm* mainWindow)
+ctl::Form* mon::createDigitalDisplay(ctl::MdiMainForm* mainWindow)
 {
     return new FrmDigMain(mainWindow);
 }

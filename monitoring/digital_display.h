@@ -94,7 +94,9 @@ private:
     int pollInterval_ = 0;
 };
 
+namespace mon {
 // The display, created on first use through the screen registry; nullptr without one.
-FrmDigMain* fnkDigitalDisplay();
+FrmDigMain* digitalDisplay();
 // Creates the display for the main window (the registry's factory).
-ctl::Form* fnkCreateDigitalDisplay(ctl::MdiMainForm* mainWindow);
+ctl::Form* createDigitalDisplay(ctl::MdiMainForm* mainWindow);
+} // namespace mon

@@ -1,9 +1,9 @@
 #include "monitoring/digital_out_select_window.h"
 
-#include "frame/app_config.h"
-#include "frame/globals_text.h"
-#include "frame/label_ini.h"
-#include "frame/messages.h"
+#include "frame/config/app_config.h"
+#include "frame/core/globals_text.h"
+#include "frame/config/label_ini.h"
+#include "frame/core/messages.h"
 #include "link/param_image.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/sheet.h"
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <exception>
 
-int fnkOutSelectRowCount()
+int mon::outSelectRowCount()
 {
     const int32_t mode = fnkCurrentTrigger2();
     if (mode < 0 || mode > 2)
@@ -57,7 +57,7 @@ FrmOutSelect::FrmOutSelect(QString& selectOutList)
 
 void FrmOutSelect::setUpGrid()
 {
-    const int rows = fnkOutSelectRowCount();
+    const int rows = mon::outSelectRowCount();
     const int connected = static_cast<int>(gDblChCount);
     selection_ = std::make_unique<digital::OutSelection>(rows, connected, list_, gStrDelimit);
     ctl::Sheet* s = spdOutSelect;
@@ -145,7 +145,7 @@ void FrmOutSelect::cmdCancel_Click()
     unload();
 }
 
-int fnkShowOutSelect(QString& selectOutList)
+int mon::showOutSelect(QString& selectOutList)
 {
     FrmOutSelect dialog(selectOutList);
     dialog.showModal();

@@ -37,9 +37,11 @@ private:
     std::unique_ptr<digital::OutSelection> selection_;
 };
 
+namespace mon {
 // Rows of the dialog: the judge category's rows in the trigger mode of configuration
 // set 2.
-int fnkOutSelectRowCount();
+int outSelectRowCount();
 
 // Opens the dialog modally on the list; returns its cmdBtnIdx.
-int fnkShowOutSelect(QString& selectOutList);
+int showOutSelect(QString& selectOutList);
+} // namespace mon

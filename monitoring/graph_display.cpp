@@ -1,13 +1,13 @@
 #include "monitoring/graph_display.h"
 
-#include "frame/messages.h"
-#include "frame/view_file_globals.h"
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
 
 #include <exception>
 
 GraphStartTime gTypGrpStart;
-QString gStrTimeBaseLabel;
+QString mon::timeBaseLabel;
 
 namespace {
 // The time-base labels of the scale indexes 4..8.
@@ -16,7 +16,7 @@ constexpr long kTimeBaseLabelTextFirst = 850;
 constexpr int kTimeBaseLabelTextCount = 5;
 } // namespace
 
-QString fnkTimeBaseLabelText(int32_t scaleX)
+QString mon::timeBaseLabelText(int32_t scaleX)
 {
     const int32_t index = scaleX - kFirstLabelledScaleX;
     if (index < 0 || index >= kTimeBaseLabelTextCount)
@@ -29,7 +29,7 @@ QString subSendTimeBase()
     try {
         if (gLngScaleX < 4)
             gLngScaleX = gLngScaleXLive;
-        gStrTimeBaseLabel = fnkTimeBaseLabelText(gLngScaleX);
+        mon::timeBaseLabel = mon::timeBaseLabelText(gLngScaleX);
         ByteArray reply;
         const QString result = fnkSendUnitOperation(QStringLiteral("80"), QStringLiteral("35"), reply);
         if (result == QLatin1String("1103") || result == QLatin1String("2204") || result == QLatin1String("9999"))
@@ -50,4 +50,10 @@ void subReSetGrpDisplay(int flag)
     } catch (const std::exception& error) {
         subReportError(error);
     }
+}
+
+void mon::resetGraphDisplayGlobals()
+{
+    gTypGrpStart = GraphStartTime{};
+    mon::timeBaseLabel = QString{};
 }

@@ -12,11 +12,13 @@ struct GraphStartTime {
 };
 extern GraphStartTime gTypGrpStart;
 
+namespace mon {
 // Time-base label of the acquisition panel (language text 850..854 for index 4..8).
-extern QString gStrTimeBaseLabel;
+extern QString timeBaseLabel;
 
 // The time-base label's text for an index (4..8); "" outside.
-QString fnkTimeBaseLabelText(int32_t scaleX);
+QString timeBaseLabelText(int32_t scaleX);
+} // namespace mon
 
 // Time base: an index below 4 takes the live index; the label follows the index; then
 // operation "80" with the value 35. "1103", "2204" and "9999" end the program; other
@@ -26,3 +28,8 @@ QString subSendTimeBase();
 // Re-applies the stored graph settings (the parts that exist so far: the time base);
 // with -1 also restamps the graph's start time with a zeroed record.
 void subReSetGrpDisplay(int flag);
+
+namespace mon {
+// Every global of this file back to its value at program start (tests).
+void resetGraphDisplayGlobals();
+} // namespace mon

@@ -31,7 +31,7 @@ std::array<QPointer<GraphControlHolder>, 5>& holders()
 
 bool validNumber(int number)
 {
-    return number >= 0 && number < static_cast<int>(gTypGrpWindows.size());
+    return number >= 0 && number < static_cast<int>(mon::graphWindows.size());
 }
 
 qcom::VariantBool variantBool(bool on)
@@ -41,19 +41,19 @@ qcom::VariantBool variantBool(bool on)
 
 } // namespace
 
-std::array<GraphWindowState, 5> gTypGrpWindows;
+std::array<GraphWindowState, 5> mon::graphWindows;
 int gIntHoldGraphFlag = 0;
 
-void subInitGraphWindowStates()
+void mon::initGraphWindowStates()
 {
-    for (int i = 0; i < static_cast<int>(gTypGrpWindows.size()); ++i) {
-        gTypGrpWindows[i] = GraphWindowState{};
-        gTypGrpWindows[i].Form_No = i;
-        gTypGrpWindows[i].pendingNo = i;
+    for (int i = 0; i < static_cast<int>(mon::graphWindows.size()); ++i) {
+        mon::graphWindows[i] = GraphWindowState{};
+        mon::graphWindows[i].Form_No = i;
+        mon::graphWindows[i].pendingNo = i;
     }
 }
 
-bool fnkAttachGraphControl(int number, QWidget* window)
+bool mon::attachGraphControl(int number, QWidget* window)
 {
     if (!validNumber(number) || !window)
         return false;
@@ -63,26 +63,26 @@ bool fnkAttachGraphControl(int number, QWidget* window)
     if (qcom::failed(qcom::createHostedGraph(window, state, &hosted)) || !hosted.graph)
         return false;
     holders()[number] = new GraphControlHolder(window, std::move(hosted));
-    subApplyGraphControl(number);
+    mon::applyGraphControl(number);
     return true;
 }
 
-bool fnkHasGraphControl(int number)
+bool mon::hasGraphControl(int number)
 {
     return validNumber(number) && holders()[number] && holders()[number]->graph();
 }
 
-qcom::IGraph* fnkGraphControl(int number)
+qcom::IGraph* mon::graphControl(int number)
 {
-    return fnkHasGraphControl(number) ? holders()[number]->graph() : nullptr;
+    return mon::hasGraphControl(number) ? holders()[number]->graph() : nullptr;
 }
 
-void subApplyGraphControl(int number)
+void mon::applyGraphControl(int number)
 {
-    if (!fnkHasGraphControl(number))
+    if (!mon::hasGraphControl(number))
         return;
     qcom::IGraph* graph = holders()[number]->graph();
-    const GraphControlProperties& p = gTypGrpWindows[number].ActGrp1;
+    const GraphControlProperties& p = mon::graphWindows[number].ActGrp1;
     graph->put_L1_OnOff(variantBool(p.L1_OnOff));
     graph->put_L2_OnOff(variantBool(p.L2_OnOff));
     graph->put_P_OnOff(variantBool(p.P_OnOff));
@@ -91,4 +91,10 @@ void subApplyGraphControl(int number)
     graph->put_ForeColor(static_cast<qcom::OleColor>(p.ForeColor));
     graph->put_BackColor(static_cast<qcom::OleColor>(p.BackColor));
     graph->put_LineColor(static_cast<qcom::OleColor>(p.LineColor));
+}
+
+void mon::resetGraphWindowGlobals()
+{
+    mon::graphWindows = std::array<GraphWindowState, 5>{};
+    gIntHoldGraphFlag = 0;
 }

@@ -31,20 +31,27 @@ struct GraphWindowState {
     GraphControlProperties ActGrp1;
 };
 
-extern std::array<GraphWindowState, 5> gTypGrpWindows;
+namespace mon {
+extern std::array<GraphWindowState, 5> graphWindows;
+} // namespace mon
 extern int gIntHoldGraphFlag;   // 1 while the hold graph is shown
 
+namespace mon {
 // Places the graph control (ActGrp1) on a graph window: created through the registry,
 // hidden. Without a registered control the window keeps only the stored properties.
 // True when the control was placed.
-bool fnkAttachGraphControl(int number, QWidget* window);
+bool attachGraphControl(int number, QWidget* window);
 // Passes the stored properties of the window to its control, when it has one.
-void subApplyGraphControl(int number);
+void applyGraphControl(int number);
 // True when the window hosts a real control.
-bool fnkHasGraphControl(int number);
+bool hasGraphControl(int number);
 // The window's control (nullptr without one).
-qcom::IGraph* fnkGraphControl(int number);
+qcom::IGraph* graphControl(int number);
 
 // The five windows as the main window's load leaves them: numbers 0..4, each with its
 // number pending for the caption, flags clear.
-void subInitGraphWindowStates();
+void initGraphWindowStates();
+
+// Every global of this file back to its value at program start (tests).
+void resetGraphWindowGlobals();
+} // namespace mon

@@ -1,5 +1,6 @@
 #include "platform/codec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -187,6 +188,15 @@ QString ansiLeft(const QString& text, int maxBytes)
         i += len;
     }
     return text.left(i);
+}
+
+QString ansiCut(const QString& text, long byteLimit)
+{
+    const qsizetype nul = text.indexOf(QChar(0));
+    const QString head = nul >= 0 ? text.left(nul) : text;
+    if (byteLimit <= 0)
+        return QString();
+    return ansiLeft(head, static_cast<int>(std::min<long>(byteLimit, 0x7fffffff)));
 }
 
 } // namespace plat

@@ -1,8 +1,8 @@
 #include "texts/form_text_scheme.h"
 
-#include "frame/control_text.h"
-#include "frame/language_library.h"
-#include "frame/own_strings.h"
+#include "frame/core/control_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/own_strings.h"
 
 #include <QWidget>
 
@@ -10,21 +10,21 @@ namespace formtext {
 
 QWidget* window(const char* name)
 {
-    return fnkFindLoadedWindow(QString::fromLatin1(name));
+    return core::findLoadedWindow(QString::fromLatin1(name));
 }
 
 QObject* control(QWidget* window, const char* name, int index)
 {
     if (!window)
         return nullptr;
-    return fnkFindControl(window, QString::fromLatin1(name), index);
+    return core::findControl(window, QString::fromLatin1(name), index);
 }
 
 static void applyFont(QObject* target, FontMark mark)
 {
     if (!target || mark == NoFont)
         return;
-    fnkSetFont(target, gStrFontName, mark == FontNameSize ? gIntFontSize : 0);
+    core::setControlFont(target, gStrFontName, mark == FontNameSize ? gIntFontSize : 0);
 }
 
 void caption(QWidget* window, const char* name, const QString& text, FontMark mark, int index)
@@ -32,7 +32,7 @@ void caption(QWidget* window, const char* name, const QString& text, FontMark ma
     QObject* target = control(window, name, index);
     if (!target)
         return;
-    fnkSetCaption(target, text);
+    core::setControlCaption(target, text);
     applyFont(target, mark);
 }
 

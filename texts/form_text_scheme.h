@@ -1,10 +1,7 @@
 #pragma once
 // The steps every window text routine is made of: take the window, set a control's
 // caption from a language text, set the interface font, set a picture.
-#include "frame/messages.h"
-
 #include <QString>
-#include <exception>
 
 class QObject;
 class QWidget;
@@ -27,18 +24,6 @@ void font(QWidget* window, const char* name, FontMark font, int index = -1);
 // The window's own caption and font.
 void windowCaption(QWidget* window, const QString& text, FontMark font);
 void windowFont(QWidget* window, FontMark font);
-
-// Runs a routine's body; a run-time error is reported and ends the routine (the
-// window's load goes on).
-template <typename Body>
-void guarded(Body body)
-{
-    try {
-        body();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
 
 // Language text / own text.
 QString t(long id);

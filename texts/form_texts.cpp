@@ -3,7 +3,7 @@
 // until then their names are known and do nothing.
 #include "texts/form_texts.h"
 
-#include "frame/messages.h"
+#include "frame/core/messages.h"
 
 #include <QHash>
 #include <exception>
@@ -73,7 +73,7 @@ const QStringList& fnkFormTextWindowNames()
     return names;
 }
 
-bool fnkHasFormTextRoutine(const QString& windowName)
+bool texts::hasFormTextRoutine(const QString& windowName)
 {
     const Entry* entry = find(windowName);
     return entry && entry->routine;

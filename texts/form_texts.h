@@ -11,7 +11,9 @@ void subSetFormTexts(const QString& windowName);
 // The window names the dispatcher knows, in the order it compares them.
 const QStringList& fnkFormTextWindowNames();
 // True when a routine is wired for the name.
-bool fnkHasFormTextRoutine(const QString& windowName);
+namespace texts {
+bool hasFormTextRoutine(const QString& windowName);
+} // namespace texts
 
 // The routines of the application frame's windows.
 void subSetFormTexts_frmStartUp();

@@ -1,9 +1,9 @@
 // Text routines of the application frame's windows: the start-up window with its
 // connection dialog, the version-up progress window, the version window, the
 // configuration and data-folder dialogs, the main window and the progress window.
-#include "frame/control_text.h"
-#include "frame/language_library.h"
-#include "frame/messages.h"
+#include "frame/core/control_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
 
@@ -26,6 +26,9 @@ constexpr long kBrowseButtonTextFirst = 1651;         // cmdSansyou(0..3)
 constexpr int kBrowseButtonTextCount = 4;
 constexpr long kToolbarButtonTextFirst = 2101;        // the main toolbar's buttons 1..5
 constexpr int kToolbarButtonTextCount = 5;
+
+// Each routine reports its own run-time error and ends; the window's load goes on.
+using core::guarded;
 
 // Title and font of a common dialog control (an object with the properties
 // DialogTitle and FontName).
@@ -130,7 +133,7 @@ void subSetFormTexts_frmMAIN()
         windowCaption(w, t(2100), NoFont);
         if (QObject* bar = control(w, "barToolbar")) {
             for (int button = 1; button <= kToolbarButtonTextCount; ++button)
-                fnkSetItemCaption(bar, button, t(kToolbarButtonTextFirst + button - 1));
+                core::setItemCaption(bar, button, t(kToolbarButtonTextFirst + button - 1));
         }
         dialogTitle(w, "cdlExp", t(2107));
         dialogTitle(w, "cdlImp", t(2108));

@@ -1,9 +1,9 @@
 // Text routines of the digital display and its settings sheet, the channel headers,
 // the channel-change wait box and the output selection.
-#include "frame/control_text.h"
-#include "frame/label_ini.h"
-#include "frame/language_library.h"
-#include "frame/messages.h"
+#include "frame/core/control_text.h"
+#include "frame/config/label_ini.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
 #include "platform/controls/sheet.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
@@ -12,6 +12,7 @@
 #include <exception>
 
 using namespace formtext;
+using core::guarded;
 
 void subSetFormTexts_frmDigMain()
 {
@@ -35,7 +36,7 @@ void subSetFormTexts_frmDigConfig()
             const long headers[] = {11597, 11551, 11552, 11598, 11553};
             for (int col = 1; col <= 5 && col <= sheet->maxCols(); ++col)
                 sheet->setHeaderText(col, 0, t(headers[col - 1]));
-            fnkSetFont(sheet, gStrFontName, gIntFontSize);
+            core::setControlFont(sheet, gStrFontName, gIntFontSize);
         }
     });
 }
@@ -52,8 +53,8 @@ void subSetFormTexts_frmCommon()
         font(w, "cmbAmp", FontName);
         // The frame's caption is two points larger than the interface font.
         if (QObject* frame = control(w, "Frame2")) {
-            fnkSetCaption(frame, t(1253));
-            fnkSetFont(frame, gStrFontName, gIntFontSize + 2);
+            core::setControlCaption(frame, t(1253));
+            core::setControlFont(frame, gStrFontName, gIntFontSize + 2);
         }
         font(w, "cmbCurCH", FontNameSize);
     });

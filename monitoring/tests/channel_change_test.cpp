@@ -2,8 +2,8 @@
 // type-0 channel, and a failed change putting the previous channel and its polling back.
 #include "monitoring/channel_change.h"
 
-#include "frame/setting_ini.h"
-#include "frame/startup_globals.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 
 #include <QStringList>
@@ -17,16 +17,16 @@ class ChannelChangeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        resetAll();
         gIntCurCh = 1;
         gAryAmpType = {0, 1, 0, 4};
-        gIntSubDigitalIndex = 0;
-        gIntOpenDialogs = 0;
     }
-    void TearDown() override
+    void TearDown() override { resetAll(); }
+    static void resetAll()
     {
-        gIntCurCh = 0;
-        gAryAmpType.clear();
-        gIntSubDigitalIndex = 0;
+        lnk::resetLinkState();
+        cfg::resetSettingIniGlobals();
+        core::resetInterfaceState();
     }
 
     ChangeServices services()

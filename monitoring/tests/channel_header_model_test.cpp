@@ -16,7 +16,7 @@ class ModelLabelTest : public ::testing::TestWithParam<IdentifyCase> {};
 TEST_P(ModelLabelTest, PicksTheLabelWhoseBaseTheFirmwareIsAbove)
 {
     const IdentifyCase& c = GetParam();
-    EXPECT_EQ(fnkModelLabelFor(QString::fromLatin1(c.entry), c.firmware), QString::fromLatin1(c.label))
+    EXPECT_EQ(mon::modelLabelFor(QString::fromLatin1(c.entry), c.firmware), QString::fromLatin1(c.label))
         << c.entry << " / " << c.firmware;
 }
 
@@ -34,15 +34,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChannelHeaderModel, FirmwareNumberIsTheBigEndianTailFromByteSix)
 {
-    EXPECT_EQ(fnkFirmwareNumberOf({9, 9, 9, 9, 9, 9, 0x01, 0x02}), 0x0102);
-    EXPECT_EQ(fnkFirmwareNumberOf({9, 9, 9, 9, 9, 9, 0x00, 0x00, 0x27, 0x10}), 10000);
-    EXPECT_EQ(fnkFirmwareNumberOf({1, 2, 3}), 0);   // a reply too short gives 0
+    EXPECT_EQ(mon::firmwareNumberOf({9, 9, 9, 9, 9, 9, 0x01, 0x02}), 0x0102);
+    EXPECT_EQ(mon::firmwareNumberOf({9, 9, 9, 9, 9, 9, 0x00, 0x00, 0x27, 0x10}), 10000);
+    EXPECT_EQ(mon::firmwareNumberOf({1, 2, 3}), 0);   // a reply too short gives 0
 }
 
 TEST(ChannelHeaderModel, CountTextIsTheCountFollowedByCH)
 {
-    EXPECT_EQ(fnkChannelCountText(4), QStringLiteral("4CH"));
-    EXPECT_EQ(fnkChannelCountText(12), QStringLiteral("12CH"));
+    EXPECT_EQ(mon::channelCountText(4), QStringLiteral("4CH"));
+    EXPECT_EQ(mon::channelCountText(12), QStringLiteral("12CH"));
 }
 
 } // namespace

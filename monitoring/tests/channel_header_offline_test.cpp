@@ -1,6 +1,6 @@
 // The offline channel header: the model box selects the entry of the offline type (not
 // the list position), and a chosen model loads that type's defaults once.
-#include "frame/startup_globals.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "monitoring/channel_header_hooks.h"
 #include "monitoring/channel_header_offline.h"
@@ -14,20 +14,22 @@ class OfflineHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        subResetChannelHeaderHooks();
+        mon::resetChannelHeaderHooks();
+        lnk::resetLinkState();
+        core::resetInterfaceState();
         gLngOnline = 0;
         gIntCurCh = 0;
         gAryAmpType = {6};
         gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
                             QStringLiteral("KQ-MV2,1")};
-        channelHeaderHooks().subGrapInit = [this] { ++graphResets; };
-        channelHeaderHooks().cfg_SetteiAll = [this] { ++layouts; };
+        mon::channelHeaderHooks().subGrapInit = [this] { ++graphResets; };
+        mon::channelHeaderHooks().cfg_SetteiAll = [this] { ++layouts; };
     }
     void TearDown() override
     {
-        subResetChannelHeaderHooks();
-        gAryAmpType.clear();
-        gAryAmpModelList.clear();
+        mon::resetChannelHeaderHooks();
+        lnk::resetLinkState();
+        core::resetInterfaceState();
     }
     int graphResets = 0;
     int layouts = 0;

@@ -2,7 +2,7 @@
 // close decision, storing and the comment cell.
 #include "monitoring/digital_config_sheet.h"
 
-#include "frame/view_file_globals.h"
+#include "frame/config/view_file_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@ namespace {
 
 class ConfigSheetTest : public ::testing::Test {
 protected:
+    void TearDown() override { cfg::resetViewFileGlobals(); }
     void SetUp() override
     {
+        cfg::resetViewFileGlobals();
         gIntDigMode = 0;
         gIntDigArrange = 1;
         for (int k = 0; k < kDigCellCount; ++k) {

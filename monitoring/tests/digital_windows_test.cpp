@@ -1,9 +1,9 @@
 // The digital display's windows over their models: cells built from the layout
 // settings and fed a measurement table, the settings sheet's Cancel, comment cell and
 // close, and the output selection's OK with nothing ticked.
-#include "frame/app_config.h"
-#include "frame/startup_globals.h"
-#include "frame/view_file_globals.h"
+#include "frame/config/app_config.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/digital_config_window.h"
@@ -33,6 +33,7 @@ protected:
     void SetUp() override
     {
         plat::setMessageBoxService(&boxes);
+        resetAll();
         gLngOnline = 1;
         gDblChCount = 3;
         gAryAmpType = {0, 1, 4, 6};
@@ -61,13 +62,15 @@ protected:
     void TearDown() override
     {
         plat::setMessageBoxService(nullptr);
-        gLngOnline = 0;
-        gDblChCount = 0;
-        gAryAmpType.clear();
-        gTypAppConfig = typAppConfig{};
-        gTypAppConfigBackup = typAppConfig{};
-        gTypBank = BankArray{};
-        gTypBankBackup = BankArray{};
+        resetAll();
+    }
+    static void resetAll()
+    {
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
+        cfg::resetConfigModel();
+        cfg::resetViewFileGlobals();
+        core::resetInterfaceState();
     }
 
     digital::MeasureTable table() const

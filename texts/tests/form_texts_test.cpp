@@ -1,7 +1,7 @@
 // The form-text dispatcher and the frame windows' text routines over small stand-in
 // windows that carry the control names of the real ones.
-#include "frame/language_library.h"
-#include "frame/tests/startup_test_support.h"
+#include "frame/core/language_library.h"
+#include "frame/core/tests/startup_test_support.h"
 #include "texts/form_texts.h"
 
 #include <QAction>
@@ -150,8 +150,8 @@ TEST(FormTextDispatcher, KnowsTheWindowNamesAndIgnoresOthers)
     EXPECT_EQ(names.size(), 58);
     EXPECT_EQ(names.first(), QStringLiteral("frmDigMain"));
     EXPECT_EQ(names.last(), QStringLiteral("frmBankNameChange"));
-    EXPECT_TRUE(fnkHasFormTextRoutine(QStringLiteral("frmLoging")));
-    EXPECT_FALSE(fnkHasFormTextRoutine(QStringLiteral("frmloging")));
+    EXPECT_TRUE(texts::hasFormTextRoutine(QStringLiteral("frmLoging")));
+    EXPECT_FALSE(texts::hasFormTextRoutine(QStringLiteral("frmloging")));
     ScriptedBoxes boxes;
     subSetFormTexts(QStringLiteral("frmNoSuchWindow"));
     subSetFormTexts(QString());

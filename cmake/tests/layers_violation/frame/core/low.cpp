@@ -1,0 +1,2 @@
+// A core file that calls up into the shell: the layer check must refuse it.
+#include "frame/shell/high.h"

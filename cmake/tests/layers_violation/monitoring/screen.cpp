@@ -1,0 +1,2 @@
+#include "frame/shell/high.h"
+#include "wizards/digit_painter.h"

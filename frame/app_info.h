@@ -1,5 +1,0 @@
-#pragma once
-#include <QString>
-
-// The executable name of the main program (used for its own ini file name and locks).
-QString fnkProgramName();

@@ -1,0 +1,345 @@
+// Reader and writer of the bank configuration file.
+#include "frame/config/bank_config_file.h"
+
+#include "frame/config/app_config.h"
+#include "frame/config/app_config_index.h"
+#include "frame/config/app_config_ini.h"
+#include "frame/core/messages.h"
+#include "link/link_state.h"
+#include "platform/paths.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
+
+const QString kDefaultPosFileName = QStringLiteral("ObjectInfoLast.ini");
+
+namespace {
+
+std::function<void()>& progressHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+using cfgini::readKey;
+using cfgini::readList;
+using cfgini::toLong;
+
+QString twoDigits(int32_t n)
+{
+    return plat::vbFormat(n, QStringLiteral("00"));
+}
+
+QString bankSection(int32_t index)
+{
+    return QStringLiteral("B") + twoDigits(index);
+}
+
+QString unitSection(int32_t bankIndex, int32_t slot)
+{
+    return bankSection(bankIndex) + QStringLiteral("-U") + twoDigits(slot);
+}
+
+QString numberText(int64_t n)
+{
+    return plat::vbStr(n);
+}
+
+void clearSlot(typBankUnit& unit, int32_t slotNumber)
+{
+    unit.lngUnit = slotNumber;
+    unit.lngItem = slotNumber;
+    unit.lngPairCount = 0;
+    unit.strReplaceString.clear();
+    for (auto& pair : unit.lngPair)
+        pair = {-1, -1};
+}
+
+void clearBank(typBank& bank)
+{
+    bank.lngNumber = -1;
+    bank.strName.clear();
+    bank.lngTriggerMode = -1;
+    bank.lngTriggerDetect = -1;
+    bank.lngTriggerCh = -1;
+    bank.lngTriggerLevel = -1;
+    bank.lngTriggerParam5 = -1;
+    for (typBankUnit& unit : bank.typUnit)
+        clearSlot(unit, ItemNone);
+    bank.typUnit[kFixedSlot].lngUnit = kFixedSlot;
+    bank.typUnit[kFixedSlot].lngItem = ItemNoParams;
+}
+
+// The optional trigger keys and name of a bank section.
+void readBankKeys(const QString& path, const QString& section, typBank& bank)
+{
+    QString value;
+    if (readKey(path, section, QStringLiteral("Name"), value))
+        bank.strName = value;
+    const std::pair<const char*, int32_t*> triggerKeys[] = {
+        {"TriggerMode", &bank.lngTriggerMode}, {"TriggerDetect", &bank.lngTriggerDetect},
+        {"TriggerCh", &bank.lngTriggerCh}, {"TriggerLevel", &bank.lngTriggerLevel}};
+    for (const auto& [key, field] : triggerKeys)
+        if (readKey(path, section, QLatin1String(key), value))
+            *field = toLong(value);
+}
+
+// One unit section into slot m of the bank; a section without Item leaves the slot.
+void readUnitSection(const QString& path, const QString& section, int32_t slot, typBankUnit& unit)
+{
+    QString value;
+    if (!readKey(path, section, QStringLiteral("Item"), value))
+        return;
+    unit.lngItem = toLong(value);
+    unit.lngUnit = slot;
+    QStringList numbers;
+    const int count = readList(path, section, QStringLiteral("ParamNumber"), numbers);
+    if (count > kPairCount)
+        cfgidx::subscriptError();
+    unit.lngPairCount = count;
+    for (int p = 0; p < count; ++p)
+        unit.lngPair[p][0] = toLong(numbers[p]);
+    QStringList values;
+    const int valueCount = readList(path, section, QStringLiteral("ParamValue"), values);
+    if (valueCount > kPairCount)
+        cfgidx::subscriptError();
+    for (int p = 0; p < valueCount; ++p)
+        unit.lngPair[p][1] = toLong(values[p]);
+    unit.strReplaceString.clear();
+    readKey(path, section, QStringLiteral("ReplaceString"), unit.strReplaceString);
+}
+
+QString resolve(const QString& fileName, bool relative)
+{
+    return relative ? plat::programFile(fileName) : fileName;
+}
+
+// A byte of the file: not a number is a type mismatch, outside 0..255 an overflow.
+uint8_t toByteStrict(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (!plat::vbIsNumeric(t))
+        throw plat::VbError(plat::kErrTypeMismatch, QStringLiteral("Type mismatch"));
+    const auto b = plat::vbCByte(plat::vbVal(t));
+    if (!b)
+        throw plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"));
+    return *b;
+}
+
+} // namespace
+
+QString cfg::safePosFileName(const QString& name)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..") || n.contains(QLatin1Char('/'))
+        || n.contains(QLatin1Char('\\')) || n.contains(QLatin1String("..")) || n.contains(QLatin1Char(':'))
+        || n.contains(QChar(0)))
+        return kDefaultPosFileName;
+    for (const QChar ch : n)
+        if (ch.unicode() < 0x20)
+            return kDefaultPosFileName;
+    return n;
+}
+
+int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
+                      const QString& fileName, bool relative)
+{
+    try {
+        const QString path = resolve(fileName, relative);
+        for (typBank& bank : banks)
+            clearBank(bank);
+        if (tables.empty())
+            tables.resize(1);
+        for (typCategoryTable& table : tables[0].typCategory)
+            for (typBankUnit& row : table.typRow)
+                clearSlot(row, ItemNone);
+
+        QString value;
+        const QString sys = QStringLiteral("SYSTEM");
+        const std::pair<const char*, int32_t*> systemKeys[] = {
+            {"AmpCount", &record.lngAmpCount}, {"CalcNeighbor", &record.lngCalcNeighbor},
+            {"KeyLock", &record.lngKeyLock}, {"ShowDigit", &record.lngShowDigit},
+            {"ShowReverse", &record.lngShowReverse}, {"BankChange", &record.lngBankChange}};
+        for (const auto& [key, field] : systemKeys) {
+            if (!readKey(path, sys, QLatin1String(key), value))
+                return 0;
+            *field = toLong(value);
+        }
+        if (!readKey(path, sys, QStringLiteral("Count"), value))
+            return 0;
+        const int32_t bits = toLong(value);
+        if (bits < 0 || bits > 3)
+            throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        record.lngBankBits = bits;
+        if (!readKey(path, sys, QStringLiteral("MeasureCycle"), value))
+            return 0;
+        record.lngMeasureCycle = toLong(value);
+
+        const QString common = QStringLiteral("COMMON");
+        if (!readKey(path, common, QStringLiteral("PositionMode"), value))
+            return 0;
+        record.bytPositionMode = toByteStrict(value);
+        if (!readKey(path, common, QStringLiteral("PosFileName"), value))
+            return 0;
+        record.strPosFileName = cfg::safePosFileName(value);
+        if (!readKey(path, common, QStringLiteral("Name"), value))
+            return 0;
+        record.strGroupName = value;
+        if (!readKey(path, common, QStringLiteral("Current"), value))
+            return 0;
+        record.lngCurrentBank = toLong(value);
+
+        for (int32_t n = 0; n < (1 << record.lngBankBits); ++n) {
+            typBank& bank = banks[n];
+            const QString section = bankSection(n);
+            if (readKey(path, section, QStringLiteral("Number"), value)) {
+                bank.lngNumber = toLong(value);
+                readBankKeys(path, section, bank);
+                for (int32_t m = 0; m < kSlotCount; ++m)
+                    readUnitSection(path, unitSection(n, m), m, bank.typUnit[m]);
+            } else {
+                // A bank the file does not describe starts as the first default bank.
+                const typBank& def = gTypDefaultBank[0];
+                bank.lngNumber = n;
+                bank.strName = QStringLiteral("Bank") + numberText(n);
+                bank.lngTriggerMode = def.lngTriggerMode;
+                bank.lngTriggerDetect = def.lngTriggerDetect;
+                bank.lngTriggerCh = def.lngTriggerCh;
+                bank.lngTriggerLevel = def.lngTriggerLevel;
+                for (int32_t m = 0; m < kSlotCount; ++m) {
+                    typBankUnit& slot = bank.typUnit[m];
+                    const typBankUnit& src = def.typUnit[m];
+                    slot.lngItem = src.lngItem;
+                    slot.lngPairCount = src.lngPairCount;
+                    slot.lngPair = src.lngPair;
+                    slot.strReplaceString = src.strReplaceString;
+                    slot.lngUnit = m;
+                }
+            }
+        }
+        return fnkBankToTables(record, banks, tables, record.lngCurrentBank, record.lngGroupIndex);
+    } catch (const std::exception& e) {
+        subReportError(e);
+        return 0;
+    }
+}
+
+int fnkLoadBankConfigSet(int32_t set, const QString& fileName, bool relative)
+{
+    if (!cfg::isConfigSet(set))
+        return 0;
+    const ConfigSetRef s = cfg::configSet(set);
+    return fnkLoadBankConfig(s.record, s.banks, s.tables, fileName, relative);
+}
+
+int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& bank, bool relative)
+{
+    try {
+        const QString path = resolve(fileName, relative);
+        clearBank(bank);
+        const QString section = bankSection(bankNumber);
+        QString value;
+        if (readKey(path, section, QStringLiteral("Number"), value))
+            bank.lngNumber = toLong(value);
+        readBankKeys(path, section, bank);
+        for (int32_t m = 0; m < kSlotCount; ++m)
+            readUnitSection(path, unitSection(bankNumber, m), m, bank.typUnit[m]);
+        return -1;
+    } catch (const std::exception& e) {
+        subReportError(e);
+        return 0;
+    }
+}
+
+int fnkWriteBankConfig(QString& fileName, bool relative)
+{
+    try {
+        if (relative)
+            fileName = plat::programFile(fileName);
+        if (cfgini::isProtectedFile(fileName))
+            return 0;
+        const typAppConfig& rec = gTypAppConfig;
+        cfgini::IniWriter out(fileName, false);
+        const QString sys = QStringLiteral("SYSTEM");
+        out.set(sys, QStringLiteral("AmpCount"), numberText(rec.lngAmpCount));
+        out.set(sys, QStringLiteral("CalcNeighbor"), numberText(rec.lngCalcNeighbor));
+        out.set(sys, QStringLiteral("KeyLock"), numberText(rec.lngKeyLock));
+        out.set(sys, QStringLiteral("ShowDigit"), numberText(rec.lngShowDigit));
+        out.set(sys, QStringLiteral("ShowReverse"), numberText(rec.lngShowReverse));
+        out.set(sys, QStringLiteral("BankChange"), numberText(rec.lngBankChange));
+        out.set(sys, QStringLiteral("Count"), numberText(rec.lngBankBits));
+        out.set(sys, QStringLiteral("MeasureCycle"), numberText(rec.lngMeasureCycle));
+        const QString common = QStringLiteral("COMMON");
+        out.set(common, QStringLiteral("PositionMode"), numberText(rec.bytPositionMode));
+        out.set(common, QStringLiteral("PosFileName"), cfg::safePosFileName(rec.strPosFileName));
+        out.set(common, QStringLiteral("Name"), rec.strGroupName);
+        out.set(common, QStringLiteral("Current"), numberText(rec.lngCurrentBank));
+
+        const int32_t bankCount = 1 << std::clamp(rec.lngBankBits, 0, 3);
+        for (int32_t n = 0; n < bankCount; ++n) {
+            const typBank& bank = gTypBank[n];
+            if (bank.lngNumber == -1)
+                continue;
+            const QString section = bankSection(n);
+            out.set(section, QStringLiteral("Number"), numberText(bank.lngNumber));
+            out.set(section, QStringLiteral("Name"), bank.strName);
+            out.set(section, QStringLiteral("TriggerMode"), numberText(bank.lngTriggerMode));
+            out.set(section, QStringLiteral("TriggerDetect"), numberText(bank.lngTriggerDetect));
+            out.set(section, QStringLiteral("TriggerCh"), numberText(bank.lngTriggerCh));
+            out.set(section, QStringLiteral("TriggerLevel"), numberText(bank.lngTriggerLevel));
+        }
+        for (int32_t n = 0; n < bankCount; ++n) {
+            const typBank& bank = gTypBank[n];
+            for (int32_t m = 0; m < kSlotCount; ++m) {
+                if (progressHook())
+                    progressHook()();
+                const typBankUnit& unit = bank.typUnit[m];
+                if (unit.lngUnit == ItemNone || m == kFixedSlot)
+                    continue;
+                const int32_t category = fnkFindCategory(rec.lngGroupIndex, n, m, SetCurrent);
+                if (category < 0)
+                    continue;
+                const QString section = unitSection(n, m);
+                QStringList numbers, values;
+                if (unit.lngItem != ItemNone) {
+                    for (int p = 0; p < unit.usedPairs(); ++p) {
+                        numbers << numberText(unit.lngPair[p][0]);
+                        values << numberText(unit.lngPair[p][1]);
+                    }
+                }
+                out.set(section, QStringLiteral("Category"), numberText(category));
+                out.set(section, QStringLiteral("Item"), unit.lngItem < 0 ? QString() : numberText(unit.lngItem));
+                out.set(section, QStringLiteral("ParamNumber"), numbers.join(QLatin1Char(',')));
+                out.set(section, QStringLiteral("ParamValue"), values.join(QLatin1Char(',')));
+                out.set(section, QStringLiteral("ReplaceString"), unit.strReplaceString);
+            }
+        }
+        return out.commit() ? -1 : 0;
+    } catch (const std::exception& e) {
+        subReportError(e);
+        return 0;
+    }
+}
+
+int fnkCheckImportAmpCount(const QString& fileName)
+{
+    if (gLngOnline == 0)
+        return -1;
+    QString value;
+    if (!readKey(fileName, QStringLiteral("SYSTEM"), QStringLiteral("AmpCount"), value)) {
+        fnkMessageBox(30003, vbExclamation);
+        return 0;
+    }
+    try {
+        if (cfgini::toLong(value) == gTypAppConfig.lngAmpCount)
+            return -1;
+    } catch (const std::exception&) {
+        // A count too large for a number cannot be the configuration's.
+    }
+    fnkMessageBox(30005, vbExclamation);
+    return 0;
+}
+
+void cfg::setBankFileProgressHook(std::function<void()> hook)
+{
+    progressHook() = std::move(hook);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The bank configuration file: the system settings and every bank of one configuration
+// set as an ini file (the last bank configuration kept between runs, the delivered
+// default banks, and the bank files exported and imported on the bank panel).
+#include "frame/config/app_config_types.h"
+
+#include <QString>
+#include <functional>
+
+// The view-file name used whenever a configuration names none that is safe to use.
+extern const QString kDefaultPosFileName;   // "ObjectInfoLast.ini"
+
+// Reads the file into configuration set 0, 1 or 2; any other set gives 0.
+int fnkLoadBankConfigSet(int32_t set, const QString& fileName, bool relative);
+// Reads the file into the given set's parts: -1 when the file was read and the tables
+// rebuilt; 0 otherwise. With relative the name is taken in the program folder.
+int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
+                      const QString& fileName, bool relative);
+// Writes set 0 into the file: -1 when written, 0 when refused or failed. With relative
+// the name is made absolute (program folder), also in the caller's variable.
+int fnkWriteBankConfig(QString& fileName, bool relative);
+// Reads one bank section ("B" and the two digits of the number) and its unit sections.
+int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& bank, bool relative);
+// -1 when offline or when the file's channel count equals the configuration's; else a
+// warning (30003 without the key, 30005 for another count) and 0.
+int fnkCheckImportAmpCount(const QString& fileName);
+
+// A view-file name from a bank file or the configuration is used only when it is a plain
+// file name (no folder part, no "..", nothing but a name); otherwise the default name.
+namespace cfg {
+QString safePosFileName(const QString& name);
+
+// Called once per unit slot while a bank file is written, so that a progress window
+// can advance; nullptr for none.
+void setBankFileProgressHook(std::function<void()> hook);
+} // namespace cfg

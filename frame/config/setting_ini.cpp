@@ -1,0 +1,217 @@
+#include "frame/config/setting_ini.h"
+
+#include "frame/core/globals_text.h"
+#include "frame/core/ini_file.h"
+#include "frame/core/language_rule.h"
+#include "frame/core/messages.h"
+#include "frame/core/startup_globals.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "platform/ini_profile.h"
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+
+#include <exception>
+#include <optional>
+
+QString gStrBaudRate;
+int gIntComPort = 1;
+QString gStrLogFolder;
+QString gStrSettingFolder;
+QString gStrGraphFolder;
+QString gStrIfuFolder;
+QString gStrOneShotFolder;
+QString gStrBankFolder;
+long gLngIntensity = 0;
+int gIntSubDigital = 2;
+int gIntLastAmp = 0;
+int gIntSubDigitalIndex = 0;
+int gIntTwipsX = 15;
+int gIntTwipsY = 15;
+
+namespace {
+
+SettingIniKeyWriter& keyWriter()
+{
+    static SettingIniKeyWriter writer;
+    return writer;
+}
+
+const QString kIfu = QStringLiteral("IFU");
+const QString kFolder = QStringLiteral("FOLDER");
+const QString kMain = QStringLiteral("MAIN");
+const QString kOperation = QStringLiteral("OPERATION");
+
+// A value as the program reads it: at most 126 bytes; "" when missing.
+QString readValue(const QString& section, const QString& key)
+{
+    return fnkReadIni(section, key, cfg::settingIniPath());
+}
+
+// The whole number of a numeric text; nothing for a text that is not a number or does
+// not fit an Integer.
+std::optional<int> integerOf(const QString& value)
+{
+    const QString trimmed = value.trimmed();
+    if (!plat::vbIsNumeric(trimmed))
+        return std::nullopt;
+    const std::optional<int16_t> number = plat::vbCInt(plat::vbVal(trimmed));
+    if (!number)
+        return std::nullopt;
+    return *number;
+}
+
+QString folderValue(const QString& key, const QString& defaultName)
+{
+    // A folder path is taken whole: a cut path would name another folder.
+    const QString value = core::readIniFolder(kFolder, key, cfg::settingIniPath());
+    if (!value.isEmpty())
+        return value;   // used unchanged, even when it does not exist
+    const QString folder = plat::joinPath(cfg::defaultDataBaseFolder(), defaultName);
+    if (!plat::folderExists(folder))
+        plat::makeFolders(folder);   // a folder that cannot be made is left silently
+    return folder;
+}
+
+} // namespace
+
+QString cfg::settingIniPath()
+{
+    return plat::programFile(QStringLiteral("Setting.INI"));
+}
+
+QString cfg::defaultDataBaseFolder()
+{
+    return plat::joinPath(plat::joinPath(plat::documentsDir(), QStringLiteral("Tavik")), QStringLiteral("QelMonitor"));
+}
+
+int fnkReadSettingIni()
+{
+    try {
+        gAryAmpType.assign(2, 0);
+        gAryAmpSubType.assign(2, 0);
+        gIntCurCh = 1;
+        gIntTwipsX = 15;
+        gIntTwipsY = 15;
+        gStrSettingIni = cfg::settingIniPath();
+
+        // A baud rate that is not a number is taken as missing.
+        const QString bps = readValue(kIfu, QStringLiteral("BPS")).trimmed();
+        gStrBaudRate = plat::vbIsNumeric(bps) ? bps : QStringLiteral("38400");
+
+        // A port that is not a number 1..16 is port 1.
+        const std::optional<int> com = integerOf(readValue(kIfu, QStringLiteral("COM")));
+        gIntComPort = (com && *com >= 1 && *com <= 16) ? *com : 1;
+
+        gStrLogFolder = folderValue(QStringLiteral("LogingData"), QStringLiteral("Log_Data"));
+        gStrSettingFolder = folderValue(QStringLiteral("SettingData"), QStringLiteral("Setting_Data"));
+        gStrGraphFolder = folderValue(QStringLiteral("GraphData"), QStringLiteral("Graph_Data"));
+        gStrIfuFolder = folderValue(QStringLiteral("IFUData"), QStringLiteral("IFU_Data"));
+
+        // Values that are not numbers take their defaults.
+        const QString intensityText = readValue(kMain, QStringLiteral("Intensity")).trimmed();
+        gLngIntensity = (plat::vbIsNumeric(intensityText) && plat::vbVal(intensityText) == 1.0) ? 1 : 0;
+
+        const QString subText = readValue(kMain, QStringLiteral("SubDigital"));
+        const int subDigital = subText.isEmpty() ? 2 : integerOf(subText).value_or(2);
+        const int highest = gLngIntensity == 1 ? 2 : 3;
+        gIntSubDigital = (subDigital >= 0 && subDigital <= highest) ? subDigital : 0;
+
+        gIntLastAmp = integerOf(readValue(kMain, QStringLiteral("LASTAMP"))).value_or(0);
+
+        // Only a word that names a language replaces the choice of the entry routine.
+        const QString language = readValue(kOperation, QStringLiteral("Language")).toUpper();
+        if (language == QLatin1String("ENGLISH"))
+            gLngEnglish = LangEnglish;
+        else if (language == QLatin1String("JAPANESE"))
+            gLngEnglish = LangJapanese;
+        return -1;
+    } catch (const std::exception& error) {
+        subReportError(error);
+        return 0;
+    }
+}
+
+SettingIniValues cfg::currentSettingIniValues()
+{
+    SettingIniValues v;
+    v.baudRate = gStrBaudRate;
+    v.comPort = gIntComPort;
+    v.logFolder = gStrLogFolder;
+    v.settingFolder = gStrSettingFolder;
+    v.graphFolder = gStrGraphFolder;
+    v.ifuFolder = gStrIfuFolder;
+    v.oneShotFolder = gStrOneShotFolder;
+    v.bankFolder = gStrBankFolder;
+    v.intensity = gTypParamImage.lngIntensityMode;
+    v.subDigital = gIntSubDigitalIndex;
+    v.lastAmp = ampTypeOf(gIntCurCh);
+    v.english = gLngEnglish != LangJapanese;
+    return v;
+}
+
+int fnkWriteSettingIni(const SettingIniValues& v)
+{
+    try {
+        const auto number = [](long n) { return plat::vbStr(static_cast<int64_t>(n)); };
+        const struct {
+            const QString& section;
+            QString key;
+            QString value;
+        } keys[] = {
+            {kIfu, QStringLiteral("BPS"), v.baudRate},
+            {kIfu, QStringLiteral("COM"), number(v.comPort)},
+            {kFolder, QStringLiteral("LogingData"), v.logFolder},
+            {kFolder, QStringLiteral("SettingData"), v.settingFolder},
+            {kFolder, QStringLiteral("GraphData"), v.graphFolder},
+            {kFolder, QStringLiteral("IFUData"), v.ifuFolder},
+            {kFolder, QStringLiteral("OneShotData"), v.oneShotFolder},
+            {kFolder, QStringLiteral("BankData"), v.bankFolder},
+            {kMain, QStringLiteral("Intensity"), number(v.intensity)},
+            {kMain, QStringLiteral("SubDigital"), number(v.subDigital)},
+            {kMain, QStringLiteral("LASTAMP"), number(v.lastAmp)},
+            {kOperation, QStringLiteral("Language"),
+             v.english ? QStringLiteral("ENGLISH") : QStringLiteral("JAPANESE")},
+        };
+        const QString path = cfg::settingIniPath();
+        for (const auto& key : keys) {
+            const bool written = keyWriter() ? keyWriter()(key.section, key.key, key.value, path)
+                                             : plat::profileWriteString(key.section, key.key, key.value, path);
+            if (!written) {
+                fnkMessageBox(434, vbCritical, key.section, key.key);
+                break;
+            }
+        }
+    } catch (...) {
+        // The program end goes on whatever happened here.
+    }
+    return 0;
+}
+
+int fnkWriteSettingIni()
+{
+    return fnkWriteSettingIni(cfg::currentSettingIniValues());
+}
+
+void setSettingIniKeyWriter(SettingIniKeyWriter writer)
+{
+    keyWriter() = std::move(writer);
+}
+
+void cfg::resetSettingIniGlobals()
+{
+    gStrBaudRate = QString{};
+    gIntComPort = 1;
+    gStrLogFolder = QString{};
+    gStrSettingFolder = QString{};
+    gStrGraphFolder = QString{};
+    gStrIfuFolder = QString{};
+    gStrOneShotFolder = QString{};
+    gStrBankFolder = QString{};
+    gLngIntensity = 0;
+    gIntSubDigital = 2;
+    gIntLastAmp = 0;
+    gIntSubDigitalIndex = 0;
+    gIntTwipsX = 15;
+    gIntTwipsY = 15;
+}

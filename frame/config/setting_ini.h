@@ -1,0 +1,62 @@
+#pragma once
+// Setting.INI in the program folder: the serial settings, the data folders, three
+// values of the previous run and the language. Read once at start-up, written at exit.
+#include <QString>
+#include <functional>
+
+extern QString gStrBaudRate;       // [IFU] BPS
+extern int gIntComPort;            // [IFU] COM, 1..16
+extern QString gStrLogFolder;      // [FOLDER] LogingData
+extern QString gStrSettingFolder;  // [FOLDER] SettingData
+extern QString gStrGraphFolder;    // [FOLDER] GraphData
+extern QString gStrIfuFolder;      // [FOLDER] IFUData
+extern QString gStrOneShotFolder;  // [FOLDER] OneShotData (written only)
+extern QString gStrBankFolder;     // [FOLDER] BankData (written only)
+extern long gLngIntensity;         // [MAIN] Intensity: 0 or 1
+extern int gIntSubDigital;         // [MAIN] SubDigital
+extern int gIntLastAmp;            // [MAIN] LASTAMP
+extern int gIntSubDigitalIndex;    // written back as SubDigital
+extern int gIntTwipsX;             // twips per pixel
+extern int gIntTwipsY;
+
+// Program folder + "/" + "Setting.INI".
+namespace cfg {
+QString settingIniPath();
+// The base of the default data folders: <documents>/Tavik/QelMonitor.
+QString defaultDataBaseFolder();
+} // namespace cfg
+
+// Reads every key (missing keys get their defaults, default folders are created when
+// the key is missing). Values that do not fit are taken as missing; nothing here ends
+// the program. -1 when every step ran, 0 after a reported run-time error.
+int fnkReadSettingIni();
+
+// The values written at exit.
+struct SettingIniValues {
+    QString baudRate;
+    int comPort = 1;
+    QString logFolder, settingFolder, graphFolder, ifuFolder, oneShotFolder, bankFolder;
+    long intensity = 0;
+    int subDigital = 0;
+    int lastAmp = 0;
+    bool english = false;
+};
+// The values of the running program (the current channel's intensity mode and type).
+namespace cfg {
+SettingIniValues currentSettingIniValues();
+} // namespace cfg
+
+// Writes the twelve keys in order; at the first key that fails, message 434 names its
+// section and key and the rest is not written. Returns 0.
+int fnkWriteSettingIni(const SettingIniValues& values);
+int fnkWriteSettingIni();
+
+// Tests replace the key writer (nullptr restores the profile writer).
+using SettingIniKeyWriter =
+    std::function<bool(const QString& section, const QString& key, const QString& value, const QString& path)>;
+void setSettingIniKeyWriter(SettingIniKeyWriter writer);
+
+namespace cfg {
+// Every global of this file back to its value at program start (tests).
+void resetSettingIniGlobals();
+} // namespace cfg

@@ -1,0 +1,238 @@
+// Setting.INI: the reading rules of every key with their defaults and mends, the
+// default folders, the language rule of the reading, and the exit writing with its
+// failure message.
+#include "frame/core/globals_text.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "frame/core/tests/startup_test_support.h"
+#include "link/link_state.h"
+#include "platform/codec.h"
+#include "platform/ini_profile.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace startup_test;
+
+namespace {
+
+class SettingIniTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(loadLanguage(false));
+        ASSERT_TRUE(programDir.isValid());
+        ASSERT_TRUE(documentsDir.isValid());
+        program = std::make_unique<ScopedEnv>("QEL_PROGRAM_DIR", programDir.path());
+        documents = std::make_unique<ScopedEnv>("QEL_DOCUMENTS_DIR", documentsDir.path());
+        gLngEnglish = LangJapanese;
+    }
+    void writeFile(const QString& text)
+    {
+        QFile file(cfg::settingIniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(plat::toAnsi(text));
+    }
+    QString base() const { return documentsDir.path() + QStringLiteral("/Tavik/QelMonitor"); }
+
+    QTemporaryDir programDir;
+    QTemporaryDir documentsDir;
+    std::unique_ptr<ScopedEnv> program;
+    std::unique_ptr<ScopedEnv> documents;
+    ScriptedBoxes boxes;
+};
+
+TEST_F(SettingIniTest, NoFileGivesEveryDefaultAndCreatesTheDefaultFolders)
+{
+    gIntCurCh = 0;
+    gAryAmpType = {3, 3, 3};
+    ASSERT_EQ(fnkReadSettingIni(), -1);
+    EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
+    EXPECT_EQ(gIntComPort, 1);
+    EXPECT_EQ(gLngIntensity, 0);
+    EXPECT_EQ(gIntSubDigital, 2);
+    EXPECT_EQ(gIntLastAmp, 0);
+    EXPECT_EQ(gLngEnglish, LangJapanese);
+    EXPECT_EQ(gIntCurCh, 1);
+    EXPECT_EQ(gAryAmpType, std::vector<int16_t>({0, 0}));
+    EXPECT_EQ(gIntTwipsX, 15);
+    const struct {
+        const QString& global;
+        const char* name;
+    } folders[] = {{gStrLogFolder, "Log_Data"},
+                   {gStrSettingFolder, "Setting_Data"},
+                   {gStrGraphFolder, "Graph_Data"},
+                   {gStrIfuFolder, "IFU_Data"}};
+    for (const auto& folder : folders) {
+        EXPECT_EQ(folder.global, base() + QLatin1Char('/') + QLatin1String(folder.name));
+        EXPECT_TRUE(QFileInfo(folder.global).isDir()) << folder.name;
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+struct ReadCase {
+    const char* name;
+    const char* file;
+    const char* baud;
+    int com;
+    long intensity;
+    int subDigital;
+    int lastAmp;
+};
+
+class SettingIniReadTest : public SettingIniTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(SettingIniReadTest, ReadsTheKeysByTheirRules)
+{
+    const ReadCase& c = GetParam();
+    writeFile(QString::fromUtf8(c.file));
+    ASSERT_EQ(fnkReadSettingIni(), -1) << c.name;
+    EXPECT_EQ(gStrBaudRate.toStdString(), std::string(c.baud)) << c.name;
+    EXPECT_EQ(gIntComPort, c.com) << c.name;
+    EXPECT_EQ(gLngIntensity, c.intensity) << c.name;
+    EXPECT_EQ(gIntSubDigital, c.subDigital) << c.name;
+    EXPECT_EQ(gIntLastAmp, c.lastAmp) << c.name;
+    EXPECT_TRUE(boxes.shown().isEmpty()) << c.name;   // nothing here reports or ends
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SettingIniReadTest,
+    ::testing::Values(
+        ReadCase{"plain", "[IFU]\r\nBPS= 9600 \r\nCOM=5\r\n[MAIN]\r\nIntensity=1\r\nSubDigital=1\r\nLASTAMP=4\r\n",
+                 "9600", 5, 1, 1, 4},
+        ReadCase{"word baud is missing", "[IFU]\r\nBPS=fast\r\n", "38400", 1, 0, 2, 0},
+        ReadCase{"word port", "[IFU]\r\nCOM=two\r\n", "38400", 1, 0, 2, 0},
+        ReadCase{"port above 16", "[IFU]\r\nCOM=17\r\n", "38400", 1, 0, 2, 0},
+        ReadCase{"port 0", "[IFU]\r\nCOM=0\r\n", "38400", 1, 0, 2, 0},
+        ReadCase{"port beyond Integer", "[IFU]\r\nCOM=99999\r\n", "38400", 1, 0, 2, 0},
+        ReadCase{"port 16", "[IFU]\r\nCOM=16\r\n", "38400", 16, 0, 2, 0},
+        ReadCase{"intensity 1 refuses sub 3", "[MAIN]\r\nIntensity=1\r\nSubDigital=3\r\n", "38400", 1, 1, 0, 0},
+        ReadCase{"intensity 2 counts as 0", "[MAIN]\r\nIntensity=2\r\nSubDigital=3\r\n", "38400", 1, 0, 3, 0},
+        ReadCase{"intensity 1.0 is 1", "[MAIN]\r\nIntensity=1.0\r\n", "38400", 1, 1, 2, 0},
+        ReadCase{"negative sub", "[MAIN]\r\nSubDigital=-1\r\n", "38400", 1, 0, 0, 0},
+        ReadCase{"word intensity takes its default", "[MAIN]\r\nIntensity=on\r\nSubDigital=3\r\n", "38400", 1, 0,
+                 3, 0},
+        ReadCase{"word sub takes its default", "[MAIN]\r\nSubDigital=many\r\n", "38400", 1, 0, 2, 0},
+        ReadCase{"word last amp takes its default", "[MAIN]\r\nLASTAMP=KQ\r\n", "38400", 1, 0, 2, 0}));
+
+struct LanguageCase {
+    const char* value;   // nullptr: no key
+    long before;
+    long after;
+};
+
+class SettingIniLanguageTest : public SettingIniTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(SettingIniLanguageTest, OnlyAWordThatNamesALanguageReplacesTheChoice)
+{
+    if (GetParam().value)
+        writeFile(QStringLiteral("[OPERATION]\r\nLanguage=%1\r\n").arg(QString::fromUtf8(GetParam().value)));
+    gLngEnglish = GetParam().before;
+    ASSERT_EQ(fnkReadSettingIni(), -1);
+    EXPECT_EQ(gLngEnglish, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, SettingIniLanguageTest,
+                         ::testing::Values(LanguageCase{"english", LangJapanese, LangEnglish},
+                                           LanguageCase{"EnGlIsH", LangJapanese, LangEnglish},
+                                           LanguageCase{"Japanese", LangEnglish, LangJapanese},
+                                           LanguageCase{"FRENCH", LangEnglish, LangEnglish},
+                                           LanguageCase{"FRENCH", LangJapanese, LangJapanese},
+                                           LanguageCase{nullptr, LangEnglish, LangEnglish}));
+
+TEST_F(SettingIniTest, FolderNamedInTheFileIsKeptAndNotCreated)
+{
+    const QString missing = documentsDir.path() + QStringLiteral("/nowhere/logs");
+    writeFile(QStringLiteral("[FOLDER]\r\nLogingData=%1\r\n").arg(missing));
+    ASSERT_EQ(fnkReadSettingIni(), -1);
+    EXPECT_EQ(gStrLogFolder, missing);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(QFileInfo(gStrSettingFolder).isDir());
+}
+
+TEST_F(SettingIniTest, LongFolderPathIsTakenWholeAndSetsThePathGlobal)
+{
+    const QString longFolder = QStringLiteral("/x") + QString(200, QLatin1Char('a'));
+    writeFile(QStringLiteral("[FOLDER]\r\nGraphData=%1\r\n").arg(longFolder));
+    ASSERT_EQ(fnkReadSettingIni(), -1);
+    EXPECT_EQ(gStrGraphFolder, longFolder);
+    EXPECT_EQ(gStrSettingIni, programDir.path() + QStringLiteral("/Setting.INI"));
+}
+
+TEST_F(SettingIniTest, WritingCreatesAllTwelveKeysThatReadBackTheSame)
+{
+    SettingIniValues v;
+    v.baudRate = QStringLiteral("19200");
+    v.comPort = 7;
+    v.logFolder = QStringLiteral("/data/ログ");
+    v.settingFolder = QStringLiteral("/data/s");
+    v.graphFolder = QStringLiteral("/data/g");
+    v.ifuFolder = QStringLiteral("/data/i");
+    v.oneShotFolder = QStringLiteral("/data/o");
+    v.bankFolder = QStringLiteral("/data/b");
+    v.intensity = 1;
+    v.subDigital = 2;
+    v.lastAmp = 6;
+    v.english = true;
+    EXPECT_EQ(fnkWriteSettingIni(v), 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    const QString path = cfg::settingIniPath();
+    QStringList keys;
+    for (const QString& section : plat::profileGetSectionNames(path))
+        keys += plat::profileGetSection(section, path);
+    EXPECT_EQ(keys.size(), 12);
+    EXPECT_EQ(plat::profileGetString(QStringLiteral("FOLDER"), QStringLiteral("BankData"), {}, path),
+              QStringLiteral("/data/b"));
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.contains("\r\n"));
+    EXPECT_TRUE(bytes.contains(plat::toAnsi(QStringLiteral("ログ"))));
+
+    gLngEnglish = LangJapanese;
+    ASSERT_EQ(fnkReadSettingIni(), -1);
+    EXPECT_EQ(gStrBaudRate, v.baudRate);
+    EXPECT_EQ(gIntComPort, 7);
+    EXPECT_EQ(gStrLogFolder, v.logFolder);
+    EXPECT_EQ(gLngIntensity, 1);
+    EXPECT_EQ(gIntSubDigital, 2);
+    EXPECT_EQ(gIntLastAmp, 6);
+    EXPECT_EQ(gLngEnglish, LangEnglish);
+}
+
+TEST_F(SettingIniTest, FailedKeyShows434WithItsSectionAndKeyAndStopsTheWriting)
+{
+    QStringList written;
+    setSettingIniKeyWriter([&](const QString& section, const QString& key, const QString& value, const QString& path) {
+        if (key == QLatin1String("LogingData"))
+            return false;
+        written << key;
+        return plat::profileWriteString(section, key, value, path);
+    });
+    SettingIniValues v;
+    v.baudRate = QStringLiteral("4800");
+    EXPECT_EQ(fnkWriteSettingIni(v), 0);
+    setSettingIniKeyWriter(nullptr);
+    EXPECT_EQ(written, QStringList({QStringLiteral("BPS"), QStringLiteral("COM")}));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().icon, plat::MbIcon::Error);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("FOLDER")));
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("LogingData")));
+}
+
+TEST_F(SettingIniTest, UnwritableFileGives434ForTheFirstKeyAndTheEndGoesOn)
+{
+    // A folder in the file's place cannot be written by anyone.
+    ASSERT_TRUE(QDir(programDir.path()).mkdir(QStringLiteral("Setting.INI")));
+    SettingIniValues v;
+    v.baudRate = QStringLiteral("4800");
+    EXPECT_EQ(fnkWriteSettingIni(v), 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("IFU")));
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("BPS")));
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// The view file: defaults, round trip with its known losses, the display-range rule,
+// bad values kept at their defaults, and the writer's order and merge.
+#include "frame/config/tests/app_config_fixture.h"
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_globals.h"
+#include "link/param_image.h"
+
+#include <QLocale>
+
+using namespace cfgtest;
+
+namespace {
+
+// Values unlike every default.
+void setNonDefaults()
+{
+    gIntDigMode = 3;
+    gIntDigArrange = 2;
+    gAryDigCheck = {0, 1, 0, 1, 0, 1, 0, 1, 0, 0};
+    gAryDigOut = {4, 3, 2, 1, 0, 5, 6, 7, 8, 9};
+    gAryDigContents = {1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
+    gAryDigMethod = {1, 1, 0, 0, 1, 1, 0, 0, 1, 1};
+    gAryDigLabel = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    gAryOffSet = {1.5, -2.25, 0, 0, 0, 0, 0, 0, 0, 100000.125};
+    gAryScaleY = {3, 4, 5, -1, 0, 0, 0, 0, 0, 24};
+    gLngScaleX = 2;
+    gAryScaleYTop = {10.5, 0, 0, 0, 0, 0, 0, 0, 0, 1e20};   // written with an exponent
+    gAryScaleYBot = {-10.5, 0, 0, 0, 0, 0, 0, 0, 0, -1};
+    gDblDpMin = -5;
+    gDblDpMax = 12.5;
+    // The writer stores the current channel's display range in device units.
+    gTypParamImage.dblRangeMin = -0.5;
+    gTypParamImage.dblRangeMax = 1.25;
+    gTypParamImage.dblPointFactor = 10;
+    gIntGraphOption = 1;
+    gIntWaveNumber = 3;
+    gIntDisplayNumber = 2;
+    gIntDrawMode = 1;
+    gIntDrawTarget = 2;
+    gIntGrpDraw = 1;
+    gIntParticleType = 2;
+    gIntGrpType = 1;
+    gAryTargetOut = {2, 3, 4, -1, -1, -1, -1, -1, -1, -1};
+    gAryGraphUnit = {1, 0, 3, -1, -1, -1, -1, -1, -1, -1};
+    gIntLogSampling = 5;
+    gAryLogOutPut = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+    gAryLogSelect = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
+    gIntLogEndCond = 1;
+    gLngLogEndTime = 3600;
+    gIntLogTimeCond = 2;
+    gIntLogGraphCH = 3;
+    gIntLogParticle = 0;
+    gIntLogUnit = 1;
+    gLngLogScaleX = 120;
+    gIntLogDailyFileOut = 0;
+    gLngDigTop = 11, gLngDigLeft = 12, gLngDigWidth = 13, gLngDigHeight = 14, gLngDigWindowState = 2;
+    gLngCfgTop = 21, gLngCfgLeft = 22, gLngCfgWidth = 23, gLngCfgHeight = 24, gLngCfgWindowState = 1;
+    gLngLogTop = 31, gLngLogLeft = 32, gLngLogWidth = 33, gLngLogHeight = 34, gLngLogWindowState = 2;
+    gLngIfuTop = 41, gLngIfuLeft = 42, gLngIfuWidth = 43, gLngIfuHeight = 44, gLngIfuWindowState = 1;
+    gLngGrpScaleTop = 51, gLngGrpScaleLeft = 52, gLngGrpCursorTop = 53, gLngGrpCursorLeft = 54;
+    for (int i = 0; i < kGrpArrayCount; ++i) {
+        gAryGrpTop[i] = 100 + i;
+        gAryGrpLeft[i] = 200 + i;
+        gAryGrpWidth[i] = 300 + i;
+        gAryGrpHeight[i] = 400 + i;
+        gAryGrpWindowState[i] = i % 3;
+    }
+    gLngDigDisp = 1, gLngGrpDisp = 1, gLngCfgDisp = 0, gLngLogDisp = 1, gLngIfuDisp = 0;
+    gLngLastMode = 4;
+}
+
+// Everything the view file holds, as one text, for comparing two states.
+QString snapshot()
+{
+    QStringList s;
+    auto add = [&](const auto& a) {
+        for (const auto& v : a)
+            s << QVariant(v).toString();
+        s << "|";
+    };
+    add(std::array<int, 2>{gIntDigMode, gIntDigArrange});
+    add(gAryDigCheck), add(gAryDigOut), add(gAryDigContents), add(gAryDigMethod), add(gAryDigLabel);
+    add(gAryOffSet), add(gAryScaleY), add(gAryScaleYTop), add(gAryScaleYBot), add(gAryTargetOut), add(gAryGraphUnit);
+    add(std::array<double, 2>{gDblDpMin, gDblDpMax});
+    add(std::array<int, 11>{gLngScaleX, gLngScaleXLive, gIntGraphOption, gIntWaveNumber, gIntDisplayNumber,
+                            gIntGrpWindowCount, gIntDrawMode, gIntDrawTarget, gIntGrpDraw, gIntParticleType,
+                            gIntGrpType});
+    add(gAryLogOutPut), add(gAryLogSelect);
+    add(std::array<int, 9>{gIntLogSampling, gIntLogEndCond, gLngLogEndTime, gIntLogTimeCond, gIntLogGraphCH,
+                           gIntLogParticle, gIntLogUnit, gLngLogScaleX, gIntLogDailyFileOut});
+    add(std::array<int, 20>{gLngDigTop, gLngDigLeft, gLngDigWidth, gLngDigHeight, gLngDigWindowState, gLngCfgTop,
+                            gLngCfgLeft, gLngCfgWidth, gLngCfgHeight, gLngCfgWindowState, gLngLogTop, gLngLogLeft,
+                            gLngLogWidth, gLngLogHeight, gLngLogWindowState, gLngIfuTop, gLngIfuLeft, gLngIfuWidth,
+                            gLngIfuHeight, gLngIfuWindowState});
+    add(std::array<int, 10>{gLngGrpScaleTop, gLngGrpScaleLeft, gLngGrpCursorTop, gLngGrpCursorLeft, gLngDigDisp,
+                            gLngGrpDisp, gLngCfgDisp, gLngLogDisp, gLngIfuDisp, gLngLastMode});
+    add(gAryGrpTop), add(gAryGrpLeft), add(gAryGrpWidth), add(gAryGrpHeight), add(gAryGrpWindowState);
+    return s.join(",");
+}
+
+class ViewFileTest : public ProgramDirTest {
+protected:
+    void SetUp() override
+    {
+        ProgramDirTest::SetUp();
+        gTypParamImage = typParamImage{};
+    }
+    void TearDown() override
+    {
+        cfg::viewFileSources = {};
+        gTypParamImage = typParamImage{};
+        ProgramDirTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
+{
+    setNonDefaults();
+    writeFile("empty.ini", "");
+    ASSERT_EQ(fnkLoadViewFile(path("empty.ini")), -1);
+    EXPECT_EQ(gIntDigMode, 1);
+    EXPECT_EQ(gAryDigCheck, (std::array<int, 10>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(gAryDigOut, (std::array<int, 10>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(gAryDigLabel[9], fncFenwickLoadResString(711));
+    EXPECT_EQ(gAryTargetOut, (std::array<int, 10>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(gAryGraphUnit[0], 2);
+    EXPECT_EQ(gAryGraphUnit[1], -1);
+    EXPECT_EQ(gAryOffSet[0], 1.5);   // missing scales stay as they were
+    EXPECT_EQ(gDblDpMax, -1);
+    EXPECT_EQ(gDblDpMin, 0);
+    EXPECT_EQ(gLngScaleX, 4);
+    EXPECT_EQ(gLngScaleXLive, 4);
+    EXPECT_EQ(gIntLogParticle, 1);
+    EXPECT_EQ(gIntLogUnit, 2);
+    EXPECT_EQ(gLngLogScaleX, 60);
+    EXPECT_EQ(gAryLogOutPut[10], 1);
+    EXPECT_EQ(gAryGrpTop[9], 0);
+    EXPECT_EQ(gLngDigWindowState, 0);
+    EXPECT_EQ(gLngLastMode, 9999);
+    const QString defaults = snapshot();
+
+    setNonDefaults();
+    ASSERT_EQ(fnkLoadViewFile(path("missing.ini")), -1);
+    EXPECT_EQ(snapshot(), defaults);
+}
+
+TEST_F(ViewFileTest, RoundTripGivesEveryValueBack)
+{
+    setNonDefaults();
+    gIntGrpWindowCount = gIntDisplayNumber;
+    gLngScaleXLive = 4;
+    const QString written = snapshot();
+    ASSERT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+    writeFile("empty.ini", "");
+    fnkLoadViewFile(path("empty.ini"));
+    ASSERT_NE(snapshot(), written);
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(snapshot(), written);
+    EXPECT_TRUE(reports() == 0);
+}
+
+TEST_F(ViewFileTest, WriterLossesAndSources)
+{
+    setNonDefaults();
+    gAryDigOut[2] = -1;
+    gAryDigMethod[0] = -1;
+    gAryDigLabel[0] = "x,y";
+    gTypParamImage.dblRangeMin = -1.2;
+    gTypParamImage.dblRangeMax = 3.4;
+    gTypParamImage.dblPointFactor = 10000;
+    cfg::viewFileSources.graphDrawFlag = [] { return 1; };
+    fnkWriteViewFile(path("v.ini"));
+    EXPECT_EQ(gAryDigOut[2], 0);
+    EXPECT_EQ(gIntWaveNumber, 1);
+    EXPECT_EQ(gIntDrawTarget, 0);
+
+    setNonDefaults();
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gAryDigOut[2], 0);
+    EXPECT_EQ(gAryDigMethod[0], 0);
+    EXPECT_EQ(gAryDigLabel[0], QString::fromUtf8("x\uFF0Cy"));   // kept in its own cell
+    EXPECT_EQ(gAryDigLabel[1], "b");
+    EXPECT_EQ(gDblDpMin, -12000);
+    EXPECT_EQ(gDblDpMax, 34000);
+    EXPECT_EQ(gIntWaveNumber, 1);
+    EXPECT_EQ(gIntDrawTarget, 0);
+}
+
+TEST_F(ViewFileTest, DisplayRangeNeedsEveryScale)
+{
+    const QString full = "[GRAPH]\nOffSet=0\nScaleY=1\nScaleYTop=1\nScaleYBot=0\nDPMIN=5\nDPMAX=50\n";
+    writeFile("v.ini", full);
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gDblDpMin, 5);
+    EXPECT_EQ(gDblDpMax, 50);
+    for (const char* key : {"OffSet=0\n", "ScaleY=1\n", "ScaleYTop=1\n", "ScaleYBot=0\n"}) {
+        QString text = full;
+        writeFile("v.ini", text.remove(key));
+        ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+        EXPECT_EQ(gDblDpMin, 0) << key;
+        EXPECT_EQ(gDblDpMax, -1) << key;
+    }
+    QString longOffset = full;
+    writeFile("v.ini", longOffset.replace("OffSet=0", "OffSet=-1234567.123456"));
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gDblDpMax, -1);
+    QString shortOffset = full;
+    writeFile("v.ini", shortOffset.replace("OffSet=0", "OffSet=-1234567.1234"));
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gDblDpMax, 50);
+}
+
+TEST_F(ViewFileTest, ShortListsFillFromTheStartAndKeysIgnoreCase)
+{
+    setNonDefaults();
+    writeFile("v.ini", "[edit]\ncheck=0,0\nOut=7\n[POSITION]\ndig.TOP=77\ng_frmgrp(10).width=5\n[GRAPH]\nScaleX=6\n"
+                       "TargetOut=4\n");
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gAryDigCheck, (std::array<int, 10>{0, 0, 0, 1, 0, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(gAryDigOut[0], 7);
+    EXPECT_EQ(gAryDigOut[1], 3);
+    EXPECT_EQ(gLngDigTop, 77);
+    EXPECT_EQ(gAryGrpWidth[9], 5);
+    EXPECT_EQ(gLngScaleXLive, 6);
+    EXPECT_EQ(gAryTargetOut, (std::array<int, 10>{4, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
+{
+    setNonDefaults();
+    writeFile("v.ini", "[EDIT]\nMODE=x\nCHECK=0,0,0,0,0,0,0,0,0,0,0\nOUT=1,two\nARRANGE=3\n"
+                       "[GRAPH]\nScaleX=4x\nWaveNumber=99999999999\nOffSet=1,2,3,4,5,6,7,8,9,10,11\n"
+                       "ScaleY=1\nScaleYTop=1\nScaleYBot=1\nDPMIN=4\nDPMAX=5\n"
+                       "[LOGGING]\nEndTime=12:00\nSampling=2\n");
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gIntDigMode, 1);
+    EXPECT_EQ(gIntDigArrange, 3);   // good keys beside them are read
+    EXPECT_EQ(gAryDigCheck[0], 1);
+    EXPECT_EQ(gAryDigOut[0], 1);
+    EXPECT_EQ(gAryDigOut[2], 1);
+    EXPECT_EQ(gLngScaleX, 4);
+    EXPECT_EQ(gIntWaveNumber, 1);
+    EXPECT_EQ(gAryOffSet[0], 1.5);   // unchanged, and the display range is dropped
+    EXPECT_EQ(gDblDpMax, -1);
+    EXPECT_EQ(gLngLogEndTime, 0);
+    EXPECT_EQ(gIntLogSampling, 2);
+    ASSERT_EQ(reports(), 1);
+    const QString text = reportTexts()[0];
+    for (const char* key : {"MODE", "CHECK", "OUT", "ScaleX", "WaveNumber", "OffSet", "EndTime"})
+        EXPECT_TRUE(text.contains(key)) << key;
+}
+
+TEST_F(ViewFileTest, WriterOrderAndMerge)
+{
+    fnkLoadViewFile(path("none.ini"));   // every value at its default
+    writeFile("v.ini", "[OTHER]\nKeep=1\n[EDIT]\nMODE=9\nOwn=yes\n");
+    fnkWriteViewFile(path("v.ini"));
+    const QByteArray bytes = readBytes("v.ini");
+    EXPECT_TRUE(bytes.contains("[OTHER]\r\nKeep=1\r\n"));
+    EXPECT_TRUE(bytes.contains("Own=yes\r\n"));
+    EXPECT_EQ(bytes.count("MODE="), 1);
+    const QList<QByteArray> order = {"[EDIT]", "[GRAPH]", "[LOGGING]", "[POSITION]"};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        EXPECT_LT(bytes.indexOf(order[i - 1]), bytes.indexOf(order[i]));
+    EXPECT_TRUE(bytes.contains("Cfg.Height=0\r\nG_frmGrp(1).top=0\r\n"));
+    EXPECT_TRUE(bytes.contains("G_frmGrp(10).Height=0\r\nLog.top=0\r\n"));
+    EXPECT_TRUE(bytes.contains("pbyteMode=9999\r\nDig.WindowState=0\r\nCfg.WindowState=0\r\nG_frmGrp(1).WindowState"));
+    EXPECT_TRUE(bytes.endsWith("Log.WindowState=0\r\nIFUSetting.WindowState=0\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(ViewFileTest, NumbersUseAPointWhateverTheLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    setNonDefaults();
+    fnkWriteViewFile(path("v.ini"));
+    QLocale::setDefault(previous);
+    const QByteArray bytes = readBytes("v.ini");
+    EXPECT_TRUE(bytes.contains("OffSet=1.5,-2.25,0,0,0,0,0,0,0,100000.125\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("DPMAX=12.5\r\n"));
+}
+
+TEST_F(ViewFileTest, WriteToAnUnwritablePlaceIsSilent)
+{
+    EXPECT_EQ(fnkWriteViewFile(path("no/folder/v.ini")), 0);
+    EXPECT_TRUE(reports() == 0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The view file: the digital display's cells (EDIT), the graph settings (GRAPH), the
+// logging settings (LOGGING) and the window places with the screens that were open
+// (POSITION), read at start-up and bank import and written at the end and bank export.
+#include <QString>
+
+#include <functional>
+
+class clsCtrlIniFile;
+
+// A value the writer stores that belongs to a window of the graph screen.
+struct ViewFileSources {
+    // The graph side panel's draw flag (1 while a wave file is overlaid); none: 0.
+    std::function<int()> graphDrawFlag;
+};
+namespace cfg {
+extern ViewFileSources viewFileSources;
+} // namespace cfg
+
+// Reads the four sections: -1 when they were read (a bad value keeps its key's default
+// and is reported once for the whole file); 0 after a run-time error was reported.
+int fnkLoadViewFile(const QString& fullPath);
+// The section readers: -1, or 0 when a run-time error stopped the section. Bad values
+// are collected in problems (one line each) and keep their key's default.
+int fnkReadGraphSection(clsCtrlIniFile& ini, QStringList& problems);
+int fnkReadLoggingSection(clsCtrlIniFile& ini, QStringList& problems);
+int fnkReadPositionSection(clsCtrlIniFile& ini, QStringList& problems);
+int fnkReadEditSection(clsCtrlIniFile& ini, QStringList& problems);
+// Writes every key into the file (created as needed; keys it already holds and that
+// are not written stay). The file is replaced in one step. Always 0.
+int fnkWriteViewFile(const QString& fullPath);
+
+namespace cfg {
+// Every global of this file back to its value at program start (tests).
+void resetViewFileSources();
+} // namespace cfg

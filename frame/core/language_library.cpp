@@ -1,0 +1,156 @@
+#include "frame/core/language_library.h"
+
+#include "frame/lang/resource_interface.h"
+#include "frame/core/language_rule.h"
+#include "frame/core/messages.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+
+#include <QImage>
+#include <QLibrary>
+#include <QPainter>
+#include <memory>
+
+long gLngResLibrary = 0;
+int gIntFontSize = 9;
+QString gStrFontName;
+
+namespace {
+
+struct LoadedLibrary {
+    std::unique_ptr<QLibrary> library;
+    QelResourceTextFn text = nullptr;
+    QelResourceBitmapFn bitmap = nullptr;
+};
+
+LoadedLibrary& loaded()
+{
+    static LoadedLibrary lib;
+    return lib;
+}
+
+void showPlainBox(const QString& title, const QString& text, plat::MbIcon icon = plat::MbIcon::None)
+{
+    plat::MessageBoxRequest request;
+    request.title = title;
+    request.text = text;
+    request.icon = icon;
+    request.buttons = plat::MbButtons::Ok;
+    plat::messageBoxService().show(request);
+}
+
+// The box shown for an id that the library does not hold: the text must be added to
+// both language tables.
+void showMissingId(long id)
+{
+    showPlainBox(QStringLiteral("現行デバッグ用"),
+                 QStringLiteral("リソースID: ") + plat::vbStr(static_cast<int64_t>(id)) +
+                     QStringLiteral("が登録されていません。\n"
+                                    "リソースライブラリへの登録が必要です。販売元へお問い合わせください。"),
+                 plat::MbIcon::Information);
+}
+
+} // namespace
+
+bool fnkLoadResLibraryFor(bool english)
+{
+    core::freeResLibrary();
+    const QString name = english ? QStringLiteral("libFWRESENG.so") : QStringLiteral("libFWRESJPN.so");
+    auto library = std::make_unique<QLibrary>(plat::programFile(name));
+    if (!library->load()) {
+        showPlainBox(QStringLiteral("fncLoadLibrary"), QStringLiteral("Error: ") + library->errorString());
+        return false;
+    }
+    auto text = reinterpret_cast<QelResourceTextFn>(library->resolve(QEL_RESOURCE_TEXT_SYMBOL));
+    auto bitmap = reinterpret_cast<QelResourceBitmapFn>(library->resolve(QEL_RESOURCE_BITMAP_SYMBOL));
+    if (!text || !bitmap) {
+        showPlainBox(QStringLiteral("fncLoadLibrary"),
+                     QStringLiteral("Error: ") + name + QStringLiteral(" is not a language library."));
+        library->unload();
+        return false;
+    }
+    LoadedLibrary& lib = loaded();
+    lib.library = std::move(library);
+    lib.text = text;
+    lib.bitmap = bitmap;
+    gLngResLibrary = 1;
+    gIntFontSize = english ? 8 : 9;
+    return true;
+}
+
+bool fnkLoadResLibrary()
+{
+    return fnkLoadResLibraryFor(core::chooseEnglish());
+}
+
+void core::freeResLibrary()
+{
+    LoadedLibrary& lib = loaded();
+    lib.text = nullptr;
+    lib.bitmap = nullptr;
+    if (lib.library) {
+        lib.library->unload();
+        lib.library.reset();
+    }
+    gLngResLibrary = 0;
+}
+
+bool fnkResTextExists(long id, QString* text)
+{
+    const LoadedLibrary& lib = loaded();
+    if (!lib.text)
+        return false;
+    const char* utf8 = lib.text(static_cast<int>(id));
+    if (!utf8)
+        return false;
+    if (text)
+        *text = QString::fromUtf8(utf8);
+    return true;
+}
+
+QString fncFenwickLoadResString(long id)
+{
+    // Without a library (before the start-up loaded it, or after the end freed it)
+    // there is nothing to look in and nothing to report.
+    if (gLngResLibrary == 0)
+        return QString();
+    QString text;
+    if (!fnkResTextExists(id, &text) || text.isEmpty()) {
+        showMissingId(id);
+        return QString();
+    }
+    return fnkAnsiCut(text, 254);
+}
+
+QPixmap fncFenwickLoadResImage2(long id)
+{
+    const LoadedLibrary& lib = loaded();
+    if (gLngResLibrary == 0)
+        return QPixmap();
+    const unsigned char* bytes = nullptr;
+    std::size_t size = 0;
+    QImage image;
+    if (lib.bitmap && lib.bitmap(static_cast<int>(id), &bytes, &size))
+        image.loadFromData(bytes, static_cast<int>(size));
+    if (image.isNull()) {
+        showMissingId(id);
+        return QPixmap();
+    }
+    return QPixmap::fromImage(image);
+}
+
+void fncFenwickLoadResImage(long id, QPainter& painter)
+{
+    const QPixmap picture = fncFenwickLoadResImage2(id);
+    if (!picture.isNull())
+        painter.drawPixmap(0, 0, picture);
+}
+
+void core::resetLanguageLibrary()
+{
+    core::freeResLibrary();
+    gLngResLibrary = 0;
+    gIntFontSize = 9;
+    gStrFontName = QString{};
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The text of a message box by id: the language text of the id, or a text composed
+// from several language texts, the program title, the inserts and a few globals.
+// Pure: every text comes through MessageTexts, so the compositions are testable over a
+// fake table.
+#include <QString>
+#include <functional>
+
+struct MessageTexts {
+    std::function<QString(long)> language;   // language text by id
+    std::function<QString(int)> own;         // own text by (Japanese) id
+    QString checkContext;                    // gStrCheckContext
+    QString firmAmpLine;                     // gStrFirmAmpLine
+    QString firmIfuLine;                     // gStrFirmIfuLine
+};
+
+struct ComposedMessage {
+    QString title;
+    QString text;
+    bool show = true;    // false: no box, the answer is 0
+};
+
+ComposedMessage fnkComposeMessage(long id, const QString& insert1, const QString& insert2,
+                                  const QString& insert3, const MessageTexts& texts);

@@ -1,0 +1,171 @@
+// The message box of the program, the literal box, the error reporter and the small
+// text helpers.
+#include "frame/core/messages.h"
+
+#include "frame/core/language_library.h"
+#include "frame/core/message_compose.h"
+#include "frame/core/message_styles.h"
+#include "frame/core/own_strings.h"
+#include "link/link_state.h"
+#include "platform/codec.h"
+#include "platform/message_box.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
+
+#include <QCoreApplication>
+
+QString gStrCheckContext;
+QString gStrFirmAmpLine;
+QString gStrFirmIfuLine;
+
+namespace {
+
+plat::MessageBoxRequest requestFor(const QString& title, const QString& text, long style)
+{
+    plat::MessageBoxRequest request;
+    request.title = title;
+    request.text = text;
+    switch (style & 0x7) {
+    case vbOKCancel: request.buttons = plat::MbButtons::OkCancel; break;
+    case vbYesNo: request.buttons = plat::MbButtons::YesNo; break;
+    case vbRetryCancel: request.buttons = plat::MbButtons::RetryCancel; break;
+    default: request.buttons = plat::MbButtons::Ok; break;
+    }
+    switch (style & 0x70) {
+    case vbCritical: request.icon = plat::MbIcon::Error; break;
+    case vbQuestion: request.icon = plat::MbIcon::Question; break;
+    case vbExclamation: request.icon = plat::MbIcon::Warning; break;
+    case vbInformation: request.icon = plat::MbIcon::Information; break;
+    default: request.icon = plat::MbIcon::None; break;
+    }
+    request.defaultButton = (style & vbDefaultButton2) ? 2 : 1;
+    return request;
+}
+
+void showErrorBox(const QString& title, const std::exception& error)
+{
+    const auto* vb = dynamic_cast<const plat::VbError*>(&error);
+    const QString number = plat::vbStr(static_cast<int64_t>(vb ? vb->number() : 0));
+    const QString description = vb ? vb->description() : QString::fromUtf8(error.what());
+    plat::messageBoxService().show(
+        requestFor(title, QStringLiteral("Error: ") + number + QStringLiteral(". ") + description, vbOKOnly));
+}
+
+MessageTexts programTexts()
+{
+    MessageTexts texts;
+    texts.language = [](long id) { return fncFenwickLoadResString(id); };
+    texts.own = [](int id) { return fnkLoadAppString(id); };
+    texts.checkContext = gStrCheckContext;
+    texts.firmAmpLine = gStrFirmAmpLine;
+    texts.firmIfuLine = gStrFirmIfuLine;
+    return texts;
+}
+
+QString variantText(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return plat::vbStr(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+        return plat::vbStr(static_cast<int64_t>(value.toLongLong()));
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.isValid() ? value.toString() : QString();
+    }
+}
+
+} // namespace
+
+long fnkMessageBox(long id, long style, const QString& insert1, const QString& insert2, const QString& insert3)
+{
+    try {
+        const long shownStyle = core::effectiveMessageStyle(id, style);
+        const ComposedMessage message = fnkComposeMessage(id, insert1, insert2, insert3, programTexts());
+        if (!message.show)
+            return 0;
+        if (id == 419)
+            gLngCommLog = 0;   // the communication log stays off for the rest of the run
+        switch (id) {
+        case 525: case 2656: case 2657: case 2703: case 2704: case 2705: case 2706:
+            gStrLastCommand.clear();
+            break;
+        default:
+            break;
+        }
+        QString text = message.text;
+        if (gLngCommLog == 1)
+            text += gStrLastCommand;
+        const long answer = plat::messageBoxService().show(requestFor(message.title, text, shownStyle));
+        gStrLastCommand.clear();
+        QCoreApplication::processEvents();
+        return answer;
+    } catch (const std::exception& error) {
+        showErrorBox(QStringLiteral("fnkMessageBox"), error);
+        gStrLastCommand.clear();
+        return 0;
+    }
+}
+
+long fnkMessageBoxText(QString& prompt, long style)
+{
+    try {
+        prompt.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        const long answer = plat::messageBoxService().show(requestFor(fnkLoadAppString(1), prompt, style));
+        QCoreApplication::processEvents();
+        return answer;
+    } catch (const std::exception& error) {
+        showErrorBox(QStringLiteral("fnkMessageBox"), error);
+        return 0;
+    }
+}
+
+void subReportError(const QString& description)
+{
+    fnkMessageBox(432, vbCritical, description);
+    QString fatal;
+    if (fnkResTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal)
+        subFreeResourceEnd();
+}
+
+void subReportError(const std::exception& error)
+{
+    const auto* vb = dynamic_cast<const plat::VbError*>(&error);
+    subReportError(vb ? vb->description() : QString::fromUtf8(error.what()));
+}
+
+QString fnkAnsiCut(const QString& text, long byteLimit)
+{
+    return plat::ansiCut(text, byteLimit);
+}
+
+QString fnkRangeText(const QVariant& minimum, const QVariant& maximum, const QString& unit)
+{
+    return fncFenwickLoadResString(439) + variantText(minimum) + unit + fncFenwickLoadResString(440) + unit +
+           variantText(maximum) + fncFenwickLoadResString(441);
+}
+
+QString fnkJoinVariantArray(const QVariantList& values, const QString& delimiter)
+{
+    QStringList texts;
+    texts.reserve(values.size());
+    for (const QVariant& value : values)
+        texts.append(variantText(value));
+    return texts.join(delimiter);
+}
+
+void core::resetMessageGlobals()
+{
+    gStrCheckContext = QString{};
+    gStrFirmAmpLine = QString{};
+    gStrFirmIfuLine = QString{};
+}

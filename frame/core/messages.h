@@ -1,0 +1,71 @@
+#pragma once
+// Message boxes, texts of the language library and of the program's own string table,
+// the error reporter and the ends of the program.
+// The texts by id and the ends of the program are declared beside their own sources
+// and come along with this header, which nearly every caller of a message needs.
+#include "frame/core/language_library.h"
+#include "frame/core/own_strings.h"
+#include "frame/core/program_end.h"
+
+#include <QString>
+#include <QVariant>
+#include <exception>
+
+// Styles of the message box (the original runtime's values; icon + buttons + default).
+enum MsgStyle : long {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+};
+// Answers.
+enum MsgAnswer : long { vbOK = 1, vbCancel = 2, vbRetry = 4, vbYes = 6, vbNo = 7 };
+
+// Composes and shows a message by id (0 = insert1 is the text). Returns the answer, 0
+// when no box was shown.
+long fnkMessageBox(long id, long style = vbOKOnly, const QString& insert1 = {},
+                   const QString& insert2 = {}, const QString& insert3 = {});
+// Shows a literal text ("\n" pairs become line breaks, in place).
+long fnkMessageBoxText(QString& prompt, long style);
+
+// Reports the error being handled (message 432 with its description). Call it from a
+// catch block; the description comes from the exception.
+void subReportError(const std::exception& error);
+void subReportError(const QString& description);
+
+namespace core {
+// Runs body; a run-time error it raises is reported (message 432) and the caller goes
+// on, as every event handler of the program does.
+template <typename Body>
+void guarded(Body&& body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+} // namespace core
+
+// The byte-limited head of a text (CP932 bytes, up to its first NUL): plat::ansiCut.
+QString fnkAnsiCut(const QString& text, long byteLimit);
+
+// Text 439, minimum, unit, text 440, unit, maximum, text 441, joined without blanks.
+QString fnkRangeText(const QVariant& minimum, const QVariant& maximum, const QString& unit);
+// The elements as texts (numbers in the runtime's general form), joined by delimiter.
+QString fnkJoinVariantArray(const QVariantList& values, const QString& delimiter);
+
+// Globals read by the compositions and the progress step.
+extern QString gStrCheckContext;   // context line of the bank panel's value checks
+extern QString gStrFirmAmpLine;    // variable lines of message 505
+extern QString gStrFirmIfuLine;
+
+namespace core {
+// Every global of this file back to its value at program start (tests).
+void resetMessageGlobals();
+} // namespace core

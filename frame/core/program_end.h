@@ -1,0 +1,34 @@
+#pragma once
+// The one exit path of the program. Nothing calls exit from inside a routine: the end
+// is marked, the language library freed, the registered closers run (open files, the
+// serial port) and the event loops are asked to quit. The routine that asked returns
+// at once; every waiting loop checks fnkProgramEnding() and returns too.
+#include <QString>
+#include <functional>
+
+// Orderly end of the program (language library freed, then the end). Returns to its
+// caller, which must return at once; the program ends when control is back in the
+// event loop.
+void subAppEnd();
+void subFreeResourceEnd();
+// The end of the process without freeing the language library first (fatal paths of
+// the detection and the communication error box). Same exit path otherwise.
+void subEndProcessNow();
+
+// Registers a closer run once by the exit path (in registration order). Returns an id
+// for core::unregisterCloser.
+namespace core {
+int registerCloser(const QString& name, std::function<void()> closer);
+void unregisterCloser(int id);
+} // namespace core
+
+// True once the end was asked for.
+bool fnkProgramEnding();
+
+// Replaces what the exit path does after the closers (default: quit every event loop
+// of the application). Tests install a recorder; nullptr restores the default.
+void setProgramEndHook(std::function<void()> hook);
+// Tests: forget that the end was asked for (and the closers already run).
+namespace core {
+void resetProgramEndForTest();
+} // namespace core

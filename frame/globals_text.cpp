@@ -1,5 +1,0 @@
-#include "frame/globals_text.h"
-
-QString gStrDelimit = QStringLiteral(",");
-QString gStrDecimal = QStringLiteral(".");
-QString gStrSettingIni;

@@ -1,0 +1,549 @@
+#include "frame/shell/main_window.h"
+
+#include "frame/config/app_config.h"
+#include "frame/shell/configuration_dialog.h"
+#include "frame/shell/folder_dialog.h"
+#include "frame/shell/help_and_screenshot.h"
+#include "frame/config/label_ini.h"
+#include "frame/core/language_library.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/program_close.h"
+#include "frame/shell/progress_window.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/core/startup_globals.h"
+#include "frame/shell/version_dialog.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/window_layout.h"
+#include "link/amp_catalogue.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/screen_guards.h"
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QToolBar>
+#include <exception>
+
+namespace {
+
+QPointer<FrmMAIN>& mainWindowPointer()
+{
+    static QPointer<FrmMAIN> window;
+    return window;
+}
+
+constexpr long kToolbarLogoBitmapId = 102;   // the logo in the toolbar
+
+const char* const kButtonCaptions[] = {"Main ", "Graph ", "Settings ", "Logging ", "OneShot", "AppCfg", "IFU"};
+
+QAction* addMenuItem(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+using core::guarded;
+
+// The shell's parts reach the main window only through what it hands them here.
+void handOver(shell::MainWindowAccess* window)
+{
+    shell::attachRegistryToMainWindow(window);
+    shell::attachSwitchingToMainWindow(window);
+    shell::attachLayoutToMainWindow(window);
+    shell::attachCloseToMainWindow(window);
+}
+
+void forEachPart(const std::function<void(shell::ScreenPart&)>& visit)
+{
+    shell::screenRegistry().forEachPart(visit);
+}
+
+// Whether a screen holds the toolbar (graph: its acquisition timer runs).
+bool holdsToolbar()
+{
+    bool held = false;
+    for (unsigned char mode = ScreenMain; mode <= ScreenIfu; ++mode)
+        held = held || shell::screenRegistry().modeScreen(mode).holdsToolbar();
+    return held;
+}
+
+} // namespace
+
+FrmMAIN::FrmMAIN()
+    : ctl::MdiMainForm(QStringLiteral("frmMAIN"))
+{
+    mainWindowPointer() = this;
+    handOver(this);
+    setCaption(QStringLiteral("Varnholt"));
+    area()->setBackground(QColor(64, 64, 64));
+    buildToolbar();
+    buildMenus();
+    cdlExp = new QObject(this);
+    cdlExp->setObjectName(QStringLiteral("cdlExp"));
+    cdlExp->setProperty("DialogTitle", QStringLiteral("Save Settings"));
+    cdlImp = new QObject(this);
+    cdlImp->setObjectName(QStringLiteral("cdlImp"));
+    cdlImp->setProperty("DialogTitle", QStringLiteral("Load Settings"));
+
+    tmrDisplay.onTimer = [this] { shell::saveDisplayTick(*this); };
+    onLoad = [this] { formLoad(); };
+    onActivate = [this] {
+        guarded([this] {
+            if (gIntSwitchOnActivate != 0 && gIntOpenDialogs == 0) {
+                if (windowState() == ctl::kVbNormal)
+                    subSwitchScreen(gBytScreenMode, 0);
+                gIntSwitchOnActivate = 0;
+            }
+        });
+    };
+    onResize = [] { subPlaceSidePanels(); };
+    onQueryUnload = [this](int& cancel, int unloadMode) { queryUnload(cancel, unloadMode); };
+
+    // Initialize: the label texts and the wave colours.
+    guarded([this] { subApplyLabelIni(this); });
+    shell::setWaveColours();
+}
+
+FrmMAIN::~FrmMAIN()
+{
+    shell::forgetScreens();
+    if (mainWindowPointer() == this || !mainWindowPointer())
+        handOver(nullptr);
+}
+
+void FrmMAIN::buildToolbar()
+{
+    barToolbar = new QToolBar(this);
+    barToolbar->setObjectName(QStringLiteral("barToolbar"));
+    barToolbar->setAccessibleName(QStringLiteral("barToolbar"));
+    barToolbar->setMovable(false);
+    barToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addToolBar(Qt::TopToolBarArea, barToolbar);
+    for (int button = 1; button <= 7; ++button) {
+        QAction* action = barToolbar->addAction(QString::fromLatin1(kButtonCaptions[button - 1]));
+        action->setObjectName(QStringLiteral("barToolbar_Button%1").arg(button));
+        connect(action, &QAction::triggered, this, [this, button] { barToolbar_ButtonClick(button); });
+        toolButtons.append(action);
+    }
+
+    frmLogo = new ctl::Frame(QStringLiteral("frmLogo"), QString(), barToolbar);
+    frmLogo->setBorderStyle(0);
+    Image1 = new ctl::Label(QStringLiteral("Image1"), QString(), frmLogo);
+    frmComment = new ctl::Frame(QStringLiteral("frmComment"), QString(), barToolbar);
+    frmComment->setBorderStyle(0);
+    lblComment = new ctl::Label(QStringLiteral("lblComment"), QString(), frmComment);
+    lblComment->setFont(QFont(QStringLiteral("Arial"), 11));
+    Label1 = new ctl::Label(QStringLiteral("Label1"), QString(), barToolbar);
+    barToolbar->addWidget(frmComment);
+    barToolbar->addWidget(Label1);
+    barToolbar->addWidget(frmLogo);
+}
+
+void FrmMAIN::buildMenus()
+{
+    M_FILE = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    M_FILE->menuAction()->setObjectName(QStringLiteral("M_FILE"));
+    M_IMPORT = addMenuItem(M_FILE, "M_IMPORT", "Load Settings(&I)...");
+    M_EXPORT = addMenuItem(M_FILE, "M_EXPORT", "Save Settings(&E)...");
+    M_IMPORT->setVisible(false);
+    M_IMPORT->setEnabled(false);
+    M_EXPORT->setVisible(false);
+    M_EXPORT->setEnabled(false);
+    M_DISPLAY = addMenuItem(M_FILE, "M_DISPLAY", "Save Display(&D)...");
+    M_SEP1 = M_FILE->addSeparator();
+    M_SEP1->setObjectName(QStringLiteral("M_SEP1"));
+    M_QUIT = addMenuItem(M_FILE, "M_QUIT", "Quit(&X)");
+
+    M_OPTION = menuBar()->addMenu(QStringLiteral("Option(&O)"));
+    M_OPTION->menuAction()->setObjectName(QStringLiteral("M_OPTION"));
+    M_FOLDER = addMenuItem(M_OPTION, "M_FOLDER", "Data Folder(&S)...");
+    M_ARRANGE = addMenuItem(M_OPTION, "M_ARRANGE", "Display Arrange(&A)...");
+    M_GRAPH = M_OPTION->addMenu(QStringLiteral("GraphOption(&A)"));
+    M_GRAPH->menuAction()->setObjectName(QStringLiteral("M_GRAPH"));
+    M_GRAPH->menuAction()->setVisible(false);
+    M_GRAPH_NOR = addMenuItem(M_GRAPH, "M_GRAPH_NOR", "Normal(&N)");
+    M_GRAPH_HOLD = addMenuItem(M_GRAPH, "M_GRAPH_HOLD", "Hold BeforAfter(&H)");
+    M_GRAPH_PV = addMenuItem(M_GRAPH, "M_GRAPH_PV", "Multi Chanel Present(&P)");
+    M_GRAPH_FV = addMenuItem(M_GRAPH, "M_GRAPH_FV", "Multi Chanel Final(&F)");
+    int option = 0;
+    for (QAction* item : {M_GRAPH_NOR, M_GRAPH_HOLD, M_GRAPH_PV, M_GRAPH_FV}) {
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, option] { M_GRAPH_Click(option); });
+        ++option;
+    }
+    M_GRAPH_NOR->setChecked(true);
+    M_CONFIG = addMenuItem(M_OPTION, "M_CONFIG", "Configuration(&C)...");
+
+    M_HELP = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    M_HELP->menuAction()->setObjectName(QStringLiteral("M_HELP"));
+    M_CONTENTS = addMenuItem(M_HELP, "M_CONTENTS", "Contents(&C)...");
+    M_SEP6 = M_HELP->addSeparator();
+    M_SEP6->setObjectName(QStringLiteral("M_SEP6"));
+    M_VERSION = addMenuItem(M_HELP, "M_VERSION", "Version(&V)...");
+
+    connect(M_DISPLAY, &QAction::triggered, this, [this] { M_DISPLAY_Click(); });
+    connect(M_QUIT, &QAction::triggered, this, [this] { M_QUIT_Click(); });
+    connect(M_FOLDER, &QAction::triggered, this, [this] { M_FOLDER_Click(); });
+    connect(M_ARRANGE, &QAction::triggered, this, [this] { M_ARRANGE_Click(); });
+    connect(M_CONFIG, &QAction::triggered, this, [this] { M_CONFIG_Click(); });
+    connect(M_CONTENTS, &QAction::triggered, this, [this] { M_CONTENTS_Click(); });
+    connect(M_VERSION, &QAction::triggered, this, [this] { M_VERSION_Click(); });
+}
+
+void FrmMAIN::formLoad()
+{
+    guarded([this] {
+        // The window's texts come from its label section, applied when it was made; its
+        // load does not run the text dispatcher.
+        const QPixmap logo = fncFenwickLoadResImage2(kToolbarLogoBitmapId);
+        Image1->setPixmap(logo);
+        Image1->setFixedSize(logo.size());
+        frmLogo->setFixedSize(logo.size());   // the frame holding the logo shows all of it
+        toolButtons[ScreenIfu - 1]->setVisible(shell::ifuButtonVisible(gStrModelSuffix, gLngOnline));
+        if (gLngProgress != 100)
+            fnkStepProgress(gLngProgress);
+
+        forEachPart([](shell::ScreenPart& part) { part.mainWindowLoading(); });
+        for (int number = 0; number < kGraphWindowCount; ++number) {
+            if (ctl::Form* graph = shell::graphWindow(number))
+                graph->hide();
+        }
+        shell::activeGraphNumber = 0;
+        shell::selectedGraphWindow = -1;
+
+        if (windowState() == ctl::kVbNormal) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const int w = 800 * 15;
+            const int h = 596 * 15;
+            const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+            move((area.width() * 15 - w) / 2.0, (area.height() * 15 - h) / 2.0, w, h);
+        }
+
+        gStrVarReadCmd = QStringLiteral("0101") + QLatin1String(lnk::ampTypeRowOf(gIntCurCh).liveArea);
+        helpFile_ = plat::programFile(gLngEnglish != 0 ? QStringLiteral("Qel_ENG.chm") : QStringLiteral("Qel_JPN.chm"));
+
+        fnkStepProgress(gLngProgress);
+        if (gLngOnline == 0) {
+            shell::hideForm(QStringLiteral("frmCommon"));
+            shell::hideForm(QStringLiteral("frmCfgSensor"));
+        }
+        fnkStepProgress(gLngProgress);
+
+        forEachPart([](shell::ScreenPart& part) { part.mainWindowLoaded(); });
+        subShowChannelCount();
+    });
+}
+
+QString FrmMAIN::buttonCaption(int button) const
+{
+    if (button < 1 || button > toolButtons.size())
+        return {};
+    return toolButtons[button - 1]->text();
+}
+
+void FrmMAIN::repaintToolbar()
+{
+    barToolbar->repaint();
+}
+
+void FrmMAIN::placeLogo(int leftTwips)
+{
+    frmLogo->move(std::max(0, leftTwips / 15), frmLogo->y());
+}
+
+void FrmMAIN::resetGraphOptionMenu(bool hide)
+{
+    M_GRAPH->menuAction()->setEnabled(false);
+    if (hide)
+        M_GRAPH->menuAction()->setVisible(false);
+}
+
+void FrmMAIN::barToolbar_ButtonClick(int button)
+{
+    barToolbar->setEnabled(false);
+    barToolbar->repaint();
+    // The toolbar comes back on every way out of the click, errors included.
+    const auto enableAgain = qScopeGuard([this] { barToolbar->setEnabled(true); });
+    try {
+        fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"));
+        if (fnkCompareConfig10() != 0)
+            fnkMessageBox(20507, vbInformation);
+
+        const QString clicked = buttonCaption(button);
+        unsigned char mode = 0;
+        for (int i = 1; i <= toolButtons.size(); ++i) {
+            if (buttonCaption(i) == clicked) {
+                mode = static_cast<unsigned char>(i);
+                break;
+            }
+        }
+        gBytScreenMode = mode;
+        gIntOpenDialogs = 0;
+
+        bool open = false;
+        switch (mode) {
+        case ScreenMain:
+            open = fnkFormVisible(QStringLiteral("frmDigMain"));
+            if (open)
+                shell::screenWindow(QStringLiteral("frmDigMain"))->activate();
+            break;
+        case ScreenGraph:
+            for (int i = 0; i < kGraphWindowCount && !open; ++i) {
+                ctl::Form* graph = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i));
+                open = graph && graph->visible();
+            }
+            if (gIntGrpWindowCount == 0)
+                gIntGrpWindowCount = gIntWaveNumber;
+            break;
+        case ScreenSettings: {
+            ctl::Form* cfg = fnkScreenIfCreated(QStringLiteral("frmCfg"));
+            open = cfg && cfg->visible() && ctl::ownEnabled(cfg);
+            if (open)
+                cfg->activate();
+            break;
+        }
+        case ScreenLogging:
+            open = fnkFormVisible(QStringLiteral("frmLog"));
+            if (open)
+                shell::screenWindow(QStringLiteral("frmLog"))->activate();
+            break;
+        case ScreenIfu: {
+            ctl::Form* ifu = fnkScreenIfCreated(QStringLiteral("frmIFUSetting"));
+            open = ifu && ifu->visible() && ctl::ownEnabled(ifu);
+            if (open)
+                ifu->activate();
+            break;
+        }
+        default:
+            break;
+        }
+
+        if (open) {
+            ctl::HourglassScope wait;
+            subActivateScreen(mode);
+        } else {
+            if (holdsToolbar())
+                return;
+            ctl::HourglassScope wait;
+            subSwitchScreen(mode, 0);
+        }
+        focusAfterClick(mode);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void FrmMAIN::focusAfterClick(unsigned char mode)
+{
+    if (mode == ScreenSettings) {
+        const QString header = gLngOnline != 0 ? QStringLiteral("frmCommon") : QStringLiteral("frmCommonOffline");
+        ctl::Form* headerForm = fnkScreenIfCreated(header);
+        ctl::Form* cfg = fnkScreenIfCreated(QStringLiteral("frmCfg"));
+        if (headerForm && headerForm->visible() && !(cfg && cfg->windowState() == ctl::kVbMaximized))
+            headerForm->activate();
+        else if (cfg)
+            cfg->activate();
+        return;
+    }
+    QList<ctl::Form*> maximised;
+    auto collect = [&](const QString& name) {
+        ctl::Form* f = fnkScreenIfCreated(name);
+        if (f && f->visible() && f->windowState() == ctl::kVbMaximized)
+            maximised.append(f);
+    };
+    switch (mode) {
+    case ScreenMain: collect(QStringLiteral("frmDigMain")); break;
+    case ScreenLogging: collect(QStringLiteral("frmLog")); break;
+    case ScreenIfu: collect(QStringLiteral("frmIFUSetting")); break;
+    case ScreenGraph:
+        for (int i = 0; i < kGraphWindowCount; ++i)
+            collect(QStringLiteral("frmGrp_A#%1").arg(i));
+        break;
+    default: break;
+    }
+    if (!maximised.isEmpty()) {
+        for (ctl::Form* f : maximised)
+            f->activate();
+    } else if (ctl::Form* bank = fnkScreenIfCreated(QStringLiteral("frmCfgBank")); bank && bank->visible()) {
+        bank->activate();
+    }
+}
+
+void FrmMAIN::subSetComment(QString& text)
+{
+    guarded([&] {
+        const int toolbarHeight = barToolbar->height();
+        lblComment->setGeometry(lblComment->x(), 2, std::max(0, width() / 15 - lblComment->x()), toolbarHeight);
+        frmComment->setFixedWidth(lblComment->width());
+        if (text.startsWith(QLatin1Char('#')))
+            text.remove(0, 1);
+        text.replace(QLatin1Char('#'), QStringLiteral("\r\n"));
+        const int first = text.indexOf(QStringLiteral("\r\n"));
+        if (first >= 0) {
+            const int second = text.indexOf(QStringLiteral("\r\n"), first + 2);
+            if (second >= 0)
+                text.truncate(second);
+        }
+        lblComment->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        lblComment->repaint();
+    });
+}
+
+void FrmMAIN::subFrmUnload(ctl::Form* window)
+{
+    if (window && window->name() != QLatin1String("frmDigMain"))
+        window->hide();
+}
+
+void FrmMAIN::Dummy_barToolbar_ButtonClick()
+{
+    guarded([] {
+        if (gBytScreenMode >= ScreenMain && gBytScreenMode <= ScreenOneShot)
+            subActivateScreen(gBytScreenMode);
+    });
+}
+
+void FrmMAIN::subFrmActivate(ctl::Form* window)
+{
+    if (!window)
+        return;
+    unsigned char mode = 0;
+    const QString& n = window->name();
+    if (n == QLatin1String("frmDigMain"))
+        mode = ScreenMain;
+    else if (n.startsWith(QLatin1String("frmGrp")))
+        mode = ScreenGraph;
+    else if (n == QLatin1String("frmCfg"))
+        mode = ScreenSettings;
+    else if (n == QLatin1String("frmLog"))
+        mode = ScreenLogging;
+    else if (n == QLatin1String("frmOneShot"))
+        mode = ScreenOneShot;
+    if (mode != 0 && mode != gBytScreenMode) {
+        gBytScreenMode = mode;
+        Dummy_barToolbar_ButtonClick();
+    }
+}
+
+void FrmMAIN::subRedoSwitch()
+{
+    guarded([] {
+        if (gIntOpenDialogs != 0)
+            gIntSwitchOnActivate = 1;
+        if ((gBytScreenMode == ScreenGraph || gBytScreenMode == ScreenLogging) &&
+            shell::screenRegistry().modeScreen(gBytScreenMode).busy())
+            return;
+        subSwitchScreen(gBytScreenMode, 0);
+    });
+}
+
+void FrmMAIN::subShowChannelCount()
+{
+    guarded([] { forEachPart([](shell::ScreenPart& part) { part.channelCountChanged(); }); });
+}
+
+void FrmMAIN::subSetGraphColours(int32_t backColor, int32_t foreColor, int32_t lineColor)
+{
+    shell::graphForeColor = foreColor;
+    shell::screenRegistry().modeScreen(ScreenGraph).setColours(backColor, foreColor, lineColor);
+}
+
+void FrmMAIN::M_DISPLAY_Click()
+{
+    guarded([this] { tmrDisplay.setEnabled(true); });
+}
+
+void FrmMAIN::M_QUIT_Click()
+{
+    guarded([this] {
+        int cancel = 0;
+        queryUnload(cancel, ctl::kVbFormControlMenu);
+    });
+}
+
+void FrmMAIN::M_FOLDER_Click()
+{
+    guarded([] {
+        // The digital display stops polling while the dialog is open.
+        const bool pause = gBytScreenMode == ScreenMain && fnkFormVisible(QStringLiteral("frmDigMain"));
+        shell::ModeScreen& digital = shell::screenRegistry().modeScreen(ScreenMain);
+        const int interval = pause ? digital.timerInterval() : 0;
+        if (pause)
+            digital.setTimerInterval(0);
+        const auto restore = qScopeGuard([&] {
+            if (pause)
+                digital.setTimerInterval(interval);
+        });
+        shell::showFolderDialog();
+    });
+}
+
+void FrmMAIN::M_ARRANGE_Click()
+{
+    guarded([] { fnkArrangeDisplay(); });
+}
+
+void FrmMAIN::M_GRAPH_Click(int option)
+{
+    guarded([this, option] {
+        gIntGraphOption = option;
+        int i = 0;
+        for (QAction* item : {M_GRAPH_NOR, M_GRAPH_HOLD, M_GRAPH_PV, M_GRAPH_FV})
+            item->setChecked(i++ == option);
+    });
+}
+
+void FrmMAIN::M_CONFIG_Click()
+{
+    guarded([] { shell::showConfigurationDialog(); });
+}
+
+void FrmMAIN::M_CONTENTS_Click()
+{
+    guarded([this] { shell::showHelpContents(helpFile_); });
+}
+
+void FrmMAIN::M_VERSION_Click()
+{
+    guarded([] { shell::showVersionDialog(); });
+}
+
+void FrmMAIN::queryUnload(int& cancel, int)
+{
+    shell::closeSequence(cancel);
+}
+
+bool shell::ifuButtonVisible(const QString& modelSuffix, long online)
+{
+    return plat::vbVal(modelSuffix) == 2 || online == 0;
+}
+
+FrmMAIN& frmMAIN()
+{
+    if (!mainWindowPointer())
+        new FrmMAIN;
+    return *mainWindowPointer();
+}
+
+void shell::destroyMainWindow()
+{
+    if (FrmMAIN* window = mainWindowPointer().data()) {
+        mainWindowPointer() = nullptr;
+        delete window;
+    }
+    shell::forgetScreens();
+}

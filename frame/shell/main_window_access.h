@@ -1,0 +1,31 @@
+#pragma once
+// What the shell's parts (switching, layout, the screen registry, the close sequence)
+// may ask of the main window. The main window hands itself over to each part when it
+// is made and takes itself back when it goes; no part looks the window up by itself.
+#include <QString>
+
+namespace ctl {
+class Form;
+class MdiMainForm;
+}
+
+namespace shell {
+
+class MainWindowAccess {
+public:
+    virtual ~MainWindowAccess() = default;
+
+    // The window itself: parent of every screen and panel, its size and caption.
+    virtual ctl::MdiMainForm& mainForm() = 0;
+    // The logo in the toolbar, its left edge in twips.
+    virtual void placeLogo(int leftTwips) = 0;
+    virtual void repaintToolbar() = 0;
+    // GraphOption menu disabled; hidden when hide is true.
+    virtual void resetGraphOptionMenu(bool hide) = 0;
+    // A comment of at most two lines in the comment label (the text is trimmed in place).
+    virtual void subSetComment(QString& text) = 0;
+    // What closing a screen does: hidden, unless it is the digital display.
+    virtual void subFrmUnload(ctl::Form* window) = 0;
+};
+
+} // namespace shell

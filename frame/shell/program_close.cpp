@@ -1,0 +1,140 @@
+#include "frame/shell/program_close.h"
+
+#include "frame/config/app_config.h"
+#include "frame/config/app_config_files.h"
+#include "frame/config/bank_config_file.h"
+#include "frame/shell/help_and_screenshot.h"
+#include "frame/shell/main_window_access.h"
+#include "frame/shell/screen_registry.h"
+#include "platform/controls/mdi_main_form.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/messages.h"
+#include "frame/shell/progress_window.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/window_layout.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <exception>
+
+namespace {
+
+shell::MainWindowAccess*& attachedMainWindow()
+{
+    static shell::MainWindowAccess* window = nullptr;
+    return window;
+}
+
+// One step of the sequence: a failure is reported and the sequence goes on.
+template <typename Body>
+void step(Body&& body)
+{
+    core::guarded(body);
+}
+
+void advanceProgress()
+{
+    gLngProgress += 10;
+    fnkStepProgress(gLngProgress);
+}
+
+} // namespace
+
+int32_t shell::lastModeToReopen(unsigned char mode, int32_t digOpen, int32_t grpOpen, int32_t cfgOpen, int32_t logOpen,
+                            int32_t ifuOpen)
+{
+    if (digOpen == 0 && grpOpen == 0 && cfgOpen == 0 && logOpen == 0 && ifuOpen == 0)
+        return 9999;
+    switch (mode) {
+    case ScreenMain: return digOpen != 0 ? mode : 9999;
+    case ScreenGraph: return grpOpen != 0 ? mode : 9999;
+    case ScreenSettings: return cfgOpen != 0 ? mode : 9999;
+    case ScreenLogging: return logOpen != 0 ? mode : 9999;
+    case ScreenIfu: return ifuOpen != 0 ? mode : 9999;
+    default: return mode;
+    }
+}
+
+void shell::settlePositionMode()
+{
+    const bool keep = gTypAppConfig.bytPositionMode == 1 || gTypAppConfig.bytPositionMode == 3;
+    gTypAppConfig.bytPositionMode = keep ? 1 : 0;
+    if (!keep)
+        gTypAppConfig.strPosFileName = gStrObjectInfoLastFile;
+}
+
+void shell::closeSequence(int& cancel)
+{
+    QString prompt = fnkLoadAppString(9903);
+    if (fnkMessageBoxText(prompt, vbOKCancel | vbQuestion) != vbOK) {
+        cancel = 1;
+        return;
+    }
+
+    step([] {
+        FrmLoging& progress = frmLoging();
+        progress.lblParsent->setText(QStringLiteral("1"));
+        gLngProgress = 0;
+        progress.pgsBar->setValue(1);
+        progress.setWindowTitle(fncFenwickLoadResString(2006));
+        progress.lblNaiyou->setText(QStringLiteral("Now Saving..."));
+        QCoreApplication::processEvents();
+        gLngProgressFast = 0;
+        progress.show();
+    });
+    step([] {
+        if (pblnFrmLog)
+            shell::screenRegistry().modeScreen(ScreenLogging).saveChoices();
+    });
+    step([] { shell::settlePositionMode(); });
+    step([] {
+        QString fileName = cfg::lastBankConfigFileName();
+        if (fnkWriteBankConfig(fileName, true) != -1)
+            fnkMessageBox(20512, vbCritical);
+    });
+    step([] {
+        if (FrmLoging* progress = shell::progressWindowIfLoaded()) {
+            progress->setWindowTitle(fnkLoadAppString(1));
+            progress->lblNaiyou->setText(QStringLiteral("Ending  ") + fnkLoadAppString(1) + QStringLiteral(" ..."));
+        }
+        advanceProgress();
+    });
+    step([] {
+        for (int kind = 0; kind <= 7; ++kind) {
+            if (kind == 2) {
+                for (int window = 0; window < gIntGrpWindowCount && window < kGraphWindowCount; ++window)
+                    subRecordOpenScreens(kind, window);
+            } else {
+                subRecordOpenScreens(kind, 0);
+            }
+        }
+    });
+    step([] {
+        gLngLastMode = shell::lastModeToReopen(gBytScreenMode, gLngDigDisp, gLngGrpDisp, gLngCfgDisp, gLngLogDisp,
+                                           gLngIfuDisp);
+    });
+    step([] {
+        if (shell::MainWindowAccess* main = attachedMainWindow())
+            main->mainForm().hide();
+        advanceProgress();
+    });
+    step([] {
+        fnkWriteSettingIni();
+        advanceProgress();
+    });
+    step([] { fnkWriteViewFile(plat::programFile(cfg::safePosFileName(gTypAppConfig.strPosFileName))); });
+    step([] { subReleaseScript(); });
+    step([] { shell::unloadProgressWindow(); });
+    subFreeResourceEnd();
+}
+
+void shell::attachCloseToMainWindow(MainWindowAccess* mainWindow)
+{
+    attachedMainWindow() = mainWindow;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The orderly end of the program: the main window's close sequence (close box, session
+// end, Quit menu). After the confirmation every step runs even when one before it
+// failed (that step reports), so that the process always ends.
+#include <cstdint>
+
+// The mode to reopen at the next start: 9999 when no screen is open; otherwise the
+// current mode, except that modes 1, 2, 3, 4 and 7 give 9999 when their own screen is
+// not open (5 and 6 stay).
+namespace shell {
+int32_t lastModeToReopen(unsigned char mode, int32_t digOpen, int32_t grpOpen, int32_t cfgOpen, int32_t logOpen,
+                            int32_t ifuOpen);
+
+// The position mode and view-file name of configuration set 0 for the end: mode 1 or
+// 3 keeps the name and becomes 1; any other mode becomes 0 with the last-run name.
+void settlePositionMode();
+
+// The close sequence. cancel is set when the user kept the program running.
+void closeSequence(int& cancel);
+
+class MainWindowAccess;
+// The main window hands itself over when it is made (nullptr when it goes).
+void attachCloseToMainWindow(MainWindowAccess* mainWindow);
+} // namespace shell

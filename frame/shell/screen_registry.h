@@ -1,0 +1,85 @@
+#pragma once
+// The screen registry: the screen of each mode (mode_screen.h), the parts that belong to
+// no mode, and the factories of the screen and panel windows by window name. Screen
+// folders register through the composition root; the shell's parts find the windows
+// and the mode screens only here.
+//
+// Windows are children of the main window, created on first use by the factory
+// registered under their name. Graph windows are "frmGrp_A#<n>" (n = 0..4); their
+// factory is registered under "frmGrp_A" and gets n. A factory registered again
+// replaces the earlier one (stand-ins are registered first, the built screens after).
+#include "frame/shell/mode_screen.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ctl {
+class Form;
+}
+
+namespace shell {
+
+class MainWindowAccess;
+
+using WindowFactory = std::function<ctl::Form*(MainWindowAccess& mainWindow, int instance)>;
+
+class ScreenRegistry {
+public:
+    void registerWindow(const QString& name, WindowFactory factory);
+    bool hasWindow(const QString& name) const;
+    // The screen of a mode (1..7); nullptr removes it.
+    void setModeScreen(unsigned char mode, ModeScreen* screen);
+    // A part that hears the shell's events without owning a mode.
+    void addPart(ScreenPart* part);
+
+    // The mode's screen; one that does nothing when none is registered.
+    ModeScreen& modeScreen(unsigned char mode);
+    // Every registered part and mode screen, each once, in registration order.
+    void forEachPart(const std::function<void(ScreenPart&)>& visit);
+
+    // Forgets every registration (tests).
+    void clear();
+
+    // Used by the window lookups below.
+    const WindowFactory* factory(const QString& name) const;
+
+private:
+    struct Impl;
+    Impl& impl() const;
+};
+
+// The program's registry.
+ScreenRegistry& screenRegistry();
+
+// The main window hands itself over when it is made (nullptr when it goes).
+void attachRegistryToMainWindow(MainWindowAccess* mainWindow);
+
+
+// The window of that name, created on first use; nullptr when the main window does
+// not exist or no factory knows the name.
+ctl::Form* screenWindow(const QString& name);
+} // namespace shell
+// The window when it was created, else nullptr.
+ctl::Form* fnkScreenIfCreated(const QString& name);
+// Graph window G_frmGrp(number), 0..4; nullptr outside.
+namespace shell {
+ctl::Form* graphWindow(int number);
+// The active graph window (gObjActiveGrp).
+ctl::Form* activeGraphWindow();
+
+// Names of the screens of the modes and of the side panels.
+const QStringList& modeScreenNames();   // frmDigMain, frmCfg, frmLog, frmIFUSetting
+const QStringList& sidePanelNames();    // every docked panel, frmDialogDouble included
+
+// Forgets every window (the main window deletes them with itself).
+void forgetScreens();
+} // namespace shell
+
+// Helpers for the many "visible and in this state" tests.
+bool fnkFormVisible(const QString& name);
+namespace shell {
+int formState(const QString& name);   // 0 when the window does not exist
+void hideForm(const QString& name);
+void showForm(const QString& name);
+} // namespace shell

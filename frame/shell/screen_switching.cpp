@@ -1,0 +1,625 @@
+#include "frame/shell/screen_switching.h"
+
+#include "frame/core/messages.h"
+#include "frame/shell/main_window_access.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/window_layout.h"
+#include "link/link_state.h"
+#include "link/read_all.h"
+#include "platform/clock.h"
+#include "platform/controls/form.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/screen_guards.h"
+#include "platform/vb_number.h"
+
+#include <QCoreApplication>
+#include <exception>
+
+namespace {
+
+shell::MainWindowAccess*& attachedMainWindow()
+{
+    static shell::MainWindowAccess* window = nullptr;
+    return window;
+}
+
+shell::ModeScreen& modeScreen(unsigned char mode)
+{
+    return shell::screenRegistry().modeScreen(mode);
+}
+
+constexpr int kBankPanelWidthPx = 175;
+constexpr int kStandardHeightPx = 515;
+
+ctl::Form* form(const char* name)
+{
+    return shell::screenWindow(QString::fromLatin1(name));
+}
+
+bool isVisible(const char* name)
+{
+    return fnkFormVisible(QString::fromLatin1(name));
+}
+
+void hide(const char* name)
+{
+    shell::hideForm(QString::fromLatin1(name));
+}
+
+void show(const char* name)
+{
+    shell::showForm(QString::fromLatin1(name));
+}
+
+int px(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+const char* headerName()
+{
+    return gLngOnline != 0 ? "frmCommon" : "frmCommonOffline";
+}
+
+int mainWidth()
+{
+    shell::MainWindowAccess* main = attachedMainWindow();
+    return main ? main->mainForm().width() : 0;
+}
+
+int mainHeight()
+{
+    shell::MainWindowAccess* main = attachedMainWindow();
+    return main ? main->mainForm().height() : 0;
+}
+
+// The bank panel in the normal state, 175 pixels wide, as high as its content.
+void sizeBankPanel()
+{
+    ctl::Form* bank = form("frmCfgBank");
+    if (!bank)
+        return;
+    bank->setWindowState(ctl::kVbNormal);
+    bank->setWidth(px(kBankPanelWidthPx));
+}
+
+// Places a screen window by its stored values (or the default place and size) and the
+// off-screen rule.
+void placeWindow(ctl::Form* window, int32_t top, int32_t left, int32_t width, int32_t height, int defaultWidthPx,
+                 int defaultHeightPx, bool sizeFromStore, bool stateCycleForDefault)
+{
+    if (!window)
+        return;
+    auto applyDefault = [&] { window->move(0, 0, px(defaultWidthPx), px(defaultHeightPx)); };
+    if (width != 0) {
+        const int oldState = window->windowState();
+        if (oldState != ctl::kVbNormal)
+            window->setWindowState(ctl::kVbNormal);
+        if (sizeFromStore)
+            window->move(left, top, width, height);
+        else
+            window->move(left, top, window->width(), window->height());
+        const TwipsPoint place = shell::onScreenPlace({window->left(), window->top()}, mainWidth(), mainHeight());
+        window->move(place.left, place.top, window->width(), window->height());
+        if (oldState != ctl::kVbNormal)
+            window->setWindowState(oldState);
+        return;
+    }
+    if (stateCycleForDefault && window->windowState() != ctl::kVbNormal) {
+        const bool wasHidden = !window->visible();
+        const int oldState = window->windowState();
+        window->show();
+        window->setWindowState(ctl::kVbNormal);
+        applyDefault();
+        window->setWindowState(oldState);
+        if (wasHidden)
+            window->hide();
+        return;
+    }
+    applyDefault();
+}
+
+void leaveGraph()
+{
+    shell::ModeScreen& graph = modeScreen(ScreenGraph);
+    if (isVisible("frmGrpSensor") && graph.acquisitionRunning())
+        graph.stopAcquisition();
+    for (const char* name : {"frmGrpSub", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor"})
+        hide(name);
+}
+
+void leaveSettings()
+{
+    shell::ModeScreen& settings = modeScreen(ScreenSettings);
+    if (isVisible("frmCfg")) {
+        const int page = settings.openPage();
+        if (settings.checkPage(page)) {
+            settings.applyPage(page, 0);
+            ctl::setScreenMousePointer(11);
+        }
+    }
+    hide("frmCfgSub");
+    hide("frmCfgSensor");
+    hide(headerName());
+}
+
+void leaveDigitalDisplay()
+{
+    if (isVisible("frmDigMain"))
+        modeScreen(ScreenMain).leave();
+    hide("frmDigEditSub");
+}
+
+void leaveOtherModes(unsigned char mode)
+{
+    switch (mode) {
+    case ScreenMain:
+        leaveGraph();
+        leaveSettings();
+        break;
+    case ScreenGraph:
+        leaveSettings();
+        leaveDigitalDisplay();
+        break;
+    case ScreenSettings:
+        leaveDigitalDisplay();
+        leaveGraph();
+        break;
+    case ScreenLogging:
+    case ScreenOneShot:
+    case ScreenAppCfg:
+    case ScreenIfu:
+        leaveDigitalDisplay();
+        leaveGraph();
+        leaveSettings();
+        break;
+    default:
+        break;
+    }
+}
+
+// Lets pending events run until the link is free, at most kLinkWaitMs.
+void waitForFreeLink()
+{
+    const int64_t start = plat::tickMs();
+    while (gIntLinkBusy != 0 && plat::tickMs() - start <= kLinkWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (gIntLinkBusy != 0)
+            plat::sleepMs(1);
+    }
+}
+
+void showBankPanelOnline()
+{
+    sizeBankPanel();
+}
+
+void setUpMain()
+{
+    ctl::Form* dig = form("frmDigMain");
+    placeWindow(dig, gLngDigTop, gLngDigLeft, gLngDigWidth, gLngDigHeight, 617, 418, false, false);
+    modeScreen(ScreenMain).prepare();
+    if (dig)
+        dig->setWindowState(gLngDigWindowState);
+    if (gLngOnline != 0)
+        modeScreen(ScreenMain).resume();
+    if (dig)
+        dig->show();
+    const bool digMaximised = dig && dig->windowState() == ctl::kVbMaximized;
+    if (gLngOnline != 0) {
+        showBankPanelOnline();
+        if (!digMaximised)
+            show("frmCfgBank");
+    }
+    ctl::Form* bank = form("frmCfgBank");
+    ctl::Form* edit = form("frmDigEditSub");
+    if (edit && bank) {
+        edit->setTop(bank->top() + bank->height());
+        if (!edit->visible() && !digMaximised)
+            edit->show();
+        if (dig && dig->windowState() != ctl::kVbNormal)
+            edit->hide();
+    }
+}
+
+void setUpGraph()
+{
+    shell::ModeScreen& graphScreen = modeScreen(ScreenGraph);
+    graphScreen.prepare();
+    ctl::Form* bank = form("frmCfgBank");
+    int maximisedWindow = -1;
+    for (int number = kGraphWindowCount - 1; number >= 0; --number) {
+        ctl::Form* graph = shell::graphWindow(number);
+        if (!graph)
+            continue;
+        graphScreen.prepareWindow(number, graph);
+        if (graph->windowState() != ctl::kVbNormal) {
+            placeWindow(graph, 0, 0, 0, 0, 617, kStandardHeightPx, true, true);
+        } else {
+            placeWindow(graph, gAryGrpTop[number], gAryGrpLeft[number], gAryGrpWidth[number], gAryGrpHeight[number],
+                        617, kStandardHeightPx, true, false);
+        }
+        const bool inUse = number < gIntGrpWindowCount;
+        if (inUse) {
+            graph->setWindowState(gAryGrpWindowState[number]);
+            graph->show();
+            gAryGrpWindowState[number] = graph->windowState();
+            const int bankLeft = bank ? bank->left() : 0;
+            const int bankHeight = bank ? bank->height() : 0;
+            if (ctl::Form* sensor = form("frmGrpSensor"))
+                sensor->move(bankLeft, bankHeight, px(175), px(229));
+            ctl::Form* setting = form("frmGrpSetting");
+            if (setting) {
+                setting->setWindowState(ctl::kVbNormal);
+                ctl::Form* sensor = form("frmGrpSensor");
+                setting->move(bankLeft, (sensor ? sensor->top() + sensor->height() : 0), px(187), px(176));
+            }
+            ctl::Form* scale = form("frmGrpScale");
+            ctl::Form* cursor = form("frmGrpCursor");
+            if (scale && cursor) {
+                scale->setWindowState(ctl::kVbNormal);
+                cursor->setWindowState(ctl::kVbNormal);
+                if (gLngGrpScaleTop == 0 && gLngGrpScaleLeft == 0 && gLngGrpCursorTop == 0 && gLngGrpCursorLeft == 0) {
+                    gLngGrpScaleTop = px(kStandardHeightPx) - 2000;
+                    gLngGrpScaleLeft = 0;
+                    gLngGrpCursorTop = gLngGrpScaleTop;
+                    gLngGrpCursorLeft = scale->width();
+                }
+                scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
+                cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
+            }
+            if (ctl::Form* sub = form("frmGrpSub")) {
+                sub->setWindowState(ctl::kVbNormal);
+                sub->move(bankLeft, setting ? setting->top() + setting->height() : 0, px(187), px(57));
+            }
+            if (graph->windowState() != ctl::kVbMaximized) {
+                if (gIntGrpType == 0)
+                    show("frmGrpScale");
+                show("frmGrpSensor");
+                show("frmGrpSetting");
+                show("frmCfgBank");
+                show("frmGrpSub");
+            }
+        }
+        graphScreen.windowPlaced(number);
+        if (inUse) {
+            shell::activeGraphNumber = number;
+            graph->activate();
+        }
+        if (graph->visible() && graph->windowState() == ctl::kVbMaximized)
+            maximisedWindow = number;
+    }
+    if (maximisedWindow >= 0) {
+        QCoreApplication::processEvents();
+        if (ctl::Form* graph = shell::graphWindow(maximisedWindow)) {
+            graph->setWindowState(ctl::kVbMaximized);
+            gAryGrpWindowState[maximisedWindow] = ctl::kVbMaximized;
+        }
+    }
+}
+
+void setUpSettings()
+{
+    ctl::Form* header = form(headerName());
+    if (header)
+        header->setTop(0);
+    hide("frmCfgBank");
+    ctl::Form* cfg = form("frmCfg");
+    placeWindow(cfg, gLngCfgTop, gLngCfgLeft, gLngCfgWidth, gLngCfgHeight, 617, kStandardHeightPx, true, false);
+    if (!cfg)
+        return;
+    cfg->setWindowState(gLngCfgWindowState);
+    cfg->show();
+    const bool maximised = cfg->windowState() == ctl::kVbMaximized;
+    if (gLngOnline != 0) {
+        if (!maximised)
+            show("frmCommon");
+        else
+            cfg->activate();
+        ctl::Form* sensor = form("frmCfgSensor");
+        ctl::Form* common = form("frmCommon");
+        const int headerHeight = common ? common->height() : 0;
+        if (sensor) {
+            sensor->setWindowState(ctl::kVbNormal);
+            sensor->move(sensor->left(), headerHeight, px(175), px(317));
+            if (!maximised)
+                sensor->show();
+        }
+        if (ctl::Form* sub = form("frmCfgSub"))
+            sub->setTop(headerHeight + (sensor ? sensor->height() : 0));
+        modeScreen(ScreenSettings).sidePanelsPlaced();
+    } else {
+        hide("frmCommon");
+        ctl::Form* offline = form("frmCommonOffline");
+        if (offline)
+            offline->setTop(0);
+        if (ctl::Form* sub = form("frmCfgSub"))
+            sub->setTop(offline ? offline->height() : 0);
+    }
+    if (!maximised) {
+        if (ctl::Form* sub = form("frmCfgSub")) {
+            sub->setWindowState(ctl::kVbNormal);
+            sub->move(sub->left(), sub->top(), px(175), px(49));
+            sub->show();
+        }
+    }
+    modeScreen(ScreenSettings).shown();
+    QCoreApplication::processEvents();
+}
+
+void setUpScreenWithBank(const char* name, int32_t top, int32_t left, int32_t width, int32_t height, int32_t state,
+                         int defaultWidthPx, int defaultHeightPx)
+{
+    ctl::Form* screen = form(name);
+    placeWindow(screen, top, left, width, height, defaultWidthPx, defaultHeightPx, true, true);
+    if (!screen)
+        return;
+    screen->setWindowState(state);
+    screen->show();
+    if (screen->windowState() != ctl::kVbMaximized)
+        show("frmCfgBank");
+    else
+        screen->show();
+}
+
+void showMode(unsigned char mode)
+{
+    switch (mode) {
+    case ScreenMain:
+        setUpMain();
+        break;
+    case ScreenGraph:
+        setUpGraph();
+        break;
+    case ScreenSettings:
+        setUpSettings();
+        break;
+    case ScreenLogging:
+        setUpScreenWithBank("frmLog", gLngLogTop, gLngLogLeft, gLngLogWidth, gLngLogHeight, gLngLogWindowState, 468,
+                            502);
+        modeScreen(ScreenLogging).shown();
+        break;
+    case ScreenIfu:
+        setUpScreenWithBank("frmIFUSetting", gLngIfuTop, gLngIfuLeft, gLngIfuWidth, gLngIfuHeight,
+                            gLngIfuWindowState, 617, kStandardHeightPx);
+        break;
+    default:
+        break;
+    }
+}
+
+void setUpOffline()
+{
+    ctl::Form* bank = form("frmCfgBank");
+    if (bank) {
+        sizeBankPanel();
+        bank->show();
+    }
+    ctl::Form* offline = form("frmCommonOffline");
+    if (!offline)
+        return;
+    offline->setWindowState(ctl::kVbNormal);
+    offline->hide();
+    offline->move(offline->left(), 0, px(175), offline->height());
+    if (gBytScreenMode == ScreenSettings) {
+        offline->setHeight(px(466));
+        offline->show();
+    }
+}
+
+} // namespace
+
+shell::SwitchSteps& shell::switchSteps()
+{
+    static SwitchSteps steps;
+    if (!steps.readAllSettings)
+        steps.readAllSettings = [] { return fnkReadAllSettings(); };
+    if (!steps.copyBankConfigSets)
+        steps.copyBankConfigSets = [] { return true; };
+    return steps;
+}
+
+void shell::resetSwitchSteps()
+{
+    switchSteps() = SwitchSteps{};
+    switchSteps();
+}
+
+void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)
+{
+    attachedMainWindow() = mainWindow;
+}
+
+void subSwitchScreen(unsigned char mode, int resetGraphFlag)
+{
+    if (gIntOpenDialogs != 0)
+        return;
+    try {
+        leaveOtherModes(mode);
+
+        subRefreshScreens();
+        waitForFreeLink();
+        shell::screenRegistry().forEachPart([](shell::ScreenPart& part) { part.switchStarting(); });
+        if (gLngOnline == 0)
+            setUpOffline();
+
+        shell::SwitchSteps& s = shell::switchSteps();
+        if (!(gLngStartupRunning == 999 && mode != ScreenSettings)) {
+            if (!s.readAllSettings())
+                return;
+        }
+        if (gLngStartupRunning != 999 || mode == ScreenAppCfg) {
+            gLngStartupRunning = 999;
+            if (gLngOnline == 0 && !s.copyBankConfigSets())
+                return;
+        }
+        shell::screenRegistry().forEachPart([](shell::ScreenPart& part) { part.settingsRead(); });
+        if (resetGraphFlag == -1) {
+            modeScreen(ScreenGraph).holdGraphOff();
+            modeScreen(ScreenGraph).reinitActiveGraph();
+        }
+        if (shell::MainWindowAccess* main = attachedMainWindow())
+            main->resetGraphOptionMenu(gIntStartupChoice == StartOffline);
+
+        showMode(mode);
+
+        subPlaceSidePanels();
+        subSetMainCaption(QString());
+        if (shell::MainWindowAccess* main = attachedMainWindow()) {
+            QString empty;
+            main->subSetComment(empty);
+        }
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void subActivateScreen(unsigned char mode)
+{
+    if (gIntOpenDialogs != 0)
+        return;
+    try {
+        auto maximised = [](const char* name) {
+            ctl::Form* f = fnkScreenIfCreated(QString::fromLatin1(name));
+            return f && f->windowState() == ctl::kVbMaximized;
+        };
+        ctl::Form* active = shell::activeGraphWindow();
+        switch (mode) {
+        case ScreenMain:
+            if (maximised("frmDigMain"))
+                return;
+            break;
+        case ScreenSettings:
+            if (maximised("frmCfg"))
+                return;
+            break;
+        case ScreenLogging:
+            if (maximised("frmLog"))
+                return;
+            break;
+        case ScreenIfu:
+            if (maximised("frmIFUSetting"))
+                return;
+            break;
+        case ScreenGraph:
+            if (maximised("frmDigMain") || maximised("frmCfg") || maximised("frmLog") || maximised("frmIFUSetting")) {
+                for (int i = 0; i < gIntGrpWindowCount && i < kGraphWindowCount; ++i)
+                    if (ctl::Form* graph = shell::graphWindow(i))
+                        graph->show();
+                if (active && active->visible())
+                    active->activate();
+                return;
+            }
+            if (active && active->visible() && active->windowState() == ctl::kVbMaximized) {
+                active->activate();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+
+        for (const QString& name : shell::sidePanelNames())
+            shell::hideForm(name);
+        if (mode != ScreenSettings)
+            show("frmCfgBank");
+        ctl::Form* bank = form("frmCfgBank");
+        const int bankHeight = bank ? bank->height() : 0;
+
+        switch (mode) {
+        case ScreenMain:
+            if (isVisible("frmDigMain")) {
+                ctl::Form* edit = form("frmDigEditSub");
+                if (edit) {
+                    edit->setTop(bankHeight);
+                    if (shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbNormal && !edit->visible())
+                        edit->show();
+                }
+            }
+            if (ctl::Form* dig = form("frmDigMain"))
+                dig->activate();
+            break;
+        case ScreenGraph:
+            if (active && active->windowState() == ctl::kVbNormal) {
+                int top = bankHeight;
+                for (const char* name : {"frmGrpSensor", "frmGrpSetting", "frmGrpSub"}) {
+                    if (ctl::Form* panel = form(name)) {
+                        panel->setTop(top);
+                        panel->show();
+                        top += panel->height();
+                    }
+                }
+                if (gIntGrpType == 0)
+                    show("frmGrpScale");
+            }
+            for (int i = 0; i < gIntGrpWindowCount && i < kGraphWindowCount; ++i)
+                if (ctl::Form* graph = shell::graphWindow(i))
+                    graph->show();
+            if (active)
+                active->activate();
+            break;
+        case ScreenSettings: {
+            const int state = shell::formState(QStringLiteral("frmCfg"));
+            if (state == ctl::kVbNormal || state == ctl::kVbMinimized) {
+                hide("frmCfgBank");
+                int top = 0;
+                const QList<const char*> panels = gLngOnline != 0
+                                                      ? QList<const char*>{"frmCommon", "frmCfgSensor", "frmCfgSub"}
+                                                      : QList<const char*>{"frmCommonOffline", "frmCfgSub"};
+                for (const char* name : panels) {
+                    if (ctl::Form* panel = form(name)) {
+                        panel->setTop(top);
+                        panel->show();
+                        top += panel->height();
+                    }
+                }
+            }
+            if (ctl::Form* cfg = form("frmCfg")) {
+                cfg->show();
+                cfg->activate();
+            }
+            break;
+        }
+        case ScreenLogging:
+            if (ctl::Form* log = form("frmLog"))
+                log->activate();
+            break;
+        case ScreenIfu:
+            if (ctl::Form* ifu = form("frmIFUSetting")) {
+                ifu->show();
+                ifu->activate();
+            }
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void subRefreshScreens()
+{
+    shell::MainWindowAccess* main = attachedMainWindow();
+    if (!main)
+        return;
+    main->repaintToolbar();
+    QList<QString> names = {QStringLiteral("frmCommon"), QStringLiteral("frmCommonOffline")};
+    switch (gBytScreenMode) {
+    case ScreenMain: names << QStringLiteral("frmDigMain"); break;
+    case ScreenSettings: names << QStringLiteral("frmCfg") << QStringLiteral("frmCfgSub") << QStringLiteral("frmCfgSensor"); break;
+    case ScreenLogging: names << QStringLiteral("frmLog"); break;
+    case ScreenIfu: names << QStringLiteral("frmIFUSetting"); break;
+    case ScreenGraph: names << QStringLiteral("frmGrpSensor"); break;
+    default: break;
+    }
+    for (const QString& name : names)
+        if (ctl::Form* f = fnkScreenIfCreated(name))
+            f->repaint();
+    if (gBytScreenMode == ScreenGraph)
+        if (ctl::Form* active = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(shell::activeGraphNumber)))
+            active->repaint();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Switching between the screen modes: leaving the other modes (each mode screen
+// leaves in its own way, see mode_screen.h; their side panels hidden), then setting
+// up and showing the chosen mode's screen and its docked panels; bringing an
+// open screen back to the front; repainting the current mode's windows.
+#include <functional>
+
+namespace shell {
+
+class MainWindowAccess;
+
+// The steps of a switch that are not a screen's: the read of all settings of the
+// current channel and the offline copy of configuration set 0 into sets 1 and 2. Each
+// returns false after it reported. Tests replace them.
+struct SwitchSteps {
+    std::function<bool()> readAllSettings;      // default: the link's read of all settings
+    std::function<bool()> copyBankConfigSets;   // default: nothing to copy (true)
+};
+SwitchSteps& switchSteps();
+void resetSwitchSteps();
+
+// The main window hands itself over when it is made (nullptr when it goes).
+void attachSwitchingToMainWindow(MainWindowAccess* mainWindow);
+
+} // namespace shell
+
+// How long the switch waits for a free link, at most.
+constexpr int kLinkWaitMs = 500;
+
+void subSwitchScreen(unsigned char mode, int resetGraphFlag);
+void subActivateScreen(unsigned char mode);
+void subRefreshScreens();

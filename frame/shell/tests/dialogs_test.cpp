@@ -1,0 +1,321 @@
+// The Data Folder, Configuration and Version dialogs, the help viewer and Save Display.
+#include "frame/shell/tests/main_window_test_support.h"
+
+#include "frame/config/app_config_files.h"
+#include "frame/shell/configuration_dialog.h"
+#include "frame/shell/folder_dialog.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/messages.h"
+#include "frame/shell/help_and_screenshot.h"
+#include "frame/config/setting_ini.h"
+#include "frame/shell/version_dialog.h"
+#include "link/param_image.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/controls/label.h"
+#include "platform/controls/text_box.h"
+#include "platform/ini_profile.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QApplication>
+#include <QTimer>
+
+using namespace mainwin_test;
+
+namespace {
+
+// ---- Configuration ----------------------------------------------------------------
+
+struct CharCase {
+    const char* decimal;
+    const char* delimiter;
+    SpecialCharProblem problem;
+};
+
+class SpecialCharTest : public ::testing::TestWithParam<CharCase> {};
+
+TEST_P(SpecialCharTest, RefusesCharactersThatWouldBreakTheFiles)
+{
+    const CharCase& c = GetParam();
+    EXPECT_EQ(shell::checkSpecialChars(QString::fromLatin1(c.decimal), QString::fromLatin1(c.delimiter)), c.problem)
+        << c.decimal << " " << c.delimiter;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, SpecialCharTest,
+    ::testing::Values(CharCase{".", ",", SpecialCharProblem::None}, CharCase{",", ";", SpecialCharProblem::None},
+                      CharCase{",", ",", SpecialCharProblem::Equal},
+                      CharCase{"5", ",", SpecialCharProblem::UnusableDecimal},
+                      CharCase{"-", ",", SpecialCharProblem::UnusableDecimal},
+                      CharCase{".", "+", SpecialCharProblem::UnusableDelimiter},
+                      CharCase{".", "\"", SpecialCharProblem::UnusableDelimiter},
+                      CharCase{"'", ",", SpecialCharProblem::UnusableDecimal},
+                      CharCase{".", " ", SpecialCharProblem::UnusableDelimiter},
+                      CharCase{".", "\n", SpecialCharProblem::UnusableDelimiter},
+                      CharCase{"", ",", SpecialCharProblem::NotOneCharacter}));
+
+class DialogTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        gStrDecimal = QStringLiteral(".");
+        gStrDelimit = QStringLiteral(",");
+    }
+    QString specialCharFile() const { return plat::joinPath(programDir.path(), kSpecialCharFileName); }
+};
+
+TEST_F(DialogTest, ConfigurationOkWithoutChangesClosesSilently)
+{
+    FrmConfiguration dialog;
+    dialog.load();
+    dialog.cmdOK_Click();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_FALSE(dialog.loaded());
+    EXPECT_FALSE(QFile::exists(specialCharFile()));
+}
+
+TEST_F(DialogTest, ConfigurationChangeIsWrittenForTheNextStartOnly)
+{
+    FrmConfiguration dialog;
+    dialog.load();
+    dialog.txtDecimal->setText(QStringLiteral(","));
+    dialog.txtDelimit->setText(QStringLiteral(";"));
+    boxes.answer(plat::MbYes);
+    boxes.answer(plat::MbOk);
+    dialog.cmdOK_Click();
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(gStrDecimal, QStringLiteral("."));   // this run keeps the old characters
+    EXPECT_EQ(gStrDelimit, QStringLiteral(","));
+    EXPECT_EQ(plat::profileGetString(QStringLiteral("REPLACE"), QStringLiteral("DECIMAL"), QString(), specialCharFile()),
+              QStringLiteral(","));
+    EXPECT_FALSE(dialog.loaded());
+}
+
+TEST_F(DialogTest, ConfigurationRefusesEqualCharactersAndStaysOpen)
+{
+    FrmConfiguration dialog;
+    dialog.load();
+    dialog.txtDecimal->setText(QStringLiteral(","));
+    boxes.answer(plat::MbOk);
+    dialog.cmdOK_Click();
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(dialog.loaded());
+    EXPECT_FALSE(QFile::exists(specialCharFile()));
+}
+
+TEST_F(DialogTest, ConfigurationAnsweredNoWritesNothing)
+{
+    FrmConfiguration dialog;
+    dialog.load();
+    dialog.txtDelimit->setText(QStringLiteral(";"));
+    boxes.answer(plat::MbNo);
+    dialog.cmdOK_Click();
+    EXPECT_FALSE(QFile::exists(specialCharFile()));
+    EXPECT_FALSE(dialog.loaded());
+}
+
+// ---- Data Folder --------------------------------------------------------------------
+
+class FolderTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        ctl::setFileDialogService(&dialogs);
+        for (QString* folder : {&gStrLogFolder, &gStrSettingFolder, &gStrGraphFolder, &gStrIfuFolder})
+            *folder = programDir.path();
+    }
+    void TearDown() override
+    {
+        ctl::setFileDialogService(nullptr);
+        DialogTest::TearDown();
+    }
+    ctl::ScriptedFileDialogs dialogs;
+};
+
+TEST_F(FolderTest, OkTakesTheFoldersWhenAllExist)
+{
+    QDir(programDir.path()).mkdir(QStringLiteral("graphs"));
+    FrmFolder dialog;
+    dialog.load();
+    dialog.fillFromGlobals();
+    EXPECT_EQ(gIntOpenDialogs, 1);
+    dialog.txtFolderName(2)->setText(programDir.path() + QStringLiteral("/graphs"));
+    dialog.cmdOK_Click();
+    EXPECT_EQ(gStrGraphFolder, programDir.path() + QStringLiteral("/graphs"));
+    EXPECT_FALSE(dialog.loaded());
+    EXPECT_EQ(gIntOpenDialogs, 0);
+}
+
+TEST_F(FolderTest, MissingOrEmptyFolderIsRefusedAndNothingChanges)
+{
+    for (const QString& bad : {programDir.path() + QStringLiteral("/nowhere"), QString()}) {
+        boxes.clear();
+        FrmFolder dialog;
+        dialog.load();
+        dialog.fillFromGlobals();
+        dialog.txtFolderName(1)->setText(bad);
+        boxes.answer(plat::MbOk);
+        dialog.cmdOK_Click();
+        EXPECT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(dialog.loaded());
+        EXPECT_EQ(gStrSettingFolder, programDir.path());
+        dialog.cmbCancel_Click();
+    }
+}
+
+TEST_F(FolderTest, HiddenBoxesAreNotTested)
+{
+    FrmFolder dialog;
+    dialog.load();
+    dialog.fillFromGlobals();
+    dialog.txtFolderName(3)->setText(QStringLiteral("/does/not/exist"));
+    dialog.txtFolderName(3)->setVisible(false);
+    dialog.cmdOK_Click();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(gStrIfuFolder, QStringLiteral("/does/not/exist"));
+}
+
+TEST_F(FolderTest, BrowseReplacesTheTextUnlessThePickerIsCancelled)
+{
+    FrmFolder dialog;
+    dialog.load();
+    dialog.fillFromGlobals();
+    dialogs.answerFolder(QStringLiteral("/tmp"));
+    dialogs.answerFolderCancel();
+    dialog.cmdSansyou_Click(0);
+    EXPECT_EQ(dialog.txtFolderName(0)->text(), QStringLiteral("/tmp"));
+    dialog.cmdSansyou_Click(0);
+    EXPECT_EQ(dialog.txtFolderName(0)->text(), QStringLiteral("/tmp"));
+    ASSERT_EQ(dialogs.folderRequests().size(), 2);
+    EXPECT_EQ(dialogs.folderRequests()[0].title, fncFenwickLoadResString(1659));
+    EXPECT_EQ(dialogs.folderRequests()[0].caption, fncFenwickLoadResString(1663));
+    EXPECT_EQ(dialogs.folderRequests()[0].initialFolder, programDir.path());
+    EXPECT_EQ(dialogs.folderRequests()[1].initialFolder, QStringLiteral("/tmp"));
+    dialog.cmbCancel_Click();
+    EXPECT_EQ(gStrLogFolder, programDir.path());
+}
+
+// ---- Version ------------------------------------------------------------------------
+
+TEST_F(DialogTest, VersionLinesShowEachChannelAboveItsBase)
+{
+    const QString lines = shell::ampVersionLines({QString(), QStringLiteral("1.0125"), QStringLiteral("2.5")},
+                                             {QString(), QStringLiteral("1.000"), QStringLiteral("2.000")},
+                                             QStringLiteral(","));
+    const QStringList parts = lines.split(QLatin1Char('\n'));
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_TRUE(parts[0].startsWith(QStringLiteral("1")));
+    EXPECT_TRUE(parts[0].endsWith(QStringLiteral("0,012")));   // 0.0125 to thousandths, half to even
+    EXPECT_TRUE(parts[1].endsWith(QStringLiteral("0,500")));
+    EXPECT_TRUE(shell::programVersionText({1, 2, 3}, true, QStringLiteral(".")).endsWith(QStringLiteral("1.203")));
+    EXPECT_TRUE(shell::programVersionText({1, 2, 30}, false, QStringLiteral(",")).endsWith(QStringLiteral("1,230")));
+}
+
+TEST_F(DialogTest, VersionDialogGrowsWithTheChannelCount)
+{
+    gLngOnline = 1;
+    std::vector<QString> savedVersions = gAryAmpVersion;
+    gAryAmpVersion.assign(2, QStringLiteral("1.000"));
+    FrmVersion one;
+    one.load();
+    one.fill();
+    gAryAmpVersion.assign(6, QStringLiteral("1.000"));
+    FrmVersion five;
+    five.load();
+    five.fill();
+    gAryAmpVersion = savedVersions;
+    gLngOnline = 0;
+    EXPECT_GT(five.QWidget::height(), one.QWidget::height());
+    EXPECT_EQ(five.lblVersion(0)->text().count(QLatin1Char('\n')), 4);
+    EXPECT_EQ(five.cmdModoru(0)->y() - one.cmdModoru(0)->y(), five.QWidget::height() - one.QWidget::height());
+}
+
+// ---- Help and Save Display -----------------------------------------------------------
+
+TEST_F(DialogTest, MissingHelpFileIsReported)
+{
+    boxes.answer(plat::MbOk);
+    shell::showHelpContents(main->helpFile());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Qel_ENG.chm")));
+    EXPECT_FALSE(shell::scriptCtrl().IsExecute());
+}
+
+TEST_F(DialogTest, SecondHelpRequestBringsAFreshViewerAndTheEndClosesIt)
+{
+    QFile help(plat::joinPath(programDir.path(), QStringLiteral("Qel_ENG.chm")));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    QTemporaryDir bin;
+    const QString viewer = plat::joinPath(bin.path(), QStringLiteral("viewer"));
+    QFile script(viewer);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 30\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setDesktopOpener(viewer);
+
+    shell::showHelpContents(main->helpFile());
+    EXPECT_TRUE(shell::scriptCtrl().IsExecute());
+    EXPECT_EQ(shell::scriptCtrl().FileName(), help.fileName());
+    shell::showHelpContents(main->helpFile());
+    EXPECT_TRUE(shell::scriptCtrl().IsExecute());
+    subReleaseScript();
+    setDesktopOpener(QString());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(DialogTest, SaveDisplayReplacesTheBitmapInTheDocumentsFolder)
+{
+    QTemporaryDir documents;
+    ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", documents.path());
+    setDesktopOpener(QStringLiteral("true"));
+    const QString path = shell::screenshotPath();
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    main->M_DISPLAY_Click();
+    EXPECT_TRUE(main->tmrDisplay.enabled());
+    main->tmrDisplay.tick();
+    setDesktopOpener(QString());
+    EXPECT_FALSE(main->tmrDisplay.enabled());
+    QFile picture(path);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.read(2), QByteArray("BM"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FolderTest, DigitalDisplayStopsPollingWhileTheDialogIsOpen)
+{
+    gBytScreenMode = ScreenMain;
+    subSwitchScreen(ScreenMain, 0);
+    ASSERT_TRUE(visible("frmDigMain"));
+    QList<int> intervals;
+    digital.timerIntervalFn = [] { return 1000; };
+    digital.setTimerIntervalFn = [&](int interval) { intervals << interval; };
+    int openDialogsWhileShown = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = dynamic_cast<FrmFolder*>(w); dialog && dialog->isModalShown()) {
+                openDialogsWhileShown = gIntOpenDialogs;
+                dialog->cmbCancel_Click();
+            }
+        }
+    });
+    main->M_FOLDER_Click();
+    EXPECT_EQ(intervals, (QList<int>{0, 1000}));
+    EXPECT_EQ(openDialogsWhileShown, 1);
+    EXPECT_EQ(gIntOpenDialogs, 0);
+}
+
+} // namespace

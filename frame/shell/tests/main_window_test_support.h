@@ -1,0 +1,139 @@
+#pragma once
+// Test equipment of the main-window tests: an offline main window over a temporary
+// program folder, scripted message boxes, an observed program end, the stand-in
+// windows and scripted mode screens.
+#include "frame/config/app_config.h"
+#include "frame/shell/main_window.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/shell/progress_window.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/shell/standins/standin_windows.h"
+#include "frame/core/startup_globals.h"
+#include "frame/core/tests/startup_test_support.h"
+#include "frame/config/view_file_globals.h"
+#include "link/link_state.h"
+#include "platform/controls/form.h"
+
+#include <QStringList>
+#include <functional>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace mainwin_test {
+
+using namespace startup_test;
+
+// Puts every value of the view file back to "nothing stored".
+inline void clearPositions()
+{
+    cfg::resetViewFileGlobals();
+}
+
+// A mode screen whose answers and actions the test sets.
+struct ScriptedScreen : shell::ModeScreen {
+    std::function<bool()> holdsToolbarFn;
+    std::function<bool()> busyFn;
+    std::function<bool()> acquisitionRunningFn;
+    std::function<void()> stopAcquisitionFn;
+    std::function<int()> openPageFn;
+    std::function<bool(int)> checkPageFn;
+    std::function<void(int, int)> applyPageFn;
+    std::function<void()> prepareFn;
+    std::function<void(int)> windowPlacedFn;
+    std::function<void()> switchStartingFn;
+    std::function<void()> reinitActiveGraphFn;
+    std::function<int()> timerIntervalFn;
+    std::function<void(int)> setTimerIntervalFn;
+    std::function<void()> saveChoicesFn;
+
+    bool holdsToolbar() override { return holdsToolbarFn ? holdsToolbarFn() : false; }
+    bool busy() override { return busyFn ? busyFn() : false; }
+    bool acquisitionRunning() override { return acquisitionRunningFn ? acquisitionRunningFn() : false; }
+    void stopAcquisition() override { if (stopAcquisitionFn) stopAcquisitionFn(); }
+    int openPage() override { return openPageFn ? openPageFn() : 0; }
+    bool checkPage(int page) override { return checkPageFn ? checkPageFn(page) : false; }
+    void applyPage(int page, int mode) override { if (applyPageFn) applyPageFn(page, mode); }
+    void prepare() override { if (prepareFn) prepareFn(); }
+    void windowPlaced(int number) override { if (windowPlacedFn) windowPlacedFn(number); }
+    void switchStarting() override { if (switchStartingFn) switchStartingFn(); }
+    void reinitActiveGraph() override { if (reinitActiveGraphFn) reinitActiveGraphFn(); }
+    int timerInterval() override { return timerIntervalFn ? timerIntervalFn() : 0; }
+    void setTimerInterval(int interval) override { if (setTimerIntervalFn) setTimerIntervalFn(interval); }
+    void saveChoices() override { if (saveChoicesFn) saveChoicesFn(); }
+};
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(programDir.isValid());
+        ASSERT_TRUE(loadLanguage(true));
+        core::resetStartupGlobals();
+        core::resetInterfaceState();
+        shell::resetMainWindowGlobals();
+        shell::resetProgressGlobals();
+        gLngEnglish = 1;
+        cfg::sizeConfigModel();
+        clearPositions();
+        gLngOnline = 0;
+        gIntCurCh = 0;
+        gIntLinkBusy = 0;
+        gLngStartupRunning = 999;
+        gBytScreenMode = ScreenMain;
+        gIntStartupChoice = StartOffline;
+        gIntGrpWindowCount = 1;
+        gIntWaveNumber = 1;
+        gIntGrpType = 0;
+        registerScreens();
+        shell::resetSwitchSteps();
+        shell::SwitchSteps& s = shell::switchSteps();
+        s.readAllSettings = [this] {
+            calls << QStringLiteral("readAll");
+            return readAllResult;
+        };
+        s.copyBankConfigSets = [this] {
+            calls << QStringLiteral("copySets");
+            return true;
+        };
+        main = &frmMAIN();
+        main->show();
+    }
+
+    void TearDown() override
+    {
+        shell::destroyMainWindow();
+        shell::screenRegistry().clear();
+        shell::resetSwitchSteps();
+        core::resetInterfaceState();
+    }
+
+    // The stand-in windows and the scripted screens; a fixture of the whole program
+    // registers the program's screens instead.
+    virtual void registerScreens()
+    {
+        shell::ScreenRegistry& registry = shell::screenRegistry();
+        registry.clear();
+        shell::registerStandinWindows(registry);
+        registry.setModeScreen(ScreenMain, &digital);
+        registry.setModeScreen(ScreenGraph, &graph);
+        registry.setModeScreen(ScreenSettings, &settings);
+        registry.setModeScreen(ScreenLogging, &logging);
+    }
+
+    bool visible(const char* name) const { return fnkFormVisible(QString::fromLatin1(name)); }
+    ctl::Form* screen(const char* name) const { return shell::screenWindow(QString::fromLatin1(name)); }
+    // Ids of the message boxes shown so far, by their text's start.
+    int boxesShown() const { return static_cast<int>(boxes.shown().size()); }
+
+    QTemporaryDir programDir;
+    ScopedEnv programEnv{"QEL_PROGRAM_DIR", programDir.path()};
+    ScriptedBoxes boxes;
+    EndObserver end;
+    QStringList calls;
+    bool readAllResult = true;
+    ScriptedScreen digital, graph, settings, logging;
+    FrmMAIN* main = nullptr;
+};
+
+} // namespace mainwin_test

@@ -1,0 +1,162 @@
+// The main window's toolbar, menus and comment line, offline over stand-in screens.
+#include "frame/shell/tests/main_window_test_support.h"
+
+#include "platform/controls/label.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <stdexcept>
+
+using namespace mainwin_test;
+
+namespace {
+
+struct ModeCase {
+    int button;
+    const char* screen;   // nullptr: the mode has no screen
+};
+
+class ToolbarModeTest : public MainWindowFixture, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ToolbarModeTest, ButtonSwitchesToItsModeAndShowsItsScreen)
+{
+    const ModeCase& c = GetParam();
+    main->barToolbar_ButtonClick(c.button);
+    EXPECT_EQ(gBytScreenMode, c.button);
+    if (c.screen) {
+        EXPECT_TRUE(visible(c.screen)) << c.screen;
+    }
+    EXPECT_TRUE(main->barToolbar->isEnabled());
+    EXPECT_EQ(gLngStartupRunning, 999);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ToolbarModeTest,
+                         ::testing::Values(ModeCase{1, "frmDigMain"}, ModeCase{2, "frmGrp_A#0"},
+                                           ModeCase{3, "frmCfg"}, ModeCase{4, "frmLog"},
+                                           ModeCase{5, nullptr}, ModeCase{6, nullptr},
+                                           ModeCase{7, "frmIFUSetting"}));
+
+TEST_F(MainWindowFixture, ClickWithAnOpenDialogResetsTheCounterAndSwitches)
+{
+    gIntOpenDialogs = 2;
+    main->barToolbar_ButtonClick(ScreenLogging);
+    EXPECT_EQ(gIntOpenDialogs, 0);
+    EXPECT_TRUE(visible("frmLog"));
+}
+
+TEST_F(MainWindowFixture, GraphClickWhileTheAcquisitionTimerRunsOnlyEnablesTheToolbar)
+{
+    graph.holdsToolbarFn = [] { return true; };
+    main->barToolbar_ButtonClick(ScreenGraph);
+    EXPECT_FALSE(visible("frmGrp_A#0"));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(main->barToolbar->isEnabled());
+}
+
+TEST_F(MainWindowFixture, ClickOnTheOpenModeOnlyActivatesIt)
+{
+    gLngStartupRunning = 0;   // the first switch after the start reads all settings
+    main->barToolbar_ButtonClick(ScreenSettings);
+    ASSERT_TRUE(visible("frmCfg"));
+    ASSERT_EQ(calls.count(QStringLiteral("readAll")), 1);
+    screen("frmCfg")->move(1500, 1200, screen("frmCfg")->width(), screen("frmCfg")->height());
+
+    main->barToolbar_ButtonClick(ScreenSettings);
+    EXPECT_EQ(calls.count(QStringLiteral("readAll")), 1);   // no second read
+    EXPECT_EQ(screen("frmCfg")->left(), 1500);               // not placed again
+    EXPECT_EQ(screen("frmCfg")->top(), 1200);
+}
+
+TEST_F(MainWindowFixture, ToolbarComesBackAfterAnErrorInTheClick)
+{
+    shell::switchSteps().readAllSettings = []() -> bool { throw std::runtime_error("boom"); };
+    main->barToolbar_ButtonClick(ScreenSettings);
+    EXPECT_TRUE(main->barToolbar->isEnabled());
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("boom")));
+}
+
+TEST_F(MainWindowFixture, DifferingConfigurationSetsAreAnnouncedOnEveryClick)
+{
+    gTypAppConfigCopy.lngCurrentBank = gTypAppConfig.lngCurrentBank + 1;
+    main->barToolbar_ButtonClick(ScreenLogging);
+    EXPECT_EQ(boxesShown(), 1);
+    gTypAppConfigCopy = gTypAppConfig;
+    main->barToolbar_ButtonClick(ScreenMain);
+    EXPECT_EQ(boxesShown(), 1);
+}
+
+struct IfuCase {
+    const char* suffix;
+    int online;
+    bool visible;
+};
+
+class IfuButtonTest : public ::testing::TestWithParam<IfuCase> {};
+
+TEST_P(IfuButtonTest, ShownForSuffixTwoOrOffline)
+{
+    const IfuCase& c = GetParam();
+    EXPECT_EQ(shell::ifuButtonVisible(QString::fromLatin1(c.suffix), c.online), c.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Suffixes, IfuButtonTest,
+                         ::testing::Values(IfuCase{"2", 1, true}, IfuCase{"1", 1, false}, IfuCase{"", 1, false},
+                                           IfuCase{"1", 0, true}, IfuCase{"", 0, true}));
+
+struct CommentCase {
+    const char* in;
+    const char* shown;
+};
+
+class CommentTest : public MainWindowFixture, public ::testing::WithParamInterface<CommentCase> {};
+
+TEST_P(CommentTest, ShowsAtMostTwoLines)
+{
+    QString text = QString::fromLatin1(GetParam().in);
+    main->subSetComment(text);
+    EXPECT_EQ(main->lblComment->text(), QString::fromLatin1(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Comments, CommentTest,
+                         ::testing::Values(CommentCase{"#one#two#three", "one\ntwo"},
+                                           CommentCase{"plain", "plain"}, CommentCase{"a#b", "a\nb"},
+                                           CommentCase{"", ""}));
+
+TEST_F(MainWindowFixture, MenusCarryTheirNamesAndTheHiddenEntriesStayHidden)
+{
+    for (QAction* item : {main->M_DISPLAY, main->M_QUIT, main->M_FOLDER, main->M_ARRANGE, main->M_CONFIG,
+                          main->M_CONTENTS, main->M_VERSION})
+        EXPECT_TRUE(item->isVisible()) << item->objectName().toStdString();
+    EXPECT_FALSE(main->M_IMPORT->isVisible());
+    EXPECT_FALSE(main->M_EXPORT->isEnabled());
+    EXPECT_FALSE(main->M_GRAPH->menuAction()->isVisible());
+    ASSERT_EQ(main->toolButtons.size(), 7);
+    for (QAction* button : main->toolButtons)   // offline every mode has its button
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+}
+
+TEST_F(MainWindowFixture, GraphOptionItemsSetTheOptionAndCheckOneItem)
+{
+    main->M_GRAPH_PV->trigger();
+    EXPECT_EQ(gIntGraphOption, GraphMultiPresent);
+    EXPECT_TRUE(main->M_GRAPH_PV->isChecked());
+    EXPECT_FALSE(main->M_GRAPH_NOR->isChecked());
+}
+
+TEST_F(MainWindowFixture, ActivationRedoesASwitchThatAnOpenDialogHeldBack)
+{
+    gBytScreenMode = ScreenLogging;
+    gIntOpenDialogs = 1;
+    main->subRedoSwitch();
+    EXPECT_EQ(gIntSwitchOnActivate, 1);
+    EXPECT_FALSE(visible("frmLog"));
+    gIntOpenDialogs = 0;
+    main->setWindowState(ctl::kVbNormal);
+    main->onActivate();
+    EXPECT_EQ(gIntSwitchOnActivate, 0);
+    EXPECT_TRUE(visible("frmLog"));
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// Window layout: the place rules, remembering and reopening screens, Display Arrange.
+#include "frame/shell/tests/main_window_test_support.h"
+
+#include "frame/shell/window_layout.h"
+
+using namespace mainwin_test;
+
+namespace {
+
+TEST(WindowLayoutRules, PanelColumnStandsAtTheRightNeverLeftOf617Pixels)
+{
+    const struct {
+        int mainPx;
+        int columnPx;
+    } cases[] = {{600, 617}, {800, 617}, {801, 618}, {1280, 1097}};
+    for (const auto& c : cases)
+        EXPECT_EQ(shell::panelColumnLeft(c.mainPx * 15), c.columnPx * 15) << c.mainPx;
+}
+
+TEST(WindowLayoutRules, RecordedPlaceKeepsTopAndLeftInsideTheMainWindow)
+{
+    const int width = 12000;
+    EXPECT_EQ(shell::recordedPlace({300, -45}, width), (TwipsPoint{300, 0}));
+    EXPECT_EQ(shell::recordedPlace({12001, 200}, width), (TwipsPoint{0, 200}));
+    EXPECT_EQ(shell::recordedPlace({-30, 200}, width), (TwipsPoint{-30, 200}));   // a negative left stays
+}
+
+TEST(WindowLayoutRules, OnScreenRuleMovesOnlyWhatLiesBeyondTheMainWindow)
+{
+    EXPECT_EQ(shell::onScreenPlace({100, 200}, 1000, 1000), (TwipsPoint{100, 200}));
+    EXPECT_EQ(shell::onScreenPlace({1000, 1000}, 1000, 1000), (TwipsPoint{1000, 1000}));
+    EXPECT_EQ(shell::onScreenPlace({1001, 0}, 1000, 1000), TwipsPoint{});
+    EXPECT_EQ(shell::onScreenPlace({0, 1001}, 1000, 1000), TwipsPoint{});
+}
+
+class LayoutTest : public MainWindowFixture {
+protected:
+    void open(unsigned char mode)
+    {
+        gBytScreenMode = mode;
+        subSwitchScreen(mode, 0);
+    }
+    void recordAll()
+    {
+        for (int kind = 0; kind <= 7; ++kind) {
+            if (kind == 2) {
+                for (int w = 0; w < gIntGrpWindowCount; ++w)
+                    subRecordOpenScreens(2, w);
+            } else {
+                subRecordOpenScreens(kind, 0);
+            }
+        }
+    }
+};
+
+TEST_F(LayoutTest, MainCaptionShowsTheFileNameAfterTheTitle)
+{
+    const QString title = fnkLoadAppString(1);
+    EXPECT_EQ(shell::mainCaption(QString()), title);
+    EXPECT_EQ(shell::mainCaption(QStringLiteral("C:\\data\\ch1.txt")), title + QStringLiteral(" (ch1.txt)"));
+    EXPECT_EQ(shell::mainCaption(QStringLiteral("/home/u/ch2.txt")), title + QStringLiteral(" (ch2.txt)"));
+}
+
+TEST_F(LayoutTest, OpenScreensAreRecordedAndReopenedWhereTheyStood)
+{
+    main->setWindowState(ctl::kVbNormal);
+    main->move(0, 0, 1000 * 15, 700 * 15);
+    open(ScreenSettings);
+    open(ScreenLogging);
+    screen("frmLog")->move(1500, 900, 4500, 3000);
+    screen("frmCfg")->move(300, 600, 6000, 4500);
+    recordAll();
+    EXPECT_EQ(gLngCfgDisp, 1);
+    EXPECT_EQ(gLngLogDisp, 1);
+    EXPECT_EQ(gLngDigDisp, 0);
+    EXPECT_EQ(gLngLogLeft, 1500);
+    EXPECT_EQ(gLngLogTop, 900);
+
+    // The next run: a new main window, the same stored values.
+    shell::destroyMainWindow();
+    main = &frmMAIN();
+    main->show();
+    main->setWindowState(ctl::kVbNormal);
+    main->move(0, 0, 1000 * 15, 700 * 15);
+    ASSERT_TRUE(fnkReopenScreens());
+    EXPECT_TRUE(visible("frmCfg"));
+    EXPECT_TRUE(visible("frmLog"));
+    EXPECT_FALSE(visible("frmDigMain"));
+    EXPECT_EQ(gBytScreenMode, ScreenLogging);   // the last switch decides
+    EXPECT_EQ(screen("frmLog")->left(), 1500);
+    EXPECT_EQ(screen("frmLog")->width(), 4500);
+    EXPECT_EQ(screen("frmCfg")->left(), 300);
+    EXPECT_EQ(screen("frmCfg")->height(), 4500);
+}
+
+TEST_F(LayoutTest, AMaximisedScreenIsReopenedMaximisedWithItsNormalPlaceKept)
+{
+    main->setWindowState(ctl::kVbNormal);
+    main->move(0, 0, 1000 * 15, 700 * 15);
+    open(ScreenSettings);
+    screen("frmCfg")->move(300, 600, 6000, 4500);
+    screen("frmCfg")->setWindowState(ctl::kVbMaximized);
+    recordAll();
+    EXPECT_EQ(gLngCfgWindowState, ctl::kVbMaximized);
+    EXPECT_EQ(gLngCfgLeft, 0);   // the normal place is kept only while normal
+    shell::destroyMainWindow();
+    main = &frmMAIN();
+    main->show();
+    ASSERT_TRUE(fnkReopenScreens());
+    EXPECT_EQ(screen("frmCfg")->windowState(), ctl::kVbMaximized);
+}
+
+TEST_F(LayoutTest, ANegativeTopIsRecordedAsZero)
+{
+    main->setWindowState(ctl::kVbNormal);
+    main->move(0, 0, 1000 * 15, 700 * 15);
+    open(ScreenLogging);
+    screen("frmLog")->move(600, -300, 5000, 4000);
+    subRecordOpenScreens(4, 0);
+    EXPECT_EQ(gLngLogTop, 0);
+    EXPECT_EQ(gLngLogLeft, 600);
+}
+
+TEST_F(LayoutTest, ClosingAScreenRemembersItsPlaceAndState)
+{
+    open(ScreenLogging);
+    screen("frmLog")->move(450, 600, 4500, 3000);
+    fnkSaveScreenPos(4, 0);
+    EXPECT_EQ(gLngLogLeft, 450);
+    EXPECT_EQ(gLngLogTop, 600);
+    EXPECT_EQ(gLngLogWidth, 4500);
+    EXPECT_EQ(gLngLogWindowState, ctl::kVbNormal);
+}
+
+TEST_F(LayoutTest, ArrangeTilesTheScreensInARowAndTheGraphsBelow)
+{
+    main->setWindowState(ctl::kVbNormal);
+    main->move(0, 0, 1200 * 15, 800 * 15);
+    gIntGrpWindowCount = 2;
+    open(ScreenGraph);
+    open(ScreenSettings);
+    open(ScreenLogging);
+    screen("frmCfg")->move(3000, 3000, 6000, 5000);
+    screen("frmLog")->setWindowState(ctl::kVbMaximized);
+    fnkArrangeDisplay();
+    const int column = 1200 * 15 / 6;
+    const int row = 800 * 15 / 4;
+    EXPECT_EQ(screen("frmCfg")->left(), 0);
+    EXPECT_EQ(screen("frmCfg")->top(), 0);
+    EXPECT_EQ(screen("frmLog")->windowState(), ctl::kVbNormal);
+    EXPECT_EQ(screen("frmLog")->left(), column);
+    EXPECT_EQ(screen("frmGrp_A#0")->left(), 0);
+    EXPECT_EQ(screen("frmGrp_A#0")->top(), row);
+    EXPECT_EQ(screen("frmGrp_A#1")->left(), column);
+    ctl::Form* scale = screen("frmGrpScale");
+    EXPECT_EQ(scale->left(), 0);
+    EXPECT_EQ(scale->top() + scale->height(), main->height());
+    EXPECT_EQ(screen("frmGrpCursor")->left(), scale->width());
+}
+
+TEST_F(LayoutTest, ResizeOfTheLoggingScreenShowsOnlyTheBankPanel)
+{
+    open(ScreenGraph);
+    open(ScreenLogging);
+    shell::showForm(QStringLiteral("frmGrpSensor"));
+    subArrangeOnResize(screen("frmLog"), 4);
+    EXPECT_FALSE(visible("frmGrpSensor"));
+    EXPECT_TRUE(visible("frmCfgBank"));
+}
+
+TEST_F(LayoutTest, PanelColumnFollowsTheMainWindowWidth)
+{
+    main->setWindowState(ctl::kVbNormal);
+    open(ScreenSettings);
+    main->move(0, 0, 1000 * 15, 700 * 15);
+    subPlaceSidePanels();
+    EXPECT_EQ(screen("frmCfgSub")->left(), (1000 - 800 + 617) * 15);
+    EXPECT_EQ(screen("frmCfgBank")->left(), (1000 - 800 + 617) * 15);
+}
+
+} // namespace

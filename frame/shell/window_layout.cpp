@@ -1,0 +1,420 @@
+// The window routines of the layout: panel column, re-arranging, Display Arrange,
+// remembering and reopening screens, centring and the main caption.
+#include "frame/shell/window_layout.h"
+
+#include "frame/shell/main_window_access.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
+#include "link/link_state.h"
+#include "platform/controls/form.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/vb_number.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+shell::MainWindowAccess*& attachedMainWindow()
+{
+    static shell::MainWindowAccess* window = nullptr;
+    return window;
+}
+
+ctl::Form* screenOf(const QString& name)
+{
+    return fnkScreenIfCreated(name);
+}
+
+int mainWidth()
+{
+    shell::MainWindowAccess* main = attachedMainWindow();
+    return main ? main->mainForm().width() : 0;
+}
+
+void hideAllPanels()
+{
+    for (const QString& name : shell::sidePanelNames())
+        shell::hideForm(name);
+}
+
+// Puts a panel at the top with the bank panel's height as its top, then returns the
+// bottom it leaves for the next one.
+int stackPanel(const QString& name, int top)
+{
+    ctl::Form* panel = shell::screenWindow(name);
+    if (!panel)
+        return top;
+    panel->setTop(top);
+    return top + panel->height();
+}
+
+int bankPanelHeight()
+{
+    ctl::Form* bank = shell::screenWindow(QStringLiteral("frmCfgBank"));
+    return bank ? bank->height() : 0;
+}
+
+struct ScreenPlace {
+    int32_t* top;
+    int32_t* left;
+    int32_t* width;
+    int32_t* height;
+    int32_t* state;
+    int32_t* open;
+};
+
+ScreenPlace placeOfKind(int kind)
+{
+    switch (kind) {
+    case 1: return {&gLngDigTop, &gLngDigLeft, &gLngDigWidth, &gLngDigHeight, &gLngDigWindowState, &gLngDigDisp};
+    case 3: return {&gLngCfgTop, &gLngCfgLeft, &gLngCfgWidth, &gLngCfgHeight, &gLngCfgWindowState, &gLngCfgDisp};
+    case 4: return {&gLngLogTop, &gLngLogLeft, &gLngLogWidth, &gLngLogHeight, &gLngLogWindowState, &gLngLogDisp};
+    case 7: return {&gLngIfuTop, &gLngIfuLeft, &gLngIfuWidth, &gLngIfuHeight, &gLngIfuWindowState, &gLngIfuDisp};
+    default: return {};
+    }
+}
+
+QString screenNameOfKind(int kind)
+{
+    switch (kind) {
+    case 1: return QStringLiteral("frmDigMain");
+    case 3: return QStringLiteral("frmCfg");
+    case 4: return QStringLiteral("frmLog");
+    case 7: return QStringLiteral("frmIFUSetting");
+    default: return {};
+    }
+}
+
+void storeGraphPanelsPlace()
+{
+    if (ctl::Form* cursor = shell::screenWindow(QStringLiteral("frmGrpCursor"))) {
+        gLngGrpCursorTop = cursor->top();
+        gLngGrpCursorLeft = cursor->left();
+    }
+    if (ctl::Form* scale = shell::screenWindow(QStringLiteral("frmGrpScale"))) {
+        gLngGrpScaleTop = scale->top();
+        gLngGrpScaleLeft = scale->left();
+    }
+}
+
+} // namespace
+
+void subPlaceSidePanels()
+{
+    try {
+        shell::MainWindowAccess* main = attachedMainWindow();
+        if (!main)
+            return;
+        const int left = shell::panelColumnLeft(main->mainForm().width());
+        static const char* const kColumn[] = {"frmCfgBank", "frmGrpSub", "frmCfgSub", "frmCfgSensor",
+                                              "frmGrpSensor", "frmCommonOffline", "frmGrpSetting",
+                                              "frmCommon", "frmDigEditSub"};
+        for (const char* name : kColumn) {
+            if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
+                panel->setLeft(left);
+        }
+        main->placeLogo(left - 200);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void subArrangeOnResize(ctl::Form* window, int kind)
+{
+    try {
+        if (fnkFormVisible(QStringLiteral("frmDigConfig")))
+            return;
+        if (!window || !window->visible() || window->windowState() != ctl::kVbNormal)
+            return;
+        hideAllPanels();
+        const int bankHeight = bankPanelHeight();
+        switch (kind) {
+        case 1:
+            stackPanel(QStringLiteral("frmDigEditSub"), bankHeight);
+            shell::showForm(QStringLiteral("frmDigEditSub"));
+            shell::showForm(QStringLiteral("frmCfgBank"));
+            break;
+        case 2: {
+            int top = stackPanel(QStringLiteral("frmGrpSensor"), bankHeight);
+            top = stackPanel(QStringLiteral("frmGrpSetting"), top);
+            stackPanel(QStringLiteral("frmGrpSub"), top);
+            shell::showForm(QStringLiteral("frmGrpSub"));
+            shell::showForm(QStringLiteral("frmGrpSensor"));
+            if (gIntGrpType == 0)
+                shell::showForm(QStringLiteral("frmGrpScale"));
+            shell::showForm(QStringLiteral("frmGrpSetting"));
+            shell::showForm(QStringLiteral("frmCfgBank"));
+            break;
+        }
+        case 3:
+            if (gLngOnline != 0) {
+                int top = stackPanel(QStringLiteral("frmCommon"), 0);
+                top = stackPanel(QStringLiteral("frmCfgSensor"), top);
+                stackPanel(QStringLiteral("frmCfgSub"), top);
+                shell::showForm(QStringLiteral("frmCommon"));
+                shell::showForm(QStringLiteral("frmCfgSensor"));
+            } else {
+                ctl::Form* header = shell::screenWindow(QStringLiteral("frmCommonOffline"));
+                stackPanel(QStringLiteral("frmCfgSub"), header ? header->top() + header->height() : 0);
+                shell::showForm(QStringLiteral("frmCommonOffline"));
+            }
+            shell::showForm(QStringLiteral("frmCfgSub"));
+            break;
+        case 4:
+        case 7:
+            // The interface-unit screen keeps the bank panel beside it like the logging
+            // screen does.
+            shell::showForm(QStringLiteral("frmCfgBank"));
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& error) {
+        // A failed re-arrangement is reported; the program goes on.
+        subReportError(error);
+    }
+}
+
+void fnkArrangeDisplay()
+{
+    try {
+        shell::MainWindowAccess* main = attachedMainWindow();
+        if (!main)
+            return;
+        const double columnStep = static_cast<double>(plat::vbRoundHalfEven(main->mainForm().width() / 6.0).value_or(0));
+        const double rowStep = static_cast<double>(plat::vbRoundHalfEven(main->mainForm().height() / 4.0).value_or(0));
+        QList<ctl::Form*> screens;
+        for (const QString& name : shell::modeScreenNames())
+            if (ctl::Form* form = screenOf(name))
+                screens.append(form);
+        QList<ctl::Form*> graphs;
+        for (int i = 0; i < kGraphWindowCount; ++i)
+            if (ctl::Form* form = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)))
+                graphs.append(form);
+        for (ctl::Form* form : screens + graphs) {
+            if (form->visible() && form->windowState() == ctl::kVbMaximized)
+                form->setWindowState(ctl::kVbNormal);
+        }
+        int column = 0;
+        for (ctl::Form* form : screens) {
+            if (!form->visible() || form->windowState() != ctl::kVbNormal)
+                continue;
+            form->move(columnStep * column, 0, form->width(), form->height());
+            form->activate();
+            ++column;
+        }
+        int placedGraphs = 0;
+        for (ctl::Form* form : graphs) {
+            if (!form->visible() || form->windowState() != ctl::kVbNormal)
+                continue;
+            form->move(columnStep * placedGraphs, rowStep, form->width(), form->height());
+            form->activate();
+            ++placedGraphs;
+        }
+        if (placedGraphs > 0) {
+            ctl::Form* scale = shell::screenWindow(QStringLiteral("frmGrpScale"));
+            ctl::Form* cursor = shell::screenWindow(QStringLiteral("frmGrpCursor"));
+            if (scale && cursor) {
+                scale->move(0, main->mainForm().height() - scale->height(), scale->width(), scale->height());
+                cursor->move(scale->width(), main->mainForm().height() - cursor->height(), cursor->width(), cursor->height());
+                scale->show();
+                scale->activate();
+            }
+        }
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+int fnkSaveScreenPos(int kind, int graphWindow)
+{
+    try {
+        shell::showForm(QStringLiteral("frmCfgBank"));
+        if (kind == 2) {
+            ctl::Form* graph = shell::graphWindow(graphWindow);
+            if (graph && graphWindow >= 0 && graphWindow < kGrpArrayCount) {
+                if (graph->windowState() == ctl::kVbNormal) {
+                    gAryGrpTop[graphWindow] = graph->top();
+                    gAryGrpLeft[graphWindow] = graph->left();
+                    gAryGrpWidth[graphWindow] = graph->width();
+                    gAryGrpHeight[graphWindow] = graph->height();
+                    storeGraphPanelsPlace();
+                }
+                gAryGrpWindowState[graphWindow] = graph->windowState();
+            }
+            ctl::Form* firstVisible = nullptr;
+            for (int i = 0; i < kGraphWindowCount && i < std::max(gIntGrpWindowCount, 0); ++i) {
+                ctl::Form* other = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i));
+                if (other && other != graph && other->visible()) {
+                    firstVisible = other;
+                    break;
+                }
+            }
+            if (firstVisible) {
+                firstVisible->activate();
+            } else {
+                for (const char* name : {"frmGrpSub", "frmGrpSensor", "frmGrpScale", "frmGrpCursor", "frmGrpSetting"})
+                    shell::hideForm(QString::fromLatin1(name));
+            }
+            return 0;
+        }
+        const ScreenPlace place = placeOfKind(kind);
+        ctl::Form* screen = screenOf(screenNameOfKind(kind));
+        if (!place.top || !screen)
+            return 0;
+        if (kind != 1 || screen->visible()) {
+            if (screen->windowState() == ctl::kVbNormal) {
+                *place.top = screen->top();
+                *place.left = screen->left();
+                *place.width = screen->width();
+                *place.height = screen->height();
+            }
+            *place.state = screen->windowState();
+        }
+        if (kind == 1) {
+            if (ctl::Form* config = screenOf(QStringLiteral("frmDigConfig")))
+                config->unload();
+            shell::hideForm(QStringLiteral("frmDigEditSub"));
+        } else if (kind == 3) {
+            for (const char* name : {"frmCfgSub", "frmCfgSensor", "frmCommonOffline", "frmCommon"})
+                shell::hideForm(QString::fromLatin1(name));
+        }
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+    return 0;
+}
+
+void subRecordOpenScreens(int kind, int graphWindow)
+{
+    try {
+        const int width = mainWidth();
+        auto store = [&](ctl::Form* screen, int32_t& top, int32_t& left, int32_t& w, int32_t& h, int32_t& state) {
+            if (screen->windowState() == ctl::kVbNormal) {
+                const TwipsPoint kept = shell::recordedPlace({screen->left(), screen->top()}, width);
+                top = kept.top;
+                left = kept.left;
+                w = screen->width();
+                h = screen->height();
+            }
+            state = screen->windowState();
+        };
+        if (kind == 2) {
+            gLngGrpDisp = 0;
+            if (graphWindow < 0 || graphWindow >= kGraphWindowCount)
+                return;
+            ctl::Form* graph = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(graphWindow));
+            if (graph && graph->visible()) {
+                store(graph, gAryGrpTop[graphWindow], gAryGrpLeft[graphWindow], gAryGrpWidth[graphWindow],
+                      gAryGrpHeight[graphWindow], gAryGrpWindowState[graphWindow]);
+                if (graph->windowState() == ctl::kVbNormal)
+                    storeGraphPanelsPlace();
+                gLngGrpDisp = 1;
+            }
+            return;
+        }
+        const ScreenPlace place = placeOfKind(kind);
+        if (!place.top)
+            return;
+        *place.open = 0;
+        ctl::Form* screen = screenOf(screenNameOfKind(kind));
+        if (screen && screen->visible()) {
+            store(screen, *place.top, *place.left, *place.width, *place.height, *place.state);
+            *place.open = 1;
+        }
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+bool fnkReopenScreens()
+{
+    try {
+        gIntOpenDialogs = 0;
+        if (gLngDigDisp != 0) {
+            subSwitchScreen(ScreenMain, 0);
+            gBytScreenMode = ScreenMain;
+        } else {
+            shell::hideForm(QStringLiteral("frmDigMain"));
+        }
+        if (gLngGrpDisp != 0) {
+            subSwitchScreen(ScreenGraph, 0);
+            gBytScreenMode = ScreenGraph;
+        } else {
+            shell::screenRegistry().modeScreen(ScreenGraph).reinitActiveGraph();
+            for (int i = 0; i < kGraphWindowCount; ++i)
+                if (ctl::Form* graph = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)))
+                    graph->hide();
+        }
+        if (gLngCfgDisp != 0) {
+            subSwitchScreen(ScreenSettings, 0);
+            gBytScreenMode = ScreenSettings;
+        }
+        if (gLngLogDisp != 0) {
+            subSwitchScreen(ScreenLogging, 0);
+            gBytScreenMode = ScreenLogging;
+        } else {
+            shell::hideForm(QStringLiteral("frmLog"));
+        }
+        if (gLngIfuDisp != 0) {
+            subSwitchScreen(ScreenIfu, 0);
+            gBytScreenMode = ScreenIfu;
+        } else {
+            shell::hideForm(QStringLiteral("frmIFUSetting"));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void subCenterForm(QWidget* window)
+{
+    if (!window)
+        return;
+    if (auto* form = dynamic_cast<ctl::Form*>(window)) {
+        form->centerOnScreen();
+        return;
+    }
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
+void subSetMainCaption(const QString& path)
+{
+    if (shell::MainWindowAccess* main = attachedMainWindow())
+        main->mainForm().setCaption(shell::mainCaption(path));
+}
+
+void shell::showBankPanelAtTop()
+{
+    try {
+        ctl::Form* bank = shell::screenWindow(QStringLiteral("frmCfgBank"));
+        if (!bank)
+            return;
+        bank->setTop(0);
+        bank->setWindowState(ctl::kVbNormal);
+        bank->setWidth(175 * kTwipsPerPixel);
+        bank->show();
+        subPlaceSidePanels();
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void shell::attachLayoutToMainWindow(MainWindowAccess* mainWindow)
+{
+    attachedMainWindow() = mainWindow;
+}

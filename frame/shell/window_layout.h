@@ -1,0 +1,59 @@
+#pragma once
+// Where the screens and their docked side panels stand: the panel column at the main
+// window's right side, the re-arranging after a screen's resize, Display Arrange, the
+// places remembered when a screen closes or the program ends, the reopening of the
+// previous run's screens, centring and the main window's caption.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace ctl {
+class Form;
+}
+
+constexpr int kTwipsPerPixel = 15;
+
+// Left of the panel column in twips for a main window of that width (twips):
+// width - 800 px (never below 0) + 617 px.
+namespace shell {
+int panelColumnLeft(int mainWidthTwips);
+} // namespace shell
+
+// The off-screen rule: a place whose top is beyond the main window's height or whose
+// left is beyond its width goes to (0, 0).
+struct TwipsPoint {
+    int32_t left = 0;
+    int32_t top = 0;
+    bool operator==(const TwipsPoint&) const = default;
+};
+namespace shell {
+TwipsPoint onScreenPlace(TwipsPoint place, int mainWidthTwips, int mainHeightTwips);
+
+// A place as it is remembered at the end: a negative top counts as 0, a left beyond
+// the main window's width as 0.
+TwipsPoint recordedPlace(TwipsPoint place, int mainWidthTwips);
+
+// The main window's caption for a file path (own text 1, then " (" + file name + ")").
+QString mainCaption(const QString& path);
+} // namespace shell
+
+// Kinds passed by the screens: 1 digital display, 2 graph, 3 settings, 4 logging,
+// 7 interface unit.
+void subPlaceSidePanels();
+void subArrangeOnResize(ctl::Form* window, int kind);
+void fnkArrangeDisplay();
+int fnkSaveScreenPos(int kind, int graphWindow);
+void subRecordOpenScreens(int kind, int graphWindow);
+bool fnkReopenScreens();
+void subCenterForm(QWidget* window);
+void subSetMainCaption(const QString& path);
+
+// The bank panel at the top of the panel column: normal state, 175 pixels wide, shown.
+namespace shell {
+void showBankPanelAtTop();
+
+class MainWindowAccess;
+// The main window hands itself over when it is made (nullptr when it goes).
+void attachLayoutToMainWindow(MainWindowAccess* mainWindow);
+} // namespace shell

@@ -1,0 +1,61 @@
+#include "frame/startup/entry.h"
+#include "frame/startup/screen_wiring.h"
+
+#include "frame/core/language_rule.h"
+#include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
+#include "frame/core/program_end.h"
+#include "frame/startup/program_hooks.h"
+#include "frame/core/startup_globals.h"
+#include "frame/startup/startup_window.h"
+#include "link/serial_link.h"
+
+#include <QApplication>
+#include <exception>
+
+void subSelectLanguage()
+{
+    try {
+        const bool english = core::chooseEnglish();
+        gLngEnglish = english ? LangEnglish : LangJapanese;
+        gStrLangCode = english ? QStringLiteral("ENG") : QStringLiteral("JPN");
+        gIntResOffset = english ? 10000 : 0;
+    } catch (...) {
+        // Ignored: the language stays as far as it was set.
+    }
+}
+
+void subSetFileNames()
+{
+    try {
+        gStrObjectInfoDefFile = QStringLiteral("ObjectInfoDef@@@.ini").replace(QStringLiteral("@@@"), gStrLangCode);
+        gStrObjectInfoLastFile = QStringLiteral("ObjectInfoLast.ini");
+        gStrLabelFile = QStringLiteral("Label@@@.ini").replace(QStringLiteral("@@@"), gStrLangCode);
+    } catch (...) {
+    }
+}
+
+bool fnkInitMain()
+{
+    subSelectLanguage();
+    subSetFileNames();
+    return true;
+}
+
+int startup::runMain(const QStringList& arguments)
+{
+    fnkInitMain();
+    startup::installLinkHooks();
+    startup::registerScreens();
+    // The one exit path closes the serial port whatever ended the program.
+    core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });
+    FrmStartUp* startUp = new FrmStartUp(arguments);
+    startUp->load();
+    int code = 0;
+    if (!fnkProgramEnding())
+        code = QApplication::exec();
+    // Whatever ended the loop, the one exit path runs (once).
+    subFreeResourceEnd();
+    delete startUp;
+    return code;
+}

@@ -1,0 +1,14 @@
+#include "frame/startup/screen_wiring.h"
+
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/standins/standin_windows.h"
+#include "monitoring/graph_mode_screen.h"
+
+void startup::registerScreens()
+{
+    shell::ScreenRegistry& registry = shell::screenRegistry();
+    registry.clear();
+    // Stand-ins first: a screen folder's own factory replaces the stand-in of its window.
+    shell::registerStandinWindows(registry);
+    mon::registerScreens(registry);
+}

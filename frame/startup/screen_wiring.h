@@ -1,0 +1,10 @@
+#pragma once
+// The composition root's wiring of the screens: every screen folder registers its mode
+// screens, parts and window factories here, after the stand-ins of the windows not yet
+// built.
+namespace startup {
+
+// Registers everything anew (earlier registrations are forgotten).
+void registerScreens();
+
+} // namespace startup

@@ -1,0 +1,151 @@
+// The program's start-up steps. Where the screens they belong to are not built yet (the
+// monitoring globals, the bank panel's copy of the configuration sets), a clearly marked
+// stand-in takes their place.
+#include "frame/startup/startup_standins.h"
+#include "frame/startup/screen_wiring.h"
+#include "frame/startup/startup_steps.h"
+
+#include "frame/config/app_config.h"
+#include "frame/config/app_config_files.h"
+#include "frame/core/app_info.h"
+#include "frame/startup/detection.h"
+#include "frame/core/language_library.h"
+#include "frame/shell/main_window.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/shell/window_layout.h"
+#include "monitoring/channel_header.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "frame/config/setting_ini.h"
+#include "frame/startup/startup_dialog.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_globals.h"
+#include "link/command_builders.h"
+#include "link/defaults.h"
+#include "link/read_all.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/serial_link.h"
+#include "platform/process.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<plat::SingleInstanceLock>& instanceLock()
+{
+    static std::unique_ptr<plat::SingleInstanceLock> lock;
+    return lock;
+}
+
+class ProgramStartupSteps : public StartupSteps {
+public:
+    ProgramStartupSteps() { subInstallDetectionHooks(); }
+
+    bool isAnotherInstanceRunning() override
+    {
+        // Held for the whole run; released by the system when the process ends.
+        auto& lock = instanceLock();
+        if (!lock)
+            lock = std::make_unique<plat::SingleInstanceLock>(core::programName());
+        return !lock->isLocked() && !lock->tryLock();
+    }
+    bool isForeignProgramRunning() override { return plat::isProgramRunning(QStringLiteral("Pellroth")); }
+
+    int loadAppConfig() override { return fnkLoadAppConfig(); }
+    QString positionModeFileName() override
+    {
+        return gTypAppConfig.bytPositionMode != 0 ? gTypAppConfig.strPosFileName : QString();
+    }
+    int loadViewFile(const QString& path) override { return fnkLoadViewFile(path); }
+    void resetMonitoringGlobals() override
+    {
+        // STAND-IN: the graph's channel, cursor positions and wave factors of the
+        // monitoring screens are reset here once they exist.
+        gIntLinkBusy = 0;
+        gIntGrpCommState = 0;
+    }
+
+    void closePortIfHeld() override { subClosePort(); }
+    bool openPort(int portNumber, const QString& settings) override { return fnkOpenPort(portNumber, settings); }
+    QString detectAmps() override { return fnkDetectAmps(); }
+    void resetLinkState() override { subResetLinkState(); }
+    void loadOfflineDefaults() override
+    {
+        if (gAryAmpType.empty())
+            gAryAmpType.resize(2);
+        gAryAmpType[0] = 6;
+        fnkLoadDefaults(6);
+    }
+    void checkFirmware() override { subCheckFirmware(); }
+    QString readModelInfo() override
+    {
+        ByteArray reply;
+        return fnkReadModelInfo(QStringLiteral("0501"), reply);
+    }
+    QString readStatus() override
+    {
+        ByteArray reply;
+        return fnkReadStatus(QStringLiteral("0601"), reply);
+    }
+    int applyStatusChannelCount() override
+    {
+        gDblChCount = gLngStatusChCount;
+        for (int32_t set = 0; set <= 2; ++set)
+            cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
+        return fnkCheckAmpCountMax();
+    }
+    bool ampRead() override { return fnkAmpRead(); }
+    void sendOperation97() override { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000")); }
+
+    void showMainWindow() override
+    {
+        // A start always brings up a fresh main window (tests start more than once).
+        shell::destroyMainWindow();
+        startup::registerScreens();
+        FrmMAIN& window = frmMAIN();
+        window.setWindowState(ctl::kVbMaximized);
+        window.show();
+    }
+    bool readAllSettings() override { return fnkReadAllSettings(); }
+    // STAND-IN: fnkCopyBankConfigSets(-1) of the bank panel.
+    bool copyBankConfigSets() override { return true; }
+    void showBankPanel() override { shell::showBankPanelAtTop(); }
+    void showChannelInHeader(int channel) override
+    {
+        if (FrmCommon* header = mon::channelHeader())
+            header->subDispChannel(channel);
+    }
+    void reopenScreens() override { fnkReopenScreens(); }
+    long lastMode() override { return gLngLastMode; }
+    void activateScreen(long mode) override { subActivateScreen(static_cast<unsigned char>(mode)); }
+
+    void showStartupDialog(FrmStartUpDialog& dialog) override { dialog.exec(); }
+};
+
+StartupSteps*& installedSteps()
+{
+    static StartupSteps* steps = nullptr;
+    return steps;
+}
+
+} // namespace
+
+StartupSteps& startup::startupSteps()
+{
+    if (installedSteps())
+        return *installedSteps();
+    static ProgramStartupSteps program;
+    return program;
+}
+
+void setStartupSteps(StartupSteps* steps)
+{
+    installedSteps() = steps;
+}
+
+void startup::releaseInstanceLock()
+{
+    instanceLock().reset();
+}

@@ -1,0 +1,480 @@
+#include "frame/startup/startup_window.h"
+
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
+#include "frame/core/program_end.h"
+#include "frame/shell/progress_window.h"
+#include "frame/config/setting_ini.h"
+#include "frame/startup/startup_dialog.h"
+#include "frame/core/startup_globals.h"
+#include "frame/startup/startup_steps.h"
+#include "link/link_state.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+#include "texts/form_texts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+
+namespace {
+
+FrmStartUp* gStartUp = nullptr;
+
+constexpr int kLogoBitmapId = 101;
+const QString kBaudSuffix = QStringLiteral(",n,8,1");
+
+QString portSettings()
+{
+    return gStrBaudRate + kBaudSuffix;
+}
+
+// The plain box of a configuration that cannot be loaded: no icon, OK, the title.
+void showConfigurationFailure()
+{
+    plat::MessageBoxRequest request;
+    request.title = fnkLoadAppString(1);
+    request.text = fncFenwickLoadResString(30006);
+    request.icon = plat::MbIcon::None;
+    request.buttons = plat::MbButtons::Ok;
+    plat::messageBoxService().show(request);
+}
+
+} // namespace
+
+FrmStartUp* startup::startUpWindow()
+{
+    return gStartUp;
+}
+
+FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      arguments_(std::move(arguments))
+{
+    gStartUp = this;
+    setObjectName(QStringLiteral("frmStartUp"));
+    setWindowTitle(QStringLiteral("frmStartUp"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFixedSize(480, 300);
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAccessibleName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(0, 0, 480, 300);
+    imgLogo->setAlignment(Qt::AlignCenter);
+
+    shpComm = new QFrame(this);
+    shpComm->setObjectName(QStringLiteral("shpComm"));
+    shpComm->setAccessibleName(QStringLiteral("shpComm"));
+    shpComm->setGeometry(100, 205, 280, 80);
+    shpComm->setAutoFillBackground(true);
+    QPalette orange = shpComm->palette();
+    orange.setColor(QPalette::Window, QColor(255, 128, 0));
+    shpComm->setPalette(orange);
+
+    lblCom = new QLabel(QStringLiteral("COM PORT"), this);
+    lblCom->setObjectName(QStringLiteral("lblCom"));
+    lblCom->setGeometry(110, 212, 110, 24);
+    cmbCom = new QComboBox(this);
+    cmbCom->setObjectName(QStringLiteral("cmbCom"));
+    cmbCom->setAccessibleName(QStringLiteral("cmbCom"));
+    cmbCom->setGeometry(230, 212, 140, 24);
+    cmdTest = new QPushButton(QStringLiteral("Set"), this);
+    cmdTest->setObjectName(QStringLiteral("cmdTest"));
+    cmdTest->setGeometry(150, 248, 100, 28);
+    cmdEnd = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
+    cmdEnd->setGeometry(270, 248, 100, 28);
+    connect(cmdTest, &QPushButton::clicked, this, &FrmStartUp::cmdTest_Click);
+    connect(cmdEnd, &QPushButton::clicked, this, &FrmStartUp::cmdEnd_Click);
+
+    dialog_ = new FrmStartUpDialog(this);
+}
+
+FrmStartUp::~FrmStartUp()
+{
+    setWaitCursor(false);
+    if (gStartUp == this)
+        gStartUp = nullptr;
+}
+
+void FrmStartUp::showPanel(bool visible)
+{
+    for (QWidget* w : {static_cast<QWidget*>(shpComm), static_cast<QWidget*>(lblCom),
+                       static_cast<QWidget*>(cmbCom), static_cast<QWidget*>(cmdTest),
+                       static_cast<QWidget*>(cmdEnd)}) {
+        w->setVisible(visible);
+    }
+}
+
+void FrmStartUp::setWaitCursor(bool wait)
+{
+    if (wait == waitCursor_)
+        return;
+    waitCursor_ = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void FrmStartUp::load()
+{
+    try {
+        runLoad();
+    } catch (const std::exception& error) {
+        shell::unloadProgressWindow();
+        subReportError(error);
+    }
+    setWaitCursor(false);
+}
+
+void FrmStartUp::runLoad()
+{
+    StartupSteps& steps = startup::startupSteps();
+    gLngStartupRunning = 999;
+
+    if (!fnkLoadResLibrary()) {
+        subFreeResourceEnd();
+        return;
+    }
+    subSetFormTexts(QStringLiteral("frmStartUp"));
+    imgLogo->setPixmap(fncFenwickLoadResImage2(kLogoBitmapId));
+    setWindowTitle(fnkLoadAppString(1));   // no title bar, but screen readers read it
+
+    // Neither check touches the serial port.
+    if (steps.isAnotherInstanceRunning()) {
+        fnkMessageBox(470, vbCritical);
+        subFreeResourceEnd();
+        return;
+    }
+    if (steps.isForeignProgramRunning()) {
+        fnkMessageBox(471, vbCritical);
+        subFreeResourceEnd();
+        return;
+    }
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    cmbCom->clear();
+    for (int port = 1; port <= 16; ++port)
+        cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port)));
+    cmbCom->setCurrentIndex(0);
+    showPanel(false);
+    show();
+    QCoreApplication::processEvents();
+
+    if (steps.loadAppConfig() != -1) {
+        showConfigurationFailure();
+        subFreeResourceEnd();
+        return;
+    }
+    if (fnkProgramEnding())
+        return;
+    if (fnkReadSettingIni() != -1) {
+        shell::unloadProgressWindow();
+        subAppEnd();
+        return;
+    }
+    steps.resetMonitoringGlobals();
+
+    // The view file: the bank file's position file, else the last run's, else the
+    // language's default.
+    QString viewName = plat::lastPathComponent(steps.positionModeFileName());
+    if (viewName.isEmpty())
+        viewName = gStrObjectInfoLastFile;
+    if (!plat::fileExists(plat::programFile(viewName)))
+        viewName = gStrObjectInfoDefFile;
+    if (steps.loadViewFile(plat::programFile(viewName)) == 0) {
+        shell::unloadProgressWindow();
+        subAppEnd();
+        return;
+    }
+    if (fnkProgramEnding())
+        return;
+
+    cmbCom->setCurrentIndex(std::clamp(gIntComPort, 1, 16) - 1);
+    gIntLinkBusy = 0;
+
+    // "-l" exactly: the communication log is on and starts empty.
+    if (arguments_ == QStringList{QStringLiteral("-l")}) {
+        gLngCommLog = 1;
+        const QString logFile = plat::programFile(QStringLiteral("VeltLog.txt"));
+        if (QFile::exists(logFile))
+            QFile::remove(logFile);
+    } else {
+        gLngCommLog = 0;
+    }
+
+    gBytScreenMode = 0;
+    gIntCurCh = 0;
+    gIntGrpCommState = 0;
+
+    bool loadEnds = false;
+    connectionLoop(loadEnds);
+    if (loadEnds || fnkProgramEnding())
+        return;
+
+    gIntStartupConnecting = 0;
+    setWaitCursor(false);
+
+    steps.checkFirmware();
+    if (fnkProgramEnding())
+        return;
+    gBytScreenMode = 1;
+    // The pauses between read blocks belong to the old single-user systems; this one
+    // counts as the later family.
+    gLngPlatform = 2;
+
+    hide();
+    showLoadingProgress();
+    gIntOpenDialogs = 0;
+    setWaitCursor(true);
+
+    steps.showMainWindow();
+    if (fnkProgramEnding())
+        return;
+    fnkStepProgress(gLngProgress);
+
+    if (!steps.readAllSettings()) {
+        shell::unloadProgressWindow();
+        setWaitCursor(false);
+        return;   // the read has reported; the main window stays open
+    }
+    if (fnkProgramEnding())
+        return;
+
+    fnkStepProgress(gLngProgress);
+    if (gLngOnline == 1) {
+        steps.showChannelInHeader(gIntCurCh);
+    } else if (!steps.copyBankConfigSets()) {
+        shell::unloadProgressWindow();
+        setWaitCursor(false);
+        return;
+    }
+    if (fnkProgramEnding())
+        return;
+    steps.showBankPanel();
+    if (gLngProgress != 100)
+        fnkStepProgress(gLngProgress);
+
+    finishStart();
+    if (fnkProgramEnding())
+        return;
+    steps.sendOperation97();
+    gLngStartupRunning = 0;
+}
+
+void FrmStartUp::connectionLoop(bool& loadEnds)
+{
+    StartupSteps& steps = startup::startupSteps();
+    for (;;) {
+        gLngOnline = 1;
+        gIntStartupConnecting = -1;
+        setWaitCursor(true);
+        steps.closePortIfHeld();
+        const QString result =
+            steps.openPort(gIntComPort, portSettings()) ? steps.detectAmps() : QStringLiteral("9000");
+        if (fnkProgramEnding()) {
+            loadEnds = true;
+            return;
+        }
+        if (result == QLatin1String("0000"))
+            return;
+
+        setWaitCursor(false);
+        gIntStartupChoice = StartNone;
+        steps.showStartupDialog(*dialog_);
+        QCoreApplication::processEvents();
+        for (;;) {
+            if (fnkProgramEnding()) {
+                loadEnds = true;
+                return;
+            }
+            if (gIntStartupChoice == StartCommSetting) {
+                showPanel(true);
+                waitOnPanel();
+                if (panelFinished_ || fnkProgramEnding()) {
+                    loadEnds = true;   // the panel road did the rest
+                    return;
+                }
+                continue;   // the panel's Cancel brought a new answer
+            }
+            break;
+        }
+        if (gIntStartupChoice == StartOffline) {
+            steps.detectAmps();   // with the offline answer: the model list only
+            steps.closePortIfHeld();
+            steps.resetLinkState();
+            gLngOnline = 0;
+            steps.loadOfflineDefaults();
+            if (fnkProgramEnding())
+                loadEnds = true;
+            return;
+        }
+        if (gIntStartupChoice != StartRetry) {
+            // The dialog closed without an answer (Exit ends the program).
+            loadEnds = true;
+            return;
+        }
+    }
+}
+
+void FrmStartUp::waitOnPanel()
+{
+    QEventLoop wait;
+    panelWait_ = &wait;
+    while (gIntStartupChoice == StartCommSetting && !panelFinished_ && !fnkProgramEnding())
+        wait.exec();
+    panelWait_ = nullptr;
+}
+
+void FrmStartUp::cmdEnd_Click()
+{
+    showPanel(false);
+    gIntStartupChoice = StartNone;
+    startup::startupSteps().showStartupDialog(*dialog_);
+    if (panelWait_)
+        panelWait_->quit();
+}
+
+void FrmStartUp::showLoadingProgress()
+{
+    FrmLoging& progress = frmLoging();
+    progress.lblParsent->setText(QStringLiteral("1"));
+    gLngProgress = 0;
+    progress.pgsBar->setValue(1);
+    progress.setWindowTitle(fnkLoadAppString(1));
+    progress.lblNaiyou->setText(QStringLiteral("Now Loading..."));
+    progress.show();
+    progress.repaint();
+}
+
+void FrmStartUp::finishStart()
+{
+    StartupSteps& steps = startup::startupSteps();
+    gIntReopening = -1;
+    steps.reopenScreens();
+    gIntReopening = 0;
+    if (fnkProgramEnding())
+        return;
+    gLngProgress += 100;
+    fnkStepProgress(gLngProgress);
+    if (FrmLoging* progress = shell::progressWindowIfLoaded())
+        progress->repaint();
+    shell::unloadProgressWindow();
+    gIntOpenDialogs = 0;
+    setWaitCursor(false);
+    const long mode = steps.lastMode();
+    if (mode != 9999) {
+        gBytScreenMode = static_cast<unsigned char>(mode);
+        steps.activateScreen(mode);
+    }
+}
+
+void FrmStartUp::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void FrmStartUp::cmdTest_Click()
+{
+    // The road lets events run while it waits for replies; a click meanwhile must not
+    // start it a second time.
+    if (panelRoadRunning_ || panelFinished_)
+        return;
+    panelRoadRunning_ = true;
+    try {
+        runPanelRoad();
+    } catch (const std::exception& error) {
+        shell::unloadProgressWindow();
+        subReportError(error);
+    }
+    panelRoadRunning_ = false;
+    setWaitCursor(false);
+    if (panelWait_ && (panelFinished_ || fnkProgramEnding()))
+        panelWait_->quit();
+}
+
+void FrmStartUp::runPanelRoad()
+{
+    StartupSteps& steps = startup::startupSteps();
+    const int port = cmbCom->currentIndex() + 1;
+
+    steps.closePortIfHeld();
+    if (!steps.openPort(port, portSettings()))
+        return;   // the link has shown its message; the panel stays
+
+    QString result = steps.readModelInfo();
+    if (result != QLatin1String("0000")) {
+        QCoreApplication::processEvents();
+        result = steps.readModelInfo();
+    }
+    if (fnkProgramEnding())
+        return;
+    if (result != QLatin1String("0000")) {
+        fnkMessageBox(408, vbExclamation);
+        return;
+    }
+
+    gBytScreenMode = 1;
+    gIntComPort = port;
+    gLngOnline = 1;
+
+    if (steps.loadAppConfig() != -1) {
+        showConfigurationFailure();
+        subFreeResourceEnd();
+        return;
+    }
+    if (steps.readStatus() == QLatin1String("0000") && steps.applyStatusChannelCount() != -1) {
+        subFreeResourceEnd();
+        return;
+    }
+    if (fnkProgramEnding())
+        return;
+
+    steps.detectAmps();
+    gIntStartupConnecting = 0;
+    if (fnkProgramEnding())
+        return;
+    steps.checkFirmware();
+    if (fnkProgramEnding())
+        return;
+    steps.ampRead();
+    if (fnkProgramEnding())
+        return;
+
+    setWaitCursor(false);
+    hide();
+    showLoadingProgress();
+    gIntOpenDialogs = 0;
+    steps.showMainWindow();
+    // With the main window up the start-up's waiting load has nothing left to do.
+    panelFinished_ = true;
+    if (fnkProgramEnding())
+        return;
+
+    if (!steps.readAllSettings()) {
+        shell::unloadProgressWindow();
+        setWaitCursor(false);
+        return;
+    }
+    if (fnkProgramEnding())
+        return;
+    steps.showBankPanel();
+    gLngPlatform = 1;
+    finishStart();
+}

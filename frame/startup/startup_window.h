@@ -1,0 +1,64 @@
+#pragma once
+// frmStartUp: the start-up window. Its load runs the start of the program: language
+// library, instance checks, configuration, Setting.INI and view file, the connection
+// loop with the start-up dialog, then the main window. The COM-port panel (hidden at
+// load) is the second road to a running program.
+#include <QWidget>
+#include <memory>
+
+class FrmStartUpDialog;
+class QComboBox;
+class QEventLoop;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class FrmStartUp : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmStartUp(QStringList arguments, QWidget* parent = nullptr);
+    ~FrmStartUp() override;
+
+    QLabel* imgLogo = nullptr;
+    QFrame* shpComm = nullptr;
+    QLabel* lblCom = nullptr;
+    QComboBox* cmbCom = nullptr;
+    QPushButton* cmdTest = nullptr;
+    QPushButton* cmdEnd = nullptr;
+    FrmStartUpDialog* startupDialog() const { return dialog_; }
+
+    // The load: the normal road of the start.
+    void load();
+    // "Set" of the COM-port panel: the panel road.
+    void cmdTest_Click();
+    // "Cancel" of the panel: hides it and asks the start-up dialog again.
+    void cmdEnd_Click();
+
+    bool panelRoadFinished() const { return panelFinished_; }
+
+protected:
+    // No control box: the window stays loaded for the whole run.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showPanel(bool visible);
+    void waitOnPanel();
+    void setWaitCursor(bool wait);
+    void showLoadingProgress();
+    void finishStart();    // reopen screens, progress to 100, last mode
+    void connectionLoop(bool& loadEnds);
+    void runLoad();
+    void runPanelRoad();
+
+    QStringList arguments_;
+    FrmStartUpDialog* dialog_ = nullptr;
+    bool panelFinished_ = false;
+    bool waitCursor_ = false;
+    bool panelRoadRunning_ = false;   // a second "Set" while the road runs is ignored
+    QEventLoop* panelWait_ = nullptr;
+};
+
+// The start-up window of the run (nullptr before Main loaded it).
+namespace startup {
+FrmStartUp* startUpWindow();
+} // namespace startup

@@ -1,0 +1,105 @@
+// Screen switching with the program's own screens registered: the graph windows, their
+// hosted control and the graph mode's part of the switch.
+#include "frame/shell/tests/main_window_test_support.h"
+
+#include "frame/startup/screen_wiring.h"
+#include "monitoring/graph_display_windows.h"
+#include "monitoring/graph_mode_screen.h"
+#include "platform/com/igraph.h"
+#include "platform/com/variant.h"
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace mainwin_test;
+
+namespace {
+
+// The graph mode as the program registers it, recording the reinitialisation of the
+// active graph (not built yet).
+struct RecordingGraphScreen : mon::GraphModeScreen {
+    QStringList* calls = nullptr;
+    void reinitActiveGraph() override { *calls << QStringLiteral("reinit"); }
+};
+
+class GraphSwitchTest : public MainWindowFixture {
+protected:
+    void registerScreens() override
+    {
+        startup::registerScreens();
+        recordingGraph.calls = &calls;
+        shell::screenRegistry().setModeScreen(ScreenGraph, &recordingGraph);
+    }
+    RecordingGraphScreen recordingGraph;
+};
+
+TEST_F(GraphSwitchTest, GraphWindowsGetTheirNumberedCaptionOnce)
+{
+    gIntGrpWindowCount = 2;
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    EXPECT_TRUE(visible("frmGrp_A#0"));
+    EXPECT_TRUE(visible("frmGrp_A#1"));
+    EXPECT_FALSE(visible("frmGrp_A#2"));
+    EXPECT_TRUE(screen("frmGrp_A#1")->caption().startsWith(QStringLiteral("2_")));
+    EXPECT_EQ(shell::activeGraphNumber, 0);
+}
+
+
+// The graph windows host the registered graph control and pass it the line switches.
+class GraphControlSwitchTest : public GraphSwitchTest {
+protected:
+    void SetUp() override
+    {
+        const QString built = plat::joinPath(buildProgramDir(), QStringLiteral("libQuillet.so"));
+        const QString regsvr = plat::joinPath(buildProgramDir(), QStringLiteral("regsvr"));
+        if (!QFile::exists(built) || !QFile::exists(regsvr))
+            GTEST_SKIP() << "graph control library not built";
+        ASSERT_TRUE(QFile::copy(built, plat::joinPath(programDir.path(), QStringLiteral("libQuillet.so"))));
+        ASSERT_EQ(QProcess::execute(regsvr, {plat::joinPath(programDir.path(), QStringLiteral("libQuillet.so"))}), 0);
+        GraphSwitchTest::SetUp();
+    }
+    ScopedEnv registry{"QEL_REGISTRY", plat::joinPath(programDir.path(), QStringLiteral("registry.reg"))};
+};
+
+TEST_F(GraphControlSwitchTest, OffsetLinesAndPassLineReachTheControl)
+{
+    ctl::Form* graph = shell::graphWindow(0);
+    ASSERT_TRUE(graph);
+    qcom::IGraph* control = mon::graphControl(0);
+    ASSERT_NE(control, nullptr);
+    control->put_P_OnOff(qcom::VARIANT_TRUE);
+    mon::graphWindows[0].offsetLineFlag = true;
+    mon::graphWindows[0].thresholdFlag = -1;
+    mon::graphWindows[0].ActGrp1.H_OnOff = true;
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    qcom::VariantBool value = 0;
+    control->get_L1_OnOff(&value);
+    EXPECT_EQ(value, qcom::VARIANT_TRUE);
+    control->get_L2_OnOff(&value);
+    EXPECT_EQ(value, qcom::VARIANT_TRUE);
+    control->get_P_OnOff(&value);
+    EXPECT_EQ(value, qcom::VARIANT_FALSE);
+    control->get_H_OnOff(&value);
+    EXPECT_EQ(value, qcom::VARIANT_FALSE);
+
+    main->subSetGraphColours(0x112233, 0x445566, 0x778899);
+    qcom::OleColor colour = 0;
+    control->get_LineColor(&colour);
+    EXPECT_EQ(colour, 0x778899u);
+}
+
+
+TEST_F(GraphSwitchTest, ResetGraphFlagReinitialisesTheActiveGraph)
+{
+    gIntHoldGraphFlag = 1;
+    gBytScreenMode = ScreenMain;
+    subSwitchScreen(ScreenMain, -1);
+    EXPECT_EQ(gIntHoldGraphFlag, 0);
+    EXPECT_TRUE(calls.contains(QStringLiteral("reinit")));
+}
+
+
+} // namespace

@@ -1,0 +1,109 @@
+// What the main window and the channel header send at start-up, against the emulator:
+// the time base of the graph and the model identification of the current channel.
+#include "frame/core/tests/startup_test_support.h"
+#include "link/tests/read_all_emulator.h"
+#include "monitoring/channel_header.h"
+#include "monitoring/graph_display.h"
+#include "frame/config/view_file_globals.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+
+using namespace readtest;
+
+namespace {
+
+class StartupTrafficTest : public EmulatorFixture {
+protected:
+    startup_test::EndObserver end;
+};
+
+TEST_F(StartupTrafficTest, TimeBaseIsOperation80WithTheValue35)
+{
+    start(1, 2, 1);
+    gLngScaleX = 2;
+    gLngScaleXLive = 6;
+    gTypGrpStart.year = 2026;
+    subReSetGrpDisplay(-1);
+    EXPECT_EQ(gLngScaleX, 6);   // below 4: the live index
+    ASSERT_FALSE(sim->commands().empty());
+    EXPECT_EQ(QString::fromStdString(sim->commands().back()), QStringLiteral("300580000023"));
+    EXPECT_EQ(gTypGrpStart, GraphStartTime{});
+    EXPECT_EQ(end.ends, 0);
+}
+
+struct TimeBaseAnswer {
+    const char* response;
+    int ends;
+};
+
+class TimeBaseAnswerTest : public StartupTrafficTest, public ::testing::WithParamInterface<TimeBaseAnswer> {};
+
+TEST_P(TimeBaseAnswerTest, SomeRefusalsEndTheProgram)
+{
+    start(1, 1, 1);
+    sim->addFault(ampsim::FaultRule("30058000", ampsim::FaultKind::Response, GetParam().response));
+    subSendTimeBase();
+    EXPECT_EQ(end.ends, GetParam().ends) << GetParam().response;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TimeBaseAnswerTest,
+                         ::testing::Values(TimeBaseAnswer{"1103", 1}, TimeBaseAnswer{"2204", 1},
+                                           TimeBaseAnswer{"2203", 0}));
+
+class ChannelHeaderTrafficTest : public StartupTrafficTest {
+protected:
+    void SetUp() override
+    {
+        StartupTrafficTest::SetUp();
+        gAryTypeIniEntry = QStringList();
+        for (int i = 0; i < 256; ++i)
+            gAryTypeIniEntry << QString();
+        gAryAmpModelList = QStringList{QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV2,1"),
+                                       QStringLiteral("KQ-MV3,3")};
+    }
+    void TearDown() override
+    {
+        gAryTypeIniEntry.clear();
+        gAryAmpModelList.clear();
+        EmulatorFixture::TearDown();
+    }
+};
+
+TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsModel)
+{
+    gAryTypeIniEntry[0x0A] = QStringLiteral("1000,KQ-MV2,M2,,,");   // firmware 1500 is above it
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels.assign(3, ampsim::defaultChannel(1));
+    for (auto& channel : config.channels) {
+        channel.typeCode = 0x0A;
+        channel.firmware = 1500;
+    }
+    start(config, 2);
+    gDblChCount = 3;
+    FrmCommon header(nullptr);
+    header.load();
+    EXPECT_EQ(header.lblAllCH->text(), QStringLiteral("3CH"));
+    EXPECT_EQ(header.cmbAmp->listCount(), 3);
+    EXPECT_EQ(header.cmbAmp->listIndex(), 1);
+    EXPECT_EQ(tokens(), (QStringList{QStringLiteral("@D5"), QStringLiteral("@D4")}));
+}
+
+TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReadingTheFirmware)
+{
+    start(1, 1, 1);
+    FrmCommon header(nullptr);
+    header.load();
+    EXPECT_EQ(header.cmbAmp->listIndex(), 0);
+    EXPECT_EQ(tokens(), (QStringList{QStringLiteral("@D5")}));
+}
+
+TEST_F(ChannelHeaderTrafficTest, NothingIsReadOffline)
+{
+    start(1, 1, 1);
+    gIntCurCh = 0;
+    FrmCommon header(nullptr);
+    header.load();
+    EXPECT_TRUE(sim->commands().empty());
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The graph mode (2) as the shell knows it: the state each graph window keeps while the
+// screens switch (numbered caption, marker flags, the hosted control's settings), the
+// display re-applied as each window is placed, the hold graph, the colours. The
+// acquisition and its panels are not built yet: their members keep the defaults
+// (no acquisition running, nothing to stop).
+#include "frame/shell/mode_screen.h"
+
+namespace shell {
+class ScreenRegistry;
+}
+
+namespace mon {
+
+class GraphModeScreen : public shell::ModeScreen {
+public:
+    void mainWindowLoading() override;
+    void mainWindowLoaded() override;
+    void holdGraphOff() override;
+    void prepareWindow(int number, ctl::Form* window) override;
+    void windowPlaced(int number) override;
+    void setColours(int32_t back, int32_t fore, int32_t line) override;
+};
+
+// Registers the monitoring screens at the registry: the graph mode, the graph windows
+// (each hosting the registered graph control), the channel header, the digital display.
+void registerScreens(shell::ScreenRegistry& registry);
+
+} // namespace mon

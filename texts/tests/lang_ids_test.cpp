@@ -1,0 +1,310 @@
+// The language libraries: both tables hold the same ids, the built libraries serve
+// them, and every id the code asks for has its text in both languages.
+#include "frame/core/message_compose.h"
+#include "frame/core/message_styles.h"
+#include "frame/core/tests/startup_test_support.h"
+#include "platform/ini_profile.h"
+#include "texts/form_texts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <map>
+#include <utility>
+
+using namespace startup_test;
+
+namespace {
+
+// The table of a language as stored in the repository: id -> text (escapes resolved).
+std::map<long, QString> readTable(const QString& lang)
+{
+    std::map<long, QString> table;
+    QFile file(sourceDir() + QStringLiteral("/frame/lang/FWRES%1.txt").arg(lang));
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        QString text = line.mid(tab + 1);
+        QString out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size()) {
+                const QChar next = text.at(i + 1);
+                if (next == QLatin1Char('n')) { out += QLatin1Char('\n'); ++i; continue; }
+                if (next == QLatin1Char('t')) { out += QLatin1Char('\t'); ++i; continue; }
+                if (next == QLatin1Char('\\')) { out += QLatin1Char('\\'); ++i; continue; }
+            }
+            out += text.at(i);
+        }
+        table[line.left(tab).toLong()] = out;
+    }
+    return table;
+}
+
+// The ids composed messages read besides their own (one per composition row).
+const long kComposedIds[] = {20501, 434, 432, 512, 401, 403, 402, 404, 413, 470, 326, 489, 490, 496, 505,
+                             513,   472, 474, 485, 487, 527, 320, 461, 482, 435, 436, 437, 439, 442, 447,
+                             451,   455, 459, 464, 469, 303, 305, 309, 319, 1620, 1155};
+
+// Every id the message box can ask for: the styled ids and the composed messages.
+QSet<long> messageIds()
+{
+    QSet<long> asked;
+    MessageTexts texts;
+    texts.language = [&](long id) {
+        asked.insert(id);
+        return QString();
+    };
+    texts.own = [](int) { return QString(); };
+    QList<long> ids = fnkStyledMessageIds();
+    for (long id : kComposedIds)
+        ids.append(id);
+    for (long id : ids)
+        fnkComposeMessage(id, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), texts);
+    // The start-up's fixed texts.
+    for (long id : {100L, 215L, 218L, 219L, 30006L, 431L})
+        asked.insert(id);
+    return asked;
+}
+
+// Top-level folders whose code does not read the language libraries: the platform
+// layer, the graph control library, the updater (its texts are its own table), the
+// test equipment and the build's helpers. Every other folder with a CMakeLists.txt
+// (frame and its parts, link, texts, monitoring and each screen folder to come) is
+// walked.
+const QStringList kFoldersWithoutLanguageTexts = {
+    QStringLiteral("platform"), QStringLiteral("graph_control"), QStringLiteral("updater"),
+    QStringLiteral("tools"),    QStringLiteral("dist"),          QStringLiteral("bench"),
+    QStringLiteral("fuzz"),     QStringLiteral("cmake"),         QStringLiteral("scripts"),
+};
+
+QStringList subsystemFolders()
+{
+    QStringList folders;
+    const QDir root(sourceDir());
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!kFoldersWithoutLanguageTexts.contains(name) && root.exists(name + QStringLiteral("/CMakeLists.txt")))
+            folders.append(name);
+    }
+    return folders;
+}
+
+// The program's sources in the walked folders (tests and the tables left out).
+QList<std::pair<QString, QString>> programSources()
+{
+    QList<std::pair<QString, QString>> sources;
+    for (const QString& folder : subsystemFolders()) {
+        QDirIterator it(sourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains(QStringLiteral("/tests/")) || path.contains(QStringLiteral("/lang/")))
+                continue;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                sources.append({path.mid(sourceDir().size() + 1), QString::fromUtf8(file.readAll())});
+        }
+    }
+    return sources;
+}
+
+// The functions that take a language text or message id as their first argument.
+const QString kTextCall =
+    QStringLiteral(R"((?:fncFenwickLoadResString|fnkResTextExists|fnkMessageBox|linkMessageBox|linkResString|\bt)\()");
+
+struct SourceIds {
+    QSet<long> ids;
+    QStringList unnamedComputations;   // "file: call" of ids computed from a bare number
+};
+
+// The ids the sources ask for (see frame/lang/README.md):
+// - a literal first argument of a text function: t(2100), fnkMessageBox(404, ...);
+// - a named id: constexpr long kTextNoReply = 401; kMsg..., or a name ending in Text
+//   (the updater's own ids are named kUpd... and are not read);
+// - a named range read as base + index: constexpr long kXxxTextFirst = 850; with
+//   constexpr int kXxxTextCount = 5; gives 850..854.
+// A text function called with a computed id whose base is a bare number (t(2602 + i))
+// is a failure: the range must be named so that this walk sees every id in it.
+SourceIds sourceIds()
+{
+    SourceIds out;
+    const QRegularExpression call(kTextCall + QStringLiteral(R"(\s*(\d+)\s*[,)])"));
+    const QRegularExpression named(QStringLiteral(
+        R"(constexpr\s+(?:long|int|int32_t)\s+(k(?:Msg|Text)\w*|k\w*Text)\s*=\s*(\d+)\s*;)"));
+    const QRegularExpression rangeFirst(QStringLiteral(
+        R"(constexpr\s+(?:long|int|int32_t)\s+(k\w*Text\w*)First\s*=\s*(\d+)\s*;)"));
+    const QRegularExpression bareBase(kTextCall + QStringLiteral(R"(\s*(?:\d+\s*[-+]|[\w.]+\s*[-+]\s*\d{3,}\b)[^;]*)"));
+    int files = 0;
+    for (const auto& [path, text] : programSources()) {
+        ++files;
+        for (const QRegularExpression* re : {&call, &named}) {
+            for (auto m = re->globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                const long id = match.captured(match.lastCapturedIndex()).toLong();
+                if (id >= 100)   // below 100: own texts and other numbers
+                    out.ids.insert(id);
+            }
+        }
+        for (auto m = rangeFirst.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            const QString name = match.captured(1);
+            const long first = match.captured(2).toLong();
+            const QRegularExpression countOf(QStringLiteral(R"(constexpr\s+(?:long|int|int32_t)\s+%1Count\s*=\s*(\d+)\s*;)")
+                                                 .arg(name));
+            const auto count = countOf.match(text);
+            if (!count.hasMatch()) {
+                ADD_FAILURE() << path.toStdString() << ": " << name.toStdString() << "First without "
+                              << name.toStdString() << "Count";
+                continue;
+            }
+            for (long id = first; id < first + count.captured(1).toLong(); ++id)
+                out.ids.insert(id);
+        }
+        for (auto m = bareBase.globalMatch(text); m.hasNext();)
+            out.unnamedComputations.append(path + QStringLiteral(": ") + m.next().captured(0));
+    }
+    EXPECT_GT(files, 10);
+    return out;
+}
+
+TEST(LanguageIdWalk, WalksEverySubsystemFolderThatExists)
+{
+    const QStringList folders = subsystemFolders();
+    for (const char* folder : {"frame", "link", "texts", "monitoring"})
+        EXPECT_TRUE(folders.contains(QLatin1String(folder))) << folder;
+    // Sub-folders are walked too, and a folder added later is walked without being named here.
+    QTemporaryDir tree;
+    ScopedEnv source("QEL_SOURCE_DIR", tree.path());
+    for (const char* file : {"frame/CMakeLists.txt", "frame/core/a.cpp", "wizards/CMakeLists.txt",
+                             "wizards/pages/b.cpp", "updater/CMakeLists.txt", "updater/c.cpp", "notes/d.cpp"}) {
+        const QString path = tree.path() + QLatin1Char('/') + QLatin1String(file);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    QStringList walked;
+    for (const auto& [path, text] : programSources())
+        walked.append(path);
+    walked.sort();
+    EXPECT_EQ(walked, (QStringList{QStringLiteral("frame/core/a.cpp"), QStringLiteral("wizards/pages/b.cpp")}));
+}
+
+TEST(LanguageIdWalk, ComputedIdsComeFromNamedRanges)
+{
+    const SourceIds found = sourceIds();
+    for (const QString& call : found.unnamedComputations)
+        ADD_FAILURE() << "id computed from a bare number: " << call.toStdString();
+    // The ranges of the frame's windows and the time-base labels are read whole.
+    for (long id : {1302L, 1309L, 1312L, 1654L, 1662L, 2105L, 2604L, 854L, 711L})
+        EXPECT_TRUE(found.ids.contains(id)) << id;
+    // The updater's own table is not asked of the language libraries.
+    EXPECT_FALSE(found.ids.contains(2011));
+}
+
+// The "none" entry of the unit list in the delivered configuration is the last one, and
+// the unit text that means "no unit" is text 1571: the two must be the same text.
+TEST(LanguageTables, NoneUnitTextIsTheNoneEntryOfTheDeliveredUnitList)
+{
+    for (const char* lang : {"JPN", "ENG"}) {
+        const QString ini = sourceDir() + QStringLiteral("/dist/files/AppConfig%1.ini").arg(QLatin1String(lang));
+        const QStringList units =
+            plat::profileGetString(QStringLiteral("COMMON"), QStringLiteral("Unit"), QString(), ini).split(QLatin1Char(','));
+        ASSERT_GE(units.size(), 2) << lang;
+        const auto table = readTable(QLatin1String(lang));
+        ASSERT_TRUE(table.count(1571)) << lang;
+        EXPECT_EQ(table.at(1571), units.last().trimmed()) << lang;
+    }
+}
+
+TEST(LanguageTables, BothLanguagesHoldTheSameIdsAndNoEmptyText)
+{
+    const auto jpn = readTable(QStringLiteral("JPN"));
+    const auto eng = readTable(QStringLiteral("ENG"));
+    ASSERT_FALSE(jpn.empty());
+    for (const auto& [id, text] : jpn) {
+        EXPECT_TRUE(eng.count(id)) << "English lacks " << id;
+        EXPECT_FALSE(text.isEmpty()) << "empty Japanese text " << id;
+    }
+    for (const auto& [id, text] : eng) {
+        EXPECT_TRUE(jpn.count(id)) << "Japanese lacks " << id;
+        EXPECT_FALSE(text.isEmpty()) << "empty English text " << id;
+    }
+}
+
+class LanguageLibraryTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { ASSERT_TRUE(loadLanguage(GetParam())); }
+    void TearDown() override { ASSERT_TRUE(loadLanguage(false)); }
+    ScriptedBoxes boxes;
+};
+
+TEST_P(LanguageLibraryTest, ServesTheTableOfItsLanguage)
+{
+    const auto table = readTable(GetParam() ? QStringLiteral("ENG") : QStringLiteral("JPN"));
+    for (const auto& [id, text] : table) {
+        QString served;
+        ASSERT_TRUE(fnkResTextExists(id, &served)) << id;
+        EXPECT_EQ(served, text) << id;
+    }
+    EXPECT_EQ(fncFenwickLoadResString(215), QStringLiteral("/"));
+    EXPECT_EQ(gIntFontSize, GetParam() ? 8 : 9);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_P(LanguageLibraryTest, EveryIdTheCodeAsksForHasItsText)
+{
+    QSet<long> ids = messageIds();
+    ids.unite(sourceIds().ids);
+    for (long id : ids) {
+        QString text;
+        EXPECT_TRUE(fnkResTextExists(id, &text) && !text.isEmpty()) << "missing text " << id;
+    }
+}
+
+TEST_P(LanguageLibraryTest, EveryFormTextRoutineFindsItsTexts)
+{
+    for (const QString& name : fnkFormTextWindowNames())
+        subSetFormTexts(name);
+    for (const plat::MessageBoxRequest& box : boxes.shown())
+        ADD_FAILURE() << box.text.toStdString();
+}
+
+TEST_P(LanguageLibraryTest, LogoAndToolbarPicturesExist)
+{
+    for (long id : {101L, 102L})
+        EXPECT_FALSE(fncFenwickLoadResImage2(id).isNull()) << id;
+    EXPECT_TRUE(fncFenwickLoadResImage2(9999).isNull());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("9999")));
+}
+
+TEST_P(LanguageLibraryTest, MissingTextShowsItsIdAndGivesEmpty)
+{
+    EXPECT_EQ(fncFenwickLoadResString(65000), QString());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("現行デバッグ用"));
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("65000")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageLibraryTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "English" : "Japanese"; });
+
+TEST(LanguageLibrary, MissingLibraryShowsTheLoadErrorAndFails)
+{
+    ScriptedBoxes boxes;
+    QTemporaryDir empty;
+    ScopedEnv dir("QEL_PROGRAM_DIR", empty.path());
+    EXPECT_FALSE(fnkLoadResLibraryFor(false));
+    EXPECT_EQ(gLngResLibrary, 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("fncLoadLibrary"));
+    EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("Error: ")));
+}
+
+} // namespace
