@@ -1,4 +1,5 @@
 #include "monitoring/graph_mode_screen.h"
+#include "monitoring/log_mode_screen.h"
 
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_access.h"
@@ -98,4 +99,5 @@ void mon::registerScreens(shell::ScreenRegistry& registry)
     registry.registerWindow(QStringLiteral("frmCommon"), [](shell::MainWindowAccess& main, int) {
         return mon::createChannelHeader(&main.mainForm());
     });
+    registerLoggingScreens(registry);
 }

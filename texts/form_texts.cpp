@@ -26,7 +26,7 @@ const Entry kEntries[] = {
     {"frmCfg", nullptr},           {"frmCfgSensor", nullptr},     {"frmCfgSub", nullptr},
     {"frmMonitor", nullptr},       {"frmScaling", nullptr},       {"frmScaling1", nullptr},
     {"frmScaling2", nullptr},      {"frmScaling3", nullptr},      {"frmScalingDialog", nullptr},
-    {"frmScalingSub", nullptr},    {"frmIFUSetting", nullptr},    {"frmLog", nullptr},
+    {"frmScalingSub", nullptr},    {"frmIFUSetting", &subSetFormTexts_frmIFUSetting},    {"frmLog", &subSetFormTexts_frmLog},
     {"frmLoging", &subSetFormTexts_frmLoging},
     {"frmOutSelect", &subSetFormTexts_frmOutSelect},
     {"frmMAIN", &subSetFormTexts_frmMAIN},
@@ -42,13 +42,13 @@ const Entry kEntries[] = {
     {"frmConfirmation", &subSetFormTexts_frmConfirmation},
     {"frmConfirmation2", &subSetFormTexts_frmConfirmation2},
     {"frmDialog", nullptr},        {"frmDialogDouble", nullptr},
-    {"frmDialogData", nullptr},    {"frmDialogTime", nullptr},    {"frmRiniaMode", nullptr},
+    {"frmDialogData", nullptr},    {"frmDialogTime", &subSetFormTexts_frmDialogTime},    {"frmRiniaMode", nullptr},
     {"frmRiniaProof", nullptr},    {"frmIchiran2", nullptr},      {"frmSetteiImp2", nullptr},
     {"frmIchiran3", nullptr},      {"frmIchiran4", nullptr},      {"frmIchiran5", nullptr},
     {"frmIchiran6", nullptr},      {"frmIchiran7", nullptr},      {"frmSetteiImp3", nullptr},
     {"frmSetteiImp4", nullptr},    {"frmSetteiImp5", nullptr},    {"frmSetteiImp6", nullptr},
-    {"frmSetteiImp7", nullptr},    {"frmGrpApp", nullptr},        {"frmCfgBank", nullptr},
-    {"frmBankNameChange", nullptr},
+    {"frmSetteiImp7", nullptr},    {"frmGrpApp", nullptr},        {"frmCfgBank", &subSetFormTexts_frmCfgBank},
+    {"frmBankNameChange", &subSetFormTexts_frmBankNameChange},
 };
 
 const Entry* find(const QString& name)

@@ -30,3 +30,11 @@ void subSetFormTexts_frmCommon();
 void subSetFormTexts_frmCommonOffline();
 void subSetFormTexts_frmConfirmation2();
 void subSetFormTexts_frmOutSelect();
+
+// The routines of the logging screen and its stop-time dialog.
+void subSetFormTexts_frmLog();
+void subSetFormTexts_frmDialogTime();
+// The routines of the bank panel, the bank rename dialog and the interface-unit window.
+void subSetFormTexts_frmCfgBank();
+void subSetFormTexts_frmBankNameChange();
+void subSetFormTexts_frmIFUSetting();

@@ -237,6 +237,24 @@ TEST(LanguageTables, BothLanguagesHoldTheSameIdsAndNoEmptyText)
     }
 }
 
+// Screens add their texts to the tables side by side; an id written twice keeps only
+// one of its texts, so each id must stand on one line of its table.
+TEST(LanguageTables, EachIdStandsOnceInItsTable)
+{
+    for (const char* lang : {"JPN", "ENG"}) {
+        QFile file(sourceDir() + QStringLiteral("/frame/lang/FWRES%1.txt").arg(QLatin1String(lang)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << lang;
+        QSet<QString> seen;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QString id = QString::fromUtf8(line.left(line.indexOf('\t')));
+            EXPECT_FALSE(seen.contains(id)) << lang << " holds id " << id.toStdString() << " twice";
+            seen.insert(id);
+        }
+    }
+}
+
 class LanguageLibraryTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override { ASSERT_TRUE(loadLanguage(GetParam())); }
