@@ -15,8 +15,12 @@ class FrmCommon : public ctl::Form {
 public:
     explicit FrmCommon(ctl::MdiMainForm* mainWindow);
 
+    ctl::Frame* Frame2 = nullptr;        // the channel frame
+    ctl::Label* Label2 = nullptr;        // caption of the channel list
     ctl::ComboBox* cmbCurCH = nullptr;   // one item per channel ("1CH" ...)
+    ctl::Label* Label3 = nullptr;        // caption of the channel count
     ctl::Label* lblAllCH = nullptr;      // channel count ("4CH")
+    ctl::Label* Label4 = nullptr;        // caption of the model box
     ctl::Frame* fraAmp = nullptr;        // disabled frame: the model box is display only
     ctl::ComboBox* cmbAmp = nullptr;     // the model list, locked
 
@@ -24,15 +28,20 @@ public:
     void subDispChannel(int intUnitCh);
     // Count label and model box refreshed (the main window's channel count display).
     void subShowChannelCount();
+    // Makes the channel chosen in cmbCurCH current and refreshes every screen.
+    void subCHChange();
+    // Selects a channel's entry without starting a change.
+    void selectChannelQuietly(int channel);
 
 private:
     void fillModelList();
     void fillChannelList();
     bool fillingChannels_ = false;
+    bool changing_ = false;
 };
 
-// The header (created on first use as a child of the main window); nullptr without one.
 namespace mon {
+// The header (created on first use as a child of the main window); nullptr without one.
 FrmCommon* channelHeader();
 // Creates the header for the main window (the screen registry's factory).
 ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow);

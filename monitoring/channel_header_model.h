@@ -5,10 +5,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace mon {
 // The model label of a channel: fields of the [AMP_TYPE] entry are base A, label A,
 // model A, base B, label B, model B. Label A when 0 < firmware - base A < 9999, else
 // label B when base B is given and 0 < firmware - base B < 9999; "" when neither.
-namespace mon {
 QString modelLabelFor(const QString& typeIniEntry, int64_t firmwareNumber);
 
 // The firmware number of a "D4" reply: the bytes from index 6 to the end, big-endian.

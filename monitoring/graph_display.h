@@ -12,8 +12,8 @@ struct GraphStartTime {
 };
 extern GraphStartTime gTypGrpStart;
 
-// Time-base label of the acquisition panel (language text 850..854 for index 4..8).
 namespace mon {
+// Time-base label of the acquisition panel (language text 850..854 for index 4..8).
 extern QString timeBaseLabel;
 
 // The time-base label's text for an index (4..8); "" outside.

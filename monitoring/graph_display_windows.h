@@ -36,10 +36,10 @@ extern std::array<GraphWindowState, 5> graphWindows;
 } // namespace mon
 extern int gIntHoldGraphFlag;   // 1 while the hold graph is shown
 
+namespace mon {
 // Places the graph control (ActGrp1) on a graph window: created through the registry,
 // hidden. Without a registered control the window keeps only the stored properties.
 // True when the control was placed.
-namespace mon {
 bool attachGraphControl(int number, QWidget* window);
 // Passes the stored properties of the window to its control, when it has one.
 void applyGraphControl(int number);

@@ -7,6 +7,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/channel_header.h"
+#include "monitoring/digital_mode_screen.h"
 #include "monitoring/graph_display.h"
 #include "monitoring/graph_display_windows.h"
 #include "monitoring/graph_info_panels.h"
@@ -237,6 +238,7 @@ void mon::registerScreens(shell::ScreenRegistry& registry)
         return mon::createGrpScale(&main.mainForm());
     });
     installGraphHooks(registry);
+    registerDigitalDisplay(registry);
     registry.registerWindow(QStringLiteral("frmCommon"), [](shell::MainWindowAccess& main, int) {
         return mon::createChannelHeader(&main.mainForm());
     });

@@ -30,7 +30,7 @@ public:
 };
 
 // Registers the monitoring screens at the registry: the graph mode, the graph windows
-// (each hosting the registered graph control), the channel header.
+// (each hosting the registered graph control), the channel header, the digital display.
 void registerScreens(shell::ScreenRegistry& registry);
 
 } // namespace mon

@@ -315,9 +315,9 @@ void applySensorOfflineLook()
 
 void raiseSidePanels()
 {
-    if (gIntSidePanelsRaised != 0 || gBytScreenMode != 2)
+    if (gIntSideWindowsRaised != 0 || gBytScreenMode != 2)
         return;
-    gIntSidePanelsRaised = 1;
+    gIntSideWindowsRaised = 1;
     screenHooks.raiseSidePanels();
 }
 

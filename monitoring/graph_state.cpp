@@ -42,7 +42,6 @@ std::array<double, kGrpWaveSlots> gAryCursorValue1{};
 std::array<double, kGrpWaveSlots> gAryCursorValue2{};
 double gDblCursorOrigin = 0;
 std::array<QString, kGrpWaveSlots> gAryUnitText;
-int gIntSidePanelsRaised = 0;
 GrpSensorMembers mon::sensorPanel;
 
 void mon::resetGraphState()
@@ -80,7 +79,7 @@ void mon::resetGraphState()
     gAryCursorValue2.fill(0);
     gDblCursorOrigin = 0;
     gAryUnitText.fill(QString());
-    gIntSidePanelsRaised = 0;
+    gIntSideWindowsRaised = 0;  // the shared flag starts lowered with the graph
     mon::sensorPanel = GrpSensorMembers{};
 }
 

@@ -56,7 +56,7 @@ extern std::array<double, kGrpWaveSlots> gAryCursorValue2;
 extern double gDblCursorOrigin;
 
 extern std::array<QString, kGrpWaveSlots> gAryUnitText;   // unit text of each window
-extern int gIntSidePanelsRaised;
+#include "frame/core/interface_state.h"  // gIntSideWindowsRaised, shared with the other screens
 
 // The public members of the acquisition panel frmGrpSensor.
 struct GrpSensorMembers {

@@ -149,7 +149,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
         try {
             shell::activeGraphNumber = Form_No;
             mon::activeWindowChanged();
-            gIntSidePanelsRaised = 0;
+            gIntSideWindowsRaised = 0;
             mon::showSettingPanelPage(gIntGrpType == 0);
         } catch (const std::exception& error) {
             subReportError(error);

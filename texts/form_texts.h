@@ -26,6 +26,13 @@ void subSetFormTexts_frmConfiguration();
 void subSetFormTexts_frmFolder();
 void subSetFormTexts_frmMAIN();
 void subSetFormTexts_frmLoging();
+// The routines of the monitoring screens' windows.
+void subSetFormTexts_frmDigMain();
+void subSetFormTexts_frmDigConfig();
+void subSetFormTexts_frmCommon();
+void subSetFormTexts_frmCommonOffline();
+void subSetFormTexts_frmConfirmation2();
+void subSetFormTexts_frmOutSelect();
 
 // The routines of the logging screen and its stop-time dialog.
 void subSetFormTexts_frmLog();

@@ -1,0 +1,28 @@
+#pragma once
+// The digital display's mode (1) as the shell knows it: its initialisation before it
+// is shown, the monitoring restarted online, the poll state cleared when the mode is
+// left and at every switch, and the interval of its polling timer for the dialogs that
+// pause it.
+#include "frame/shell/mode_screen.h"
+
+namespace shell {
+class ScreenRegistry;
+}
+
+namespace mon {
+
+class DigitalModeScreen : public shell::ModeScreen {
+public:
+    void switchStarting() override;
+    void leave() override;
+    void prepare() override;
+    void resume() override;
+    int timerInterval() override;
+    void setTimerInterval(int interval) override;
+};
+
+// Registers the digital display, its Edit panel and the offline channel header, and
+// the link's resume hook.
+void registerDigitalDisplay(shell::ScreenRegistry& registry);
+
+} // namespace mon

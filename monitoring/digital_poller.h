@@ -1,0 +1,69 @@
+#pragma once
+// The polling of the digital display: at most one "F0" read a second, driven by a timer
+// that ticks far more often. A poll never starts while the previous one still waits
+// for its reply or has a message box open, nor while a modal dialog is open; a link
+// that stays dead is reported once, not every second.
+#include "link/link_types.h"
+#include "link/reply_decoding.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace digital {
+
+constexpr int64_t kPollIntervalMs = 1000;
+
+using MeasureTable = std::vector<typMeasureData>;
+
+struct PollerServices {
+    // Reads the "F0" block; the response code. quiet: without the link's own message
+    // boxes (while the link is known to be down).
+    std::function<QString(ByteArray& reply, bool quiet)> readBlock;
+    // Decodes a reply into the table; false when it is damaged.
+    std::function<bool(const ByteArray& reply, MeasureTable& table)> decode;
+    // Shows the decoded values.
+    std::function<void(const MeasureTable& table)> update;
+    // The common error report for a failed read (response code as description).
+    std::function<void(const QString& responseCode)> reportReadFailure;
+    // Message 407 (Retry/Cancel) for a damaged reply; true when the user chose Cancel.
+    std::function<bool()> askCancelOnDamagedReply;
+    // Orderly end of the program.
+    std::function<void()> appEnd;
+    // True while a modal dialog is open anywhere in the program.
+    std::function<bool()> dialogOpen;
+};
+
+enum class PollOutcome {
+    TooSoon,       // less than a second since the last poll
+    Blocked,       // a poll is under way or a dialog is open
+    Updated,       // read, decoded and shown
+    ReadFailed,    // the read did not answer "0000"
+    Damaged,       // the reply did not decode
+};
+
+class Poller {
+public:
+    explicit Poller(PollerServices services) : services_(std::move(services)) {}
+
+    // One timer tick (the clock is plat::tickMs()).
+    PollOutcome tick();
+
+    bool polling() const { return busy_; }
+    // True after a failed read until a read succeeds again.
+    bool linkDown() const { return linkDown_; }
+    // Milliseconds until a tick would poll (0 when it would poll now).
+    int64_t msUntilDue() const;
+    // Forget the time of the last poll (the next tick polls at once).
+    void restart() { lastPollMs_.reset(); }
+
+private:
+    PollerServices services_;
+    std::optional<int64_t> lastPollMs_;
+    bool busy_ = false;
+    bool linkDown_ = false;
+};
+
+} // namespace digital
