@@ -1,11 +1,11 @@
 #include "platform/com/registry_file.h"
 
+#include "platform/atomic_write.h"
 #include "platform/codec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace qcom {
@@ -174,17 +174,9 @@ bool RegistryFile::save(const QString& path, QString* error) const
         if (error) *error = QStringLiteral("cannot create the folder of ") + path;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    file.write(plat::toAnsi(toText()));
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    const plat::WriteResult written = plat::writeFileAtomically(path, plat::toAnsi(toText()));
+    if (!written && error) *error = written.reason;
+    return bool(written);
 }
 
 RegistryFile::Key* RegistryFile::findKey(const QString& path)
