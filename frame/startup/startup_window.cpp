@@ -8,6 +8,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
+#include "frame/startup/stale_temporaries.h"
 #include "frame/startup/startup_steps.h"
 #include "link/link_state.h"
 #include "platform/message_box.h"
@@ -166,6 +167,8 @@ void FrmStartUp::runLoad()
         subFreeResourceEnd();
         return;
     }
+    // No other instance runs: what an interrupted write of an earlier run left goes.
+    startup::removeStaleTemporaryFiles(plat::programDir());
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
