@@ -272,8 +272,10 @@ QString fnkSelectBank(long configSet, long bank)
     }
 }
 
-bool fnkReadProcessTime(double& processTime)
+bool fnkReadProcessTime(double& processTime, QString* response)
 {
+    if (response)
+        *response = enmResponseCode::Normal;
     if (offline())
         return true;
     const QString command = processTimeReadCommand(gIntUnitNo);
@@ -281,6 +283,8 @@ bool fnkReadProcessTime(double& processTime)
         processTime = 0;
         ByteArray reply;
         const QString r = exchange(command, reply, kDefaultTimeoutMs, -1);
+        if (response)
+            *response = r;
         if (r == enmResponseCode::Normal) {
             if (reply.size() < 8)
                 raiseMalformedReply(command);
@@ -288,6 +292,8 @@ bool fnkReadProcessTime(double& processTime)
         }
         return true;
     } catch (const std::exception& error) {
+        if (response)
+            *response = enmResponseCode::NoReply;
         linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
         return false;
     }

@@ -47,8 +47,9 @@ QString fnkProbeSysParam(double number);
 QString fnkSelectBank(long configSet, long bank);
 
 // Reads the processing time of the unit into processTime (set to 0 first; the reply's
-// elements 5..7 on "0000"). False after a fault (message 432 with text 20501).
-bool fnkReadProcessTime(double& processTime);
+// elements 5..7 on "0000"). False after a fault (message 432 with text 20501). The
+// response code goes to response when one is given.
+bool fnkReadProcessTime(double& processTime, QString* response = nullptr);
 
 // Controller status "0601" (raw reply): gStrUnitStatus and gLngStatusChCount.
 QString fnkReadStatus(const QString& command, ByteArray& reply);

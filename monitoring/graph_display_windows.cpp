@@ -1,5 +1,6 @@
 #include "monitoring/graph_display_windows.h"
 
+#include "monitoring/graph_window.h"
 #include "platform/com/graph_host.h"
 #include "platform/com/variant.h"
 
@@ -69,19 +70,25 @@ bool mon::attachGraphControl(int number, QWidget* window)
 
 bool mon::hasGraphControl(int number)
 {
-    return validNumber(number) && holders()[number] && holders()[number]->graph();
+    return mon::graphControl(number) != nullptr;
 }
 
 qcom::IGraph* mon::graphControl(int number)
 {
-    return mon::hasGraphControl(number) ? holders()[number]->graph() : nullptr;
+    if (!validNumber(number))
+        return nullptr;
+    if (holders()[number] && holders()[number]->graph())
+        return holders()[number]->graph();
+    // A graph window hosts its own main-plot control.
+    FrmGrpA* window = mon::grpWindow(number);
+    return window ? window->actGrp1() : nullptr;
 }
 
 void mon::applyGraphControl(int number)
 {
     if (!mon::hasGraphControl(number))
         return;
-    qcom::IGraph* graph = holders()[number]->graph();
+    qcom::IGraph* graph = mon::graphControl(number);
     const GraphControlProperties& p = mon::graphWindows[number].ActGrp1;
     graph->put_L1_OnOff(variantBool(p.L1_OnOff));
     graph->put_L2_OnOff(variantBool(p.L2_OnOff));

@@ -1,4 +1,5 @@
 #include "monitoring/graph_mode_screen.h"
+#include "monitoring/log_mode_screen.h"
 
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_access.h"
@@ -8,6 +9,24 @@
 #include "monitoring/channel_header.h"
 #include "monitoring/graph_display.h"
 #include "monitoring/graph_display_windows.h"
+#include "monitoring/graph_info_panels.h"
+#include "monitoring/graph_panels.h"
+#include "monitoring/graph_scale.h"
+#include "monitoring/graph_screen.h"
+#include "monitoring/graph_state.h"
+#include "monitoring/graph_window.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/window_layout.h"
+#include "link/defaults.h"
+#include "link/param_image.h"
+#include "monitoring/graph_buffers.h"
+#include "monitoring/graph_acquisition.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/picture_box.h"
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QToolBar>
 #include "platform/controls/form.h"
 #include "platform/vb_number.h"
 
@@ -32,9 +51,67 @@ void mon::GraphModeScreen::mainWindowLoading()
 
 void mon::GraphModeScreen::mainWindowLoaded()
 {
+    mon::connectAcquisition();
+    // The no-value block every wave shows where a fifth has no block of its own.
+    for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
+        typDrawBlock& none = mon::drawBlocks(wave)[0];
+        none.dblDrawMax.value.fill(mon::kNoValue);
+        none.dblDrawMax.head.fill(mon::kResetHead);
+    }
+    // No stored display range: the default vertical scale of every window.
+    if (gDblDpMax < gDblDpMin) {
+        const int active = shell::activeGraphNumber;
+        for (int n = 0; n < kGrpWindowCount; ++n) {
+            shell::activeGraphNumber = n;
+            subSetDefaultScaleY();
+        }
+        shell::activeGraphNumber = active;
+    }
     subReSetGrpDisplay(-1);
+    gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
+    gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
     for (GraphWindowState& state : mon::graphWindows)
         state.offsetLineFlag = false;
+    subDispWaveSetting();
+}
+
+bool mon::GraphModeScreen::holdsToolbar()
+{
+    return mon::graphTimerRunning();
+}
+
+bool mon::GraphModeScreen::busy()
+{
+    return mon::graphTimerRunning();
+}
+
+void mon::GraphModeScreen::leave()
+{
+    // Leaving the graph clears both picture boxes of the active window.
+    if (FrmGrpA* window = mon::activeGrpWindow()) {
+        window->picGrp1->cls();
+        window->picGrp2->cls();
+    }
+}
+
+bool mon::GraphModeScreen::acquisitionRunning()
+{
+    return mon::graphRunning();
+}
+
+void mon::GraphModeScreen::stopAcquisition()
+{
+    mon::stopGraphRun();
+}
+
+void mon::GraphModeScreen::reinitActiveGraph()
+{
+    subGrapInit();
+}
+
+void mon::GraphModeScreen::prepare()
+{
+    mon::subTriggerMode();
 }
 
 void mon::GraphModeScreen::holdGraphOff()
@@ -48,8 +125,8 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
         return;
     GraphWindowState& state = mon::graphWindows[number];
     if (state.pendingNo != -1 && window) {
-        window->setCaption(plat::vbStr(static_cast<int64_t>(state.Form_No + 1)) + QStringLiteral("_") +
-                           fncFenwickLoadResString(2102));
+        window->setCaption(fncFenwickLoadResString(2102) + QStringLiteral("_") +
+                           plat::vbStr(static_cast<int64_t>(state.Form_No + 1)));
         state.pendingNo = -1;
     }
     state.ActGrp1.L1_OnOff = state.offsetLineFlag;
@@ -81,19 +158,87 @@ void mon::GraphModeScreen::setColours(int32_t back, int32_t fore, int32_t line)
     }
 }
 
+namespace {
+
+// A menu or toolbar of the main window, found by its object name.
+void enableMainAction(const char* name, bool enabled)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
+        if (!main)
+            continue;
+        for (QAction* action : main->findChildren<QAction*>(QString::fromLatin1(name)))
+            action->setEnabled(enabled);
+        if (auto* bar = main->findChild<QToolBar*>(QString::fromLatin1(name)))
+            bar->setEnabled(enabled);
+    }
+}
+
+// What the graph screen asks of the main window and of the screens it does not own.
+void installGraphHooks(shell::ScreenRegistry&)
+{
+    mon::ScreenHooks& hooks = mon::screenHooks;
+    hooks.enableMainMenus = [](bool enabled) {
+        for (const char* menu : {"M_FILE", "M_OPTION", "M_HELP"})
+            enableMainAction(menu, enabled);
+    };
+    hooks.lockOtherScreens = [](bool locked) {
+        enableMainAction("barToolbar", !locked);
+        for (const char* name : {"frmCfg", "frmIFUSetting"})
+            if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
+                form->setEnabled(!locked);
+    };
+    hooks.clearCaptionAndComment = [] {
+        subSetMainCaption(QString());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top)) {
+                QString none;
+                access->subSetComment(none);
+            }
+    };
+    hooks.hideGraphWindow = [](ctl::Form* window) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top))
+                access->subFrmUnload(window);
+        if (auto* graph = dynamic_cast<FrmGrpA*>(window))
+            fnkSaveScreenPos(2, graph->Form_No);
+    };
+    // The bank panel is not built yet: with none, every channel counts as an output and
+    // there is nothing to lock.
+    // Default sets of the parameter image change the graph's wave count and factors.
+    lnk::graphDefaultsHooks.singleWave = [] {
+        gIntWaveNumber = 1;
+        gIntDisplayNumber = 1;
+    };
+    lnk::graphDefaultsHooks.resetWaveFactors = [] { gAryWaveFactor.fill(10000); };
+}
+
+} // namespace
+
 void mon::registerScreens(shell::ScreenRegistry& registry)
 {
     static GraphModeScreen graph;
     static ChannelHeaderPart header;
     registry.setModeScreen(ScreenGraph, &graph);
     registry.addPart(&header);
-    registry.registerWindow(QStringLiteral("frmGrp_A"), [](shell::MainWindowAccess& main, int number) {
-        ctl::Form* form =
-            shell::makeStandinWindow(QStringLiteral("frmGrp_A"), QStringLiteral("Graph"), 617, 515, main, number);
-        mon::attachGraphControl(number, form);
-        return form;
+    registry.registerWindow(QStringLiteral("frmGrp_A"), [](shell::MainWindowAccess& main, int number) -> ctl::Form* {
+        return mon::createGrpWindow(number, &main.mainForm());
     });
+    registry.registerWindow(QStringLiteral("frmGrpSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpSensor(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmGrpSetting"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpSetting(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmGrpCursor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpCursor(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmGrpScale"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpScale(&main.mainForm());
+    });
+    installGraphHooks(registry);
     registry.registerWindow(QStringLiteral("frmCommon"), [](shell::MainWindowAccess& main, int) {
         return mon::createChannelHeader(&main.mainForm());
     });
+    registerLoggingScreens(registry);
 }

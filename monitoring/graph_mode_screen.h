@@ -20,6 +20,13 @@ public:
     void prepareWindow(int number, ctl::Form* window) override;
     void windowPlaced(int number) override;
     void setColours(int32_t back, int32_t fore, int32_t line) override;
+    bool holdsToolbar() override;
+    bool busy() override;
+    void leave() override;
+    bool acquisitionRunning() override;
+    void stopAcquisition() override;
+    void reinitActiveGraph() override;
+    void prepare() override;
 };
 
 // Registers the monitoring screens at the registry: the graph mode, the graph windows

@@ -14,17 +14,26 @@ namespace {
 struct Entry {
     const char* name;
     void (*routine)();
+    // A routine that needs the number of the window (the graph windows).
+    void (*numbered)(int16_t) = nullptr;
 };
 
 // Exact, case-sensitive names in the order of comparison.
 const Entry kEntries[] = {
-    {"frmDigMain", nullptr},       {"frmDigConfig", nullptr},     {"frmGrp_A", nullptr},
-    {"frmGrpSetting", nullptr},    {"frmGrpSensor", nullptr},     {"frmGrpSub", nullptr},
-    {"frmGrpCursor", nullptr},     {"frmGrpScale", nullptr},      {"frmGrpOption", nullptr},
-    {"frmCfg", nullptr},           {"frmCfgSensor", nullptr},     {"frmCfgSub", nullptr},
+    {"frmDigMain", nullptr},       {"frmDigConfig", nullptr},
+    {"frmGrp_A", nullptr, &subSetFormTexts_frmGrp_A},
+    {"frmGrpSetting", &subSetFormTexts_frmGrpSetting},
+    {"frmGrpSensor", &subSetFormTexts_frmGrpSensor},
+    {"frmGrpSub", nullptr},
+    {"frmGrpCursor", &subSetFormTexts_frmGrpCursor},
+    {"frmGrpScale", &subSetFormTexts_frmGrpScale},
+    {"frmGrpOption", &subSetFormTexts_frmGrpOption},
+    {"frmCfg", &subSetFormTexts_frmCfg},
+    {"frmCfgSensor", &subSetFormTexts_frmCfgSensor},
+    {"frmCfgSub", &subSetFormTexts_frmCfgSub},
     {"frmMonitor", nullptr},       {"frmScaling", nullptr},       {"frmScaling1", nullptr},
     {"frmScaling2", nullptr},      {"frmScaling3", nullptr},      {"frmScalingDialog", nullptr},
-    {"frmScalingSub", nullptr},    {"frmIFUSetting", nullptr},    {"frmLog", nullptr},
+    {"frmScalingSub", nullptr},    {"frmIFUSetting", &subSetFormTexts_frmIFUSetting},    {"frmLog", &subSetFormTexts_frmLog},
     {"frmLoging", &subSetFormTexts_frmLoging},
     {"frmOutSelect", nullptr},
     {"frmMAIN", &subSetFormTexts_frmMAIN},
@@ -36,14 +45,14 @@ const Entry kEntries[] = {
     {"frmComment", nullptr},       {"frmWaveComment", nullptr},   {"frmCommon", nullptr},
     {"frmCommonOffline", nullptr}, {"frmAMPSelect", nullptr},
     {"frmConfirmation", &subSetFormTexts_frmConfirmation},
-    {"frmConfirmation2", nullptr}, {"frmDialog", nullptr},        {"frmDialogDouble", nullptr},
-    {"frmDialogData", nullptr},    {"frmDialogTime", nullptr},    {"frmRiniaMode", nullptr},
+    {"frmConfirmation2", nullptr}, {"frmDialog", &subSetFormTexts_frmDialog},        {"frmDialogDouble", nullptr},
+    {"frmDialogData", nullptr},    {"frmDialogTime", &subSetFormTexts_frmDialogTime},    {"frmRiniaMode", nullptr},
     {"frmRiniaProof", nullptr},    {"frmIchiran2", nullptr},      {"frmSetteiImp2", nullptr},
     {"frmIchiran3", nullptr},      {"frmIchiran4", nullptr},      {"frmIchiran5", nullptr},
     {"frmIchiran6", nullptr},      {"frmIchiran7", nullptr},      {"frmSetteiImp3", nullptr},
     {"frmSetteiImp4", nullptr},    {"frmSetteiImp5", nullptr},    {"frmSetteiImp6", nullptr},
-    {"frmSetteiImp7", nullptr},    {"frmGrpApp", nullptr},        {"frmCfgBank", nullptr},
-    {"frmBankNameChange", nullptr},
+    {"frmSetteiImp7", nullptr},    {"frmGrpApp", nullptr},        {"frmCfgBank", &subSetFormTexts_frmCfgBank},
+    {"frmBankNameChange", &subSetFormTexts_frmBankNameChange},
 };
 
 const Entry* find(const QString& name)
@@ -71,15 +80,17 @@ const QStringList& texts::formTextWindowNames()
 bool texts::hasFormTextRoutine(const QString& windowName)
 {
     const Entry* entry = find(windowName);
-    return entry && entry->routine;
+    return entry && (entry->routine || entry->numbered);
 }
 
-void subSetFormTexts(const QString& windowName)
+void subSetFormTexts(const QString& windowName, int16_t windowNumber)
 {
     try {
         const Entry* entry = find(windowName);
         if (entry && entry->routine)
             entry->routine();
+        else if (entry && entry->numbered)
+            entry->numbered(windowNumber);
     } catch (const std::exception& error) {
         subReportError(error);
     }

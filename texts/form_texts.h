@@ -3,10 +3,13 @@
 // Each window's load calls it with its own name before it is shown.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 // Runs the routine of the named window (exact, case-sensitive name); a name without a
 // routine does nothing. A run-time error is reported (message 432) and ends the call.
-void subSetFormTexts(const QString& windowName);
+// windowNumber: the number of the window for the routines that need one (a graph
+// window passes its Form_No); the others ignore it.
+void subSetFormTexts(const QString& windowName, int16_t windowNumber = 0);
 
 // The window names the dispatcher knows, in the order it compares them.
 namespace texts {
@@ -25,3 +28,26 @@ void subSetFormTexts_frmConfiguration();
 void subSetFormTexts_frmFolder();
 void subSetFormTexts_frmMAIN();
 void subSetFormTexts_frmLoging();
+
+// The routines of the logging screen and its stop-time dialog.
+void subSetFormTexts_frmLog();
+void subSetFormTexts_frmDialogTime();
+// The routines of the bank panel, the bank rename dialog and the interface-unit window.
+void subSetFormTexts_frmCfgBank();
+void subSetFormTexts_frmBankNameChange();
+void subSetFormTexts_frmIFUSetting();
+// The routines of the graph screen's windows.
+void subSetFormTexts_frmGrp_A(int16_t windowNumber);
+void subSetFormTexts_frmGrpSensor();
+void subSetFormTexts_frmGrpSetting();
+void subSetFormTexts_frmGrpCursor();
+void subSetFormTexts_frmGrpScale();
+void subSetFormTexts_frmGrpOption();
+void subSetFormTexts_frmDialog();
+// The routines of the settings window and its side windows, and the caption of the
+// hold option that depends on the amplifier type (run again after an offline change of
+// the type).
+void subSetFormTexts_frmCfg();
+void subSetFormTexts_frmCfgSensor();
+void subSetFormTexts_frmCfgSub();
+void subSetHoldOptionText();

@@ -2,6 +2,10 @@
 
 unsigned char gBytScreenMode = 0;
 int gIntOpenDialogs = 0;
+int16_t gIntSideWindowsRaised = 0;
+int16_t gIntSpinId = 0;
+int32_t gLngSpinPressTime = 0;
+int16_t gIntSpinDirection = 0;
 
 void core::raiseOpenDialogs()
 {
@@ -18,4 +22,8 @@ void core::resetInterfaceState()
 {
     gBytScreenMode = 0;
     gIntOpenDialogs = 0;
+    gIntSideWindowsRaised = 0;
+    gIntSpinId = 0;
+    gLngSpinPressTime = 0;
+    gIntSpinDirection = 0;
 }

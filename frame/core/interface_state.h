@@ -1,7 +1,8 @@
 #pragma once
-// The interface state every window shares: the current screen mode and the number of
+// The interface state every window shares: the current screen mode, the number of
 // open modal dialogs (timers, layout code and screen switching do nothing while a
-// dialog is open).
+// dialog is open), the raising of the docked side windows and the spin button held.
+#include <cstdint>
 
 enum enmScreenMode : unsigned char {
     ScreenMain = 1,
@@ -15,6 +16,14 @@ enum enmScreenMode : unsigned char {
 
 extern unsigned char gBytScreenMode;  // enmScreenMode (0 before the connection)
 extern int gIntOpenDialogs;           // open modal dialogs (and the progress window)
+// Cleared when a main screen becomes active; the first docked side window activated
+// afterwards brings the side windows to the front and sets it.
+extern int16_t gIntSideWindowsRaised;
+// The spin button held, shared by the spin buttons of every screen (one is held at a
+// time): its id, the millisecond time of the press, the direction (0 up, 1 down).
+extern int16_t gIntSpinId;
+extern int32_t gLngSpinPressTime;
+extern int16_t gIntSpinDirection;
 
 // Raises / lowers the open-dialog counter (never below 0).
 namespace core {

@@ -97,6 +97,9 @@ public:
     // The program ends while the screen is loaded: its choices into the globals the
     // view file keeps (logging).
     virtual void saveChoices() {}
+    // The screens of the last run are being reopened, before this mode's own screen is
+    // (logging: its output selection emptied and set to its default).
+    virtual void reopening() {}
 };
 
 } // namespace shell

@@ -358,6 +358,7 @@ bool fnkReopenScreens()
             subSwitchScreen(ScreenSettings, 0);
             gBytScreenMode = ScreenSettings;
         }
+        shell::screenRegistry().modeScreen(ScreenLogging).reopening();
         if (gLngLogDisp != 0) {
             subSwitchScreen(ScreenLogging, 0);
             gBytScreenMode = ScreenLogging;

@@ -1,6 +1,5 @@
 // The program's start-up steps. Where the screens they belong to are not built yet (the
-// monitoring globals, the bank panel's copy of the configuration sets), a clearly marked
-// stand-in takes their place.
+// monitoring globals), a clearly marked stand-in takes their place.
 #include "frame/startup/startup_standins.h"
 #include "frame/startup/screen_wiring.h"
 #include "frame/startup/startup_steps.h"
@@ -14,6 +13,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
 #include "monitoring/channel_header.h"
+#include "monitoring/graph_state.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
 #include "frame/config/setting_ini.h"
@@ -28,6 +28,7 @@
 #include "link/param_image.h"
 #include "link/serial_link.h"
 #include "platform/process.h"
+#include "settings_screen/bank_routines.h"
 
 #include <memory>
 
@@ -61,8 +62,7 @@ public:
     int loadViewFile(const QString& path) override { return fnkLoadViewFile(path); }
     void resetMonitoringGlobals() override
     {
-        // STAND-IN: the graph's channel, cursor positions and wave factors of the
-        // monitoring screens are reset here once they exist.
+        mon::resetGraphAtStartup();
         gIntLinkBusy = 0;
         gIntGrpCommState = 0;
     }
@@ -109,8 +109,7 @@ public:
         window.show();
     }
     bool readAllSettings() override { return fnkReadAllSettings(); }
-    // STAND-IN: fnkCopyBankConfigSets(-1) of the bank panel.
-    bool copyBankConfigSets() override { return true; }
+    bool copyBankConfigSets() override { return fnkCopyBankConfigSets(-1); }
     void showBankPanel() override { shell::showBankPanelAtTop(); }
     void showChannelInHeader(int channel) override
     {

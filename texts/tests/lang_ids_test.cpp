@@ -116,7 +116,7 @@ QList<std::pair<QString, QString>> programSources()
 
 // The functions that take a language text or message id as their first argument.
 const QString kTextCall =
-    QStringLiteral(R"((?:fncFenwickLoadResString|\bresTextExists|fnkMessageBox|linkMessageBox|linkResString|\bt)\()");
+    QStringLiteral(R"((?:fncFenwickLoadResString|\bresTextExists|fnkMessageBox|linkMessageBox|linkResString|\bt|\btext|\bmessage)\()");
 
 struct SourceIds {
     QSet<long> ids;
@@ -234,6 +234,24 @@ TEST(LanguageTables, BothLanguagesHoldTheSameIdsAndNoEmptyText)
     for (const auto& [id, text] : eng) {
         EXPECT_TRUE(jpn.count(id)) << "Japanese lacks " << id;
         EXPECT_FALSE(text.isEmpty()) << "empty English text " << id;
+    }
+}
+
+// Screens add their texts to the tables side by side; an id written twice keeps only
+// one of its texts, so each id must stand on one line of its table.
+TEST(LanguageTables, EachIdStandsOnceInItsTable)
+{
+    for (const char* lang : {"JPN", "ENG"}) {
+        QFile file(sourceDir() + QStringLiteral("/frame/lang/FWRES%1.txt").arg(QLatin1String(lang)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << lang;
+        QSet<QString> seen;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QString id = QString::fromUtf8(line.left(line.indexOf('\t')));
+            EXPECT_FALSE(seen.contains(id)) << lang << " holds id " << id.toStdString() << " twice";
+            seen.insert(id);
+        }
     }
 }
 

@@ -75,6 +75,13 @@ Device::Device(SystemConfig config)
     currentBank_ = std::clamp(config_.currentBank, 0, bankCount - 1);
     for (BankState& b : banks_)
         b.items[kFixedSlot] = kFixedSlotItem;
+    // A fresh interface unit holds its areas as its initialization leaves them.
+    if (config_.interfaceUnit) {
+        const int current = currentBank_;
+        for (currentBank_ = 0; currentBank_ < bankCount; ++currentBank_)
+            resetInterfaceUnit();
+        currentBank_ = current;
+    }
     for (const auto& [number, preset] : config_.banks) {
         if (number < 0 || number >= bankCount)
             continue;

@@ -42,7 +42,7 @@ TEST_F(GraphSwitchTest, GraphWindowsGetTheirNumberedCaptionOnce)
     EXPECT_TRUE(visible("frmGrp_A#0"));
     EXPECT_TRUE(visible("frmGrp_A#1"));
     EXPECT_FALSE(visible("frmGrp_A#2"));
-    EXPECT_TRUE(screen("frmGrp_A#1")->caption().startsWith(QStringLiteral("2_")));
+    EXPECT_TRUE(screen("frmGrp_A#1")->caption().endsWith(QStringLiteral("_2")));
     EXPECT_EQ(shell::activeGraphNumber, 0);
 }
 

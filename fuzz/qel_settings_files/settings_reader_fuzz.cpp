@@ -1,0 +1,68 @@
+// Feeds arbitrary bytes to the settings-file reader as a file of every amplifier type:
+// lines, validation, comparison rows and the offline apply. A file the validation
+// accepts must apply without a failure, and the file written from the result must hold
+// every line of the type.
+#include "link/defaults.h"
+#include "link/param_image.h"
+#include "settings_files/compare_rows.h"
+#include "settings_files/file_layout.h"
+#include "settings_files/file_writer.h"
+#include "settings_files/import_checks.h"
+#include "settings_files/offline_apply.h"
+#include "settings_files/settings_files_hooks.h"
+#include "settings_files/settings_text.h"
+#include "settings_files/value_texts.h"
+
+#include <QCoreApplication>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void initOnce()
+{
+    static bool done = [] {
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+        sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
+        hooks.messageBox = [](long, long, const QString&) { return 1L; };
+        hooks.reportError = [](const QString&) {};
+        hooks.appEnd = [] {};
+        sfile::setTextSource([](long id) { return QString::number(id); });
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    initOnce();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const sfile::ImportLines lines = sfile::splitImportLines(bytes);
+    if (lines.count() < 1)
+        abort();
+    for (int type = 0; type <= 6; ++type) {
+        fnkLoadDefaults(static_cast<int16_t>(type));
+        const bool valid = sfile::validateImportLines(type, lines, gTypParamImage).isEmpty();
+        sfile::CompareContext context;
+        context.channel = 1 + static_cast<int>(size % 3);
+        (void)sfile::fillCompareRows(type, lines, gTypParamImage, context);
+        sfile::OfflineContext offline;
+        const bool applied = sfile::applySettingsOffline(type, lines, offline);
+        if (valid && !applied)
+            abort();
+        if (!valid)
+            continue;
+        sfile::FileExtras extras;
+        extras.ampTypeCode = type;
+        const sfile::ImportLines written =
+            sfile::splitImportLines(sfile::composeSettingsFile(type, gTypParamImage, extras));
+        if (written.count() != sfile::fileLineCount(type))
+            abort();
+    }
+    return 0;
+}

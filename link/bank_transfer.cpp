@@ -1,0 +1,517 @@
+#include "link/bank_transfer.h"
+
+#include "link/comm_log.h"
+#include "link/command_builders.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/link_types.h"
+#include "link/param_image.h"
+#include "platform/vb_number.h"
+
+#include <exception>
+
+int gIntBankWriteMode = 0;
+
+namespace lnk {
+BankTransferHooks bankTransferHooks;
+
+void resetBankTransferGlobals()
+{
+    bankTransferHooks = {};
+    gIntBankWriteMode = 0;
+}
+
+void logBankStep(const QString& step)
+{
+    if (gLngCommLog == 1)
+        subCommLog(step);
+}
+
+QString readSwitchingMethod(long& method)
+{
+    QString text = QStringLiteral("5");
+    double v = 0;
+    const QString r = fnkReadSlotParam(QStringLiteral("A"), text, 0, v, FormatByte);
+    if (r == enmResponseCode::Normal)
+        method = plat::vbCLngOrThrow(v);
+    return r;
+}
+
+QString readSystemBank(long& bank)
+{
+    double v = 0;
+    const QString r = fnkReadParam(QStringLiteral("8000"), gIntUnitNo, v, FormatByte);
+    if (r == enmResponseCode::Normal)
+        bank = plat::vbCLngOrThrow(v);
+    return r;
+}
+
+int progressStride(long bankBits)
+{
+    const double visits = static_cast<double>(1L << (bankBits < 0 ? 0 : bankBits > 3 ? 3 : bankBits)) * 83 * 2 / 100;
+    const int64_t k = plat::vbRoundHalfEven(visits).value_or(1);
+    return k < 1 ? 1 : static_cast<int>(k);
+}
+} // namespace lnk
+
+namespace {
+
+constexpr int kSlotCount = 83;
+constexpr long kItemNoParams = 100;
+constexpr long kItemUnreadable = 254;
+constexpr long kItemNone = 255;
+constexpr int kMethodNumber = 5;      // A005: bank switching method
+constexpr long kMsgError = 432;
+constexpr long kMsgWritten = 301;
+constexpr long kMsgConfirmWrite = 303;
+constexpr long kTextProcessTime = 20501;
+constexpr long kTextReading = 2006;
+constexpr long kTextWriting = 2007;
+constexpr long kStyleYesNoSecond = 4 + 256;   // Yes and No, No preselected
+constexpr long kAnswerYes = 6;
+
+const QString& ok()
+{
+    return enmResponseCode::Normal;
+}
+
+void hourglass(bool busy)
+{
+    if (lnk::bankTransferHooks.hourglass)
+        lnk::bankTransferHooks.hourglass(busy);
+}
+void showProgress(long caption, const QString& content)
+{
+    if (lnk::bankTransferHooks.showProgress)
+        lnk::bankTransferHooks.showProgress(caption, content);
+}
+void closeProgress()
+{
+    if (lnk::bankTransferHooks.closeProgress)
+        lnk::bankTransferHooks.closeProgress();
+}
+void completeProgress()
+{
+    if (lnk::bankTransferHooks.completeProgress)
+        lnk::bankTransferHooks.completeProgress();
+}
+
+// Steps the progress window every stride-th slot visit.
+class SlotVisits {
+public:
+    explicit SlotVisits(int stride) : stride_(stride < 1 ? 1 : stride) {}
+    void visit()
+    {
+        if (++visits_ % stride_ == 0 && lnk::bankTransferHooks.stepProgress)
+            lnk::bankTransferHooks.stepProgress();
+    }
+
+private:
+    int stride_;
+    long visits_ = 0;
+};
+
+long toLong(double value)
+{
+    return plat::vbCLngOrThrow(value);
+}
+
+bool exchangesParams(long item)
+{
+    return item != kItemUnreadable && item != kItemNone && item != kItemNoParams;
+}
+
+// System settings are slot entries of slot 0 in byte form.
+QString readSystem(long number, long& value)
+{
+    QString text = QString::number(number);
+    double v = 0;
+    const QString r = fnkReadSlotParam(QStringLiteral("A"), text, 0, v, FormatByte);
+    if (r == ok())
+        value = toLong(v);
+    return r;
+}
+
+QString writeSystem(long number, long value)
+{
+    QString text = QString::number(number);
+    return fnkWriteSlotParam(QStringLiteral("A"), text, 0, static_cast<double>(value), FormatByte);
+}
+
+QString readSlotParam(int32_t number, int slot, int32_t& value)
+{
+    QString text = QString::number(number);
+    double v = 0;
+    const QString r = fnkReadSlotParam(QStringLiteral("C"), text, slot, v, FormatLong);
+    if (r == ok())
+        value = toLong(v);
+    return r;
+}
+
+QString writeSlotParam(int32_t number, int slot, int32_t value)
+{
+    QString text = QString::number(number);
+    return fnkWriteSlotParam(QStringLiteral("C"), text, slot, static_cast<double>(value), FormatLong);
+}
+
+QString readSlotItem(int slot, long& item)
+{
+    double v = 0;
+    const QString r = fnkReadSlotUnit(slot, v, FormatByte);
+    if (r == ok())
+        item = toLong(v);
+    return r;
+}
+
+int bankCountOf(long bankBits)
+{
+    return 1 << (bankBits < 0 ? 0 : bankBits > 3 ? 3 : bankBits);
+}
+
+QString describe(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+// After a failure while bank switching was off: puts the remembered bank back as the
+// current one, in the set and in the amplifier system, and switching back to the
+// remembered method. Best effort: each step's failure has shown its own message.
+void restoreAfterFailure(lnk::BankConfigSets& sets, int set, long bank, long method)
+{
+    if (lnk::endRequested)
+        return;
+    sets.setCurrentBank(set, bank);
+    lnk::logBankStep(lnk::BankStep::RestoreBank);
+    fnkSelectBank(set, bank);
+    if (lnk::endRequested)
+        return;
+    lnk::logBankStep(lnk::BankStep::RestoreMethod);
+    writeSystem(kMethodNumber, method);
+}
+
+// Switches bank switching off after remembering the method. False when a step failed.
+bool switchMethodOff(long& method)
+{
+    lnk::logBankStep(lnk::BankStep::ReadMethod);
+    if (readSystem(kMethodNumber, method) != ok())
+        return false;
+    lnk::logBankStep(lnk::BankStep::MethodOff);
+    return writeSystem(kMethodNumber, 0) == ok();
+}
+
+// Makes the remembered bank current again and restores the method.
+bool restoreBankAndMethod(lnk::BankConfigSets& sets, int set, long bank, long method)
+{
+    sets.setCurrentBank(set, bank);
+    lnk::logBankStep(lnk::BankStep::RestoreBank);
+    if (fnkSelectBank(set, bank) != ok()) {
+        if (!lnk::endRequested) {
+            lnk::logBankStep(lnk::BankStep::RestoreMethod);
+            writeSystem(kMethodNumber, method);
+        }
+        return false;
+    }
+    lnk::logBankStep(lnk::BankStep::RestoreMethod);
+    return writeSystem(kMethodNumber, method) == ok();
+}
+
+// Reads the processing time into set 1; only a successful read changes it.
+bool readProcessTime(lnk::BankConfigSets& sets)
+{
+    double time = 0;
+    QString response;
+    if (!fnkReadProcessTime(time, &response))
+        return false;
+    if (response == ok())
+        sets.setProcessTime(1, toLong(time));
+    return true;
+}
+
+// One pass over the banks of the set's range: each bank is made current in the set and
+// in the amplifier system; a bank in use then goes through the item step and the
+// parameter step, each visiting the bank's exchanged slots. False at the first failure.
+struct BankPass {
+    const QString& itemStep;
+    const QString& paramStep;
+    std::function<bool(int bank, int slot)> item;
+    std::function<bool(int bank, int slot)> params;
+};
+
+bool runBankPass(lnk::BankConfigSets& sets, int set, const BankPass& pass)
+{
+    const long bits = sets.systemSetting(set, 0);
+    SlotVisits progress(lnk::progressStride(bits));
+    for (int bank = 0; bank < bankCountOf(bits); ++bank) {
+        sets.setCurrentBank(set, bank);
+        lnk::logBankStep(lnk::BankStep::SwitchBank);
+        if (fnkSelectBank(set, bank) != ok())
+            return false;
+        if (sets.bankTriggerMode(set, bank) == -1)
+            continue;
+        const int slotTotal = sets.exchangedSlots(set, bank);
+        lnk::logBankStep(pass.itemStep);
+        for (int slot = 0; slot < slotTotal; ++slot) {
+            progress.visit();
+            if (!pass.item(bank, slot))
+                return false;
+        }
+        lnk::logBankStep(pass.paramStep);
+        for (int slot = 0; slot < slotTotal; ++slot) {
+            progress.visit();
+            if (!pass.params(bank, slot))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Reads every bank of the set's range (step 4 of the read).
+bool readBanks(lnk::BankConfigSets& sets, int set)
+{
+    BankPass pass{lnk::BankStep::ReadItems, lnk::BankStep::ReadParams, {}, {}};
+    pass.item = [&](int bank, int slot) {
+        long item = 0;
+        if (readSlotItem(slot, item) != ok())
+            return false;
+        sets.setSlotItem(set, bank, slot, item);
+        return true;
+    };
+    pass.params = [&](int bank, int slot) {
+        std::vector<lnk::SlotPair> pairs;
+        sets.setSlotPairs(set, bank, slot, pairs);
+        if (!exchangesParams(sets.slotItem(set, bank, slot)))
+            return true;
+        for (int32_t number : sets.readableKeys(set, bank, slot)) {
+            int32_t value = 0;
+            if (readSlotParam(number, slot, value) != ok())
+                return false;
+            pairs.push_back({number, value});
+        }
+        sets.setSlotPairs(set, bank, slot, pairs);
+        return true;
+    };
+    return runBankPass(sets, set, pass);
+}
+
+// Writes every bank of the set's range (step 5 of the write).
+bool writeBanks(lnk::BankConfigSets& sets, int set)
+{
+    BankPass pass{lnk::BankStep::WriteItems, lnk::BankStep::WriteParams, {}, {}};
+    pass.item = [&](int bank, int slot) {
+        return fnkWriteSlotUnit(slot, static_cast<double>(sets.slotItem(set, bank, slot)), 1) == ok();
+    };
+    pass.params = [&](int bank, int slot) {
+        if (!exchangesParams(sets.slotItem(set, bank, slot)))
+            return true;
+        for (const lnk::SlotPair& pair : sets.writablePairs(set, bank, slot)) {
+            if (writeSlotParam(pair.number, slot, pair.value) != ok())
+                return false;
+        }
+        return true;
+    };
+    return runBankPass(sets, set, pass);
+}
+
+} // namespace
+
+namespace {
+
+// The frame both directions share: the progress window, the system settings, bank
+// switching off, every bank, the remembered bank and method back, the processing time.
+// A failure while switching is off puts the remembered bank and method back first.
+struct Transfer {
+    long caption;
+    QString content;
+    const QString& systemStep;
+    bool (*systemSettings)(lnk::BankConfigSets&, int);
+    bool (*banks)(lnk::BankConfigSets&, int);
+    bool writeEverySetting;   // gIntBankWriteMode 2 before the system settings
+};
+
+bool runTransfer(lnk::BankConfigSets& sets, int set, long remembered, const Transfer& t)
+{
+    auto fail = [] {
+        closeProgress();
+        hourglass(false);
+        return false;
+    };
+    try {
+        showProgress(t.caption, t.content);
+        if (t.writeEverySetting)
+            gIntBankWriteMode = 2;
+        lnk::logBankStep(t.systemStep);
+        if (!t.systemSettings(sets, set))
+            return fail();
+        long method = 0;
+        if (!switchMethodOff(method))
+            return fail();
+        if (!t.banks(sets, set)) {
+            restoreAfterFailure(sets, set, remembered, method);
+            return fail();
+        }
+        if (!restoreBankAndMethod(sets, set, remembered, method) || !readProcessTime(sets))
+            return fail();
+        completeProgress();
+        closeProgress();
+        return true;
+    } catch (const std::exception& error) {
+        closeProgress();
+        linkReportError(describe(error));
+        hourglass(false);
+        return false;
+    }
+}
+
+} // namespace
+
+bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
+{
+    hourglass(true);
+    const long remembered = sets.currentBank(set);
+    const Transfer t{kTextReading, QStringLiteral("Now Saving..."), lnk::BankStep::ReadSystem, &fnkReadSystemSettings,
+                     &readBanks, false};
+    if (!runTransfer(sets, set, remembered, t))
+        return false;
+    hourglass(false);
+    return true;
+}
+
+bool fnkBankConfigToAmps(lnk::BankConfigSets& sets, int set)
+{
+    hourglass(true);
+    const long remembered = sets.currentBank(set);
+    const long answer = linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, sets.groupText(set, 0) + QLatin1Char(' '),
+                                       sets.groupText(set, 1) + QLatin1Char(' '));
+    if (answer != kAnswerYes) {
+        hourglass(false);
+        return false;
+    }
+    const Transfer t{kTextWriting, QStringLiteral("Now Setting..."), lnk::BankStep::WriteSystem,
+                     &fnkWriteSystemSettings, &writeBanks, true};
+    if (!runTransfer(sets, set, remembered, t))
+        return false;
+    linkMessageBox(kMsgWritten, LinkMsg::Information);
+    hourglass(false);
+    return true;
+}
+
+bool fnkReadCurrentBank(lnk::BankConfigSets& sets, int set)
+{
+    try {
+        showProgress(kTextWriting, QStringLiteral("Now Setting..."));
+        SlotVisits progress(2);
+        lnk::logBankStep(lnk::BankStep::ReadItems);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            progress.visit();
+            if (!sets.tableRowOfSlot(set, slot))
+                continue;
+            long item = kItemUnreadable;
+            if (readSlotItem(slot, item) != ok())
+                item = kItemUnreadable;
+            sets.setTableRow(set, slot, item);
+        }
+        lnk::logBankStep(lnk::BankStep::ReadParams);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            progress.visit();
+            if (!sets.tableRowOfSlot(set, slot))
+                continue;
+            const std::vector<int32_t> keys = sets.tableRowKeys(set, slot);
+            if (keys.empty())
+                continue;
+            std::vector<lnk::SlotPair> pairs;
+            for (int32_t number : keys) {
+                int32_t value = 0;
+                if (readSlotParam(number, slot, value) == ok())
+                    pairs.push_back({number, value});
+            }
+            sets.setTableRowPairs(set, slot, pairs);
+        }
+        const bool copied = sets.tablesToCurrentBank(set);
+        completeProgress();
+        closeProgress();
+        return copied;
+    } catch (const std::exception& error) {
+        closeProgress();
+        linkReportError(describe(error));
+        return false;
+    }
+}
+
+bool fnkReadSystemSettings(lnk::BankConfigSets& sets, int set)
+{
+    try {
+        for (int number = 0; number <= kMethodNumber; ++number) {
+            long value = 0;
+            if (readSystem(number, value) == ok()) {
+                sets.setSystemSetting(0, number, value);
+            } else if (number == 0) {
+                // Without the bank count nothing that follows can be trusted.
+                return false;
+            }
+        }
+        sets.setAmpCount(0, toLong(gDblChCount));
+        return fnkReadExtraSysParam(sets, set);
+    } catch (const std::exception& error) {
+        linkReportError(describe(error));
+        return false;
+    }
+}
+
+bool fnkWriteSystemSettings(lnk::BankConfigSets& sets, int set)
+{
+    try {
+        for (int number = 0; number <= kMethodNumber; ++number) {
+            const long value = sets.systemSetting(set, number);
+            bool write = gIntBankWriteMode == 2;
+            if (!write && value != sets.systemSetting(0, number)) {
+                if (number <= 1)
+                    gIntBankWriteMode = 2;
+                write = true;
+            }
+            if (write && writeSystem(number, value) != ok())
+                return false;
+            if (number == 1 && sets.ampCount(set) == 2)
+                fnkSetCalculationMode(sets.systemSetting(set, 1));
+        }
+        return fnkWriteExtraSysParam(sets, set);
+    } catch (const std::exception& error) {
+        linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
+        return false;
+    }
+}
+
+bool fnkReadExtraSysParam(lnk::BankConfigSets& sets, int set)
+{
+    try {
+        if (sets.currentTrigger(set) != 2)
+            return true;
+        long value = 0;
+        const QString r = readSystem(sets.measureCycleNumber(set), value);
+        if (r != ok()) {
+            linkMessageBox(kMsgError, LinkMsg::Critical, r, linkResString(kTextProcessTime));
+            return false;
+        }
+        sets.setMeasureCycle(set, static_cast<long>(plat::vbRoundHalfEven(value / 4.0).value_or(0)));
+        return true;
+    } catch (const std::exception& error) {
+        linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
+        return false;
+    }
+}
+
+bool fnkWriteExtraSysParam(lnk::BankConfigSets& sets, int set)
+{
+    try {
+        if (sets.currentTrigger(set) != 2)
+            return true;
+        const QString r = writeSystem(sets.measureCycleNumber(set), sets.measureCycle(set) * 4);
+        if (r != ok()) {
+            linkMessageBox(kMsgError, LinkMsg::Critical, r, linkResString(kTextProcessTime));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
+        return false;
+    }
+}

@@ -1,0 +1,406 @@
+// The bank-configuration transfer against the emulator: the exact request stream for
+// 1, 2, 4 and 8 banks in both directions, the step names in the communication log, the
+// restore after a failure while bank switching is off, and the system-settings rules.
+#include "link/bank_transfer.h"
+#include "link/comm_log.h"
+#include "link/param_image.h"
+#include "platform/codec.h"
+#include "read_all_emulator.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <array>
+#include <map>
+
+namespace {
+
+// An in-memory configuration model: three sets, each with eight banks of 83 units and a
+// table of the current bank's rows. Item 7 carries the parameters 0 and 10, item 9 the
+// parameter 3; other items have no definition.
+class MemorySets : public lnk::BankConfigSets {
+public:
+    struct Slot {
+        long item = 255;
+        std::vector<lnk::SlotPair> pairs;
+    };
+    struct Bank {
+        long trigger = 0;
+        std::array<Slot, 83> units;
+    };
+    struct Set {
+        std::array<long, 6> system{};
+        long ampCount = 1, cycle = 0, cycleNumber = 7, current = 0, procTime = -1;
+        QString group[2] = {QStringLiteral("G0"), QStringLiteral("G1")};
+        std::array<Bank, 8> banks;
+        std::map<int, Slot> rows;   // current-bank table rows by slot
+        int tablesCopied = 0;
+    };
+    std::array<Set, 3> sets;
+    int exchanged = 3;   // units exchanged per bank
+
+    static std::vector<int32_t> keysOf(long item)
+    {
+        if (item == 7)
+            return {0, 10};
+        if (item == 9)
+            return {3};
+        return {};
+    }
+
+    long systemSetting(int s, int n) const override { return sets[s].system[n]; }
+    void setSystemSetting(int s, int n, long v) override { sets[s].system[n] = v; }
+    long ampCount(int s) const override { return sets[s].ampCount; }
+    void setAmpCount(int s, long c) override { sets[s].ampCount = c; }
+    long measureCycle(int s) const override { return sets[s].cycle; }
+    void setMeasureCycle(int s, long c) override { sets[s].cycle = c; }
+    long measureCycleNumber(int s) const override { return sets[s].cycleNumber; }
+    long currentBank(int s) const override { return sets[s].current; }
+    void setCurrentBank(int s, long n) override { sets[s].current = n; }
+    long currentTrigger(int s) const override { return sets[s].banks[sets[s].current].trigger; }
+    void setProcessTime(int s, long t) override { sets[s].procTime = t; }
+    QString groupText(int s, int i) const override { return sets[s].group[i]; }
+    long bankTriggerMode(int s, int b) const override { return sets[s].banks[b].trigger; }
+    int exchangedSlots(int, int) const override { return exchanged; }
+    long slotItem(int s, int b, int slot) const override { return sets[s].banks[b].units[slot].item; }
+    void setSlotItem(int s, int b, int slot, long item) override { sets[s].banks[b].units[slot].item = item; }
+    std::vector<int32_t> readableKeys(int s, int b, int slot) const override
+    {
+        return keysOf(sets[s].banks[b].units[slot].item);
+    }
+    void setSlotPairs(int s, int b, int slot, const std::vector<lnk::SlotPair>& p) override
+    {
+        sets[s].banks[b].units[slot].pairs = p;
+    }
+    std::vector<lnk::SlotPair> writablePairs(int s, int b, int slot) const override
+    {
+        std::vector<lnk::SlotPair> out;
+        for (const lnk::SlotPair& p : sets[s].banks[b].units[slot].pairs)
+            if (p.number != 99)   // 99: a pair without a definition
+                out.push_back(p);
+        return out;
+    }
+    bool tableRowOfSlot(int, int slot) const override { return slot < exchanged; }
+    void setTableRow(int s, int slot, long item) override { sets[s].rows[slot] = Slot{item, {}}; }
+    std::vector<int32_t> tableRowKeys(int s, int slot) const override { return keysOf(sets[s].rows.at(slot).item); }
+    void setTableRowPairs(int s, int slot, const std::vector<lnk::SlotPair>& p) override { sets[s].rows[slot].pairs = p; }
+    bool tablesToCurrentBank(int s) override
+    {
+        ++sets[s].tablesCopied;
+        return true;
+    }
+};
+
+QString hex(long v, int n)
+{
+    return QStringLiteral("%1").arg(v, n, 16, QLatin1Char('0')).toUpper();
+}
+QString byteText(long v) { return hex(v, 2) + QStringLiteral("00"); }
+QString slotTail(int slot) { return hex(slot, 2) + QStringLiteral("008001"); }
+QString sysRead(int n) { return QStringLiteral("0201A") + hex(n, 3) + slotTail(0); }
+QString sysWrite(int n, long v) { return QStringLiteral("0202A") + hex(n, 3) + slotTail(0) + byteText(v); }
+QString select(long b) { return QStringLiteral("0202800000008001") + byteText(b); }
+QString itemRead(int s) { return QStringLiteral("02018001") + slotTail(s); }
+QString itemWrite(int s, long v) { return QStringLiteral("02028001") + slotTail(s) + byteText(v); }
+QString paramRead(int n, int s) { return QStringLiteral("0201C") + hex(n, 3) + slotTail(s); }
+QString paramWrite(int n, int s, long v) { return QStringLiteral("0202C") + hex(n, 3) + slotTail(s) + hex(v, 8); }
+const QString kProcTime = QStringLiteral("0101810000000001");
+
+class BankTransferTest : public readtest::EmulatorFixture {
+protected:
+    void SetUp() override
+    {
+        EmulatorFixture::SetUp();
+        lnk::resetBankTransferGlobals();
+        lnk::resetCommLogGlobals();
+        qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
+        QFile::remove(commLogPath());
+        lnk::bankTransferHooks.showProgress = [this](long id, const QString& text) {
+            events << QStringLiteral("show %1 %2").arg(id).arg(text);
+        };
+        lnk::bankTransferHooks.stepProgress = [this] { ++steps; };
+        lnk::bankTransferHooks.completeProgress = [this] { events << QStringLiteral("complete"); };
+        lnk::bankTransferHooks.closeProgress = [this] { events << QStringLiteral("close"); };
+    }
+    void TearDown() override
+    {
+        EmulatorFixture::TearDown();
+        lnk::resetBankTransferGlobals();
+        gLngCommLog = 0;
+        qunsetenv("QEL_PROGRAM_DIR");
+    }
+
+    // An emulator with 2^bits banks; bank b holds item 7 in slot 1 (parameters 0 and 10
+    // = 100 b + 1 and 100 b + 2), item 100 in slot 2 and nothing in slot 0.
+    [[nodiscard]] Case startBanks(int bits, int currentBank = 0)
+    {
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        config.bankBits = bits;
+        config.currentBank = currentBank;
+        config.banks.clear();
+        for (int b = 0; b < (1 << bits); ++b) {
+            ampsim::BankPreset p;
+            for (int s = 0; s < 83; ++s)
+                p.items[s] = 255;
+            p.items[1] = 7;
+            p.items[2] = 100;
+            p.params[{1, 0}] = 100 * b + 1;
+            p.params[{1, 10}] = 100 * b + 2;
+            config.banks[b] = p;
+        }
+        gLngCommLog = 1;
+        return startCase(config, 1);
+    }
+
+    QStringList commands() const
+    {
+        QStringList out;
+        for (const std::string& c : sim->commands())
+            out << QString::fromStdString(c);
+        return out;
+    }
+
+    // The step names written to the log, without the exchanges.
+    QStringList logSteps() const
+    {
+        QFile f(commLogPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList out;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QString text = plat::fromAnsi(line.trimmed()).section(QLatin1Char(' '), 2);
+            if (!text.isEmpty() && !text.startsWith(QLatin1String("[")))
+                out << text;
+        }
+        return out;
+    }
+
+    void answerYes()
+    {
+        lnk::linkHooks.messageBox = [this](long id, long, const QString& a, const QString& b, const QString&) {
+            shown.append(id);
+            inserts << a << b;
+            return long{6};
+        };
+    }
+
+    QTemporaryDir dir;
+    QStringList events;
+    QStringList inserts;
+    int steps = 0;
+};
+
+class BankCountTest : public BankTransferTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BankCountTest, ReadingEveryBankSendsTheStreamLogsTheStepsAndFillsTheSet)
+{
+    const int bits = GetParam();
+    const int banks = 1 << bits;
+    auto c = startBanks(bits, banks - 1);
+    MemorySets sets;
+    sets.sets[0].current = banks - 1;
+    if (banks > 1)
+        sets.sets[0].banks[1].trigger = -1;   // selected, not read
+
+    ASSERT_TRUE(fnkBankConfigFromAmps(sets, 0));
+
+    QStringList expected;
+    for (int n = 0; n <= 5; ++n)
+        expected << sysRead(n);
+    expected << sysRead(5) << sysWrite(5, 0);
+    QStringList logged{lnk::BankStep::ReadSystem, lnk::BankStep::ReadMethod, lnk::BankStep::MethodOff};
+    for (int b = 0; b < banks; ++b) {
+        expected << select(b);
+        logged << lnk::BankStep::SwitchBank;
+        if (b == 1)
+            continue;
+        expected << itemRead(0) << itemRead(1) << itemRead(2) << paramRead(0, 1) << paramRead(10, 1);
+        logged << lnk::BankStep::ReadItems << lnk::BankStep::ReadParams;
+    }
+    expected << select(banks - 1) << sysWrite(5, 0) << kProcTime;
+    logged << lnk::BankStep::RestoreBank << lnk::BankStep::RestoreMethod;
+    EXPECT_EQ(commands(), expected);
+    EXPECT_EQ(logSteps(), logged);
+
+    const MemorySets::Set& s = sets.sets[0];
+    EXPECT_EQ(s.system[0], bits);
+    EXPECT_EQ(s.current, banks - 1);
+    EXPECT_EQ(s.banks[0].units[1].item, 7);
+    EXPECT_EQ(s.banks[0].units[1].pairs, (std::vector<lnk::SlotPair>{{0, 1}, {10, 2}}));
+    const int last = banks == 2 ? 0 : banks - 1;   // bank 1 is not read
+    ASSERT_EQ(s.banks[last].units[1].pairs.size(), 2u);
+    EXPECT_EQ(s.banks[last].units[1].pairs[1].value, 100 * last + 2);
+    if (banks > 1) {
+        EXPECT_EQ(s.banks[1].units[1].item, 255);
+    }
+    EXPECT_EQ(s.banks[0].units[2].item, 100);
+    EXPECT_TRUE(s.banks[0].units[2].pairs.empty());
+    EXPECT_GE(sets.sets[1].procTime, 0);
+    EXPECT_EQ(events.first(), QStringLiteral("show 2006 Now Saving..."));
+    EXPECT_EQ(events.mid(1), (QStringList{"complete", "close"}));
+    const int visits = (banks - (banks > 1 ? 1 : 0)) * 3 * 2;
+    EXPECT_EQ(steps, visits / lnk::progressStride(bits));
+}
+
+TEST_P(BankCountTest, WritingEveryBankSendsTheStreamAndLeavesTheBanksInTheAmplifiers)
+{
+    const int bits = GetParam();
+    const int banks = 1 << bits;
+    auto c = startBanks(bits);
+    answerYes();
+    MemorySets sets;
+    MemorySets::Set& s = sets.sets[1];
+    s.system = {bits, 0, 1, 0, 0, 0};
+    for (int b = 0; b < banks; ++b) {
+        s.banks[b].units[0].item = 9;
+        s.banks[b].units[0].pairs = {{3, 30 + b}, {99, 5}};
+        s.banks[b].units[1].item = 254;
+    }
+
+    ASSERT_TRUE(fnkBankConfigToAmps(sets, 1));
+
+    QStringList expected;
+    for (int n = 0; n <= 5; ++n)
+        expected << sysWrite(n, s.system[n]);
+    expected << sysRead(5) << sysWrite(5, 0);
+    for (int b = 0; b < banks; ++b)
+        expected << select(b) << itemWrite(0, 9) << itemWrite(1, 254) << itemWrite(2, 255) << paramWrite(3, 0, 30 + b);
+    expected << select(0) << sysWrite(5, 0) << kProcTime;
+    EXPECT_EQ(commands(), expected);
+    EXPECT_EQ(shown, (QList<long>{303, 301}));
+    EXPECT_EQ(inserts.mid(0, 2), (QStringList{"G0 ", "G1 "}));
+    EXPECT_EQ(gIntBankWriteMode, 2);
+    sim->withDevice([&](ampsim::Device& d) {
+        EXPECT_EQ(d.bank(banks - 1).items[0], 9);
+        EXPECT_EQ(d.bank(banks - 1).slotParams.at({0, 3}), 30 + banks - 1);
+        EXPECT_EQ(d.systemParam(2), 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, BankCountTest, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(BankTransferTest, ProgressStrideFollowsTheBankCount)
+{
+    EXPECT_EQ(lnk::progressStride(0), 2);
+    EXPECT_EQ(lnk::progressStride(1), 3);
+    EXPECT_EQ(lnk::progressStride(2), 7);
+    EXPECT_EQ(lnk::progressStride(3), 13);
+}
+
+TEST_F(BankTransferTest, AnsweringNoSendsNothing)
+{
+    auto c = startBanks(1);
+    MemorySets sets;
+    EXPECT_FALSE(fnkBankConfigToAmps(sets, 1));
+    EXPECT_TRUE(commands().isEmpty());
+    EXPECT_EQ(shown, (QList<long>{303}));
+}
+
+TEST_F(BankTransferTest, AFailureWhileSwitchingIsOffRestoresTheBankAndTheMethod)
+{
+    auto c = startBanks(2, 2);
+    sim->withDevice([](ampsim::Device& d) { d.setSystemParam(5, 3); });
+    ampsim::FaultRule rule(paramRead(10, 1).toStdString(), ampsim::FaultKind::Response, "2203");
+    rule.skip = 1;   // bank 1's read fails
+    sim->addFault(rule);
+    // The response message is answered OK, message 407 Cancel.
+    int answers = 0;
+    lnk::linkHooks.messageBox = [&](long id, long, const QString&, const QString&, const QString&) {
+        shown.append(id);
+        return long{++answers == 1 ? 1 : 2};
+    };
+    MemorySets sets;
+    sets.sets[0].current = 2;
+
+    EXPECT_FALSE(fnkBankConfigFromAmps(sets, 0));
+
+    const QStringList sent = commands();
+    ASSERT_GE(sent.size(), 3);
+    EXPECT_EQ(sent.mid(sent.size() - 2), (QStringList{select(2), sysWrite(5, 3)}));
+    EXPECT_FALSE(sent.contains(kProcTime));
+    EXPECT_EQ(sets.sets[0].current, 2);
+    EXPECT_EQ(logSteps().mid(logSteps().size() - 2),
+              (QStringList{lnk::BankStep::RestoreBank, lnk::BankStep::RestoreMethod}));
+    EXPECT_EQ(events.last(), QStringLiteral("close"));
+    sim->withDevice([](ampsim::Device& d) {
+        EXPECT_EQ(d.currentBank(), 2);
+        EXPECT_EQ(d.systemParam(5), 3);
+    });
+}
+
+TEST_F(BankTransferTest, AFailedBankCountReadFailsTheSystemSettingsRead)
+{
+    auto c = startBanks(1);
+    sim->addFault(ampsim::FaultRule(sysRead(0).toStdString(), ampsim::FaultKind::Response, "2205"));
+    MemorySets sets;
+    sets.sets[0].system[0] = 3;
+    EXPECT_FALSE(fnkReadSystemSettings(sets, 0));
+    EXPECT_EQ(sets.sets[0].system[0], 3);
+    EXPECT_FALSE(fnkBankConfigFromAmps(sets, 0));
+    EXPECT_FALSE(commands().contains(sysWrite(5, 0)));
+}
+
+TEST_F(BankTransferTest, AFailedProcessTimeReadKeepsTheStoredTime)
+{
+    auto c = startBanks(0);
+    sim->addFault(ampsim::FaultRule(kProcTime.toStdString(), ampsim::FaultKind::Response, "2205"));
+    MemorySets sets;
+    sets.sets[1].procTime = 123;
+    EXPECT_TRUE(fnkBankConfigFromAmps(sets, 0));
+    EXPECT_EQ(sets.sets[1].procTime, 123);
+}
+
+TEST_F(BankTransferTest, SystemSettingsWriteOnlyTheDifferencesOutsideModeTwo)
+{
+    auto c = startBanks(1);
+    MemorySets sets;
+    sets.sets[1].system = {1, 0, 1, 0, 0, 0};
+    sets.sets[0].system = {1, 0, 0, 0, 0, 0};
+    gIntBankWriteMode = 0;
+    EXPECT_TRUE(fnkWriteSystemSettings(sets, 1));
+    EXPECT_EQ(commands(), (QStringList{sysWrite(2, 1)}));
+    EXPECT_EQ(gIntBankWriteMode, 0);
+    sim->clearLog();
+    sets.sets[1].system[0] = 2;
+    EXPECT_TRUE(fnkWriteSystemSettings(sets, 1));
+    EXPECT_EQ(commands(), (QStringList{sysWrite(0, 2), sysWrite(1, 0), sysWrite(2, 1), sysWrite(3, 0),
+                                       sysWrite(4, 0), sysWrite(5, 0)}));
+    EXPECT_EQ(gIntBankWriteMode, 2);
+}
+
+TEST_F(BankTransferTest, TheMeasuringCycleIsExchangedOnlyInTriggerModeTwo)
+{
+    auto c = startBanks(0);
+    sim->withDevice([](ampsim::Device& d) { d.setSystemParam(7, 42); });
+    MemorySets sets;
+    EXPECT_TRUE(fnkReadExtraSysParam(sets, 0));
+    EXPECT_TRUE(commands().isEmpty());
+    sets.sets[0].banks[0].trigger = 2;
+    EXPECT_TRUE(fnkReadExtraSysParam(sets, 0));
+    EXPECT_EQ(sets.sets[0].cycle, 10);   // 42 / 4 = 10.5, to even
+    sets.sets[0].cycle = 25;
+    EXPECT_TRUE(fnkWriteExtraSysParam(sets, 0));
+    EXPECT_EQ(commands(), (QStringList{sysRead(7), sysWrite(7, 100)}));
+}
+
+TEST_F(BankTransferTest, ReadingTheCurrentBankMarksAnUnreadableSlotAndGoesOn)
+{
+    auto c = startBanks(1, 1);
+    int calls = 0;
+    lnk::linkHooks.messageBox = [&](long id, long, const QString&, const QString&, const QString&) {
+        shown.append(id);
+        return long{++calls == 2 ? 4 : 1};
+    };
+    ampsim::FaultRule once(itemRead(0).toStdString(), ampsim::FaultKind::Response, "2206");
+    once.count = 1;
+    sim->addFault(once);
+    MemorySets sets;
+    sets.sets[0].current = 1;
+    EXPECT_TRUE(fnkReadCurrentBank(sets, 0));
+    EXPECT_EQ(sets.sets[0].rows.at(0).item, 254);
+    EXPECT_EQ(sets.sets[0].rows.at(1).item, 7);
+    EXPECT_EQ(sets.sets[0].rows.at(1).pairs, (std::vector<lnk::SlotPair>{{0, 101}, {10, 102}}));
+    EXPECT_EQ(sets.sets[0].tablesCopied, 1);
+    EXPECT_EQ(logSteps(), (QStringList{lnk::BankStep::ReadItems, lnk::BankStep::ReadParams}));
+}
+
+} // namespace

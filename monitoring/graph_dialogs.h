@@ -1,0 +1,39 @@
+#pragma once
+// frmDialog: the modal box that takes the centre value of the active graph window's
+// vertical axis, checks it against the value limits and the decimals its scale shows,
+// and stores it.
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+
+namespace ctl {
+class CommandButton;
+class Label;
+class TextBox;
+}
+
+class FrmDialog : public ctl::Form {
+public:
+    FrmDialog();
+
+    ctl::Label* Label1 = nullptr;
+    ctl::Label* Label2 = nullptr;
+    ctl::Label* Label4 = nullptr;
+    ctl::Label* Label6 = nullptr;
+    ctl::Label* lblMin = nullptr;
+    ctl::Label* lblMax = nullptr;
+    ctl::TextBox* txtValue = nullptr;
+    ctl::TextBox* txtSetTo = nullptr;
+    ctl::TextBox* txtIndex = nullptr;
+    ctl::ControlArray<ctl::Label> lblOffset{QStringLiteral("lblOffset")};
+    ctl::CommandButton* cmbOk = nullptr;
+    ctl::CommandButton* cmbCancel = nullptr;
+
+    // OK: checks and stores the value; true when the dialog closed.
+    bool accept();
+};
+
+// Opens the dialog for the centre value of the active graph window (target
+// "lbl_Offset", or "lbl_LoggingOffset" from the logging screen).
+namespace mon {
+void showCentreInput(const QString& target = QStringLiteral("lbl_Offset"));
+} // namespace mon

@@ -1,0 +1,31 @@
+#pragma once
+// frmGrpCursor and frmGrpScale: the cursor table (times of both cursors and each wave's
+// value at them) and the wave table (output, trace colour and unit of each wave).
+#include "platform/controls/form.h"
+
+#include <cstdint>
+
+namespace ctl {
+class Grid;
+class MdiMainForm;
+}
+
+class FrmGrpInfo : public ctl::Form {
+public:
+    FrmGrpInfo(const QString& name, const QString& gridName, ctl::MdiMainForm* mainWindow);
+    ctl::Grid* grid = nullptr;
+};
+
+// The trace colour and its name of wave index i (black for an index outside 0..9).
+int32_t fnkGetColor(int index, QString& name);
+
+// subSetGrid of frmGrpCursor and of frmGrpScale (nothing while the window does not exist).
+namespace mon {
+void setCursorGrid();
+void setWaveGrid();
+} // namespace mon
+
+namespace mon {
+FrmGrpInfo* createGrpCursor(ctl::MdiMainForm* mainWindow);
+FrmGrpInfo* createGrpScale(ctl::MdiMainForm* mainWindow);
+} // namespace mon

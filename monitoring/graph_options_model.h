@@ -1,0 +1,38 @@
+#pragma once
+// The choices of the Graph Option dialog without the dialog: the layout of the output
+// grid, the validity of a choice, whether it differs from the settings in force, and
+// applying it to the graph globals.
+#include <array>
+#include <vector>
+
+namespace mon {
+
+// The dialog's choice.
+struct OptionChoice {
+    int pattern = 0;        // 0 all waves in one window, 1 one window per output
+    int particleType = 0;   // 0..2
+    int chartKind = 0;      // 0 Hi-Lo, 1 colour
+    int drawTarget = 0;     // 0 one output from the list, 1 outputs ticked in the grid
+    int comboIndex = -1;    // output index chosen in the list (-1 none)
+    std::vector<bool> ticked;   // per output index (0..C-1)
+};
+
+// Grid of C outputs: two rows of ceil(C / 2) columns, so that every output has a cell.
+int optionGridColumns(int outputCount);
+// Row and column (1-based) of the cell of output index i.
+void optionGridCell(int outputIndex, int columns, int& row, int& column);
+
+// Valid: one output chosen from the list (pattern 0, target 0), else 1..5 cells ticked.
+bool optionChoiceValid(const OptionChoice& choice);
+// The choice as the current globals hold it, for a grid of C outputs.
+OptionChoice currentOptionChoice(int outputCount);
+// True when the choice differs from the current globals.
+bool optionChoiceChanged(const OptionChoice& choice);
+// Writes a valid choice into the graph globals (draw pattern, particle size, chart kind,
+// target, view type, wave and window counts, the outputs in ascending order).
+void applyOptionChoice(const OptionChoice& choice);
+
+// The live settings held aside by a loaded wave come back (gIntLiveSettingsSaved -1).
+void restoreLiveSettings();
+
+} // namespace mon

@@ -1,0 +1,54 @@
+#pragma once
+// The redraw of a graph window from the draw blocks: the chart's series of the shown
+// blocks, the blocks handed to the window's two graph controls and the judgement strip.
+// A window takes part through GraphWindowView, so the redraw runs without widgets.
+#include "monitoring/graph_buffers.h"
+
+#include <array>
+
+class clsChart2D;
+
+namespace qcom {
+class IGraph;
+class Variant;
+}
+
+namespace mon {
+
+// What a graph window offers the redraw and the time axis.
+class GraphWindowView {
+public:
+    virtual ~GraphWindowView() = default;
+    virtual int formNo() const = 0;
+    virtual int historyPosition() const = 0;   // scrollGrp, 1..16
+    virtual clsChart2D* chart() = 0;
+    virtual qcom::IGraph* actGrp1() = 0;
+    virtual qcom::IGraph* actGrp2() = 0;
+    // The judgement strip of the loaded wave's shown blocks.
+    virtual void drawJudgeBars(const std::array<int, 5>& /*shown*/, const DrawBlocks& /*blocks*/) {}
+    // The window's time axis (labels and cursors).
+    virtual void refreshTimeAxis() {}
+};
+
+// The windows G_frmGrp(0..4) as the redraw knows them (nullptr: not created).
+void setWindowView(int number, GraphWindowView* view);
+GraphWindowView* windowView(int number);
+
+// A block's maxima as the graph control takes them: 50 x 2 whole numbers (value, head).
+qcom::Variant drawArray(const typDrawBlock::Points& points);
+
+// Redraws one window: point -1 or 0 first clears (colour chart: rebuilds) the chart;
+// 255 does nothing more.
+void redrawWindow(GraphWindowView& view, int point);
+
+// Every window in use redrawn with the point and its time axis refreshed.
+void redrawWindowsInUse(int point);
+
+// Judgement bars of one point: (timing bit, judgement code 0..3) from its head word;
+// false for the skipped head 65535.
+bool judgeBarBits(double head, int& timing, int& code);
+
+} // namespace mon
+
+// subRedrawGrpWindow for window number n.
+void subRedrawGrpWindow(int window, int point);

@@ -1,0 +1,89 @@
+#pragma once
+// The vertical scale of the graph windows: the ladder of steps, the top and bottom of a
+// window from its centre and step, and the texts of the scale labels. The windows and
+// the logging run's trend share them.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Ladder entries 0..24: 50000 .. 0.0005 per step; ten steps make one division.
+constexpr int kScaleYIndexMax = 24;
+
+// Step and digit factor of ladder index; false (outputs unchanged) outside 0..24.
+bool fnkScaleYStepOf(int index, double& step, double& digitFactor);
+// The same for the active graph window's index.
+void fnkScaleYStep(double& step, double& digitFactor);
+// Top = centre + 20 steps, bottom = centre - 20 steps of the active window; returns
+// the step.
+double subCalcScaleYTopBot();
+// Language text naming one division of an index (held within 0..24).
+long fnkScaleYTextId(int index);
+// The step of one division as a text ("50000" .. "0.0005"), held within 0..24.
+QString fnkScaleYDivisionText(int index);
+// Decimal code of centre values at an index: 3 for 15..17, 2 for 18..20, 1 for 21..23,
+// 0 for 24, else 4.
+long fnkScaleYPointCode(int index);
+// A label value: fixed-point with four decimals, then its shortest text.
+QString fnkScaleLabelText(double value);
+
+// ---- Default scale, rounding, labels, time axis --------------------------------------
+
+namespace mon {
+// Index of the active graph window into the per-window arrays (held within 0..4).
+size_t activeGraphWindow();
+// A value as a fixed-point number with four decimals (halves to even); the value itself
+// beyond that range.
+double fourDecimals(double value);
+} // namespace mon
+
+// Ladder index chosen for a decimal code and display range (the smallest step not below
+// a tenth of the rounded quarter span, held within the code's window); -1 for a code
+// outside 0..4.
+namespace mon {
+int defaultScaleYIndexFor(long pointCode, double rangeMax, double rangeMin);
+// True when an index lies inside the window of indexes a decimal code allows.
+bool scaleYIndexInWindow(long pointCode, int index);
+} // namespace mon
+// The active window's default index and centre from the current channel's decimal code
+// and display range (nothing when its index already fits the code).
+void subDefaultScaleYIndex();
+// Index -1, the default chosen, top and bottom recomputed.
+void subSetDefaultScaleY();
+// Index held within 0..24 (an unset index becomes 0); the language text naming one
+// division of it.
+long subDispScaleYLabel();
+// A value rounded to the precision the active window's top and bottom show.
+double fnkRoundToScaleY(double value);
+// The five vertical label values top to bottom (centre +- 20 and 10 steps, four decimals).
+namespace mon {
+std::array<double, 5> scaleYLabelValues(double centre, double step);
+} // namespace mon
+
+// Milliseconds per division of a time-base index (tblScaleX); 0 outside 0..8.
+long fnkGetScale(long scaleX);
+// Milliseconds of one division for the first wave-file format: 1000, 2000, 5000, 10000
+// for indexes 5..8, else 500.
+long fnkGrpSetScaleX();
+
+// Labels 0..5 of the live time axis (seconds) for a time-base index, a history position
+// (1..16) and a block count. The count is a copy: the axis never changes the acquisition's
+// count. False (labels untouched) for an index outside 0..8.
+namespace mon {
+bool timeAxisLabels(long scaleX, int history, int32_t plotBlockCount, int scaleFlag, std::array<double, 6>& labels);
+// Labels 0..5 of the millisecond axis and the index of the label at 0 (the last one,
+// 0 when none).
+std::array<double, 6> timeAxisMsLabels(long scaleX, int history, int32_t baseCount, int& zeroIndex);
+// The text of a time label: its four-decimal shortest text followed by the unit.
+QString timeLabelText(double value, const QString& unit);
+
+// Measure Scale: the centre (cut to 3 decimals when it has 4 or more) and the finest
+// index on which the data fill at most the middle half of the axis (0 when none fits).
+void measureScaleFit(double sampleMax, double sampleMin, const std::array<double, 10>& waveOffsets, double& centre,
+                     int& index);
+
+// Vertical position of a value on a plot of `height` pixels whose top shows `top` and
+// bottom `bottom`. The value is held within bottom..top, so a value far off the scale
+// lies on the edge; false (y = 0) when the scale is undefined (top equal to bottom, or
+// not finite).
+bool valueToPlotY(double value, double top, double bottom, double height, double& y);
+} // namespace mon

@@ -1,0 +1,100 @@
+#pragma once
+// The graph screen's controller: the Start/Stop of a run, the locking of the other
+// screens, the time base, the vertical scale of the active window, the marker values and
+// the after-run refresh, between the graph windows, the panels and the model.
+#include <QString>
+#include <functional>
+
+namespace ctl {
+class Form;
+}
+
+namespace mon {
+
+// What the graph screen asks of the main window and of other screens. Each member has a
+// safe default for a program without that part.
+struct ScreenHooks {
+    // Bank panel controls enabled (non-zero) or disabled.
+    std::function<void(int flag)> enableBankPanel = [](int) {};
+    // Outputs of the current bank a run can follow (the Start refuses none).
+    std::function<int()> bankOutputCount;
+    // The toolbar, the other screens' controls and the main menus File, Option, Help
+    // locked while a run goes on.
+    std::function<void(bool locked)> lockOtherScreens = [](bool) {};
+    std::function<void(bool enabled)> enableMainMenus = [](bool) {};
+    // The main caption without a file name and the toolbar comment cleared.
+    std::function<void()> clearCaptionAndComment = [] {};
+    // A graph window closed by the user: hidden by the main window, its place kept.
+    std::function<void(ctl::Form* window)> hideGraphWindow;
+    // The graph mode menu of the main window (subSetGrpModeMenu).
+    std::function<void()> setGrpModeMenu = [] {};
+    // The logging screen's scale labels (centre value and per-division text).
+    std::function<void(const QString& offset, const QString& perDivision)> logScaleLabels =
+        [](const QString&, const QString&) {};
+    // The side panels brought to the front in order.
+    std::function<void()> raiseSidePanels = [] {};
+};
+extern ScreenHooks screenHooks;
+
+// Window and panel events.
+void runGraphWindowTexts(int n);
+void showSettingPanelPage(bool hiLo);
+void activeWindowChanged();
+void hideGraphWindow(ctl::Form* window);
+void unitTextChanged(const QString& unit);
+void clearMainCaptionAndComment();
+void refreshCursorGrid();
+QString outputRowText(int output);
+void startStopClicked();
+void graphOptionClicked();
+void timeBaseStep(int direction);
+void samplingPositionStep(int direction);
+void acquisitionTimerTick();
+void applySensorOfflineLook();
+void raiseSidePanels();
+void fillWaveList();
+void settingPageChosen(int page);
+void scaleStep(int direction);
+void centreStep(int direction);
+void centreInputClicked();
+void measureScaleClicked();
+void waveChosen(int index);
+
+// Connects the acquisition model to the windows (redraw and time axes).
+void connectAcquisition();
+// Re-applies the stored graph settings to every window in use (the graph part of
+// subReSetGrpDisplay).
+void reapplyDisplay(int flag);
+// The trigger mode of the current bank, the sampling-position limit, the time base sent.
+void subTriggerMode();
+// True while the HOLD settings of the current channel allow the hold graph.
+bool fnkHoldGrpEnabled();
+
+} // namespace mon
+
+// The Start/Stop toggle of the acquisition panel.
+void subGrpStart();
+// 0 arms the run and locks the other screens; other values disarm and unlock.
+void tmrgrpData_TimerOnOff(int iFlg);
+// After a run or a wave load: cursor clamp, wave list, grids, cursor labels.
+void subGrpAfter();
+// The vertical labels of the active window and the centre labels.
+void grpYscaleSet();
+// Marker and cursor values of the active window.
+void subDispWaveSetting();
+void subSetWaveCnt();
+void Set_TabNo();
+// Applies the graph settings to the windows after the Graph Option dialog.
+void SetOptionData();
+void subSetTraceSlots();
+// The live wave state back to zero (counters, rings, the loaded-wave flag).
+void subGrapInit();
+// Whether a run goes on (its state reads running), whether its timer runs, and the stop
+// that screen switching and a channel change make.
+namespace mon {
+bool graphRunning();
+bool graphTimerRunning();
+void stopGraphRun();
+} // namespace mon
+// The sampling position shown; with booCommSend also sent (operation "83").
+void subGrpSetSamplingIchi(bool booCommSend);

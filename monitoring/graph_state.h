@@ -1,0 +1,94 @@
+#pragma once
+// Values the graph screen's windows, panels and acquisition share: the wave factors,
+// start-of-acquisition copies of the vertical scales, the live settings held aside while
+// a loaded wave is shown, markers, cursors, time axis and the public members of the
+// acquisition panel.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+constexpr int kGrpWindowCount = 5;   // graph windows G_frmGrp(0..4)
+constexpr int kGrpWaveSlots = 10;    // per-wave values (0..9)
+
+extern std::array<double, kGrpWaveSlots + 1> gAryWaveFactor;   // divisor of each wave's values
+extern int gIntMonitorHalted;          // 1: the sample store ignores samples
+extern int gLngGrpChNo;                // channel of the threshold look-ups, 0 live
+
+// Start-of-acquisition copies of each window's vertical scale.
+extern std::array<int32_t, kGrpWindowCount> gAryStartScaleY;
+extern std::array<double, kGrpWindowCount> gAryStartOffSet;
+extern std::array<double, kGrpWindowCount> gAryStartScaleYTop;
+extern std::array<double, kGrpWindowCount> gAryStartScaleYBot;
+
+// The live graph settings held aside while a loaded wave replaced them (-1 while held).
+extern int gIntLiveSettingsSaved;
+extern int gIntSavedGrpDraw, gIntSavedDrawMode, gIntSavedDrawTarget;
+extern std::array<int, kGrpWaveSlots> gArySavedTargetOut;
+extern int gIntSavedWaveNumber, gIntSavedDisplayNumber;
+extern int gLngSavedGrpChNo;
+
+extern std::array<double, kGrpWaveSlots> gAryWaveOffset;   // trace offsets
+extern int gIntSamplingIchi;       // sampling position 0..5
+extern double gDblSamplePosMax;
+extern int gIntTriggerMode;        // trigger mode of the current bank
+namespace mon {
+extern int holdExtraSetting;   // the extra trigger setting (250 ms at time base 3)
+} // namespace mon
+
+// Time axis.
+extern double gDblTimePerDiv;
+extern std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue;   // [window][label]
+extern std::array<double, 6> gAryTimeAxisMs;
+namespace mon {
+extern std::array<int, kGrpWindowCount> scrollValues;   // history position kept per window
+} // namespace mon
+
+// Markers and cursors.
+extern std::array<double, 7> gAryMarkerValue;
+extern std::array<double, kGrpWaveSlots> gAryThresholdH;
+extern std::array<double, kGrpWaveSlots> gAryThresholdL;
+extern std::array<double, kGrpWindowCount> gAryCursor1;
+extern std::array<double, kGrpWindowCount> gAryCursor2;
+extern std::array<int, kGrpWindowCount> gAryGrpSettingTab;
+extern std::array<int, kGrpWindowCount> gAryCursorAlways;
+extern std::array<double, kGrpWaveSlots> gAryCursorValue1;
+extern std::array<double, kGrpWaveSlots> gAryCursorValue2;
+extern double gDblCursorOrigin;
+
+extern std::array<QString, kGrpWaveSlots> gAryUnitText;   // unit text of each window
+extern int gIntSidePanelsRaised;
+
+// The public members of the acquisition panel frmGrpSensor.
+struct GrpSensorMembers {
+    int Now_Getting_Data = 0;   // -1 from a run's first tick until Stop
+    int32_t lUpDataCnt = 0;     // ring write index
+    int piDrawFlag = 0;         // 1 while a loaded wave is drawn
+    int piFileVersion = 2;      // 1 forces a plot step of 1
+    int piScaleFlag = 0;        // direction of the last rebuild's move onto the time grid
+    int bIniCnt = 0;            // -1 once the run's first valid sample is in
+    double dblMax = 0;          // extremes of sample / gAryWaveFactor(0)
+    double dblMin = 0;
+    int32_t lngYobiDatStart = 0;
+    int32_t lngYobiDatEnd = 0;
+    int WaveData_A0 = 0;
+    int WaveData_A1 = 0;
+    bool running = false;       // run state shown by the Start/Stop picture
+    int iCurentWave = 0;        // current wave of the settings panel
+    int pboOneFlg = 0;          // one-shot span of the cursor clamp
+    double pdblBeforeMinSca = 0;
+    double pdblBeforeSca = 0;
+};
+namespace mon {
+extern GrpSensorMembers sensorPanel;
+} // namespace mon
+
+namespace mon {
+// What the start-up resets once Setting.INI was read: the graph's channel, both cursor
+// positions and the wave factors (10000).
+void resetGraphAtStartup();
+} // namespace mon
+
+// Every global above back to its start value.
+namespace mon {
+void resetGraphState();
+} // namespace mon

@@ -1,0 +1,375 @@
+#include "monitoring/graph_window.h"
+
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
+#include "link/link_state.h"
+#include "monitoring/graph_blocks.h"
+#include "monitoring/graph_chart_widget.h"
+#include "monitoring/graph_display.h"
+#include "monitoring/graph_panel_model.h"
+#include "monitoring/graph_scale.h"
+#include "monitoring/graph_screen.h"
+#include "monitoring/graph_state.h"
+#include "platform/com/igraph.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/vb_number.h"
+#include "texts/form_texts.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+std::array<QPointer<FrmGrpA>, kGrpWindowCount>& windows()
+{
+    static std::array<QPointer<FrmGrpA>, kGrpWindowCount> list;
+    return list;
+}
+
+// The design sizes in pixels: the window, and the plot inside it.
+constexpr int kDesignWidth = 617;
+constexpr int kDesignHeight = 515;
+constexpr int kPlotLeft = 68;
+constexpr int kPlotTop = 31;
+constexpr int kPlotWidth = 500;
+constexpr int kPlotHeight = 310;
+constexpr int kScrollHeight = 17;
+constexpr int kLabelWidth = 62;
+constexpr int kLabelHeight = 15;
+
+// HIMETRIC extents of the two graph controls (13229 x 7937 and 13229 x 2646 twips).
+constexpr uint32_t kGraphWidthHimetric = 23334;
+constexpr uint32_t kPlotHeightHimetric = 14000;
+constexpr uint32_t kStripHeightHimetric = 4667;
+
+size_t index(int n)
+{
+    return static_cast<size_t>(std::clamp(n, 0, kGrpWindowCount - 1));
+}
+
+ctl::Label* makeLabel(ctl::ControlArray<ctl::Label>& array, int i, const QString& caption, QWidget* parent)
+{
+    auto* label = new ctl::Label(array.name(), caption, parent);
+    array.add(i, label);
+    return label;
+}
+
+} // namespace
+
+FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo)
+{
+    setCaption(QStringLiteral("Graph"));
+    move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
+
+    picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
+    picGrp1->setBackColor(0x000000);
+    picGrp1->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
+    Chart2D1 = new TrendChartWidget(picGrp1);
+    Chart2D1->setGeometry(0, 0, kPlotWidth, kPlotHeight);
+    scrollGrp = new ctl::ScrollBar(QStringLiteral("scrollGrp"), Qt::Horizontal, this);
+    scrollGrp->setMin(1);
+    scrollGrp->setMax(16);
+    scrollGrp->setValue(16);
+    scrollGrp->setGeometry(kPlotLeft, kPlotTop + kPlotHeight, kPlotWidth, kScrollHeight);
+    picGrp2 = new ctl::PictureBox(QStringLiteral("picGrp2"), this);
+    picGrp2->setGeometry(kPlotLeft, kPlotTop + kPlotHeight + kScrollHeight, kPlotWidth, 1);
+    picGrp2->setVisible(false);
+
+    for (int i = 0; i < 5; ++i) {
+        ctl::Label* y = makeLabel(lblScaleY, i, QString(), this);
+        y->setAlignment(1);
+        makeLabel(lblCH, i, QString(), this)->setVisible(false);
+        makeLabel(lblDragPoint, i, QString(), this)->setVisible(false);
+    }
+    for (int i = 0; i < 6; ++i)
+        makeLabel(lblScaleX, i, QString(), this)->setAlignment(2);
+    for (int i = 3; i <= 4; ++i)
+        makeLabel(lblDragLength, i, QString(), this)->setVisible(false);
+    for (int i = 0; i < 4; ++i)
+        makeLabel(lblOnOff, i, QString(), this)->setVisible(false);
+
+    CmbUnit = new ctl::ComboBox(QStringLiteral("CmbUnit"), ctl::ComboBox::DropdownList, this);
+    CmbUnit->setGeometry(kPlotLeft - 2, 4, 90, 22);
+    cmbWaveSelect = new ctl::ComboBox(QStringLiteral("cmbWaveSelect"), ctl::ComboBox::DropdownList, this);
+    cmbWaveSelect->setVisible(false);
+    cmdWaveClr = new ctl::CommandButton(QStringLiteral("cmdWaveClr"), QString(), this);
+    cmdWaveClr->setVisible(false);
+    cmdStart = new ctl::CommandButton(QStringLiteral("cmdStart"), QString(), this);
+    cmdStart->setVisible(false);
+    lblTani = new ctl::Label(QStringLiteral("lblTani"), QString(), this);
+    lblTani->setVisible(false);
+    lblHold = new ctl::Label(QStringLiteral("lblHold"), QString(), this);
+    lblHold->setVisible(false);
+
+    // The two graph controls, created through the registry and kept hidden.
+    qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kPlotHeightHimetric, 0), &act1_);
+    qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kStripHeightHimetric, 1), &act2_);
+    for (QWidget* control : {act1_.window, act2_.window})
+        if (control)
+            control->setVisible(false);
+
+    setProperty("Form_No", Form_No);
+    windows()[index(Form_No)] = this;
+    mon::setWindowView(Form_No, this);
+
+    onLoad = [this] {
+        try {
+            shell::activeGraphNumber = Form_No;
+            GetFormNo = 0;
+            mon::runGraphWindowTexts(Form_No);
+            if (gIntWaveNumber == 0)
+                gIntWaveNumber = 1;
+            if (gLngOnline == 0 && actGrp1())
+                actGrp1()->put_pdblKeisu(10000);
+            gClsGraph.setPrpChartObj(&Chart2D1->model());
+            gClsGraph.setPrpBackColor(0xC0FFFF);
+            gClsGraph.setPrpChartKind(static_cast<enmChartKind>(gIntGrpType == 1 ? ChartColor : ChartHiLo));
+            for (int i = 0; i < 5; ++i)
+                lblScaleY(i)->setVisible(gIntGrpType == 0);
+            setRowLabels(0);
+            showScaleLabels();
+            subDispTimeAxis();
+            mon::showSettingPanelPage(gIntGrpType == 0);
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+    };
+    onActivate = [this] {
+        try {
+            shell::activeGraphNumber = Form_No;
+            mon::activeWindowChanged();
+            gIntSidePanelsRaised = 0;
+            mon::showSettingPanelPage(gIntGrpType == 0);
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+    };
+    onResize = [this] {
+        if (windowState() == ctl::kVbMinimized)
+            return;
+        const int active = shell::activeGraphNumber;
+        shell::activeGraphNumber = Form_No;
+        subGrpWindowLayout();
+        mon::redrawWindow(*this, 255);
+        shell::activeGraphNumber = active;
+        if (isVisible())
+            gAryGrpWindowState[index(Form_No)] = windowState();
+    };
+    onQueryUnload = [this](int& cancel, int unloadMode) {
+        if (unloadMode != ctl::kVbFormControlMenu)
+            return;
+        int visibleCount = 0;
+        for (int n = 0; n < kGrpWindowCount; ++n)
+            if (FrmGrpA* w = mon::grpWindow(n); w && w->visible())
+                ++visibleCount;
+        if (visibleCount <= 1 && mon::sensorPanel.Now_Getting_Data != 0)
+            cancel = 1;
+    };
+    onUnload = [this](int& cancel) {
+        cancel = 1;
+        mon::hideGraphWindow(this);
+    };
+    scrollGrp->onChange = [this] { onScrollChange(); };
+    CmbUnit->onClick = [this] { subSetGrpUnit(); };
+    cmbWaveSelect->onClick = [this] { mon::redrawWindow(*this, 255); };
+}
+
+FrmGrpA::~FrmGrpA()
+{
+    mon::setWindowView(Form_No, nullptr);
+}
+
+int FrmGrpA::historyPosition() const
+{
+    return scrollGrp->value();
+}
+
+void FrmGrpA::subGrpWindowLayout()
+{
+    const double widthPx = width() / 15.0;
+    const double heightPx = height() / 15.0;
+    // Off the graph screen the window keeps its design proportions.
+    const bool graphScreen = gBytScreenMode == 2;
+    const double fx = graphScreen ? (widthPx - 117) / kPlotWidth : 1;
+    double fy = graphScreen ? (heightPx - 205) / kPlotHeight : 1;
+    if (fx <= 0 || fy <= 0)
+        return;
+    if (isVisible())
+        fy = picGrp2->height() != 1 ? fy - 0.1 : fy + 0.3;
+    fy = std::max(fy, 0.0);
+    const int plotWidth = static_cast<int>(std::lround(kPlotWidth * fx));
+    const int plotHeight = static_cast<int>(std::lround(kPlotHeight * fy));
+    picGrp1->setGeometry(kPlotLeft, kPlotTop, plotWidth, plotHeight);
+    Chart2D1->setGeometry(0, 0, plotWidth, plotHeight);
+    scrollGrp->setGeometry(kPlotLeft, kPlotTop + plotHeight, plotWidth, kScrollHeight);
+    const int stripTop = kPlotTop + plotHeight + kScrollHeight;
+    picGrp2->setGeometry(kPlotLeft, stripTop, plotWidth, picGrp2->height() == 1 ? 1 : 0);
+    CmbUnit->move(kPlotLeft - 2, 4);
+    placeLabels(kPlotLeft, kPlotTop, plotWidth, plotHeight, stripTop + picGrp2->height());
+    gClsGraph.subSetSize(kPlotTop, kPlotLeft, plotHeight, plotWidth);
+    if (act2_.window)
+        act2_.window->setGeometry(kPlotLeft, stripTop, plotWidth, std::max(1, picGrp2->height()));
+}
+
+void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom)
+{
+    const double top = plotTop + 2;
+    const double d = std::round(plotHeight / 4);
+    for (int k = 0; k < 5; ++k) {
+        const double line = k == 4 ? top + plotHeight : top + k * d;
+        lblScaleY(k)->setGeometry(static_cast<int>(plotLeft - kLabelWidth - 4),
+                                  static_cast<int>(line - kLabelHeight), kLabelWidth, kLabelHeight);
+    }
+    const double x0 = plotLeft - kLabelWidth / 2.0;
+    const double x5 = plotLeft + plotWidth - kLabelWidth / 2.0;
+    const double dx = std::round((x5 - x0) / 5);
+    for (int i = 0; i < 6; ++i) {
+        const double x = i == 5 ? x5 : x0 + i * dx;
+        lblScaleX(i)->setGeometry(static_cast<int>(x), static_cast<int>(stripBottom + 2), kLabelWidth, kLabelHeight);
+    }
+    const int rows = lblCH.count();
+    for (int i = 0; i < rows; ++i) {
+        const double rowTop = plotTop + plotHeight / rows * (rows - 1 - i) + plotHeight / rows / 2 - kLabelHeight / 2.0;
+        lblCH(i)->setGeometry(static_cast<int>(plotLeft - kLabelWidth - 4), static_cast<int>(rowTop), kLabelWidth,
+                              kLabelHeight);
+    }
+}
+
+void FrmGrpA::subDispTimeAxis()
+{
+    std::array<double, 6> labels{};
+    if (!mon::timeAxisLabels(gLngScaleX, scrollGrp->value(), gLngPlotBlockCount, mon::sensorPanel.piScaleFlag, labels)) {
+        subReportError(QStringLiteral("Division by zero"));
+        return;
+    }
+    gDblTimePerDiv = fnkGetScale(gLngScaleX) / 10.0;
+    for (int i = 0; i < 6; ++i) {
+        gAryTimeAxisValue[index(Form_No)][static_cast<size_t>(i)] = labels[static_cast<size_t>(i)];
+        lblScaleX(i)->setCaption(mon::timeLabelText(labels[static_cast<size_t>(i)], QStringLiteral("s")));
+    }
+}
+
+void FrmGrpA::showScaleLabels()
+{
+    const std::array<double, 5> values = mon::applyYScale(Form_No);
+    const size_t w = index(Form_No);
+    if (actGrp1()) {
+        actGrp1()->put_pdblScaleYTop(gAryScaleYTop[w]);
+        actGrp1()->put_pdblScaleYBot(gAryScaleYBot[w]);
+    }
+    for (int i : {2, 1, 0, 3, 4})
+        lblScaleY(i)->setCaption(fnkScaleLabelText(values[static_cast<size_t>(i)]));
+    // While no run goes on the chart follows the labels at the top and bottom.
+    if (!mon::sensorPanel.running)
+        gClsGraph.subReScaleY(values[0], values[4]);
+}
+
+void FrmGrpA::subSetGrpUnit()
+{
+    try {
+        const size_t w = index(Form_No);
+        gAryUnitText[w].clear();
+        gAryGraphUnit[w] = CmbUnit->listIndex();
+        if (CmbUnit->text() != fncFenwickLoadResString(1571))
+            gAryUnitText[w] = CmbUnit->text();
+        lblTani->setCaption(gAryUnitText[w]);
+        mon::unitTextChanged(gAryUnitText[w]);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+int FrmGrpA::fnkWaveClr(int flag)
+{
+    try {
+        if (flag == -1 && fnkMessageBox(11812, vbYesNo | vbQuestion) == vbNo)
+            return 0;
+        mon::clearMainCaptionAndComment();
+        for (qcom::IGraph* control : {actGrp1(), actGrp2()}) {
+            if (!control)
+                continue;
+            control->Cls(qcom::VARIANT_TRUE);
+            control->SetDispOnOff(2, qcom::VARIANT_FALSE);
+        }
+        mon::refreshCursorGrid();
+        return -1;
+    } catch (const std::exception& error) {
+        subReportError(error);
+        return 0;
+    }
+}
+
+int FrmGrpA::setRowLabels(int counter)
+{
+    int k = counter;
+    bool ended = false;
+    for (int i = 0; i < lblCH.count(); ++i) {
+        ctl::Label* label = lblCH(i);
+        const int out = !ended && k < kGrpWaveSlots ? gAryTargetOut[static_cast<size_t>(k)] : -1;
+        if (out < 0) {
+            ended = true;
+            label->setCaption(QString());
+            label->setVisible(false);
+            continue;
+        }
+        label->setCaption(mon::outputRowText(out));
+        label->setVisible(gIntGrpType == 1);
+        ++k;
+    }
+    return k;
+}
+
+void FrmGrpA::setRunLocked(bool locked)
+{
+    if (locked)
+        scrollGrp->setValue(16);
+    scrollGrp->setEnabled(!locked);
+    CmbUnit->setEnabled(!locked);
+    for (int i = 0; i < lblDragPoint.count(); ++i)
+        lblDragPoint(i)->setEnabled(!locked && i != 1);
+}
+
+void FrmGrpA::onScrollChange()
+{
+    try {
+        if (shell::activeGraphNumber != Form_No) {
+            shell::activeGraphNumber = Form_No;
+            mon::activeWindowChanged();
+        }
+        mon::redrawWindow(*this, -1);
+        gLngPlotBlockCount = mon::plotBlockCountFromRing();
+        subDispTimeAxis();
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+FrmGrpA* mon::grpWindow(int n)
+{
+    if (n < 0 || n >= kGrpWindowCount)
+        return nullptr;
+    return windows()[static_cast<size_t>(n)].data();
+}
+
+FrmGrpA* mon::activeGrpWindow()
+{
+    return mon::grpWindow(shell::activeGraphNumber);
+}
+
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow)
+{
+    if (FrmGrpA* existing = mon::grpWindow(n))
+        return existing;
+    return new FrmGrpA(n, mainWindow);
+}

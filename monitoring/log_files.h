@@ -1,0 +1,39 @@
+#pragma once
+// The files of a logging run: the working folder "Temp" under the program folder with
+// the main file and the daily temporary files, the log folder that receives the daily
+// files, and the moves between them.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+namespace logfiles {
+
+// <program folder>/Temp
+QString tempFolder(const QString& programDir);
+// <temp folder>/QLTLoggingdata.csv
+QString mainFileName(const QString& tempFolder);
+// The main file's name without ".csv", "_", k, ".csv".
+QString dailyTempName(const QString& mainFile, int k);
+// <log folder>/<yyyymmdd>_<HHMMSS>.csv
+QString dailyFinalName(const QString& logFolder, const QDate& date, const QTime& start);
+// The stored log folder with NUL characters as blanks, trimmed, when such a folder
+// exists; else the program folder.
+QString logFolderOrProgramDir(const QString& stored, const QString& programDir);
+
+// path when nothing is there; else the first free "<name>_2.csv", "<name>_3.csv", ...
+QString freeName(const QString& path);
+
+// Moves a file: a rename, or across file systems a copy followed by the removal of the
+// source. The target must not exist. On failure the source stays as it was and
+// reason tells why.
+bool moveFile(const QString& from, const QString& to, QString* reason);
+
+// Gets the working folder ready for a run: creates it when missing, moves the daily
+// temporary files that an earlier run left behind into the log folder (named by the
+// START TIME of their header, else by the time they were last written; a taken name
+// gets a free one) and removes the main file of the earlier run. Other files are left
+// alone. Returns one line per moved or unmovable file, for the user.
+QStringList prepareTempFolder(const QString& tempFolder, const QString& logFolder);
+
+} // namespace logfiles

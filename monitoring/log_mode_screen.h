@@ -1,0 +1,25 @@
+#pragma once
+// The logging mode (4) as the shell knows it: a run holds the mode while it is active,
+// the screen refreshes its lists and labels whenever it is shown, takes its choices
+// into the view file's globals at the end, and starts the output selection afresh when
+// the screens of the last run are reopened.
+#include "frame/shell/mode_screen.h"
+
+namespace shell {
+class ScreenRegistry;
+}
+
+namespace mon {
+
+class LoggingModeScreen : public shell::ModeScreen {
+public:
+    bool busy() override;
+    void shown() override;
+    void saveChoices() override;
+    void reopening() override;
+};
+
+// Registers the logging mode and the logging screen's window.
+void registerLoggingScreens(shell::ScreenRegistry& registry);
+
+} // namespace mon

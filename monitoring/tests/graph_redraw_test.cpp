@@ -1,0 +1,123 @@
+// The redraw of a window from the draw blocks.
+#include "monitoring/graph_chart_model.h"
+#include "monitoring/graph_redraw.h"
+#include "monitoring/tests/graph_test_support.h"
+#include "platform/com/variant.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace graphtest;
+
+class FakeWindow : public mon::GraphWindowView {
+public:
+    FakeWindow()
+    {
+        chart_.setPrpChartObj(&model);
+        chart_.setPrpChartKind(ChartHiLo);
+        chart_.subReScaleY(100, 0);
+    }
+    int formNo() const override { return number; }
+    int historyPosition() const override { return history; }
+    clsChart2D* chart() override { return &chart_; }
+    qcom::IGraph* actGrp1() override { return nullptr; }
+    qcom::IGraph* actGrp2() override { return nullptr; }
+    void refreshTimeAxis() override { ++axes; }
+
+    mon::ChartModel model;
+    int number = 0;
+    int history = 16;
+    int axes = 0;
+
+private:
+    clsChart2D chart_;
+};
+
+class Redraw : public GraphModelTest {
+protected:
+    void SetUp() override
+    {
+        GraphModelTest::SetUp();
+        gIntGrpWindowCount = 2;
+        window.model.changed = [this] { ++repaints; };
+        second.number = 1;
+        mon::setWindowView(0, &window);
+        mon::setWindowView(1, &second);
+    }
+    void TearDown() override
+    {
+        mon::setWindowView(0, nullptr);
+        mon::setWindowView(1, nullptr);
+        GraphModelTest::TearDown();
+    }
+    FakeWindow window;
+    FakeWindow second;
+    int repaints = 0;
+};
+
+TEST_F(Redraw, AllWavesOfOneWindowInOneRepaint)
+{
+    setWaves({0, 1});
+    for (int i = 0; i < 3; ++i)
+        storeTick({10.0 + i, 50.0 + i}, 0x00010000);
+    window.model.data.high[1][0] = 99;   // cleared by point -1
+    repaints = 0;
+    mon::redrawWindow(window, -1);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(window.model.data.high[0][0], 10);
+    EXPECT_EQ(window.model.data.high[1][2], 52);
+    EXPECT_EQ(window.model.data.high[1][3], mon::kChartHole);
+}
+
+TEST_F(Redraw, OneWindowPerOutputShowsItsOwnWave)
+{
+    setWaves({0, 1});
+    gIntGrpDraw = 1;
+    storeTick({10, 50}, 0x00010000);
+    mon::redrawWindow(second, -1);
+    EXPECT_EQ(second.model.data.high[1][0], 50);
+    EXPECT_EQ(second.model.data.high[0][0], mon::kChartHole);
+}
+
+TEST_F(Redraw, WindowsInUseAreRedrawnWithTheirAxes)
+{
+    storeTick({10}, 0x00010000);
+    mon::redrawWindowsInUse(1);
+    EXPECT_EQ(window.axes, 1);
+    EXPECT_EQ(second.axes, 1);
+    window.history = 3;
+    mon::redrawWindow(window, 255);
+    EXPECT_EQ(mon::scrollValues[0], 3);
+}
+
+TEST(GraphDrawArray, BlocksGoToTheControlAsWholeNumbers)
+{
+    typDrawBlock::Points points;
+    points.value[0] = 12.5;
+    points.value[1] = 2147483647.0;
+    points.head[1] = mon::kResetHead;
+    points.value[2] = -1e12;
+    const qcom::Variant v = mon::drawArray(points);
+    ASSERT_TRUE(v.isArray());
+    int32_t out = 0;
+    v.array()->get({0, 0}, &out);
+    EXPECT_EQ(out, 12);
+    v.array()->get({1, 0}, &out);
+    EXPECT_EQ(out, 2147483647);
+    v.array()->get({1, 1}, &out);
+    EXPECT_EQ(out, -16777216);
+    v.array()->get({2, 0}, &out);
+    EXPECT_EQ(out, -2147483647 - 1);
+}
+
+TEST(GraphJudgeBars, TimingBitAndJudgementCodeFromTheHead)
+{
+    int timing = -1, code = -1;
+    ASSERT_TRUE(mon::judgeBarBits(0x0E00, timing, code));
+    EXPECT_EQ(timing, 1);
+    EXPECT_EQ(code, 3);
+    EXPECT_FALSE(mon::judgeBarBits(65535, timing, code));
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// The comparison windows of Load Settings (frmSetteiImp for type 0, frmSetteiImp2 ..
+// frmSetteiImp7 for types 1..6): each setting's present value beside the file's, OK to
+// apply the file, Back to leave it.
+#include "platform/controls/check_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+#include "platform/controls/label.h"
+#include "platform/controls/progress_bar.h"
+#include "settings_files/compare_rows.h"
+
+class FrmSetteiImp : public ctl::Form {
+    Q_OBJECT
+
+public:
+    // The window of an amplifier type, named as that type's window.
+    explicit FrmSetteiImp(int ampType);
+
+    int ampType() const { return type_; }
+    // Fills the rows and the file-name header.
+    void fill(const sfile::CompareTable& rows, const QString& fileTitle);
+    // The path OK records after a complete online apply.
+    void setFilePath(const QString& path) { path_ = path; }
+
+    // Rows: item, current value, mark, file value (lbl002..lbl005 on type 0).
+    ctl::ControlArray<ctl::Label> lblItem;
+    ctl::ControlArray<ctl::Label> lblField;
+    ctl::ControlArray<ctl::Label> lblMark;
+    ctl::ControlArray<ctl::Label> lblChange;
+    ctl::ControlArray<ctl::Label> lblDisp;    // header and group captions (Label2..9 on type 0)
+    ctl::ControlArray<ctl::Label> lblDisp1;   // group boxes (lbl001 on type 0)
+    ctl::Label* lblFileNm = nullptr;          // the file-name header
+    ctl::CommandButton* cmdOk;
+    ctl::CommandButton* cmdModoru;
+    ctl::ProgressBar* pgsBar;
+    ctl::Label* lblParsent;
+    ctl::Label* lblStatus;
+    ctl::CheckBox* chkUpdate;
+
+private:
+    void build();
+    void formLoad();
+    void okClick();
+    void backClick();
+
+    int type_;
+    QString path_;
+};
+
+// The window name of an amplifier type's comparison window.
+QString compareWindowName(int ampType);
+
+// The window's texts in the chosen language.
+void subSetFormTexts_frmSetteiImp(FrmSetteiImp& form);
+
+namespace sfile {
+// Creates the comparison window of the type, fills it and shows it modally.
+void showComparison(const CompareTable& rows, const QString& path);
+} // namespace sfile

@@ -1,0 +1,75 @@
+#include "settings_files/file_writer.h"
+
+#include "platform/codec.h"
+#include "platform/vb_number.h"
+#include "settings_files/file_layout.h"
+#include "settings_files/settings_text.h"
+
+#include <QSaveFile>
+
+namespace sfile {
+
+QString commentBlock(const QString& typed)
+{
+    QString t = typed;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n#"));
+    return QLatin1Char('#') + t;
+}
+
+QString fileValueText(int index, int ampType, const typParamImage& image, const FileExtras& extras)
+{
+    const FileKey& k = *fileLayout(ampType).at(static_cast<size_t>(index));
+    switch (k.special) {
+    case Special::AmpType:
+        return plat::vbStr(static_cast<int64_t>(ampType == 6 ? 6 : extras.ampTypeCode));
+    case Special::ZeroResetLevel:
+        return numberText(extras.zeroResetLevel, extras.decimal);
+    case Special::SensorType:
+        return plat::vbStr(static_cast<int64_t>(ampType == 5 ? image.lngSensorForm : image.intSensorType));
+    case Special::Hysteresis: {
+        const bool intensity = (ampType == 0 || ampType == 2 || ampType == 5) && image.lngIntensityMode != 0;
+        const double held = intensity ? image.dblIntensityHysteresis : image.dblHysteresis;
+        return numberText(held * factorOf(k, ampType, image), extras.decimal);
+    }
+    case Special::None:
+        break;
+    }
+    if (k.field.isWhole())
+        return plat::vbStr(static_cast<int64_t>(k.field.get(image)));
+    return numberText(k.field.get(image) * factorOf(k, ampType, image), extras.decimal);
+}
+
+QByteArray composeSettingsFile(int ampType, const typParamImage& image, const FileExtras& extras)
+{
+    QString text;
+    if (extras.withComment)
+        text += extras.commentBlock + QStringLiteral("\r\n");
+    const auto& layout = fileLayout(ampType);
+    for (size_t i = 0; i < layout.size(); ++i)
+        text += QLatin1String(layout[i]->key) + fileValueText(static_cast<int>(i), ampType, image, extras)
+                + QStringLiteral("\r\n");
+    return plat::toAnsi(text);
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace sfile

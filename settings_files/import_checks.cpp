@@ -1,0 +1,182 @@
+#include "settings_files/import_checks.h"
+
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "settings_files/settings_files_hooks.h"
+#include "platform/vb_number.h"
+#include "settings_files/file_layout.h"
+#include "settings_files/online_apply.h"
+
+#include <QSet>
+#include <vector>
+
+namespace sfile {
+
+namespace {
+
+double lastValue(const ImportLines& lines, const char* keyText)
+{
+    const QString key = QLatin1String(keyText);
+    const int i = lines.findLast(key);
+    if (i == 0)
+        return 0;
+    return parseNumber(lines.valueText(i, key)).value_or(0);
+}
+
+// Keys a type reads although its own files do not carry them.
+QSet<QString> extraKeys(int t)
+{
+    QSet<QString> keys = {QStringLiteral("AMP TYPE="), QStringLiteral("LO="), QStringLiteral("LW="),
+                          QStringLiteral("DECIMAL POINT="), QStringLiteral("CALCULATION FUNCTION="),
+                          QStringLiteral("INTENSITY MODE=")};
+    const char* const* list = nullptr;
+    static const char* const type2[] = {"COMPRISON=", "FORFEND =", "FORFEND AMPLIFER =", nullptr};
+    static const char* const type3[] = {"SCALING FLAG=", "SCALING DISPLAY DATA1=", "SCALING MEASURED DATA1=",
+                                        "SCALING DECIMAL POINT=", "SCALING DISPLAY DATA2=", "SCALING MEASURED DATA2=",
+                                        "CALCULATION THICK =", "COMPRISON=", "CUTTERS=", "TRIGGER=", "DELAY HOLD=",
+                                        "DELAY TIME=", "DELAY SAMPLETIME=", "GAIN SELECT=", "FORFEND =",
+                                        "FORFEND AMPLIFER =", nullptr};
+    static const char* const type4[] = {"SELF TRIGGER LEVEL=", nullptr};
+    if (t == 2)
+        list = type2;
+    else if (t == 3)
+        list = type3;
+    else if (t == 4)
+        list = type4;
+    for (; list && *list; ++list)
+        keys.insert(QLatin1String(*list));
+    for (const FileKey* k : fileLayout(t))
+        keys.insert(QLatin1String(k->key));
+    return keys;
+}
+
+QString describe(int index, const QString& line)
+{
+    return QStringLiteral("Line %1: %2").arg(index).arg(line.left(120));
+}
+
+} // namespace
+
+FileFacts scanFileFacts(const ImportLines& lines)
+{
+    FileFacts f;
+    f.ampType = lastValue(lines, "AMP TYPE=");
+    f.lo = lastValue(lines, "LO=");
+    f.lw = lastValue(lines, "LW=");
+    f.decimalPoint = lastValue(lines, "DECIMAL POINT=");
+    f.calculationFunction = lastValue(lines, "CALCULATION FUNCTION=");
+    f.intensityMode = lastValue(lines, "INTENSITY MODE=");
+    return f;
+}
+
+QString validateImportLines(int t, const ImportLines& lines, const typParamImage& image)
+{
+    const QSet<QString> keys = extraKeys(t);
+    const double focusOutput1 = [&] {
+        const QString k = QStringLiteral("MONITOR FOCUS OUTPUT1=");
+        const int i = lines.findFirst(k);
+        return i ? parseNumber(lines.valueText(i, k)).value_or(0) : 0.0;
+    }();
+    for (int i = 1; i <= lines.count(); ++i) {
+        const QString& line = lines.at(i);
+        for (const QString& key : keys) {
+            if (!line.startsWith(key))
+                continue;
+            const auto v = parseNumber(lines.valueText(i, key));
+            if (!v)
+                return describe(i, line);
+            const FileKey* fk = findFileKey(key);
+            if (fk && fk->field.isWhole() && !plat::vbCLng(*v))
+                return describe(i, line);
+            if (fk && fk->field.i16 && key != QLatin1String("SENSOR TYPE=") && !plat::vbCInt(*v))
+                return describe(i, line);
+            if (key == QLatin1String("DECIMAL POINT=") || key == QLatin1String("CALCULATION THICK DECIMAL =")) {
+                const auto code = plat::vbRoundHalfEven(*v);
+                if (!code || *code < 0 || *code > 4)
+                    return describe(i, line);
+            }
+            QString code;
+            bool byteForm = false;
+            if (!onlineKeyCode(key, code, byteForm))
+                continue;
+            double wire = *v;
+            if (key == QLatin1String("CLAMP LEVEL= ") && wire != 55555 && focusOutput1 >= 100 && focusOutput1 <= 110)
+                wire += 105;
+            if (key == QLatin1String("SPAN="))
+                wire = wire * image.dblSpanFactor + 32768;
+            const auto rounded = plat::vbRoundHalfEven(wire);
+            const bool fits = rounded && (byteForm ? (*rounded >= -128 && *rounded <= 255)
+                                                   : (*rounded >= -65535 && *rounded <= 65535));
+            if (!fits)
+                return describe(i, line);
+        }
+    }
+    return {};
+}
+
+bool hasSettingsExtension(const QString& path)
+{
+    const QString p = path.trimmed();
+    const qsizetype dot = p.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    return p.mid(dot + 1).toLower() == QLatin1String("txt");
+}
+
+bool runImportChecks(int t, const FileFacts& f, const typParamImage& image, const CheckContext& c)
+{
+    enum Check { WrongType, SetMatch, CalcChannel1, LoLw, Intensity2, LoLwOnline };
+    static const std::vector<Check> orders[] = {
+        {WrongType, SetMatch, CalcChannel1, Intensity2, LoLwOnline},
+        {CalcChannel1, WrongType},
+        {SetMatch, LoLw, WrongType, CalcChannel1},
+        {CalcChannel1, WrongType},
+        {SetMatch, LoLw, WrongType},
+        {SetMatch, LoLw, WrongType, CalcChannel1},
+        {SetMatch, LoLw, WrongType},
+    };
+    if (t < 0 || t > 6)
+        return false;
+    const auto box = [&](long id, long style) { return c.messageBox ? c.messageBox(id, style) : vbOK; };
+    const bool loLwDiffer = f.lo != image.lngLo || f.lw != image.lngLw;
+    for (Check check : orders[t]) {
+        switch (check) {
+        case WrongType:
+            if (f.ampType != c.channelAmpType) {
+                box(527, vbCritical);
+                return false;
+            }
+            break;
+        case SetMatch:
+            if (c.setTypeMatch)
+                c.setTypeMatch();
+            break;
+        case CalcChannel1:
+            if (c.channel == 1 && f.calculationFunction != 0) {
+                box(524, vbCritical);
+                return false;
+            }
+            break;
+        case LoLw:
+            if (loLwDiffer) {
+                box(472, vbCritical);
+                return false;
+            }
+            break;
+        case Intensity2:
+            if ((f.intensityMode == 2) != (image.lngIntensityMode == 2)) {
+                box(472, vbCritical);
+                return false;
+            }
+            break;
+        case LoLwOnline:
+            if (c.online && loLwDiffer && box(474, vbOKCancel | vbQuestion) == vbCancel)
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace sfile

@@ -1,0 +1,125 @@
+#include "settings_files/load_settings.h"
+
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/read_all.h"
+#include "platform/vb_number.h"
+#include "settings_files/import_checks.h"
+#include "settings_files/import_state.h"
+#include "settings_files/offline_apply.h"
+#include "settings_files/online_apply.h"
+#include "settings_files/settings_files_hooks.h"
+
+#include <QFile>
+
+namespace sfile {
+
+namespace {
+
+// The message that tells the user an online apply did not complete.
+constexpr long kMsgApplyFailed = 2514;
+
+} // namespace
+
+LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
+{
+    if (t < 0 || t > 6)
+        return LoadOutcome::Cancelled;
+    const QString path = (dialogs.askPath ? dialogs.askPath() : QString()).trimmed();
+    if (path.isEmpty() || !hasSettingsExtension(path))
+        return LoadOutcome::Cancelled;
+
+    if (!fnkReadAllSettings()) {
+        endProgram();
+        return LoadOutcome::ProgramEnds;
+    }
+    if (lnk::endRequested)
+        return LoadOutcome::ProgramEnds;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportError(file.errorString());
+        return LoadOutcome::Failed;
+    }
+    const ImportLines lines = splitImportLines(file.readAll());
+    file.close();
+    setImportLines(lines);
+
+    // A file any of whose values its fields cannot take is refused whole, before
+    // anything is shown or applied.
+    const QString invalid = validateImportLines(t, lines, gTypParamImage);
+    if (!invalid.isEmpty()) {
+        reportError(invalid);
+        return LoadOutcome::Refused;
+    }
+
+    CheckContext check;
+    check.channel = gIntCurCh;
+    check.channelAmpType = ampTypeOf(gIntCurCh);
+    check.online = gLngOnline == 1;
+    check.messageBox = [](long id, long style) { return showMessage(id, style); };
+    check.setTypeMatch = [] { gIntImportTypeMatch = -1; };
+    if (!runImportChecks(t, scanFileFacts(lines), gTypParamImage, check))
+        return LoadOutcome::Refused;
+
+    CompareContext compare;
+    compare.channel = gIntCurCh;
+    compare.channelCount = gDblChCount;
+    compare.subType = gIntCurCh >= 0 && gIntCurCh < static_cast<int>(gAryAmpSubType.size())
+                          ? gAryAmpSubType[static_cast<size_t>(gIntCurCh)]
+                          : 0;
+    compare.decimal = regionalDecimal();
+    const CompareTable rows = fillCompareRows(t, lines, gTypParamImage, compare);
+    if (dialogs.showComparison)
+        dialogs.showComparison(rows, path);
+    return LoadOutcome::Shown;
+}
+
+ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
+{
+    SettingsFilesHooks& hooks = settingsFilesHooks();
+    if (gLngOnline == 0) {
+        OfflineContext offline;
+        offline.typeMatch = gIntImportTypeMatch != 0;
+        return applySettingsOffline(t, gAryImportLines, offline) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
+    }
+    const int channel = gIntCurCh;
+    if (!ui.confirm || !ui.confirm(channel))
+        return ApplyOutcome::Declined;
+    if (ui.started)
+        ui.started();
+    if (hooks.refreshScreens)
+        hooks.refreshScreens();
+
+    OnlineContext online;
+    online.channel = channel;
+    online.channelCount = gDblChCount;
+    online.typeMatch = gIntImportTypeMatch != 0;
+    online.imageIntensityMode = gTypParamImage.lngIntensityMode;
+    online.spanFactor = gTypParamImage.dblSpanFactor;
+    online.intensityModeWritten = hooks.intensityModeWritten;
+    LinkApplyTarget target(channel);
+    const bool written = writeSettingsOnline(t, gAryImportLines, online, target);
+    const bool complete = written && !lnk::endRequested && rereadAfterApply(t, ui.progress);
+    if (lnk::endRequested)
+        return ApplyOutcome::Failed;
+    if (hooks.refreshCurrentSettings)
+        hooks.refreshCurrentSettings();
+    if (!complete) {
+        showMessage(kMsgApplyFailed, vbCritical);
+        return ApplyOutcome::Failed;
+    }
+    if (hooks.recordFileName)
+        hooks.recordFileName(path);
+    if (hooks.setMainCaption)
+        hooks.setMainCaption(path);
+    return ApplyOutcome::AppliedOnline;
+}
+
+} // namespace sfile

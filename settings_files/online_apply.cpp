@@ -1,0 +1,582 @@
+#include "settings_files/online_apply.h"
+
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "settings_files/settings_files_hooks.h"
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_hooks.h"
+#include "link/read_all.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace sfile {
+
+QString LinkApplyTarget::write(const QString& code, double value, bool byteForm)
+{
+    return fnkWriteParam(code, channel_, value, byteForm ? 1 : 0, QString());
+}
+
+QString LinkApplyTarget::operation(const QString& op)
+{
+    return fnkSendOperation(op, channel_, QStringLiteral("0000"), 0);
+}
+
+QString LinkApplyTarget::read(const QString& code, double& value)
+{
+    return fnkReadParam(code, channel_, value, 0);
+}
+
+namespace {
+
+struct WireCode {
+    const char* code;
+    bool byteForm;
+};
+
+const std::map<QString, WireCode>& keyCodes()
+{
+    static const std::map<QString, WireCode> codes = {
+        {QStringLiteral("INTENSITY MODE="), {"8004", true}},
+        {QStringLiteral("MEASURE="), {"C015", false}},
+        {QStringLiteral("MEASUREMENT MODE="), {"8017", true}},
+        {QStringLiteral("SCALE TURN OVER="), {"8016", true}},
+        {QStringLiteral("SPAN="), {"C0A0", false}},
+        {QStringLiteral("SCALING FLAG="), {"8010", true}},
+        {QStringLiteral("SCALING DISPLAY DATA1="), {"C025", false}},
+        {QStringLiteral("SCALING MEASURED DATA1="), {"C028", false}},
+        {QStringLiteral("SCALING DECIMAL POINT="), {"C027", false}},
+        {QStringLiteral("SCALING DISPLAY DATA2="), {"C026", false}},
+        {QStringLiteral("SCALING MEASURED DATA2="), {"C029", false}},
+        {QStringLiteral("K1="), {"C006", false}},
+        {QStringLiteral("K2="), {"C007", false}},
+        {QStringLiteral("HOLD="), {"8001", true}},
+        {QStringLiteral("DIFFERENTIAL FUNCTION="), {"8005", true}},
+        {QStringLiteral("DIFFERENTIAL COUNT="), {"C040", false}},
+        {QStringLiteral("COMPRISON="), {"8005", true}},
+        {QStringLiteral("CUTTERS="), {"C046", false}},
+        {QStringLiteral("MONITOR FOCUS INPUT1="), {"C017", false}},
+        {QStringLiteral("MONITOR FOCUS OUTPUT1="), {"C019", false}},
+        {QStringLiteral("MONITOR FOCUS INPUT2="), {"C01B", false}},
+        {QStringLiteral("MONITOR FOCUS OUTPUT2="), {"C01D", false}},
+        {QStringLiteral("LinearAdjustDAC1="), {"C02A", false}},
+        {QStringLiteral("LinearAdjustOUT1="), {"C02C", false}},
+        {QStringLiteral("LinearAdjustDAC2="), {"C02B", false}},
+        {QStringLiteral("LinearAdjustOUT2="), {"C02D", false}},
+        {QStringLiteral("AVERAGE="), {"C042", false}},
+        {QStringLiteral("TIMER FUNCTION="), {"8000", true}},
+        {QStringLiteral("TIMER DATA="), {"C043", false}},
+        {QStringLiteral("HYSTERESIS="), {"C009", false}},
+        {QStringLiteral("RESET FUNCTION="), {"800A", true}},
+        {QStringLiteral("CLAMP LEVEL= "), {"C047", false}},
+        {QStringLiteral("TRIGGER="), {"8012", true}},
+        {QStringLiteral("TRIGGER DIRECTION="), {"801C", true}},
+        {QStringLiteral("SELF TRIGGER LEVEL-HIGH="), {"C00D", false}},
+        {QStringLiteral("SELF TRIGGER LEVEL-LOW="), {"C00E", false}},
+        {QStringLiteral("SELF TRIGGER HYSTERESIS ="), {"C010", false}},
+        {QStringLiteral("DELAY HOLD="), {"8011", true}},
+        {QStringLiteral("DELAY TIME="), {"C044", false}},
+        {QStringLiteral("DELAY SAMPLETIME="), {"C045", false}},
+        {QStringLiteral("SUBDISPLAY FUNCTION="), {"800C", true}},
+        {QStringLiteral("DISTANCE MEASUREMENT="), {"8018", true}},
+        {QStringLiteral("SENSOR DISTANCE="), {"C04A", false}},
+        {QStringLiteral("AREA="), {"8019", true}},
+        {QStringLiteral("AREA SIZE="), {"C04B", false}},
+        {QStringLiteral("REFERENCE CH="), {"801A", true}},
+        {QStringLiteral("OUTPUT TYPE="), {"801F", true}},
+        {QStringLiteral("WARNING LEVEL="), {"C04F", false}},
+        {QStringLiteral("REVERSE FUNCTION="), {"8007", true}},
+        {QStringLiteral("DISPLAY FIGURES LIMIT="), {"8009", true}},
+        {QStringLiteral("ECONOMICAL FUNCTION="), {"8008", true}},
+        {QStringLiteral("DISPLAY LOCK FUNCTION="), {"8003", true}},
+        {QStringLiteral("ZERO RESET FUNCTION="), {"800B", true}},
+        {QStringLiteral("KEY LOCK FUNCTION="), {"800F", true}},
+        {QStringLiteral("GAIN SELECT="), {"800E", true}},
+        {QStringLiteral("ZERO RESET OFFSET="), {"C022", false}},
+        {QStringLiteral("SENSOR TYPE="), {"801F", true}},
+        {QStringLiteral("SELF TRIGGER LEVEL="), {"C00C", false}},
+        {QStringLiteral("FORFEND ="), {"8014", true}},
+        {QStringLiteral("FORFEND AMPLIFER ="), {"C03F", false}},
+        {QStringLiteral("HIGH THRESHOLD LEVEL="), {"C000", false}},
+        {QStringLiteral("LOW THRESHOLD LEVEL="), {"C004", false}},
+        {QStringLiteral("ZERO RESET LEVEL="), {"C021", false}},
+        {QStringLiteral("ZERO RESET FLAG="), {"8013", true}},
+        {QStringLiteral("CLEANSTANDARD="), {"8017", true}},
+        {QStringLiteral("SENSITIVITY="), {"801F", true}},
+        {QStringLiteral("MEASTIME="), {"C04A", false}},
+        {QStringLiteral("THRESHSELECT="), {"801E", true}},
+        {QStringLiteral("WINDCONTROL="), {"8019", true}},
+        {QStringLiteral("FB TYPE="), {"801A", true}},
+        {QStringLiteral("TARGETCLASS="), {"801B", true}},
+        {QStringLiteral("LOW POWER WIND="), {"801C", true}},
+        {QStringLiteral("HIGH POWER WIND="), {"801D", true}},
+        {QStringLiteral("HIGH POWER TIME="), {"C04B", false}},
+    };
+    return codes;
+}
+
+// One step of a type's order.
+enum class Step {
+    Key,             // the key, written when present
+    OpenSettings,    // operation "39"
+    Intensity,       // INTENSITY MODE with its bookkeeping, then MEASURE
+    Scaling,         // the scaling group (types 0..5)
+    MonitorFocus,    // the monitor-focus group and operation "43"
+    LinearAdjust,    // the linear-adjustment group and operations "44", "46"
+    Hold,            // HOLD, remembered (type 3 translated)
+    Differential,    // DIFFERENTIAL FUNCTION (types 2, 4: skipped for 2 with HOLD -1)
+    Comparison,      // COMPRISON, remembered
+    Cutters,         // CUTTERS, or 1 when absent with COMPRISON 1
+    Hysteresis,      // HYSTERESIS (type 0 by its intensity mode)
+    Clamp,           // CLAMP LEVEL (+105 on a voltage output)
+    Span,            // SPAN (type 3)
+    Subdisplay,      // SUBDISPLAY FUNCTION, translated
+    Forfend,         // FORFEND and FORFEND AMPLIFER on channel 1
+    Thresholds,      // the threshold pair
+    SelfTriggerPair, // the type-4 self-trigger levels
+    ZeroResetFlag,   // ZERO RESET LEVEL under ZERO RESET FLAG 1, then the flag
+    ZeroResetLevel0, // type 0: ZERO RESET LEVEL when not 0
+    SelfTrigger0,    // type 0: SELF TRIGGER LEVEL with HOLD 5 or 6
+};
+
+struct Item {
+    Step step;
+    const char* key = "";
+};
+
+using Order = std::vector<Item>;
+
+Order key(std::initializer_list<const char*> keys)
+{
+    Order out;
+    for (const char* k : keys)
+        out.push_back({Step::Key, k});
+    return out;
+}
+
+Order operator+(Order a, const Order& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Order one(Step s) { return {{s, ""}}; }
+
+// The common sequence of types 1, 2, 3 and 5; withSensorType puts SENSOR TYPE before the
+// last key.
+Order commonSequence(bool withSensorType)
+{
+    Order o = key({"AVERAGE=", "TIMER FUNCTION=", "TIMER DATA="}) + one(Step::Hysteresis) + key({"RESET FUNCTION="})
+              + one(Step::Clamp)
+              + key({"TRIGGER=", "SELF TRIGGER HYSTERESIS =", "DELAY HOLD=", "DELAY TIME=", "DELAY SAMPLETIME="})
+              + one(Step::Subdisplay)
+              + key({"REVERSE FUNCTION=", "DISPLAY FIGURES LIMIT=", "ECONOMICAL FUNCTION=", "DISPLAY LOCK FUNCTION=",
+                     "ZERO RESET FUNCTION=", "KEY LOCK FUNCTION=", "ZERO RESET OFFSET="});
+    if (withSensorType)
+        o = o + key({"SENSOR TYPE="});
+    return o + key({"SELF TRIGGER LEVEL="});
+}
+
+const Order& orderOf(int t)
+{
+    static const std::vector<Order> orders = [] {
+        std::vector<Order> o(7);
+        o[0] = one(Step::OpenSettings) + one(Step::Intensity) + one(Step::Scaling) + one(Step::Differential)
+               + one(Step::Hold) + one(Step::MonitorFocus) + key({"DIFFERENTIAL COUNT=", "AVERAGE=", "TIMER FUNCTION=",
+                                                                  "TIMER DATA="})
+               + one(Step::Hysteresis) + one(Step::Subdisplay)
+               + key({"REVERSE FUNCTION=", "DISPLAY FIGURES LIMIT=", "ECONOMICAL FUNCTION=", "RESET FUNCTION=",
+                      "ZERO RESET FUNCTION=", "DISPLAY LOCK FUNCTION=", "KEY LOCK FUNCTION=", "GAIN SELECT="})
+               + one(Step::Thresholds) + one(Step::ZeroResetLevel0) + one(Step::SelfTrigger0);
+        o[1] = one(Step::OpenSettings) + one(Step::Scaling) + one(Step::Hold) + one(Step::Comparison)
+               + one(Step::Cutters) + one(Step::MonitorFocus) + one(Step::LinearAdjust) + commonSequence(false)
+               + one(Step::Forfend) + one(Step::Thresholds) + one(Step::ZeroResetFlag);
+        o[2] = one(Step::OpenSettings) + one(Step::Intensity) + one(Step::Scaling) + key({"K1=", "K2="})
+               + one(Step::Hold) + one(Step::Differential) + key({"DIFFERENTIAL COUNT="}) + one(Step::Comparison)
+               + one(Step::Cutters) + one(Step::MonitorFocus) + one(Step::LinearAdjust) + commonSequence(false)
+               + key({"GAIN SELECT="}) + one(Step::Forfend) + one(Step::Thresholds) + one(Step::ZeroResetFlag);
+        o[3] = one(Step::OpenSettings) + key({"SCALE TURN OVER="}) + one(Step::Span) + one(Step::Scaling)
+               + one(Step::Hold) + one(Step::Comparison) + one(Step::Cutters) + one(Step::MonitorFocus)
+               + one(Step::LinearAdjust) + commonSequence(false) + one(Step::Forfend) + one(Step::Thresholds)
+               + key({"ZERO RESET FLAG="});
+        o[4] = one(Step::OpenSettings) + key({"MEASUREMENT MODE="}) + one(Step::Scaling) + one(Step::Hold)
+               + one(Step::Differential) + key({"DIFFERENTIAL COUNT="}) + one(Step::MonitorFocus)
+               + one(Step::LinearAdjust) + key({"AVERAGE=", "TIMER FUNCTION=", "TIMER DATA="}) + one(Step::Hysteresis)
+               + key({"RESET FUNCTION="}) + one(Step::Clamp) + key({"TRIGGER=", "TRIGGER DIRECTION="})
+               + one(Step::SelfTriggerPair) + key({"DELAY HOLD=", "DELAY TIME=", "DELAY SAMPLETIME="})
+               + one(Step::Subdisplay)
+               + key({"DISTANCE MEASUREMENT=", "SENSOR DISTANCE=", "AREA=", "AREA SIZE=", "REFERENCE CH=",
+                      "OUTPUT TYPE=", "WARNING LEVEL=", "REVERSE FUNCTION=", "DISPLAY FIGURES LIMIT=",
+                      "ECONOMICAL FUNCTION=", "DISPLAY LOCK FUNCTION=", "ZERO RESET FUNCTION=", "KEY LOCK FUNCTION=",
+                      "ZERO RESET OFFSET=", "SELF TRIGGER LEVEL="})
+               + one(Step::Thresholds) + one(Step::ZeroResetFlag);
+        o[5] = one(Step::OpenSettings) + one(Step::Scaling) + key({"K1=", "K2="}) + one(Step::Hold)
+               + one(Step::MonitorFocus) + one(Step::LinearAdjust) + commonSequence(true) + one(Step::Thresholds)
+               + one(Step::ZeroResetFlag);
+        o[6] = key({"CLEANSTANDARD=", "SENSITIVITY=", "SCALING FLAG=", "SCALING MEASURED DATA1=",
+                    "SCALING DISPLAY DATA1=", "MEASTIME=", "AVERAGE=", "THRESHSELECT="})
+               + one(Step::Hysteresis)
+               + key({"SUBDISPLAY FUNCTION=", "REVERSE FUNCTION=", "DISPLAY LOCK FUNCTION=", "DISPLAY FIGURES LIMIT=",
+                      "ECONOMICAL FUNCTION=", "KEY LOCK FUNCTION=", "WINDCONTROL=", "FB TYPE=", "TARGETCLASS=",
+                      "LOW POWER WIND=", "HIGH POWER WIND=", "HIGH POWER TIME="});
+        return o;
+    }();
+    return orders.at(static_cast<size_t>(t));
+}
+
+// The list code of the sub display as the amplifier takes it.
+int32_t subdisplayToDevice(int t, int32_t v)
+{
+    if (t == 1) {
+        switch (v) {
+        case 0: return 6;
+        case 1: return 0;
+        case 2: return 1;
+        case 3: return 4;
+        default: return v;
+        }
+    }
+    if (t == 2) {
+        switch (v) {
+        case 2: return 3;
+        case 3: return 4;
+        case 4: return 6;
+        default: return v;
+        }
+    }
+    if (t == 3 && v == 2)
+        return 6;
+    return v;
+}
+
+class Run {
+public:
+    Run(int t, const ImportLines& lines, const OnlineContext& ctx, ApplyTarget& target)
+        : t_(t), lines_(lines), ctx_(ctx), target_(target) {}
+
+    bool run()
+    {
+        for (const Item& item : orderOf(t_))
+            if (!step(item))
+                return false;
+        return true;
+    }
+
+private:
+    static bool ok(const QString& answer) { return answer == QLatin1String("0000") && !lnk::endRequested; }
+
+    // The value of the first line with the key; no value when absent. A value that is no
+    // number is reported and ends the run (failed_).
+    std::optional<double> value(const char* keyText)
+    {
+        const QString k = QLatin1String(keyText);
+        const int i = lines_.findFirst(k);
+        if (i == 0)
+            return std::nullopt;
+        const auto v = parseNumber(lines_.valueText(i, k));
+        if (!v) {
+            failed_ = true;
+            reportError(QStringLiteral("%1 %2").arg(k, lines_.valueText(i, k)));
+        }
+        return v;
+    }
+
+    bool write(const char* keyText, double v)
+    {
+        const WireCode& w = keyCodes().at(QLatin1String(keyText));
+        return ok(target_.write(QLatin1String(w.code), v, w.byteForm));
+    }
+
+    // Writes the key when present. False ends the run.
+    bool simple(const char* keyText)
+    {
+        const auto v = value(keyText);
+        if (failed_)
+            return false;
+        return !v || write(keyText, *v);
+    }
+
+    bool guarded() const { return t_ == 1 || t_ == 3 || ctx_.typeMatch; }
+
+    bool step(const Item& item)
+    {
+        switch (item.step) {
+        case Step::Key: return simple(item.key);
+        case Step::OpenSettings: return ok(target_.operation(QStringLiteral("39")));
+        case Step::Intensity: return intensity();
+        case Step::Scaling: return scaling();
+        case Step::MonitorFocus: return monitorFocus();
+        case Step::LinearAdjust: return linearAdjust();
+        case Step::Hold: return hold();
+        case Step::Differential: return differential();
+        case Step::Comparison: {
+            const auto v = value("COMPRISON=");
+            if (failed_)
+                return false;
+            comparison_ = v.value_or(0);
+            return !v || write("COMPRISON=", *v);
+        }
+        case Step::Cutters: {
+            const auto v = value("CUTTERS=");
+            if (failed_)
+                return false;
+            if (v)
+                return write("CUTTERS=", *v);
+            return comparison_ != 1 || write("CUTTERS=", 1);
+        }
+        case Step::Hysteresis: {
+            const auto v = value("HYSTERESIS=");
+            if (failed_)
+                return false;
+            if (!v)
+                return true;
+            if (t_ == 0)
+                return ok(target_.write(intensity_ != 0 ? QStringLiteral("C00A") : QStringLiteral("C008"), *v, false));
+            return write("HYSTERESIS=", *v);
+        }
+        case Step::Clamp: {
+            const auto v = value("CLAMP LEVEL= ");
+            if (failed_)
+                return false;
+            if (!v)
+                return true;
+            const bool voltage = focusOutput1_ >= 100 && focusOutput1_ <= 110;
+            return write("CLAMP LEVEL= ", *v != 55555 && voltage ? *v + 105 : *v);
+        }
+        case Step::Span: {
+            const auto v = value("SPAN=");
+            if (failed_)
+                return false;
+            return !v || write("SPAN=", *v * ctx_.spanFactor + 32768);
+        }
+        case Step::Subdisplay: {
+            const auto v = value("SUBDISPLAY FUNCTION=");
+            if (failed_)
+                return false;
+            return !v || write("SUBDISPLAY FUNCTION=", subdisplayToDevice(t_, static_cast<int32_t>(*v)));
+        }
+        case Step::Forfend:
+            if (ctx_.channel != 1 || (t_ == 1 && !(ctx_.channelCount > 1)))
+                return true;
+            return simple("FORFEND =") && simple("FORFEND AMPLIFER =");
+        case Step::Thresholds:
+            return pair("HIGH THRESHOLD LEVEL=", "LOW THRESHOLD LEVEL=", "C000", "C004");
+        case Step::SelfTriggerPair:
+            return pair("SELF TRIGGER LEVEL-HIGH=", "SELF TRIGGER LEVEL-LOW=", "C00D", "C00E");
+        case Step::ZeroResetFlag: {
+            const auto flag = value("ZERO RESET FLAG=");
+            if (failed_)
+                return false;
+            if (!flag)
+                return true;
+            if (*flag == 1 && !simple("ZERO RESET LEVEL="))
+                return false;
+            return write("ZERO RESET FLAG=", *flag);
+        }
+        case Step::ZeroResetLevel0: {
+            const auto v = value("ZERO RESET LEVEL=");
+            if (failed_)
+                return false;
+            return !v || *v == 0 || write("ZERO RESET LEVEL=", *v);
+        }
+        case Step::SelfTrigger0:
+            if (hold_ != 5 && hold_ != 6)
+                return true;
+            return simple("SELF TRIGGER LEVEL=");
+        }
+        return true;
+    }
+
+    bool intensity()
+    {
+        const auto v = value("INTENSITY MODE=");
+        if (failed_)
+            return false;
+        if (!v)
+            return true;
+        intensity_ = *v;
+        if (!write("INTENSITY MODE=", *v))
+            return false;
+        const auto newMode = static_cast<int32_t>(*v);
+        if (newMode != ctx_.imageIntensityMode && ctx_.intensityModeWritten)
+            ctx_.intensityModeWritten(ctx_.imageIntensityMode, newMode);
+        if (ctx_.imageIntensityMode == 2)
+            return simple("MEASURE=");
+        return true;
+    }
+
+    bool scaling()
+    {
+        if (!guarded())
+            return true;
+        const auto flag = value("SCALING FLAG=");
+        if (failed_)
+            return false;
+        if (!flag)
+            return true;
+        if (*flag == 1) {
+            for (const char* k : {"SCALING DISPLAY DATA1=", "SCALING MEASURED DATA1=", "SCALING DECIMAL POINT=",
+                                  "SCALING DISPLAY DATA2=", "SCALING MEASURED DATA2="})
+                if (!simple(k))
+                    return false;
+            return ok(target_.operation(QStringLiteral("41")));
+        }
+        if (*flag == 0)
+            return write("SCALING FLAG=", 0);
+        return true;
+    }
+
+    bool monitorFocus()
+    {
+        if (!guarded())
+            return true;
+        if (!simple("MONITOR FOCUS INPUT1="))
+            return false;
+        const auto out1 = value("MONITOR FOCUS OUTPUT1=");
+        if (failed_)
+            return false;
+        if (out1) {
+            focusOutput1_ = *out1;
+            if (!write("MONITOR FOCUS OUTPUT1=", *out1))
+                return false;
+        }
+        if (!simple("MONITOR FOCUS INPUT2=") || !simple("MONITOR FOCUS OUTPUT2="))
+            return false;
+        return ok(target_.operation(QStringLiteral("43")));
+    }
+
+    bool linearAdjust()
+    {
+        if (!guarded())
+            return true;
+        for (const char* k : {"LinearAdjustDAC1=", "LinearAdjustOUT1=", "LinearAdjustDAC2=", "LinearAdjustOUT2="})
+            if (!simple(k))
+                return false;
+        // These two operations end the adjustment whatever they answer.
+        target_.operation(QStringLiteral("44"));
+        target_.operation(QStringLiteral("46"));
+        return !lnk::endRequested;
+    }
+
+    bool hold()
+    {
+        const auto v = value("HOLD=");
+        if (failed_)
+            return false;
+        if (!v)
+            return true;
+        hold_ = *v;
+        double written = *v;
+        if (t_ == 3 && written == 5)
+            written = 6;
+        else if (t_ == 3 && written == 6)
+            written = 7;
+        return write("HOLD=", written);
+    }
+
+    bool differential()
+    {
+        const auto v = value("DIFFERENTIAL FUNCTION=");
+        if (failed_)
+            return false;
+        if (!v)
+            return true;
+        if ((t_ == 2 || t_ == 4) && *v == 2 && hold_ == -1)
+            return true;
+        return write("DIFFERENTIAL FUNCTION=", *v);
+    }
+
+    // A HIGH/LOW pair: the present values are read into locals, then LOW goes first when
+    // the present HIGH lies above the new LOW, so the amplifier never holds HIGH < LOW.
+    bool pair(const char* highKey, const char* lowKey, const char* highCode, const char* lowCode)
+    {
+        const auto h = value(highKey);
+        if (failed_)
+            return false;
+        const auto l = value(lowKey);
+        if (failed_)
+            return false;
+        const double high = h.value_or(0);
+        const double low = l.value_or(0);
+        double presentHigh = 0;
+        double presentLow = 0;
+        if (!ok(target_.read(QLatin1String(highCode), presentHigh)) || !ok(target_.read(QLatin1String(lowCode), presentLow)))
+            return false;
+        if (presentHigh > low)
+            return ok(target_.write(QLatin1String(lowCode), low, false))
+                && ok(target_.write(QLatin1String(highCode), high, false));
+        return ok(target_.write(QLatin1String(highCode), high, false))
+            && ok(target_.write(QLatin1String(lowCode), low, false));
+    }
+
+    int t_;
+    const ImportLines& lines_;
+    const OnlineContext& ctx_;
+    ApplyTarget& target_;
+    bool failed_ = false;
+    double intensity_ = 0;
+    double hold_ = 0;
+    double focusOutput1_ = 0;
+    double comparison_ = 0;
+};
+
+} // namespace
+
+bool onlineKeyCode(const QString& key, QString& code, bool& byteForm)
+{
+    const auto it = keyCodes().find(key);
+    if (it == keyCodes().end())
+        return false;
+    code = QLatin1String(it->second.code);
+    byteForm = it->second.byteForm;
+    return true;
+}
+
+bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target)
+{
+    if (ampType < 0 || ampType > 6)
+        return false;
+    return Run(ampType, lines, context, target).run();
+}
+
+bool rereadAfterApply(int ampType, const std::function<void(int)>& progress)
+{
+    const auto report = [&](int percent) {
+        if (progress)
+            progress(percent);
+    };
+    const std::pair<std::function<bool()>, int> steps[] = {
+        {[&] { return lnk::readBlockOfType(ampType, -1); }, 50},
+        {[] { return fnkReadMeasureGroup(-1); }, 55},
+        {[] { return fnkReadTimerGroup(); }, 60},
+        {[] { return fnkReadTriggerGroup(); }, 65},
+        {[] { return fnkReadScalingGroup(-1); }, 70},
+        {[] { return fnkReadMonitorFocusGroup(-1); }, 78},
+        {[] { return fnkReadDisplayGroup(); }, 83},
+        {[] { return fnkReadZeroResetGroup(); }, 88},
+        {[] { return fnkReadDistanceGroup(); }, 93},
+        {[] { return fnkReadExtraGroup(); }, 100},
+    };
+    for (const auto& [read, percent] : steps) {
+        if (!read() || lnk::endRequested)
+            return false;
+        report(percent);
+    }
+    return true;
+}
+
+int16_t subDigitalSaveAfter(int16_t save, int32_t oldMode, int32_t newMode)
+{
+    if (newMode == oldMode)
+        return save;
+    if (newMode == 1)
+        return save > 0 ? static_cast<int16_t>(save - 1) : save;
+    if (oldMode == 1)
+        return static_cast<int16_t>(save + 1);
+    return save;
+}
+
+} // namespace sfile

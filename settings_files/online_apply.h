@@ -1,0 +1,64 @@
+#pragma once
+// The online apply of a loaded settings file: the file's settings written to the
+// amplifier on one channel in the order and with the rules of its amplifier type, then
+// the channel read back into the parameter image with progress.
+#include "link/param_image.h"
+#include "settings_files/settings_text.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace sfile {
+
+// The amplifier side of an apply: parameter writes, operations and reads of one channel,
+// each giving the response code. LinkApplyTarget sends them through the link; tests
+// record them.
+class ApplyTarget {
+public:
+    virtual ~ApplyTarget() = default;
+    virtual QString write(const QString& code, double value, bool byteForm) = 0;
+    virtual QString operation(const QString& op) = 0;
+    virtual QString read(const QString& code, double& value) = 0;
+};
+
+class LinkApplyTarget : public ApplyTarget {
+public:
+    explicit LinkApplyTarget(int channel) : channel_(channel) {}
+    QString write(const QString& code, double value, bool byteForm) override;
+    QString operation(const QString& op) override;
+    QString read(const QString& code, double& value) override;
+
+private:
+    int channel_;
+};
+
+// What a run reads besides the file.
+struct OnlineContext {
+    int channel = 1;
+    double channelCount = 1;
+    bool typeMatch = true;                 // gIntImportTypeMatch
+    int32_t imageIntensityMode = 0;        // lngIntensityMode before the run
+    double spanFactor = 10;                // dblSpanFactor of the image
+    // Called after a successful intensity-mode write with the old and new mode.
+    std::function<void(int32_t oldMode, int32_t newMode)> intensityModeWritten;
+};
+
+// The wire form of a key of the online key table: its code and byte/word form; false
+// for a key no online apply writes.
+bool onlineKeyCode(const QString& key, QString& code, bool& byteForm);
+
+// The writes of one run (no re-read). True when every command that counts answered
+// "0000"; false at the first that did not (nothing more is sent) or at a value that is
+// no number (reported).
+bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target);
+
+// The re-read of the current channel, group by group, with the progress after each
+// (50, 55, 60, 65, 70, 78, 83, 88, 93, 100). False at the first reader that fails.
+bool rereadAfterApply(int ampType, const std::function<void(int percent)>& progress);
+
+// The new value of the sub-display setting kept for the program's end after an
+// intensity-mode write from oldMode to newMode.
+int16_t subDigitalSaveAfter(int16_t save, int32_t oldMode, int32_t newMode);
+
+} // namespace sfile

@@ -1,0 +1,81 @@
+#include "settings_files/save_settings.h"
+
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "frame/config/setting_ini.h"
+#include "link/command_builders.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/read_all.h"
+#include "platform/paths.h"
+#include "settings_files/file_writer.h"
+#include "settings_files/import_state.h"
+#include "settings_files/settings_files_hooks.h"
+#include "settings_files/settings_text.h"
+
+#include <QDir>
+
+namespace sfile {
+
+QString settingsDialogFolder()
+{
+    if (!gStrSettingFolder.trimmed().isEmpty() && QDir(gStrSettingFolder).exists())
+        return gStrSettingFolder;
+    return plat::programDir();
+}
+
+SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
+{
+    if (ampType < 0 || ampType > 6)
+        return SaveOutcome::Cancelled;
+    SettingsFilesHooks& hooks = settingsFilesHooks();
+    if (hooks.commitOpenPage)
+        hooks.commitOpenPage();
+
+    gIntCommentChoice = CommentCancelled;
+    if (dialogs.askComment)
+        dialogs.askComment();
+    if (gIntCommentChoice < 0)
+        return SaveOutcome::Cancelled;
+
+    const QString path = dialogs.askPath ? dialogs.askPath() : QString();
+    if (path.trimmed().isEmpty())
+        return SaveOutcome::Cancelled;
+
+    // Everything is read before the file is touched.
+    if (!fnkReadAllSettings()) {
+        endProgram();
+        return SaveOutcome::ProgramEnds;
+    }
+    if (lnk::endRequested)
+        return SaveOutcome::ProgramEnds;
+    FileExtras extras;
+    extras.ampTypeCode = ampTypeOf(gIntCurCh);
+    extras.withComment = gIntCommentChoice == CommentAdded;
+    extras.commentBlock = gStrComment;
+    extras.decimal = regionalDecimal();
+    if (ampType != 6) {
+        double level = 0;
+        const QString answer = fnkReadParam(QStringLiteral("C021"), gIntCurCh, level, 0);
+        if (answer == QLatin1String("1103") || answer == QLatin1String("9999")) {
+            endProgram();
+            return SaveOutcome::ProgramEnds;
+        }
+        if (lnk::endRequested)
+            return SaveOutcome::ProgramEnds;
+        extras.zeroResetLevel = answer == QLatin1String("0000") ? level : 0;
+    }
+
+    QString error;
+    if (!writeWholeFile(path, composeSettingsFile(ampType, gTypParamImage, extras), error)) {
+        reportError(error);
+        return SaveOutcome::Failed;
+    }
+    if (hooks.recordFileName)
+        hooks.recordFileName(path);
+    return SaveOutcome::Written;
+}
+
+} // namespace sfile

@@ -1,0 +1,30 @@
+#pragma once
+// Save Settings: the settings of the current channel into a settings text file.
+#include <QString>
+#include <functional>
+
+namespace sfile {
+
+// The dialogs of a save. The windows fill these in.
+struct SaveDialogs {
+    // Shows the comment dialog modally; it sets gIntCommentChoice and gStrComment.
+    std::function<void()> askComment;
+    // Shows the save dialog (overwrite prompt, filter, initial folder); the chosen path,
+    // empty when cancelled.
+    std::function<QString()> askPath;
+};
+
+enum class SaveOutcome { Written, Cancelled, ProgramEnds, Failed };
+
+// The whole save for an amplifier type 0..6: takes over the open page, asks for the
+// comment and the path, reads the channel (all settings, then the zero-reset level for
+// types 0..5) and only then writes the file, through a temporary file, so that an old
+// file of that name is never lost and no half file is left. Records the path after a
+// complete write.
+SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs);
+
+// The initial folder of the settings-file dialogs: the settings folder when it exists,
+// else the program folder.
+QString settingsDialogFolder();
+
+} // namespace sfile

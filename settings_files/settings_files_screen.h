@@ -1,0 +1,14 @@
+#pragma once
+// What the settings screen's buttons run: Save Settings, Load Settings and the Setting
+// List of an amplifier type, with their dialogs and windows. The composition root hands
+// these to the settings screen's panel (its table of settings-file routines).
+namespace sfile {
+
+// Save Settings of the type (0..6; any other does nothing).
+void runExportSettings(int ampType);
+// Load Settings of the type; returns when its comparison window has closed.
+void runImportSettings(int ampType);
+// The Setting List of the type in its marking mode.
+void runSettingList(int ampType);
+
+} // namespace sfile

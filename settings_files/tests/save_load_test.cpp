@@ -1,0 +1,210 @@
+// Save and Load Settings as a whole: dialogs, the file on disk, the checks, and what OK
+// applies and records.
+#include "link/defaults.h"
+#include "link/link_config.h"
+#include "link/serial_link.h"
+#include "settings_files/file_writer.h"
+#include "settings_files/import_state.h"
+#include "settings_files/load_settings.h"
+#include "settings_files/save_settings.h"
+#include "settings_files/tests/settings_files_fixture.h"
+#include "tools/ampsim/ampsim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+using namespace sfile;
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class SaveLoad : public sftest::SettingsFilesTest {
+protected:
+    void SetUp() override
+    {
+        SettingsFilesTest::SetUp();
+        settingsFilesHooks().recordFileName = [this](const QString& p) { recorded.append(p); };
+        settingsFilesHooks().setMainCaption = [this](const QString& p) { captions.append(p); };
+    }
+    void TearDown() override
+    {
+        subClosePort();
+        if (sim)
+            sim->stop();
+        qunsetenv("QEL_COM1");
+        SettingsFilesTest::TearDown();
+    }
+    SaveDialogs dialogs(int choice, const QString& comment, const QString& path)
+    {
+        SaveDialogs d;
+        d.askComment = [=] {
+            gIntCommentChoice = static_cast<int16_t>(choice);
+            if (choice == CommentAdded)
+                gStrComment = commentBlock(comment);
+        };
+        d.askPath = [=] { return path; };
+        return d;
+    }
+    // Online on channel 1 of an emulated amplifier of the type.
+    void online(int type, const std::vector<ampsim::FaultRule>& faults = {})
+    {
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        config.channels = {ampsim::defaultChannel(type)};
+        config.faults = faults;
+        sim = std::make_unique<ampsim::Emulator>(config);
+        const std::string port = sim->start();
+        ASSERT_FALSE(port.empty());
+        qputenv("QEL_COM1", QByteArray::fromStdString(port));
+        lnk::linkConfig = LinkConfig::mainProgram();
+        lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
+            linkMessages.append(id);
+            return 2L;   // Cancel: the program ends
+        };
+        lnk::linkHooks.appEnd = [this] { ++appEnds; };
+        gLngOnline = 1;
+        useType(type, 1);
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    }
+
+    QTemporaryDir dir;
+    QStringList recorded;
+    QStringList captions;
+    QList<long> linkMessages;
+    std::unique_ptr<ampsim::Emulator> sim;
+};
+
+TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)
+{
+    useType(2, 0);
+    fnkLoadDefaults(2);
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    ASSERT_EQ(exportSettings(2, dialogs(CommentAdded, QStringLiteral("line"), path)), SaveOutcome::Written);
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.startsWith("#line\r\nINTENSITY MODE="));
+    EXPECT_TRUE(bytes.contains("\r\nZERO RESET LEVEL=0\r\n"));
+    EXPECT_TRUE(bytes.endsWith("SENSOR TYPE=1\r\n") || bytes.contains("\r\nSENSOR TYPE="));
+    EXPECT_EQ(recorded, QStringList{path});
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("a.txt")});
+}
+
+TEST_F(SaveLoad, CancelledOrBlankEndsTheSaveWithoutTouchingAFile)
+{
+    const QString path = dir.filePath(QStringLiteral("keep.txt"));
+    writeAll(path, "old");
+    EXPECT_EQ(exportSettings(0, dialogs(CommentCancelled, {}, path)), SaveOutcome::Cancelled);
+    EXPECT_EQ(exportSettings(0, dialogs(CommentNone, {}, QStringLiteral("  "))), SaveOutcome::Cancelled);
+    EXPECT_EQ(readAll(path), QByteArray("old"));
+    EXPECT_TRUE(recorded.isEmpty());
+}
+
+TEST_F(SaveLoad, AZeroResetReadThatEndsTheProgramLeavesTheOldFileWhole)
+{
+    online(1, {ampsim::FaultRule("0201C021", ampsim::FaultKind::Response, "1103")});
+    const QString path = dir.filePath(QStringLiteral("keep.txt"));
+    writeAll(path, "old");
+    EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, path)), SaveOutcome::ProgramEnds);
+    EXPECT_EQ(readAll(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
+    EXPECT_GE(appEnds, 1);
+    EXPECT_TRUE(recorded.isEmpty());
+}
+
+TEST_F(SaveLoad, AnOnlineSaveCarriesTheAmplifiersZeroResetLevel)
+{
+    online(1);
+    sim->withDevice([](ampsim::Device& d) { d.setParam(1, 0xC021, -120); });
+    const QString path = dir.filePath(QStringLiteral("b.txt"));
+    ASSERT_EQ(exportSettings(1, dialogs(CommentNone, {}, path)), SaveOutcome::Written);
+    EXPECT_TRUE(readAll(path).contains("\r\nZERO RESET LEVEL=-120\r\n"));
+}
+
+TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
+{
+    useType(1, 2);
+    const QString path = dir.filePath(QStringLiteral("c.txt"));
+    writeAll(path, "#comment\r\nAVERAGE=8\r\nAMP TYPE=2\r\n");
+    int shown = 0;
+    LoadDialogs d;
+    d.askPath = [&] { return path; };
+    d.showComparison = [&](const CompareTable&, const QString&) { ++shown; };
+    EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
+    EXPECT_EQ(messages, QList<long>{527});
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(gIntImportLineCount, 2);
+    EXPECT_EQ(gAryImportLines.at(1), QStringLiteral("AVERAGE=8"));
+
+    writeAll(path, "AVERAGE=abc\r\nAMP TYPE=1\r\n");
+    EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
+    EXPECT_EQ(errors.size(), 1);
+
+    writeAll(path, "AVERAGE=8\r\nAMP TYPE=1\r\n");
+    QString shownPath;
+    d.showComparison = [&](const CompareTable& rows, const QString& p) {
+        ++shown;
+        shownPath = p;
+        EXPECT_EQ(rows.rows[1].file.text, QStringLiteral("8#1036"));
+    };
+    EXPECT_EQ(importSettings(1, d), LoadOutcome::Shown);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shownPath, path);
+
+    d.askPath = [&] { return dir.filePath(QStringLiteral("c.txt.bak")); };
+    EXPECT_EQ(importSettings(1, d), LoadOutcome::Cancelled);
+}
+
+TEST_F(SaveLoad, OfflineOkAppliesToTheImageAndRecordsNothing)
+{
+    useType(1, 0);
+    setImportLines(sftest::linesOf({"AVERAGE=8"}));
+    ApplyUi ui;
+    EXPECT_EQ(applyLoadedFile(1, QStringLiteral("/x.txt"), ui), ApplyOutcome::AppliedOffline);
+    EXPECT_EQ(gTypParamImage.lngAverage, 8);
+    EXPECT_TRUE(recorded.isEmpty());
+    EXPECT_TRUE(captions.isEmpty());
+}
+
+TEST_F(SaveLoad, OnlineOkRecordsTheFileOnlyWhenTheApplyCompleted)
+{
+    online(6);
+    setImportLines(sftest::linesOf({"AVERAGE=8"}));
+    ApplyUi ui;
+    int channelAsked = 0;
+    ui.confirm = [&](int ch) {
+        channelAsked = ch;
+        return false;
+    };
+    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/x.txt"), ui), ApplyOutcome::Declined);
+    EXPECT_EQ(channelAsked, 1);
+    EXPECT_TRUE(sim->commands().empty());
+
+    QList<int> progress;
+    ui.confirm = [](int) { return true; };
+    ui.progress = [&](int p) { progress.append(p); };
+    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/x.txt"), ui), ApplyOutcome::AppliedOnline);
+    EXPECT_EQ(progress, (QList<int>{50, 55, 60, 65, 70, 78, 83, 88, 93, 100}));
+    EXPECT_EQ(recorded, QStringList{QStringLiteral("/x.txt")});
+    EXPECT_EQ(captions, QStringList{QStringLiteral("/x.txt")});
+    EXPECT_EQ(gTypParamImage.lngAverage, 8);   // read back from the amplifier
+
+    sim->addFault(ampsim::FaultRule("0202C042", ampsim::FaultKind::Response, "230F"));
+    recorded.clear();
+    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/y.txt"), ui), ApplyOutcome::Failed);
+    EXPECT_TRUE(recorded.isEmpty());
+    EXPECT_TRUE(messages.contains(2514));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// Shared set-up of the settings-file tests: the link offline on one channel of a type,
+// language texts as "#<id>", recorded message boxes and error reports, and every global
+// of the settings files at its start.
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
+#include "link/link_config.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "platform/message_box.h"
+#include "settings_files/import_state.h"
+#include "settings_files/settings_files_hooks.h"
+#include "settings_files/value_texts.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace sftest {
+
+// Message boxes answered from a script (OK when it runs out) and recorded by their text.
+class RecordingBoxes : public plat::MessageBoxService {
+public:
+    int show(const plat::MessageBoxRequest& request) override
+    {
+        shown.append(request.text);
+        if (answers.isEmpty())
+            return plat::MbOk;
+        return answers.takeFirst();
+    }
+    QStringList shown;
+    QList<int> answers;
+};
+
+class SettingsFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::setMessageBoxService(&boxes);
+        sfile::resetImportState();
+        sfile::resetSettingsFilesHooks();
+        sfile::setTextSource([](long id) { return QStringLiteral("#%1").arg(id); });
+        lnk::resetLinkState();
+        lnk::resetLinkHooks();
+        lnk::resetLinkConfig();
+        lnk::resetParamImageGlobals();
+        gLngOnline = 0;
+        gDblChCount = 1;
+        sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
+        hooks.messageBox = [this](long id, long, const QString& insert) {
+            messages.append(id);
+            messageInserts.append(insert);
+            return answers.isEmpty() ? 1L : answers.takeFirst();
+        };
+        hooks.reportError = [this](const QString& d) { errors.append(d); };
+        hooks.appEnd = [this] { ++appEnds; };
+        gLngEnglish = 1;
+        useType(0, 1);
+    }
+    void TearDown() override
+    {
+        sfile::resetTextSource();
+        sfile::resetSettingsFilesHooks();
+        sfile::resetImportState();
+        lnk::resetLinkHooks();
+        plat::setMessageBoxService(nullptr);
+    }
+    // The current channel `channel` (and the offline element 0) of amplifier type t.
+    void useType(int t, int channel)
+    {
+        gAryAmpType.assign(static_cast<size_t>(channel) + 1, static_cast<int16_t>(t));
+        gAryAmpSubType.assign(static_cast<size_t>(channel) + 1, 0);
+        gIntCurCh = static_cast<int16_t>(channel);
+    }
+
+    RecordingBoxes boxes;
+    QList<long> messages;         // message ids shown, in order
+    QStringList messageInserts;
+    QList<long> answers;          // answers of the coming message boxes (OK when none)
+    QStringList errors;
+    int appEnds = 0;
+};
+
+// Lines of a file as the load keeps them.
+inline sfile::ImportLines linesOf(const QStringList& lines)
+{
+    return sfile::splitImportLines(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+}
+
+} // namespace sftest

@@ -1,0 +1,85 @@
+// The value texts of coded settings.
+#include "settings_files/value_texts.h"
+#include "settings_files/tests/settings_files_fixture.h"
+
+namespace {
+
+using namespace sfile;
+
+QString T(long id)
+{
+    return QStringLiteral("#%1").arg(id);
+}
+
+class ValueTexts : public sftest::SettingsFilesTest {};
+
+TEST_F(ValueTexts, DefaultsAndEmptyTextsForUnlistedCodes)
+{
+    struct Case {
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {fnkOnOffText(7), T(573)},
+        {fnkOnOffTextInt(7), T(574)},
+        {fnkPeakHoldText(2), QString()},
+        {fnkSubdisplayTextType5(3), QString()},
+        {fnkSubdisplayTextType4(8), T(916)},
+        {fnkMeasureModeText(8), QString()},
+        {fnkMeasureModeText(5), T(753) + QStringLiteral(" ") + T(756)},
+        {fnkMeasureModeText(0), T(752) + QStringLiteral(" ") + T(754)},
+        {fnkDisplayFiguresText(0), T(587)},
+        {fnkDisplayFiguresText(5), T(582)},
+        {fnkDifferentialText(2), T(573)},
+        {fnkForfendText(1), QStringLiteral("ON")},
+        {fnkForfendText(3), QStringLiteral("OFF")},
+        {fnkCalcFunctionText(3), T(639)},
+        {fnkGainSelectText(9), T(594)},
+        {fnkTriggerDirectionText(3), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected);
+}
+
+TEST_F(ValueTexts, HoldTriggerAndDisplayLockDependOnTypeAndLanguage)
+{
+    EXPECT_EQ(holdText(3, 0), T(557));
+    EXPECT_EQ(holdText(3, 4), T(557));
+    EXPECT_EQ(holdText(3, 1), T(558));
+    EXPECT_EQ(holdText(4, 2), T(557));
+    EXPECT_EQ(holdText(5, 3), T(559));
+    EXPECT_EQ(holdText(5, 1), T(677));
+    EXPECT_EQ(holdText(7, 4), T(901));
+    EXPECT_EQ(holdText(7, 1), T(554));
+    EXPECT_EQ(triggerText(2, 2), T(681));
+    EXPECT_EQ(triggerText(2, 4), QString());
+    EXPECT_EQ(triggerText(1, 4), T(902));
+    EXPECT_EQ(displayLockText(1, true), T(569));
+    EXPECT_EQ(displayLockText(1, false), T(204));
+    useType(4, 1);
+    EXPECT_EQ(fnkHoldText(6), T(900));
+}
+
+TEST_F(ValueTexts, MonitorFocusAndLinearAdjustVerdicts)
+{
+    // Inputs at the range ends times the point factor.
+    EXPECT_EQ(monitorFocusText(500000, -500000, 20, 4, 100, 5000, -5000), T(630));
+    EXPECT_EQ(monitorFocusText(500000, -500000, 109, 101, 100, 5000, -5000), T(631));
+    EXPECT_EQ(monitorFocusText(500000, -500000, 20, 5, 100, 5000, -5000), T(632));
+    EXPECT_EQ(monitorFocusText(1, -500000, 20, 4, 100, 5000, -5000), T(632));
+
+    EXPECT_EQ(fnkLinearAdjustDeviation(-1, 100, 20), 56987 - 100);
+    EXPECT_EQ(fnkLinearAdjustDeviation(0, 34192, 105), 0);
+    EXPECT_EQ(fnkLinearAdjustDeviation(-1, 100, 2), 0);
+    EXPECT_EQ(fnkLinearAdjustDeviation(0, 100, 111), 0);
+    EXPECT_EQ(fnkLinearAdjustDeviation(-1, 0, 3), 8548);
+    EXPECT_EQ(fnkLinearAdjustDeviation(-1, 0, 21), 59836);
+    EXPECT_EQ(fnkLinearAdjustDeviation(0, 0, 110), 62686);
+
+    EXPECT_EQ(linearAdjustText(56987, 11397, 20, 4, 20), T(2513));
+    EXPECT_EQ(linearAdjustText(56988, 11397, 20, 4, 20), T(632));
+    EXPECT_EQ(linearAdjustText(56987, 11397, 109, 101, 105), T(2513));
+    EXPECT_EQ(linearAdjustText(56987, 11397, 20, 4, 105), T(632));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// Pictures of the settings-file windows in both languages, for looking at their layout:
+// written only when QEL_SHOT_DIR names a folder (the test then checks nothing else).
+#include "link/defaults.h"
+#include "frame/core/language_library.h"
+#include "settings_files/comment_dialog.h"
+#include "settings_files/compare_window.h"
+#include "settings_files/list_window.h"
+#include "settings_files/tests/settings_files_fixture.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace sfile;
+
+std::map<long, QString> languageTable(const QString& lang)
+{
+    std::map<long, QString> table;
+    QFile f(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/frame/lang/FWRES%1.txt").arg(lang));
+    if (!f.open(QIODevice::ReadOnly))
+        return table;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        bool ok = false;
+        const long id = line.left(tab).toLong(&ok);
+        if (ok)
+            table[id] = line.mid(tab + 1).trimmed().replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    }
+    return table;
+}
+
+class WindowPictures : public sftest::SettingsFilesTest {};
+
+TEST_F(WindowPictures, WrittenOnRequest)
+{
+    const QString folder = qEnvironmentVariable("QEL_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QEL_SHOT_DIR not set";
+    for (const QString& lang : {QStringLiteral("JPN"), QStringLiteral("ENG")}) {
+        const auto table = languageTable(lang);
+        setTextSource([table](long id) {
+            const auto it = table.find(id);
+            return it == table.end() ? QString() : it->second;
+        });
+        gStrFontName = table.count(100) ? table.at(100) : QString();
+        gIntFontSize = lang == QLatin1String("JPN") ? 9 : 8;
+        gLngEnglish = lang == QLatin1String("ENG") ? 1 : 0;
+        FrmComment comment;
+        comment.load();
+        comment.grab().save(QStringLiteral("%1/frmComment_%2.png").arg(folder, lang));
+        comment.unload();
+        for (int t = 0; t <= 6; ++t) {
+            useType(t, 2);
+            fnkLoadDefaults(static_cast<int16_t>(t));
+            typParamImage image = gTypParamImage;
+            image.lngAverage = 16;
+            CompareContext context;
+            context.channel = 2;
+            const ImportLines lines = sftest::linesOf({"AVERAGE=64", "HOLD=1", "TIMER FUNCTION=1", "TIMER DATA=12"});
+            FrmSetteiImp window(t);
+            window.fill(fillCompareRows(t, lines, image, context), QStringLiteral("settings.txt"));
+            window.grab().save(QStringLiteral("%1/%2_%3.png").arg(folder, window.name(), lang));
+            window.unload();
+            FrmIchiran list(t);
+            list.load();
+            ListContext lc;
+            list.fill(buildSettingList(t, 0, gTypParamImage, nullptr, lc));
+            list.grab().save(QStringLiteral("%1/%2_%3.png").arg(folder, list.name(), lang));
+            list.unload();
+        }
+    }
+    resetTextSource();
+}
+
+} // namespace

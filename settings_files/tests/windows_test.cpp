@@ -1,0 +1,147 @@
+// The settings-file windows offscreen: the comment dialog, Save and Load through their
+// dialogs, the comparison window's OK and Back, and the Setting List window.
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
+#include "link/defaults.h"
+#include "platform/controls/file_dialogs.h"
+#include "settings_files/comment_dialog.h"
+#include "settings_files/compare_window.h"
+#include "settings_files/import_state.h"
+#include "settings_files/list_window.h"
+#include "settings_files/settings_files_screen.h"
+#include "settings_files/tests/settings_files_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+using namespace sfile;
+
+// Runs f on the modal window once it is shown.
+template <class Window>
+void whenShown(const std::function<void(Window&)>& f)
+{
+    QTimer::singleShot(0, [f] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<Window*>(w); form && form->isVisible()) {
+                f(*form);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no window shown";
+    });
+}
+
+class SettingsFileWindows : public sftest::SettingsFilesTest {
+protected:
+    void SetUp() override
+    {
+        SettingsFilesTest::SetUp();
+        ctl::setFileDialogService(&dialogs);
+        gIntOpenDialogs = 0;
+    }
+    void TearDown() override
+    {
+        ctl::resetFileDialogService();
+        SettingsFilesTest::TearDown();
+    }
+    ctl::ScriptedFileDialogs dialogs;
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsFileWindows, TheCommentDialogBuildsTheBlockOrCancels)
+{
+    whenShown<FrmComment>([](FrmComment& f) {
+        EXPECT_FALSE(f.txtComment->isEnabled());
+        f.optComment.select(1);
+        EXPECT_TRUE(f.txtComment->isEnabled());
+        f.txtComment->setText(QStringLiteral("one\r\ntwo"));
+        f.cmbOk->click();
+    });
+    askComment();
+    EXPECT_EQ(gIntCommentChoice, CommentAdded);
+    EXPECT_EQ(gStrComment, QStringLiteral("#one\r\n#two"));
+    EXPECT_EQ(gIntOpenDialogs, 0);
+    whenShown<FrmComment>([](FrmComment& f) { f.cmbCancel->click(); });
+    askComment();
+    EXPECT_EQ(gIntCommentChoice, CommentCancelled);
+    EXPECT_EQ(gStrComment, QStringLiteral("#one\r\n#two"));
+    EXPECT_EQ(gIntOpenDialogs, 0);
+}
+
+TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
+{
+    useType(1, 0);
+    fnkLoadDefaults(1);
+    gTypParamImage.lngAverage = 32;
+    const QString path = dir.filePath(QStringLiteral("s.txt"));
+    dialogs.answerFile(path);
+    whenShown<FrmComment>([](FrmComment& f) { f.cmbOk->click(); });
+    runExportSettings(1);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(dialogs.requests().front().save);
+    EXPECT_EQ(dialogs.requests().front().flags, ctl::kCdlOverwritePrompt);
+
+    gTypParamImage.lngAverage = 4;
+    dialogs.answerFile(path);
+    whenShown<FrmSetteiImp>([](FrmSetteiImp& f) {
+        EXPECT_EQ(f.name(), QStringLiteral("frmSetteiImp2"));
+        EXPECT_EQ(f.lblFileNm->caption(), QStringLiteral("s.txt"));
+        EXPECT_EQ(f.lblChange(1)->caption(), QStringLiteral("32#1036"));
+        EXPECT_EQ(f.lblChange(1)->backColor(), 0xFFFFu);
+        EXPECT_EQ(gIntOpenDialogs, 1);
+        EXPECT_FALSE(f.pgsBar->isVisible());
+        f.cmdOk->click();
+    });
+    runImportSettings(1);
+    EXPECT_EQ(gTypParamImage.lngAverage, 32);
+    EXPECT_EQ(gIntOpenDialogs, 0);
+}
+
+TEST_F(SettingsFileWindows, BackAppliesNothingAndARefusedFileShowsNoWindow)
+{
+    useType(6, 0);
+    fnkLoadDefaults(6);
+    const QString path = dir.filePath(QStringLiteral("b.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("AVERAGE=9\r\nAMP TYPE=6\r\n");
+    f.close();
+    dialogs.answerFile(path);
+    int refreshed = 0;
+    settingsFilesHooks().refreshScreens = [&] { ++refreshed; };
+    whenShown<FrmSetteiImp>([](FrmSetteiImp& w) { w.cmdModoru->click(); });
+    runImportSettings(6);
+    EXPECT_NE(gTypParamImage.lngAverage, 9);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(gIntOpenDialogs, 0);
+
+    useType(2, 0);
+    dialogs.answerFile(path);   // a type-6 file on a type-2 channel
+    runImportSettings(2);
+    EXPECT_EQ(messages, QList<long>{527});
+    EXPECT_EQ(gIntOpenDialogs, 0);
+}
+
+TEST_F(SettingsFileWindows, TheSettingListShowsTheImageAndRefillsItsWindow)
+{
+    useType(4, 0);
+    fnkLoadDefaults(4);
+    runSettingList(4);
+    FrmIchiran* list = settingListWindow(4);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->name(), QStringLiteral("frmIchiran5"));
+    EXPECT_EQ(list->lblField(1)->caption(), QStringLiteral("64#1036"));
+    EXPECT_EQ(list->lblItem(23)->caption(), QStringLiteral("#613"));
+    runSettingList(4);
+    EXPECT_EQ(settingListWindow(4), list);
+    list->back->click();
+    EXPECT_EQ(settingListWindow(4), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "settings_files/window_layout.h"
+
+namespace sfile {
+
+namespace {
+
+QList<int> span(int from, int to)
+{
+    QList<int> rows;
+    for (int r = from; r <= to; ++r)
+        rows.append(r);
+    return rows;
+}
+
+} // namespace
+
+std::vector<RowGroup> compareGroups(int t)
+{
+    switch (t) {
+    case 0:
+        return {{1, {1, 2, 4, 5}}, {2, span(6, 9)}, {3, {10, 11}}, {4, {12}}, {5, {13}},
+                {6, span(14, 18)}, {7, span(19, 21)}, {8, {22, 23}}};
+    case 1:
+        return {{1, {1, 4, 31}}, {2, span(5, 9) + QList<int>{32}}, {3, span(10, 16)}, {4, {17}}, {5, {18}},
+                {6, span(19, 23)}, {7, span(24, 28)}, {8, {29, 30}}};
+    case 2:
+        return {{1, QList<int>{1, 2} + span(5, 7)}, {2, span(8, 12) + QList<int>{32}}, {3, span(13, 19)},
+                {4, {20}, 1}, {5, {21}, 1}, {6, span(22, 26), 1}, {7, span(27, 29), 1}, {8, {30, 31}, 1}};
+    case 3:
+        return {{1, {1, 2, 4}}, {2, span(10, 12) + QList<int>{32}}, {3, span(13, 15) + QList<int>{21}},
+                {4, {}}, {5, {}}, {6, span(22, 26)}, {7, {27, 28}}, {8, {30, 31}}};
+    case 4:
+        return {{1, span(1, 3)}, {2, span(4, 9)}, {3, span(10, 17)}, {4, {18}}, {5, {19}},
+                {6, span(20, 24), 1}, {7, span(25, 27), 1}, {9, span(28, 34), 1}, {8, {35, 36}, 1}};
+    case 5:
+        return {{1, span(1, 3)}, {2, span(4, 9)}, {3, span(10, 16)}, {4, {17}}, {5, {18}, 1},
+                {6, span(19, 23), 1}, {7, span(24, 26), 1}, {8, {27, 28}, 1}};
+    case 6:
+        return {{1, span(1, 3)}, {2, {4, 5}}, {3, {6}}, {4, span(7, 9)}, {5, {10}}, {6, span(11, 16)},
+                {7, {17}}, {8, span(18, 23)}};
+    default:
+        return {};
+    }
+}
+
+std::vector<RowGroup> listGroups(int t)
+{
+    switch (t) {
+    case 0:
+        return compareGroups(0);
+    case 1:
+        return {{1, {1, 4, 31}}, {2, span(5, 9) + QList<int>{32}}, {3, span(10, 16)}, {4, {17}}, {5, {18}},
+                {6, span(19, 23)}, {7, span(24, 28)}, {8, {29, 30}}};
+    case 2:
+        return {{1, QList<int>{1, 2} + span(5, 7)}, {2, span(8, 12) + QList<int>{32}}, {3, span(13, 19)},
+                {4, {20}, 1}, {5, {21}, 1}, {6, span(22, 26), 1}, {7, span(27, 29), 1}, {8, {30, 31}, 1}};
+    case 3:
+        return {{1, {1, 2, 4}}, {2, span(10, 12) + QList<int>{32}}, {3, {13, 14, 15}}, {5, {21}},
+                {6, span(22, 26)}, {7, {27, 28}}, {8, {30, 31}}};
+    case 4:
+        return {{1, span(1, 3)}, {2, span(4, 9)}, {3, span(10, 17)}, {4, {18}}, {5, {19}}, {6, span(20, 24)},
+                {7, span(25, 27)}, {8, span(28, 34)}, {9, {35, 36}}};
+    case 5:
+        return {{1, {1}}, {2, span(2, 7)}, {3, span(8, 14)}, {4, {15}}, {5, {16}}, {6, span(17, 21)},
+                {7, span(22, 25)}, {9, {26, 27}}};
+    case 6:
+        return {{1, span(1, 3)}, {2, {4, 5}}, {3, {6}}, {4, span(7, 9)}, {5, {10}}, {6, span(11, 16)},
+                {7, {17}}, {8, span(18, 23)}};
+    default:
+        return {};
+    }
+}
+
+int groupCaptionIndex(int t, int box, bool list)
+{
+    // Types 1..5 (comparison) and 1..3 (list): lblDisp(1..7) on boxes 1..7 in the order
+    // measurement, judgement, hold, scaling, monitor focus, display, special; lblDisp(0)
+    // on the threshold box.
+    const bool tabCaptions = t == 6 || (list && t >= 4);
+    if (!tabCaptions) {
+        // The type-4 comparison names its distance box with lblDisp(9).
+        static const int byBox[] = {-1, 1, 2, 3, 4, 5, 6, 7, 0, 9};
+        return box >= 0 && box <= 9 ? byBox[box] : -1;
+    }
+    if (!list) {
+        // Air-particle comparison: lblDisp(1..4) boxes 1..4, (6),(7) boxes 6,7, (8) box 8.
+        static const int byBox[] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, -1};
+        return box >= 0 && box <= 9 ? byBox[box] : -1;
+    }
+    // Setting Lists of types 4..6: the tab captions lblDisp(1..5), display and special
+    // functions lblDisp(8), (9), the distance or particle box lblDisp(10), thresholds
+    // lblDisp(0).
+    if (t == 4) {
+        static const int byBox[] = {-1, 1, 2, 3, 4, 5, 8, 9, 10, 0};
+        return byBox[box];
+    }
+    if (t == 5) {
+        static const int byBox[] = {-1, 1, 2, 3, 4, 5, 8, 9, -1, 0};
+        return byBox[box];
+    }
+    static const int byBox6[] = {-1, 1, 2, 3, 4, 5, 8, 9, 10, -1};
+    return byBox6[box];
+}
+
+bool isThresholdBox(int t, int box, bool list)
+{
+    if (t == 6)
+        return false;
+    if (list && (t == 4 || t == 5))
+        return box == 9;
+    if (!list && t == 4)
+        return box == 8;
+    return box == 8;
+}
+
+} // namespace sfile

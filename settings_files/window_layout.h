@@ -1,0 +1,26 @@
+#pragma once
+// Where the rows and group boxes of the comparison and Setting List windows stand: the
+// groups of each window (box number, its rows top to bottom, its column), and the rows
+// that lie outside the visible area.
+#include <QList>
+#include <vector>
+
+namespace sfile {
+
+struct RowGroup {
+    int box;            // the group box (lblDisp1 / lbl001 index)
+    QList<int> rows;    // the rows in it, top to bottom
+    int column = 0;     // 0 left, 1 right (two-column windows)
+};
+
+std::vector<RowGroup> compareGroups(int ampType);
+std::vector<RowGroup> listGroups(int ampType);
+
+// The caption label (lblDisp index) standing on a group box, -1 for none.
+int groupCaptionIndex(int ampType, int box, bool list);
+
+// Group boxes are cyan, the threshold group's green (the air-particle list's box 8 is
+// cyan too).
+bool isThresholdBox(int ampType, int box, bool list);
+
+} // namespace sfile

@@ -1,0 +1,27 @@
+#pragma once
+// Small pieces the settings-file windows share: the UI font, cell colours, and the
+// geometry of rows and group boxes.
+#include "platform/controls/label.h"
+#include "settings_files/compare_rows.h"
+
+class QWidget;
+
+namespace sfile {
+
+// Row pitch and label sizes in pixels (the design's 240 twips, widened for the UI fonts in use).
+constexpr int kRowPitch = 19;
+constexpr int kHeaderTop = 8;
+constexpr int kFirstRowTop = 30;
+
+// The UI font name (and size when asked) on a widget.
+void applyUiFont(QWidget* widget, bool withSize);
+
+// A cell's back colour, and its text colour (equal to the back colour on unreadable
+// cells, black on white ones, the default otherwise).
+ctl::VbColor backColorOf(CellColor color);
+void paintCell(ctl::Label* label, CellColor color);
+
+// A bordered row label.
+ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int width, int alignment = 0);
+
+} // namespace sfile

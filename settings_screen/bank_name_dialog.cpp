@@ -1,0 +1,66 @@
+#include "settings_screen/bank_name_dialog.h"
+
+#include "frame/core/messages.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/text_box.h"
+#include "texts/form_texts.h"
+
+namespace {
+constexpr long kTextGroupCaption = 15503;
+constexpr long kTextBankCaption = 15504;
+} // namespace
+
+FrmBankNameChange::FrmBankNameChange()
+    : ctl::Form(QStringLiteral("frmBankNameChange"))
+{
+    setBorderStyle(3);
+    setCaption(QStringLiteral("Name"));
+    setWidth(4200);
+    setHeight(1500);
+    txtBankName = new ctl::TextBox(QStringLiteral("txtBankName"), this);
+    ctl::setGeometryTwips(txtBankName, 120, 120, 3840, 315);
+    cmdOK = new ctl::CommandButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    ctl::setGeometryTwips(cmdOK, 1440, 600, 1200, 375);
+    cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    ctl::setGeometryTwips(cmdCancel, 2760, 600, 1200, 375);
+    cmdOK->setDefaultButton(true);
+    cmdCancel->setCancelButton(true);
+
+    onLoad = [this] {
+        subSetFormTexts(QStringLiteral("frmBankNameChange"));
+        setCaption(fncFenwickLoadResString(m_lMode == 0 ? kTextGroupCaption : kTextBankCaption));
+        txtBankName->setText(m_stName);
+        centerOnScreen();
+    };
+    txtBankName->onGotFocus = [this] {
+        if (!txtBankName->text().isEmpty()) {
+            txtBankName->setSelStart(0);
+            txtBankName->setSelLength(static_cast<int>(txtBankName->text().size()));
+        }
+    };
+    cmdOK->onClick = [this] {
+        m_stName = txtBankName->text();
+        m_fRet = true;
+        hide();
+    };
+    cmdCancel->onClick = [this] {
+        m_fRet = false;
+        hide();
+    };
+}
+
+namespace bank {
+bool askName(long mode, QString& name)
+{
+    FrmBankNameChange dialog;
+    dialog.m_lMode = mode;
+    dialog.m_stName = name;
+    dialog.showModal();
+    const bool ok = dialog.m_fRet;
+    if (ok)
+        name = dialog.m_stName;
+    dialog.unload();
+    return ok;
+}
+} // namespace bank

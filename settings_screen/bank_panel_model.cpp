@@ -1,0 +1,331 @@
+#include "settings_screen/bank_panel_model.h"
+
+#include "frame/config/app_config.h"
+#include "frame/config/bank_config_file.h"
+#include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file.h"
+#include "link/bank_transfer.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/link_types.h"
+#include "platform/codec.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+#include "settings_screen/bank_config_sets.h"
+#include "settings_screen/bank_routines.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace bank {
+
+namespace {
+
+constexpr long kMsgEmptyName = 481;
+constexpr long kMsgChangeBank = 20800;
+constexpr long kMsgImportFailed = 20801;
+constexpr long kMsgExportFailed = 20802;
+constexpr long kMsgExportAfterFailedRead = 20803;
+constexpr long kTextMethodRefused = 20804;
+constexpr long kMsgChangeIncomplete = 20805;
+constexpr long kTextExportFilter = 13513;
+constexpr long kTextImportFilter = 13514;
+constexpr int kOwnTextPositionUpdate = 9901;
+constexpr int kOwnTextNameTooLong = 9902;
+constexpr int kMaxGroupNameBytes = 28;
+constexpr int kMethodDefinition = 5;
+
+bool online()
+{
+    return gLngOnline == 1;
+}
+
+int bankCount()
+{
+    const int32_t bits = gTypAppConfig.lngBankBits;
+    return 1 << (bits < 0 ? 0 : bits > 3 ? 3 : bits);
+}
+
+QString dialogFolder()
+{
+    return plat::folderExists(gStrBankFolder) ? gStrBankFolder : plat::programDir();
+}
+
+void setGroupNameEverywhere(const QString& name)
+{
+    gTypAppConfig.strGroupName = name;
+    gTypAppConfigCopy.strGroupName = name;
+    gTypAppConfigBackup.strGroupName = name;
+}
+
+// The choice text of the bank switching method's definition for a value.
+QString methodText(long method)
+{
+    const typParamDef& def = gTypAppConfig.typSysDef[kMethodDefinition];
+    if (method >= 0 && method < def.lngChoiceCount && method < kChoiceCount)
+        return def.strChoice[static_cast<size_t>(method)];
+    return plat::vbStr(int64_t{method});
+}
+
+// The warning that the method forbids a change from here: the runtime's own box.
+void warnMethod(long method)
+{
+    const typParamDef& def = gTypAppConfig.typSysDef[kMethodDefinition];
+    plat::MessageBoxRequest box;
+    box.title = QCoreApplication::applicationName();
+    box.icon = plat::MbIcon::Warning;
+    box.text = fncFenwickLoadResString(kTextMethodRefused) + QStringLiteral("(") + def.strName + QStringLiteral(" = ")
+               + methodText(method) + QStringLiteral(")");
+    plat::messageBoxService().show(box);
+}
+
+} // namespace
+
+int BankPanelModel::listIndexOf(long bankNumber)
+{
+    const int32_t index = fnkFindBank(static_cast<int32_t>(bankNumber), 0);
+    if (index < 0)
+        return -1;
+    int listed = 0;
+    for (int b = 0; b < bankCount() && gTypBank[b].lngNumber != -1; ++b)
+        ++listed;
+    return index < listed ? index : -1;
+}
+
+PanelView BankPanelModel::updateData()
+{
+    PanelView v;
+    const typAppConfig& rec = gTypAppConfig;
+    v.groupName = rec.strGroupName;
+    const int32_t current = fnkFindBank(rec.lngCurrentBank, 0);
+    if (current >= 0)
+        v.bankNumber = plat::vbStr(int64_t{gTypBank[current].lngNumber});
+    for (int b = 0; b < bankCount(); ++b) {
+        if (gTypBank[b].lngNumber == -1)
+            break;
+        v.bankNames << gTypBank[b].strName;
+    }
+    if (current >= 0 && current < v.bankNames.size())
+        v.selected = current;
+    m_lBankIndex = v.selected;
+    v.processTime = plat::vbStr(rec.lngProcTime / 10.0);
+    return v;
+}
+
+void BankPanelModel::renameGroup(const QString& name)
+{
+    setGroupNameEverywhere(name);
+}
+
+void BankPanelModel::renameBank(int listIndex, const QString& name)
+{
+    if (listIndex < 0 || listIndex >= kBankCount)
+        return;
+    gTypBank[listIndex].strName = name;
+    gTypBankCopy[listIndex].strName = name;
+    gTypBankBackup[listIndex].strName = name;
+}
+
+PanelView BankPanelModel::showBank(long number)
+{
+    PanelView v = updateData();
+    const int32_t index = fnkFindBank(static_cast<int32_t>(number), 0);
+    if (index >= 0)
+        v.bankNumber = plat::vbStr(int64_t{gTypBank[index].lngNumber});
+    if (hooks.show)
+        hooks.show(v);
+    return v;
+}
+
+PanelView BankPanelModel::changeBank(int listIndex)
+{
+    typAppConfig& rec = gTypAppConfig;
+    const int32_t current = fnkFindBank(rec.lngCurrentBank, 0);
+    if (listIndex < 0 || listIndex == current || listIndex >= kBankCount)
+        return updateData();
+    const long remembered = rec.lngCurrentBank;
+    auto goBack = [&] {
+        rec.lngCurrentBank = static_cast<int32_t>(remembered);
+        return showBank(remembered);
+    };
+
+    long method = rec.lngBankChange;
+    if (online()) {
+        lnk::logBankStep(lnk::BankStep::ReadMethod);
+        if (lnk::readSwitchingMethod(method) != enmResponseCode::Normal)
+            return goBack();
+    }
+    if (method != 0) {
+        warnMethod(method);
+        return goBack();
+    }
+    if (fnkMessageBox(kMsgChangeBank, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
+        return goBack();
+
+    m_lBankIndex = listIndex;
+    rec.lngCurrentBank = gTypBank[listIndex].lngNumber;
+    const int32_t group = rec.lngGroupIndex;
+    if (online()) {
+        lnk::logBankStep(lnk::BankStep::ChangeBank);
+        if (fnkSelectBank(0, rec.lngCurrentBank) != enmResponseCode::Normal)
+            return goBack();
+        double time = 0;
+        QString timeResponse;
+        const bool read = fnkReadCurrentBank(configSets(), 0) && fnkReadProcessTime(time, &timeResponse)
+                          && timeResponse == enmResponseCode::Normal;
+        if (!read) {
+            // The amplifiers have switched but the bank was not read: show the bank they
+            // are on, with the stored settings of that bank, and say so.
+            long onBank = remembered;
+            if (lnk::readSystemBank(onBank) != enmResponseCode::Normal || fnkFindBank(static_cast<int32_t>(onBank), 0) < 0)
+                onBank = remembered;
+            rec.lngCurrentBank = static_cast<int32_t>(onBank);
+            fnkBankToTables(rec, gTypBank, gTypCfgTable, fnkFindBank(rec.lngCurrentBank, 0), group);
+            const PanelView v = showBank(onBank);
+            fnkMessageBox(kMsgChangeIncomplete, vbExclamation);
+            return v;
+        }
+        gTypAppConfigCopy.lngProcTime = plat::vbCLngOrThrow(time);
+        fnkTablesToBank(rec, gTypBank, gTypCfgTable, listIndex, group, 0);
+    } else {
+        fnkBankToTables(rec, gTypBank, gTypCfgTable, listIndex, group);
+    }
+    subListBankOutputs();
+    if (hooks.graphWindowVisible && hooks.graphWindowVisible() && hooks.refreshGraph)
+        hooks.refreshGraph();
+    return showBank(rec.lngCurrentBank);
+}
+
+QString BankPanelModel::groupNameOfFile(const QString& path)
+{
+    const QString title = plat::lastPathComponent(path);
+    const int at = title.indexOf(QLatin1String(".ini"));
+    return at < 0 ? title : title.left(at);
+}
+
+QString BankPanelModel::viewFileOf(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    if (dot < 0 || dot < slash)
+        return path + QStringLiteral(".pos");
+    return path.left(dot + 1) + QStringLiteral("pos");
+}
+
+void BankPanelModel::exportTo(const QString& path)
+{
+    const QString name = groupNameOfFile(path);
+    if (plat::ansiLength(name) > kMaxGroupNameBytes) {
+        QString text = fnkLoadAppString(kOwnTextNameTooLong);
+        fnkMessageBoxText(text, vbCritical);
+        return;
+    }
+    if (path.contains(QLatin1String("/.ini")) || path.contains(QLatin1String("\\.ini"))) {
+        fnkMessageBox(kMsgEmptyName, vbExclamation);
+        return;
+    }
+    if (online() && !fnkBankConfigFromAmps(configSets(), 0)) {
+        // The file would hold what was last read, not what the amplifiers hold.
+        if (fnkMessageBox(kMsgExportAfterFailedRead, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
+            return;
+    }
+    QString file = path;
+    if (fnkWriteBankConfig(file, false) == 0) {
+        fnkMessageBox(kMsgExportFailed, vbCritical);
+        return;
+    }
+    if (hooks.recordOpenScreens)
+        hooks.recordOpenScreens();
+    fnkWriteViewFile(viewFileOf(file));
+    setGroupNameEverywhere(name);
+    if (hooks.show)
+        hooks.show(updateData());
+}
+
+void BankPanelModel::importFrom(const QString& path)
+{
+    if (fnkCheckImportAmpCount(path) == 0)
+        return;
+    subCopyConfig02();
+    if (fnkLoadBankConfigSet(1, path, false) != -1) {
+        fnkMessageBox(kMsgImportFailed, vbExclamation);
+        return;
+    }
+    if (gTypAppConfigCopy.bytPositionMode == 1) {
+        QString text = fnkLoadAppString(kOwnTextPositionUpdate);
+        if (fnkMessageBoxText(text, vbOKCancel + vbQuestion) == vbCancel)
+            return;
+    }
+    gTypAppConfig.bytPositionMode = gTypAppConfigCopy.bytPositionMode;
+    gTypAppConfig.strPosFileName = gTypAppConfigCopy.strPosFileName;
+    subCopyConfig10();
+    if (online()) {
+        if (!fnkBankConfigToAmps(configSets(), 1)) {
+            subCopyConfig20();
+            refreshAfterImport();
+            return;
+        }
+        subCopyConfig01();
+        subCopyConfig02();
+    }
+    setGroupNameEverywhere(groupNameOfFile(path));
+
+    QString view = viewFileOf(path);
+    if (!plat::fileExists(view)) {
+        const QString last = plat::programFile(gStrObjectInfoLastFile);
+        view = plat::fileExists(last) ? last : plat::programFile(gStrObjectInfoDefFile);
+    }
+    if (fnkLoadViewFile(view) == -1) {
+        gIntReopening = -1;
+        if (hooks.reopenScreens)
+            hooks.reopenScreens();
+        gIntReopening = 0;
+        refreshAfterImport();
+    } else {
+        fnkMessageBox(kMsgImportFailed, vbExclamation);
+    }
+}
+
+void BankPanelModel::refreshAfterImport()
+{
+    if (hooks.graphWindowVisible && hooks.graphWindowVisible() && hooks.refreshGraph)
+        hooks.refreshGraph();
+    if (hooks.graphTriggerMode)
+        hooks.graphTriggerMode();
+    subListBankOutputs();
+    m_fUpdatePending = true;
+    if (hooks.activatePanel)
+        hooks.activatePanel();
+}
+
+void BankPanelModel::exportWithDialog(const QString& buttonCaption)
+{
+    ctl::FileDialogRequest request;
+    request.save = true;
+    request.title = buttonCaption;
+    request.filter = fncFenwickLoadResString(kTextExportFilter);
+    request.initDir = dialogFolder();
+    request.flags = ctl::kCdlOverwritePrompt;
+    const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
+    if (!result.cancelled)
+        exportTo(result.fileName);
+}
+
+void BankPanelModel::importWithDialog(const QString& buttonCaption)
+{
+    ctl::FileDialogRequest request;
+    request.title = buttonCaption;
+    request.filter = fncFenwickLoadResString(kTextImportFilter);
+    request.initDir = dialogFolder();
+    request.flags = ctl::kCdlHideReadOnly;
+    const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
+    if (!result.cancelled)
+        importFrom(result.fileName);
+}
+
+} // namespace bank

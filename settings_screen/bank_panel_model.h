@@ -1,0 +1,68 @@
+#pragma once
+// The bank panel's logic without its widgets: what the panel shows, the bank change,
+// renaming, and the export and import of bank configuration files with the view file
+// beside them. The window shows a PanelView and passes its clicks on.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace bank {
+
+// What the panel shows.
+struct PanelView {
+    QString groupName;       // lblBankGroupName
+    QString bankNumber;      // lblBankNo
+    QStringList bankNames;   // cboBank
+    int selected = -1;       // the list entry of the current bank
+    QString processTime;     // lblSyoriTimes: set 0's processing time / 10
+};
+
+// What the panel needs of the screens around it. Unset members do nothing (visible: false).
+struct PanelHooks {
+    std::function<bool()> graphWindowVisible;   // graph window 0
+    std::function<void()> refreshGraph;         // re-apply the graph settings, new start time
+    std::function<void()> graphTriggerMode;     // the graph panel's trigger mode
+    std::function<void()> recordOpenScreens;    // which screens are open, where; the mode to reopen
+    std::function<bool()> reopenScreens;        // the screens of the view file
+    std::function<void()> activatePanel;        // the panel's Activate
+    std::function<void(const PanelView&)> show; // the panel shows the view at once
+};
+
+class BankPanelModel {
+public:
+    bool m_fUpdatePending = false;
+    long m_lBankIndex = -1;
+    PanelHooks hooks;
+
+    // UpdateData: the view of configuration set 0.
+    PanelView updateData();
+    // The bank panel's list entry of the bank number in set 0 (-1 when not listed).
+    static int listIndexOf(long bankNumber);
+
+    // Renames the bank group (mode 0) or the bank at the list index (mode 1) in every set.
+    static void renameGroup(const QString& name);
+    static void renameBank(int listIndex, const QString& name);
+
+    // The bank change after the user chose the list entry. Returns the view to show.
+    PanelView changeBank(int listIndex);
+
+    // Export and import; the path comes from the caller's file dialog. buttonCaption
+    // titles the dialogs.
+    void exportTo(const QString& path);
+    void importFrom(const QString& path);
+    // The dialogs, then the work. Cancel ends silently.
+    void exportWithDialog(const QString& buttonCaption);
+    void importWithDialog(const QString& buttonCaption);
+
+    // The file title up to its first ".ini".
+    static QString groupNameOfFile(const QString& path);
+    // The view file beside a bank file: its path with the text after the last "."
+    // replaced by "pos".
+    static QString viewFileOf(const QString& path);
+
+private:
+    void refreshAfterImport();
+    PanelView showBank(long number);
+};
+
+} // namespace bank

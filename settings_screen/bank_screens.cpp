@@ -1,0 +1,43 @@
+#include "settings_screen/bank_screens.h"
+
+#include "frame/shell/main_window_access.h"
+#include "frame/shell/mode_screen.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "settings_screen/bank_panel_window.h"
+#include "settings_screen/bank_routines.h"
+#include "settings_screen/ifu_window.h"
+
+namespace {
+
+constexpr unsigned char kModeIfu = 7;
+
+// The bank panel's share of every screen switch.
+class BankPanelPart : public shell::ScreenPart {
+public:
+    void settingsRead() override { subListBankOutputs(); }
+};
+
+// Mode 7 has no state of its own beyond its window.
+class IfuModeScreen : public shell::ModeScreen {};
+
+} // namespace
+
+void bank::registerScreens(shell::ScreenRegistry& registry)
+{
+    static BankPanelPart part;
+    registry.addPart(&part);
+    registry.registerWindow(QStringLiteral("frmCfgBank"), [](shell::MainWindowAccess& main, int) {
+        return bank::createBankPanel(&main.mainForm());
+    });
+    shell::switchSteps().copyBankConfigSets = [] { return fnkCopyBankConfigSets(-1); };
+}
+
+void ifu::registerScreens(shell::ScreenRegistry& registry)
+{
+    static IfuModeScreen screen;
+    registry.setModeScreen(kModeIfu, &screen);
+    registry.registerWindow(QStringLiteral("frmIFUSetting"), [](shell::MainWindowAccess& main, int) {
+        return ifu::createIfuWindow(&main.mainForm());
+    });
+}

@@ -1,0 +1,273 @@
+#include "settings_screen/cfg_engine.h"
+
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_state.h"
+#include "link/read_all.h"
+#include "platform/vb_error.h"
+
+#include <exception>
+
+namespace cfgscr {
+
+namespace {
+
+// Answer "Yes" of the message box.
+constexpr long kYes = 6;
+
+QString describe(const std::exception& e)
+{
+    if (const auto* vb = dynamic_cast<const plat::VbError*>(&e))
+        return vb->description();
+    return QString::fromStdString(e.what());
+}
+
+// Runs a step on leaving the scope, whatever way the scope is left.
+class OnExit {
+public:
+    explicit OnExit(std::function<void()> f) : f_(std::move(f)) {}
+    ~OnExit()
+    {
+        if (f_)
+            f_();
+    }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+
+private:
+    std::function<void()> f_;
+};
+
+bool readGroupOfPage(int page)
+{
+    switch (page) {
+    case TabMeasure: return fnkReadMeasureGroup(-1);
+    case TabJudgeOutput: return fnkReadTimerGroup();
+    case TabHoldTrigger: return fnkReadTriggerGroup();
+    case TabScaling: return fnkReadScalingGroup(-1);
+    case TabMonitorFocus: return fnkReadMonitorFocusGroup(-1);
+    case TabDisplay: return fnkReadDisplayGroup();
+    case TabSpecial: return fnkReadZeroResetGroup();
+    case TabInitialize: return fnkReadExtraGroup();
+    case TabDistanceParticle: return fnkReadDistanceGroup();
+    case TabBank: return fnkReadBankNumber();
+    default: return false;
+    }
+}
+
+} // namespace
+
+CfgLinkOps CfgLinkOps::fromLink()
+{
+    CfgLinkOps ops;
+    ops.writeParam = [](const QString& code, double value, int byteFlag) {
+        return fnkWriteParam(code, gIntCurCh, value, byteFlag);
+    };
+    ops.probeChannel = [] { return fnkProbeChannel(gIntCurCh); };
+    ops.readTypeBlock = [](int type) { return lnk::readBlockOfType(type, 0); };
+    ops.readGroup = readGroupOfPage;
+    ops.readAllSettings = [] { return fnkReadAllSettings(); };
+    ops.sendAfterChange = [] { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"), -1); };
+    return ops;
+}
+
+CfgEngine::CfgEngine(CfgModel& model, CfgHost& host, CfgLinkOps link)
+    : model_(model), host_(host), link_(std::move(link))
+{
+}
+
+bool CfgEngine::guarded(const std::function<bool()>& body)
+{
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        host_.reportError(describe(e));
+        return false;
+    }
+}
+
+void CfgEngine::cfg_Settei(int page)
+{
+    host_.processEvents();
+    guarded([&] {
+        if (page <= TabHoldTrigger)
+            model_.layout(page);
+        else if (layoutOtherPage)
+            layoutOtherPage(page);
+        return true;
+    });
+    host_.syncControls();
+}
+
+void CfgEngine::cfg_SetteiAll()
+{
+    for (int page = 0; page < kPageCount; ++page)
+        cfg_Settei(page);
+}
+
+bool CfgEngine::cfg_SetteiUpdate(int page)
+{
+    if (gLngOnline != 1)
+        return false;
+    const int type = model_.type();
+    if (type == 0 && !link_.probeChannel())
+        return false;
+    if (!link_.readTypeBlock(type))
+        return false;
+    const bool result = link_.readGroup(page);
+    model_.arrangeFrames();
+    host_.syncControls();
+    return result;
+}
+
+bool CfgEngine::writeTab(int page)
+{
+    if (page > TabHoldTrigger)
+        return applyOtherPage ? applyOtherPage(page) : false;
+    WritePlan plan;
+    if (!guarded([&] {
+            plan = model_.writePlan(page);
+            return true;
+        }))
+        return false;
+    const PlanOutcome outcome = runWritePlan(plan, link_.writeParam);
+    if (!outcome.completed) {
+        if (outcome.rereadPage && cfg_SetteiUpdate(page))
+            cfg_Settei(page);
+        return false;
+    }
+    if (page == TabMeasure) {
+        const bool read = plan.readBack == ReadBack::AllSettings
+                              ? link_.probeChannel() && link_.readAllSettings()
+                              : cfg_SetteiUpdate(page);
+        if (!read)
+            return false;
+        cfg_SetteiAll();
+        return true;
+    }
+    if (!cfg_SetteiUpdate(page))
+        return false;
+    cfg_Settei(page);
+    return true;
+}
+
+bool CfgEngine::storeTab(int page)
+{
+    if (page > TabHoldTrigger)
+        return applyOtherPage ? applyOtherPage(page) : false;
+    const bool stored = guarded([&] {
+        model_.store(page);
+        return true;
+    });
+    host_.syncControls();
+    return stored;
+}
+
+bool CfgEngine::cfgSetteiUp(int page)
+{
+    bool result = false;
+    {
+        const auto pointer = host_.hourglass();
+        result = gLngOnline == 1 ? writeTab(page) : storeTab(page);
+        if (link_.sendAfterChange)
+            link_.sendAfterChange();
+    }
+    if (result)
+        host_.message(301);
+    return result;
+}
+
+bool CfgEngine::cfg_Koushin_Chk(int page)
+{
+    std::optional<CheckFailure> failure;
+    if (!guarded([&] {
+            failure = model_.check(page);
+            return true;
+        }))
+        return false;
+    if (!failure)
+        return true;
+    host_.message(failure->messageId, failure->insert1, failure->insert2);
+    host_.selectTab(page);
+    host_.processEvents();
+    host_.syncControls();
+    host_.focusField(failure->field);
+    return false;
+}
+
+void CfgEngine::cfg_Koushin_Se(int page, int mode)
+{
+    bool changed = false;
+    if (!guarded([&] {
+            changed = model_.pageChanged(page);
+            return true;
+        }))
+        return;
+    if (!changed)
+        return;
+    const QString caption = host_.tabCaption(page);
+    const long answer = host_.message(303, caption);
+    host_.sleepMs(30);
+    const auto repaint = host_.suspendRepaint();
+    if (answer == kYes) {
+        const bool applied = cfgSetteiUp(page);
+        if (!applied)
+            host_.message(305, caption);
+        host_.refreshList(page);
+        if (applied)
+            host_.blinkList();
+    } else if (mode == 0) {
+        cfg_Settei(page);
+    }
+}
+
+void CfgEngine::switchPage(int newPage)
+{
+    host_.processEvents();
+    const int oldPage = currentPage_;
+    if (newPage == oldPage)
+        return;
+    const auto pointer = host_.hourglass();
+    if (!cfg_Koushin_Chk(oldPage))
+        return;
+    // Whatever happens below, the window, the toolbar and the menus come back.
+    host_.lockForSwitch(true);
+    OnExit unlock([this] { host_.lockForSwitch(false); });
+    try {
+        cfg_Koushin_Se(oldPage, 0);
+        host_.paintAllRowsUnchanged();
+        cfg_SetteiUpdate(newPage);
+        cfg_Settei(newPage);
+        host_.refreshList(newPage);
+        host_.showPage(oldPage, newPage);
+        currentPage_ = newPage;
+    } catch (const std::exception& e) {
+        host_.reportError(describe(e));
+    }
+}
+
+void CfgEngine::ok(int page)
+{
+    if (!cfg_Koushin_Chk(page))
+        return;
+    host_.lockMainWindow(true);
+    gIntApplyRunning = 1;
+    OnExit unlock([this] {
+        host_.lockMainWindow(false);
+        gIntApplyRunning = 0;
+    });
+    try {
+        cfg_Koushin_Se(page, 1);
+    } catch (const std::exception& e) {
+        host_.reportError(describe(e));
+    }
+}
+
+void CfgEngine::cancel(int page)
+{
+    const auto repaint = host_.suspendRepaint();
+    cfg_Settei(page);
+    host_.refreshList(page);
+}
+
+} // namespace cfgscr

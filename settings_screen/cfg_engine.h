@@ -1,0 +1,99 @@
+#pragma once
+// The page engine of the settings window: laying pages out, applying them online or
+// offline, reading them back, validating and confirming before a page is left, the
+// page switch, OK and Cancel. It works on the window's model and reaches the window
+// and the program through a host; the amplifier through the link's builders.
+#include "settings_screen/cfg_model.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace cfgscr {
+
+// What the engine needs of the window and the program around it.
+class CfgHost {
+public:
+    virtual ~CfgHost() = default;
+    // fnkMessageBox by id (style from the message's own table); the answer.
+    virtual long message(long id, const QString& insert1 = {}, const QString& insert2 = {}) = 0;
+    // Caption of the page's tab.
+    virtual QString tabCaption(int page) = 0;
+    // Makes the page's tab the selected one without running the page switch.
+    virtual void selectTab(int page) = 0;
+    // Selects the whole text of the box and gives it the focus.
+    virtual void focusField(const QString& box) = 0;
+    // The model changed: the widgets follow it.
+    virtual void syncControls() = 0;
+    // The page switch locks the settings window, the Setting List button, the toolbar
+    // and the File, Option and Help menus; OK locks the main window.
+    virtual void lockForSwitch(bool locked) = 0;
+    virtual void lockMainWindow(bool locked) = 0;
+    // Shows the frame of the new page and hides the old one.
+    virtual void showPage(int oldPage, int newPage) = 0;
+    // The hourglass and the suspended repainting, kept until the returned guard ends.
+    virtual std::shared_ptr<void> hourglass() = 0;
+    virtual std::shared_ptr<void> suspendRepaint() = 0;
+    virtual void processEvents() = 0;
+    virtual void sleepMs(int ms) = 0;
+    // Current Settings list: rebuild for the page, every row unchanged, the blink.
+    virtual void refreshList(int page) = 0;
+    virtual void paintAllRowsUnchanged() = 0;
+    virtual void blinkList() = 0;
+    // The error reporter (message 432 with the description).
+    virtual void reportError(const QString& description) = 0;
+};
+
+// The amplifier as the engine reaches it; the defaults are the link's builders and
+// readers on the current channel.
+struct CfgLinkOps {
+    std::function<QString(const QString& code, double value, int byteFlag)> writeParam;
+    // Probe of a type-0 channel, the type block, the page's group.
+    std::function<bool()> probeChannel;
+    std::function<bool(int type)> readTypeBlock;
+    std::function<bool(int page)> readGroup;
+    std::function<bool()> readAllSettings;
+    // Operation "97" to channel 0, information "0000", no dialogs; not looked at.
+    std::function<void()> sendAfterChange;
+    static CfgLinkOps fromLink();
+};
+
+class CfgEngine {
+public:
+    CfgEngine(CfgModel& model, CfgHost& host, CfgLinkOps link = CfgLinkOps::fromLink());
+
+    int currentPage() const { return currentPage_; }
+    void setCurrentPage(int page) { currentPage_ = page; }
+
+    // Layout, and layout hooks of pages laid out elsewhere (3..9).
+    void cfg_Settei(int page);
+    void cfg_SetteiAll();
+    std::function<void(int page)> layoutOtherPage;
+    std::function<bool(int page)> applyOtherPage;   // write or store of pages 3..9
+
+    // Online write or offline store, operation "97", message 301 on success.
+    bool cfgSetteiUp(int page);
+    // Online: the type block and the page's group read back, the frames arranged.
+    bool cfg_SetteiUpdate(int page);
+    // Validation; False after its message with the field focused.
+    bool cfg_Koushin_Chk(int page);
+    // Change detection, confirmation (303) and apply; mode 1 from OK, 0 otherwise.
+    void cfg_Koushin_Se(int page, int mode);
+
+    // The window's actions.
+    void switchPage(int newPage);
+    void ok(int page);
+    void cancel(int page);
+
+private:
+    bool writeTab(int page);
+    bool storeTab(int page);
+    bool guarded(const std::function<bool()>& body);
+
+    CfgModel& model_;
+    CfgHost& host_;
+    CfgLinkOps link_;
+    int currentPage_ = 0;
+};
+
+} // namespace cfgscr

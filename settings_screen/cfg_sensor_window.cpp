@@ -1,0 +1,194 @@
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/teach_window.h"
+
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/label.h"
+#include "platform/controls/tab_strip.h"
+#include "settings_screen/current_list.h"
+#include "texts/form_texts.h"
+
+#include <QThread>
+#include <cmath>
+#include <exception>
+
+using namespace cfgscr;
+
+namespace {
+constexpr int kRowsPrepared = 10;
+constexpr int kBlinkRounds = 8;
+constexpr int kBlinkStepMs = 125;
+} // namespace
+
+FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSensor"), mainWindow)
+{
+    setBorderStyle(ctl::kVbFixedToolWindow);
+    setCaption(QStringLiteral("Teaching"));
+    move(0, 0, 2625, 4755);
+    tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
+    tabSensor->addTab(QString());
+    tabSensor->addTab(QString());
+    ctl::setGeometryTwips(tabSensor, 30, 30, 2460, 4320);
+    tabSensor->setUsesScrollButtons(false);
+    tabSensor->setElideMode(Qt::ElideRight);
+    fraSensor0 = new ctl::Frame(QStringLiteral("fraSensor"), QString(), this);
+    fraSensor0->setProperty("Index", 0);
+    fraSensor0->setBorderStyle(0);
+    tabSensor->placeOnClientArea(fraSensor0);
+    fraSensor1 = new ctl::Frame(QStringLiteral("fraSensor"), QString(), this);
+    fraSensor1->setProperty("Index", 1);
+    fraSensor1->setBorderStyle(0);
+    tabSensor->placeOnClientArea(fraSensor1);
+    fraSensor1->hide();
+    lblSettei = new ctl::Label(QStringLiteral("lblSettei"), QString(), fraSensor0);
+    ctl::setGeometryTwips(lblSettei, 30, 30, 1700, 255);
+    lblUnit = new ctl::Label(QStringLiteral("lblUnit"), QString(), fraSensor0);
+    ctl::setGeometryTwips(lblUnit, 1800, 30, 560, 255);
+    grdSettei = new ctl::Grid(QStringLiteral("grdSettei"), fraSensor0);
+    grdSettei->setFixedRows(0);
+    grdSettei->setFixedCols(0);
+    grdSettei->setCols(2);
+    grdSettei->setRows(kRowsPrepared);
+    ctl::setGeometryTwips(grdSettei, 30, 300, 2340, 3000);
+    // The list is sized to its rows; long texts wrap into a double-height row.
+    grdSettei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdSettei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdSettei->setWordWrap(true);
+    grdSettei->setTextElideMode(Qt::ElideNone);
+    cmdIchiran = new ctl::CommandButton(QStringLiteral("cmdIchiran"), QString(), fraSensor0);
+    ctl::setGeometryTwips(cmdIchiran, 30, 3540, 1600, 360);
+    cmdIchiran->onClick = [this] {
+        if (onSettingList)
+            onSettingList();
+    };
+    // Nothing is listed until the first rebuild.
+    grdSettei->hide();
+    lblSettei->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{tabSensor, lblSettei, lblUnit, grdSettei, cmdIchiran})
+        w->setAccessibleDescription(w->objectName());
+    fraSensor0->setAccessibleDescription(QStringLiteral("fraSensor(0)"));
+    fraSensor1->setAccessibleDescription(QStringLiteral("fraSensor(1)"));
+    tabSensor->onClick = [this] {
+        fraSensor0->setVisible(tabSensor->selectedIndex() == 1);
+        fraSensor1->setVisible(tabSensor->selectedIndex() == 2);
+    };
+    cfgscr::installTeachPanel(*this);
+    onLoad = [this] { subSetFormTexts(QStringLiteral("frmCfgSensor")); };
+}
+
+void FrmCfgSensor::takeListSizes()
+{
+    const int half = static_cast<int>(std::lround(ctl::widthTwips(grdSettei) / 2.0));
+    grdSettei->setColWidthTwips(0, half);
+    grdSettei->setColWidthTwips(1, half);
+    if (rowHeight_ == 0)
+        rowHeight_ = grdSettei->rowHeightTwips(0);
+    textWidth_ = half - 65;
+}
+
+bool FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
+{
+    grdSettei->hide();
+    lblSettei->hide();
+    grdSettei->setColAlignment(0, 0);
+    grdSettei->setColAlignment(1, 0);
+    grdSettei->setRows(kRowsPrepared);
+    grdSettei->clearTexts();
+    std::vector<ListRow> rows;
+    try {
+        rows = build();
+    } catch (const std::exception&) {
+        return false;
+    }
+    const QFont font = grdSettei->font();
+    int height = 0;
+    int r = 0;
+    for (const ListRow& row : rows) {
+        if (r >= kRowsPrepared)
+            break;
+        grdSettei->setTextMatrix(r, 0, row.name);
+        grdSettei->setTextMatrix(r, 1, row.value);
+        const int h = currentRowHeight(ctl::textWidthTwips(font, row.name), ctl::textWidthTwips(font, row.value),
+                                       textWidth_, rowHeight_ > 0 ? rowHeight_ : 255);
+        grdSettei->setRowHeightTwips(r, h);
+        height += grdSettei->rowHeightTwips(r);
+        const long colour = row.unchanged ? kColorButtonFace : kColorChanged;
+        grdSettei->setCellBackColorAt(r, 0, static_cast<ctl::VbColor>(colour));
+        grdSettei->setCellBackColorAt(r, 1, static_cast<ctl::VbColor>(colour));
+        ++r;
+    }
+    if (r > 0) {
+        grdSettei->show();
+        lblSettei->show();
+        grdSettei->setRows(r);
+        ctl::setHeightTwips(grdSettei, currentListHeight(height, rowHeight_ > 0 ? rowHeight_ : 255) + 30);
+    }
+    return true;
+}
+
+int FrmCfgSensor::rowCount() const
+{
+    return grdSettei->isHidden() ? 0 : grdSettei->rows();
+}
+
+void FrmCfgSensor::paintRow(int row, bool changed)
+{
+    if (row < 0 || row >= grdSettei->rows())
+        return;
+    const auto colour = static_cast<ctl::VbColor>(changed ? kColorChanged : kColorButtonFace);
+    grdSettei->setCellBackColorAt(row, 0, colour);
+    grdSettei->setCellBackColorAt(row, 1, colour);
+    grdSettei->setRow(row);
+    grdSettei->setCol(1);
+}
+
+bool FrmCfgSensor::rowChanged(int row) const
+{
+    return row >= 0 && row < grdSettei->rows() && grdSettei->cellBackColorAt(row, 1) == kColorChanged;
+}
+
+void FrmCfgSensor::paintAllUnchanged()
+{
+    for (int row = grdSettei->rows(); row >= 0; --row)
+        paintRow(row, false);
+}
+
+void FrmCfgSensor::blink()
+{
+    const int rows = grdSettei->rows();
+    auto paintAll = [&](bool changed) {
+        for (int r = 0; r < rows; ++r)
+            paintRow(r, changed);
+    };
+    for (int round = 0; round < kBlinkRounds; ++round) {
+        paintAll(blinkRoundColor(grdSettei->cellBackColor() == kColorChanged));
+        grdSettei->repaint();
+        QThread::msleep(kBlinkStepMs);
+    }
+    if (grdSettei->cellBackColor() == kColorChanged)
+        paintAll(false);
+}
+
+FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSub"), mainWindow)
+{
+    setBorderStyle(ctl::kVbFixedToolWindow);
+    setCaption(QStringLiteral("Save/Load Settings"));
+    move(0, 0, 2625, 735);
+    cmdImport = new ctl::CommandButton(QStringLiteral("cmdImport"), QString(), this);
+    ctl::setGeometryTwips(cmdImport, 60, 45, 1200, 345);
+    cmdExport = new ctl::CommandButton(QStringLiteral("cmdExport"), QString(), this);
+    ctl::setGeometryTwips(cmdExport, 1320, 45, 1200, 345);
+    cmdImport->setAccessibleDescription(QStringLiteral("cmdImport"));
+    cmdExport->setAccessibleDescription(QStringLiteral("cmdExport"));
+    cmdImport->onClick = [this] {
+        if (onImport)
+            onImport();
+    };
+    cmdExport->onClick = [this] {
+        if (onExport)
+            onExport();
+    };
+    onLoad = [this] { subSetFormTexts(QStringLiteral("frmCfgSub")); };
+}

@@ -1,0 +1,66 @@
+#pragma once
+// frmCfgSensor: the side window of the settings screen with the Current Settings list
+// (grdSettei) of the page shown, and the Setting List button.
+#include "platform/controls/form.h"
+#include "settings_screen/cfg_model.h"
+
+#include <functional>
+#include <vector>
+
+namespace ctl {
+class CommandButton;
+class Frame;
+class Grid;
+class Label;
+class MdiMainForm;
+class TabStrip;
+}
+
+class FrmCfgSensor : public ctl::Form {
+public:
+    explicit FrmCfgSensor(ctl::MdiMainForm* mainWindow = nullptr);
+
+    ctl::TabStrip* tabSensor = nullptr;
+    ctl::Frame* fraSensor0 = nullptr;
+    ctl::Frame* fraSensor1 = nullptr;
+    ctl::Label* lblSettei = nullptr;
+    ctl::Grid* grdSettei = nullptr;
+    ctl::CommandButton* cmdIchiran = nullptr;
+    ctl::Label* lblUnit = nullptr;
+
+    // Sizes taken from the grid at the settings window's load: the standard row height
+    // (kept for the program's run) and the width a text may take in the name column.
+    void takeListSizes();
+    int standardRowHeight() const { return rowHeight_; }
+    int textWidthLimit() const { return textWidth_; }
+
+    // Rebuilds the list from the rows (the caller builds them for the page and type).
+    // Returns false when the rows could not be built; the list then stays hidden.
+    bool showRows(const std::function<std::vector<cfgscr::ListRow>()>& rows);
+    // cfg_YELL_COLOR / cfg_GRAY_COLOR: both cells of the row; a row the list does not
+    // have is ignored.
+    void paintRow(int row, bool changed);
+    // Every row unchanged (from the grid's row count down to 0).
+    void paintAllUnchanged();
+    // The flash after a successful apply: eight rounds of 125 ms, ending unchanged.
+    void blink();
+    int rowCount() const;
+    bool rowChanged(int row) const;
+
+    // The Setting List button runs this (the list builder of the amplifier type).
+    std::function<void()> onSettingList;
+
+private:
+    int rowHeight_ = 0;
+    int textWidth_ = 0;
+};
+
+// frmCfgSub: Save / Load Settings.
+class FrmCfgSub : public ctl::Form {
+public:
+    explicit FrmCfgSub(ctl::MdiMainForm* mainWindow = nullptr);
+    ctl::CommandButton* cmdImport = nullptr;
+    ctl::CommandButton* cmdExport = nullptr;
+    std::function<void()> onImport;
+    std::function<void()> onExport;
+};

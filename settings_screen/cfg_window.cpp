@@ -1,0 +1,587 @@
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/page3to9_window.h"
+
+#include "frame/core/globals_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/startup_globals.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "platform/clock.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/option_array.h"
+#include "platform/controls/screen_guards.h"
+#include "platform/controls/std_font.h"
+#include "platform/controls/tab_strip.h"
+#include "platform/controls/text_box.h"
+#include "platform/controls/up_down_button.h"
+#include "settings_screen/amp_type_facts.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/spin_buttons.h"
+#include "texts/form_texts.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <cmath>
+
+using namespace cfgscr;
+
+CfgWindowHooks& cfgWindowHooks()
+{
+    static CfgWindowHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+QString S(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+// Option arrays whose GotFocus selects the focused button.
+bool selectsOnFocus(const QString& name)
+{
+    static const QStringList names = {S("optHantei"), S("optBibun"), S("optEnzan"), S("optTimersel"),
+                                      S("optHisokutei"), S("optHold")};
+    return names.contains(name);
+}
+
+// Runs on leaving a scope.
+class Counter {
+public:
+    explicit Counter(int& n) : n_(n) { ++n_; }
+    ~Counter() { --n_; }
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
+
+private:
+    int& n_;
+};
+
+} // namespace
+
+FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
+    : ctl::Form(S("frmCfg"), mainWindow), sensor_(sensor)
+{
+    setCaption(S("Settings"));
+    buildControls();
+    engine_ = std::make_unique<CfgEngine>(model_, *this);
+    model_.text = [](long id) { return fncFenwickLoadResString(id); };
+    model_.paintRow = [this](int row, bool changed) {
+        if (sensor_)
+            sensor_->paintRow(row, changed);
+    };
+    model_.setGraphCursors = [](double c1, double c2) {
+        if (cfgWindowHooks().setGraphCursors)
+            cfgWindowHooks().setGraphCursors(c1, c2);
+    };
+    model_.sendOperation = [](const QString& op) {
+        return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0);
+    };
+    bindEvents();
+    cfgscr::installOtherPages(*this);
+    onLoad = [this] { loadWindow(); };
+    onActivate = [this] { activated(); };
+    onResize = [this] {
+        if (isVisible() && windowState() == ctl::kVbNormal && cfgWindowHooks().keepPosition)
+            cfgWindowHooks().keepPosition(this);
+    };
+    onDeactivate = [this] {
+        if (windowState() == ctl::kVbNormal && top() < 0)
+            setTop(0);
+    };
+    onUnload = [this](int&) {
+        if (cfgWindowHooks().savePosition)
+            cfgWindowHooks().savePosition(this);
+    };
+}
+
+FrmCfg::~FrmCfg() = default;
+
+QWidget* FrmCfg::control(const QString& name) const
+{
+    auto it = widgets_.find(name);
+    return it != widgets_.end() ? it->second : nullptr;
+}
+
+ctl::OptionArray* FrmCfg::optionArray(const QString& name) const
+{
+    auto it = options_.find(name);
+    return it != options_.end() ? it->second.get() : nullptr;
+}
+
+ctl::TextBox* FrmCfg::textBox(const QString& name) const
+{
+    return qobject_cast<ctl::TextBox*>(control(name));
+}
+
+int FrmCfg::selectedPage() const
+{
+    return tabSettei->selectedIndex() - 1;
+}
+
+void FrmCfg::bindEvents()
+{
+    for (auto& [name, array] : options_) {
+        const QString group = name;
+        auto clicked = [this, group](int index) {
+            if (syncing_)
+                return;
+            try {
+                model_.o(group).select(index);
+            } catch (const std::exception& e) {
+                subReportError(e);
+            }
+            syncControls();
+        };
+        array->onClick = clicked;
+        if (selectsOnFocus(group))
+            array->onGotFocus = [this, group, clicked](int index) {
+                if (!model_.o(group).isSelected(index))
+                    clicked(index);
+            };
+    }
+    for (const QString& name : model_.textNames()) {
+        ctl::TextBox* box = textBox(name);
+        if (!box)
+            continue;
+        box->onChange = [this, name, box] {
+            if (!syncing_)
+                model_.t(name).text = box->text();
+        };
+        box->onGotFocus = [box] { box->selectAllText(); };
+        box->onKeyDown = [this, name](int& keyCode, int) {
+            if (keyCode != 13)
+                return;
+            keyCode = 0;
+            const int page = model_.textPage(name);
+            QWidget* ok = control(QStringLiteral("cmdSettei(%1)").arg(page));
+            if (ok && ok->isVisible() && ok->isEnabled())
+                ok->setFocus();
+            else
+                ctl::sendTabKey();
+        };
+        box->onKeyPress = [this, name](int& ascii) {
+            if (!model_.textKeyAccepted(name, ascii))
+                ascii = 0;
+        };
+        box->onLostFocus = [this, name] {
+            try {
+                model_.textLostFocus(name);
+            } catch (const std::exception& e) {
+                subReportError(e);
+            }
+            syncControls();
+        };
+        box->onValidate = [this, name](int&) {
+            try {
+                model_.textValidate(name);
+            } catch (const std::exception& e) {
+                subReportError(e);
+            }
+            syncControls();
+        };
+    }
+    cmbResponce->onClick = [this] {
+        if (syncing_)
+            return;
+        model_.combo().text = cmbResponce->text();
+        model_.combo().listIndex = cmbResponce->listIndex();
+        model_.averageClicked();
+    };
+    cmbResponce->onChange = [this] {
+        if (!syncing_)
+            model_.combo().text = cmbResponce->text();
+    };
+    for (const SpinButtonInfo& info : spinButtons()) {
+        auto* up = qobject_cast<ctl::UpDownButton*>(control(S(info.button)));
+        if (!up)
+            continue;
+        const int id = info.id;
+        up->onMouseDown = [this, id, up](int, int, int, int y) {
+            try {
+                spinPress(model_, id, y, ctl::heightTwips(up), plat::tickMs());
+            } catch (const std::exception& e) {
+                subReportError(e);
+            }
+            tmrUpDownCfg.setInterval(kSpinRepeatMs);
+            tmrUpDownCfg.setEnabled(true);
+            syncControls();
+        };
+        up->onMouseUp = [this](int, int, int, int) { tmrUpDownCfg.setEnabled(false); };
+    }
+    tmrUpDownCfg.onTimer = [this] {
+        try {
+            spinTick(model_, plat::tickMs());
+        } catch (const std::exception& e) {
+            subReportError(e);
+        }
+        syncControls();
+    };
+    for (int i = 0; i < kPageCount; ++i) {
+        if (auto* ok = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdSettei(%1)").arg(i))))
+            ok->onClick = [this, i] { engine_->ok(i); };
+        if (auto* cancel = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdCancel(%1)").arg(i))))
+            cancel->onClick = [this, i] { engine_->cancel(i); };
+    }
+    tabSettei->onClick = [this] { engine_->switchPage(selectedPage()); };
+    tabSettei->onKeyDown = [](int& keyCode, int) { keyCode = 0; };
+    tabSettei->onBeforeClick = [](int& cancel) { cancel = 0; };
+    for (int i = 0; i < 2; ++i) {
+        if (auto* set = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdSet(%1)").arg(i))))
+            set->onClick = [this, i] {
+                const long shown = model_.measureButton(i);
+                if (shown != 0)
+                    fnkMessageBox(shown);
+            };
+    }
+    if (auto* begin = qobject_cast<ctl::CommandButton*>(control(S("cmdBegin"))))
+        begin->onClick = [this] { linearBegin(); };
+    if (auto* auto_ = qobject_cast<ctl::CommandButton*>(control(S("cmdHisuAuto"))))
+        auto_->onClick = [this] { autoHysteresis(); };
+    for (const auto& [button, window] : {std::pair<const char*, const char*>{"cmdRiniamode", "frmRiniaProof"},
+                                         {"cmdOutRinia", "frmRiniaMode"}}) {
+        if (auto* b = qobject_cast<ctl::CommandButton*>(control(S(button)))) {
+            const QString target = S(window);
+            b->onClick = [target] {
+                if (cfgWindowHooks().openWizard)
+                    cfgWindowHooks().openWizard(target);
+            };
+        }
+    }
+}
+
+void FrmCfg::loadWindow()
+{
+    subSetFormTexts(S("frmCfg"));
+    fenwickFont_ = std::make_unique<ctl::StdFont>();
+    fenwickFont_->onFontChanged = [this](const QString&) {
+        tabSettei->setFont(fenwickFont_->font());
+        update();
+    };
+    fenwickFont_->setName(gStrFontName);
+    fenwickFont_->setSize(gIntFontSize);
+    if (sensor_) {
+        sensor_->load();
+        sensor_->takeListSizes();
+        if (sensor_->lblUnit)
+            sensor_->lblUnit->setCaption(fncFenwickLoadResString(settingsFacts(model_.type()).levelUnitText));
+    }
+    for (int i = 0; i < kPageCount; ++i) {
+        QWidget* f = control(QStringLiteral("fraSettei(%1)").arg(i));
+        tabSettei->placeOnClientArea(f);
+        f->setEnabled(false);
+        f->hide();
+    }
+    QWidget* first = control(S("fraSettei(0)"));
+    first->show();
+    first->setEnabled(true);
+    engine_->setCurrentPage(0);
+    captureControls();
+    if (gLngOnline == 0) {
+        model_.c(S("Frame5")).disable();
+        model_.o(S("optEnzan")).enableAll(false);
+        model_.clearBox(S("txtEnzanThick"));
+        model_.c(S("Frame19")).disable();
+    }
+    model_.t(S("txtCutters2")).hide();
+    model_.c(S("updCutters2")).hide();
+    syncControls();
+}
+
+void FrmCfg::activated()
+{
+    if (ctl::screenActiveForm() != this)
+        return;
+    gIntSideWindowsRaised = 0;
+    if (gBytScreenMode == 3)
+        return;
+    if (cfgWindowHooks().configSetsDiffer && cfgWindowHooks().configSetsDiffer())
+        fnkMessageBox(20507);
+    gBytScreenMode = 3;
+    if (windowState() == ctl::kVbNormal && cfgWindowHooks().activateScreen)
+        cfgWindowHooks().activateScreen();
+    if (windowState() != ctl::kVbMaximized)
+        engine_->switchPage(selectedPage());
+}
+
+void FrmCfg::captureControls()
+{
+    for (const QString& name : model_.ctlNames()) {
+        QWidget* w = control(name);
+        if (!w)
+            continue;
+        CtlState& s = model_.c(name);
+        s.visible = ctl::ownVisible(w);
+        s.enabled = ctl::ownEnabled(w);
+        if (auto* l = qobject_cast<ctl::Label*>(w))
+            s.caption = l->caption();
+    }
+    for (const QString& name : model_.textNames()) {
+        if (QWidget* w = control(name)) {
+            model_.t(name).visible = ctl::ownVisible(w);
+            model_.t(name).enabled = ctl::ownEnabled(w);
+        }
+    }
+    for (const auto& [name, array] : options_) {
+        OptionGroup& g = model_.o(name);
+        for (int i : array->indexes()) {
+            if (!g.hasIndex(i))
+                continue;
+            ctl::OptionButton* b = array->item(i);
+            g.button(i).caption = b->caption();
+            g.button(i).visible = ctl::ownVisible(b);
+            g.button(i).enabled = ctl::ownEnabled(b);
+        }
+    }
+}
+
+void FrmCfg::syncControls()
+{
+    Counter guard(syncing_);
+    auto applyState = [](QWidget* w, const CtlState& s) {
+        if (ctl::ownVisible(w) != s.visible)
+            w->setVisible(s.visible);
+        if (ctl::ownEnabled(w) != s.enabled)
+            w->setEnabled(s.enabled);
+        if (s.top >= 0)
+            ctl::setTopTwips(w, s.top);
+        if (s.height >= 0)
+            ctl::setHeightTwips(w, s.height);
+        if (s.width >= 0)
+            ctl::setWidthTwips(w, s.width);
+    };
+    for (const QString& name : model_.ctlNames()) {
+        QWidget* w = control(name);
+        // The page frames are shown and hidden by the page switch alone.
+        if (!w || model_.textNames().contains(name) || name.startsWith(QLatin1String("fraSettei(")))
+            continue;
+        const CtlState& s = model_.c(name);
+        applyState(w, s);
+        if (s.captionSet) {
+            if (auto* l = qobject_cast<ctl::Label*>(w))
+                l->setCaption(s.caption);
+        }
+    }
+    for (const QString& name : model_.textNames()) {
+        ctl::TextBox* box = textBox(name);
+        if (!box)
+            continue;
+        const TextState& s = model_.t(name);
+        applyState(box, s);
+        if (box->text() != s.text)
+            box->setText(s.text);
+        box->setBackColor(static_cast<ctl::VbColor>(s.backColor));
+    }
+    for (const auto& [name, array] : options_) {
+        const OptionGroup& g = model_.o(name);
+        for (int i : g.indexes()) {
+            if (!array->hasIndex(i))
+                continue;
+            applyState(array->item(i), g.button(i));
+        }
+        const int selected = g.selected();
+        if (selected < 0) {
+            if (array->firstSelected() != -1)
+                array->clear();
+        } else if (array->hasIndex(selected) && !array->value(selected)) {
+            array->select(selected);
+        }
+    }
+    const ComboState& combo = model_.combo();
+    QStringList items;
+    for (int i = 0; i < cmbResponce->listCount(); ++i)
+        items.append(cmbResponce->list(i));
+    if (items != combo.items) {
+        cmbResponce->clear();
+        for (const QString& item : combo.items)
+            cmbResponce->addItem(item);
+    }
+    if (combo.listIndex >= 0 && combo.listIndex < cmbResponce->listCount() && cmbResponce->listIndex() != combo.listIndex)
+        cmbResponce->setListIndex(combo.listIndex);
+    if (cmbResponce->text() != combo.text)
+        cmbResponce->setText(combo.text);
+}
+
+void FrmCfg::cfg_Sensor_Hyoji(int page)
+{
+    if (gLngOnline == 0 || !sensor_)
+        return;
+    const bool built = sensor_->showRows([this, page] { return model_.listRows(page); });
+    if (!built)
+        subReportError(S("The Current Settings list could not be built."));
+}
+
+void FrmCfg::cfg_YELL_COLOR(int row)
+{
+    if (sensor_)
+        sensor_->paintRow(row, true);
+}
+
+void FrmCfg::cfg_GRAY_COLOR(int row)
+{
+    if (sensor_)
+        sensor_->paintRow(row, false);
+}
+
+void FrmCfg::subSetInitializeItemData()
+{
+    model_.fillAverageChoices();
+    syncControls();
+}
+
+void FrmCfg::subSetFocusTabDefaultEnd()
+{
+    tabSettei->setFocus();
+    QCoreApplication::processEvents();
+    static const char* const kLast[] = {"cmdCancel(0)", "cmdCancel(1)", "cmdCancel(2)", "cmdScaling", "cmdMonitor",
+                                        "cmdCancel(5)", "cmdCancel(6)", "cmdJikko(0)", "cmdCancel(8)", "cmdCancel(9)"};
+    const int index = tabSettei->selectedIndex();
+    if (index >= 1 && index <= 10) {
+        if (QWidget* w = control(S(kLast[index - 1])))
+            w->setFocus();
+    }
+}
+
+// --- Page-1 automatic hysteresis and page-0 linear begin ----------------------------
+
+void FrmCfg::autoHysteresis()
+{
+    const ctl::HourglassScope pointer;
+    try {
+        const int type = model_.type();
+        if (fnkSendOperation(S("3B"), gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
+            return;
+        typParamImage& im = gTypParamImage;
+        double value = 0;
+        const SettingsTypeFacts& facts = settingsFacts(type);
+        if (fnkReadParam(S(facts.autoHysteresisCode), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+            return;
+        im.dblHysteresis = lnk::divideByFactor(
+            value, facts.autoHysteresisDivisor > 0 ? facts.autoHysteresisDivisor : im.dblPointFactor);
+        if (type == 0) {
+            if (fnkReadParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+                return;
+            im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);
+        }
+    } catch (const std::exception& e) {
+        subReportError(e);
+        return;
+    }
+    fnkMessageBox(301);
+    const typParamImage& im = gTypParamImage;
+    model_.t(S("txtHisu")).text = CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis);
+    syncControls();
+    cfg_Sensor_Hyoji(TabJudgeOutput);
+}
+
+void FrmCfg::linearBegin()
+{
+    if (fnkMessageBox(331) != vbYes)
+        return;
+    // A refused operation has shown its message; nothing more is reported.
+    fnkSendOperation(S("62"), gIntCurCh, S("0000"), 0);
+}
+
+// --- Host of the page engine ----------------------------------------------------------
+
+long FrmCfg::message(long id, const QString& insert1, const QString& insert2)
+{
+    return fnkMessageBox(id, vbOKOnly, insert1, insert2);
+}
+
+QString FrmCfg::tabCaption(int page)
+{
+    return tabSettei->caption(page + 1);
+}
+
+void FrmCfg::selectTab(int page)
+{
+    tabSettei->setSelectedIndex(page + 1);
+}
+
+void FrmCfg::focusField(const QString& box)
+{
+    if (ctl::TextBox* b = textBox(box)) {
+        b->selectAllText();
+        b->setFocus();
+    }
+}
+
+void FrmCfg::lockForSwitch(bool locked)
+{
+    setEnabled(!locked);
+    if (sensor_ && sensor_->cmdIchiran)
+        sensor_->cmdIchiran->setEnabled(!locked);
+    if (cfgWindowHooks().setMainMenusEnabled)
+        cfgWindowHooks().setMainMenusEnabled(!locked);
+}
+
+void FrmCfg::lockMainWindow(bool locked)
+{
+    if (cfgWindowHooks().setMainWindowEnabled)
+        cfgWindowHooks().setMainWindowEnabled(!locked);
+}
+
+void FrmCfg::showPage(int oldPage, int newPage)
+{
+    if (QWidget* old = control(QStringLiteral("fraSettei(%1)").arg(oldPage))) {
+        old->hide();
+        old->setEnabled(false);
+    }
+    if (QWidget* shown = control(QStringLiteral("fraSettei(%1)").arg(newPage))) {
+        shown->show();
+        shown->setEnabled(true);
+    }
+}
+
+std::shared_ptr<void> FrmCfg::hourglass()
+{
+    return std::make_shared<ctl::HourglassScope>();
+}
+
+std::shared_ptr<void> FrmCfg::suspendRepaint()
+{
+    return std::make_shared<ctl::RepaintSuspender>(this);
+}
+
+void FrmCfg::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void FrmCfg::sleepMs(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void FrmCfg::refreshList(int page)
+{
+    cfg_Sensor_Hyoji(page);
+    if (sensor_)
+        sensor_->repaint();
+}
+
+void FrmCfg::paintAllRowsUnchanged()
+{
+    if (sensor_)
+        sensor_->paintAllUnchanged();
+}
+
+void FrmCfg::blinkList()
+{
+    if (gLngOnline != 0 && sensor_)
+        sensor_->blink();
+}
+
+void FrmCfg::reportError(const QString& description)
+{
+    subReportError(description);
+}

@@ -1,0 +1,134 @@
+#pragma once
+// frmCfg: the settings window of the current channel. Ten pages under a tab strip; the
+// controls of pages 0 to 2 are bound to the window's model, the page engine runs the
+// switch, OK, Cancel and the apply. Pages 3 to 9 hold their frames and page buttons.
+#include "platform/controls/form.h"
+#include "platform/controls/vb_timer.h"
+#include "settings_screen/cfg_engine.h"
+#include "settings_screen/cfg_model.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace ctl {
+class ComboBox;
+class CommandButton;
+class Frame;
+class Label;
+class MdiMainForm;
+class OptionArray;
+class StdFont;
+class TabStrip;
+class TextBox;
+class UpDownButton;
+}
+class FrmCfgSensor;
+
+// What the window needs of the program around it (main window locks, wizards).
+struct CfgWindowHooks {
+    // The toolbar and the File, Option and Help menus of the main window.
+    std::function<void(bool enabled)> setMainMenusEnabled;
+    // The main window as a whole (OK disables it while it applies).
+    std::function<void(bool enabled)> setMainWindowEnabled;
+    // The adjustment windows opened from the pages: "frmRiniaProof" (linearity
+    // correction, page 0) and "frmRiniaMode" (analogue output fine adjustment, page 1).
+    std::function<void(const QString& window)> openWizard;
+    // Message 20507 when the configuration sets differ (on the first activation in a mode).
+    std::function<bool()> configSetsDiffer;
+    // Screen mode 3 arranged with its side windows.
+    std::function<void()> activateScreen;
+    // Position and size kept on resize / at unload.
+    std::function<void(ctl::Form* window)> keepPosition;
+    std::function<void(ctl::Form* window)> savePosition;
+    // The graph cursors "1" and "2" follow the display range at the page-0 layout.
+    std::function<void(double cursor1, double cursor2)> setGraphCursors;
+};
+CfgWindowHooks& cfgWindowHooks();
+
+class FrmCfg : public ctl::Form, public cfgscr::CfgHost {
+public:
+    explicit FrmCfg(ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr);
+    ~FrmCfg() override;
+
+    cfgscr::CfgModel& model() { return model_; }
+    cfgscr::CfgEngine& engine() { return *engine_; }
+    void setSensorWindow(FrmCfgSensor* sensor) { sensor_ = sensor; }
+
+    // Public operations of the window.
+    void cfg_Settei(int page) { engine_->cfg_Settei(page); }
+    void cfg_SetteiAll() { engine_->cfg_SetteiAll(); }
+    void cfgSetteiUpAll() { engine_->cfg_SetteiAll(); }
+    bool cfgSetteiUp(int page) { return engine_->cfgSetteiUp(page); }
+    bool cfg_SetteiUpdate(int page) { return engine_->cfg_SetteiUpdate(page); }
+    bool cfg_Koushin_Chk(int page) { return engine_->cfg_Koushin_Chk(page); }
+    void cfg_Koushin_Se(int page, int mode) { engine_->cfg_Koushin_Se(page, mode); }
+    void cfg_Sensor_Hyoji(int page);
+    void cfg_YELL_COLOR(int row);
+    void cfg_GRAY_COLOR(int row);
+    void subSetInitializeItemData();
+    void subSetFocusTabDefaultEnd();
+    // The page whose tab is selected (tab index - 1).
+    int selectedPage() const;
+
+    // Controls by name (for tests and the text routine).
+    QWidget* control(const QString& name) const;
+    ctl::OptionArray* optionArray(const QString& name) const;
+    ctl::TextBox* textBox(const QString& name) const;
+    ctl::TabStrip* tabSettei = nullptr;
+    ctl::ComboBox* cmbResponce = nullptr;
+    ctl::Timer tmrUpDownCfg{QStringLiteral("tmrUpDownCfg"), 0, false};
+
+    // The model's state onto the widgets, and the widgets' state (after the texts)
+    // into the model.
+    void syncControls() override;
+    void captureControls();
+
+    // CfgHost.
+    long message(long id, const QString& insert1, const QString& insert2) override;
+    QString tabCaption(int page) override;
+    void selectTab(int page) override;
+    void focusField(const QString& box) override;
+    void lockForSwitch(bool locked) override;
+    void lockMainWindow(bool locked) override;
+    void showPage(int oldPage, int newPage) override;
+    std::shared_ptr<void> hourglass() override;
+    std::shared_ptr<void> suspendRepaint() override;
+    void processEvents() override;
+    void sleepMs(int ms) override;
+    void refreshList(int page) override;
+    void paintAllRowsUnchanged() override;
+    void blinkList() override;
+    void reportError(const QString& description) override;
+
+private:
+    void buildControls();
+    void buildPage0();
+    void buildPage1();
+    void buildPage2();
+    void bindEvents();
+    void loadWindow();
+    void activated();
+    void autoHysteresis();
+    void linearBegin();
+
+    ctl::Frame* frame(const QString& name, const QString& parent, int l, int t, int w, int h);
+    ctl::Label* label(const QString& name, const QString& parent, int l, int t, int w, int h);
+    ctl::TextBox* text(const QString& name, const QString& parent, int l, int t, int w, int h);
+    ctl::CommandButton* button(const QString& name, int index, const QString& parent, int l, int t, int w, int h);
+    ctl::UpDownButton* spin(const QString& name, const QString& parent, int l, int t);
+    // A caption, a number box with its spin button and a unit, on one line.
+    void field(const QString& parent, const QString& caption, const QString& box, const QString& spin,
+               const QString& unit, int left, int top, int boxLeft, int boxWidth, int unitWidth);
+    void option(const QString& name, int index, const QString& parent, int l, int t, int w, int h = 255);
+    QWidget* parentOf(const QString& name) const;
+
+    cfgscr::CfgModel model_;
+    std::unique_ptr<cfgscr::CfgEngine> engine_;
+    FrmCfgSensor* sensor_ = nullptr;
+    std::map<QString, QWidget*> widgets_;
+    std::map<QString, std::unique_ptr<ctl::OptionArray>> options_;
+    std::unique_ptr<ctl::StdFont> fenwickFont_;
+    int syncing_ = 0;
+};

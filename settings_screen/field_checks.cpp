@@ -1,0 +1,105 @@
+#include "settings_screen/field_checks.h"
+
+#include "frame/core/common_helpers.h"
+#include "frame/core/globals_text.h"
+#include "link/param_image.h"
+#include "platform/vb_number.h"
+
+namespace cfgscr {
+
+namespace {
+
+CheckFailure fail(const QString& box, long id, const QString& a = {}, const QString& b = {})
+{
+    CheckFailure f;
+    f.field = box;
+    f.messageId = id;
+    f.insert1 = a;
+    f.insert2 = b;
+    return f;
+}
+
+int decimalsOf(double value)
+{
+    const QString text = plat::vbStr(value);
+    const qsizetype at = text.indexOf(QLatin1Char('.'));
+    return at < 0 ? 0 : static_cast<int>(text.size() - at - 1);
+}
+
+} // namespace
+
+int decimalsOfCode(long code)
+{
+    return code >= 0 && code <= 4 ? static_cast<int>(4 - code) : -1;
+}
+
+FieldRange plainRange(double min, double max)
+{
+    return FieldRange{min, max, plat::vbStr(min), plat::vbStr(max), true};
+}
+
+FieldRange codeRange(double min, double max, long code)
+{
+    return FieldRange{min, max, fnkFormatByPoint(min, code), fnkFormatByPoint(max, code), true};
+}
+
+std::optional<CheckFailure> standardCheck(const QString& box, const QString& text, const FieldRange& range,
+                                          int decimals)
+{
+    if (text.isEmpty())
+        return fail(box, 435);
+    if (!CfgModel::isNumber(text))
+        return fail(box, 436);
+    const double v = CfgModel::number(text);
+    if (range.hasRange && (v < range.min || v > range.max))
+        return fail(box, 439, range.minText, range.maxText);
+    if (decimals >= 0 && decimalsOf(v) > decimals)
+        return fail(box, 437);
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> wholeCheck(const QString& box, const QString& text, const FieldRange& range)
+{
+    if (text.isEmpty())
+        return fail(box, 435);
+    if (!CfgModel::isNumber(text))
+        return fail(box, 436);
+    if (!gStrDecimal.isEmpty() && text.contains(gStrDecimal))
+        return fail(box, 437);
+    const double v = CfgModel::number(text);
+    if (v < range.min || v > range.max)
+        return fail(box, 439, range.minText, range.maxText);
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> numericCheck(const QString& box, const QString& text, const FieldRange& range)
+{
+    if (!CfgModel::isNumber(text))
+        return fail(box, 436);
+    const double v = CfgModel::number(text);
+    if (v < range.min || v > range.max)
+        return fail(box, 439, range.minText, range.maxText);
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> thicknessCheck(const QString& box, const QString& text, long& code, double& factor)
+{
+    if (text.isEmpty())
+        return fail(box, 435);
+    if (!CfgModel::isNumber(text))
+        return fail(box, 436);
+    long c = code;
+    double f = factor;
+    if (!fnkParseTypedNumber(text, c, f))
+        return fail(box, 437);
+    const double v = CfgModel::number(text);
+    const double lo = lnk::divideByFactor(0, f);
+    const double hi = lnk::divideByFactor(59999, f);
+    if (v < lo || v > hi)
+        return fail(box, 464, fnkFormatByPoint(lo, c), fnkFormatByPoint(hi, c));
+    code = c;
+    factor = fnkPointFactor(c) != 0 ? fnkPointFactor(c) : f;
+    return std::nullopt;
+}
+
+} // namespace cfgscr

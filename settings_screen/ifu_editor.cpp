@@ -1,0 +1,285 @@
+#include "settings_screen/ifu_editor.h"
+
+#include "frame/core/messages.h"
+#include "frame/config/setting_ini.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/controls/vb_color.h"
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+#include "settings_screen/ifu_unit.h"
+
+namespace ifu {
+
+namespace {
+constexpr long kMsgEmpty = 435;
+constexpr long kMsgNotNumber = 436;
+constexpr long kMsgRange = 439;
+constexpr long kMsgInitialize = 2702;
+constexpr long kMsgConfirmArea = 2703;
+constexpr long kMsgAreaWritten = 2704;
+constexpr long kMsgFileWritten = 2705;
+constexpr long kMsgFileSaved = 2706;
+constexpr long kMsgBadFile = 2707;
+constexpr long kTextOpenFilter = 626;
+constexpr long kTextSaveFilter = 627;
+constexpr int kAirParticleType = 6;
+
+int compare(int32_t a, int32_t b)
+{
+    return a == b ? StateUnchanged : StateChanged;
+}
+
+void applyOperation89()
+{
+    fnkSendOperationValue(QStringLiteral("89"), 0, 0);
+}
+
+QString dialogFolder()
+{
+    return plat::folderExists(gStrIfuFolder) ? gStrIfuFolder : plat::programDir();
+}
+} // namespace
+
+uint32_t fnkIfuStateColor(int state)
+{
+    switch (state) {
+    case StateUnchanged: return 0xFFFFFF;
+    case StateChanged: return 0xFFFF;
+    default: return ctl::kVbButtonFace;
+    }
+}
+
+bool IfuEditor::load()
+{
+    m_intCurArea = 1;
+    applyDefaults(m_typIfuEdit);
+    const bool read = fnkReadIfuAll(m_typIfuEdit);
+    m_typIfuSaved = m_typIfuEdit;
+    m_lngCurTab = 1;
+    return read;
+}
+
+bool IfuEditor::apsLocked(int row)
+{
+    const bool exists = row <= gDblChCount && row < static_cast<int>(gAryAmpType.size());
+    return !(exists && gAryAmpType[row] == kAirParticleType);
+}
+
+int IfuEditor::apsState(int row) const
+{
+    if (apsLocked(row))
+        return StateFace;
+    return compare(area().intAps[row], savedArea().intAps[row]);
+}
+
+int IfuEditor::acuState(int row) const
+{
+    return compare(area().intAcu[row], savedArea().intAcu[row]);
+}
+
+int32_t IfuEditor::fieldValue(const typIfuArea& a, Field field)
+{
+    switch (field) {
+    case Field::Calc: return a.lngCalc;
+    case Field::FbType: return a.lngFbType;
+    case Field::FbCycle: return a.intFbCycle;
+    case Field::Class: return a.lngClass;
+    case Field::WindLow: return a.intWindLow;
+    case Field::WindHigh: return a.intWindHigh;
+    case Field::TimeHigh: return a.intTimeHigh;
+    }
+    return 0;
+}
+
+void IfuEditor::setField(Field field, int32_t value)
+{
+    typIfuArea& a = area();
+    switch (field) {
+    case Field::Calc: a.lngCalc = value; break;
+    case Field::FbType: a.lngFbType = value; break;
+    case Field::FbCycle: a.intFbCycle = static_cast<int16_t>(value); break;
+    case Field::Class: a.lngClass = value; break;
+    case Field::WindLow: a.intWindLow = static_cast<int16_t>(value); break;
+    case Field::WindHigh: a.intWindHigh = static_cast<int16_t>(value); break;
+    case Field::TimeHigh: a.intTimeHigh = static_cast<int16_t>(value); break;
+    }
+}
+
+int IfuEditor::fieldState(Field field) const
+{
+    return compare(fieldValue(area(), field), fieldValue(savedArea(), field));
+}
+
+int IfuEditor::windState() const
+{
+    return m_typIfuEdit.lngWindControl == m_typIfuSaved.lngWindControl ? StateFace : StateChanged;
+}
+
+int16_t IfuEditor::leadingNumber(const QString& text)
+{
+    const double v = plat::vbVal(text);
+    return plat::vbCInt(v).value_or(0);
+}
+
+InputFault IfuEditor::checkInput(const QString& fbCycle, const QString& timeHigh, bool fbVisible, bool timeVisible)
+{
+    struct Box {
+        const QString& text;
+        bool visible;
+        int lo, hi;
+        InputFault fault;
+    };
+    const Box boxes[] = {{fbCycle, fbVisible, kFbCycleMin, kFbCycleMax, InputFault::FbCycle},
+                         {timeHigh, timeVisible, kTimeHighMin, kTimeHighMax, InputFault::TimeHigh}};
+    for (const Box& box : boxes) {
+        if (!box.visible)
+            continue;
+        if (box.text.isEmpty()) {
+            fnkMessageBox(kMsgEmpty, vbInformation);
+            return box.fault;
+        }
+        if (!plat::vbIsNumeric(box.text)) {
+            fnkMessageBox(kMsgNotNumber, vbInformation);
+            return box.fault;
+        }
+        const double v = plat::vbVal(box.text);
+        if (v < box.lo || v > box.hi) {
+            fnkMessageBox(kMsgRange, vbInformation, plat::vbStr(int64_t{box.lo}), plat::vbStr(int64_t{box.hi}));
+            return box.fault;
+        }
+    }
+    return InputFault::None;
+}
+
+bool IfuEditor::changed(bool withWind) const
+{
+    if (withWind && m_typIfuEdit.lngWindControl != m_typIfuSaved.lngWindControl)
+        return true;
+    return !(area() == savedArea());
+}
+
+bool IfuEditor::confirmChange(bool withWind) const
+{
+    if (!changed(withWind))
+        return false;
+    return fnkMessageBox(kMsgConfirmArea, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes;
+}
+
+bool IfuEditor::changeArea(int newArea)
+{
+    if (confirmChange(false)) {
+        if (!fnkWriteIfuArea(m_typIfuEdit, m_intCurArea)) {
+            subReportError(QStringLiteral("The interface unit's area %1 could not be written.").arg(m_intCurArea));
+            return false;
+        }
+    } else if (m_intCurArea >= 1) {
+        // Declined edits are dropped: the saved copy still holds what the unit holds.
+        m_typIfuEdit.typArea[m_intCurArea] = m_typIfuSaved.typArea[m_intCurArea];
+    }
+    m_intCurArea = newArea;
+    if (!fnkReadIfuArea(m_typIfuEdit, m_intCurArea)) {
+        subReportError(QStringLiteral("The interface unit's area %1 could not be read.").arg(m_intCurArea));
+        return false;
+    }
+    m_typIfuSaved = m_typIfuEdit;
+    return true;
+}
+
+bool IfuEditor::ok()
+{
+    if (!confirmChange(true))
+        return false;
+    if (!fnkWriteIfuArea(m_typIfuEdit, m_intCurArea)) {
+        subReportError(QStringLiteral("The interface unit's area %1 could not be written.").arg(m_intCurArea));
+        return false;
+    }
+    m_typIfuSaved = m_typIfuEdit;
+    applyOperation89();
+    fnkMessageBox(kMsgAreaWritten, vbInformation);
+    return true;
+}
+
+void IfuEditor::cancel()
+{
+    m_typIfuEdit = m_typIfuSaved;
+}
+
+bool IfuEditor::loadFile(const QString& path)
+{
+    typIfuSetting loaded;
+    if (readFile(path, m_typIfuEdit, loaded) != ParseResult::Ok) {
+        fnkMessageBox(kMsgBadFile, vbInformation);
+        return false;
+    }
+    m_typIfuEdit = loaded;
+    if (!fnkWriteIfuAll(loaded)) {
+        // Reported by the write. The loaded values stay in the edit copy, shown as
+        // changes; the saved copy still holds what the unit was known to hold.
+        return false;
+    }
+    m_typIfuSaved = m_typIfuEdit;
+    if (gLngOnline == 1) {
+        applyOperation89();
+        fnkMessageBox(kMsgFileWritten, vbInformation);
+    }
+    return true;
+}
+
+bool IfuEditor::saveFile(const QString& path) const
+{
+    if (!writeFile(path, m_typIfuSaved))
+        return false;
+    fnkMessageBox(kMsgFileSaved, vbInformation);
+    return true;
+}
+
+bool IfuEditor::initialize()
+{
+    if (fnkMessageBox(kMsgInitialize, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
+        return false;
+    const QString r = fnkSendOperation(QStringLiteral("55"), 0, QStringLiteral("0000"));
+    if (r == QLatin1String("1103") || r == QLatin1String("9999")) {
+        subReportError(QStringLiteral("The interface unit did not initialize (%1).").arg(r));
+        return false;
+    }
+    m_intCurArea = 1;
+    applyDefaults(m_typIfuEdit);
+    fnkReadIfuAll(m_typIfuEdit);
+    m_typIfuSaved = m_typIfuEdit;
+    m_lngCurTab = 1;
+    return true;
+}
+
+QString askSavePath()
+{
+    ctl::FileDialogRequest request;
+    request.save = true;
+    request.filter = fncFenwickLoadResString(kTextSaveFilter);
+    request.initDir = dialogFolder();
+    request.flags = ctl::kCdlOverwritePrompt;
+    const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
+    if (result.cancelled)
+        return {};
+    return result.fileName.trimmed();
+}
+
+QString askOpenPath()
+{
+    ctl::FileDialogRequest request;
+    request.filter = fncFenwickLoadResString(kTextOpenFilter);
+    request.initDir = dialogFolder();
+    request.flags = ctl::kCdlHideReadOnly;
+    const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
+    if (result.cancelled)
+        return {};
+    const QString name = result.fileName;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || name.mid(dot + 1).compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0)
+        return {};
+    return name;
+}
+
+} // namespace ifu

@@ -1,0 +1,224 @@
+#include "settings_screen/ifu_settings.h"
+
+#include "platform/codec.h"
+#include "platform/vb_number.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <limits>
+#include <optional>
+
+namespace ifu {
+
+namespace {
+
+const QString kSpecialKey = QStringLiteral("SPECIAL    =   ");
+const QString kWindKey = QStringLiteral("WindControl=   ");
+const QString kCalcKey = QStringLiteral("Calc       =   ");
+const QString kFbTypeKey = QStringLiteral("FB Type    =   ");
+const QString kFbCycleKey = QStringLiteral("FB Cycle   =   ");
+const QString kClassKey = QStringLiteral("Class      =   ");
+const QString kWindLowKey = QStringLiteral("Wind(Low)  =   ");
+const QString kWindHighKey = QStringLiteral("Wind(High) =   ");
+const QString kTimeHighKey = QStringLiteral("Time(High) =   ");
+
+QString twoDigits(int n)
+{
+    return n < 10 ? QStringLiteral("0") + plat::vbStr(int64_t{n}) : plat::vbStr(int64_t{n});
+}
+QString apsKey(int j)
+{
+    return QStringLiteral("APS[") + twoDigits(j) + QStringLiteral("]    =   ");
+}
+QString acuKey(int k)
+{
+    return QStringLiteral("ACU[") + twoDigits(k) + QStringLiteral("]    =   ");
+}
+QString areaSection(int i)
+{
+    return QStringLiteral("[Area") + plat::vbStr(int64_t{i}) + QStringLiteral("]");
+}
+QString num(int64_t v)
+{
+    return plat::vbStr(v);
+}
+
+bool between(int64_t v, int64_t lo, int64_t hi)
+{
+    return v >= lo && v <= hi;
+}
+
+// The number after the first "=", rounded to a whole number of the field's size;
+// nothing when it is not a number or too large for the field.
+std::optional<int64_t> valueAfterEquals(const QString& line, int64_t lo, int64_t hi)
+{
+    const QString text = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    if (!plat::vbIsNumeric(text))
+        return std::nullopt;
+    const std::optional<int64_t> whole = plat::vbRoundHalfEven(plat::vbVal(text));
+    if (!whole || *whole < lo || *whole > hi)
+        return std::nullopt;
+    return whole;
+}
+
+struct BadValue {};
+
+int16_t asInteger(const QString& line)
+{
+    const auto v = valueAfterEquals(line, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+    if (!v)
+        throw BadValue{};
+    return static_cast<int16_t>(*v);
+}
+
+int32_t asLong(const QString& line)
+{
+    const auto v = valueAfterEquals(line, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    if (!v)
+        throw BadValue{};
+    return static_cast<int32_t>(*v);
+}
+
+} // namespace
+
+void applyDefaults(typIfuSetting& setting)
+{
+    setting.lngWindControl = 1;
+    for (int i = 1; i <= kAreaCount; ++i) {
+        typIfuArea& a = setting.typArea[i];
+        a.lngCalc = 0;
+        a.lngFbType = 0;
+        a.intFbCycle = 1;
+        a.lngClass = 0;
+        a.intWindLow = 0;
+        a.intWindHigh = 4;
+        a.intTimeHigh = 60;
+    }
+}
+
+bool inRange(const typIfuSetting& setting)
+{
+    if (!between(setting.lngWindControl, 0, 1))
+        return false;
+    for (int i = 1; i <= kAreaCount; ++i) {
+        const typIfuArea& a = setting.typArea[i];
+        for (int j = 1; j <= kApsRows; ++j)
+            if (!between(a.intAps[j], 0, 1))
+                return false;
+        for (int k = 1; k <= kAcuRows; ++k)
+            if (!between(a.intAcu[k], 0, 1))
+                return false;
+        if (!between(a.lngCalc, 0, 2) || !between(a.lngFbType, 0, 1) || !between(a.intFbCycle, kFbCycleMin, kFbCycleMax)
+            || !between(a.lngClass, 0, 2) || !between(a.intWindLow, 0, 4) || !between(a.intWindHigh, 0, 4)
+            || !between(a.intTimeHigh, kTimeHighMin, kTimeHighMax))
+            return false;
+    }
+    return true;
+}
+
+QStringList fileLines(const typIfuSetting& setting)
+{
+    QStringList lines;
+    lines << kSpecialKey + QStringLiteral("1") << QStringLiteral("[COMMON]") << kWindKey + num(setting.lngWindControl);
+    for (int i = 1; i <= kAreaCount; ++i) {
+        const typIfuArea& a = setting.typArea[i];
+        lines << QString() << areaSection(i);
+        for (int j = 1; j <= kApsRows; ++j)
+            lines << apsKey(j) + num(a.intAps[j]);
+        for (int k = 1; k <= kAcuRows; ++k)
+            lines << acuKey(k) + num(a.intAcu[k]);
+        lines << kCalcKey + num(a.lngCalc) << kFbTypeKey + num(a.lngFbType) << kFbCycleKey + num(a.intFbCycle)
+              << kClassKey + num(a.lngClass) << kWindLowKey + num(a.intWindLow)
+              << kWindHighKey + num(a.intWindHigh) << kTimeHighKey + num(a.intTimeHigh);
+    }
+    return lines;
+}
+
+bool writeFile(const QString& path, const typIfuSetting& setting)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    QByteArray bytes;
+    for (const QString& line : fileLines(setting))
+        bytes += plat::toAnsi(line) + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSetting& out)
+{
+    typIfuSetting scratch = base;
+    int area = 0;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    try {
+        for (const QString& line : text.split(lineBreak)) {
+            if (line.contains(kSpecialKey)) {
+                const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+                if (!plat::vbIsNumeric(value))
+                    throw BadValue{};
+                if (plat::vbStr(plat::vbVal(value)) != QLatin1String("1"))
+                    return ParseResult::BadSpecial;
+            }
+            if (line.contains(kWindKey))
+                scratch.lngWindControl = asLong(line);
+            for (int i = 1; i <= kAreaCount; ++i) {
+                if (line.contains(areaSection(i))) {
+                    area = i;
+                    break;
+                }
+            }
+            if (area == 0)
+                continue;
+            typIfuArea& a = scratch.typArea[area];
+            for (int j = 1; j <= kApsRows; ++j) {
+                if (line.contains(apsKey(j))) {
+                    a.intAps[j] = asInteger(line);
+                    break;
+                }
+            }
+            for (int k = 1; k <= kAcuRows; ++k) {
+                if (line.contains(acuKey(k))) {
+                    a.intAcu[k] = asInteger(line);
+                    break;
+                }
+            }
+            if (line.contains(kCalcKey))
+                a.lngCalc = asLong(line);
+            if (line.contains(kFbTypeKey))
+                a.lngFbType = asLong(line);
+            if (line.contains(kFbCycleKey))
+                a.intFbCycle = asInteger(line);
+            if (line.contains(kClassKey))
+                a.lngClass = asLong(line);
+            if (line.contains(kWindLowKey))
+                a.intWindLow = asInteger(line);
+            if (line.contains(kWindHighKey))
+                a.intWindHigh = asInteger(line);
+            if (line.contains(kTimeHighKey))
+                a.intTimeHigh = asInteger(line);
+        }
+    } catch (const BadValue&) {
+        return ParseResult::BadValue;
+    }
+    if (!inRange(scratch))
+        return ParseResult::BadValue;
+    out = scratch;
+    return ParseResult::Ok;
+}
+
+ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ParseResult::Unreadable;
+    return parseText(plat::fromAnsi(file.readAll()), base, out);
+}
+
+} // namespace ifu

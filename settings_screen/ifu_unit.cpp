@@ -1,0 +1,220 @@
+#include "settings_screen/ifu_unit.h"
+
+#include "frame/core/messages.h"
+#include "link/command_builders.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/link_types.h"
+#include "link/param_image.h"
+#include "platform/vb_number.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr long kMsgUnitRetry = 407;
+constexpr int kParamCount = 9;   // parameters 0..8 of an area's slot
+constexpr int kAirParticleType = 6;
+const QString kWindControlCode = QStringLiteral("A006");
+
+bool online()
+{
+    return gLngOnline == 1;
+}
+
+// Message 407 after a failed exchange: true for Retry; Cancel ends the program.
+bool retryAfterFailure()
+{
+    if (fnkMessageBox(kMsgUnitRetry, vbRetryCancel + vbInformation) == vbRetry)
+        return true;
+    subAppEnd();
+    return false;
+}
+
+QString slotParamNumber(int n)
+{
+    return plat::vbStr(int64_t{n});
+}
+
+// Reads one area once; false at the first failed exchange.
+bool readAreaOnce(typIfuSetting& setting, int area)
+{
+    double wind = 0;
+    const QString r = fnkReadParam(kWindControlCode, gIntUnitNo, wind, FormatByte);
+    if (r == enmResponseCode::Normal)
+        setting.lngWindControl = plat::vbCLngOrThrow(wind);
+    else
+        return false;
+    typIfuArea& a = setting.typArea[area];
+    for (int n = 0; n < kParamCount; ++n) {
+        QString number = slotParamNumber(n);
+        double value = 0;
+        if (fnkReadSlotParam(QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
+            != enmResponseCode::Normal)
+            return false;
+        const int64_t word = plat::vbRoundHalfEven(value).value_or(0);
+        switch (n) {
+        case 0:
+            for (int j = 1; j <= ifu::kApsRows; ++j)
+                a.intAps[j] = (word >> (j - 1)) & 1;
+            break;
+        case 1:
+            for (int k = 1; k <= ifu::kAcuRows; ++k)
+                a.intAcu[k] = (word >> (k - 1)) & 1;
+            break;
+        case 2: a.lngCalc = plat::vbCLngOrThrow(value); break;
+        case 3: a.lngFbType = plat::vbCLngOrThrow(value); break;
+        case 4: a.intFbCycle = plat::vbCIntOrThrow(value); break;
+        case 5: a.lngClass = plat::vbCLngOrThrow(value); break;
+        case 6: a.intWindLow = plat::vbCIntOrThrow(value); break;
+        case 7: a.intWindHigh = plat::vbCIntOrThrow(value); break;
+        case 8: a.intTimeHigh = plat::vbCIntOrThrow(value); break;
+        }
+    }
+    return true;
+}
+
+int64_t areaValue(const typIfuArea& a, int n)
+{
+    switch (n) {
+    case 0: return ifu::flagWord(a.intAps.data(), ifu::kApsRows);
+    case 1: return ifu::flagWord(a.intAcu.data(), ifu::kAcuRows);
+    case 2: return a.lngCalc;
+    case 3: return a.lngFbType;
+    case 4: return a.intFbCycle;
+    case 5: return a.lngClass;
+    case 6: return a.intWindLow;
+    case 7: return a.intWindHigh;
+    default: return a.intTimeHigh;
+    }
+}
+
+bool writeAreaOnce(const typIfuSetting& setting, int area)
+{
+    if (fnkWriteParam(kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
+        return false;
+    for (int n = 0; n < kParamCount; ++n) {
+        QString number = slotParamNumber(n);
+        const double value = static_cast<double>(areaValue(setting.typArea[area], n));
+        if (fnkWriteSlotParam(QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
+            != enmResponseCode::Normal)
+            return false;
+    }
+    return true;
+}
+
+// The header of a frame addressed to ACU unit u (0xFF: every unit).
+QString acuHeader(int unit)
+{
+    return QStringLiteral("00%1").arg(unit, 2, 16, QLatin1Char('0')).toUpper() + QStringLiteral("0");
+}
+
+constexpr int kAcuChannelOff = 0xE101;
+constexpr int kAcuChannelOn = 0xE100;
+constexpr int kAllUnits = 0xFF;
+constexpr int kAcuAddressBase = 64;
+
+void acuSignal(int mode, int address)
+{
+    fnkWriteParam(QStringLiteral("D001"), mode == 0 ? kAcuChannelOff : kAcuChannelOn, 0, 0, acuHeader(address));
+}
+
+} // namespace
+
+namespace ifu {
+int64_t flagWord(const int16_t* flags, int count)
+{
+    int64_t word = 0;
+    for (int j = 1; j <= count; ++j)
+        word += (int64_t{1} << (j - 1)) * flags[j];
+    return word;
+}
+} // namespace ifu
+
+bool fnkReadIfuArea(typIfuSetting& setting, int area)
+{
+    if (!online())
+        return true;
+    while (!lnk::endRequested) {
+        if (readAreaOnce(setting, area))
+            return true;
+        if (!retryAfterFailure())
+            return false;
+    }
+    return false;
+}
+
+bool fnkWriteIfuArea(const typIfuSetting& setting, int area)
+{
+    if (!online())
+        return true;
+    while (!lnk::endRequested) {
+        if (writeAreaOnce(setting, area))
+            return true;
+        if (!retryAfterFailure())
+            return false;
+    }
+    return false;
+}
+
+bool fnkReadIfuAll(typIfuSetting& setting)
+{
+    for (int area = 1; area <= ifu::kAreaCount; ++area) {
+        if (!fnkReadIfuArea(setting, area)) {
+            subReportError(QStringLiteral("The interface unit's area %1 could not be read.").arg(area));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool fnkWriteIfuAll(const typIfuSetting& setting)
+{
+    for (int area = 1; area <= ifu::kAreaCount; ++area) {
+        if (!fnkWriteIfuArea(setting, area)) {
+            subReportError(QStringLiteral("The interface unit's area %1 could not be written.").arg(area));
+            return false;
+        }
+    }
+    return true;
+}
+
+void subAppealAPS(int mode, QString& list)
+{
+    if (!online())
+        return;
+    const int channels = plat::vbCIntOrThrow(gDblChCount);
+    if (list.isEmpty()) {
+        for (int ch = 1; ch <= channels; ++ch)
+            list += plat::vbStr(int64_t{ch}) + QLatin1Char(',');
+    }
+    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int ch = static_cast<int>(plat::vbRoundHalfEven(plat::vbVal(item)).value_or(0));
+        if (ch < 1 || ch >= static_cast<int>(gAryAmpType.size()) || gAryAmpType[ch] != kAirParticleType)
+            continue;
+        if (mode == 0) {
+            fnkSendOperationValue(QStringLiteral("4E"), ch, 0);
+        } else if (mode == 1) {
+            fnkSendOperationValue(QStringLiteral("4F"), ch, 0);
+            fnkSendOperationValue(QStringLiteral("4D"), ch, 0);
+        }
+    }
+}
+
+void subAppealACU(int mode, const QString& list)
+{
+    const QStringList units = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (units.isEmpty()) {
+        acuSignal(mode, kAllUnits);
+        return;
+    }
+    for (const QString& item : units) {
+        const int unit = static_cast<int>(plat::vbRoundHalfEven(plat::vbVal(item)).value_or(0));
+        acuSignal(mode, kAcuAddressBase + unit);
+    }
+}
+
+void subIFUUnload()
+{
+    subAppealACU(0, QString());
+}

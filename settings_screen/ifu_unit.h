@@ -1,0 +1,35 @@
+#pragma once
+// The interface unit's settings exchanged with the unit: the wind control (A006 of the
+// unit) and the parameters 0..8 of the bank slots 16..24 (area 1..9), and the
+// identification signal of channels and ACU units.
+#include "settings_screen/ifu_settings.h"
+
+#include <QString>
+
+namespace ifu {
+// The bank slot of an area.
+constexpr int slotOfArea(int area)
+{
+    return area + 15;
+}
+// The value of the APS (or ACU) flags as one word: bit j-1 for element j.
+int64_t flagWord(const int16_t* flags, int count);
+} // namespace ifu
+
+// Reads area i (and the wind control) into the setting. A failed exchange asks message
+// 407: Retry reads the whole area again, Cancel ends the program (false). Offline: true
+// at once.
+bool fnkReadIfuArea(typIfuSetting& setting, int area);
+// Writes the wind control and area i; the same failure rule.
+bool fnkWriteIfuArea(const typIfuSetting& setting, int area);
+// Areas 1..9 in order; a failure is reported (message 432) and ends the run.
+bool fnkReadIfuAll(typIfuSetting& setting);
+bool fnkWriteIfuAll(const typIfuSetting& setting);
+
+// Identification signal of air-particle channels: mode 0 off, 1 on. An empty list is
+// replaced by every channel ("1,2,...,") and handed back. Online only.
+void subAppealAPS(int mode, QString& list);
+// Identification signal of ACU units: mode 0 off, 1 on; an empty list addresses every unit.
+void subAppealACU(int mode, const QString& list);
+// Switches the signal of every ACU unit off.
+void subIFUUnload();

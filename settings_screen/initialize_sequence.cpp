@@ -1,0 +1,79 @@
+#include "settings_screen/initialize_sequence.h"
+
+#include "frame/config/app_config.h"
+#include "link/command_builders.h"
+#include "link/param_image.h"
+
+#include <algorithm>
+
+namespace cfgscr {
+
+namespace {
+bool gSequenceRunning = false;
+
+struct RunningFlag {
+    RunningFlag() { gSequenceRunning = true; }
+    ~RunningFlag() { gSequenceRunning = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+};
+
+// Pages read back, each with the progress shown after it; page 7 has nothing to read.
+struct ReadStep {
+    int page;
+    int progress;
+};
+constexpr ReadStep kReadSteps[] = {{0, 50}, {1, 54}, {2, 58}, {3, 62}, {4, 66},
+                                   {5, 70}, {6, 74}, {8, 78}, {9, 82}};
+} // namespace
+
+long initializeQuestion(InitializeKind kind)
+{
+    return kind == InitializeKind::ActiveBank ? 337 : 302;
+}
+
+QString initializeOperation(InitializeKind kind)
+{
+    return kind == InitializeKind::ActiveBank ? QStringLiteral("56") : QStringLiteral("3A");
+}
+
+bool runInitializeSequence(InitializeKind kind, const InitializeOps& ops)
+{
+    if (gSequenceRunning)
+        return false;
+    RunningFlag running;
+    ops.progress(10);
+    const QString response = ops.sendOperation(initializeOperation(kind));
+    if (response == QLatin1String("1103") || response == QLatin1String("9999"))
+        return false;
+    ops.progress(20);
+    ops.readTypeBlock();
+    ops.progress(30);
+    for (const ReadStep& step : kReadSteps) {
+        if (!ops.readBackPage(step.page))
+            return false;
+        ops.progress(step.progress);
+    }
+    int percent = 82;
+    for (int page = 0; page <= 9; ++page) {
+        ops.layoutPage(page);
+        percent = std::min(percent + 3, 100);
+        ops.progress(percent);
+    }
+    ops.refreshList();
+    if (gDblChCount == 2)
+        ops.resetCalculationMode();
+    ops.progress(100);
+    ops.sendAfterChange();
+    return true;
+}
+
+void resetCalculationModeOfTwoChannels()
+{
+    fnkSetCalculationMode(0);
+    gTypAppConfig.lngCalcNeighbor = 0;
+    gTypAppConfigCopy.lngCalcNeighbor = 0;
+    gTypAppConfigBackup.lngCalcNeighbor = 0;
+}
+
+} // namespace cfgscr

@@ -1,0 +1,732 @@
+// Page 0 of the settings window: sensing mode, measure and range of intensity mode 2,
+// differentiation, comparison and cutters, the hidden two-sensor operation, scale turn
+// over and span, average, measuring time and standard.
+#include "frame/core/common_helpers.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "platform/vb_number.h"
+#include "settings_screen/amp_type_facts.h"
+#include "settings_screen/cfg_model.h"
+#include "settings_screen/field_checks.h"
+#include "settings_screen/settings_file_services.h"
+
+namespace cfgscr {
+
+namespace {
+const QString S(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+} // namespace
+
+void CfgModel::sensingModeRule()
+{
+    const typParamImage& im = img();
+    const bool mode2 = im.lngIntensityMode == 2;
+    c(S("Frame12")).enable(!mode2);
+    o(S("optHantei")).enableAll(!mode2);
+    for (const char* n : {"frmSca", "frmMeasure", "frmRange", "frmAdmit", "cmdSet(0)", "cmdSet(1)"})
+        c(S(n)).enable(mode2);
+    o(S("optMeasure")).enableAll(mode2);
+    o(S("optmm")).enableAll(mode2);
+    if (mode2) {
+        o(S("optHantei")).clear();
+        o(S("optMeasure")).select(im.lngMeasure % 2);
+        o(S("optmm")).select(im.lngMeasure / 2);
+    } else {
+        o(S("optHantei")).select(im.lngIntensityMode);
+    }
+}
+
+// Type 2: the comparison choice is open while a hold is set and the differentiation is
+// not on; with the comparison chosen the differentiation choice is closed.
+void CfgModel::enableDifferentiationChoices(int value)
+{
+    c(S("Frame20")).enable();
+    o(S("optBibun2")).button(0).enable();
+    o(S("optBibun2")).button(1).enable();
+    const bool comparison = img().lngHold != 0 && value != 1;
+    c(S("Frame27")).enable(comparison);
+    o(S("optHikaku")).button(0).enable(comparison);
+    o(S("optHikaku")).button(2).enable(comparison);
+    if (value == 2) {
+        c(S("Frame20")).disable();
+        o(S("optBibun2")).button(0).disable();
+        o(S("optBibun2")).button(1).disable();
+    }
+}
+
+void CfgModel::layoutTab0()
+{
+    const typParamImage& im = img();
+    const int ty = type();
+    for (const char* n : {"frmRinia", "Frame12", "frmComparison", "Frame11", "frmSca", "frmAdmit", "lblAnnotation"})
+        c(S(n)).show();
+    for (const char* n : {"Frame20", "Frame27", "Frame23", "Frame26", "lblCutters2", "fraMeasTime", "fraStandard"})
+        c(S(n)).hide();
+    if (ty == 1)
+        o(S("optComparison")).select(im.lngDifferentialFunction);
+    if (ty == 0) {
+        sensingModeRule();
+        o(S("optEnzan")).button(2).disable();
+        clearBox(S("txtEnzanThick"));
+    }
+    c(S("Frame5")).show(ty == 1 || ty == 2 || ty == 5);
+    if (gLngOnline == 1) {
+        const bool e = gDblChCount == 2 && gIntCurCh != 1;
+        c(S("Frame5")).enable(e);
+        o(S("optEnzan")).enableAll(e);
+        t(S("txtEnzanThick")).text.clear();
+        enableBox(S("txtEnzanThick"), e && im.lngCalculationFunction == 3);
+    }
+    if (setGraphCursors)
+        setGraphCursors(im.dblRangeMax, im.dblRangeMin);
+    // Average: the list entry of the power of two, then the value itself as text.
+    int index = -1;
+    for (int i = 0, v = 1; i < 12; ++i, v *= 2)
+        if (im.lngAverage == v)
+            index = i;
+    cmbResponce_.listIndex = index < cmbResponce_.items.size() ? index : -1;
+    cmbResponce_.text = numText(im.lngAverage);
+    if (gLngOnline == 1) {
+        o(S("optEnzan")).select(im.lngCalculationFunction);
+        if (ty == 1 || ty == 2 || ty == 5) {
+            TextState& thick = t(S("txtEnzanThick"));
+            thick.text = fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
+            thick.backColor = im.lngCalculationFunction == 3 ? kColorWindow : kColorButtonFace;
+        }
+    }
+    if (ty == 0) {
+        o(S("optBibun")).select(im.lngDifferentialFunction);
+        if (im.lngDifferentialFunction != 0)
+            fill(S("txtBibun"), numText(im.lngDifferentialCount));
+        else
+            clearBox(S("txtBibun"));
+    }
+    t(S("txtMeasTime")).text = numText(im.intMeasTime);
+    o(S("optStandard")).select(im.intCleanStandard);
+    if (ty != 0) {
+        c(S("frmRinia")).show();
+        c(S("frmComparison")).show();
+        c(S("frmComparison")).width = 3165;
+        for (const char* n : {"Frame23", "Frame12", "Frame11", "frmSca", "frmAdmit", "lblAnnotation"})
+            c(S(n)).hide();
+        clearBox(S("txtCutters"));
+        const bool hold = im.lngHold != 0;
+        c(S("frmComparison")).enable(hold);
+        o(S("optComparison")).enableAll(hold);
+        if (hold && im.lngDifferentialFunction != 0)
+            fill(S("txtCutters"), numText(im.lngCutters));
+    } else {
+        for (const char* n : {"frmRinia", "frmComparison", "Frame23", "lblAnnotation"})
+            c(S(n)).hide();
+        for (const char* n : {"Frame12", "Frame11", "frmSca", "frmAdmit"})
+            c(S(n)).show();
+    }
+    switch (ty) {
+    case 2: {
+        for (const char* n : {"frmRinia", "Frame23", "Frame11", "frmComparison", "lblAnnotation"})
+            c(S(n)).hide();
+        for (const char* n : {"Frame12", "Frame20", "Frame27", "frmSca", "frmAdmit"})
+            c(S(n)).show();
+        c(S("Frame5")).top = 3720;
+        c(S("Frame20")).top = 4800;
+        c(S("Frame27")).top = 4800;
+        clearBox(S("txtBibun2"));
+        clearBox(S("txtCutters2"));
+        c(S("Frame20")).enable();
+        o(S("optBibun2")).button(0).enable();
+        o(S("optBibun2")).button(1).enable();
+        c(S("Frame27")).enable();
+        o(S("optHikaku")).button(2).enable();
+        const int v = im.lngDifferentialFunction;
+        o(S("optBibun2")).select(v);
+        if (v == 0 || v == 1) {
+            o(S("optHikaku")).select(0);
+        } else if (v == 2) {
+            o(S("optBibun2")).select(0);
+            o(S("optHikaku")).select(2);
+        }
+        if (v == 1)
+            fill(S("txtBibun2"), numText(im.lngDifferentialCount));
+        enableDifferentiationChoices(v);
+        if (v == 2)
+            fill(S("txtCutters2"), numText(im.lngCutters));
+        sensingModeRule();
+        c(S("lblEnzanThickMM")).setCaption(im.lngIntensityMode != 0 ? QString() : S("mm"));
+        break;
+    }
+    case 3:
+        c(S("Frame23")).show();
+        c(S("Frame26")).show();
+        for (const char* n : {"frmRinia", "Frame12", "frmComparison", "Frame11", "Frame20", "Frame27", "frmSca",
+                              "frmAdmit", "lblAnnotation"})
+            c(S(n)).hide();
+        o(S("optEnzan")).button(2).disable();
+        clearBox(S("txtEnzanThick"));
+        o(S("optScale")).select(im.lngScaleTurnOver);
+        c(S("Frame26")).top = 2640;
+        t(S("txtSpan")).text = numText(im.dblSpan);
+        break;
+    case 4:
+        for (const char* n : {"frmRinia", "Frame23", "Frame12", "frmComparison", "Frame11", "Frame27", "frmSca",
+                              "frmAdmit", "lblAnnotation"})
+            c(S(n)).hide();
+        c(S("Frame20")).show();
+        o(S("optBibun2")).button(0).show();
+        o(S("optBibun2")).button(1).show();
+        o(S("optBibun2")).select(im.lngDifferentialFunction);
+        clearBox(S("txtBibun2"));
+        if (im.lngDifferentialFunction == 1)
+            fill(S("txtBibun2"), numText(im.lngDifferentialCount));
+        break;
+    case 5:
+    case 6:
+        for (const char* n : {"frmRinia", "Frame23", "Frame12", "frmComparison", "Frame11", "Frame20", "Frame27",
+                              "frmSca", "frmAdmit", "lblAnnotation"})
+            c(S(n)).hide();
+        if (ty == 6) {
+            c(S("fraMeasTime")).show();
+            c(S("fraStandard")).show();
+        }
+        break;
+    default:
+        break;
+    }
+    c(S("Frame5")).hide();
+}
+
+// --- Click handling --------------------------------------------------------------------
+
+void CfgModel::clickHantei(int i)
+{
+    mark(0, fnkIsIntensityMode(img().lngIntensityMode) != i);
+}
+
+void CfgModel::clickMeasure()
+{
+    mark(0, measureCode() != img().lngMeasure);
+}
+
+void CfgModel::clickBibun(int i)
+{
+    if (i == 0)
+        clearBox(S("txtBibun"));
+    else
+        fill(S("txtBibun"), numText(img().lngDifferentialCount));
+    mark(2, i != img().lngDifferentialFunction);
+    mark(3, i == 1 && t(S("txtBibun")).text != numText(img().lngDifferentialCount));
+}
+
+void CfgModel::clickComparison(int i)
+{
+    if (i == 1)
+        fill(S("txtCutters"), numText(img().lngCutters));
+    else
+        clearBox(S("txtCutters"));
+    mark(1, !o(S("optComparison")).isSelected(img().lngDifferentialFunction));
+    mark(2, i == 1 && t(S("txtCutters")).text != numText(img().lngCutters));
+}
+
+void CfgModel::clickBibun2(int i)
+{
+    const typParamImage& im = img();
+    clearBox(S("txtBibun2"));
+    clearBox(S("txtCutters2"));
+    if (i == 1)
+        fill(S("txtBibun2"), numText(im.lngDifferentialCount));
+    if (i == 2)
+        fill(S("txtCutters2"), numText(im.lngCutters));
+    t(S("txtCutters2")).disable();
+    c(S("updCutters2")).disable();
+    if (i == 0) {
+        t(S("txtBibun2")).disable();
+        c(S("updBibun2")).disable();
+    } else if (i == 1) {
+        o(S("optHikaku")).select(0);
+        t(S("txtBibun2")).enable();
+        c(S("updBibun2")).enable();
+    }
+    if (im.lngHold == 0) {
+        c(S("Frame27")).disable();
+        o(S("optHikaku")).button(2).disable();
+    }
+    const int a = type() == 4 ? 1 : 2;
+    const int b = a + 1;
+    mark(a, false);
+    mark(b, false);
+    const int v = im.lngDifferentialFunction;
+    if ((v != 2 && v != i) || (v == 2 && i == 1))
+        mark(a, true);
+    if (i == 1 && t(S("txtBibun2")).text != numText(im.lngDifferentialCount))
+        mark(b, true);
+}
+
+void CfgModel::clickHikaku(int i)
+{
+    const typParamImage& im = img();
+    mark(4, false);
+    clearBox(S("txtCutters2"));
+    if (i == 0) {
+        t(S("txtBibun2")).disable();
+        c(S("updBibun2")).disable();
+    } else if (i == 2) {
+        o(S("optBibun2")).select(0);
+        t(S("txtBibun2")).disable();
+        c(S("updBibun2")).disable();
+        fill(S("txtCutters2"), numText(im.lngCutters));
+    }
+    const OptionGroup& h = o(S("optHikaku"));
+    const int v = im.lngDifferentialFunction;
+    mark(4, ((v == 0 || v == 1) && !h.isSelected(0)) || (v == 2 && !h.isSelected(2)));
+}
+
+void CfgModel::clickEnzan(int i)
+{
+    const typParamImage& im = img();
+    if (i == 3)
+        fill(S("txtEnzanThick"), fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+    else
+        clearBox(S("txtEnzanThick"));
+    const int ty = type();
+    const int r = (ty == 1 || ty == 5) ? 1 : (ty == 4 || ty == 6) ? 0 : 2;
+    mark(r, i != im.lngCalculationFunction);
+    if (i == 3)
+        mark(r + 1, t(S("txtEnzanThick")).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+}
+
+void CfgModel::averageClicked()
+{
+    const int ty = type();
+    const int r = (ty == 1 || ty == 4 || ty == 5) ? 0 : 1;
+    mark(r, cmbResponce_.text != numText(img().lngAverage));
+}
+
+long CfgModel::measureButton(int index)
+{
+    if (!sendOperation)
+        return 0;
+    const SettingsTypeFacts& f = settingsFacts(type());
+    const QString response = sendOperation(S(index == 0 ? f.measureSetOp : f.measureCancelOp));
+    if (response == QLatin1String("0000"))
+        return index == 0 ? 333 : 334;
+    // A refused operation has shown its own message; nothing more is shown.
+    return 0;
+}
+
+// --- Check --------------------------------------------------------------------------------
+
+std::optional<CheckFailure> CfgModel::checkTab0()
+{
+    typParamImage& im = img();
+    const int ty = type();
+    auto restoreWith = [this](std::optional<CheckFailure> f, const QString& text) {
+        if (f) {
+            f->restore = true;
+            f->restoreText = text;
+            t(f->field).text = text;
+        }
+        return f;
+    };
+    auto standard = [&](const char* box, double lo, double hi, const QString& restore) {
+        return restoreWith(standardCheck(S(box), t(S(box)).text, plainRange(lo, hi), 0), restore);
+    };
+    auto thickness = [&]() -> std::optional<CheckFailure> {
+        if (!t(S("txtEnzanThick")).enabled)
+            return std::nullopt;
+        long code = im.lngThickPoint;
+        double factor = im.dblThickFactor;
+        auto f = thicknessCheck(S("txtEnzanThick"), t(S("txtEnzanThick")).text, code, factor);
+        if (f)
+            return restoreWith(f, fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+        im.lngThickPoint = static_cast<int32_t>(code);
+        im.dblThickFactor = factor;
+        return std::nullopt;
+    };
+    const QString count = numText(im.lngDifferentialCount);
+    const QString cutters = numText(im.lngCutters);
+    std::optional<CheckFailure> f;
+    if (c(S("Frame11")).visible && t(S("txtBibun")).enabled)
+        if ((f = standard("txtBibun", 0, 5999, count)))
+            return f;
+    switch (ty) {
+    case 1:
+        if ((f = thickness()))
+            return f;
+        if (t(S("txtCutters")).enabled && (f = standard("txtCutters", 1, 8, cutters)))
+            return f;
+        break;
+    case 2:
+        if ((f = thickness()))
+            return f;
+        if (t(S("txtCutters2")).enabled && (f = standard("txtCutters2", 1, 8, cutters)))
+            return f;
+        if (t(S("txtBibun2")).enabled && (f = standard("txtBibun2", 0, 5999, count)))
+            return f;
+        break;
+    case 3: {
+        FieldRange range = plainRange(-20, 20);
+        int decimals = 1;
+        if (im.intSensorType == 1) {
+            range = plainRange(-80, 80);
+        } else if (im.intSensorType != 0) {
+            range.hasRange = false;
+            decimals = -1;
+        }
+        if ((f = restoreWith(standardCheck(S("txtSpan"), t(S("txtSpan")).text, range, decimals), numText(im.dblSpan))))
+            return f;
+        break;
+    }
+    case 4:
+        if (t(S("txtBibun2")).enabled && (f = standard("txtBibun2", 0, 5999, count)))
+            return f;
+        break;
+    case 5:
+        if ((f = thickness()))
+            return f;
+        break;
+    default:
+        break;
+    }
+    if (c(S("fraMeasTime")).visible)
+        if ((f = restoreWith(numericCheck(S("txtMeasTime"), t(S("txtMeasTime")).text, plainRange(1, 599)),
+                             numText(im.intMeasTime))))
+            return f;
+    return std::nullopt;
+}
+
+// --- Change detection -------------------------------------------------------------------
+
+bool CfgModel::changedTab0() const
+{
+    const typParamImage& im = img();
+    const int ty = type();
+    auto numberDiffers = [this](const char* box, double value) { return number(t(S(box)).text) != value; };
+    auto modeOfMeasurement = [&] {
+        if (im.lngIntensityMode == 2)
+            return optionDiffers(o(S("optmm")), im.lngMeasure / 2) || optionDiffers(o(S("optMeasure")), im.lngMeasure % 2);
+        return optionDiffers(o(S("optHantei")), im.lngIntensityMode);
+    };
+    // The thickness text is compared in the form the page shows it.
+    auto enzanDiffers = [&] {
+        const OptionGroup& e = o(S("optEnzan"));
+        bool changed = false;
+        const int v = im.lngCalculationFunction;
+        if (e.selected() != -1 && (!e.hasIndex(v) || e.button(v).visible))
+            changed = optionDiffers(e, v);
+        if (e.isSelected(3))
+            changed = changed
+                      || t(S("txtEnzanThick")).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
+        return changed;
+    };
+    bool changed = false;
+    if (ty == 0) {
+        changed = modeOfMeasurement();
+    } else if (ty == 1 && im.lngHold != 0) {
+        changed = optionDiffers(o(S("optComparison")), im.lngDifferentialFunction);
+        if (o(S("optComparison")).isSelected(1))
+            changed = changed || numberDiffers("txtCutters", im.lngCutters);
+    }
+    const QString average = cmbResponce_.text.trimmed();
+    if (!average.isEmpty() && averageTextListed() && plat::vbCLngOrThrow(number(average)) != im.lngAverage)
+        changed = true;
+    switch (ty) {
+    case 0:
+        changed = changed || optionDiffers(o(S("optBibun")), im.lngDifferentialFunction);
+        if (!o(S("optBibun")).isSelected(0))
+            changed = changed || numberDiffers("txtBibun", im.lngDifferentialCount);
+        break;
+    case 2: {
+        changed = changed || modeOfMeasurement() || enzanDiffers();
+        const int v = im.lngDifferentialFunction;
+        const OptionGroup& b2 = o(S("optBibun2"));
+        const OptionGroup& h = o(S("optHikaku"));
+        if ((v == 0 || v == 2) && !b2.isSelected(0))
+            changed = true;
+        if (v == 1 && !b2.isSelected(1))
+            changed = true;
+        if (b2.isSelected(1))
+            changed = changed || numberDiffers("txtBibun2", im.lngDifferentialCount);
+        if ((v == 0 || v == 1) && !h.isSelected(0))
+            changed = true;
+        if (v == 2 && !h.isSelected(2))
+            changed = true;
+        if (h.isSelected(2))
+            changed = changed || numberDiffers("txtCutters2", im.lngCutters);
+        break;
+    }
+    case 3:
+        changed = changed || optionDiffers(o(S("optScale")), im.lngScaleTurnOver)
+                  || numberDiffers("txtSpan", im.dblSpan);
+        break;
+    case 4:
+        changed = changed || optionDiffers(o(S("optBibun2")), im.lngDifferentialFunction);
+        if (o(S("optBibun2")).isSelected(1))
+            changed = changed || numberDiffers("txtBibun2", im.lngDifferentialCount);
+        break;
+    case 5:
+        changed = changed || enzanDiffers();
+        break;
+    default:
+        break;
+    }
+    if (c(S("fraMeasTime")).visible)
+        changed = changed || numberDiffers("txtMeasTime", im.intMeasTime);
+    if (c(S("fraStandard")).visible)
+        changed = changed || optionDiffers(o(S("optStandard")), im.intCleanStandard);
+    return changed;
+}
+
+// --- Online write ---------------------------------------------------------------------------
+
+WritePlan CfgModel::planTab0() const
+{
+    const typParamImage& im = img();
+    const int ty = type();
+    WritePlan p;
+    auto text = [this](const char* box) { return number(t(S(box)).text); };
+    auto sensing = [&] {
+        if (im.lngIntensityMode == 2) {
+            const int v = measureCode();
+            if (v != im.lngMeasure)
+                p.add(S("C015"), v, 0, WriteCheck::Lenient);
+        } else {
+            const int v = o(S("optHantei")).isSelected(0) ? 0 : 1;
+            if (v != im.lngIntensityMode) {
+                p.add(S("8004"), v, 1, WriteCheck::Lenient);
+                p.steps.back().sensingMode = true;
+                p.steps.back().oldMode = im.lngIntensityMode;
+            }
+        }
+    };
+    auto enzan = [&] {
+        const int v = std::max(o(S("optEnzan")).selected(), 0);
+        if (v != im.lngCalculationFunction)
+            p.add(S("8002"), v, 1, WriteCheck::Lenient);
+        if (o(S("optEnzan")).isSelected(3)) {
+            const double factor = im.dblThickFactor != 0 ? im.dblThickFactor : 1;
+            p.add(S("C005"), text("txtEnzanThick") * factor, 0, WriteCheck::Strict);
+        }
+    };
+    if (ty == 1) {
+        p.add(S("8005"), o(S("optComparison")).isSelected(0) ? 0 : 1, 1, WriteCheck::Strict);
+        if (o(S("optComparison")).isSelected(1))
+            p.add(S("C046"), text("txtCutters"), 0, WriteCheck::Strict);
+    }
+    if (ty == 2) {
+        sensing();
+        const OptionGroup& b2 = o(S("optBibun2"));
+        const OptionGroup& h = o(S("optHikaku"));
+        int v = 2;
+        if (b2.isSelected(0))
+            v = h.isSelected(2) ? 2 : 0;
+        else if (b2.isSelected(1))
+            v = 1;
+        if (v != im.lngDifferentialFunction)
+            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+        if (b2.isSelected(1))
+            p.add(S("C040"), text("txtBibun2"), 0, WriteCheck::Lenient);
+        if (h.isSelected(2))
+            p.add(S("C046"), text("txtCutters2"), 0, WriteCheck::Lenient);
+        enzan();
+    }
+    if (ty == 3) {
+        const int v = o(S("optScale")).isSelected(1) ? 1 : 0;
+        if (v != im.lngScaleTurnOver)
+            p.add(S("8016"), v, 1, WriteCheck::Lenient);
+        const double span = text("txtSpan");
+        if (span != im.dblSpan)
+            p.add(S("C0A0"), span * im.dblSpanFactor + 32768, 0, WriteCheck::Strict);
+    }
+    if (ty == 4) {
+        const OptionGroup& b2 = o(S("optBibun2"));
+        const int v = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
+        if (v != im.lngDifferentialFunction)
+            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+        if (b2.isSelected(1))
+            p.add(S("C040"), text("txtBibun2"), 0, WriteCheck::Lenient);
+    }
+    if (ty == 5)
+        enzan();
+    if (ty == 0)
+        sensing();
+    // Only a value of the Average list (or the image's own) is ever written.
+    if (averageTextListed()) {
+        const double average = number(cmbResponce_.text.trimmed());
+        if (average != im.lngAverage)
+            p.add(S("C042"), average, 0, WriteCheck::Strict);
+    }
+    if (ty == 0) {
+        const int v = o(S("optBibun")).isSelected(0) ? 0 : 1;
+        if (v != im.lngDifferentialFunction)
+            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+        if (!o(S("optBibun")).isSelected(0))
+            p.add(S("C040"), text("txtBibun"), 0, WriteCheck::Lenient);
+    }
+    if (ty == 6) {
+        const double meas = text("txtMeasTime");
+        if (meas != im.intMeasTime)
+            p.add(S("C04A"), meas, 0, WriteCheck::Strict);
+        const int v = o(S("optStandard")).selected();
+        if (v != im.intCleanStandard)
+            p.add(S("8017"), std::max(v, 0), 1, WriteCheck::Strict);
+    }
+    const bool sensingShown = settingsFacts(ty).sensingMode;
+    if (sensingShown && im.lngIntensityMode != 2 && !o(S("optHantei")).isSelected(im.lngIntensityMode))
+        p.readBack = ReadBack::AllSettings;
+    return p;
+}
+
+// --- Offline store -----------------------------------------------------------------------------
+
+void CfgModel::storeTab0()
+{
+    typParamImage& im = img();
+    const int ty = type();
+    auto text = [this](const char* box) { return number(t(S(box)).text); };
+    auto whole = [&](const char* box) { return plat::vbCLngOrThrow(text(box)); };
+    if (ty == 0 || ty == 2) {
+        if (im.lngIntensityMode == 2) {
+            im.lngMeasure = measureCode();
+        } else if (o(S("optHantei")).isSelected(0)) {
+            im.lngIntensityMode = 0;
+        } else {
+            im.lngIntensityMode = 1;
+            im.lngSubdisplayFunction = 0;
+        }
+    }
+    if (averageTextListed())
+        im.lngAverage = plat::vbCLngOrThrow(number(cmbResponce_.text.trimmed()));
+    if (ty == 1) {
+        im.lngDifferentialFunction = o(S("optComparison")).isSelected(0) ? 0 : 1;
+        if (o(S("optComparison")).isSelected(1))
+            im.lngCutters = whole("txtCutters");
+    }
+    if (ty == 2 || ty == 5) {
+        // The hidden two-sensor operation keeps its value unless a choice is shown.
+        const OptionGroup& e = o(S("optEnzan"));
+        if (e.selected() != -1)
+            im.lngCalculationFunction = e.selected();
+        if (e.isSelected(3))
+            im.dblCalculationThick = text("txtEnzanThick");
+    }
+    if (ty == 2) {
+        int v = 0;
+        if (o(S("optBibun2")).isSelected(1)) {
+            im.lngDifferentialCount = whole("txtBibun2");
+            v = 1;
+        }
+        if (o(S("optHikaku")).isSelected(2)) {
+            im.lngCutters = whole("txtCutters2");
+            v = 2;
+        }
+        im.lngDifferentialFunction = v;
+        enableDifferentiationChoices(v);
+    }
+    if (ty == 3) {
+        im.lngScaleTurnOver = o(S("optScale")).isSelected(1) ? 1 : 0;
+        im.dblSpan = text("txtSpan");
+    }
+    if (ty == 4) {
+        const OptionGroup& b2 = o(S("optBibun2"));
+        im.lngDifferentialFunction = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
+        if (b2.isSelected(1))
+            im.lngDifferentialCount = whole("txtBibun2");
+    }
+    if (ty == 0) {
+        if (o(S("optBibun")).isSelected(0)) {
+            im.lngDifferentialFunction = 0;
+        } else {
+            im.lngDifferentialFunction = 1;
+            im.lngDifferentialCount = whole("txtBibun");
+        }
+    }
+    if (ty == 6) {
+        im.intMeasTime = plat::vbCIntOrThrow(text("txtMeasTime"));
+        if (o(S("optStandard")).selected() != -1)
+            im.intCleanStandard = static_cast<int16_t>(o(S("optStandard")).selected());
+    }
+}
+
+// --- Current Settings rows ------------------------------------------------------------------------
+
+std::vector<ListRow> CfgModel::rowsTab0() const
+{
+    const typParamImage& im = img();
+    const int ty = type();
+    std::vector<ListRow> rows;
+    auto averageRow = [&] {
+        ListRow r{text ? text(1014) : QString(), numText(im.lngAverage) + caption(S("lblResponceMs")), true};
+        const QString typed = cmbResponce_.text.trimmed();
+        r.unchanged = isNumber(typed) && number(typed) == im.lngAverage;
+        return r;
+    };
+    auto countRow = [&](const char* unit, const char* box, bool applies) {
+        if (!applies)
+            return ListRow{};
+        ListRow r{QString(), numText(im.lngDifferentialCount) + caption(S(unit)), true};
+        const QString& typed = t(S(box)).text;
+        r.unchanged = !isNumber(typed) || plat::vbRoundHalfEven(number(typed)).value_or(0) == im.lngDifferentialCount;
+        return r;
+    };
+    switch (ty) {
+    case 0:
+    case 2: {
+        if (im.lngIntensityMode == 2)
+            rows.push_back(ListRow{text ? text(751) : QString(), measureModeText(im.lngMeasure, text), true});
+        else
+            rows.push_back(optionRow(599, S("optHantei"), im.lngIntensityMode));
+        rows.push_back(averageRow());
+        if (ty == 0) {
+            rows.push_back(optionRow(605, S("optBibun"), im.lngDifferentialFunction));
+            rows.push_back(countRow("lblBibun", "txtBibun", im.lngDifferentialFunction != 0));
+        } else {
+            const int v = im.lngDifferentialFunction;
+            const OptionGroup& b2 = o(S("optBibun2"));
+            ListRow r{text ? text(605) : QString(), b2.hasIndex(v) ? caption(QStringLiteral("optBibun2(%1)").arg(v)) : numText(v), true};
+            r.unchanged = ((v == 0 || v == 2) && b2.isSelected(0)) || (v == 1 && b2.isSelected(1));
+            rows.push_back(r);
+            rows.push_back(countRow("lblBibun2", "txtBibun2", v == 1));
+            const OptionGroup& h = o(S("optHikaku"));
+            ListRow c4{text ? text(1089) : QString(), h.hasIndex(v) ? caption(QStringLiteral("optHikaku(%1)").arg(v)) : numText(v), true};
+            c4.unchanged = ((v == 0 || v == 1) && h.isSelected(0)) || (v == 2 && h.isSelected(2));
+            rows.push_back(c4);
+        }
+        break;
+    }
+    case 1: {
+        rows.push_back(averageRow());
+        rows.push_back(optionRow(1089, S("optComparison"), im.lngDifferentialFunction));
+        if (o(S("optComparison")).isSelected(1)) {
+            const QString& typed = t(S("txtCutters")).text;
+            rows.push_back(ListRow{QString(), QString(), isNumber(typed) && number(typed) == im.lngCutters});
+        } else {
+            rows.push_back(ListRow{});
+        }
+        break;
+    }
+    case 4:
+        rows.push_back(averageRow());
+        rows.push_back(optionRow(605, S("optBibun2"), im.lngDifferentialFunction));
+        rows.push_back(countRow("lblBibun2", "txtBibun2", im.lngDifferentialFunction == 1));
+        break;
+    case 5:
+        rows.push_back(averageRow());
+        break;
+    case 3:
+        rows.push_back(optionRow(709, S("optScale"), im.lngScaleTurnOver));
+        rows.push_back(averageRow());
+        rows.push_back(numberRow(1092, im.dblSpan, S("Label5"), S("txtSpan")));
+        break;
+    case 6:
+        rows.push_back(numberRow(961, im.intMeasTime, S("lblMeasTime"), S("txtMeasTime")));
+        rows.push_back(averageRow());
+        rows.push_back(optionRow(963, S("optStandard"), im.intCleanStandard));
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+} // namespace cfgscr

@@ -1,0 +1,151 @@
+// Pages 3 (scaling), 4 (monitor focus), 7 (initialize) and 9 (bank) of the settings
+// window.
+#include "settings_screen/page3to9_model.h"
+
+#include "link/param_image.h"
+#include "settings_screen/cfg_model.h"
+
+namespace cfgscr {
+
+namespace {
+int selectedOr0(const OptionGroup& g)
+{
+    return g.selected() < 0 ? 0 : g.selected();
+}
+} // namespace
+
+void OtherPagesModel::layoutTab3()
+{
+    c(QStringLiteral("Frame6")).hide();
+    CtlState& frame = c(QStringLiteral("fraScaling"));
+    frame.hide();
+    frame.disable();
+    OptionGroup& scaling = o(QStringLiteral("optScaling"));
+    scaling.clear();
+    scaling.enableAll(false);
+    for (int i = 0; i < 2; ++i) {
+        c(QStringLiteral("lblScaling(%1)").arg(i)).disable();
+        c(QStringLiteral("updScaling(%1)").arg(i)).disable();
+        fillBox(QStringLiteral("txtScaling(%1)").arg(i), {}, false);
+    }
+    c(QStringLiteral("cmdSettei(3)")).hide();
+    c(QStringLiteral("cmdCancel(3)")).hide();
+    switch (type()) {
+    case 3:
+        c(QStringLiteral("Frame6")).show();
+        c(QStringLiteral("Frame6")).disable();
+        c(QStringLiteral("cmdScaling")).disable();
+        break;
+    case 6: {
+        frame.show();
+        frame.enable();
+        scaling.enableAll(true);
+        scaling.select(img().intScalingFlag);
+        const double points[2] = {img().dblScalingMeasured1, img().dblScalingDisplay1};
+        for (int i = 0; i < 2; ++i) {
+            c(QStringLiteral("lblScaling(%1)").arg(i)).enable();
+            fillBox(QStringLiteral("txtScaling(%1)").arg(i), CfgModel::numText(points[i]), true);
+            c(QStringLiteral("updScaling(%1)").arg(i)).enable();
+        }
+        c(QStringLiteral("cmdSettei(3)")).show();
+        c(QStringLiteral("cmdCancel(3)")).show();
+        break;
+    }
+    default: c(QStringLiteral("Frame6")).show(); break;
+    }
+}
+
+WritePlan OtherPagesModel::planTab3() const
+{
+    WritePlan plan;
+    if (type() != 6)
+        return plan;
+    const int flag = selectedOr0(o(QStringLiteral("optScaling")));
+    if (flag != img().intScalingFlag)
+        plan.add(QStringLiteral("8010"), flag, 1, WriteCheck::Strict);
+    const double measured = CfgModel::number(t(QStringLiteral("txtScaling(0)")).text);
+    if (measured != img().dblScalingMeasured1)
+        plan.add(QStringLiteral("C028"), measured, 0, WriteCheck::Strict);
+    const double display = CfgModel::number(t(QStringLiteral("txtScaling(1)")).text);
+    if (display != img().dblScalingDisplay1)
+        plan.add(QStringLiteral("C025"), display, 0, WriteCheck::Strict);
+    return plan;
+}
+
+void OtherPagesModel::storeTab3()
+{
+    if (type() != 6)
+        return;
+    const double measured = CfgModel::number(t(QStringLiteral("txtScaling(0)")).text);
+    const double display = CfgModel::number(t(QStringLiteral("txtScaling(1)")).text);
+    img().intScalingFlag = static_cast<int16_t>(selectedOr0(o(QStringLiteral("optScaling"))));
+    img().dblScalingMeasured1 = measured;
+    img().dblScalingDisplay1 = display;
+}
+
+void OtherPagesModel::layoutTab4()
+{
+    c(QStringLiteral("cmdSettei(4)")).hide();
+    c(QStringLiteral("cmdCancel(4)")).hide();
+    if (type() == 6) {
+        c(QStringLiteral("Frame18")).disable();
+        c(QStringLiteral("cmdMonitor")).disable();
+    }
+}
+
+void OtherPagesModel::layoutTab7()
+{
+    c(QStringLiteral("Label9(1)")).show(type() == 4);
+    c(QStringLiteral("cmdJikko(1)")).show(type() == 4);
+    c(QStringLiteral("cmdSettei(7)")).hide();
+    c(QStringLiteral("cmdCancel(7)")).hide();
+}
+
+void OtherPagesModel::layoutTab9()
+{
+    CtlState& label = c(QStringLiteral("lblBankSel"));
+    label.hide();
+    cmbBankSel_.hide();
+    cmbBankSel_.items.clear();
+    cmbBankSel_.listIndex = -1;
+    cmbBankSel_.text.clear();
+    for (int bank = 0; bank < 4; ++bank)
+        cmbBankSel_.items << QStringLiteral("BANK%1").arg(bank);
+    reselectBank(img().lngBankNumber);
+    label.show();
+    cmbBankSel_.show();
+    const bool own = type() == 4;
+    label.enable(own);
+    cmbBankSel_.enable(own);
+    c(QStringLiteral("cmdSettei(9)")).hide();
+    c(QStringLiteral("cmdCancel(9)")).hide();
+}
+
+void OtherPagesModel::reselectBank(int index)
+{
+    // A selection made by the program is no pick: the window reports only the user's
+    // picks (bankPicked), so nothing has to be skipped.
+    cmbBankSel_.setListIndex(index);
+}
+
+void OtherPagesModel::bankPicked(bool yes,
+                                   const std::function<QString(const QString& code, double value, int byteFlag)>& write,
+                                   const std::function<void()>& sendAfterChange)
+{
+    const int chosen = cmbBankSel_.listIndex;
+    if (!yes) {
+        reselectBank(img().lngBankNumberShown);
+        return;
+    }
+    if (write(QStringLiteral("C013"), chosen, 0) != QLatin1String("0000")) {
+        // A refused switch shows the bank the amplifier still has.
+        reselectBank(img().lngBankNumberShown);
+        return;
+    }
+    img().lngBankNumber = chosen;
+    img().lngBankNumberShown = chosen;
+    if (sendAfterChange)
+        sendAfterChange();
+}
+
+} // namespace cfgscr

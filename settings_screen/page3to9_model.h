@@ -1,0 +1,101 @@
+#pragma once
+// Pages 3 to 9 of the settings window as plain state: scaling, monitor focus, display,
+// special functions, initialize, distance/air-particle and bank. Layout from the
+// parameter image, the online write plan, the offline store, the Click handling that
+// marks Current Settings rows, and the bank pick of page 9. The window binds widgets of
+// the same names.
+#include "settings_screen/cfg_controls.h"
+#include "settings_screen/write_plan.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+
+struct typParamImage;
+
+namespace cfgscr {
+
+class OtherPagesModel {
+public:
+    OtherPagesModel();
+    OtherPagesModel(const OtherPagesModel&) = delete;
+    OtherPagesModel& operator=(const OtherPagesModel&) = delete;
+
+    CtlState& c(const QString& name);
+    TextState& t(const QString& name);
+    OptionGroup& o(const QString& name);
+    const CtlState& c(const QString& name) const;
+    const TextState& t(const QString& name) const;
+    const OptionGroup& o(const QString& name) const;
+    ComboState& bankList() { return cmbBankSel_; }
+    const ComboState& bankList() const { return cmbBankSel_; }
+    QStringList ctlNames() const;
+    QStringList textNames() const;
+    QStringList optionNames() const;
+
+    // Marks a row of the Current Settings list changed (yellow) or unchanged.
+    std::function<void(int row, bool changed)> paintRow;
+    // Language text by id (the sensor-distance unit).
+    std::function<QString(long id)> text;
+
+    int type() const;
+    int subType() const;
+    typParamImage& img() const;
+
+    static bool handles(int page) { return page >= 3 && page <= 9; }
+    void layout(int page);
+    // The writes of the page's online apply, in order, with their checks (the read-back
+    // follows in every case).
+    WritePlan writePlan(int page) const;
+    void store(int page);
+
+    // The sub-display index of the type's group as the amplifier takes it (800C).
+    static int subDisplayValue(int type, int index);
+    // The sub-display group and its frame of a type.
+    static QString subDisplayGroup(int type);
+    static QString subDisplayFrame(int type);
+
+    // The user picked a bank in page 9's list (listIndex holds it) and answered message
+    // 338. No puts the shown bank back; Yes writes C013 through write and, on "0000",
+    // takes the bank into the image and sends the after-change operation; a refused
+    // write shows the bank the amplifier still has.
+    void bankPicked(bool yes, const std::function<QString(const QString& code, double value, int byteFlag)>& write,
+                    const std::function<void()>& sendAfterChange);
+
+private:
+    void addCtl(const char* name);
+    void addText(const char* name);
+    void addOption(const char* name, std::initializer_list<int> indexes);
+    void wireClicks();
+    void mark(int row, bool changed) const;
+    void markOption(int row, double imageValue, int index) const;
+    void reselectBank(int index);
+
+    void layoutTab3();
+    void layoutTab4();
+    void layoutTab5();
+    void layoutTab6();
+    void layoutTab7();
+    void layoutTab8();
+    void layoutTab9();
+    WritePlan planTab3() const;
+    WritePlan planTab5() const;
+    WritePlan planTab6() const;
+    WritePlan planTab8() const;
+    void storeTab3();
+    void storeTab5();
+    void storeTab6();
+    void storeTab8();
+
+    void clickDisMea(int i);
+    void clickComDetAreaSize(int i);
+    void clickForfend(int i);
+    void fillBox(const QString& box, const QString& text, bool on);
+
+    std::map<QString, CtlState> ctls_;
+    std::map<QString, TextState> texts_;
+    std::map<QString, OptionGroup> options_;
+    ComboState cmbBankSel_;
+};
+
+} // namespace cfgscr

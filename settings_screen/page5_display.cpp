@@ -1,0 +1,139 @@
+// Page 5 of the settings window: the sub display, reverse, digits, economy, lock and the
+// air-particle sensitivity.
+#include "settings_screen/page3to9_model.h"
+
+#include "link/param_image.h"
+
+#include <array>
+
+namespace cfgscr {
+
+namespace {
+
+// Sub-display index -> amplifier value for the types whose image holds the index.
+constexpr std::array<int, 4> kType1Values = {6, 0, 1, 4};
+constexpr std::array<int, 5> kType2Values = {0, 1, 3, 4, 6};
+constexpr std::array<int, 3> kType3Values = {0, 1, 6};
+
+int firstSelected(const OptionGroup& g)
+{
+    return g.selected() < 0 ? 0 : g.selected();
+}
+
+} // namespace
+
+QString OtherPagesModel::subDisplayGroup(int type)
+{
+    static const char* groups[] = {"optSubDig", "optSubDigE", "optSubDig2", "optSubDig3",
+                                   "optSubDig4", "optSubDig5", "optSubDig6"};
+    return QString::fromLatin1(groups[type >= 0 && type <= 6 ? type : 0]);
+}
+
+QString OtherPagesModel::subDisplayFrame(int type)
+{
+    static const char* frames[] = {"Frame7", "frmSubDigE", "Frame21", "Frame22", "Frame29", "Frame30", "fraSubDig_MV6"};
+    return QString::fromLatin1(frames[type >= 0 && type <= 6 ? type : 0]);
+}
+
+int OtherPagesModel::subDisplayValue(int type, int index)
+{
+    auto at = [index](const auto& table) {
+        return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)] : index;
+    };
+    switch (type) {
+    case 1: return at(kType1Values);
+    case 2: return at(kType2Values);
+    case 3: return at(kType3Values);
+    default: return index;
+    }
+}
+
+void OtherPagesModel::layoutTab5()
+{
+    for (const char* f : {"Frame7", "Frame21", "frmSubDigE", "Frame29", "Frame30"})
+        c(QString::fromLatin1(f)).show();
+    const typParamImage& im = img();
+    const int t = type();
+    const int value = im.lngSubdisplayFunction;
+    OptionGroup& sub = o(subDisplayGroup(t));
+    switch (t) {
+    case 0:
+        sub.button(3).enable(im.lngIntensityMode != 1);
+        sub.select(im.lngIntensityMode == 1 && value == 3 ? 0 : value);
+        break;
+    case 2:
+        sub.button(2).enable();
+        sub.select(value);
+        if (im.lngIntensityMode != 0)
+            sub.button(2).disable();
+        break;
+    case 4:
+        sub.button(5).hide();
+        sub.button(8).hide();
+        sub.select(value);
+        break;
+    case 6:
+        sub.select(value);
+        sub.button(4).enable(subType() == 1);
+        break;
+    default: sub.select(value); break;
+    }
+    o(QStringLiteral("optRever")).select(im.lngReverseFunction);
+    o(QStringLiteral("optKeta")).select(im.lngDisplayFiguresLimit);
+    o(QStringLiteral("optEco")).select(im.lngEconomicalFunction);
+    OptionGroup& lock = o(QStringLiteral("optLock"));
+    lock.select(im.lngDisplayLockFunction);
+    lock.button(1).enable(subType() != 0);
+    lock.button(2).enable(subType() == 0);
+    o(QStringLiteral("optSensitivity")).select(im.intSensitivity);
+    for (int k = 0; k <= 6; ++k)
+        c(subDisplayFrame(k)).show(k == t);
+    c(QStringLiteral("fraSensitivity")).show(t == 6);
+}
+
+WritePlan OtherPagesModel::planTab5() const
+{
+    WritePlan plan;
+    const typParamImage& im = img();
+    const int t = type();
+    const OptionGroup& sub = o(subDisplayGroup(t));
+    // The groups hold one selection, so the first and the highest selected index agree.
+    int index = firstSelected(sub);
+    if (t == 3)
+        index = subDisplayValue(3, index);
+    if (index != im.lngSubdisplayFunction)
+        plan.add(QStringLiteral("800C"), t == 1 || t == 2 ? subDisplayValue(t, index) : index, 1, WriteCheck::Lenient);
+    const int reverse = o(QStringLiteral("optRever")).isSelected(0) ? 0 : 1;
+    if (reverse != im.lngReverseFunction)
+        plan.add(QStringLiteral("8007"), reverse, 1, WriteCheck::Lenient);
+    const int digits = firstSelected(o(QStringLiteral("optKeta")));
+    if (digits != im.lngDisplayFiguresLimit)
+        plan.add(QStringLiteral("8009"), digits, 1, WriteCheck::Lenient);
+    const int eco = o(QStringLiteral("optEco")).isSelected(0) ? 0 : 1;
+    if (eco != im.lngEconomicalFunction)
+        plan.add(QStringLiteral("8008"), eco, 1, WriteCheck::Lenient);
+    const int lock = firstSelected(o(QStringLiteral("optLock")));
+    if (lock != im.lngDisplayLockFunction)
+        plan.add(QStringLiteral("8003"), lock, 1, WriteCheck::Strict);
+    if (t == 6) {
+        const int sensitivity = firstSelected(o(QStringLiteral("optSensitivity")));
+        if (sensitivity != im.intSensitivity)
+            plan.add(QStringLiteral("801F"), sensitivity, 1, WriteCheck::Strict);
+    }
+    return plan;
+}
+
+void OtherPagesModel::storeTab5()
+{
+    typParamImage& im = img();
+    const int t = type();
+    im.lngSubdisplayFunction = firstSelected(o(subDisplayGroup(t)));
+    im.lngReverseFunction = o(QStringLiteral("optRever")).isSelected(0) ? 0 : 1;
+    im.lngDisplayFiguresLimit = firstSelected(o(QStringLiteral("optKeta")));
+    im.lngEconomicalFunction = o(QStringLiteral("optEco")).isSelected(0) ? 0 : 1;
+    im.lngDisplayLockFunction = firstSelected(o(QStringLiteral("optLock")));
+    if (t == 6)
+        im.intSensitivity = static_cast<int16_t>(firstSelected(o(QStringLiteral("optSensitivity"))));
+}
+
+} // namespace cfgscr

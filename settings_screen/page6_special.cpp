@@ -1,0 +1,189 @@
+// Page 6 of the settings window: zero-reset memory, key lock, gain, zero-reset offset,
+// warning level, sensor-head form and the mutual-interference prevention.
+#include "settings_screen/page3to9_model.h"
+
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "settings_screen/cfg_model.h"
+
+namespace cfgscr {
+
+namespace {
+
+struct SpecialFrames {
+    bool zeroMemory, gain, zeroOffset, warning, sensorForm, forfend;
+};
+
+SpecialFrames specialFrames(int type)
+{
+    switch (type) {
+    case 0: return {true, true, false, false, false, false};
+    case 1: return {true, false, true, false, false, true};
+    case 2: return {true, true, true, false, false, false};
+    case 3: return {true, false, true, false, false, false};
+    case 4: return {true, false, false, true, false, false};
+    case 5: return {true, false, true, false, true, false};
+    default: return {false, false, false, false, false, false};
+    }
+}
+
+// The forfend group belongs to channel 1 of a unit of more than one channel.
+bool forfendReachable()
+{
+    return gDblChCount > 1 && gIntCurCh == 1;
+}
+
+} // namespace
+
+void OtherPagesModel::layoutTab6()
+{
+    for (const char* f : {"Frame16", "Frame17", "Frame19", "frmZerori", "frmWamingLv", "frmSenfor"})
+        c(QString::fromLatin1(f)).show();
+    typParamImage& im = img();
+    const int ty = type();
+    OptionGroup& gain = o(QStringLiteral("optGein"));
+    gain.button(0).enable(im.lngIntensityMode != 2);
+    gain.button(4).enable(im.lngIntensityMode != 2);
+    o(QStringLiteral("optZeroset")).select(im.lngZeroResetFunction);
+    o(QStringLiteral("optKeyLock")).select(im.lngKeyLockFunction);
+    const QString offset = CfgModel::numText(im.dblZeroResetOffset);
+    switch (ty) {
+    case 0: gain.select(im.lngGainSelect); break;
+    case 1: t(QStringLiteral("txtZerori")).text = offset; break;
+    case 2:
+        c(QStringLiteral("Frame17")).top = 3720;
+        gain.select(im.lngGainSelect);
+        t(QStringLiteral("txtZerori")).text = offset;
+        break;
+    case 3: t(QStringLiteral("txtZerori")).text = offset; break;
+    case 4: t(QStringLiteral("txtWamingLv")).text = CfgModel::numText(im.dblWarningLevel); break;
+    case 5:
+        t(QStringLiteral("txtZerori")).text = offset;
+        o(QStringLiteral("optSenfor")).select(im.lngSensorForm);
+        break;
+    default: break;
+    }
+    const SpecialFrames f = specialFrames(ty);
+    c(QStringLiteral("Frame14")).show(f.zeroMemory);
+    c(QStringLiteral("Frame17")).show(f.gain);
+    c(QStringLiteral("frmZerori")).show(f.zeroOffset);
+    c(QStringLiteral("frmWamingLv")).show(f.warning);
+    c(QStringLiteral("frmSenfor")).show(f.sensorForm);
+    c(QStringLiteral("Frame19")).show(f.forfend);
+    if (ty == 2)
+        c(QStringLiteral("lblZerori")).setCaption(im.lngIntensityMode != 0 ? QString() : QStringLiteral("mm"));
+    if (ty != 1 && ty != 2)
+        return;
+    OptionGroup& forfend = o(QStringLiteral("optForfend"));
+    TextState& count = t(QStringLiteral("txtAmplifer"));
+    forfend.select(im.lngForfend);
+    fillBox(QStringLiteral("txtAmplifer"), CfgModel::numText(im.lngForfendAmplifier), im.lngForfend == 1);
+    if (!forfendReachable()) {
+        c(QStringLiteral("Frame19")).disable();
+        forfend.enableAll(false);
+        count.backColor = kColorButtonFace;
+        c(QStringLiteral("lblAmplifer")).disable();
+        count.disable();
+        c(QStringLiteral("updAmplifer")).disable();
+        return;
+    }
+    c(QStringLiteral("Frame19")).enable();
+    forfend.enableAll(true);
+    forfend.select(im.lngForfend);
+    const bool on = im.lngForfend == 1;
+    c(QStringLiteral("lblAmplifer")).enable(on);
+    fillBox(QStringLiteral("txtAmplifer"), CfgModel::numText(im.lngForfendAmplifier), on);
+    c(QStringLiteral("updAmplifer")).enable(on);
+}
+
+WritePlan OtherPagesModel::planTab6() const
+{
+    WritePlan plan;
+    const typParamImage& im = img();
+    const int ty = type();
+    auto option = [&](const char* group, const char* code, double field) {
+        const int index = o(QString::fromLatin1(group)).selected() < 0 ? 0 : o(QString::fromLatin1(group)).selected();
+        if (index != field)
+            plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
+    };
+    auto zeroOffset = [&] {
+        plan.add(QStringLiteral("C022"), CfgModel::number(t(QStringLiteral("txtZerori")).text) * im.dblPointFactor, 0,
+                 WriteCheck::Strict);
+    };
+    if (ty != 6)
+        option("optZeroset", "800B", im.lngZeroResetFunction);
+    option("optKeyLock", "800F", im.lngKeyLockFunction);
+    switch (ty) {
+    case 0: option("optGein", "800E", im.lngGainSelect); break;
+    case 1:
+        zeroOffset();
+        if (forfendReachable()) {
+            const int on = o(QStringLiteral("optForfend")).isSelected(1) ? 1 : 0;
+            if (on != im.lngForfend)
+                plan.add(QStringLiteral("8014"), on, 1, WriteCheck::Lenient);
+            if (on == 1) {
+                const double count = CfgModel::number(t(QStringLiteral("txtAmplifer")).text);
+                if (count != im.lngForfendAmplifier)
+                    plan.add(QStringLiteral("C03F"), count, 0, WriteCheck::Lenient);
+            }
+        }
+        break;
+    case 2:
+        zeroOffset();
+        option("optGein", "800E", im.lngGainSelect);
+        break;
+    case 3: zeroOffset(); break;
+    case 4: {
+        // No factor of 0 multiplies: a missing warning factor counts as 1.
+        const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
+        plan.add(QStringLiteral("C04F"), CfgModel::number(t(QStringLiteral("txtWamingLv")).text) * factor, 0,
+                 WriteCheck::Strict);
+        break;
+    }
+    case 5:
+        zeroOffset();
+        option("optSenfor", "801F", im.lngSensorForm);
+        break;
+    default: break;
+    }
+    return plan;
+}
+
+void OtherPagesModel::storeTab6()
+{
+    typParamImage& im = img();
+    const int ty = type();
+    const auto index = [this](const char* group) {
+        const int i = o(QString::fromLatin1(group)).selected();
+        return i < 0 ? 0 : i;
+    };
+    double offset = im.dblZeroResetOffset;
+    double warning = im.dblWarningLevel;
+    if (ty == 1 || ty == 2 || ty == 3 || ty == 5)
+        offset = CfgModel::number(t(QStringLiteral("txtZerori")).text);
+    if (ty == 4)
+        warning = CfgModel::number(t(QStringLiteral("txtWamingLv")).text);
+    im.lngZeroResetFunction = o(QStringLiteral("optZeroset")).isSelected(0) ? 0 : 1;
+    im.lngKeyLockFunction = o(QStringLiteral("optKeyLock")).isSelected(0) ? 0 : 1;
+    if (ty == 0 || ty == 2)
+        im.lngGainSelect = index("optGein");
+    im.dblZeroResetOffset = offset;
+    im.dblWarningLevel = warning;
+    if (ty == 5)
+        im.lngSensorForm = o(QStringLiteral("optSenfor")).isSelected(0) ? 0 : (o(QStringLiteral("optSenfor")).isSelected(1) ? 1 : 2);
+}
+
+void OtherPagesModel::clickForfend(int i)
+{
+    if (type() != 1)
+        return;
+    mark(3, img().lngForfend != i);
+    const bool on = i == 1;
+    c(QStringLiteral("updAmplifer")).enable(on);
+    c(QStringLiteral("lblAmplifer")).enable(on);
+    fillBox(QStringLiteral("txtAmplifer"), CfgModel::numText(img().lngForfendAmplifier), on);
+    const QString& text = t(QStringLiteral("txtAmplifer")).text;
+    mark(4, i != 0 && CfgModel::isNumber(text) && CfgModel::number(text) != img().lngForfendAmplifier);
+}
+
+} // namespace cfgscr

@@ -1,0 +1,130 @@
+#include "settings_screen/settings_mode_screen.h"
+
+#include "frame/config/app_config.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/core/interface_state.h"
+#include "frame/shell/main_window.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/shell/window_layout.h"
+#include "platform/controls/form.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_screen_actions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+#include <cmath>
+
+namespace cfgscr {
+
+namespace {
+
+QPointer<FrmCfg> cfgWindow;
+QPointer<FrmCfgSensor> sensorWindow;
+QPointer<FrmCfgSub> subWindow;
+QPointer<FrmMAIN> mainWindow;
+
+FrmCfgSensor* sensor()
+{
+    return dynamic_cast<FrmCfgSensor*>(shell::screenWindow(QStringLiteral("frmCfgSensor")));
+}
+
+void installWindowHooks()
+{
+    CfgWindowHooks& hooks = cfgWindowHooks();
+    hooks.setMainMenusEnabled = [](bool enabled) {
+        if (!mainWindow)
+            return;
+        if (mainWindow->barToolbar)
+            mainWindow->barToolbar->setEnabled(enabled);
+        for (QMenu* menu : {mainWindow->M_FILE, mainWindow->M_OPTION, mainWindow->M_HELP})
+            if (menu)
+                menu->menuAction()->setEnabled(enabled);
+    };
+    hooks.setMainWindowEnabled = [](bool enabled) {
+        if (mainWindow)
+            mainWindow->setEnabled(enabled);
+    };
+    hooks.configSetsDiffer = [] { return fnkCompareConfig10() == -1; };
+    hooks.activateScreen = [] { subActivateScreen(ScreenSettings); };
+    hooks.keepPosition = [](ctl::Form* w) {
+        gLngCfgTop = static_cast<int32_t>(std::lround(w->top()));
+        gLngCfgLeft = static_cast<int32_t>(std::lround(w->left()));
+        gLngCfgWidth = static_cast<int32_t>(std::lround(w->width()));
+        gLngCfgHeight = static_cast<int32_t>(std::lround(w->height()));
+        subArrangeOnResize(w, ScreenSettings);
+    };
+    hooks.savePosition = [](ctl::Form*) { fnkSaveScreenPos(ScreenSettings, 0); };
+    setMainCaptionHook = [](const QString& name) { subSetMainCaption(name); };
+}
+
+} // namespace
+
+FrmCfg* settingsWindowIfCreated()
+{
+    return cfgWindow;
+}
+
+int SettingsModeScreen::openPage()
+{
+    return cfgWindow ? cfgWindow->selectedPage() : 0;
+}
+
+bool SettingsModeScreen::checkPage(int page)
+{
+    return cfgWindow && cfgWindow->cfg_Koushin_Chk(page);
+}
+
+void SettingsModeScreen::applyPage(int page, int mode)
+{
+    if (cfgWindow)
+        cfgWindow->cfg_Koushin_Se(page, mode);
+}
+
+void SettingsModeScreen::sidePanelsPlaced()
+{
+    // The teaching panel of the side window keeps nothing to reset yet.
+}
+
+void SettingsModeScreen::shown()
+{
+    if (!cfgWindow)
+        return;
+    const int state = cfgWindow->windowState();
+    cfgWindow->subSetInitializeItemData();
+    cfgWindow->cfg_SetteiAll();
+    if (state == ctl::kVbMaximized && cfgWindow->windowState() != ctl::kVbMaximized)
+        cfgWindow->setWindowState(ctl::kVbMaximized);
+    cfgWindow->cfg_Sensor_Hyoji(cfgWindow->selectedPage());
+}
+
+void registerScreens(shell::ScreenRegistry& registry)
+{
+    static SettingsModeScreen settings;
+    registry.setModeScreen(ScreenSettings, &settings);
+    installWindowHooks();
+    showReadAllLevels([] { return settingsWindowIfCreated(); });
+    registry.registerWindow(QStringLiteral("frmCfgSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        sensorWindow = new FrmCfgSensor(&main.mainForm());
+        if (cfgWindow)
+            cfgWindow->setSensorWindow(sensorWindow);
+        wireSideWindows(cfgWindow, sensorWindow, subWindow);
+        return sensorWindow;
+    });
+    registry.registerWindow(QStringLiteral("frmCfgSub"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        subWindow = new FrmCfgSub(&main.mainForm());
+        wireSideWindows(cfgWindow, sensorWindow, subWindow);
+        return subWindow;
+    });
+    registry.registerWindow(QStringLiteral("frmCfg"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        mainWindow = dynamic_cast<FrmMAIN*>(&main);
+        cfgWindow = new FrmCfg(&main.mainForm(), sensor());
+        wireSideWindows(cfgWindow, sensorWindow, subWindow);
+        return cfgWindow;
+    });
+}
+
+} // namespace cfgscr

@@ -1,0 +1,50 @@
+#include "settings_screen/settings_screen_actions.h"
+
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/read_all.h"
+#include "platform/controls/tab_strip.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_file_services.h"
+
+namespace cfgscr {
+
+std::function<void(const QString& fileName)> setMainCaptionHook;
+
+void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
+{
+    subImportSettingsOfType(ampTypeOf(gIntCurCh));
+    if (cfg) {
+        cfg->cfg_SetteiAll();
+        cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
+    }
+    if (setMainCaptionHook)
+        setMainCaptionHook(gStrSettingFileName);
+    if (sensor && sensor->tabSensor)
+        sensor->tabSensor->setSelectedIndex(1);
+    fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"), -1);
+}
+
+void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
+{
+    if (sensor)
+        sensor->onSettingList = [] { subSetSettingListOfType(ampTypeOf(gIntCurCh), 1); };
+    if (sub) {
+        sub->onExport = [] { subExportSettingsOfType(ampTypeOf(gIntCurCh)); };
+        sub->onImport = [cfg, sensor] { loadSettings(cfg, sensor); };
+    }
+}
+
+void showReadAllLevels(std::function<FrmCfg*()> window)
+{
+    lnk::readAllHooks.levelRead = [window](ReadAllLevel level, double value) {
+        FrmCfg* cfg = window ? window() : nullptr;
+        if (!cfg || level != ReadAllLevel::Hysteresis)
+            return;
+        cfg->model().t(QStringLiteral("txtHisu")).text = CfgModel::numText(value);
+        cfg->syncControls();
+    };
+}
+
+} // namespace cfgscr

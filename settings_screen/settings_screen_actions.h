@@ -1,0 +1,25 @@
+#pragma once
+// The buttons of the side windows and the levels the read-all reports, wired to the
+// settings window: Save and Load Settings, the Setting List, the hysteresis box.
+#include <QString>
+#include <functional>
+
+class FrmCfg;
+class FrmCfgSensor;
+class FrmCfgSub;
+
+namespace cfgscr {
+
+// The main window's caption with the settings file's name (the shell's).
+extern std::function<void(const QString& fileName)> setMainCaptionHook;
+
+// The side windows' buttons act on the settings window of the current channel.
+void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub);
+// Load Settings: the routine of the amplifier type, then every page laid out again, the
+// list refreshed, the caption set, the list's tab selected and operation "97" sent.
+void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor);
+// The hysteresis a type block reads shows in the box of the settings window that the
+// lookup gives (none: nothing to show).
+void showReadAllLevels(std::function<FrmCfg*()> window);
+
+} // namespace cfgscr

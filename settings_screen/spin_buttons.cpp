@@ -1,0 +1,188 @@
+#include "settings_screen/spin_buttons.h"
+
+#include "frame/core/common_helpers.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "settings_screen/cfg_model.h"
+#include "settings_screen/hysteresis_limit.h"
+
+#include <cmath>
+
+namespace cfgscr {
+
+namespace {
+
+bool voltageOutput(const typParamImage& im)
+{
+    return im.dblMonitorFocusOutput1 >= 100 && im.dblMonitorFocusOutput1 <= 110;
+}
+
+double perFactor(double value, const typParamImage& im)
+{
+    return lnk::divideByFactor(value, im.dblPointFactor);
+}
+
+// The image value a box is compared with and the row it repaints (-1: none).
+struct Compare {
+    double value = 0;
+    int row = -1;
+};
+
+Compare compareOf(int id, int type, const typParamImage& im)
+{
+    switch (id) {
+    case 0: return {double(im.lngDifferentialCount), 3};
+    case 1: return {im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis, type == 3 ? 0 : type == 6 ? 1 : 2};
+    case 2: return {im.dblSelfTriggerLevel, 1};
+    case 3: return {im.dblTimerData, 1};
+    case 4: return {im.dblCalculationThick, type == 2 ? 3 : 2};
+    case 5: return {double(im.lngForfendAmplifier), 4};
+    case 6: return {im.dblSelfTriggerHysteresis, type == 3 ? 2 : 3};
+    case 7: return {double(im.lngClampLevel), type == 3 ? 2 : 4};
+    case 8: return {im.dblSelfTriggerLevel, type == 3 ? 1 : 2};
+    case 9: return {double(im.lngDelayTime), type == 4 ? 6 : 5};
+    case 10: return {double(im.lngDelaySampleTime), type == 4 ? 7 : 6};
+    case 11: return {im.dblZeroResetOffset, 2};
+    case 12: return {double(im.lngCutters), 2};
+    case 13: return {double(im.lngDifferentialCount), type == 4 ? 2 : 3};
+    case 14: return {double(im.lngCutters), 4};
+    case 15: return {im.dblSelfTriggerLevelHigh, 3};
+    case 16: return {im.dblSelfTriggerLevelLow, 4};
+    case 17: return {im.dblWarningLevel, 2};
+    case 18: return {im.dblSensorDistance, 2};
+    case 19: return {im.dblAreaSize, 4};
+    case 20: return {double(im.intMeasTime), 0};
+    case 21: return {double(im.intHighPowerTime), 5};
+    case kSpanSpinId: return {im.dblSpan, 2};
+    default: return {};
+    }
+}
+
+} // namespace
+
+const std::vector<SpinButtonInfo>& spinButtons()
+{
+    static const std::vector<SpinButtonInfo> buttons = {
+        {0, "updBibun", "txtBibun", 0},
+        {1, "updHisu", "txtHisu", 1},
+        {2, "updSelftrig", "txtSelftrg", 2},
+        {3, "updTime", "txtTime", 1},
+        {4, "updEnzanThick", "txtEnzanThick", 0},
+        {5, "updAmplifer", "txtAmplifer", 6},
+        {6, "updSelfTrigHis", "txtSelfTrigHis", 2},
+        {7, "updSetNum", "txtSetNum", 1},
+        {8, "UpTriga", "txtTriga", 2},
+        {9, "UplDhireiTime", "txtDhireiTime", 2},
+        {10, "UplDhireiSumple", "txtDhireiSumple", 2},
+        {11, "UpZerori", "txtZerori", 6},
+        {12, "updCutters", "txtCutters", 0},
+        {13, "updBibun2", "txtBibun2", 0},
+        {kSpanSpinId, "updSpan", "txtSpan", 0},
+        {14, "updCutters2", "txtCutters2", 0},
+        {15, "UpDirTriga_High", "txtDirTriga_High", 2},
+        {16, "UpDirTriga_Low", "txtDirTriga_Low", 2},
+        {17, "UpWamingLv", "txtWamingLv", 6},
+        {18, "UpSensorDis", "txtSensorDis", 8},
+        {19, "UpAreaSize", "txtAreaSize", 8},
+        {20, "updMeasTime", "txtMeasTime", 0},
+        {21, "updHPowerTime", "txtHPowerTime", 8},
+        {22, "updScaling(0)", "txtScaling(0)", 3},
+        {23, "updScaling(1)", "txtScaling(1)", 3},
+    };
+    return buttons;
+}
+
+int spinIdOf(const QString& button)
+{
+    for (const SpinButtonInfo& b : spinButtons())
+        if (button == QLatin1String(b.button))
+            return b.id;
+    return -1;
+}
+
+double spinLimit(int id, int direction, int type, const typParamImage& im)
+{
+    const bool up = direction == 0;
+    switch (id) {
+    case 0: case 3: case 9: case 10: case 13: return up ? 5999 : 0;
+    case 1: return up ? hysteresisLimit(type, im) : 0;
+    case 2: return up ? im.dblRangeMax : im.dblRangeMin;
+    case 4: return up ? lnk::divideByFactor(59999, im.dblPointFactor) : 0;
+    case 5: return up ? 5 : 2;
+    case 6: case 8: case 11: return up ? perFactor(59999, im) : perFactor(-19999, im);
+    case 7: return voltageOutput(im) ? (up ? 5 : -5) : (up ? 21 : 3);
+    case 12: case 14: return up ? 8 : 1;
+    case 15: case 16: case 18: return up ? 599.99 : -199.99;
+    // A warning factor of 0 counts as 1.
+    case 17: return up ? 59999 / (im.dblWarningFactor != 0 ? im.dblWarningFactor : 1) : 0;
+    case 19: return up ? 59999 : 0;
+    case 20: return up ? 599 : 1;
+    case 21: return up ? 999 : 0;
+    case 22: case 23: return up ? 59999 : 0;
+    case kSpanSpinId: return im.intSensorType == 1 ? (up ? 80 : -80) : (up ? 20 : -20);
+    default: return 0;
+    }
+}
+
+long spinDecimalCode(int id, int type, const typParamImage& im)
+{
+    switch (id) {
+    case 1: return hysteresisDecimalCode(type, im);
+    case 2: case 6: case 8: case 11: return im.lngPoint;
+    case 4: return im.lngThickPoint;
+    case 15: case 16: return type == 4 ? 2 : im.lngPoint;
+    case 17: return im.lngWarningPoint;
+    case 18: return 2;
+    case kSpanSpinId: return 3;
+    default: return 4;
+    }
+}
+
+void spinStep(CfgModel& model, int id, int direction)
+{
+    const SpinButtonInfo* info = nullptr;
+    for (const SpinButtonInfo& b : spinButtons())
+        if (b.id == id)
+            info = &b;
+    if (!info || !model.textNames().contains(QLatin1String(info->box)))
+        return;
+    const typParamImage& im = model.img();
+    const int type = model.type();
+    TextState& box = model.t(QLatin1String(info->box));
+    if (!CfgModel::isNumber(box.text))
+        return;
+    const bool spanFixed = id == kSpanSpinId && im.intSensorType != 0 && im.intSensorType != 1;
+    if (!spanFixed) {
+        const double limit = spinLimit(id, direction, type, im);
+        const double value = CfgModel::number(box.text);
+        const long code = spinDecimalCode(id, type, im);
+        box.text = id == 4 ? fnkStepValueTextFixed(direction, limit, value, code)
+                           : fnkStepValueText(direction, limit, value, code);
+    }
+    const Compare cmp = compareOf(id, type, im);
+    if (cmp.row >= 0 && model.paintRow)
+        model.paintRow(cmp.row, !(CfgModel::isNumber(box.text) && CfgModel::number(box.text) == cmp.value));
+}
+
+bool spinPress(CfgModel& model, int id, int y, int height, int64_t nowMs)
+{
+    gIntSpinId = static_cast<int16_t>(id);
+    gLngSpinPressTime = static_cast<int32_t>(nowMs);
+    if (2 * y < height) {
+        gIntSpinDirection = 0;
+        spinStep(model, id, 0);
+    } else if (2 * y > height) {
+        gIntSpinDirection = 1;
+        spinStep(model, id, 1);
+    }
+    return true;
+}
+
+void spinTick(CfgModel& model, int64_t nowMs)
+{
+    if (nowMs <= int64_t{gLngSpinPressTime} + kSpinDelayMs)
+        return;
+    spinStep(model, gIntSpinId, gIntSpinDirection);
+}
+
+} // namespace cfgscr

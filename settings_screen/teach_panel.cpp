@@ -1,0 +1,405 @@
+#include "settings_screen/teach_panel.h"
+
+#include "frame/core/common_helpers.h"
+#include "frame/core/startup_globals.h"
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/serial_link.h"
+#include "settings_screen/cfg_model.h"
+
+#include <cmath>
+
+namespace cfgscr {
+
+namespace {
+
+constexpr long kStatusIdle = 1628;
+constexpr long kStatusSuccess = 1620;
+constexpr long kStatusFailure = 1621;
+
+int currentType()
+{
+    return ampTypeOf(gIntCurCh);
+}
+
+// The hysteresis between the thresholds, with four decimals.
+double hysteresis()
+{
+    const typParamImage& im = gTypParamImage;
+    const double h = im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis;
+    return std::round(h * 10000) / 10000;
+}
+
+long long fixed4(double value)
+{
+    return std::llround(value * 10000);
+}
+
+double numberOr0(const QString& text)
+{
+    return CfgModel::isNumber(text) ? CfgModel::number(text) : 0;
+}
+
+struct InputRange {
+    double low;
+    double high;
+};
+
+// Messages of a check: not a number, outside the range, decimals in intensity mode 1,
+// more decimals than the code allows.
+struct CheckIds {
+    long notNumber, outside, intensityDecimals, tooManyDecimals;
+};
+
+CheckIds checkIds(ThresholdTarget t)
+{
+    const bool air = currentType() == 6;
+    switch (t) {
+    case ThresholdTarget::High: return air ? CheckIds{452, 455, 454, 453} : CheckIds{444, 447, 446, 445};
+    case ThresholdTarget::Low: return air ? CheckIds{456, 459, 458, 457} : CheckIds{448, 451, 450, 449};
+    default: return {436, 442, 438, 437};
+    }
+}
+
+// Operation of a teaching step.
+QString teachOperation(TeachMode mode, bool second, bool low)
+{
+    switch (mode) {
+    case TeachMode::Position: return low ? QStringLiteral("34") : QStringLiteral("30");
+    case TeachMode::TwoPoint:
+        return second ? (low ? QStringLiteral("35") : QStringLiteral("31"))
+                      : (low ? QStringLiteral("34") : QStringLiteral("30"));
+    default: {
+        const int type = currentType();
+        const bool ownLow = low && (type == 0 || type == 6);
+        return second ? (ownLow ? QStringLiteral("37") : QStringLiteral("33"))
+                      : (ownLow ? QStringLiteral("36") : QStringLiteral("32"));
+    }
+    }
+}
+
+int digitCount()
+{
+    int digits = 5;
+    subReverseIndex(gTypParamImage.lngDisplayFiguresLimit, digits);
+    return digits;
+}
+
+} // namespace
+
+long directCode()
+{
+    const typParamImage& im = gTypParamImage;
+    return currentType() == 0 ? im.lngPoint : im.lngDirectPoint;
+}
+
+double directFactor()
+{
+    const typParamImage& im = gTypParamImage;
+    const double f = currentType() == 0 ? im.dblPointFactor : im.dblDirectFactor;
+    return f == 0 ? 1 : f;
+}
+
+TeachOps TeachOps::fromLink()
+{
+    TeachOps ops;
+    ops.displayPolling = [] { return false; };
+    ops.stopPolling = [] {};
+    ops.waitLinkFree = [](long ms) { subWaitLinkFree(ms); };
+    ops.sendOperation = [](const QString& op) { return fnkSendOperation(op, gIntCurCh); };
+    ops.readParam = [](const QString& code, double& value) { return fnkReadParam(code, gIntCurCh, value); };
+    ops.writeParam = [](const QString& code, double value) { return fnkWriteParam(code, gIntCurCh, value, 0); };
+    ops.message = [](long) { return 0L; };
+    ops.lockOthers = [](bool) {};
+    ops.showSegment = [](int, double, int) {};
+    ops.resumeMonitoring = [] { subResumeMonitoring(); };
+    return ops;
+}
+
+TeachPanel::TeachPanel(TeachOps ops) : ops_(std::move(ops)) {}
+
+long TeachPanel::teachCaptionId() const
+{
+    const bool second = state_ == TeachState::WaitingSecond;
+    switch (mode_) {
+    case TeachMode::Position: return 1627;
+    case TeachMode::TwoPoint: return second ? 1623 : 1622;
+    default: return second ? 1625 : 1624;
+    }
+}
+
+bool TeachPanel::modeEnabled(TeachMode m) const
+{
+    if (!modesEnabled())
+        return false;
+    if (m != TeachMode::Automatic)
+        return true;
+    const int type = currentType();
+    const int hold = gTypParamImage.lngHold;
+    return !((type == 0 && hold == 4) || (type >= 1 && type <= 5 && hold == 3));
+}
+
+long TeachPanel::targetCaptionId(ThresholdTarget t) const
+{
+    const bool air = currentType() == 6;
+    switch (t) {
+    case ThresholdTarget::High: return air ? 1612 : 1610;
+    case ThresholdTarget::Low: return air ? 1613 : 1611;
+    default: return 0;
+    }
+}
+
+bool TeachPanel::toleranceVisible() const
+{
+    return currentType() != 6;
+}
+
+bool TeachPanel::teachingVisible() const
+{
+    return currentType() != 6;
+}
+
+bool TeachPanel::inputVisible() const
+{
+    const auto ch = static_cast<size_t>(gIntCurCh);
+    return !(currentType() == 6 && ch < gAryAmpSubType.size() && gAryAmpSubType[ch] == 1);
+}
+
+void TeachPanel::tabShown()
+{
+    selectTarget(ThresholdTarget::High);
+    statusId1 = kStatusIdle;
+    statusId2 = 0;
+}
+
+void TeachPanel::selectTarget(ThresholdTarget t)
+{
+    target_ = t;
+    const typParamImage& im = gTypParamImage;
+    const long code = directCode();
+    const double f = directFactor();
+    const bool air = currentType() == 6;
+    const double h = hysteresis();
+    double low = 0, high = 0;
+    switch (t) {
+    case ThresholdTarget::High:
+        low = air ? 0 : im.dblLowThreshold + h;
+        high = 59999 / f;
+        valueText = fnkFormatByPoint(im.dblHighThreshold, code);
+        break;
+    case ThresholdTarget::Low:
+        low = air ? 0 : -19999 / f;
+        high = air ? 59999 / f : im.dblHighThreshold - h;
+        valueText = fnkFormatByPoint(im.dblLowThreshold, code);
+        break;
+    case ThresholdTarget::Tolerance:
+        low = core::roundDecimalNumber(h / 2, 2, static_cast<int>(4 - im.lngPoint));
+        high = 19999 / f;
+        valueText = QStringLiteral("0");
+        break;
+    }
+    lowerLimit = fnkFormatByPoint(low, code);
+    upperLimit = fnkFormatByPoint(high, code);
+    stepText = fnkFormatByPoint(1 / f, code);
+}
+
+void TeachPanel::selectMode(TeachMode m)
+{
+    // A new mode starts the teaching anew.
+    mode_ = m;
+    state_ = TeachState::Idle;
+}
+
+long TeachPanel::checkInput(ThresholdTarget t, const QString& text) const
+{
+    if (text.trimmed().isEmpty())
+        return 435;
+    const CheckIds ids = checkIds(t);
+    if (!CfgModel::isNumber(text))
+        return ids.notNumber;
+    const typParamImage& im = gTypParamImage;
+    const long long v = fixed4(CfgModel::number(text));
+    long long low = 0, high = 0;
+    const double f = directFactor();
+    const bool air = currentType() == 6;
+    switch (t) {
+    case ThresholdTarget::High:
+        low = fixed4(air ? 0 : im.dblLowThreshold + hysteresis());
+        high = fixed4(59999 / f);
+        break;
+    case ThresholdTarget::Low:
+        low = fixed4(air ? 0 : -19999 / f);
+        high = fixed4(air ? 59999 / f : im.dblHighThreshold - hysteresis());
+        break;
+    case ThresholdTarget::Tolerance:
+        low = fixed4(numberOr0(lowerLimit));
+        high = fixed4(numberOr0(upperLimit));
+        break;
+    }
+    if (v < low || v > high)
+        return ids.outside;
+    if (im.lngIntensityMode == 1 && v % 10000 != 0)
+        return ids.intensityDecimals;
+    const long code = t == ThresholdTarget::Tolerance ? im.lngPoint : directCode();
+    long long unit = 1;
+    for (long i = 0; i < code && i < 4; ++i)
+        unit *= 10;
+    if (v % unit != 0)
+        return ids.tooManyDecimals;
+    return 0;
+}
+
+bool TeachPanel::writeThreshold(bool high, double value)
+{
+    const QString response =
+        ops_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), std::round(value * directFactor()));
+    if (response != QLatin1String("0000"))
+        return false;
+    (high ? gTypParamImage.dblHighThreshold : gTypParamImage.dblLowThreshold) = value;
+    ops_.showSegment(high ? 1 : 2, value, digitCount());
+    return true;
+}
+
+long TeachPanel::directWrite()
+{
+    const long failed = checkInput(target_, valueText);
+    if (failed != 0) {
+        ops_.message(failed);
+        return failed;
+    }
+    const double v = CfgModel::number(valueText);
+    ops_.stopPolling();
+    ops_.waitLinkFree(1000);
+    bool all = true;
+    switch (target_) {
+    case ThresholdTarget::High: all = writeThreshold(true, v); break;
+    case ThresholdTarget::Low: all = writeThreshold(false, v); break;
+    case ThresholdTarget::Tolerance:
+        // The order keeps HIGH above LOW on the amplifier at every moment.
+        if (gTypParamImage.dblHighThreshold > -v) {
+            all = writeThreshold(false, -v);
+            all = writeThreshold(true, v) && all;
+        } else {
+            all = writeThreshold(true, v);
+            all = writeThreshold(false, -v) && all;
+        }
+        break;
+    }
+    if (all)
+        ops_.message(313);
+    ops_.resumeMonitoring();
+    return 0;
+}
+
+void TeachPanel::spin(bool up)
+{
+    if (!CfgModel::isNumber(valueText))
+        return;
+    const QString& limitText = up ? upperLimit : lowerLimit;
+    if (!CfgModel::isNumber(limitText))
+        return;
+    valueText = fnkStepValueText(up ? 0 : 1, CfgModel::number(limitText), CfgModel::number(valueText), directCode());
+}
+
+void TeachPanel::endTeaching()
+{
+    selectMode(mode_);
+    locked_ = false;
+    if (othersLocked_) {
+        ops_.lockOthers(true);
+        othersLocked_ = false;
+    }
+    statusId1 = kStatusIdle;
+    statusId2 = 0;
+}
+
+void TeachPanel::readBack(bool automaticBoth, bool low)
+{
+    typParamImage& im = gTypParamImage;
+    const double factor = im.dblPointFactor == 0 ? 1 : im.dblPointFactor;
+    auto read = [&](bool high) {
+        double value = 0;
+        if (ops_.readParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), value) == QLatin1String("0000"))
+            (high ? im.dblHighThreshold : im.dblLowThreshold) = value / factor;
+    };
+    if (automaticBoth) {
+        read(true);
+        read(false);
+    } else {
+        read(!low);
+    }
+    const int digits = digitCount();
+    ops_.showSegment(1, im.dblHighThreshold, digits);
+    ops_.showSegment(2, im.dblLowThreshold, digits);
+    const ThresholdTarget chosen = target_;
+    selectTarget(low ? ThresholdTarget::Low : ThresholdTarget::High);
+    target_ = chosen;
+}
+
+void TeachPanel::teach()
+{
+    const bool low = target_ != ThresholdTarget::High;
+    const bool second = state_ == TeachState::WaitingSecond;
+    const bool locksOthers = mode_ != TeachMode::Position;
+    busy_ = true;
+    if (ops_.displayPolling()) {
+        ops_.stopPolling();
+        ops_.waitLinkFree(5000);
+        locked_ = true;
+    }
+    if (locksOthers && !othersLocked_) {
+        ops_.lockOthers(false);
+        othersLocked_ = true;
+    }
+    const bool ok = ops_.sendOperation(teachOperation(mode_, second, low)) == QLatin1String("0000");
+    bool readAfter = false;
+    if (!ok) {
+        statusId1 = kStatusFailure;
+        statusId2 = 0;
+        ops_.message(1632);
+        endTeaching();
+    } else {
+        switch (mode_) {
+        case TeachMode::Position:
+            statusId1 = kStatusSuccess;
+            statusId2 = 0;
+            ops_.message(1629);
+            endTeaching();
+            readAfter = true;
+            break;
+        case TeachMode::TwoPoint:
+            statusId1 = second ? 1623 : 1622;
+            statusId2 = kStatusSuccess;
+            ops_.message(second ? 1631 : 1630);
+            if (second)
+                endTeaching();
+            else
+                state_ = TeachState::WaitingSecond;
+            readAfter = true;
+            break;
+        case TeachMode::Automatic:
+            if (!second) {
+                statusId1 = 1626;
+                statusId2 = 0;
+                state_ = TeachState::WaitingSecond;
+            } else {
+                statusId1 = 1627;
+                statusId2 = kStatusSuccess;
+                ops_.message(1620);
+                endTeaching();
+                readAfter = true;
+            }
+            break;
+        }
+    }
+    if (readAfter) {
+        const int type = currentType();
+        readBack(mode_ == TeachMode::Automatic && type >= 1 && type <= 5, low);
+    }
+    busy_ = false;
+    ops_.resumeMonitoring();
+}
+
+} // namespace cfgscr

@@ -1,0 +1,105 @@
+#pragma once
+// The threshold tab of the Current Settings side window as plain state: the target
+// choice with its direct-input limits, the direct input's checks and writes, and the
+// teaching as an explicit state machine. The captions and enabled flags the window shows
+// are views of the state. The amplifier and the rest of the program are reached through
+// TeachOps.
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace cfgscr {
+
+enum class TeachMode { Position = 0, TwoPoint = 1, Automatic = 2 };
+enum class ThresholdTarget { High = 0, Low = 1, Tolerance = 2 };
+// Idle, or waiting for the second point / the automatic end after a good first step.
+enum class TeachState { Idle, WaitingSecond };
+
+// What the panel needs of the link and the program.
+struct TeachOps {
+    // The digital display's polling: whether it runs, and stopping it.
+    std::function<bool()> displayPolling;
+    std::function<void()> stopPolling;
+    std::function<void(long ms)> waitLinkFree;
+    // Operation with information "0000" on the current channel, messages allowed.
+    std::function<QString(const QString& op)> sendOperation;
+    // Parameter read and word-mode write on the current channel.
+    std::function<QString(const QString& code, double& value)> readParam;
+    std::function<QString(const QString& code, double value)> writeParam;
+    std::function<long(long id)> message;
+    // teach_OnOff with the main window's toolbar and menus: false locks, true unlocks.
+    std::function<void(bool on)> lockOthers;
+    // The threshold digits (kind 1 HIGH, 2 LOW) with the display's digit count.
+    std::function<void(int kind, double value, int digits)> showSegment;
+    std::function<void()> resumeMonitoring;
+    static TeachOps fromLink();
+};
+
+class TeachPanel {
+public:
+    explicit TeachPanel(TeachOps ops = TeachOps::fromLink());
+
+    // --- State -------------------------------------------------------------------
+    ThresholdTarget target() const { return target_; }
+    TeachMode mode() const { return mode_; }
+    TeachState state() const { return state_; }
+    bool locked() const { return locked_; }
+
+    // --- Views of the state (language ids and flags) ------------------------------
+    // Caption of cmdTeach: 1627 position, 1622/1623 two-point, 1624/1625 automatic.
+    long teachCaptionId() const;
+    // lblTeachStats: one or two ids shown one after the other (0: none).
+    long statusId1 = 1628;
+    long statusId2 = 0;
+    bool writeEnabled() const { return state_ == TeachState::Idle; }
+    bool modesEnabled() const { return state_ == TeachState::Idle; }
+    bool modeEnabled(TeachMode m) const;
+    bool targetsEnabled() const { return !locked_; }
+    bool teachEnabled() const { return !busy_; }
+    // Target captions (1610/1611, type 6: 1612/1613) and what the tab shows.
+    long targetCaptionId(ThresholdTarget t) const;
+    bool toleranceVisible() const;
+    bool teachingVisible() const;   // Frame3 and the unit label
+    bool inputVisible() const;      // Frame1 and Frame2
+
+    // The direct input: limits shown in lblRange, the step in lblMin, the text.
+    QString lowerLimit;
+    QString upperLimit;
+    QString stepText;
+    QString valueText;
+
+    // --- Events ------------------------------------------------------------------
+    // The threshold tab is shown (HIGH target chosen again).
+    void tabShown();
+    void selectTarget(ThresholdTarget t);
+    void selectMode(TeachMode m);
+    void teach();
+    // Set button: checks valueText, writes, shows 313 when all was written. Returns the
+    // failed check's message (0 when it passed).
+    long directWrite();
+    // Spin button step of the text (up towards the upper limit).
+    void spin(bool up);
+
+    // The check of a typed value for a target (0 when it passes, else the message).
+    long checkInput(ThresholdTarget t, const QString& text) const;
+
+private:
+    void endTeaching();
+    void readBack(bool automaticBoth, bool low);
+    bool writeThreshold(bool high, double value);
+
+    TeachOps ops_;
+    ThresholdTarget target_ = ThresholdTarget::High;
+    TeachMode mode_ = TeachMode::Position;
+    TeachState state_ = TeachState::Idle;
+    bool locked_ = false;      // the digital display was polling at the first click
+    bool othersLocked_ = false;
+    bool busy_ = false;
+};
+
+// Decimal code and factor of the direct input: the image's direct pair, but a type-0
+// channel uses its measured-value pair, and a factor of 0 counts as 1.
+long directCode();
+double directFactor();
+
+} // namespace cfgscr

@@ -1,0 +1,229 @@
+#include "settings_screen/teach_window.h"
+
+#include "frame/core/messages.h"
+#include "link/link_state.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/option_array.h"
+#include "platform/controls/tab_strip.h"
+#include "platform/controls/text_box.h"
+#include "platform/controls/up_down_button.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/teach_panel.h"
+
+#include <QApplication>
+#include <QObject>
+#include <memory>
+
+namespace cfgscr {
+
+std::function<void(int kind, double value, int digits)> thresholdDigitsHook;
+
+void resetTeachWindowGlobals()
+{
+    thresholdDigitsHook = nullptr;
+}
+
+namespace {
+
+QString S(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+QString text(long id)
+{
+    return id == 0 ? QString() : fncFenwickLoadResString(id);
+}
+
+class TeachView : public QObject {
+public:
+    explicit TeachView(FrmCfgSensor& window);
+    void sync();
+
+    FrmCfgSensor& window;
+    std::unique_ptr<TeachPanel> panel;
+    ctl::Frame* Frame1 = nullptr;
+    ctl::Frame* Frame2 = nullptr;
+    ctl::Frame* Frame3 = nullptr;
+    ctl::OptionArray optSelect{S("optSelect")};
+    ctl::OptionArray optTeach{S("optTeach")};
+    ctl::TextBox* txtValue = nullptr;
+    ctl::UpDownButton* updUpDown1 = nullptr;
+    ctl::Label* Label1 = nullptr;
+    ctl::Label* Label2 = nullptr;
+    ctl::Label* lblRange = nullptr;
+    ctl::Label* lblMin = nullptr;
+    ctl::CommandButton* cmdWrite = nullptr;
+    ctl::CommandButton* cmdTeach = nullptr;
+    ctl::Label* lblTeachStats = nullptr;
+    int syncing = 0;
+};
+
+template <class W>
+W* place(W* w, const QString& description, int l, int t, int width, int height)
+{
+    ctl::setGeometryTwips(w, l, t, width, height);
+    w->setAccessibleDescription(description);
+    return w;
+}
+
+TeachOps windowOps()
+{
+    TeachOps ops = TeachOps::fromLink();
+    ops.message = [](long id) { return fnkMessageBox(id); };
+    ops.lockOthers = [](bool on) {
+        if (cfgWindowHooks().setMainMenusEnabled)
+            cfgWindowHooks().setMainMenusEnabled(on);
+        teach_OnOff(on ? 1 : 0);
+    };
+    ops.showSegment = [](int kind, double value, int digits) {
+        if (thresholdDigitsHook)
+            thresholdDigitsHook(kind, value, digits);
+    };
+    return ops;
+}
+
+TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(windowOps()))
+{
+    setObjectName(S("teachView"));
+    QWidget* tab = window.fraSensor1;
+    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2340, 930);
+    for (int i = 0; i < 3; ++i)
+        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + 220 * i, 2100, 220);
+    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 990, 2340, 1290);
+    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 230, 2100, 220);
+    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 450, 2160, 220);
+    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 680, 700, 220);
+    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 680, 1400, 220);
+    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 920, 1000, 300);
+    txtValue->setAlignment(1);
+    txtValue->setMaxLength(7);
+    updUpDown1 = place(new ctl::UpDownButton(S("updUpDown1"), ctl::UpDownButton::Vertical, Frame2), S("updUpDown1"),
+                       1120, 920, 240, 300);
+    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1440, 890, 820, 360);
+    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2340, 2340, 1620);
+    for (int i = 0; i < 3; ++i)
+        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + 220 * i, 2100, 220);
+    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, 920, 2100, 330);
+    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 120, 1280, 2100, 300);
+    lblTeachStats->setWordWrap(true);
+    optSelect.select(0);
+    optTeach.select(0);
+
+    optSelect.onClick = [this](int i) {
+        if (syncing)
+            return;
+        panel->selectTarget(static_cast<ThresholdTarget>(i));
+        sync();
+    };
+    optTeach.onClick = [this](int i) {
+        if (syncing)
+            return;
+        panel->selectMode(static_cast<TeachMode>(i));
+        sync();
+    };
+    txtValue->onChange = [this] {
+        if (!syncing)
+            panel->valueText = txtValue->text();
+    };
+    txtValue->onKeyDown = [this](int& keyCode, int) {
+        if (keyCode == 13) {
+            keyCode = 0;
+            cmdWrite->setFocus();
+        }
+    };
+    updUpDown1->onStep = [this](ctl::SpinDirection d) {
+        panel->spin(d == ctl::kSpinUp);
+        sync();
+    };
+    cmdWrite->onClick = [this] {
+        try {
+            if (panel->directWrite() != 0)
+                txtValue->setFocus();
+        } catch (const std::exception& e) {
+            subReportError(e);
+        }
+        sync();
+    };
+    cmdTeach->onClick = [this] {
+        try {
+            panel->teach();
+        } catch (const std::exception& e) {
+            subReportError(e);
+        }
+        sync();
+        cmdTeach->setFocus();
+    };
+    auto previous = window.tabSensor->onClick;
+    window.tabSensor->onClick = [this, previous] {
+        if (previous)
+            previous();
+        if (window.tabSensor->selectedIndex() == 2) {
+            panel->tabShown();
+            sync();
+        }
+    };
+}
+
+void TeachView::sync()
+{
+    ++syncing;
+    const bool teaching = panel->teachingVisible();
+    Frame1->setVisible(panel->inputVisible());
+    Frame2->setVisible(panel->inputVisible());
+    Frame3->setVisible(teaching);
+    optSelect.item(2)->setVisible(panel->toleranceVisible());
+    optSelect.item(0)->setCaption(text(panel->targetCaptionId(ThresholdTarget::High)));
+    optSelect.item(1)->setCaption(text(panel->targetCaptionId(ThresholdTarget::Low)));
+    optSelect.select(static_cast<int>(panel->target()));
+    for (int i = 0; i < 3; ++i)
+        optSelect.item(i)->setEnabled(panel->targetsEnabled());
+    Frame1->setEnabled(panel->targetsEnabled());
+    for (int i = 0; i < 3; ++i)
+        optTeach.item(i)->setEnabled(panel->modeEnabled(static_cast<TeachMode>(i)));
+    optTeach.select(static_cast<int>(panel->mode()));
+    cmdTeach->setCaption(text(panel->teachCaptionId()));
+    cmdTeach->setEnabled(panel->teachEnabled());
+    cmdWrite->setEnabled(panel->writeEnabled());
+    lblTeachStats->setCaption(text(panel->statusId1) + text(panel->statusId2));
+    lblRange->setCaption(panel->lowerLimit + text(619) + panel->upperLimit);
+    lblMin->setCaption(panel->stepText);
+    if (txtValue->text() != panel->valueText)
+        txtValue->setText(panel->valueText);
+    --syncing;
+}
+
+} // namespace
+
+void installTeachPanel(FrmCfgSensor& window)
+{
+    new TeachView(window);
+}
+
+TeachPanel* teachPanelOf(FrmCfgSensor& window)
+{
+    auto* view = window.findChild<TeachView*>(S("teachView"), Qt::FindDirectChildrenOnly);
+    return view ? view->panel.get() : nullptr;
+}
+
+void teach_OnOff(int flag)
+{
+    const bool on = flag != 0;
+    for (QWidget* w : QApplication::allWidgets()) {
+        const QString name = w->objectName();
+        const bool listed = name == QLatin1String("frmCfg") || name == QLatin1String("frmCfgSub")
+                            || name == QLatin1String("frmLog") || name == QLatin1String("frmIFUSetting")
+                            || name == QLatin1String("frmDigMain") || name.startsWith(QLatin1String("G_frmGrp"));
+        if (listed && w->isVisible())
+            w->setEnabled(on);
+        if (name == QLatin1String("frmCfgSensor"))
+            if (QWidget* list = w->findChild<QWidget*>(S("cmdIchiran")))
+                list->setEnabled(on);
+    }
+}
+
+} // namespace cfgscr

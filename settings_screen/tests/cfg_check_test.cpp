@@ -1,0 +1,180 @@
+// The checks of the text fields of pages 0 to 2 and the hysteresis limit.
+#include "settings_screen/hysteresis_limit.h"
+#include "settings_screen/tests/cfg_fixture.h"
+
+namespace {
+
+using namespace cfgtest;
+
+struct CheckCase {
+    int type;
+    int page;
+    const char* box;
+    const char* text;
+    long message;          // 0: passes
+    const char* insert2;   // upper bound of message 439 ("" not compared)
+};
+
+TEST_F(CfgFixture, FieldChecks)
+{
+    const CheckCase cases[] = {
+        {0, 0, "txtBibun", "", 435, ""},
+        {0, 0, "txtBibun", "x", 436, ""},
+        {0, 0, "txtBibun", "6000", 439, "5999"},
+        {0, 0, "txtBibun", "5.0", 0, ""},      // 5.0 is 5
+        {0, 0, "txtBibun", "5.5", 437, ""},
+        {1, 0, "txtCutters", "9", 439, "8"},
+        {3, 0, "txtSpan", "20.5", 439, "20"},
+        {3, 0, "txtSpan", "1.25", 437, ""},
+        {6, 0, "txtMeasTime", "", 436, ""},     // numeric only: empty is no number
+        {6, 0, "txtMeasTime", "600", 439, "599"},
+        {1, 1, "txtTime", "6000", 439, "5999"},
+        {1, 1, "txtSetNum", "2.0", 437, ""},   // whole number: no decimal character
+        {1, 1, "txtSetNum", "22", 439, "21"},
+        {1, 2, "txtDhireiTime", "6000", 439, "5999"},
+        {1, 2, "txtTriga", "abc", 436, ""},
+    };
+    for (const CheckCase& c : cases) {
+        open(c.type);
+        // Open what the field needs.
+        gTypParamImage.lngHold = 1;
+        gTypParamImage.lngDifferentialFunction = 1;
+        gTypParamImage.lngTimerFunction = 1;
+        gTypParamImage.lngResetFunction = 1;
+        gTypParamImage.lngClampLevel = 4;
+        gTypParamImage.lngTrigger = 1;
+        gTypParamImage.lngDelayHold = 1;
+        gTypParamImage.intSensorType = 0;
+        layoutAll();
+        type(c.box, c.text);
+        const auto f = model->check(c.page);
+        if (c.message == 0) {
+            EXPECT_FALSE(f) << c.box << " " << c.text << " " << (f ? f->messageId : 0);
+            continue;
+        }
+        ASSERT_TRUE(f) << c.box << " " << c.text;
+        EXPECT_EQ(f->field, c.box);
+        EXPECT_EQ(f->messageId, c.message) << c.box << " " << c.text;
+        if (*c.insert2) {
+            EXPECT_EQ(f->insert2, c.insert2) << c.box;
+        }
+    }
+}
+
+TEST_F(CfgFixture, FailedFieldGetsItsRestoreValue)
+{
+    open(1);
+    gTypParamImage.lngTimerFunction = 1;
+    gTypParamImage.dblTimerData = 12;
+    model->layout(1);
+    type("txtTime", "99999");
+    const auto f = model->check(1);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->restore);
+    EXPECT_EQ(text("txtTime"), "12");
+    // The clamp level is not restored.
+    open(1);
+    gTypParamImage.lngResetFunction = 1;
+    gTypParamImage.lngClampLevel = 4;
+    model->layout(1);
+    type("txtSetNum", "40");
+    ASSERT_TRUE(model->check(1));
+    EXPECT_EQ(text("txtSetNum"), "40");
+}
+
+TEST_F(CfgFixture, HiddenOrDisabledFieldsAreNotChecked)
+{
+    open(0);
+    gTypParamImage.lngDifferentialFunction = 0;   // txtBibun disabled
+    model->layout(0);
+    type("txtBibun", "junk");
+    EXPECT_FALSE(model->check(0));
+    EXPECT_FALSE(model->check(4));
+}
+
+TEST_F(CfgFixture, HysteresisLimitByType)
+{
+    struct Case { int type; double high; double low; int point; double limit; int code; };
+    const Case cases[] = {
+        {4, 80, 0, 0, 59.99, 2},        // capped
+        {4, 10.005, 0, 0, 10.01, 2},    // rounded at its second decimal
+        {5, 1000, 0, 0, 599.99, 3},
+        {5, 12.34, 0, 0, 12.3, 3},
+        {6, 1, 0, 0, 49, 4},
+        {0, 1.23456, 0, 1, 1.235, 1},   // 4 - lngPoint decimals
+        {0, 90, 0, 1, 59.999, 1},       // 59999 / factor
+    };
+    for (const Case& c : cases) {
+        typParamImage im{};
+        im.dblHighThreshold = c.high;
+        im.dblLowThreshold = c.low;
+        im.lngPoint = c.point;
+        im.dblPointFactor = fnkPointFactor(c.point);
+        EXPECT_DOUBLE_EQ(hysteresisLimit(c.type, im), c.limit) << c.type << " " << c.high;
+        EXPECT_EQ(hysteresisDecimalCode(c.type, im), c.code) << c.type;
+    }
+}
+
+TEST_F(CfgFixture, HysteresisCheckLeavesTheDecimalCodeOfTheImage)
+{
+    open(4);
+    gTypParamImage.lngPoint = 0;
+    gTypParamImage.dblHighThreshold = 50;
+    gTypParamImage.dblLowThreshold = 0;
+    model->layout(1);
+    type("txtHisu", "0.123");
+    const auto f = model->check(1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->messageId, 437);   // two decimals on this type
+    EXPECT_EQ(gTypParamImage.lngPoint, 0);
+    type("txtHisu", "60");
+    ASSERT_TRUE(model->check(1));
+    EXPECT_EQ(model->check(1)->insert2, "50.00");
+}
+
+TEST_F(CfgFixture, DirectionLevelsOfTypeFour)
+{
+    open(4);
+    gTypParamImage.lngHold = 1;
+    gTypParamImage.lngTrigger = 1;
+    gTypParamImage.lngTriggerDirection = 2;
+    gTypParamImage.dblSelfTriggerLevelHigh = 100;
+    gTypParamImage.dblSelfTriggerLevelLow = 10;
+    gTypParamImage.lngPoint = 2;
+    model->layout(2);
+    type("txtDirTriga_Low", "150");   // above the image's high level
+    auto f = model->check(2);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->field, "txtDirTriga_Low");
+    EXPECT_EQ(f->insert2, "100.00");
+    type("txtDirTriga_Low", "20");
+    type("txtDirTriga_High", "15");   // below the typed low level
+    f = model->check(2);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->field, "txtDirTriga_High");
+    EXPECT_EQ(f->insert1, "20.00");
+    type("txtDirTriga_High", "50");
+    EXPECT_FALSE(model->check(2));
+}
+
+TEST_F(CfgFixture, ThicknessTakesTheTypedDecimalCode)
+{
+    open(1);
+    gDblChCount = 2;
+    gIntCurCh = 2;
+    gAryAmpType.assign(3, 1);
+    gTypParamImage.lngCalculationFunction = 3;
+    gTypParamImage.lngThickPoint = 1;
+    gTypParamImage.dblThickFactor = 1000;
+    model->layout(0);
+    ASSERT_TRUE(model->t("txtEnzanThick").enabled);
+    type("txtEnzanThick", "123.45");
+    EXPECT_FALSE(model->check(0));
+    EXPECT_EQ(gTypParamImage.lngThickPoint, 2);
+    EXPECT_EQ(gTypParamImage.dblThickFactor, 100);
+    type("txtEnzanThick", "12.34");   // four digits: not the five-digit form
+    ASSERT_TRUE(model->check(0));
+    EXPECT_EQ(model->check(0)->messageId, 437);
+}
+
+} // namespace

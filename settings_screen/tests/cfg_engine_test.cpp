@@ -1,0 +1,191 @@
+// The page engine with a recording host and a scripted amplifier: confirmation, apply,
+// read-back, operation "97", the page switch and its guards.
+#include "settings_screen/cfg_engine.h"
+#include "settings_screen/tests/cfg_fixture.h"
+
+#include <stdexcept>
+
+namespace {
+
+using namespace cfgtest;
+
+class RecordingHost : public CfgHost {
+public:
+    long message(long id, const QString& a, const QString&) override
+    {
+        messages << QStringLiteral("%1%2").arg(id).arg(a.isEmpty() ? QString() : QLatin1Char(' ') + a);
+        return id == 303 ? answer303 : 1;
+    }
+    QString tabCaption(int page) override { return QStringLiteral("tab%1").arg(page); }
+    void selectTab(int page) override { selected = page; }
+    void focusField(const QString& box) override { focused = box; }
+    void syncControls() override {}
+    void lockForSwitch(bool locked) override { switchLocked = locked; }
+    void lockMainWindow(bool locked) override { mainLocked = locked; }
+    void showPage(int, int newPage) override { shownPage = newPage; }
+    std::shared_ptr<void> hourglass() override { return nullptr; }
+    std::shared_ptr<void> suspendRepaint() override { return nullptr; }
+    void processEvents() override {}
+    void sleepMs(int) override {}
+    void refreshList(int page) override
+    {
+        refreshed << page;
+        if (throwOnRefresh)
+            throw std::runtime_error("list failed");
+    }
+    void paintAllRowsUnchanged() override {}
+    void blinkList() override { ++blinks; }
+    void reportError(const QString& d) override { errors << d; }
+
+    long answer303 = 6;
+    QStringList messages;
+    QStringList errors;
+    QList<int> refreshed;
+    int selected = -1;
+    QString focused;
+    bool switchLocked = false;
+    bool mainLocked = false;
+    int shownPage = -1;
+    int blinks = 0;
+    bool throwOnRefresh = false;
+};
+
+class EngineTest : public CfgFixture {
+protected:
+    void start(int type, bool online = true)
+    {
+        open(type, online);
+        CfgLinkOps ops;
+        ops.writeParam = [this](const QString& code, double value, int) {
+            link << code + QLatin1Char('=') + CfgModel::numText(value);
+            return code == refuse ? QStringLiteral("2203") : QStringLiteral("0000");
+        };
+        ops.probeChannel = [] { return true; };
+        ops.readTypeBlock = [this](int) {
+            link << QStringLiteral("block");
+            return true;
+        };
+        ops.readGroup = [this](int page) {
+            link << QStringLiteral("group%1").arg(page);
+            return true;
+        };
+        ops.readAllSettings = [this] {
+            link << QStringLiteral("all");
+            return true;
+        };
+        ops.sendAfterChange = [this] { link << QStringLiteral("97"); };
+        engine = std::make_unique<CfgEngine>(*model, host, ops);
+    }
+
+    RecordingHost host;
+    QStringList link;
+    QString refuse;
+    std::unique_ptr<CfgEngine> engine;
+};
+
+TEST_F(EngineTest, OkWithoutChangeAsksNothingAndSendsNothing)
+{
+    start(3);
+    engine->ok(1);
+    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_TRUE(link.isEmpty());
+    EXPECT_EQ(gIntApplyRunning, 0);
+}
+
+TEST_F(EngineTest, OkYesWritesReadsBackAndBlinks)
+{
+    start(3);
+    type("txtHisu", "0.5");
+    engine->ok(1);
+    EXPECT_EQ(host.messages, (QStringList{"303 tab1", "301"}));
+    EXPECT_EQ(link, (QStringList{"C009=" + CfgModel::numText(0.5 * gTypParamImage.dblPointFactor), "block", "group1", "97"}));
+    EXPECT_EQ(host.refreshed, QList<int>{1});
+    EXPECT_EQ(host.blinks, 1);
+    EXPECT_FALSE(host.mainLocked);
+    EXPECT_EQ(gIntApplyRunning, 0);
+}
+
+TEST_F(EngineTest, RefusedWriteShowsFailureAndStillSends97)
+{
+    start(3);
+    refuse = QStringLiteral("C009");
+    type("txtHisu", "0.5");
+    engine->ok(1);
+    EXPECT_EQ(host.messages, (QStringList{"303 tab1", "305 tab1"}));
+    EXPECT_EQ(link.last(), "97");
+    EXPECT_EQ(host.blinks, 0);
+    EXPECT_EQ(host.refreshed, QList<int>{1});
+}
+
+TEST_F(EngineTest, OkNoKeepsTheEditsSwitchNoDropsThem)
+{
+    start(3);
+    host.answer303 = 7;
+    type("txtHisu", "0.5");
+    engine->ok(1);
+    EXPECT_EQ(text("txtHisu"), "0.5");
+    engine->setCurrentPage(1);
+    engine->switchPage(2);
+    EXPECT_EQ(text("txtHisu"), CfgModel::numText(gTypParamImage.dblHysteresis));
+    EXPECT_EQ(engine->currentPage(), 2);
+    EXPECT_EQ(host.shownPage, 2);
+    EXPECT_FALSE(host.switchLocked);
+    EXPECT_EQ(link, (QStringList{"block", "group2"}));
+}
+
+TEST_F(EngineTest, InvalidFieldKeepsThePage)
+{
+    start(1);
+    gTypParamImage.lngTimerFunction = 1;
+    model->layout(1);
+    engine->setCurrentPage(1);
+    type("txtTime", "x");
+    engine->switchPage(0);
+    EXPECT_EQ(host.messages, QStringList{"436"});
+    EXPECT_EQ(host.selected, 1);
+    EXPECT_EQ(host.focused, "txtTime");
+    EXPECT_EQ(engine->currentPage(), 1);
+    EXPECT_TRUE(link.isEmpty());
+}
+
+TEST_F(EngineTest, OfflineSwitchStoresWithoutReadingBack)
+{
+    start(3, false);
+    type("txtHisu", "0.75");
+    engine->setCurrentPage(1);
+    engine->switchPage(0);
+    EXPECT_EQ(gTypParamImage.dblHysteresis, 0.75);
+    EXPECT_EQ(link, QStringList{"97"});
+    EXPECT_EQ(host.messages, (QStringList{"303 tab1", "301"}));
+    EXPECT_EQ(engine->currentPage(), 0);
+}
+
+TEST_F(EngineTest, SensingModeChangeReadsEverySetting)
+{
+    start(0);
+    pick("optHantei", 1 - gTypParamImage.lngIntensityMode);
+    engine->ok(0);
+    EXPECT_TRUE(link.contains("all"));
+    EXPECT_FALSE(link.contains("group0"));
+}
+
+TEST_F(EngineTest, FailureInTheMiddleOfASwitchReleasesEverything)
+{
+    start(3);
+    host.throwOnRefresh = true;
+    engine->setCurrentPage(1);
+    engine->switchPage(2);
+    EXPECT_FALSE(host.switchLocked);
+    EXPECT_EQ(host.errors, QStringList{"list failed"});
+    EXPECT_EQ(engine->currentPage(), 1);
+}
+
+TEST_F(EngineTest, SameTabDoesNothing)
+{
+    start(3);
+    engine->switchPage(0);
+    EXPECT_TRUE(link.isEmpty());
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
+} // namespace

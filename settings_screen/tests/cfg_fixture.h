@@ -1,0 +1,82 @@
+#pragma once
+// A settings-window model on an amplifier of a chosen type with that type's default
+// image, the rows it paints recorded, texts as "t<id>".
+#include "frame/core/globals_text.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "link/defaults.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "settings_screen/cfg_model.h"
+#include "settings_screen/spin_buttons.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[' << list.join(QLatin1Char(' ')).toStdString() << ']';
+}
+
+namespace cfgtest {
+
+using namespace cfgscr;
+
+class CfgFixture : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        gLngOnline = 1;
+        gTypParamImage = typParamImage{};
+        core::resetInterfaceState();
+    }
+
+    // An online amplifier of the type on channel 1 of a one-channel unit, its default
+    // image, every page laid out.
+    void open(int type, bool online = true)
+    {
+        gStrDecimal = QStringLiteral(".");
+        gLngOnline = online ? 1 : 0;
+        gAryAmpType.assign(2, static_cast<int16_t>(type));
+        gAryAmpSubType.assign(2, 0);
+        gIntCurCh = 1;
+        gTypParamImage = typParamImage{};
+        fnkLoadDefaults(static_cast<int16_t>(type));
+        gDblChCount = 1;
+        model = std::make_unique<CfgModel>();
+        model->text = [](long id) { return QStringLiteral("t%1").arg(id); };
+        model->paintRow = [this](int row, bool changed) { rows[row] = changed; };
+        for (const QString& name : model->optionNames())
+            for (int i : model->o(name).indexes())
+                model->o(name).button(i).caption = QStringLiteral("%1(%2)").arg(name).arg(i);
+        model->fillAverageChoices();
+        layoutAll();
+    }
+
+    void layoutAll()
+    {
+        for (int page = 0; page <= 2; ++page)
+            model->layout(page);
+        rows.clear();
+    }
+
+    void type(const char* box, const char* text) { model->t(QString::fromLatin1(box)).text = QString::fromLatin1(text); }
+    void pick(const char* group, int index) { model->o(QString::fromLatin1(group)).select(index); }
+    bool visible(const char* name) { return model->c(QString::fromLatin1(name)).visible; }
+    bool enabled(const char* name) { return model->c(QString::fromLatin1(name)).enabled; }
+    QString text(const char* box) { return model->t(QString::fromLatin1(box)).text; }
+    QStringList plan(int page) { return planText(model->writePlan(page)); }
+
+    std::unique_ptr<CfgModel> model;
+    std::map<int, bool> rows;   // row -> changed, as last painted
+};
+
+} // namespace cfgtest

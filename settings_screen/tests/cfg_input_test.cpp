@@ -1,0 +1,134 @@
+// Spin buttons and the text-field rules of pages 0 to 2.
+#include "settings_screen/tests/cfg_fixture.h"
+
+namespace {
+
+using namespace cfgtest;
+
+TEST_F(CfgFixture, SpinStopsAtItsLimitAndMarksTheRow)
+{
+    open(1);
+    gTypParamImage.lngDifferentialFunction = 1;
+    gTypParamImage.lngCutters = 5;
+    gTypParamImage.lngHold = 1;
+    model->layout(0);
+    type("txtCutters", "8");
+    spinStep(*model, 12, 0);
+    EXPECT_EQ(text("txtCutters"), "8");
+    EXPECT_TRUE(rows[2]);
+    spinStep(*model, 12, 1);
+    EXPECT_EQ(text("txtCutters"), "7");
+    EXPECT_TRUE(rows[2]);
+    type("txtCutters", "6");
+    spinStep(*model, 12, 1);
+    EXPECT_FALSE(rows[2]);
+    type("txtCutters", "x");
+    rows.clear();
+    spinStep(*model, 12, 0);
+    EXPECT_EQ(text("txtCutters"), "x");
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(CfgFixture, SpinStepsByTheLastShownDecimal)
+{
+    open(1);
+    gTypParamImage.lngPoint = 2;
+    gTypParamImage.dblPointFactor = 100;
+    gTypParamImage.lngHold = 1;
+    gTypParamImage.lngTrigger = 1;
+    model->layout(2);
+    type("txtTriga", "1.5");
+    spinStep(*model, 8, 0);
+    EXPECT_EQ(text("txtTriga"), "1.51");
+}
+
+TEST_F(CfgFixture, ClampLevelLimitsFollowTheOutput)
+{
+    open(1);
+    gTypParamImage.dblMonitorFocusOutput1 = 105;
+    EXPECT_EQ(spinLimit(7, 0, 1, gTypParamImage), 5);
+    EXPECT_EQ(spinLimit(7, 1, 1, gTypParamImage), -5);
+    gTypParamImage.dblMonitorFocusOutput1 = 20;
+    EXPECT_EQ(spinLimit(7, 0, 1, gTypParamImage), 21);
+    gTypParamImage.dblHighThreshold = 1000;
+    gTypParamImage.dblLowThreshold = 0;
+    EXPECT_EQ(spinLimit(1, 0, 5, gTypParamImage), 599.99);   // the same limit as the check
+}
+
+TEST_F(CfgFixture, HeldButtonRepeatsAfterOneSecond)
+{
+    open(1);
+    gTypParamImage.lngTimerFunction = 1;
+    gTypParamImage.dblTimerData = 10;
+    model->layout(1);
+    spinPress(*model, 3, 2, 10, 5000);   // upper half
+    EXPECT_EQ(text("txtTime"), "11");
+    EXPECT_EQ(gIntSpinDirection, 0);
+    for (int64_t now = 5125; now <= 6000; now += kSpinRepeatMs)
+        spinTick(*model, now);
+    EXPECT_EQ(text("txtTime"), "11");   // nothing within the first second
+    for (int64_t now = 6125; now <= 7000; now += kSpinRepeatMs)
+        spinTick(*model, now);
+    EXPECT_EQ(text("txtTime"), "19");
+    spinPress(*model, 3, 5, 10, 9000);   // exactly the middle: no step
+    EXPECT_EQ(text("txtTime"), "19");
+    spinPress(*model, 3, 8, 10, 9000);
+    EXPECT_EQ(text("txtTime"), "18");
+    EXPECT_EQ(gIntSpinDirection, 1);
+}
+
+TEST_F(CfgFixture, LeavingABoxComparesOrRestores)
+{
+    open(1);
+    gTypParamImage.lngTimerFunction = 1;
+    gTypParamImage.dblTimerData = 10;
+    gTypParamImage.lngDifferentialFunction = 1;
+    gTypParamImage.lngCutters = 3;
+    gTypParamImage.lngHold = 1;
+    layoutAll();
+    type("txtTime", "abc");
+    model->textLostFocus("txtTime");
+    EXPECT_EQ(text("txtTime"), "10");
+    EXPECT_FALSE(rows[1]);
+    type("txtTime", "12");
+    model->textLostFocus("txtTime");
+    EXPECT_TRUE(rows[1]);
+    type("txtCutters", "abc");
+    model->textLostFocus("txtCutters");
+    EXPECT_EQ(text("txtCutters"), "abc");
+    EXPECT_TRUE(rows[2]);
+    type("txtHisu", "zz");
+    rows.clear();
+    model->textLostFocus("txtHisu");
+    EXPECT_EQ(text("txtHisu"), CfgModel::numText(gTypParamImage.dblHysteresis));
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST_F(CfgFixture, ValidatePatterns)
+{
+    open(1);
+    gTypParamImage.lngHold = 1;
+    gTypParamImage.lngTrigger = 1;
+    gTypParamImage.dblSelfTriggerLevel = 2;
+    model->layout(2);
+    rows.clear();
+    type("txtTriga", "3");
+    model->textValidate("txtTriga");
+    EXPECT_TRUE(rows.empty());   // a number: left to LostFocus
+    type("txtTriga", "x");
+    model->textValidate("txtTriga");
+    EXPECT_TRUE(rows[2]);
+    EXPECT_EQ(model->textPage("txtTriga"), 2);
+}
+
+TEST_F(CfgFixture, CountBoxTakesDigitsOnly)
+{
+    open(2);
+    EXPECT_TRUE(model->textKeyAccepted("txtBibun2", '7'));
+    EXPECT_TRUE(model->textKeyAccepted("txtBibun2", 8));
+    EXPECT_FALSE(model->textKeyAccepted("txtBibun2", '-'));
+    EXPECT_FALSE(model->textKeyAccepted("txtBibun2", '.'));
+    EXPECT_TRUE(model->textKeyAccepted("txtTime", '.'));
+}
+
+} // namespace

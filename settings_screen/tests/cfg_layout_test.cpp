@@ -1,0 +1,173 @@
+// Layout of pages 0 to 2 by amplifier type, and the Click cascades it relies on.
+#include "settings_screen/tests/cfg_fixture.h"
+
+namespace {
+
+using namespace cfgtest;
+
+TEST_F(CfgFixture, PageZeroShowsTheFramesOfEachType)
+{
+    // Frame -> types that show it.
+    const std::map<const char*, const char*> shown = {
+        {"Frame12", "02"}, {"frmSca", "02"}, {"frmAdmit", "02"}, {"Frame11", "0"}, {"Frame20", "24"},
+        {"Frame27", "2"}, {"frmComparison", "1"}, {"Frame23", "3"}, {"Frame26", "3"}, {"frmRinia", "1"},
+        {"fraMeasTime", "6"}, {"fraStandard", "6"}, {"Frame1", "0123456"}, {"Frame5", ""},
+    };
+    for (int t = 0; t <= 6; ++t) {
+        open(t);
+        for (const auto& [frame, types] : shown)
+            EXPECT_EQ(visible(frame), QString::fromLatin1(types).contains(QChar('0' + t))) << frame << " type " << t;
+    }
+}
+
+TEST_F(CfgFixture, AverageChoicesByType)
+{
+    const int expected[] = {13, 13, 13, 11, 11, 11, 7};
+    for (int t = 0; t <= 6; ++t) {
+        open(t);
+        EXPECT_EQ(model->combo().items.size(), expected[t]) << t;
+        EXPECT_EQ(model->combo().text, CfgModel::numText(gTypParamImage.lngAverage));
+    }
+}
+
+TEST_F(CfgFixture, AverageWithoutAListEntryOnlySetsTheText)
+{
+    open(0);
+    gTypParamImage.lngAverage = 4096;
+    model->layout(0);
+    EXPECT_EQ(model->combo().listIndex, -1);
+    EXPECT_EQ(model->combo().text, "4096");
+    gTypParamImage.lngAverage = 256;
+    open(6);
+    gTypParamImage.lngAverage = 256;   // beyond the seven choices of this type
+    model->layout(0);
+    EXPECT_EQ(model->combo().listIndex, -1);
+}
+
+TEST_F(CfgFixture, IntensityModeTwoChoosesMeasureAndRange)
+{
+    open(0);
+    gTypParamImage.lngIntensityMode = 2;
+    gTypParamImage.lngMeasure = 5;
+    model->layout(0);
+    EXPECT_TRUE(model->o("optMeasure").isSelected(1));
+    EXPECT_TRUE(model->o("optmm").isSelected(2));
+    EXPECT_EQ(model->o("optHantei").selected(), -1);
+    EXPECT_FALSE(enabled("Frame12"));
+    EXPECT_TRUE(enabled("cmdSet(0)"));
+    EXPECT_EQ(model->measureCode(), 5);
+    model->o("optmm").clear();
+    EXPECT_EQ(model->measureCode(), 0);   // measure 1 with no range
+}
+
+TEST_F(CfgFixture, DifferentiationClickFillsAndMarks)
+{
+    open(0);
+    gTypParamImage.lngDifferentialCount = 12;
+    pick("optBibun", 1);
+    EXPECT_EQ(text("txtBibun"), "12");
+    EXPECT_TRUE(enabled("updBibun"));
+    EXPECT_EQ(model->t("txtBibun").backColor, kColorWindow);
+    EXPECT_TRUE(rows[2]);
+    EXPECT_FALSE(rows[3]);
+    pick("optBibun", 0);
+    EXPECT_EQ(text("txtBibun"), "");
+    EXPECT_FALSE(enabled("lblBibun"));
+    EXPECT_FALSE(rows[2]);
+}
+
+TEST_F(CfgFixture, TypeTwoComparisonChoiceTakesTheCutters)
+{
+    open(2);
+    gTypParamImage.lngHold = 1;
+    gTypParamImage.lngCutters = 3;
+    gTypParamImage.lngDifferentialFunction = 2;
+    model->layout(0);
+    EXPECT_TRUE(model->o("optBibun2").isSelected(0));
+    EXPECT_TRUE(model->o("optHikaku").isSelected(2));
+    EXPECT_EQ(text("txtCutters2"), "3");
+    EXPECT_FALSE(enabled("Frame20"));
+    EXPECT_FALSE(model->pageChanged(0));
+}
+
+TEST_F(CfgFixture, ClampLevelShowsMaxOrTheValueWithItsUnit)
+{
+    open(1);
+    gTypParamImage.lngResetFunction = 1;
+    gTypParamImage.lngClampLevel = 55555;
+    gTypParamImage.dblMonitorFocusOutput1 = 105;
+    model->layout(1);
+    EXPECT_TRUE(model->o("optSetNum").isSelected(1));
+    EXPECT_EQ(text("txtSetNum"), "");
+    EXPECT_EQ(model->c("lblSetNum").caption, "V");
+    pick("optSetNum", 0);
+    EXPECT_EQ(text("txtSetNum"), "5");   // MAX shown as the top of the voltage range
+    EXPECT_TRUE(rows[4]);
+}
+
+TEST_F(CfgFixture, AirParticleSubTypeLocksHysteresisAndPeakHold)
+{
+    open(6);
+    gAryAmpSubType[1] = 2;
+    model->layout(1);
+    model->layout(2);
+    EXPECT_FALSE(enabled("txtHisu"));
+    EXPECT_EQ(model->t("txtHisu").backColor, kColorScrollBar);
+    EXPECT_FALSE(enabled("cmdSettei(1)"));
+    EXPECT_FALSE(enabled("cmdSettei(2)"));
+    EXPECT_FALSE(model->o("optPeakHold").button(1).enabled);
+    EXPECT_FALSE(visible("Frame2"));
+    EXPECT_TRUE(visible("fraPeakHold"));
+}
+
+TEST_F(CfgFixture, HoldOptionsAndTriggerFramesByType)
+{
+    struct Case { int type; bool hold6; bool hold7; bool triga; bool triga2; bool delay; int height; };
+    const Case cases[] = {
+        {0, true, false, false, false, false, 1815}, {1, false, false, true, false, true, 1200},
+        {3, true, false, true, false, false, 1200},  {4, true, true, false, true, true, 1200},
+        {5, false, false, true, false, true, 1200},
+    };
+    for (const Case& c : cases) {
+        open(c.type);
+        EXPECT_EQ(model->o("optHold").button(6).visible, c.hold6) << c.type;
+        EXPECT_EQ(model->o("optHold").button(7).visible, c.hold7) << c.type;
+        EXPECT_EQ(visible("frmTriga"), c.triga) << c.type;
+        EXPECT_EQ(visible("frmTriga2"), c.triga2) << c.type;
+        EXPECT_EQ(visible("frmDhirei"), c.delay) << c.type;
+        EXPECT_EQ(model->c("Frame2").height, c.height) << c.type;
+    }
+}
+
+TEST_F(CfgFixture, HoldOffDisablesTriggerAndDelay)
+{
+    open(1);
+    gTypParamImage.lngHold = 1;
+    gTypParamImage.lngTrigger = 1;
+    gTypParamImage.dblSelfTriggerLevel = 2.5;
+    model->layout(2);
+    EXPECT_EQ(text("txtTriga"), "2.5");
+    pick("optHold", 0);
+    EXPECT_FALSE(enabled("frmTriga"));
+    EXPECT_EQ(text("txtTriga"), "");
+    EXPECT_FALSE(enabled("frmDhirei"));
+    EXPECT_TRUE(rows[0]);
+}
+
+TEST_F(CfgFixture, ValueWithoutAButtonSelectsNone)
+{
+    open(1);
+    gTypParamImage.lngTimerFunction = 9;
+    model->layout(1);
+    EXPECT_EQ(model->o("optTimersel").selected(), -1);
+    EXPECT_FALSE(model->pageChanged(1));
+    const auto rows1 = model->listRows(1);
+    EXPECT_EQ(rows1[0].value, "9");
+    EXPECT_TRUE(rows1[0].unchanged);
+    pick("optTimersel", 1);
+    type("txtTime", "0");
+    EXPECT_TRUE(model->pageChanged(1));
+    EXPECT_FALSE(model->listRows(1)[0].unchanged);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// The Current Settings rows of pages 0 to 2 and the change detection beside them.
+#include "settings_screen/settings_file_services.h"
+#include "settings_screen/tests/cfg_fixture.h"
+
+namespace {
+
+using namespace cfgtest;
+
+TEST_F(CfgFixture, RowsPerTypeAndPageAllUnchangedAfterTheLayout)
+{
+    const int counts[3][7] = {{4, 3, 5, 3, 3, 1, 3}, {4, 5, 5, 3, 5, 5, 2}, {2, 7, 7, 3, 8, 7, 1}};
+    for (int t = 0; t <= 6; ++t) {
+        for (int page = 0; page <= 2; ++page) {
+            open(t);
+            if (t != 6) {   // the air-particle amplifier has no hold
+                gTypParamImage.lngHold = 1;
+                gTypParamImage.lngTrigger = 1;
+                gTypParamImage.lngDelayHold = 1;
+            }
+            gTypParamImage.lngResetFunction = 1;
+            gTypParamImage.lngTimerFunction = 1;
+            layoutAll();
+            const auto rows = model->listRows(page);
+            EXPECT_EQ(static_cast<int>(rows.size()), counts[page][t]) << "type " << t << " page " << page;
+            for (size_t r = 0; r < rows.size(); ++r)
+                EXPECT_TRUE(rows[r].unchanged) << "type " << t << " page " << page << " row " << r;
+            EXPECT_FALSE(model->pageChanged(page)) << "type " << t << " page " << page;
+        }
+    }
+    EXPECT_TRUE(model->listRows(4).empty());
+}
+
+TEST_F(CfgFixture, OptionRowNamesTheChosenButton)
+{
+    open(3);
+    gTypParamImage.lngScaleTurnOver = 1;
+    model->layout(0);
+    auto rows = model->listRows(0);
+    EXPECT_EQ(rows[0].name, "t709");
+    EXPECT_EQ(rows[0].value, "optScale(1)");
+    pick("optScale", 0);
+    EXPECT_FALSE(model->listRows(0)[0].unchanged);
+}
+
+TEST_F(CfgFixture, NonNumericTextMarksItsRowAndTheRebuildGoesOn)
+{
+    open(3);
+    type("txtSpan", "abc");
+    const auto rows = model->listRows(0);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[2].unchanged);
+    EXPECT_EQ(rows[1].name, "t1014");
+}
+
+TEST_F(CfgFixture, ClampRowShowsMaxOrTheLevelWithItsUnit)
+{
+    open(2);
+    gTypParamImage.lngResetFunction = 1;
+    gTypParamImage.lngClampLevel = 55555;
+    model->layout(1);
+    EXPECT_EQ(model->listRows(1)[4].value, "optSetNum(1)");
+    gTypParamImage.lngClampLevel = 4;
+    gTypParamImage.dblMonitorFocusOutput1 = 20;
+    model->layout(1);
+    EXPECT_EQ(model->listRows(1)[4].value, "4mA");
+    gTypParamImage.lngResetFunction = 0;
+    model->layout(1);
+    EXPECT_EQ(model->listRows(1)[4].value, "");
+    EXPECT_TRUE(model->listRows(1)[4].unchanged);
+}
+
+TEST_F(CfgFixture, MeasureModeRowInIntensityModeTwo)
+{
+    open(2);
+    gTypParamImage.lngIntensityMode = 2;
+    gTypParamImage.lngMeasure = 3;
+    model->layout(0);
+    const auto rows = model->listRows(0);
+    EXPECT_EQ(rows[0].name, "t751");
+    EXPECT_EQ(rows[0].value, "t753 t755");
+}
+
+TEST_F(CfgFixture, TextTestSeesAnotherFormNumberTestDoesNot)
+{
+    open(1);
+    gTypParamImage.lngHold = 1;
+    gTypParamImage.lngTrigger = 1;
+    gTypParamImage.dblSelfTriggerLevel = 1.5;
+    gTypParamImage.lngTimerFunction = 1;
+    gTypParamImage.dblTimerData = 2;
+    layoutAll();
+    type("txtTriga", "1.50");   // text test: another form counts
+    EXPECT_TRUE(model->pageChanged(2));
+    type("txtTriga", "1.5");
+    EXPECT_FALSE(model->pageChanged(2));
+    type("txtTime", "2.0");     // number test: the same value
+    EXPECT_FALSE(model->pageChanged(1));
+}
+
+TEST_F(CfgFixture, AverageFreeTextIsNeitherAChangeNorWritten)
+{
+    open(3);
+    model->combo().text = QStringLiteral("100");
+    EXPECT_FALSE(model->pageChanged(0));
+    EXPECT_TRUE(plan(0).isEmpty());
+    model->combo().text = QStringLiteral("128");
+    EXPECT_EQ(plan(0), QStringList{"C042=128"});
+}
+
+TEST_F(CfgFixture, ThicknessInItsShownFormIsNoChange)
+{
+    open(2);
+    gDblChCount = 2;
+    gAryAmpType.assign(3, 2);
+    gIntCurCh = 2;
+    gTypParamImage.lngCalculationFunction = 3;
+    gTypParamImage.dblCalculationThick = 1.5;
+    gTypParamImage.lngThickPoint = 1;
+    gTypParamImage.dblThickFactor = 1000;
+    model->layout(0);
+    EXPECT_EQ(text("txtEnzanThick"), "01.500");
+    EXPECT_FALSE(model->pageChanged(0));
+    // Thickness and the options of its group go out on every apply.
+    EXPECT_EQ(plan(0), QStringList{"C005=1500"});
+}
+
+TEST_F(CfgFixture, WritePlansSendTheAlwaysSentValues)
+{
+    open(1);
+    gTypParamImage.lngTimerFunction = 1;
+    gTypParamImage.dblTimerData = 5;
+    gTypParamImage.lngDifferentialFunction = 1;
+    gTypParamImage.lngCutters = 2;
+    gTypParamImage.lngHold = 1;
+    gTypParamImage.lngTrigger = 0;
+    gTypParamImage.lngDelayHold = 0;
+    layoutAll();
+    EXPECT_EQ(plan(0), (QStringList{"8005=1", "C046=2"}));
+    EXPECT_EQ(plan(1), QStringList{"C043=5"});
+    EXPECT_EQ(plan(2), (QStringList{"8012=0", "8011=0"}));
+}
+
+TEST_F(CfgFixture, SensingModeChangeReadsEverythingBack)
+{
+    open(0);
+    gTypParamImage.lngIntensityMode = 0;
+    model->layout(0);
+    EXPECT_EQ(model->writePlan(0).readBack, ReadBack::PageGroup);
+    pick("optHantei", 1);
+    const WritePlan p = model->writePlan(0);
+    EXPECT_EQ(p.readBack, ReadBack::AllSettings);
+    ASSERT_FALSE(p.steps.empty());
+    EXPECT_TRUE(p.steps.front().sensingMode);
+}
+
+TEST_F(CfgFixture, SubDisplayIndexFollowsTheIntensityMode)
+{
+    gIntSubDigitalIndex = 2;
+    adjustSubDigitalIndex(0, 1);
+    EXPECT_EQ(gIntSubDigitalIndex, 1);
+    adjustSubDigitalIndex(1, 0);
+    EXPECT_EQ(gIntSubDigitalIndex, 2);
+    gIntSubDigitalIndex = 0;
+    adjustSubDigitalIndex(2, 1);
+    EXPECT_EQ(gIntSubDigitalIndex, 0);
+}
+
+TEST_F(CfgFixture, OfflineStoreOfPageZero)
+{
+    open(2, false);
+    gTypParamImage.lngIntensityMode = 2;
+    gTypParamImage.lngMeasure = 0;
+    gTypParamImage.lngCalculationFunction = 1;
+    model->layout(0);
+    pick("optMeasure", 1);
+    pick("optmm", 3);
+    model->store(0);
+    EXPECT_EQ(gTypParamImage.lngIntensityMode, 2);   // kept in mode 2
+    EXPECT_EQ(gTypParamImage.lngMeasure, 7);
+    EXPECT_EQ(gTypParamImage.lngCalculationFunction, 1);   // no choice shown offline: kept
+    open(3, false);
+    gTypParamImage.lngIntensityMode = 1;
+    model->store(0);
+    EXPECT_EQ(gTypParamImage.lngIntensityMode, 1);   // type without sensing mode: kept
+}
+
+TEST_F(CfgFixture, OfflineStoreOfPagesOneAndTwo)
+{
+    open(2, false);
+    pick("optTimersel", 3);
+    type("txtTime", "40");
+    type("txtHisu", "0.25");
+    pick("optHisokutei", 1);
+    pick("optSetNum", 1);
+    model->store(1);
+    EXPECT_EQ(gTypParamImage.lngTimerFunction, 3);
+    EXPECT_EQ(gTypParamImage.dblTimerData, 40);
+    EXPECT_EQ(gTypParamImage.dblHysteresis, 0.25);
+    EXPECT_EQ(gTypParamImage.lngClampLevel, 55555);
+    gTypParamImage.lngDifferentialFunction = 1;
+    gTypParamImage.lngHold = 1;
+    model->layout(2);
+    pick("optHold", 0);
+    model->store(2);
+    EXPECT_EQ(gTypParamImage.lngHold, 0);
+    EXPECT_EQ(gTypParamImage.lngDifferentialFunction, 0);
+}
+
+TEST(SettingsFileTexts, OnOffAndMeasureMode)
+{
+    const auto t = [](long id) { return QStringLiteral("t%1").arg(id); };
+    EXPECT_EQ(onOffText(QStringLiteral("1"), t), "t574");
+    EXPECT_EQ(onOffText(QStringLiteral("0"), t), "t573");
+    EXPECT_EQ(onOffText(QStringLiteral("x"), t), "t573");
+    EXPECT_EQ(measureModeText(0, t), "t752 t754");
+    EXPECT_EQ(measureModeText(7, t), "t753 t757");
+}
+
+TEST(SettingsFileRoutines, RunTheRoutineOfTheType)
+{
+    subResetSettingFileGlobals();
+    QStringList ran;
+    settingsFileRoutines().exportSettings[4] = [&] { ran << QStringLiteral("export4"); };
+    settingsFileRoutines().settingList[2] = [&](int mode) { ran << QStringLiteral("list2 %1").arg(mode); };
+    subExportSettingsType4();
+    subSetSettingListType2(1);
+    subExportSettingsOfType(9);
+    subImportSettingsType0();
+    EXPECT_EQ(ran, (QStringList{"export4", "list2 1"}));
+    subResetSettingFileGlobals();
+}
+
+} // namespace

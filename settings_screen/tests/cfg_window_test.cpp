@@ -1,0 +1,184 @@
+// The settings window and its side windows with the language library: texts by type,
+// the model bound to the widgets, the Current Settings list.
+#include "frame/core/tests/startup_test_support.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/grid.h"
+#include "platform/controls/option_array.h"
+#include "platform/controls/tab_strip.h"
+#include "platform/controls/text_box.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_file_services.h"
+#include "settings_screen/settings_screen_actions.h"
+#include "link/read_all.h"
+#include "platform/controls/command_button.h"
+#include "settings_screen/tests/cfg_fixture.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+using namespace cfgtest;
+using startup_test::ScriptedBoxes;
+
+class CfgWindowTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { ASSERT_TRUE(startup_test::loadLanguage(GetParam())); }
+    void TearDown() override
+    {
+        window.reset();
+        sensor.reset();
+        gTypParamImage = typParamImage{};
+        gLngOnline = 1;
+        ASSERT_TRUE(startup_test::loadLanguage(false));
+    }
+
+    void open(int type, bool online = true)
+    {
+        window.reset();
+        sensor.reset();
+        gStrDecimal = QStringLiteral(".");
+        gLngOnline = online ? 1 : 0;
+        gAryAmpType.assign(2, static_cast<int16_t>(type));
+        gAryAmpSubType.assign(2, 0);
+        gIntCurCh = 1;
+        gTypParamImage = typParamImage{};
+        fnkLoadDefaults(static_cast<int16_t>(type));
+        sensor = std::make_unique<FrmCfgSensor>();
+        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
+        window->load();
+        window->subSetInitializeItemData();
+        window->cfg_SetteiAll();
+        window->cfg_Sensor_Hyoji(0);
+    }
+
+    bool shown(const char* name) { return ctl::ownVisible(window->control(QString::fromLatin1(name))); }
+
+    ScriptedBoxes boxes;
+    std::unique_ptr<FrmCfgSensor> sensor;
+    std::unique_ptr<FrmCfg> window;
+};
+
+TEST_P(CfgWindowTest, TextsByTypeWithoutMissingIds)
+{
+    for (int type = 0; type <= 6; ++type) {
+        open(type);
+        EXPECT_EQ(window->caption(), fncFenwickLoadResString(2103));
+        EXPECT_EQ(window->tabSettei->caption(9), fncFenwickLoadResString(type == 6 ? 960 : 936)) << type;
+        EXPECT_EQ(window->optionArray("optHold")->item(5)->caption(),
+                  fncFenwickLoadResString(type == 0 || type == 3 ? 1061 : 677));
+        EXPECT_EQ(window->tabSettei->caption(1), fncFenwickLoadResString(1001));
+        EXPECT_EQ(qobject_cast<ctl::CommandButton*>(window->control("cmdSettei(4)"))->caption(),
+                  fncFenwickLoadResString(204));
+    }
+    for (const plat::MessageBoxRequest& box : boxes.shown())
+        ADD_FAILURE() << box.text.toStdString();
+}
+
+TEST_P(CfgWindowTest, WidgetsFollowThePageLayout)
+{
+    open(0);
+    EXPECT_TRUE(shown("Frame12"));
+    EXPECT_TRUE(shown("Frame11"));
+    EXPECT_FALSE(shown("frmComparison"));
+    EXPECT_FALSE(shown("Frame5"));
+    open(6);
+    EXPECT_TRUE(shown("fraMeasTime"));
+    EXPECT_FALSE(shown("Frame12"));
+    EXPECT_EQ(window->cmbResponce->listCount(), 7);
+    EXPECT_EQ(window->control("optHold(3)")->accessibleDescription(), "optHold(3)");
+}
+
+TEST_P(CfgWindowTest, UserClickRunsTheCascadeAndMarksTheList)
+{
+    open(0);
+    gTypParamImage.lngDifferentialFunction = 0;
+    gTypParamImage.lngDifferentialCount = 9;
+    window->cfg_Settei(0);
+    window->cfg_Sensor_Hyoji(0);
+    ASSERT_EQ(sensor->rowCount(), 4);
+    window->optionArray("optBibun")->select(1);   // as a click
+    EXPECT_EQ(window->textBox("txtBibun")->text(), "9");
+    EXPECT_TRUE(window->textBox("txtBibun")->isEnabled());
+    EXPECT_TRUE(sensor->rowChanged(2));
+    window->engine().cancel(0);
+    EXPECT_EQ(window->textBox("txtBibun")->text(), "");
+    EXPECT_FALSE(sensor->rowChanged(2));
+}
+
+TEST_P(CfgWindowTest, OfflineListStaysAndButtonsAreDisabled)
+{
+    open(0, false);
+    EXPECT_EQ(sensor->rowCount(), 0);
+    EXPECT_FALSE(window->control("cmdSet(0)")->isEnabled() && ctl::ownEnabled(window->control("cmdBegin")));
+    EXPECT_FALSE(ctl::ownEnabled(window->control("cmdHisuAuto")));
+    EXPECT_FALSE(ctl::ownEnabled(window->control("Frame5")));
+}
+
+TEST_P(CfgWindowTest, PictureOfEachType)
+{
+    // Pictures of the pages for a look by eye (written when QEL_SHOT_DIR is set).
+    const QString dir = qEnvironmentVariable("QEL_SHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP();
+    for (int type = 0; type <= 6; ++type) {
+        open(type);
+        window->show();
+        sensor->show();
+        for (int page = 0; page <= 2; ++page) {
+            // The pages as the switch shows them, without reading the amplifier.
+            window->showPage(page == 0 ? 2 : page - 1, page);
+            window->cfg_Settei(page);
+            window->cfg_Sensor_Hyoji(page);
+            window->grab().save(QStringLiteral("%1/cfg_%2_t%3_p%4.png").arg(dir).arg(GetParam() ? "en" : "ja").arg(type).arg(page));
+            sensor->grab().save(QStringLiteral("%1/sensor_%2_t%3_p%4.png").arg(dir).arg(GetParam() ? "en" : "ja").arg(type).arg(page));
+        }
+    }
+}
+
+
+} // namespace
+
+namespace {
+
+using namespace cfgtest;
+
+TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
+{
+    open(3, false);
+    QStringList steps;
+    subResetSettingFileGlobals();
+    settingsFileRoutines().importSettings[3] = [&] {
+        steps << QStringLiteral("import");
+        gTypParamImage.dblHysteresis = 0.25;
+        gStrSettingFileName = QStringLiteral("/tmp/x.txt");
+    };
+    cfgscr::setMainCaptionHook = [&](const QString& name) { steps << name; };
+    FrmCfgSub sub;
+    cfgscr::wireSideWindows(window.get(), sensor.get(), &sub);
+    sub.cmdImport->click();
+    EXPECT_EQ(steps, (QStringList{"import", "/tmp/x.txt"}));
+    EXPECT_EQ(window->textBox("txtHisu")->text(), "0.25");
+    cfgscr::setMainCaptionHook = nullptr;
+    subResetSettingFileGlobals();
+}
+
+TEST_P(CfgWindowTest, HysteresisOfTheTypeBlockShowsInItsBox)
+{
+    open(2);
+    FrmCfg* shown = window.get();
+    cfgscr::showReadAllLevels([shown] { return shown; });
+    lnk::readAllHooks.levelRead(ReadAllLevel::Hysteresis, 1.5);
+    EXPECT_EQ(window->textBox("txtHisu")->text(), "1.5");
+    lnk::resetReadAllGlobals();
+}
+
+} // namespace
+
+namespace {
+INSTANTIATE_TEST_SUITE_P(Languages, CfgWindowTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "English" : "Japanese"; });
+} // namespace

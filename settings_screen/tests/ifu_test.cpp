@@ -1,0 +1,313 @@
+// The interface unit's settings: the text file byte for byte, its reader's rules and
+// checks, and the window's logic against the emulated unit.
+#include "settings_screen/ifu_editor.h"
+#include "settings_screen/ifu_settings.h"
+#include "settings_screen/ifu_unit.h"
+#include "settings_test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace {
+
+typIfuSetting defaults()
+{
+    typIfuSetting s;
+    ifu::applyDefaults(s);
+    return s;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(IfuFile, TheDefaultsAreWrittenByteForByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ifu.txt"));
+    ASSERT_TRUE(ifu::writeFile(path, defaults()));
+    EXPECT_EQ(readAll(path), readAll(settingstest::sourceFile(QStringLiteral("settings_screen/tests/data/ifu_defaults.txt"))));
+    const QStringList lines = ifu::fileLines(defaults());
+    EXPECT_EQ(lines.size(), 255);
+    for (const QString& line : lines) {
+        if (line.contains(QLatin1Char('='))) {
+            EXPECT_EQ(line.indexOf(QLatin1Char('=')), 11) << line.toStdString();
+        }
+    }
+}
+
+TEST(IfuFile, ASavedFileLoadsBackToTheSameValues)
+{
+    typIfuSetting s = defaults();
+    s.lngWindControl = 0;
+    s.typArea[2].intAps[1] = 1;
+    s.typArea[2].intAps[10] = 1;
+    s.typArea[9].intAcu[9] = 1;
+    s.typArea[5].lngCalc = 2;
+    s.typArea[5].intFbCycle = 599;
+    s.typArea[7].intTimeHigh = 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("round.txt"));
+    ASSERT_TRUE(ifu::writeFile(path, s));
+    typIfuSetting back;
+    ASSERT_EQ(ifu::readFile(path, typIfuSetting{}, back), ifu::ParseResult::Ok);
+    EXPECT_EQ(back, s);
+}
+
+TEST(IfuFile, ReaderRulesAndChecks)
+{
+    const typIfuSetting base = defaults();
+    struct Case {
+        const char* name;
+        QString text;
+        ifu::ParseResult result;
+        int32_t wind;
+        int16_t timeHigh;   // of area 1
+    };
+    const Case cases[] = {
+        {"no SPECIAL line is accepted", "[Area1]\r\nTime(High) =   5", ifu::ParseResult::Ok, 1, 5},
+        {"SPECIAL 01 counts as 1", "SPECIAL    =   01\r\nWindControl=   0", ifu::ParseResult::Ok, 0, 60},
+        {"SPECIAL 2 is refused", "SPECIAL    =   2\r\nWindControl=   0", ifu::ParseResult::BadSpecial, 1, 60},
+        {"other blanks are not a key", "SPECIAL = 2\r\n[Area1]\r\nTime(High)=5", ifu::ParseResult::Ok, 1, 60},
+        {"wind control inside an area", "[Area1]\r\nWindControl=   0", ifu::ParseResult::Ok, 0, 60},
+        {"LF line ends", "[Area1]\nTime(High) =   7\n", ifu::ParseResult::Ok, 1, 7},
+        {"a value that is not a number", "WindControl=   0\r\n[Area1]\r\nTime(High) =   x", ifu::ParseResult::BadValue, 1, 60},
+        {"too large for its field", "[Area1]\r\nTime(High) =   40000", ifu::ParseResult::BadValue, 1, 60},
+        {"time out of range", "WindControl=   0\r\n[Area1]\r\nTime(High) =   1000", ifu::ParseResult::BadValue, 1, 60},
+        {"cycle 0 out of range", "[Area1]\r\nFB Cycle   =   0", ifu::ParseResult::BadValue, 1, 60},
+        {"wind control 2", "WindControl=   2", ifu::ParseResult::BadValue, 1, 60},
+        {"an APS flag of 2", "[Area3]\r\nAPS[04]    =   2", ifu::ParseResult::BadValue, 1, 60},
+        {"class 3", "[Area9]\r\nClass      =   3", ifu::ParseResult::BadValue, 1, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typIfuSetting out = base;
+        EXPECT_EQ(ifu::parseText(c.text, base, out), c.result);
+        EXPECT_EQ(out.lngWindControl, c.wind);
+        EXPECT_EQ(out.typArea[1].intTimeHigh, c.timeHigh);
+    }
+}
+
+TEST(IfuFile, AFailedSaveLeavesNoFileBehind)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(ifu::writeFile(dir.filePath(QStringLiteral("missing/ifu.txt")), defaults()));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/ifu.txt"))));
+    EXPECT_FALSE(ifu::writeFile(QStringLiteral("  "), defaults()));
+}
+
+class IfuUnitTest : public settingstest::UnitFixture {
+protected:
+    // Two channels, the second of the air-particle type.
+    [[nodiscard]] Case startUnit()
+    {
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        config.channels = {ampsim::defaultChannel(0), ampsim::defaultChannel(6)};
+        gDblChCount = 2;
+        return startCase(config, 1);
+    }
+};
+
+TEST_F(IfuUnitTest, TickingChannelsAndOkWritesTheAreaAndTheWindControl)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    EXPECT_TRUE(ifu::IfuEditor::apsLocked(1));
+    EXPECT_FALSE(ifu::IfuEditor::apsLocked(2));
+    EXPECT_TRUE(ifu::IfuEditor::apsLocked(3));
+    EXPECT_EQ(e.apsState(1), ifu::StateFace);
+
+    ASSERT_TRUE(e.changeArea(2));
+    sim->clearLog();
+    e.area().intAps[1] = 1;
+    e.area().intAps[3] = 1;
+    EXPECT_EQ(e.acuState(1), ifu::StateUnchanged);
+    EXPECT_EQ(e.apsState(2), ifu::StateUnchanged);
+    boxes.answer(plat::MbYes);
+    ASSERT_TRUE(e.ok());
+    EXPECT_TRUE(boxIs(0, 2703));
+    EXPECT_TRUE(boxIs(1, 2704));
+    const QStringList s = sent();
+    ASSERT_GE(s.size(), 11);
+    EXPECT_TRUE(s[0].startsWith(QLatin1String("0202A00600008001")));
+    EXPECT_EQ(s[1], QStringLiteral("0202C00011008001") + QStringLiteral("00000005"));
+    EXPECT_EQ(s.last(), QStringLiteral("300589000000"));
+    EXPECT_EQ(e.m_typIfuSaved, e.m_typIfuEdit);
+}
+
+TEST_F(IfuUnitTest, OkWithNothingChangedDoesNothing)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    sim->clearLog();
+    EXPECT_FALSE(e.ok());
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(IfuUnitTest, DecliningAnAreaChangeRestoresTheAreaFromTheUnit)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    const typIfuArea before = e.area();
+    e.area().intTimeHigh = 123;
+    boxes.answer(plat::MbNo);
+    ASSERT_TRUE(e.changeArea(4));
+    EXPECT_EQ(e.m_typIfuEdit.typArea[1], before);
+    EXPECT_EQ(e.m_typIfuSaved.typArea[1], before);
+    EXPECT_EQ(e.m_intCurArea, 4);
+}
+
+TEST_F(IfuUnitTest, AnInvalidFileIsRefusedWholeAndNothingIsWritten)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    const typIfuSetting before = e.m_typIfuEdit;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.txt"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("WindControl=   0\r\n[Area1]\r\nCalc       =   2\r\nTime(High) =   x\r\n");
+    }
+    sim->clearLog();
+    EXPECT_FALSE(e.loadFile(path));
+    EXPECT_TRUE(boxIs(0, 2707));
+    EXPECT_EQ(e.m_typIfuEdit, before);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(IfuUnitTest, LoadWritesEveryAreaThenSavesWhatTheUnitHolds)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    typIfuSetting s = defaults();
+    s.typArea[9].intAcu[2] = 1;
+    s.typArea[9].intFbCycle = 30;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("good.txt"));
+    ASSERT_TRUE(ifu::writeFile(path, s));
+    sim->clearLog();
+    ASSERT_TRUE(e.loadFile(path));
+    EXPECT_EQ(e.m_typIfuSaved, e.m_typIfuEdit);
+    EXPECT_TRUE(boxIs(0, 2705));
+    EXPECT_EQ(sent().size(), 9 * 10 + 1);
+    int64_t acu = 0;
+    sim->withDevice([&](ampsim::Device& d) { acu = d.bank(d.currentBank()).slotParams.at({24, 1}); });
+    EXPECT_EQ(acu, 2);
+
+    // Reading the unit again gives the file's values.
+    ifu::IfuEditor again;
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.m_typIfuEdit.typArea[9].intFbCycle, 30);
+
+    const QString saved = dir.filePath(QStringLiteral("saved.txt"));
+    ASSERT_TRUE(again.saveFile(saved));
+    typIfuSetting back;
+    ASSERT_EQ(ifu::readFile(saved, typIfuSetting{}, back), ifu::ParseResult::Ok);
+    EXPECT_EQ(back, again.m_typIfuSaved);
+}
+
+TEST_F(IfuUnitTest, AFailedWriteOfALoadedFileIsNeitherSavedNorReportedAsWritten)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    const typIfuSetting before = e.m_typIfuSaved;
+    typIfuSetting s = defaults();
+    s.typArea[3].intTimeHigh = 7;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("good.txt"));
+    ASSERT_TRUE(ifu::writeFile(path, s));
+    sim->addFault(ampsim::FaultRule("0202C", ampsim::FaultKind::NoReply));
+    EXPECT_FALSE(e.loadFile(path));
+    EXPECT_EQ(e.m_typIfuSaved, before);
+    for (qsizetype i = 0; i < boxes.shown().size(); ++i)
+        EXPECT_FALSE(boxIs(i, 2705));
+}
+
+TEST_F(IfuUnitTest, InitializeSetsTheUnitBackAndReadsItAgain)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    e.m_intCurArea = 5;
+    boxes.answer(plat::MbYes);
+    ASSERT_TRUE(e.initialize());
+    EXPECT_TRUE(boxIs(0, 2702));
+    EXPECT_EQ(e.m_intCurArea, 1);
+    EXPECT_EQ(e.m_typIfuSaved, e.m_typIfuEdit);
+    EXPECT_TRUE(sent().contains(QStringLiteral("300555000000")));
+}
+
+TEST_F(IfuUnitTest, TheInputCheckNamesTheFirstBadBox)
+{
+    struct Case {
+        QString cycle, time;
+        ifu::InputFault fault;
+        long message;
+    };
+    const Case cases[] = {
+        {"1", "0", ifu::InputFault::None, 0},      {"599", "999", ifu::InputFault::None, 0},
+        {"", "5", ifu::InputFault::FbCycle, 435},  {"0", "5", ifu::InputFault::FbCycle, 439},
+        {"600", "5", ifu::InputFault::FbCycle, 439}, {"5", "1000", ifu::InputFault::TimeHigh, 439},
+        {"5", "a", ifu::InputFault::TimeHigh, 436},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        EXPECT_EQ(ifu::IfuEditor::checkInput(c.cycle, c.time), c.fault);
+        if (c.message != 0) {
+            EXPECT_TRUE(boxIs(0, c.message)) << c.message;
+        } else {
+            EXPECT_TRUE(boxes.shown().isEmpty());
+        }
+    }
+    boxes.clear();
+    EXPECT_EQ(ifu::IfuEditor::checkInput(QStringLiteral("0"), QStringLiteral("5"), false, true), ifu::InputFault::None);
+}
+
+// The first frame of each identification write; the unit answers an addressed frame
+// with its own header, so what follows depends on the link's handling of that reply.
+TEST_F(IfuUnitTest, IdentificationSignalsAddressChannelsAndUnits)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        QStringList frames;
+    };
+    const Case cases[] = {
+        {"channels on, every channel listed",
+         [] {
+             QString list;
+             subAppealAPS(1, list);
+             EXPECT_EQ(list, QStringLiteral("1,2,"));
+         },
+         {"00000 30054F020000", "00000 30054D020000"}},
+        {"channel 1 is not of the air-particle type", [] {
+             QString list = QStringLiteral("1,2");
+             subAppealAPS(0, list);
+         },
+         {"00000 30054E020000"}},
+        {"ACU unit 3 on", [] { subAppealACU(1, QStringLiteral("3")); }, {"00430 0202D001E100800100000000"}},
+        {"every ACU unit off", [] { subIFUUnload(); }, {"00FF0 0202D001E101800100000000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto running = startUnit();
+        c.run();
+        QStringList seen;
+        for (const ampsim::LoggedFrame& f : sim->frames())
+            seen << QString::fromStdString(f.header) + QLatin1Char(' ') + QString::fromStdString(f.command);
+        EXPECT_EQ(seen.mid(0, c.frames.size()), c.frames);
+    }
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// Pages 3 to 9 in the settings window: the controls follow the page models by type,
+// the engine's layout and offline apply reach them, pictures for a look by eye.
+#include "frame/core/tests/startup_test_support.h"
+#include "link/defaults.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/option_array.h"
+#include "platform/controls/text_box.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/page3to9_window.h"
+#include "settings_screen/teach_panel.h"
+#include "settings_screen/teach_window.h"
+#include "frame/core/messages.h"
+#include "platform/controls/label.h"
+#include "platform/controls/tab_strip.h"
+#include "settings_screen/tests/cfg_fixture.h"
+
+#include <QWidget>
+
+namespace {
+
+using namespace cfgtest;
+
+class OtherPagesWindow : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { ASSERT_TRUE(startup_test::loadLanguage(GetParam())); }
+    void TearDown() override
+    {
+        window.reset();
+        sensor.reset();
+        gTypParamImage = typParamImage{};
+        gLngOnline = 1;
+        ASSERT_TRUE(startup_test::loadLanguage(false));
+    }
+
+    void open(int type, bool online = true, int subType = 0)
+    {
+        window.reset();
+        sensor.reset();
+        gStrDecimal = QStringLiteral(".");
+        gLngOnline = online ? 1 : 0;
+        gAryAmpType.assign(2, static_cast<int16_t>(type));
+        gAryAmpSubType.assign(2, static_cast<int16_t>(subType));
+        gIntCurCh = 1;
+        gDblChCount = 1;
+        gTypParamImage = typParamImage{};
+        fnkLoadDefaults(static_cast<int16_t>(type));
+        sensor = std::make_unique<FrmCfgSensor>();
+        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
+        window->load();
+        window->subSetInitializeItemData();
+        window->cfg_SetteiAll();
+    }
+
+    // A control of pages 3 to 9 by name ("Frame29", "optSubDig4(5)").
+    QWidget* find(const char* name)
+    {
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->accessibleDescription() == QLatin1String(name))
+                return w;
+        return nullptr;
+    }
+    bool shown(const char* name)
+    {
+        QWidget* w = find(name);
+        return w && ctl::ownVisible(w);
+    }
+    bool enabled(const char* name)
+    {
+        QWidget* w = find(name);
+        return w && ctl::ownEnabled(w);
+    }
+
+    std::unique_ptr<FrmCfgSensor> sensor;
+    std::unique_ptr<FrmCfg> window;
+};
+
+TEST_P(OtherPagesWindow, SubDisplayFrameOfEachType)
+{
+    const char* frames[] = {"Frame7", "frmSubDigE", "Frame21", "Frame22", "Frame29", "Frame30", "fraSubDig_MV6"};
+    for (int type = 0; type <= 6; ++type) {
+        open(type);
+        for (int k = 0; k <= 6; ++k)
+            EXPECT_EQ(shown(frames[k]), k == type) << "type " << type << " frame " << frames[k];
+        EXPECT_EQ(shown("fraSensitivity"), type == 6);
+    }
+    open(4);
+    EXPECT_FALSE(shown("optSubDig4(5)"));
+    EXPECT_FALSE(shown("optSubDig4(8)"));
+    EXPECT_TRUE(shown("optSubDig4(7)"));
+}
+
+TEST_P(OtherPagesWindow, ScalingBankAndInitializeByType)
+{
+    open(3);
+    EXPECT_TRUE(shown("Frame6"));
+    EXPECT_FALSE(enabled("cmdScaling"));
+    EXPECT_FALSE(shown("fraScaling"));
+    EXPECT_FALSE(shown("cmdJikko(1)"));
+    EXPECT_FALSE(enabled("cmbBankSel"));
+    open(4);
+    EXPECT_TRUE(shown("cmdJikko(1)"));
+    EXPECT_TRUE(enabled("cmbBankSel"));
+    auto* bank = qobject_cast<ctl::ComboBox*>(find("cmbBankSel"));
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->listCount(), 4);
+    EXPECT_EQ(bank->listIndex(), gTypParamImage.lngBankNumber);
+    open(6);
+    EXPECT_TRUE(shown("fraScaling"));
+    EXPECT_FALSE(shown("Frame6"));
+    auto* measured = qobject_cast<ctl::TextBox*>(find("txtScaling(0)"));
+    ASSERT_NE(measured, nullptr);
+    EXPECT_EQ(measured->text(), CfgModel::numText(gTypParamImage.dblScalingMeasured1));
+}
+
+TEST_P(OtherPagesWindow, OfflineOkStoresPage8)
+{
+    open(4, false);
+    cfgscr::OtherPagesView* view = cfgscr::otherPagesOf(*window);
+    ASSERT_NE(view, nullptr);
+    cfgscr::OtherPagesModel& m = cfgscr::otherPagesModel(*view);
+    m.o(QStringLiteral("optDisMea")).select(0);
+    m.t(QStringLiteral("txtSensorDis")).text = QStringLiteral("12.5");
+    EXPECT_TRUE(window->cfgSetteiUp(8));
+    EXPECT_EQ(gTypParamImage.lngDistanceMeasurement, 0);
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblSensorDistance, 12.5);
+}
+
+TEST_P(OtherPagesWindow, PicturesOfPages3To9)
+{
+    // Pictures of the pages for a look by eye (written when QEL_SHOT_DIR is set).
+    const QString dir = qEnvironmentVariable("QEL_SHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP();
+    for (int type = 0; type <= 6; ++type) {
+        open(type, true, type == 6 ? 1 : 0);
+        window->show();
+        for (int page = 3; page <= 9; ++page) {
+            window->showPage(page == 3 ? 0 : page - 1, page);
+            window->cfg_Settei(page);
+            window->grab().save(
+                QStringLiteral("%1/p39_%2_t%3_p%4.png").arg(dir).arg(GetParam() ? "en" : "ja").arg(type).arg(page));
+        }
+    }
+}
+
+TEST_P(OtherPagesWindow, ThresholdTabShowsTheTargetAndTeaching)
+{
+    for (int type : {1, 6}) {
+        open(type);
+        sensor->show();
+        sensor->tabSensor->setSelectedIndex(2);
+        auto* range = sensor->findChild<ctl::Label*>(QStringLiteral("lblRange"));
+        ASSERT_NE(range, nullptr);
+        cfgscr::TeachPanel* panel = cfgscr::teachPanelOf(*sensor);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(range->caption(), panel->lowerLimit + fncFenwickLoadResString(619) + panel->upperLimit);
+        QWidget* teaching = nullptr;
+        for (QWidget* w : sensor->findChildren<QWidget*>())
+            if (w->accessibleDescription() == QLatin1String("Frame3"))
+                teaching = w;
+        ASSERT_NE(teaching, nullptr);
+        EXPECT_EQ(ctl::ownVisible(teaching), type != 6) << type;
+        const QString dir = qEnvironmentVariable("QEL_SHOT_DIR");
+        if (!dir.isEmpty())
+            sensor->grab().save(QStringLiteral("%1/teach_%2_t%3.png").arg(dir).arg(GetParam() ? "en" : "ja").arg(type));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OtherPagesWindow, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "English" : "Japanese"; });
+
+} // namespace

@@ -1,0 +1,251 @@
+// The online apply of pages 0 to 2 against the amplifier emulator: for every amplifier
+// type the writes that reach the amplifier are exactly the page's plan, in order.
+#if __has_include("tools/ampsim/ampsim.h")
+
+#include "link/command_builders.h"
+#include "link/read_all.h"
+#include "link/tests/read_all_emulator.h"
+#include "settings_screen/cfg_model.h"
+#include "settings_screen/write_plan.h"
+
+#include <functional>
+
+namespace {
+
+using namespace cfgscr;
+
+// The parameter writes among the commands, as "code=value".
+QStringList writesOf(const std::vector<std::string>& commands)
+{
+    QStringList out;
+    for (const std::string& c : commands) {
+        const QString s = QString::fromStdString(c);
+        if (!s.startsWith(QLatin1String("0202")))
+            continue;
+        const QString code = s.mid(4, 4);
+        const QString value = s.mid(16);
+        long v = 0;
+        if (code.startsWith(QLatin1Char('8')))
+            v = value.left(2).toLong(nullptr, 16);
+        else
+            v = value.mid(4, 4).toLong(nullptr, 16) * (value.left(2) == QLatin1String("01") ? -1 : 1);
+        out.append(code + QLatin1Char('=') + QString::number(v));
+    }
+    return out;
+}
+
+struct ApplyCase {
+    int type;
+    int page;
+    std::function<void(CfgModel&, const typParamImage&)> edit;
+    std::function<QStringList(const typParamImage&)> expected;
+};
+
+QString w(const char* code, double value)
+{
+    return QString::fromLatin1(code) + QLatin1Char('=') + QString::number(static_cast<long>(value));
+}
+
+class PageApply : public readtest::EmulatorFixture, public ::testing::WithParamInterface<int> {};
+
+void setText(CfgModel& m, const char* box, const char* text)
+{
+    m.t(QString::fromLatin1(box)).text = QString::fromLatin1(text);
+}
+void pick(CfgModel& m, const char* group, int index)
+{
+    m.o(QString::fromLatin1(group)).select(index);
+}
+
+const std::vector<ApplyCase>& cases()
+{
+    static const std::vector<ApplyCase> list = {
+        // Page 0.
+        {0, 0, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optHantei", 1);
+             m.combo().text = QStringLiteral("16");
+             pick(m, "optBibun", 1);
+             setText(m, "txtBibun", "7");
+         }, [](const typParamImage& im) {
+             QStringList e{w("8004", 1), w("C042", 16)};
+             if (im.lngDifferentialFunction != 1)
+                 e << w("8005", 1);
+             return e << w("C040", 7);
+         }},
+        {1, 0, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optComparison", 1);
+             setText(m, "txtCutters", "3");
+             m.combo().text = QStringLiteral("16");
+         }, [](const typParamImage&) { return QStringList{w("8005", 1), w("C046", 3), w("C042", 16)}; }},
+        {2, 0, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optBibun2", 1);
+             setText(m, "txtBibun2", "7");
+             m.combo().text = QStringLiteral("16");
+         }, [](const typParamImage& im) {
+             QStringList e;
+             if (im.lngDifferentialFunction != 1)
+                 e << w("8005", 1);
+             return e << w("C040", 7) << w("C042", 16);
+         }},
+        {3, 0, [](CfgModel& m, const typParamImage& im) {
+             pick(m, "optScale", 1 - im.lngScaleTurnOver);
+             setText(m, "txtSpan", "1.5");
+             m.combo().text = QStringLiteral("16");
+         }, [](const typParamImage& im) {
+             return QStringList{w("8016", 1 - im.lngScaleTurnOver), w("C0A0", 1.5 * im.dblSpanFactor + 32768),
+                                w("C042", 16)};
+         }},
+        {4, 0, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optBibun2", 1);
+             setText(m, "txtBibun2", "7");
+             m.combo().text = QStringLiteral("16");
+         }, [](const typParamImage& im) {
+             QStringList e;
+             if (im.lngDifferentialFunction != 1)
+                 e << w("8005", 1);
+             return e << w("C040", 7) << w("C042", 16);
+         }},
+        {5, 0, [](CfgModel& m, const typParamImage&) { m.combo().text = QStringLiteral("16"); },
+         [](const typParamImage&) { return QStringList{w("C042", 16)}; }},
+        {6, 0, [](CfgModel& m, const typParamImage& im) {
+             m.combo().text = QStringLiteral("16");
+             setText(m, "txtMeasTime", "30");
+             pick(m, "optStandard", (im.intCleanStandard + 1) % 3);
+         }, [](const typParamImage& im) {
+             return QStringList{w("C042", 16), w("C04A", 30), w("8017", (im.intCleanStandard + 1) % 3)};
+         }},
+        // Page 1: timer, hysteresis, non-measurement with a clamp level.
+        {0, 1, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optTimersel", 2);
+             setText(m, "txtTime", "50");
+             setText(m, "txtHisu", "0.5");
+             pick(m, "optHisokutei", 1);
+         }, [](const typParamImage& im) {
+             return QStringList{w("8000", 2), w("C043", 50), w("C008", 0.5 * im.dblPointFactor), w("800A", 1)};
+         }},
+        {4, 1, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optTimersel", 2);
+             setText(m, "txtTime", "50");
+             setText(m, "txtHisu", "0.5");
+             pick(m, "optHisokutei", 1);
+             pick(m, "optSetNum", 0);
+             setText(m, "txtSetNum", "10");
+         }, [](const typParamImage&) {
+             return QStringList{w("8000", 2), w("C043", 50), w("C009", 50), w("800A", 1), w("C047", 10)};
+         }},
+        {5, 1, [](CfgModel& m, const typParamImage&) {
+             setText(m, "txtHisu", "0.5");
+             pick(m, "optHisokutei", 1);
+             pick(m, "optSetNum", 1);
+         }, [](const typParamImage& im) {
+             QStringList e{w("C009", 5), w("800A", 1)};
+             if (im.lngClampLevel != 55555)
+                 e << w("C047", 55555);
+             return e;
+         }},
+        {3, 1, [](CfgModel& m, const typParamImage&) { setText(m, "txtHisu", "0.5"); },
+         [](const typParamImage& im) { return QStringList{w("C009", 0.5 * im.dblPointFactor)}; }},
+        {6, 1, [](CfgModel& m, const typParamImage& im) {
+             setText(m, "txtHisu", "5");
+             pick(m, "optThreshSel", (im.intThreshSelect + 1) % 3);
+         }, [](const typParamImage& im) { return QStringList{w("C009", 5), w("801E", (im.intThreshSelect + 1) % 3)}; }},
+        // Page 2: hold, trigger, delay.
+        {0, 2, [](CfgModel& m, const typParamImage& im) {
+             pick(m, "optHold", 5);
+             m.t(QStringLiteral("txtSelftrg")).text = CfgModel::numText(im.dblRangeMin + 1);
+         }, [](const typParamImage& im) {
+             return QStringList{w("8001", 5), w("C00C", (im.dblRangeMin + 1) * im.dblPointFactor)};
+         }},
+        {1, 2, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optHold", 1);
+             pick(m, "optTriga", 1);
+             setText(m, "txtTriga", "1");
+             setText(m, "txtSelfTrigHis", "0.5");
+             pick(m, "optDhirei", 1);
+             setText(m, "txtDhireiTime", "20");
+             setText(m, "txtDhireiSumple", "30");
+         }, [](const typParamImage& im) {
+             return QStringList{w("8001", 1), w("8012", 1), w("C00C", im.dblPointFactor),
+                                w("C010", 0.5 * im.dblPointFactor), w("8011", 1), w("C044", 20), w("C045", 30)};
+         }},
+        {3, 2, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optHold", 5);
+             setText(m, "txtTriga", "2");
+             setText(m, "txtSelfTrigHis", "1");
+         }, [](const typParamImage& im) {
+             return QStringList{w("8001", 6), w("C00C", 2 * im.dblPointFactor), w("C010", im.dblPointFactor)};
+         }},
+        {4, 2, [](CfgModel& m, const typParamImage&) {
+             pick(m, "optHold", 1);
+             pick(m, "optTriga2", 1);
+             pick(m, "optDirTriga", 2);
+             setText(m, "txtDirTriga_High", "3");
+             setText(m, "txtDirTriga_Low", "1");
+             pick(m, "optDhirei", 0);
+         }, [](const typParamImage&) {
+             return QStringList{w("8001", 1), w("8012", 1), w("801C", 2), w("C00D", 300), w("C00E", 100), w("8011", 0)};
+         }},
+        {6, 2, [](CfgModel& m, const typParamImage& im) { pick(m, "optPeakHold", 1 - im.intPeakHold); },
+         [](const typParamImage& im) { return QStringList{w("8018", 1 - im.intPeakHold)}; }},
+    };
+    return list;
+}
+
+TEST_P(PageApply, WritesExactlyThePlan)
+{
+    const ApplyCase& c = cases().at(GetParam());
+    start(c.type, 1, 1);
+    ASSERT_TRUE(fnkReadAllSettings());
+    CfgModel model;
+    model.text = [](long id) { return QStringLiteral("t%1").arg(id); };
+    model.fillAverageChoices();
+    for (int page = 0; page <= 2; ++page)
+        model.layout(page);
+    ASSERT_FALSE(model.pageChanged(c.page)) << "type " << c.type << " page " << c.page;
+    const typParamImage before = gTypParamImage;
+    c.edit(model, before);
+    EXPECT_FALSE(model.check(c.page)) << "type " << c.type << " page " << c.page;
+    EXPECT_TRUE(model.pageChanged(c.page));
+    const WritePlan plan = model.writePlan(c.page);
+    sim->clearLog();
+    const PlanOutcome outcome = runWritePlan(plan, [](const QString& code, double value, int byteFlag) {
+        return fnkWriteParam(code, gIntCurCh, value, byteFlag);
+    });
+    EXPECT_TRUE(outcome.completed);
+    const QStringList sent = writesOf(sim->commands());
+    EXPECT_EQ(sent, c.expected(before)) << "type " << c.type << " page " << c.page;
+    EXPECT_EQ(sent.size(), static_cast<qsizetype>(plan.steps.size()));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, PageApply, ::testing::Range(0, static_cast<int>(cases().size())),
+                         [](const auto& info) {
+                             const ApplyCase& c = cases().at(info.param);
+                             return "Type" + std::to_string(c.type) + "Page" + std::to_string(c.page);
+                         });
+
+class RefusedApply : public readtest::EmulatorFixture {};
+
+TEST_F(RefusedApply, StopsAtTheRefusedWrite)
+{
+    start(1, 1, 1);
+    ASSERT_TRUE(fnkReadAllSettings());
+    CfgModel model;
+    model.fillAverageChoices();
+    model.layout(2);
+    pick(model, "optHold", 1);
+    pick(model, "optTriga", 1);
+    setText(model, "txtTriga", "1");
+    setText(model, "txtSelfTrigHis", "0.5");
+    sim->addFault(ampsim::FaultRule("0202C00C", ampsim::FaultKind::Response, "2203"));
+    sim->clearLog();
+    const PlanOutcome outcome = runWritePlan(model.writePlan(2), [](const QString& code, double value, int byteFlag) {
+        return fnkWriteParam(code, gIntCurCh, value, byteFlag);
+    });
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(writesOf(sim->commands()).size(), 3);   // 8001, 8012, then the refused C00C
+}
+
+} // namespace
+
+#endif

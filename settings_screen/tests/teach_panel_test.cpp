@@ -1,0 +1,268 @@
+// The threshold tab: the teaching state machine with its operations, states and read
+// backs, the direct input's checks and write order.
+#include "frame/core/globals_text.h"
+#include "frame/core/startup_globals.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "settings_screen/teach_panel.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using namespace cfgscr;
+
+class TeachFixture : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        gTypParamImage = typParamImage{};
+        gLngOnline = 0;
+    }
+
+    // An amplifier of the type on channel 1 with thresholds HIGH 10, LOW 2, hysteresis 1,
+    // two decimals.
+    void open(int type)
+    {
+        gStrDecimal = QStringLiteral(".");
+        gLngOnline = 1;
+        gAryAmpType.assign(2, static_cast<int16_t>(type));
+        gAryAmpSubType.assign(2, 0);
+        gIntCurCh = 1;
+        gTypParamImage = typParamImage{};
+        gTypParamImage.lngPoint = 2;
+        gTypParamImage.dblPointFactor = 100;
+        gTypParamImage.lngDirectPoint = 2;
+        gTypParamImage.dblDirectFactor = 100;
+        gTypParamImage.dblHighThreshold = 10;
+        gTypParamImage.dblLowThreshold = 2;
+        gTypParamImage.dblHysteresis = 1;
+        panel = std::make_unique<TeachPanel>(ops());
+        panel->tabShown();
+    }
+
+    TeachOps ops()
+    {
+        TeachOps o;
+        o.displayPolling = [this] { return polling; };
+        o.stopPolling = [this] { log << QStringLiteral("stop"); };
+        o.waitLinkFree = [](long) {};
+        o.sendOperation = [this](const QString& op) {
+            log << QStringLiteral("op") + op;
+            return answers.count(op) ? answers[op] : QStringLiteral("0000");
+        };
+        o.readParam = [this](const QString& code, double& value) {
+            log << QStringLiteral("read") + code;
+            value = code == QLatin1String("C000") ? 1500 : 300;
+            return QStringLiteral("0000");
+        };
+        o.writeParam = [this](const QString& code, double value) {
+            log << code + QLatin1Char('=') + QString::number(value);
+            return answers.count(code) ? answers[code] : QStringLiteral("0000");
+        };
+        o.message = [this](long id) {
+            log << QStringLiteral("msg%1").arg(id);
+            return 1L;
+        };
+        o.lockOthers = [this](bool on) { log << (on ? QStringLiteral("unlock") : QStringLiteral("lock")); };
+        o.showSegment = [this](int kind, double value, int) { log << QStringLiteral("seg%1:%2").arg(kind).arg(value); };
+        o.resumeMonitoring = [this] { log << QStringLiteral("resume"); };
+        return o;
+    }
+
+    std::unique_ptr<TeachPanel> panel;
+    QStringList log;
+    std::map<QString, QString> answers;
+    bool polling = false;
+};
+
+TEST_F(TeachFixture, OperationsOfEveryModeStepAndTarget)
+{
+    struct Case {
+        int type;
+        TeachMode mode;
+        ThresholdTarget target;
+        QStringList ops;
+    };
+    const std::vector<Case> cases = {
+        {1, TeachMode::Position, ThresholdTarget::High, {"op30"}},
+        {1, TeachMode::Position, ThresholdTarget::Tolerance, {"op34"}},
+        {1, TeachMode::TwoPoint, ThresholdTarget::High, {"op30", "op31"}},
+        {1, TeachMode::TwoPoint, ThresholdTarget::Low, {"op34", "op35"}},
+        {1, TeachMode::Automatic, ThresholdTarget::Low, {"op32", "op33"}},
+        {0, TeachMode::Automatic, ThresholdTarget::Low, {"op36", "op37"}},
+        {6, TeachMode::Automatic, ThresholdTarget::High, {"op32", "op33"}},
+    };
+    for (const Case& c : cases) {
+        open(c.type);
+        panel->selectTarget(c.target);
+        panel->selectMode(c.mode);
+        QStringList sent;
+        for (int step = 0; step < c.ops.size(); ++step) {
+            log.clear();
+            panel->teach();
+            sent << log.filter(QStringLiteral("op"));
+        }
+        EXPECT_EQ(sent, c.ops) << "type " << c.type << " mode " << int(c.mode);
+        EXPECT_EQ(panel->state(), TeachState::Idle);
+    }
+}
+
+TEST_F(TeachFixture, TwoPointWaitsForTheSecondPointLockedAndReadsBack)
+{
+    open(1);
+    panel->selectMode(TeachMode::TwoPoint);
+    EXPECT_EQ(panel->teachCaptionId(), 1622);
+    panel->teach();
+    EXPECT_EQ(log, (QStringList{"lock", "op30", "msg1630", "readC000", "seg1:15", "seg2:2", "resume"}));
+    EXPECT_EQ(panel->state(), TeachState::WaitingSecond);
+    EXPECT_EQ(panel->teachCaptionId(), 1623);
+    EXPECT_EQ(panel->statusId1, 1622);
+    EXPECT_EQ(panel->statusId2, 1620);
+    EXPECT_FALSE(panel->writeEnabled());
+    EXPECT_FALSE(panel->modeEnabled(TeachMode::Position));
+    log.clear();
+    panel->teach();
+    EXPECT_EQ(log, (QStringList{"op31", "msg1631", "unlock", "readC000", "seg1:15", "seg2:2", "resume"}));
+    EXPECT_EQ(panel->teachCaptionId(), 1622);
+    EXPECT_EQ(panel->statusId1, 1628);
+    EXPECT_TRUE(panel->writeEnabled());
+}
+
+TEST_F(TeachFixture, FailedFirstStepReturnsToIdleWithoutReading)
+{
+    open(2);
+    answers["30"] = "2203";
+    panel->selectMode(TeachMode::TwoPoint);
+    panel->teach();
+    EXPECT_EQ(log, (QStringList{"lock", "op30", "msg1632", "unlock", "resume"}));
+    EXPECT_EQ(panel->state(), TeachState::Idle);
+}
+
+TEST_F(TeachFixture, AutomaticReadsBothThresholdsOnTypes1To5)
+{
+    open(3);
+    polling = true;
+    panel->selectTarget(ThresholdTarget::Low);
+    panel->selectMode(TeachMode::Automatic);
+    panel->teach();
+    EXPECT_EQ(panel->statusId1, 1626);
+    EXPECT_FALSE(panel->targetsEnabled());
+    EXPECT_TRUE(log.filter(QStringLiteral("read")).isEmpty());
+    log.clear();
+    panel->teach();
+    EXPECT_EQ(log.filter(QStringLiteral("read")), (QStringList{"readC000", "readC004"}));
+    EXPECT_TRUE(log.contains(QStringLiteral("msg1620")));
+    EXPECT_TRUE(panel->targetsEnabled());
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblLowThreshold, 3);
+    // The LOW target's direct input follows the read-back.
+    EXPECT_EQ(panel->valueText, QStringLiteral("3.00"));
+}
+
+TEST_F(TeachFixture, AutomaticOfferedByHold)
+{
+    struct Case { int type; int hold; bool offered; };
+    for (const Case& c : std::vector<Case>{{0, 4, false}, {0, 3, true}, {2, 3, false}, {6, 3, true}}) {
+        open(c.type);
+        gTypParamImage.lngHold = c.hold;
+        EXPECT_EQ(panel->modeEnabled(TeachMode::Automatic), c.offered) << c.type << " hold " << c.hold;
+        EXPECT_TRUE(panel->modeEnabled(TeachMode::TwoPoint));
+    }
+}
+
+TEST_F(TeachFixture, DirectInputChecks)
+{
+    struct Case {
+        int type;
+        ThresholdTarget target;
+        const char* text;
+        long message;
+        int intensityMode = 0;
+        int directPoint = 2;
+    };
+    const std::vector<Case> cases = {
+        {1, ThresholdTarget::High, "", 435},
+        {1, ThresholdTarget::High, "abc", 444},
+        {6, ThresholdTarget::High, "abc", 452},
+        {1, ThresholdTarget::High, "3", 0},        // LOW + H is accepted
+        {1, ThresholdTarget::High, "2.99", 447},   // one step below
+        {1, ThresholdTarget::High, "600", 447},
+        {1, ThresholdTarget::Low, "9", 0},
+        {1, ThresholdTarget::Low, "9.01", 451},
+        {1, ThresholdTarget::Low, "1.1234", 449, 0, 1},
+        {1, ThresholdTarget::Low, "1.12341", 0, 0, 0},   // the fifth decimal rounds away
+        {1, ThresholdTarget::Low, "1.5", 450, 1},
+        {1, ThresholdTarget::Low, "1.0", 0, 1},
+        {6, ThresholdTarget::Low, "1.234", 457},
+        {1, ThresholdTarget::Tolerance, "0.4", 442},   // below H / 2
+        {1, ThresholdTarget::Tolerance, "0.5", 0},
+        {1, ThresholdTarget::Tolerance, "0.555", 437},
+    };
+    for (const Case& c : cases) {
+        open(c.type);
+        gTypParamImage.lngIntensityMode = c.intensityMode;
+        gTypParamImage.lngDirectPoint = c.directPoint;
+        panel->selectTarget(c.target);
+        EXPECT_EQ(panel->checkInput(c.target, QString::fromLatin1(c.text)), c.message)
+            << "type " << c.type << " target " << int(c.target) << " '" << c.text << "'";
+    }
+}
+
+TEST_F(TeachFixture, ToleranceWriteOrderAndMessage)
+{
+    struct Case { double high; QStringList writes; };
+    for (const Case& c : std::vector<Case>{{1, {"C004=-200", "C000=200"}}, {-3, {"C000=200", "C004=-200"}}}) {
+        open(1);
+        gTypParamImage.dblLowThreshold = -5;
+        gTypParamImage.dblHighThreshold = c.high;
+        panel->selectTarget(ThresholdTarget::Tolerance);
+        panel->valueText = QStringLiteral("2");
+        log.clear();
+        EXPECT_EQ(panel->directWrite(), 0);
+        EXPECT_EQ(log.filter(QStringLiteral("=")), c.writes) << c.high;
+        EXPECT_TRUE(log.contains(QStringLiteral("msg313")));
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 2);
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblLowThreshold, -2);
+    }
+}
+
+TEST_F(TeachFixture, RefusedWriteKeepsTheImageAndShowsNo313)
+{
+    open(1);
+    answers["C000"] = "2203";
+    panel->valueText = QStringLiteral("12");
+    EXPECT_EQ(panel->directWrite(), 0);
+    EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 10);
+    EXPECT_FALSE(log.contains(QStringLiteral("msg313")));
+    EXPECT_TRUE(log.contains(QStringLiteral("resume")));
+}
+
+TEST_F(TeachFixture, SpinStepsWithinTheLimits)
+{
+    open(1);
+    EXPECT_EQ(panel->lowerLimit, QStringLiteral("3.00"));
+    EXPECT_EQ(panel->upperLimit, QStringLiteral("599.99"));
+    panel->spin(true);
+    EXPECT_EQ(panel->valueText, QStringLiteral("10.01"));
+    panel->valueText = QStringLiteral("3");
+    panel->spin(false);
+    EXPECT_EQ(panel->valueText, QStringLiteral("3"));
+    panel->valueText = QStringLiteral("x");
+    panel->spin(true);
+    EXPECT_EQ(panel->valueText, QStringLiteral("x"));
+}
+
+TEST_F(TeachFixture, AirParticleTabContents)
+{
+    open(6);
+    EXPECT_FALSE(panel->toleranceVisible());
+    EXPECT_FALSE(panel->teachingVisible());
+    EXPECT_EQ(panel->targetCaptionId(ThresholdTarget::High), 1612);
+    EXPECT_TRUE(panel->inputVisible());
+    gAryAmpSubType[1] = 1;
+    EXPECT_FALSE(panel->inputVisible());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "wizards/segment_value.h"
+
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "wizards/segment_painter.h"
+
+#include <QPainter>
+#include <array>
+
+namespace wiz {
+
+std::function<void(int kind)> gThresholdPictureChanged;
+
+namespace {
+std::array<QImage, 3> gPictures;
+} // namespace
+
+void subShowSegmentValue(int kind, double value, int digitCount)
+{
+    if (gLngOnline == 0 || kind < 0 || kind > 2)
+        return;
+    QImage& picture = gPictures.at(static_cast<size_t>(kind));
+    picture = QImage(kThresholdPictureWidth, kThresholdPictureHeight, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QColor fill = QColor::fromRgb(kind == 0 ? kThresholdYellow : kThresholdBlue);
+    QPainter painter(&picture);
+    // Both special codes show dashes on the threshold digits.
+    paintSegmentPattern(painter,
+                        segmentPattern(value * gTypParamImage.dblPointFactor, digitCount, gTypParamImage.lngPoint, false),
+                        fill, QColor(Qt::darkGray), kThresholdCellPitch);
+    painter.end();
+    if (gThresholdPictureChanged)
+        gThresholdPictureChanged(kind);
+}
+
+const QImage& thresholdPicture(int kind)
+{
+    return gPictures.at(static_cast<size_t>(kind < 0 || kind > 2 ? 0 : kind));
+}
+
+void resetSegmentValueGlobals()
+{
+    gPictures = {};
+    gThresholdPictureChanged = nullptr;
+}
+
+} // namespace wiz
