@@ -70,7 +70,7 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
             if (gBytScreenMode == 3 && gIntSideWindowsRaised == 0) {
                 gIntSideWindowsRaised = 1;
                 for (const char* name : {"frmCfgSensor", "frmCfgSub", "frmCommon"}) {
-                    ctl::Form* panel = fnkScreenIfCreated(QString::fromLatin1(name));
+                    ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
                     if (panel && panel->subWindow())
                         panel->subWindow()->raise();
                 }

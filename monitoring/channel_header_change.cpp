@@ -21,7 +21,7 @@ namespace {
 
 FrmDigMain* createdDisplay()
 {
-    return dynamic_cast<FrmDigMain*>(fnkScreenIfCreated(QStringLiteral("frmDigMain")));
+    return dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
 }
 
 // The toolbar and the File, Option and Help menus of the main window the header lives in.

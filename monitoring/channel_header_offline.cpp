@@ -55,7 +55,7 @@ FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow)
         if (gBytScreenMode != 3 || gIntSideWindowsRaised != 0)
             return;
         gIntSideWindowsRaised = 1;
-        for (ctl::Form* form : {fnkScreenIfCreated(QStringLiteral("frmCfgSub")), static_cast<ctl::Form*>(this)}) {
+        for (ctl::Form* form : {shell::screenIfCreated(QStringLiteral("frmCfgSub")), static_cast<ctl::Form*>(this)}) {
             if (form && form->subWindow())
                 form->subWindow()->raise();
         }
@@ -83,7 +83,7 @@ void FrmCommonOffline::cmbAmp_Click()
         const int tab = hooks.settingsSelectedTab();
         hooks.unloadSettings();
         hooks.reloadSettings();
-        if (ctl::Form* settings = fnkScreenIfCreated(QStringLiteral("frmCfg")))
+        if (ctl::Form* settings = shell::screenIfCreated(QStringLiteral("frmCfg")))
             locked.emplace(settings->subWindow() ? static_cast<QWidget*>(settings->subWindow()) : settings);
         subSwitchScreen(gBytScreenMode, 0);
         hooks.subSetInitializeItemData();

@@ -284,7 +284,7 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
             else
                 form->raise();
         };
-        if (ctl::Form* bank = fnkScreenIfCreated(QStringLiteral("frmCfgBank")); bank && bank->visible())
+        if (ctl::Form* bank = shell::screenIfCreated(QStringLiteral("frmCfgBank")); bank && bank->visible())
             bringToFront(bank);
         bringToFront(this);
     };

@@ -12,7 +12,7 @@ namespace {
 
 FrmDigMain* createdDisplay()
 {
-    return dynamic_cast<FrmDigMain*>(fnkScreenIfCreated(QStringLiteral("frmDigMain")));
+    return dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
 }
 
 } // namespace

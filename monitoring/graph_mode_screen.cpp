@@ -186,7 +186,7 @@ void installGraphHooks(shell::ScreenRegistry&)
     hooks.lockOtherScreens = [](bool locked) {
         enableMainAction("barToolbar", !locked);
         for (const char* name : {"frmCfg", "frmIFUSetting"})
-            if (ctl::Form* form = fnkScreenIfCreated(QString::fromLatin1(name)))
+            if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
                 form->setEnabled(!locked);
     };
     hooks.clearCaptionAndComment = [] {

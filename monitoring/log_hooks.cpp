@@ -20,7 +20,7 @@ LogScreenHooks defaults()
     h.stopGraphAcquisition = [] { shell::screenRegistry().modeScreen(ScreenGraph).stopAcquisition(); };
     h.setDigitalPolling = [](bool on) { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(on ? 1 : 0); };
     h.raiseDigitalDisplay = [] {
-        if (ctl::Form* display = fnkScreenIfCreated(QStringLiteral("frmDigMain")); display && display->visible())
+        if (ctl::Form* display = shell::screenIfCreated(QStringLiteral("frmDigMain")); display && display->visible())
             display->raise();
     };
     h.stepScaleY = [](int direction) {

@@ -10,7 +10,7 @@ namespace {
 
 FrmLog* loadedScreen()
 {
-    auto* screen = dynamic_cast<FrmLog*>(fnkScreenIfCreated(QStringLiteral("frmLog")));
+    auto* screen = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog")));
     return screen && screen->loaded() ? screen : nullptr;
 }
 
@@ -44,7 +44,7 @@ void LoggingModeScreen::reopening()
 {
     mon::logRunWindow()->SelectOutList.clear();
     // A screen not made yet sets the default at its load.
-    if (FrmLog* screen = dynamic_cast<FrmLog*>(fnkScreenIfCreated(QStringLiteral("frmLog"))))
+    if (FrmLog* screen = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog"))))
         screen->SetDefaultSelectedOut();
 }
 

@@ -64,7 +64,7 @@ Result Run::run()
         gIntSilentRetry = 0;
         throw;
     }
-    result_.programEnded = fnkProgramEnding();
+    result_.programEnded = core::programEnding();
     finishFiles();
     core::unregisterCloser(closer);
     gIntSilentRetry = 0;
@@ -124,7 +124,7 @@ void Run::loop()
 {
     const int64_t lastTick = s_.endCondition == EndAtTime ? std::max<int64_t>(s_.endTimeSec, 0) : -1;
     auto endReached = [&] { return lastTick >= 0 && lastIndex_ >= lastTick; };
-    while (!cancel_ && !stop_ && !fnkProgramEnding()) {
+    while (!cancel_ && !stop_ && !core::programEnding()) {
         if (s_.isDailyOut == -1 && plat::clock().localNow().date() != dailyDate_) {
             closeDaily();
             if (!stop_)
@@ -144,7 +144,7 @@ void Run::loop()
             break;
         if (h_.processEvents)
             h_.processEvents();
-        if (cancel_ || fnkProgramEnding())
+        if (cancel_ || core::programEnding())
             break;
         const int64_t due = startMs_ + (lastIndex_ + 1) * 1000;
         const int64_t wait = std::clamp<int64_t>(due - plat::tickMs(), 1, s_.maxIdleMs);

@@ -122,7 +122,7 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
         QTimer::singleShot(0, this, [this] { LoggingRunStartNew(); });
     };
     onQueryUnload = [this](int& cancel, int) {
-        if (run_ && cancel == 0 && !fnkProgramEnding()) {
+        if (run_ && cancel == 0 && !core::programEnding()) {
             // Closing the window while the run is on ends the run first.
             run_->cancel();
             cancel = 1;

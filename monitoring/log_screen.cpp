@@ -423,7 +423,7 @@ void FrmLog::cmdRun_Click()
         run->setIsMeas(measures);
         run->setIsDailyOut(chkAutoSave->value() == 1 ? -1 : 0);
         run->showModal();
-        if (gLngLogRowCount != -1 && !fnkProgramEnding())
+        if (gLngLogRowCount != -1 && !core::programEnding())
             Output_Log();
         subSetLogingKeyEnable(-1);
         hooks.setDigitalPolling(true);

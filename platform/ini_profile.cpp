@@ -1,11 +1,11 @@
 #include "platform/ini_profile.h"
 
+#include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/ini_profile_text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <chrono>
@@ -177,73 +177,14 @@ bool loadForWriting(const QString& path, IniText& text)
     return true;
 }
 
-bool writeAll(int fd, const QByteArray& data)
-{
-    const char* p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
-// Replaces the file at path by data: a temporary file in the same folder, flushed to
-// disk and renamed over the old one, so that a crash leaves either the old or the new
-// file, never a torn one. A symbolic link is followed (the file it names is replaced).
+// Replaces the file at path by data through the one checked atomic write, then forgets
+// what was cached of the old text.
 bool replaceFileAtomically(const QString& path, const QByteArray& data)
 {
-    QString target = path;
-    QFileInfo info(path);
-    mode_t mode = 0666;
-    bool keepMode = false;
-    if (info.exists()) {
-        target = info.canonicalFilePath();
-        struct stat st {};
-        if (statFile(target, st)) {
-            mode = st.st_mode & 07777;
-            keepMode = true;
-        }
-    }
-    const QFileInfo targetInfo(target);
-    const QString folder = targetInfo.absolutePath();
-    int fd = -1;
-    QString temp;
-    for (int attempt = 0; attempt < 20 && fd < 0; ++attempt) {
-        temp = folder + QLatin1String("/.") + targetInfo.fileName() + QLatin1String(".tmp")
-            + QString::number(QRandomGenerator::global()->generate(), 16);
-        fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;   // missing folder, no right to write there
-    }
-    if (fd < 0)
+    const QFileInfo info(path);
+    const QString target = info.exists() ? info.canonicalFilePath() : path;
+    if (!writeFileAtomically(path, data))
         return false;
-    const QByteArray tempName = QFile::encodeName(temp);
-    bool ok = writeAll(fd, data);
-    if (ok && keepMode)
-        ok = ::fchmod(fd, mode) == 0;
-    if (ok)
-        ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok)
-        ok = ::rename(tempName.constData(), QFile::encodeName(target).constData()) == 0;
-    if (!ok) {
-        ::unlink(tempName.constData());
-        return false;
-    }
-    // Make the rename itself durable.
-    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
     forget(path);
     if (target != path)
         forget(target);

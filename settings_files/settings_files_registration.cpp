@@ -16,6 +16,6 @@ void sfile::registerScreens(shell::ScreenRegistry& registry)
     SettingsFilesHooks& hooks = settingsFilesHooks();
     hooks.setMainCaption = [](const QString& path) { subSetMainCaption(path); };
     hooks.refreshScreens = [] { subRefreshScreens(); };
-    hooks.findWindow = [](const QString& name) -> QWidget* { return fnkScreenIfCreated(name); };
+    hooks.findWindow = [](const QString& name) -> QWidget* { return shell::screenIfCreated(name); };
     hooks.screenWindow = [](const QString& name) -> QWidget* { return shell::screenWindow(name); };
 }

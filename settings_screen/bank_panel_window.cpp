@@ -174,7 +174,7 @@ void FrmCfgBank::fold()
     static const ModeScreen screens[] = {{1, "frmDigMain"}, {2, "frmGrpSensor"}, {3, "frmCfg"}, {4, "frmLog"},
                                          {7, "frmIFUSetting"}};
     for (const ModeScreen& s : screens) {
-        if (s.mode == gBytScreenMode && fnkFormVisible(QString::fromLatin1(s.window)))
+        if (s.mode == gBytScreenMode && shell::formVisible(QString::fromLatin1(s.window)))
             subActivateScreen(s.mode);
     }
 }

@@ -70,7 +70,7 @@ const Entry* find(const QString& name)
 
 } // namespace
 
-const QStringList& fnkFormTextWindowNames()
+const QStringList& texts::formTextWindowNames()
 {
     static const QStringList names = [] {
         QStringList list;

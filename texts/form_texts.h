@@ -12,7 +12,9 @@
 void subSetFormTexts(const QString& windowName, int16_t windowNumber = 0);
 
 // The window names the dispatcher knows, in the order it compares them.
-const QStringList& fnkFormTextWindowNames();
+namespace texts {
+const QStringList& formTextWindowNames();
+} // namespace texts
 // True when a routine is wired for the name.
 namespace texts {
 bool hasFormTextRoutine(const QString& windowName);

@@ -1,5 +1,6 @@
 #include "updater/firmware_image.h"
 
+#include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace upd::units;
 
@@ -42,11 +42,12 @@ long fnkImageFile(const QString& path, std::vector<uint8_t>& image, int mode)
         }
         if (image.size() != static_cast<size_t>(kImageSize))
             throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly))
-            throw plat::VbError(plat::kErrPathNotFound, file.errorString());
-        if (file.write(reinterpret_cast<const char*>(image.data()), kImageSize) != kImageSize || !file.commit())
-            throw plat::VbError(plat::kErrDiskFull, file.errorString());
+        const plat::WriteResult written = plat::writeFileAtomically(
+            name, QByteArray(reinterpret_cast<const char*>(image.data()), kImageSize));
+        if (!written)
+            throw plat::VbError(written.failedStep == plat::WriteStep::Open ? plat::kErrPathNotFound
+                                                                            : plat::kErrDiskFull,
+                                written.reason);
         return kImageSize;
     } catch (const std::exception& error) {
         subUnexpectedError(error);

@@ -2,6 +2,7 @@
 #include "frame/config/app_config_ini.h"
 
 #include "frame/core/ini_file.h"
+#include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/ini_profile.h"
 #include "platform/ini_profile_text.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace cfgini {
 
@@ -107,14 +107,7 @@ bool IniWriter::commit()
         }
         bytes = plat::toAnsi(out);
     }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return bool(plat::writeFileAtomically(path_, bytes));
 }
 
 bool isProtectedFile(const QString& path)

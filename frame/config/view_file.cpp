@@ -6,6 +6,7 @@
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
+#include "platform/paths.h"
 #include "platform/vb_number.h"
 
 #include <QLocale>
@@ -377,6 +378,12 @@ int fnkLoadViewFile(const QString& fullPath)
 
 int fnkWriteViewFile(const QString& fullPath)
 {
+    // A file without write permission bits is left as it is, whoever runs the program,
+    // as the bank file and Setting.INI are; that and a failed write are told once.
+    if (plat::isReadOnly(fullPath)) {
+        fnkMessageBox(434, vbCritical, fullPath, QString());
+        return 0;
+    }
     cfgini::IniWriter out(fullPath, true);
     try {
         for (auto* cells : {&gAryDigOut, &gAryDigContents, &gAryDigMethod})
@@ -459,7 +466,8 @@ int fnkWriteViewFile(const QString& fullPath)
     } catch (const std::exception&) {
         // The keys set so far are still written.
     }
-    out.commit();
+    if (!out.commit())
+        fnkMessageBox(434, vbCritical, fullPath, QString());
     return 0;
 }
 

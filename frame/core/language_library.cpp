@@ -53,7 +53,7 @@ void showMissingId(long id)
 
 } // namespace
 
-bool fnkLoadResLibraryFor(bool english)
+bool core::loadResLibraryFor(bool english)
 {
     core::freeResLibrary();
     const QString name = english ? QStringLiteral("libFWRESENG.so") : QStringLiteral("libFWRESJPN.so");
@@ -81,7 +81,7 @@ bool fnkLoadResLibraryFor(bool english)
 
 bool fnkLoadResLibrary()
 {
-    return fnkLoadResLibraryFor(core::chooseEnglish());
+    return core::loadResLibraryFor(core::chooseEnglish());
 }
 
 void core::freeResLibrary()
@@ -96,7 +96,7 @@ void core::freeResLibrary()
     gLngResLibrary = 0;
 }
 
-bool fnkResTextExists(long id, QString* text)
+bool core::resTextExists(long id, QString* text)
 {
     const LoadedLibrary& lib = loaded();
     if (!lib.text)
@@ -116,7 +116,7 @@ QString fncFenwickLoadResString(long id)
     if (gLngResLibrary == 0)
         return QString();
     QString text;
-    if (!fnkResTextExists(id, &text) || text.isEmpty()) {
+    if (!core::resTextExists(id, &text) || text.isEmpty()) {
         showMissingId(id);
         return QString();
     }

@@ -17,7 +17,9 @@ extern QString gStrFontName;
 // titled "fncLoadLibrary" and returns false (the caller ends the program).
 bool fnkLoadResLibrary();
 // Loads the library of the given language (by absolute path in the program folder).
-bool fnkLoadResLibraryFor(bool english);
+namespace core {
+bool loadResLibraryFor(bool english);
+} // namespace core
 // Unloads the library; gLngResLibrary becomes 0.
 namespace core {
 void freeResLibrary();
@@ -34,7 +36,9 @@ void fncFenwickLoadResImage(long id, QPainter& painter);
 
 // The raw text of the id without the information box; false when missing. For code
 // that must probe (tests of the tables, the dispatcher's checks).
-bool fnkResTextExists(long id, QString* text = nullptr);
+namespace core {
+bool resTextExists(long id, QString* text = nullptr);
+} // namespace core
 
 namespace core {
 // The library freed and every global of this file back to its value at program start

@@ -7,7 +7,7 @@ const QString kNl = QStringLiteral("\n");
 const QString kBlank = QStringLiteral(" ");
 } // namespace
 
-ComposedMessage fnkComposeMessage(long id, const QString& i1, const QString& i2, const QString& i3,
+ComposedMessage core::composeMessage(long id, const QString& i1, const QString& i2, const QString& i3,
                                   const MessageTexts& texts)
 {
     const auto t = [&](long n) { return texts.language(n); };

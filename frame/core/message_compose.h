@@ -20,5 +20,7 @@ struct ComposedMessage {
     bool show = true;    // false: no box, the answer is 0
 };
 
-ComposedMessage fnkComposeMessage(long id, const QString& insert1, const QString& insert2,
-                                  const QString& insert3, const MessageTexts& texts);
+namespace core {
+ComposedMessage composeMessage(long id, const QString& insert1, const QString& insert2,
+                               const QString& insert3, const MessageTexts& texts);
+} // namespace core

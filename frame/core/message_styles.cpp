@@ -49,7 +49,7 @@ long core::effectiveMessageStyle(long id, long callerStyle)
     return core::styleForMessageId(id).value_or(callerStyle);
 }
 
-QList<long> fnkStyledMessageIds()
+QList<long> core::styledMessageIds()
 {
     QList<long> ids;
     for (const StyleGroup& group : kStyleGroups) {

@@ -11,4 +11,6 @@ long effectiveMessageStyle(long id, long callerStyle);
 } // namespace core
 
 // Every id that has a style of its own.
-QList<long> fnkStyledMessageIds();
+namespace core {
+QList<long> styledMessageIds();
+} // namespace core

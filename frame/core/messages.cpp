@@ -90,7 +90,7 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
 {
     try {
         const long shownStyle = core::effectiveMessageStyle(id, style);
-        const ComposedMessage message = fnkComposeMessage(id, insert1, insert2, insert3, programTexts());
+        const ComposedMessage message = core::composeMessage(id, insert1, insert2, insert3, programTexts());
         if (!message.show)
             return 0;
         if (id == 419)
@@ -133,7 +133,7 @@ void subReportError(const QString& description)
 {
     fnkMessageBox(432, vbCritical, description);
     QString fatal;
-    if (fnkResTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal)
+    if (core::resTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal)
         subFreeResourceEnd();
 }
 

@@ -79,7 +79,7 @@ void core::unregisterCloser(int id)
     }
 }
 
-bool fnkProgramEnding()
+bool core::programEnding()
 {
     return state().ending;
 }
@@ -104,7 +104,7 @@ void subAppEnd()
     subFreeResourceEnd();
 }
 
-void subEndProcessNow()
+void core::endProcessNow()
 {
     runExitPath(false);
 }

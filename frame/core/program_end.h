@@ -2,7 +2,7 @@
 // The one exit path of the program. Nothing calls exit from inside a routine: the end
 // is marked, the language library freed, the registered closers run (open files, the
 // serial port) and the event loops are asked to quit. The routine that asked returns
-// at once; every waiting loop checks fnkProgramEnding() and returns too.
+// at once; every waiting loop checks core::programEnding() and returns too.
 #include <QString>
 #include <functional>
 
@@ -13,7 +13,9 @@ void subAppEnd();
 void subFreeResourceEnd();
 // The end of the process without freeing the language library first (fatal paths of
 // the detection and the communication error box). Same exit path otherwise.
-void subEndProcessNow();
+namespace core {
+void endProcessNow();
+} // namespace core
 
 // Registers a closer run once by the exit path (in registration order). Returns an id
 // for core::unregisterCloser.
@@ -23,7 +25,9 @@ void unregisterCloser(int id);
 } // namespace core
 
 // True once the end was asked for.
-bool fnkProgramEnding();
+namespace core {
+bool programEnding();
+} // namespace core
 
 // Replaces what the exit path does after the closers (default: quit every event loop
 // of the application). Tests install a recorder; nullptr restores the default.

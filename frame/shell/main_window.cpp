@@ -297,32 +297,32 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         bool open = false;
         switch (mode) {
         case ScreenMain:
-            open = fnkFormVisible(QStringLiteral("frmDigMain"));
+            open = shell::formVisible(QStringLiteral("frmDigMain"));
             if (open)
                 shell::screenWindow(QStringLiteral("frmDigMain"))->activate();
             break;
         case ScreenGraph:
             for (int i = 0; i < kGraphWindowCount && !open; ++i) {
-                ctl::Form* graph = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i));
+                ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i));
                 open = graph && graph->visible();
             }
             if (gIntGrpWindowCount == 0)
                 gIntGrpWindowCount = gIntWaveNumber;
             break;
         case ScreenSettings: {
-            ctl::Form* cfg = fnkScreenIfCreated(QStringLiteral("frmCfg"));
+            ctl::Form* cfg = shell::screenIfCreated(QStringLiteral("frmCfg"));
             open = cfg && cfg->visible() && ctl::ownEnabled(cfg);
             if (open)
                 cfg->activate();
             break;
         }
         case ScreenLogging:
-            open = fnkFormVisible(QStringLiteral("frmLog"));
+            open = shell::formVisible(QStringLiteral("frmLog"));
             if (open)
                 shell::screenWindow(QStringLiteral("frmLog"))->activate();
             break;
         case ScreenIfu: {
-            ctl::Form* ifu = fnkScreenIfCreated(QStringLiteral("frmIFUSetting"));
+            ctl::Form* ifu = shell::screenIfCreated(QStringLiteral("frmIFUSetting"));
             open = ifu && ifu->visible() && ctl::ownEnabled(ifu);
             if (open)
                 ifu->activate();
@@ -351,8 +351,8 @@ void FrmMAIN::focusAfterClick(unsigned char mode)
 {
     if (mode == ScreenSettings) {
         const QString header = gLngOnline != 0 ? QStringLiteral("frmCommon") : QStringLiteral("frmCommonOffline");
-        ctl::Form* headerForm = fnkScreenIfCreated(header);
-        ctl::Form* cfg = fnkScreenIfCreated(QStringLiteral("frmCfg"));
+        ctl::Form* headerForm = shell::screenIfCreated(header);
+        ctl::Form* cfg = shell::screenIfCreated(QStringLiteral("frmCfg"));
         if (headerForm && headerForm->visible() && !(cfg && cfg->windowState() == ctl::kVbMaximized))
             headerForm->activate();
         else if (cfg)
@@ -361,7 +361,7 @@ void FrmMAIN::focusAfterClick(unsigned char mode)
     }
     QList<ctl::Form*> maximised;
     auto collect = [&](const QString& name) {
-        ctl::Form* f = fnkScreenIfCreated(name);
+        ctl::Form* f = shell::screenIfCreated(name);
         if (f && f->visible() && f->windowState() == ctl::kVbMaximized)
             maximised.append(f);
     };
@@ -378,7 +378,7 @@ void FrmMAIN::focusAfterClick(unsigned char mode)
     if (!maximised.isEmpty()) {
         for (ctl::Form* f : maximised)
             f->activate();
-    } else if (ctl::Form* bank = fnkScreenIfCreated(QStringLiteral("frmCfgBank")); bank && bank->visible()) {
+    } else if (ctl::Form* bank = shell::screenIfCreated(QStringLiteral("frmCfgBank")); bank && bank->visible()) {
         bank->activate();
     }
 }
@@ -479,7 +479,7 @@ void FrmMAIN::M_FOLDER_Click()
 {
     guarded([] {
         // The digital display stops polling while the dialog is open.
-        const bool pause = gBytScreenMode == ScreenMain && fnkFormVisible(QStringLiteral("frmDigMain"));
+        const bool pause = gBytScreenMode == ScreenMain && shell::formVisible(QStringLiteral("frmDigMain"));
         shell::ModeScreen& digital = shell::screenRegistry().modeScreen(ScreenMain);
         const int interval = pause ? digital.timerInterval() : 0;
         if (pause)

@@ -117,7 +117,7 @@ void shell::attachRegistryToMainWindow(MainWindowAccess* mainWindow)
     attachedMainWindow() = mainWindow;
 }
 
-ctl::Form* fnkScreenIfCreated(const QString& name)
+ctl::Form* shell::screenIfCreated(const QString& name)
 {
     auto it = created().find(name);
     if (it == created().end() || it->isNull())
@@ -127,7 +127,7 @@ ctl::Form* fnkScreenIfCreated(const QString& name)
 
 ctl::Form* shell::screenWindow(const QString& name)
 {
-    if (ctl::Form* form = fnkScreenIfCreated(name))
+    if (ctl::Form* form = shell::screenIfCreated(name))
         return form;
     shell::MainWindowAccess* main = attachedMainWindow();
     if (!main)
@@ -182,21 +182,21 @@ void shell::forgetScreens()
     created().clear();
 }
 
-bool fnkFormVisible(const QString& name)
+bool shell::formVisible(const QString& name)
 {
-    ctl::Form* form = fnkScreenIfCreated(name);
+    ctl::Form* form = shell::screenIfCreated(name);
     return form && form->visible();
 }
 
 int shell::formState(const QString& name)
 {
-    ctl::Form* form = fnkScreenIfCreated(name);
+    ctl::Form* form = shell::screenIfCreated(name);
     return form ? form->windowState() : 0;
 }
 
 void shell::hideForm(const QString& name)
 {
-    if (ctl::Form* form = fnkScreenIfCreated(name))
+    if (ctl::Form* form = shell::screenIfCreated(name))
         form->hide();
 }
 

@@ -61,7 +61,9 @@ void attachRegistryToMainWindow(MainWindowAccess* mainWindow);
 ctl::Form* screenWindow(const QString& name);
 } // namespace shell
 // The window when it was created, else nullptr.
-ctl::Form* fnkScreenIfCreated(const QString& name);
+namespace shell {
+ctl::Form* screenIfCreated(const QString& name);
+} // namespace shell
 // Graph window G_frmGrp(number), 0..4; nullptr outside.
 namespace shell {
 ctl::Form* graphWindow(int number);
@@ -77,7 +79,9 @@ void forgetScreens();
 } // namespace shell
 
 // Helpers for the many "visible and in this state" tests.
-bool fnkFormVisible(const QString& name);
+namespace shell {
+bool formVisible(const QString& name);
+} // namespace shell
 namespace shell {
 int formState(const QString& name);   // 0 when the window does not exist
 void hideForm(const QString& name);

@@ -41,7 +41,7 @@ ctl::Form* form(const char* name)
 
 bool isVisible(const char* name)
 {
-    return fnkFormVisible(QString::fromLatin1(name));
+    return shell::formVisible(QString::fromLatin1(name));
 }
 
 void hide(const char* name)
@@ -483,7 +483,7 @@ void subActivateScreen(unsigned char mode)
         return;
     try {
         auto maximised = [](const char* name) {
-            ctl::Form* f = fnkScreenIfCreated(QString::fromLatin1(name));
+            ctl::Form* f = shell::screenIfCreated(QString::fromLatin1(name));
             return f && f->windowState() == ctl::kVbMaximized;
         };
         ctl::Form* active = shell::activeGraphWindow();
@@ -617,9 +617,9 @@ void subRefreshScreens()
     default: break;
     }
     for (const QString& name : names)
-        if (ctl::Form* f = fnkScreenIfCreated(name))
+        if (ctl::Form* f = shell::screenIfCreated(name))
             f->repaint();
     if (gBytScreenMode == ScreenGraph)
-        if (ctl::Form* active = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(shell::activeGraphNumber)))
+        if (ctl::Form* active = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(shell::activeGraphNumber)))
             active->repaint();
 }

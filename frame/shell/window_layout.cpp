@@ -30,7 +30,7 @@ shell::MainWindowAccess*& attachedMainWindow()
 
 ctl::Form* screenOf(const QString& name)
 {
-    return fnkScreenIfCreated(name);
+    return shell::screenIfCreated(name);
 }
 
 int mainWidth()
@@ -130,7 +130,7 @@ void subPlaceSidePanels()
 void subArrangeOnResize(ctl::Form* window, int kind)
 {
     try {
-        if (fnkFormVisible(QStringLiteral("frmDigConfig")))
+        if (shell::formVisible(QStringLiteral("frmDigConfig")))
             return;
         if (!window || !window->visible() || window->windowState() != ctl::kVbNormal)
             return;
@@ -197,7 +197,7 @@ void fnkArrangeDisplay()
                 screens.append(form);
         QList<ctl::Form*> graphs;
         for (int i = 0; i < kGraphWindowCount; ++i)
-            if (ctl::Form* form = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)))
+            if (ctl::Form* form = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)))
                 graphs.append(form);
         for (ctl::Form* form : screens + graphs) {
             if (form->visible() && form->windowState() == ctl::kVbMaximized)
@@ -252,7 +252,7 @@ int fnkSaveScreenPos(int kind, int graphWindow)
             }
             ctl::Form* firstVisible = nullptr;
             for (int i = 0; i < kGraphWindowCount && i < std::max(gIntGrpWindowCount, 0); ++i) {
-                ctl::Form* other = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i));
+                ctl::Form* other = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i));
                 if (other && other != graph && other->visible()) {
                     firstVisible = other;
                     break;
@@ -311,7 +311,7 @@ void subRecordOpenScreens(int kind, int graphWindow)
             gLngGrpDisp = 0;
             if (graphWindow < 0 || graphWindow >= kGraphWindowCount)
                 return;
-            ctl::Form* graph = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(graphWindow));
+            ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(graphWindow));
             if (graph && graph->visible()) {
                 store(graph, gAryGrpTop[graphWindow], gAryGrpLeft[graphWindow], gAryGrpWidth[graphWindow],
                       gAryGrpHeight[graphWindow], gAryGrpWindowState[graphWindow]);
@@ -351,7 +351,7 @@ bool fnkReopenScreens()
         } else {
             shell::screenRegistry().modeScreen(ScreenGraph).reinitActiveGraph();
             for (int i = 0; i < kGraphWindowCount; ++i)
-                if (ctl::Form* graph = fnkScreenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)))
+                if (ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)))
                     graph->hide();
         }
         if (gLngCfgDisp != 0) {

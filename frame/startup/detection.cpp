@@ -24,8 +24,15 @@
 #include <QFile>
 
 QString gStrIfuFileVersion;
-std::vector<uint8_t> gBytFirmBuffer;
-std::function<int()> gDetectCheckAmpCountMax;
+std::vector<uint8_t> startup::firmBuffer;
+std::function<int()> startup::checkAmpCountMax;
+
+void startup::resetDetectionGlobals()
+{
+    gStrIfuFileVersion.clear();
+    startup::firmBuffer.clear();
+    startup::checkAmpCountMax = nullptr;
+}
 
 namespace {
 
@@ -176,7 +183,7 @@ void checkNewCommandForm(size_t channels)
 
 void readImageVersions(size_t channels)
 {
-    gStrIfuFileVersion = fnkFirmFileVersion(kIfuImage);
+    gStrIfuFileVersion = startup::firmFileVersion(kIfuImage);
     for (size_t j = 1; j <= channels; ++j) {
         bool copied = false;
         for (size_t k = 1; k < j; ++k) {
@@ -187,7 +194,7 @@ void readImageVersions(size_t channels)
             }
         }
         if (!copied)
-            gAryFirmFileVersion[j] = gAryFirmFileName[j].isEmpty() ? QString() : fnkFirmFileVersion(gAryFirmFileName[j]);
+            gAryFirmFileVersion[j] = gAryFirmFileName[j].isEmpty() ? QString() : startup::firmFileVersion(gAryFirmFileName[j]);
     }
 }
 
@@ -244,7 +251,7 @@ QString fnkDetectAmps()
             return last;
         if (!identifyChannel(channel, typeCode, number)) {
             fnkMessageBox(420, vbCritical | vbOKOnly);
-            subEndProcessNow();
+            core::endProcessNow();
             return QStringLiteral("420");
         }
     }
@@ -266,11 +273,11 @@ void subCheckFirmware()
     gStrFirmIfuLine.clear();
     ByteArray reply;
     if (fnkReadModelInfo(QStringLiteral("0501"), reply) != kOk) {
-        if (fnkProgramEnding())
+        if (core::programEnding())
             return;
         gStrFirmAmpLine = fncFenwickLoadResString(517);
         offerUpdate();
-        if (fnkProgramEnding())
+        if (core::programEnding())
             return;
     }
     if (fnkReadStatus(QStringLiteral("0601"), reply) != kOk) {
@@ -279,10 +286,10 @@ void subCheckFirmware()
     }
     if (gLngStatusChCount <= 0 || gStrUnitStatus == QLatin1String("01")) {
         fnkMessageBox(489, vbExclamation | vbOKOnly);
-        subEndProcessNow();
+        core::endProcessNow();
         return;
     }
-    if (gDetectCheckAmpCountMax && gDetectCheckAmpCountMax() != -1) {
+    if (startup::checkAmpCountMax && startup::checkAmpCountMax() != -1) {
         subFreeResourceEnd();
         return;
     }
@@ -358,11 +365,11 @@ long fnkReadFirmFile(const QString& fileName, std::vector<uint8_t>& buffer)
     return static_cast<long>(bytes.size());
 }
 
-QString fnkFirmFileVersion(const QString& fileName)
+QString startup::firmFileVersion(const QString& fileName)
 {
-    if (fnkReadFirmFile(fileName, gBytFirmBuffer) != kFirmImageSize)
+    if (fnkReadFirmFile(fileName, startup::firmBuffer) != kFirmImageSize)
         return {};
-    const int number = gBytFirmBuffer[kFirmNumberOffset] | (gBytFirmBuffer[kFirmNumberOffset + 1] << 8);
+    const int number = startup::firmBuffer[kFirmNumberOffset] | (startup::firmBuffer[kFirmNumberOffset + 1] << 8);
     return plat::vbStr(number / 1000.0);
 }
 
@@ -373,14 +380,14 @@ void subStartUpdater()
     plat::startDetached(plat::programFile(QStringLiteral("Sondrel")), {}, plat::programDir());
 }
 
-void subInstallDetectionHooks()
+void startup::installDetectionHooks()
 {
     lnk::readAllHooks.platform = [] { return gLngPlatform; };
     // The channel header strip shows the channel the read-all settled on, when it is up.
     lnk::readAllHooks.showChannel = [](int channel) {
-        if (!fnkFormVisible(QStringLiteral("frmCommon")))
+        if (!shell::formVisible(QStringLiteral("frmCommon")))
             return;
-        if (auto* header = dynamic_cast<FrmCommon*>(fnkScreenIfCreated(QStringLiteral("frmCommon"))))
+        if (auto* header = dynamic_cast<FrmCommon*>(shell::screenIfCreated(QStringLiteral("frmCommon"))))
             header->subDispChannel(channel);
     };
     lnk::graphDefaultsHooks.singleWave = [] {

@@ -16,12 +16,17 @@ constexpr long kFirmNumberOffset = 245509;
 // The per-channel arrays the detection fills (gAryAmpBaseVersion, gAryFirmFileName,
 // gAryFirmFileVersion) are the parameter image's companions (link/param_image.h).
 extern QString gStrIfuFileVersion;                 // version of the interface unit's image
+namespace startup {
 // The last image file read (one byte more than an image, to tell a longer file apart).
-extern std::vector<uint8_t> gBytFirmBuffer;
+extern std::vector<uint8_t> firmBuffer;
 
 // What the detection needs of the configuration: the amplifier-count check (-1 when
 // the count is allowed). Unset: allowed.
-extern std::function<int()> gDetectCheckAmpCountMax;
+extern std::function<int()> checkAmpCountMax;
+
+// Every global of the detection back to its value at program start (tests).
+void resetDetectionGlobals();
+} // namespace startup
 
 // "0000" when every channel was identified; the first failing response code of a read;
 // "" when the unit reports no channel. A channel whose model the table does not
@@ -44,7 +49,9 @@ long fnkReadFirmFile(const QString& fileName, std::vector<uint8_t>& buffer);
 
 // The version of an image file of the program folder as a plain number text ("1.4" for
 // 1400); "" unless the file is a whole image.
-QString fnkFirmFileVersion(const QString& fileName);
+namespace startup {
+QString firmFileVersion(const QString& fileName);
+} // namespace startup
 
 // Closes the port and starts the updater from the program folder, without waiting. The
 // caller ends the program right after.
@@ -53,4 +60,6 @@ void subStartUpdater();
 // Connects the read-all and the default sets to the program: the platform code of the
 // pauses, and the graph's wave and window counts that the default sets change. The wave
 // factors are left to the graph screens, which own them. Called once.
-void subInstallDetectionHooks();
+namespace startup {
+void installDetectionHooks();
+} // namespace startup

@@ -52,7 +52,7 @@ int startup::runMain(const QStringList& arguments)
     FrmStartUp* startUp = new FrmStartUp(arguments);
     startUp->load();
     int code = 0;
-    if (!fnkProgramEnding())
+    if (!core::programEnding())
         code = QApplication::exec();
     // Whatever ended the loop, the one exit path runs (once).
     subFreeResourceEnd();

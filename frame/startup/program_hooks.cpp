@@ -19,7 +19,7 @@ void startup::installLinkHooks()
     lnk::linkHooks.resString = [](long id) { return fncFenwickLoadResString(id); };
     lnk::linkHooks.reportError = [](const QString& description) { subReportError(description); };
     lnk::linkHooks.appEnd = [] { subAppEnd(); };
-    lnk::linkHooks.endAtOnce = [] { subEndProcessNow(); };
+    lnk::linkHooks.endAtOnce = [] { core::endProcessNow(); };
     lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
     lnk::linkHooks.progress = [](int percent) {
         if (FrmLoging* window = shell::progressWindowIfLoaded()) {

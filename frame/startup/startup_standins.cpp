@@ -42,7 +42,7 @@ std::unique_ptr<plat::SingleInstanceLock>& instanceLock()
 
 class ProgramStartupSteps : public StartupSteps {
 public:
-    ProgramStartupSteps() { subInstallDetectionHooks(); }
+    ProgramStartupSteps() { startup::installDetectionHooks(); }
 
     bool isAnotherInstanceRunning() override
     {

@@ -8,6 +8,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
+#include "frame/startup/stale_temporaries.h"
 #include "frame/startup/startup_steps.h"
 #include "link/link_state.h"
 #include "platform/message_box.h"
@@ -166,6 +167,8 @@ void FrmStartUp::runLoad()
         subFreeResourceEnd();
         return;
     }
+    // No other instance runs: what an interrupted write of an earlier run left goes.
+    startup::removeStaleTemporaryFiles(plat::programDir());
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -182,7 +185,7 @@ void FrmStartUp::runLoad()
         subFreeResourceEnd();
         return;
     }
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     if (fnkReadSettingIni() != -1) {
         shell::unloadProgressWindow();
@@ -203,7 +206,7 @@ void FrmStartUp::runLoad()
         subAppEnd();
         return;
     }
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
 
     cmbCom->setCurrentIndex(std::clamp(gIntComPort, 1, 16) - 1);
@@ -225,14 +228,14 @@ void FrmStartUp::runLoad()
 
     bool loadEnds = false;
     connectionLoop(loadEnds);
-    if (loadEnds || fnkProgramEnding())
+    if (loadEnds || core::programEnding())
         return;
 
     gIntStartupConnecting = 0;
     setWaitCursor(false);
 
     steps.checkFirmware();
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     gBytScreenMode = 1;
     // The pauses between read blocks belong to the old single-user systems; this one
@@ -245,7 +248,7 @@ void FrmStartUp::runLoad()
     setWaitCursor(true);
 
     steps.showMainWindow();
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     fnkStepProgress(gLngProgress);
 
@@ -254,7 +257,7 @@ void FrmStartUp::runLoad()
         setWaitCursor(false);
         return;   // the read has reported; the main window stays open
     }
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
 
     fnkStepProgress(gLngProgress);
@@ -265,14 +268,14 @@ void FrmStartUp::runLoad()
         setWaitCursor(false);
         return;
     }
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     steps.showBankPanel();
     if (gLngProgress != 100)
         fnkStepProgress(gLngProgress);
 
     finishStart();
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     steps.sendOperation97();
     gLngStartupRunning = 0;
@@ -288,7 +291,7 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
         steps.closePortIfHeld();
         const QString result =
             steps.openPort(gIntComPort, portSettings()) ? steps.detectAmps() : QStringLiteral("9000");
-        if (fnkProgramEnding()) {
+        if (core::programEnding()) {
             loadEnds = true;
             return;
         }
@@ -300,14 +303,14 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
         steps.showStartupDialog(*dialog_);
         QCoreApplication::processEvents();
         for (;;) {
-            if (fnkProgramEnding()) {
+            if (core::programEnding()) {
                 loadEnds = true;
                 return;
             }
             if (gIntStartupChoice == StartCommSetting) {
                 showPanel(true);
                 waitOnPanel();
-                if (panelFinished_ || fnkProgramEnding()) {
+                if (panelFinished_ || core::programEnding()) {
                     loadEnds = true;   // the panel road did the rest
                     return;
                 }
@@ -321,7 +324,7 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
             steps.resetLinkState();
             gLngOnline = 0;
             steps.loadOfflineDefaults();
-            if (fnkProgramEnding())
+            if (core::programEnding())
                 loadEnds = true;
             return;
         }
@@ -337,7 +340,7 @@ void FrmStartUp::waitOnPanel()
 {
     QEventLoop wait;
     panelWait_ = &wait;
-    while (gIntStartupChoice == StartCommSetting && !panelFinished_ && !fnkProgramEnding())
+    while (gIntStartupChoice == StartCommSetting && !panelFinished_ && !core::programEnding())
         wait.exec();
     panelWait_ = nullptr;
 }
@@ -369,7 +372,7 @@ void FrmStartUp::finishStart()
     gIntReopening = -1;
     steps.reopenScreens();
     gIntReopening = 0;
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     gLngProgress += 100;
     fnkStepProgress(gLngProgress);
@@ -405,7 +408,7 @@ void FrmStartUp::cmdTest_Click()
     }
     panelRoadRunning_ = false;
     setWaitCursor(false);
-    if (panelWait_ && (panelFinished_ || fnkProgramEnding()))
+    if (panelWait_ && (panelFinished_ || core::programEnding()))
         panelWait_->quit();
 }
 
@@ -423,7 +426,7 @@ void FrmStartUp::runPanelRoad()
         QCoreApplication::processEvents();
         result = steps.readModelInfo();
     }
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     if (result != QLatin1String("0000")) {
         fnkMessageBox(408, vbExclamation);
@@ -443,18 +446,18 @@ void FrmStartUp::runPanelRoad()
         subFreeResourceEnd();
         return;
     }
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
 
     steps.detectAmps();
     gIntStartupConnecting = 0;
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     steps.checkFirmware();
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     steps.ampRead();
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
 
     setWaitCursor(false);
@@ -464,7 +467,7 @@ void FrmStartUp::runPanelRoad()
     steps.showMainWindow();
     // With the main window up the start-up's waiting load has nothing left to do.
     panelFinished_ = true;
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
 
     if (!steps.readAllSettings()) {
@@ -472,7 +475,7 @@ void FrmStartUp::runPanelRoad()
         setWaitCursor(false);
         return;
     }
-    if (fnkProgramEnding())
+    if (core::programEnding())
         return;
     steps.showBankPanel();
     gLngPlatform = 1;

@@ -18,6 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString written = reg.toText();
     qcom::RegistryFile back;
     if (!back.parse(written) || back.toText() != written) abort();
+    // The same keys with the same values, not only the same text.
+    if (back.keyPaths() != reg.keyPaths()) abort();
+    for (const QString& key : reg.keyPaths()) {
+        if (back.valueNames(key) != reg.valueNames(key)) abort();
+        for (const QString& name : reg.valueNames(key))
+            if (back.rawValue(key, name) != reg.rawValue(key, name)) abort();
+    }
 
     // Edits on whatever keys the input had.
     const QStringList keys = reg.keyPaths();

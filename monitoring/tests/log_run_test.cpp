@@ -169,7 +169,7 @@ TEST_F(LogRunTest, ProgramEndFinishesTheFilesFirst)
     ticks = {{{1, 0, 1, 2, 3}}};
     onPass = [](int64_t elapsed) {
         if (elapsed >= 2500)
-            subEndProcessNow();   // as a Cancel in an error box would end the program
+            core::endProcessNow();   // as a Cancel in an error box would end the program
     };
     const logrun::Result result = runLog();
     EXPECT_TRUE(result.programEnded);

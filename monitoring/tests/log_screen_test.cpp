@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         plat::setMessageBoxService(&boxes);
         ctl::setFileDialogService(&dialogs);
-        fnkLoadResLibraryFor(true);
+        core::loadResLibraryFor(true);
         resetLogGlobals();
         source = dir.filePath(QStringLiteral("QLTLoggingdata.csv"));
         QFile f(source);

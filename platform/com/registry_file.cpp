@@ -1,11 +1,12 @@
 #include "platform/com/registry_file.h"
 
+#include "platform/atomic_write.h"
 #include "platform/codec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace qcom {
@@ -140,9 +141,18 @@ bool RegistryFile::parse(const QString& text, QString* error)
         }
         if (pos >= line.size() || line.at(pos) != QLatin1Char('=')) continue;
         QString data = line.mid(pos + 1);
-        // Binary values may run over several lines, each ending with a backslash.
-        while (!data.startsWith(QLatin1Char('"')) && data.endsWith(QLatin1Char('\\')) && i + 1 < lines.size())
-            data += QLatin1String("\r\n  ") + lines[++i].trimmed();
+        // Binary values ("hex:" or "hex(n):") may run over several lines, each but the
+        // last ending with a backslash, and are written back as they came. Only lines of
+        // hex bytes continue a value, so a key header, another value or a blank line
+        // never does.
+        static const QRegularExpression binary(QStringLiteral("^hex(\\([0-9A-Fa-f]{1,8}\\))?:"));
+        static const QRegularExpression bytesLine(QStringLiteral("^[0-9A-Fa-f]{1,2}(,[0-9A-Fa-f]{1,2})*,?\\\\?$"));
+        if (binary.match(data).hasMatch()) {
+            while (data.endsWith(QLatin1Char('\\')) && i + 1 < lines.size()
+                   && bytesLine.match(lines[i + 1].trimmed()).hasMatch()) {
+                data += QLatin1String("\r\n  ") + lines[++i].trimmed();
+            }
+        }
         auto it = std::find_if(current->values.begin(), current->values.end(),
                                [&](const Value& v) { return samePath(v.name, name); });
         if (it != current->values.end())
@@ -174,17 +184,18 @@ bool RegistryFile::save(const QString& path, QString* error) const
         if (error) *error = QStringLiteral("cannot create the folder of ") + path;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    file.write(plat::toAnsi(toText()));
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    const plat::WriteResult written = plat::writeFileAtomically(path, plat::toAnsi(toText()));
+    if (!written && error) *error = written.reason;
+    return bool(written);
+}
+
+std::optional<QString> RegistryFile::rawValue(const QString& path, const QString& name) const
+{
+    const Key* key = findKey(path);
+    if (!key) return std::nullopt;
+    for (const Value& v : key->values)
+        if (samePath(v.name, name)) return v.data;
+    return std::nullopt;
 }
 
 RegistryFile::Key* RegistryFile::findKey(const QString& path)

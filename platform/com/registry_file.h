@@ -34,6 +34,8 @@ public:
     void setValue(const QString& path, const QString& name, const QString& value);
     // A text value, or nothing when the key, the value or its text form is missing.
     std::optional<QString> value(const QString& path, const QString& name = {}) const;
+    // The data of a value as it stands in the file after "=" (any type), or nothing.
+    std::optional<QString> rawValue(const QString& path, const QString& name = {}) const;
     // Removes the key and all keys below it; false when it did not exist.
     bool removeKeyTree(const QString& path);
     // Removes the key when it has neither values nor subkeys.

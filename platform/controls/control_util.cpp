@@ -11,20 +11,33 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace ctl {
 
 int pixelsFromTwips(double twips)
 {
+    if (std::isnan(twips))
+        return 0;
     const double px = twips / kTwipsPerPixel;
-    return static_cast<int>(px < 0 ? -std::floor(-px + 0.5) : std::floor(px + 0.5));
+    const double rounded = px < 0 ? -std::floor(-px + 0.5) : std::floor(px + 0.5);
+    return static_cast<int>(std::clamp(rounded, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
+}
+
+int twipsFromPixels(int pixels)
+{
+    const int64_t twips = int64_t{pixels} * kTwipsPerPixel;
+    return static_cast<int>(std::clamp<int64_t>(twips, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 int pixelsFromScale(ScaleUnit unit, double value)
 {
     if (unit == ScaleUnit::Twips)
         return pixelsFromTwips(value);
-    return static_cast<int>(value < 0 ? -std::floor(-value + 0.5) : std::floor(value + 0.5));
+    return pixelsFromTwips(value * kTwipsPerPixel);
 }
 
 int scaleFromPixels(ScaleUnit unit, int pixels)

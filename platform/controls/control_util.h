@@ -15,9 +15,11 @@ namespace ctl {
 
 constexpr int kTwipsPerPixel = 15;
 
-// Twips to whole pixels, to the nearest pixel (halves away from zero).
+// Twips to whole pixels, to the nearest pixel (halves away from zero), and back. Both
+// saturate at the limits of int: a stored place near those limits stays far away
+// instead of wrapping round.
 int pixelsFromTwips(double twips);
-inline int twipsFromPixels(int pixels) { return pixels * kTwipsPerPixel; }
+int twipsFromPixels(int pixels);
 
 // The unit of a container's coordinates (its ScaleMode): twips unless set to pixels.
 enum class ScaleUnit { Twips, Pixels };

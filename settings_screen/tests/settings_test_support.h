@@ -31,7 +31,7 @@ inline bool loadEnglish()
     const QByteArray previous = qgetenv("QEL_PROGRAM_DIR");
     qputenv("QEL_PROGRAM_DIR", buildProgramDir().toLocal8Bit());
     gIntResOffset = 10000;
-    const bool loaded = fnkLoadResLibraryFor(true);
+    const bool loaded = core::loadResLibraryFor(true);
     if (previous.isEmpty())
         qunsetenv("QEL_PROGRAM_DIR");
     else
@@ -43,7 +43,7 @@ inline bool loadEnglish()
 inline QString messageText(long id)
 {
     QString text;
-    fnkResTextExists(id, &text);
+    core::resTextExists(id, &text);
     return text;
 }
 

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, FormTextsTest, ::testing::Values(false, true
 
 TEST(FormTextDispatcher, KnowsTheWindowNamesAndIgnoresOthers)
 {
-    const QStringList& names = fnkFormTextWindowNames();
+    const QStringList& names = texts::formTextWindowNames();
     EXPECT_EQ(names.size(), 58);
     EXPECT_EQ(names.first(), QStringLiteral("frmDigMain"));
     EXPECT_EQ(names.last(), QStringLiteral("frmBankNameChange"));

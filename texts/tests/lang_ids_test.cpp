@@ -62,11 +62,11 @@ QSet<long> messageIds()
         return QString();
     };
     texts.own = [](int) { return QString(); };
-    QList<long> ids = fnkStyledMessageIds();
+    QList<long> ids = core::styledMessageIds();
     for (long id : kComposedIds)
         ids.append(id);
     for (long id : ids)
-        fnkComposeMessage(id, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), texts);
+        core::composeMessage(id, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), texts);
     // The start-up's fixed texts.
     for (long id : {100L, 215L, 218L, 219L, 30006L, 431L})
         asked.insert(id);
@@ -116,7 +116,7 @@ QList<std::pair<QString, QString>> programSources()
 
 // The functions that take a language text or message id as their first argument.
 const QString kTextCall =
-    QStringLiteral(R"((?:fncFenwickLoadResString|fnkResTextExists|fnkMessageBox|linkMessageBox|linkResString|\bt|\btext|\bmessage)\()");
+    QStringLiteral(R"((?:fncFenwickLoadResString|\bresTextExists|fnkMessageBox|linkMessageBox|linkResString|\bt|\btext|\bmessage)\()");
 
 struct SourceIds {
     QSet<long> ids;
@@ -267,7 +267,7 @@ TEST_P(LanguageLibraryTest, ServesTheTableOfItsLanguage)
     const auto table = readTable(GetParam() ? QStringLiteral("ENG") : QStringLiteral("JPN"));
     for (const auto& [id, text] : table) {
         QString served;
-        ASSERT_TRUE(fnkResTextExists(id, &served)) << id;
+        ASSERT_TRUE(core::resTextExists(id, &served)) << id;
         EXPECT_EQ(served, text) << id;
     }
     EXPECT_EQ(fncFenwickLoadResString(215), QStringLiteral("/"));
@@ -281,13 +281,13 @@ TEST_P(LanguageLibraryTest, EveryIdTheCodeAsksForHasItsText)
     ids.unite(sourceIds().ids);
     for (long id : ids) {
         QString text;
-        EXPECT_TRUE(fnkResTextExists(id, &text) && !text.isEmpty()) << "missing text " << id;
+        EXPECT_TRUE(core::resTextExists(id, &text) && !text.isEmpty()) << "missing text " << id;
     }
 }
 
 TEST_P(LanguageLibraryTest, EveryFormTextRoutineFindsItsTexts)
 {
-    for (const QString& name : fnkFormTextWindowNames())
+    for (const QString& name : texts::formTextWindowNames())
         subSetFormTexts(name);
     for (const plat::MessageBoxRequest& box : boxes.shown())
         ADD_FAILURE() << box.text.toStdString();
@@ -318,7 +318,7 @@ TEST(LanguageLibrary, MissingLibraryShowsTheLoadErrorAndFails)
     ScriptedBoxes boxes;
     QTemporaryDir empty;
     ScopedEnv dir("QEL_PROGRAM_DIR", empty.path());
-    EXPECT_FALSE(fnkLoadResLibraryFor(false));
+    EXPECT_FALSE(core::loadResLibraryFor(false));
     EXPECT_EQ(gLngResLibrary, 0);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("fncLoadLibrary"));

@@ -4,6 +4,9 @@
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
+#include "platform/atomic_write.h"
+
+#include <cerrno>
 
 #include <QLocale>
 
@@ -108,6 +111,7 @@ protected:
     void TearDown() override
     {
         cfg::viewFileSources = {};
+        plat::setWriteFaultHook(nullptr);
         gTypParamImage = typParamImage{};
         ProgramDirTest::TearDown();
     }
@@ -283,8 +287,36 @@ TEST_F(ViewFileTest, NumbersUseAPointWhateverTheLocale)
     EXPECT_TRUE(bytes.contains("DPMAX=12.5\r\n"));
 }
 
-TEST_F(ViewFileTest, WriteToAnUnwritablePlaceIsSilent)
+TEST_F(ViewFileTest, AFailedWriteIsReportedOnceAndKeepsTheOldFile)
 {
     EXPECT_EQ(fnkWriteViewFile(path("no/folder/v.ini")), 0);
-    EXPECT_TRUE(reports() == 0);
+    ASSERT_EQ(reports(), 1);
+    EXPECT_TRUE(reportTexts().at(0).contains(QStringLiteral("v.ini")));
+
+    // A full disk at any step: one report, the old bytes stay, no temporary is left.
+    for (plat::WriteStep failing : {plat::WriteStep::Write, plat::WriteStep::Sync, plat::WriteStep::Close}) {
+        clearReports();
+        writeFile("v.ini", QStringLiteral("[EDIT]\nMODE=2\n"));
+        plat::setWriteFaultHook([failing](plat::WriteStep step) { return step == failing ? ENOSPC : 0; });
+        setNonDefaults();
+        EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+        plat::setWriteFaultHook(nullptr);
+        ASSERT_EQ(reports(), 1);
+    EXPECT_TRUE(reportTexts().at(0).contains(QStringLiteral("v.ini")));
+        EXPECT_EQ(readBytes("v.ini"), QByteArray("[EDIT]\r\nMODE=2\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// Read-only is the file's own write bits, also for a privileged user.
+TEST_F(ViewFileTest, AReadOnlyViewFileIsLeftAsItIs)
+{
+    writeFile("v.ini", QStringLiteral("[EDIT]\nMODE=2\n"));
+    QFile::setPermissions(path("v.ini"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    setNonDefaults();
+    EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+    ASSERT_EQ(reports(), 1);
+    EXPECT_TRUE(reportTexts().at(0).contains(QStringLiteral("v.ini")));
+    EXPECT_EQ(readBytes("v.ini"), QByteArray("[EDIT]\r\nMODE=2\r\n"));
+    EXPECT_FALSE(QFile::permissions(path("v.ini")) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
 }

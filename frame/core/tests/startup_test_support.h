@@ -67,7 +67,7 @@ inline bool loadLanguage(bool english)
 {
     ScopedEnv dir("QEL_PROGRAM_DIR", buildProgramDir());
     gIntResOffset = english ? 10000 : 0;
-    return fnkLoadResLibraryFor(english);
+    return core::loadResLibraryFor(english);
 }
 
 // Installs scripted boxes for the scope.

@@ -121,7 +121,7 @@ protected:
         registry.setModeScreen(ScreenLogging, &logging);
     }
 
-    bool visible(const char* name) const { return fnkFormVisible(QString::fromLatin1(name)); }
+    bool visible(const char* name) const { return shell::formVisible(QString::fromLatin1(name)); }
     ctl::Form* screen(const char* name) const { return shell::screenWindow(QString::fromLatin1(name)); }
     // Ids of the message boxes shown so far, by their text's start.
     int boxesShown() const { return static_cast<int>(boxes.shown().size()); }

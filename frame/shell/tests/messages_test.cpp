@@ -53,7 +53,7 @@ class ComposeTest : public ::testing::TestWithParam<ComposeCase> {};
 TEST_P(ComposeTest, ComposesTheRowOfItsId)
 {
     const ComposeCase& c = GetParam();
-    const ComposedMessage m = fnkComposeMessage(c.id, QString::fromUtf8(c.i1), QString::fromUtf8(c.i2),
+    const ComposedMessage m = core::composeMessage(c.id, QString::fromUtf8(c.i1), QString::fromUtf8(c.i2),
                                                 QString::fromUtf8(c.i3), fakeTexts());
     EXPECT_TRUE(m.show);
     EXPECT_EQ(m.title, QStringLiteral("T"));
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComposeSpecial, Message404WithText410ShowsNothing)
 {
-    const ComposedMessage m = fnkComposeMessage(404, QStringLiteral("<410>"), {}, {}, fakeTexts());
+    const ComposedMessage m = core::composeMessage(404, QStringLiteral("<410>"), {}, {}, fakeTexts());
     EXPECT_FALSE(m.show);
 }
 
@@ -225,7 +225,7 @@ TEST_F(MessageBoxTest, ErrorReporterShows432AndEndsOnlyForText431)
 
     subReportError(fncFenwickLoadResString(431));
     EXPECT_EQ(end.ends, 1);
-    EXPECT_TRUE(fnkProgramEnding());
+    EXPECT_TRUE(core::programEnding());
     ASSERT_TRUE(loadLanguage(false));   // the end freed the library
 }
 

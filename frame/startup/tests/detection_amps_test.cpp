@@ -223,7 +223,7 @@ TEST_F(DetectAmpsTest, ImageFileRules)
         writeImage("x.bin", 1500, c.size, c.fill);
         std::vector<uint8_t> buffer;
         EXPECT_EQ(fnkReadFirmFile(QStringLiteral("x.bin"), buffer), c.read) << c.name;
-        EXPECT_EQ(fnkFirmFileVersion(QStringLiteral("x.bin")), QString::fromLatin1(c.version)) << c.name;
+        EXPECT_EQ(startup::firmFileVersion(QStringLiteral("x.bin")), QString::fromLatin1(c.version)) << c.name;
     }
     std::vector<uint8_t> buffer;
     EXPECT_EQ(fnkReadFirmFile(QStringLiteral("missing.bin"), buffer), 0);
@@ -257,7 +257,7 @@ TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
 // wave in one window, types 0 and 3 leave the graph as it was.
 TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 {
-    subInstallDetectionHooks();
+    startup::installDetectionHooks();
     for (int type = 0; type <= 6; ++type) {
         gIntWaveNumber = 4;
         gIntDisplayNumber = 3;
@@ -272,7 +272,7 @@ TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 // while the strip is up.
 TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
 {
-    subInstallDetectionHooks();
+    startup::installDetectionHooks();
     startEmulator(unitOf({6, 6}));
     ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
     gIntStartupConnecting = 0;

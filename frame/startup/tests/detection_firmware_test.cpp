@@ -112,7 +112,7 @@ TEST_P(FirmwareCheckFailureTest, FailuresEndTheProgram)
     gIntStartupConnecting = 0;
     if (c.refused)
         sim->addFault({c.refused, ampsim::FaultKind::Response, "230F"});
-    gDetectCheckAmpCountMax = c.countCheck;
+    startup::checkAmpCountMax = c.countCheck;
     subCheckFirmware();
     EXPECT_EQ(end.ends, 1);
 }

@@ -45,8 +45,7 @@ protected:
         gIntSilentRetry = 0;
         gIntApplyRunning = 0;
         gLngCommLog = 0;
-        gStrIfuFileVersion.clear();
-        gDetectCheckAmpCountMax = nullptr;
+        startup::resetDetectionGlobals();
         boxes.clear();
         end.ends = 0;
         core::resetProgramEndForTest();
@@ -60,7 +59,7 @@ protected:
         sim.reset();
         lnk::endRequested = false;
         gIntStartupConnecting = 0;
-        gDetectCheckAmpCountMax = nullptr;
+        startup::resetDetectionGlobals();
     }
 
     QString path(const char* name) const { return folder.path() + QLatin1Char('/') + QLatin1String(name); }

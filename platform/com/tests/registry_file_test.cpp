@@ -26,6 +26,39 @@ TEST(RegistryFile, ParsesKeysValuesAndQuotingAndWritesThemBack)
               "[HKEY_CLASSES_ROOT\\B]\r\n\"Bin\"=hex:01,02,\\\r\n  03\r\n\r\n");
 }
 
+// Only lines of hex bytes continue a binary value: a value ending in a backslash never
+// swallows a key header, another value or a blank line, and what is written reads back
+// to the same keys and values.
+TEST(RegistryFile, AValueEndingInABackslashKeepsTheNextLineApart)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* name;
+        const char* data;   // raw data of the value
+        const char* nextKey;
+    };
+    const Case cases[] = {
+        {"REGEDIT4\n[A]\n\"P\"=C:\\\n[B]\n\"Q\"=\"1\"\n", "A", "P", "C:\\", "B"},
+        {"REGEDIT4\n[A]\n\"P\"=hex:01,\\\n[B]\n@=\"x\"\n", "A", "P", "hex:01,\\", "B"},
+        {"REGEDIT4\n[A]\n\"P\"=hex:01,\\\n\n[B]\n", "A", "P", "hex:01,\\", "B"},
+        {"REGEDIT4\n[A]\n\"P\"=dword:1\\\n\"Q\"=\"2\"\n[B]\n", "A", "P", "dword:1\\", "B"},
+        {"REGEDIT4\n[A]\n\"P\"=hex(7):41,\\\n  00,42\n[B]\n", "A", "P", "hex(7):41,\\\r\n  00,42", "B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RegistryFile reg;
+        ASSERT_TRUE(reg.parse(QString::fromLatin1(c.text)));
+        EXPECT_TRUE(reg.keyExists(QString::fromLatin1(c.nextKey)));
+        EXPECT_EQ(reg.rawValue(QString::fromLatin1(c.key), QString::fromLatin1(c.name)).value_or("?"),
+                  QString::fromLatin1(c.data));
+        RegistryFile back;
+        ASSERT_TRUE(back.parse(reg.toText()));
+        EXPECT_EQ(back.toText(), reg.toText());
+        EXPECT_EQ(back.keyPaths(), reg.keyPaths());
+    }
+}
+
 TEST(RegistryFile, KeysAreCreatedWithTheirParentsAndRemovedWithTheirSubkeys)
 {
     RegistryFile reg;

@@ -1,0 +1,46 @@
+#pragma once
+// The one way the programs replace a file: the bytes go to a temporary file in the same
+// folder, each write, the sync to disk and the close are checked, and only then is the
+// temporary renamed over the file. On any failure the temporary is removed, the old
+// file keeps its bytes and the result says which step failed and why, so the caller can
+// report it. A full disk, a lost device or a folder without write permission therefore
+// never leaves an empty or torn file behind.
+//
+//     const plat::WriteResult r = plat::writeFileAtomically(path, bytes);
+//     if (!r)
+//         report(r.reason);
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace plat {
+
+// The steps of a write, in order.
+enum class WriteStep { Open, Write, Mode, Sync, Close, Rename };
+
+struct WriteResult {
+    bool ok = true;
+    WriteStep failedStep = WriteStep::Open;   // meaningful when !ok
+    int error = 0;                            // errno of the failed step
+    QString reason;                           // "path: step: system text", for messages and logs
+    explicit operator bool() const { return ok; }
+};
+
+// Replaces the file at path by bytes (a symbolic link is followed; an existing file's
+// permission bits are kept). The file's own write permission is not consulted: callers
+// that honour a read-only file check plat::isReadOnly first.
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Test seam: called before each step; a non-zero errno makes that step fail with it.
+// nullptr removes the hook.
+void setWriteFaultHook(std::function<int(WriteStep)> hook);
+
+// Temporary files: writeFileAtomically names them "." + file name + ".tmp" + hex digits;
+// earlier versions of the programs used file name + "." + six letters or digits.
+bool isTemporaryNameOf(const QString& candidate, const QString& fileName);
+// Removes, in folder, the temporary files that an interrupted write of one of fileNames
+// left behind, and nothing else. Returns how many were removed.
+int removeTemporaryFiles(const QString& folder, const QStringList& fileNames);
+
+} // namespace plat
