@@ -10,13 +10,7 @@ namespace channelheader {
 
 int adjustedSubDigital(int counter, long imageMode, long readMode)
 {
-    if (readMode == imageMode)
-        return counter;
-    if (readMode == 1)
-        return counter > 0 ? counter - 1 : counter;
-    if (imageMode == 1)
-        return counter + 1;
-    return counter;
+    return cfg::subDigitalAfterModeChange(counter, imageMode, readMode);
 }
 
 ChangeResult changeChannel(int channel, const ChangeServices& s)

@@ -204,8 +204,6 @@ void installGraphHooks(shell::ScreenRegistry&)
         if (auto* graph = dynamic_cast<FrmGrpA*>(window))
             fnkSaveScreenPos(2, graph->Form_No);
     };
-    // The bank panel is not built yet: with none, every channel counts as an output and
-    // there is nothing to lock.
     // Default sets of the parameter image change the graph's wave count and factors.
     lnk::graphDefaultsHooks.singleWave = [] {
         gIntWaveNumber = 1;

@@ -1,5 +1,6 @@
 #include "settings_files/online_apply.h"
 
+#include "frame/config/setting_ini.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
@@ -570,13 +571,7 @@ bool rereadAfterApply(int ampType, const std::function<void(int)>& progress)
 
 int16_t subDigitalSaveAfter(int16_t save, int32_t oldMode, int32_t newMode)
 {
-    if (newMode == oldMode)
-        return save;
-    if (newMode == 1)
-        return save > 0 ? static_cast<int16_t>(save - 1) : save;
-    if (oldMode == 1)
-        return static_cast<int16_t>(save + 1);
-    return save;
+    return static_cast<int16_t>(cfg::subDigitalAfterModeChange(save, oldMode, newMode));
 }
 
 } // namespace sfile

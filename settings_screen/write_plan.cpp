@@ -15,12 +15,7 @@ QStringList planText(const WritePlan& plan)
 
 void adjustSubDigitalIndex(int oldMode, int newMode)
 {
-    if (oldMode != 1 && newMode == 1) {
-        if (gIntSubDigitalIndex > 0)
-            --gIntSubDigitalIndex;
-    } else if (oldMode == 1 && newMode != 1) {
-        ++gIntSubDigitalIndex;
-    }
+    gIntSubDigitalIndex = cfg::subDigitalAfterModeChange(gIntSubDigitalIndex, oldMode, newMode);
 }
 
 PlanOutcome runWritePlan(const WritePlan& plan,

@@ -215,3 +215,14 @@ void cfg::resetSettingIniGlobals()
     gIntTwipsX = 15;
     gIntTwipsY = 15;
 }
+
+int cfg::subDigitalAfterModeChange(int subDigital, long oldMode, long newMode)
+{
+    if (newMode == oldMode)
+        return subDigital;
+    if (newMode == 1)
+        return subDigital > 0 ? subDigital - 1 : subDigital;
+    if (oldMode == 1)
+        return subDigital + 1;
+    return subDigital;
+}

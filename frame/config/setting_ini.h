@@ -44,6 +44,10 @@ struct SettingIniValues {
 // The values of the running program (the current channel's intensity mode and type).
 namespace cfg {
 SettingIniValues currentSettingIniValues();
+// The sub-display value kept for the program's end after the intensity mode changed
+// from oldMode to newMode: one lower (not below 0) on entering mode 1, one higher on
+// leaving it, unchanged otherwise.
+int subDigitalAfterModeChange(int subDigital, long oldMode, long newMode);
 } // namespace cfg
 
 // Writes the twelve keys in order; at the first key that fails, message 434 names its

@@ -1,6 +1,7 @@
 #include "frame/startup/screen_wiring.h"
 
 #include "frame/shell/screen_registry.h"
+#include "frame/startup/cross_screen_hooks.h"
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph_globals.h"
 #include "monitoring/graph_mode_screen.h"
@@ -29,4 +30,5 @@ void startup::registerScreens()
     };
     // The threshold writers show what they set in the wizards' seven-segment digits.
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
+    startup::wireCrossScreenHooks();
 }
