@@ -23,6 +23,12 @@ constexpr unsigned char kModeIfu = 7;
 // The bank panel's share of every screen switch.
 class BankPanelPart : public shell::ScreenPart {
 public:
+    // Every switch lays the panel out by its fold button: 605 twips folded, else 1640.
+    void switchStarting() override
+    {
+        if (FrmCfgBank* panel = bank::bankPanelIfCreated())
+            panel->applyFoldHeight();
+    }
     void settingsRead() override { subListBankOutputs(); }
 };
 
