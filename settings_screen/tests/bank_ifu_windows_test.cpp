@@ -4,6 +4,10 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/own_strings.h"
 #include "frame/shell/main_window.h"
+#include "frame/shell/progress_window.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "link/bank_transfer.h"
 #include "frame/config/tests/app_config_fixture.h"
 #include "link/link_state.h"
 #include "platform/controls/combo_box.h"
@@ -16,10 +20,13 @@
 #include "platform/controls/text_box.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
+#include "settings_screen/bank_screens.h"
 #include "settings_screen/ifu_window.h"
 #include "settings_test_support.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QProgressBar>
 #include <QMenu>
 #include <QToolBar>
 
@@ -178,6 +185,42 @@ TEST_F(WindowTest, ATabChangeLocksTheToolbarMenusAndWindowWhileTheAreaIsShownAga
     w->tabIFU->setSelectedIndex(2);
     EXPECT_TRUE(seen.empty());
     shell::destroyMainWindow();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
+{
+    shell::ScreenRegistry registry;
+    bank::registerScreens(registry);
+    const lnk::BankTransferHooks& hooks = lnk::bankTransferHooks;
+    ASSERT_TRUE(hooks.showProgress && hooks.stepProgress && hooks.completeProgress && hooks.closeProgress
+                && hooks.hourglass);
+
+    hooks.hourglass(true);
+    EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbHourglass);
+    hooks.showProgress(2007, QStringLiteral("Now Setting..."));
+    FrmLoging* progress = shell::progressWindowIfLoaded();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->windowTitle(), settingstest::messageText(2007));
+    EXPECT_EQ(progress->lblNaiyou->text(), QStringLiteral("Now Setting..."));
+    EXPECT_EQ(gIntOpenDialogs, 1);
+    hooks.stepProgress();
+    EXPECT_GT(gLngProgress, 0);
+    hooks.completeProgress();
+    EXPECT_EQ(progress->pgsBar->value(), 100);
+    hooks.closeProgress();
+    EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
+    EXPECT_EQ(gIntOpenDialogs, 0);
+    hooks.hourglass(false);
+    EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbDefault);
+
+    lnk::resetBankTransferGlobals();
+    shell::resetSwitchSteps();
+    shell::resetProgressGlobals();
 }
 
 } // namespace
