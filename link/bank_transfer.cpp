@@ -29,12 +29,7 @@ void logBankStep(const QString& step)
 
 QString readSwitchingMethod(long& method)
 {
-    QString text = QStringLiteral("5");
-    double v = 0;
-    const QString r = fnkReadSlotParam(QStringLiteral("A"), text, 0, v, FormatByte);
-    if (r == enmResponseCode::Normal)
-        method = plat::vbCLngOrThrow(v);
-    return r;
+    return readSystemSetting(5, method);
 }
 
 QString readSystemBank(long& bank)
@@ -51,6 +46,54 @@ int progressStride(long bankBits)
     const double visits = static_cast<double>(1L << (bankBits < 0 ? 0 : bankBits > 3 ? 3 : bankBits)) * 83 * 2 / 100;
     const int64_t k = plat::vbRoundHalfEven(visits).value_or(1);
     return k < 1 ? 1 : static_cast<int>(k);
+}
+void transferHourglass(bool busy)
+{
+    if (bankTransferHooks.hourglass)
+        bankTransferHooks.hourglass(busy);
+}
+void showTransferProgress(long caption, const QString& content)
+{
+    if (bankTransferHooks.showProgress)
+        bankTransferHooks.showProgress(caption, content);
+}
+void stepTransferProgress()
+{
+    if (bankTransferHooks.stepProgress)
+        bankTransferHooks.stepProgress();
+}
+void completeTransferProgress()
+{
+    if (bankTransferHooks.completeProgress)
+        bankTransferHooks.completeProgress();
+}
+void closeTransferProgress()
+{
+    if (bankTransferHooks.closeProgress)
+        bankTransferHooks.closeProgress();
+}
+
+// System settings are slot entries of slot 0 in byte form.
+QString readSystemSetting(long number, long& value)
+{
+    QString text = QString::number(number);
+    double v = 0;
+    const QString r = fnkReadSlotParam(QStringLiteral("A"), text, 0, v, FormatByte);
+    if (r == enmResponseCode::Normal)
+        value = plat::vbCLngOrThrow(v);
+    return r;
+}
+
+QString writeSystemSetting(long number, long value)
+{
+    QString text = QString::number(number);
+    return fnkWriteSlotParam(QStringLiteral("A"), text, 0, static_cast<double>(value), FormatByte);
+}
+
+QString writeSlotParamLong(int32_t number, int slot, int32_t value)
+{
+    QString text = QString::number(number);
+    return fnkWriteSlotParam(QStringLiteral("C"), text, slot, static_cast<double>(value), FormatLong);
 }
 } // namespace lnk
 
@@ -77,23 +120,19 @@ const QString& ok()
 
 void hourglass(bool busy)
 {
-    if (lnk::bankTransferHooks.hourglass)
-        lnk::bankTransferHooks.hourglass(busy);
+    lnk::transferHourglass(busy);
 }
 void showProgress(long caption, const QString& content)
 {
-    if (lnk::bankTransferHooks.showProgress)
-        lnk::bankTransferHooks.showProgress(caption, content);
+    lnk::showTransferProgress(caption, content);
 }
 void closeProgress()
 {
-    if (lnk::bankTransferHooks.closeProgress)
-        lnk::bankTransferHooks.closeProgress();
+    lnk::closeTransferProgress();
 }
 void completeProgress()
 {
-    if (lnk::bankTransferHooks.completeProgress)
-        lnk::bankTransferHooks.completeProgress();
+    lnk::completeTransferProgress();
 }
 
 // Steps the progress window every stride-th slot visit.
@@ -102,8 +141,8 @@ public:
     explicit SlotVisits(int stride) : stride_(stride < 1 ? 1 : stride) {}
     void visit()
     {
-        if (++visits_ % stride_ == 0 && lnk::bankTransferHooks.stepProgress)
-            lnk::bankTransferHooks.stepProgress();
+        if (++visits_ % stride_ == 0)
+            lnk::stepTransferProgress();
     }
 
 private:
@@ -121,21 +160,14 @@ bool exchangesParams(long item)
     return item != kItemUnreadable && item != kItemNone && item != kItemNoParams;
 }
 
-// System settings are slot entries of slot 0 in byte form.
 QString readSystem(long number, long& value)
 {
-    QString text = QString::number(number);
-    double v = 0;
-    const QString r = fnkReadSlotParam(QStringLiteral("A"), text, 0, v, FormatByte);
-    if (r == ok())
-        value = toLong(v);
-    return r;
+    return lnk::readSystemSetting(number, value);
 }
 
 QString writeSystem(long number, long value)
 {
-    QString text = QString::number(number);
-    return fnkWriteSlotParam(QStringLiteral("A"), text, 0, static_cast<double>(value), FormatByte);
+    return lnk::writeSystemSetting(number, value);
 }
 
 QString readSlotParam(int32_t number, int slot, int32_t& value)
@@ -150,8 +182,7 @@ QString readSlotParam(int32_t number, int slot, int32_t& value)
 
 QString writeSlotParam(int32_t number, int slot, int32_t value)
 {
-    QString text = QString::number(number);
-    return fnkWriteSlotParam(QStringLiteral("C"), text, slot, static_cast<double>(value), FormatLong);
+    return lnk::writeSlotParamLong(number, slot, value);
 }
 
 QString readSlotItem(int slot, long& item)
@@ -237,10 +268,10 @@ struct BankPass {
     std::function<bool(int bank, int slot)> params;
 };
 
-bool runBankPass(lnk::BankConfigSets& sets, int set, const BankPass& pass)
+bool runBankPass(lnk::BankConfigSets& sets, int set, const BankPass& pass, int stride)
 {
     const long bits = sets.systemSetting(set, 0);
-    SlotVisits progress(lnk::progressStride(bits));
+    SlotVisits progress(stride > 0 ? stride : lnk::progressStride(bits));
     for (int bank = 0; bank < bankCountOf(bits); ++bank) {
         sets.setCurrentBank(set, bank);
         lnk::logBankStep(lnk::BankStep::SwitchBank);
@@ -266,7 +297,7 @@ bool runBankPass(lnk::BankConfigSets& sets, int set, const BankPass& pass)
 }
 
 // Reads every bank of the set's range (step 4 of the read).
-bool readBanks(lnk::BankConfigSets& sets, int set)
+bool readBanks(lnk::BankConfigSets& sets, int set, int stride)
 {
     BankPass pass{lnk::BankStep::ReadItems, lnk::BankStep::ReadParams, {}, {}};
     pass.item = [&](int bank, int slot) {
@@ -290,11 +321,11 @@ bool readBanks(lnk::BankConfigSets& sets, int set)
         sets.setSlotPairs(set, bank, slot, pairs);
         return true;
     };
-    return runBankPass(sets, set, pass);
+    return runBankPass(sets, set, pass, stride);
 }
 
 // Writes every bank of the set's range (step 5 of the write).
-bool writeBanks(lnk::BankConfigSets& sets, int set)
+bool writeBanks(lnk::BankConfigSets& sets, int set, int stride)
 {
     BankPass pass{lnk::BankStep::WriteItems, lnk::BankStep::WriteParams, {}, {}};
     pass.item = [&](int bank, int slot) {
@@ -309,7 +340,7 @@ bool writeBanks(lnk::BankConfigSets& sets, int set)
         }
         return true;
     };
-    return runBankPass(sets, set, pass);
+    return runBankPass(sets, set, pass, stride);
 }
 
 } // namespace
@@ -324,8 +355,9 @@ struct Transfer {
     QString content;
     const QString& systemStep;
     bool (*systemSettings)(lnk::BankConfigSets&, int);
-    bool (*banks)(lnk::BankConfigSets&, int);
+    bool (*banks)(lnk::BankConfigSets&, int, int);
     bool writeEverySetting;   // gIntBankWriteMode 2 before the system settings
+    int stride;               // slot visits between two progress steps; 0: by the bank count
 };
 
 bool runTransfer(lnk::BankConfigSets& sets, int set, long remembered, const Transfer& t)
@@ -345,7 +377,7 @@ bool runTransfer(lnk::BankConfigSets& sets, int set, long remembered, const Tran
         long method = 0;
         if (!switchMethodOff(method))
             return fail();
-        if (!t.banks(sets, set)) {
+        if (!t.banks(sets, set, t.stride)) {
             restoreAfterFailure(sets, set, remembered, method);
             return fail();
         }
@@ -369,7 +401,7 @@ bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
     hourglass(true);
     const long remembered = sets.currentBank(set);
     const Transfer t{kTextReading, QStringLiteral("Now Saving..."), lnk::BankStep::ReadSystem, &fnkReadSystemSettings,
-                     &readBanks, false};
+                     &readBanks, false, 0};
     if (!runTransfer(sets, set, remembered, t))
         return false;
     hourglass(false);
@@ -378,16 +410,23 @@ bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
 
 bool fnkBankConfigToAmps(lnk::BankConfigSets& sets, int set)
 {
+    return lnk::writeEveryBank(sets, set, true, kTextWriting, 0);
+}
+
+bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, int stride)
+{
     hourglass(true);
     const long remembered = sets.currentBank(set);
-    const long answer = linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, sets.groupText(set, 0) + QLatin1Char(' '),
-                                       sets.groupText(set, 1) + QLatin1Char(' '));
-    if (answer != kAnswerYes) {
-        hourglass(false);
-        return false;
+    if (ask) {
+        const long answer = linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, sets.groupText(set, 0) + QLatin1Char(' '),
+                                           sets.groupText(set, 1) + QLatin1Char(' '));
+        if (answer != kAnswerYes) {
+            hourglass(false);
+            return false;
+        }
     }
-    const Transfer t{kTextWriting, QStringLiteral("Now Setting..."), lnk::BankStep::WriteSystem,
-                     &fnkWriteSystemSettings, &writeBanks, true};
+    const Transfer t{caption, QStringLiteral("Now Setting..."), BankStep::WriteSystem, &fnkWriteSystemSettings,
+                     &writeBanks, true, stride};
     if (!runTransfer(sets, set, remembered, t))
         return false;
     linkMessageBox(kMsgWritten, LinkMsg::Information);

@@ -78,6 +78,8 @@ struct BankTransferHooks {
     std::function<void()> closeProgress;
     // Hourglass on (true) or the pointer as it was (false).
     std::function<void(bool busy)> hourglass;
+    // The bank panel shows configuration set 0 again.
+    std::function<void()> refreshPanel;
 };
 
 extern BankTransferHooks bankTransferHooks;
@@ -103,11 +105,29 @@ QString readSwitchingMethod(long& method);
 // Reads which bank the amplifier system has current ("8000" of the unit).
 QString readSystemBank(long& bank);
 
+// The window side of the transfers (each does nothing while its hook is unset).
+void transferHourglass(bool busy);
+void showTransferProgress(long captionTextId, const QString& content);
+void stepTransferProgress();
+void completeTransferProgress();
+void closeTransferProgress();
+
+// System setting "A" + number of the unit (slot 0, byte form); the response code.
+QString readSystemSetting(long number, long& value);
+QString writeSystemSetting(long number, long value);
+// A "C" parameter of a slot in the long form (8 hexadecimal digits).
+QString writeSlotParamLong(int32_t number, int slot, int32_t value);
+
 // Writes a step name to the communication log when the log is on.
 void logBankStep(const QString& step);
 
 // Slot visits between two progress steps when every bank is exchanged.
 int progressStride(long bankBits);
+
+// Writes the system settings and every bank of the set as fnkBankConfigToAmps does:
+// after message 303 when ask is true, under the progress caption text given, stepping
+// the progress every stride-th slot visit (0: by the bank count, progressStride).
+bool writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, int stride);
 
 // Hooks unset, the write mode 0.
 void resetBankTransferGlobals();

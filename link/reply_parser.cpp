@@ -34,6 +34,7 @@ void ReplyParser::reset()
     lastIndex_ = -1;
     highDigit_ = 0;
     frameXor_ = 0;
+    leadXor_ = 0;
     stxSeen_ = etxSeen_ = done_ = false;
     bccMatched_ = true;
     malformed_ = false;
@@ -59,9 +60,12 @@ bool ReplyParser::feed(uint8_t byte)
         // The check byte.
         if (endCode_ != enmEndCode::NoResponseCode) {
             text_.prepend("000");
+            // The sender's check covers every header character, also the three that
+            // the reply text leaves out: a unit addressed through the header answers
+            // with its own sub-address there.
             const uint8_t check = options_.bccOverWholeFrame
                                       ? static_cast<uint8_t>(frameXor_ ^ kEtx)
-                                      : blockCheck(text_);
+                                      : static_cast<uint8_t>(blockCheck(text_.mid(3)) ^ leadXor_);
             bccMatched_ = check == byte;
             // The whole-frame check takes nothing from a frame that fails it.
             if (!options_.bccOverWholeFrame || bccMatched_) {
@@ -92,6 +96,8 @@ bool ReplyParser::feed(uint8_t byte)
     const int p = position_++;
     const char c = static_cast<char>(byte);
     if (p < 4) {
+        if (p < 3)
+            leadXor_ ^= byte;
         text_ = QByteArray(1, c);
         return false;
     }

@@ -5,7 +5,7 @@
 // STX (02h) and ETX (03h) are recognised at any position, also inside raw data, and are
 // neither stored nor counted. Once both have been seen the next byte is the block check
 // character, whatever its value. Characters 0..3 are the header (only the fourth is kept
-// in the reply text), 4 and 5 the end code, from 6 on the request and response codes and
+// in the reply text, but the check byte covers all four), 4 and 5 the end code, from 6 on the request and response codes and
 // the data: hexadecimal pairs, or in raw mode one byte per character from position 14.
 #include "link/link_types.h"
 
@@ -63,6 +63,7 @@ private:
     int lastIndex_ = -1;
     uint8_t highDigit_ = 0;
     uint8_t frameXor_ = 0;
+    uint8_t leadXor_ = 0;   // the first three header characters
     bool stxSeen_ = false;
     bool etxSeen_ = false;
     bool done_ = false;

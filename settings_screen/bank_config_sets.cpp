@@ -1,6 +1,10 @@
 #include "settings_screen/bank_config_sets.h"
 
 #include "frame/config/app_config.h"
+#include "settings_screen/bank_routines.h"
+
+#include <set>
+#include <tuple>
 
 namespace bank {
 
@@ -174,6 +178,110 @@ bool ConfigSets::tablesToCurrentBank(int set)
     if (index < 0)
         return false;
     return fnkTablesToBank(s.record, s.banks, s.tables, index, s.record.lngGroupIndex, set) == -1;
+}
+
+QString ConfigSets::categoryName(int set, int category) const
+{
+    return cfg::configSet(set).record.strCategory.at(static_cast<size_t>(category));
+}
+
+int ConfigSets::categoryRows(int set, int category) const
+{
+    const long mode = currentTrigger(set);
+    if (mode < 0 || mode > 2)
+        return 0;
+    return std::clamp<int>(cfg::configSet(set).record.rowsInMode(category, static_cast<int>(mode)), 0, kSlotCount);
+}
+
+int ConfigSets::categoryFirstSlot(int set, int category) const
+{
+    return cfg::configSet(set).record.firstSlot(category);
+}
+
+namespace {
+const typBankUnit& row(int set, int category, int r)
+{
+    const ConfigSetRef s = cfg::configSet(set);
+    return s.tables.at(static_cast<size_t>(s.record.lngGroupIndex)).typCategory.at(static_cast<size_t>(category)).typRow.at(
+        static_cast<size_t>(r));
+}
+
+// The number, value and key definition of pair p of a row.
+lnk::RowParam rowParam(int set, int category, const typBankUnit& unit, int p)
+{
+    const ConfigSetRef s = cfg::configSet(set);
+    const int32_t group = s.record.lngGroupIndex;
+    lnk::RowParam out;
+    out.number = unit.lngPair[p][0];
+    out.value = unit.lngPair[p][1];
+    const int32_t index = fnkFindItemDef(group, category, unit.lngItem, set, 0);
+    if (index < 0)
+        return out;
+    const int32_t k = fnkFindKeyDef(group, category, index, out.number, set, 0);
+    out.defined = k >= 0;
+    out.exchanged = out.defined
+                    && s.tables.at(static_cast<size_t>(group)).typCategory[category].typItem[index].typKey[k].lngDef2 == 0;
+    return out;
+}
+} // namespace
+
+long ConfigSets::rowItem(int set, int category, int r) const
+{
+    return row(set, category, r).lngItem;
+}
+
+std::vector<lnk::RowParam> ConfigSets::rowParams(int set, int category, int r) const
+{
+    const typBankUnit& unit = row(set, category, r);
+    std::vector<lnk::RowParam> out;
+    for (int p = 0; p < unit.usedPairs(); ++p)
+        out.push_back(rowParam(set, category, unit, p));
+    return out;
+}
+
+bool ConfigSets::categoryValuesPass(int set, int category)
+{
+    return bank::categoryValuesPass(set, category);
+}
+
+void ConfigSets::copySet(int from, int to)
+{
+    if (from == to)
+        return;
+    const ConfigSetRef s = cfg::configSet(from);
+    const ConfigSetRef t = cfg::configSet(to);
+    subCopyConfig(s.record, s.banks, s.tables, t.record, t.banks, t.tables, from, to, false);
+}
+
+std::vector<lnk::ChangedParam> ConfigSets::changedParams() const
+{
+    constexpr int kStaging = 1;
+    std::vector<lnk::ChangedParam> out;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> seen;
+    const int32_t count = std::min<int32_t>(gLngChangeCount, static_cast<int32_t>(gTypChangeList.size()));
+    for (int32_t i = 0; i < count; ++i) {
+        const typChange& c = gTypChangeList[static_cast<size_t>(i)];
+        if (c.lngKind != ChgParamNumber && c.lngKind != ChgParamValue)
+            continue;
+        if (c.lngCategory < 0 || c.lngCategory >= kCategoryCount || c.lngRow < 0 || c.lngRow >= kSlotCount
+            || c.lngPair < 0 || c.lngPair >= kPairCount)
+            continue;
+        const typBankUnit& unit = row(kStaging, c.lngCategory, c.lngRow);
+        // Pairs beyond the row's count hold nothing to write.
+        if (c.lngPair >= unit.usedPairs() || !seen.insert({c.lngCategory, c.lngRow, c.lngPair}).second)
+            continue;
+        const lnk::RowParam p = rowParam(kStaging, c.lngCategory, unit, c.lngPair);
+        out.push_back({c.lngCategory, c.lngRow, p.number, p.value, p.defined, p.exchanged});
+    }
+    return out;
+}
+
+void ConfigSets::setCurrentTriggerMode(int set, long mode)
+{
+    const ConfigSetRef s = cfg::configSet(set);
+    const int32_t index = fnkFindBankIn(s.record, s.banks, s.record.lngCurrentBank);
+    if (index >= 0)
+        s.banks[static_cast<size_t>(index)].lngTriggerMode = static_cast<int32_t>(mode);
 }
 
 ConfigSets& configSets()

@@ -1,10 +1,10 @@
 #pragma once
-// The program's three configuration sets as the bank transfer of the link sees them.
-#include "link/bank_transfer.h"
+// The program's three configuration sets as the bank transfers of the link see them.
+#include "link/bank_changes.h"
 
 namespace bank {
 
-class ConfigSets : public lnk::BankConfigSets {
+class ConfigSets : public lnk::BankChangeSets {
 public:
     long systemSetting(int set, int number) const override;
     void setSystemSetting(int set, int number, long value) override;
@@ -30,6 +30,16 @@ public:
     std::vector<int32_t> tableRowKeys(int set, int slot) const override;
     void setTableRowPairs(int set, int slot, const std::vector<lnk::SlotPair>& pairs) override;
     bool tablesToCurrentBank(int set) override;
+
+    QString categoryName(int set, int category) const override;
+    int categoryRows(int set, int category) const override;
+    int categoryFirstSlot(int set, int category) const override;
+    long rowItem(int set, int category, int row) const override;
+    std::vector<lnk::RowParam> rowParams(int set, int category, int row) const override;
+    bool categoryValuesPass(int set, int category) override;
+    void copySet(int from, int to) override;
+    std::vector<lnk::ChangedParam> changedParams() const override;
+    void setCurrentTriggerMode(int set, long mode) override;
 };
 
 // The sets of the running program.

@@ -3,6 +3,7 @@
 #include "frame/config/app_config.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/core/messages.h"
+#include "frame/core/interface_state.h"
 #include "frame/core/own_strings.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
@@ -326,6 +327,20 @@ void BankPanelModel::importWithDialog(const QString& buttonCaption)
     const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
     if (!result.cancelled)
         importFrom(result.fileName);
+}
+
+QStringList sideWindowsToRaise(unsigned char screenMode, bool displayMaximised)
+{
+    if ((screenMode != ScreenMain && screenMode != ScreenGraph) || gIntSideWindowsRaised != 0)
+        return {};
+    gIntSideWindowsRaised = 1;
+    if (screenMode == ScreenMain) {
+        if (displayMaximised)
+            return {};
+        return {QStringLiteral("frmDigEditSub"), QStringLiteral("frmCfgBank")};
+    }
+    return {QStringLiteral("frmGrpSetting"), QStringLiteral("frmGrpSensor"), QStringLiteral("frmGrpSub"),
+            QStringLiteral("frmCfgBank")};
 }
 
 } // namespace bank

@@ -28,6 +28,13 @@ struct PanelHooks {
     std::function<void(const PanelView&)> show; // the panel shows the view at once
 };
 
+// The first activation of the panel after a main screen became active brings the side
+// windows of the digital display (mode 1, unless the display is maximised) or of the
+// graph (mode 2) to the front, then the panel itself. Returns the windows to raise in
+// order, bottom first, and sets the shared flag; nothing in other modes or once the
+// flag is set.
+QStringList sideWindowsToRaise(unsigned char screenMode, bool displayMaximised);
+
 class BankPanelModel {
 public:
     bool m_fUpdatePending = false;

@@ -1,6 +1,7 @@
 #include "settings_screen/bank_panel_window.h"
 
 #include "frame/config/label_ini.h"
+#include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/core/own_strings.h"
@@ -52,6 +53,16 @@ FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow)
         if (model_.m_fUpdatePending) {
             model_.m_fUpdatePending = false;
             UpdateData();
+        }
+        const bool displayMaximised = shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbMaximized;
+        for (const QString& name : bank::sideWindowsToRaise(gBytScreenMode, displayMaximised)) {
+            ctl::Form* form = name == QLatin1String("frmCfgBank") ? this : shell::screenIfCreated(name);
+            if (!form)
+                continue;
+            if (QWidget* frame = form->subWindow())
+                frame->raise();
+            else
+                form->raise();
         }
     };
     Command1->onClick = [this] { fold(); };

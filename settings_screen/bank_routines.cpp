@@ -123,8 +123,14 @@ long fnkCheckObjectValue(QVariant& value, int32_t maximum, int32_t minimum, int3
 
 bool fnkCheckCategoryValues(int32_t category)
 {
-    const typAppConfig& rec = gTypAppConfigCopy;
-    const int32_t bankIndex = fnkFindBank(rec.lngCurrentBank, 1);
+    return bank::categoryValuesPass(1, category);
+}
+
+bool bank::categoryValuesPass(int set, int32_t category)
+{
+    const ConfigSetRef s = cfg::configSet(set);
+    const typAppConfig& rec = s.record;
+    const int32_t bankIndex = fnkFindBank(rec.lngCurrentBank, set);
     if (bankIndex < 0) {
         plat::MessageBoxRequest box;
         box.title = QCoreApplication::applicationName();
@@ -132,20 +138,20 @@ bool fnkCheckCategoryValues(int32_t category)
         plat::messageBoxService().show(box);
         return false;
     }
-    const typBank& bank = gTypBankCopy[bankIndex];
+    const typBank& bank = s.banks[bankIndex];
     const int32_t mode = bank.lngTriggerMode;
     if (mode < 0 || mode > 2)
         return true;
     const int32_t group = rec.lngGroupIndex;
-    const typCategoryTable& table = gTypCfgTableCopy.at(static_cast<size_t>(group)).typCategory.at(static_cast<size_t>(category));
+    const typCategoryTable& table = s.tables.at(static_cast<size_t>(group)).typCategory.at(static_cast<size_t>(category));
     const int32_t first = rec.firstSlot(category);
     for (int32_t slot = first; slot < first + rec.rowsInMode(category, mode) && slot < kSlotCount; ++slot) {
         const typBankUnit& unit = bank.typUnit[slot];
-        const int32_t itemIndex = fnkFindItemDef(group, category, unit.lngItem, 1, 0);
+        const int32_t itemIndex = fnkFindItemDef(group, category, unit.lngItem, set, 0);
         if (itemIndex < 0)
             continue;
         for (int p = 0; p < unit.usedPairs(); ++p) {
-            const int32_t k = fnkFindKeyDef(group, category, itemIndex, unit.lngPair[p][0], 1, 0);
+            const int32_t k = fnkFindKeyDef(group, category, itemIndex, unit.lngPair[p][0], set, 0);
             if (k < 0)
                 continue;
             const typParamDef& key = table.typItem[itemIndex].typKey[k];

@@ -24,6 +24,8 @@ long fnkCheckObjectValue(QVariant& value, int32_t maximum, int32_t minimum, int3
 bool fnkCheckCategoryValues(int32_t category);
 
 namespace bank {
+// The check of fnkCheckCategoryValues for the current bank of any set (0..2).
+bool categoryValuesPass(int set, int32_t category);
 // True when the current bank has no output for the graph.
 bool bankOutputsEmpty();
 // gAryBankOutputs back to its empty state.

@@ -1,12 +1,20 @@
 #include "settings_screen/bank_screens.h"
 
 #include "frame/shell/main_window_access.h"
+#include "frame/core/language_library.h"
+#include "frame/shell/progress_window.h"
 #include "frame/shell/mode_screen.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_screen/ifu_window.h"
+#include "link/bank_transfer.h"
+#include "platform/controls/screen_guards.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -15,8 +23,51 @@ constexpr unsigned char kModeIfu = 7;
 // The bank panel's share of every screen switch.
 class BankPanelPart : public shell::ScreenPart {
 public:
+    // Every switch lays the panel out by its fold button: 605 twips folded, else 1640.
+    void switchStarting() override
+    {
+        if (FrmCfgBank* panel = bank::bankPanelIfCreated())
+            panel->applyFoldHeight();
+    }
     void settingsRead() override { subListBankOutputs(); }
 };
+
+// The bank transfers show the progress window and the hourglass.
+void installTransferWindows()
+{
+    lnk::BankTransferHooks& hooks = lnk::bankTransferHooks;
+    hooks.showProgress = [](long caption, const QString& content) {
+        FrmLoging& progress = frmLoging();
+        progress.lblParsent->setText(QStringLiteral("1"));
+        gLngProgress = 0;
+        progress.pgsBar->setValue(1);
+        progress.setWindowTitle(fncFenwickLoadResString(caption));
+        progress.lblNaiyou->setText(content);
+        gLngProgressFast = 0;
+        progress.show();
+        QCoreApplication::processEvents();
+    };
+    hooks.stepProgress = [] { fnkStepProgress(gLngProgress); };
+    hooks.completeProgress = [] {
+        gLngProgress += 100;
+        fnkStepProgress(gLngProgress);
+        fnkStepProgress(gLngProgress);
+    };
+    hooks.closeProgress = [] { shell::unloadProgressWindow(); };
+    hooks.hourglass = [](bool busy) {
+        static int kept = ctl::kVbDefault;
+        if (busy) {
+            kept = ctl::screenMousePointer();
+            ctl::setScreenMousePointer(ctl::kVbHourglass);
+        } else {
+            ctl::setScreenMousePointer(kept);
+        }
+    };
+    hooks.refreshPanel = [] {
+        if (FrmCfgBank* panel = bank::bankPanelIfCreated())
+            panel->UpdateData();
+    };
+}
 
 // Mode 7 has no state of its own beyond its window.
 class IfuModeScreen : public shell::ModeScreen {};
@@ -31,6 +82,7 @@ void bank::registerScreens(shell::ScreenRegistry& registry)
         return bank::createBankPanel(&main.mainForm());
     });
     shell::switchSteps().copyBankConfigSets = [] { return fnkCopyBankConfigSets(-1); };
+    installTransferWindows();
 }
 
 void ifu::registerScreens(shell::ScreenRegistry& registry)

@@ -3,6 +3,7 @@
 #include "frame/config/app_config.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "frame/shell/main_window.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
@@ -14,6 +15,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/option_array.h"
+#include "platform/controls/screen_guards.h"
 #include "platform/controls/sheet.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
@@ -21,7 +23,11 @@
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
 
 namespace {
 constexpr long kMsgSetsDiffer = 20507;
@@ -199,14 +205,7 @@ void FrmIFUSetting::bindEvents()
         if (editor_.initialize())
             subShowIfuArea();
     };
-    tabIFU->onClick = [this] {
-        if (tabIFU->selectedIndex() == editor_.m_lngCurTab)
-            return;
-        setEnabled(false);
-        subShowIfuArea();
-        setEnabled(true);
-        editor_.m_lngCurTab = tabIFU->selectedIndex();
-    };
+    tabIFU->onClick = [this] { tabClick(); };
     onActivate = [this] {
         if (ctl::screenActiveForm() != this || gBytScreenMode == kModeIfu)
             return;
@@ -229,6 +228,54 @@ void FrmIFUSetting::bindEvents()
         gLngIfuHeight = height();
     };
     onUnload = [](int&) { fnkSaveScreenPos(kScreenKindIfu, 0); };
+}
+
+namespace {
+
+// While the window lays itself out again after a tab change, the main window's toolbar,
+// its File, Option and Help menus and the window itself take no input; the pointer is
+// the hourglass. Everything is enabled again at the end, also after an error.
+class InputPause {
+public:
+    explicit InputPause(FrmIFUSetting& window)
+        : window_(window), main_(dynamic_cast<FrmMAIN*>(window.mdiParent()))
+    {
+        enable(false);
+    }
+    ~InputPause() { enable(true); }
+    InputPause(const InputPause&) = delete;
+    InputPause& operator=(const InputPause&) = delete;
+
+private:
+    void enable(bool on)
+    {
+        if (main_) {
+            if (main_->barToolbar)
+                main_->barToolbar->setEnabled(on);
+            for (QMenu* menu : {main_->M_FILE, main_->M_OPTION, main_->M_HELP})
+                if (menu)
+                    menu->menuAction()->setEnabled(on);
+        }
+        window_.setEnabled(on);
+    }
+
+    ctl::HourglassScope pointer_;
+    FrmIFUSetting& window_;
+    QPointer<FrmMAIN> main_;
+};
+
+} // namespace
+
+void FrmIFUSetting::tabClick()
+{
+    const int index = tabIFU->selectedIndex();
+    if (index == editor_.m_lngCurTab)
+        return;
+    {
+        InputPause pause(*this);
+        subShowIfuArea();
+    }
+    editor_.m_lngCurTab = index;
 }
 
 void FrmIFUSetting::onFormLoad()

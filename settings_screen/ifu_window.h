@@ -62,6 +62,9 @@ private:
     void bindEvents();
     void onFormLoad();
     void areaClick();
+    // A tab other than the last shown: the area is laid out again while the main
+    // window's toolbar and menus and this window take no input.
+    void tabClick();
     bool inputPasses();
     void fieldClick(ctl::ComboBox* box, ifu::Field field);
     void textChange(ctl::TextBox* box, ifu::Field field);

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParserCase{"lower_case_hex", frame(kNormal + "ff"), false, true, "00", {0x02, 0x01, 0x00, 0x00, 0xFF},
                    text(kNormal + "ff"), "0000", true, false},
         ParserCase{"only_fourth_header_char_kept", frame("ABC7" "00" "0201" "0000"), false, true, "00",
-                   {0x02, 0x01, 0x00, 0x00}, "000" "7" "00" "0201" "0000", "0000", false, false},
+                   {0x02, 0x01, 0x00, 0x00}, "000" "7" "00" "0201" "0000", "0000", true, false},
         ParserCase{"end_code_11_not_checked", frame("000011", 0x55), false, true, "11", {}, "011", "", true,
                    false},
         ParserCase{"bad_end_code", frame("000014"), false, true, "14", {}, text("000014"), "", true, false},
@@ -141,19 +141,28 @@ TEST(ReplyParser, DataBeyondTheArrayIsMalformedNotAnOverrun)
     EXPECT_EQ(parser.reply(), (std::vector<uint8_t>{0x02, 0x01, 0x00, 0x00, 0x11, 0x22}));
 }
 
-TEST(ReplyParser, WholeFrameCheckIncludesEveryHeaderByte)
+TEST(ReplyParser, BothChecksCoverEveryHeaderCharacter)
 {
-    // Header "ABC7": the main program's check ("000" + "7" ...) fails, the whole-frame
-    // check of the updater's build passes.
-    const QByteArray f = frame("ABC7000201" "0000");
-    ReplyParser main({false, 40002, false});
-    ReplyParser whole({false, 451, true});
-    for (char c : f) {
-        main.feed(static_cast<uint8_t>(c));
-        whole.feed(static_cast<uint8_t>(c));
+    // An ACU unit answers with its sub-address ("0041") in the header. The check byte it
+    // sends covers those characters; one computed as if the header were "0001" is wrong.
+    const QByteArray body = "0041" "00" "0202" "0000";
+    const QByteArray asIfZero = "0001" "00" "0202" "0000";
+    struct Check {
+        QByteArray bytes;
+        bool matched;
+    };
+    for (const Check& c : {Check{frame(body), true},
+                           Check{frame(body, blockCheck(body) ^ blockCheck(asIfZero)), false}}) {
+        ReplyParser main({false, 40002, false});
+        ReplyParser whole({false, 451, true});
+        for (char b : c.bytes) {
+            main.feed(static_cast<uint8_t>(b));
+            whole.feed(static_cast<uint8_t>(b));
+        }
+        EXPECT_EQ(main.bccMatched(), c.matched);
+        EXPECT_EQ(whole.bccMatched(), c.matched);
+        EXPECT_EQ(main.responseCode(), QStringLiteral("0000"));
     }
-    EXPECT_FALSE(main.bccMatched());
-    EXPECT_TRUE(whole.bccMatched());
 }
 
 TEST(ReplyParser, IgnoresBytesAfterTheFrameAndStartsOverOnReset)

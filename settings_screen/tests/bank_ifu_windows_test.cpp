@@ -1,19 +1,34 @@
 // The interface-unit window and the bank panel as windows (offscreen, offline): what the
 // load shows, the greyed controls, the fold button and the hidden controls as delivered.
 #include "frame/config/app_config.h"
+#include "frame/core/interface_state.h"
 #include "frame/core/own_strings.h"
+#include "frame/shell/main_window.h"
+#include "frame/shell/progress_window.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "link/bank_transfer.h"
 #include "frame/config/tests/app_config_fixture.h"
 #include "link/link_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/frame.h"
+#include "platform/controls/screen_guards.h"
+#include "platform/controls/tab_strip.h"
 #include "platform/controls/sheet.h"
 #include "platform/controls/text_box.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
+#include "settings_screen/bank_screens.h"
 #include "settings_screen/ifu_window.h"
 #include "settings_test_support.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QMenu>
+#include <QToolBar>
 
 namespace {
 
@@ -100,6 +115,112 @@ TEST_F(WindowTest, TheBankPanelShowsOnlyItsFoldButtonAndFoldsBetweenTwoHeights)
     EXPECT_FALSE(panel.Frame1->isEnabled());
     subEnableBankPanel(1);
     EXPECT_TRUE(panel.Frame1->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BankPanelActivation, RaisesTheSideWindowsOnceAfterAMainScreenBecameActive)
+{
+    struct Case {
+        const char* name;
+        unsigned char mode;
+        int16_t raisedBefore;
+        bool displayMaximised;
+        QStringList raised;
+        int16_t raisedAfter;
+    };
+    const QStringList graphSide = {"frmGrpSetting", "frmGrpSensor", "frmGrpSub", "frmCfgBank"};
+    const Case cases[] = {
+        {"digital display", ScreenMain, 0, false, {"frmDigEditSub", "frmCfgBank"}, 1},
+        {"maximised display raises nothing but counts", ScreenMain, 0, true, {}, 1},
+        {"graph", ScreenGraph, 0, false, graphSide, 1},
+        {"graph, already raised", ScreenGraph, 1, false, {}, 1},
+        {"settings screen", ScreenSettings, 0, false, {}, 0},
+        {"interface unit", ScreenIfu, 0, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::resetInterfaceState();
+        gIntSideWindowsRaised = c.raisedBefore;
+        EXPECT_EQ(bank::sideWindowsToRaise(c.mode, c.displayMaximised), c.raised);
+        EXPECT_EQ(gIntSideWindowsRaised, c.raisedAfter);
+    }
+    core::resetInterfaceState();
+}
+
+TEST_F(WindowTest, ATabChangeLocksTheToolbarMenusAndWindowWhileTheAreaIsShownAgain)
+{
+    FrmMAIN& main = frmMAIN();
+    auto* w = new FrmIFUSetting(&main);
+    w->load();
+    w->tabIFU->addTab(QStringLiteral("second"));
+    struct Seen {
+        bool toolbar, file, option, help, window;
+    };
+    std::vector<Seen> seen;
+    auto fill = w->txtFBCycle->onChange;
+    w->txtFBCycle->onChange = [&] {
+        seen.push_back({main.barToolbar->isEnabled(), main.M_FILE->menuAction()->isEnabled(),
+                        main.M_OPTION->menuAction()->isEnabled(), main.M_HELP->menuAction()->isEnabled(),
+                        w->isEnabled()});
+        fill();
+    };
+    w->editor().area().intFbCycle = 9;   // the layout then changes the cycle's text
+    w->tabIFU->setSelectedIndex(2);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].toolbar || seen[0].file || seen[0].option || seen[0].help || seen[0].window);
+    EXPECT_EQ(w->txtFBCycle->text(), QStringLiteral("9"));
+    EXPECT_EQ(w->editor().m_lngCurTab, 2);
+    EXPECT_TRUE(main.barToolbar->isEnabled());
+    EXPECT_TRUE(main.M_FILE->menuAction()->isEnabled() && main.M_OPTION->menuAction()->isEnabled()
+                && main.M_HELP->menuAction()->isEnabled());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbDefault);
+
+    // The tab shown last: nothing happens.
+    seen.clear();
+    w->editor().area().intFbCycle = 8;
+    w->tabIFU->setSelectedIndex(2);
+    EXPECT_TRUE(seen.empty());
+    shell::destroyMainWindow();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
+{
+    shell::ScreenRegistry registry;
+    bank::registerScreens(registry);
+    const lnk::BankTransferHooks& hooks = lnk::bankTransferHooks;
+    ASSERT_TRUE(hooks.showProgress && hooks.stepProgress && hooks.completeProgress && hooks.closeProgress
+                && hooks.hourglass);
+
+    hooks.hourglass(true);
+    EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbHourglass);
+    hooks.showProgress(2007, QStringLiteral("Now Setting..."));
+    FrmLoging* progress = shell::progressWindowIfLoaded();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->windowTitle(), settingstest::messageText(2007));
+    EXPECT_EQ(progress->lblNaiyou->text(), QStringLiteral("Now Setting..."));
+    EXPECT_EQ(gIntOpenDialogs, 1);
+    hooks.stepProgress();
+    EXPECT_GT(gLngProgress, 0);
+    hooks.completeProgress();
+    EXPECT_EQ(progress->pgsBar->value(), 100);
+    hooks.closeProgress();
+    EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
+    EXPECT_EQ(gIntOpenDialogs, 0);
+    hooks.hourglass(false);
+    EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbDefault);
+
+    lnk::resetBankTransferGlobals();
+    shell::resetSwitchSteps();
+    shell::resetProgressGlobals();
 }
 
 } // namespace

@@ -274,8 +274,8 @@ TEST_F(IfuUnitTest, TheInputCheckNamesTheFirstBadBox)
     EXPECT_EQ(ifu::IfuEditor::checkInput(QStringLiteral("0"), QStringLiteral("5"), false, true), ifu::InputFault::None);
 }
 
-// The first frame of each identification write; the unit answers an addressed frame
-// with its own header, so what follows depends on the link's handling of that reply.
+// Every frame of each identification write. An ACU unit answers an addressed frame with
+// its own sub-address in the header; the reply is taken once, without a repeat or a box.
 TEST_F(IfuUnitTest, IdentificationSignalsAddressChannelsAndUnits)
 {
     struct Case {
@@ -297,16 +297,21 @@ TEST_F(IfuUnitTest, IdentificationSignalsAddressChannelsAndUnits)
          },
          {"00000 30054E020000"}},
         {"ACU unit 3 on", [] { subAppealACU(1, QStringLiteral("3")); }, {"00430 0202D001E100800100000000"}},
+        {"ACU units 1 and 9 off",
+         [] { subAppealACU(0, QStringLiteral("1,9")); },
+         {"00410 0202D001E101800100000000", "00490 0202D001E101800100000000"}},
         {"every ACU unit off", [] { subIFUUnload(); }, {"00FF0 0202D001E101800100000000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto running = startUnit();
+        boxes.clear();
         c.run();
         QStringList seen;
         for (const ampsim::LoggedFrame& f : sim->frames())
             seen << QString::fromStdString(f.header) + QLatin1Char(' ') + QString::fromStdString(f.command);
-        EXPECT_EQ(seen.mid(0, c.frames.size()), c.frames);
+        EXPECT_EQ(seen, c.frames);
+        EXPECT_TRUE(boxes.shown().isEmpty());
     }
 }
 

@@ -1,0 +1,399 @@
+#include "link/bank_changes.h"
+
+#include "link/command_builders.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/link_types.h"
+#include "link/param_image.h"
+#include "platform/vb_number.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr long kMsgConfirmWrite = 303;
+constexpr long kMsgWriteFailed = 305;
+constexpr long kMsgWrongMode = 407;
+constexpr long kTextWriting = 2007;
+constexpr long kTextWritingAfterUnitError = 2008;
+constexpr long kStyleYesNoSecond = 4 + 256;   // Yes and No, No preselected
+constexpr long kStyleWarning = 48;
+constexpr long kAnswerYes = 6;
+constexpr int kMethodNumber = 5;
+constexpr long kItemNoParams = 100;
+constexpr long kItemUnreadable = 254;
+constexpr long kItemNone = 255;
+const QString kSystemNotWritten = QStringLiteral("1111");
+
+long rememberedMethod = 0;
+
+const QString& ok()
+{
+    return enmResponseCode::Normal;
+}
+
+bool online()
+{
+    return gLngOnline != 0;
+}
+
+bool exchangesParams(long item)
+{
+    return item != kItemUnreadable && item != kItemNone && item != kItemNoParams;
+}
+
+int bankCountOf(long bankBits)
+{
+    return 1 << std::clamp<long>(bankBits, 0, 3);
+}
+
+bool askToWrite(const lnk::BankChangeSets& sets, int set)
+{
+    return linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, sets.groupText(set, 0) + QLatin1Char(' '),
+                          sets.groupText(set, 1) + QLatin1Char(' '))
+           == kAnswerYes;
+}
+
+void reportNotWritten(const QString& what)
+{
+    linkMessageBox(kMsgWriteFailed, kStyleWarning, what);
+}
+
+QString categorySlotText(const lnk::BankChangeSets& sets, int set, int category, int slot)
+{
+    return sets.categoryName(set, category) + QLatin1Char(' ') + QString::number(slot);
+}
+
+// The amplifier's refusals: the reading may be tried again.
+bool isRefusal(const QString& r)
+{
+    return r == enmResponseCode::SettingError || r == enmResponseCode::WrongMode
+           || r == enmResponseCode::IllegalCommand;
+}
+
+// One reading of the unit's state into set 0; the response code of the first failure.
+QString readUnitStateOnce(lnk::BankChangeSets& sets)
+{
+    long bank = 0;
+    QString r = lnk::readSystemBank(bank);
+    if (r != ok())
+        return r;
+    sets.setCurrentBank(0, bank);
+    lnk::logBankStep(lnk::BankStep::ReadSystem);
+    for (int number = 0; number <= kMethodNumber; ++number) {
+        long value = 0;
+        r = lnk::readSystemSetting(number, value);
+        if (r != ok())
+            return r;
+        sets.setSystemSetting(0, number, value);
+    }
+    sets.setAmpCount(0, plat::vbCLngOrThrow(gDblChCount));
+    // The trigger mode of the current bank: parameter 0 of the trigger unit in slot 0.
+    QString modeNumber = QStringLiteral("0");
+    double mode = 0;
+    r = fnkReadSlotParam(QStringLiteral("C"), modeNumber, 0, mode, FormatLong);
+    if (r != ok())
+        return r;
+    sets.setCurrentTriggerMode(0, plat::vbCLngOrThrow(mode));
+    // The measuring cycle exists only in trigger mode 2.
+    if (sets.currentTrigger(0) == 2) {
+        long cycle = 0;
+        r = lnk::readSystemSetting(sets.measureCycleNumber(0), cycle);
+        if (r != ok())
+            return r;
+        sets.setMeasureCycle(0, static_cast<long>(plat::vbRoundHalfEven(cycle / 4.0).value_or(0)));
+    }
+    if (!fnkReadCurrentBank(sets, 0))
+        return QString();
+    double time = 0;
+    QString response;
+    if (!fnkReadProcessTime(time, &response))
+        return QString();
+    if (response != ok())
+        return response;
+    sets.setProcessTime(0, plat::vbCLngOrThrow(time));
+    return ok();
+}
+
+} // namespace
+
+namespace lnk {
+long rememberedSwitchingMethod()
+{
+    return rememberedMethod;
+}
+
+void resetBankChangeGlobals()
+{
+    rememberedMethod = 0;
+}
+} // namespace lnk
+
+QString fnkWriteBankChangesOfSet(lnk::BankChangeSets& sets, int set)
+{
+    if (set < 0 || set > 2)
+        return QStringLiteral("False");
+    return fnkWriteBankChanges(sets, set);
+}
+
+QString fnkWriteBankChanges(lnk::BankChangeSets& sets, int set)
+{
+    const QString no = QStringLiteral("False");
+    try {
+        // The checks decide anew how much is written.
+        gIntBankWriteMode = 0;
+        for (int category = 0; category < lnk::BankChangeSets::kCategoryCount; ++category) {
+            if (!fnkCheckBankChanges(sets, set, category))
+                return no;
+        }
+        if (!askToWrite(sets, set))
+            return no;
+        lnk::showTransferProgress(kTextWriting, QStringLiteral("Now Setting..."));
+        const bool written = fnkApplyBankChanges(sets, set);
+        lnk::closeTransferProgress();
+        return written ? QStringLiteral("True") : no;
+    } catch (const std::exception& error) {
+        lnk::closeTransferProgress();
+        lnk::transferHourglass(false);
+        linkReportError(QString::fromUtf8(error.what()));
+        return no;
+    }
+}
+
+bool fnkCheckBankChanges(lnk::BankChangeSets& sets, int set, int category)
+{
+    if (sets.systemSetting(set, 0) != sets.systemSetting(0, 0) || sets.systemSetting(set, 1) != sets.systemSetting(0, 1))
+        gIntBankWriteMode = 2;
+    for (int row = 0; row < sets.categoryRows(set, category); ++row) {
+        if (sets.rowItem(set, category, row) != sets.rowItem(0, category, row))
+            gIntBankWriteMode = 1;
+    }
+    return sets.categoryValuesPass(set, category);
+}
+
+bool fnkApplyBankChanges(lnk::BankChangeSets& sets, int set)
+{
+    lnk::transferHourglass(true);
+    // Set 0 takes the set only when the unit took it: otherwise it would show settings
+    // that the amplifiers do not have.
+    if (!fnkWriteSystemSettingsChecked(sets, set) || !fnkWriteCategoryChanges(sets, set)) {
+        lnk::transferHourglass(false);
+        return false;
+    }
+    if (set != 0)
+        sets.copySet(set, 0);
+    lnk::completeTransferProgress();
+    lnk::transferHourglass(false);
+    return true;
+}
+
+bool fnkWriteSystemSettingsChecked(lnk::BankChangeSets& sets, int set)
+{
+    if (!online()) {
+        sets.copySet(1, 0);
+        return true;
+    }
+    lnk::logBankStep(lnk::BankStep::WriteSystem);
+    if (fnkWriteSystemSettings(sets, set))
+        return true;
+    reportNotWritten(sets.groupText(set, 0));
+    return false;
+}
+
+bool fnkWriteCategoryChanges(lnk::BankChangeSets& sets, int set)
+{
+    if (!online()) {
+        sets.copySet(1, 0);
+        return true;
+    }
+    constexpr int count = lnk::BankChangeSets::kCategoryCount;
+    if (gIntBankWriteMode != 0) {
+        lnk::logBankStep(lnk::BankStep::WriteItems);
+        for (int category = 0; category < count; ++category) {
+            if (!fnkWriteCategoryItems(sets, set, category)) {
+                reportNotWritten(sets.categoryName(set, category));
+                return false;
+            }
+        }
+    }
+    lnk::logBankStep(lnk::BankStep::WriteParams);
+    for (int category = 0; category < count; ++category) {
+        if (!fnkWriteCategoryParams(sets, set, category)) {
+            reportNotWritten(sets.categoryName(set, category));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool fnkWriteCategoryItems(lnk::BankChangeSets& sets, int set, int category)
+{
+    const int first = sets.categoryFirstSlot(set, category);
+    for (int row = 0; row < sets.categoryRows(set, category); ++row) {
+        const QString r = fnkWriteSlotUnit(first + row, static_cast<double>(sets.rowItem(set, category, row)), 1);
+        lnk::stepTransferProgress();
+        if (r != ok())
+            return false;
+    }
+    return true;
+}
+
+bool fnkWriteCategoryParams(lnk::BankChangeSets& sets, int set, int category)
+{
+    const int first = sets.categoryFirstSlot(set, category);
+    for (int row = 0; row < sets.categoryRows(set, category); ++row) {
+        lnk::stepTransferProgress();
+        if (!exchangesParams(sets.rowItem(set, category, row)))
+            continue;
+        const int slot = first + row;
+        const std::vector<lnk::RowParam> current = gIntBankWriteMode == 0 ? sets.rowParams(0, category, row)
+                                                                          : std::vector<lnk::RowParam>{};
+        for (const lnk::RowParam& p : sets.rowParams(set, category, row)) {
+            if (!p.defined) {
+                reportNotWritten(categorySlotText(sets, set, category, slot));
+                continue;
+            }
+            if (!p.exchanged)
+                continue;
+            const bool unchanged = std::any_of(current.begin(), current.end(), [&](const lnk::RowParam& c) {
+                return c.number == p.number && c.value == p.value;
+            });
+            if (unchanged)
+                continue;
+            if (lnk::writeSlotParamLong(p.number, slot, p.value) != ok())
+                return false;
+        }
+    }
+    return true;
+}
+
+QString fnkSwitchMethodOff(lnk::BankChangeSets& sets, int set, int mode)
+{
+    if (mode != 0) {
+        lnk::logBankStep(lnk::BankStep::RestoreMethod);
+        return lnk::writeSystemSetting(kMethodNumber, rememberedMethod);
+    }
+    rememberedMethod = sets.systemSetting(set, kMethodNumber);
+    if (!fnkWriteSystemSettingsChecked(sets, set))
+        return kSystemNotWritten;
+    lnk::logBankStep(lnk::BankStep::MethodOff);
+    return lnk::writeSystemSetting(kMethodNumber, 0);
+}
+
+bool fnkCopyTablesToAllBanks(lnk::BankChangeSets& sets, int set)
+{
+    lnk::transferHourglass(true);
+    const long current = sets.currentBank(set);
+    if (fnkSwitchMethodOff(sets, set, 0) != ok()) {
+        lnk::transferHourglass(false);
+        return false;
+    }
+    // Every value goes to every bank, whatever set 0 holds.
+    gIntBankWriteMode = 2;
+    bool copied = true;
+    for (int bank = 0; copied && bank < bankCountOf(sets.systemSetting(set, 0)); ++bank) {
+        sets.setCurrentBank(set, bank);
+        lnk::logBankStep(lnk::BankStep::SwitchBank);
+        if (fnkSelectBank(set, bank) != ok()) {
+            copied = false;
+            break;
+        }
+        if (sets.bankTriggerMode(set, bank) == -1)
+            continue;
+        constexpr int count = lnk::BankChangeSets::kCategoryCount;
+        for (int category = 0; copied && category < count; ++category)
+            copied = fnkWriteCategoryItems(sets, set, category);
+        for (int category = 0; copied && category < count; ++category)
+            copied = fnkWriteCategoryParams(sets, set, category);
+        if (copied)
+            copied = sets.tablesToCurrentBank(set);
+    }
+    // The former current bank and method back, also after a failure.
+    sets.setCurrentBank(set, current);
+    if (!lnk::endRequested) {
+        lnk::logBankStep(lnk::BankStep::RestoreBank);
+        const bool bankBack = fnkSelectBank(set, current) == ok();
+        const bool methodBack = !lnk::endRequested && fnkSwitchMethodOff(sets, set, 1) == ok();
+        copied = copied && bankBack && methodBack;
+    }
+    lnk::transferHourglass(false);
+    return copied;
+}
+
+bool fnkBankConfigToAmpsOld(lnk::BankChangeSets& sets, int set)
+{
+    const bool afterUnitError = gIntUnitError != 0;
+    const int bank = static_cast<int>(std::clamp<long>(sets.currentBank(set), 0, 7));
+    const double visits = sets.exchangedSlots(set, bank) * 2 / 100.0;
+    const int stride = static_cast<int>(std::max<int64_t>(1, plat::vbRoundHalfEven(visits).value_or(1)));
+    return lnk::writeEveryBank(sets, set, !afterUnitError,
+                               afterUnitError ? kTextWritingAfterUnitError : kTextWriting, stride);
+}
+
+bool fnkWriteChangeList(lnk::BankChangeSets& sets, int set)
+{
+    try {
+        if (!askToWrite(sets, 1))
+            return false;
+        lnk::transferHourglass(true);
+        lnk::showTransferProgress(kTextWriting, QStringLiteral("Now Setting..."));
+        lnk::logBankStep(lnk::BankStep::WriteParams);
+        for (const lnk::ChangedParam& change : sets.changedParams()) {
+            lnk::stepTransferProgress();
+            if (!change.defined) {
+                reportNotWritten(sets.categoryName(set, change.category));
+                continue;
+            }
+            if (!change.exchanged)
+                continue;
+            const int slot = sets.categoryFirstSlot(set, change.category) + change.row;
+            if (lnk::writeSlotParamLong(change.number, slot, change.value) != ok()) {
+                lnk::closeTransferProgress();
+                lnk::transferHourglass(false);
+                return false;
+            }
+        }
+        lnk::completeTransferProgress();
+        lnk::closeTransferProgress();
+        lnk::transferHourglass(false);
+        return true;
+    } catch (const std::exception& error) {
+        lnk::closeTransferProgress();
+        lnk::transferHourglass(false);
+        linkReportError(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
+{
+    try {
+        for (;;) {
+            const QString r = readUnitStateOnce(sets);
+            if (r == ok()) {
+                if (lnk::bankTransferHooks.refreshPanel)
+                    lnk::bankTransferHooks.refreshPanel();
+                sets.copySet(0, 1);
+                sets.copySet(0, 2);
+                return true;
+            }
+            if (lnk::endRequested)
+                return false;
+            if (isRefusal(r)) {
+                if (linkMessageBox(kMsgWrongMode, LinkMsg::RetryCancel | LinkMsg::Information) == LinkMsg::Retry)
+                    continue;
+                linkAppEnd();
+                return false;
+            }
+            if (endOnFailure == -1)
+                linkAppEnd();
+            return false;
+        }
+    } catch (const std::exception& error) {
+        linkReportError(QString::fromUtf8(error.what()));
+        if (endOnFailure == -1)
+            linkAppEnd();
+        return false;
+    }
+}
