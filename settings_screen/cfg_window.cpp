@@ -510,7 +510,11 @@ void FrmCfg::selectTab(int page)
 void FrmCfg::focusField(const QString& box)
 {
     ctl::TextBox* b = textBox(box);
-    // The boxes of pages 3 to 9 belong to their own view: found by their control name.
+    // The boxes of pages 3 to 9 belong to their own view: it shows what the check left
+    // in them, and they are found by their control name.
+    if (!b)
+        if (cfgscr::OtherPagesView* pages = cfgscr::otherPagesOf(*this))
+            cfgscr::syncOtherPages(*pages);
     for (ctl::TextBox* other : findChildren<ctl::TextBox*>()) {
         if (b)
             break;

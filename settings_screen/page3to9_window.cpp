@@ -500,13 +500,9 @@ OtherPagesView* installOtherPages(FrmCfg& window)
     };
     engine.applyOtherPage = [view](int page) { return view->apply(page); };
     CfgModel& own = window.model();
+    // A refused field shows its restore value once its message is closed (focusField).
     own.checkOtherPage = [view](int page) {
-        std::optional<CheckFailure> failure;
-        if (OtherPagesModel::handles(page)) {
-            failure = view->model.check(page);
-            view->sync();
-        }
-        return failure;
+        return OtherPagesModel::handles(page) ? view->model.check(page) : std::optional<CheckFailure>{};
     };
     own.otherPageChanged = [view](int page) { return OtherPagesModel::handles(page) && view->model.pageChanged(page); };
     return view;
