@@ -162,11 +162,7 @@ void FrmCfg::bindEvents()
             if (keyCode != 13 || page < 0)
                 return;
             keyCode = 0;
-            QWidget* ok = control(QStringLiteral("cmdSettei(%1)").arg(page));
-            if (ok && ok->isVisible() && ok->isEnabled())
-                ok->setFocus();
-            else
-                ctl::sendTabKey();
+            enterToPageOk(page);
         };
         box->onKeyPress = [this, name](int& ascii) {
             if (!model_.textKeyAccepted(name, ascii))
@@ -525,6 +521,15 @@ void FrmCfg::focusField(const QString& box)
         b->selectAllText();
         b->setFocus();
     }
+}
+
+void FrmCfg::enterToPageOk(int page)
+{
+    QWidget* ok = control(QStringLiteral("cmdSettei(%1)").arg(page));
+    if (ok && ok->isVisible() && ok->isEnabled())
+        ok->setFocus();
+    else
+        ctl::sendTabKey();
 }
 
 void FrmCfg::lockForSwitch(bool locked)

@@ -216,6 +216,15 @@ bool OtherPagesModel::pageChanged(int page) const
     }
 }
 
+bool OtherPagesModel::framedOptionsDiffer(std::initializer_list<FramedOption> tests) const
+{
+    bool changed = false;
+    for (const FramedOption& test : tests)
+        if (c(QString::fromLatin1(test.frame)).visible)
+            changed = changed || optionDiffers(o(QString::fromLatin1(test.group)), test.value);
+    return changed;
+}
+
 std::optional<CheckFailure> OtherPagesModel::restoring(std::optional<CheckFailure> failure, const QString& text)
 {
     if (failure) {

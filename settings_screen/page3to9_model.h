@@ -109,6 +109,13 @@ private:
     bool changedTab5() const;
     bool changedTab6() const;
     bool changedTab8() const;
+    // Option tests of groups whose frames are shown: {frame, group, image value}.
+    struct FramedOption {
+        const char* frame;
+        const char* group;
+        double value;
+    };
+    bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const;
     // The failure restores the box from text.
     std::optional<CheckFailure> restoring(std::optional<CheckFailure> failure, const QString& text);
 

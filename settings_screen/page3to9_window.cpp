@@ -339,11 +339,7 @@ void OtherPagesView::bindText(const QString& name)
         if (keyCode != 13 || page < 0)
             return;
         keyCode = 0;
-        QWidget* ok = window_.control(QStringLiteral("cmdSettei(%1)").arg(page));
-        if (ok && ok->isVisible() && ok->isEnabled())
-            ok->setFocus();
-        else
-            ctl::sendTabKey();
+        window_.enterToPageOk(page);
     };
     auto handled = [this, name](void (OtherPagesModel::*handler)(const QString&)) {
         return [this, name, handler] {

@@ -126,22 +126,15 @@ WritePlan OtherPagesModel::planTab5() const
 bool OtherPagesModel::changedTab5() const
 {
     const typParamImage& im = img();
-    bool changed = optionDiffers(o(subDisplayGroup(type())), im.lngSubdisplayFunction);
-    const struct {
-        const char* frame;
-        const char* group;
-        double value;
-    } framed[] = {
-        {"Frame8", "optRever", double(im.lngReverseFunction)},
-        {"Frame9", "optKeta", double(im.lngDisplayFiguresLimit)},
-        {"Frame10", "optEco", double(im.lngEconomicalFunction)},
-        {"Frame15", "optLock", double(im.lngDisplayLockFunction)},
-        {"fraSensitivity", "optSensitivity", double(im.intSensitivity)},
-    };
-    for (const auto& f : framed)
-        if (c(QString::fromLatin1(f.frame)).visible)
-            changed = changed || optionDiffers(o(QString::fromLatin1(f.group)), f.value);
-    return changed;
+    const bool subDisplay = optionDiffers(o(subDisplayGroup(type())), im.lngSubdisplayFunction);
+    return framedOptionsDiffer({
+               {"Frame8", "optRever", double(im.lngReverseFunction)},
+               {"Frame9", "optKeta", double(im.lngDisplayFiguresLimit)},
+               {"Frame10", "optEco", double(im.lngEconomicalFunction)},
+               {"Frame15", "optLock", double(im.lngDisplayLockFunction)},
+               {"fraSensitivity", "optSensitivity", double(im.intSensitivity)},
+           })
+           || subDisplay;
 }
 
 void OtherPagesModel::storeTab5()

@@ -190,20 +190,14 @@ bool OtherPagesModel::changedTab8() const
             changed = changed || textDiffers("txtAreaSize", im.dblAreaSize);
         changed = changed || differs("optRefCH", im.lngReferenceCh) || differs("optOutType", im.lngOutputType);
     }
-    const struct {
-        const char* frame;
-        const char* group;
-        double value;
-    } wind[] = {
-        {"fraWindControl", "optWindControl", double(im.intWindControl)},
-        {"fraFBType", "optFBType", double(im.intFbType)},
-        {"fraTargetClass", "optTargetClass", double(im.intTargetClass)},
-        {"fraLPowerWind", "optLPowerWind", double(im.intLowPowerWind)},
-        {"fraHPowerWind", "optHPowerWind", double(im.intHighPowerWind)},
-    };
-    for (const auto& w : wind)
-        if (c(QString::fromLatin1(w.frame)).visible)
-            changed = changed || differs(w.group, w.value);
+    changed = framedOptionsDiffer({
+                  {"fraWindControl", "optWindControl", double(im.intWindControl)},
+                  {"fraFBType", "optFBType", double(im.intFbType)},
+                  {"fraTargetClass", "optTargetClass", double(im.intTargetClass)},
+                  {"fraLPowerWind", "optLPowerWind", double(im.intLowPowerWind)},
+                  {"fraHPowerWind", "optHPowerWind", double(im.intHighPowerWind)},
+              })
+              || changed;
     if (c(QStringLiteral("fraHPowerTime")).visible)
         changed = changed || textDiffers("txtHPowerTime", im.intHighPowerTime);
     return changed;
