@@ -154,8 +154,10 @@ std::optional<CheckFailure> OtherPagesModel::checkTab8()
         if (t(distance).enabled)
             if (auto f = standardCheck(distance, t(distance).text, codeRange(-199.99, 599.99, 2), 2))
                 return f;
+        // The amplifier holds the area size as a whole number: a decimal would be lost
+        // on the way, so none is accepted whatever the display's decimal code.
         if (t(area).enabled)
-            if (auto f = standardCheck(area, t(area).text, codeRange(0, 59999, 4), decimalsOfCode(im.lngPoint)))
+            if (auto f = standardCheck(area, t(area).text, codeRange(0, 59999, 4), 0))
                 return f;
     }
     if (c(QStringLiteral("fraHPowerTime")).visible) {
