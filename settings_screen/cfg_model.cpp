@@ -336,7 +336,7 @@ std::optional<CheckFailure> CfgModel::check(int page)
     case TabMeasure: return checkTab0();
     case TabJudgeOutput: return checkTab1();
     case TabHoldTrigger: return checkTab2();
-    default: return std::nullopt;
+    default: return checkOtherPage ? checkOtherPage(page) : std::nullopt;
     }
 }
 
@@ -346,7 +346,7 @@ bool CfgModel::pageChanged(int page) const
     case TabMeasure: return changedTab0();
     case TabJudgeOutput: return changedTab1();
     case TabHoldTrigger: return changedTab2();
-    default: return false;
+    default: return otherPageChanged ? otherPageChanged(page) : false;
     }
 }
 

@@ -96,6 +96,11 @@ public:
     void layout(int page);
     // Frame arrangement by type after a read-back (pages 0..2).
     void arrangeFrames();
+    // The checks and the change detection of the pages this model does not hold (3..9);
+    // unset, those pages pass and never count as changed.
+    std::function<std::optional<CheckFailure>(int page)> checkOtherPage;
+    std::function<bool(int page)> otherPageChanged;
+
     // Validation of the page's text fields: empty when every field passes.
     std::optional<CheckFailure> check(int page);
     // Whether the page's controls differ from the image. Throws plat::VbError on a run-time

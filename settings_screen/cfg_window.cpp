@@ -158,15 +158,11 @@ void FrmCfg::bindEvents()
         };
         box->onGotFocus = [box] { box->selectAllText(); };
         box->onKeyDown = [this, name](int& keyCode, int) {
-            if (keyCode != 13)
+            const int page = model_.textPage(name);
+            if (keyCode != 13 || page < 0)
                 return;
             keyCode = 0;
-            const int page = model_.textPage(name);
-            QWidget* ok = control(QStringLiteral("cmdSettei(%1)").arg(page));
-            if (ok && ok->isVisible() && ok->isEnabled())
-                ok->setFocus();
-            else
-                ctl::sendTabKey();
+            enterToPageOk(page);
         };
         box->onKeyPress = [this, name](int& ascii) {
             if (!model_.textKeyAccepted(name, ascii))
@@ -509,10 +505,31 @@ void FrmCfg::selectTab(int page)
 
 void FrmCfg::focusField(const QString& box)
 {
-    if (ctl::TextBox* b = textBox(box)) {
+    ctl::TextBox* b = textBox(box);
+    // The boxes of pages 3 to 9 belong to their own view: it shows what the check left
+    // in them, and they are found by their control name.
+    if (!b)
+        if (cfgscr::OtherPagesView* pages = cfgscr::otherPagesOf(*this))
+            cfgscr::syncOtherPages(*pages);
+    for (ctl::TextBox* other : findChildren<ctl::TextBox*>()) {
+        if (b)
+            break;
+        if (other->accessibleDescription() == box)
+            b = other;
+    }
+    if (b) {
         b->selectAllText();
         b->setFocus();
     }
+}
+
+void FrmCfg::enterToPageOk(int page)
+{
+    QWidget* ok = control(QStringLiteral("cmdSettei(%1)").arg(page));
+    if (ok && ok->isVisible() && ok->isEnabled())
+        ok->setFocus();
+    else
+        ctl::sendTabKey();
 }
 
 void FrmCfg::lockForSwitch(bool locked)

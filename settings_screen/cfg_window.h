@@ -90,6 +90,9 @@ public:
     QString tabCaption(int page) override;
     void selectTab(int page) override;
     void focusField(const QString& box) override;
+    // Enter in a text box of the page: the focus goes to the page's OK button when it is
+    // shown and enabled, otherwise on to the next control.
+    void enterToPageOk(int page);
     void lockForSwitch(bool locked) override;
     void lockMainWindow(bool locked) override;
     void showPage(int oldPage, int newPage) override;

@@ -7,17 +7,17 @@
 
 namespace cfgscr {
 
-namespace {
-
-CheckFailure fail(const QString& box, long id, const QString& a = {}, const QString& b = {})
+CheckFailure fieldFailure(const QString& box, long id, const QString& insert1, const QString& insert2)
 {
     CheckFailure f;
     f.field = box;
     f.messageId = id;
-    f.insert1 = a;
-    f.insert2 = b;
+    f.insert1 = insert1;
+    f.insert2 = insert2;
     return f;
 }
+
+namespace {
 
 int decimalsOf(double value)
 {
@@ -47,56 +47,56 @@ std::optional<CheckFailure> standardCheck(const QString& box, const QString& tex
                                           int decimals)
 {
     if (text.isEmpty())
-        return fail(box, 435);
+        return fieldFailure(box, 435);
     if (!CfgModel::isNumber(text))
-        return fail(box, 436);
+        return fieldFailure(box, 436);
     const double v = CfgModel::number(text);
     if (range.hasRange && (v < range.min || v > range.max))
-        return fail(box, 439, range.minText, range.maxText);
+        return fieldFailure(box, 439, range.minText, range.maxText);
     if (decimals >= 0 && decimalsOf(v) > decimals)
-        return fail(box, 437);
+        return fieldFailure(box, 437);
     return std::nullopt;
 }
 
 std::optional<CheckFailure> wholeCheck(const QString& box, const QString& text, const FieldRange& range)
 {
     if (text.isEmpty())
-        return fail(box, 435);
+        return fieldFailure(box, 435);
     if (!CfgModel::isNumber(text))
-        return fail(box, 436);
+        return fieldFailure(box, 436);
     if (!gStrDecimal.isEmpty() && text.contains(gStrDecimal))
-        return fail(box, 437);
+        return fieldFailure(box, 437);
     const double v = CfgModel::number(text);
-    if (v < range.min || v > range.max)
-        return fail(box, 439, range.minText, range.maxText);
+    if (range.hasRange && (v < range.min || v > range.max))
+        return fieldFailure(box, 439, range.minText, range.maxText);
     return std::nullopt;
 }
 
 std::optional<CheckFailure> numericCheck(const QString& box, const QString& text, const FieldRange& range)
 {
     if (!CfgModel::isNumber(text))
-        return fail(box, 436);
+        return fieldFailure(box, 436);
     const double v = CfgModel::number(text);
-    if (v < range.min || v > range.max)
-        return fail(box, 439, range.minText, range.maxText);
+    if (range.hasRange && (v < range.min || v > range.max))
+        return fieldFailure(box, 439, range.minText, range.maxText);
     return std::nullopt;
 }
 
 std::optional<CheckFailure> thicknessCheck(const QString& box, const QString& text, long& code, double& factor)
 {
     if (text.isEmpty())
-        return fail(box, 435);
+        return fieldFailure(box, 435);
     if (!CfgModel::isNumber(text))
-        return fail(box, 436);
+        return fieldFailure(box, 436);
     long c = code;
     double f = factor;
     if (!fnkParseTypedNumber(text, c, f))
-        return fail(box, 437);
+        return fieldFailure(box, 437);
     const double v = CfgModel::number(text);
     const double lo = lnk::divideByFactor(0, f);
     const double hi = lnk::divideByFactor(59999, f);
     if (v < lo || v > hi)
-        return fail(box, 464, fnkFormatByPoint(lo, c), fnkFormatByPoint(hi, c));
+        return fieldFailure(box, 464, fnkFormatByPoint(lo, c), fnkFormatByPoint(hi, c));
     code = c;
     factor = fnkPointFactor(c) != 0 ? fnkPointFactor(c) : f;
     return std::nullopt;

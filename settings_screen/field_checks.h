@@ -17,6 +17,9 @@ struct FieldRange {
     bool hasRange = true;
 };
 
+// The failure of a field with its message and insertions.
+CheckFailure fieldFailure(const QString& box, long id, const QString& insert1 = {}, const QString& insert2 = {});
+
 // Bounds shown as plain numbers / formatted with a decimal code.
 FieldRange plainRange(double min, double max);
 FieldRange codeRange(double min, double max, long code);

@@ -4,6 +4,7 @@
 
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/field_checks.h"
 
 namespace cfgscr {
 
@@ -12,6 +13,10 @@ int selectedOr0(const OptionGroup& g)
 {
     return g.selected() < 0 ? 0 : g.selected();
 }
+
+// The display point may be at most this many times the measured point.
+constexpr double kScalingRatioLimit = 100;
+constexpr long kMsgScalingRatio = 530;
 } // namespace
 
 void OtherPagesModel::layoutTab3()
@@ -70,6 +75,33 @@ WritePlan OtherPagesModel::planTab3() const
     if (display != img().dblScalingDisplay1)
         plan.add(QStringLiteral("C025"), display, 0, WriteCheck::Strict);
     return plan;
+}
+
+std::optional<CheckFailure> OtherPagesModel::checkTab3()
+{
+    if (!c(QStringLiteral("fraScaling")).visible)
+        return std::nullopt;
+    const QString measuredBox = QStringLiteral("txtScaling(0)");
+    const QString displayBox = QStringLiteral("txtScaling(1)");
+    const FieldRange range = plainRange(1, 59999);
+    if (auto f = numericCheck(measuredBox, t(measuredBox).text, range))
+        return restoring(f, CfgModel::numText(img().dblScalingMeasured1));
+    const QString displayRestore = CfgModel::numText(img().dblScalingDisplay1);
+    if (auto f = numericCheck(displayBox, t(displayBox).text, range))
+        return restoring(f, displayRestore);
+    if (CfgModel::number(t(measuredBox).text) * kScalingRatioLimit < CfgModel::number(t(displayBox).text))
+        return restoring(fieldFailure(displayBox, kMsgScalingRatio), displayRestore);
+    return std::nullopt;
+}
+
+bool OtherPagesModel::changedTab3() const
+{
+    if (!c(QStringLiteral("fraScaling")).visible)
+        return false;
+    const typParamImage& im = img();
+    return CfgModel::number(t(QStringLiteral("txtScaling(0)")).text) != im.dblScalingMeasured1
+           || optionDiffers(o(QStringLiteral("optScaling")), im.intScalingFlag)
+           || CfgModel::number(t(QStringLiteral("txtScaling(1)")).text) != im.dblScalingDisplay1;
 }
 
 void OtherPagesModel::storeTab3()

@@ -195,6 +195,46 @@ void OtherPagesModel::store(int page)
     }
 }
 
+std::optional<CheckFailure> OtherPagesModel::check(int page)
+{
+    switch (page) {
+    case 3: return checkTab3();
+    case 6: return checkTab6();
+    case 8: return checkTab8();
+    default: return std::nullopt;
+    }
+}
+
+bool OtherPagesModel::pageChanged(int page) const
+{
+    switch (page) {
+    case 3: return changedTab3();
+    case 5: return changedTab5();
+    case 6: return changedTab6();
+    case 8: return changedTab8();
+    default: return false;
+    }
+}
+
+bool OtherPagesModel::framedOptionsDiffer(std::initializer_list<FramedOption> tests) const
+{
+    bool changed = false;
+    for (const FramedOption& test : tests)
+        if (c(QString::fromLatin1(test.frame)).visible)
+            changed = changed || optionDiffers(o(QString::fromLatin1(test.group)), test.value);
+    return changed;
+}
+
+std::optional<CheckFailure> OtherPagesModel::restoring(std::optional<CheckFailure> failure, const QString& text)
+{
+    if (failure) {
+        failure->restore = true;
+        failure->restoreText = text;
+        t(failure->field).text = text;
+    }
+    return failure;
+}
+
 void OtherPagesModel::wireClicks()
 {
     auto rowOf = [this](const char* group, int row, auto field) {

@@ -5,11 +5,13 @@
 // marks Current Settings rows, and the bank pick of page 9. The window binds widgets of
 // the same names.
 #include "settings_screen/cfg_controls.h"
+#include "settings_screen/cfg_model.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 
 struct typParamImage;
 
@@ -48,6 +50,20 @@ public:
     // follows in every case).
     WritePlan writePlan(int page) const;
     void store(int page);
+    // Validation of the page's text fields: empty when every field passes. A failed
+    // field that has a restore value holds it already.
+    std::optional<CheckFailure> check(int page);
+    // Whether the page's controls differ from the image. Throws plat::VbError where a
+    // number is needed and the text is none.
+    bool pageChanged(int page) const;
+
+    // Text-field handlers of the boxes of pages 6 and 8 (names as the boxes).
+    void textLostFocus(const QString& box);
+    void textValidate(const QString& box);
+    // Page whose OK button the Enter key of the box goes to (-1: the key passes).
+    int textPage(const QString& box) const;
+    // Whether the box selects its whole text when it gets the focus.
+    bool textSelectsOnFocus(const QString& box) const;
 
     // The sub-display index of the type's group as the amplifier takes it (800C).
     static int subDisplayValue(int type, int index);
@@ -86,6 +102,22 @@ private:
     void storeTab5();
     void storeTab6();
     void storeTab8();
+    std::optional<CheckFailure> checkTab3();
+    std::optional<CheckFailure> checkTab6();
+    std::optional<CheckFailure> checkTab8();
+    bool changedTab3() const;
+    bool changedTab5() const;
+    bool changedTab6() const;
+    bool changedTab8() const;
+    // Option tests of groups whose frames are shown: {frame, group, image value}.
+    struct FramedOption {
+        const char* frame;
+        const char* group;
+        double value;
+    };
+    bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const;
+    // The failure restores the box from text.
+    std::optional<CheckFailure> restoring(std::optional<CheckFailure> failure, const QString& text);
 
     void clickDisMea(int i);
     void clickComDetAreaSize(int i);

@@ -45,6 +45,7 @@ private:
     void options(const char* name, const char* parent, std::initializer_list<int> indexes, int l, int t, int w,
                  int step = 270);
     void store(const QString& name, QWidget* w);
+    void bindText(const QString& name);
     void cmdScaling();
     void cmdMonitor();
     void bankPicked();
@@ -309,14 +310,8 @@ void OtherPagesView::bind()
                 clicked(index);
         };
     }
-    for (const QString& name : model.textNames()) {
-        auto* box = qobject_cast<ctl::TextBox*>(widgets_.at(name));
-        box->onChange = [this, name, box] {
-            if (!syncing_)
-                model.t(name).text = box->text();
-        };
-        box->onGotFocus = [box] { box->selectAllText(); };
-    }
+    for (const QString& name : model.textNames())
+        bindText(name);
     if (auto* b = qobject_cast<ctl::CommandButton*>(widgets_.at(S("cmdScaling"))))
         b->onClick = [this] { cmdScaling(); };
     if (auto* b = qobject_cast<ctl::CommandButton*>(widgets_.at(S("cmdMonitor"))))
@@ -328,6 +323,36 @@ void OtherPagesView::bind()
         if (!syncing_)
             bankPicked();
     };
+}
+
+void OtherPagesView::bindText(const QString& name)
+{
+    auto* box = qobject_cast<ctl::TextBox*>(widgets_.at(name));
+    box->onChange = [this, name, box] {
+        if (!syncing_)
+            model.t(name).text = box->text();
+    };
+    if (model.textSelectsOnFocus(name))
+        box->onGotFocus = [box] { box->selectAllText(); };
+    box->onKeyDown = [this, name](int& keyCode, int) {
+        const int page = model.textPage(name);
+        if (keyCode != 13 || page < 0)
+            return;
+        keyCode = 0;
+        window_.enterToPageOk(page);
+    };
+    auto handled = [this, name](void (OtherPagesModel::*handler)(const QString&)) {
+        return [this, name, handler] {
+            try {
+                (model.*handler)(name);
+            } catch (const std::exception& e) {
+                subReportError(e);
+            }
+            sync();
+        };
+    };
+    box->onLostFocus = handled(&OtherPagesModel::textLostFocus);
+    box->onValidate = [validate = handled(&OtherPagesModel::textValidate)](int&) { validate(); };
 }
 
 void OtherPagesView::sync()
@@ -470,6 +495,12 @@ OtherPagesView* installOtherPages(FrmCfg& window)
         view->sync();
     };
     engine.applyOtherPage = [view](int page) { return view->apply(page); };
+    CfgModel& own = window.model();
+    // A refused field shows its restore value once its message is closed (focusField).
+    own.checkOtherPage = [view](int page) {
+        return OtherPagesModel::handles(page) ? view->model.check(page) : std::optional<CheckFailure>{};
+    };
+    own.otherPageChanged = [view](int page) { return OtherPagesModel::handles(page) && view->model.pageChanged(page); };
     return view;
 }
 
@@ -481,6 +512,11 @@ OtherPagesView* otherPagesOf(FrmCfg& window)
 OtherPagesModel& otherPagesModel(OtherPagesView& view)
 {
     return view.model;
+}
+
+void syncOtherPages(OtherPagesView& view)
+{
+    view.sync();
 }
 
 } // namespace cfgscr

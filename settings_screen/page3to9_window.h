@@ -15,5 +15,7 @@ OtherPagesView* installOtherPages(FrmCfg& window);
 // The view of a window (nullptr before installOtherPages).
 OtherPagesView* otherPagesOf(FrmCfg& window);
 OtherPagesModel& otherPagesModel(OtherPagesView& view);
+// The controls follow the view's model.
+void syncOtherPages(OtherPagesView& view);
 
 } // namespace cfgscr

@@ -123,6 +123,20 @@ WritePlan OtherPagesModel::planTab5() const
     return plan;
 }
 
+bool OtherPagesModel::changedTab5() const
+{
+    const typParamImage& im = img();
+    const bool subDisplay = optionDiffers(o(subDisplayGroup(type())), im.lngSubdisplayFunction);
+    return framedOptionsDiffer({
+               {"Frame8", "optRever", double(im.lngReverseFunction)},
+               {"Frame9", "optKeta", double(im.lngDisplayFiguresLimit)},
+               {"Frame10", "optEco", double(im.lngEconomicalFunction)},
+               {"Frame15", "optLock", double(im.lngDisplayLockFunction)},
+               {"fraSensitivity", "optSensitivity", double(im.intSensitivity)},
+           })
+           || subDisplay;
+}
+
 void OtherPagesModel::storeTab5()
 {
     typParamImage& im = img();

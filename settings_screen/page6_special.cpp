@@ -5,6 +5,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/field_checks.h"
 
 namespace cfgscr {
 
@@ -147,6 +148,66 @@ WritePlan OtherPagesModel::planTab6() const
     default: break;
     }
     return plan;
+}
+
+std::optional<CheckFailure> OtherPagesModel::checkTab6()
+{
+    const typParamImage& im = img();
+    const int ty = type();
+    const QString offset = QStringLiteral("txtZerori");
+    if ((ty == 1 || ty == 2 || ty == 3 || ty == 5) && t(offset).enabled) {
+        const long code = im.lngPoint;
+        const FieldRange range = codeRange(lnk::divideByFactor(-19999, im.dblPointFactor),
+                                           lnk::divideByFactor(59999, im.dblPointFactor), code);
+        if (auto f = standardCheck(offset, t(offset).text, range, decimalsOfCode(code)))
+            return f;
+    }
+    // A hidden box could never be corrected, so only the shown group is checked.
+    const QString count = QStringLiteral("txtAmplifer");
+    const CtlState& forfend = c(QStringLiteral("Frame19"));
+    if ((ty == 1 || ty == 2) && forfend.visible && forfend.enabled && t(count).enabled) {
+        if (auto f = wholeCheck(count, t(count).text, plainRange(2, 5)))
+            return restoring(f, CfgModel::numText(im.lngForfendAmplifier));
+    }
+    if (ty == 4) {
+        // The factor is read, not repaired: a missing factor counts as 1.
+        const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
+        const QString level = QStringLiteral("txtWamingLv");
+        if (auto f = standardCheck(level, t(level).text, plainRange(0, 59999 / factor),
+                                   decimalsOfCode(im.lngWarningPoint)))
+            return f;
+    }
+    return std::nullopt;
+}
+
+bool OtherPagesModel::changedTab6() const
+{
+    const typParamImage& im = img();
+    auto shown = [this](const char* frame) { return c(QString::fromLatin1(frame)).visible; };
+    auto differs = [this](const char* group, double value) { return optionDiffers(o(QString::fromLatin1(group)), value); };
+    // Text tests: the box against the image value in the form the page shows it.
+    auto textDiffers = [this](const char* box, double value) {
+        return t(QString::fromLatin1(box)).text != CfgModel::numText(value);
+    };
+    bool changed = false;
+    if (shown("Frame14"))
+        changed = changed || differs("optZeroset", im.lngZeroResetFunction);
+    if (shown("Frame16"))
+        changed = changed || differs("optKeyLock", im.lngKeyLockFunction);
+    if (shown("Frame17"))
+        changed = changed || differs("optGein", im.lngGainSelect);
+    if (shown("frmZerori"))
+        changed = changed || textDiffers("txtZerori", im.dblZeroResetOffset);
+    if (shown("Frame19")) {
+        changed = changed || differs("optForfend", im.lngForfend);
+        if (o(QStringLiteral("optForfend")).isSelected(1))
+            changed = changed || textDiffers("txtAmplifer", im.lngForfendAmplifier);
+    }
+    if (shown("frmWamingLv"))
+        changed = changed || textDiffers("txtWamingLv", im.dblWarningLevel);
+    if (shown("frmSenfor"))
+        changed = changed || differs("optSenfor", im.lngSensorForm);
+    return changed;
 }
 
 void OtherPagesModel::storeTab6()

@@ -5,6 +5,7 @@
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/field_checks.h"
 
 #include <cmath>
 
@@ -141,6 +142,67 @@ WritePlan OtherPagesModel::planTab8() const
     default: break;
     }
     return plan;
+}
+
+std::optional<CheckFailure> OtherPagesModel::checkTab8()
+{
+    const typParamImage& im = img();
+    const QString distance = QStringLiteral("txtSensorDis");
+    const QString area = QStringLiteral("txtAreaSize");
+    const QString time = QStringLiteral("txtHPowerTime");
+    if (type() == 4) {
+        if (t(distance).enabled)
+            if (auto f = standardCheck(distance, t(distance).text, codeRange(-199.99, 599.99, 2), 2))
+                return f;
+        // The amplifier holds the area size as a whole number: a decimal would be lost
+        // on the way, so none is accepted whatever the display's decimal code.
+        if (t(area).enabled)
+            if (auto f = standardCheck(area, t(area).text, codeRange(0, 59999, 4), 0))
+                return f;
+    }
+    if (c(QStringLiteral("fraHPowerTime")).visible) {
+        const QString restore = CfgModel::numText(im.intHighPowerTime);
+        // The time is taken as a whole number before its range is tested.
+        const FieldRange range = plainRange(0, 999);
+        FieldRange any = range;
+        any.hasRange = false;
+        if (auto f = numericCheck(time, t(time).text, any))
+            return restoring(f, restore);
+        const auto whole = plat::vbRoundHalfEven(CfgModel::number(t(time).text));
+        if (!whole || *whole < range.min || *whole > range.max)
+            return restoring(fieldFailure(time, 439, range.minText, range.maxText), restore);
+    }
+    return std::nullopt;
+}
+
+bool OtherPagesModel::changedTab8() const
+{
+    const typParamImage& im = img();
+    auto differs = [this](const char* group, double value) { return optionDiffers(o(QString::fromLatin1(group)), value); };
+    auto textDiffers = [this](const char* box, double value) {
+        return t(QString::fromLatin1(box)).text != CfgModel::numText(value);
+    };
+    bool changed = false;
+    if (type() == 4) {
+        changed = differs("optMeaMode", im.lngMeasurementMode) || differs("optDisMea", im.lngDistanceMeasurement);
+        if (!o(QStringLiteral("optDisMea")).isSelected(2))
+            changed = changed || textDiffers("txtSensorDis", im.dblSensorDistance);
+        changed = changed || differs("optComDetAreaSize", im.lngArea);
+        if (o(QStringLiteral("optComDetAreaSize")).isSelected(1))
+            changed = changed || textDiffers("txtAreaSize", im.dblAreaSize);
+        changed = changed || differs("optRefCH", im.lngReferenceCh) || differs("optOutType", im.lngOutputType);
+    }
+    changed = framedOptionsDiffer({
+                  {"fraWindControl", "optWindControl", double(im.intWindControl)},
+                  {"fraFBType", "optFBType", double(im.intFbType)},
+                  {"fraTargetClass", "optTargetClass", double(im.intTargetClass)},
+                  {"fraLPowerWind", "optLPowerWind", double(im.intLowPowerWind)},
+                  {"fraHPowerWind", "optHPowerWind", double(im.intHighPowerWind)},
+              })
+              || changed;
+    if (c(QStringLiteral("fraHPowerTime")).visible)
+        changed = changed || textDiffers("txtHPowerTime", im.intHighPowerTime);
+    return changed;
 }
 
 void OtherPagesModel::storeTab8()

@@ -6,6 +6,7 @@
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/page3to9_window.h"
 #include "settings_screen/settings_file_services.h"
 
 namespace cfgscr {
@@ -40,10 +41,15 @@ void showReadAllLevels(std::function<FrmCfg*()> window)
 {
     lnk::readAllHooks.levelRead = [window](ReadAllLevel level, double value) {
         FrmCfg* cfg = window ? window() : nullptr;
-        if (!cfg || level != ReadAllLevel::Hysteresis)
+        if (!cfg)
             return;
-        cfg->model().t(QStringLiteral("txtHisu")).text = CfgModel::numText(value);
-        cfg->syncControls();
+        if (level == ReadAllLevel::Hysteresis) {
+            cfg->model().t(QStringLiteral("txtHisu")).text = CfgModel::numText(value);
+            cfg->syncControls();
+        } else if (OtherPagesView* pages = otherPagesOf(*cfg)) {
+            otherPagesModel(*pages).t(QStringLiteral("txtZerori")).text = CfgModel::numText(value);
+            syncOtherPages(*pages);
+        }
     };
 }
 

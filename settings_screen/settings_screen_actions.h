@@ -18,8 +18,8 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub);
 // Load Settings: the routine of the amplifier type, then every page laid out again, the
 // list refreshed, the caption set, the list's tab selected and operation "97" sent.
 void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor);
-// The hysteresis a type block reads shows in the box of the settings window that the
-// lookup gives (none: nothing to show).
+// The hysteresis and the zero-reset offset a type block reads show in their boxes of the
+// settings window that the lookup gives (none: nothing to show).
 void showReadAllLevels(std::function<FrmCfg*()> window);
 
 } // namespace cfgscr

@@ -1,14 +1,32 @@
-// The shared handling of the numeric text boxes of pages 0 to 2: leaving a box or
+// The shared handling of the numeric text boxes of the settings pages: leaving a box or
 // validating it compares its text with the image and marks the box's row of the Current
 // Settings list; an unusable text is replaced by the image value. No range is tested
 // here: that comes with the apply.
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page3to9_model.h"
 
 namespace cfgscr {
 
 namespace {
+
+// What leaving the box does.
+enum class OnLeave {
+    None,
+    General,         // numeric: mark by comparison; otherwise the image text comes back, unmarked
+    MarkOnly,        // numeric and equal: unmarked; anything else marked; the text stays
+    RestoreQuietly,  // as General, but a restored text leaves the row alone
+    LeadingNumber,   // the leading number against the image; the text stays
+};
+
+// What validating the box does.
+enum class OnValidate {
+    None,
+    MarkByComparison,   // unmarked only for a numeric text equal to the image
+    MarkNonNumber,      // a text that is no number marks the row; a number leaves it
+    RestoreNonNumber,   // a text that is no number comes back from the image, unmarked
+};
 
 struct BoxRule {
     const char* box;
@@ -18,6 +36,11 @@ struct BoxRule {
     int rowType3;     // -1: as standard
     int rowType4;
     int rowType6;
+    OnLeave leave;
+    OnValidate validate;
+    bool enterKey;    // Enter goes to the page's OK button
+    bool selectOnFocus;
+    int onlyType;     // -1: every type; otherwise leaving and validating act on this type only
 };
 
 double hysteresisOf(const typParamImage& im)
@@ -25,24 +48,55 @@ double hysteresisOf(const typParamImage& im)
     return im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis;
 }
 
+constexpr OnLeave kGeneral = OnLeave::General;
+constexpr OnValidate kCompare = OnValidate::MarkByComparison;
+constexpr OnValidate kNoValidate = OnValidate::None;
+
 const BoxRule kRules[] = {
-    {"txtSpan", 0, [](const typParamImage& i) { return i.dblSpan; }, 2, -1, -1, -1},
-    {"txtBibun", 0, [](const typParamImage& i) { return double(i.lngDifferentialCount); }, 3, -1, -1, -1},
-    {"txtBibun2", 0, [](const typParamImage& i) { return double(i.lngDifferentialCount); }, 3, -1, 2, -1},
-    {"txtCutters", 0, [](const typParamImage& i) { return double(i.lngCutters); }, 2, -1, -1, -1},
-    {"txtCutters2", 0, [](const typParamImage& i) { return double(i.lngCutters); }, 4, -1, -1, -1},
-    {"txtEnzanThick", 0, [](const typParamImage& i) { return i.dblCalculationThick; }, -1, -1, -1, -1},
-    {"txtMeasTime", 0, [](const typParamImage& i) { return double(i.intMeasTime); }, 0, -1, -1, -1},
-    {"txtTime", 1, [](const typParamImage& i) { return i.dblTimerData; }, 1, -1, -1, -1},
-    {"txtHisu", 1, hysteresisOf, 2, 0, -1, 1},
-    {"txtSetNum", 1, [](const typParamImage& i) { return double(i.lngClampLevel); }, 4, 2, -1, -1},
-    {"txtSelftrg", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevel; }, 1, -1, -1, -1},
-    {"txtTriga", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevel; }, 2, 1, -1, -1},
-    {"txtSelfTrigHis", 2, [](const typParamImage& i) { return i.dblSelfTriggerHysteresis; }, 3, 2, -1, -1},
-    {"txtDirTriga_High", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevelHigh; }, 3, -1, -1, -1},
-    {"txtDirTriga_Low", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevelLow; }, 4, -1, -1, -1},
-    {"txtDhireiTime", 2, [](const typParamImage& i) { return double(i.lngDelayTime); }, 5, -1, 6, -1},
-    {"txtDhireiSumple", 2, [](const typParamImage& i) { return double(i.lngDelaySampleTime); }, 6, -1, 7, -1},
+    // Pages 0 to 2.
+    {"txtSpan", 0, [](const typParamImage& i) { return i.dblSpan; }, 2, -1, -1, -1, kGeneral, kCompare, true, true, -1},
+    {"txtBibun", 0, [](const typParamImage& i) { return double(i.lngDifferentialCount); }, 3, -1, -1, -1,
+     OnLeave::None, kCompare, true, true, -1},
+    {"txtBibun2", 0, [](const typParamImage& i) { return double(i.lngDifferentialCount); }, 3, -1, 2, -1, kGeneral,
+     kCompare, true, true, -1},
+    {"txtCutters", 0, [](const typParamImage& i) { return double(i.lngCutters); }, 2, -1, -1, -1, OnLeave::MarkOnly,
+     kNoValidate, true, true, -1},
+    {"txtCutters2", 0, [](const typParamImage& i) { return double(i.lngCutters); }, 4, -1, -1, -1, kGeneral, kCompare,
+     true, true, -1},
+    {"txtEnzanThick", 0, [](const typParamImage& i) { return i.dblCalculationThick; }, -1, -1, -1, -1, OnLeave::None,
+     kNoValidate, true, true, -1},
+    {"txtMeasTime", 0, [](const typParamImage& i) { return double(i.intMeasTime); }, 0, -1, -1, -1,
+     OnLeave::LeadingNumber, kNoValidate, false, false, -1},
+    {"txtTime", 1, [](const typParamImage& i) { return i.dblTimerData; }, 1, -1, -1, -1, kGeneral, kCompare, true, true,
+     -1},
+    {"txtHisu", 1, hysteresisOf, 2, 0, -1, 1, OnLeave::RestoreQuietly, OnValidate::RestoreNonNumber, true, true, -1},
+    {"txtSetNum", 1, [](const typParamImage& i) { return double(i.lngClampLevel); }, 4, 2, -1, -1, kGeneral,
+     kNoValidate, true, true, -1},
+    {"txtSelftrg", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevel; }, 1, -1, -1, -1, OnLeave::None,
+     kCompare, true, true, -1},
+    {"txtTriga", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevel; }, 2, 1, -1, -1, kGeneral,
+     OnValidate::MarkNonNumber, true, true, -1},
+    {"txtSelfTrigHis", 2, [](const typParamImage& i) { return i.dblSelfTriggerHysteresis; }, 3, 2, -1, -1, kGeneral,
+     kCompare, true, true, -1},
+    {"txtDirTriga_High", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevelHigh; }, 3, -1, -1, -1, kGeneral,
+     OnValidate::MarkNonNumber, true, true, -1},
+    {"txtDirTriga_Low", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevelLow; }, 4, -1, -1, -1, kGeneral,
+     kCompare, true, true, -1},
+    {"txtDhireiTime", 2, [](const typParamImage& i) { return double(i.lngDelayTime); }, 5, -1, 6, -1, kGeneral,
+     kNoValidate, true, true, -1},
+    {"txtDhireiSumple", 2, [](const typParamImage& i) { return double(i.lngDelaySampleTime); }, 6, -1, 7, -1, kGeneral,
+     kNoValidate, true, true, -1},
+    // Pages 6 and 8.
+    {"txtWamingLv", 6, [](const typParamImage& i) { return i.dblWarningLevel; }, 2, -1, -1, -1, kGeneral, kNoValidate,
+     true, true, -1},
+    {"txtZerori", 6, [](const typParamImage& i) { return i.dblZeroResetOffset; }, 2, -1, -1, -1, kGeneral, kNoValidate,
+     true, true, -1},
+    {"txtAmplifer", 6, [](const typParamImage& i) { return double(i.lngForfendAmplifier); }, 4, -1, -1, -1, kGeneral,
+     kCompare, true, true, 1},
+    {"txtSensorDis", 8, nullptr, -1, -1, -1, -1, OnLeave::None, kNoValidate, true, true, -1},
+    {"txtAreaSize", 8, nullptr, -1, -1, -1, -1, OnLeave::None, kNoValidate, true, true, -1},
+    {"txtHPowerTime", 8, [](const typParamImage& i) { return double(i.intHighPowerTime); }, 5, -1, -1, -1,
+     OnLeave::LeadingNumber, kNoValidate, false, false, -1},
 };
 
 const BoxRule* ruleOf(const QString& box)
@@ -64,12 +118,55 @@ int rowOf(const BoxRule& r, int type)
     return r.row;
 }
 
-bool in(const QString& box, std::initializer_list<const char*> names)
+bool acts(const BoxRule* r, int type)
 {
-    for (const char* n : names)
-        if (box == QLatin1String(n))
-            return true;
-    return false;
+    return r && r->value && (r->onlyType < 0 || r->onlyType == type);
+}
+
+// Leaving the box: mark(changed) paints its row.
+void leave(const BoxRule& r, TextState& b, const typParamImage& im, const std::function<void(bool)>& mark)
+{
+    const double value = r.value(im);
+    if (r.leave == OnLeave::None)
+        return;
+    if (r.leave == OnLeave::LeadingNumber) {
+        mark(plat::vbVal(b.text) != value);
+        return;
+    }
+    const bool numeric = CfgModel::isNumber(b.text);
+    if (r.leave == OnLeave::MarkOnly) {
+        mark(!(numeric && CfgModel::number(b.text) == value));
+        return;
+    }
+    if (numeric) {
+        mark(CfgModel::number(b.text) != value);
+        return;
+    }
+    b.text = CfgModel::numText(value);
+    if (r.leave == OnLeave::General)
+        mark(false);
+}
+
+void validate(const BoxRule& r, TextState& b, const typParamImage& im, const std::function<void(bool)>& mark)
+{
+    const double value = r.value(im);
+    const bool numeric = CfgModel::isNumber(b.text);
+    switch (r.validate) {
+    case OnValidate::None: return;
+    case OnValidate::MarkNonNumber:
+        if (!numeric)
+            mark(true);
+        return;
+    case OnValidate::RestoreNonNumber:
+        if (!numeric) {
+            mark(false);
+            b.text = CfgModel::numText(value);
+            return;
+        }
+        break;
+    case OnValidate::MarkByComparison: break;
+    }
+    mark(!(numeric && CfgModel::number(b.text) == value));
 }
 
 } // namespace
@@ -77,57 +174,21 @@ bool in(const QString& box, std::initializer_list<const char*> names)
 int CfgModel::textPage(const QString& box) const
 {
     const BoxRule* r = ruleOf(box);
-    return r ? r->page : -1;
+    return r && r->enterKey ? r->page : -1;
 }
 
 void CfgModel::textLostFocus(const QString& box)
 {
     const BoxRule* r = ruleOf(box);
-    if (!r || in(box, {"txtBibun", "txtEnzanThick", "txtSelftrg"}))
-        return;
-    const double value = r->value(img());
-    const int row = rowOf(*r, type());
-    TextState& b = t(box);
-    if (in(box, {"txtMeasTime"})) {
-        mark(row, plat::vbVal(b.text) != value);
-        return;
-    }
-    const bool numeric = isNumber(b.text);
-    if (box == QLatin1String("txtCutters")) {
-        mark(row, !(numeric && number(b.text) == value));
-        return;
-    }
-    if (numeric) {
-        mark(row, number(b.text) != value);
-        return;
-    }
-    b.text = numText(value);
-    if (box != QLatin1String("txtHisu"))
-        mark(row, false);
+    if (acts(r, type()))
+        leave(*r, t(box), img(), [this, row = rowOf(*r, type())](bool changed) { mark(row, changed); });
 }
 
 void CfgModel::textValidate(const QString& box)
 {
     const BoxRule* r = ruleOf(box);
-    if (!r)
-        return;
-    const double value = r->value(img());
-    const int row = rowOf(*r, type());
-    TextState& b = t(box);
-    const bool numeric = isNumber(b.text);
-    if (in(box, {"txtTriga", "txtDirTriga_High"})) {
-        if (!numeric)
-            mark(row, true);
-        return;
-    }
-    if (box == QLatin1String("txtHisu") && !numeric) {
-        mark(row, false);
-        b.text = numText(value);
-        return;
-    }
-    if (in(box, {"txtSpan", "txtTime", "txtBibun", "txtBibun2", "txtCutters2", "txtSelftrg", "txtSelfTrigHis",
-                 "txtDirTriga_Low", "txtHisu"}))
-        mark(row, !(numeric && number(b.text) == value));
+    if (acts(r, type()))
+        validate(*r, t(box), img(), [this, row = rowOf(*r, type())](bool changed) { mark(row, changed); });
 }
 
 bool CfgModel::textKeyAccepted(const QString& box, int keyAscii) const
@@ -135,6 +196,32 @@ bool CfgModel::textKeyAccepted(const QString& box, int keyAscii) const
     if (box != QLatin1String("txtBibun2"))
         return true;
     return keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9');
+}
+
+int OtherPagesModel::textPage(const QString& box) const
+{
+    const BoxRule* r = ruleOf(box);
+    return r && r->enterKey ? r->page : -1;
+}
+
+bool OtherPagesModel::textSelectsOnFocus(const QString& box) const
+{
+    const BoxRule* r = ruleOf(box);
+    return r && r->selectOnFocus;
+}
+
+void OtherPagesModel::textLostFocus(const QString& box)
+{
+    const BoxRule* r = ruleOf(box);
+    if (acts(r, type()))
+        leave(*r, t(box), img(), [this, row = rowOf(*r, type())](bool changed) { mark(row, changed); });
+}
+
+void OtherPagesModel::textValidate(const QString& box)
+{
+    const BoxRule* r = ruleOf(box);
+    if (acts(r, type()))
+        validate(*r, t(box), img(), [this, row = rowOf(*r, type())](bool changed) { mark(row, changed); });
 }
 
 } // namespace cfgscr
