@@ -4,8 +4,10 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "settings_files/file_writer.h"
+#include "settings_files/form_text_routines.h"
 #include "settings_files/import_state.h"
 #include "settings_files/value_texts.h"
+#include "texts/form_texts.h"
 
 #include <QFont>
 #include <memory>
@@ -63,7 +65,8 @@ FrmComment::FrmComment()
 
 void FrmComment::formLoad()
 {
-    subSetFormTexts_frmComment(*this);
+    sfile::installFormTextRoutines();
+    subSetFormTexts(objectName());
     centerOnScreen();
     optComment.select(0);
     txtComment->setEnabled(false);

@@ -7,12 +7,14 @@
 #include "platform/controls/control_util.h"
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
+#include "settings_files/form_text_routines.h"
 #include "settings_files/load_settings.h"
 #include "settings_files/settings_files_hooks.h"
 #include "settings_files/value_texts.h"
 #include "settings_files/window_layout.h"
 #include "settings_files/window_support.h"
 #include "settings_files/window_texts.h"
+#include "texts/form_texts.h"
 
 #include <QFileInfo>
 #include <QVariant>
@@ -185,7 +187,8 @@ void FrmSetteiImp::fill(const CompareTable& table, const QString& fileTitle)
 
 void FrmSetteiImp::formLoad()
 {
-    subSetFormTexts_frmSetteiImp(*this);
+    sfile::installFormTextRoutines();
+    subSetFormTexts(objectName());
     centerOnScreen();
     lblParsent->setCaption(QString());
     lblStatus->setCaption(QString());

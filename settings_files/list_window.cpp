@@ -7,12 +7,14 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "settings_files/file_layout.h"
+#include "settings_files/form_text_routines.h"
 #include "settings_files/screen_view.h"
 #include "settings_files/settings_files_hooks.h"
 #include "settings_files/value_texts.h"
 #include "settings_files/window_layout.h"
 #include "settings_files/window_support.h"
 #include "settings_files/window_texts.h"
+#include "texts/form_texts.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -50,7 +52,8 @@ FrmIchiran::FrmIchiran(int t)
     setMaxButton(false);
     build();
     onLoad = [this] {
-        subSetFormTexts_frmIchiran(*this);
+        sfile::installFormTextRoutines();
+        subSetFormTexts(objectName());
         centerOnScreen();
     };
     back->onClick = [this] { unload(); };

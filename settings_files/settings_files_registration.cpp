@@ -3,6 +3,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
+#include "settings_files/form_text_routines.h"
 #include "settings_files/list_window.h"
 #include "settings_files/settings_files_hooks.h"
 
@@ -13,6 +14,7 @@ void sfile::registerScreens(shell::ScreenRegistry& registry)
     for (int t = 0; t <= 6; ++t)
         registry.registerWindow(listWindowName(t),
                                 [t](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmIchiran(t); });
+    installFormTextRoutines();
     SettingsFilesHooks& hooks = settingsFilesHooks();
     hooks.setMainCaption = [](const QString& path) { subSetMainCaption(path); };
     hooks.refreshScreens = [] { subRefreshScreens(); };

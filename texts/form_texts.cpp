@@ -1,6 +1,6 @@
 // The dispatcher: the window names in the order of comparison, each with its routine.
-// The routines of the other subsystems' windows are wired in here as they are built;
-// until then their names are known and do nothing.
+// A screen whose routines work on its own window types installs them at run time
+// (installFormTextRoutine); a name without any routine does nothing.
 #include "texts/form_texts.h"
 
 #include "frame/core/messages.h"
@@ -46,11 +46,11 @@ const Entry kEntries[] = {
     {"frmComment", nullptr},       {"frmWaveComment", nullptr},
     {"frmCommon", &subSetFormTexts_frmCommon},
     {"frmCommonOffline", &subSetFormTexts_frmCommonOffline},
-    {"frmAMPSelect", nullptr},
+    {"frmAMPSelect", &subSetFormTexts_frmAMPSelect},
     {"frmConfirmation", &subSetFormTexts_frmConfirmation},
     {"frmConfirmation2", &subSetFormTexts_frmConfirmation2},
     {"frmDialog", &subSetFormTexts_frmDialog},        {"frmDialogDouble", nullptr},
-    {"frmDialogData", nullptr},    {"frmDialogTime", &subSetFormTexts_frmDialogTime},    {"frmRiniaMode", nullptr},
+    {"frmDialogData", &subSetFormTexts_frmDialogData},    {"frmDialogTime", &subSetFormTexts_frmDialogTime},    {"frmRiniaMode", nullptr},
     {"frmRiniaProof", nullptr},    {"frmIchiran2", nullptr},      {"frmSetteiImp2", nullptr},
     {"frmIchiran3", nullptr},      {"frmIchiran4", nullptr},      {"frmIchiran5", nullptr},
     {"frmIchiran6", nullptr},      {"frmIchiran7", nullptr},      {"frmSetteiImp3", nullptr},
@@ -58,6 +58,12 @@ const Entry kEntries[] = {
     {"frmSetteiImp7", nullptr},    {"frmGrpApp", nullptr},        {"frmCfgBank", &subSetFormTexts_frmCfgBank},
     {"frmBankNameChange", &subSetFormTexts_frmBankNameChange},
 };
+
+QHash<QString, std::function<void()>>& installed()
+{
+    static QHash<QString, std::function<void()>> routines;
+    return routines;
+}
 
 const Entry* find(const QString& name)
 {
@@ -84,7 +90,21 @@ const QStringList& texts::formTextWindowNames()
 bool texts::hasFormTextRoutine(const QString& windowName)
 {
     const Entry* entry = find(windowName);
-    return entry && (entry->routine || entry->numbered);
+    return entry && (entry->routine || entry->numbered || installed().contains(windowName));
+}
+
+bool texts::installFormTextRoutine(const QString& windowName, std::function<void()> routine)
+{
+    const Entry* entry = find(windowName);
+    if (!entry || entry->routine || entry->numbered || !routine)
+        return false;
+    installed().insert(windowName, std::move(routine));
+    return true;
+}
+
+void texts::resetInstalledFormTextRoutines()
+{
+    installed().clear();
 }
 
 void subSetFormTexts(const QString& windowName, int16_t windowNumber)
@@ -95,6 +115,8 @@ void subSetFormTexts(const QString& windowName, int16_t windowNumber)
             entry->routine();
         else if (entry && entry->numbered)
             entry->numbered(windowNumber);
+        else if (entry && installed().contains(windowName))
+            installed().value(windowName)();
     } catch (const std::exception& error) {
         subReportError(error);
     }

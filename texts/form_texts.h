@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 // Runs the routine of the named window (exact, case-sensitive name); a name without a
 // routine does nothing. A run-time error is reported (message 432) and ends the call.
@@ -18,6 +19,13 @@ const QStringList& formTextWindowNames();
 // True when a routine is wired for the name.
 namespace texts {
 bool hasFormTextRoutine(const QString& windowName);
+
+// A screen above this floor hands the dispatcher the routine of a window it owns (its
+// routine works on the window's own type). Only names of the dispatcher's list without
+// a routine of their own take one; the dispatcher then runs it like the others.
+bool installFormTextRoutine(const QString& windowName, std::function<void()> routine);
+// Forgets every installed routine.
+void resetInstalledFormTextRoutines();
 } // namespace texts
 
 // The routines of the application frame's windows.
@@ -33,12 +41,14 @@ void subSetFormTexts_frmDigMain();
 void subSetFormTexts_frmDigConfig();
 void subSetFormTexts_frmCommon();
 void subSetFormTexts_frmCommonOffline();
+void subSetFormTexts_frmAMPSelect();
 void subSetFormTexts_frmConfirmation2();
 void subSetFormTexts_frmOutSelect();
 
 // The routines of the logging screen and its stop-time dialog.
 void subSetFormTexts_frmLog();
 void subSetFormTexts_frmDialogTime();
+void subSetFormTexts_frmDialogData();
 // The routines of the bank panel, the bank rename dialog and the interface-unit window.
 void subSetFormTexts_frmCfgBank();
 void subSetFormTexts_frmBankNameChange();

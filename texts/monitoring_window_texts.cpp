@@ -69,6 +69,34 @@ void subSetFormTexts_frmCommonOffline()
     });
 }
 
+// The model choice: the offline header's texts and its two buttons.
+void subSetFormTexts_frmAMPSelect()
+{
+    guarded([] {
+        QWidget* w = window("frmAMPSelect");
+        caption(w, "Label4", t(651), FontNameSize);
+        font(w, "cmbAmp", FontName);
+        caption(w, "cmdNO", t(2551), FontNameSize);
+        caption(w, "cmdOK", t(204), FontNameSize);
+    });
+}
+
+// The number input: the range line keeps the text its caller writes.
+void subSetFormTexts_frmDialogData()
+{
+    guarded([] {
+        QWidget* w = window("frmDialogData");
+        if (!w)
+            return;
+        windowCaption(w, t(1450), FontName);
+        caption(w, "cmdCancel", t(202), FontName);
+        caption(w, "cmdOK", t(201), FontName);
+        font(w, "lblHani", FontNameSize);
+        caption(w, "lblTitle", t(1451), FontNameSize);
+        font(w, "txtData", FontName);
+    });
+}
+
 void subSetFormTexts_frmConfirmation2()
 {
     guarded([] {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <stdexcept>
 
 using namespace startup_test;
 
@@ -156,6 +157,33 @@ TEST(FormTextDispatcher, KnowsTheWindowNamesAndIgnoresOthers)
     subSetFormTexts(QStringLiteral("frmNoSuchWindow"));
     subSetFormTexts(QString());
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST(FormTextDispatcher, RunsTheRoutineAScreenInstalledForANameWithoutOne)
+{
+    struct Reset {
+        ~Reset() { texts::resetInstalledFormTextRoutines(); }
+    } reset;
+    int runs = 0;
+    const QString name = QStringLiteral("frmIchiran3");
+    EXPECT_FALSE(texts::hasFormTextRoutine(name));
+    EXPECT_TRUE(texts::installFormTextRoutine(name, [&runs] { ++runs; }));
+    EXPECT_TRUE(texts::hasFormTextRoutine(name));
+    subSetFormTexts(name);
+    EXPECT_EQ(runs, 1);
+    // Names outside the list and names with a routine of their own take none.
+    EXPECT_FALSE(texts::installFormTextRoutine(QStringLiteral("frmNoSuchWindow"), [&runs] { runs += 10; }));
+    EXPECT_FALSE(texts::installFormTextRoutine(QStringLiteral("frmLoging"), [&runs] { runs += 10; }));
+    ScriptedBoxes boxes;
+    subSetFormTexts(QStringLiteral("frmNoSuchWindow"));
+    EXPECT_EQ(runs, 1);
+    // An installed routine's error is reported like a built-in one's.
+    EXPECT_TRUE(texts::installFormTextRoutine(name, [] { throw std::runtime_error("broken"); }));
+    subSetFormTexts(name);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("broken")));
+    texts::resetInstalledFormTextRoutines();
+    EXPECT_FALSE(texts::hasFormTextRoutine(name));
 }
 
 } // namespace

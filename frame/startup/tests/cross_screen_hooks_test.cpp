@@ -12,6 +12,7 @@
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/settings_mode_screen.h"
+#include "texts/form_texts.h"
 
 using namespace mainwin_test;
 
@@ -83,4 +84,24 @@ TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExis
 
     hooks.unloadSettings();
     EXPECT_FALSE(hooks.settingsVisible());
+}
+
+// Once the program has registered its screens, the form-text dispatcher reaches a
+// routine for every window name it knows, except the windows whose screens are still to
+// come (each leaves this list when its screen arrives).
+TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
+{
+    const QStringList toCome = {
+        QStringLiteral("frmGrpSub"),       QStringLiteral("frmGrpApp"),     QStringLiteral("frmWaveComment"),
+        QStringLiteral("frmMonitor"),      QStringLiteral("frmScaling"),    QStringLiteral("frmScaling1"),
+        QStringLiteral("frmScaling2"),     QStringLiteral("frmScaling3"),   QStringLiteral("frmScalingDialog"),
+        QStringLiteral("frmScalingSub"),   QStringLiteral("frmRiniaMode"),  QStringLiteral("frmRiniaProof"),
+        QStringLiteral("frmDialogDouble"),
+    };
+    for (const QString& name : texts::formTextWindowNames()) {
+        if (toCome.contains(name))
+            EXPECT_FALSE(texts::hasFormTextRoutine(name)) << name.toStdString() << " has come: take it off the list";
+        else
+            EXPECT_TRUE(texts::hasFormTextRoutine(name)) << name.toStdString();
+    }
 }
