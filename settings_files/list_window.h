@@ -19,6 +19,9 @@ public:
     void markRow(int row, bool on);
     // Writes the built rows (a row the builder did not write keeps its texts).
     void fill(const sfile::ListTable& table);
+    // Widens the item column (and the window) to the longest item text; the load runs
+    // it after the texts.
+    void widenItemColumn();
 
     ctl::ControlArray<ctl::Label> lblItem;    // lbl002 on type 0
     ctl::ControlArray<ctl::Label> lblField;   // lbl003 on type 0

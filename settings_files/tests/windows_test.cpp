@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -142,6 +143,32 @@ TEST_F(SettingsFileWindows, TheSettingListShowsTheImageAndRefillsItsWindow)
     EXPECT_EQ(settingListWindow(4), list);
     list->back->click();
     EXPECT_EQ(settingListWindow(4), nullptr);
+}
+
+TEST_F(SettingsFileWindows, ALongItemTextWidensItsColumnAndTheWindow)
+{
+    for (int t : {0, 2, 4}) {
+        FrmIchiran list(t);
+        list.load();
+        const int itemWidth = list.lblItem(1)->width();
+        const int windowWidth = list.width();
+        list.widenItemColumn();   // the designed texts fit: nothing moves
+        EXPECT_EQ(list.lblItem(1)->width(), itemWidth) << t;
+        const QString longText(60, QLatin1Char('W'));
+        const int shown = list.lblItem(5)->isHidden() ? 1 : 5;
+        list.lblItem(shown)->setCaption(longText);
+        list.widenItemColumn();
+        const int needed = QFontMetrics(list.lblItem(shown)->font()).horizontalAdvance(longText);
+        for (int r : list.lblItem.indexes()) {
+            if (list.lblItem(r)->isHidden())
+                continue;
+            EXPECT_GE(list.lblItem(r)->width(), needed) << t << " row " << r;
+            EXPECT_EQ(list.lblField(r)->x(), list.lblItem(r)->x() + list.lblItem(r)->width()) << t << " row " << r;
+            EXPECT_LE(list.lblField(r)->x() + list.lblField(r)->width(), list.width()) << t << " row " << r;
+        }
+        EXPECT_GT(list.width(), windowWidth) << t;
+        EXPECT_LE(list.back->x() + list.back->width(), list.width()) << t;
+    }
 }
 
 } // namespace
