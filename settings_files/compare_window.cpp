@@ -189,12 +189,18 @@ void FrmSetteiImp::formLoad()
 {
     sfile::installFormTextRoutines();
     subSetFormTexts(objectName());
+    widenItemColumn();
     centerOnScreen();
     lblParsent->setCaption(QString());
     lblStatus->setCaption(QString());
     chkUpdate->hide();
     pgsBar->hide();
     core::raiseOpenDialogs();
+}
+
+void FrmSetteiImp::widenItemColumn()
+{
+    sfile::widenItemColumn(this, lblItem, kBoxWidth, kColumnWidth);
 }
 
 void FrmSetteiImp::backClick()

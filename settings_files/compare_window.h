@@ -20,6 +20,9 @@ public:
     int ampType() const { return type_; }
     // Fills the rows and the file-name header.
     void fill(const sfile::CompareTable& rows, const QString& fileTitle);
+    // Widens the item column (and the window) to the longest item text; the load runs
+    // it after the texts.
+    void widenItemColumn();
     // The path OK records after a complete online apply.
     void setFilePath(const QString& path) { path_ = path; }
 

@@ -16,7 +16,6 @@
 #include "settings_files/window_texts.h"
 #include "texts/form_texts.h"
 
-#include <QFontMetrics>
 #include <QPointer>
 #include <algorithm>
 #include <array>
@@ -125,37 +124,9 @@ void FrmIchiran::build()
     setFixedSize(width, bottom + 45);
 }
 
-// An item text longer than the designed column (a language's wording) widens the item
-// column of every row, and the window with it, instead of losing its end.
 void FrmIchiran::widenItemColumn()
 {
-    int needed = 0;
-    for (int r : lblItem.indexes()) {
-        const ctl::Label* item = lblItem(r);
-        needed = std::max(needed, QFontMetrics(item->font()).horizontalAdvance(item->caption()) + 6);
-    }
-    const int grow = needed - lblItem(0)->width();
-    if (grow <= 0)
-        return;
-    int columns = 1;
-    const QList<QWidget*> children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget* w : children) {
-        if (w == back)
-            continue;
-        // The rows of a column lie within its designed width, so the designed position
-        // tells the column.
-        const int column = std::max(0, (w->x() - 8) / kColumnWidth);
-        columns = std::max(columns, column + 1);
-        int shift = column * grow;
-        if (w->objectName() == lblField(0)->objectName())
-            shift += grow;
-        else if (w->objectName() == lblItem(0)->objectName())
-            w->resize(w->width() + grow, w->height());
-        w->move(w->x() + shift, w->y());
-    }
-    const int width = this->width() + columns * grow;
-    back->move(back->x() + columns * grow, back->y());
-    setFixedSize(width, height());
+    sfile::widenItemColumn(this, lblItem, kBoxWidth, kColumnWidth);
 }
 
 void FrmIchiran::markRow(int row, bool on)

@@ -3,7 +3,9 @@
 #include "frame/core/language_library.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
 
 namespace sfile {
 
@@ -38,6 +40,35 @@ void paintCell(ctl::Label* label, CellColor color)
         label->setForeColor(0);
     else
         label->setForeColor(0x80000012u);
+}
+
+void widenItemColumn(QWidget* form, const ctl::ControlArray<ctl::Label>& items, int boxWidth, int columnWidth)
+{
+    const QList<int> rows = items.indexes();
+    if (rows.isEmpty())
+        return;
+    const int itemWidth = items(rows.first())->width();
+    int needed = 0;
+    for (int r : rows)
+        needed = std::max(needed, QFontMetrics(items(r)->font()).horizontalAdvance(items(r)->caption()) + 6);
+    const int grow = needed - itemWidth;
+    if (grow <= 0)
+        return;
+    int columns = 1;
+    for (QWidget* w : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->x() < 8)
+            continue;   // a row the window does not show
+        const int column = (w->x() - 8) / columnWidth;
+        const int inColumn = w->x() - 8 - column * columnWidth;
+        columns = std::max(columns, column + 1);
+        int shift = column * grow;
+        if (inColumn >= boxWidth + itemWidth)
+            shift += grow;
+        else if (inColumn == boxWidth && w->width() == itemWidth)
+            w->resize(itemWidth + grow, w->height());
+        w->move(w->x() + shift, w->y());
+    }
+    form->setFixedSize(form->width() + columns * grow, form->height());
 }
 
 ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int width, int alignment)

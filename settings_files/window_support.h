@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the settings-file windows share: the UI font, cell colours, and the
 // geometry of rows and group boxes.
+#include "platform/controls/control_array.h"
 #include "platform/controls/label.h"
 #include "settings_files/compare_rows.h"
 
@@ -20,6 +21,13 @@ void applyUiFont(QWidget* widget, bool withSize);
 // cells, black on white ones, the default otherwise).
 ctl::VbColor backColorOf(CellColor color);
 void paintCell(ctl::Label* label, CellColor color);
+
+// Widens the item column of a row window to its longest item text instead of letting a
+// language's wording lose its end. The window's controls lie in columns columnWidth
+// apart from x = 8, the item labels boxWidth into their column: each item label grows,
+// what lies right of the item column moves right by its column's growth and that of the
+// columns before it, and the window widens with them.
+void widenItemColumn(QWidget* form, const ctl::ControlArray<ctl::Label>& items, int boxWidth, int columnWidth);
 
 // A bordered row label.
 ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int width, int alignment = 0);

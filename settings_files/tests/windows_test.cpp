@@ -145,29 +145,41 @@ TEST_F(SettingsFileWindows, TheSettingListShowsTheImageAndRefillsItsWindow)
     EXPECT_EQ(settingListWindow(4), nullptr);
 }
 
+// Widens a window's item column after a long item text and checks the rows and buttons
+// still line up inside the window.
+template <class Window>
+void expectWidenedForLongItem(Window& window, const QList<ctl::Label*>& rowRight, QWidget* button, int t)
+{
+    window.load();
+    const int itemWidth = window.lblItem(1)->width();
+    const int windowWidth = window.width();
+    window.widenItemColumn();   // the designed texts fit: nothing moves
+    EXPECT_EQ(window.lblItem(1)->width(), itemWidth) << t;
+    const QString longText(60, QLatin1Char('W'));
+    const int shown = window.lblItem(5)->isHidden() ? 1 : 5;
+    window.lblItem(shown)->setCaption(longText);
+    window.widenItemColumn();
+    const int needed = QFontMetrics(window.lblItem(shown)->font()).horizontalAdvance(longText);
+    for (int r : window.lblItem.indexes()) {
+        if (window.lblItem(r)->isHidden())
+            continue;
+        EXPECT_GE(window.lblItem(r)->width(), needed) << t << " row " << r;
+        EXPECT_EQ(window.lblField(r)->x(), window.lblItem(r)->x() + window.lblItem(r)->width()) << t << " row " << r;
+    }
+    for (ctl::Label* right : rowRight)
+        EXPECT_LE(right->x() + right->width(), window.width()) << t << " " << right->objectName().toStdString();
+    EXPECT_GT(window.width(), windowWidth) << t;
+    EXPECT_LE(button->x() + button->width(), window.width()) << t;
+}
+
 TEST_F(SettingsFileWindows, ALongItemTextWidensItsColumnAndTheWindow)
 {
     for (int t : {0, 2, 4}) {
         FrmIchiran list(t);
-        list.load();
-        const int itemWidth = list.lblItem(1)->width();
-        const int windowWidth = list.width();
-        list.widenItemColumn();   // the designed texts fit: nothing moves
-        EXPECT_EQ(list.lblItem(1)->width(), itemWidth) << t;
-        const QString longText(60, QLatin1Char('W'));
-        const int shown = list.lblItem(5)->isHidden() ? 1 : 5;
-        list.lblItem(shown)->setCaption(longText);
-        list.widenItemColumn();
-        const int needed = QFontMetrics(list.lblItem(shown)->font()).horizontalAdvance(longText);
-        for (int r : list.lblItem.indexes()) {
-            if (list.lblItem(r)->isHidden())
-                continue;
-            EXPECT_GE(list.lblItem(r)->width(), needed) << t << " row " << r;
-            EXPECT_EQ(list.lblField(r)->x(), list.lblItem(r)->x() + list.lblItem(r)->width()) << t << " row " << r;
-            EXPECT_LE(list.lblField(r)->x() + list.lblField(r)->width(), list.width()) << t << " row " << r;
-        }
-        EXPECT_GT(list.width(), windowWidth) << t;
-        EXPECT_LE(list.back->x() + list.back->width(), list.width()) << t;
+        expectWidenedForLongItem(list, {list.lblField(1)}, list.back, t);
+        FrmSetteiImp compare(t);
+        expectWidenedForLongItem(compare, {compare.lblChange(1)}, compare.cmdModoru, t);
+        gIntOpenDialogs = 0;
     }
 }
 
