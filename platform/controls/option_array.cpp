@@ -4,14 +4,71 @@
 #include "platform/controls/focus_validation.h"
 #include "platform/vb_error.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QMouseEvent>
 
 namespace ctl {
 
+namespace {
+
+// What screen readers and automation see of an option button: a radio button whose
+// press or toggle is a user's click, so the array keeps one selection and its Click
+// runs (Qt's own view of a checkable button outside an exclusive group is a check box
+// whose toggle would bypass both).
+class OptionButtonAccessible : public QAccessibleWidget {
+public:
+    explicit OptionButtonAccessible(OptionButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == toggleAction()) {
+            if (button()->isEnabled())
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OptionButton* button() const { return static_cast<OptionButton*>(widget()); }
+};
+
+QAccessibleInterface* optionButtonAccessible(const QString& key, QObject* object)
+{
+    if (key == QLatin1String(OptionButton::staticMetaObject.className()))
+        if (auto* button = qobject_cast<OptionButton*>(object))
+            return new OptionButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
 OptionButton::OptionButton(OptionArray* array, int index, const QString& caption, QWidget* parent)
     : FocusHooks<QRadioButton>(caption, parent), array_(array), index_(index)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&optionButtonAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     // The array does the excluding, so that it may be left without a selection.
     setAutoExclusive(false);
     setProperty("Index", index);

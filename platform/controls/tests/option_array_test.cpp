@@ -1,6 +1,7 @@
 #include "platform/controls/option_array.h"
 #include "platform/vb_error.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -94,6 +95,32 @@ TEST_F(OptionFixture, GotFocusReportsTheIndexAndCaptionIsTheAccessibleName)
     EXPECT_EQ(focused, 3);
     EXPECT_EQ(opt.item(3)->accessibleName(), QStringLiteral("Hold 3"));
     EXPECT_EQ(opt.item(3)->objectName(), QStringLiteral("optHold(3)"));
+}
+
+TEST_F(OptionFixture, AutomationSeesRadioButtonsWhosePressOrToggleIsAClick)
+{
+    opt.select(0);
+    clicks.clear();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(opt(3));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::RadioButton);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Hold 3"));
+    ASSERT_NE(button->actionInterface(), nullptr);
+    for (const QString& action : {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+        opt.select(0);
+        clicks.clear();
+        button->actionInterface()->doAction(action);
+        EXPECT_EQ(opt.firstSelected(), 3) << action.toStdString();
+        EXPECT_FALSE(opt.value(0)) << action.toStdString();
+        EXPECT_EQ(clicks, QList<int>{3}) << action.toStdString();
+        EXPECT_TRUE(button->state().checked);
+        // Toggling the selected button does not clear it, as a click does not.
+        button->actionInterface()->doAction(action);
+        EXPECT_EQ(opt.firstSelected(), 3) << action.toStdString();
+    }
+    opt(5)->setEnabled(false);
+    QAccessible::queryAccessibleInterface(opt(5))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opt.firstSelected(), 3);
 }
 
 TEST(OptionArray, ButtonsOutliveTheArraySafely)
