@@ -49,7 +49,7 @@ const Entry kEntries[] = {
     {"frmAMPSelect", nullptr},
     {"frmConfirmation", &subSetFormTexts_frmConfirmation},
     {"frmConfirmation2", &subSetFormTexts_frmConfirmation2},
-    {"frmDialog", &subSetFormTexts_frmDialog},        {"frmDialogDouble", nullptr},
+    {"frmDialog", &subSetFormTexts_frmDialog},        {"frmDialogDouble", &subSetFormTexts_frmDialogDouble},
     {"frmDialogData", nullptr},    {"frmDialogTime", &subSetFormTexts_frmDialogTime},    {"frmRiniaMode", nullptr},
     {"frmRiniaProof", nullptr},    {"frmIchiran2", nullptr},      {"frmSetteiImp2", nullptr},
     {"frmIchiran3", nullptr},      {"frmIchiran4", nullptr},      {"frmIchiran5", nullptr},
