@@ -132,12 +132,12 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
     QWidget* tab = window.fraSensor1;
     Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2340, 870);
     for (int i = 0; i < 3; ++i)
-        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 210 + 210 * i, 2100, 210);
+        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + 200 * i, 2100, 200);
     Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 930, 2340, 1200);
-    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 210, 2100, 210);
-    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 420, 2160, 210);
-    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 630, 700, 210);
-    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 630, 1400, 210);
+    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 230, 2100, 200);
+    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 430, 2160, 200);
+    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 630, 700, 200);
+    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 630, 1400, 200);
     txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 850, 1000, 300);
     txtValue->setAlignment(1);
     txtValue->setMaxLength(7);
@@ -146,17 +146,17 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
     cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1440, 820, 820, 340);
     Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2160, 2340, 1800);
     for (int i = 0; i < 3; ++i)
-        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 200 + 200 * i, 2100, 200);
+        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + 200 * i, 2100, 200);
     // One picture per teaching mode, in the same place; the mode shows its own.
     for (int i = 0; i < 3; ++i) {
         auto* picture = new ctl::ImageBox(S("imgTeach"), Frame3);
         picture->setProperty("Index", i);
-        place(picture, QStringLiteral("imgTeach(%1)").arg(i), 120, 820, 2100, 540);
+        place(picture, QStringLiteral("imgTeach(%1)").arg(i), 120, 850, 2100, 540);
         picture->setPicture(layoutTeachPicture(static_cast<TeachMode>(i)));
         imgTeach[static_cast<size_t>(i)] = picture;
     }
-    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, 1390, 1000, 330);
-    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 1180, 1390, 1100, 360);
+    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, 1420, 1000, 330);
+    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 1180, 1420, 1100, 360);
     lblTeachStats->setWordWrap(true);
     optSelect.select(0);
     optTeach.select(0);
