@@ -7,6 +7,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "texts/coded_value_texts.h"
 
 #include <QList>
 #include <array>
@@ -37,8 +38,6 @@ QString lookup(const CodeTexts& table, int32_t code)
     return table.fallback ? text(table.fallback) : QString();
 }
 
-const CodeTexts kOnOff{{{0, 573}, {1, 574}}, 573};
-const CodeTexts kOnOffInt{{{0, 573}, {1, 574}}, 574};
 const CodeTexts kDifferential{{{0, 573}, {1, 574}, {2, 573}}, 573};
 const CodeTexts kResetFunction{{{0, 590}, {1, 591}}, 590};
 const CodeTexts kEconomical{{{0, 588}, {1, 589}}, 588};
@@ -73,7 +72,7 @@ const CodeTexts kSubdisplay5{{{0, 909}, {1, 910}, {2, 911}, {4, 912}, {6, 915}},
 const CodeTexts kSubdisplay6{{{0, 1094}, {1, 1095}, {2, 1096}, {3, 1097}, {4, 1098}}, 0};
 
 const CodeTexts* const kAllTables[] = {
-    &kOnOff, &kOnOffInt, &kDifferential, &kResetFunction, &kEconomical, &kReverse, &kKeyLock,
+    &kDifferential, &kResetFunction, &kEconomical, &kReverse, &kKeyLock,
     &kMeasurementMode, &kArea, &kReferenceCh, &kOutputType, &kPeakHold, &kWindControl, &kFbType,
     &kSensitivity, &kIntensityMode, &kSensorForm, &kDistanceMeasurement, &kTriggerDirection,
     &kCleanStandard, &kTargetClass, &kThreshSelect, &kCalcFunction, &kTimerFunction, &kGainSelect,
@@ -121,10 +120,10 @@ bool isVoltageOutput(double output1)
     return output1 >= 100 && output1 <= 110;
 }
 
-QString fnkOnOffText(int32_t code) { return lookup(kOnOff, code); }
-QString fnkOnOffTextInt(int16_t code) { return lookup(kOnOffInt, code); }
-QString fnkScaleTurnOverText(int32_t code) { return lookup(kOnOff, code); }
-QString fnkDelayHoldText(int32_t code) { return lookup(kOnOff, code); }
+QString fnkOnOffText(int32_t code) { return text(texts::onOffTextId(code)); }
+QString fnkOnOffTextInt(int16_t code) { return text(texts::onOffTextId(code, true)); }
+QString fnkScaleTurnOverText(int32_t code) { return fnkOnOffText(code); }
+QString fnkDelayHoldText(int32_t code) { return fnkOnOffText(code); }
 QString fnkDifferentialText(int32_t code) { return lookup(kDifferential, code); }
 QString fnkForfendText(int32_t code) { return code == 1 ? QStringLiteral("ON") : QStringLiteral("OFF"); }
 QString fnkResetFunctionText(int32_t code) { return lookup(kResetFunction, code); }
@@ -209,15 +208,9 @@ QString displayLockText(int32_t code, bool english)
     }
 }
 
-// The four measuring kinds a mode code names, one text each (the code's upper bits).
-constexpr long kMeasureKindTextFirst = 754;
-constexpr int kMeasureKindTextCount = 4;
-
 QString fnkMeasureModeText(int32_t code)
 {
-    if (code < 0 || code > 7)
-        return {};
-    return text(code % 2 == 0 ? 752 : 753) + QLatin1Char(' ') + text(kMeasureKindTextFirst + code / 2);
+    return texts::measureModeText(code, text);
 }
 
 QString monitorFocusText(double input1, double input2, double output1, double output2, double pointFactor,

@@ -13,6 +13,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "settings_screen/bank_name_dialog.h"
+#include "settings_screen/settings_screen_actions.h"
 
 #include <QPointer>
 
@@ -55,15 +56,7 @@ FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow)
             UpdateData();
         }
         const bool displayMaximised = shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbMaximized;
-        for (const QString& name : bank::sideWindowsToRaise(gBytScreenMode, displayMaximised)) {
-            ctl::Form* form = name == QLatin1String("frmCfgBank") ? this : shell::screenIfCreated(name);
-            if (!form)
-                continue;
-            if (QWidget* frame = form->subWindow())
-                frame->raise();
-            else
-                form->raise();
-        }
+        cfgscr::raiseWindows(bank::sideWindowsToRaise(gBytScreenMode, displayMaximised), this);
     };
     Command1->onClick = [this] { fold(); };
     cmdChangeName0->onClick = [this] {

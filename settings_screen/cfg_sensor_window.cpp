@@ -1,6 +1,8 @@
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/teach_window.h"
 
+#include "frame/core/language_library.h"
+#include "platform/clock.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/frame.h"
@@ -16,16 +18,33 @@
 
 using namespace cfgscr;
 
+int32_t gLngBlinkStartTime = 0;
+
+void resetSensorWindowGlobals()
+{
+    gLngBlinkStartTime = 0;
+}
+
 namespace {
 constexpr int kRowsPrepared = 10;
 constexpr int kBlinkRounds = 8;
 constexpr int kBlinkStepMs = 125;
+constexpr int kBlinkTotalMs = 1000;
+// Titles of the two side windows in the language of the run.
+constexpr long kTeachingTitleText = 1619;
+constexpr long kSaveLoadTitleText = 1153;
+
+QString title(long id, const char* withoutLibrary)
+{
+    const QString text = gLngResLibrary != 0 ? fncFenwickLoadResString(id) : QString();
+    return text.isEmpty() ? QString::fromLatin1(withoutLibrary) : text;
+}
 } // namespace
 
 FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSensor"), mainWindow)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
-    setCaption(QStringLiteral("Teaching"));
+    setCaption(title(kTeachingTitleText, "Teaching"));
     move(0, 0, 2625, 4755);
     tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
     tabSensor->addTab(QString());
@@ -74,6 +93,7 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
         fraSensor0->setVisible(tabSensor->selectedIndex() == 1);
         fraSensor1->setVisible(tabSensor->selectedIndex() == 2);
     };
+    tmrWink.onTimer = [this] { winkTick(plat::tickMs()); };
     cfgscr::installTeachPanel(*this);
     onLoad = [this] { subSetFormTexts(QStringLiteral("frmCfgSensor")); };
 }
@@ -171,10 +191,33 @@ void FrmCfgSensor::blink()
         paintAll(false);
 }
 
+void FrmCfgSensor::winkTick(int64_t nowMs)
+{
+    const bool currentChanged = grdSettei->cellBackColor() == kColorChanged;
+    const int last = grdSettei->row();
+    auto paintUpToCurrent = [&](bool changed) {
+        const auto colour = static_cast<ctl::VbColor>(changed ? kColorChanged : kColorButtonFace);
+        for (int r = 0; r <= last; ++r) {
+            grdSettei->setCellBackColorAt(r, 0, colour);
+            grdSettei->setCellBackColorAt(r, 1, colour);
+        }
+    };
+    // The start is kept in 32 bits: the difference is taken modulo 2^32.
+    const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(gLngBlinkStartTime));
+    if (elapsed < kBlinkTotalMs) {
+        paintUpToCurrent(blinkRoundColor(currentChanged));
+        return;
+    }
+    tmrWink.setInterval(0);
+    tmrWink.setEnabled(false);
+    if (currentChanged)
+        paintUpToCurrent(false);
+}
+
 FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSub"), mainWindow)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
-    setCaption(QStringLiteral("Save/Load Settings"));
+    setCaption(title(kSaveLoadTitleText, "Save/Load Settings"));
     move(0, 0, 2625, 735);
     cmdImport = new ctl::CommandButton(QStringLiteral("cmdImport"), QString(), this);
     ctl::setGeometryTwips(cmdImport, 60, 45, 1200, 345);

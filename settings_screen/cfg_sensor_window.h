@@ -2,8 +2,10 @@
 // frmCfgSensor: the side window of the settings screen with the Current Settings list
 // (grdSettei) of the page shown, and the Setting List button.
 #include "platform/controls/form.h"
+#include "platform/controls/vb_timer.h"
 #include "settings_screen/cfg_model.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -47,6 +49,12 @@ public:
     int rowCount() const;
     bool rowChanged(int row) const;
 
+    // The timer form of the blink: started by an interval after gLngBlinkStartTime was
+    // set. Each tick within 1000 ms turns rows 0 to the current row to the other colour;
+    // the first tick after that stops the timer and leaves those rows unchanged.
+    ctl::Timer tmrWink{QStringLiteral("tmrWink"), 0, false};
+    void winkTick(int64_t nowMs);
+
     // The Setting List button runs this (the list builder of the amplifier type).
     std::function<void()> onSettingList;
 
@@ -54,6 +62,10 @@ private:
     int rowHeight_ = 0;
     int textWidth_ = 0;
 };
+
+// The time (ms) the timer blink of the Current Settings list started.
+extern int32_t gLngBlinkStartTime;
+void resetSensorWindowGlobals();
 
 // frmCfgSub: Save / Load Settings.
 class FrmCfgSub : public ctl::Form {

@@ -105,6 +105,32 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
 
 FrmCfg::~FrmCfg() = default;
 
+void FrmCfg::bindSpinButton(ctl::UpDownButton* up, int id)
+{
+    up->onMouseDown = [this, id, up](int, int, int, int y) {
+        try {
+            spinPress([this](int i, int direction) { spinStepAnyPage(i, direction); }, id, y, ctl::heightTwips(up),
+                      plat::tickMs());
+        } catch (const std::exception& e) {
+            subReportError(e);
+        }
+        tmrUpDownCfg.setInterval(kSpinRepeatMs);
+        tmrUpDownCfg.setEnabled(true);
+    };
+    up->onMouseUp = [this](int, int, int, int) { tmrUpDownCfg.setEnabled(false); };
+}
+
+void FrmCfg::spinStepAnyPage(int id, int direction)
+{
+    spinStep(model_, id, direction);
+    OtherPagesView* pages = otherPagesOf(*this);
+    if (pages)
+        spinStep(otherPagesModel(*pages), id, direction);
+    syncControls();
+    if (pages)
+        syncOtherPages(*pages);
+}
+
 QWidget* FrmCfg::control(const QString& name) const
 {
     auto it = widgets_.find(name);
@@ -196,30 +222,15 @@ void FrmCfg::bindEvents()
         if (!syncing_)
             model_.combo().text = cmbResponce->text();
     };
-    for (const SpinButtonInfo& info : spinButtons()) {
-        auto* up = qobject_cast<ctl::UpDownButton*>(control(S(info.button)));
-        if (!up)
-            continue;
-        const int id = info.id;
-        up->onMouseDown = [this, id, up](int, int, int, int y) {
-            try {
-                spinPress(model_, id, y, ctl::heightTwips(up), plat::tickMs());
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            tmrUpDownCfg.setInterval(kSpinRepeatMs);
-            tmrUpDownCfg.setEnabled(true);
-            syncControls();
-        };
-        up->onMouseUp = [this](int, int, int, int) { tmrUpDownCfg.setEnabled(false); };
-    }
+    for (const SpinButtonInfo& info : spinButtons())
+        if (auto* up = qobject_cast<ctl::UpDownButton*>(control(S(info.button))))
+            bindSpinButton(up, info.id);
     tmrUpDownCfg.onTimer = [this] {
         try {
-            spinTick(model_, plat::tickMs());
+            spinTick([this](int id, int direction) { spinStepAnyPage(id, direction); }, plat::tickMs());
         } catch (const std::exception& e) {
             subReportError(e);
         }
-        syncControls();
     };
     for (int i = 0; i < kPageCount; ++i) {
         if (auto* ok = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdSettei(%1)").arg(i))))

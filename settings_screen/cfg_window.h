@@ -79,6 +79,9 @@ public:
     ctl::TabStrip* tabSettei = nullptr;
     ctl::ComboBox* cmbResponce = nullptr;
     ctl::Timer tmrUpDownCfg{QStringLiteral("tmrUpDownCfg"), 0, false};
+    // Press, release and repeat of a spin button of any page: the held-button state, the
+    // first step and the repeat timer.
+    void bindSpinButton(ctl::UpDownButton* up, int id);
 
     // The model's state onto the widgets, and the widgets' state (after the texts)
     // into the model.
@@ -115,6 +118,8 @@ private:
     void activated();
     void autoHysteresis();
     void linearBegin();
+    // One step of a spin button on the page that holds its box, shown at once.
+    void spinStepAnyPage(int id, int direction);
 
     ctl::Frame* frame(const QString& name, const QString& parent, int l, int t, int w, int h);
     ctl::Label* label(const QString& name, const QString& parent, int l, int t, int w, int h);

@@ -1,13 +1,33 @@
 #include "settings_screen/dialog_double.h"
 
+#include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "platform/vb_error.h"
+#include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
 
-#include <cmath>
 
 namespace cfgscr {
 
 namespace {
+// Item 98 of the judge category: the target values' definition.
+constexpr int32_t kTargetItem = 98;
+
+[[noreturn]] void subscriptError()
+{
+    throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+}
+
+typBankUnit& judgeRow(CfgTables& tables, int row)
+{
+    const auto group = static_cast<size_t>(gIntUnitNo);
+    if (group >= tables.size() || row < 0 || row >= kSlotCount)
+        subscriptError();
+    return tables[group].typCategory[CatJudge].typRow[static_cast<size_t>(row)];
+}
+
 double shownStored(const DialogDouble& d, int field)
 {
     const double divisor = d.limits.divisor == 0 ? 1 : d.limits.divisor;
@@ -43,11 +63,11 @@ std::optional<DialogDoubleFailure> DialogDouble::checkField(int field)
     if (!CfgModel::isNumber(t))
         return DialogDoubleFailure{field, 436, {}, {}};
     const double value = CfgModel::number(t);
-    const int typedDecimals = decimalsOf(t);
+    // The decimals are counted on the number's own text form ("1.50" has one).
     t = CfgModel::numText(value);
     if (value < limits.lower || value > limits.upper)
         return DialogDoubleFailure{field, 439, CfgModel::numText(limits.lower), CfgModel::numText(limits.upper)};
-    if (typedDecimals > 0 && typedDecimals > decimalsOf(CfgModel::numText(limits.upper)))
+    if (decimalsOf(t) > decimalsOf(CfgModel::numText(limits.upper)))
         return DialogDoubleFailure{field, 437, {}, {}};
     return std::nullopt;
 }
@@ -66,12 +86,48 @@ std::optional<DialogDoubleFailure> DialogDouble::ok(const std::function<bool(int
         const double shown = field == 0 ? upper : lower;
         if (shown == shownStored(*this, field))
             continue;
-        const double value = std::round(shown * divisor);
+        // Sent and stored as a whole number.
+        const double value = plat::vbCLngOrThrow(shown * divisor);
         if (write(field + 1, value))
             stored.at(static_cast<size_t>(field)) = value;
     }
     marked = {false, false};
     return std::nullopt;
+}
+
+DialogDouble DialogDouble::ofJudgeRow(int row)
+{
+    const int32_t item = fnkFindItemDef(gIntUnitNo, CatJudge, kTargetItem, 0, 0);
+    if (item < 0 || static_cast<size_t>(gIntUnitNo) >= gTypCfgTable.size())
+        subscriptError();
+    const typItemDef& def = gTypCfgTable[static_cast<size_t>(gIntUnitNo)].typCategory[CatJudge].typItem[item];
+    // A divisor of 0 in the definition counts as 1.
+    const double divisor = def.typKey[1].lngDivisor == 0 ? 1 : def.typKey[1].lngDivisor;
+    DialogDouble d;
+    d.row = row;
+    d.limits = {divisor, def.typKey[1].lngDef9 / divisor, def.typKey[2].lngDef8 / divisor};
+    const typBankUnit& unit = judgeRow(gTypCfgTable, row);
+    for (int field = 0; field < 2; ++field) {
+        d.stored[static_cast<size_t>(field)] = unit.lngPair[static_cast<size_t>(field + 1)][1];
+        d.text[static_cast<size_t>(field)] = CfgModel::numText(shownStored(d, field));
+    }
+    return d;
+}
+
+bool DialogDouble::writeJudgeValue(int row, int pair, double value)
+{
+    if (pair < 1 || pair > 2)
+        return false;
+    if (gLngOnline == 1) {
+        QString number = pair == 1 ? QStringLiteral("1") : QStringLiteral("2");
+        const int slot = row + gTypAppConfigCopy.firstSlot(CatJudge);
+        if (fnkWriteSlotParam(QStringLiteral("C"), number, slot, value, 1) != QLatin1String("0000"))
+            return false;
+    }
+    const int32_t whole = plat::vbCLngOrThrow(value);
+    judgeRow(gTypCfgTable, row).lngPair[static_cast<size_t>(pair)][1] = whole;
+    judgeRow(gTypCfgTableCopy, row).lngPair[static_cast<size_t>(pair)][1] = whole;
+    return true;
 }
 
 } // namespace cfgscr

@@ -28,6 +28,7 @@ public:
     std::array<double, 2> stored{};       // the row's pair values as stored (not divided)
     std::array<QString, 2> text;          // txtValue(0), txtValue(1)
     std::array<bool, 2> marked{};         // lblTarget yellow
+    int row = 0;                          // lblOut: the judge row
 
     // LostFocus of a field: "" becomes "0"; the label turns yellow while the value differs
     // from the stored one (or is no number).
@@ -41,6 +42,16 @@ public:
 
     // The upper bound's decimals limit typed decimals.
     static int decimalsOf(const QString& text);
+
+    // The dialog for judge row r of table group gIntUnitNo: divisor and bounds from item
+    // 98 of the judge category in set 0 (key 1: divisor and upper bound, key 2: lower
+    // bound), the stored values from pairs 1 and 2 of the row in set 0, both fields
+    // showing them. Throws plat::VbError when the item or the row does not exist.
+    static DialogDouble ofJudgeRow(int row);
+    // One accepted value of OK: online written as "C" parameter pair of slot r + the
+    // judge category's first slot (set 1) and stored into pair `pair` of row r in sets 0
+    // and 1 when the amplifier answered "0000"; offline stored without a write.
+    static bool writeJudgeValue(int row, int pair, double value);
 };
 
 } // namespace cfgscr

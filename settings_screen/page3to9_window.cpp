@@ -15,7 +15,9 @@
 #include "platform/controls/up_down_button.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/initialize_window.h"
+#include "settings_screen/spin_buttons.h"
 #include "settings_screen/write_plan.h"
+#include "texts/coded_value_texts.h"
 
 #include <QApplication>
 #include <QObject>
@@ -159,6 +161,9 @@ void OtherPagesView::spin(const char* name, const char* parent, int l, int t)
     auto* c = indexed(new ctl::UpDownButton(baseName(key), ctl::UpDownButton::Vertical, parentOf(S(parent))), key);
     ctl::setGeometryTwips(c, l, t, 240, kBox);
     store(key, c);
+    const int id = spinIdOf(key);
+    if (id >= 0)
+        window_.bindSpinButton(c, id);
 }
 
 void OtherPagesView::button(const char* name, const char* parent, int l, int t, int w, int h)
@@ -187,6 +192,9 @@ void OtherPagesView::build()
     // Page 3.
     frame("fraScaling", 3, nullptr, 120, 120, 5400, 1500);
     options("optScaling", "fraScaling", {0, 1}, 240, 300, 1400);
+    // The scaling switch reads OFF and ON (its index is the switch's value).
+    for (int i : {0, 1})
+        arrays_.at(S("optScaling"))->item(i)->setCaption(model.text ? model.text(texts::onOffTextId(i)) : QString());
     label("lblScaling(0)", "fraScaling", 1800, 330, 1500);
     textBox("txtScaling(0)", "fraScaling", 3360, 300, 1200);
     spin("updScaling(0)", "fraScaling", 4560, 300);

@@ -2,6 +2,7 @@
 
 #include "frame/core/messages.h"
 #include "platform/vb_number.h"
+#include "texts/coded_value_texts.h"
 
 QString gStrSettingFileName;
 
@@ -13,30 +14,17 @@ void subResetSettingFileGlobals()
 
 namespace cfgscr {
 
-namespace {
-// OFF and ON; the measure and its range of a measure code.
-constexpr long kOnOffTextFirst = 573;
-constexpr long kOnOffTextCount = 2;
-constexpr long kMeasureTextFirst = 752;
-constexpr long kMeasureTextCount = 2;
-constexpr long kRangeTextFirst = 754;
-constexpr long kRangeTextCount = 4;
-} // namespace
-
 QString onOffText(const QString& value, const std::function<QString(long)>& text)
 {
+    // A value that is no number counts as OFF.
     const QString v = value.trimmed();
     const bool on = plat::vbIsNumeric(v) && plat::vbVal(v) == 1;
-    static_assert(kOnOffTextCount == 2);
-    return text(kOnOffTextFirst + (on ? 1 : 0));
+    return text(texts::onOffTextId(on ? 1 : 0));
 }
 
 QString measureModeText(long code, const std::function<QString(long)>& text)
 {
-    if (code < 0 || code > 7)
-        code = 0;
-    static_assert(kMeasureTextCount == 2 && kRangeTextCount == 4);
-    return text(kMeasureTextFirst + code % 2) + QLatin1Char(' ') + text(kRangeTextFirst + code / 2);
+    return texts::measureModeText(static_cast<int32_t>(code), text);
 }
 
 } // namespace cfgscr

@@ -17,7 +17,7 @@ void subResetSettingFileGlobals();
 // included) text 573.
 QString fnkOnOffText(const QString& value);
 // Text of a measure code 0..7: text 752 (even) or 753 (odd), a blank, then text 754, 755,
-// 756 or 757 for the codes 0-1, 2-3, 4-5, 6-7.
+// 756 or 757 for the codes 0-1, 2-3, 4-5, 6-7; empty for any other code.
 QString fnkMeasureModeText(long code);
 
 namespace cfgscr {

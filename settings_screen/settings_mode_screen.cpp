@@ -10,7 +10,9 @@
 #include "platform/controls/form.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/dialog_double_window.h"
 #include "settings_screen/settings_screen_actions.h"
+#include "settings_screen/teach_window.h"
 
 #include <QAction>
 #include <QMenu>
@@ -86,7 +88,8 @@ void SettingsModeScreen::applyPage(int page, int mode)
 
 void SettingsModeScreen::sidePanelsPlaced()
 {
-    // The teaching panel of the side window keeps nothing to reset yet.
+    if (FrmCfgSensor* side = sensor())
+        resetTeachPanel(*side);
 }
 
 void SettingsModeScreen::shown()
@@ -118,6 +121,9 @@ void registerScreens(shell::ScreenRegistry& registry)
         subWindow = new FrmCfgSub(&main.mainForm());
         wireSideWindows(cfgWindow, sensorWindow, subWindow);
         return subWindow;
+    });
+    registry.registerWindow(QStringLiteral("frmDialogDouble"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return new FrmDialogDouble(&main.mainForm());
     });
     registry.registerWindow(QStringLiteral("frmCfg"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         mainWindow = dynamic_cast<FrmMAIN*>(&main);

@@ -24,7 +24,8 @@ public:
 // The settings window when it was created, else nullptr.
 FrmCfg* settingsWindowIfCreated();
 
-// Registers the settings mode and the factories of frmCfg, frmCfgSensor and frmCfgSub.
+// Registers the settings mode and the factories of frmCfg, frmCfgSensor, frmCfgSub and
+// frmDialogDouble.
 void registerScreens(shell::ScreenRegistry& registry);
 
 } // namespace cfgscr

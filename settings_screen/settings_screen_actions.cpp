@@ -1,8 +1,11 @@
 #include "settings_screen/settings_screen_actions.h"
 
+#include "frame/core/interface_state.h"
+#include "frame/shell/screen_registry.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
+#include "platform/controls/form.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
@@ -27,11 +30,45 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
     fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"), -1);
 }
 
+QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online)
+{
+    if (screenMode != ScreenSettings || gIntSideWindowsRaised != 0)
+        return {};
+    gIntSideWindowsRaised = 1;
+    const QString sensor = QStringLiteral("frmCfgSensor");
+    const QString sub = QStringLiteral("frmCfgSub");
+    if (activated == sensor)
+        return online ? QStringList{sub, QStringLiteral("frmCommon"), sensor} : QStringList{};
+    if (online)
+        return {QStringLiteral("frmCommon"), sensor, sub};
+    return {QStringLiteral("frmCommonOffline"), sub};
+}
+
+void raiseWindows(const QStringList& names, ctl::Form* self)
+{
+    for (const QString& name : names) {
+        ctl::Form* form = self && name == self->name() ? self : shell::screenIfCreated(name);
+        if (!form)
+            continue;
+        if (QWidget* frame = form->subWindow())
+            frame->raise();
+        else
+            form->raise();
+    }
+}
+
 void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
 {
-    if (sensor)
+    if (sensor) {
         sensor->onSettingList = [] { subSetSettingListOfType(ampTypeOf(gIntCurCh), 1); };
+        sensor->onActivate = [] {
+            raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, gLngOnline != 0));
+        };
+    }
     if (sub) {
+        sub->onActivate = [] {
+            raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
+        };
         sub->onExport = [] { subExportSettingsOfType(ampTypeOf(gIntCurCh)); };
         sub->onImport = [cfg, sensor] { loadSettings(cfg, sensor); };
     }

@@ -2,8 +2,12 @@
 // The buttons of the side windows and the levels the read-all reports, wired to the
 // settings window: Save and Load Settings, the Setting List, the hysteresis box.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+namespace ctl {
+class Form;
+}
 class FrmCfg;
 class FrmCfgSensor;
 class FrmCfgSub;
@@ -21,5 +25,14 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor);
 // The hysteresis and the zero-reset offset a type block reads show in their boxes of the
 // settings window that the lookup gives (none: nothing to show).
 void showReadAllLevels(std::function<FrmCfg*()> window);
+
+// The first activation of a side window of the settings screen (frmCfgSensor or
+// frmCfgSub) brings the panels of the screen to the front: the windows in order, the
+// last one on top. Sets the shared flag; nothing outside the settings mode or once the
+// flag is set.
+QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online);
+// Brings the named windows of the program to the front, in order; the name of self is
+// self (a window that need not be registered).
+void raiseWindows(const QStringList& names, ctl::Form* self = nullptr);
 
 } // namespace cfgscr

@@ -5,6 +5,7 @@
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/hysteresis_limit.h"
+#include "settings_screen/page3to9_model.h"
 
 #include <cmath>
 
@@ -138,7 +139,12 @@ long spinDecimalCode(int id, int type, const typParamImage& im)
     }
 }
 
-void spinStep(CfgModel& model, int id, int direction)
+namespace {
+
+// One step on the box of the button in the model that holds it (pages 0 to 2 or 3 to
+// 9); a model without the box takes no step.
+template <class Model>
+void stepIn(Model& model, int id, int direction)
 {
     const SpinButtonInfo* info = nullptr;
     for (const SpinButtonInfo& b : spinButtons())
@@ -146,11 +152,14 @@ void spinStep(CfgModel& model, int id, int direction)
             info = &b;
     if (!info || !model.textNames().contains(QLatin1String(info->box)))
         return;
-    const typParamImage& im = model.img();
+    typParamImage& im = model.img();
     const int type = model.type();
     TextState& box = model.t(QLatin1String(info->box));
     if (!CfgModel::isNumber(box.text))
         return;
+    // The warning level's limit divides by its factor: a factor of 0 becomes 1 first.
+    if (id == 17 && direction == 0 && im.dblWarningFactor == 0)
+        im.dblWarningFactor = 1;
     const bool spanFixed = id == kSpanSpinId && im.intSensorType != 0 && im.intSensorType != 1;
     if (!spanFixed) {
         const double limit = spinLimit(id, direction, type, im);
@@ -164,25 +173,47 @@ void spinStep(CfgModel& model, int id, int direction)
         model.paintRow(cmp.row, !(CfgModel::isNumber(box.text) && CfgModel::number(box.text) == cmp.value));
 }
 
-bool spinPress(CfgModel& model, int id, int y, int height, int64_t nowMs)
+} // namespace
+
+void spinStep(CfgModel& model, int id, int direction)
+{
+    stepIn(model, id, direction);
+}
+
+void spinStep(OtherPagesModel& model, int id, int direction)
+{
+    stepIn(model, id, direction);
+}
+
+bool spinPress(const SpinStep& step, int id, int y, int height, int64_t nowMs)
 {
     gIntSpinId = static_cast<int16_t>(id);
     gLngSpinPressTime = static_cast<int32_t>(nowMs);
     if (2 * y < height) {
         gIntSpinDirection = 0;
-        spinStep(model, id, 0);
+        step(id, 0);
     } else if (2 * y > height) {
         gIntSpinDirection = 1;
-        spinStep(model, id, 1);
+        step(id, 1);
     }
     return true;
 }
 
-void spinTick(CfgModel& model, int64_t nowMs)
+void spinTick(const SpinStep& step, int64_t nowMs)
 {
     if (nowMs <= int64_t{gLngSpinPressTime} + kSpinDelayMs)
         return;
-    spinStep(model, gIntSpinId, gIntSpinDirection);
+    step(gIntSpinId, gIntSpinDirection);
+}
+
+bool spinPress(CfgModel& model, int id, int y, int height, int64_t nowMs)
+{
+    return spinPress([&model](int i, int d) { spinStep(model, i, d); }, id, y, height, nowMs);
+}
+
+void spinTick(CfgModel& model, int64_t nowMs)
+{
+    spinTick([&model](int i, int d) { spinStep(model, i, d); }, nowMs);
 }
 
 } // namespace cfgscr

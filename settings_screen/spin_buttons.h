@@ -5,6 +5,7 @@
 // the program (one button is held at a time).
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct typParamImage;
@@ -16,6 +17,7 @@ struct typParamImage;
 namespace cfgscr {
 
 class CfgModel;
+class OtherPagesModel;
 
 struct SpinButtonInfo {
     int id;
@@ -34,15 +36,21 @@ double spinLimit(int id, int direction, int ampType, const typParamImage& image)
 long spinDecimalCode(int id, int ampType, const typParamImage& image);
 
 // One step of the button in a direction on the model's box, with its row repainted.
-// A box that holds no number is left alone.
+// A box that holds no number is left alone, and so is a model without the box.
 void spinStep(CfgModel& model, int id, int direction);
+void spinStep(OtherPagesModel& model, int id, int direction);
 
+// A step of a button id in a direction (0 up, 1 down), wherever its box lives.
+using SpinStep = std::function<void(int id, int direction)>;
 // Mouse-down on a button at height y of its height h: the held state is set and the
 // first step is taken (none exactly at the middle). Returns true when the repeat
 // timer is to run.
-bool spinPress(CfgModel& model, int id, int y, int height, int64_t nowMs);
+bool spinPress(const SpinStep& step, int id, int y, int height, int64_t nowMs);
 // A tick of the 125 ms repeat timer: a step once more than 1000 ms have passed since
 // the press.
+void spinTick(const SpinStep& step, int64_t nowMs);
+// The same on the boxes of pages 0 to 2 only.
+bool spinPress(CfgModel& model, int id, int y, int height, int64_t nowMs);
 void spinTick(CfgModel& model, int64_t nowMs);
 
 constexpr int kSpinRepeatMs = 125;

@@ -18,10 +18,19 @@ namespace {
 constexpr long kStatusIdle = 1628;
 constexpr long kStatusSuccess = 1620;
 constexpr long kStatusFailure = 1621;
+constexpr long kTeachCaptionAfterReset = 550;
 
 int currentType()
 {
     return ampTypeOf(gIntCurCh);
+}
+
+// Automatic teaching is refused by the hold modes that have no stable peak to teach on.
+bool automaticAllowed()
+{
+    const int type = currentType();
+    const int hold = gTypParamImage.lngHold;
+    return !((type == 0 && hold == 4) || (type >= 1 && type <= 5 && hold == 3));
 }
 
 // The hysteresis between the thresholds, with four decimals.
@@ -122,6 +131,8 @@ TeachPanel::TeachPanel(TeachOps ops) : ops_(std::move(ops)) {}
 
 long TeachPanel::teachCaptionId() const
 {
+    if (captionReset_)
+        return kTeachCaptionAfterReset;
     const bool second = state_ == TeachState::WaitingSecond;
     switch (mode_) {
     case TeachMode::Position: return 1627;
@@ -134,11 +145,28 @@ bool TeachPanel::modeEnabled(TeachMode m) const
 {
     if (!modesEnabled())
         return false;
-    if (m != TeachMode::Automatic)
-        return true;
+    return m != TeachMode::Automatic || automaticAllowed();
+}
+
+std::optional<ThresholdTarget> TeachPanel::shownTarget() const
+{
+    if (targetCleared_ && target_ != ThresholdTarget::Tolerance)
+        return std::nullopt;
+    return target_;
+}
+
+void TeachPanel::reset()
+{
+    mode_ = TeachMode::Position;
+    state_ = TeachState::Idle;
+    locked_ = false;
+    captionReset_ = true;
+    targetCleared_ = true;
+    statusId1 = 0;
+    statusId2 = 0;
     const int type = currentType();
-    const int hold = gTypParamImage.lngHold;
-    return !((type == 0 && hold == 4) || (type >= 1 && type <= 5 && hold == 3));
+    modeVisible_[static_cast<int>(TeachMode::TwoPoint)] = !(type >= 1 && type <= 5);
+    modeVisible_[static_cast<int>(TeachMode::Automatic)] = !(type == 3 && automaticAllowed());
 }
 
 long TeachPanel::targetCaptionId(ThresholdTarget t) const
@@ -177,6 +205,12 @@ void TeachPanel::tabShown()
 void TeachPanel::selectTarget(ThresholdTarget t)
 {
     target_ = t;
+    targetCleared_ = false;
+    showTargetInput(t);
+}
+
+void TeachPanel::showTargetInput(ThresholdTarget t)
+{
     const typParamImage& im = gTypParamImage;
     const long code = directCode();
     const double f = directFactor();
@@ -209,6 +243,7 @@ void TeachPanel::selectMode(TeachMode m)
 {
     // A new mode starts the teaching anew.
     mode_ = m;
+    captionReset_ = false;
     state_ = TeachState::Idle;
 }
 
@@ -264,7 +299,9 @@ bool TeachPanel::writeThreshold(bool high, double value)
 
 long TeachPanel::directWrite()
 {
-    const long failed = checkInput(target_, valueText);
+    // With no target button selected the value goes to HIGH.
+    const ThresholdTarget target = shownTarget().value_or(ThresholdTarget::High);
+    const long failed = checkInput(target, valueText);
     if (failed != 0) {
         ops_.message(failed);
         return failed;
@@ -273,7 +310,7 @@ long TeachPanel::directWrite()
     ops_.stopPolling();
     ops_.waitLinkFree(1000);
     bool all = true;
-    switch (target_) {
+    switch (target) {
     case ThresholdTarget::High: all = writeThreshold(true, v); break;
     case ThresholdTarget::Low: all = writeThreshold(false, v); break;
     case ThresholdTarget::Tolerance:
@@ -333,14 +370,14 @@ void TeachPanel::readBack(bool automaticBoth, bool low)
     const int digits = digitCount();
     ops_.showSegment(1, im.dblHighThreshold, digits);
     ops_.showSegment(2, im.dblLowThreshold, digits);
-    const ThresholdTarget chosen = target_;
-    selectTarget(low ? ThresholdTarget::Low : ThresholdTarget::High);
-    target_ = chosen;
+    // The input follows the target taught; the buttons stay as they are.
+    showTargetInput(low ? ThresholdTarget::Low : ThresholdTarget::High);
 }
 
 void TeachPanel::teach()
 {
-    const bool low = target_ != ThresholdTarget::High;
+    // Only a selected HIGH button teaches HIGH.
+    const bool low = shownTarget() != ThresholdTarget::High;
     const bool second = state_ == TeachState::WaitingSecond;
     const bool locksOthers = mode_ != TeachMode::Position;
     busy_ = true;

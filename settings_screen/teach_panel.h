@@ -5,6 +5,7 @@
 // are views of the state. The amplifier and the rest of the program are reached through
 // TeachOps.
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -60,6 +61,11 @@ public:
     long targetCaptionId(ThresholdTarget t) const;
     bool toleranceVisible() const;
     bool teachingVisible() const;   // Frame3 and the unit label
+    // optTeach(i) shown (as the last reset left it).
+    bool modeVisible(TeachMode m) const { return modeVisible_[static_cast<int>(m)]; }
+    // The target button shown selected: none after a reset, until a target is chosen
+    // (a chosen tolerance stays shown).
+    std::optional<ThresholdTarget> shownTarget() const;
     bool inputVisible() const;      // Frame1 and Frame2
 
     // The direct input: limits shown in lblRange, the step in lblMin, the text.
@@ -69,6 +75,11 @@ public:
     QString valueText;
 
     // --- Events ------------------------------------------------------------------
+    // The settings screen was entered online: position teaching, the Teach caption
+    // (550), no HIGH or LOW target shown, the status empty, write and the targets
+    // enabled; two-point shown for types 0 and 6 only, automatic hidden on type 3
+    // unless the hold rule disables it.
+    void reset();
     // The threshold tab is shown (HIGH target chosen again).
     void tabShown();
     void selectTarget(ThresholdTarget t);
@@ -84,6 +95,8 @@ public:
     long checkInput(ThresholdTarget t, const QString& text) const;
 
 private:
+    // The direct input's limits, step and value for a target.
+    void showTargetInput(ThresholdTarget t);
     void endTeaching();
     void readBack(bool automaticBoth, bool low);
     bool writeThreshold(bool high, double value);
@@ -95,6 +108,9 @@ private:
     bool locked_ = false;      // the digital display was polling at the first click
     bool othersLocked_ = false;
     bool busy_ = false;
+    bool captionReset_ = false;   // cmdTeach shows 550 until a mode or a teaching
+    bool targetCleared_ = false;  // HIGH and LOW shown unselected until a target is chosen
+    std::array<bool, 3> modeVisible_{true, true, true};
 };
 
 // Decimal code and factor of the direct input: the image's direct pair, but a type-0

@@ -7,6 +7,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/option_array.h"
+#include "platform/controls/picture_box.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPainter>
+#include <array>
 #include <memory>
 
 namespace cfgscr {
@@ -60,6 +63,7 @@ public:
     ctl::CommandButton* cmdWrite = nullptr;
     ctl::CommandButton* cmdTeach = nullptr;
     ctl::Label* lblTeachStats = nullptr;
+    std::array<ctl::ImageBox*, 3> imgTeach{};
     int syncing = 0;
 };
 
@@ -69,6 +73,41 @@ W* place(W* w, const QString& description, int l, int t, int width, int height)
     ctl::setGeometryTwips(w, l, t, width, height);
     w->setAccessibleDescription(description);
     return w;
+}
+
+// The layout pictures of the teaching modes (a signal over time and the threshold
+// taught on it); the language library gives the automatic mode's own picture.
+QPixmap layoutTeachPicture(TeachMode mode)
+{
+    QPixmap picture(140, 36);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(6, 32, 136, 32);
+    p.drawLine(6, 3, 6, 32);
+    p.setPen(QPen(QColor(0x10, 0x60, 0xc0), 2));
+    int threshold = 0;
+    if (mode == TeachMode::Position) {
+        // The value with the target in place; the threshold just below it.
+        p.drawPolyline(QPolygon({QPoint(8, 28), QPoint(40, 28), QPoint(46, 10), QPoint(136, 10)}));
+        p.setBrush(QColor(0x10, 0x60, 0xc0));
+        p.drawEllipse(QPoint(90, 10), 3, 3);
+        threshold = 16;
+    } else {
+        // Two values taught one after the other; the threshold in their middle.
+        p.drawLine(8, 8, 60, 8);
+        p.drawLine(80, 28, 136, 28);
+        p.setBrush(QColor(0x10, 0x60, 0xc0));
+        p.drawEllipse(QPoint(34, 8), 3, 3);
+        p.drawEllipse(QPoint(108, 28), 3, 3);
+        threshold = 18;
+    }
+    p.setPen(QPen(QColor(0xd0, 0x20, 0x20), 1));
+    p.drawLine(6, threshold, 136, threshold);
+    p.setBrush(QColor(0xd0, 0x20, 0x20));
+    p.drawPolygon(QPolygon({QPoint(131, threshold - 3), QPoint(136, threshold), QPoint(131, threshold + 3)}));
+    return picture;
 }
 
 TeachOps windowOps()
@@ -91,25 +130,33 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
 {
     setObjectName(S("teachView"));
     QWidget* tab = window.fraSensor1;
-    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2340, 930);
+    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2340, 870);
     for (int i = 0; i < 3; ++i)
-        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + 220 * i, 2100, 220);
-    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 990, 2340, 1290);
-    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 230, 2100, 220);
-    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 450, 2160, 220);
-    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 680, 700, 220);
-    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 680, 1400, 220);
-    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 920, 1000, 300);
+        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + 200 * i, 2100, 200);
+    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 930, 2340, 1200);
+    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 230, 2100, 200);
+    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 430, 2160, 200);
+    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 630, 700, 200);
+    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 630, 1400, 200);
+    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 850, 1000, 300);
     txtValue->setAlignment(1);
     txtValue->setMaxLength(7);
     updUpDown1 = place(new ctl::UpDownButton(S("updUpDown1"), ctl::UpDownButton::Vertical, Frame2), S("updUpDown1"),
-                       1120, 920, 240, 300);
-    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1440, 890, 820, 360);
-    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2340, 2340, 1620);
+                       1120, 850, 240, 300);
+    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1440, 820, 820, 340);
+    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2160, 2340, 1800);
     for (int i = 0; i < 3; ++i)
-        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + 220 * i, 2100, 220);
-    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, 920, 2100, 330);
-    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 120, 1280, 2100, 300);
+        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + 200 * i, 2100, 200);
+    // One picture per teaching mode, in the same place; the mode shows its own.
+    for (int i = 0; i < 3; ++i) {
+        auto* picture = new ctl::ImageBox(S("imgTeach"), Frame3);
+        picture->setProperty("Index", i);
+        place(picture, QStringLiteral("imgTeach(%1)").arg(i), 120, 850, 2100, 540);
+        picture->setPicture(layoutTeachPicture(static_cast<TeachMode>(i)));
+        imgTeach[static_cast<size_t>(i)] = picture;
+    }
+    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, 1420, 1000, 330);
+    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 1180, 1420, 1100, 360);
     lblTeachStats->setWordWrap(true);
     optSelect.select(0);
     optTeach.select(0);
@@ -179,13 +226,20 @@ void TeachView::sync()
     optSelect.item(2)->setVisible(panel->toleranceVisible());
     optSelect.item(0)->setCaption(text(panel->targetCaptionId(ThresholdTarget::High)));
     optSelect.item(1)->setCaption(text(panel->targetCaptionId(ThresholdTarget::Low)));
-    optSelect.select(static_cast<int>(panel->target()));
+    if (const auto shown = panel->shownTarget())
+        optSelect.select(static_cast<int>(*shown));
+    else
+        optSelect.clear();
     for (int i = 0; i < 3; ++i)
         optSelect.item(i)->setEnabled(panel->targetsEnabled());
     Frame1->setEnabled(panel->targetsEnabled());
     for (int i = 0; i < 3; ++i)
         optTeach.item(i)->setEnabled(panel->modeEnabled(static_cast<TeachMode>(i)));
     optTeach.select(static_cast<int>(panel->mode()));
+    for (int i = 0; i < 3; ++i) {
+        optTeach.item(i)->setVisible(panel->modeVisible(static_cast<TeachMode>(i)));
+        imgTeach[static_cast<size_t>(i)]->setVisible(i == static_cast<int>(panel->mode()));
+    }
     cmdTeach->setCaption(text(panel->teachCaptionId()));
     cmdTeach->setEnabled(panel->teachEnabled());
     cmdWrite->setEnabled(panel->writeEnabled());
@@ -202,6 +256,16 @@ void TeachView::sync()
 void installTeachPanel(FrmCfgSensor& window)
 {
     new TeachView(window);
+}
+
+void resetTeachPanel(FrmCfgSensor& window)
+{
+    auto* view = window.findChild<TeachView*>(S("teachView"), Qt::FindDirectChildrenOnly);
+    if (!view)
+        return;
+    view->panel->reset();
+    view->sync();
+    window.tabSensor->setSelectedIndex(1);
 }
 
 TeachPanel* teachPanelOf(FrmCfgSensor& window)

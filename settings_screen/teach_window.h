@@ -13,6 +13,8 @@ class TeachPanel;
 // the window.
 void installTeachPanel(FrmCfgSensor& window);
 TeachPanel* teachPanelOf(FrmCfgSensor& window);
+// The panel as the settings screen is entered online: its reset, then the list tab.
+void resetTeachPanel(FrmCfgSensor& window);
 // teach_OnOff: 0 disables the other windows of the mode that are visible, the graph
 // windows and the Setting List button; any other value enables them again.
 void teach_OnOff(int flag);

@@ -3,6 +3,7 @@
 #include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/own_strings.h"
+#include "platform/controls/picture_box.h"
 
 #include <QWidget>
 
@@ -39,6 +40,18 @@ void caption(QWidget* window, const char* name, const QString& text, FontMark ma
 void font(QWidget* window, const char* name, FontMark mark, int index)
 {
     applyFont(control(window, name, index), mark);
+}
+
+void picture(QWidget* window, const char* name, long id, int index)
+{
+    QObject* target = control(window, name, index);
+    if (!target)
+        return;
+    const QPixmap bitmap = fncFenwickLoadResImage2(id);
+    if (auto* image = qobject_cast<ctl::ImageBox*>(target))
+        image->setPicture(bitmap);
+    else if (auto* box = qobject_cast<ctl::PictureBox*>(target))
+        box->setPicture(bitmap);
 }
 
 void windowCaption(QWidget* window, const QString& text, FontMark mark)

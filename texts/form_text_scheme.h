@@ -21,6 +21,9 @@ QObject* control(QWidget* window, const char* name, int index = -1);
 void caption(QWidget* window, const char* name, const QString& text, FontMark font = NoFont, int index = -1);
 // Only the font by mark.
 void font(QWidget* window, const char* name, FontMark font, int index = -1);
+// The picture of a picture or image control = the language bitmap of the id (nothing
+// when the control is missing).
+void picture(QWidget* window, const char* name, long id, int index = -1);
 // The window's own caption and font.
 void windowCaption(QWidget* window, const QString& text, FontMark font);
 void windowFont(QWidget* window, FontMark font);

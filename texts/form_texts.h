@@ -67,4 +67,6 @@ void subSetFormTexts_frmDialog();
 void subSetFormTexts_frmCfg();
 void subSetFormTexts_frmCfgSensor();
 void subSetFormTexts_frmCfgSub();
+// The two-value input dialog (its load applies the label ini section instead).
+void subSetFormTexts_frmDialogDouble();
 void subSetHoldOptionText();

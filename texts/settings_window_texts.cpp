@@ -18,6 +18,10 @@ using core::guarded;
 
 namespace {
 
+// Pictures of the automatic teaching mode.
+constexpr long kMaxSensitivityPicture = 1600;
+constexpr long kMidLevelPicture = 1601;
+
 // Captions of tabs 1 to 8; the ninth tab by amplifier type; the tenth.
 constexpr long kTabTextFirst = 1001;
 constexpr long kTabTextCount = 8;
@@ -292,6 +296,28 @@ void subSetFormTexts_frmCfgSensor()
             core::setItemCaption(tabs, 1, t(1618));
             core::setItemCaption(tabs, 2, t(1619));
         }
+        // The automatic teaching's picture: maximum sensitivity on type 0, the middle
+        // between the two levels on the others.
+        picture(w, "imgTeach", currentType() == 0 ? kMaxSensitivityPicture : kMidLevelPicture, 2);
+    });
+}
+
+void subSetFormTexts_frmDialogDouble()
+{
+    guarded([] {
+        QWidget* w = window("frmDialogDouble");
+        if (!w)
+            return;
+        windowFont(w, FontName);
+        apply(w, {{"Label1", -1, 1401, FontNameSize}, {"Label2", -1, 1402, FontNameSize},
+                  {"Label4", -1, 1403, FontNameSize}, {"Label6", -1, 1404, FontNameSize},
+                  {"cmbClose", -1, 202, FontNameSize}, {"cmbOk", -1, 201, FontNameSize},
+                  {"cmdTeach", -1, 1602, FontNameSize}});
+        font(w, "lblMax", FontNameSize);
+        font(w, "lblMin", FontNameSize);
+        apply(w, {{"lblTarget", 0, 1411, FontNameSize}, {"lblTarget", 1, 1413, FontNameSize}});
+        font(w, "txtValue", FontNameSize, 0);
+        font(w, "txtValue", FontNameSize, 1);
     });
 }
 

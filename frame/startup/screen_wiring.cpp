@@ -3,11 +3,13 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/startup/cross_screen_hooks.h"
 #include "frame/shell/standins/standin_windows.h"
+#include "monitoring/graph_display.h"
 #include "monitoring/graph_globals.h"
 #include "monitoring/graph_mode_screen.h"
 #include "settings_files/settings_files_registration.h"
 #include "settings_screen/bank_screens.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/dialog_double_window.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "settings_screen/teach_window.h"
 #include "wizards/segment_value.h"
@@ -30,5 +32,7 @@ void startup::registerScreens()
     };
     // The threshold writers show what they set in the wizards' seven-segment digits.
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
+    // The two-value dialog re-applies the graph settings after it stored new targets.
+    cfgscr::dialogDoubleGraphHook = [] { subReSetGrpDisplay(-1); };
     startup::wireCrossScreenHooks();
 }

@@ -14,7 +14,7 @@
 #include "settings_screen/settings_screen_actions.h"
 #include "link/read_all.h"
 #include "platform/controls/command_button.h"
-#include "settings_screen/tests/cfg_fixture.h"
+#include "settings_screen/tests/cfg_window_fixture.h"
 
 #include <QImage>
 #include <QWidget>
@@ -24,42 +24,18 @@ namespace {
 using namespace cfgtest;
 using startup_test::ScriptedBoxes;
 
-class CfgWindowTest : public ::testing::TestWithParam<bool> {
+class CfgWindowTest : public CfgWindowLanguages {
 protected:
-    void SetUp() override { ASSERT_TRUE(startup_test::loadLanguage(GetParam())); }
-    void TearDown() override
-    {
-        window.reset();
-        sensor.reset();
-        gTypParamImage = typParamImage{};
-        gLngOnline = 1;
-        ASSERT_TRUE(startup_test::loadLanguage(false));
-    }
-
+    // The window with the list of page 0.
     void open(int type, bool online = true)
     {
-        window.reset();
-        sensor.reset();
-        gStrDecimal = QStringLiteral(".");
-        gLngOnline = online ? 1 : 0;
-        gAryAmpType.assign(2, static_cast<int16_t>(type));
-        gAryAmpSubType.assign(2, 0);
-        gIntCurCh = 1;
-        gTypParamImage = typParamImage{};
-        fnkLoadDefaults(static_cast<int16_t>(type));
-        sensor = std::make_unique<FrmCfgSensor>();
-        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
-        window->load();
-        window->subSetInitializeItemData();
-        window->cfg_SetteiAll();
+        CfgWindowLanguages::open(type, online);
         window->cfg_Sensor_Hyoji(0);
     }
 
     bool shown(const char* name) { return ctl::ownVisible(window->control(QString::fromLatin1(name))); }
 
     ScriptedBoxes boxes;
-    std::unique_ptr<FrmCfgSensor> sensor;
-    std::unique_ptr<FrmCfg> window;
 };
 
 TEST_P(CfgWindowTest, TextsByTypeWithoutMissingIds)
@@ -179,6 +155,31 @@ TEST_P(CfgWindowTest, HysteresisOfTheTypeBlockShowsInItsBox)
 } // namespace
 
 namespace {
+TEST_P(CfgWindowTest, TimerBlinkTurnsRowsUpToTheCurrentOneAndEndsUnchanged)
+{
+    open(0);
+    ASSERT_EQ(sensor->rowCount(), 4);
+    sensor->paintAllUnchanged();
+    sensor->grdSettei->setRow(2);
+    gLngBlinkStartTime = 1000;
+    sensor->tmrWink.setInterval(125);
+    sensor->tmrWink.setEnabled(true);
+    sensor->winkTick(1125);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(sensor->rowChanged(row), row <= 2) << row;
+    sensor->winkTick(1250);
+    EXPECT_FALSE(sensor->rowChanged(0));
+    sensor->winkTick(1375);
+    EXPECT_TRUE(sensor->rowChanged(2));
+    // A second after the start the timer stops and the rows it turned are unchanged.
+    sensor->winkTick(2000);
+    EXPECT_FALSE(sensor->tmrWink.enabled());
+    EXPECT_EQ(sensor->tmrWink.interval(), 0);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_FALSE(sensor->rowChanged(row)) << row;
+    resetSensorWindowGlobals();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CfgWindowTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Japanese"; });
 } // namespace

@@ -15,21 +15,8 @@
 namespace {
 
 using namespace cfgscr;
-using cfgtest::paramWrites;
-
-QString w(const char* code, double value)
-{
-    return QString::fromLatin1(code) + QLatin1Char('=') + QString::number(static_cast<long>(value));
-}
-
-void pick(OtherPagesModel& m, const char* group, int index)
-{
-    m.o(QString::fromLatin1(group)).select(index);
-}
-void setText(OtherPagesModel& m, const char* box, const char* text)
-{
-    m.t(QString::fromLatin1(box)).text = QString::fromLatin1(text);
-}
+using namespace cfgtest;
+const auto w = paramWrite;
 
 struct ApplyCase {
     const char* name;
@@ -209,10 +196,7 @@ TEST_P(OtherPageApply, WritesExactlyThePlan)
     c.edit(model, before);
     const WritePlan plan = model.writePlan(c.page);
     sim->clearLog();
-    const PlanOutcome outcome = runWritePlan(plan, [](const QString& code, double value, int byteFlag) {
-        return fnkWriteParam(code, gIntCurCh, value, byteFlag);
-    });
-    EXPECT_TRUE(outcome.completed);
+    EXPECT_TRUE(runOnCurrentChannel(plan).completed);
     const QStringList sent = paramWrites(sim->commands());
     EXPECT_EQ(sent, c.expected(before)) << c.name;
     EXPECT_EQ(sent.size(), static_cast<qsizetype>(plan.steps.size()));
@@ -235,9 +219,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
     EXPECT_EQ(model.bankList().listIndex, shown);
     EXPECT_TRUE(model.bankList().enabled);
     const int other = (shown + 1) % 4;
-    auto write = [](const QString& code, double value, int byteFlag) {
-        return fnkWriteParam(code, gIntCurCh, value, byteFlag);
-    };
+    const auto write = writeOnCurrentChannel;
     int afterChange = 0;
     auto send97 = [&] { ++afterChange; };
 

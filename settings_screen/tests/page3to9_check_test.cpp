@@ -4,6 +4,7 @@
 #include "platform/vb_error.h"
 #include "settings_screen/page3to9_model.h"
 #include "settings_screen/tests/cfg_fixture.h"
+#include "settings_screen/tests/param_writes.h"
 
 #include <functional>
 
@@ -184,15 +185,6 @@ struct ChangeCase {
     bool changed;
 };
 
-void pick(OtherPagesModel& m, const char* group, int index)
-{
-    m.o(QString::fromLatin1(group)).select(index);
-}
-void put(OtherPagesModel& m, const char* box, const char* text)
-{
-    m.t(QString::fromLatin1(box)).text = QString::fromLatin1(text);
-}
-
 TEST_F(OtherPagesFixture, ChangeDetection)
 {
     auto offset = [](typParamImage& im) { im.dblZeroResetOffset = 1.5; };
@@ -207,10 +199,10 @@ TEST_F(OtherPagesFixture, ChangeDetection)
     };
     const ChangeCase cases[] = {
         // Page 3: number tests, and nothing without the scaling frame.
-        {"ScalingSameNumber", 6, 3, scaling, [](OtherPagesModel& m) { put(m, "txtScaling(0)", "100.0"); }, false},
-        {"ScalingOtherNumber", 6, 3, scaling, [](OtherPagesModel& m) { put(m, "txtScaling(0)", "101"); }, true},
+        {"ScalingSameNumber", 6, 3, scaling, [](OtherPagesModel& m) { setText(m, "txtScaling(0)", "100.0"); }, false},
+        {"ScalingOtherNumber", 6, 3, scaling, [](OtherPagesModel& m) { setText(m, "txtScaling(0)", "101"); }, true},
         {"ScalingSwitch", 6, 3, scaling, [](OtherPagesModel& m) { pick(m, "optScaling", 1); }, true},
-        {"ScalingHidden", 2, 3, {}, [](OtherPagesModel& m) { put(m, "txtScaling(0)", "x"); }, false},
+        {"ScalingHidden", 2, 3, {}, [](OtherPagesModel& m) { setText(m, "txtScaling(0)", "x"); }, false},
         // Page 5: the type's own sub-display group, the others only when shown.
         {"SubDisplayOfType", 5, 5, [](typParamImage& im) { im.lngSubdisplayFunction = 0; },
          [](OtherPagesModel& m) { pick(m, "optSubDig5", 6); }, true},
@@ -230,30 +222,30 @@ TEST_F(OtherPagesFixture, ChangeDetection)
         {"SensitivityOfType6", 6, 5, [](typParamImage& im) { im.intSensitivity = 0; },
          [](OtherPagesModel& m) { pick(m, "optSensitivity", 1); }, true},
         // Page 6: the offset is compared as text.
-        {"OffsetOtherForm", 3, 6, offset, [](OtherPagesModel& m) { put(m, "txtZerori", "1.50"); }, true},
-        {"OffsetSameText", 3, 6, offset, [](OtherPagesModel& m) { put(m, "txtZerori", "1.5"); }, false},
-        {"OffsetHiddenOnType4", 4, 6, offset, [](OtherPagesModel& m) { put(m, "txtZerori", "9"); }, false},
+        {"OffsetOtherForm", 3, 6, offset, [](OtherPagesModel& m) { setText(m, "txtZerori", "1.50"); }, true},
+        {"OffsetSameText", 3, 6, offset, [](OtherPagesModel& m) { setText(m, "txtZerori", "1.5"); }, false},
+        {"OffsetHiddenOnType4", 4, 6, offset, [](OtherPagesModel& m) { setText(m, "txtZerori", "9"); }, false},
         {"GainHiddenOnType1", 1, 6, {}, [](OtherPagesModel& m) { pick(m, "optGein", 4); }, false},
         {"KeyLockOnType6", 6, 6, [](typParamImage& im) { im.lngKeyLockFunction = 0; },
          [](OtherPagesModel& m) { pick(m, "optKeyLock", 1); }, true},
         {"CountOnlyWithForfendOn", 1, 6, [](typParamImage& im) { im.lngForfend = 0; },
-         [](OtherPagesModel& m) { put(m, "txtAmplifer", "4"); }, false},
-        {"CountWithForfendOn", 1, 6, forfendOn, [](OtherPagesModel& m) { put(m, "txtAmplifer", "4"); }, true},
+         [](OtherPagesModel& m) { setText(m, "txtAmplifer", "4"); }, false},
+        {"CountWithForfendOn", 1, 6, forfendOn, [](OtherPagesModel& m) { setText(m, "txtAmplifer", "4"); }, true},
         {"WarningOtherForm", 4, 6, [](typParamImage& im) { im.dblWarningLevel = 2; },
-         [](OtherPagesModel& m) { put(m, "txtWamingLv", "2.0"); }, true},
+         [](OtherPagesModel& m) { setText(m, "txtWamingLv", "2.0"); }, true},
         {"SensorForm", 5, 6, [](typParamImage& im) { im.lngSensorForm = 0; },
          [](OtherPagesModel& m) { pick(m, "optSenfor", 2); }, true},
         // Page 8.
-        {"DistanceOtherForm", 4, 8, distance, [](OtherPagesModel& m) { put(m, "txtSensorDis", "12.30"); }, true},
+        {"DistanceOtherForm", 4, 8, distance, [](OtherPagesModel& m) { setText(m, "txtSensorDis", "12.30"); }, true},
         {"DistanceFixedIgnoresText", 4, 8, [](typParamImage& im) { im.lngDistanceMeasurement = 2; },
-         [](OtherPagesModel& m) { put(m, "txtSensorDis", "99"); }, false},
-        {"AreaTextOnlyWhenOn", 4, 8, distance, [](OtherPagesModel& m) { put(m, "txtAreaSize", "99"); }, false},
+         [](OtherPagesModel& m) { setText(m, "txtSensorDis", "99"); }, false},
+        {"AreaTextOnlyWhenOn", 4, 8, distance, [](OtherPagesModel& m) { setText(m, "txtAreaSize", "99"); }, false},
         {"OutputType", 4, 8, [](typParamImage& im) { im.lngOutputType = 0; },
          [](OtherPagesModel& m) { pick(m, "optOutType", 1); }, true},
         {"WindOnType6", 6, 8, [](typParamImage& im) { im.intHighPowerWind = 0; },
          [](OtherPagesModel& m) { pick(m, "optHPowerWind", 4); }, true},
         {"TimeOtherForm", 6, 8, [](typParamImage& im) { im.intHighPowerTime = 30; },
-         [](OtherPagesModel& m) { put(m, "txtHPowerTime", "30.0"); }, true},
+         [](OtherPagesModel& m) { setText(m, "txtHPowerTime", "30.0"); }, true},
         {"WindGroupHiddenOnType4", 4, 8, {}, [](OtherPagesModel& m) { pick(m, "optWindControl", 1); }, false},
         // A value without a button selects none: a change only once the user picks one.
         {"ValueWithoutButtonUntouched", 6, 8, [](typParamImage& im) { im.intTargetClass = 7; }, {}, false},

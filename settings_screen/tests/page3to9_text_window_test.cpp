@@ -5,7 +5,7 @@
 #include "platform/controls/text_box.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
-#include "settings_screen/tests/cfg_fixture.h"
+#include "settings_screen/tests/cfg_window_fixture.h"
 
 #include <QApplication>
 
@@ -13,46 +13,12 @@ namespace {
 
 using namespace cfgtest;
 
-class OtherPagesText : public ::testing::Test {
+class OtherPagesText : public CfgWindowFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(startup_test::loadLanguage(true)); }
-    void TearDown() override
-    {
-        window.reset();
-        sensor.reset();
-        gTypParamImage = typParamImage{};
-        gLngOnline = 1;
-        ASSERT_TRUE(startup_test::loadLanguage(false));
-    }
+    // Offline: the pages store what they hold.
+    void open(int type, int subType = 0) { CfgWindowFixture::open(type, false, subType); }
 
-    void open(int type, int subType = 0)
-    {
-        window.reset();
-        sensor.reset();
-        gStrDecimal = QStringLiteral(".");
-        gLngOnline = 0;
-        gAryAmpType.assign(2, static_cast<int16_t>(type));
-        gAryAmpSubType.assign(2, static_cast<int16_t>(subType));
-        gIntCurCh = 1;
-        gDblChCount = 1;
-        gTypParamImage = typParamImage{};
-        fnkLoadDefaults(static_cast<int16_t>(type));
-        sensor = std::make_unique<FrmCfgSensor>();
-        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
-        window->load();
-        window->cfg_SetteiAll();
-    }
-
-    ctl::TextBox* box(const char* name)
-    {
-        for (auto* b : window->findChildren<ctl::TextBox*>())
-            if (b->accessibleDescription() == QLatin1String(name))
-                return b;
-        return nullptr;
-    }
-
-    std::unique_ptr<FrmCfgSensor> sensor;
-    std::unique_ptr<FrmCfg> window;
+    ctl::TextBox* box(const char* name) const { return qobject_cast<ctl::TextBox*>(find(name)); }
 };
 
 TEST_F(OtherPagesText, LeavingABoxRestoresAnUnusableText)

@@ -1,10 +1,14 @@
 // Pages 3 to 9 in the settings window: the controls follow the page models by type,
 // the engine's layout and offline apply reach them, pictures for a look by eye.
+#include "frame/core/interface_state.h"
 #include "frame/core/tests/startup_test_support.h"
 #include "link/defaults.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/command_button.h"
 #include "platform/controls/option_array.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/up_down_button.h"
 #include "platform/controls/text_box.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
@@ -14,7 +18,7 @@
 #include "frame/core/messages.h"
 #include "platform/controls/label.h"
 #include "platform/controls/tab_strip.h"
-#include "settings_screen/tests/cfg_fixture.h"
+#include "settings_screen/tests/cfg_window_fixture.h"
 
 #include <QWidget>
 
@@ -22,45 +26,8 @@ namespace {
 
 using namespace cfgtest;
 
-class OtherPagesWindow : public ::testing::TestWithParam<bool> {
+class OtherPagesWindow : public CfgWindowLanguages {
 protected:
-    void SetUp() override { ASSERT_TRUE(startup_test::loadLanguage(GetParam())); }
-    void TearDown() override
-    {
-        window.reset();
-        sensor.reset();
-        gTypParamImage = typParamImage{};
-        gLngOnline = 1;
-        ASSERT_TRUE(startup_test::loadLanguage(false));
-    }
-
-    void open(int type, bool online = true, int subType = 0)
-    {
-        window.reset();
-        sensor.reset();
-        gStrDecimal = QStringLiteral(".");
-        gLngOnline = online ? 1 : 0;
-        gAryAmpType.assign(2, static_cast<int16_t>(type));
-        gAryAmpSubType.assign(2, static_cast<int16_t>(subType));
-        gIntCurCh = 1;
-        gDblChCount = 1;
-        gTypParamImage = typParamImage{};
-        fnkLoadDefaults(static_cast<int16_t>(type));
-        sensor = std::make_unique<FrmCfgSensor>();
-        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
-        window->load();
-        window->subSetInitializeItemData();
-        window->cfg_SetteiAll();
-    }
-
-    // A control of pages 3 to 9 by name ("Frame29", "optSubDig4(5)").
-    QWidget* find(const char* name)
-    {
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (w->accessibleDescription() == QLatin1String(name))
-                return w;
-        return nullptr;
-    }
     bool shown(const char* name)
     {
         QWidget* w = find(name);
@@ -71,9 +38,6 @@ protected:
         QWidget* w = find(name);
         return w && ctl::ownEnabled(w);
     }
-
-    std::unique_ptr<FrmCfgSensor> sensor;
-    std::unique_ptr<FrmCfg> window;
 };
 
 TEST_P(OtherPagesWindow, SubDisplayFrameOfEachType)
@@ -165,6 +129,93 @@ TEST_P(OtherPagesWindow, ThresholdTabShowsTheTargetAndTeaching)
         const QString dir = qEnvironmentVariable("QEL_SHOT_DIR");
         if (!dir.isEmpty())
             sensor->grab().save(QStringLiteral("%1/teach_%2_t%3.png").arg(dir).arg(GetParam() ? "en" : "ja").arg(type));
+    }
+}
+
+TEST_P(OtherPagesWindow, SpinButtonsOfTheOtherPagesStepAndRepeat)
+{
+    open(1);
+    auto* box = qobject_cast<ctl::TextBox*>(find("txtZerori"));
+    auto* up = qobject_cast<ctl::UpDownButton*>(find("UpZerori"));
+    ASSERT_TRUE(box && up);
+    box->setText(QStringLiteral("1.5"));
+    cfgscr::otherPagesModel(*cfgscr::otherPagesOf(*window)).t(QStringLiteral("txtZerori")).text = box->text();
+    gTypParamImage.lngPoint = 2;
+    up->onMouseDown(1, 0, 0, 0);   // upper half: one step at once, the repeat timer runs
+    EXPECT_EQ(box->text(), QStringLiteral("1.51"));
+    EXPECT_EQ(gIntSpinId, 11);
+    EXPECT_TRUE(window->tmrUpDownCfg.enabled());
+    window->tmrUpDownCfg.tick();   // within the first second: no step
+    EXPECT_EQ(box->text(), QStringLiteral("1.51"));
+    gLngSpinPressTime -= 2000;
+    window->tmrUpDownCfg.tick();
+    EXPECT_EQ(box->text(), QStringLiteral("1.52"));
+    up->onMouseUp(1, 0, 0, 0);
+    EXPECT_FALSE(window->tmrUpDownCfg.enabled());
+    // The lower half of a page-8 button steps its own box down.
+    open(4);
+    auto* distance = qobject_cast<ctl::TextBox*>(find("txtSensorDis"));
+    auto* down = qobject_cast<ctl::UpDownButton*>(find("UpSensorDis"));
+    ASSERT_TRUE(distance && down);
+    cfgscr::otherPagesModel(*cfgscr::otherPagesOf(*window)).t(QStringLiteral("txtSensorDis")).text = QStringLiteral("10");
+    down->onMouseDown(1, 0, 0, ctl::heightTwips(down));
+    EXPECT_EQ(distance->text(), QStringLiteral("9.99"));
+    down->onMouseUp(1, 0, 0, 0);
+}
+
+TEST_P(OtherPagesWindow, ScalingSwitchReadsOffAndOn)
+{
+    open(6);
+    auto* off = qobject_cast<ctl::OptionButton*>(find("optScaling(0)"));
+    auto* on = qobject_cast<ctl::OptionButton*>(find("optScaling(1)"));
+    ASSERT_TRUE(off && on);
+    EXPECT_EQ(off->caption(), fncFenwickLoadResString(573));
+    EXPECT_EQ(on->caption(), fncFenwickLoadResString(574));
+}
+
+TEST_P(OtherPagesWindow, SideWindowsSpeakTheLanguageAndShowTheTeachingPictureOfTheType)
+{
+    for (int type : {0, 6}) {
+        open(type);
+        EXPECT_EQ(sensor->caption(), fncFenwickLoadResString(1619));
+        sensor->load();
+        QPixmap picture;
+        for (auto* image : sensor->findChildren<ctl::ImageBox*>())
+            if (image->accessibleDescription() == QLatin1String("imgTeach(2)"))
+                picture = image->picture();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.toImage(), fncFenwickLoadResImage2(type == 0 ? 1600 : 1601).toImage()) << type;
+    }
+    FrmCfgSub sub;
+    EXPECT_EQ(sub.caption(), fncFenwickLoadResString(1153));
+    if (!GetParam()) {
+        EXPECT_NE(sub.caption(), QStringLiteral("Save/Load Settings"));
+    }
+}
+
+TEST_P(OtherPagesWindow, TeachingPanelResetOnEnteringTheScreen)
+{
+    for (int type : {0, 1}) {
+        open(type);
+        sensor->show();
+        sensor->tabSensor->setSelectedIndex(2);
+        cfgscr::resetTeachPanel(*sensor);
+        EXPECT_EQ(sensor->tabSensor->selectedIndex(), 1);
+        auto* teach = sensor->findChild<ctl::CommandButton*>(QStringLiteral("cmdTeach"));
+        ASSERT_NE(teach, nullptr);
+        EXPECT_EQ(teach->caption(), fncFenwickLoadResString(550));
+        EXPECT_TRUE(sensor->findChild<ctl::Label*>(QStringLiteral("lblTeachStats"))->caption().isEmpty());
+        QWidget* twoPoint = nullptr;
+        QWidget* high = nullptr;
+        for (QWidget* w : sensor->findChildren<QWidget*>()) {
+            if (w->accessibleDescription() == QLatin1String("optTeach(1)"))
+                twoPoint = w;
+            if (w->accessibleDescription() == QLatin1String("optSelect(0)"))
+                high = w;
+        }
+        ASSERT_TRUE(twoPoint && high);
+        EXPECT_EQ(ctl::ownVisible(twoPoint), type == 0) << type;
+        EXPECT_FALSE(qobject_cast<ctl::OptionButton*>(high)->value());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "link/read_all.h"
 #include "link/tests/read_all_emulator.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/tests/param_writes.h"
 #include "settings_screen/write_plan.h"
 
 #include <functional>
@@ -13,26 +14,8 @@
 namespace {
 
 using namespace cfgscr;
-
-// The parameter writes among the commands, as "code=value".
-QStringList writesOf(const std::vector<std::string>& commands)
-{
-    QStringList out;
-    for (const std::string& c : commands) {
-        const QString s = QString::fromStdString(c);
-        if (!s.startsWith(QLatin1String("0202")))
-            continue;
-        const QString code = s.mid(4, 4);
-        const QString value = s.mid(16);
-        long v = 0;
-        if (code.startsWith(QLatin1Char('8')))
-            v = value.left(2).toLong(nullptr, 16);
-        else
-            v = value.mid(4, 4).toLong(nullptr, 16) * (value.left(2) == QLatin1String("01") ? -1 : 1);
-        out.append(code + QLatin1Char('=') + QString::number(v));
-    }
-    return out;
-}
+using namespace cfgtest;
+const auto w = paramWrite;
 
 struct ApplyCase {
     int type;
@@ -41,20 +24,21 @@ struct ApplyCase {
     std::function<QStringList(const typParamImage&)> expected;
 };
 
-QString w(const char* code, double value)
-{
-    return QString::fromLatin1(code) + QLatin1Char('=') + QString::number(static_cast<long>(value));
-}
-
 class PageApply : public readtest::EmulatorFixture, public ::testing::WithParamInterface<int> {};
 
-void setText(CfgModel& m, const char* box, const char* text)
+// Types 2 and 4 switch the differentiation on with the same count and average.
+void differentialOn(CfgModel& m, const typParamImage&)
 {
-    m.t(QString::fromLatin1(box)).text = QString::fromLatin1(text);
+    pick(m, "optBibun2", 1);
+    setText(m, "txtBibun2", "7");
+    m.combo().text = QStringLiteral("16");
 }
-void pick(CfgModel& m, const char* group, int index)
+QStringList differentialOnWrites(const typParamImage& im)
 {
-    m.o(QString::fromLatin1(group)).select(index);
+    QStringList e;
+    if (im.lngDifferentialFunction != 1)
+        e << w("8005", 1);
+    return e << w("C040", 7) << w("C042", 16);
 }
 
 const std::vector<ApplyCase>& cases()
@@ -77,16 +61,7 @@ const std::vector<ApplyCase>& cases()
              setText(m, "txtCutters", "3");
              m.combo().text = QStringLiteral("16");
          }, [](const typParamImage&) { return QStringList{w("8005", 1), w("C046", 3), w("C042", 16)}; }},
-        {2, 0, [](CfgModel& m, const typParamImage&) {
-             pick(m, "optBibun2", 1);
-             setText(m, "txtBibun2", "7");
-             m.combo().text = QStringLiteral("16");
-         }, [](const typParamImage& im) {
-             QStringList e;
-             if (im.lngDifferentialFunction != 1)
-                 e << w("8005", 1);
-             return e << w("C040", 7) << w("C042", 16);
-         }},
+        {2, 0, differentialOn, differentialOnWrites},
         {3, 0, [](CfgModel& m, const typParamImage& im) {
              pick(m, "optScale", 1 - im.lngScaleTurnOver);
              setText(m, "txtSpan", "1.5");
@@ -95,16 +70,7 @@ const std::vector<ApplyCase>& cases()
              return QStringList{w("8016", 1 - im.lngScaleTurnOver), w("C0A0", 1.5 * im.dblSpanFactor + 32768),
                                 w("C042", 16)};
          }},
-        {4, 0, [](CfgModel& m, const typParamImage&) {
-             pick(m, "optBibun2", 1);
-             setText(m, "txtBibun2", "7");
-             m.combo().text = QStringLiteral("16");
-         }, [](const typParamImage& im) {
-             QStringList e;
-             if (im.lngDifferentialFunction != 1)
-                 e << w("8005", 1);
-             return e << w("C040", 7) << w("C042", 16);
-         }},
+        {4, 0, differentialOn, differentialOnWrites},
         {5, 0, [](CfgModel& m, const typParamImage&) { m.combo().text = QStringLiteral("16"); },
          [](const typParamImage&) { return QStringList{w("C042", 16)}; }},
         {6, 0, [](CfgModel& m, const typParamImage& im) {
@@ -208,11 +174,8 @@ TEST_P(PageApply, WritesExactlyThePlan)
     EXPECT_TRUE(model.pageChanged(c.page));
     const WritePlan plan = model.writePlan(c.page);
     sim->clearLog();
-    const PlanOutcome outcome = runWritePlan(plan, [](const QString& code, double value, int byteFlag) {
-        return fnkWriteParam(code, gIntCurCh, value, byteFlag);
-    });
-    EXPECT_TRUE(outcome.completed);
-    const QStringList sent = writesOf(sim->commands());
+    EXPECT_TRUE(runOnCurrentChannel(plan).completed);
+    const QStringList sent = paramWrites(sim->commands());
     EXPECT_EQ(sent, c.expected(before)) << "type " << c.type << " page " << c.page;
     EXPECT_EQ(sent.size(), static_cast<qsizetype>(plan.steps.size()));
     EXPECT_TRUE(shown.isEmpty());
@@ -239,11 +202,8 @@ TEST_F(RefusedApply, StopsAtTheRefusedWrite)
     setText(model, "txtSelfTrigHis", "0.5");
     sim->addFault(ampsim::FaultRule("0202C00C", ampsim::FaultKind::Response, "2203"));
     sim->clearLog();
-    const PlanOutcome outcome = runWritePlan(model.writePlan(2), [](const QString& code, double value, int byteFlag) {
-        return fnkWriteParam(code, gIntCurCh, value, byteFlag);
-    });
-    EXPECT_FALSE(outcome.completed);
-    EXPECT_EQ(writesOf(sim->commands()).size(), 3);   // 8001, 8012, then the refused C00C
+    EXPECT_FALSE(runOnCurrentChannel(model.writePlan(2)).completed);
+    EXPECT_EQ(paramWrites(sim->commands()).size(), 3);   // 8001, 8012, then the refused C00C
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #pragma once
-// The parameter writes among the commands an emulator received, as "code=value" (byte
-// form for 8xxx codes, sign and magnitude for Cxxx).
+// The page writes as the emulator tests see them: the parameter writes among the
+// commands an emulator received, as "code=value" (byte form for 8xxx codes, sign and
+// magnitude for Cxxx); the expected entries in the same form; a page's plan run on the
+// current channel; and the edits the cases make on a page model.
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "settings_screen/write_plan.h"
+
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -25,6 +31,35 @@ inline QStringList paramWrites(const std::vector<std::string>& commands)
         out.append(code + QLatin1Char('=') + QString::number(v));
     }
     return out;
+}
+
+// One expected write, "code=value" with the value cut to a whole number.
+inline QString paramWrite(const char* code, double value)
+{
+    return QString::fromLatin1(code) + QLatin1Char('=') + QString::number(static_cast<long>(value));
+}
+
+// A parameter write on the current channel, as the pages send it.
+inline QString writeOnCurrentChannel(const QString& code, double value, int byteFlag)
+{
+    return fnkWriteParam(code, gIntCurCh, value, byteFlag);
+}
+
+inline cfgscr::PlanOutcome runOnCurrentChannel(const cfgscr::WritePlan& plan)
+{
+    return cfgscr::runWritePlan(plan, writeOnCurrentChannel);
+}
+
+// A click on an option button and a typed text, on either page model.
+template <class Model>
+void pick(Model& m, const char* group, int index)
+{
+    m.o(QString::fromLatin1(group)).select(index);
+}
+template <class Model>
+void setText(Model& m, const char* box, const char* text)
+{
+    m.t(QString::fromLatin1(box)).text = QString::fromLatin1(text);
 }
 
 } // namespace cfgtest

@@ -172,6 +172,56 @@ TEST_F(TeachFixture, AutomaticOfferedByHold)
     }
 }
 
+TEST_F(TeachFixture, ResetOnEnteringTheScreen)
+{
+    // Which teaching modes the reset leaves shown: two-point only on types 0 and 6,
+    // automatic hidden on type 3 unless its hold disables it.
+    struct Case { int type; int hold; bool twoPoint; bool automatic; };
+    for (const Case& c : std::vector<Case>{{0, 4, true, true}, {1, 0, false, true}, {3, 0, false, false},
+                                           {3, 3, false, true}, {5, 3, false, true}, {6, 0, true, true}}) {
+        open(c.type);
+        gTypParamImage.lngHold = c.hold;
+        panel->selectMode(TeachMode::TwoPoint);
+        panel->teach();   // waiting for the second point
+        panel->reset();
+        EXPECT_EQ(panel->mode(), TeachMode::Position) << c.type;
+        EXPECT_EQ(panel->state(), TeachState::Idle);
+        EXPECT_TRUE(panel->writeEnabled());
+        EXPECT_TRUE(panel->modeVisible(TeachMode::Position));
+        EXPECT_EQ(panel->modeVisible(TeachMode::TwoPoint), c.twoPoint) << c.type;
+        EXPECT_EQ(panel->modeVisible(TeachMode::Automatic), c.automatic) << c.type << " hold " << c.hold;
+    }
+}
+
+TEST_F(TeachFixture, ResetShowsTeachWithNoTargetUntilOneIsChosen)
+{
+    open(0);
+    panel->reset();
+    EXPECT_EQ(panel->teachCaptionId(), 550);
+    EXPECT_EQ(panel->statusId1, 0);
+    EXPECT_EQ(panel->statusId2, 0);
+    EXPECT_FALSE(panel->shownTarget());
+    // Without a selected HIGH button the teaching goes to LOW; the direct input to HIGH.
+    panel->valueText = QStringLiteral("12");
+    EXPECT_EQ(panel->directWrite(), 0);
+    EXPECT_TRUE(log.contains(QStringLiteral("C000=1200"))) << log.join(' ').toStdString();
+    log.clear();
+    panel->teach();
+    EXPECT_TRUE(log.contains(QStringLiteral("op34"))) << log.join(' ').toStdString();
+    EXPECT_FALSE(panel->shownTarget());   // the read-back leaves the buttons as they were
+    // Showing the threshold tab chooses HIGH again; a mode click shows its own caption.
+    panel->reset();
+    panel->tabShown();
+    EXPECT_EQ(panel->shownTarget(), ThresholdTarget::High);
+    EXPECT_EQ(panel->teachCaptionId(), 550);
+    panel->selectMode(TeachMode::Automatic);
+    EXPECT_EQ(panel->teachCaptionId(), 1624);
+    // A chosen tolerance stays shown through a reset.
+    panel->selectTarget(ThresholdTarget::Tolerance);
+    panel->reset();
+    EXPECT_EQ(panel->shownTarget(), ThresholdTarget::Tolerance);
+}
+
 TEST_F(TeachFixture, DirectInputChecks)
 {
     struct Case {

@@ -295,7 +295,7 @@ TEST_P(LanguageLibraryTest, EveryFormTextRoutineFindsItsTexts)
 
 TEST_P(LanguageLibraryTest, LogoAndToolbarPicturesExist)
 {
-    for (long id : {101L, 102L})
+    for (long id : {101L, 102L, 1600L, 1601L})
         EXPECT_FALSE(fncFenwickLoadResImage2(id).isNull()) << id;
     EXPECT_TRUE(fncFenwickLoadResImage2(9999).isNull());
     ASSERT_EQ(boxes.shown().size(), 1);

@@ -1,0 +1,52 @@
+#pragma once
+// frmDialogDouble: the fixed dialog for the upper and lower target of one judge row,
+// bound to the DialogDouble state. The screen arrangement loads it hidden with the side
+// panels; nothing in the program opens it.
+#include "platform/controls/form.h"
+#include "settings_screen/dialog_double.h"
+
+#include <array>
+#include <functional>
+
+namespace ctl {
+class CommandButton;
+class Label;
+class MdiMainForm;
+class TextBox;
+}
+
+class FrmDialogDouble : public ctl::Form {
+public:
+    explicit FrmDialogDouble(ctl::MdiMainForm* mainWindow = nullptr);
+
+    // Fills the dialog for judge row r (lblOut, both values, the range labels).
+    void showRow(int row);
+    cfgscr::DialogDouble& state() { return dialog_; }
+
+    ctl::Label* Label1 = nullptr;
+    ctl::Label* Label2 = nullptr;
+    ctl::Label* Label4 = nullptr;
+    ctl::Label* Label6 = nullptr;
+    ctl::Label* lblMin = nullptr;
+    ctl::Label* lblMax = nullptr;
+    ctl::Label* lblOut = nullptr;
+    std::array<ctl::Label*, 2> lblTarget{};
+    std::array<ctl::TextBox*, 2> txtValue{};
+    ctl::CommandButton* cmbOk = nullptr;
+    ctl::CommandButton* cmbClose = nullptr;
+    ctl::CommandButton* cmdTeach = nullptr;
+
+private:
+    void leaveField(int field);
+    void okClicked();
+    void showMarks();
+
+    cfgscr::DialogDouble dialog_;
+};
+
+namespace cfgscr {
+// Re-applies the stored graph settings after the dialog stored new targets; installed
+// by the program, unset does nothing.
+extern std::function<void()> dialogDoubleGraphHook;
+void resetDialogDoubleGlobals();
+} // namespace cfgscr

@@ -1,0 +1,69 @@
+#pragma once
+// The settings window with its Current Settings side window on channel 1 of a
+// one-channel unit: an amplifier of a chosen type with that type's default image, every
+// page laid out, the language library of the test loaded (English unless the test
+// chooses).
+#include "frame/core/tests/startup_test_support.h"
+#include "link/defaults.h"
+#include "platform/controls/control_util.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/tests/cfg_fixture.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace cfgtest {
+
+class CfgWindowFixture : public ::testing::Test {
+protected:
+    virtual bool english() const { return true; }
+    void SetUp() override { ASSERT_TRUE(startup_test::loadLanguage(english())); }
+    void TearDown() override
+    {
+        window.reset();
+        sensor.reset();
+        gTypParamImage = typParamImage{};
+        gLngOnline = 1;
+        ASSERT_TRUE(startup_test::loadLanguage(false));
+    }
+
+    void open(int type, bool online = true, int subType = 0)
+    {
+        window.reset();
+        sensor.reset();
+        gStrDecimal = QStringLiteral(".");
+        gLngOnline = online ? 1 : 0;
+        gAryAmpType.assign(2, static_cast<int16_t>(type));
+        gAryAmpSubType.assign(2, static_cast<int16_t>(subType));
+        gIntCurCh = 1;
+        gDblChCount = 1;
+        gTypParamImage = typParamImage{};
+        fnkLoadDefaults(static_cast<int16_t>(type));
+        sensor = std::make_unique<FrmCfgSensor>();
+        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
+        window->load();
+        window->subSetInitializeItemData();
+        window->cfg_SetteiAll();
+    }
+
+    // A control of the window by its control name ("Frame29", "optSubDig4(5)").
+    QWidget* find(const char* name) const
+    {
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->accessibleDescription() == QLatin1String(name))
+                return w;
+        return nullptr;
+    }
+
+    std::unique_ptr<FrmCfgSensor> sensor;
+    std::unique_ptr<FrmCfg> window;
+};
+
+// The same in each language of the parameter (true: English).
+class CfgWindowLanguages : public CfgWindowFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    bool english() const override { return GetParam(); }
+};
+
+} // namespace cfgtest
