@@ -11,6 +11,7 @@
 #include "monitoring/graph_scale.h"
 #include "monitoring/graph_screen.h"
 #include "monitoring/graph_state.h"
+#include "monitoring/log_screen.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/text_box.h"
@@ -107,7 +108,9 @@ bool FrmDialog::accept()
             case mon::CentreEntry::Accepted:
                 gAryOffSet[i] = v;
                 if (target == QLatin1String("lbl_LoggingOffset")) {
-                    mon::applyYScale(w);
+                    subCalcScaleYTopBot();
+                    if (FrmLog* log = mon::logScreen())
+                        log->lbl_Offset->setCaption(plat::vbStr(v));
                 } else if (gBytScreenMode != 5) {
                     if (FrmGrpSetting* panel = mon::grpSetting())
                         panel->lbl_Offset->setCaption(plat::vbStr(v));
@@ -126,16 +129,30 @@ bool FrmDialog::accept()
     }
 }
 
-void mon::showCentreInput(const QString& target)
+void mon::prepareCentreInput(FrmDialog& dialog, const QString& target)
 {
-    FrmDialog dialog;
-    dialog.load();
     dialog.setCaption(fncFenwickLoadResString(1409));
     const size_t i = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     const long code = fnkScaleYPointCode(gAryScaleY[i]);
     dialog.lblMin->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMin, code));
     dialog.lblMax->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMax, code));
+    if (target == QLatin1String("lbl_LoggingOffset")) {
+        // The logging screen names the step of one division beside the range.
+        dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(1410));
+        dialog.lblOffset(1)->setCaption(fnkScaleYDivisionText(gAryScaleY[i]));
+        dialog.lblOffset(2)->setCaption(QString());
+        dialog.lblOffset(3)->setCaption(QStringLiteral(")"));
+    }
     dialog.txtValue->setText(plat::vbStr(gAryOffSet[i]));
+    dialog.txtValue->setSelStart(0);
+    dialog.txtValue->setSelLength(static_cast<int>(dialog.txtValue->text().size()));
     dialog.txtSetTo->setText(target);
+}
+
+void mon::showCentreInput(const QString& target)
+{
+    FrmDialog dialog;
+    dialog.load();
+    prepareCentreInput(dialog, target);
     dialog.showModal();
 }
