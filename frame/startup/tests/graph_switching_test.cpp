@@ -2,11 +2,13 @@
 // hosted control and the graph mode's part of the switch.
 #include "frame/shell/tests/main_window_test_support.h"
 
+#include "frame/config/view_file.h"
 #include "frame/shell/window_layout.h"
 #include "frame/startup/screen_wiring.h"
 #include "link/param_image.h"
 #include "monitoring/graph_display_windows.h"
 #include "monitoring/graph_mode_screen.h"
+#include "monitoring/graph_state.h"
 #include "platform/com/igraph.h"
 #include "platform/com/variant.h"
 #include "platform/paths.h"
@@ -112,6 +114,15 @@ TEST_F(GraphSwitchTest, ReopeningWithoutTheGraphClearsItsWaves)
     fnkReopenScreens();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("reinit"), QStringLiteral("clear waves")}));
     EXPECT_FALSE(visible("frmGrp_A#0"));
+}
+
+TEST_F(GraphSwitchTest, ViewFileStoresOneWaveWhileALoadedWaveIsDrawn)
+{
+    ASSERT_TRUE(cfg::viewFileSources.graphDrawFlag);
+    mon::sensorPanel.piDrawFlag = 1;
+    EXPECT_EQ(cfg::viewFileSources.graphDrawFlag(), 1);
+    mon::sensorPanel.piDrawFlag = 0;
+    EXPECT_EQ(cfg::viewFileSources.graphDrawFlag(), 0);
 }
 
 TEST_F(GraphSwitchTest, GraphOptionItemsFollowTheHoldSetting)
