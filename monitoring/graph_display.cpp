@@ -4,8 +4,10 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/command_builders.h"
+#include "monitoring/graph_panels.h"
 #include "monitoring/graph_scale.h"
 #include "monitoring/graph_screen.h"
+#include "platform/controls/label.h"
 
 #include <exception>
 
@@ -33,6 +35,9 @@ QString subSendTimeBase()
         if (gLngScaleX < 4)
             gLngScaleX = gLngScaleXLive;
         mon::timeBaseLabel = mon::timeBaseLabelText(gLngScaleX);
+        // A panel made later shows the label at its load.
+        if (FrmGrpSensor* panel = mon::grpSensor())
+            panel->lblWidth->setCaption(mon::timeBaseLabel);
         ByteArray reply;
         const QString result = fnkSendUnitOperation(QStringLiteral("80"), QStringLiteral("35"), reply);
         // No reply at all is reported and the program goes on (the main window's load

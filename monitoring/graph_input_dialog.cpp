@@ -31,13 +31,14 @@ FrmDialog::FrmDialog() : ctl::Form(QStringLiteral("frmDialog"))
     Label2 = new ctl::Label(QStringLiteral("Label2"), QStringLiteral("Input Range :"), this);
     Label2->setGeometry(12, 34, 100, 18);
     lblMin = new ctl::Label(QStringLiteral("lblMin"), QString(), this);
-    lblMin->setGeometry(112, 34, 70, 18);
+    // Wide enough for a signed limit of seven digits and four decimals.
+    lblMin->setGeometry(100, 34, 92, 18);
     lblMin->setAlignment(1);
     Label4 = new ctl::Label(QStringLiteral("Label4"), QStringLiteral("to"), this);
-    Label4->setGeometry(186, 34, 20, 18);
+    Label4->setGeometry(194, 34, 20, 18);
     Label4->setAlignment(2);
     lblMax = new ctl::Label(QStringLiteral("lblMax"), QString(), this);
-    lblMax->setGeometry(208, 34, 70, 18);
+    lblMax->setGeometry(216, 34, 92, 18);
     lblMax->setAlignment(1);
     Label6 = new ctl::Label(QStringLiteral("Label6"), QString(), this);
     Label6->setGeometry(112, 54, 200, 18);
