@@ -145,6 +145,7 @@ TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnReques
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(setting->lbl_Offset->caption(), "50");
+    EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(4));
     EXPECT_EQ(gTypGrpStart, started);
 
     subReSetGrpDisplay(-1);
