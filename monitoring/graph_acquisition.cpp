@@ -6,6 +6,7 @@
 #include "link/command_builders.h"
 #include "link/hex_text.h"
 #include "link/link_state.h"
+#include "link/raw_value.h"
 #include "link/reply_decoding.h"
 #include "link/transaction.h"
 #include "monitoring/graph_display.h"
@@ -82,9 +83,7 @@ int plotStep()
 
 double sampleValue(double raw, int32_t head)
 {
-    double v = raw;
-    if (v > 2147483647.0)
-        v -= 4294967294.0;
+    const double v = lnk::signedRawValue(raw);
     if (v > kLargestPlainValue)
         return kNoValueCode;
     return v / std::pow(10.0, decimalsOfHead(head));

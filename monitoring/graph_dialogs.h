@@ -36,4 +36,7 @@ public:
 // "lbl_Offset", or "lbl_LoggingOffset" from the logging screen).
 namespace mon {
 void showCentreInput(const QString& target = QStringLiteral("lbl_Offset"));
+// The loaded dialog's caption, range, minimum-span line (logging screen only), value and
+// target, before it is shown.
+void prepareCentreInput(FrmDialog& dialog, const QString& target);
 } // namespace mon

@@ -2,7 +2,12 @@
 
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
+#include "frame/shell/main_window_globals.h"
 #include "link/command_builders.h"
+#include "monitoring/graph_panels.h"
+#include "monitoring/graph_scale.h"
+#include "monitoring/graph_screen.h"
+#include "platform/controls/label.h"
 
 #include <exception>
 
@@ -30,9 +35,17 @@ QString subSendTimeBase()
         if (gLngScaleX < 4)
             gLngScaleX = gLngScaleXLive;
         mon::timeBaseLabel = mon::timeBaseLabelText(gLngScaleX);
+        // A panel made later shows the label at its load.
+        if (FrmGrpSensor* panel = mon::grpSensor())
+            panel->lblWidth->setCaption(mon::timeBaseLabel);
         ByteArray reply;
         const QString result = fnkSendUnitOperation(QStringLiteral("80"), QStringLiteral("35"), reply);
-        if (result == QLatin1String("1103") || result == QLatin1String("2204") || result == QLatin1String("9999"))
+        // No reply at all is reported and the program goes on (the main window's load
+        // sends it too, before any screen could stop a lost link); the amplifier's own
+        // refusals end the program.
+        if (result == QLatin1String("9999"))
+            subReportError(QStringLiteral("80: 9999"));
+        else if (result == QLatin1String("1103") || result == QLatin1String("2204"))
             subAppEnd();
         return result;
     } catch (const std::exception& error) {
@@ -44,7 +57,13 @@ QString subSendTimeBase()
 void subReSetGrpDisplay(int flag)
 {
     try {
-        subSendTimeBase();
+        if (gBytScreenMode == 5) {
+            // The one-shot viewer keeps its own scroll position and time axis.
+            subDispScaleYLabel();
+            subSendTimeBase();
+            return;
+        }
+        mon::reapplyDisplay();
         if (flag == -1)
             gTypGrpStart = GraphStartTime{};
     } catch (const std::exception& error) {

@@ -11,6 +11,7 @@
 #include "monitoring/graph_scale.h"
 #include "monitoring/graph_screen.h"
 #include "monitoring/graph_state.h"
+#include "monitoring/log_screen.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/text_box.h"
@@ -30,13 +31,14 @@ FrmDialog::FrmDialog() : ctl::Form(QStringLiteral("frmDialog"))
     Label2 = new ctl::Label(QStringLiteral("Label2"), QStringLiteral("Input Range :"), this);
     Label2->setGeometry(12, 34, 100, 18);
     lblMin = new ctl::Label(QStringLiteral("lblMin"), QString(), this);
-    lblMin->setGeometry(112, 34, 70, 18);
+    // Wide enough for a signed limit of seven digits and four decimals.
+    lblMin->setGeometry(100, 34, 92, 18);
     lblMin->setAlignment(1);
     Label4 = new ctl::Label(QStringLiteral("Label4"), QStringLiteral("to"), this);
-    Label4->setGeometry(186, 34, 20, 18);
+    Label4->setGeometry(194, 34, 20, 18);
     Label4->setAlignment(2);
     lblMax = new ctl::Label(QStringLiteral("lblMax"), QString(), this);
-    lblMax->setGeometry(208, 34, 70, 18);
+    lblMax->setGeometry(216, 34, 92, 18);
     lblMax->setAlignment(1);
     Label6 = new ctl::Label(QStringLiteral("Label6"), QString(), this);
     Label6->setGeometry(112, 54, 200, 18);
@@ -107,7 +109,9 @@ bool FrmDialog::accept()
             case mon::CentreEntry::Accepted:
                 gAryOffSet[i] = v;
                 if (target == QLatin1String("lbl_LoggingOffset")) {
-                    mon::applyYScale(w);
+                    subCalcScaleYTopBot();
+                    if (FrmLog* log = mon::logScreen())
+                        log->lbl_Offset->setCaption(plat::vbStr(v));
                 } else if (gBytScreenMode != 5) {
                     if (FrmGrpSetting* panel = mon::grpSetting())
                         panel->lbl_Offset->setCaption(plat::vbStr(v));
@@ -126,16 +130,30 @@ bool FrmDialog::accept()
     }
 }
 
-void mon::showCentreInput(const QString& target)
+void mon::prepareCentreInput(FrmDialog& dialog, const QString& target)
 {
-    FrmDialog dialog;
-    dialog.load();
     dialog.setCaption(fncFenwickLoadResString(1409));
     const size_t i = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     const long code = fnkScaleYPointCode(gAryScaleY[i]);
     dialog.lblMin->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMin, code));
     dialog.lblMax->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMax, code));
+    if (target == QLatin1String("lbl_LoggingOffset")) {
+        // The logging screen names the step of one division beside the range.
+        dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(1410));
+        dialog.lblOffset(1)->setCaption(fnkScaleYDivisionText(gAryScaleY[i]));
+        dialog.lblOffset(2)->setCaption(QString());
+        dialog.lblOffset(3)->setCaption(QStringLiteral(")"));
+    }
     dialog.txtValue->setText(plat::vbStr(gAryOffSet[i]));
+    dialog.txtValue->setSelStart(0);
+    dialog.txtValue->setSelLength(static_cast<int>(dialog.txtValue->text().size()));
     dialog.txtSetTo->setText(target);
+}
+
+void mon::showCentreInput(const QString& target)
+{
+    FrmDialog dialog;
+    dialog.load();
+    prepareCentreInput(dialog, target);
     dialog.showModal();
 }

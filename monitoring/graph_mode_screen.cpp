@@ -19,9 +19,18 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/defaults.h"
+#include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph_buffers.h"
 #include "monitoring/graph_acquisition.h"
+#include "monitoring/graph_mode_menu.h"
+#include "monitoring/log_screen.h"
+#include "frame/config/view_file.h"
+#include "frame/core/startup_globals.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/line_shape.h"
+#include <QMenu>
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
 #include <QAction>
@@ -110,6 +119,17 @@ void mon::GraphModeScreen::reinitActiveGraph()
     subGrapInit();
 }
 
+void mon::GraphModeScreen::clearShownWaves()
+{
+    if (FrmGrpA* window = mon::activeGrpWindow())
+        window->fnkWaveClr(0);
+}
+
+void mon::GraphModeScreen::setModeMenu()
+{
+    subSetGrpModeMenu();
+}
+
 void mon::GraphModeScreen::prepare()
 {
     mon::subTriggerMode();
@@ -132,6 +152,7 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
     }
     state.ActGrp1.L1_OnOff = state.offsetLineFlag;
     state.ActGrp1.L2_OnOff = state.offsetLineFlag;
+    subSetGrpModeMenu();
     if (state.thresholdFlag == -1) {
         state.ActGrp1.L_OnOff = false;
         state.ActGrp1.H_OnOff = false;
@@ -144,7 +165,13 @@ void mon::GraphModeScreen::windowPlaced(int number)
         return;
     mon::graphWindows[number].ActGrp1.P_OnOff = false;
     mon::applyGraphControl(number);
+    mon::fnkHoldGrpEnabled();
+    if (ctl::Form* sensor = mon::grpSensor())
+        sensor->setEnabled(true);
     subReSetGrpDisplay(0);
+    grpYscaleSet();
+    if (gLngOnline != 0)
+        subGrpSetSamplingIchi(false);
 }
 
 void mon::GraphModeScreen::setColours(int32_t back, int32_t fore, int32_t line)
@@ -173,6 +200,41 @@ void enableMainAction(const char* name, bool enabled)
         if (auto* bar = main->findChild<QToolBar*>(QString::fromLatin1(name)))
             bar->setEnabled(enabled);
     }
+}
+
+// An action of the main window's menus, found by its object name; nullptr without one.
+QAction* mainAction(const char* name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
+        if (!main)
+            continue;
+        if (auto* action = main->findChild<QAction*>(QString::fromLatin1(name)))
+            return action;
+    }
+    return nullptr;
+}
+
+// The GraphOption menu itself (its action carries the name).
+QAction* graphMenuAction()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
+        if (!main)
+            continue;
+        for (QMenu* menu : main->findChildren<QMenu*>())
+            if (menu->menuAction()->objectName() == QLatin1String("M_GRAPH"))
+                return menu->menuAction();
+    }
+    return nullptr;
+}
+
+// The model the channel header shows for the current channel.
+QString headerModel()
+{
+    if (FrmCommon* header = mon::channelHeader())
+        return header->cmbAmp->text();
+    return {};
 }
 
 // What the graph screen asks of the main window and of the screens it does not own.
@@ -210,6 +272,15 @@ void installGraphHooks(shell::ScreenRegistry&)
         gIntDisplayNumber = 1;
     };
     lnk::graphDefaultsHooks.resetWaveFactors = [] { gAryWaveFactor.fill(10000); };
+    // The view file stores one wave while a loaded wave is drawn over the live one.
+    cfg::viewFileSources.graphDrawFlag = [] { return mon::sensorPanel.piDrawFlag; };
+    hooks.setGrpModeMenu = [] { subSetGrpModeMenu(); };
+    hooks.logScaleLabels = [](const QString& offset, const QString& perDivision) {
+        if (auto* log = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog")))) {
+            log->lbl_Offset->setCaption(offset);
+            log->lblHeight->setCaption(perDivision);
+        }
+    };
 }
 
 } // namespace
@@ -241,4 +312,58 @@ void mon::registerScreens(shell::ScreenRegistry& registry)
         return mon::createChannelHeader(&main.mainForm());
     });
     registerLoggingScreens(registry);
+}
+
+void subSetGrpModeMenu()
+{
+    try {
+        FrmGrpA* window = mon::activeGrpWindow();
+        QAction* menu = graphMenuAction();
+        mon::GrpModeMenuInput in;
+        in.offlineStart = gIntStartupChoice == StartOffline;
+        in.channelCount = static_cast<int>(gDblChCount);
+        in.modelLabel = headerModel();
+        const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
+        in.version = ch < gAryAmpVersion.size() ? plat::vbVal(gAryAmpVersion[ch]) : 0;
+        in.calculationFunction = gTypParamImage.lngCalculationFunction;
+        in.holdAllowed = mon::fnkHoldGrpEnabled();
+        in.graphOption = gIntGraphOption;
+        const mon::GrpModeMenuState state = mon::grpModeMenuState(in);
+        if (!state.menuVisible) {
+            if (menu)
+                menu->setVisible(false);
+            if (window)
+                for (int i = 0; i < window->linChanel.count(); ++i) {
+                    window->linChanel(i)->setVisible(false);
+                    window->lblChanel(i)->setVisible(false);
+                }
+            return;
+        }
+        if (menu)
+            menu->setEnabled(state.menuEnabled);
+        QAction* items[] = {mainAction("M_GRAPH_NOR"), mainAction("M_GRAPH_HOLD"), mainAction("M_GRAPH_PV"),
+                            mainAction("M_GRAPH_FV")};
+        for (int k : {2, 3})
+            if (items[k]) {
+                items[k]->setEnabled(state.multiEnabled);
+                items[k]->setVisible(state.multiVisible);
+            }
+        if (items[1])
+            items[1]->setEnabled(state.holdEnabled);
+        gIntGraphOption = state.checked;
+        if (window) {
+            window->linChanel(0)->setBorderColor(ctl::kVbBlack);
+            const bool multi = state.checked == 2 || state.checked == 3;
+            for (int i = 0; i < window->linChanel.count(); ++i) {
+                const bool shown = multi && i < in.channelCount;
+                window->linChanel(i)->setVisible(shown);
+                window->lblChanel(i)->setVisible(shown);
+            }
+        }
+        for (int k = 0; k < 4; ++k)
+            if (items[k])
+                items[k]->setChecked(k == state.checked);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The graph mode (2) as the shell knows it: the state each graph window keeps while the
 // screens switch (numbered caption, marker flags, the hosted control's settings), the
-// display re-applied as each window is placed, the hold graph, the colours. The
-// acquisition and its panels are not built yet: their members keep the defaults
-// (no acquisition running, nothing to stop).
+// display re-applied as each window is placed, the hold graph, the colours, the
+// acquisition's state and stop, and the GraphOption menu.
 #include "frame/shell/mode_screen.h"
 
 namespace shell {
@@ -26,6 +25,8 @@ public:
     bool acquisitionRunning() override;
     void stopAcquisition() override;
     void reinitActiveGraph() override;
+    void clearShownWaves() override;
+    void setModeMenu() override;
     void prepare() override;
 };
 

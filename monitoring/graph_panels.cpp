@@ -1,5 +1,7 @@
 #include "monitoring/graph_panels.h"
 
+#include "monitoring/graph_display.h"
+
 #include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "monitoring/graph_screen.h"
@@ -96,6 +98,7 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
             mon::sensorPanel.Now_Getting_Data = 0;
             gIntLiveSettingsSaved = 0;
             subSetFormTexts(name());
+            lblWidth->setCaption(mon::timeBaseLabel);
             mon::applySensorOfflineLook();
             fraSensor->setEnabled(true);
             fraSensor->setVisible(true);

@@ -147,6 +147,42 @@ bool judgeBarBits(double head, int& timing, int& code)
     return true;
 }
 
+std::vector<JudgeBox> judgeBarBoxes(const std::array<int, 5>& shown, const DrawBlocks& blocks,
+                                    const std::array<bool, 4>& rowOn)
+{
+    // Per row: base line, top of a bar, colour.
+    struct Row {
+        int base;
+        int top;
+        int32_t colour;
+    };
+    static constexpr std::array<Row, 4> kRows{{{19, 4, 0xFF00FF}, {44, 29, 33023}, {69, 54, 0xC000}, {94, 79, 49344}}};
+    std::vector<JudgeBox> boxes;
+    for (int fifth = 0; fifth < 5; ++fifth) {
+        const int block = shown[static_cast<size_t>(fifth)];
+        if (block <= 0 || block >= static_cast<int>(blocks.size()))
+            continue;
+        const typDrawBlock::Points& points = blocks[static_cast<size_t>(block)].dblDrawMax;
+        for (int j = 0; j < kBlockPoints; ++j) {
+            int timing = 0;
+            int code = 0;
+            if (!judgeBarBits(points.head[static_cast<size_t>(j)], timing, code))
+                continue;
+            const int x = 100 * fifth + 2 * j;
+            // Row 0 shows the timing input; rows 1..3 the judgement codes 3, 2 and 1.
+            const std::array<bool, 4> on{timing == 1, code == 3, code == 2, code == 1};
+            const bool codeKnown = code >= 0 && code <= 3;
+            for (size_t r = 0; r < kRows.size(); ++r) {
+                if (!rowOn[r] || (r > 0 && !codeKnown))
+                    continue;
+                const Row& row = kRows[r];
+                boxes.push_back({x - 1, x, row.base, on[r] ? row.top : row.base, row.colour});
+            }
+        }
+    }
+    return boxes;
+}
+
 } // namespace mon
 
 void subRedrawGrpWindow(int window, int point)

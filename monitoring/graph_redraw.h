@@ -5,6 +5,8 @@
 #include "monitoring/graph_buffers.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 class clsChart2D;
 
@@ -47,6 +49,21 @@ void redrawWindowsInUse(int point);
 // Judgement bars of one point: (timing bit, judgement code 0..3) from its head word;
 // false for the skipped head 65535.
 bool judgeBarBits(double head, int& timing, int& code);
+
+// One figure of the judgement strip, in the strip's pixels: a filled box from the row's
+// base line up to its top, or a flat line on the base (top == base).
+struct JudgeBox {
+    int x1 = 0;
+    int x2 = 0;
+    int base = 0;
+    int top = 0;
+    int32_t colour = 0;
+};
+// The figures of the strip for the shown blocks (index 0: no block): per point of a
+// fifth, at x = 100 x fifth + 2 x point, the rows timing, HIGH, PASS and LOW, each only
+// while it is switched on (rowOn).
+std::vector<JudgeBox> judgeBarBoxes(const std::array<int, 5>& shown, const DrawBlocks& blocks,
+                                    const std::array<bool, 4>& rowOn);
 
 } // namespace mon
 

@@ -6,7 +6,9 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "link/param_image.h"
+#include "monitoring/graph_redraw.h"
 #include "monitoring/graph_state.h"
+#include "platform/com/igraph.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
@@ -62,6 +64,12 @@ double subCalcScaleYTopBot()
     const size_t w = mon::activeGraphWindow();
     gAryScaleYTop[w] = gAryOffSet[w] + 20 * step;
     gAryScaleYBot[w] = gAryOffSet[w] - 20 * step;
+    // The window's graph control follows the scale.
+    if (mon::GraphWindowView* view = mon::windowView(static_cast<int>(w)))
+        if (qcom::IGraph* act = view->actGrp1()) {
+            act->put_pdblScaleYTop(gAryScaleYTop[w]);
+            act->put_pdblScaleYBot(gAryScaleYBot[w]);
+        }
     return step;
 }
 

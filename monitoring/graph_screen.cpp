@@ -321,6 +321,13 @@ void raiseSidePanels()
     screenHooks.raiseSidePanels();
 }
 
+void showGraphSidePanels()
+{
+    for (ctl::Form* panel : {static_cast<ctl::Form*>(mon::grpSensor()), static_cast<ctl::Form*>(mon::grpSetting())})
+        if (panel && !panel->visible())
+            panel->show();
+}
+
 void fillWaveList()
 {
     subSetWaveCnt();
@@ -416,14 +423,19 @@ void waveChosen(int index)
     }
 }
 
-void reapplyDisplay(int flag)
+void reapplyDisplay()
 {
     try {
-        if (FrmGrpA* active = mon::activeGrpWindow()) {
+        FrmGrpA* activeWindow = mon::activeGrpWindow();
+        if (activeWindow) {
             setPanelScaleTexts();
             grpYscaleSet();
-            active->scrollGrp->setValue(std::clamp(mon::scrollValues[static_cast<size_t>(active->Form_No)], 1, 16));
-            active->subDispTimeAxis();
+        }
+        subSendTimeBase();
+        if (activeWindow) {
+            activeWindow->scrollGrp->setValue(
+                std::clamp(mon::scrollValues[static_cast<size_t>(activeWindow->Form_No)], 1, 16));
+            activeWindow->subDispTimeAxis();
         }
         const int active = shell::activeGraphNumber;
         for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i) {
@@ -458,7 +470,6 @@ void reapplyDisplay(int flag)
         gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
         gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
         gAryMarkerValue[6] = gTypParamImage.lngDelaySampleTime;
-        (void)flag;
     } catch (const std::exception& error) {
         subReportError(error);
     }

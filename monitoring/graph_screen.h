@@ -52,6 +52,8 @@ void samplingPositionStep(int direction);
 void acquisitionTimerTick();
 void applySensorOfflineLook();
 void raiseSidePanels();
+// frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).
+void showGraphSidePanels();
 void fillWaveList();
 void settingPageChosen(int page);
 void scaleStep(int direction);
@@ -62,9 +64,10 @@ void waveChosen(int index);
 
 // Connects the acquisition model to the windows (redraw and time axes).
 void connectAcquisition();
-// Re-applies the stored graph settings to every window in use (the graph part of
-// subReSetGrpDisplay).
-void reapplyDisplay(int flag);
+// Re-applies the stored graph settings: the active window's scale labels, the time base
+// sent, its history position and time axis, and the markers and cursors of every window
+// in use (subReSetGrpDisplay off the one-shot screen).
+void reapplyDisplay();
 // The trigger mode of the current bank, the sampling-position limit, the time base sent.
 void subTriggerMode();
 // True while the HOLD settings of the current channel allow the hold graph.
@@ -89,6 +92,9 @@ void SetOptionData();
 void subSetTraceSlots();
 // The live wave state back to zero (counters, rings, the loaded-wave flag).
 void subGrapInit();
+// The main window's GraphOption menu (shown, enabled, checked) and the channel legend of
+// the active window, by the current channel's model and firmware and gIntGraphOption.
+void subSetGrpModeMenu();
 // Whether a run goes on (its state reads running), whether its timer runs, and the stop
 // that screen switching and a channel change make.
 namespace mon {

@@ -3,7 +3,10 @@
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
+#include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/shell/window_layout.h"
 #include "link/link_state.h"
 #include "monitoring/graph_blocks.h"
 #include "monitoring/graph_chart_widget.h"
@@ -16,12 +19,14 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
+#include "platform/controls/line_shape.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <algorithm>
 #include <array>
@@ -46,6 +51,9 @@ constexpr int kPlotHeight = 310;
 constexpr int kScrollHeight = 17;
 constexpr int kLabelWidth = 62;
 constexpr int kLabelHeight = 15;
+constexpr int kLegendEntries = 8;
+constexpr int kLegendStep = 60;    // pixels from one legend entry to the next
+constexpr int kLegendLine = 20;    // length of a legend line
 
 // HIMETRIC extents of the two graph controls (13229 x 7937 and 13229 x 2646 twips).
 constexpr uint32_t kGraphWidthHimetric = 23334;
@@ -83,7 +91,10 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     scrollGrp->setValue(16);
     scrollGrp->setGeometry(kPlotLeft, kPlotTop + kPlotHeight, kPlotWidth, kScrollHeight);
     picGrp2 = new ctl::PictureBox(QStringLiteral("picGrp2"), this);
-    picGrp2->setGeometry(kPlotLeft, kPlotTop + kPlotHeight + kScrollHeight, kPlotWidth, 1);
+    // The judgement strip has no height of its own in the design; windows 1..4 collapse
+    // it to one pixel when they are first sized.
+    picGrp2->setScaleUnit(ctl::ScaleUnit::Pixels);
+    picGrp2->setGeometry(kPlotLeft, kPlotTop + kPlotHeight + kScrollHeight, kPlotWidth, 0);
     picGrp2->setVisible(false);
 
     for (int i = 0; i < 5; ++i) {
@@ -98,6 +109,11 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
         makeLabel(lblDragLength, i, QString(), this)->setVisible(false);
     for (int i = 0; i < 4; ++i)
         makeLabel(lblOnOff, i, QString(), this)->setVisible(false);
+    for (int i = 0; i < kLegendEntries; ++i) {
+        auto* line = new ctl::LineControl(linChanel.name(), this, ctl::ScaleUnit::Pixels);
+        linChanel.add(i, line)->setVisible(false);
+        makeLabel(lblChanel, i, QStringLiteral(":ch") + plat::vbStr(static_cast<int64_t>(i) + 1), this)->setVisible(false);
+    }
 
     CmbUnit = new ctl::ComboBox(QStringLiteral("CmbUnit"), ctl::ComboBox::DropdownList, this);
     CmbUnit->setGeometry(kPlotLeft - 2, 4, 90, 22);
@@ -145,27 +161,8 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
             subReportError(error);
         }
     };
-    onActivate = [this] {
-        try {
-            shell::activeGraphNumber = Form_No;
-            mon::activeWindowChanged();
-            gIntSideWindowsRaised = 0;
-            mon::showSettingPanelPage(gIntGrpType == 0);
-        } catch (const std::exception& error) {
-            subReportError(error);
-        }
-    };
-    onResize = [this] {
-        if (windowState() == ctl::kVbMinimized)
-            return;
-        const int active = shell::activeGraphNumber;
-        shell::activeGraphNumber = Form_No;
-        subGrpWindowLayout();
-        mon::redrawWindow(*this, 255);
-        shell::activeGraphNumber = active;
-        if (isVisible())
-            gAryGrpWindowState[index(Form_No)] = windowState();
-    };
+    onActivate = [this] { onActivated(); };
+    onResize = [this] { onResized(); };
     onQueryUnload = [this](int& cancel, int unloadMode) {
         if (unloadMode != ctl::kVbFormControlMenu)
             return;
@@ -188,6 +185,83 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
 FrmGrpA::~FrmGrpA()
 {
     mon::setWindowView(Form_No, nullptr);
+}
+
+void FrmGrpA::onActivated()
+{
+    try {
+        shell::activeGraphNumber = Form_No;
+        mon::activeWindowChanged();
+        // The first graph window activated from another screen makes the graph the
+        // current screen.
+        if (isActiveForm() && gBytScreenMode != 2) {
+            if (fnkCompareConfig10() == -1)
+                fnkMessageBox(20507, vbInformation);
+            gBytScreenMode = 2;
+            if (windowState() == ctl::kVbNormal) {
+                subActivateScreen(2);
+            } else if (windowState() == ctl::kVbMaximized) {
+                if (isVisible())
+                    QCoreApplication::processEvents();
+                subGrpWindowLayout();
+                if (isVisible())
+                    QCoreApplication::processEvents();
+            }
+        }
+        gIntSideWindowsRaised = 0;
+        mon::showSettingPanelPage(gIntGrpType == 0);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void FrmGrpA::onResized()
+{
+    if (windowState() == ctl::kVbMinimized)
+        return;
+    const unsigned char mode = gBytScreenMode;
+    gBytScreenMode = 2;
+    shell::activeGraphNumber = Form_No;
+    // Only the first window shows the judgement strip.
+    if (Form_No != 0) {
+        picGrp2->setGeometry(picGrp2->x(), picGrp2->y(), picGrp2->width(), 1);
+        if (act2_.window)
+            act2_.window->setVisible(false);
+        picGrp2->setVisible(false);
+        for (int i = 0; i < lblOnOff.count(); ++i)
+            lblOnOff(i)->setVisible(false);
+    }
+    if (isVisible())
+        QCoreApplication::processEvents();
+    subGrpWindowLayout();
+    if (isVisible())
+        QCoreApplication::processEvents();
+    mon::redrawWindow(*this, 255);
+    if (isVisible()) {
+        Chart2D1->setFocus();
+        if (scrollGrp->isEnabled() && mon::sensorPanel.Now_Getting_Data == 0)
+            scrollGrp->setFocus();
+        if (windowState() == ctl::kVbNormal)
+            mon::showGraphSidePanels();
+    }
+    subArrangeOnResize(this, 2);
+    gBytScreenMode = mode;
+    if (isVisible())
+        gAryGrpWindowState[index(Form_No)] = windowState();
+}
+
+void FrmGrpA::drawJudgeBars(const std::array<int, 5>& shown, const DrawBlocks& blocks)
+{
+    picGrp2->cls();
+    std::array<bool, 4> rowOn{};
+    for (int r = 0; r < 4; ++r)
+        rowOn[static_cast<size_t>(r)] = lblOnOff(r)->property("Tag").toInt() == 0;
+    for (const mon::JudgeBox& b : mon::judgeBarBoxes(shown, blocks, rowOn)) {
+        if (b.top == b.base)
+            picGrp2->line(b.x1, b.base, b.x2, b.base, static_cast<ctl::VbColor>(b.colour));
+        else
+            picGrp2->box(b.x1, b.base, b.x2, b.top, static_cast<ctl::VbColor>(b.colour), true);
+    }
 }
 
 int FrmGrpA::historyPosition() const
@@ -237,6 +311,14 @@ void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, dou
     for (int i = 0; i < 6; ++i) {
         const double x = i == 5 ? x5 : x0 + i * dx;
         lblScaleX(i)->setGeometry(static_cast<int>(x), static_cast<int>(stripBottom + 2), kLabelWidth, kLabelHeight);
+    }
+    // The legend stands 6 pixels below the time labels, one entry after the other.
+    const double legendY = stripBottom + 2 + kLabelHeight + 6;
+    for (int i = 0; i < linChanel.count(); ++i) {
+        const double x = plotLeft + i * kLegendStep;
+        linChanel(i)->setPoints(x, legendY, x + kLegendLine, legendY);
+        lblChanel(i)->setGeometry(static_cast<int>(x + kLegendLine + 2), static_cast<int>(legendY - kLabelHeight / 2.0),
+                                  kLegendStep - kLegendLine - 4, kLabelHeight);
     }
     const int rows = lblCH.count();
     for (int i = 0; i < rows; ++i) {

@@ -15,6 +15,7 @@ namespace ctl {
 class ComboBox;
 class CommandButton;
 class Label;
+class LineControl;
 class MdiMainForm;
 class PictureBox;
 class ScrollBar;
@@ -47,6 +48,9 @@ public:
     ctl::ControlArray<ctl::Label> lblDragPoint{QStringLiteral("lblDragPoint")};
     ctl::ControlArray<ctl::Label> lblDragLength{QStringLiteral("lblDragLength")};
     ctl::ControlArray<ctl::Label> lblOnOff{QStringLiteral("lblOnOff")};
+    // Legend of the multi-channel graphs: a line and ":chN" per channel, hidden.
+    ctl::ControlArray<ctl::LineControl> linChanel{QStringLiteral("linChanel")};
+    ctl::ControlArray<ctl::Label> lblChanel{QStringLiteral("lblChanel")};
 
     // GraphWindowView
     int formNo() const override { return Form_No; }
@@ -55,6 +59,7 @@ public:
     qcom::IGraph* actGrp1() override { return act1_.graph.get(); }
     qcom::IGraph* actGrp2() override { return act2_.graph.get(); }
     void refreshTimeAxis() override { subDispTimeAxis(); }
+    void drawJudgeBars(const std::array<int, 5>& shown, const DrawBlocks& blocks) override;
 
     // Layout of the plot, labels and chart for the window's size (subGrpWindowLayout).
     void subGrpWindowLayout();
@@ -73,6 +78,8 @@ public:
     void setRunLocked(bool locked);
 
 private:
+    void onActivated();
+    void onResized();
     void placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom);
     void onScrollChange();
 

@@ -4,11 +4,10 @@
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/screen_registry.h"
 #include "platform/controls/form.h"
-#include "frame/config/view_file_globals.h"
-#include "link/param_image.h"
-#include "monitoring/graph_scale.h"
-
-#include <algorithm>
+#include "frame/config/app_config.h"
+#include "monitoring/graph_dialogs.h"
+#include "monitoring/graph_screen.h"
+#include "monitoring/graph_state.h"
 
 namespace {
 
@@ -16,27 +15,27 @@ LogScreenHooks defaults()
 {
     LogScreenHooks h;
     h.selectOutputs = [] { return false; };
-    h.graphAcquisitionRunning = [] { return shell::screenRegistry().modeScreen(ScreenGraph).acquisitionRunning(); };
-    h.stopGraphAcquisition = [] { shell::screenRegistry().modeScreen(ScreenGraph).stopAcquisition(); };
+    // A graph run is stopped as its own Stop does it (the block padded, the panels
+    // refreshed), and its data flag cleared.
+    h.graphAcquisitionRunning = [] { return mon::sensorPanel.Now_Getting_Data == -1; };
+    h.stopGraphAcquisition = [] {
+        if (mon::graphRunning())
+            subGrpStart();
+        mon::sensorPanel.Now_Getting_Data = 0;
+    };
     h.setDigitalPolling = [](bool on) { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(on ? 1 : 0); };
     h.raiseDigitalDisplay = [] {
         if (ctl::Form* display = shell::screenIfCreated(QStringLiteral("frmDigMain")); display && display->visible())
             display->raise();
     };
-    h.stepScaleY = [](int direction) {
-        int32_t& index = gAryScaleY[mon::activeGraphWindow()];
-        index = std::clamp(index + (direction == 0 ? 1 : -1), 0, kScaleYIndexMax);
-        subCalcScaleYTopBot();
+    // The graph acquisition panel's steps of the active window's scale and centre.
+    h.stepScaleY = [](int direction) { mon::scaleStep(direction); };
+    h.stepCentre = [](int direction) { mon::centreStep(direction); };
+    h.enterCentreValue = [] {
+        mon::showCentreInput(QStringLiteral("lbl_LoggingOffset"));
+        return true;
     };
-    h.stepCentre = [](int direction) {
-        double step = 0, factor = 1;
-        fnkScaleYStep(step, factor);
-        double& centre = gAryOffSet[mon::activeGraphWindow()];
-        const double next = centre + (direction == 0 ? step : -step);
-        if (next <= gTypParamImage.dblValueMax && next >= gTypParamImage.dblValueMin)
-            centre = next;
-        subCalcScaleYTopBot();
-    };
+    h.configurationPending = [] { return fnkCompareConfig10() != 0; };
     return h;
 }
 

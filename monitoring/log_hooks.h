@@ -24,7 +24,7 @@ struct LogScreenHooks {
     // logging screen); true when a value was stored.
     std::function<bool()> enterCentreValue = [] { return false; };
     // One step of the active graph window's vertical scale or centre value
-    // (direction 0 up, 1 down); the defaults step the shared scale values.
+    // (direction 0 up, 1 down), as the graph acquisition panel steps them.
     std::function<void(int direction)> stepScaleY;
     std::function<void(int direction)> stepCentre;
     // Pending configuration changes (message 20507 on activation).

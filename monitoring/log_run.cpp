@@ -3,6 +3,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/program_end.h"
 #include "link/link_state.h"
+#include "link/raw_value.h"
 #include "monitoring/log_files.h"
 #include "monitoring/log_globals.h"
 #include "monitoring/log_values.h"
@@ -201,9 +202,9 @@ void Run::tick(int64_t index)
             const typMeasureData& r = table[static_cast<size_t>(channel)];
             const int decimals = static_cast<int>((static_cast<int64_t>(r.dblInfo2) >> 4) & 0xF);
             v.factor = std::pow(10.0, decimals);
-            v.v1 = logvalues::signedMeasureValue(r.dblValue1);
-            v.v2 = logvalues::signedMeasureValue(r.dblValue2);
-            v.v3 = logvalues::signedMeasureValue(r.dblValue3);
+            v.v1 = static_cast<int64_t>(lnk::signedRawValue(r.dblValue1));
+            v.v2 = static_cast<int64_t>(lnk::signedRawValue(r.dblValue2));
+            v.v3 = static_cast<int64_t>(lnk::signedRawValue(r.dblValue3));
         }
         v.wind = QStringLiteral("-");
         if (ampTypeOf(channel) == kParticleAmpType && s_.isWind == -1) {

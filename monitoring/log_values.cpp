@@ -5,14 +5,6 @@
 
 namespace logvalues {
 
-int64_t signedMeasureValue(double raw)
-{
-    const auto value = static_cast<int64_t>(raw);
-    if (value > 2147483647)
-        return value - 4294967294LL;
-    return value;
-}
-
 QString valueText(int64_t value, double factor, long point, QChar decimal)
 {
     if (value == kValueError)

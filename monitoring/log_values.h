@@ -11,10 +11,6 @@ namespace logvalues {
 constexpr int64_t kValueError = 2147483646;    // the amplifier reports an error: "E"
 constexpr int64_t kValueNoData = 2147483647;   // no data: "-"
 
-// The signed value of a raw 32-bit measurement value: up to 2147483647 it stays, a
-// larger one becomes raw - 4294967294.
-int64_t signedMeasureValue(double raw);
-
 // "E" for kValueError, "-" for kValueNoData, else value / factor with the pattern of the
 // decimal code (0 "#0.0000" .. 4 "#0") and the given decimal character.
 QString valueText(int64_t value, double factor, long point, QChar decimal);

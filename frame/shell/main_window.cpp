@@ -504,6 +504,7 @@ void FrmMAIN::M_GRAPH_Click(int option)
         int i = 0;
         for (QAction* item : {M_GRAPH_NOR, M_GRAPH_HOLD, M_GRAPH_PV, M_GRAPH_FV})
             item->setChecked(i++ == option);
+        shell::screenRegistry().modeScreen(ScreenGraph).setModeMenu();
     });
 }
 

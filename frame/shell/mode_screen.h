@@ -50,9 +50,9 @@ public:
     // logging: a run is active).
     virtual bool busy() { return false; }
 
-    // Leaving this mode for another while the mode's screen is visible: the screen's
-    // own part (digital display: its polling flag cleared). The shell hides the mode's
-    // side panels afterwards.
+    // Leaving this mode for another: the screen's own part (digital display, while its
+    // screen is visible: its polling flag cleared; graph: the active window's pictures
+    // cleared). The shell hides the mode's side panels afterwards.
     virtual void leave() {}
     // Graph: whether the acquisition runs (its Start button reads "Stop"), and its
     // stop; leaving the graph stops a running acquisition.
@@ -69,6 +69,12 @@ public:
     // reopening screens without the graph).
     virtual void holdGraphOff() {}
     virtual void reinitActiveGraph() {}
+    // Graph: the waves of the active graph window cleared without a question (reopening
+    // screens without the graph).
+    virtual void clearShownWaves() {}
+    // Graph: the GraphOption menu of the main window set by the current channel and the
+    // chosen graph option (after a click on one of its items).
+    virtual void setModeMenu() {}
 
     // Entering the mode: before its windows are shown (graph: trigger mode; digital
     // display: its initialisation, after its window was placed).

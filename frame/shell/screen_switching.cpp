@@ -127,6 +127,7 @@ void leaveGraph()
     shell::ModeScreen& graph = modeScreen(ScreenGraph);
     if (isVisible("frmGrpSensor") && graph.acquisitionRunning())
         graph.stopAcquisition();
+    graph.leave();
     for (const char* name : {"frmGrpSub", "frmGrpSensor", "frmGrpSetting", "frmGrpScale", "frmGrpCursor"})
         hide(name);
 }

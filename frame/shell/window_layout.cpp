@@ -350,6 +350,7 @@ bool fnkReopenScreens()
             gBytScreenMode = ScreenGraph;
         } else {
             shell::screenRegistry().modeScreen(ScreenGraph).reinitActiveGraph();
+            shell::screenRegistry().modeScreen(ScreenGraph).clearShownWaves();
             for (int i = 0; i < kGraphWindowCount; ++i)
                 if (ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i)))
                     graph->hide();

@@ -1,5 +1,5 @@
-// The program's start-up steps. Where the screens they belong to are not built yet (the
-// monitoring globals), a clearly marked stand-in takes their place.
+// The program's start-up steps, each the call of the part it belongs to (the monitoring
+// globals included: the graph resets its own at start-up).
 #include "frame/startup/startup_standins.h"
 #include "frame/startup/screen_wiring.h"
 #include "frame/startup/startup_steps.h"

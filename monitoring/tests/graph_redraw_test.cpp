@@ -120,4 +120,42 @@ TEST(GraphJudgeBars, TimingBitAndJudgementCodeFromTheHead)
     EXPECT_FALSE(mon::judgeBarBits(65535, timing, code));
 }
 
+TEST(GraphJudgeBars, StripFiguresOfTheShownBlocks)
+{
+    static DrawBlocks blocks{};
+    blocks = DrawBlocks{};
+    blocks[4].dblDrawMax.head[0] = 0x0E00;   // timing input and code 3 (HIGH)
+    blocks[4].dblDrawMax.head[1] = 65535;    // no status: skipped
+    blocks[4].dblDrawMax.head[2] = 0x0200;   // code 1 (LOW)
+    const std::array<int, 5> shown{0, 4, 0, 0, 0};   // only the second fifth has a block
+    const std::vector<mon::JudgeBox> all = mon::judgeBarBoxes(shown, blocks, {true, true, true, true});
+    ASSERT_EQ(all.size(), 49u * 4);
+
+    struct Case {
+        size_t index;
+        int x1, base, top;
+        int32_t colour;
+    };
+    const Case cases[] = {
+        {0, 99, 19, 4, 0xFF00FF},    // point 0 at x = 100: timing bar
+        {1, 99, 44, 29, 33023},      // HIGH bar
+        {2, 99, 69, 69, 0xC000},     // PASS flat
+        {3, 99, 94, 94, 49344},      // LOW flat
+        {4, 103, 19, 19, 0xFF00FF},  // point 2 (point 1 skipped) at x = 104: no timing
+        {7, 103, 94, 79, 49344},     // LOW bar
+    };
+    for (const Case& c : cases) {
+        const mon::JudgeBox& b = all[c.index];
+        EXPECT_EQ(b.x1, c.x1) << c.index;
+        EXPECT_EQ(b.x2, c.x1 + 1) << c.index;
+        EXPECT_EQ(b.base, c.base) << c.index;
+        EXPECT_EQ(b.top, c.top) << c.index;
+        EXPECT_EQ(b.colour, c.colour) << c.index;
+    }
+
+    // A row switched off draws nothing; no block shown, no figure.
+    EXPECT_EQ(mon::judgeBarBoxes(shown, blocks, {false, true, true, true}).size(), 49u * 3);
+    EXPECT_TRUE(mon::judgeBarBoxes({0, 0, 0, 0, 0}, blocks, {true, true, true, true}).empty());
+}
+
 } // namespace

@@ -6,7 +6,10 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/serial_link.h"
+#include "frame/core/startup_globals.h"
 #include "monitoring/graph_chart_widget.h"
+#include "monitoring/graph_dialogs.h"
+#include "monitoring/graph_display.h"
 #include "monitoring/graph_panels.h"
 #include "monitoring/graph_screen.h"
 #include "monitoring/graph_window.h"
@@ -15,10 +18,14 @@
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
+#include "platform/controls/line_shape.h"
 #include "platform/controls/scroll_bar.h"
+#include "platform/controls/text_box.h"
 #include "platform/message_box.h"
 #include "tools/ampsim/ampsim.h"
 
+#include <QAction>
+#include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,6 +62,10 @@ protected:
     void TearDown() override
     {
         main.reset();
+        lnk::resetParamImageGlobals();
+        core::resetStartupGlobals();
+        gIntGraphOption = 0;
+        gBytScreenMode = 0;
         GraphEmulatorTest::TearDown();
     }
 
@@ -119,6 +130,105 @@ TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-50");
     EXPECT_EQ(windows[0]->Chart2D1->model().data.yMax, 150);
     EXPECT_EQ(gAryStartScaleYTop[0], 150);
+}
+
+TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnRequest)
+{
+    shell::activeGraphNumber = 0;
+    gBytScreenMode = 2;
+    gAryOffSet[0] = 50;
+    gAryScaleY[0] = 12;   // step 5
+    const GraphStartTime started{2026, 5, 1, 4, 10, 20, 30, 400};
+    gTypGrpStart = started;
+
+    subReSetGrpDisplay(0);
+    EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
+    EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
+    EXPECT_EQ(setting->lbl_Offset->caption(), "50");
+    EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(4));
+    EXPECT_EQ(gTypGrpStart, started);
+
+    subReSetGrpDisplay(-1);
+    EXPECT_EQ(gTypGrpStart, GraphStartTime{});
+}
+
+TEST_F(GraphWindows, OnlyTheFirstWindowKeepsItsJudgementStripHeight)
+{
+    gBytScreenMode = 1;   // a window sizes itself as a graph screen wherever it is
+    main->show();
+    for (FrmGrpA* w : windows) {
+        w->show();
+        w->move(0, 0, 700 * 15.0, 600 * 15.0);
+        w->move(0, 0, 617 * 15.0, 515 * 15.0);
+    }
+    EXPECT_EQ(windows[0]->picGrp1->width(), 500);
+    EXPECT_EQ(windows[0]->picGrp1->height(), 279);
+    EXPECT_EQ(windows[1]->picGrp1->height(), 403);
+    EXPECT_EQ(windows[1]->picGrp2->height(), 1);
+}
+
+TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
+{
+    QMenu* menu = new QMenu(main.get());
+    menu->menuAction()->setObjectName(QStringLiteral("M_GRAPH"));
+    menu->menuAction()->setEnabled(false);
+    std::array<QAction*, 4> items{};
+    const char* names[] = {"M_GRAPH_NOR", "M_GRAPH_HOLD", "M_GRAPH_PV", "M_GRAPH_FV"};
+    for (size_t k = 0; k < items.size(); ++k) {
+        items[k] = menu->addAction(QString::fromLatin1(names[k]));
+        items[k]->setObjectName(QString::fromLatin1(names[k]));
+        items[k]->setCheckable(true);
+    }
+    shell::activeGraphNumber = 0;
+    gIntStartupChoice = StartNone;
+    gTypParamImage.lngHold = 0;   // no hold: the hold graph is not allowed
+    gIntGraphOption = 1;
+    subSetGrpModeMenu();
+    EXPECT_TRUE(menu->menuAction()->isEnabled());
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_FALSE(items[1]->isChecked());
+    EXPECT_EQ(gIntGraphOption, 0);
+    EXPECT_TRUE(items[2]->isVisible());   // two channels
+
+    gIntGraphOption = 2;   // multi-channel present: the legend shows both channels
+    subSetGrpModeMenu();
+    EXPECT_TRUE(items[2]->isChecked());
+    EXPECT_FALSE(windows[0]->linChanel(0)->isHidden());
+    EXPECT_FALSE(windows[0]->lblChanel(1)->isHidden());
+    EXPECT_TRUE(windows[0]->lblChanel(2)->isHidden());
+
+    gIntStartupChoice = StartOffline;
+    subSetGrpModeMenu();
+    EXPECT_FALSE(menu->menuAction()->isVisible());
+    EXPECT_TRUE(windows[0]->lblChanel(0)->isHidden());
+    gIntStartupChoice = StartNone;
+}
+
+TEST_F(GraphWindows, CentreValueFromTheLoggingScreen)
+{
+    shell::activeGraphNumber = 0;
+    gAryOffSet[0] = 0;
+    gAryScaleY[0] = 16;   // step 0.2: one decimal allowed
+    gTypParamImage.dblValueMin = -1000;
+    gTypParamImage.dblValueMax = 1000;
+    FrmDialog dialog;
+    dialog.load();
+    mon::prepareCentreInput(dialog, QStringLiteral("lbl_LoggingOffset"));
+    EXPECT_EQ(dialog.lblOffset(1)->caption(), "0.2");
+    EXPECT_EQ(dialog.lblOffset(3)->caption(), ")");
+    EXPECT_EQ(dialog.lblMin->caption(), "-1000.0");
+
+    boxes.answer(plat::MbOk);
+    dialog.txtValue->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(dialog.accept());
+    EXPECT_EQ(dialog.txtValue->text(), "abc");   // the typed text stays for this target
+
+    dialog.txtValue->setText(QStringLiteral("12.5"));
+    EXPECT_TRUE(dialog.accept());
+    EXPECT_EQ(gAryOffSet[0], 12.5);
+    EXPECT_DOUBLE_EQ(gAryScaleYTop[0], 16.5);
+    EXPECT_DOUBLE_EQ(gAryScaleYBot[0], 8.5);
 }
 
 TEST_F(GraphWindows, ControlsAreDescribedByTheirNames)

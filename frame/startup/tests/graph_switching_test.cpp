@@ -2,14 +2,20 @@
 // hosted control and the graph mode's part of the switch.
 #include "frame/shell/tests/main_window_test_support.h"
 
+#include "frame/config/view_file.h"
+#include "frame/shell/window_layout.h"
 #include "frame/startup/screen_wiring.h"
+#include "link/param_image.h"
 #include "monitoring/graph_display_windows.h"
 #include "monitoring/graph_mode_screen.h"
+#include "monitoring/graph_state.h"
 #include "platform/com/igraph.h"
 #include "platform/com/variant.h"
 #include "platform/paths.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 
 using namespace mainwin_test;
@@ -21,6 +27,7 @@ namespace {
 struct RecordingGraphScreen : mon::GraphModeScreen {
     QStringList* calls = nullptr;
     void reinitActiveGraph() override { *calls << QStringLiteral("reinit"); }
+    void clearShownWaves() override { *calls << QStringLiteral("clear waves"); }
 };
 
 class GraphSwitchTest : public MainWindowFixture {
@@ -101,5 +108,34 @@ TEST_F(GraphSwitchTest, ResetGraphFlagReinitialisesTheActiveGraph)
     EXPECT_TRUE(calls.contains(QStringLiteral("reinit")));
 }
 
+TEST_F(GraphSwitchTest, ReopeningWithoutTheGraphClearsItsWaves)
+{
+    gLngGrpDisp = 0;
+    fnkReopenScreens();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("reinit"), QStringLiteral("clear waves")}));
+    EXPECT_FALSE(visible("frmGrp_A#0"));
+}
+
+TEST_F(GraphSwitchTest, ViewFileStoresOneWaveWhileALoadedWaveIsDrawn)
+{
+    ASSERT_TRUE(cfg::viewFileSources.graphDrawFlag);
+    mon::sensorPanel.piDrawFlag = 1;
+    EXPECT_EQ(cfg::viewFileSources.graphDrawFlag(), 1);
+    mon::sensorPanel.piDrawFlag = 0;
+    EXPECT_EQ(cfg::viewFileSources.graphDrawFlag(), 0);
+}
+
+TEST_F(GraphSwitchTest, GraphOptionItemsFollowTheHoldSetting)
+{
+    gIntStartupChoice = StartNone;
+    const int32_t hold = gTypParamImage.lngHold;
+    gTypParamImage.lngHold = 0;   // no hold on the channel: the hold graph is refused
+    main->M_GRAPH_HOLD->trigger();
+    EXPECT_EQ(gIntGraphOption, 0);
+    EXPECT_TRUE(main->M_GRAPH_NOR->isChecked());
+    EXPECT_FALSE(main->M_GRAPH_HOLD->isEnabled());
+    EXPECT_FALSE(main->M_GRAPH->menuAction()->isVisible());   // never shown
+    gTypParamImage.lngHold = hold;
+}
 
 } // namespace
