@@ -58,3 +58,7 @@ void subSetFormTexts_frmCfg();
 void subSetFormTexts_frmCfgSensor();
 void subSetFormTexts_frmCfgSub();
 void subSetHoldOptionText();
+// The routines of the analogue output windows and the linearity-correction window.
+void subSetFormTexts_frmMonitor();
+void subSetFormTexts_frmRiniaMode();
+void subSetFormTexts_frmRiniaProof();

@@ -5,11 +5,13 @@
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph_globals.h"
 #include "monitoring/graph_mode_screen.h"
+#include "platform/controls/form.h"
 #include "settings_files/settings_files_registration.h"
 #include "settings_screen/bank_screens.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "settings_screen/teach_window.h"
+#include "wizards/analog_registration.h"
 #include "wizards/segment_value.h"
 
 void startup::registerScreens()
@@ -23,6 +25,7 @@ void startup::registerScreens()
     bank::registerScreens(registry);
     ifu::registerScreens(registry);
     cfgscr::registerScreens(registry);
+    wiz::registerAnalogueWizards(registry);
     // The settings window's first page sets the graph cursors to the display range.
     cfgWindowHooks().setGraphCursors = [](double cursor1, double cursor2) {
         gDblCursor1Value = cursor1;
@@ -30,5 +33,13 @@ void startup::registerScreens()
     };
     // The threshold writers show what they set in the wizards' seven-segment digits.
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
+    // The settings pages open the adjustment wizards by window name: each is a modal
+    // dialog, made afresh for every opening and gone when it closes.
+    cfgWindowHooks().openWizard = [](const QString& window) {
+        if (ctl::Form* wizard = shell::screenWindow(window)) {
+            wizard->showModal();
+            delete wizard;
+        }
+    };
     startup::wireCrossScreenHooks();
 }
