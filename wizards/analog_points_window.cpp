@@ -1,6 +1,5 @@
 #include "wizards/analog_points_window.h"
 
-#include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "platform/controls/command_button.h"
@@ -10,7 +9,6 @@
 #include "platform/controls/std_font.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
-#include "texts/form_texts.h"
 #include "wizards/wizard_controls.h"
 
 using namespace wiz;
@@ -46,8 +44,7 @@ FrmMonitor::FrmMonitor()
         showFields();
         monitor_Hyoji();
     };
-    onLoad = [this] { core::guarded([this] { loadWindow(); }); };
-    onQueryUnload = [](int&, int) { --gIntOpenDialogs; };
+    installDialogLoad(*this, [this] { loadWindow(); }, [] {});
 }
 
 FrmMonitor::~FrmMonitor() = default;
@@ -175,8 +172,6 @@ void FrmMonitor::wireEvents()
 
 void FrmMonitor::loadWindow()
 {
-    ++gIntOpenDialogs;
-    subSetFormTexts(S("frmMonitor"));
     fenwickFont_ = std::make_unique<ctl::StdFont>();
     fenwickFont_->onFontChanged = [this](const QString&) {
         grdSettei->setFont(fenwickFont_->font());
@@ -184,7 +179,6 @@ void FrmMonitor::loadWindow()
     };
     fenwickFont_->setName(gStrFontName);
     fenwickFont_->setSize(gIntFontSize);
-    centerOnScreen();
     grdSettei->setColWidthTwips(0, ctl::widthTwips(grdSettei) / 2.0);
     grdSettei->setColWidthTwips(1, ctl::widthTwips(grdSettei) / 2.0);
     session.open();

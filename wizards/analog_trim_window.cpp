@@ -1,13 +1,11 @@
 #include "wizards/analog_trim_window.h"
 
-#include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
-#include "texts/form_texts.h"
 #include "wizards/wizard_controls.h"
 
 using namespace wiz;
@@ -80,25 +78,10 @@ FrmRiniaMode::FrmRiniaMode()
         box->setFocus();
         box->selectAllText();
     };
-    const auto leaveWhen = [this](bool (AnalogTrim::*step)()) {
-        bool leave = false;
-        core::guarded([this, step, &leave] { leave = (trim.*step)(); });
-        showFields();
-        if (leave)
-            unload();
-    };
-    cmdOk->onClick = [leaveWhen] { leaveWhen(&AnalogTrim::ok); };
-    cmdCancel->onClick = [leaveWhen] { leaveWhen(&AnalogTrim::cancel); };
-    onLoad = [this] {
-        ++gIntOpenDialogs;
-        core::guarded([this] {
-            subSetFormTexts(S("frmRiniaMode"));
-            centerOnScreen();
-            trim.load();
-        });
-        showFields();
-    };
-    onQueryUnload = [](int&, int) { --gIntOpenDialogs; };
+    const auto show = [this] { showFields(); };
+    cmdOk->onClick = [this, show] { runClosingStep(*this, [this] { return trim.ok(); }, show); };
+    cmdCancel->onClick = [this, show] { runClosingStep(*this, [this] { return trim.cancel(); }, show); };
+    installDialogLoad(*this, [this] { trim.load(); }, show);
 }
 
 void FrmRiniaMode::showFields()

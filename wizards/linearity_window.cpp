@@ -1,11 +1,9 @@
 #include "wizards/linearity_window.h"
 
-#include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
-#include "texts/form_texts.h"
 #include "wizards/wizard_controls.h"
 
 using namespace wiz;
@@ -59,25 +57,10 @@ FrmRiniaProof::FrmRiniaProof()
         core::guarded([this, i] { correction.pickMaterial(i); });
         showState();
     };
-    const auto leaveWhen = [this](bool (LinearityCorrection::*step)()) {
-        bool leave = false;
-        core::guarded([this, step, &leave] { leave = (correction.*step)(); });
-        showState();
-        if (leave)
-            unload();
-    };
-    cmdOK->onClick = [leaveWhen] { leaveWhen(&LinearityCorrection::ok); };
-    cmdCancel->onClick = [leaveWhen] { leaveWhen(&LinearityCorrection::cancel); };
-    onLoad = [this] {
-        ++gIntOpenDialogs;
-        core::guarded([this] {
-            subSetFormTexts(S("frmRiniaProof"));
-            centerOnScreen();
-            correction.load();
-        });
-        showState();
-    };
-    onQueryUnload = [](int&, int) { --gIntOpenDialogs; };
+    const auto show = [this] { showState(); };
+    cmdOK->onClick = [this, show] { runClosingStep(*this, [this] { return correction.ok(); }, show); };
+    cmdCancel->onClick = [this, show] { runClosingStep(*this, [this] { return correction.cancel(); }, show); };
+    installDialogLoad(*this, [this] { correction.load(); }, show);
 }
 
 void FrmRiniaProof::showState()

@@ -5,6 +5,7 @@
 #include "wizards/analog_points_session.h"
 #include "wizards/tests/wizard_test_support.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,8 +17,12 @@ protected:
     // What the opener does before it shows the window, then the window's load.
     void open(AnalogPointsSession& s)
     {
-        ASSERT_TRUE(fnkReadMonitorFocusGroup(0));
+        // The emulator's points at the ends of its display range.
         ASSERT_TRUE(lnk::readBlockOfType(ampTypeOf(gIntCurCh), 0));
+        const double factor = gTypParamImage.dblPointFactor;
+        setParam(gIntCurCh, 0xC017, std::llround(gTypParamImage.dblRangeMax * factor));
+        setParam(gIntCurCh, 0xC01B, std::llround(gTypParamImage.dblRangeMin * factor));
+        ASSERT_TRUE(fnkReadMonitorFocusGroup(0));
         s.focusField = [this](int field) { focused << field; };
         s.enableWindow = [this](bool on) { enables << on; };
         s.open();
@@ -146,8 +151,9 @@ TEST_F(AnalogPointsEmulator, CloseAsksOnlyWhenSomethingChangedAndWritesWithoutAs
 
 TEST_F(AnalogPointsEmulator, AWriteThatStopsPartWayKeepsTheImageWithTheAmplifier)
 {
+    // "230F": taken without a word, yet not "0000", so the sequence stops there.
     auto c = startCase(1, 1, 1);
-    sim->addFault(ampsim::FaultRule("0202C01B", ampsim::FaultKind::Response, "2203"));
+    sim->addFault(ampsim::FaultRule("0202C01B", ampsim::FaultKind::Response, "230F"));
     AnalogPointsSession s;
     open(s);
     s.points.output = {QStringLiteral("18"), QStringLiteral("6")};
@@ -168,7 +174,7 @@ TEST_F(AnalogPointsEmulator, AWriteThatStopsPartWayKeepsTheImageWithTheAmplifier
 TEST_F(AnalogPointsEmulator, ARefusedTakeOverReportsTheFailure)
 {
     auto c = startCase(1, 1, 1);
-    sim->addFault(ampsim::FaultRule("300543", ampsim::FaultKind::Response, "2204"));
+    sim->addFault(ampsim::FaultRule("300543", ampsim::FaultKind::Response, "2203"));
     AnalogPointsSession s;
     open(s);
     s.points.output[0] = QStringLiteral("17");
@@ -177,6 +183,24 @@ TEST_F(AnalogPointsEmulator, ARefusedTakeOverReportsTheFailure)
     EXPECT_TRUE(boxShows(1, 308));
     EXPECT_EQ(param(0xC019), 17);
     EXPECT_EQ(gTypParamImage.dblMonitorFocusOutput1, 17);
+}
+
+TEST_F(AnalogPointsEmulator, AWriteTheUserEndsStopsWithoutMoreTraffic)
+{
+    // A refused write whose box is answered Cancel ends the program: nothing more is sent.
+    auto c = startCase(1, 1, 1);
+    sim->addFault(ampsim::FaultRule("0202C019", ampsim::FaultKind::Response, "2203"));
+    AnalogPointsSession s;
+    open(s);
+    s.points.output[0] = QStringLiteral("17");
+    boxes.answer(plat::MbYes);
+    s.set();
+    EXPECT_EQ(appEnds, 1);
+    EXPECT_TRUE(boxShows(1, 308));
+    QStringList sent;
+    for (const std::string& command : sim->commands())
+        sent << QString::fromStdString(command).left(8);
+    EXPECT_EQ(sent, (QStringList{"0202C017", "0202C019"}));
 }
 
 } // namespace

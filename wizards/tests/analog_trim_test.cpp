@@ -154,7 +154,7 @@ TEST_F(AnalogTrimEmulator, ARefusedTakeOverSaysSoAndKeepsTheWrittenValues)
 {
     auto c = startCase(1, 1, 1);
     nominalPoints();
-    sim->addFault(ampsim::FaultRule("300544", ampsim::FaultKind::Response, "2204"));
+    sim->addFault(ampsim::FaultRule("300544", ampsim::FaultKind::Response, "2203"));
     AnalogTrim t;
     ASSERT_TRUE(t.load());
     t.changeText[0] = QStringLiteral("12");
@@ -171,16 +171,21 @@ TEST_F(AnalogTrimEmulator, ARefusedTakeOverSaysSoAndKeepsTheWrittenValues)
 
 TEST_F(AnalogTrimEmulator, AFailedEndKeepsTheWindowOnceAndLetsItGoTheSecondTime)
 {
+    // "1103" answered Cancel: the program is ending and the link sends nothing more, so
+    // every later command fails too; the second failed end lets the window go.
     auto c = startCase(1, 1, 1);
     nominalPoints();
     sim->addFault(ampsim::FaultRule("300546", ampsim::FaultKind::Response, "1103"));
     AnalogTrim t;
     ASSERT_TRUE(t.load());
     EXPECT_FALSE(t.cancel());
+    EXPECT_EQ(immediateEnds, 1);
     EXPECT_EQ(boxesShowing(432), 1);
-    EXPECT_TRUE(t.ok());
+    EXPECT_FALSE(t.ok());
     EXPECT_EQ(boxesShowing(432), 2);
-    EXPECT_EQ(operations(), (QStringList{"46", "44", "46"}));
+    EXPECT_TRUE(t.cancel());
+    EXPECT_EQ(boxesShowing(432), 3);
+    EXPECT_EQ(operations(), QStringList{"46"});
 }
 
 TEST_F(AnalogTrimEmulator, AFailedReadStopsTheLoadWithAReport)
@@ -193,6 +198,7 @@ TEST_F(AnalogTrimEmulator, AFailedReadStopsTheLoadWithAReport)
     EXPECT_EQ(boxesShowing(432), 1);
     EXPECT_EQ(tokens(), (QStringList{"C02A", "C02B"}));
     EXPECT_TRUE(t.standardText[0].isEmpty());
+    EXPECT_FALSE(t.cancel());
     EXPECT_TRUE(t.cancel());
 }
 

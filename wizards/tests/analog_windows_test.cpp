@@ -143,6 +143,10 @@ TEST_F(AnalogWindows, TheLinearityWindowAfterAFailedStartOffersOnlyCancel)
     EXPECT_FALSE(w.cmdDistance[0]->isEnabled());
     EXPECT_FALSE(w.optMaterial.item(1)->isEnabled());
     EXPECT_TRUE(w.cmdCancel->isEnabled());
+    // The failed start ended the program: the end fails too, and the second Cancel
+    // lets the window go.
+    w.cmdCancel->click();
+    EXPECT_TRUE(w.loaded());
     w.cmdCancel->click();
     EXPECT_FALSE(w.loaded());
 }

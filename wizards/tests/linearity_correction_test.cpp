@@ -124,7 +124,7 @@ TEST_F(LinearityEmulator, ARefusedMaterialWriteKeepsTheMaterialTheAmplifierHas)
 TEST_F(LinearityEmulator, RefusedConfirmationSaysSoAndCancelEnds)
 {
     auto c = startCase(1, 1, 1);
-    sim->addFault(ampsim::FaultRule("300563", ampsim::FaultKind::Response, "2204"));
+    sim->addFault(ampsim::FaultRule("300563", ampsim::FaultKind::Response, "2203"));
     LinearityCorrection l;
     l.load();
     EXPECT_FALSE(l.ok());
@@ -146,6 +146,8 @@ TEST_F(LinearityEmulator, AFailedEndKeepsTheWindowOnceAndLetsItGoTheSecondTime)
 
 TEST_F(LinearityEmulator, ALoadThatStopsOffersOnlyCancel)
 {
+    // Each failure here is answered Cancel, which ends the program: the link sends
+    // nothing more, and the second failed end lets the window go.
     struct Case { const char* pattern; const char* code; int reports; const char* lastToken; };
     const Case cases[] = {
         {"02018015", "1103", 1, "8015"},
@@ -160,15 +162,17 @@ TEST_F(LinearityEmulator, ALoadThatStopsOffersOnlyCancel)
         LinearityCorrection l;
         l.load();
         EXPECT_FALSE(l.started);
+        EXPECT_EQ(appEnds + immediateEnds, 1);
         EXPECT_EQ(boxesShowing(432), k.reports);
         EXPECT_EQ(tokens().last(), QString::fromLatin1(k.lastToken));
         sim->clearLog();
         l.distance(0);
         l.pickMaterial(1);
         EXPECT_FALSE(l.ok());
-        EXPECT_TRUE(sim->commands().empty());
+        EXPECT_EQ(boxesShowing(432), k.reports);
+        EXPECT_FALSE(l.cancel());
         EXPECT_TRUE(l.cancel());
-        EXPECT_EQ(operations(), QStringList{"61"});
+        EXPECT_TRUE(sim->commands().empty());
         boxes.clear();
     }
 }
@@ -177,7 +181,7 @@ TEST_F(LinearityEmulator, AnotherAnswerToTheMaterialReadGoesOnWithMaterialZero)
 {
     auto c = startCase(1, 1, 1);
     setParam(1, 0x8015, 2);
-    sim->addFault(ampsim::FaultRule("02018015", ampsim::FaultKind::Response, "2203"));
+    sim->addFault(ampsim::FaultRule("02018015", ampsim::FaultKind::Response, "230F"));
     LinearityCorrection l;
     prepare(l);
     l.load();

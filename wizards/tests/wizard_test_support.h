@@ -5,33 +5,17 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "frame/core/tests/startup_test_support.h"
 #include "link/tests/read_all_emulator.h"
 #include "platform/message_box.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 namespace wiztest {
 
-inline QString buildProgramDir()
-{
-    const QString fromEnv = qEnvironmentVariable("QEL_BUILD_PROGRAM_DIR");
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
-}
-
-// Loads the language library of the build's program folder.
+// The language library of the build's program folder.
 inline bool loadLanguage(bool english = true)
 {
-    const QByteArray previous = qgetenv("QEL_PROGRAM_DIR");
-    qputenv("QEL_PROGRAM_DIR", buildProgramDir().toLocal8Bit());
-    const bool loaded = core::loadResLibraryFor(english);
-    if (previous.isEmpty())
-        qunsetenv("QEL_PROGRAM_DIR");
-    else
-        qputenv("QEL_PROGRAM_DIR", previous);
-    return loaded;
+    return startup_test::loadLanguage(english);
 }
 
 inline QString text(long id)
