@@ -83,6 +83,9 @@ void FrmMonitor::buildControls()
     grdSettei->setFixedRows(0);
     grdSettei->setColAlignment(0, 1);
     grdSettei->setColAlignment(1, 1);
+    // The grid is made as high as its rows: it never scrolls.
+    grdSettei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdSettei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmdSetMaxOutput = place(new ctl::CommandButton(S("cmdSetMaxOutput"), QString(), this), 4260, 2640, 1260, 375);
     cmdSetVolt = place(new ctl::CommandButton(S("cmdSetVolt"), QString(), this), 5610, 2640, 1260, 375);
     cmdSetVolt0 = place(new ctl::CommandButton(S("cmdSetVolt0"), QString(), this), 6960, 2640, 1260, 375);
@@ -225,7 +228,8 @@ void FrmMonitor::monitor_Hyoji()
         grdSettei->setTextMatrix(r, 0, rows[static_cast<size_t>(r)][0]);
         grdSettei->setTextMatrix(r, 1, rows[static_cast<size_t>(r)][1]);
     }
-    ctl::setHeightTwips(grdSettei, grdSettei->rowHeightTwips(0) * static_cast<double>(rows.size()) + 30);
+    const int frame = 2 * grdSettei->frameWidth() * ctl::kTwipsPerPixel;
+    ctl::setHeightTwips(grdSettei, grdSettei->rowHeightTwips(0) * static_cast<double>(rows.size()) + frame);
     colourRows(true, true);
 }
 

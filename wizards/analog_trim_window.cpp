@@ -28,14 +28,14 @@ FrmRiniaMode::FrmRiniaMode()
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
     setCaption(S("Linear Output"));
-    setWidth(5400);
+    setWidth(6600);
     setHeight(3900);
     lblDisp[0] = indexed(place(new ctl::Label(S("lblDisp"), QString(), this), 360, 120, 1500, 255), 0);
     lblDisp[1] = indexed(place(new ctl::Label(S("lblDisp"), QString(), this), 2100, 120, 1500, 255), 1);
     for (int i = 0; i < 2; ++i) {
         const auto n = static_cast<size_t>(i);
         ctl::Frame* frame = frmRinia[n] =
-            indexed(place(new ctl::Frame(S("frmRinia"), QString(), this), 120, 420 + 1140 * i, 5040, 1020), i);
+            indexed(place(new ctl::Frame(S("frmRinia"), QString(), this), 120, 420 + 1140 * i, 6240, 1020), i);
         txtStanderd[n] = indexed(place(new ctl::TextBox(S("txtStanderd"), frame), 240, 390, 900, 315), i);
         updStanderd[n] = indexed(
             place(new ctl::UpDownButton(S("updStanderd"), ctl::UpDownButton::Vertical, frame), 1140, 390, 255, 315), i);
@@ -44,7 +44,7 @@ FrmRiniaMode::FrmRiniaMode()
         updChange[n] = indexed(
             place(new ctl::UpDownButton(S("updChange"), ctl::UpDownButton::Vertical, frame), 2880, 390, 255, 315), i);
         lblDisp[2 + n] = indexed(place(new ctl::Label(S("lblDisp"), QString(), frame), 3210, 450, 720, 255), 2 + i);
-        cmdOut[n] = indexed(place(new ctl::CommandButton(S("cmdOut"), QString(), frame), 3960, 360, 960, 375), i);
+        cmdOut[n] = indexed(place(new ctl::CommandButton(S("cmdOut"), QString(), frame), 4080, 360, 1980, 375), i);
         txtStanderd[n]->setMaxLength(kStandardLength);
         txtStanderd[n]->setAlignment(1);
         txtChange[n]->setMaxLength(kChangeLength);
@@ -69,8 +69,8 @@ FrmRiniaMode::FrmRiniaMode()
         };
         cmdOut[n]->onClick = [this, i] { core::guarded([this, i] { trim.out(i); }); };
     }
-    cmdOk = place(new ctl::CommandButton(S("cmdOk"), QString(), this), 2700, 2880, 1200, 375);
-    cmdCancel = place(new ctl::CommandButton(S("cmdCancel"), QString(), this), 3960, 2880, 1200, 375);
+    cmdOk = place(new ctl::CommandButton(S("cmdOk"), QString(), this), 3900, 2880, 1200, 375);
+    cmdCancel = place(new ctl::CommandButton(S("cmdCancel"), QString(), this), 5160, 2880, 1200, 375);
     cmdCancel->setCancelButton(true);
 
     trim.focusField = [this](int point, int field) {
