@@ -17,3 +17,15 @@ void wiz::registerAnalogueWizards(shell::ScreenRegistry& registry)
         return new FrmRiniaProof;
     });
 }
+
+bool wiz::showAnalogueWizard(const QString& window)
+{
+    if (window != QLatin1String("frmMonitor") && window != QLatin1String("frmRiniaMode")
+        && window != QLatin1String("frmRiniaProof"))
+        return false;
+    if (ctl::Form* wizard = shell::screenWindow(window)) {
+        wizard->showModal();
+        delete wizard;
+    }
+    return true;
+}

@@ -5,7 +5,6 @@
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph_globals.h"
 #include "monitoring/graph_mode_screen.h"
-#include "platform/controls/form.h"
 #include "settings_files/settings_files_registration.h"
 #include "settings_screen/bank_screens.h"
 #include "settings_screen/cfg_window.h"
@@ -33,13 +32,7 @@ void startup::registerScreens()
     };
     // The threshold writers show what they set in the wizards' seven-segment digits.
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
-    // The settings pages open the adjustment wizards by window name: each is a modal
-    // dialog, made afresh for every opening and gone when it closes.
-    cfgWindowHooks().openWizard = [](const QString& window) {
-        if (ctl::Form* wizard = shell::screenWindow(window)) {
-            wizard->showModal();
-            delete wizard;
-        }
-    };
+    // The settings pages open the adjustment wizards by window name.
+    cfgWindowHooks().openWizard = [](const QString& window) { wiz::showAnalogueWizard(window); };
     startup::wireCrossScreenHooks();
 }
