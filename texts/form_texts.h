@@ -70,3 +70,7 @@ void subSetFormTexts_frmCfgSub();
 // The two-value input dialog (its load applies the label ini section instead).
 void subSetFormTexts_frmDialogDouble();
 void subSetHoldOptionText();
+// The routines of the analogue output windows and the linearity-correction window.
+void subSetFormTexts_frmMonitor();
+void subSetFormTexts_frmRiniaMode();
+void subSetFormTexts_frmRiniaProof();

@@ -12,6 +12,7 @@
 #include "settings_screen/dialog_double_window.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "settings_screen/teach_window.h"
+#include "wizards/analog_registration.h"
 #include "wizards/segment_value.h"
 
 void startup::registerScreens()
@@ -25,6 +26,7 @@ void startup::registerScreens()
     bank::registerScreens(registry);
     ifu::registerScreens(registry);
     cfgscr::registerScreens(registry);
+    wiz::registerAnalogueWizards(registry);
     // The settings window's first page sets the graph cursors to the display range.
     cfgWindowHooks().setGraphCursors = [](double cursor1, double cursor2) {
         gDblCursor1Value = cursor1;
@@ -34,5 +36,7 @@ void startup::registerScreens()
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
     // The two-value dialog re-applies the graph settings after it stored new targets.
     cfgscr::dialogDoubleGraphHook = [] { subReSetGrpDisplay(-1); };
+    // The settings pages open the adjustment wizards by window name.
+    cfgWindowHooks().openWizard = [](const QString& window) { wiz::showAnalogueWizard(window); };
     startup::wireCrossScreenHooks();
 }

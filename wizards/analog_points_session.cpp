@@ -1,0 +1,134 @@
+#include "wizards/analog_points_session.h"
+
+#include "frame/core/messages.h"
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_state.h"
+#include "link/link_types.h"
+#include "link/param_image.h"
+
+namespace wiz {
+
+namespace {
+
+constexpr long kMsgWriteQuestion = 307;
+constexpr long kMsgWriteFailed = 308;
+constexpr long kMsgChangedQuestion = 311;
+const QString kOk = QStringLiteral("0000");
+
+bool yes(long messageId)
+{
+    return fnkMessageBox(messageId, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes;
+}
+
+} // namespace
+
+void AnalogPointsSession::whileDisabled(const std::function<void()>& body)
+{
+    if (enableWindow)
+        enableWindow(false);
+    struct Enable {
+        AnalogPointsSession& session;
+        ~Enable()
+        {
+            if (session.enableWindow)
+                session.enableWindow(true);
+        }
+    } enableAgain{*this};
+    body();
+}
+
+void AnalogPointsSession::reloadFromImage()
+{
+    points.source = pointsSourceFromImage(gTypParamImage, ampTypeOf(gIntCurCh));
+    points.loadFields();
+}
+
+void AnalogPointsSession::open()
+{
+    reloadFromImage();
+}
+
+bool AnalogPointsSession::checkInputs()
+{
+    const std::optional<PointsFailure> failure = points.check();
+    if (!failure)
+        return true;
+    fnkMessageBox(failure->messageId, vbOKOnly + vbExclamation, failure->insert1, failure->insert2);
+    if (focusField)
+        focusField(failure->field);
+    return false;
+}
+
+bool AnalogPointsSession::write()
+{
+    bool wroteSome = false;
+    bool completed = true;
+    for (const PointWrite& w : points.writes()) {
+        if (fnkWriteParam(w.code, gIntCurCh, w.value) != kOk) {
+            completed = false;
+            break;
+        }
+        wroteSome = true;
+    }
+    if (completed && fnkSendOperation(QStringLiteral("43"), gIntCurCh, kOk) != kOk)
+        completed = false;
+    if (completed) {
+        if (!fnkReadMonitorFocusGroup(0))
+            return false;
+        reloadFromImage();
+        return true;
+    }
+    // The steps that answered stay written: the image follows the amplifier, the
+    // fields keep the entries.
+    if (wroteSome && fnkReadMonitorFocusGroup(0))
+        points.source = pointsSourceFromImage(gTypParamImage, ampTypeOf(gIntCurCh));
+    return false;
+}
+
+void AnalogPointsSession::confirmWrite(bool ask, bool keepEdits)
+{
+    if (ask && points.unchanged())
+        return;
+    if (!ask) {
+        if (!write())
+            fnkMessageBox(kMsgWriteFailed, vbOKOnly + vbExclamation);
+        return;
+    }
+    if (yes(kMsgWriteQuestion)) {
+        if (!write())
+            fnkMessageBox(kMsgWriteFailed, vbOKOnly + vbExclamation);
+    } else if (!keepEdits) {
+        reloadFromImage();
+    }
+    if (refresh)
+        refresh();
+}
+
+void AnalogPointsSession::set()
+{
+    if (!checkInputs())
+        return;
+    whileDisabled([this] { confirmWrite(true, true); });
+}
+
+bool AnalogPointsSession::close()
+{
+    if (!points.changedForClose())
+        return true;
+    if (!yes(kMsgChangedQuestion))
+        return true;
+    if (!checkInputs())
+        return false;
+    whileDisabled([this] { confirmWrite(false, false); });
+    return true;
+}
+
+void AnalogPointsSession::cancel()
+{
+    reloadFromImage();
+    if (refresh)
+        refresh();
+}
+
+} // namespace wiz

@@ -1,0 +1,46 @@
+#pragma once
+// The analogue output two-point window's procedures without widgets: opening from the
+// parameter image, the checks with their messages, Set, Close and Cancel, and the write
+// of the four parameters followed by the take-over operation and a fresh read of the
+// group. The window binds its controls to the fields and redraws after each call.
+#include "wizards/analog_points.h"
+
+#include <functional>
+
+namespace wiz {
+
+class AnalogPointsSession {
+public:
+    AnalogPoints points;
+
+    // A refused field gets the focus with its whole text selected (field as in
+    // PointsFailure).
+    std::function<void(int field)> focusField;
+    // The fields and the grid are to be shown again.
+    std::function<void()> refresh;
+    // The window is disabled while a write runs, so that no second write can start.
+    std::function<void(bool enabled)> enableWindow;
+
+    // The fields from the image of the current channel.
+    void open();
+    // fnkCheckMonitorInputs: false after the first refused field's message.
+    bool checkInputs();
+    // cmdSettei: check, then ask (message 307) and write.
+    void set();
+    // cmdTojiru: true when the window is to close (a refused field keeps it open).
+    bool close();
+    // cmdCancel: the fields back to the amplifier's values.
+    void cancel();
+
+    // fnkWriteMonitorFocus: C017, C019, C01B, C01D, operation "43", a fresh read of the
+    // group; true when every step answered "0000". After a write that stopped part way
+    // the group is read again, so that the image holds what the amplifier took.
+    bool write();
+
+private:
+    void confirmWrite(bool ask, bool keepEdits);
+    void reloadFromImage();
+    void whileDisabled(const std::function<void()>& body);
+};
+
+} // namespace wiz

@@ -1,0 +1,17 @@
+#pragma once
+// The analogue output and linearity windows in the screen registry: frmMonitor,
+// frmRiniaMode and frmRiniaProof, each a modal dialog made afresh for every opening.
+#include <QString>
+
+namespace shell {
+class ScreenRegistry;
+} // namespace shell
+
+namespace wiz {
+
+void registerAnalogueWizards(shell::ScreenRegistry& registry);
+// Shows the window of that name modally when it is one of these three and returns when
+// it has closed (the window is gone then); false for any other name.
+bool showAnalogueWizard(const QString& window);
+
+} // namespace wiz

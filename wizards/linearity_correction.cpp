@@ -1,0 +1,161 @@
+#include "wizards/linearity_correction.h"
+
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/link_types.h"
+#include "link/param_image.h"
+#include "platform/vb_number.h"
+
+namespace wiz {
+
+namespace {
+
+constexpr long kTextMillimetres = 200;
+constexpr long kTextTaught = 201;
+constexpr long kTextToTeach = 668;
+constexpr long kMsgNotConfirmed = 329;
+constexpr long kMsgConfirmed = 332;
+const QString kOk = QStringLiteral("0000");
+const QString kMaterialCode = QStringLiteral("8015");
+constexpr const char* kFlagCodes[9] = {"C031", "C032", "C033", "C035", "C036", "C037", "C039", "C03A", "C03B"};
+constexpr const char* kDistanceOperations[kDistances] = {"64", "65", "66"};
+
+QString operation(const QString& op)
+{
+    return fnkSendOperation(op, gIntCurCh, kOk);
+}
+
+// The flag of a material shown under a distance: the third under 0, the first under 100.
+int flagIndex(int material, int distance)
+{
+    return material * 3 + (2 - distance);
+}
+
+} // namespace
+
+double rangeFactorOfCode(long code)
+{
+    switch (code) {
+    case 0: return 10000;
+    case 1: return 1000;
+    case 2: return 100;
+    case 3: return 10;
+    default: return 1;
+    }
+}
+
+QString LinearityCorrection::markText(bool isTaught)
+{
+    return fncFenwickLoadResString(isTaught ? kTextTaught : kTextToTeach);
+}
+
+bool LinearityCorrection::readTaughtFlags()
+{
+    for (size_t i = 0; i < taught.size(); ++i) {
+        double value = 0;
+        if (fnkReadParam(QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kOk)
+            return false;
+        taught[i] = value != 0 ? 1 : 0;
+    }
+    return true;
+}
+
+void LinearityCorrection::showMarks()
+{
+    for (int d = 0; d < kDistances; ++d)
+        marks[static_cast<size_t>(d)] = taught[static_cast<size_t>(flagIndex(material, d))] != 0;
+}
+
+void LinearityCorrection::applyOkRule()
+{
+    okEnabled = marks[0] == marks[1] && marks[1] == marks[2];
+}
+
+void LinearityCorrection::load()
+{
+    double value = 0;
+    const QString answer = fnkReadParam(kMaterialCode, gIntCurCh, value, FormatByte);
+    if (answer == kOk) {
+        material = static_cast<int>(value);
+        if (material < 0 || material >= kMaterials)
+            material = 0;
+        if (showMaterial)
+            showMaterial(material);
+    } else if (commandFailed(answer)) {
+        reportFailedCommand();
+        return;
+    }
+    double range = 0;
+    double code = 0;
+    if (fnkReadParam(QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kOk
+        || fnkReadParam(QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kOk) {
+        reportFailedCommand();
+        return;
+    }
+    rangeText = plat::vbStr(range / rangeFactorOfCode(static_cast<long>(code)))
+                + fncFenwickLoadResString(kTextMillimetres);
+    if (!readTaughtFlags())
+        return;
+    showMarks();
+    if (commandFailed(operation(QStringLiteral("60")))) {
+        reportFailedCommand();
+        return;
+    }
+    started = true;
+    applyOkRule();
+}
+
+void LinearityCorrection::pickMaterial(int i)
+{
+    if (i == material || !started)
+        return;
+    const QString answer = fnkWriteParam(kMaterialCode, gIntCurCh, i, 1);
+    if (commandFailed(answer)) {
+        reportFailedCommand();
+        // The amplifier keeps the material it had: so does the window.
+        if (showMaterial)
+            showMaterial(material);
+        return;
+    }
+    material = i;
+    if (answer == kOk)
+        gTypParamImage.lngMaterial = i;
+    showMarks();
+    applyOkRule();
+}
+
+void LinearityCorrection::distance(int i)
+{
+    if (!started)
+        return;
+    if (commandFailed(operation(QString::fromLatin1(kDistanceOperations[i])))) {
+        reportFailedCommand();
+        return;
+    }
+    // The amplifier now holds the reading: the flag stays set for a later return to
+    // this material.
+    taught[static_cast<size_t>(flagIndex(material, i))] = 1;
+    marks[static_cast<size_t>(i)] = true;
+    applyOkRule();
+}
+
+bool LinearityCorrection::ok()
+{
+    if (!started || !okEnabled)
+        return false;
+    if (operation(QStringLiteral("63")) != kOk) {
+        fnkMessageBox(kMsgNotConfirmed, vbOKOnly + vbExclamation);
+        return false;
+    }
+    fnkMessageBox(kMsgConfirmed, vbOKOnly + vbInformation);
+    return end_.endAccepted(operation(QStringLiteral("61")));
+}
+
+bool LinearityCorrection::cancel()
+{
+    return end_.endAccepted(operation(QStringLiteral("61")));
+}
+
+} // namespace wiz

@@ -1,0 +1,28 @@
+#pragma once
+// What the adjustment windows share of the link: a command's answer that ends a
+// procedure ("1103" no head, "9999" no reply), the error report of such an answer, and
+// the rule that a procedure can always be left: the second refused attempt to end it
+// closes the window all the same.
+#include <QString>
+
+namespace wiz {
+
+// "1103" or "9999": the command failed. Any other answer lets a procedure go on (the
+// transaction has shown its own message for it).
+bool commandFailed(const QString& response);
+// The report of a failed command (message 432 without a description).
+void reportFailedCommand();
+
+// The end of an amplifier procedure ("46", "61"): true when the window may close, that
+// is when the end was accepted, or when it failed for the second time (each failure is
+// reported).
+class ProcedureEnd {
+public:
+    bool endAccepted(const QString& response);
+    int failures() const { return failures_; }
+
+private:
+    int failures_ = 0;
+};
+
+} // namespace wiz
