@@ -58,3 +58,10 @@ void subSetFormTexts_frmCfg();
 void subSetFormTexts_frmCfgSensor();
 void subSetFormTexts_frmCfgSub();
 void subSetHoldOptionText();
+// The routines of the scaling wizard's windows.
+void subSetFormTexts_frmScaling();
+void subSetFormTexts_frmScalingSub();
+void subSetFormTexts_frmScaling1();
+void subSetFormTexts_frmScaling2();
+void subSetFormTexts_frmScaling3();
+void subSetFormTexts_frmScalingDialog();

@@ -10,7 +10,33 @@
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "settings_screen/teach_window.h"
+#include "monitoring/digital_display.h"
+#include "monitoring/graph_state.h"
+#include "settings_files/value_texts.h"
+#include "wizards/scaling_common.h"
 #include "wizards/segment_value.h"
+#include "wizards/wizard_openers.h"
+
+namespace {
+
+// The settings pages open the adjustment windows; the scaling windows show the value
+// texts of the settings files and, when their live reading fails, halt the monitor and
+// the digital display's polling.
+void wireWizards()
+{
+    cfgWindowHooks().openWizard = [](const QString& window) { wiz::openWizardWindow(window); };
+    wiz::ScalingHooks& scaling = wiz::scalingHooks();
+    scaling.intensityModeText = [](int32_t mode) { return sfile::fnkIntensityModeText(mode); };
+    scaling.calcFunctionText = [](int32_t value) { return sfile::fnkCalcFunctionText(value); };
+    scaling.onOffTextInt = [](int16_t flag) { return sfile::fnkOnOffTextInt(flag); };
+    scaling.haltMonitoring = [] {
+        gIntMonitorHalted = 1;
+        if (auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain"))))
+            display->setPollInterval(0);
+    };
+}
+
+} // namespace
 
 void startup::registerScreens()
 {
@@ -30,5 +56,6 @@ void startup::registerScreens()
     };
     // The threshold writers show what they set in the wizards' seven-segment digits.
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
+    wireWizards();
     startup::wireCrossScreenHooks();
 }
