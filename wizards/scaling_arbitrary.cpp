@@ -1,7 +1,6 @@
 #include "wizards/scaling_arbitrary.h"
 
 #include "frame/core/common_helpers.h"
-#include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
@@ -26,14 +25,9 @@ constexpr long kTextFiveDigits = 620;
 constexpr double kShownMin = -19999;
 constexpr double kShownMax = 59999;
 
-QChar decimalChar()
-{
-    return gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.front();
-}
-
 bool numeric(const QString& text)
 {
-    return plat::vbIsNumeric(text, decimalChar());
+    return plat::vbIsNumeric(text, typedDecimal());
 }
 
 bool startsNegative(const QString& text)
@@ -124,7 +118,7 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::measuredCheck(co
 {
     if (!numeric(text))
         return CheckFailure{{kMsgNotNumeric}, box};
-    if ((formatForNegative || !startsNegative(text)) && !scalingEntryFormatOk(text, decimalChar()))
+    if ((formatForNegative || !startsNegative(text)) && !scalingEntryFormatOk(text, typedDecimal()))
         return CheckFailure{{kMsgBadFormat}, box};
     const double value = typedNumber(text);
     if (value < low_ || value > high_)
@@ -137,7 +131,7 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::scalingCheck(con
 {
     if (!numeric(text))
         return CheckFailure{{kMsgNotNumeric}, box};
-    if (!scalingEntryFormatOk(text, decimalChar()))
+    if (!scalingEntryFormatOk(text, typedDecimal()))
         return CheckFailure{{kMsgBadFormat}, box};
     const double value = typedNumber(text);
     if (value < kShownMin / factor || value > kShownMax / factor)
@@ -194,7 +188,7 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
     typParamImage& p = gTypParamImage;
     const typParamImage before = p;
     const double measuredFactor = p.dblScalingSubFactor;
-    p.lngScalingPoint = scalingCodeOfText(v.b1, decimalChar());
+    p.lngScalingPoint = scalingCodeOfText(v.b1, typedDecimal());
     p.dblScalingFactor = fnkPointFactor(p.lngScalingPoint);
 
     struct Write {

@@ -149,11 +149,15 @@ WizardMessage doneMessage()
             plat::vbStr(gTypParamImage.dblRangeMin) + unit, {}};
 }
 
+QChar typedDecimal()
+{
+    return gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.front();
+}
+
 double typedNumber(const QString& text)
 {
     QString plain = text;
-    if (!gStrDecimal.isEmpty() && gStrDecimal != QLatin1String("."))
-        plain.replace(gStrDecimal.front(), QLatin1Char('.'));
+    plain.replace(typedDecimal(), QLatin1Char('.'));
     return plat::vbVal(plain);
 }
 

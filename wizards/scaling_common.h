@@ -82,7 +82,8 @@ bool fitsScalingWord(double deviceValue);
 // Message 309 with the image's new display range and the unit text.
 WizardMessage doneMessage();
 
-// A text typed with the configured decimal character as a number.
+// The configured decimal character of typed values, and such a text as a number.
+QChar typedDecimal();
 double typedNumber(const QString& text);
 
 // One row of a current-values grid: label, value and how the row is painted.

@@ -1,7 +1,6 @@
 #include "wizards/scaling_measure.h"
 
 #include "frame/core/common_helpers.h"
-#include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
@@ -99,7 +98,7 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text)
         check.message = WizardMessage{kMsgEmpty};
         return check;
     }
-    if (!plat::vbIsNumeric(text, gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.front())) {
+    if (!plat::vbIsNumeric(text, typedDecimal())) {
         check.message = WizardMessage{kMsgNotNumeric};
         return check;
     }
@@ -216,16 +215,24 @@ StepOutcome FirstPointScaling::failed(bool wrote)
     return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
 }
 
-StepOutcome FirstPointScaling::finish(bool inverse)
+bool FirstPointScaling::writeFirstPointOrFail(bool inverse, StepOutcome& failure)
 {
     typParamImage& p = gTypParamImage;
     const typParamImage before = p;
     bool wrote = false;
-    if (!writeFirstPoint(inverse, wrote)) {
-        p = before;
-        return failed(wrote);
-    }
-    p.intScalingFlag = 1;
+    if (writeFirstPoint(inverse, wrote))
+        return true;
+    p = before;
+    failure = failed(wrote);
+    return false;
+}
+
+StepOutcome FirstPointScaling::finish(bool inverse)
+{
+    StepOutcome failure;
+    if (!writeFirstPointOrFail(inverse, failure))
+        return failure;
+    gTypParamImage.intScalingFlag = 1;
     if (!isDone(fnkSendOperation(QStringLiteral("41"), gIntCurCh, QStringLiteral("0000"))))
         return failed(true);
     codeWritten_ = false;
@@ -236,13 +243,9 @@ StepOutcome FirstPointScaling::finish(bool inverse)
 
 StepOutcome FirstPointScaling::secondPoint(bool inverse)
 {
-    typParamImage& p = gTypParamImage;
-    const typParamImage before = p;
-    bool wrote = false;
-    if (!writeFirstPoint(inverse, wrote)) {
-        p = before;
-        return failed(wrote);
-    }
+    StepOutcome failure;
+    if (!writeFirstPointOrFail(inverse, failure))
+        return failure;
     codeWritten_ = false;
     return closeTo(ScalingStep::SecondPoint);
 }

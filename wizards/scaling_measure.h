@@ -63,6 +63,8 @@ public:
 
 private:
     bool writeFirstPoint(bool inverse, bool& wrote);
+    // The first point written, or failure set to what ends the wizard.
+    bool writeFirstPointOrFail(bool inverse, StepOutcome& failure);
     StepOutcome failed(bool wrote);
     void restoreCode();
 

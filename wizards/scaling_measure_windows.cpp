@@ -56,6 +56,24 @@ bool askValue(ValueTarget target, const QString& value, double& out)
     return dialog.accepted;
 }
 
+// One tick of a live-value timer: the reading drawn, or the timer stopped when it failed.
+void liveTick(ctl::Timer& timer, ctl::PictureBox* picture, double factor)
+{
+    try {
+        const LiveReading r = readLiveValue(factor);
+        if (!r.ok) {
+            timer.setEnabled(false);
+            return;
+        }
+        showDigits(picture, r.shown, liveDigitCount());
+    } catch (const std::exception& e) {
+        timer.setEnabled(false);
+        if (scalingHooks().haltMonitoring)
+            scalingHooks().haltMonitoring();
+        subReportError(e);
+    }
+}
+
 } // namespace
 
 void showDigits(ctl::PictureBox* picture, double value, int digitCount)
@@ -151,19 +169,7 @@ bool FrmScaling1::inverse() const
 
 void FrmScaling1::tick()
 {
-    try {
-        const LiveReading r = readLiveValue(gTypParamImage.dblScalingSubFactor);
-        if (!r.ok) {
-            tmrDigData.setEnabled(false);
-            return;
-        }
-        showDigits(picDigSubA1, r.shown, liveDigitCount());
-    } catch (const std::exception& e) {
-        tmrDigData.setEnabled(false);
-        if (scalingHooks().haltMonitoring)
-            scalingHooks().haltMonitoring();
-        subReportError(e);
-    }
+    liveTick(tmrDigData, picDigSubA1, gTypParamImage.dblScalingSubFactor);
 }
 
 // ---- frmScaling2 ----
@@ -256,19 +262,7 @@ FrmScaling2::~FrmScaling2() = default;
 
 void FrmScaling2::tick()
 {
-    try {
-        const LiveReading r = readLiveValue(gTypParamImage.dblScalingFactor);
-        if (!r.ok) {
-            tmrDigData.setEnabled(false);
-            return;
-        }
-        showDigits(picDigSubA2, r.shown, liveDigitCount());
-    } catch (const std::exception& e) {
-        tmrDigData.setEnabled(false);
-        if (scalingHooks().haltMonitoring)
-            scalingHooks().haltMonitoring();
-        subReportError(e);
-    }
+    liveTick(tmrDigData, picDigSubA2, gTypParamImage.dblScalingFactor);
 }
 
 // ---- frmScalingDialog ----

@@ -152,32 +152,35 @@ TEST_F(ScalingArbitraryTest, WritesOneOrTwoPointsAndExecutes)
     EXPECT_EQ(changes(sent()), words("C025=-10000 C028=30000 C027=3 C026=20000 C029=50000 op41"));
 }
 
-TEST_F(ScalingArbitraryTest, AFailedWriteKeepsTheWindowAndTheImageMatchesTheAmplifier)
+TEST_F(ScalingArbitraryTest, AFailureKeepsTheWindowAndTheImageMatchesTheAmplifier)
 {
     openOn(1);
-    sim->addFault({"0202C026", ampsim::FaultKind::Response, "1103"});
+    // The operation refused after the writes: the image is read back from the amplifier.
+    sim->addFault({"300541", ampsim::FaultKind::Response, "2203"});
     const Values v{"0.5000", "10.000", "0.8000", "20.000"};
     const StepOutcome out = logic.execute(1, v, false);
     EXPECT_EQ(out.messages, (std::vector<WizardMessage>{{312}}));
     EXPECT_FALSE(out.close);
-    EXPECT_EQ(changes(sent()), words("C025=10000 C028=5000 C027=1"));
-    // The written values came back with the re-read, the unwritten one did not stay.
+    const QStringList sent = this->sent();
+    EXPECT_EQ(changes(sent), words("C025=10000 C028=5000 C027=1 C026=20000 C029=8000 op41"));
+    EXPECT_EQ(sent.last(), QLatin1String("C077"));
     const typParamImage& p = gTypParamImage;
-    EXPECT_EQ(p.dblScalingDisplay1, 10000);
+    EXPECT_EQ(p.dblScalingDisplay2, 20000);
     EXPECT_EQ(p.lngScalingPoint, 1);
-    EXPECT_EQ(p.dblScalingDisplay2, param(0xC026));
-    EXPECT_EQ(p.intScalingFlag, 0);
+    EXPECT_EQ(p.intScalingFlag, param(0x8010));
     // The window's measured code is still there for the next attempt.
     EXPECT_EQ(p.lngScalingSubPoint, 0);
     EXPECT_EQ(p.dblScalingSubFactor, 10000);
 
-    // A write refused at once: nothing reached the amplifier, the image is as before.
+    // A scaling value beyond the 16 bits of a write is not sent: nothing reached the
+    // amplifier and the image is as before.
     sim->clearFaults();
-    sim->addFault({"0202C025", ampsim::FaultKind::Response, "1103"});
-    const double display2 = p.dblScalingDisplay2;
-    EXPECT_FALSE(logic.execute(1, {"0.5000", "11.000", "0.8000", "22.000"}, false).close);
-    EXPECT_EQ(p.dblScalingDisplay1, 10000);
-    EXPECT_EQ(p.dblScalingDisplay2, display2);
+    sim->clearLog();
+    const typParamImage before = p;
+    EXPECT_EQ(logic.execute(0, {"0.5000", "99999", "", ""}, false).messages, (std::vector<WizardMessage>{{312}}));
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_EQ(p.dblScalingDisplay1, before.dblScalingDisplay1);
+    EXPECT_EQ(p.lngScalingPoint, before.lngScalingPoint);
 }
 
 TEST_F(ScalingArbitraryTest, BackAndCloseRestoreTheCodesOfTheImage)

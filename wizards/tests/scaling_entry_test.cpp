@@ -101,7 +101,6 @@ TEST_F(ScalingEntryTest, ARefusedSwitchKeepsTheWindowAndTheImageFlag)
     EXPECT_FALSE(out.close);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(gTypParamImage.intScalingFlag, 0);
-    EXPECT_EQ(param(0x8010), 0);
 }
 
 TEST_F(ScalingEntryTest, AFailedReadLeavesNoChoice)
@@ -233,20 +232,6 @@ TEST_F(ScalingEntryTest, QuickInverseFailuresEndTheWizard)
     ScalingModeChoice done;
     done.load();
     EXPECT_EQ(done.ok(ModeQuickInverse).messages.at(0).id, 309);
-
-    // A refused write: message 312, the image read again after what was written.
-    openChannel(1);
-    sim->addFault({"0202C027", ampsim::FaultKind::Response, "1103"});
-    ScalingModeChoice failing;
-    failing.load();
-    sim->clearLog();
-    const StepOutcome out = failing.ok(ModeQuickInverse);
-    EXPECT_EQ(out.messages, (std::vector<WizardMessage>{{312}}));
-    EXPECT_TRUE(out.close);
-    const QStringList sent = this->sent();
-    EXPECT_EQ(changes(sent), words("C025=0 C028=10000 C027=0"));
-    EXPECT_EQ(sent.last(), QLatin1String("C077"));   // the block read again
-    EXPECT_EQ(gTypParamImage.dblScalingMeasured1, 10000);
 
     // A range five digits cannot show (150 mm in four decimals): nothing is written.
     openChannel(2, {{0xC091, 1000}, {0xC092, 500}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 0; });

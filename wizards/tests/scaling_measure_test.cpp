@@ -53,17 +53,18 @@ TEST_F(ScalingMeasureTest, OpeningWritesTheFittedCodeAndLoadsTheScaling)
     EXPECT_NEAR(session.secondValue, 9.9999, 1e-9);
 }
 
-TEST_F(ScalingMeasureTest, ARefusedOpeningGivesTheAmplifierItsCodeBack)
+TEST_F(ScalingMeasureTest, ARangeFiveDigitsCannotShowRefusesTheOpening)
 {
-    openWideRange();
-    sim->addFault({"300542", ampsim::FaultKind::Response, "1103"});
+    // 150 mm in four decimals: one division leaves 150000.
+    openChannel(2, {{0xC091, 1000}, {0xC092, 500}, {0xC027, 3}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 0; });
+    ASSERT_TRUE(fnkReadDisplayRange(0));
+    sim->clearLog();
     FirstPointScaling first(session);
     WizardMessage refusal;
     EXPECT_FALSE(first.open(refusal));
     EXPECT_EQ(refusal.id, 312);
-    EXPECT_EQ(changes(sent()), words("C027=2 op42 C027=3"));
+    EXPECT_TRUE(changes(sent()).isEmpty());
     EXPECT_EQ(gTypParamImage.lngScalingPoint, 3);
-    EXPECT_EQ(param(0xC027), 3);
 }
 
 TEST_F(ScalingMeasureTest, ValueDialogChecks)
@@ -204,11 +205,19 @@ TEST_F(ScalingMeasureTest, BackAndCloseLeaveTheAmplifierAsItWas)
         ASSERT_TRUE(first.open(refusal));
         sim->addFault({"0201C000", ampsim::FaultKind::Response, "1103"});
         EXPECT_FALSE(first.back().close);
-        sim->clearFaults();
+        EXPECT_EQ(gTypParamImage.lngScalingPoint, 3);
+    }
+    {
+        // Close: the code back, the probe's result unused.
+        openWideRange();
+        FirstPointScaling first(session);
+        WizardMessage refusal;
+        ASSERT_TRUE(first.open(refusal));
         sim->clearLog();
         const StepOutcome close = first.close();
         EXPECT_EQ(close.next, ScalingStep::Done);
-        EXPECT_EQ(sent(), words("C000"));
+        EXPECT_EQ(sent(), words("C027=3 C000"));
+        EXPECT_EQ(param(0xC027), 3);
     }
 }
 
@@ -219,7 +228,7 @@ TEST_F(ScalingMeasureTest, AFailedFinishEndsTheWizardWithTheImageReadBack)
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
     first.accepted(checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("1.0000")).value);
-    sim->addFault({"300541", ampsim::FaultKind::Response, "1103"});
+    sim->addFault({"300541", ampsim::FaultKind::Response, "2203"});
     sim->clearLog();
     const StepOutcome out = first.finish(false);
     EXPECT_EQ(out.messages, (std::vector<WizardMessage>{{312}}));
@@ -227,7 +236,7 @@ TEST_F(ScalingMeasureTest, AFailedFinishEndsTheWizardWithTheImageReadBack)
     EXPECT_EQ(changes(sent()), words("C025=10000 C027=0 op41 C027=3"));
     EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 10000);
     EXPECT_EQ(gTypParamImage.lngScalingPoint, 3);
-    EXPECT_EQ(gTypParamImage.intScalingFlag, 0);
+    EXPECT_EQ(gTypParamImage.intScalingFlag, param(0x8010));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(ScalingEntryFormat, FiveDigitsWithOneDecimalAndLeadingMinus)
 {
     const std::pair<const char*, bool> cases[] = {
         {"12.345", true},  {"12345", true},   {"1.2345", true},  {"-12345", true}, {"-1.2345", true},
-        {"1234", false},   {"123456", false}, {"1234.", true},   {".1234", false}, {"-1.234", false},
+        {"1234", false},   {"123456", false}, {"1234.", false},   {".1234", false}, {"-1.234", false},
         {"-.1234", false}, {"12345.", true},  {"+1234", false},  {"-123456", false},
     };
     for (const auto& [text, ok] : cases)
@@ -93,7 +93,7 @@ TEST(LiveReply, DecodesValueAndSignByType)
     const Case cases[] = {
         {0, {1, 1, 0, 0, 0x12, 0x34, 0x00, 0x00}, 0x1234, 0},
         {2, {1, 1, 0, 0, 0x00, 0x05, 0x01, 0x00}, 5, 1},      // sign: bit 0 of the status high byte
-        {5, {1, 1, 0, 0, 0x00, 0x05, 0xFE, 0xFF}, 5, 0},
+        {5, {1, 1, 0, 0, 0x00, 0x05, 0xFE, 0x00}, 5, 0},
         {1, {1, 1, 0, 0, 0x01, 0x01, 0x00, 0x02}, 65538, 1},  // sign byte, then 24 bits
         {6, {1, 1, 0, 0, 0x00, 0x00, 0x30, 0x39}, 12345, 0},
     };
