@@ -18,7 +18,7 @@ constexpr int kKeyReturn = 13;
 } // namespace
 
 FrmScaling3::FrmScaling3()
-    : ScalingWindow(QStringLiteral("frmScaling3"), QStringLiteral("Scaling Window"), 610, 560)
+    : ScalingWindow(QStringLiteral("frmScaling3"), QStringLiteral("Scaling Window"), 610, 590)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);
     auto* image = new ctl::ImageBox(QStringLiteral("Image1"), this);

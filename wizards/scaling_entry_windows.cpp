@@ -15,7 +15,7 @@ constexpr int kPx = 15;
 
 // ---- frmScaling ----
 
-FrmScaling::FrmScaling() : ScalingWindow(QStringLiteral("frmScaling"), QStringLiteral("Scaling Window"), 430, 330)
+FrmScaling::FrmScaling() : ScalingWindow(QStringLiteral("frmScaling"), QStringLiteral("Scaling Window"), 430, 320)
 {
     lblSetumei = addLabel(QStringLiteral("lblSetumei"), QString(), 12, 10, 400, 40);
     const char* captions[] = {"New Setting", "Scaling ON", "Scaling OFF"};
@@ -24,8 +24,8 @@ FrmScaling::FrmScaling() : ScalingWindow(QStringLiteral("frmScaling"), QStringLi
         ctl::setGeometryTwips(b, 24 * kPx, (58 + 24 * i) * kPx, 240 * kPx, 22 * kPx);
     }
     addGrid(12, 136, 400);
-    cmdJikkou = addButton(QStringLiteral("cmdJikkou"), QStringLiteral("OK"), 212, 264);
-    cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 316, 264);
+    cmdJikkou = addButton(QStringLiteral("cmdJikkou"), QStringLiteral("OK"), 212, 244);
+    cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 316, 244);
 
     optScaling.onClick = [this](int index) { paintGridRow(logic.scalingRow(), logic.scalingRowPaint(index)); };
     onOpen = [this] {
@@ -61,7 +61,7 @@ FrmScaling::~FrmScaling() = default;
 // ---- frmScalingSub ----
 
 FrmScalingSub::FrmScalingSub()
-    : ScalingWindow(QStringLiteral("frmScalingSub"), QStringLiteral("Scaling Window"), 470, 372)
+    : ScalingWindow(QStringLiteral("frmScalingSub"), QStringLiteral("Scaling Window"), 470, 350)
 {
     lblSetumei = addLabel(QStringLiteral("lblSetumei"), QString(), 12, 10, 446, 40);
     // The actual-measurement option is laid out last and stays hidden.
@@ -78,9 +78,9 @@ FrmScalingSub::FrmScalingSub()
     }
     optScalingMode(0)->hide();
     addGrid(12, 164, 446);
-    cmdModoru = addButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), 150, 304);
-    cmdJikkou = addButton(QStringLiteral("cmdJikkou"), QStringLiteral("OK"), 254, 304);
-    cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 358, 304);
+    cmdModoru = addButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), 150, 272);
+    cmdJikkou = addButton(QStringLiteral("cmdJikkou"), QStringLiteral("OK"), 254, 272);
+    cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 358, 272);
 
     optScalingMode.onClick = [this](int index) {
         for (int i = 0; i < 3; ++i)

@@ -87,7 +87,7 @@ void showDigits(ctl::PictureBox* picture, double value, int digitCount)
 // ---- frmScaling1 ----
 
 FrmScaling1::FrmScaling1(MeasureSession& session)
-    : ScalingWindow(QStringLiteral("frmScaling1"), QStringLiteral("Scaling Window"), 610, 470), logic(session)
+    : ScalingWindow(QStringLiteral("frmScaling1"), QStringLiteral("Scaling Window"), 610, 500), logic(session)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);
     addTitlePicture(this);
@@ -175,7 +175,7 @@ void FrmScaling1::tick()
 // ---- frmScaling2 ----
 
 FrmScaling2::FrmScaling2(MeasureSession& session)
-    : ScalingWindow(QStringLiteral("frmScaling2"), QStringLiteral("Scaling Window"), 610, 470), logic(session)
+    : ScalingWindow(QStringLiteral("frmScaling2"), QStringLiteral("Scaling Window"), 610, 500), logic(session)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);
     addTitlePicture(this);
@@ -268,7 +268,7 @@ void FrmScaling2::tick()
 // ---- frmScalingDialog ----
 
 FrmScalingDialog::FrmScalingDialog(ValueTarget target, const QString& caption, const QString& startText)
-    : ScalingWindow(QStringLiteral("frmScalingDialog"), caption, 340, 190), target_(target)
+    : ScalingWindow(QStringLiteral("frmScalingDialog"), caption, 340, 210), target_(target)
 {
     addLabel(QStringLiteral("Label1"), QString(), 12, 10, 316, 18);
     addLabel(QStringLiteral("Label3"), QString(), 12, 30, 316, 18);

@@ -122,6 +122,9 @@ ctl::Label* ScalingWindow::addLabel(const QString& name, const QString& caption,
 {
     auto* label = new ctl::Label(name, caption, parent ? parent : this);
     ctl::setGeometryTwips(label, left * kPx, top * kPx, width * kPx, height * kPx);
+    // A label taller than one line holds an explanation: it wraps.
+    if (height > 24)
+        label->setWordWrap(true);
     if (index >= 0)
         ctl::setControlIndex(label, index);
     return label;
