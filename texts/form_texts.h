@@ -74,3 +74,10 @@ void subSetHoldOptionText();
 void subSetFormTexts_frmMonitor();
 void subSetFormTexts_frmRiniaMode();
 void subSetFormTexts_frmRiniaProof();
+// The routines of the scaling wizard's windows.
+void subSetFormTexts_frmScaling();
+void subSetFormTexts_frmScalingSub();
+void subSetFormTexts_frmScaling1();
+void subSetFormTexts_frmScaling2();
+void subSetFormTexts_frmScaling3();
+void subSetFormTexts_frmScalingDialog();

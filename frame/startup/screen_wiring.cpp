@@ -4,8 +4,11 @@
 #include "frame/startup/cross_screen_hooks.h"
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph_display.h"
+#include "monitoring/digital_display.h"
+#include "monitoring/graph_state.h"
 #include "monitoring/graph_globals.h"
 #include "monitoring/graph_mode_screen.h"
+#include "settings_files/value_texts.h"
 #include "settings_files/settings_files_registration.h"
 #include "settings_screen/bank_screens.h"
 #include "settings_screen/cfg_window.h"
@@ -13,7 +16,30 @@
 #include "settings_screen/settings_mode_screen.h"
 #include "settings_screen/teach_window.h"
 #include "wizards/analog_registration.h"
+#include "wizards/scaling_common.h"
 #include "wizards/segment_value.h"
+#include "wizards/wizard_openers.h"
+
+namespace {
+
+// The settings pages open the adjustment windows; the scaling windows show the value
+// texts of the settings files and, when their live reading fails, halt the monitor and
+// the digital display's polling.
+void wireWizards()
+{
+    cfgWindowHooks().openWizard = [](const QString& window) { wiz::openWizardWindow(window); };
+    wiz::ScalingHooks& scaling = wiz::scalingHooks();
+    scaling.intensityModeText = [](int32_t mode) { return sfile::fnkIntensityModeText(mode); };
+    scaling.calcFunctionText = [](int32_t value) { return sfile::fnkCalcFunctionText(value); };
+    scaling.onOffTextInt = [](int16_t flag) { return sfile::fnkOnOffTextInt(flag); };
+    scaling.haltMonitoring = [] {
+        gIntMonitorHalted = 1;
+        if (auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain"))))
+            display->setPollInterval(0);
+    };
+}
+
+} // namespace
 
 void startup::registerScreens()
 {
@@ -36,7 +62,6 @@ void startup::registerScreens()
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
     // The two-value dialog re-applies the graph settings after it stored new targets.
     cfgscr::dialogDoubleGraphHook = [] { subReSetGrpDisplay(-1); };
-    // The settings pages open the adjustment wizards by window name.
-    cfgWindowHooks().openWizard = [](const QString& window) { wiz::showAnalogueWizard(window); };
+    wireWizards();
     startup::wireCrossScreenHooks();
 }

@@ -1,0 +1,222 @@
+#include "wizards/scaling_common.h"
+
+#include "frame/core/common_helpers.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/language_library.h"
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/read_all.h"
+#include "platform/vb_number.h"
+
+#include <cmath>
+#include <limits>
+
+namespace wiz {
+
+namespace {
+
+constexpr long kTextUnitKilovolt = 217;
+constexpr long kTextUnitMillimetre = 200;
+constexpr long kTextIntensityMode = 599;
+constexpr long kTextCalcFunction = 601;
+constexpr long kTextScalingFlag = 602;
+constexpr long kTextRangeHigh = 603;
+constexpr long kTextRangeLow = 604;
+constexpr long kMsgScalingDone = 309;
+
+// The largest magnitude a word write carries (four hex digits).
+constexpr double kWordMagnitudeMax = 65535;
+
+int currentType()
+{
+    return ampTypeOf(gIntCurCh);
+}
+
+QString hookText(const std::function<QString(int32_t)>& f, int32_t v)
+{
+    return f ? f(v) : QString();
+}
+
+QString flagText(int16_t flag)
+{
+    return scalingHooks().onOffTextInt ? scalingHooks().onOffTextInt(flag) : QString();
+}
+
+// The range of the grids as value / factor followed by the unit text.
+QString rangeText(double deviceValue, double factor, const QString& unit)
+{
+    return plat::vbStr(factor == 0 ? deviceValue : deviceValue / factor) + unit;
+}
+
+} // namespace
+
+ScalingHooks& scalingHooks()
+{
+    static ScalingHooks hooks;
+    return hooks;
+}
+
+void resetScalingHooks()
+{
+    scalingHooks() = ScalingHooks{};
+}
+
+bool isRefusal(const QString& response)
+{
+    return response == QLatin1String("1103") || response == QLatin1String("9999");
+}
+
+bool isDone(const QString& response)
+{
+    return response == QLatin1String("0000");
+}
+
+QString scalingUnitText(int ampType, int32_t intensityMode)
+{
+    if (ampType == 4)
+        return fncFenwickLoadResString(kTextUnitKilovolt);
+    if (intensityMode != 0)
+        return QString();
+    return fncFenwickLoadResString(kTextUnitMillimetre);
+}
+
+QString scalingUnitText()
+{
+    return scalingUnitText(currentType(), gTypParamImage.lngIntensityMode);
+}
+
+bool rereadScalingBlock()
+{
+    switch (currentType()) {
+    case 0: return fnkReadBlockType0(0);
+    case 2: return fnkReadBlockType2(0);
+    case 4: return fnkReadBlockType4(0);
+    case 5: return fnkReadBlockType5(0);
+    default: return fnkReadBlockType1(0);
+    }
+}
+
+FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double factor)
+{
+    FiveDigitRange r{high, low, code, factor, true};
+    if (high > 59999 || low < -20000) {
+        r.high = high / 10;
+        r.low = low / 10;
+        r.code = code + 1;
+        r.factor = factor / 10;
+        // One division is all the display has: a range still too wide, or a code past
+        // the last one (no decimals left), cannot be scaled.
+        r.ok = r.high <= 59999 && r.low >= -20000 && r.code <= 4;
+        if (r.ok && r.low == -20000)
+            r.low = -19999;
+    } else if (low == -20000) {
+        r.low = -19999;
+    }
+    return r;
+}
+
+ScalingRange readScalingRange()
+{
+    ScalingRange r;
+    constexpr int32_t kUnread = std::numeric_limits<int32_t>::min();
+    int32_t code = kUnread;
+    fnkReadScalingRange(r.high, r.low, code, r.factor);
+    r.ok = code != kUnread;
+    if (r.ok)
+        r.code = code;
+    return r;
+}
+
+bool fitsScalingWord(double deviceValue)
+{
+    const std::optional<int64_t> whole = plat::vbRoundHalfEven(deviceValue);
+    return whole && std::llabs(*whole) <= static_cast<int64_t>(kWordMagnitudeMax);
+}
+
+QString writeScalingWord(const QString& code, double deviceValue)
+{
+    if (!fitsScalingWord(deviceValue))
+        return kTooLarge;
+    return fnkWriteParam(code, gIntCurCh, deviceValue, 0);
+}
+
+WizardMessage doneMessage()
+{
+    const QString unit = scalingUnitText();
+    return {kMsgScalingDone, plat::vbStr(gTypParamImage.dblRangeMax) + unit,
+            plat::vbStr(gTypParamImage.dblRangeMin) + unit, {}};
+}
+
+QChar typedDecimal()
+{
+    return gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.front();
+}
+
+double typedNumber(const QString& text)
+{
+    QString plain = text;
+    plain.replace(typedDecimal(), QLatin1Char('.'));
+    return plat::vbVal(plain);
+}
+
+int scalingFlagRow()
+{
+    const int type = currentType();
+    if (type == 6)
+        return -1;
+    return type == 0 ? 2 : 1;
+}
+
+std::vector<GridRow> rangeGridRows(RowPaint paintWhenOn)
+{
+    std::vector<GridRow> rows;
+    const int type = currentType();
+    if (type == 6)
+        return rows;
+    const typParamImage& p = gTypParamImage;
+    const ScalingRange range = readScalingRange();
+    const QString unit = scalingUnitText();
+    if (type == 0)
+        rows.push_back({fncFenwickLoadResString(kTextIntensityMode),
+                        hookText(scalingHooks().intensityModeText, p.lngIntensityMode), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(kTextCalcFunction),
+                    hookText(scalingHooks().calcFunctionText, p.lngCalculationFunction), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(kTextScalingFlag), flagText(p.intScalingFlag),
+                    p.intScalingFlag == 0 ? RowPaint::Yellow : paintWhenOn});
+    rows.push_back({fncFenwickLoadResString(kTextRangeHigh), rangeText(range.high, range.factor, unit), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(kTextRangeLow), rangeText(range.low, range.factor, unit), RowPaint::None});
+    return rows;
+}
+
+std::vector<GridRow> measureGridRows()
+{
+    std::vector<GridRow> rows;
+    const int type = currentType();
+    if (type == 6)
+        return rows;
+    const typParamImage& p = gTypParamImage;
+    if (type == 0 || type == 2 || type == 5)
+        rows.push_back({fncFenwickLoadResString(kTextIntensityMode),
+                        hookText(scalingHooks().intensityModeText, p.lngIntensityMode), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(kTextCalcFunction),
+                    hookText(scalingHooks().calcFunctionText, p.lngCalculationFunction), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(kTextScalingFlag), flagText(p.intScalingFlag),
+                    p.intScalingFlag == 0 ? RowPaint::Yellow : RowPaint::None});
+    return rows;
+}
+
+int liveDigitCount()
+{
+    int digits = 5;
+    subReverseIndex(gTypParamImage.lngDisplayFiguresLimit, digits);
+    return digits;
+}
+
+void resetScalingCommonGlobals()
+{
+    resetScalingHooks();
+}
+
+} // namespace wiz

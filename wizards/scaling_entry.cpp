@@ -1,0 +1,185 @@
+#include "wizards/scaling_entry.h"
+
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+
+namespace wiz {
+
+namespace {
+
+constexpr long kMsgScalingOff = 310;
+constexpr long kMsgScalingFailed = 312;
+
+StepOutcome stay()
+{
+    return {};
+}
+
+StepOutcome closeTo(ScalingStep next, std::vector<WizardMessage> messages = {})
+{
+    return {std::move(messages), true, next};
+}
+
+} // namespace
+
+// ---- entry window ----
+
+void ScalingEntry::load()
+{
+    rows_.clear();
+    selected_.reset();
+    onEnabled_ = offEnabled_ = true;
+    loaded_ = rereadScalingBlock();
+    if (!loaded_)
+        return;
+    selected_ = EntryNewSetting;
+    const typParamImage& p = gTypParamImage;
+    if (p.intScalingFlag == 1) {
+        onEnabled_ = false;
+        offEnabled_ = true;
+    } else {
+        onEnabled_ = p.dblScalingDisplay1 != 0 || p.dblScalingDisplay2 != 0;
+        offEnabled_ = false;
+    }
+    if (fnkReadMeasureGroup(0))
+        rows_ = rangeGridRows(RowPaint::None);
+}
+
+bool ScalingEntry::optionEnabled(int option) const
+{
+    switch (option) {
+    case EntryScalingOn: return onEnabled_;
+    case EntryScalingOff: return offEnabled_;
+    default: return true;
+    }
+}
+
+RowPaint ScalingEntry::scalingRowPaint(int option) const
+{
+    if (scalingFlagRow() < 0)
+        return RowPaint::None;
+    const bool changes = gTypParamImage.intScalingFlag == 1 ? option == EntryScalingOff : option != EntryScalingOff;
+    return changes ? RowPaint::Yellow : RowPaint::ButtonFace;
+}
+
+StepOutcome ScalingEntry::ok(std::optional<int> option)
+{
+    // Without a choice (the channel could not be read) OK does nothing: it must not
+    // switch the scaling off behind the user's back.
+    if (!option)
+        return stay();
+    switch (*option) {
+    case EntryNewSetting: return closeTo(ScalingStep::ModeChoice);
+    case EntryScalingOn: return switchScaling(1);
+    default: return switchScaling(0);
+    }
+}
+
+StepOutcome ScalingEntry::switchScaling(int16_t flag)
+{
+    typParamImage& p = gTypParamImage;
+    const int16_t before = p.intScalingFlag;
+    p.intScalingFlag = flag;
+    const QString response = fnkWriteParam(QStringLiteral("8010"), gIntCurCh, flag, 1);
+    if (isRefusal(response)) {
+        // The amplifier kept its state: so does the image.
+        p.intScalingFlag = before;
+        return stay();
+    }
+    if (!rereadScalingBlock())
+        return stay();
+    return closeTo(ScalingStep::Done, {flag == 1 ? doneMessage() : WizardMessage{kMsgScalingOff}});
+}
+
+// ---- mode choice ----
+
+void ScalingModeChoice::load()
+{
+    rows_.clear();
+    gridFilled_ = false;
+    quickInverse_ = false;
+    const typParamImage& p = gTypParamImage;
+    bool zeroLevelIsZero = false;
+    if (p.intScalingFlag != 1) {
+        double level = 0;
+        const QString response = fnkReadParam(QStringLiteral("C021"), gIntCurCh, level, FormatSigned);
+        if (isRefusal(response))
+            return;
+        zeroLevelIsZero = isDone(response) && level == 0;
+    }
+    rows_ = rangeGridRows(RowPaint::None);
+    gridFilled_ = true;
+    // A scaling that is on, or a zero reset that shifts the display, would make the
+    // inverse of the raw display range wrong; type 4 has no such inverse at all.
+    quickInverse_ = ampTypeOf(gIntCurCh) != 4 && zeroLevelIsZero;
+}
+
+StepOutcome ScalingModeChoice::failure()
+{
+    return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
+}
+
+StepOutcome ScalingModeChoice::ok(int option)
+{
+    if (!fnkReadDisplayRange(-1))
+        return failure();
+    switch (option) {
+    case ModeActualMeasurement: return closeTo(ScalingStep::FirstPoint);
+    case ModeQuickInverse: return quickInverse();
+    default: return readArbitraryPoints();
+    }
+}
+
+StepOutcome ScalingModeChoice::readArbitraryPoints()
+{
+    typParamImage& p = gTypParamImage;
+    const auto read = [](const char* code, double& value) {
+        return isDone(fnkReadParam(QString::fromLatin1(code), gIntCurCh, value, FormatSigned));
+    };
+    double point = 0;
+    if (!read("C027", point))
+        return failure();
+    p.lngScalingPoint = static_cast<int32_t>(point);
+    p.dblScalingFactor = fnkPointFactor(p.lngScalingPoint);
+    if (!read("C025", p.dblScalingDisplay1) || !read("C026", p.dblScalingDisplay2)
+        || !read("C028", p.dblScalingMeasured1) || !read("C029", p.dblScalingMeasured2))
+        return failure();
+    return closeTo(ScalingStep::Arbitrary);
+}
+
+StepOutcome ScalingModeChoice::quickInverse()
+{
+    const ScalingRange range = readScalingRange();
+    if (!range.ok)
+        return failure();
+    const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
+    if (!fit.ok)
+        return failure();
+    // Point 1 maps the measured high end to the shown low end, point 2 the measured low
+    // end to the shown high end.
+    const std::pair<const char*, double> writes[] = {
+        {"C025", fit.low}, {"C028", fit.high}, {"C027", static_cast<double>(fit.code)},
+        {"C026", fit.high}, {"C029", fit.low},
+    };
+    bool wrote = false;
+    const auto failedAfterWrites = [&wrote] {
+        // What was written stays in the amplifier: the image follows it.
+        if (wrote)
+            rereadScalingBlock();
+        return failure();
+    };
+    for (const auto& [code, value] : writes) {
+        if (!isDone(writeScalingWord(QString::fromLatin1(code), value)))
+            return failedAfterWrites();
+        wrote = true;
+    }
+    if (isRefusal(fnkSendOperation(QStringLiteral("41"), gIntCurCh, QStringLiteral("0000"))))
+        return failedAfterWrites();
+    if (!rereadScalingBlock())
+        return stay();
+    return closeTo(ScalingStep::Done, {doneMessage()});
+}
+
+} // namespace wiz

@@ -1,0 +1,319 @@
+#include "wizards/scaling_measure.h"
+
+#include "frame/core/common_helpers.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/shell/main_window_globals.h"
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/reply_decoding.h"
+#include "link/transaction.h"
+#include "platform/vb_number.h"
+#include "wizards/segment_digits.h"
+
+namespace wiz {
+
+namespace {
+
+constexpr long kMsgScalingFailed = 312;
+constexpr long kMsgEmpty = 435;
+constexpr long kMsgNotNumeric = 436;
+constexpr long kMsgBadLength = 437;
+constexpr long kMsgOutOfRange = 464;
+constexpr long kMsgDecimalDiffers = 466;
+constexpr long kTextProhibited = 2265;
+constexpr long kTextProhibitedTo = 1403;
+constexpr long kLiveTimeoutMs = 5000;
+constexpr double kShownMin = -19999;
+constexpr double kShownMax = 59999;
+// Half the width of the band around B1 that the second point should keep out of.
+constexpr double kProhibitedHalfWidth = 799.98;
+
+StepOutcome closeTo(ScalingStep next, std::vector<WizardMessage> messages = {})
+{
+    return {std::move(messages), true, next};
+}
+
+QString hex4(int value)
+{
+    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The read that only checks the link and the channel before a scaling window goes.
+void probeChannel()
+{
+    fnkProbeHighThreshold();
+}
+
+} // namespace
+
+QString liveReadCommand(int ampType, int channel)
+{
+    const bool wide = ampType == 1 || ampType == 3 || ampType == 4 || ampType == 6;
+    const QString prefix = wide ? QStringLiteral("0101C0") : gStrVarReadCmd;
+    return prefix + hex4(channel) + QStringLiteral("00") + QStringLiteral("0001");
+}
+
+bool decodeLiveReply(int ampType, const ByteArray& reply, int32_t& value, uint8_t& sign)
+{
+    if (reply.size() < 8)
+        return false;
+    if (ampType == 0 || ampType == 2 || ampType == 5) {
+        value = reply[4] * 256 + reply[5];
+        uint8_t c0 = 0, c30 = 0, c08 = 0, c06 = 0;
+        subSplitStatusBits(reply[6] * 256 + reply[7], c0, c30, c08, c06, sign);
+        return true;
+    }
+    value = reply[5] * 65536 + reply[6] * 256 + reply[7];
+    sign = reply[4] != 0 ? 1 : 0;
+    return true;
+}
+
+LiveReading readLiveValue(double factor)
+{
+    const int type = ampTypeOf(gIntCurCh);
+    ByteArray reply;
+    const QString response = fnkTransact(liveReadCommand(type, gIntCurCh), 0, reply, kLiveTimeoutMs);
+    int32_t value = 0;
+    uint8_t sign = 0;
+    const bool read = isDone(response);
+    const bool decoded = read && decodeLiveReply(type, reply, value, sign);
+    if (!decoded) {
+        if (scalingHooks().haltMonitoring)
+            scalingHooks().haltMonitoring();
+        if (read)
+            subReportError(QStringLiteral("The live value reply is too short."));
+        return {};
+    }
+    value = fnkClampDisplayValue(value, sign);
+    return {true, lnk::divideByFactor(value, factor)};
+}
+
+ValueCheck checkScalingValue(ValueTarget target, const QString& text)
+{
+    ValueCheck check;
+    if (text.isEmpty()) {
+        check.message = WizardMessage{kMsgEmpty};
+        return check;
+    }
+    if (!plat::vbIsNumeric(text, typedDecimal())) {
+        check.message = WizardMessage{kMsgNotNumeric};
+        return check;
+    }
+    // A text the parser accepts but that gives no decimal position (the decimal
+    // character first) has no code to scale with: refused like a wrong length.
+    long code = -1;
+    double factor = 0;
+    if (!fnkParseTypedNumber(text, code, factor) || code < 0) {
+        check.message = WizardMessage{kMsgBadLength};
+        return check;
+    }
+    typParamImage& p = gTypParamImage;
+    if (target == ValueTarget::SecondPoint && code != p.lngScalingPoint) {
+        check.message = WizardMessage{kMsgDecimalDiffers};
+        return check;
+    }
+    const double value = typedNumber(text);
+    if (value < kShownMin / factor || value > kShownMax / factor) {
+        if (target == ValueTarget::FirstPoint)
+            check.message = WizardMessage{kMsgOutOfRange, fnkFormatByPoint(p.dblRangeMin, p.lngPoint),
+                                          fnkFormatByPoint(p.dblRangeMax, p.lngPoint), {}};
+        else
+            check.message = WizardMessage{kMsgOutOfRange, fnkFormatByPoint(kShownMin / factor, code),
+                                          fnkFormatByPoint(kShownMax / factor, code), {}};
+        return check;
+    }
+    p.lngScalingPoint = static_cast<int32_t>(code);
+    p.dblScalingFactor = factor;
+    check.value = value;
+    return check;
+}
+
+// ---- first point ----
+
+bool FirstPointScaling::open(WizardMessage& refusal)
+{
+    typParamImage& p = gTypParamImage;
+    savedPoint_ = p.lngScalingPoint;
+    const ScalingRange range = readScalingRange();
+    const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
+    refusal = {kMsgScalingFailed};
+    // Without the range, or with one five digits cannot show, there is nothing to scale.
+    if (!range.ok || !fit.ok)
+        return false;
+    p.lngScalingSubPoint = fit.code;
+    p.dblScalingSubFactor = fit.factor;
+    p.lngScalingPoint = p.lngScalingSubPoint;
+    p.dblScalingFactor = p.dblScalingSubFactor;
+    session_.firstValue = fit.low / p.dblScalingFactor;
+    session_.secondValue = fit.high / p.dblScalingFactor;
+    if (!isDone(writeScalingWord(QStringLiteral("C027"), p.lngScalingPoint))) {
+        restoreCode();
+        return false;
+    }
+    codeWritten_ = true;
+    if (isRefusal(fnkSendOperation(QStringLiteral("42"), gIntCurCh, QStringLiteral("0000")))) {
+        restoreCode();
+        return false;
+    }
+    return true;
+}
+
+void FirstPointScaling::restoreCode()
+{
+    typParamImage& p = gTypParamImage;
+    p.lngScalingPoint = savedPoint_;
+    p.dblScalingFactor = fnkPointFactor(savedPoint_);
+    // The code written at opening goes back too: the amplifier and the image agree.
+    if (codeWritten_ && !isDone(writeScalingWord(QStringLiteral("C027"), savedPoint_)))
+        rereadScalingBlock();
+    codeWritten_ = false;
+}
+
+QString FirstPointScaling::inputText() const
+{
+    return fnkFormatByPointFixed(session_.firstValue, gTypParamImage.lngScalingPoint);
+}
+
+void FirstPointScaling::beginInput()
+{
+    secondDevice_ = session_.secondValue * gTypParamImage.dblScalingFactor;
+}
+
+void FirstPointScaling::endInput()
+{
+    session_.secondValue = lnk::divideByFactor(secondDevice_, gTypParamImage.dblScalingFactor);
+}
+
+void FirstPointScaling::accepted(double value)
+{
+    session_.firstValue = value;
+    entered_ = true;
+}
+
+bool FirstPointScaling::writeFirstPoint(bool inverse, bool& wrote)
+{
+    typParamImage& p = gTypParamImage;
+    p.dblScalingDisplay1 = session_.firstValue * p.dblScalingFactor;
+    const QString display = !inverse ? QStringLiteral("C025")
+                            : ampTypeOf(gIntCurCh) == 0 ? QStringLiteral("C044")
+                                                        : QStringLiteral("C02E");
+    if (!isDone(writeScalingWord(display, p.dblScalingDisplay1)))
+        return false;
+    wrote = true;
+    return isDone(writeScalingWord(QStringLiteral("C027"), p.lngScalingPoint));
+}
+
+StepOutcome FirstPointScaling::failed(bool wrote)
+{
+    // The amplifier gets its decimal code back; the image follows what reached it.
+    restoreCode();
+    if (wrote)
+        rereadScalingBlock();
+    return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
+}
+
+bool FirstPointScaling::writeFirstPointOrFail(bool inverse, StepOutcome& failure)
+{
+    typParamImage& p = gTypParamImage;
+    const typParamImage before = p;
+    bool wrote = false;
+    if (writeFirstPoint(inverse, wrote))
+        return true;
+    p = before;
+    failure = failed(wrote);
+    return false;
+}
+
+StepOutcome FirstPointScaling::finish(bool inverse)
+{
+    StepOutcome failure;
+    if (!writeFirstPointOrFail(inverse, failure))
+        return failure;
+    gTypParamImage.intScalingFlag = 1;
+    if (!isDone(fnkSendOperation(QStringLiteral("41"), gIntCurCh, QStringLiteral("0000"))))
+        return failed(true);
+    codeWritten_ = false;
+    if (!rereadScalingBlock())
+        return {};
+    return closeTo(ScalingStep::Done, {doneMessage()});
+}
+
+StepOutcome FirstPointScaling::secondPoint(bool inverse)
+{
+    StepOutcome failure;
+    if (!writeFirstPointOrFail(inverse, failure))
+        return failure;
+    codeWritten_ = false;
+    return closeTo(ScalingStep::SecondPoint);
+}
+
+StepOutcome FirstPointScaling::back()
+{
+    restoreCode();
+    if (!fnkProbeHighThreshold())
+        return {};
+    return closeTo(ScalingStep::ModeChoice);
+}
+
+StepOutcome FirstPointScaling::close()
+{
+    restoreCode();
+    probeChannel();
+    return closeTo(ScalingStep::Done);
+}
+
+// ---- second point ----
+
+void SecondPointScaling::open()
+{
+    typParamImage& p = gTypParamImage;
+    p.dblScalingFactor = fnkPointFactor(p.lngScalingPoint);
+}
+
+QString SecondPointScaling::inputText() const
+{
+    return fnkFormatByPointFixed(session_.secondValue, gTypParamImage.lngScalingPoint);
+}
+
+QString SecondPointScaling::prohibitionNote() const
+{
+    const auto whole = [](double v) { return plat::vbStr(plat::vbRoundHalfEven(v).value_or(0)); };
+    return fncFenwickLoadResString(kTextProhibited) + whole(session_.firstValue - kProhibitedHalfWidth)
+           + fncFenwickLoadResString(kTextProhibitedTo) + whole(session_.firstValue + kProhibitedHalfWidth);
+}
+
+void SecondPointScaling::accepted(double value)
+{
+    session_.secondValue = value;
+    entered_ = true;
+}
+
+StepOutcome SecondPointScaling::ok()
+{
+    typParamImage& p = gTypParamImage;
+    const typParamImage before = p;
+    p.dblScalingDisplay2 = session_.secondValue * p.dblScalingFactor;
+    if (!isDone(writeScalingWord(QStringLiteral("C026"), p.dblScalingDisplay2))) {
+        p = before;
+        return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
+    }
+    p.intScalingFlag = 1;
+    if (isRefusal(fnkSendOperation(QStringLiteral("41"), gIntCurCh, QStringLiteral("0000")))) {
+        rereadScalingBlock();
+        return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
+    }
+    if (!rereadScalingBlock())
+        return {};
+    return closeTo(ScalingStep::Done, {doneMessage()});
+}
+
+StepOutcome SecondPointScaling::close()
+{
+    probeChannel();
+    return closeTo(ScalingStep::Done);
+}
+
+} // namespace wiz

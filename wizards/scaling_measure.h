@@ -1,0 +1,97 @@
+#pragma once
+// Actual-measurement scaling without its windows: the live reading of the measured
+// value, the first and second point with their write sequences, and the check of the
+// scaling value dialog.
+#include "link/link_types.h"
+#include "wizards/scaling_entry.h"
+
+namespace wiz {
+
+// The live read of the current channel (one element of the variable area): "0101C0" for
+// types 1, 3, 4 and 6, the main window's variable-area prefix for the others.
+QString liveReadCommand(int ampType, int channel);
+// Value and sign of a live reply (bytes from index 4 on): types 0, 2, 5 a 16-bit value
+// with the sign in bit 0 of the status word's high byte; the others a sign byte and 24
+// bits. False when the reply is too short.
+bool decodeLiveReply(int ampType, const ByteArray& reply, int32_t& value, uint8_t& sign);
+
+// One tick of a live-value timer: the value read, limited to what five digits show and
+// divided by the factor. A failed read halts the monitor (the timer is to stop).
+struct LiveReading {
+    bool ok = false;
+    double shown = 0;
+};
+LiveReading readLiveValue(double factor);
+
+// What the first-point window hands to the second one and keeps after it closed.
+struct MeasureSession {
+    double firstValue = 0;    // B1 in shown units (dblSk_N1)
+    double secondValue = 0;   // the proposed B2 in shown units (dblSk_N2)
+};
+
+// Targets of the scaling value dialog.
+enum class ValueTarget { FirstPoint, SecondPoint };
+
+// The check of the value dialog's OK. Accepted: the image takes the value's decimal code
+// and factor, value holds the number.
+struct ValueCheck {
+    std::optional<WizardMessage> message;   // set when refused
+    double value = 0;
+};
+ValueCheck checkScalingValue(ValueTarget target, const QString& text);
+
+class FirstPointScaling {
+public:
+    explicit FirstPointScaling(MeasureSession& session) : session_(session) {}
+
+    // Opening: codes from the display range, C027 written, operation "42". False (with
+    // the message to show) when the opening was refused: the window closes and the
+    // amplifier keeps its decimal code.
+    bool open(WizardMessage& refusal);
+
+    bool buttonsEnabled() const { return entered_; }   // Finish and Second Point
+    QString inputText() const;                          // the dialog's starting text
+    // Around the B1 dialog: the proposed B2 keeps its device value when the code changes.
+    void beginInput();
+    void endInput();
+    void accepted(double value);                         // B1 accepted by the dialog
+
+    StepOutcome finish(bool inverse);
+    StepOutcome secondPoint(bool inverse);
+    StepOutcome back();
+    StepOutcome close();
+
+private:
+    bool writeFirstPoint(bool inverse, bool& wrote);
+    // The first point written, or failure set to what ends the wizard.
+    bool writeFirstPointOrFail(bool inverse, StepOutcome& failure);
+    StepOutcome failed(bool wrote);
+    void restoreCode();
+
+    MeasureSession& session_;
+    int32_t savedPoint_ = 0;
+    bool codeWritten_ = false;
+    bool entered_ = false;
+    double secondDevice_ = 0;
+};
+
+class SecondPointScaling {
+public:
+    explicit SecondPointScaling(MeasureSession& session) : session_(session) {}
+
+    void open();
+    bool okEnabled() const { return entered_; }
+    QString inputText() const;
+    // The note shown while the B2 dialog is open.
+    QString prohibitionNote() const;
+    void accepted(double value);
+
+    StepOutcome ok();
+    StepOutcome close();
+
+private:
+    MeasureSession& session_;
+    bool entered_ = false;
+};
+
+} // namespace wiz

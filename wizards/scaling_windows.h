@@ -1,0 +1,145 @@
+#pragma once
+// The windows of the scaling wizard. Each binds its controls to the logic of its step
+// (scaling_entry.h, scaling_arbitrary.h, scaling_measure.h) and closes with the step the
+// wizard takes next.
+#include "platform/controls/option_array.h"
+#include "platform/controls/vb_timer.h"
+#include "wizards/scaling_arbitrary.h"
+#include "wizards/scaling_measure.h"
+#include "wizards/scaling_window_base.h"
+
+#include <QImage>
+#include <array>
+
+namespace ctl {
+class Frame;
+class ImageBox;
+class PictureBox;
+class TextBox;
+} // namespace ctl
+
+namespace wiz {
+
+// frmScaling: switch the scaling on or off, or start a new setting.
+class FrmScaling : public ScalingWindow {
+public:
+    FrmScaling();
+    ~FrmScaling() override;
+    void scaling_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
+    void scaling_GRAY_COLOR(int row) { paintGridRow(row, RowPaint::ButtonFace); }
+
+    ctl::OptionArray optScaling{QStringLiteral("optScaling")};
+    ctl::CommandButton* cmdJikkou = nullptr;
+    ctl::CommandButton* cmdTojiru = nullptr;
+    ctl::Label* lblSetumei = nullptr;
+    ScalingEntry logic;
+};
+
+// frmScalingSub: the mode choice.
+class FrmScalingSub : public ScalingWindow {
+public:
+    FrmScalingSub();
+    ~FrmScalingSub() override;
+    void scaling_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
+
+    ctl::OptionArray optScalingMode{QStringLiteral("optScalingMode")};
+    std::array<ctl::ImageBox*, 3> imgScale{};
+    ctl::CommandButton* cmdJikkou = nullptr;
+    ctl::CommandButton* cmdModoru = nullptr;
+    ctl::CommandButton* cmdTojiru = nullptr;
+    ctl::Label* lblSetumei = nullptr;
+    ScalingModeChoice logic;
+};
+
+// frmScaling3: arbitrary-input scaling by one or two typed points.
+class FrmScaling3 : public ScalingWindow {
+public:
+    FrmScaling3();
+    ~FrmScaling3() override;
+    void scaling3_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
+    void scaling3_GRAY_COLOR(int row) { paintGridRow(row, RowPaint::ButtonFace); }
+
+    std::array<ctl::TextBox*, 2> txtA{};
+    std::array<ctl::TextBox*, 2> txtB{};
+    ctl::OptionArray optInverse{QStringLiteral("optInverse")};
+    std::array<ctl::CommandButton*, 2> cmdJikkou{};
+    ctl::CommandButton* cmdModoru = nullptr;
+    ctl::CommandButton* cmdTojiru = nullptr;
+    ctl::Label* LabelA1Cmnt = nullptr;
+    ctl::Label* LabelA2Cmnt = nullptr;
+    ctl::Label* LabelB1Cmnt = nullptr;
+    ctl::Label* LabelB2Cmnt = nullptr;
+    ArbitraryScaling logic;
+
+private:
+    void execute(int mode);
+    ctl::TextBox* box(ArbitraryScaling::Box b) const;
+};
+
+// frmScaling1: the first point measured live.
+class FrmScaling1 : public ScalingWindow {
+public:
+    explicit FrmScaling1(MeasureSession& session);
+    ~FrmScaling1() override;
+    void scaling1_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
+
+    ctl::PictureBox* picDigSubA1 = nullptr;
+    ctl::PictureBox* picDigSubB1 = nullptr;
+    ctl::CommandButton* cmdInput = nullptr;
+    ctl::CommandButton* cmdKanryou = nullptr;
+    ctl::CommandButton* cmdSettei2 = nullptr;
+    ctl::CommandButton* cmdModoru = nullptr;
+    ctl::CommandButton* cmdTojiru = nullptr;
+    ctl::OptionArray optInverse{QStringLiteral("optInverse")};
+    ctl::Timer tmrDigData{QStringLiteral("tmrDigData"), 0, false};
+    FirstPointScaling logic;
+
+private:
+    void tick();
+    bool inverse() const;
+};
+
+// frmScaling2: the second point measured live.
+class FrmScaling2 : public ScalingWindow {
+public:
+    explicit FrmScaling2(MeasureSession& session);
+    ~FrmScaling2() override;
+    void scaling2_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
+
+    ctl::PictureBox* picDigSubA2 = nullptr;
+    ctl::PictureBox* picDigSubB2 = nullptr;
+    ctl::CommandButton* cmdInput = nullptr;
+    ctl::CommandButton* cmdJikkou = nullptr;
+    ctl::CommandButton* cmdTojiru = nullptr;
+    ctl::Label* Label7 = nullptr;
+    ctl::Timer tmrDigData{QStringLiteral("tmrDigData"), 0, false};
+    SecondPointScaling logic;
+
+private:
+    void tick();
+};
+
+// frmScalingDialog: the five-digit scaling value of a point. accepted holds whether OK
+// took a value (value then holds it).
+class FrmScalingDialog : public ScalingWindow {
+public:
+    FrmScalingDialog(ValueTarget target, const QString& caption, const QString& startText);
+    ctl::TextBox* txtValue = nullptr;
+    ctl::TextBox* txtSetTo = nullptr;
+    ctl::CommandButton* cmbOk = nullptr;
+    ctl::CommandButton* cmbCancel = nullptr;
+    bool accepted = false;
+    double value = 0;
+
+private:
+    ValueTarget target_;
+};
+
+// Draws a shown value into a digit picture (digitCount cells from the left).
+void showDigits(ctl::PictureBox* picture, double value, int digitCount);
+
+// The pictures beside the options of the mode choice (0 actual measurement, 1 arbitrary
+// input, 2 quick inverse).
+QPixmap scalingModePicture(int mode);
+
+} // namespace wiz

@@ -1,0 +1,42 @@
+#include "wizards/scaling_wizard.h"
+
+#include "wizards/scaling_windows.h"
+
+#include <memory>
+
+namespace wiz {
+
+namespace {
+
+std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, MeasureSession& session)
+{
+    switch (step) {
+    case ScalingStep::Entry: return std::make_unique<FrmScaling>();
+    case ScalingStep::ModeChoice: return std::make_unique<FrmScalingSub>();
+    case ScalingStep::Arbitrary: return std::make_unique<FrmScaling3>();
+    case ScalingStep::FirstPoint: return std::make_unique<FrmScaling1>(session);
+    case ScalingStep::SecondPoint: return std::make_unique<FrmScaling2>(session);
+    case ScalingStep::Done: break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void openScalingWizard()
+{
+    // B1 of the first point outlives its window: the second point's note is built on it.
+    MeasureSession session;
+    ScalingStep step = ScalingStep::Entry;
+    while (step != ScalingStep::Done) {
+        std::unique_ptr<ScalingWindow> window = windowFor(step, session);
+        if (!window)
+            break;
+        window->showModal();
+        if (window->loaded())
+            window->unload();
+        step = window->next();
+    }
+}
+
+} // namespace wiz

@@ -1,0 +1,9 @@
+#pragma once
+// The scaling wizard as the settings screen opens it: a chain of modal windows, each
+// closed before the next opens, starting at the entry window; returns when the last one
+// has closed.
+namespace wiz {
+
+void openScalingWizard();
+
+} // namespace wiz

@@ -1,0 +1,102 @@
+#pragma once
+// Test equipment of the scaling wizard: the link's emulator fixture with the program's
+// globals the wizard reads, and the requests the emulator received as short tokens:
+// "C021" a parameter read, "C025=-5" a parameter write (byte form for 8xxx codes),
+// "op41" an operation, "@D6" an area read, all on the current channel.
+#include "frame/core/globals_text.h"
+#include "frame/core/interface_state.h"
+#include "frame/shell/main_window_globals.h"
+#include "link/read_all.h"
+#include "link/tests/read_all_emulator.h"
+#include "wizards/scaling_common.h"
+
+#include <QStringList>
+#include <functional>
+#include <map>
+
+namespace scalingtest {
+
+inline QStringList trace(const std::vector<std::string>& commands)
+{
+    QStringList out;
+    for (const std::string& c : commands) {
+        const QString s = QString::fromStdString(c);
+        if (s.startsWith(QLatin1String("0201")) && s.size() == 16) {
+            out << s.mid(4, 4);
+        } else if (s.startsWith(QLatin1String("0202"))) {
+            const QString code = s.mid(4, 4);
+            const QString value = s.mid(16);
+            long v = 0;
+            if (code.startsWith(QLatin1Char('8')))
+                v = value.left(2).toLong(nullptr, 16);
+            else
+                v = value.mid(4, 4).toLong(nullptr, 16) * (value.left(2) == QLatin1String("01") ? -1 : 1);
+            out << code + QLatin1Char('=') + QString::number(v);
+        } else if (s.startsWith(QLatin1String("3005"))) {
+            out << QStringLiteral("op") + s.mid(4, 2);
+        } else if (s.startsWith(QLatin1String("0101")) && s.size() == 16) {
+            out << QStringLiteral("@") + s.mid(4, 2);
+        } else {
+            out << s;
+        }
+    }
+    return out;
+}
+
+// Only the writes and operations of a trace.
+inline QStringList changes(const QStringList& tokens)
+{
+    QStringList out;
+    for (const QString& t : tokens)
+        if (t.contains(QLatin1Char('=')) || t.startsWith(QLatin1String("op")))
+            out << t;
+    return out;
+}
+
+class ScalingFixture : public readtest::EmulatorFixture {
+protected:
+    void SetUp() override
+    {
+        EmulatorFixture::SetUp();
+        gStrDecimal = QStringLiteral(".");
+        gStrVarReadCmd = QStringLiteral("0101E2");
+        core::resetInterfaceState();
+        wiz::resetScalingHooks();
+        wiz::scalingHooks().haltMonitoring = [this] { ++halts; };
+    }
+    void TearDown() override
+    {
+        wiz::resetScalingHooks();
+        core::resetInterfaceState();
+        EmulatorFixture::TearDown();
+    }
+
+    // One channel of the type with parameters set before the link starts (a channel
+    // opened before is closed first); the image read as the settings screen has it when
+    // the wizard opens.
+    void openChannel(int type, const std::map<uint16_t, int64_t>& params = {},
+                     const std::function<void(ampsim::ChannelConfig&)>& adjust = {})
+    {
+        stop();
+        resetLinkGlobals();
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        config.channels = {ampsim::defaultChannel(type)};
+        for (const auto& [code, value] : params)
+            config.channels[0].params[code] = value;
+        if (adjust)
+            adjust(config.channels[0]);
+        start(config, 1);
+        gTypParamImage = typParamImage{};
+        EXPECT_TRUE(lnk::readBlockOfType(type, 0));
+        sim->clearLog();
+        shown.clear();
+        reported.clear();
+    }
+
+    QStringList sent() const { return trace(sim->commands()); }
+    int64_t param(uint16_t code) { return sim->param(1, code); }
+
+    int halts = 0;
+};
+
+} // namespace scalingtest

@@ -1,0 +1,16 @@
+#include "wizards/wizard_openers.h"
+
+#include "wizards/analog_registration.h"
+#include "wizards/scaling_wizard.h"
+
+namespace wiz {
+
+void openWizardWindow(const QString& window)
+{
+    if (window == QLatin1String("frmScaling"))
+        openScalingWizard();
+    else
+        showAnalogueWizard(window);
+}
+
+} // namespace wiz
