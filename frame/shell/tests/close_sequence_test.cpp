@@ -8,6 +8,7 @@
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -111,6 +112,20 @@ TEST_F(CloseTest, AFailingStepIsReportedAndTheNextStepsStillRun)
     for (const auto& box : boxes.shown())
         reported = reported || box.text.contains(QStringLiteral("logging screen gone"));
     EXPECT_TRUE(reported);
+}
+
+// The close asked for by the serial link runs once the link has returned, as Quit does.
+TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
+{
+    shell::requestClose();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(end.ends, 0);
+    boxes.answer(plat::MbOk);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown().size(), 1);   // the question of Quit
+    EXPECT_EQ(end.ends, 1);
+    EXPECT_TRUE(QFile::exists(programPath(QStringLiteral("Setting.INI"))));
+    EXPECT_TRUE(QFile::exists(programPath(cfg::lastBankConfigFileName())));
 }
 
 // What a full disk does to Quit: each file written at the end keeps its old bytes, no
