@@ -8,6 +8,7 @@
 #include "platform/com/persist.h"
 #include "platform/com/server_exports.h"
 #include "platform/atomic_write.h"
+#include "platform/testsupport/full_tmpfs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <cerrno>
 #include <cstring>
 #include <dlfcn.h>
-#include <sys/mount.h>
 #include <gtest/gtest.h>
 
 using namespace qcom;
@@ -173,25 +173,16 @@ TEST_F(RegistryTest, AFailedWriteKeepsTheOldRegistryFile)
 TEST_F(RegistryTest, RegsvrOnAFullFileSystemFailsAndKeepsTheFile)
 {
     QTemporaryDir full;
-    const QByteArray at = QFile::encodeName(full.path());
-    if (::mount("qeltest", at.constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "mounting a small tmpfs is not permitted here: " << std::strerror(errno);
-    struct Unmount {
-        QByteArray at;
-        ~Unmount() { ::umount(at.constData()); }
-    } unmount{at};
+    const plat::testsupport::FullTmpfs tmpfs(full.path());
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.skipReason();
     const QString registry = full.filePath(QStringLiteral("registry.reg"));
     const QByteArray old = "Windows Registry Editor Version 5.00\r\n\r\n";
     QFile file(registry);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(old);
     file.close();
-    QFile filler(full.filePath(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
-    filler.close();
+    ASSERT_TRUE(tmpfs.fill());
 
     QProcess regsvr;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

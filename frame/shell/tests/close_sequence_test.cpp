@@ -7,13 +7,12 @@
 #include "frame/shell/window_layout.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
+#include "platform/testsupport/full_tmpfs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 
 using namespace mainwin_test;
 
@@ -196,20 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, InjectedFullDiskCloseTest,
 // this machine lets the test mount one.
 TEST_F(FullDiskCloseTest, OnAFullFileSystem)
 {
-    const QByteArray at = QFile::encodeName(programDir.path());
-    if (::mount("qeltest", at.constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "mounting a small tmpfs is not permitted here: " << std::strerror(errno);
-    struct Unmount {
-        QByteArray at;
-        ~Unmount() { ::umount(at.constData()); }
-    } unmount{at};
+    const plat::testsupport::FullTmpfs full(programDir.path());
+    if (!full.mounted())
+        GTEST_SKIP() << full.skipReason();
     writeOldFiles();
-    QFile filler(programPath(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
-    filler.close();
+    ASSERT_TRUE(full.fill());
     quitAndCheck();
 }
 
