@@ -131,13 +131,16 @@ TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
 // temporary file stays behind, every failure is told once and the program still ends.
 class FullDiskCloseTest : public CloseTest {
 protected:
-    const QStringList files{cfg::lastBankConfigFileName(), QStringLiteral("Setting.INI"),
-                            QStringLiteral("ObjectInfoLast.ini")};
+    // The names as the running language gives them (set up by the fixture).
+    QStringList files() const
+    {
+        return {cfg::lastBankConfigFileName(), QStringLiteral("Setting.INI"), QStringLiteral("ObjectInfoLast.ini")};
+    }
     QByteArray oldBytes(const QString& name) const { return "[OLD]\r\nfile=" + name.toLatin1() + "\r\n"; }
 
     void writeOldFiles()
     {
-        for (const QString& name : files) {
+        for (const QString& name : files()) {
             QFile file(programPath(name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(oldBytes(name));
@@ -148,7 +151,7 @@ protected:
         boxes.answer(plat::MbOk);
         main->M_QUIT_Click();
         EXPECT_EQ(end.ends, 1);
-        for (const QString& name : files) {
+        for (const QString& name : files()) {
             QFile file(programPath(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
             EXPECT_EQ(file.readAll(), oldBytes(name)) << name.toStdString();
@@ -156,7 +159,7 @@ protected:
         QStringList left = QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden);
         left.removeAll(QStringLiteral("filler"));
         left.sort();
-        QStringList expected = files;
+        QStringList expected = files();
         expected.sort();
         EXPECT_EQ(left, expected);
         int bankBoxes = 0;
