@@ -89,6 +89,14 @@ void linkEndAtOnce()
         QCoreApplication::exit(0);
 }
 
+void linkCloseProgram()
+{
+    if (lnk::linkHooks.closeProgram)
+        lnk::linkHooks.closeProgram();
+    else
+        linkAppEnd();
+}
+
 void linkProcessEvents()
 {
     if (lnk::linkHooks.processEvents)

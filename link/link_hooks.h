@@ -34,6 +34,9 @@ struct LinkHooks {
     std::function<void()> appEnd;
     // End at once, without freeing the language library first.
     std::function<void()> endAtOnce;
+    // The program's normal close, as the user's Quit: once the link has returned, the
+    // program asks, saves its settings and ends (or goes on when the user declines).
+    std::function<void()> closeProgram;
     // Let pending window events run.
     std::function<void()> processEvents;
     // Progress of a long sequence (percent 0..100), for the progress window.
@@ -62,6 +65,8 @@ QString linkResString(long id);
 void linkReportError(const QString& description);
 void linkAppEnd();
 void linkEndAtOnce();
+// The normal close through the hook; without one, the orderly end.
+void linkCloseProgram();
 void linkProcessEvents();
 void linkProgress(int percent);
 long linkCurrentBank(long configSet);

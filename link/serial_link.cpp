@@ -21,6 +21,15 @@ namespace {
 
 plat::SerialPort* injectedPort = nullptr;
 
+// The program's port was closed because its line went away under it; it is opened
+// again before the next command.
+bool lineDown = false;
+// The user was told that the line is lost and could not be opened again.
+bool lostLineReported = false;
+
+// "The connection on %1 was lost and could not be opened again."
+constexpr long kMsgLineLost = 30100;
+
 // The runtime's error of an operation on a closed port.
 constexpr int kErrPortNotOpen = 8018;
 
@@ -112,6 +121,7 @@ bool fnkOpenPort(int port, const QString& settings)
     }
     switch (gObjComm->open()) {
     case plat::PortOpenResult::Ok:
+        lnk::resetLostLineGlobals();
         gObjComm->readAll();
         if (lnk::linkConfig.clearInputAfterOpen)
             gObjComm->clearInput();
@@ -132,6 +142,40 @@ void subClosePort()
     if (gObjComm && gObjComm->isOpen())
         gObjComm->close();
     gObjComm = nullptr;
+    lnk::resetLostLineGlobals();
+}
+
+bool restoreLostLine()
+{
+    if (!gObjComm)
+        return true;
+    if (!lineDown) {
+        if (!gObjComm->isOpen() || !gObjComm->lineLost())
+            return true;
+        gObjComm->close();
+        lineDown = true;
+    }
+    // The port keeps its number and settings: opening it reaches the device now at its
+    // path. Each command tries again, so a device that comes back is used at once.
+    if (gObjComm->open() == plat::PortOpenResult::Ok) {
+        gObjComm->readAll();
+        gObjComm->clearInput();
+        lineDown = false;
+        lostLineReported = false;
+        return true;
+    }
+    if (!lostLineReported) {
+        lostLineReported = true;
+        linkMessageBox(kMsgLineLost, LinkMsg::Critical, plat::SerialPort::devicePath(gObjComm->commPort()));
+        linkCloseProgram();
+    }
+    return false;
+}
+
+void lnk::resetLostLineGlobals()
+{
+    lineDown = false;
+    lostLineReported = false;
 }
 
 void subOpenPortUntilOpen(int port, const QString& baudRate)

@@ -19,6 +19,17 @@ void subClosePort();
 // Opens the port again and again until it succeeds; every failed attempt shows its
 // message first.
 void subOpenPortUntilOpen(int port, const QString& baudRate);
+// Called before a command is sent. A port whose line went away under the program (the
+// device hung up, or its path now names another device or none) is closed and opened
+// again at the same path with the same settings. When that fails, the user is told once
+// (message 30100, with the device path) and the program's normal close is asked for;
+// the result is then false and nothing may be sent until a later call opens the line.
+// A port that is closed, or whose line is there, is left alone (true).
+bool restoreLostLine();
+namespace lnk {
+// Forgets that a lost line was reported (tests).
+void resetLostLineGlobals();
+} // namespace lnk
 // "115200", "38400", "19200", "9600" for the codes 0..3; "" for any other code.
 QString fnkBaudRateText(int baudCode);
 

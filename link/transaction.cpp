@@ -159,6 +159,13 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
     int attempts = 0;
     for (;;) {
         gStrLastCommand = command;
+        // A line lost under the program is opened again before anything is sent; when
+        // it cannot be, the user has been told and nothing is sent.
+        if (!restoreLostLine()) {
+            gAryReply.clear();
+            reply.clear();
+            return {};
+        }
         QString endCode;
         const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode, header);
         logLine(QStringLiteral("[Rcv] ") + gStrReplyText);

@@ -9,7 +9,9 @@
 // nothing is written or logged. rawMode -1 takes the reply data as raw bytes; reply
 // receives a copy of the reply bytes after every exchange; noDialog non-zero suppresses
 // the response messages (not message 407); retryFlag -1 turns OK in the "2204" box into
-// "send again"; header addresses a unit ("" = "00000").
+// "send again"; header addresses a unit ("" = "00000"). Before every send a line lost
+// under the program is opened again (restoreLostLine); when it cannot be, the result
+// is a null text and nothing is sent.
 QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
                     int noDialog = 0, int retryFlag = -1, const QString& header = {});
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace logfiles {
 
@@ -134,9 +135,15 @@ bool moveFile(const QString& from, const QString& to, QString* reason)
         const QByteArray chunk = in.read(64 * 1024);
         ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
+    // The source goes only once the copy is on the disk: a write the disk refuses
+    // later (full, lost) must not lose the log.
     ok = ok && out.flush();
-    const QString failure = !ok ? (out.error() != QFileDevice::NoError ? out.errorString() : in.errorString())
-                                : QString();
+    QString failure = !ok ? (out.error() != QFileDevice::NoError ? out.errorString() : in.errorString())
+                          : QString();
+    if (ok && ::fsync(out.handle()) != 0) {
+        ok = false;
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+    }
     out.close();
     in.close();
     if (!ok) {

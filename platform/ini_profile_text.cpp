@@ -73,6 +73,11 @@ void IniText::insertLine(qsizetype at, const QString& line)
 
 void IniText::setLine(qsizetype at, const QString& line)
 {
+    // A line written with the text it holds keeps its bytes: bytes that are not valid
+    // CP932 (decoded as U+FFFD) or a double-byte character with two codes would not
+    // come back from the text.
+    if (lines_[at] == line)
+        return;
     lines_[at] = line;
     raw_[at] = toAnsi(line);
 }

@@ -230,6 +230,7 @@ PortOpenResult SerialPort::open()
     }
     fd_ = fd;
     device_ = device;
+    openedPath_ = path;
     devicesInUse().insert(device_);
     if (!applyLineSettings()) {
         releaseDevice();
@@ -249,11 +250,31 @@ void SerialPort::releaseDevice()
     fd_ = -1;
     devicesInUse().remove(device_);
     device_ = 0;
+    openedPath_.clear();
 }
 
 void SerialPort::close() { releaseDevice(); }
 
 bool SerialPort::isOpen() const { return fd_ >= 0; }
+
+bool SerialPort::lineLost() const
+{
+    if (fd_ < 0)
+        return false;
+    // A hung-up or failed line reports it at once; the line is in local mode, so a
+    // hang-up is the device going away, never a modem line dropping.
+    pollfd pfd {fd_, 0, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&pfd, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    if (ready > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        return true;
+    struct stat st {};
+    if (::stat(QFile::encodeName(openedPath_).constData(), &st) != 0)
+        return true;
+    return !S_ISCHR(st.st_mode) || static_cast<unsigned long long>(st.st_rdev) != device_;
+}
 
 int SerialPort::bytesWaiting() const
 {

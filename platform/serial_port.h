@@ -32,6 +32,11 @@ public:
     virtual PortOpenResult open();
     virtual void close();
     virtual bool isOpen() const;
+    // True while the port is open but its line went away under the program: the
+    // device hung up or failed, or its path now names another device or none (a cable
+    // pulled and plugged in again). Such a port stays open until it is closed; open()
+    // after close() reaches the device now at the path.
+    virtual bool lineLost() const;
 
     virtual int bytesWaiting() const;                 // InBufferCount
     virtual QByteArray readAll();                     // Input with InputLen 0
@@ -64,6 +69,7 @@ private:
     QString settings_ = QStringLiteral("38400,n,8,1");
     int fd_ = -1;
     unsigned long long device_ = 0;   // device number held open (see the open registry)
+    QString openedPath_;              // the path the open device was reached by
 };
 
 } // namespace plat

@@ -1,11 +1,11 @@
 #include "settings_files/file_writer.h"
 
+#include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/vb_number.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/settings_text.h"
 
-#include <QSaveFile>
 
 namespace sfile {
 
@@ -55,21 +55,10 @@ QByteArray composeSettingsFile(int ampType, const typParamImage& image, const Fi
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    const plat::WriteResult written = plat::writeFileAtomically(path, bytes);
+    if (!written)
+        error = written.reason;
+    return bool(written);
 }
 
 } // namespace sfile

@@ -1,11 +1,11 @@
 #include "settings_screen/ifu_settings.h"
 
+#include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/vb_number.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <limits>
 #include <optional>
 
@@ -142,14 +142,7 @@ bool writeFile(const QString& path, const typIfuSetting& setting)
     QByteArray bytes;
     for (const QString& line : fileLines(setting))
         bytes += plat::toAnsi(line) + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return bool(plat::writeFileAtomically(path, bytes));
 }
 
 ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSetting& out)

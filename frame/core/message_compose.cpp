@@ -142,6 +142,12 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
     case 1620:
         m.text = t(1627) + t(1620);
         break;
+    case 30100:
+        m.text = t(30100) + kNl + i1 + kNl + t(30101);
+        break;
+    case 30102:
+        m.text = t(30102) + kNl + i1;
+        break;
     case 1155: {
         QString text = t(1155);
         const qsizetype at = text.indexOf(QStringLiteral("99"));

@@ -2,9 +2,11 @@
 
 #include "frame/shell/main_window.h"
 #include "frame/core/messages.h"
+#include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -148,9 +150,12 @@ bool shell::saveWindowPicture(FrmMAIN& window, const QString& path)
     const QPixmap picture = window.grab();
     if (picture.isNull())
         return false;
-    if (QFile::exists(path))
-        QFile::remove(path);
-    return picture.save(path, "BMP");
+    // The picture replaces the old one only once it is whole on disk.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
+        return false;
+    return bool(plat::writeFileAtomically(path, bytes));
 }
 
 void shell::saveDisplayTick(FrmMAIN& window)

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <exception>
 
 namespace {
@@ -132,6 +133,14 @@ void shell::closeSequence(int& cancel)
     step([] { subReleaseScript(); });
     step([] { shell::unloadProgressWindow(); });
     subFreeResourceEnd();
+}
+
+void shell::requestClose()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        int cancel = 0;
+        shell::closeSequence(cancel);
+    });
 }
 
 void shell::attachCloseToMainWindow(MainWindowAccess* mainWindow)

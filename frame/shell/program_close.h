@@ -17,6 +17,9 @@ void settlePositionMode();
 
 // The close sequence. cancel is set when the user kept the program running.
 void closeSequence(int& cancel);
+// The user's Quit asked for from code that must return first (the serial link): the
+// close sequence runs from the event loop, with its question.
+void requestClose();
 
 class MainWindowAccess;
 // The main window hands itself over when it is made (nullptr when it goes).

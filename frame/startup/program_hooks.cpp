@@ -3,13 +3,16 @@
 #include "frame/config/app_config.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "frame/shell/program_close.h"
 #include "frame/shell/progress_window.h"
 #include "link/link_hooks.h"
+#include "platform/com/graph_host.h"
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 void startup::installLinkHooks()
 {
@@ -20,6 +23,7 @@ void startup::installLinkHooks()
     lnk::linkHooks.reportError = [](const QString& description) { subReportError(description); };
     lnk::linkHooks.appEnd = [] { subAppEnd(); };
     lnk::linkHooks.endAtOnce = [] { core::endProcessNow(); };
+    lnk::linkHooks.closeProgram = [] { shell::requestClose(); };
     lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
     lnk::linkHooks.progress = [](int percent) {
         if (FrmLoging* window = shell::progressWindowIfLoaded()) {
@@ -32,4 +36,14 @@ void startup::installLinkHooks()
             return 0;
         return cfg::configSet(static_cast<int32_t>(configSet)).record.lngCurrentBank;
     };
+}
+
+void startup::installGraphFailureReport()
+{
+    // The graph windows are being built when a control fails: the message waits until
+    // they are done.
+    qcom::setGraphFailureReporter([](const QString& description) {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [description] { fnkMessageBox(30102, vbCritical, description); });
+    });
 }

@@ -7,6 +7,8 @@
 #include "platform/com/igraph.h"
 #include "platform/com/persist.h"
 #include "platform/com/server_exports.h"
+#include "platform/atomic_write.h"
+#include "platform/testsupport/full_tmpfs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -143,6 +147,56 @@ TEST_F(RegistryTest, RegsvrRegistersAndUnregistersTheBuiltLibrary)
     EXPECT_NE(QProcess::execute(regsvr, {dir_.filePath("missing.so")}), 0);
 }
 
+// Registration on a full disk: the registry file keeps its old bytes and the failure
+// reaches the caller, at every step of the write.
+TEST_F(RegistryTest, AFailedWriteKeepsTheOldRegistryFile)
+{
+    const QByteArray old = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\Other]\r\n@=\"kept\"\r\n\r\n";
+    for (plat::WriteStep failing : {plat::WriteStep::Open, plat::WriteStep::Write, plat::WriteStep::Mode,
+                                    plat::WriteStep::Sync, plat::WriteStep::Close, plat::WriteStep::Rename}) {
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(old);
+        file.close();
+        plat::setWriteFaultHook([failing](plat::WriteStep step) { return step == failing ? ENOSPC : 0; });
+        EXPECT_TRUE(failed(quillet::registerGraphServerInFile(libraryInProgramDir())));
+        EXPECT_TRUE(failed(quillet::unregisterGraphServerInFile()));
+        plat::setWriteFaultHook(nullptr);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// regsvr with its registry file on a real full file system (a small tmpfs, where this
+// machine lets the test mount one): it says so, exits non-zero, and the file stays.
+TEST_F(RegistryTest, RegsvrOnAFullFileSystemFailsAndKeepsTheFile)
+{
+    QTemporaryDir full;
+    const plat::testsupport::FullTmpfs tmpfs(full.path());
+    if (!tmpfs.mounted())
+        GTEST_SKIP() << tmpfs.skipReason();
+    const QString registry = full.filePath(QStringLiteral("registry.reg"));
+    const QByteArray old = "Windows Registry Editor Version 5.00\r\n\r\n";
+    QFile file(registry);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+    ASSERT_TRUE(tmpfs.fill());
+
+    QProcess regsvr;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QEL_REGISTRY"), registry);
+    regsvr.setProcessEnvironment(env);
+    regsvr.start(programDir() + QStringLiteral("/regsvr"), {libraryInProgramDir()});
+    ASSERT_TRUE(regsvr.waitForFinished(60000));
+    EXPECT_NE(regsvr.exitCode(), 0);
+    EXPECT_TRUE(regsvr.readAllStandardError().contains("failed"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(full.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);   // the file and the filler
+}
+
 TEST_F(RegistryTest, AHostCreatesTheControlByProgIdAndDrivesIt)
 {
     const QString library = libraryInProgramDir();
@@ -223,6 +277,48 @@ TEST_F(RegistryTest, TheHostLoadsOnlyRegisteredLibrariesInsideTheTrustedFolder)
     quillet::registerGraphServer(reg, QStringLiteral("libQuillet.so"));
     ASSERT_TRUE(reg.save(path_));
     EXPECT_EQ(createInstanceByProgId("Quillet.Graph.1", programDir(), IID_IDispatch, &object), CO_E_DLLNOTFOUND);
+}
+
+// A refused library leaves the graph windows empty: the first failure of the run is
+// reported once, naming the library and the rule that refused it.
+TEST_F(RegistryTest, ARefusedLibraryIsReportedOnceWithItsPathAndTheReason)
+{
+    RegistryFile reg;
+    const QString outside = dir_.filePath("libQuillet.so");
+    quillet::registerGraphServer(reg, outside);
+    ASSERT_TRUE(QFile::copy(libraryInProgramDir(), outside));
+    ASSERT_TRUE(reg.save(path_));
+    qputenv("QEL_PROGRAM_DIR", programDir().toLocal8Bit());
+    QStringList reports;
+    resetGraphHostGlobals();
+    setGraphFailureReporter([&reports](const QString& description) { reports << description; });
+
+    QWidget form;
+    QString error;
+    for (int window = 0; window < 3; ++window) {
+        HostedGraph hosted;
+        EXPECT_EQ(createHostedGraph(&form, {}, &hosted, &error), CO_E_DLLNOTFOUND);
+        EXPECT_FALSE(hosted.graph);
+        EXPECT_EQ(hosted.window, nullptr);
+    }
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.first(), error);
+    EXPECT_TRUE(error.contains(outside)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("program folder"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(programDir())) << error.toStdString();
+
+    // A registered path that does not exist says so.
+    quillet::registerGraphServer(reg, programDir() + QStringLiteral("/libMissing.so"));
+    ASSERT_TRUE(reg.save(path_));
+    HostedGraph missing;
+    EXPECT_EQ(createHostedGraph(&form, {}, &missing, &error), CO_E_DLLNOTFOUND);
+    EXPECT_TRUE(error.contains(QStringLiteral("libMissing.so"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("no such file"))) << error.toStdString();
+    EXPECT_EQ(reports.size(), 1);
+
+    setGraphFailureReporter(nullptr);
+    resetGraphHostGlobals();
+    qunsetenv("QEL_PROGRAM_DIR");
 }
 
 TEST_F(RegistryTest, AHostWindowPlacesTheControlWithTheStateItsFormKeeps)

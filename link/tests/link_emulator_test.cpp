@@ -9,6 +9,8 @@
 #include "platform/clock.h"
 #include "tools/ampsim/ampsim.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -202,6 +204,83 @@ TEST_F(EmulatorLink, ClosedPortNeverLeavesTheLinkBusy)
     EXPECT_NE(fnkReadParam("C000", 1, value, 0), "0000");
     EXPECT_EQ(gIntLinkBusy, 0);
     EXPECT_FALSE(reportedErrors.isEmpty());
+}
+
+// The amplifier system restarts under the program (the emulator stops and a new one
+// answers at the same path, as a cable pulled and plugged in again): the port is opened
+// again before the next command, which then goes out; with nothing at the path the user
+// hears of it once and the program's normal close is asked for.
+class LostLineOnEmulator : public ::testing::Test, public HookRecorder {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        link = dir.filePath(QStringLiteral("ttyAmp"));
+        first = startAt(link);
+        ASSERT_TRUE(first);
+        qputenv("QEL_COM1", QFile::encodeName(link));
+        resetLinkState();
+        install();
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ByteArray reply;
+        ASSERT_EQ(fnkReadStatus("0601", reply), "0000");
+    }
+    void TearDown() override
+    {
+        subClosePort();
+        qunsetenv("QEL_COM1");
+        lnk::resetLinkHooks();
+    }
+    // A running emulator whose line the link path names.
+    std::unique_ptr<ampsim::Emulator> startAt(const QString& at)
+    {
+        auto sim = std::make_unique<ampsim::Emulator>(ampsim::defaultConfig());
+        const std::string slave = sim->start();
+        if (slave.empty())
+            return nullptr;
+        QFile::remove(at);
+        if (!QFile::link(QString::fromStdString(slave), at))
+            return nullptr;
+        return sim;
+    }
+
+    QTemporaryDir dir;
+    QString link;
+    std::unique_ptr<ampsim::Emulator> first;
+};
+
+TEST_F(LostLineOnEmulator, TheNextCommandReachesTheSystemAtTheSamePath)
+{
+    first->stop();
+    auto second = startAt(link);
+    ASSERT_TRUE(second);
+    double value = 0;
+    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(second->commands().size(), 1u);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(reportedErrors.isEmpty());
+    EXPECT_EQ(normalCloses, 0);
+}
+
+TEST_F(LostLineOnEmulator, NothingAtThePathIsToldOnceAndClosesTheProgramNormally)
+{
+    first->stop();
+    QFile::remove(link);
+    answer({OK, OK, OK});
+    double value = 0;
+    EXPECT_NE(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_NE(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(shownIds(), QList<long>{30100});
+    EXPECT_EQ(shown.first().insert1, link);
+    EXPECT_EQ(normalCloses, 1);
+    EXPECT_EQ(immediateEnds, 0);
+    EXPECT_EQ(gIntLinkBusy, 0);
+
+    // The system comes back: the program goes on with it.
+    auto second = startAt(link);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(second->commands().size(), 1u);
 }
 
 } // namespace

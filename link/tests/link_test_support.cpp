@@ -31,8 +31,11 @@ Response reply(const QString& endCode, const QString& requestCode, const QString
 
 plat::PortOpenResult ScriptedPort::open()
 {
-    if (openResult == plat::PortOpenResult::Ok)
+    ++opens;
+    if (openResult == plat::PortOpenResult::Ok) {
         open_ = true;
+        lost = false;
+    }
     return openResult;
 }
 
@@ -60,7 +63,11 @@ QByteArray ScriptedPort::readAll()
 
 bool ScriptedPort::write(const QByteArray& bytes)
 {
-    if (!open_ || failWrites)
+    if (loseLineAtNextWrite) {
+        loseLineAtNextWrite = false;
+        lost = true;
+    }
+    if (!open_ || failWrites || lost)
         return false;
     pending_ += bytes;
     // A frame is complete with the byte after ETX.
@@ -121,6 +128,7 @@ void resetLinkState()
     lnk::resetLinkState();
     lnk::resetLinkConfig();
     lnk::resetLinkHooks();
+    lnk::resetLostLineGlobals();
     gLngOnline = 1;
     gAryAmpType.assign(5, 0);
 }
@@ -141,6 +149,7 @@ void HookRecorder::install()
     lnk::linkHooks.reportError = [this](const QString& d) { reportedErrors.append(d); };
     lnk::linkHooks.appEnd = [this] { ++appEnds; };
     lnk::linkHooks.endAtOnce = [this] { ++immediateEnds; };
+    lnk::linkHooks.closeProgram = [this] { ++normalCloses; };
     lnk::linkHooks.processEvents = [] {};
 }
 

@@ -63,6 +63,12 @@ public:
 
     plat::PortOpenResult openResult = plat::PortOpenResult::Ok;
     bool failWrites = false;
+    // The line went away under the open port (it takes nothing more); open() counts
+    // the attempts and reaches a working line when openResult is Ok.
+    bool lost = false;
+    bool loseLineAtNextWrite = false;
+    int opens = 0;
+    bool lineLost() const override { return open_ && lost; }
 
 private:
     void release();   // moves due deliveries into the input buffer
@@ -97,6 +103,7 @@ struct HookRecorder {
     QStringList reportedErrors;
     int appEnds = 0;
     int immediateEnds = 0;
+    int normalCloses = 0;
 };
 
 // Installs the fake clock, a scripted port (open) and recording hooks; resets the link

@@ -329,3 +329,90 @@ TEST_F(UpdaterMessages, ResponseTextsAndTheBox)
 }
 
 } // namespace
+
+namespace {
+
+using namespace linktest;
+
+// A serial line that went away under the program: the port is opened again before a
+// command is sent; when that fails the user hears of it once and the program's normal
+// close is asked for, instead of a "send again" box that can never succeed.
+class LostLine : public LinkFixture {
+protected:
+    QString read(int noDialog = 0)
+    {
+        ByteArray reply;
+        return fnkTransact(kRead, 0, reply, 5000, noDialog, -1);
+    }
+    void queueNormal() { port.queue(answerWith(kRead, "0000")); }
+};
+
+TEST_F(LostLine, ALineLostWhileIdleIsOpenedAgainBeforeTheCommand)
+{
+    queueNormal();
+    port.lost = true;
+    const int opensBefore = port.opens;
+    EXPECT_EQ(read(), "0000");
+    EXPECT_EQ(port.opens, opensBefore + 1);
+    EXPECT_EQ(port.frames.size(), 1);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(reportedErrors.isEmpty());
+}
+
+TEST_F(LostLine, ALineLostDuringTheCommandIsOpenedAgainWhenTheUserSendsAgain)
+{
+    queueNormal();
+    port.loseLineAtNextWrite = true;
+    answer({LinkMsg::Ok});
+    EXPECT_EQ(read(), "0000");
+    EXPECT_EQ(shownIds(), QList<long>{404});
+    EXPECT_EQ(reportedErrors.size(), 1);   // the failed write
+    EXPECT_EQ(port.frames.size(), 1);
+    EXPECT_EQ(immediateEnds, 0);
+}
+
+TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
+{
+    port.loseLineAtNextWrite = true;
+    port.openResult = plat::PortOpenResult::InvalidPort;
+    answer({LinkMsg::Ok});
+    EXPECT_EQ(read(), "");
+    EXPECT_EQ(shownIds(), (QList<long>{404, 30100}));
+    EXPECT_EQ(shown.last().insert1, plat::SerialPort::devicePath(1));
+    EXPECT_EQ(normalCloses, 1);
+    EXPECT_EQ(immediateEnds, 0);
+    EXPECT_EQ(appEnds, 0);
+
+    // Until the line is back nothing is sent and nothing more is shown, whether or not
+    // the command asks for messages; every command tries the port again.
+    const int opensBefore = port.opens;
+    EXPECT_EQ(read(), "");
+    EXPECT_EQ(read(-1), "");
+    EXPECT_EQ(port.opens, opensBefore + 2);
+    EXPECT_EQ(port.frames.size(), 0);
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(normalCloses, 1);
+
+    // The device is back: the next command goes out, and a later loss is told again.
+    port.openResult = plat::PortOpenResult::Ok;
+    queueNormal();
+    EXPECT_EQ(read(), "0000");
+    EXPECT_EQ(port.frames.size(), 1);
+    port.lost = true;
+    port.openResult = plat::PortOpenResult::OpenError;
+    EXPECT_EQ(read(), "");
+    EXPECT_EQ(shownIds(), (QList<long>{404, 30100, 30100}));
+    EXPECT_EQ(normalCloses, 2);
+}
+
+TEST_F(LostLine, APortTheProgramClosedIsNotOpenedBehindItsBack)
+{
+    subClosePort();
+    const int opensBefore = port.opens;
+    answer({LinkMsg::Cancel});
+    read();
+    EXPECT_EQ(port.opens, opensBefore);
+    EXPECT_EQ(normalCloses, 0);
+}
+
+} // namespace

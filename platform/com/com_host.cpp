@@ -59,14 +59,22 @@ bool isInsideFolder(const QString& canonicalFile, const QString& folder)
 } // namespace
 
 HResult getClassObject(const QString& libraryPath, const QString& trustedFolder, const Guid& clsid,
-                       const Guid& iid, void** object)
+                       const Guid& iid, void** object, QString* why)
 {
     if (!object) return E_POINTER;
     *object = nullptr;
+    auto refuse = [why](HResult r, const QString& reason) {
+        if (why) *why = reason;
+        return r;
+    };
     const QFileInfo info(libraryPath);
-    if (!info.isAbsolute() || !info.isFile()) return CO_E_DLLNOTFOUND;
+    if (!info.isAbsolute())
+        return refuse(CO_E_DLLNOTFOUND, QStringLiteral("the registered path is not absolute"));
+    if (!info.isFile()) return refuse(CO_E_DLLNOTFOUND, QStringLiteral("there is no such file"));
     const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !isInsideFolder(canonical, trustedFolder)) return CO_E_DLLNOTFOUND;
+    if (canonical.isEmpty() || !isInsideFolder(canonical, trustedFolder))
+        return refuse(CO_E_DLLNOTFOUND, QStringLiteral("only libraries in the program folder %1 are loaded")
+                                            .arg(QDir::toNativeSeparators(trustedFolder)));
 
     void* handle = nullptr;
     auto& libs = loadedLibraries();
@@ -75,11 +83,11 @@ HResult getClassObject(const QString& libraryPath, const QString& trustedFolder,
         handle = it->second;
     } else {
         handle = dlopen(QFile::encodeName(canonical).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) return CO_E_DLLNOTFOUND;
+        if (!handle) return refuse(CO_E_DLLNOTFOUND, QString::fromLocal8Bit(dlerror()));
         libs.emplace(canonical, handle);
     }
     auto entry = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-    if (!entry) return CO_E_ERRORINDLL;
+    if (!entry) return refuse(CO_E_ERRORINDLL, QStringLiteral("it has no DllGetClassObject"));
     return entry(&clsid, &iid, object);
 }
 
@@ -105,9 +113,13 @@ HResult createInstanceByProgId(const QString& progId, const QString& trustedFold
         return fail(REGDB_E_CLASSNOTREG, QStringLiteral("no server library is registered for %1").arg(progId));
 
     ComPtr<IClassFactory> factory;
-    HResult r = getClassObject(library, trustedFolder, clsid, IID_IClassFactory, factory.put());
-    if (failed(r))
-        return fail(r, QStringLiteral("cannot load the server library %1 of %2").arg(library, progId));
+    QString refused;
+    HResult r = getClassObject(library, trustedFolder, clsid, IID_IClassFactory, factory.put(), &refused);
+    if (failed(r)) {
+        if (refused.isEmpty())
+            refused = QStringLiteral("it has no class factory for %1").arg(progId);
+        return fail(r, QStringLiteral("the library %1 of %2 was not loaded: %3").arg(library, progId, refused));
+    }
     r = factory->CreateInstance(nullptr, iid, object);
     if (failed(r)) return fail(r, QStringLiteral("the class %1 did not create an object").arg(progId));
     return S_OK;

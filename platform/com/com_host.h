@@ -16,10 +16,10 @@ HResult serverPathOfClass(const RegistryFile& registry, const Guid& clsid, QStri
 
 // Loads the library at path and asks its DllGetClassObject for the class factory.
 // Only an absolute path to an existing file inside trustedFolder is loaded (never
-// through the library search path); anything else gives CO_E_DLLNOTFOUND. Loaded
-// libraries stay loaded for the rest of the run.
+// through the library search path); anything else gives CO_E_DLLNOTFOUND, and why,
+// when given, receives the reason. Loaded libraries stay loaded for the rest of the run.
 HResult getClassObject(const QString& libraryPath, const QString& trustedFolder, const Guid& clsid,
-                       const Guid& iid, void** object);
+                       const Guid& iid, void** object, QString* why = nullptr);
 
 // The whole road: registry (RegistryFile::defaultPath()), class identifier, library,
 // class factory, new object. error, when given, receives a description of a failure.

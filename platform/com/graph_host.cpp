@@ -9,10 +9,19 @@
 
 namespace qcom {
 
-HResult createHostedGraph(QWidget* parent, const QByteArray& state, HostedGraph* out, QString* error)
+namespace {
+
+std::function<void(const QString&)>& failureReporter()
 {
-    if (!out) return E_POINTER;
-    *out = HostedGraph{};
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+
+// A failure was reported in this run.
+bool failureReported = false;
+
+HResult createGraph(QWidget* parent, const QByteArray& state, HostedGraph* out, QString* error)
+{
     auto fail = [&](HResult r, const QString& why) {
         if (error) *error = why;
         *out = HostedGraph{};
@@ -37,6 +46,34 @@ HResult createHostedGraph(QWidget* parent, const QByteArray& state, HostedGraph*
     if (failed(r)) return fail(r, QStringLiteral("the graph control has no window"));
     out->graph = graph;
     return S_OK;
+}
+
+} // namespace
+
+HResult createHostedGraph(QWidget* parent, const QByteArray& state, HostedGraph* out, QString* error)
+{
+    if (!out) return E_POINTER;
+    *out = HostedGraph{};
+    QString why;
+    const HResult r = createGraph(parent, state, out, &why);
+    if (failed(r)) {
+        if (error) *error = why;
+        if (!failureReported && failureReporter()) {
+            failureReported = true;
+            failureReporter()(why);
+        }
+    }
+    return r;
+}
+
+void setGraphFailureReporter(std::function<void(const QString& description)> reporter)
+{
+    failureReporter() = std::move(reporter);
+}
+
+void resetGraphHostGlobals()
+{
+    failureReported = false;
 }
 
 QByteArray defaultGraphState(uint32_t cx, uint32_t cy, int32_t graphType)

@@ -1,4 +1,5 @@
 #include "platform/atomic_write.h"
+#include "platform/testsupport/full_tmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,13 +73,9 @@ TEST(AtomicWriteFile, ReplacesAndKeepsThePermissionBits)
 TEST(AtomicWriteFile, FullFileSystemKeepsTheOldFile)
 {
     QTemporaryDir dir;
-    const QByteArray mountPoint = QFile::encodeName(dir.path());
-    if (::mount("qeltest", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "mounting a small tmpfs is not permitted here: " << std::strerror(errno);
-    struct Unmount {
-        QByteArray at;
-        ~Unmount() { ::umount(at.constData()); }
-    } unmount{mountPoint};
+    const plat::testsupport::FullTmpfs full(dir.path());
+    if (!full.mounted())
+        GTEST_SKIP() << full.skipReason();
     const QString file = dir.filePath(QStringLiteral("ObjectInfoLast.ini"));
     writePlain(file, "old\r\n");
     const plat::WriteResult r = plat::writeFileAtomically(file, QByteArray(256 * 1024, 'x'));

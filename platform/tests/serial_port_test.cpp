@@ -321,3 +321,44 @@ TEST(SerialPortClosed, OperationsOnAClosedPortDoNothing)
     port.clearInput();
     port.clearOutput();
 }
+
+// A line that goes away under the open port: the device hangs up, or the path the port
+// was opened by now names another device (a cable pulled and plugged in again) or none.
+TEST(SerialPortLineLoss, ALostLineShowsAndTheSamePathOpensAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("ttyAmp"));
+    auto first = std::make_unique<PtyPair>();
+    PtyPair second;
+    ASSERT_TRUE(first->isValid() && second.isValid());
+    ASSERT_TRUE(QFile::link(first->slavePath(), link));
+    ScopedEnv env("QEL_COM4", QFile::encodeName(link));
+    SerialPort port;
+    port.setCommPort(4);
+    EXPECT_FALSE(port.lineLost());   // closed: nothing to lose
+    ASSERT_EQ(port.open(), PortOpenResult::Ok);
+    EXPECT_FALSE(port.lineLost());
+
+    // The device at the path is replaced: the port still holds the old one.
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(second.slavePath(), link));
+    EXPECT_TRUE(port.lineLost());
+    // The old device hangs up as well.
+    first.reset();
+    EXPECT_TRUE(port.lineLost());
+    EXPECT_FALSE(port.write("x"));
+    EXPECT_TRUE(port.isOpen());
+
+    port.close();
+    ASSERT_EQ(port.open(), PortOpenResult::Ok);
+    EXPECT_FALSE(port.lineLost());
+    ASSERT_TRUE(port.write("again"));
+    EXPECT_EQ(second.receive(5, 2000), QByteArray("again"));
+
+    // No device at the path any more.
+    ASSERT_TRUE(QFile::remove(link));
+    EXPECT_TRUE(port.lineLost());
+    port.close();
+    EXPECT_EQ(port.open(), PortOpenResult::InvalidPort);
+}

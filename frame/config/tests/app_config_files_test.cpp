@@ -6,8 +6,10 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/tests/app_config_fixture.h"
 #include "link/link_state.h"
+#include "platform/atomic_write.h"
 
 #include <QRegularExpression>
+#include <cerrno>
 
 using namespace cfgtest;
 
@@ -293,6 +295,14 @@ TEST_F(AppConfigFilesTest, WriteSpecialCharacters)
     EXPECT_EQ(fnkWriteSpecialChar(name, true), 0);
     EXPECT_TRUE(readBytes(kSpecialCharFileName).contains("DECIMAL=,"));
     EXPECT_TRUE(reports() == 0);
+
+    // A full disk: the write fails and the file keeps its bytes.
+    QFile::setPermissions(path(kSpecialCharFileName), QFile::ReadOwner | QFile::WriteOwner);
+    plat::setWriteFaultHook([](plat::WriteStep step) { return step == plat::WriteStep::Sync ? ENOSPC : 0; });
+    name = kSpecialCharFileName;
+    EXPECT_EQ(fnkWriteSpecialChar(name, true), 0);
+    plat::setWriteFaultHook(nullptr);
+    EXPECT_EQ(readBytes(kSpecialCharFileName), QByteArray("[REPLACE]\r\nDECIMAL=,\r\nDELIMIT=\t\r\n"));
 }
 
 TEST_F(AppConfigFilesTest, AmpCountMaxCheck)

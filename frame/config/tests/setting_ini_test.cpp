@@ -203,6 +203,37 @@ TEST_F(SettingIniTest, WritingCreatesAllTwelveKeysThatReadBackTheSame)
     EXPECT_EQ(gLngEnglish, LangEnglish);
 }
 
+// A folder value the codec cannot give back (bytes that are not CP932, a character
+// with two codes) is written back as it stood when the program did not change it.
+TEST_F(SettingIniTest, FolderValuesThatDoNotDecodeAreWrittenBackByteForByte)
+{
+    const QByteArray lines[] = {
+        QByteArray("LogingData=C:\\data\\\x82\x20log"),   // a lead byte without its trail byte
+        QByteArray("SettingData=/data/\xff\xfe"),            // bytes that start no character
+        QByteArray("GraphData=/data/\xed\x40"),              // a character with a second code
+    };
+    QByteArray original = "[FOLDER]\r\n";
+    for (const QByteArray& line : lines)
+        original += line + "\r\n";
+    original += "IFUData=/data/i\r\n";
+    {
+        QFile file(cfg::settingIniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+    ASSERT_EQ(fnkReadSettingIni(), -1);
+    gStrIfuFolder = QStringLiteral("/data/changed");
+    EXPECT_EQ(fnkWriteSettingIni(cfg::currentSettingIniValues()), 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    QFile file(cfg::settingIniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    for (const QByteArray& line : lines)
+        EXPECT_TRUE(written.contains("\r\n" + line + "\r\n")) << line.toHex().constData();
+    EXPECT_TRUE(written.contains("\r\nIFUData=/data/changed\r\n"));
+}
+
 TEST_F(SettingIniTest, FailedKeyShows434WithItsSectionAndKeyAndStopsTheWriting)
 {
     QStringList written;

@@ -5,9 +5,14 @@
 #include "frame/config/app_config_files.h"
 #include "frame/shell/program_close.h"
 #include "frame/shell/window_layout.h"
+#include "platform/atomic_write.h"
 #include "platform/paths.h"
+#include "platform/testsupport/full_tmpfs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 
 using namespace mainwin_test;
 
@@ -106,6 +111,99 @@ TEST_F(CloseTest, AFailingStepIsReportedAndTheNextStepsStillRun)
     for (const auto& box : boxes.shown())
         reported = reported || box.text.contains(QStringLiteral("logging screen gone"));
     EXPECT_TRUE(reported);
+}
+
+// The close asked for by the serial link runs once the link has returned, as Quit does.
+TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
+{
+    shell::requestClose();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(end.ends, 0);
+    boxes.answer(plat::MbOk);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown().size(), 1);   // the question of Quit
+    EXPECT_EQ(end.ends, 1);
+    EXPECT_TRUE(QFile::exists(programPath(QStringLiteral("Setting.INI"))));
+    EXPECT_TRUE(QFile::exists(programPath(cfg::lastBankConfigFileName())));
+}
+
+// What a full disk does to Quit: each file written at the end keeps its old bytes, no
+// temporary file stays behind, every failure is told once and the program still ends.
+class FullDiskCloseTest : public CloseTest {
+protected:
+    // The names as the running language gives them (set up by the fixture).
+    QStringList files() const
+    {
+        return {cfg::lastBankConfigFileName(), QStringLiteral("Setting.INI"), QStringLiteral("ObjectInfoLast.ini")};
+    }
+    QByteArray oldBytes(const QString& name) const { return "[OLD]\r\nfile=" + name.toLatin1() + "\r\n"; }
+
+    void writeOldFiles()
+    {
+        for (const QString& name : files()) {
+            QFile file(programPath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(oldBytes(name));
+        }
+    }
+    void quitAndCheck()
+    {
+        boxes.answer(plat::MbOk);
+        main->M_QUIT_Click();
+        EXPECT_EQ(end.ends, 1);
+        for (const QString& name : files()) {
+            QFile file(programPath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_EQ(file.readAll(), oldBytes(name)) << name.toStdString();
+        }
+        QStringList left = QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral("filler"));
+        left.sort();
+        QStringList expected = files();
+        expected.sort();
+        EXPECT_EQ(left, expected);
+        int bankBoxes = 0;
+        int writeBoxes = 0;
+        for (const auto& box : boxes.shown()) {
+            bankBoxes += box.text.contains(QStringLiteral("bank configuration file could not be saved"));
+            writeBoxes += box.text.contains(QStringLiteral("could not be written"));
+        }
+        EXPECT_EQ(bankBoxes, 1);
+        EXPECT_EQ(writeBoxes, 2) << "Setting.INI and the view file, once each";
+    }
+};
+
+class InjectedFullDiskCloseTest : public FullDiskCloseTest, public ::testing::WithParamInterface<plat::WriteStep> {
+protected:
+    void TearDown() override
+    {
+        plat::setWriteFaultHook(nullptr);
+        FullDiskCloseTest::TearDown();
+    }
+};
+
+TEST_P(InjectedFullDiskCloseTest, EveryFileKeepsItsBytesAndEachFailureIsTold)
+{
+    writeOldFiles();
+    const plat::WriteStep failing = GetParam();
+    plat::setWriteFaultHook([failing](plat::WriteStep step) { return step == failing ? ENOSPC : 0; });
+    quitAndCheck();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, InjectedFullDiskCloseTest,
+                         ::testing::Values(plat::WriteStep::Open, plat::WriteStep::Write, plat::WriteStep::Mode,
+                                           plat::WriteStep::Sync, plat::WriteStep::Close, plat::WriteStep::Rename));
+
+// The same on a real full file system: a small tmpfs over the program folder, where
+// this machine lets the test mount one.
+TEST_F(FullDiskCloseTest, OnAFullFileSystem)
+{
+    const plat::testsupport::FullTmpfs full(programDir.path());
+    if (!full.mounted())
+        GTEST_SKIP() << full.skipReason();
+    writeOldFiles();
+    ASSERT_TRUE(full.fill());
+    quitAndCheck();
 }
 
 } // namespace

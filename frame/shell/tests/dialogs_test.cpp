@@ -15,9 +15,11 @@
 #include "platform/controls/label.h"
 #include "platform/controls/text_box.h"
 #include "platform/ini_profile.h"
+#include "platform/atomic_write.h"
 #include "platform/paths.h"
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QApplication>
 #include <QTimer>
@@ -289,6 +291,28 @@ TEST_F(DialogTest, SaveDisplayReplacesTheBitmapInTheDocumentsFolder)
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
     EXPECT_EQ(picture.read(2), QByteArray("BM"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(DialogTest, ABitmapThatCannotBeWrittenIsReportedAndKeepsTheOldOne)
+{
+    QTemporaryDir documents;
+    ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", documents.path());
+    setDesktopOpener(QStringLiteral("true"));
+    const QString path = shell::screenshotPath();
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    plat::setWriteFaultHook([](plat::WriteStep step) { return step == plat::WriteStep::Write ? ENOSPC : 0; });
+    main->tmrDisplay.setEnabled(true);
+    main->tmrDisplay.tick();
+    plat::setWriteFaultHook(nullptr);
+    setDesktopOpener(QString());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("_tmpSS.bmp")));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 
 #include "frame/config/view_file.h"
 #include "frame/shell/window_layout.h"
+#include "frame/startup/program_hooks.h"
 #include "frame/startup/screen_wiring.h"
 #include "link/param_image.h"
 #include "monitoring/graph_display_windows.h"
 #include "monitoring/graph_mode_screen.h"
 #include "monitoring/graph_state.h"
+#include "platform/com/graph_host.h"
 #include "platform/com/igraph.h"
 #include "platform/com/variant.h"
 #include "platform/paths.h"
@@ -16,7 +18,9 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace mainwin_test;
 
@@ -96,6 +100,50 @@ TEST_F(GraphControlSwitchTest, OffsetLinesAndPassLineReachTheControl)
     qcom::OleColor colour = 0;
     control->get_LineColor(&colour);
     EXPECT_EQ(colour, 0x778899u);
+}
+
+
+// A graph control whose registered library lies outside the program folder is refused;
+// the user is told once which library and why, however many graph windows open.
+class RefusedGraphControlTest : public GraphSwitchTest {
+protected:
+    void SetUp() override
+    {
+        const QString built = plat::joinPath(buildProgramDir(), QStringLiteral("libQuillet.so"));
+        const QString regsvr = plat::joinPath(buildProgramDir(), QStringLiteral("regsvr"));
+        if (!QFile::exists(built) || !QFile::exists(regsvr))
+            GTEST_SKIP() << "graph control library not built";
+        ASSERT_TRUE(elsewhere.isValid());
+        outside = plat::joinPath(elsewhere.path(), QStringLiteral("libQuillet.so"));
+        ASSERT_TRUE(QFile::copy(built, outside));
+        ASSERT_EQ(QProcess::execute(regsvr, {outside}), 0);
+        qcom::resetGraphHostGlobals();
+        startup::installGraphFailureReport();
+        GraphSwitchTest::SetUp();
+    }
+    void TearDown() override
+    {
+        qcom::setGraphFailureReporter(nullptr);
+        qcom::resetGraphHostGlobals();
+        GraphSwitchTest::TearDown();
+    }
+    QTemporaryDir elsewhere;
+    QString outside;
+    ScopedEnv registry{"QEL_REGISTRY", plat::joinPath(programDir.path(), QStringLiteral("registry.reg"))};
+};
+
+TEST_F(RefusedGraphControlTest, IsToldOnceWithTheLibraryAndTheReason)
+{
+    gIntGrpWindowCount = 2;
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mon::graphControl(0), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown().first().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("graph control could not be created"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(outside)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("program folder"))) << text.toStdString();
 }
 
 
