@@ -25,7 +25,7 @@ const Entry kEntries[] = {
     {"frmGrp_A", nullptr, &subSetFormTexts_frmGrp_A},
     {"frmGrpSetting", &subSetFormTexts_frmGrpSetting},
     {"frmGrpSensor", &subSetFormTexts_frmGrpSensor},
-    {"frmGrpSub", nullptr},
+    {"frmGrpSub", &subSetFormTexts_frmGrpSub},
     {"frmGrpCursor", &subSetFormTexts_frmGrpCursor},
     {"frmGrpScale", &subSetFormTexts_frmGrpScale},
     {"frmGrpOption", &subSetFormTexts_frmGrpOption},
@@ -43,7 +43,7 @@ const Entry kEntries[] = {
     {"frmIchiran", nullptr},       {"frmSetteiImp", nullptr},
     {"frmFolder", &subSetFormTexts_frmFolder},
     {"frmConfiguration", &subSetFormTexts_frmConfiguration},
-    {"frmComment", nullptr},       {"frmWaveComment", nullptr},
+    {"frmComment", nullptr},       {"frmWaveComment", &subSetFormTexts_frmWaveComment},
     {"frmCommon", &subSetFormTexts_frmCommon},
     {"frmCommonOffline", &subSetFormTexts_frmCommonOffline},
     {"frmAMPSelect", nullptr},
@@ -55,7 +55,7 @@ const Entry kEntries[] = {
     {"frmIchiran3", nullptr},      {"frmIchiran4", nullptr},      {"frmIchiran5", nullptr},
     {"frmIchiran6", nullptr},      {"frmIchiran7", nullptr},      {"frmSetteiImp3", nullptr},
     {"frmSetteiImp4", nullptr},    {"frmSetteiImp5", nullptr},    {"frmSetteiImp6", nullptr},
-    {"frmSetteiImp7", nullptr},    {"frmGrpApp", nullptr},        {"frmCfgBank", &subSetFormTexts_frmCfgBank},
+    {"frmSetteiImp7", nullptr},    {"frmGrpApp", &subSetFormTexts_frmGrpApp},        {"frmCfgBank", &subSetFormTexts_frmCfgBank},
     {"frmBankNameChange", &subSetFormTexts_frmBankNameChange},
 };
 

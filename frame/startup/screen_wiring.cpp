@@ -5,6 +5,7 @@
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph_globals.h"
 #include "monitoring/graph_mode_screen.h"
+#include "monitoring/wave_registration.h"
 #include "settings_files/settings_files_registration.h"
 #include "settings_screen/bank_screens.h"
 #include "settings_screen/cfg_window.h"
@@ -19,6 +20,7 @@ void startup::registerScreens()
     // Stand-ins first: a screen folder's own factory replaces the stand-in of its window.
     shell::registerStandinWindows(registry);
     mon::registerScreens(registry);
+    wave::registerWaveScreens(registry);
     sfile::registerScreens(registry);
     bank::registerScreens(registry);
     ifu::registerScreens(registry);
