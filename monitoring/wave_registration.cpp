@@ -5,9 +5,11 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
 #include "monitoring/graph_display.h"
+#include "monitoring/graph_screen.h"
 #include "monitoring/wave_comment_dialog.h"
 #include "monitoring/wave_panel.h"
 #include "monitoring/wave_state.h"
+#include "platform/controls/command_button.h"
 #include "platform/controls/mdi_main_form.h"
 
 #include <QApplication>
@@ -37,4 +39,14 @@ void wave::registerWaveScreens(shell::ScreenRegistry& registry)
     hooks.setComment = [](const QString& text) { setMainComment(text); };
     hooks.refreshScreens = [] { subRefreshScreens(); };
     hooks.redrawAfterLoad = [] { subReSetGrpDisplay(0); };
+    // A running acquisition disables both buttons, so a save always sees a stopped ring.
+    auto lockOthers = mon::screenHooks.lockOtherScreens;
+    mon::screenHooks.lockOtherScreens = [lockOthers](bool locked) {
+        if (lockOthers)
+            lockOthers(locked);
+        if (auto* panel = dynamic_cast<FrmGrpSub*>(shell::screenIfCreated(QStringLiteral("frmGrpSub")))) {
+            panel->cmdHakeiHozon->setEnabled(!locked);
+            panel->cmdHakeiYobi->setEnabled(!locked);
+        }
+    };
 }

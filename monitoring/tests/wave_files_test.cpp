@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,10 +29,21 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray golden(const char* name)
+QString goldenPath(const char* name)
 {
-    return fileBytes(QString::fromLocal8Bit(qgetenv("QEL_SOURCE_DIR")) + QStringLiteral("/monitoring/tests/golden/")
-                     + QString::fromLatin1(name));
+    return QString::fromLocal8Bit(qgetenv("QEL_SOURCE_DIR")) + QStringLiteral("/monitoring/tests/golden/")
+        + QString::fromLatin1(name);
+}
+
+// The golden file's bytes; with QEL_UPDATE_GOLDEN set, the written file becomes the
+// golden file first (then read the difference by eye before committing it).
+QByteArray golden(const char* name, const QString& written)
+{
+    if (qEnvironmentVariableIsSet("QEL_UPDATE_GOLDEN")) {
+        QFile::remove(goldenPath(name));
+        QFile::copy(written, goldenPath(name));
+    }
+    return fileBytes(goldenPath(name));
 }
 
 void writeText(const QString& path, const QByteArray& bytes)
@@ -108,7 +120,7 @@ TEST_F(WaveFilesTest, UserCsvMatchesTheGoldenFile)
 {
     const QString file = path("wave.csv");
     writeUserCsv(file, snap);
-    EXPECT_EQ(fileBytes(file), golden("wave_user.csv"));
+    EXPECT_EQ(fileBytes(file), golden("wave_user.csv", file));
     EXPECT_TRUE(others(file).isEmpty());
 }
 
@@ -116,8 +128,8 @@ TEST_F(WaveFilesTest, WaveDatAndItsCompanionCsvMatchTheGoldenFiles)
 {
     const QString file = path("wave.dat");
     writeWaveDat(file, snap, true);
-    EXPECT_EQ(fileBytes(file), golden("wave.dat"));
-    EXPECT_EQ(fileBytes(path("wave.csv")), golden("wave_companion.csv"));
+    EXPECT_EQ(fileBytes(file), golden("wave.dat", file));
+    EXPECT_EQ(fileBytes(path("wave.csv")), golden("wave_companion.csv", path("wave.csv")));
 }
 
 TEST_F(WaveFilesTest, WaveDatReadsBackWhatWasWritten)
@@ -186,6 +198,8 @@ TEST_F(WaveFilesTest, ReaderRefusesDamagedFiles)
     QStringList noHold = good;
     noHold.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("HOLD,")); });
     QStringList noRows = good.mid(0, good.size() - 5);
+    QStringList truncatedRow = good;
+    truncatedRow.last() = QStringLiteral("5,9:5:7.100,0");
     const Case cases[] = {
         {"title one character short", renamedTitle},
         {"user CSV title", replaced(QString::fromLatin1(kDatTitle), QString::fromLatin1(kUserCsvTitle))},
@@ -199,9 +213,9 @@ TEST_F(WaveFilesTest, ReaderRefusesDamagedFiles)
         {"OUTNo 128", rowWith(10, QStringLiteral("128"))},
         {"OUTNo -129", rowWith(10, QStringLiteral("-129"))},
         {"CH 16", rowWith(9, QStringLiteral("16"))},
-        {"a value beyond 32 bits", rowWith(2, QStringLiteral("1E+300"))},
+        {"a value beyond 32 bits", rowWith(2, QStringLiteral("300000"))},
         {"a damaged time", rowWith(1, QStringLiteral("9:x:7.000"))},
-        {"too few fields", rowWith(10, QStringLiteral("1")).replaceInStrings(QStringLiteral(",1,1"), QStringLiteral(""))},
+        {"too few fields", truncatedRow},
     };
     for (const Case& c : cases) {
         const DatReadResult read = parseWaveDat(c.lines, gStrDelimit, 10000, 1);
@@ -215,16 +229,19 @@ TEST_F(WaveFilesTest, ReaderRefusesDamagedFiles)
 
 TEST_F(WaveFilesTest, ReaderTakesAtMostAThousandRowsPerPlotStep)
 {
-    snap.position = {1, 20, 1500, 0, 0, 0, 1500};
-    for (size_t i = 0; i < 1500; ++i)
-        rings[0].value[i] = static_cast<double>(i);
+    // Plot step 2 and fewer samples than a screen: every sample from index 0 is written.
+    snap.position = {2, 20, 1500, 0, 0, 0, 1500};
     const QString file = path("wave.dat");
     writeWaveDat(file, snap, false);
     const QStringList lines = readTextLines(file, kDatMaxLines);
+    EXPECT_EQ(parseWaveDat(lines, gStrDelimit, 10000, 2).file.rows.size(), 1500U);
     EXPECT_EQ(parseWaveDat(lines, gStrDelimit, 10000, 1).file.rows.size(), 1000U);
     // Fewer lines than the plot step less one: no rows at all.
-    QStringList few = lines.mid(0, lines.size() - 1000 + 2);
-    EXPECT_TRUE(parseWaveDat(few, gStrDelimit, 10000, 20).file.rows.empty());
+    const qsizetype firstRow = lines.indexOf(QRegularExpression(QStringLiteral("1,.*")));
+    ASSERT_GT(firstRow, 0);
+    const DatReadResult few = parseWaveDat(lines.mid(0, firstRow + 10), gStrDelimit, 10000, 20);
+    EXPECT_EQ(few.verdict, DatVerdict::Ok);
+    EXPECT_TRUE(few.file.rows.empty());
 }
 
 TEST_F(WaveFilesTest, AFailedSaveLeavesTheOldFileAndNoTemporary)

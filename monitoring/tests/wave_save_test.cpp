@@ -40,6 +40,7 @@ protected:
         core::loadResLibraryFor(true);
         mon::resetGraphBuffers();
         mon::resetGraphState();
+        mon::resetGraphDisplayGlobals();
         cfg::resetViewFileGlobals();
         core::resetCommentBlock();
         resetWaveState();
@@ -77,7 +78,9 @@ protected:
         resetWaveState();
         mon::resetGraphBuffers();
         mon::resetGraphState();
+        mon::resetGraphDisplayGlobals();
         cfg::resetViewFileGlobals();
+        core::resetCommentBlock();
         gAryAmpType.clear();
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
