@@ -124,7 +124,7 @@ FrmGrpApp::FrmGrpApp() : ctl::Form(QStringLiteral("frmGrpApp"))
     for (int i = 0; i < 5; ++i) {
         auto* l = lblScaleY.add(i, new ctl::Label(lblScaleY.name(), QString(), this));
         l->setAlignment(1);
-        l->setGeometry(2, kPlotTop + i * kPlotHeight / 4 - 8, kPlotLeft - 6, 16);
+        l->setGeometry(2, kPlotTop + i * kPlotHeight / 4 - 8, kPlotLeft - 18, 16);
     }
     for (int i = 0; i < 6; ++i) {
         auto* l = lblScaleX.add(i, new ctl::Label(lblScaleX.name(), QString(), this));

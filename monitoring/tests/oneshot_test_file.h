@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace oneshottest {
@@ -13,6 +14,7 @@ struct OneShotSpec {
     int dataLines = 1100;
     int triggerLine = 500;   // position of the "0:0:0.000" line among the data lines
     int eLine = 503;         // a line whose slot 0 holds "E"
+    bool sine = false;       // slot 0 a damped sine of amplitude 8, heads of unit 0 channel 0
 };
 
 inline QStringList oneShotLines(const OneShotSpec& spec)
@@ -35,9 +37,11 @@ inline QStringList oneShotLines(const OneShotSpec& spec)
         QString line = QString::number(k + 1) + QLatin1Char(',') + time;
         for (int slot = 0; slot < 10; ++slot) {
             line += QLatin1Char(',');
-            line += slot == 0 && k == spec.eLine ? QStringLiteral("E") : QString::number(slot == 0 ? k : slot);
+            const double shape = 8 * std::exp(-std::abs(k - spec.triggerLine) / 400.0) * std::sin((k - spec.triggerLine) / 25.0);
+            const QString value = spec.sine ? QString::number(shape, 'f', 4) : QString::number(slot == 0 ? k : slot);
+            line += slot == 0 && k == spec.eLine ? QStringLiteral("E") : slot == 0 ? value : QString::number(slot);
             if (slot < 9)
-                line += QStringLiteral(",&h1000001");
+                line += spec.sine ? QStringLiteral(",1") : QStringLiteral(",&h1000001");
         }
         lines << line;
     }

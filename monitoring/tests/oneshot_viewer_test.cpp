@@ -62,7 +62,9 @@ protected:
         file = dir.filePath(QStringLiteral("shot.dat"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(plat::toAnsi(oneshottest::oneShotLines(oneshottest::OneShotSpec{}).join(QStringLiteral("\r\n"))
+        oneshottest::OneShotSpec spec;
+        spec.sine = true;
+        out.write(plat::toAnsi(oneshottest::oneShotLines(spec).join(QStringLiteral("\r\n"))
                                + QStringLiteral("\r\n")));
     }
     void TearDown() override
