@@ -77,7 +77,7 @@ void FrmComment::formLoad()
 void FrmComment::okClick()
 {
     if (optComment.value(1)) {
-        gStrComment = sfile::commentBlock(txtComment->text());
+        gStrComment = core::commentBlock(txtComment->text());
         gIntCommentChoice = CommentAdded;
     } else {
         gStrComment.clear();

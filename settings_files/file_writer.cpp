@@ -9,15 +9,6 @@
 
 namespace sfile {
 
-QString commentBlock(const QString& typed)
-{
-    QString t = typed;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n#"));
-    return QLatin1Char('#') + t;
-}
-
 QString fileValueText(int index, int ampType, const typParamImage& image, const FileExtras& extras)
 {
     const FileKey& k = *fileLayout(ampType).at(static_cast<size_t>(index));

@@ -8,10 +8,7 @@
 
 namespace sfile {
 
-// The comment block of a typed comment: every line break (CR LF, CR or LF) becomes CR LF,
-// then "#" goes in front of the text and after every CR LF, so that every typed line,
-// empty ones included, is one line beginning with "#".
-QString commentBlock(const QString& typed);
+// The comment block of a typed comment is core::commentBlock (frame/core/comment_block.h).
 
 // What a file holds beside the image.
 struct FileExtras {

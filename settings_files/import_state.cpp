@@ -3,8 +3,6 @@
 sfile::ImportLines gAryImportLines;
 int16_t gIntImportLineCount = 0;
 int16_t gIntImportTypeMatch = 0;
-int16_t gIntCommentChoice = CommentCancelled;
-QString gStrComment;
 
 int16_t fnkFindImportLine(const QString& key)
 {
@@ -26,8 +24,6 @@ void resetImportState()
     gAryImportLines = ImportLines{};
     gIntImportLineCount = 0;
     gIntImportTypeMatch = 0;
-    gIntCommentChoice = CommentCancelled;
-    gStrComment.clear();
     importedZeroResetLevel = 0;
 }
 

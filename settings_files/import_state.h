@@ -12,10 +12,9 @@ extern int16_t gIntImportLineCount;
 // Set (-1) by the loads of types 0, 2, 4, 5 and 6; never cleared.
 extern int16_t gIntImportTypeMatch;
 
-// Answer of the comment dialog (enmCommentChoice) and the comment block it made.
-enum enmCommentChoice : int16_t { CommentCancelled = -1, CommentNone = 0, CommentAdded = 1 };
-extern int16_t gIntCommentChoice;
-extern QString gStrComment;
+// Answer of the comment dialog (enmCommentChoice) and the comment block it made live in
+// frame/core, shared with the wave save dialog.
+#include "frame/core/comment_block.h"
 
 // Index of the first loaded line that begins with key; 0 when none.
 int16_t fnkFindImportLine(const QString& key);

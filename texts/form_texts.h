@@ -61,6 +61,10 @@ void subSetFormTexts_frmGrpCursor();
 void subSetFormTexts_frmGrpScale();
 void subSetFormTexts_frmGrpOption();
 void subSetFormTexts_frmDialog();
+// The routines of the wave-file panel, the wave save dialog and the one-shot viewer.
+void subSetFormTexts_frmGrpSub();
+void subSetFormTexts_frmWaveComment();
+void subSetFormTexts_frmGrpApp();
 // The routines of the settings window and its side windows, and the caption of the
 // hold option that depends on the amplifier type (run again after an offline change of
 // the type).

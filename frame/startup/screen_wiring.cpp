@@ -9,6 +9,7 @@
 #include "monitoring/graph_globals.h"
 #include "monitoring/graph_mode_screen.h"
 #include "settings_files/value_texts.h"
+#include "monitoring/wave_registration.h"
 #include "settings_files/settings_files_registration.h"
 #include "settings_screen/bank_screens.h"
 #include "settings_screen/cfg_window.h"
@@ -48,6 +49,7 @@ void startup::registerScreens()
     // Stand-ins first: a screen folder's own factory replaces the stand-in of its window.
     shell::registerStandinWindows(registry);
     mon::registerScreens(registry);
+    wave::registerWaveScreens(registry);
     sfile::registerScreens(registry);
     bank::registerScreens(registry);
     ifu::registerScreens(registry);

@@ -74,24 +74,6 @@ TEST(SettingsFileNumbers, ValueTextsFollowTheRuntimeForm)
         EXPECT_EQ(numberText(c.value, c.decimal), QLatin1String(c.text)) << c.text;
 }
 
-TEST(SettingsFileComment, EveryTypedLineBecomesOneHashLine)
-{
-    struct Case {
-        const char* typed;
-        const char* block;
-    };
-    const Case cases[] = {
-        {"", "#"},
-        {"one", "#one"},
-        {"one\r\ntwo", "#one\r\n#two"},
-        {"one\r\n\r\nthree", "#one\r\n#\r\n#three"},
-        // Bare LF and CR breaks are normalised first, so no line escapes the "#".
-        {"one\ntwo\rthree", "#one\r\n#two\r\n#three"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(commentBlock(QString::fromLatin1(c.typed)), QString::fromLatin1(c.block)) << c.typed;
-}
-
 // A known image per type: the type's defaults with values that exercise every factor.
 typParamImage knownImage(int t)
 {
@@ -151,7 +133,7 @@ TEST_F(GoldenFiles, EachTypeWritesItsFileByteForByte)
         extras.decimal = QLatin1Char('.');
         if (t == 2) {
             extras.withComment = true;
-            extras.commentBlock = commentBlock(QStringLiteral("first line\r\nsecond line"));
+            extras.commentBlock = core::commentBlock(QStringLiteral("first line\r\nsecond line"));
         }
         const QByteArray written = composeSettingsFile(t, knownImage(t), extras);
         QFile golden(sourceDir() + QStringLiteral("/settings_files/tests/golden/type%1.txt").arg(t));
@@ -181,7 +163,7 @@ TEST_F(GoldenFiles, AnEmptyCommentIsOneHashLine)
 {
     FileExtras extras;
     extras.withComment = true;
-    extras.commentBlock = commentBlock(QString());
+    extras.commentBlock = core::commentBlock(QString());
     EXPECT_TRUE(composeSettingsFile(0, knownImage(0), extras).startsWith("#\r\nSCALING FLAG="));
 }
 

@@ -54,7 +54,7 @@ protected:
         d.askComment = [=] {
             gIntCommentChoice = static_cast<int16_t>(choice);
             if (choice == CommentAdded)
-                gStrComment = commentBlock(comment);
+                gStrComment = core::commentBlock(comment);
         };
         d.askPath = [=] { return path; };
         return d;

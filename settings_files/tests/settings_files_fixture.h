@@ -47,6 +47,7 @@ protected:
     {
         plat::setMessageBoxService(&boxes);
         sfile::resetImportState();
+        core::resetCommentBlock();
         sfile::resetSettingsFilesHooks();
         sfile::setTextSource([](long id) { return QStringLiteral("#%1").arg(id); });
         lnk::resetLinkState();

@@ -1,0 +1,65 @@
+// Feeds arbitrary bytes to the wave .dat reader and the one-shot reader, and builds the
+// viewer's draw blocks from every file the one-shot reader accepts. An accepted file
+// must hold only values within their ranges; nothing may read outside a buffer.
+#include "frame/core/globals_text.h"
+#include "monitoring/oneshot_model.h"
+#include "monitoring/wave_dat_reader.h"
+#include "platform/codec.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void initOnce()
+{
+    static bool done = [] {
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+        gStrDelimit = QStringLiteral(",");
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    initOnce();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+    const QStringList lines = plat::fromAnsi(bytes).split(breaks);
+    const int step = 1 + static_cast<int>(size % 20);
+
+    const wave::DatReadResult dat = wave::parseWaveDat(lines, gStrDelimit, 10000, step);
+    if (dat.verdict == wave::DatVerdict::Ok) {
+        const wave::DatFile& f = dat.file;
+        if (f.rows.size() > static_cast<size_t>(1000 * step) || f.fig < 0 || f.fig > 4 || f.widthScale < 0
+            || f.widthScale > 8 || f.offsets.size() > 10 || f.heightScale.size() > 10)
+            abort();
+        for (const wave::DatRow& row : f.rows)
+            if (row.output < -128 || row.output > 127)
+                abort();
+    }
+
+    oneshot::Current current;
+    current.point = static_cast<int32_t>(size % 5);
+    const oneshot::ReadResult shot = oneshot::parseOneShot(lines, gStrDelimit, current);
+    if (shot.verdict == oneshot::Verdict::Ok) {
+        const oneshot::File& f = shot.file;
+        if (f.sampleCount < 0 || static_cast<size_t>(f.sampleCount) > f.samples.size() || f.header.trigger < 0
+            || f.header.trigger > 5 || f.header.scaleY < 0 || f.header.scaleY > 24)
+            abort();
+        const oneshot::Blocks blocks = oneshot::buildBlocks(f);
+        for (int scroll = 1; scroll <= 21; ++scroll)
+            (void)blocks.shown(scroll + 4).data[49];
+        (void)oneshot::timeLabels(f.header.scaleX, f.header.triggerMode, f.header.bufferInterval,
+                                  oneshot::scrollForTrigger(f.header.trigger), blocks.baseBlock);
+    }
+    return 0;
+}

@@ -1,0 +1,431 @@
+#include "monitoring/wave_save.h"
+
+#include "frame/config/setting_ini.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/core/comment_block.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/messages.h"
+#include "link/defaults.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/graph_acquisition.h"
+#include "monitoring/graph_buffers.h"
+#include "monitoring/graph_display.h"
+#include "monitoring/graph_display_windows.h"
+#include "monitoring/graph_screen.h"
+#include "monitoring/graph_state.h"
+#include "monitoring/graph_window.h"
+#include "monitoring/wave_file_target.h"
+#include "monitoring/wave_state.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/controls/label.h"
+#include "platform/paths.h"
+#include "platform/vb_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace wave {
+
+namespace {
+
+constexpr long kMsgNoSamples = 317;
+constexpr long kMsgNoBaseName = 481;
+constexpr long kMsgBadName = 482;
+constexpr long kMsgNoPermission = 485;
+constexpr long kMsgAccess = 526;
+constexpr long kMsgNotWaveFile = 479;
+constexpr long kMsgIntensity = 477;
+constexpr long kMsgFigOnline = 478;
+constexpr long kMsgFileMissing = 11813;
+constexpr long kMsgClearForView = 11803;
+constexpr long kMsgOneShotClear = 20513;
+constexpr long kMsgFigClear = 523;
+constexpr long kMsgOverlay = 509;
+constexpr long kTextLoadTitle = 621;
+constexpr long kTextSaveTitle = 623;
+constexpr long kTextDatFilter = 640;
+constexpr long kTextDatSaveFilter = 641;
+constexpr int kOpenFlags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
+
+template <typename T, size_t N>
+std::vector<T> firstOf(const std::array<T, N>& values, int count)
+{
+    const int n = std::clamp(count, 0, static_cast<int>(N));
+    return std::vector<T>(values.begin(), values.begin() + n);
+}
+
+SYSTEMTIME fromGraphStart(const GraphStartTime& t)
+{
+    SYSTEMTIME s;
+    s.wHour = t.hour;
+    s.wMinute = t.minute;
+    s.wSecond = t.second;
+    s.wMilliseconds = t.milliseconds;
+    return s;
+}
+
+GraphStartTime toGraphStart(const SYSTEMTIME& s)
+{
+    GraphStartTime t = gTypGrpStart;
+    t.hour = s.wHour;
+    t.minute = s.wMinute;
+    t.second = s.wSecond;
+    t.milliseconds = s.wMilliseconds;
+    return t;
+}
+
+QString folderOrProgram(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : plat::programDir();
+}
+
+bool liveData()
+{
+    return gLngWaveCount > 0;
+}
+
+long ask(long id)
+{
+    return fnkMessageBox(id, vbYesNo + vbQuestion + vbDefaultButton2);
+}
+
+// The save dialog of both savers; false when cancelled.
+bool askSavePath(long filterText, QString& path)
+{
+    ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
+    dialog.flags = ctl::kCdlOverwritePrompt;
+    dialog.fileName = QFileInfo(panelState.lastSavePath).fileName();
+    dialog.dialogTitle = fncFenwickLoadResString(kTextSaveTitle);
+    dialog.cancelError = true;
+    dialog.filter = fncFenwickLoadResString(filterText);
+    dialog.initDir = panelState.lastSavePath.isEmpty() ? folderOrProgram(gStrGraphFolder)
+                                                       : QFileInfo(panelState.lastSavePath).absolutePath();
+    try {
+        dialog.showSave();
+    } catch (const plat::VbError& error) {
+        if (error.number() == plat::kErrCancel)
+            return false;
+        throw;
+    }
+    path = dialog.fileName;
+    panelState.lastSavePath = path;
+    return true;
+}
+
+// Checks a chosen name: false (with the messages of the check) when it cannot be used.
+bool usableName(const QString& path, const char* extension)
+{
+    QString name = path;
+    if (fnkCheckFileName(name) == 0)
+        return false;
+    if (!path.right(4).toLower().endsWith(QLatin1String(extension)))
+        return false;   // another extension: nothing is saved, nothing is said
+    if (name.toLower() == QLatin1String(extension)) {
+        fnkMessageBox(kMsgNoBaseName, vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+// Runs a writer; true when the save dialog should open again after a message.
+bool writeReported(const std::function<void()>& write)
+{
+    try {
+        write();
+        return false;
+    } catch (const plat::VbError& error) {
+        switch (error.number()) {
+        case kErrBadFileName: fnkMessageBox(kMsgBadName, vbCritical); return true;
+        case plat::kErrPermissionDenied: fnkMessageBox(kMsgNoPermission, vbCritical); return true;
+        case kErrPathFileAccess: fnkMessageBox(kMsgAccess, vbCritical); return true;
+        default: subReportError(error); return false;
+        }
+    } catch (const std::exception& error) {
+        subReportError(error);
+        return false;
+    }
+}
+
+// Both savers: the dialog until a name is usable, then the write.
+void runSave(long filterText, const char* extension, const std::function<void(const QString&)>& write)
+{
+    for (;;) {
+        QString path;
+        if (!askSavePath(filterText, path))
+            return;
+        if (!usableName(path, extension))
+            return;
+        waveHooks().refreshScreens();
+        bool written = false;
+        const bool again = writeReported([&] {
+            write(path);
+            written = true;
+        });
+        if (written) {
+            // The caption names the file only once it holds the save.
+            waveHooks().setMainCaption(path);
+            waveHooks().setComment(core::commentOnOneLine(gStrComment));
+        }
+        if (!again)
+            return;
+    }
+}
+
+} // namespace
+
+SaveSnapshot snapshotFromGraph()
+{
+    SaveSnapshot s;
+    s.drawMode = gIntDrawMode;
+    s.selectWaveData = panelState.SelectWaveData;
+    s.intensityMode = gTypParamImage.lngIntensityMode;
+    const int windows = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
+    s.startOffsets = firstOf(gAryStartOffSet, windows);
+    s.waveOffsets = firstOf(gAryWaveOffset, gIntWaveNumber);
+    s.scaleX = gLngScaleX;
+    s.scaleY = firstOf(gAryScaleY, windows);
+    s.scaleTop = firstOf(gAryScaleYTop, windows);
+    s.scaleBottom = firstOf(gAryScaleYBot, windows);
+    s.holdFlag = gIntHoldGraphFlag;
+    s.fig = gTypParamImage.lngPoint;
+    if (FrmGrpA* active = mon::activeGrpWindow(); active && active->lblTani)
+        s.unit = active->lblTani->caption();
+    s.start = fromGraphStart(gTypGrpStart);
+    s.particleType = gIntParticleType;
+    s.targetOut = gAryTargetOut;
+    s.waveFactor = gAryWaveFactor[0];
+    s.judgeUnitBase = fnkJudgeUnitOfOutput(0);
+    s.comment = gStrComment;
+    s.withComment = gIntCommentChoice == CommentAdded;
+    s.position.plotStep = fnkGrpSetPlotSpace();
+    s.position.blockCount = std::min(gLngBlockCount, 20);
+    s.position.writeIndex = mon::sensorPanel.lUpDataCnt;
+    s.position.timeBase = gLngWaveTimeBase;
+    s.position.blockLead = gLngBlockLead;
+    s.position.scaleFlag = mon::sensorPanel.piScaleFlag;
+    s.position.waveCount = gLngWaveCount;
+    s.ring = [](int wave) -> const WaveRing* {
+        return wave >= 0 && wave < mon::kWaveRingCount ? &mon::waveRing(wave + 1) : nullptr;
+    };
+    return s;
+}
+
+void saveWave()
+{
+    if (gLngWaveCount < 1) {
+        fnkMessageBox(kMsgNoSamples, vbExclamation);
+        return;
+    }
+    waveHooks().askComment();
+    if (gIntCommentChoice < 0)
+        return;
+    runSave(kTextDatSaveFilter, ".csv", [](const QString& path) { writeUserCsv(path, snapshotFromGraph()); });
+}
+
+void saveWaveDat()
+{
+    if (gLngWaveCount < 1) {
+        fnkMessageBox(kMsgNoSamples, vbExclamation);
+        return;
+    }
+    waveHooks().askComment();
+    if (gIntCommentChoice < 0)
+        return;
+    runSave(kTextDatSaveFilter, ".dat",
+            [](const QString& path) { writeWaveDat(path, snapshotFromGraph(), gIntAlsoUserCsv == -1); });
+}
+
+bool loadWave()
+{
+    panelState.oneShotPath.clear();
+    if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2) && ask(kMsgClearForView) != vbYes)
+        return false;
+    ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
+    dialog.flags = kOpenFlags;
+    dialog.dialogTitle = fncFenwickLoadResString(kTextLoadTitle);
+    dialog.filter = fncFenwickLoadResString(kTextDatFilter);
+    dialog.initDir = folderOrProgram(gStrGraphFolder);
+    dialog.cancelError = false;
+    if (!dialog.showOpen())
+        return false;
+    QString path = dialog.fileName;
+    if (!path.right(4).toLower().endsWith(QLatin1String(".dat")))
+        path.clear();
+    if (path.trimmed().isEmpty())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        fnkMessageBox(kMsgFileMissing, vbCritical);
+        return false;
+    }
+    QStringList lines;
+    try {
+        lines = readTextLines(path, kDatMaxLines);
+    } catch (const std::exception&) {
+        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
+        return false;
+    }
+    const DatReadResult read = parseWaveDat(lines, gStrDelimit, gAryWaveFactor[0], fnkGrpSetPlotSpace());
+    if (read.verdict == DatVerdict::OneShotFile) {
+        panelState.oneShotPath = path;
+        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
+        if (ask(kMsgOneShotClear) == vbYes) {
+            gIntDrawMode = 0;
+            gLngWaveCount = 0;
+        }
+        return false;
+    }
+    if (read.verdict != DatVerdict::Ok) {
+        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
+        return false;
+    }
+    if (!applyWaveDat(read.file, path))
+        return false;
+    waveHooks().redrawAfterLoad();
+    return true;
+}
+
+bool applyWaveDat(const DatFile& file, const QString& path)
+{
+    if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
+        fnkMessageBox(kMsgIntensity, vbExclamation);
+        return false;
+    }
+    if (file.fig != gTypParamImage.lngPoint) {
+        if (gLngOnline == 1) {
+            fnkMessageBox(kMsgFigOnline, vbExclamation);
+            return false;
+        }
+        if (liveData() && ask(kMsgFigClear) != vbYes)
+            return false;
+        subRescaleOnPointChange(static_cast<int16_t>(ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
+    }
+    GrpSensorMembers& panel = mon::sensorPanel;
+    auto clearLive = [] {
+        subGrapInit();
+        panelState.loadedOutputs.clear();
+    };
+    panel.piDrawFlag = 0;
+    if (liveData()) {
+        if (file.viewType == 1 || file.viewType == 2) {
+            if (ask(kMsgClearForView) != vbYes)
+                return false;
+            clearLive();
+        } else {
+            if (ask(kMsgOverlay) == vbYes)
+                clearLive();
+            else
+                panel.piDrawFlag = 1;
+            gIntHoldGraphFlag = 0;
+        }
+    } else if (file.hold == 1) {
+        gIntHoldGraphFlag = 1;
+    }
+    panel.piFileVersion = 2;
+    panelState.fileVersion = 2;
+    const bool overlay = panel.piDrawFlag == 1;
+    const int judgeBase = fnkJudgeUnitOfOutput(0);
+    const int liveOutput = gAryTargetOut[0] + judgeBase;
+
+    if (overlay) {
+        gAryWaveRingSub = mon::waveRing(1);
+        gLngWaveCountSub = gLngWaveCount;
+        for (int w = 1; w <= mon::kWaveRingCount; ++w)
+            mon::waveRing(w) = WaveRing{};
+    }
+    const size_t windows = std::min<size_t>(file.offsets.size(), kGrpArrayCount);
+    if (!overlay) {
+        for (size_t i = 0; i < windows; ++i)
+            gAryOffSet[i] = file.offsets[i];
+    }
+    for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
+        gAryWaveOffset[i] = file.waveOffsets[i];
+    if (FrmGrpA* active = mon::activeGrpWindow(); active && active->actGrp1()) {
+        for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
+            active->actGrp1()->SetGraphOffset(static_cast<int32_t>(i), file.waveOffsets[i]);
+    }
+    if (!overlay) {
+        gLngScaleX = file.widthScale;
+        for (size_t i = 0; i < std::min(file.heightScale.size(), gAryScaleY.size()); ++i)
+            gAryScaleY[i] = file.heightScale[i];
+        for (size_t i = 0; i < std::min(file.heightTop.size(), gAryScaleYTop.size()); ++i)
+            gAryScaleYTop[i] = file.heightTop[i];
+        for (size_t i = 0; i < std::min(file.heightBottom.size(), gAryScaleYBot.size()); ++i)
+            gAryScaleYBot[i] = file.heightBottom[i];
+    } else {
+        gTypGrpStart = toGraphStart(file.startTime);
+    }
+    panel.dblMin = file.anyValue ? file.minimum : 0;
+    panel.dblMax = file.anyValue ? file.maximum : 0;
+    panel.bIniCnt = 0;
+
+    // The rows into ring 1 from index 0 (never more than the ring holds).
+    WaveRing& ring = mon::waveRing(1);
+    const int32_t count = static_cast<int32_t>(std::min<size_t>(file.rows.size(), mon::kRingSize));
+    for (int32_t i = 0; i < count; ++i) {
+        ring.value[static_cast<size_t>(i)] = file.rows[static_cast<size_t>(i)].value;
+        ring.head[static_cast<size_t>(i)] = file.rows[static_cast<size_t>(i)].head;
+    }
+    if (count > 0) {
+        if (!overlay)
+            gLngWaveTimeBase = static_cast<int32_t>(file.rows.front().timeMs);
+        panel.lngYobiDatEnd = static_cast<int32_t>(file.rows[static_cast<size_t>(count - 1)].timeMs);
+        panel.lngYobiDatStart = gLngWaveTimeBase;
+    }
+    if (overlay) {
+        // The live trace keeps a different output number, so that the two traces differ.
+        for (int32_t i = 0; i < mon::kRingSize; ++i) {
+            const int32_t h = headWord(gAryWaveRingSub.head[static_cast<size_t>(i)]);
+            if (headOutput(h) != liveOutput || std::find(file.outputs.begin(), file.outputs.end(), liveOutput) == file.outputs.end())
+                continue;
+            const int moved = liveOutput == judgeBase ? liveOutput + 1 : liveOutput - 1;
+            const uint32_t word = (static_cast<uint32_t>(h) & 0x00FFFFFFU) | (static_cast<uint32_t>(moved & 0xFF) << 24);
+            gAryWaveRingSub.head[static_cast<size_t>(i)] = static_cast<int32_t>(word);
+        }
+    } else {
+        waveHooks().setMainCaption(path);
+        waveHooks().setComment(file.comment);
+    }
+    gLngWaveCount = count;
+    panel.lUpDataCnt = count % mon::kRingSize;
+    panelState.loadedOutputs = file.outputs;
+
+    // The windows for the file's view type.
+    if (gIntLiveSettingsSaved != -1) {
+        gIntSavedGrpDraw = gIntGrpDraw;
+        gIntSavedDrawMode = gIntDrawMode;
+        gIntSavedDrawTarget = gIntDrawTarget;
+        gLngSavedGrpChNo = gLngGrpChNo;
+        std::copy(gAryTargetOut.begin(), gAryTargetOut.end(), gArySavedTargetOut.begin());
+        gIntSavedWaveNumber = gIntWaveNumber;
+        gIntSavedDisplayNumber = gIntDisplayNumber;
+    }
+    const int v = file.viewType;
+    const int outputs = static_cast<int>(std::min<size_t>(file.outputs.size(), kGrpArrayCount));
+    gIntGrpDraw = v == 2 ? 1 : 0;
+    gIntDrawMode = v;
+    gIntDrawTarget = v + outputs != 1 ? 1 : 0;
+    gAryTargetOut.fill(-1);
+    for (int i = 0; i < outputs; ++i)
+        gAryTargetOut[static_cast<size_t>(i)] = file.outputs[static_cast<size_t>(i)] - judgeBase;
+    gIntWaveNumber = std::max(1, outputs);
+    gIntGrpWindowCount = v == 2 ? std::clamp(outputs, 1, kGrpWindowCount) : 1;
+    gIntDisplayNumber = gIntGrpWindowCount;
+    gLngGrpChNo = gIntUnitNo;
+    gIntLiveSettingsSaved = -1;
+    gDblCursorOrigin = overlay ? 0 : gLngWaveTimeBase / 1000.0;
+    for (int w = 0; w < kGrpWindowCount; ++w) {
+        const size_t i = static_cast<size_t>(w);
+        gAryStartScaleY[i] = gAryScaleY[i];
+        gAryStartOffSet[i] = gAryOffSet[i];
+        gAryStartScaleYTop[i] = gAryScaleYTop[i];
+        gAryStartScaleYBot[i] = gAryScaleYBot[i];
+    }
+    gLngScaleXLive = gLngScaleX;
+    return true;
+}
+
+} // namespace wave
