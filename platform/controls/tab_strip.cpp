@@ -1,13 +1,18 @@
 #include "platform/controls/tab_strip.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/tab_caption_wrap.h"
 #include "platform/controls/focus_validation.h"
 #include "platform/vb_error.h"
 
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
+
+#include <algorithm>
 
 namespace ctl {
 
@@ -77,6 +82,66 @@ void TabStrip::setCaption(int index, const QString& caption)
 {
     checkIndex(index);
     setTabText(index - 1, caption);
+}
+
+void TabStrip::setWrapsCaptions(bool on)
+{
+    wraps_ = on;
+    shownFor_.clear();
+    // The tabs take their sizes again.
+    setIconSize(iconSize());
+    update();
+}
+
+QString TabStrip::shownCaption(int index) const
+{
+    checkIndex(index);
+    return wraps_ ? shownCaptions().at(index - 1) : tabText(index - 1);
+}
+
+const QStringList& TabStrip::shownCaptions() const
+{
+    QStringList captions;
+    for (int i = 0; i < count(); ++i)
+        captions << tabText(i);
+    const QString key = captions.join(QChar(0)) + QChar(0) + font().toString() + QChar(0) + QString::number(width());
+    if (key == shownFor_ && shown_.size() == captions.size())
+        return shown_;
+    const QFontMetrics fm = fontMetrics();
+    const TextWidth measure = [&fm](const QString& text) { return fm.size(Qt::TextShowMnemonic, text).width(); };
+    QList<int> padding;
+    for (int i = 0; i < count(); ++i)
+        padding << QTabBar::tabSizeHint(i).width() - measure(captions.at(i));
+    shown_ = fitCaptions(captions, padding, width(), measure);
+    shownFor_ = key;
+    return shown_;
+}
+
+QSize TabStrip::withShownCaption(QSize hint, int position) const
+{
+    if (!wraps_ || position < 0 || position >= count())
+        return hint;
+    const QStringList& shown = shownCaptions();
+    const QFontMetrics fm = fontMetrics();
+    hint.rwidth() += fm.size(Qt::TextShowMnemonic, shown.at(position)).width()
+                     - fm.size(Qt::TextShowMnemonic, tabText(position)).width();
+    // Once one caption is broken every tab is two lines high, so the row stays even.
+    const bool anyBroken = std::any_of(shown.begin(), shown.end(), [](const QString& s) { return s.contains(QLatin1Char('\n')); });
+    if (anyBroken)
+        hint.rheight() += fm.lineSpacing();
+    return hint;
+}
+
+QSize TabStrip::tabSizeHint(int index) const
+{
+    return withShownCaption(QTabBar::tabSizeHint(index), index);
+}
+
+void TabStrip::initStyleOption(QStyleOptionTab* option, int tabIndex) const
+{
+    QTabBar::initStyleOption(option, tabIndex);
+    if (wraps_ && tabIndex >= 0 && tabIndex < count())
+        option->text = shownCaptions().at(tabIndex);
 }
 
 int TabStrip::selectedIndex() const { return currentIndex() + 1; }

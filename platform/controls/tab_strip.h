@@ -8,6 +8,7 @@
 // validates first.
 // The pages are separate frames placed on the client area (clientLeft/Top/...), as
 // the original forms did; the strip itself does not show or hide them.
+#include <QStringList>
 #include <QTabBar>
 #include <functional>
 
@@ -38,6 +39,13 @@ public:
     // Places a page frame on the client area (and above the strip).
     void placeOnClientArea(QWidget* page) const;
 
+    // Captions may take two lines: while the tabs do not fit the strip's width one line
+    // each, the widest captions are broken at their best line-break point (off unless
+    // set). caption() keeps giving the caption as set.
+    void setWrapsCaptions(bool on);
+    // The caption as tab index shows it, with a line break where it was broken.
+    QString shownCaption(int index) const;
+
     QTabBar* tabBar() { return this; }
     const QTabBar* tabBar() const { return this; }
 
@@ -51,6 +59,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QSize tabSizeHint(int index) const override;
+    void initStyleOption(QStyleOptionTab* option, int tabIndex) const override;
 
 private:
     bool pressAllowed(QMouseEvent* event);
@@ -59,7 +69,14 @@ private:
     QRect panelRect() const;          // in the strip's own coordinates
     QRect clientRectPixels() const;   // in the container's coordinates
 
+    const QStringList& shownCaptions() const;
+    QSize withShownCaption(QSize hint, int position) const;
+
     int quiet_ = 0;
+    bool wraps_ = false;
+    // The shown captions and what they were fitted for (captions, font, width).
+    mutable QStringList shown_;
+    mutable QString shownFor_;
 };
 
 } // namespace ctl
