@@ -201,7 +201,7 @@ TEST_F(TabFixture, WrappedCaptionsFitAndKeepTheirText)
     tab.setCaption(1, QStringLiteral("A rather long first caption"));
     tab.setCaption(2, QStringLiteral("Another long second caption"));
     tab.setWrapsCaptions(true);
-    tab.setGeometry(10, 10, 300, 300);
+    tab.setGeometry(10, 10, 400, 300);
     QCoreApplication::processEvents();
     EXPECT_EQ(tab.caption(1), "A rather long first caption");
     EXPECT_TRUE(tab.shownCaption(1).contains(QLatin1Char('\n')));
