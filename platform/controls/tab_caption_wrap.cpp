@@ -46,15 +46,21 @@ QStringList fitCaptions(const QStringList& captions, const QList<int>& padding, 
             sum += widest(shown.at(i), width) + (i < padding.size() ? padding.at(i) : 0);
         return sum;
     };
+    // A caption no wider than the lines of those already broken is left whole: breaking
+    // it gains little and reads badly.
+    int brokenWidth = 0;
     while (total() > available) {
         qsizetype pick = -1;
         for (qsizetype i = 0; i < shown.size(); ++i)
-            if (!broken.at(i) && (pick < 0 || widest(shown.at(i), width) > widest(shown.at(pick), width)))
+            if (!broken.at(i) && widest(shown.at(i), width) > brokenWidth
+                && (pick < 0 || widest(shown.at(i), width) > widest(shown.at(pick), width)))
                 pick = i;
         if (pick < 0)
             break;
         broken[pick] = true;
         shown[pick] = captionOnTwoLines(captions.at(pick), width);
+        if (shown.at(pick).contains(QLatin1Char('\n')))
+            brokenWidth = std::max(brokenWidth, widest(shown.at(pick), width));
     }
     return shown;
 }

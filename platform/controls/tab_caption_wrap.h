@@ -18,8 +18,8 @@ QString captionOnTwoLines(const QString& caption, const TextWidth& width);
 
 // The captions as the tabs show them: while the tabs (caption width plus the tab's
 // padding each) are wider together than available, the widest caption not yet broken
-// is put on two lines. When breaking cannot make them fit, every caption that can be
-// broken is.
+// is put on two lines, as long as it is wider than the lines of those already broken.
+// What still does not fit is left to the caller.
 QStringList fitCaptions(const QStringList& captions, const QList<int>& padding, int available, const TextWidth& width);
 
 } // namespace ctl

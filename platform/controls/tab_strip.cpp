@@ -16,6 +16,11 @@
 
 namespace ctl {
 
+namespace {
+// Room a squeezed tab keeps beside its caption (pixels, both sides together).
+constexpr int kMinTabPadding = 8;
+} // namespace
+
 void TabStrip::checkIndex(int index) const
 {
     if (index < 1 || index > count())
@@ -109,10 +114,15 @@ const QStringList& TabStrip::shownCaptions() const
         return shown_;
     const QFontMetrics fm = fontMetrics();
     const TextWidth measure = [&fm](const QString& text) { return fm.size(Qt::TextShowMnemonic, text).width(); };
-    QList<int> padding;
+    padding_.clear();
     for (int i = 0; i < count(); ++i)
-        padding << QTabBar::tabSizeHint(i).width() - measure(captions.at(i));
-    shown_ = fitCaptions(captions, padding, width(), measure);
+        padding_ << QTabBar::tabSizeHint(i).width() - measure(captions.at(i));
+    shown_ = fitCaptions(captions, padding_, width(), measure);
+    // Tabs that still do not fit give up part of their padding, down to a small margin.
+    int total = 0;
+    for (int i = 0; i < count(); ++i)
+        total += measure(shown_.at(i)) + padding_.at(i);
+    padCut_ = total > width() && count() > 0 ? (total - width() + count() - 1) / count() : 0;
     shownFor_ = key;
     return shown_;
 }
@@ -123,10 +133,11 @@ QSize TabStrip::withShownCaption(QSize hint, int position) const
         return hint;
     const QStringList& shown = shownCaptions();
     const QFontMetrics fm = fontMetrics();
-    hint.rwidth() += fm.size(Qt::TextShowMnemonic, shown.at(position)).width()
-                     - fm.size(Qt::TextShowMnemonic, tabText(position)).width();
+    hint.setWidth(fm.size(Qt::TextShowMnemonic, shown.at(position)).width()
+                  + std::max(kMinTabPadding, padding_.at(position) - padCut_));
     // Once one caption is broken every tab is two lines high, so the row stays even.
-    const bool anyBroken = std::any_of(shown.begin(), shown.end(), [](const QString& s) { return s.contains(QLatin1Char('\n')); });
+    const bool anyBroken =
+        std::any_of(shown.begin(), shown.end(), [](const QString& s) { return s.contains(QLatin1Char('\n')); });
     if (anyBroken)
         hint.rheight() += fm.lineSpacing();
     return hint;
@@ -137,11 +148,34 @@ QSize TabStrip::tabSizeHint(int index) const
     return withShownCaption(QTabBar::tabSizeHint(index), index);
 }
 
+QSize TabStrip::minimumTabSizeHint(int index) const
+{
+    return wraps_ ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
+}
+
 void TabStrip::initStyleOption(QStyleOptionTab* option, int tabIndex) const
 {
     QTabBar::initStyleOption(option, tabIndex);
-    if (wraps_ && tabIndex >= 0 && tabIndex < count())
-        option->text = shownCaptions().at(tabIndex);
+    // The strip draws wrapped captions itself (paintEvent), in the whole tab.
+    if (wraps_)
+        option->text.clear();
+}
+
+void TabStrip::paintCaptions(const QRect& area)
+{
+    QPainter p(this);
+    const QStringList& shown = shownCaptions();
+    const int shift = style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, this);
+    for (int i = 0; i < count(); ++i) {
+        QRect r = tabRect(i);
+        if (!r.intersects(area))
+            continue;
+        if (i != currentIndex())
+            r.translate(0, shift);
+        const bool enabled = isEnabled() && isTabEnabled(i);
+        p.setPen(palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, shown.at(i));
+    }
 }
 
 int TabStrip::selectedIndex() const { return currentIndex() + 1; }
@@ -248,6 +282,8 @@ void TabStrip::paintEvent(QPaintEvent* event)
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
     }
     QTabBar::paintEvent(event);
+    if (wraps_)
+        paintCaptions(event->rect());
 }
 
 } // namespace ctl

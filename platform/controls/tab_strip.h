@@ -40,8 +40,9 @@ public:
     void placeOnClientArea(QWidget* page) const;
 
     // Captions may take two lines: while the tabs do not fit the strip's width one line
-    // each, the widest captions are broken at their best line-break point (off unless
-    // set). caption() keeps giving the caption as set.
+    // each, the widest captions are broken at their best line-break point, and when that
+    // is not enough the tabs narrow their margins (off unless set). caption() keeps
+    // giving the caption as set.
     void setWrapsCaptions(bool on);
     // The caption as tab index shows it, with a line break where it was broken.
     QString shownCaption(int index) const;
@@ -60,6 +61,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
     void initStyleOption(QStyleOptionTab* option, int tabIndex) const override;
 
 private:
@@ -71,12 +73,15 @@ private:
 
     const QStringList& shownCaptions() const;
     QSize withShownCaption(QSize hint, int position) const;
+    void paintCaptions(const QRect& area);
 
     int quiet_ = 0;
     bool wraps_ = false;
     // The shown captions and what they were fitted for (captions, font, width).
     mutable QStringList shown_;
     mutable QString shownFor_;
+    mutable QList<int> padding_;   // each tab's room beside its caption, as the style gives it
+    mutable int padCut_ = 0;       // what every tab gives up of it to fit the width
 };
 
 } // namespace ctl

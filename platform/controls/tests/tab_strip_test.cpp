@@ -191,9 +191,12 @@ TEST(TabCaptionWrap, BreaksTheWidestCaptionsUntilTheyFit)
               (QStringList{"Measurement", "Judgement Output", "Display", "Special\nFunctions", "Bank"}));
     EXPECT_EQ(fitCaptions(captions, padding, 500, charWidth),
               (QStringList{"Measurement", "Judgement\nOutput", "Display", "Special\nFunctions", "Bank"}));
-    // When nothing makes them fit, every caption that can be broken is.
+    // When nothing makes them fit, the captions wider than the broken lines are broken.
     EXPECT_EQ(fitCaptions(captions, padding, 10, charWidth),
               (QStringList{"Measurement", "Judgement\nOutput", "Display", "Special\nFunctions", "Bank"}));
+    // A caption as narrow as the broken lines stays whole.
+    EXPECT_EQ(fitCaptions({"Special Functions", "Bank Two"}, {0, 0}, 100, charWidth),
+              (QStringList{"Special\nFunctions", "Bank Two"}));
 }
 
 TEST_F(TabFixture, WrappedCaptionsFitAndKeepTheirText)
@@ -216,4 +219,24 @@ TEST_F(TabFixture, WrappedCaptionsFitAndKeepTheirText)
     tab.setGeometry(10, 10, 1200, 300);
     QCoreApplication::processEvents();
     EXPECT_EQ(tab.shownCaption(1), tab.caption(1));
+}
+
+TEST_F(TabFixture, CaptionsThatCannotBreakNarrowTheTabMargins)
+{
+    const QStringList captions = {"Measurement", "Initialize", "Distance", "Scaling"};
+    const QFontMetrics fm = tab.fontMetrics();
+    int text = 0;
+    for (int i = 1; i <= 4; ++i) {
+        tab.setCaption(i, captions.at(i - 1));
+        text += fm.horizontalAdvance(captions.at(i - 1));
+    }
+    tab.setWrapsCaptions(true);
+    tab.setGeometry(10, 10, text + 4 * 12, 300);
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= 4; ++i) {
+        const QRect r = tab.tabBar()->tabRect(i - 1);
+        EXPECT_EQ(tab.shownCaption(i), captions.at(i - 1));
+        EXPECT_LE(r.right(), tab.width()) << i;
+        EXPECT_GE(r.width(), fm.horizontalAdvance(captions.at(i - 1)) + 8) << i;
+    }
 }
