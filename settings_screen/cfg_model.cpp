@@ -376,7 +376,7 @@ std::vector<ListRow> CfgModel::listRows(int page) const
     case TabMeasure: return rowsTab0();
     case TabJudgeOutput: return rowsTab1();
     case TabHoldTrigger: return rowsTab2();
-    default: return {};
+    default: return otherPageRows ? otherPageRows(page) : std::vector<ListRow>{};
     }
 }
 

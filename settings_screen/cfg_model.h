@@ -7,6 +7,7 @@
 // The amplifier type is that of the current channel; the values come from the parameter
 // image of the link (gTypParamImage).
 #include "settings_screen/cfg_controls.h"
+#include "settings_screen/current_rows.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
@@ -42,13 +43,6 @@ struct CheckFailure {
     QString insert2;
     bool restore = false;   // put restoreText into the field
     QString restoreText;
-};
-
-// One row of the Current Settings list.
-struct ListRow {
-    QString name;
-    QString value;
-    bool unchanged = true;
 };
 
 class CfgModel {
@@ -100,6 +94,8 @@ public:
     // unset, those pages pass and never count as changed.
     std::function<std::optional<CheckFailure>(int page)> checkOtherPage;
     std::function<bool(int page)> otherPageChanged;
+    // The Current Settings rows of those pages; unset, they have none.
+    std::function<std::vector<ListRow>(int page)> otherPageRows;
 
     // Validation of the page's text fields: empty when every field passes.
     std::optional<CheckFailure> check(int page);

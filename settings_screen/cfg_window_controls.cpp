@@ -103,9 +103,10 @@ void FrmCfg::buildControls()
     for (int i = 0; i < cfgscr::kPageCount; ++i)
         tabSettei->addTab(QString());
     ctl::setGeometryTwips(tabSettei, 60, 60, 9000, 6960);
-    // All ten tabs stay in view; long captions are shortened.
+    // All ten tabs stay in view; long captions take two lines.
     tabSettei->setUsesScrollButtons(false);
     tabSettei->setElideMode(Qt::ElideRight);
+    tabSettei->setWrapsCaptions(true);
     for (int i = 0; i < cfgscr::kPageCount; ++i) {
         auto* f = new ctl::Frame(S("fraSettei"), QString(), this);
         f->setProperty("Index", i);

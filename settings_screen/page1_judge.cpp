@@ -282,14 +282,11 @@ std::vector<ListRow> CfgModel::rowsTab1() const
     }
     if (ty != 3) {
         rows.push_back(optionRow(606, S("optTimersel"), im.lngTimerFunction));
-        if (o(S("optTimersel")).isSelected(0)) {
+        if (o(S("optTimersel")).isSelected(0))
             rows.push_back(ListRow{});
-        } else {
-            ListRow r{QString(), im.lngTimerFunction != 0 ? numText(im.dblTimerData) + caption(S("lblTimemm")) : QString(), true};
-            const QString& typed = t(S("txtTime")).text;
-            r.unchanged = isNumber(typed) && number(typed) == im.dblTimerData;
-            rows.push_back(r);
-        }
+        else
+            rows.push_back(settingRow(QString(), im.dblTimerData, im.lngTimerFunction != 0, caption(S("lblTimemm")), false,
+                                      t(S("txtTime")).text));
     }
     const bool intensityShown = (ty == 0 || ty == 2 || ty == 4 || ty == 5) && im.lngIntensityMode != 0;
     const double v = intensityShown ? im.dblIntensityHysteresis : im.dblHysteresis;

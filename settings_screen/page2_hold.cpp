@@ -607,12 +607,7 @@ std::vector<ListRow> CfgModel::rowsTab2() const
     std::vector<ListRow> rows;
     // A level row: value with its unit while the setting applies, compared with its box.
     auto levelRow = [&](double value, bool applies, const char* unit, const char* box, bool unchangedAnyway) {
-        ListRow r{QString(), applies ? numText(value) + caption(S(unit)) : QString(), true};
-        if (!unchangedAnyway) {
-            const QString& typed = t(S(box)).text;
-            r.unchanged = isNumber(typed) && number(typed) == value;
-        }
-        return r;
+        return settingRow(QString(), value, applies, caption(S(unit)), unchangedAnyway, t(S(box)).text);
     };
     if (ty == 6) {
         rows.push_back(optionRow(969, S("optPeakHold"), im.intPeakHold));

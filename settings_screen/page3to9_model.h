@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 struct typParamImage;
 
@@ -56,6 +57,10 @@ public:
     // Whether the page's controls differ from the image. Throws plat::VbError where a
     // number is needed and the text is none.
     bool pageChanged(int page) const;
+
+    // The Current Settings rows of the page for the amplifier type. The captions of the
+    // option buttons and unit labels are those the window shows.
+    std::vector<ListRow> listRows(int page) const;
 
     // Text-field handlers of the boxes of pages 6 and 8 (names as the boxes).
     void textLostFocus(const QString& box);

@@ -36,6 +36,8 @@ public:
     void bind();
     void sync();
     bool apply(int page);
+    // The model takes the captions the window's texts gave the option buttons and labels.
+    void captureCaptions();
 
 private:
     QWidget* parentOf(const QString& name);
@@ -363,6 +365,24 @@ void OtherPagesView::bindText(const QString& name)
     box->onValidate = [validate = handled(&OtherPagesModel::textValidate)](int&) { validate(); };
 }
 
+void OtherPagesView::captureCaptions()
+{
+    for (const auto& [name, array] : arrays_) {
+        OptionGroup& g = model.o(name);
+        for (int i : g.indexes())
+            if (array->hasIndex(i))
+                g.button(i).caption = array->item(i)->caption();
+    }
+    for (const QString& name : model.ctlNames()) {
+        CtlState& s = model.c(name);
+        auto it = widgets_.find(name);
+        if (s.captionSet || it == widgets_.end())
+            continue;
+        if (auto* l = qobject_cast<ctl::Label*>(it->second))
+            s.caption = l->caption();
+    }
+}
+
 void OtherPagesView::sync()
 {
     SyncGuard guard(syncing_);
@@ -509,6 +529,10 @@ OtherPagesView* installOtherPages(FrmCfg& window)
         return OtherPagesModel::handles(page) ? view->model.check(page) : std::optional<CheckFailure>{};
     };
     own.otherPageChanged = [view](int page) { return OtherPagesModel::handles(page) && view->model.pageChanged(page); };
+    own.otherPageRows = [view](int page) {
+        view->captureCaptions();
+        return view->model.listRows(page);
+    };
     return view;
 }
 

@@ -1,15 +1,25 @@
 #include "platform/controls/tab_strip.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/tab_caption_wrap.h"
 #include "platform/controls/focus_validation.h"
 #include "platform/vb_error.h"
 
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 
+#include <algorithm>
+
 namespace ctl {
+
+namespace {
+// Room a squeezed tab keeps beside its caption (pixels, both sides together).
+constexpr int kMinTabPadding = 8;
+} // namespace
 
 void TabStrip::checkIndex(int index) const
 {
@@ -77,6 +87,95 @@ void TabStrip::setCaption(int index, const QString& caption)
 {
     checkIndex(index);
     setTabText(index - 1, caption);
+}
+
+void TabStrip::setWrapsCaptions(bool on)
+{
+    wraps_ = on;
+    shownFor_.clear();
+    // The tabs take their sizes again.
+    setIconSize(iconSize());
+    update();
+}
+
+QString TabStrip::shownCaption(int index) const
+{
+    checkIndex(index);
+    return wraps_ ? shownCaptions().at(index - 1) : tabText(index - 1);
+}
+
+const QStringList& TabStrip::shownCaptions() const
+{
+    QStringList captions;
+    for (int i = 0; i < count(); ++i)
+        captions << tabText(i);
+    const QString key = captions.join(QChar(0)) + QChar(0) + font().toString() + QChar(0) + QString::number(width());
+    if (key == shownFor_ && shown_.size() == captions.size())
+        return shown_;
+    const QFontMetrics fm = fontMetrics();
+    const TextWidth measure = [&fm](const QString& text) { return fm.size(Qt::TextShowMnemonic, text).width(); };
+    padding_.clear();
+    for (int i = 0; i < count(); ++i)
+        padding_ << QTabBar::tabSizeHint(i).width() - measure(captions.at(i));
+    shown_ = fitCaptions(captions, padding_, width(), measure);
+    // Tabs that still do not fit give up part of their padding, down to a small margin.
+    int total = 0;
+    for (int i = 0; i < count(); ++i)
+        total += measure(shown_.at(i)) + padding_.at(i);
+    padCut_ = total > width() && count() > 0 ? (total - width() + count() - 1) / count() : 0;
+    shownFor_ = key;
+    return shown_;
+}
+
+QSize TabStrip::withShownCaption(QSize hint, int position) const
+{
+    if (!wraps_ || position < 0 || position >= count())
+        return hint;
+    const QStringList& shown = shownCaptions();
+    const QFontMetrics fm = fontMetrics();
+    hint.setWidth(fm.size(Qt::TextShowMnemonic, shown.at(position)).width()
+                  + std::max(kMinTabPadding, padding_.at(position) - padCut_));
+    // Once one caption is broken every tab is two lines high, so the row stays even.
+    const bool anyBroken =
+        std::any_of(shown.begin(), shown.end(), [](const QString& s) { return s.contains(QLatin1Char('\n')); });
+    if (anyBroken)
+        hint.rheight() += fm.lineSpacing();
+    return hint;
+}
+
+QSize TabStrip::tabSizeHint(int index) const
+{
+    return withShownCaption(QTabBar::tabSizeHint(index), index);
+}
+
+QSize TabStrip::minimumTabSizeHint(int index) const
+{
+    return wraps_ ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
+}
+
+void TabStrip::initStyleOption(QStyleOptionTab* option, int tabIndex) const
+{
+    QTabBar::initStyleOption(option, tabIndex);
+    // The strip draws wrapped captions itself (paintEvent), in the whole tab.
+    if (wraps_)
+        option->text.clear();
+}
+
+void TabStrip::paintCaptions(const QRect& area)
+{
+    QPainter p(this);
+    const QStringList& shown = shownCaptions();
+    const int shift = style()->pixelMetric(QStyle::PM_TabBarTabShiftVertical, nullptr, this);
+    for (int i = 0; i < count(); ++i) {
+        QRect r = tabRect(i);
+        if (!r.intersects(area))
+            continue;
+        if (i != currentIndex())
+            r.translate(0, shift);
+        const bool enabled = isEnabled() && isTabEnabled(i);
+        p.setPen(palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, shown.at(i));
+    }
 }
 
 int TabStrip::selectedIndex() const { return currentIndex() + 1; }
@@ -183,6 +282,8 @@ void TabStrip::paintEvent(QPaintEvent* event)
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
     }
     QTabBar::paintEvent(event);
+    if (wraps_)
+        paintCaptions(event->rect());
 }
 
 } // namespace ctl

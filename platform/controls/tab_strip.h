@@ -8,6 +8,7 @@
 // validates first.
 // The pages are separate frames placed on the client area (clientLeft/Top/...), as
 // the original forms did; the strip itself does not show or hide them.
+#include <QStringList>
 #include <QTabBar>
 #include <functional>
 
@@ -38,6 +39,14 @@ public:
     // Places a page frame on the client area (and above the strip).
     void placeOnClientArea(QWidget* page) const;
 
+    // Captions may take two lines: while the tabs do not fit the strip's width one line
+    // each, the widest captions are broken at their best line-break point, and when that
+    // is not enough the tabs narrow their margins (off unless set). caption() keeps
+    // giving the caption as set.
+    void setWrapsCaptions(bool on);
+    // The caption as tab index shows it, with a line break where it was broken.
+    QString shownCaption(int index) const;
+
     QTabBar* tabBar() { return this; }
     const QTabBar* tabBar() const { return this; }
 
@@ -51,6 +60,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void initStyleOption(QStyleOptionTab* option, int tabIndex) const override;
 
 private:
     bool pressAllowed(QMouseEvent* event);
@@ -59,7 +71,17 @@ private:
     QRect panelRect() const;          // in the strip's own coordinates
     QRect clientRectPixels() const;   // in the container's coordinates
 
+    const QStringList& shownCaptions() const;
+    QSize withShownCaption(QSize hint, int position) const;
+    void paintCaptions(const QRect& area);
+
     int quiet_ = 0;
+    bool wraps_ = false;
+    // The shown captions and what they were fitted for (captions, font, width).
+    mutable QStringList shown_;
+    mutable QString shownFor_;
+    mutable QList<int> padding_;   // each tab's room beside its caption, as the style gives it
+    mutable int padCut_ = 0;       // what every tab gives up of it to fit the width
 };
 
 } // namespace ctl

@@ -16,6 +16,7 @@
 #include "platform/controls/command_button.h"
 #include "settings_screen/tests/cfg_window_fixture.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -83,6 +84,46 @@ TEST_P(CfgWindowTest, UserClickRunsTheCascadeAndMarksTheList)
     window->engine().cancel(0);
     EXPECT_EQ(window->textBox("txtBibun")->text(), "");
     EXPECT_FALSE(sensor->rowChanged(2));
+}
+
+TEST_P(CfgWindowTest, ListOfLaterPagesShowsTheWindowsCaptions)
+{
+    open(4);
+    gTypParamImage.lngDistanceMeasurement = 1;
+    gTypParamImage.dblSensorDistance = 2.5;
+    window->cfg_Settei(8);
+    window->cfg_Sensor_Hyoji(8);
+    ASSERT_EQ(sensor->rowCount(), 7);
+    EXPECT_EQ(sensor->grdSettei->textMatrix(1, 0), fncFenwickLoadResString(922));
+    EXPECT_EQ(sensor->grdSettei->textMatrix(1, 1), fncFenwickLoadResString(924));
+    EXPECT_EQ(sensor->grdSettei->textMatrix(2, 1), QStringLiteral("2.5") + fncFenwickLoadResString(200));
+    for (int row = 0; row < 7; ++row)
+        EXPECT_FALSE(sensor->rowChanged(row)) << row;
+    window->cfg_Sensor_Hyoji(9);
+    EXPECT_EQ(sensor->rowCount(), 0);
+    EXPECT_FALSE(sensor->grdSettei->isVisible());
+}
+
+TEST_P(CfgWindowTest, EveryTabCaptionFitsTheStrip)
+{
+    for (int type : {0, 6}) {
+        open(type);
+        window->show();
+        ctl::TabStrip* tabs = window->tabSettei;
+        const QFontMetrics fm = tabs->fontMetrics();
+        for (int i = 1; i <= tabs->tabCount(); ++i) {
+            const QRect r = tabs->tabRect(i - 1);
+            EXPECT_LE(r.right(), tabs->width()) << "tab " << i;
+            const QString shownCaption = tabs->shownCaption(i);
+            EXPECT_EQ(QString(shownCaption).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
+                      QString(tabs->caption(i)).remove(QLatin1Char(' ')))
+                << i;
+            EXPECT_LE(fm.size(Qt::TextShowMnemonic, shownCaption).width(), r.width()) << "tab " << i;
+            EXPECT_LE(fm.size(Qt::TextShowMnemonic, shownCaption).height(), r.height()) << "tab " << i;
+        }
+        // The pages lie below the tabs.
+        EXPECT_GE(window->control("fraSettei(0)")->y(), tabs->y() + tabs->tabRect(0).bottom());
+    }
 }
 
 TEST_P(CfgWindowTest, OfflineListStaysAndButtonsAreDisabled)

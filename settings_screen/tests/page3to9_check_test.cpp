@@ -3,7 +3,7 @@
 // handlers that mark the Current Settings rows.
 #include "platform/vb_error.h"
 #include "settings_screen/page3to9_model.h"
-#include "settings_screen/tests/cfg_fixture.h"
+#include "settings_screen/tests/other_pages_fixture.h"
 #include "settings_screen/tests/param_writes.h"
 
 #include <functional>
@@ -11,47 +11,6 @@
 namespace {
 
 using namespace cfgtest;
-
-using ImageSetup = std::function<void(typParamImage&)>;
-using Edit = std::function<void(OtherPagesModel&)>;
-
-class OtherPagesFixture : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        gLngOnline = 1;
-        gTypParamImage = typParamImage{};
-        core::resetInterfaceState();
-    }
-
-    // An amplifier of the type on channel `channel` of a unit of `channels`, its default
-    // image changed by setup, pages 3 to 9 laid out.
-    void open(int type, const ImageSetup& setup = {}, int channels = 1, int channel = 1, int subType = 0)
-    {
-        gStrDecimal = QStringLiteral(".");
-        gLngOnline = 1;
-        gAryAmpType.assign(static_cast<size_t>(channels) + 1, static_cast<int16_t>(type));
-        gAryAmpSubType.assign(static_cast<size_t>(channels) + 1, static_cast<int16_t>(subType));
-        gIntCurCh = static_cast<int16_t>(channel);
-        gDblChCount = channels;
-        gTypParamImage = typParamImage{};
-        fnkLoadDefaults(static_cast<int16_t>(type));
-        if (setup)
-            setup(gTypParamImage);
-        model = std::make_unique<OtherPagesModel>();
-        model->text = [](long id) { return QStringLiteral("t%1").arg(id); };
-        model->paintRow = [this](int row, bool changed) { rows[row] = changed; };
-        for (int page = 3; page <= 9; ++page)
-            model->layout(page);
-        rows.clear();
-    }
-
-    void type(const char* box, const char* text) { model->t(QString::fromLatin1(box)).text = QString::fromLatin1(text); }
-    QString text(const char* box) { return model->t(QString::fromLatin1(box)).text; }
-
-    std::unique_ptr<OtherPagesModel> model;
-    std::map<int, bool> rows;   // row -> changed, as last painted
-};
 
 // Offset and count of type 1 on channel 1 of two: the forfend group is reachable.
 void forfendOn(typParamImage& im)

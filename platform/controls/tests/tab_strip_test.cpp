@@ -1,7 +1,10 @@
 #include "platform/controls/control_util.h"
+#include "platform/controls/tab_caption_wrap.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/vb_error.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -150,4 +153,90 @@ TEST_F(TabFixture, PageSwitchThatLetsEventsRunAndRefusesAnInvalidPage)
     EXPECT_TRUE(ownVisible(pages[2]));
     QTest::mouseClick(tab.tabBar(), Qt::LeftButton, {}, tabCentre(3));   // the page shown
     EXPECT_EQ(validations, 2);
+}
+
+namespace {
+
+// Ten units a character, so widths can be read off the texts.
+int charWidth(const QString& text)
+{
+    return static_cast<int>(text.size()) * 10;
+}
+
+} // namespace
+
+TEST(TabCaptionWrap, BreaksWhereTheWiderLineIsNarrowest)
+{
+    const struct {
+        const char* caption;
+        const char* twoLines;
+    } cases[] = {
+        {"Judgement Output", "Judgement\nOutput"},
+        {"Hold / Trigger", "Hold /\nTrigger"},           // no line starts with the slash
+        {"Compensation by Detection Area Size", "Compensation by\nDetection Area Size"},
+        {"Bank", "Bank"},                                // nowhere to break
+        {"\u30db\u30fc\u30eb\u30c9\u30fb\u30c8\u30ea\u30ac", "\u30db\u30fc\u30eb\u30c9\u30fb\n\u30c8\u30ea\u30ac"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(captionOnTwoLines(QString::fromUtf8(c.caption), charWidth), QString::fromUtf8(c.twoLines)) << c.caption;
+}
+
+TEST(TabCaptionWrap, BreaksTheWidestCaptionsUntilTheyFit)
+{
+    const QStringList captions = {"Measurement", "Judgement Output", "Display", "Special Functions", "Bank"};
+    const QList<int> padding(5, 20);
+    // One line each: 11 + 16 + 7 + 17 + 4 characters, and the padding.
+    EXPECT_EQ(fitCaptions(captions, padding, 650, charWidth), captions);
+    EXPECT_EQ(fitCaptions(captions, padding, 649, charWidth),
+              (QStringList{"Measurement", "Judgement Output", "Display", "Special\nFunctions", "Bank"}));
+    EXPECT_EQ(fitCaptions(captions, padding, 500, charWidth),
+              (QStringList{"Measurement", "Judgement\nOutput", "Display", "Special\nFunctions", "Bank"}));
+    // When nothing makes them fit, the captions wider than the broken lines are broken.
+    EXPECT_EQ(fitCaptions(captions, padding, 10, charWidth),
+              (QStringList{"Measurement", "Judgement\nOutput", "Display", "Special\nFunctions", "Bank"}));
+    // A caption as narrow as the broken lines stays whole.
+    EXPECT_EQ(fitCaptions({"Special Functions", "Bank Two"}, {0, 0}, 100, charWidth),
+              (QStringList{"Special\nFunctions", "Bank Two"}));
+}
+
+TEST_F(TabFixture, WrappedCaptionsFitAndKeepTheirText)
+{
+    tab.setCaption(1, QStringLiteral("A rather long first caption"));
+    tab.setCaption(2, QStringLiteral("Another long second caption"));
+    tab.setWrapsCaptions(true);
+    tab.setGeometry(10, 10, 400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.caption(1), "A rather long first caption");
+    EXPECT_TRUE(tab.shownCaption(1).contains(QLatin1Char('\n')));
+    const QFontMetrics fm = tab.fontMetrics();
+    for (int i = 1; i <= tab.tabCount(); ++i) {
+        const QRect r = tab.tabBar()->tabRect(i - 1);
+        EXPECT_LE(r.right(), tab.width()) << i;
+        EXPECT_LE(fm.size(Qt::TextShowMnemonic, tab.shownCaption(i)).height(), r.height()) << i;
+    }
+    // The pages' area starts below the taller tabs.
+    EXPECT_GE(tab.clientTop(), twipsFromPixels(tab.y() + tab.tabBar()->tabRect(0).bottom()));
+    tab.setGeometry(10, 10, 1200, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.shownCaption(1), tab.caption(1));
+}
+
+TEST_F(TabFixture, CaptionsThatCannotBreakNarrowTheTabMargins)
+{
+    const QStringList captions = {"Measurement", "Initialize", "Distance", "Scaling"};
+    const QFontMetrics fm = tab.fontMetrics();
+    int text = 0;
+    for (int i = 1; i <= 4; ++i) {
+        tab.setCaption(i, captions.at(i - 1));
+        text += fm.horizontalAdvance(captions.at(i - 1));
+    }
+    tab.setWrapsCaptions(true);
+    tab.setGeometry(10, 10, text + 4 * 12, 300);
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= 4; ++i) {
+        const QRect r = tab.tabBar()->tabRect(i - 1);
+        EXPECT_EQ(tab.shownCaption(i), captions.at(i - 1));
+        EXPECT_LE(r.right(), tab.width()) << i;
+        EXPECT_GE(r.width(), fm.horizontalAdvance(captions.at(i - 1)) + 8) << i;
+    }
 }

@@ -1,0 +1,185 @@
+// The Current Settings rows of pages 3 to 9: one table of rows per page and amplifier
+// type. A row number is fixed per type and page (the Click handlers mark rows by it),
+// so a row that does not apply stays in its place as a blank one. Pages and types
+// without a table (pages 4, 7 and 9; page 3 of types 3, 4, 6; page 8 of types other
+// than 4 and 6) have no rows.
+#include "link/param_image.h"
+#include "settings_screen/page3to9_model.h"
+#include "settings_screen/settings_file_services.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace cfgscr {
+
+namespace {
+
+using Field = double (*)(const typParamImage&);
+
+template <auto Member>
+double fieldOf(const typParamImage& im)
+{
+    return static_cast<double>(im.*Member);
+}
+template <auto Member>
+constexpr Field F = &fieldOf<Member>;
+
+enum class Kind {
+    Blank,        // empty name and value, unchanged
+    Option,       // the caption of the group's button at the value
+    SubDisplay,   // an option row on the sub-display group of the amplifier type
+    Number,       // the value with its unit, compared with a text box
+    Setting,      // a number that shows only under a setting (see RowSpec)
+    OnOff,        // OFF or ON by the value, always unchanged
+};
+
+struct RowSpec {
+    Kind kind = Kind::Blank;
+    long nameText = 0;              // 0: the row has no name
+    Field value = nullptr;
+    const char* control = nullptr;  // option group, or the text box of a number
+    const char* unit = nullptr;     // unit label; nullptr: no unit
+    // Setting rows: the value shows while the field gate is not offIndex, and the row is
+    // unchanged while the button offIndex of offGroup is selected (blank instead when
+    // blankWhenOff).
+    const char* offGroup = nullptr;
+    Field gate = nullptr;
+    int offIndex = 0;
+    bool blankWhenOff = false;
+};
+
+RowSpec blank()
+{
+    return {};
+}
+RowSpec option(long nameText, const char* group, Field value)
+{
+    return {.kind = Kind::Option, .nameText = nameText, .value = value, .control = group};
+}
+RowSpec subDisplay(long nameText, Field value)
+{
+    return {.kind = Kind::SubDisplay, .nameText = nameText, .value = value};
+}
+RowSpec number(long nameText, Field value, const char* unit, const char* box)
+{
+    return {.kind = Kind::Number, .nameText = nameText, .value = value, .control = box, .unit = unit};
+}
+RowSpec onOff(long nameText, Field value)
+{
+    return {.kind = Kind::OnOff, .nameText = nameText, .value = value};
+}
+RowSpec setting(long nameText, Field value, const char* unit, const char* box, const char* offGroup, Field gate,
+                int offIndex, bool blankWhenOff = false)
+{
+    return {.kind = Kind::Setting, .nameText = nameText, .value = value, .control = box, .unit = unit,
+            .offGroup = offGroup, .gate = gate, .offIndex = offIndex, .blankWhenOff = blankWhenOff};
+}
+
+struct PageRows {
+    int page;
+    std::vector<int> types;
+    std::vector<RowSpec> rows;
+};
+
+using P = typParamImage;
+
+const std::vector<PageRows>& pageRows()
+{
+    static const std::vector<PageRows> tables = [] {
+        const RowSpec zeroReset = option(615, "optZeroset", F<&P::lngZeroResetFunction>);
+        const RowSpec keyLock = option(616, "optKeyLock", F<&P::lngKeyLockFunction>);
+        const RowSpec gain = option(617, "optGein", F<&P::lngGainSelect>);
+        const RowSpec offset = number(687, F<&P::dblZeroResetOffset>, "lblZerori", "txtZerori");
+        const RowSpec subDisplayRow = subDisplay(610, F<&P::lngSubdisplayFunction>);
+        const RowSpec reverse = option(611, "optRever", F<&P::lngReverseFunction>);
+        const RowSpec lock = option(614, "optLock", F<&P::lngDisplayLockFunction>);
+        const RowSpec digits = option(612, "optKeta", F<&P::lngDisplayFiguresLimit>);
+        const RowSpec economy = option(613, "optEco", F<&P::lngEconomicalFunction>);
+        return std::vector<PageRows>{
+            {TabScaling, {0, 1, 2, 5}, {onOff(602, F<&P::intScalingFlag>)}},
+            {TabDisplay, {0, 1, 2, 3, 4, 5}, {subDisplayRow, reverse, blank(), lock, digits, economy}},
+            {TabDisplay,
+             {6},
+             {subDisplayRow, reverse, option(995, "optSensitivity", F<&P::intSensitivity>), lock, digits, economy}},
+            {TabSpecial, {0}, {zeroReset, keyLock, gain}},
+            {TabSpecial,
+             {1},
+             {zeroReset, keyLock, offset, option(700, "optForfend", F<&P::lngForfend>),
+              setting(0, F<&P::lngForfendAmplifier>, nullptr, "txtAmplifer", "optForfend", F<&P::lngForfend>, 0, true)}},
+            {TabSpecial, {2}, {zeroReset, keyLock, offset, gain}},
+            {TabSpecial, {3}, {zeroReset, keyLock, offset}},
+            {TabSpecial, {4}, {zeroReset, keyLock, number(918, F<&P::dblWarningLevel>, "lblWamingLv", "txtWamingLv")}},
+            {TabSpecial, {5}, {zeroReset, keyLock, offset, option(950, "optSenfor", F<&P::lngSensorForm>)}},
+            {TabSpecial, {6}, {keyLock}},
+            {TabDistanceParticle,
+             {4},
+             {option(919, "optMeaMode", F<&P::lngMeasurementMode>),
+              option(922, "optDisMea", F<&P::lngDistanceMeasurement>),
+              setting(925, F<&P::dblSensorDistance>, "lblSensorDis", "txtSensorDis", "optDisMea",
+                      F<&P::lngDistanceMeasurement>, 2),
+              option(926, "optComDetAreaSize", F<&P::lngArea>),
+              setting(929, F<&P::dblAreaSize>, nullptr, "txtAreaSize", "optComDetAreaSize", F<&P::lngArea>, 0),
+              option(930, "optRefCH", F<&P::lngReferenceCh>), option(933, "optOutType", F<&P::lngOutputType>)}},
+            {TabDistanceParticle,
+             {6},
+             {option(972, "optWindControl", F<&P::intWindControl>), option(975, "optFBType", F<&P::intFbType>),
+              option(978, "optTargetClass", F<&P::intTargetClass>),
+              option(982, "optLPowerWind", F<&P::intLowPowerWind>),
+              option(983, "optHPowerWind", F<&P::intHighPowerWind>),
+              number(989, F<&P::intHighPowerTime>, "lblHPowerTime", "txtHPowerTime")}},
+        };
+    }();
+    return tables;
+}
+
+QString latin(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+std::vector<ListRow> OtherPagesModel::listRows(int page) const
+{
+    const int ty = type();
+    const typParamImage& im = img();
+    auto unitOf = [this](const RowSpec& spec) { return spec.unit ? c(latin(spec.unit)).caption : QString(); };
+    std::vector<ListRow> rows;
+    for (const PageRows& table : pageRows()) {
+        if (table.page != page || std::find(table.types.begin(), table.types.end(), ty) == table.types.end())
+            continue;
+        for (const RowSpec& spec : table.rows) {
+            const QString name = spec.nameText != 0 && text ? text(spec.nameText) : QString();
+            switch (spec.kind) {
+            case Kind::Blank:
+                rows.push_back(ListRow{});
+                break;
+            case Kind::Option:
+                rows.push_back(optionRow(name, o(latin(spec.control)), spec.value(im)));
+                break;
+            case Kind::SubDisplay:
+                rows.push_back(optionRow(name, o(subDisplayGroup(ty)), spec.value(im)));
+                break;
+            case Kind::Number:
+                rows.push_back(numberRow(name, spec.value(im), unitOf(spec), t(latin(spec.control)).text));
+                break;
+            case Kind::Setting: {
+                const bool off = o(latin(spec.offGroup)).isSelected(spec.offIndex);
+                if (off && spec.blankWhenOff)
+                    rows.push_back(ListRow{});
+                else
+                    rows.push_back(settingRow(name, spec.value(im), spec.gate(im) != spec.offIndex, unitOf(spec), off,
+                                              t(latin(spec.control)).text));
+                break;
+            }
+            case Kind::OnOff:
+                rows.push_back(ListRow{name, text ? onOffText(CfgModel::numText(spec.value(im)), text) : QString(), true});
+                break;
+            }
+        }
+        break;
+    }
+    return rows;
+}
+
+} // namespace cfgscr

@@ -1,0 +1,69 @@
+#pragma once
+// The model of pages 3 to 9 on an amplifier of a chosen type with that type's default
+// image, the rows it paints recorded, texts as "t<id>", option captions as
+// "group(index)" and label captions as the label's name.
+#include "settings_screen/page3to9_model.h"
+#include "settings_screen/tests/cfg_fixture.h"
+
+#include <functional>
+
+namespace cfgtest {
+
+using ImageSetup = std::function<void(typParamImage&)>;
+using Edit = std::function<void(OtherPagesModel&)>;
+
+class OtherPagesFixture : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        gLngOnline = 1;
+        gTypParamImage = typParamImage{};
+        core::resetInterfaceState();
+    }
+
+    // An amplifier of the type on channel `channel` of a unit of `channels`, its default
+    // image changed by setup, pages 3 to 9 laid out.
+    void open(int type, const ImageSetup& setup = {}, int channels = 1, int channel = 1, int subType = 0)
+    {
+        gStrDecimal = QStringLiteral(".");
+        gLngOnline = 1;
+        gAryAmpType.assign(static_cast<size_t>(channels) + 1, static_cast<int16_t>(type));
+        gAryAmpSubType.assign(static_cast<size_t>(channels) + 1, static_cast<int16_t>(subType));
+        gIntCurCh = static_cast<int16_t>(channel);
+        gDblChCount = channels;
+        gTypParamImage = typParamImage{};
+        fnkLoadDefaults(static_cast<int16_t>(type));
+        if (setup)
+            setup(gTypParamImage);
+        model = std::make_unique<OtherPagesModel>();
+        model->text = [](long id) { return QStringLiteral("t%1").arg(id); };
+        model->paintRow = [this](int row, bool changed) { rows[row] = changed; };
+        // Captions as the window's texts give them: "optDisMea(2)", and a label's name.
+        for (const QString& name : model->optionNames())
+            for (int i : model->o(name).indexes())
+                model->o(name).button(i).caption = QStringLiteral("%1(%2)").arg(name).arg(i);
+        for (const QString& name : model->ctlNames())
+            if (name.startsWith(QLatin1String("lbl")))
+                model->c(name).caption = name;
+        for (int page = 3; page <= 9; ++page)
+            model->layout(page);
+        rows.clear();
+    }
+
+    void type(const char* box, const char* text) { model->t(QString::fromLatin1(box)).text = QString::fromLatin1(text); }
+    QString text(const char* box) { return model->t(QString::fromLatin1(box)).text; }
+
+    std::unique_ptr<OtherPagesModel> model;
+    std::map<int, bool> rows;   // row -> changed, as last painted
+};
+
+inline void pick(OtherPagesModel& m, const char* group, int index)
+{
+    m.o(QString::fromLatin1(group)).select(index);
+}
+inline void put(OtherPagesModel& m, const char* box, const char* text)
+{
+    m.t(QString::fromLatin1(box)).text = QString::fromLatin1(text);
+}
+
+} // namespace cfgtest
