@@ -87,21 +87,9 @@ TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExis
 }
 
 // Once the program has registered its screens, the form-text dispatcher reaches a
-// routine for every window name it knows, except the windows whose screens are still to
-// come (each leaves this list when its screen arrives).
+// routine for every window name it knows.
 TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 {
-    const QStringList toCome = {
-        QStringLiteral("frmGrpSub"),       QStringLiteral("frmGrpApp"),     QStringLiteral("frmWaveComment"),
-        QStringLiteral("frmMonitor"),      QStringLiteral("frmScaling"),    QStringLiteral("frmScaling1"),
-        QStringLiteral("frmScaling2"),     QStringLiteral("frmScaling3"),   QStringLiteral("frmScalingDialog"),
-        QStringLiteral("frmScalingSub"),   QStringLiteral("frmRiniaMode"),  QStringLiteral("frmRiniaProof"),
-        QStringLiteral("frmDialogDouble"),
-    };
-    for (const QString& name : texts::formTextWindowNames()) {
-        if (toCome.contains(name))
-            EXPECT_FALSE(texts::hasFormTextRoutine(name)) << name.toStdString() << " has come: take it off the list";
-        else
-            EXPECT_TRUE(texts::hasFormTextRoutine(name)) << name.toStdString();
-    }
+    for (const QString& name : texts::formTextWindowNames())
+        EXPECT_TRUE(texts::hasFormTextRoutine(name)) << name.toStdString();
 }
