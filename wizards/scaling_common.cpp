@@ -149,18 +149,6 @@ WizardMessage doneMessage()
             plat::vbStr(gTypParamImage.dblRangeMin) + unit, {}};
 }
 
-QChar typedDecimal()
-{
-    return gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.front();
-}
-
-double typedNumber(const QString& text)
-{
-    QString plain = text;
-    plain.replace(typedDecimal(), QLatin1Char('.'));
-    return plat::vbVal(plain);
-}
-
 int scalingFlagRow()
 {
     const int type = currentType();

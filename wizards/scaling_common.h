@@ -2,6 +2,8 @@
 // What the scaling windows share: the unit text, the re-read of the channel's type block,
 // the five-digit fit of a display range, the word writes of scaling values, the rows of
 // their current-values grids and the message that reports a done scaling. No widgets.
+#include "wizards/wizard_numbers.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -81,10 +83,6 @@ bool fitsScalingWord(double deviceValue);
 
 // Message 309 with the image's new display range and the unit text.
 WizardMessage doneMessage();
-
-// The configured decimal character of typed values, and such a text as a number.
-QChar typedDecimal();
-double typedNumber(const QString& text);
 
 // One row of a current-values grid: label, value and how the row is painted.
 enum class RowPaint { None, Yellow, ButtonFace };

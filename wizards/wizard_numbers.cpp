@@ -7,18 +7,14 @@
 
 namespace wiz {
 
-namespace {
-
-QChar decimalCharacter()
+QChar typedDecimal()
 {
     return gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.at(0);
 }
 
-} // namespace
-
 bool isTypedNumber(const QString& text)
 {
-    return plat::vbIsNumeric(text, decimalCharacter());
+    return plat::vbIsNumeric(text, typedDecimal());
 }
 
 double typedNumber(const QString& text)
@@ -26,13 +22,13 @@ double typedNumber(const QString& text)
     if (!isTypedNumber(text))
         return 0;
     QString plain = text;
-    plain.replace(decimalCharacter(), QLatin1Char('.'));
+    plain.replace(typedDecimal(), QLatin1Char('.'));
     return plat::vbVal(plain);
 }
 
 bool hasDecimalCharacter(const QString& text)
 {
-    return text.contains(decimalCharacter());
+    return text.contains(typedDecimal());
 }
 
 bool fitsMagnitude(double deviceValue)

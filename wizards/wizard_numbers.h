@@ -5,7 +5,9 @@
 
 namespace wiz {
 
-// Strict numeric test with the configured decimal character (gStrDecimal).
+// The configured decimal character of typed values (gStrDecimal, else ".").
+QChar typedDecimal();
+// Strict numeric test with the configured decimal character.
 bool isTypedNumber(const QString& text);
 // The number of a text that passed isTypedNumber; 0 for any other text.
 double typedNumber(const QString& text);
