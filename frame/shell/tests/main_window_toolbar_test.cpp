@@ -4,6 +4,8 @@
 #include "platform/controls/label.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QMenu>
 #include <QToolBar>
 #include <stdexcept>
@@ -31,11 +33,35 @@ TEST_P(ToolbarModeTest, ButtonSwitchesToItsModeAndShowsItsScreen)
     EXPECT_EQ(gLngStartupRunning, 999);
 }
 
+// The keyboard reaches every mode: Tab stops on the buttons, Ctrl and the button's
+// number press it.
+TEST_P(ToolbarModeTest, ControlAndTheButtonsNumberSwitchesLikeAClick)
+{
+    const ModeCase& c = GetParam();
+    gBytScreenMode = c.button == 1 ? ScreenGraph : ScreenMain;
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, static_cast<Qt::Key>(Qt::Key_0 + c.button), Qt::ControlModifier);
+    EXPECT_EQ(gBytScreenMode, c.button);
+    QWidget* button = main->barToolbar->widgetForAction(main->toolButtons[c.button - 1]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ToolbarModeTest,
                          ::testing::Values(ModeCase{1, "frmDigMain"}, ModeCase{2, "frmGrp_A#0"},
                                            ModeCase{3, "frmCfg"}, ModeCase{4, "frmLog"},
                                            ModeCase{5, nullptr}, ModeCase{6, nullptr},
                                            ModeCase{7, "frmIFUSetting"}));
+
+TEST_F(MainWindowFixture, ShortcutDoesNothingWhileTheToolbarIsHeld)
+{
+    gBytScreenMode = ScreenMain;
+    main->barToolbar->setEnabled(false);
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_4, Qt::ControlModifier);
+    main->barToolbar->setEnabled(true);
+    EXPECT_EQ(gBytScreenMode, ScreenMain);
+}
 
 TEST_F(MainWindowFixture, ClickWithAnOpenDialogResetsTheCounterAndSwitches)
 {
