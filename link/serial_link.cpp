@@ -120,7 +120,7 @@ bool fnkOpenPort(int port, const QString& settings)
         // The number, and the device looked for where the number has one.
         QString insert = plat::vbStr(static_cast<int64_t>(port));
         const QString device = plat::SerialPort::devicePath(port);
-        if (!device.isEmpty())
+        if (lnk::linkConfig.invalidPortNamesDevice && !device.isEmpty())
             insert += QStringLiteral(" (") + device + QStringLiteral(")");
         linkMessageBox(lnk::linkConfig.msgInvalidPort, LinkMsg::Critical, insert);
         return false;

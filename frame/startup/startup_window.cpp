@@ -260,7 +260,8 @@ void FrmStartUp::runLoad()
     fnkStepProgress(gLngProgress);
 
     // The read of all settings blocks without events: the main window and the progress
-    // window are painted first.
+    // window (kept in front of the main window) are painted first.
+    raiseLoadingProgress();
     ctl::paintShownWindows();
     if (!steps.readAllSettings()) {
         shell::unloadProgressWindow();
@@ -385,6 +386,12 @@ void FrmStartUp::showLoadingProgress()
     ctl::paintNow(&progress);
 }
 
+void FrmStartUp::raiseLoadingProgress()
+{
+    if (FrmLoging* progress = shell::progressWindowIfLoaded(); progress && progress->isVisible())
+        progress->raise();
+}
+
 void FrmStartUp::finishStart()
 {
     StartupSteps& steps = startup::startupSteps();
@@ -493,6 +500,7 @@ void FrmStartUp::runPanelRoad()
     if (core::programEnding())
         return;
 
+    raiseLoadingProgress();
     ctl::paintShownWindows();
     if (!steps.readAllSettings()) {
         shell::unloadProgressWindow();

@@ -1,6 +1,8 @@
 // The main window's toolbar, menus and comment line, offline over stand-in screens.
 #include "frame/shell/tests/main_window_test_support.h"
 
+#include "frame/shell/window_layout.h"
+#include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 
 #include <QAction>
@@ -52,6 +54,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, ToolbarModeTest,
                                            ModeCase{3, "frmCfg"}, ModeCase{4, "frmLog"},
                                            ModeCase{5, nullptr}, ModeCase{6, nullptr},
                                            ModeCase{7, "frmIFUSetting"}));
+
+// The logo stays in the toolbar beside the mode buttons at every width, also with a
+// long comment, and no overflow button takes it away.
+TEST_F(MainWindowFixture, LogoStaysInTheToolbarAtEveryWidth)
+{
+    QString comment = QStringLiteral("a comment long enough to fill any toolbar on its own line#second line");
+    for (const int widthPx : {1280, 1024, 800}) {
+        main->QWidget::resize(widthPx, 600);
+        QCoreApplication::processEvents();
+        QString text = comment;
+        main->subSetComment(text);
+        subPlaceSidePanels();
+        QCoreApplication::processEvents();
+        const QRect logo = main->frmLogo->geometry();
+        EXPECT_TRUE(main->frmLogo->isVisible()) << widthPx;
+        EXPECT_EQ(main->frmLogo->parentWidget(), main->barToolbar) << widthPx;
+        EXPECT_TRUE(main->barToolbar->rect().contains(logo)) << widthPx;
+        for (QAction* button : main->toolButtons) {
+            QWidget* w = main->barToolbar->widgetForAction(button);
+            EXPECT_FALSE(w && w->isVisible() && w->geometry().intersects(logo)) << widthPx;
+        }
+        const auto extension = main->barToolbar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_FALSE(extension && extension->isVisible()) << widthPx;
+    }
+}
 
 TEST_F(MainWindowFixture, ShortcutDoesNothingWhileTheToolbarIsHeld)
 {
