@@ -8,7 +8,7 @@ seconds=${FUZZ_SECONDS:-15}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DQEL_FUZZ=ON -DQEL_SANITIZE=ON -DBUILD_TESTING=OFF -DQEL_BUILD_BENCH=OFF > /dev/null
-cmake --build "$build" --target fuzz_all
+cmake --build "$build" --target fuzz_all ${QEL_JOBS:+--parallel "$QEL_JOBS"}
 shopt -s nullglob
 status=0
 for target in "$build"/fuzz/*_fuzz; do

@@ -17,6 +17,7 @@ struct LinkConfig {
     // Port opening.
     long msgPortError = 409;           // already open or another open error
     long msgInvalidPort = 413;         // invalid port number, the number as insert
+    bool invalidPortNamesDevice = true; // the insert also names the device looked for
     bool clearInputAfterOpen = false;
 
     // The transaction.
@@ -40,6 +41,7 @@ struct LinkConfig {
         c.damagedFrameGivesEmpty = true;
         c.msgPortError = 2008;
         c.msgInvalidPort = 2018;
+        c.invalidPortNamesDevice = false;   // its text holds "(COM" and the number only
         c.clearInputAfterOpen = true;
         c.offlineShortcut = false;
         c.logExchanges = false;

@@ -126,10 +126,15 @@ bool fnkOpenPort(int port, const QString& settings)
         if (lnk::linkConfig.clearInputAfterOpen)
             gObjComm->clearInput();
         return true;
-    case plat::PortOpenResult::InvalidPort:
-        linkMessageBox(lnk::linkConfig.msgInvalidPort, LinkMsg::Critical,
-                       plat::vbStr(static_cast<int64_t>(port)));
+    case plat::PortOpenResult::InvalidPort: {
+        // The number, and the device looked for where the number has one.
+        QString insert = plat::vbStr(static_cast<int64_t>(port));
+        const QString device = plat::SerialPort::devicePath(port);
+        if (lnk::linkConfig.invalidPortNamesDevice && !device.isEmpty())
+            insert += QStringLiteral(" (") + device + QStringLiteral(")");
+        linkMessageBox(lnk::linkConfig.msgInvalidPort, LinkMsg::Critical, insert);
         return false;
+    }
     case plat::PortOpenResult::OpenError:
         break;
     }

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Set-up, build, then Qel Monitor on COM1 connected to the amplifier emulator.
+# Set-up, build of the program folder only, then Qel Monitor on COM1 connected to the
+# amplifier emulator. Arguments go to the emulator (--baud N, --latency MS, --config FILE).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Qel Monitor opens windows: without a display there is nothing to build for.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no graphical display (DISPLAY is not set): start it from a desktop session," >&2
+  echo "        or use scripts/test.sh, which needs none." >&2
+  exit 1
+fi
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
+QEL_TARGETS="program_folder" bash "$root/scripts/build.sh" -DQEL_SANITIZE=OFF
 bin=${QEL_BUILD_DIR:-$root/build}/bin
 [ -x "$bin/regsvr" ] && QEL_PROGRAM_DIR="$bin" "$bin/regsvr" "$bin/libQuillet.so" > /dev/null
 sim_pid=""

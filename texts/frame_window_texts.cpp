@@ -20,8 +20,8 @@ constexpr long kConfirmationStepTextFirst = 1302;     // the steps of the waitin
 constexpr int kConfirmationStepTextCount = 8;
 constexpr long kConfirmationAdviceTextFirst = 1310;   // what to do when it lasts
 constexpr int kConfirmationAdviceTextCount = 3;
-constexpr long kVersionLabelTextFirst = 2602;         // lblVersionT(0..2)
-constexpr int kVersionLabelTextCount = 3;
+constexpr long kVersionAmpLabelText = 2602;           // lblVersionT(0): the amplifiers' software
+constexpr long kVersionUnitLabelText = 2604;          // lblVersionT(1): the interface unit
 constexpr long kBrowseButtonTextFirst = 1651;         // cmdSansyou(0..3)
 constexpr int kBrowseButtonTextCount = 4;
 constexpr long kToolbarButtonTextFirst = 2101;        // the main toolbar's buttons 1..5
@@ -86,8 +86,11 @@ void subSetFormTexts_frmVersion()
         QWidget* w = window("frmVersion");
         windowCaption(w, own(1), FontName);
         caption(w, "cmdModoru", t(2601), FontName, 0);
-        for (int i = 0; i < kVersionLabelTextCount; ++i)
-            caption(w, "lblVersionT", t(kVersionLabelTextFirst + i), FontName, i);
+        // Each row's title names what its value holds; the last row holds the
+        // program's own version and is titled with the program's name.
+        caption(w, "lblVersionT", t(kVersionAmpLabelText), FontName, 0);
+        caption(w, "lblVersionT", t(kVersionUnitLabelText), FontName, 1);
+        caption(w, "lblVersionT", own(1), FontName, 2);
         for (int i = 0; i < 3; ++i)
             font(w, "lblVersion", FontName, i);
     });

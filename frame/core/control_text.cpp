@@ -97,7 +97,9 @@ bool core::setControlCaption(QObject* control, const QString& caption)
     if (!control)
         return false;
     if (auto* action = qobject_cast<QAction*>(control)) {
-        action->setText(caption);
+        // A separator's caption only marks it as one ("-"): it shows no text.
+        if (!action->isSeparator())
+            action->setText(caption);
         return true;
     }
     auto* widget = qobject_cast<QWidget*>(control);

@@ -57,6 +57,7 @@ FrmFolder::FrmFolder()
     cmdOK = new ctl::CommandButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
     cmdOK->setGeometry(200, 5600 / 15, 100, 28);
     cmdOK->onClick = [this] { cmdOK_Click(); };
+    cmdOK->setDefaultButton(true);   // Enter confirms, as in every dialog with OK
     cmbCancel = new ctl::CommandButton(QStringLiteral("cmbCancel"), QStringLiteral("Cancel"), this);
     cmbCancel->setGeometry(310, 5600 / 15, 100, 28);
     cmbCancel->onClick = [this] { cmbCancel_Click(); };

@@ -168,7 +168,9 @@ void shell::saveDisplayTick(FrmMAIN& window)
             subReportError(path);
             return;
         }
-        plat::startDetached(shell::desktopOpener(), {path}, QFileInfo(path).absolutePath());
+        // A viewer that cannot be started (no desktop opener installed) is reported.
+        if (!plat::startDetached(shell::desktopOpener(), {path}, QFileInfo(path).absolutePath()))
+            subReportError(shell::desktopOpener());
     } catch (const std::exception& error) {
         subReportError(error);
     }

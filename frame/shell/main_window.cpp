@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -36,6 +37,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <exception>
+#include <algorithm>
 
 namespace {
 
@@ -136,21 +138,33 @@ void FrmMAIN::buildToolbar()
     for (int button = 1; button <= 7; ++button) {
         QAction* action = barToolbar->addAction(QString::fromLatin1(kButtonCaptions[button - 1]));
         action->setObjectName(QStringLiteral("barToolbar_Button%1").arg(button));
-        connect(action, &QAction::triggered, this, [this, button] { barToolbar_ButtonClick(button); });
+        // The modes from the keyboard too: Tab reaches the buttons, Ctrl+1..7 press them
+        // (not while the toolbar is held, as a click could not).
+        action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_0 + button))));
+        connect(action, &QAction::triggered, this, [this, button] {
+            if (barToolbar->isEnabled())
+                barToolbar_ButtonClick(button);
+        });
+        if (QWidget* widget = barToolbar->widgetForAction(action))
+            widget->setFocusPolicy(Qt::TabFocus);
         toolButtons.append(action);
     }
 
-    frmLogo = new ctl::Frame(QStringLiteral("frmLogo"), QString(), barToolbar);
-    frmLogo->setBorderStyle(0);
-    Image1 = new ctl::Label(QStringLiteral("Image1"), QString(), frmLogo);
+    // The comment takes the room the buttons leave; the logo is no item of the toolbar's
+    // row but stands where the layout places it (placeLogo), so that a long comment or
+    // a narrow window never pushes it out of the toolbar.
     frmComment = new ctl::Frame(QStringLiteral("frmComment"), QString(), barToolbar);
     frmComment->setBorderStyle(0);
+    frmComment->setMinimumWidth(0);
+    frmComment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     lblComment = new ctl::Label(QStringLiteral("lblComment"), QString(), frmComment);
     lblComment->setFont(QFont(QStringLiteral("Arial"), 11));
     Label1 = new ctl::Label(QStringLiteral("Label1"), QString(), barToolbar);
     barToolbar->addWidget(frmComment);
     barToolbar->addWidget(Label1);
-    barToolbar->addWidget(frmLogo);
+    frmLogo = new ctl::Frame(QStringLiteral("frmLogo"), QString(), barToolbar);
+    frmLogo->setBorderStyle(0);
+    Image1 = new ctl::Label(QStringLiteral("Image1"), QString(), frmLogo);
 }
 
 void FrmMAIN::buildMenus()
@@ -213,6 +227,7 @@ void FrmMAIN::formLoad()
         Image1->setPixmap(logo);
         Image1->setFixedSize(logo.size());
         frmLogo->setFixedSize(logo.size());   // the frame holding the logo shows all of it
+        frmComment->setMinimumHeight(logo.height());   // the toolbar as high as the logo
         toolButtons[ScreenIfu - 1]->setVisible(shell::ifuButtonVisible(gStrModelSuffix, gLngOnline));
         if (gLngProgress != 100)
             fnkStepProgress(gLngProgress);
@@ -262,7 +277,18 @@ void FrmMAIN::repaintToolbar()
 
 void FrmMAIN::placeLogo(int leftTwips)
 {
-    frmLogo->move(std::max(0, leftTwips / 15), frmLogo->y());
+    // Never over the mode buttons, never past the toolbar's end.
+    int buttonsEnd = 0;
+    for (QAction* action : toolButtons) {
+        QWidget* button = barToolbar->widgetForAction(action);
+        if (button && action->isVisible())
+            buttonsEnd = std::max(buttonsEnd, button->geometry().right() + 1);
+    }
+    const int rightmost = std::max(buttonsEnd, barToolbar->width() - frmLogo->width());
+    const int left = std::clamp(leftTwips / 15, buttonsEnd, rightmost);
+    frmLogo->move(left, std::max(0, (barToolbar->height() - frmLogo->height()) / 2));
+    frmLogo->raise();
+    frmLogo->show();
 }
 
 void FrmMAIN::resetGraphOptionMenu(bool hide)
@@ -386,9 +412,10 @@ void FrmMAIN::focusAfterClick(unsigned char mode)
 void FrmMAIN::subSetComment(QString& text)
 {
     guarded([&] {
+        // The label reaches to the window's right edge; its frame is the room the toolbar
+        // row leaves (the logo stands above it).
         const int toolbarHeight = barToolbar->height();
         lblComment->setGeometry(lblComment->x(), 2, std::max(0, width() / 15 - lblComment->x()), toolbarHeight);
-        frmComment->setFixedWidth(lblComment->width());
         if (text.startsWith(QLatin1Char('#')))
             text.remove(0, 1);
         text.replace(QLatin1Char('#'), QStringLiteral("\r\n"));

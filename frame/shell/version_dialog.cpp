@@ -12,6 +12,8 @@
 #include "texts/form_texts.h"
 
 #include <QFontMetrics>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -62,6 +64,14 @@ QString shell::programVersionText(const ProgramVersion& version, bool formatted,
     return fncFenwickLoadResString(2605) + withDecimal(text, decimalChar);
 }
 
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kColumnGap = 16;
+constexpr int kRowGap = 6;
+
+} // namespace
+
 FrmVersion::FrmVersion()
     : ctl::Form(QStringLiteral("frmVersion"))
 {
@@ -71,26 +81,59 @@ FrmVersion::FrmVersion()
     const char* titles[] = {"AMP SOFT", "IFU", "Fenwick"};
     for (int i = 0; i < 3; ++i) {
         auto* title = lblVersionT.add(i, new ctl::Label(QStringLiteral("lblVersionT"), QString::fromLatin1(titles[i]), this));
-        title->setGeometry(12, 12 + 30 * i, 110, 24);
+        title->setGeometry(kMargin, kMargin + 30 * i, 110, 24);
         auto* value = lblVersion.add(i, new ctl::Label(QStringLiteral("lblVersion"), QString(), this));
-        value->setGeometry(130, 12 + 30 * i, 220, 24);
+        value->setGeometry(130, kMargin + 30 * i, 220, 24);
     }
     auto* ok = cmdModoru.add(0, new ctl::CommandButton(QStringLiteral("cmdModoru"), QStringLiteral("OK"), this));
     ok->setGeometry(130, 110, 100, 28);
     ok->setDefaultButton(true);
+    ok->setCancelButton(true);   // Escape closes the dialog as OK does
     ok->onClick = [this] { unload(); };
     resize(370, 150);
     onLoad = [this] {
         subSetFormTexts(name());
+        fitToTexts();
         subCenterForm(this);
         core::raiseOpenDialogs();
     };
     onUnload = [](int&) { core::lowerOpenDialogs(); };
 }
 
+void FrmVersion::fitToTexts()
+{
+    // Each row as high as its value's lines (at least one line); the titles in one
+    // column as wide as the widest, the values beside them; the dialog around them.
+    int titleWidth = 0;
+    for (int i = 0; i < 3; ++i)
+        titleWidth = std::max(titleWidth, lblVersionT(i)->fontMetrics().horizontalAdvance(lblVersionT(i)->text()));
+    const int valueLeft = kMargin + titleWidth + kColumnGap;
+    int valueWidth = 0;
+    int top = kMargin;
+    for (int i = 0; i < 3; ++i) {
+        ctl::Label* value = lblVersion(i);
+        const QFontMetrics metrics = value->fontMetrics();
+        const QStringList lines = value->text().split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            valueWidth = std::max(valueWidth, metrics.horizontalAdvance(line));
+        const int rowHeight = std::max(lblVersionT(i)->fontMetrics().height(),
+                                       metrics.lineSpacing() * static_cast<int>(lines.size())) + 4;
+        lblVersionT(i)->setGeometry(kMargin, top, titleWidth + 4, lblVersionT(i)->fontMetrics().height() + 4);
+        value->setGeometry(valueLeft, top, 0, rowHeight);
+        top += rowHeight + kRowGap;
+    }
+    ctl::CommandButton* ok = cmdModoru(0);
+    const int buttonWidth = std::max(100, ok->sizeHint().width());
+    const int contentWidth = std::max(valueLeft + valueWidth + 4, kMargin + buttonWidth) + kMargin;
+    for (int i = 0; i < 3; ++i)
+        lblVersion(i)->resize(contentWidth - kMargin - valueLeft, lblVersion(i)->height());
+    ok->setGeometry((contentWidth - buttonWidth) / 2, top + kRowGap, buttonWidth, std::max(28, ok->sizeHint().height()));
+    const int contentHeight = ok->y() + ok->height() + kMargin;
+    setFixedSize(contentWidth, contentHeight);   // a fixed dialog border
+}
+
 void FrmVersion::fill()
 {
-    const int oldHeight = lblVersion(0)->height();
     if (gLngOnline != 0) {
         lblVersion(0)->setText(shell::ampVersionLines(gAryAmpVersion, gAryAmpBaseVersion, gStrDecimal));
         lblVersion(1)->setText(shell::unitVersionText(gStrUnitVersion, gStrDecimal));
@@ -100,20 +143,9 @@ void FrmVersion::fill()
         lblVersion(1)->setText(QString());
         lblVersion(2)->setText(shell::programVersionText(shell::programVersion(), false, gStrDecimal));
     }
-    // The amplifier lines size their label; what they need beyond one line moves the
-    // rest down and makes the dialog taller.
-    const int lines = std::max<int>(1, static_cast<int>(lblVersion(0)->text().count(QLatin1Char('\n'))) + 1);
-    const int newHeight = std::max(oldHeight, QFontMetrics(lblVersion(0)->font()).lineSpacing() * lines + 4);
-    const int growth = newHeight - oldHeight;
-    lblVersion(0)->resize(lblVersion(0)->width(), newHeight);
-    if (growth > 0) {
-        for (int i = 1; i < 3; ++i) {
-            lblVersion(i)->move(lblVersion(i)->x(), lblVersion(i)->y() + growth);
-            lblVersionT(i)->move(lblVersionT(i)->x(), lblVersion(i)->y());
-        }
-        cmdModoru(0)->move(cmdModoru(0)->x(), cmdModoru(0)->y() + growth);
-        setHeight(height() + growth * 15.0);
-    }
+    // The amplifier lines make their row taller; the rows below, the button and the
+    // dialog move down by as much.
+    fitToTexts();
 }
 
 void shell::showVersionDialog()

@@ -40,6 +40,10 @@ public:
     // Fills the version labels and grows the dialog by the height the amplifier lines
     // need beyond one line.
     void fill();
+
+private:
+    // Lays the rows out by their texts and sizes the dialog to them.
+    void fitToTexts();
 };
 
 // The Version menu: fills and shows the dialog modally.

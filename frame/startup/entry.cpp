@@ -1,5 +1,6 @@
 #include "frame/startup/entry.h"
 #include "frame/startup/screen_wiring.h"
+#include "frame/startup/application_look.h"
 
 #include "frame/core/language_rule.h"
 #include "frame/core/messages.h"
@@ -45,6 +46,7 @@ bool fnkInitMain()
 int startup::runMain(const QStringList& arguments)
 {
     fnkInitMain();
+    startup::applyApplicationLook(gLngEnglish == LangJapanese);
     startup::installLinkHooks();
     startup::installGraphFailureReport();
     startup::registerScreens();

@@ -11,13 +11,16 @@
 #include "frame/startup/stale_temporaries.h"
 #include "frame/startup/startup_steps.h"
 #include "link/link_state.h"
+#include "platform/controls/paint_now.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/serial_port.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
@@ -88,11 +91,11 @@ FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
 
     lblCom = new QLabel(QStringLiteral("COM PORT"), this);
     lblCom->setObjectName(QStringLiteral("lblCom"));
-    lblCom->setGeometry(110, 212, 110, 24);
+    lblCom->setGeometry(110, 212, 80, 24);
     cmbCom = new QComboBox(this);
     cmbCom->setObjectName(QStringLiteral("cmbCom"));
     cmbCom->setAccessibleName(QStringLiteral("cmbCom"));
-    cmbCom->setGeometry(230, 212, 140, 24);
+    cmbCom->setGeometry(190, 212, 180, 24);   // wide enough for the port and its device
     cmdTest = new QPushButton(QStringLiteral("Set"), this);
     cmdTest->setObjectName(QStringLiteral("cmdTest"));
     cmdTest->setGeometry(150, 248, 100, 28);
@@ -173,8 +176,12 @@ void FrmStartUp::runLoad()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     cmbCom->clear();
+    // Each entry names the device behind the port, so that the user can tell them apart.
     for (int port = 1; port <= 16; ++port)
-        cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port)));
+        cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port)) + QStringLiteral(" \u2014 ") +
+                        plat::SerialPort::devicePath(port));
+    // A long device path shows whole in the open list.
+    cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
     cmbCom->setCurrentIndex(0);
     showPanel(false);
     show();
@@ -252,6 +259,10 @@ void FrmStartUp::runLoad()
         return;
     fnkStepProgress(gLngProgress);
 
+    // The read of all settings blocks without events: the main window and the progress
+    // window (kept in front of the main window) are painted first.
+    raiseLoadingProgress();
+    ctl::paintShownWindows();
     if (!steps.readAllSettings()) {
         shell::unloadProgressWindow();
         setWaitCursor(false);
@@ -288,6 +299,8 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
         gLngOnline = 1;
         gIntStartupConnecting = -1;
         setWaitCursor(true);
+        // The detection blocks without events: what is shown is painted first.
+        ctl::paintShownWindows();
         steps.closePortIfHeld();
         const QString result =
             steps.openPort(gIntComPort, portSettings()) ? steps.detectAmps() : QStringLiteral("9000");
@@ -314,7 +327,11 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
                     loadEnds = true;   // the panel road did the rest
                     return;
                 }
-                continue;   // the panel's Cancel brought a new answer
+                // The panel's Cancel: the dialog again, and its answer is acted on here
+                // (CommSetting shows the panel again).
+                steps.showStartupDialog(*dialog_);
+                QCoreApplication::processEvents();
+                continue;
             }
             break;
         }
@@ -349,9 +366,12 @@ void FrmStartUp::cmdEnd_Click()
 {
     showPanel(false);
     gIntStartupChoice = StartNone;
-    startup::startupSteps().showStartupDialog(*dialog_);
+    // The waiting load asks the dialog again and acts on its answer; without a waiting
+    // load the dialog is asked here.
     if (panelWait_)
         panelWait_->quit();
+    else
+        startup::startupSteps().showStartupDialog(*dialog_);
 }
 
 void FrmStartUp::showLoadingProgress()
@@ -363,7 +383,13 @@ void FrmStartUp::showLoadingProgress()
     progress.setWindowTitle(fnkLoadAppString(1));
     progress.lblNaiyou->setText(QStringLiteral("Now Loading..."));
     progress.show();
-    progress.repaint();
+    ctl::paintNow(&progress);
+}
+
+void FrmStartUp::raiseLoadingProgress()
+{
+    if (FrmLoging* progress = shell::progressWindowIfLoaded(); progress && progress->isVisible())
+        progress->raise();
 }
 
 void FrmStartUp::finishStart()
@@ -390,7 +416,11 @@ void FrmStartUp::finishStart()
 
 void FrmStartUp::closeEvent(QCloseEvent* event)
 {
+    // No control box: the window stays. While the port panel shows, closing it means the
+    // panel's Cancel, which brings back the dialog whose Exit ends the program.
     event->ignore();
+    if (cmdEnd->isVisible() && panelWait_ && !panelRoadRunning_)
+        cmdEnd_Click();
 }
 
 void FrmStartUp::cmdTest_Click()
@@ -470,6 +500,8 @@ void FrmStartUp::runPanelRoad()
     if (core::programEnding())
         return;
 
+    raiseLoadingProgress();
+    ctl::paintShownWindows();
     if (!steps.readAllSettings()) {
         shell::unloadProgressWindow();
         setWaitCursor(false);

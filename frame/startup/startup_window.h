@@ -45,6 +45,7 @@ private:
     void waitOnPanel();
     void setWaitCursor(bool wait);
     void showLoadingProgress();
+    void raiseLoadingProgress();   // in front of the main window shown after it
     void finishStart();    // reopen screens, progress to 100, last mode
     void connectionLoop(bool& loadEnds);
     void runLoad();

@@ -1,7 +1,13 @@
 // Entry point of every test executable: a QApplication on the offscreen platform
-// (so that widget tests run without a display), then GoogleTest. The source tree and the
-// build's program folder are put into the environment for tests that read them.
+// (so that widget tests run without a display), then GoogleTest. The source tree is put
+// into the environment, and QEL_BUILD_PROGRAM_DIR names a program folder made for this
+// process from the delivered files and the build's executables and libraries.
+#include "platform/testsupport/program_folder.h"
+
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,8 +16,18 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QEL_SOURCE_DIR"))
         qputenv("QEL_SOURCE_DIR", QEL_TEST_SOURCE_DIR);
-    if (qEnvironmentVariableIsEmpty("QEL_BUILD_PROGRAM_DIR"))
-        qputenv("QEL_BUILD_PROGRAM_DIR", QEL_TEST_PROGRAM_DIR);
+    const QString built = qEnvironmentVariableIsEmpty("QEL_BUILD_PROGRAM_DIR")
+                              ? QStringLiteral(QEL_TEST_PROGRAM_DIR)
+                              : qEnvironmentVariable("QEL_BUILD_PROGRAM_DIR");
+    QTemporaryDir programFolder;
+    if (!programFolder.isValid() ||
+        !plat::testsupport::fillProgramFolder(programFolder.path(),
+                                              qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files"),
+                                              built)) {
+        std::fprintf(stderr, "cannot make the test's program folder from the sources and %s\n", qPrintable(built));
+        return 1;
+    }
+    qputenv("QEL_BUILD_PROGRAM_DIR", QFile::encodeName(programFolder.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

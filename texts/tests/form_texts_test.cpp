@@ -121,8 +121,10 @@ TEST_P(FormTextsTest, VersionRoutineReachesControlArrayMembersByIndex)
 
     subSetFormTexts(QStringLiteral("frmVersion"));
     EXPECT_EQ(version.windowTitle(), QStringLiteral("Brisvane"));
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(byName[i]->text(), fncFenwickLoadResString(2602 + i));
+    // The rows hold the amplifiers', the interface unit's and the program's versions.
+    EXPECT_EQ(byName[0]->text(), fncFenwickLoadResString(2602));
+    EXPECT_EQ(byName[1]->text(), fncFenwickLoadResString(2604));
+    EXPECT_EQ(byName[2]->text(), QStringLiteral("Brisvane"));
     EXPECT_EQ(back->text(), fncFenwickLoadResString(2601));
     EXPECT_EQ(byProperty->text(), QStringLiteral("layout"));   // font only
     EXPECT_EQ(byProperty->font().family(), gStrFontName);

@@ -1,5 +1,6 @@
 #include "frame/shell/standins/standin_windows.h"
 
+#include "frame/core/startup_globals.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
@@ -10,30 +11,37 @@ namespace {
 
 struct StandinInfo {
     const char* name;
-    const char* caption;
+    const char* caption;           // English
+    const char* captionJapanese;   // UTF-8
     int widthPx;
     int heightPx;
 };
 
-// Stand-in windows: name, caption and design size in pixels.
+// Stand-in windows: name, captions and design size in pixels.
 const StandinInfo kStandins[] = {
-    {"frmDigMain", "Digital Display", 617, 418},
-    {"frmCfg", "Settings", 617, 515},
-    {"frmLog", "Logging", 468, 502},
-    {"frmIFUSetting", "IFU Setting", 617, 515},
-    {"frmCfgBank", "Bank", 175, 120},
-    {"frmDigEditSub", "Edit", 175, 60},
-    {"frmGrpSensor", "Sensor", 175, 229},
-    {"frmGrpSetting", "Wave Setting", 187, 176},
-    {"frmGrpSub", "Save/Load Wave", 187, 57},
-    {"frmGrpScale", "Wave Information", 300, 133},
-    {"frmGrpCursor", "Cursor Information", 300, 133},
-    {"frmCommonOffline", "Amplifier", 175, 60},
-    {"frmCfgSensor", "Teaching", 175, 317},
-    {"frmCfgSub", "Save/Load Settings", 175, 49},
-    {"frmDialogDouble", "Input", 250, 120},
-    {"frmCommon", "Channel", 175, 60},
+    {"frmDigMain", "Digital Display", "デジタル表示", 617, 418},
+    {"frmCfg", "Settings", "設定", 617, 515},
+    {"frmLog", "Logging", "ロギング", 468, 502},
+    {"frmIFUSetting", "IFU Setting", "IFU設定", 617, 515},
+    {"frmCfgBank", "Bank", "バンク", 175, 120},
+    {"frmDigEditSub", "Edit", "編集", 175, 60},
+    {"frmGrpSensor", "Sensor", "センサ", 175, 229},
+    {"frmGrpSetting", "Wave Setting", "波形設定", 187, 176},
+    {"frmGrpSub", "Save/Load Wave", "波形の保存/読込", 187, 57},
+    {"frmGrpScale", "Wave Information", "波形情報", 300, 133},
+    {"frmGrpCursor", "Cursor Information", "カーソル情報", 300, 133},
+    {"frmCommonOffline", "Amplifier", "アンプ", 175, 60},
+    {"frmCfgSensor", "Teaching", "ティーチング", 175, 317},
+    {"frmCfgSub", "Save/Load Settings", "設定の保存/読込", 175, 49},
+    {"frmDialogDouble", "Input", "入力", 250, 120},
+    {"frmCommon", "Channel", "チャンネル", 175, 60},
 };
+
+// The caption in the language of the run (chosen when the window is made).
+QString standinCaption(const char* english, const char* japanese)
+{
+    return gLngEnglish != 0 ? QString::fromLatin1(english) : QString::fromUtf8(japanese);
+}
 
 // The kind the layout routines know a screen by (0: a side panel).
 int layoutKind(const QString& name)
@@ -84,14 +92,12 @@ void shell::registerStandinWindows(ScreenRegistry& registry)
 {
     for (const StandinInfo& info : kStandins) {
         const QString name = QString::fromLatin1(info.name);
-        const QString caption = QString::fromLatin1(info.caption);
-        const int w = info.widthPx;
-        const int h = info.heightPx;
-        registry.registerWindow(name, [name, caption, w, h](MainWindowAccess& main, int) {
-            return makeStandinWindow(name, caption, w, h, main);
+        registry.registerWindow(name, [name, info](MainWindowAccess& main, int) {
+            return makeStandinWindow(name, standinCaption(info.caption, info.captionJapanese), info.widthPx,
+                                     info.heightPx, main);
         });
     }
     registry.registerWindow(QStringLiteral("frmGrp_A"), [](MainWindowAccess& main, int number) {
-        return makeStandinWindow(QStringLiteral("frmGrp_A"), QStringLiteral("Graph"), 617, 515, main, number);
+        return makeStandinWindow(QStringLiteral("frmGrp_A"), standinCaption("Graph", "グラフ"), 617, 515, main, number);
     });
 }

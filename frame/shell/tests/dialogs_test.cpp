@@ -10,6 +10,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/shell/version_dialog.h"
 #include "link/param_image.h"
+#include "texts/form_texts.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/label.h"
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <QFile>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace mainwin_test;
@@ -169,6 +171,18 @@ TEST_F(FolderTest, MissingOrEmptyFolderIsRefusedAndNothingChanges)
     }
 }
 
+TEST_F(FolderTest, EnterInATextBoxConfirmsTheDialog)
+{
+    FrmFolder dialog;
+    dialog.load();
+    dialog.fillFromGlobals();
+    dialog.show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog.txtFolderName(0), &enter);
+    EXPECT_FALSE(dialog.loaded());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
 TEST_F(FolderTest, HiddenBoxesAreNotTested)
 {
     FrmFolder dialog;
@@ -234,6 +248,32 @@ TEST_F(DialogTest, VersionDialogGrowsWithTheChannelCount)
     EXPECT_GT(five.QWidget::height(), one.QWidget::height());
     EXPECT_EQ(five.lblVersion(0)->text().count(QLatin1Char('\n')), 4);
     EXPECT_EQ(five.cmdModoru(0)->y() - one.cmdModoru(0)->y(), five.QWidget::height() - one.QWidget::height());
+}
+
+TEST_F(DialogTest, VersionDialogFitsItsTextsShowsOfflineOnlyTheProgramAndEscapeCloses)
+{
+    FrmVersion dialog;
+    dialog.load();
+    dialog.fill();
+    EXPECT_TRUE(dialog.lblVersion(0)->text().isEmpty());
+    EXPECT_TRUE(dialog.lblVersion(1)->text().isEmpty());
+    EXPECT_TRUE(dialog.lblVersion(2)->text().endsWith(QStringLiteral("1.000")));
+    const QRect inside = dialog.rect();
+    for (int i = 0; i < 3; ++i) {
+        ctl::Label* title = dialog.lblVersionT(i);
+        ctl::Label* value = dialog.lblVersion(i);
+        EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text())) << i;
+        EXPECT_GE(value->x(), title->geometry().right()) << i;
+        EXPECT_TRUE(inside.contains(title->geometry()) && inside.contains(value->geometry())) << i;
+    }
+    // No more room around the content than its margins.
+    EXPECT_LT(dialog.QWidget::height() - dialog.cmdModoru(0)->geometry().bottom(), 30);
+    EXPECT_LT(dialog.QWidget::width(), 400);
+
+    dialog.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    EXPECT_FALSE(dialog.loaded());
 }
 
 // ---- Help and Save Display -----------------------------------------------------------
@@ -313,6 +353,30 @@ TEST_F(DialogTest, ABitmapThatCannotBeWrittenIsReportedAndKeepsTheOldOne)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));
     EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(DialogTest, SaveDisplayReportsAViewerThatCannotBeStarted)
+{
+    QTemporaryDir documents;
+    ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", documents.path());
+    setDesktopOpener(documents.filePath(QStringLiteral("no-such-viewer")));
+    boxes.answer(plat::MbOk);
+    main->M_DISPLAY_Click();
+    main->tmrDisplay.tick();
+    setDesktopOpener(QString());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("no-such-viewer")));
+    EXPECT_TRUE(QFile::exists(shell::screenshotPath()));
+}
+
+TEST_F(MainWindowFixture, MenuSeparatorsShowNoTextAfterTheWindowTexts)
+{
+    subSetFormTexts(QStringLiteral("frmMAIN"));
+    for (QAction* separator : {main->M_SEP1, main->M_SEP6}) {
+        EXPECT_TRUE(separator->isSeparator()) << separator->objectName().toStdString();
+        EXPECT_TRUE(separator->text().isEmpty()) << separator->objectName().toStdString();
+    }
+    EXPECT_EQ(main->M_QUIT->text(), fncFenwickLoadResString(2118));
 }
 
 } // namespace

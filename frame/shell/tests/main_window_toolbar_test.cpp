@@ -1,9 +1,13 @@
 // The main window's toolbar, menus and comment line, offline over stand-in screens.
 #include "frame/shell/tests/main_window_test_support.h"
 
+#include "frame/shell/window_layout.h"
+#include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QMenu>
 #include <QToolBar>
 #include <stdexcept>
@@ -31,11 +35,60 @@ TEST_P(ToolbarModeTest, ButtonSwitchesToItsModeAndShowsItsScreen)
     EXPECT_EQ(gLngStartupRunning, 999);
 }
 
+// The keyboard reaches every mode: Tab stops on the buttons, Ctrl and the button's
+// number press it.
+TEST_P(ToolbarModeTest, ControlAndTheButtonsNumberSwitchesLikeAClick)
+{
+    const ModeCase& c = GetParam();
+    gBytScreenMode = c.button == 1 ? ScreenGraph : ScreenMain;
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, static_cast<Qt::Key>(Qt::Key_0 + c.button), Qt::ControlModifier);
+    EXPECT_EQ(gBytScreenMode, c.button);
+    QWidget* button = main->barToolbar->widgetForAction(main->toolButtons[c.button - 1]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ToolbarModeTest,
                          ::testing::Values(ModeCase{1, "frmDigMain"}, ModeCase{2, "frmGrp_A#0"},
                                            ModeCase{3, "frmCfg"}, ModeCase{4, "frmLog"},
                                            ModeCase{5, nullptr}, ModeCase{6, nullptr},
                                            ModeCase{7, "frmIFUSetting"}));
+
+// The logo stays in the toolbar beside the mode buttons at every width, also with a
+// long comment, and no overflow button takes it away.
+TEST_F(MainWindowFixture, LogoStaysInTheToolbarAtEveryWidth)
+{
+    QString comment = QStringLiteral("a comment long enough to fill any toolbar on its own line#second line");
+    for (const int widthPx : {1280, 1024, 800}) {
+        main->QWidget::resize(widthPx, 600);
+        QCoreApplication::processEvents();
+        QString text = comment;
+        main->subSetComment(text);
+        subPlaceSidePanels();
+        QCoreApplication::processEvents();
+        const QRect logo = main->frmLogo->geometry();
+        EXPECT_TRUE(main->frmLogo->isVisible()) << widthPx;
+        EXPECT_EQ(main->frmLogo->parentWidget(), main->barToolbar) << widthPx;
+        EXPECT_TRUE(main->barToolbar->rect().contains(logo)) << widthPx;
+        for (QAction* button : main->toolButtons) {
+            QWidget* w = main->barToolbar->widgetForAction(button);
+            EXPECT_FALSE(w && w->isVisible() && w->geometry().intersects(logo)) << widthPx;
+        }
+        const auto extension = main->barToolbar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_FALSE(extension && extension->isVisible()) << widthPx;
+    }
+}
+
+TEST_F(MainWindowFixture, ShortcutDoesNothingWhileTheToolbarIsHeld)
+{
+    gBytScreenMode = ScreenMain;
+    main->barToolbar->setEnabled(false);
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_4, Qt::ControlModifier);
+    main->barToolbar->setEnabled(true);
+    EXPECT_EQ(gBytScreenMode, ScreenMain);
+}
 
 TEST_F(MainWindowFixture, ClickWithAnOpenDialogResetsTheCounterAndSwitches)
 {

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 
 using detecttest::DetectionFixture;
@@ -195,6 +196,10 @@ TEST_F(StartupDetectionTest, ComPortPanelWithAWrongThenARightPort)
     EXPECT_EQ(unanswered, 0u);
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.shown()[0].text.contains(invalidPort));   // COM3 does not exist
+    // The panel's port is named with the device it looked for.
+    const QString device = QStringLiteral("3 (") + path("no-such-port") + QStringLiteral(")");
+    EXPECT_TRUE(std::any_of(boxes.shown().begin(), boxes.shown().end(),
+                            [&](const plat::MessageBoxRequest& box) { return box.text.contains(device); }));
     EXPECT_TRUE(panelFinished);
     EXPECT_EQ(gIntComPort, 2);
     EXPECT_EQ(comboIndex, 1);

@@ -12,8 +12,11 @@
 #include "frame/core/tests/startup_test_support.h"
 #include "link/link_state.h"
 #include "platform/codec.h"
+#include "platform/serial_port.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QSet>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -56,9 +59,13 @@ public:
         record(QStringLiteral("openPort:%1:%2").arg(port).arg(settings));
         return openResults.isEmpty() ? true : openResults.takeFirst();
     }
+    // Called at the steps that block without events (detection, read of all settings).
+    std::function<void()> onBlockingStep;
     QString detectAmps() override
     {
         record("detect");
+        if (onBlockingStep)
+            onBlockingStep();
         return detectResults.isEmpty() ? QStringLiteral("0000") : detectResults.takeFirst();
     }
     void resetLinkState() override { record("resetLink"); }
@@ -80,7 +87,13 @@ public:
         if (onMainWindow)
             onMainWindow();
     }
-    bool readAllSettings() override { return record("readAll"), readAllOk; }
+    bool readAllSettings() override
+    {
+        record("readAll");
+        if (onBlockingStep)
+            onBlockingStep();
+        return readAllOk;
+    }
     bool copyBankConfigSets() override { return record("copySets"), true; }
     void showBankPanel() override { record("bankPanel"); }
     void showChannelInHeader(int channel) override { record(QStringLiteral("header:%1").arg(channel)); }
@@ -105,14 +118,21 @@ public:
 
 private:
     // The user can click the panel only once the load shows it and waits on it.
-    static void runWhenPanelShown(std::function<void(FrmStartUp&)> action)
+    // A panel that never comes back fails the test and ends the program (the dialog's
+    // Exit) instead of leaving the load waiting for ever.
+    static void runWhenPanelShown(std::function<void(FrmStartUp&)> action, int triesLeft = 3000)
     {
-        QTimer::singleShot(1, [action] {
+        QTimer::singleShot(1, [action, triesLeft] {
             FrmStartUp* w = startup::startUpWindow();
-            if (w && w->cmdTest->isVisible())
+            if (w && w->cmdTest->isVisible()) {
                 action(*w);
-            else
-                runWhenPanelShown(action);
+            } else if (triesLeft <= 0) {
+                ADD_FAILURE() << "the COM-port panel was not shown again";
+                if (w)
+                    w->startupDialog()->cmdExit_Click();
+            } else {
+                runWhenPanelShown(action, triesLeft - 1);
+            }
         });
     }
     void record(const QString& call) { calls << call; }
@@ -347,6 +367,80 @@ TEST_F(StartupSequenceTest, PanelRoadFinishesTheStartWithoutOperation97)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST_F(StartupSequenceTest, CommSettingAfterThePanelsCancelShowsThePanelAgain)
+{
+    steps.openResults = {false, true};
+    steps.answers = {StartCommSetting, StartCommSetting};
+    steps.panelActions = {[](FrmStartUp& w) { w.cmdEnd->click(); },
+                          [](FrmStartUp& w) {
+                              w.cmbCom->setCurrentIndex(2);
+                              w.cmdTest->click();
+                          }};
+    run();
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_EQ(steps.calls.filter(QStringLiteral("dialog")).size(), 2);
+    EXPECT_TRUE(window->panelRoadFinished());
+    EXPECT_EQ(gIntComPort, 3);
+}
+
+TEST_F(StartupSequenceTest, ClosingTheWindowOnThePanelBringsTheDialogWhoseExitEnds)
+{
+    steps.openResults = {false};
+    steps.answers = {StartCommSetting, 0};
+    steps.panelActions = {[](FrmStartUp& w) { EXPECT_FALSE(w.close()); }};
+    run();
+    EXPECT_EQ(steps.calls.filter(QStringLiteral("dialog")).size(), 2);
+    EXPECT_EQ(end.ends, 1);
+}
+
+// Remembers which top-level windows were painted since they were last shown.
+class PaintWatch : public QObject {
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    // The names of the shown windows that were not painted since they were shown.
+    QStringList blank() const
+    {
+        QStringList out;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !painted_.contains(w))
+                out << w->objectName();
+        }
+        return out;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            if (event->type() == QEvent::Show)
+                painted_.remove(watched);
+            else if (event->type() == QEvent::Paint)
+                painted_.insert(watched);
+        }
+        return false;
+    }
+
+private:
+    QSet<QObject*> painted_;
+};
+
+TEST_F(StartupSequenceTest, ShownWindowsArePaintedBeforeEachBlockingStep)
+{
+    PaintWatch watch;
+    QWidget mainWindow;
+    mainWindow.setObjectName(QStringLiteral("frmMAIN"));
+    mainWindow.resize(400, 300);
+    QStringList blankAtBlockingSteps;
+    steps.onMainWindow = [&] { mainWindow.show(); };
+    steps.onBlockingStep = [&] { blankAtBlockingSteps << watch.blank(); };
+    steps.openResults = {false, true};
+    steps.answers = {StartRetry};
+    run();
+    EXPECT_EQ(steps.calls.filter(QStringLiteral("readAll")).size(), 1);
+    EXPECT_EQ(blankAtBlockingSteps, QStringList());
+}
+
 TEST_F(StartupSequenceTest, SetClickedAgainWhileThePanelRoadRunsIsIgnored)
 {
     steps.openResults = {false, true};
@@ -401,7 +495,18 @@ TEST_F(StartupSequenceTest, JapaneseUserWithoutTheKeyGetsJapanese)
     EXPECT_EQ(gIntFontSize, 9);
     EXPECT_EQ(window->startupDialog()->cmdExit->text(), QStringLiteral("終了"));
     EXPECT_EQ(window->cmbCom->count(), 16);
-    EXPECT_EQ(window->cmbCom->itemText(15), QStringLiteral("COM16"));
+    EXPECT_EQ(window->cmbCom->itemText(15), QStringLiteral("COM16 \u2014 ") + plat::SerialPort::devicePath(16));
+}
+
+TEST_F(StartupSequenceTest, PortListNamesTheDeviceOfEachPort)
+{
+    ScopedEnv com1("QEL_COM1", QStringLiteral("/dev/pts/7"));
+    ScopedEnv com2("QEL_COM2", QString());
+    steps.openResults = {false};
+    steps.answers = {0};
+    run();
+    EXPECT_EQ(window->cmbCom->itemText(0), QStringLiteral("COM1 \u2014 /dev/pts/7"));
+    EXPECT_EQ(window->cmbCom->itemText(1), QStringLiteral("COM2 \u2014 /dev/ttyS1"));
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// What the toolkit shows on the program's behalf: the program's icon on every window
+// (the main window, its child windows, the dialogs) and the toolkit's own texts (the
+// buttons of message boxes, the standard dialogs) in the language of the run.
+#include <QIcon>
+
+namespace startup {
+
+// The program's icon, drawn at the sizes window systems ask for.
+QIcon programIcon();
+
+// Installs the toolkit's translation for Japanese (from the system's translations
+// folder; Debian package qt6-translations-l10n). Returns false when none is found or
+// the run is in English; the toolkit then speaks English.
+bool installToolkitTranslation(bool japanese);
+
+// Both for this process: the icon as every window's default and the translation.
+void applyApplicationLook(bool japanese);
+
+} // namespace startup
