@@ -1,6 +1,7 @@
 #include "monitoring/channel_header.h"
 
 #include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "link/command_builders.h"
@@ -20,10 +21,15 @@
 #include <QScopeGuard>
 #include <exception>
 
+namespace {
+constexpr long kChannelTitleText = 1253;
+} // namespace
+
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
     : ctl::Form(QStringLiteral("frmCommon"), mainWindow)
 {
-    setCaption(QStringLiteral("Channel"));
+    // The title is the design's; it follows the language of the run like the frame's.
+    setCaption(core::designTextInLanguage(kChannelTitleText, QStringLiteral("Channel")));
     setBorderStyle(ctl::kVbFixedToolWindow);
     move(0, 0, 175 * 15.0, 150 * 15.0);
     Frame2 = new ctl::Frame(QStringLiteral("Frame2"), QStringLiteral("Channel"), this);

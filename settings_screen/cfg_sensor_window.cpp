@@ -36,8 +36,7 @@ constexpr long kSaveLoadTitleText = 1153;
 
 QString title(long id, const char* withoutLibrary)
 {
-    const QString text = gLngResLibrary != 0 ? fncFenwickLoadResString(id) : QString();
-    return text.isEmpty() ? QString::fromLatin1(withoutLibrary) : text;
+    return core::designTextInLanguage(id, QString::fromLatin1(withoutLibrary));
 }
 } // namespace
 

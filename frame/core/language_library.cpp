@@ -154,3 +154,9 @@ void core::resetLanguageLibrary()
     gIntFontSize = 9;
     gStrFontName = QString{};
 }
+
+QString core::designTextInLanguage(long id, const QString& withoutLibrary)
+{
+    const QString text = gLngResLibrary != 0 ? fncFenwickLoadResString(id) : QString();
+    return text.isEmpty() ? withoutLibrary : text;
+}

@@ -38,6 +38,9 @@ void fncFenwickLoadResImage(long id, QPainter& painter);
 // that must probe (tests of the tables, the dispatcher's checks).
 namespace core {
 bool resTextExists(long id, QString* text = nullptr);
+// The text of the id in the language of the run, for a caption the window design fixes
+// itself (a side window's title); the design's own text while no library is loaded.
+QString designTextInLanguage(long id, const QString& withoutLibrary);
 } // namespace core
 
 namespace core {

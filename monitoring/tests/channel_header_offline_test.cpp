@@ -1,7 +1,9 @@
 // The offline channel header: the model box selects the entry of the offline type (not
 // the list position), and a chosen model loads that type's defaults once.
 #include "frame/core/startup_globals.h"
+#include "frame/core/tests/startup_test_support.h"
 #include "link/link_state.h"
+#include "monitoring/channel_header.h"
 #include "monitoring/channel_header_hooks.h"
 #include "monitoring/channel_header_offline.h"
 #include "platform/controls/combo_box.h"
@@ -58,3 +60,21 @@ TEST_F(OfflineHeaderTest, ChosenModelMatchesItsWholeLabel)
     header.cmbAmp->setListIndex(0);
     EXPECT_EQ(gAryAmpType[0], 0);
 }
+
+namespace {
+
+// The online header's title follows the language of the run, as its frame caption does.
+TEST(ChannelHeaderTitle, SpeaksTheLanguageOfTheRun)
+{
+    for (bool english : {false, true}) {
+        ASSERT_TRUE(startup_test::loadLanguage(english));
+        FrmCommon header(nullptr);
+        EXPECT_EQ(header.caption(), fncFenwickLoadResString(1253)) << english;
+        EXPECT_FALSE(header.caption().isEmpty());
+    }
+    core::freeResLibrary();
+    FrmCommon withoutLibrary(nullptr);
+    EXPECT_EQ(withoutLibrary.caption(), QStringLiteral("Channel"));
+}
+
+} // namespace
