@@ -10,7 +10,7 @@
 namespace {
 
 using namespace oneshot;
-using oneshottest::OneShotSpec;
+using oneshottest::OneShotShape;
 using oneshottest::oneShotLines;
 
 const QString kComma = QStringLiteral(",");
@@ -26,8 +26,8 @@ ReadResult read(const QStringList& lines, int32_t point = 4, bool online = false
 
 TEST(OneShotReader, ReadsHeaderSamplesAndTrigger)
 {
-    const OneShotSpec spec;
-    const ReadResult r = read(oneShotLines(spec));
+    const OneShotShape shape;
+    const ReadResult r = read(oneShotLines(shape));
     ASSERT_EQ(r.verdict, Verdict::Ok) << r.reason.toStdString();
     const File& f = r.file;
     EXPECT_EQ(f.comment, QStringLiteral("#one#two"));
@@ -52,16 +52,16 @@ TEST(OneShotReader, ReadsHeaderSamplesAndTrigger)
 
 TEST(OneShotReader, RefusalsAndQuestionsOfTheChannel)
 {
-    OneShotSpec twoTitles;
+    OneShotShape twoTitles;
     twoTitles.titles = 2;
     EXPECT_EQ(read(oneShotLines(twoTitles)).verdict, Verdict::Ok);
 
-    QStringList shortTitle = oneShotLines(OneShotSpec{});
+    QStringList shortTitle = oneShotLines(OneShotShape{});
     shortTitle[0].chop(1);
     EXPECT_EQ(read(shortTitle).verdict, Verdict::NotOneShot);
-    EXPECT_EQ(read(oneShotLines(OneShotSpec{}), 4, false, 1).verdict, Verdict::IntensityDiffers);
-    EXPECT_EQ(read(oneShotLines(OneShotSpec{}), 3, true).verdict, Verdict::FigDiffersOnline);
-    const ReadResult offline = read(oneShotLines(OneShotSpec{}), 3, false);
+    EXPECT_EQ(read(oneShotLines(OneShotShape{}), 4, false, 1).verdict, Verdict::IntensityDiffers);
+    EXPECT_EQ(read(oneShotLines(OneShotShape{}), 3, true).verdict, Verdict::FigDiffersOnline);
+    const ReadResult offline = read(oneShotLines(OneShotShape{}), 3, false);
     EXPECT_EQ(offline.verdict, Verdict::Ok);
     EXPECT_TRUE(offline.figChanged);
 
@@ -80,23 +80,23 @@ TEST(OneShotReader, RefusalsAndQuestionsOfTheChannel)
         {"START TIME damaged", 17, "START TIME,noon"},
     };
     for (const Case& c : cases) {
-        OneShotSpec spec;
-        QStringList lines = oneShotLines(spec);
-        lines[spec.titles + 2 + c.line - 1] = QString::fromLatin1(c.text);
+        OneShotShape shape;
+        QStringList lines = oneShotLines(shape);
+        lines[shape.titles + 2 + c.line - 1] = QString::fromLatin1(c.text);
         EXPECT_EQ(read(lines).verdict, Verdict::NotOneShot) << c.what;
     }
-    OneShotSpec spec;
-    QStringList badData = oneShotLines(spec);
-    badData[spec.titles + 2 + 20 + 10] = QStringLiteral("11,0:0:0.010,1e400,1");
+    OneShotShape shape;
+    QStringList badData = oneShotLines(shape);
+    badData[shape.titles + 2 + 20 + 10] = QStringLiteral("11,0:0:0.010,1e400,1");
     EXPECT_EQ(read(badData).verdict, Verdict::NotOneShot);
 }
 
 TEST(OneShotReader, AShortFileLoadsItsHeaderButNoSamples)
 {
-    OneShotSpec spec;
-    spec.dataLines = 871 + 19 - 20;   // lines read - U below 20
-    spec.triggerLine = 400;
-    const ReadResult r = read(oneShotLines(spec));
+    OneShotShape shape;
+    shape.dataLines = 871 + 19 - 20;   // lines read - U below 20
+    shape.triggerLine = 400;
+    const ReadResult r = read(oneShotLines(shape));
     ASSERT_EQ(r.verdict, Verdict::Ok);
     EXPECT_TRUE(r.file.samples.empty());
     EXPECT_EQ(buildBlocks(r.file).shown(10).data[0], kNoValue);
@@ -104,7 +104,7 @@ TEST(OneShotReader, AShortFileLoadsItsHeaderButNoSamples)
 
 TEST(OneShotBlocks, FiveDivisionsAroundTheTrigger)
 {
-    const File f = read(oneShotLines(OneShotSpec{})).file;
+    const File f = read(oneShotLines(OneShotShape{})).file;
     const Blocks b = buildBlocks(f);
     EXPECT_EQ(b.baseBlock, 10);
     EXPECT_EQ(b.count, 5);

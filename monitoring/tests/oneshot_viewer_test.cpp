@@ -62,9 +62,9 @@ protected:
         file = dir.filePath(QStringLiteral("shot.dat"));
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        oneshottest::OneShotSpec spec;
-        spec.sine = true;
-        out.write(plat::toAnsi(oneshottest::oneShotLines(spec).join(QStringLiteral("\r\n"))
+        oneshottest::OneShotShape shape;
+        shape.sine = true;
+        out.write(plat::toAnsi(oneshottest::oneShotLines(shape).join(QStringLiteral("\r\n"))
                                + QStringLiteral("\r\n")));
     }
     void TearDown() override
