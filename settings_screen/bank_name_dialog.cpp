@@ -1,6 +1,7 @@
 #include "settings_screen/bank_name_dialog.h"
 
 #include "frame/core/messages.h"
+#include "settings_screen/bank_panel_model.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/text_box.h"
@@ -40,6 +41,10 @@ FrmBankNameChange::FrmBankNameChange()
         }
     };
     cmdOK->onClick = [this] {
+        if (m_lMode == 0 && !bank::BankPanelModel::acceptsGroupName(txtBankName->text())) {
+            txtBankName->setFocus();
+            return;
+        }
         m_stName = txtBankName->text();
         m_fRet = true;
         hide();

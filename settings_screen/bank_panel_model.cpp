@@ -118,9 +118,17 @@ PanelView BankPanelModel::updateData()
     return v;
 }
 
-void BankPanelModel::renameGroup(const QString& name)
+bool BankPanelModel::acceptsGroupName(const QString& name)
 {
+    return !name.trimmed().isEmpty();
+}
+
+bool BankPanelModel::renameGroup(const QString& name)
+{
+    if (!acceptsGroupName(name))
+        return false;
     setGroupNameEverywhere(name);
+    return true;
 }
 
 void BankPanelModel::renameBank(int listIndex, const QString& name)

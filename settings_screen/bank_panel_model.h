@@ -47,7 +47,9 @@ public:
     static int listIndexOf(long bankNumber);
 
     // Renames the bank group (mode 0) or the bank at the list index (mode 1) in every set.
-    static void renameGroup(const QString& name);
+    // The bank file needs a group name: a blank one would make the file unreadable.
+    static bool acceptsGroupName(const QString& name);
+    static bool renameGroup(const QString& name);
     static void renameBank(int listIndex, const QString& name);
 
     // The bank change after the user chose the list entry. Returns the view to show.

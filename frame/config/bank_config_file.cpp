@@ -24,6 +24,13 @@ using cfgini::readKey;
 using cfgini::readList;
 using cfgini::toLong;
 
+// A required header key: missing, or empty once its text is cut at a NUL character,
+// ends the read. What is written back from an empty value would read as missing.
+bool readRequired(const QString& path, const QString& section, const QString& key, QString& value)
+{
+    return readKey(path, section, key, value) && !value.isEmpty();
+}
+
 QString twoDigits(int32_t n)
 {
     return plat::vbFormat(n, QStringLiteral("00"));
@@ -160,31 +167,31 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
             {"KeyLock", &record.lngKeyLock}, {"ShowDigit", &record.lngShowDigit},
             {"ShowReverse", &record.lngShowReverse}, {"BankChange", &record.lngBankChange}};
         for (const auto& [key, field] : systemKeys) {
-            if (!readKey(path, sys, QLatin1String(key), value))
+            if (!readRequired(path, sys, QLatin1String(key), value))
                 return 0;
             *field = toLong(value);
         }
-        if (!readKey(path, sys, QStringLiteral("Count"), value))
+        if (!readRequired(path, sys, QStringLiteral("Count"), value))
             return 0;
         const int32_t bits = toLong(value);
         if (bits < 0 || bits > 3)
             throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         record.lngBankBits = bits;
-        if (!readKey(path, sys, QStringLiteral("MeasureCycle"), value))
+        if (!readRequired(path, sys, QStringLiteral("MeasureCycle"), value))
             return 0;
         record.lngMeasureCycle = toLong(value);
 
         const QString common = QStringLiteral("COMMON");
-        if (!readKey(path, common, QStringLiteral("PositionMode"), value))
+        if (!readRequired(path, common, QStringLiteral("PositionMode"), value))
             return 0;
         record.bytPositionMode = toByteStrict(value);
-        if (!readKey(path, common, QStringLiteral("PosFileName"), value))
+        if (!readRequired(path, common, QStringLiteral("PosFileName"), value))
             return 0;
         record.strPosFileName = cfg::safePosFileName(value);
-        if (!readKey(path, common, QStringLiteral("Name"), value))
+        if (!readRequired(path, common, QStringLiteral("Name"), value))
             return 0;
         record.strGroupName = value;
-        if (!readKey(path, common, QStringLiteral("Current"), value))
+        if (!readRequired(path, common, QStringLiteral("Current"), value))
             return 0;
         record.lngCurrentBank = toLong(value);
 

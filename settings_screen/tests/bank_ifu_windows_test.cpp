@@ -18,6 +18,7 @@
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/sheet.h"
 #include "platform/controls/text_box.h"
+#include "settings_screen/bank_name_dialog.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_screen/bank_screens.h"
@@ -224,3 +225,26 @@ TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
 }
 
 } // namespace
+
+TEST_F(WindowTest, TheNameDialogKeepsABlankGroupNameOpen)
+{
+    struct Case {
+        long mode;
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {{0, "", false}, {0, "  ", false}, {0, "Line 2", true}, {1, "", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " \"" + c.typed + "\"");
+        FrmBankNameChange dialog;
+        dialog.m_lMode = c.mode;
+        dialog.m_stName = QStringLiteral("Group");
+        dialog.show();
+        dialog.txtBankName->setText(QString::fromLatin1(c.typed));
+        dialog.cmdOK->onClick();
+        EXPECT_EQ(dialog.m_fRet, c.taken);
+        EXPECT_EQ(dialog.isVisible(), !c.taken);
+        EXPECT_EQ(dialog.m_stName, c.taken ? QString::fromLatin1(c.typed) : QStringLiteral("Group"));
+        dialog.unload();
+    }
+}

@@ -77,7 +77,8 @@ TEST_F(BankPanelTest, UpdateDataShowsSetZero)
 
 TEST_F(BankPanelTest, RenamingReachesEverySet)
 {
-    bank::BankPanelModel::renameGroup(QStringLiteral("Line 3"));
+    EXPECT_TRUE(bank::BankPanelModel::renameGroup(QStringLiteral("Line 3")));
+    EXPECT_FALSE(bank::BankPanelModel::renameGroup(QStringLiteral(" ")));   // the file needs a name
     bank::BankPanelModel::renameBank(1, QStringLiteral("Night"));
     for (int set = 0; set < 3; ++set) {
         EXPECT_EQ(cfg::configSet(set).record.strGroupName, QStringLiteral("Line 3"));

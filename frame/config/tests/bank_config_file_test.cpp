@@ -200,12 +200,16 @@ TEST_F(BankFileTest, EveryHeaderKeyIsRequired)
 {
     const QStringList keys = {"AmpCount", "CalcNeighbor", "KeyLock", "ShowDigit", "ShowReverse", "BankChange",
                               "Count", "MeasureCycle", "PositionMode", "PosFileName", "Name", "Current"};
+    // Empty, or empty up to a NUL character (what is read stops there).
+    const QString emptyValues[] = {QString(), QString(QChar(0)) + "Line"};
     for (const QString& key : keys) {
-        SCOPED_TRACE(key.toStdString());
-        QString text = kHeader;
-        text.replace(QRegularExpression("\n" + key + "=[^\n]*"), "\n" + key + "=");
-        writeFile("f.ini", text);
-        EXPECT_EQ(loadIntoCopy("f.ini"), 0);
+        for (const QString& empty : emptyValues) {
+            SCOPED_TRACE(key.toStdString() + (empty.isEmpty() ? "" : " (NUL first)"));
+            QString text = kHeader;
+            text.replace(QRegularExpression("\n" + key + "=[^\n]*"), "\n" + key + "=" + empty);
+            writeFile("f.ini", text);
+            EXPECT_EQ(loadIntoCopy("f.ini"), 0);
+        }
     }
     EXPECT_TRUE(reports() == 0);
     EXPECT_EQ(loadIntoCopy("missing.ini"), 0);
