@@ -5,6 +5,7 @@
 // current channel; and the edits the cases make on a page model.
 #include "link/command_builders.h"
 #include "link/link_state.h"
+#include "link/tests/param_write_token.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
@@ -18,17 +19,9 @@ inline QStringList paramWrites(const std::vector<std::string>& commands)
 {
     QStringList out;
     for (const std::string& c : commands) {
-        const QString s = QString::fromStdString(c);
-        if (!s.startsWith(QLatin1String("0202")))
-            continue;
-        const QString code = s.mid(4, 4);
-        const QString value = s.mid(16);
-        long v = 0;
-        if (code.startsWith(QLatin1Char('8')))
-            v = value.left(2).toLong(nullptr, 16);
-        else
-            v = value.mid(4, 4).toLong(nullptr, 16) * (value.left(2) == QLatin1String("01") ? -1 : 1);
-        out.append(code + QLatin1Char('=') + QString::number(v));
+        const QString token = linktest::paramWriteToken(QString::fromStdString(c));
+        if (!token.isEmpty())
+            out.append(token);
     }
     return out;
 }

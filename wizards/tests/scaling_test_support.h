@@ -7,6 +7,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/read_all.h"
+#include "link/tests/param_write_token.h"
 #include "link/tests/read_all_emulator.h"
 #include "wizards/scaling_common.h"
 
@@ -24,14 +25,7 @@ inline QStringList trace(const std::vector<std::string>& commands)
         if (s.startsWith(QLatin1String("0201")) && s.size() == 16) {
             out << s.mid(4, 4);
         } else if (s.startsWith(QLatin1String("0202"))) {
-            const QString code = s.mid(4, 4);
-            const QString value = s.mid(16);
-            long v = 0;
-            if (code.startsWith(QLatin1Char('8')))
-                v = value.left(2).toLong(nullptr, 16);
-            else
-                v = value.mid(4, 4).toLong(nullptr, 16) * (value.left(2) == QLatin1String("01") ? -1 : 1);
-            out << code + QLatin1Char('=') + QString::number(v);
+            out << linktest::paramWriteToken(s);
         } else if (s.startsWith(QLatin1String("3005"))) {
             out << QStringLiteral("op") + s.mid(4, 2);
         } else if (s.startsWith(QLatin1String("0101")) && s.size() == 16) {
