@@ -34,7 +34,9 @@ LoadedLayout loadedWaveLayout(const LoadedOutputs& loaded)
     for (int output : loaded.outputs) {
         if (static_cast<int>(placed.size()) >= capacity - (overlay ? 1 : 0))
             break;
-        placed.push_back(output);
+        // A negative output number is the top byte of a reset marker, not an output.
+        if (output >= 0)
+            placed.push_back(output);
     }
     if (overlay)
         placed.push_back(loaded.liveOutput);

@@ -41,7 +41,8 @@ struct LoadedOutputs {
 
 // View type 1: every output in window 0; view type 2: one window per output (at most
 // five); view type 0 (and any other): at most two traces in window 0. A loaded output
-// is switched on when its number less the judge base is in the saved list.
+// is switched on when its number less the judge base is in the saved list; negative
+// output numbers (reset markers) take no slot.
 LoadedLayout loadedWaveLayout(const LoadedOutputs& loaded);
 
 } // namespace wave
