@@ -414,10 +414,15 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     loaded.unitNo = gIntUnitNo;
     loaded.liveOutput = overlay ? liveShown : -1;
     const LoadedLayout layout = loadedWaveLayout(loaded);
-    if (overlay)
-        panelState.loadedOutputs = {file.outputs.empty() ? liveShown : file.outputs.front(), liveShown};
-    else
+    // The outputs the load keeps: the loaded and the live one drawn over each other, or
+    // the outputs the file was saved with.
+    panelState.loadedOutputs.clear();
+    if (overlay) {
+        for (const TraceSlotPlan& trace : layout.traces)
+            panelState.loadedOutputs.push_back(trace.unitNo);
+    } else {
         panelState.loadedOutputs = loaded.savedList;
+    }
     gIntGrpDraw = layout.grpDraw;
     gIntDrawMode = layout.drawMode;
     gIntDrawTarget = layout.drawTarget;
