@@ -24,7 +24,9 @@
 #include "monitoring/graph_redraw.h"
 #include "monitoring/graph_scale.h"
 #include "monitoring/graph_state.h"
+#include "monitoring/graph_trace_slots.h"
 #include "monitoring/graph_window.h"
+#include "monitoring/oneshot_viewer.h"
 #include "platform/com/igraph.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
@@ -45,11 +47,6 @@ namespace mon {
 ScreenHooks screenHooks;
 
 namespace {
-
-qcom::VariantBool vbool(bool on)
-{
-    return on ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE;
-}
 
 int bankOutputs()
 {
@@ -185,6 +182,11 @@ void unitTextChanged(const QString& unit)
 {
     if (FrmGrpSetting* panel = mon::grpSetting())
         panel->lblOffsetmm(0)->setCaption(unit);
+    // The one-shot viewer shows the unit as well; writing it loads the viewer, hidden.
+    if (FrmGrpApp* viewer = oneshot::viewer()) {
+        viewer->load();
+        viewer->lblOffsetmm(0)->setCaption(unit);
+    }
     mon::setWaveGrid();
 }
 
@@ -752,26 +754,21 @@ void SetOptionData()
 void subSetTraceSlots()
 {
     for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i)
-        if (FrmGrpA* w = mon::grpWindow(i); w && w->actGrp1())
-            for (int slot = 0; slot < 10; ++slot)
-                w->actGrp1()->SetDispOnOff(slot, qcom::VARIANT_FALSE);
-    auto assign = [](FrmGrpA* w, int slot, int output) {
-        if (!w)
-            return;
-        for (qcom::IGraph* act : {w->actGrp1(), w->actGrp2()}) {
-            if (!act)
-                continue;
-            act->SetDispUnitNo(slot, fnkJudgeUnitOfOutput(act == w->actGrp1() ? output : gAryTargetOut[0]));
-            act->SetDispChNo(slot, gIntUnitNo);
-            act->SetDispOnOff(slot, vbool(true));
-        }
+        for (int slot = 0; slot < kGrpWaveSlots; ++slot)
+            mon::switchTraceSlot(i, mon::TracePlot, slot, false);
+    // The plot follows the wave's own output, the judgement strip the first wave's.
+    auto assign = [](int window, int slot, int output) {
+        mon::assignTraceSlot(window, mon::TracePlot, slot, fnkJudgeUnitOfOutput(output), gIntUnitNo);
+        mon::assignTraceSlot(window, mon::TraceStrip, slot, fnkJudgeUnitOfOutput(gAryTargetOut[0]), gIntUnitNo);
+        mon::switchTraceSlot(window, mon::TracePlot, slot, true);
+        mon::switchTraceSlot(window, mon::TraceStrip, slot, true);
     };
     if (gIntDrawMode == 0 || gIntDrawMode == 1) {
         for (int i = 0; i < std::min(gIntWaveNumber, kGrpWaveSlots); ++i)
-            assign(mon::grpWindow(0), i, gAryTargetOut[static_cast<size_t>(i)]);
+            assign(0, i, gAryTargetOut[static_cast<size_t>(i)]);
     } else if (gIntDrawMode == 2) {
         for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i)
-            assign(mon::grpWindow(i), i, gAryTargetOut[static_cast<size_t>(i)]);
+            assign(i, i, gAryTargetOut[static_cast<size_t>(i)]);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "monitoring/graph_state.h"
 
+#include "monitoring/graph_trace_slots.h"
+
 namespace {
 template <typename T, size_t N>
 std::array<T, N> filled(T value)
@@ -54,6 +56,7 @@ void mon::resetGraphState()
     gAryStartScaleYTop.fill(0);
     gAryStartScaleYBot.fill(0);
     gIntLiveSettingsSaved = 0;
+    mon::resetTraceSlots();
     gIntSavedGrpDraw = gIntSavedDrawMode = gIntSavedDrawTarget = 0;
     gArySavedTargetOut.fill(-1);
     gIntSavedWaveNumber = gIntSavedDisplayNumber = 0;

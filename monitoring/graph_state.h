@@ -65,6 +65,7 @@ struct GrpSensorMembers {
     int piDrawFlag = 0;         // 1 while a loaded wave is drawn
     int piFileVersion = 2;      // 1 forces a plot step of 1
     int piScaleFlag = 0;        // direction of the last rebuild's move onto the time grid
+    int piWaveMode = 0;         // wave mode of the panel: 0 after a wave file was loaded
     int bIniCnt = 0;            // -1 once the run's first valid sample is in
     double dblMax = 0;          // extremes of sample / gAryWaveFactor(0)
     double dblMin = 0;

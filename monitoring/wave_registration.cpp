@@ -4,9 +4,9 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
-#include "monitoring/graph_display.h"
 #include "monitoring/graph_screen.h"
 #include "monitoring/wave_comment_dialog.h"
+#include "monitoring/wave_load_windows.h"
 #include "monitoring/wave_panel.h"
 #include "monitoring/wave_state.h"
 #include "platform/controls/command_button.h"
@@ -38,7 +38,7 @@ void wave::registerWaveScreens(shell::ScreenRegistry& registry)
     hooks.setMainCaption = [](const QString& path) { subSetMainCaption(path); };
     hooks.setComment = [](const QString& text) { setMainComment(text); };
     hooks.refreshScreens = [] { subRefreshScreens(); };
-    hooks.redrawAfterLoad = [] { subReSetGrpDisplay(0); };
+    hooks.finishLoad = [] { finishLoadInWindows(); };
     // A running acquisition disables both buttons, so a save always sees a stopped ring.
     auto lockOthers = mon::screenHooks.lockOtherScreens;
     mon::screenHooks.lockOtherScreens = [lockOthers](bool locked) {

@@ -17,6 +17,8 @@
 #include "monitoring/graph_state.h"
 #include "monitoring/graph_window.h"
 #include "monitoring/wave_file_target.h"
+#include "monitoring/wave_format.h"
+#include "monitoring/wave_load_windows.h"
 #include "monitoring/wave_state.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/label.h"
@@ -284,7 +286,7 @@ bool loadWave()
     }
     if (!applyWaveDat(read.file, path))
         return false;
-    waveHooks().redrawAfterLoad();
+    mon::sensorPanel.piWaveMode = 0;
     return true;
 }
 
@@ -375,25 +377,26 @@ bool applyWaveDat(const DatFile& file, const QString& path)
         panel.lngYobiDatEnd = static_cast<int32_t>(file.rows[static_cast<size_t>(count - 1)].timeMs);
         panel.lngYobiDatStart = gLngWaveTimeBase;
     }
-    if (overlay) {
-        // The live trace keeps a different output number, so that the two traces differ.
+    // Overlay: the live trace keeps a different output number, so that the two differ.
+    int liveShown = liveOutput;
+    if (overlay && std::find(file.outputs.begin(), file.outputs.end(), liveOutput) != file.outputs.end()) {
+        liveShown = liveOutput == judgeBase ? liveOutput + 1 : liveOutput - 1;
         for (int32_t i = 0; i < mon::kRingSize; ++i) {
             const int32_t h = headWord(gAryWaveRingSub.head[static_cast<size_t>(i)]);
-            if (headOutput(h) != liveOutput || std::find(file.outputs.begin(), file.outputs.end(), liveOutput) == file.outputs.end())
+            if (headOutput(h) != liveOutput)
                 continue;
-            const int moved = liveOutput == judgeBase ? liveOutput + 1 : liveOutput - 1;
-            const uint32_t word = (static_cast<uint32_t>(h) & 0x00FFFFFFU) | (static_cast<uint32_t>(moved & 0xFF) << 24);
+            const uint32_t word = (static_cast<uint32_t>(h) & 0x00FFFFFFU) | (static_cast<uint32_t>(liveShown & 0xFF) << 24);
             gAryWaveRingSub.head[static_cast<size_t>(i)] = static_cast<int32_t>(word);
         }
-    } else {
+    }
+    if (!overlay) {
         waveHooks().setMainCaption(path);
         waveHooks().setComment(file.comment);
     }
     gLngWaveCount = count;
     panel.lUpDataCnt = count % mon::kRingSize;
-    panelState.loadedOutputs = file.outputs;
 
-    // The windows for the file's view type.
+    // The windows for the file's view type; the live settings are held aside once.
     if (gIntLiveSettingsSaved != -1) {
         gIntSavedGrpDraw = gIntGrpDraw;
         gIntSavedDrawMode = gIntDrawMode;
@@ -403,20 +406,38 @@ bool applyWaveDat(const DatFile& file, const QString& path)
         gIntSavedWaveNumber = gIntWaveNumber;
         gIntSavedDisplayNumber = gIntDisplayNumber;
     }
-    const int v = file.viewType;
-    const int outputs = static_cast<int>(std::min<size_t>(file.outputs.size(), kGrpArrayCount));
-    gIntGrpDraw = v == 2 ? 1 : 0;
-    gIntDrawMode = v;
-    gIntDrawTarget = v + outputs != 1 ? 1 : 0;
-    gAryTargetOut.fill(-1);
-    for (int i = 0; i < outputs; ++i)
-        gAryTargetOut[static_cast<size_t>(i)] = file.outputs[static_cast<size_t>(i)] - judgeBase;
-    gIntWaveNumber = std::max(1, outputs);
-    gIntGrpWindowCount = v == 2 ? std::clamp(outputs, 1, kGrpWindowCount) : 1;
-    gIntDisplayNumber = gIntGrpWindowCount;
+    LoadedOutputs loaded;
+    loaded.viewType = file.viewType;
+    loaded.outputs = file.outputs;
+    loaded.savedList = listedOutputs(file.grpViewCount, gStrDelimit);
+    loaded.judgeBase = judgeBase;
+    loaded.unitNo = gIntUnitNo;
+    loaded.liveOutput = overlay ? liveShown : -1;
+    const LoadedLayout layout = loadedWaveLayout(loaded);
+    // The outputs the load keeps: the loaded and the live one drawn over each other, or
+    // the outputs the file was saved with.
+    panelState.loadedOutputs.clear();
+    if (overlay) {
+        for (const TraceSlotPlan& trace : layout.traces)
+            panelState.loadedOutputs.push_back(trace.unitNo);
+    } else {
+        panelState.loadedOutputs = loaded.savedList;
+    }
+    gIntGrpDraw = layout.grpDraw;
+    gIntDrawMode = layout.drawMode;
+    gIntDrawTarget = layout.drawTarget;
+    std::copy(layout.targetOut.begin(), layout.targetOut.end(), gAryTargetOut.begin());
+    gIntWaveNumber = layout.waveNumber;
+    gIntGrpWindowCount = layout.windowCount;
+    gIntDisplayNumber = layout.windowCount;
     gLngGrpChNo = gIntUnitNo;
+    showLoadedLayout(layout);
     gIntLiveSettingsSaved = -1;
+
+    waveHooks().finishLoad();
     gDblCursorOrigin = overlay ? 0 : gLngWaveTimeBase / 1000.0;
+    panel.WaveData_A0 = layout.waveDataA0;
+    panel.WaveData_A1 = layout.waveDataA1;
     for (int w = 0; w < kGrpWindowCount; ++w) {
         const size_t i = static_cast<size_t>(w);
         gAryStartScaleY[i] = gAryScaleY[i];

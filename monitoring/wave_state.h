@@ -27,7 +27,7 @@ struct WaveHooks {
     std::function<void(const QString&)> setMainCaption = [](const QString&) {};
     std::function<void(const QString&)> setComment = [](const QString&) {};
     std::function<void()> refreshScreens = [] {};
-    std::function<void()> redrawAfterLoad = [] {};                  // the graph's refresh after a load
+    std::function<void()> finishLoad = [] {};                       // the screen laid out and redrawn after a load
 };
 WaveHooks& waveHooks();
 

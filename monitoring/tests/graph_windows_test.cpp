@@ -13,6 +13,7 @@
 #include "monitoring/graph_panels.h"
 #include "monitoring/graph_screen.h"
 #include "monitoring/graph_window.h"
+#include "monitoring/tests/graph_screen_forms.h"
 #include "monitoring/tests/graph_test_support.h"
 #include "platform/clock.h"
 #include "platform/controls/label.h"
@@ -47,16 +48,7 @@ protected:
         setWaves({0, 1});
         gAryScaleY.fill(9);
         gAryOffSet.fill(0);
-        main = std::make_unique<ctl::MdiMainForm>(QStringLiteral("frmMAIN"));
-        main->resize(1200, 800);
-        sensor = mon::createGrpSensor(main.get());
-        setting = mon::createGrpSetting(main.get());
-        for (int n = 0; n < 2; ++n)
-            windows[n] = mon::createGrpWindow(n, main.get());
-        sensor->load();
-        setting->load();
-        for (FrmGrpA* w : windows)
-            w->load();
+        openGraphScreen(main, sensor, setting, windows);
         mon::connectAcquisition();
     }
     void TearDown() override
