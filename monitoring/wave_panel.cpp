@@ -1,6 +1,7 @@
 #include "monitoring/wave_panel.h"
 
 #include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "monitoring/graph_screen.h"
 #include "monitoring/wave_save.h"
@@ -9,9 +10,14 @@
 #include "platform/controls/mdi_main_form.h"
 #include "texts/form_texts.h"
 
+namespace {
+constexpr long kPanelTitleText = 622;
+} // namespace
+
 FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
 {
-    setCaption(QStringLiteral("Save/Load Wave"));
+    // The panel's title is part of its design, in the language of the run.
+    setCaption(core::designTextInLanguage(kPanelTitleText, QStringLiteral("Save/Load Wave")));
     setBorderStyle(ctl::kVbFixedToolWindow);
     setControlBox(false);
     move(0, 0, 187 * 15.0, 57 * 15.0);
