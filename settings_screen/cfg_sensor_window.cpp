@@ -12,7 +12,10 @@
 #include "settings_screen/current_list.h"
 #include "texts/form_texts.h"
 
+#include <QFontMetrics>
+#include <QStyle>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -28,6 +31,9 @@ void resetSensorWindowGlobals()
 namespace {
 constexpr int kRowsPrepared = 10;
 constexpr int kBlinkRounds = 8;
+// Room of a list row above and below its line, and the grid line between cells, in pixels.
+constexpr int kRowPadding = 4;
+constexpr int kGridLine = 1;
 constexpr int kBlinkStepMs = 125;
 constexpr int kBlinkTotalMs = 1000;
 // Titles of the two side windows in the language of the run.
@@ -44,11 +50,11 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(title(kTeachingTitleText, "Teaching"));
-    move(0, 0, 2625, 4755);
+    move(0, 0, 2625, 5385);
     tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
     tabSensor->addTab(QString());
     tabSensor->addTab(QString());
-    ctl::setGeometryTwips(tabSensor, 30, 30, 2460, 4320);
+    ctl::setGeometryTwips(tabSensor, 30, 30, 2460, 4950);
     tabSensor->setUsesScrollButtons(false);
     tabSensor->setElideMode(Qt::ElideRight);
     fraSensor0 = new ctl::Frame(QStringLiteral("fraSensor"), QString(), this);
@@ -102,9 +108,14 @@ void FrmCfgSensor::takeListSizes()
     const int half = static_cast<int>(std::lround(ctl::widthTwips(grdSettei) / 2.0));
     grdSettei->setColWidthTwips(0, half);
     grdSettei->setColWidthTwips(1, half);
+    // A row holds one line of the list's font (the text routine gave it its font after the
+    // grid was made); a text wider than a cell leaves for its text wraps onto a second
+    // line, so the limit is the cell less the margins the cell draws its text inside.
+    const QFontMetrics metrics(grdSettei->font());
     if (rowHeight_ == 0)
-        rowHeight_ = grdSettei->rowHeightTwips(0);
-    textWidth_ = half - 65;
+        rowHeight_ = std::max(grdSettei->rowHeightTwips(0), ctl::twipsFromPixels(metrics.height() + kRowPadding));
+    const int margin = grdSettei->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdSettei) + 1;
+    textWidth_ = half - ctl::twipsFromPixels(2 * margin + kGridLine);
 }
 
 bool FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
