@@ -176,6 +176,8 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
             subSetFormTexts(name());
             tabSensor->removeTab(3);
             tabSensor->removeTab(2);
+            // The captions set the height of the tabs: the page goes below them.
+            tabSensor->placeOnClientArea(fraSensor(0));
             cmdMesureScale->setEnabled(false);
             fraSensor(0)->setVisible(true);
             fraSensor(0)->setEnabled(true);

@@ -25,6 +25,8 @@ constexpr int kBoxHeight = 300;
 // The hold frame's design width and the design width of a column of hold choices.
 constexpr int kHoldFrameWidth = 3480;
 constexpr int kHoldColumnWidth = 1580;
+// The design width of the trigger frames beside the hold frame.
+constexpr int kTriggerFrameWidth = 4680;
 constexpr int kRow = 270;
 } // namespace
 
@@ -121,9 +123,15 @@ void FrmCfg::fitHoldColumns()
     }
     const int width = std::max(ctl::pixelsFromTwips(kHoldFrameWidth), margin + columns[0] + gap + columns[1] + margin);
     holdFrame->resize(width, holdFrame->height());
-    for (const char* name : {"frmTriga", "frmTriga2", "frmDirTriga"})
-        if (QWidget* frame = control(S(name)))
-            frame->move(holdFrame->x() + width + margin, frame->y());
+    // The trigger frames follow; they keep a margin to the page's edge, giving up some
+    // of their design width when the hold choices need it.
+    const int left = holdFrame->x() + width + margin;
+    for (const char* name : {"frmTriga", "frmTriga2", "frmDirTriga"}) {
+        if (QWidget* frame = control(S(name))) {
+            const int room = frame->parentWidget()->width() - left - margin;
+            frame->setGeometry(left, frame->y(), std::min(ctl::pixelsFromTwips(kTriggerFrameWidth), room), frame->height());
+        }
+    }
 }
 
 void FrmCfg::buildControls()
@@ -274,19 +282,19 @@ void FrmCfg::buildPage2()
     for (int i = 0; i < 8; ++i)
         option(S("optHold"), i, S("Frame2"), 120 + (i / 4) * 1620, 240 + (i % 4) * 240, 1580, 240);
     field(S("Frame2"), S("lblSelftrg"), S("txtSelftrg"), S("updSelftrig"), S("lblSelftrgmm"), 120, 1230, 1860, 900, 400);
-    frame(S("frmTriga"), p, 3600, 120, 4680, 1680);
+    frame(S("frmTriga"), p, 3600, 120, kTriggerFrameWidth, 1680);
     for (int i = 0; i < 3; ++i)
         option(S("optTriga"), i, S("frmTriga"), 120, 240 + i * 240, 3000, 240);
     field(S("frmTriga"), S("lblTriga"), S("txtTriga"), S("UpTriga"), S("lblTrigaTan"), 120, 990, 2400, 1000, 800);
     field(S("frmTriga"), S("lblSelfTrigHis"), S("txtSelfTrigHis"), S("updSelfTrigHis"), S("lblSelfTrigHisMM"), 120, 1320, 2400, 1000, 800);
-    frame(S("frmTriga2"), p, 3600, 120, 4680, 720);
+    frame(S("frmTriga2"), p, 3600, 120, kTriggerFrameWidth, 720);
     for (int i = 0; i < 3; ++i)
-        option(S("optTriga2"), i, S("frmTriga2"), 120 + i * 1500, 330, 1450);
-    frame(S("frmDirTriga"), p, 3600, 900, 4680, 1320);
+        option(S("optTriga2"), i, S("frmTriga2"), 120 + i * 1440, 330, 1400);
+    frame(S("frmDirTriga"), p, 3600, 900, kTriggerFrameWidth, 1320);
     for (int i = 0; i < 3; ++i)
-        option(S("optDirTriga"), i, S("frmDirTriga"), 120 + i * 1500, 270, 1450);
-    field(S("frmDirTriga"), S("lblDirTriga_High"), S("txtDirTriga_High"), S("UpDirTriga_High"), S("lblDirTrigaTan_High"), 120, 600, 2520, 1000, 800);
-    field(S("frmDirTriga"), S("lblDirTriga_Low"), S("txtDirTriga_Low"), S("UpDirTriga_Low"), S("lblDirTrigaTan_Low"), 120, 930, 2520, 1000, 800);
+        option(S("optDirTriga"), i, S("frmDirTriga"), 120 + i * 1440, 270, 1400);
+    field(S("frmDirTriga"), S("lblDirTriga_High"), S("txtDirTriga_High"), S("UpDirTriga_High"), S("lblDirTrigaTan_High"), 120, 600, 2520, 1000, 400);
+    field(S("frmDirTriga"), S("lblDirTriga_Low"), S("txtDirTriga_Low"), S("UpDirTriga_Low"), S("lblDirTrigaTan_Low"), 120, 930, 2520, 1000, 400);
     frame(S("frmDhirei"), p, 120, 2400, 8160, 1080);
     option(S("optDhirei"), 0, S("frmDhirei"), 240, 300, 1000);
     option(S("optDhirei"), 1, S("frmDhirei"), 240, 600, 1000);

@@ -36,6 +36,8 @@
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
 #include "settings_screen/bank_name_dialog.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_mode_screen.h"
 #include "texts/form_texts.h"
 #include "wizards/scaling_windows.h"
 
@@ -49,7 +51,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QTextLayout>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -257,11 +262,67 @@ QStringList misfits(QWidget* window)
         const QString why = buttonMisfit(button);
         note(button, button->text(), why.isEmpty() ? cutBy(button) : why);
     }
+    // Grid cells wrap their text inside the cell's margins; every line must show.
+    for (QTableWidget* grid : window->findChildren<QTableWidget*>()) {
+        if (hiddenForGood(grid))
+            continue;
+        // A grid sized to its rows must not run over a button beside it.
+        for (QAbstractButton* button : grid->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (!hiddenForGood(button) && button->geometry().intersects(grid->geometry()))
+                note(grid, button->text(), QStringLiteral("the grid runs over %1").arg(button->objectName()));
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* item = grid->item(r, c);
+                if (!item || item->text().isEmpty() || grid->isRowHidden(r) || grid->isColumnHidden(c))
+                    continue;
+                // A cell without a font of its own shows the grid's; the grid line takes
+                // the cell's last pixel column and row.
+                const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+                const QFontMetrics metrics(font);
+                const int line = grid->showGrid() ? 1 : 0;
+                const QRect cell(0, 0, grid->columnWidth(c) - line, grid->rowHeight(r) - line);
+                const QRect room = cell.adjusted(margin, 0, -margin, 0);
+                // The cell breaks lines at word boundaries, a word too long for the cell
+                // anywhere, as the grid's delegate does.
+                QTextLayout layout(item->text(), font);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                layout.setTextOption(option);
+                QStringList lines;
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(room.width());
+                    lines << item->text().mid(line.textStart(), line.textLength());
+                }
+                layout.endLayout();
+                const QString why = inkMisfit(metrics, lines, room, Qt::AlignVCenter, cell.height());
+                if (!why.isEmpty())
+                    note(grid, item->text(), QStringLiteral("cell %1,%2: ").arg(r).arg(c) + why);
+            }
+        }
+    }
     for (QTabBar* bar : window->findChildren<QTabBar*>()) {
         if (hiddenForGood(bar))
             continue;
+        // The pages of a strip stand below its tabs (the captions set the tabs' height).
+        if (auto* strip = qobject_cast<ctl::TabStrip*>(bar)) {
+            int tabsBottom = 0;
+            for (int i = 0; i < bar->count(); ++i)
+                tabsBottom = std::max(tabsBottom, bar->tabRect(i).bottom() + 1);
+            for (QWidget* page : bar->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (page != bar && isTabPage(page) && page->y() < bar->y() + tabsBottom)
+                    note(page, QString(), QStringLiteral("the page covers the tabs of %1 (%2 px)")
+                                              .arg(strip->objectName())
+                                              .arg(bar->y() + tabsBottom - page->y()));
+        }
         const QFontMetrics metrics(bar->font());
         auto* strip = qobject_cast<ctl::TabStrip*>(bar);
+        // A strip that breaks captions draws every caption itself, centred in the whole
+        // tab; it shows that it wraps by a broken caption.
+        bool wrapping = false;
+        for (int i = 0; strip && i < bar->count(); ++i)
+            wrapping = wrapping || strip->shownCaption(i + 1) != bar->tabText(i);
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i))
                 continue;
@@ -269,11 +330,18 @@ QStringList misfits(QWidget* window)
             // whole tab. A plain tab bar draws one line inside the style's padding.
             const QString shown = QString(strip ? strip->shownCaption(i + 1) : bar->tabText(i)).remove(QLatin1Char('&'));
             const QRect tab = bar->tabRect(i);
-            const int padding = strip ? 0 : bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            // Where the style draws a one-line caption (and elides what does not fit).
+            QStyleOptionTab option;
+            option.initFrom(bar);
+            option.rect = tab;
+            option.text = shown;
+            option.shape = bar->shape();
+            const int room = wrapping ? tab.width()
+                                      : bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar).width();
             const int width = widestLine(metrics, shown);
             QString why;
-            if (width > tab.width() - padding)
-                why = QStringLiteral("%1 > %2 px wide").arg(width).arg(tab.width() - padding);
+            if (width > room)
+                why = QStringLiteral("%1 > %2 px wide").arg(width).arg(room);
             else
                 why = inkMisfit(metrics, captionLines(shown), QRect(0, 0, tab.width(), tab.height()), Qt::AlignVCenter,
                                 tab.height());
@@ -492,6 +560,20 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
             ctl::Form* form = shell::screenWindow(QString::fromLatin1(name));
             ASSERT_NE(form, nullptr) << name;
             checkWindow(QString::fromLatin1(name) + suffix, form, [form] { form->load(); });
+        }
+        // The teaching window lists the current settings of each page.
+        FrmCfg* settings = cfgscr::settingsWindowIfCreated();
+        ASSERT_NE(settings, nullptr);
+        for (int page = 0; page < cfgscr::kPageCount; ++page) {
+            ctl::Form* sensor = shell::screenWindow(QStringLiteral("frmCfgSensor"));
+            checkWindow(QStringLiteral("frmCfgSensor") + suffix + QStringLiteral(" page %1").arg(page), sensor,
+                        [settings, page] {
+                            // The list shows only while a unit is connected; its rows come
+                            // from the settings the window holds.
+                            gLngOnline = 1;
+                            settings->refreshList(page);
+                            gLngOnline = 0;
+                        });
         }
     }
     EXPECT_TRUE(problems.isEmpty()) << report();
