@@ -282,11 +282,12 @@ FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(title(kSaveLoadTitleText, "Save/Load Settings"));
-    move(0, 0, 2625, 735);
+    // Tall enough for the buttons under the tool window's caption.
+    move(0, 0, 2625, 825);
     cmdImport = new ctl::CommandButton(QStringLiteral("cmdImport"), QString(), this);
-    ctl::setGeometryTwips(cmdImport, 60, 45, 1200, 345);
+    ctl::setGeometryTwips(cmdImport, 60, 45, 1170, 345);
     cmdExport = new ctl::CommandButton(QStringLiteral("cmdExport"), QString(), this);
-    ctl::setGeometryTwips(cmdExport, 1320, 45, 1200, 345);
+    ctl::setGeometryTwips(cmdExport, 1290, 45, 1170, 345);
     cmdImport->setAccessibleDescription(QStringLiteral("cmdImport"));
     cmdExport->setAccessibleDescription(QStringLiteral("cmdExport"));
     cmdImport->onClick = [this] {

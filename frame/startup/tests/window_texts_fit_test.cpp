@@ -22,6 +22,7 @@
 #include "frame/shell/configuration_dialog.h"
 #include "frame/shell/folder_dialog.h"
 #include "frame/shell/progress_window.h"
+#include "frame/shell/screen_switching.h"
 #include "frame/shell/version_dialog.h"
 #include "frame/startup/startup_window.h"
 #include "monitoring/channel_wait_box.h"
@@ -576,6 +577,33 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
                         });
         }
     }
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// Each screen opened as the user opens it: its windows placed and sized as the screen
+// switch places them (a panel may be narrower than its design).
+TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
+{
+    // The settings screen shows its teaching window only while a unit is connected.
+    const std::pair<unsigned char, long> screens[] = {{ScreenMain, 0},     {ScreenGraph, 0},   {ScreenSettings, 0},
+                                                      {ScreenSettings, 1}, {ScreenLogging, 0}};
+    for (const auto& [mode, online] : screens) {
+        gLngOnline = online;
+        gBytScreenMode = mode;
+        subSwitchScreen(mode, 0);
+        QCoreApplication::sendPostedEvents();
+        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
+            if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
+                continue;
+            ctl::Form* form = shell::screenIfCreated(name);
+            if (!form)
+                continue;
+            checked << name + QStringLiteral(" (screen %1%2)").arg(mode).arg(online ? QStringLiteral(" online") : QString());
+            problems << misfits(form);
+        }
+    }
+    gLngOnline = 0;
+    EXPECT_GT(checked.size(), 4);
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 
