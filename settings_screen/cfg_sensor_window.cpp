@@ -163,16 +163,19 @@ bool FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
     const int standard = rowHeight_ > 0 ? rowHeight_ : 255;
     const int count = std::min(static_cast<int>(rows.size()), kRowsPrepared);
     // Row heights for a text width (twips): a text wider than the width takes a double
-    // row, and one that needs more than two lines a row as tall as its lines.
+    // row, and one that needs more than two lines as many standard rows as hold its lines
+    // (whole rows, so that the list's height rounding never cuts one).
     const auto rowHeights = [&](int textWidth) {
         std::vector<int> heights;
         const int textPixels = ctl::pixelsFromTwips(textWidth);
         for (int r = 0; r < count; ++r) {
             const ListRow& row = rows[static_cast<size_t>(r)];
             const int lines = std::max(wrappedLines(font, row.name, textPixels), wrappedLines(font, row.value, textPixels));
+            const int needed = ctl::twipsFromPixels(lines * QFontMetrics(font).lineSpacing() + kRowPadding);
+            const int wholeRows = (needed + standard - 1) / standard;
             heights.push_back(std::max(currentRowHeight(ctl::textWidthTwips(font, row.name),
                                                         ctl::textWidthTwips(font, row.value), textWidth, standard),
-                                       ctl::twipsFromPixels(lines * QFontMetrics(font).lineSpacing() + kRowPadding)));
+                                       wholeRows * standard));
         }
         return heights;
     };

@@ -217,6 +217,17 @@ QStringList misfits(QWidget* window)
         for (QAbstractButton* button : grid->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
             if (!hiddenForGood(button) && button->geometry().intersects(grid->geometry()))
                 note(grid, button->text(), QStringLiteral("the grid runs over %1").arg(button->objectName()));
+        // A grid without a scroll bar shows every row whole.
+        if (grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            int rowsHeight = 0;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                rowsHeight += grid->isRowHidden(r) ? 0 : grid->rowHeight(r);
+            // The grid's own rectangle less its frame (the viewport follows it only once
+            // the grid is shown).
+            const int shown = grid->contentsRect().height();
+            if (rowsHeight > shown)
+                note(grid, QString(), QStringLiteral("rows %1 px high in %2 px").arg(rowsHeight).arg(shown));
+        }
         const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
         for (int r = 0; r < grid->rowCount(); ++r) {
             for (int c = 0; c < grid->columnCount(); ++c) {
