@@ -299,7 +299,7 @@ TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
 {
     // The settings screen shows its teaching window only while a unit is connected.
     const std::pair<unsigned char, long> screens[] = {{ScreenMain, 0},     {ScreenGraph, 0},   {ScreenSettings, 0},
-                                                      {ScreenSettings, 1}, {ScreenLogging, 0}};
+                                                      {ScreenSettings, 1}, {ScreenLogging, 0}, {ScreenIfu, 0}};
     for (const auto& [mode, online] : screens) {
         gLngOnline = online;
         gBytScreenMode = mode;
@@ -317,6 +317,7 @@ TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
     }
     gLngOnline = 0;
     EXPECT_GT(checked.size(), 4);
+    EXPECT_TRUE(checked.contains(QStringLiteral("frmIFUSetting (screen 7)"))) << checked.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 
