@@ -24,9 +24,9 @@ FrmConfirmation2::FrmConfirmation2()
     setCaption(QString());
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
-    move(0, 0, 330 * 15.0, 90 * 15.0);
+    move(0, 0, 370 * 15.0, 90 * 15.0);
     lblMsg = new ctl::Label(QStringLiteral("lblMsg"), QString(), this);
-    lblMsg->setGeometry(10, 20, 300, 40);
+    lblMsg->setGeometry(10, 20, 340, 40);
     lblMsg->setAlignment(2);
     lblMsg->setForeColor(0xFF0000);
     onLoad = [this] {

@@ -65,7 +65,7 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     move(0, 0, 187 * 15.0, 120 * 15.0);
     fraSensor = new ctl::Frame(QStringLiteral("fraSensor"), QString(), this);
     fraSensor->setBorderStyle(0);
-    fraSensor->setGeometry(0, 0, 187, 100);
+    fraSensor->setGeometry(0, 0, 167, 100);
     for (int i = 0; i < 3; ++i) {
         auto* image = imgStart.add(i, new ctl::ImageBox(QStringLiteral("imgStart"), fraSensor));
         image->setPicture(runPicture(i));
@@ -77,7 +77,8 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     cmdStart = new ctl::CommandButton(QStringLiteral("cmdStart"), QString(), fraSensor);
     cmdStart->setVisible(false);
     cmdGraphOption = new ctl::CommandButton(QStringLiteral("cmdGraphOption"), QStringLiteral("Graph Option"), fraSensor);
-    cmdGraphOption->setGeometry(56, 16, 122, 26);
+    // The screen switch makes the panel 175 pixels wide: the button ends inside it.
+    cmdGraphOption->setGeometry(52, 16, 110, 26);
     lblWidthT = new ctl::Label(QStringLiteral("lblWidthT"), QStringLiteral("Time Base"), fraSensor);
     lblWidthT->setGeometry(8, 56, 80, 16);
     lblWidth = new ctl::Label(QStringLiteral("lblWidth"), QString(), fraSensor);
@@ -176,6 +177,8 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
             subSetFormTexts(name());
             tabSensor->removeTab(3);
             tabSensor->removeTab(2);
+            // The captions set the height of the tabs: the page goes below them.
+            tabSensor->placeOnClientArea(fraSensor(0));
             cmdMesureScale->setEnabled(false);
             fraSensor(0)->setVisible(true);
             fraSensor(0)->setEnabled(true);

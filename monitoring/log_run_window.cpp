@@ -61,8 +61,9 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
     setWindowFlag(Qt::Tool, false);
-    resize(kPicLeft + kPicWidth + 24, kPicTop + kPicHeight + 96);
-    setFixedSize(size());
+    // A fixed border already holds the window at its size: the design size is set as the
+    // fixed size itself (a plain resize would be held back).
+    setFixedSize(kPicLeft + kPicWidth + 24, kPicTop + kPicHeight + 96);
 
     picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
     picGrp1->setScaleUnit(ctl::ScaleUnit::Pixels);

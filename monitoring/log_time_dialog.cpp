@@ -19,8 +19,7 @@ FrmDialogTime::FrmDialogTime() : ctl::Form(QStringLiteral("frmDialogTime"))
     setBorderStyle(ctl::kVbFixedDialog);
     setMinButton(false);
     setMaxButton(false);
-    resize(300, 150);
-    setFixedSize(size());
+    setFixedSize(300, 150);   // the fixed border holds the window at the size it is given
     lblTitle = new ctl::Label(QStringLiteral("lblTitle"), QStringLiteral("Input Time"), this);
     lblTitle->setGeometry(12, 10, 276, 18);
     txtHour = new ctl::TextBox(QStringLiteral("txtHour"), this);

@@ -62,7 +62,7 @@ FrmWaveComment::FrmWaveComment() : ctl::Form(QStringLiteral("frmWaveComment"))
     frmComment->setGeometry(8, 6, 324, 212);
     lblQuestion = new ctl::Label(QStringLiteral("lblQuestion"),
                                  QStringLiteral("If required, please input a comment into a save file."), frmComment);
-    lblQuestion->setGeometry(10, 20, 304, 32);
+    lblQuestion->setGeometry(10, 18, 304, 36);
     lblQuestion->setWordWrap(true);
     optComment.add(0, QStringLiteral("A file is saved without adding a comment."), frmComment)->setGeometry(14, 54, 300, 20);
     optComment.add(1, QStringLiteral("A comment is added and a file is saved."), frmComment)->setGeometry(14, 76, 300, 20);

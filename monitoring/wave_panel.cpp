@@ -25,9 +25,10 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
     innerFrame->setBorderStyle(0);
     innerFrame->setGeometry(0, 0, 187, 36);
     cmdHakeiHozon = new ctl::CommandButton(QStringLiteral("cmdHakeiHozon"), QStringLiteral("Save Wave"), innerFrame);
-    cmdHakeiHozon->setGeometry(8, 6, 170, 26);
+    // The tool window's caption leaves 29 pixels of its 57: the buttons stand near the top.
+    cmdHakeiHozon->setGeometry(8, 2, 170, 26);
     cmdHakeiYobi = new ctl::CommandButton(QStringLiteral("cmdHakeiYobi"), QStringLiteral("Load Wave"), innerFrame);
-    cmdHakeiYobi->setGeometry(8, 6, 170, 26);
+    cmdHakeiYobi->setGeometry(8, 2, 170, 26);
     cmdHakeiYobi->setVisible(false);
 
     onLoad = [] {

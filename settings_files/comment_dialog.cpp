@@ -38,7 +38,7 @@ FrmComment::FrmComment()
     setFixedSize(4890 / 15, 3825 / 15 - 24);
     lblQuestion = new ctl::Label(QStringLiteral("lblQuestion"),
                                  QStringLiteral("If required, please input a comment into a save file."), this);
-    lblQuestion->setGeometry(12, 10, 300, 32);
+    lblQuestion->setGeometry(12, 8, 300, 36);
     lblQuestion->setWordWrap(true);
     optComment.add(0, QStringLiteral("A file is saved without adding a comment."), this)->setGeometry(18, 46, 290, 20);
     optComment.add(1, QStringLiteral("A comment is added and a file is saved."), this)->setGeometry(18, 68, 290, 20);

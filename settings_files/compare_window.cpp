@@ -26,7 +26,7 @@ using namespace sfile;
 namespace {
 
 // Column widths in pixels: group box, item, current value, mark, file value.
-constexpr int kBoxWidth = 100;
+constexpr int kBoxWidth = 110;
 constexpr int kItemWidth = 135;
 constexpr int kValueWidth = 104;
 constexpr int kMarkWidth = 22;

@@ -24,10 +24,19 @@ using namespace sfile;
 
 namespace {
 
-constexpr int kBoxWidth = 100;
+constexpr int kBoxWidth = 110;
 constexpr int kItemWidth = 121;   // 1815 twips
 constexpr int kValueWidth = 167;  // 2505 twips
-constexpr int kColumnWidth = kBoxWidth + kItemWidth + kValueWidth + 12;
+// Types 4 and 6 have wider item labels (1930 and 1995 twips); their columns widen with them.
+int itemWidthOf(int type)
+{
+    return type == 4 ? 1930 / 15 : type == 6 ? 1995 / 15 : kItemWidth;
+}
+
+int columnWidthOf(int type)
+{
+    return kBoxWidth + itemWidthOf(type) + kValueWidth + 12;
+}
 
 std::array<QPointer<FrmIchiran>, 7>& openLists()
 {
@@ -64,7 +73,8 @@ void FrmIchiran::build()
 {
     const int rows = listRowCount(type_);
     const std::vector<RowGroup> groups = listGroups(type_);
-    const int itemWidth = type_ == 4 ? 1930 / 15 : type_ == 6 ? 1995 / 15 : kItemWidth;
+    const int itemWidth = itemWidthOf(type_);
+    const int columnWidth = columnWidthOf(type_);
     int columns = 1;
     for (const RowGroup& g : groups)
         columns = std::max(columns, g.column + 1);
@@ -86,7 +96,7 @@ void FrmIchiran::build()
     std::vector<int> y(static_cast<size_t>(columns), kFirstRowTop);
     int bottom = kFirstRowTop;
     for (const RowGroup& g : groups) {
-        const int x = 8 + g.column * kColumnWidth;
+        const int x = 8 + g.column * columnWidth;
         int& top = y[static_cast<size_t>(g.column)];
         auto* box = lblDisp1.add(g.box, new ctl::Label(type_ == 0 ? QStringLiteral("lbl001") : QStringLiteral("lblDisp1"),
                                                        QString(), this));
@@ -113,7 +123,7 @@ void FrmIchiran::build()
     for (int i = 0; i < static_cast<int>(listCaptionIds(type_).size()); ++i)
         if (type_ != 0 && !lblDisp.hasIndex(i))
             lblDisp.add(i, new ctl::Label(QStringLiteral("lblDisp"), QString(), this))->hide();
-    const int width = 16 + columns * kColumnWidth - 12 - (kItemWidth - itemWidth) * 0;
+    const int width = 16 + columns * columnWidth - 12;
     if (type_ == 0) {
         ctl::ControlArray<ctl::CommandButton> modoru;
         back = modoru.add(0, new ctl::CommandButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), this));
@@ -126,7 +136,7 @@ void FrmIchiran::build()
 
 void FrmIchiran::widenItemColumn()
 {
-    sfile::widenItemColumn(this, lblItem, kBoxWidth, kColumnWidth);
+    sfile::widenItemColumn(this, lblItem, kBoxWidth, columnWidthOf(type_));
 }
 
 void FrmIchiran::markRow(int row, bool on)

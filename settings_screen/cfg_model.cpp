@@ -95,9 +95,9 @@ void CfgModel::arrangeFrames()
     show("txtEnzanThick", !t0);
     show("lblEnzanThickMM", !t0);
     show("frmSetNum", !t0);
-    c(QStringLiteral("Frame13")).height = t0 ? 735 : 1215;
+    c(QStringLiteral("Frame13")).height = t0 ? kResetFrameHeightType0 : 1215;
     show("frmOutRinia", !t0);
-    c(QStringLiteral("Frame2")).height = t0 ? 1815 : 1200;
+    c(QStringLiteral("Frame2")).height = t0 ? 1815 : 1260;
     o(QStringLiteral("optHold")).button(6).show(t0);
     if (ty != 4)
         show("frmTriga", !t0);

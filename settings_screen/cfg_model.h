@@ -34,6 +34,8 @@ enum enmSettingsTab : int {
     TabBank = 9,
 };
 constexpr int kPageCount = 10;
+// Height of the reset-function frame on a type-0 amplifier (twips): its two choices whole.
+constexpr int kResetFrameHeightType0 = 810;
 
 // The outcome of a page check: the first faulty field with its message.
 struct CheckFailure {

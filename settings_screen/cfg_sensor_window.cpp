@@ -12,7 +12,11 @@
 #include "settings_screen/current_list.h"
 #include "texts/form_texts.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTextLayout>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -28,11 +32,32 @@ void resetSensorWindowGlobals()
 namespace {
 constexpr int kRowsPrepared = 10;
 constexpr int kBlinkRounds = 8;
+// Room of a list row above and below its line, and the grid line between cells, in pixels.
+constexpr int kRowPadding = 4;
+constexpr int kGridLine = 1;
 constexpr int kBlinkStepMs = 125;
 constexpr int kBlinkTotalMs = 1000;
 // Titles of the two side windows in the language of the run.
 constexpr long kTeachingTitleText = 1619;
 constexpr long kSaveLoadTitleText = 1153;
+
+// The lines a cell of the list shows a text on: it breaks at word boundaries, and a word
+// longer than the cell anywhere.
+int wrappedLines(const QFont& font, const QString& text, int widthPixels)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(widthPixels);
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(lines, 1);
+}
 
 QString title(long id, const char* withoutLibrary)
 {
@@ -44,13 +69,15 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(title(kTeachingTitleText, "Teaching"));
-    move(0, 0, 2625, 4755);
+    move(0, 0, 2625, 5715);
     tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
     tabSensor->addTab(QString());
     tabSensor->addTab(QString());
-    ctl::setGeometryTwips(tabSensor, 30, 30, 2460, 4320);
+    ctl::setGeometryTwips(tabSensor, 30, 30, 2460, 5280);
+    // Both tabs stay whole in the narrow window: a long caption takes two lines.
     tabSensor->setUsesScrollButtons(false);
     tabSensor->setElideMode(Qt::ElideRight);
+    tabSensor->setWrapsCaptions(true);
     fraSensor0 = new ctl::Frame(QStringLiteral("fraSensor"), QString(), this);
     fraSensor0->setProperty("Index", 0);
     fraSensor0->setBorderStyle(0);
@@ -76,7 +103,8 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     grdSettei->setWordWrap(true);
     grdSettei->setTextElideMode(Qt::ElideNone);
     cmdIchiran = new ctl::CommandButton(QStringLiteral("cmdIchiran"), QString(), fraSensor0);
-    ctl::setGeometryTwips(cmdIchiran, 30, 3540, 1600, 360);
+    // At the foot of the page, below the longest list.
+    ctl::setGeometryTwips(cmdIchiran, 30, 4110, 1600, 360);
     cmdIchiran->onClick = [this] {
         if (onSettingList)
             onSettingList();
@@ -94,7 +122,12 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     };
     tmrWink.onTimer = [this] { winkTick(plat::tickMs()); };
     cfgscr::installTeachPanel(*this);
-    onLoad = [this] { subSetFormTexts(QStringLiteral("frmCfgSensor")); };
+    onLoad = [this] {
+        subSetFormTexts(QStringLiteral("frmCfgSensor"));
+        // The captions set the height of the tabs: the pages go below them.
+        tabSensor->placeOnClientArea(fraSensor0);
+        tabSensor->placeOnClientArea(fraSensor1);
+    };
 }
 
 void FrmCfgSensor::takeListSizes()
@@ -102,9 +135,14 @@ void FrmCfgSensor::takeListSizes()
     const int half = static_cast<int>(std::lround(ctl::widthTwips(grdSettei) / 2.0));
     grdSettei->setColWidthTwips(0, half);
     grdSettei->setColWidthTwips(1, half);
+    // A row holds one line of the list's font (the text routine gave it its font after the
+    // grid was made); a text wider than a cell leaves for its text wraps onto a second
+    // line, so the limit is the cell less the margins the cell draws its text inside.
+    const QFontMetrics metrics(grdSettei->font());
     if (rowHeight_ == 0)
-        rowHeight_ = grdSettei->rowHeightTwips(0);
-    textWidth_ = half - 65;
+        rowHeight_ = std::max(grdSettei->rowHeightTwips(0), ctl::twipsFromPixels(metrics.height() + kRowPadding));
+    const int margin = grdSettei->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdSettei) + 1;
+    textWidth_ = half - ctl::twipsFromPixels(2 * margin + kGridLine);
 }
 
 bool FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
@@ -122,27 +160,57 @@ bool FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
         return false;
     }
     const QFont font = grdSettei->font();
+    const int standard = rowHeight_ > 0 ? rowHeight_ : 255;
+    const int count = std::min(static_cast<int>(rows.size()), kRowsPrepared);
+    // Row heights for a text width (twips): a text wider than the width takes a double
+    // row, and one that needs more than two lines as many standard rows as hold its lines
+    // (whole rows, so that the list's height rounding never cuts one).
+    const auto rowHeights = [&](int textWidth) {
+        std::vector<int> heights;
+        const int textPixels = ctl::pixelsFromTwips(textWidth);
+        for (int r = 0; r < count; ++r) {
+            const ListRow& row = rows[static_cast<size_t>(r)];
+            const int lines = std::max(wrappedLines(font, row.name, textPixels), wrappedLines(font, row.value, textPixels));
+            const int needed = ctl::twipsFromPixels(lines * QFontMetrics(font).lineSpacing() + kRowPadding);
+            const int wholeRows = (needed + standard - 1) / standard;
+            heights.push_back(std::max(currentRowHeight(ctl::textWidthTwips(font, row.name),
+                                                        ctl::textWidthTwips(font, row.value), textWidth, standard),
+                                       wholeRows * standard));
+        }
+        return heights;
+    };
+    // A list taller than the room above the Setting List button scrolls; its columns
+    // then leave room for the scroll bar.
+    const int room = ctl::topTwips(cmdIchiran) - ctl::topTwips(grdSettei) - 60;
+    std::vector<int> heights = rowHeights(textWidth_);
+    int total = 0;
+    for (int h : heights)
+        total += h;
+    const bool scrolls = currentListHeight(total, standard) + 30 > room;
+    const int bar = scrolls ? ctl::twipsFromPixels(grdSettei->style()->pixelMetric(QStyle::PM_ScrollBarExtent)) : 0;
+    const int half = static_cast<int>(std::lround((ctl::widthTwips(grdSettei) - bar) / 2.0));
+    grdSettei->setColWidthTwips(0, half);
+    grdSettei->setColWidthTwips(1, half);
+    grdSettei->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (scrolls)
+        heights = rowHeights(textWidth_ - bar / 2);
     int height = 0;
-    int r = 0;
-    for (const ListRow& row : rows) {
-        if (r >= kRowsPrepared)
-            break;
+    for (int r = 0; r < count; ++r) {
+        const ListRow& row = rows[static_cast<size_t>(r)];
         grdSettei->setTextMatrix(r, 0, row.name);
         grdSettei->setTextMatrix(r, 1, row.value);
-        const int h = currentRowHeight(ctl::textWidthTwips(font, row.name), ctl::textWidthTwips(font, row.value),
-                                       textWidth_, rowHeight_ > 0 ? rowHeight_ : 255);
-        grdSettei->setRowHeightTwips(r, h);
+        grdSettei->setRowHeightTwips(r, heights[static_cast<size_t>(r)]);
         height += grdSettei->rowHeightTwips(r);
         const long colour = row.unchanged ? kColorButtonFace : kColorChanged;
         grdSettei->setCellBackColorAt(r, 0, static_cast<ctl::VbColor>(colour));
         grdSettei->setCellBackColorAt(r, 1, static_cast<ctl::VbColor>(colour));
-        ++r;
     }
-    if (r > 0) {
+    if (count > 0) {
         grdSettei->show();
         lblSettei->show();
-        grdSettei->setRows(r);
-        ctl::setHeightTwips(grdSettei, currentListHeight(height, rowHeight_ > 0 ? rowHeight_ : 255) + 30);
+        grdSettei->setRows(count);
+        const int listHeight = currentListHeight(height, standard) + 30;
+        ctl::setHeightTwips(grdSettei, scrolls ? room : listHeight);
     }
     return true;
 }
@@ -217,11 +285,12 @@ FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(title(kSaveLoadTitleText, "Save/Load Settings"));
-    move(0, 0, 2625, 735);
+    // Tall enough for the buttons under the tool window's caption.
+    move(0, 0, 2625, 825);
     cmdImport = new ctl::CommandButton(QStringLiteral("cmdImport"), QString(), this);
-    ctl::setGeometryTwips(cmdImport, 60, 45, 1200, 345);
+    ctl::setGeometryTwips(cmdImport, 60, 45, 1170, 345);
     cmdExport = new ctl::CommandButton(QStringLiteral("cmdExport"), QString(), this);
-    ctl::setGeometryTwips(cmdExport, 1320, 45, 1200, 345);
+    ctl::setGeometryTwips(cmdExport, 1290, 45, 1170, 345);
     cmdImport->setAccessibleDescription(QStringLiteral("cmdImport"));
     cmdExport->setAccessibleDescription(QStringLiteral("cmdExport"));
     cmdImport->onClick = [this] {

@@ -415,6 +415,7 @@ void FrmCfg::syncControls()
         cmbResponce->setListIndex(combo.listIndex);
     if (cmbResponce->text() != combo.text)
         cmbResponce->setText(combo.text);
+    fitHoldColumns();
 }
 
 void FrmCfg::cfg_Sensor_Hyoji(int page)

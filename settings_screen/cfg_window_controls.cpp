@@ -22,6 +22,11 @@ QString page(int i)
     return QStringLiteral("fraSettei(%1)").arg(i);
 }
 constexpr int kBoxHeight = 300;
+// The hold frame's design width and the design width of a column of hold choices.
+constexpr int kHoldFrameWidth = 3480;
+constexpr int kHoldColumnWidth = 1580;
+// The design width of the trigger frames beside the hold frame.
+constexpr int kTriggerFrameWidth = 4680;
 constexpr int kRow = 270;
 } // namespace
 
@@ -96,6 +101,39 @@ void FrmCfg::field(const QString& parent, const QString& caption, const QString&
     label(unit, parent, boxLeft + boxWidth + 300, top + 30, unitWidth, 255);
 }
 
+void FrmCfg::fitHoldColumns()
+{
+    QWidget* holdFrame = control(S("Frame2"));
+    if (!holdFrame)
+        return;
+    // Each column is as wide as the widest of its shown choices, at least the design's.
+    int columns[2] = {ctl::pixelsFromTwips(kHoldColumnWidth), ctl::pixelsFromTwips(kHoldColumnWidth)};
+    for (int i = 0; i < 8; ++i) {
+        QWidget* choice = control(QStringLiteral("optHold(%1)").arg(i));
+        if (choice && !choice->isHidden())
+            columns[i / 4] = std::max(columns[i / 4], choice->sizeHint().width());
+    }
+    const int margin = ctl::pixelsFromTwips(120);
+    const int gap = ctl::pixelsFromTwips(60);
+    for (int i = 0; i < 8; ++i) {
+        if (QWidget* choice = control(QStringLiteral("optHold(%1)").arg(i))) {
+            choice->move(i < 4 ? margin : margin + columns[0] + gap, choice->y());
+            choice->resize(columns[i / 4], choice->height());
+        }
+    }
+    const int width = std::max(ctl::pixelsFromTwips(kHoldFrameWidth), margin + columns[0] + gap + columns[1] + margin);
+    holdFrame->resize(width, holdFrame->height());
+    // The trigger frames follow; they keep a margin to the page's edge, giving up some
+    // of their design width when the hold choices need it.
+    const int left = holdFrame->x() + width + margin;
+    for (const char* name : {"frmTriga", "frmTriga2", "frmDirTriga"}) {
+        if (QWidget* frame = control(S(name))) {
+            const int room = frame->parentWidget()->width() - left - margin;
+            frame->setGeometry(left, frame->y(), std::min(ctl::pixelsFromTwips(kTriggerFrameWidth), room), frame->height());
+        }
+    }
+}
+
 void FrmCfg::buildControls()
 {
     move(0, 0, 9255, 7725);
@@ -144,9 +182,9 @@ void FrmCfg::buildPage0()
     frame(S("frmMeasure"), S("frmSca"), 120, 270, 1800, 1170);
     option(S("optMeasure"), 0, S("frmMeasure"), 120, 270, 1600);
     option(S("optMeasure"), 1, S("frmMeasure"), 120, 540, 1600);
-    frame(S("frmRange"), S("frmSca"), 2040, 270, 2280, 1170);
+    frame(S("frmRange"), S("frmSca"), 2040, 270, 2280, 1260);
     for (int i = 0; i < 4; ++i)
-        option(S("optmm"), i, S("frmRange"), 120, 240 + i * 220, 2000, 230);
+        option(S("optmm"), i, S("frmRange"), 120, 240 + i * 240, 2000, 240);
     frame(S("frmAdmit"), p, 3840, 1740, 4440, 720);
     button(S("cmdSet"), 0, S("frmAdmit"), 240, 270, 1500, 345);
     button(S("cmdSet"), 1, S("frmAdmit"), 1860, 270, 1500, 345);
@@ -164,7 +202,7 @@ void FrmCfg::buildPage0()
     label(S("lblCutters"), S("frmComparison"), 1320, 240, 1700, 255);
     frame(S("frmRinia"), p, 120, 1260, 3165, 1000);
     button(S("cmdBegin"), -1, S("frmRinia"), 240, 300, 1200, 375);
-    button(S("cmdRiniamode"), -1, S("frmRinia"), 1560, 300, 1500, 375);
+    button(S("cmdRiniamode"), -1, S("frmRinia"), 1500, 300, 1620, 375);
     frame(S("Frame20"), p, 120, 1080, 3600, 1300);
     for (int i = 0; i < 3; ++i)
         option(S("optBibun2"), i, S("Frame20"), 240, 270 + i * kRow, 1000);
@@ -240,23 +278,23 @@ void FrmCfg::buildPage1()
 void FrmCfg::buildPage2()
 {
     const QString p = page(2);
-    frame(S("Frame2"), p, 120, 120, 3360, 1815);
+    frame(S("Frame2"), p, 120, 120, kHoldFrameWidth, 1815);
     for (int i = 0; i < 8; ++i)
-        option(S("optHold"), i, S("Frame2"), 120 + (i / 4) * 1620, 240 + (i % 4) * 230, 1580, 230);
-    field(S("Frame2"), S("lblSelftrg"), S("txtSelftrg"), S("updSelftrig"), S("lblSelftrgmm"), 120, 1230, 1740, 900, 400);
-    frame(S("frmTriga"), p, 3600, 120, 4680, 1680);
+        option(S("optHold"), i, S("Frame2"), 120 + (i / 4) * 1620, 240 + (i % 4) * 240, 1580, 240);
+    field(S("Frame2"), S("lblSelftrg"), S("txtSelftrg"), S("updSelftrig"), S("lblSelftrgmm"), 120, 1230, 1860, 900, 400);
+    frame(S("frmTriga"), p, 3600, 120, kTriggerFrameWidth, 1680);
     for (int i = 0; i < 3; ++i)
-        option(S("optTriga"), i, S("frmTriga"), 120, 240 + i * 230, 3000, 230);
+        option(S("optTriga"), i, S("frmTriga"), 120, 240 + i * 240, 3000, 240);
     field(S("frmTriga"), S("lblTriga"), S("txtTriga"), S("UpTriga"), S("lblTrigaTan"), 120, 990, 2400, 1000, 800);
     field(S("frmTriga"), S("lblSelfTrigHis"), S("txtSelfTrigHis"), S("updSelfTrigHis"), S("lblSelfTrigHisMM"), 120, 1320, 2400, 1000, 800);
-    frame(S("frmTriga2"), p, 3600, 120, 4680, 720);
+    frame(S("frmTriga2"), p, 3600, 120, kTriggerFrameWidth, 720);
     for (int i = 0; i < 3; ++i)
-        option(S("optTriga2"), i, S("frmTriga2"), 120 + i * 1500, 330, 1450);
-    frame(S("frmDirTriga"), p, 3600, 900, 4680, 1320);
+        option(S("optTriga2"), i, S("frmTriga2"), 120 + i * 1440, 330, 1400);
+    frame(S("frmDirTriga"), p, 3600, 900, kTriggerFrameWidth, 1320);
     for (int i = 0; i < 3; ++i)
-        option(S("optDirTriga"), i, S("frmDirTriga"), 120 + i * 1500, 270, 1450);
-    field(S("frmDirTriga"), S("lblDirTriga_High"), S("txtDirTriga_High"), S("UpDirTriga_High"), S("lblDirTrigaTan_High"), 120, 600, 2400, 1000, 800);
-    field(S("frmDirTriga"), S("lblDirTriga_Low"), S("txtDirTriga_Low"), S("UpDirTriga_Low"), S("lblDirTrigaTan_Low"), 120, 930, 2400, 1000, 800);
+        option(S("optDirTriga"), i, S("frmDirTriga"), 120 + i * 1440, 270, 1400);
+    field(S("frmDirTriga"), S("lblDirTriga_High"), S("txtDirTriga_High"), S("UpDirTriga_High"), S("lblDirTrigaTan_High"), 120, 600, 2520, 1000, 400);
+    field(S("frmDirTriga"), S("lblDirTriga_Low"), S("txtDirTriga_Low"), S("UpDirTriga_Low"), S("lblDirTrigaTan_Low"), 120, 930, 2520, 1000, 400);
     frame(S("frmDhirei"), p, 120, 2400, 8160, 1080);
     option(S("optDhirei"), 0, S("frmDhirei"), 240, 300, 1000);
     option(S("optDhirei"), 1, S("frmDhirei"), 240, 600, 1000);

@@ -75,7 +75,7 @@ void CfgModel::layoutTab1()
         c(S("frmOutRinia")).show(outRinia);
     };
     switch (ty) {
-    case 0: arrange(true, 2300, 3750, 735, false, false); break;
+    case 0: arrange(true, 2300, 3750, kResetFrameHeightType0, false, false); break;
     case 1:
     case 2:
     case 5: arrange(true, 2300, 3750, 1215, true, true); break;

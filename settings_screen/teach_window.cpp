@@ -32,6 +32,9 @@ void resetTeachWindowGlobals()
 
 namespace {
 
+// A row of the teaching page: one line of the interface font.
+constexpr int kRow = 255;
+
 QString S(const char* s)
 {
     return QString::fromLatin1(s);
@@ -130,33 +133,34 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
 {
     setObjectName(S("teachView"));
     QWidget* tab = window.fraSensor1;
-    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2340, 870);
+    // Rows are one line of the interface font high (kRow).
+    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2340, 1050);
     for (int i = 0; i < 3; ++i)
-        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + 200 * i, 2100, 200);
-    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 930, 2340, 1200);
-    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 230, 2100, 200);
-    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 430, 2160, 200);
-    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 630, 700, 200);
-    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 630, 1400, 200);
-    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 850, 1000, 300);
+        place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
+    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 1110, 2340, 1380);
+    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 230, 2100, kRow);
+    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 230 + kRow, 2160, kRow);
+    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 230 + 2 * kRow, 700, kRow);
+    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 230 + 2 * kRow, 1400, kRow);
+    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 1010, 1000, 300);
     txtValue->setAlignment(1);
     txtValue->setMaxLength(7);
     updUpDown1 = place(new ctl::UpDownButton(S("updUpDown1"), ctl::UpDownButton::Vertical, Frame2), S("updUpDown1"),
-                       1120, 850, 240, 300);
-    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1440, 820, 820, 340);
-    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2160, 2340, 1800);
+                       1120, 1010, 240, 300);
+    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1440, 980, 820, 340);
+    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2520, 2340, 1980);
     for (int i = 0; i < 3; ++i)
-        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + 200 * i, 2100, 200);
+        place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
     // One picture per teaching mode, in the same place; the mode shows its own.
     for (int i = 0; i < 3; ++i) {
         auto* picture = new ctl::ImageBox(S("imgTeach"), Frame3);
         picture->setProperty("Index", i);
-        place(picture, QStringLiteral("imgTeach(%1)").arg(i), 120, 850, 2100, 540);
+        place(picture, QStringLiteral("imgTeach(%1)").arg(i), 120, 230 + 3 * kRow, 2100, 540);
         picture->setPicture(layoutTeachPicture(static_cast<TeachMode>(i)));
         imgTeach[static_cast<size_t>(i)] = picture;
     }
-    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, 1420, 1000, 330);
-    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 1180, 1420, 1100, 360);
+    cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), Frame3), S("cmdTeach"), 120, 1565, 1140, 330);
+    lblTeachStats = place(new ctl::Label(S("lblTeachStats"), QString(), Frame3), S("lblTeachStats"), 1300, 1565, 980, 360);
     lblTeachStats->setWordWrap(true);
     optSelect.select(0);
     optTeach.select(0);

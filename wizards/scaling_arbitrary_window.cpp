@@ -53,7 +53,7 @@ FrmScaling3::FrmScaling3()
         ctl::Label* noteA = addLabel(i == 0 ? QStringLiteral("LabelA1Cmnt") : QStringLiteral("LabelA2Cmnt"), QString(),
                                      40, 40, 200, 34, -1, frame);
         ctl::Label* noteB = addLabel(i == 0 ? QStringLiteral("LabelB1Cmnt") : QStringLiteral("LabelB2Cmnt"), QString(),
-                                     250, 40, 200, 34, -1, frame);
+                                     250, 40, 320, 34, -1, frame);
         addLabel(QString::fromLatin1(pl.nameA), QString(), 10, 84, 28, 20, i == 0 ? 0 : -1, frame);
         addLabel(QString::fromLatin1(pl.nameB), QString(), 220, 84, 28, 20, -1, frame);
         txtA[i] = new ctl::TextBox(QStringLiteral("txtA"), frame);

@@ -15,6 +15,7 @@
 #include "platform/controls/screen_guards.h"
 #include "platform/vb_number.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <exception>
 
@@ -325,7 +326,8 @@ void setUpSettings()
         const int headerHeight = common ? common->height() : 0;
         if (sensor) {
             sensor->setWindowState(ctl::kVbNormal);
-            sensor->move(sensor->left(), headerHeight, px(175), px(317));
+            // At least the design's height; taller when its own layout needs more room.
+            sensor->move(sensor->left(), headerHeight, px(175), std::max(px(317), sensor->height()));
             if (!maximised)
                 sensor->show();
         }
@@ -343,7 +345,7 @@ void setUpSettings()
     if (!maximised) {
         if (ctl::Form* sub = form("frmCfgSub")) {
             sub->setWindowState(ctl::kVbNormal);
-            sub->move(sub->left(), sub->top(), px(175), px(49));
+            sub->move(sub->left(), sub->top(), px(175), std::max(px(49), sub->height()));
             sub->show();
         }
     }

@@ -90,7 +90,7 @@ FrmVersion::FrmVersion()
     ok->setDefaultButton(true);
     ok->setCancelButton(true);   // Escape closes the dialog as OK does
     ok->onClick = [this] { unload(); };
-    resize(370, 150);
+    setFixedSize(370, 150);   // the fixed border holds the window at the size it is given
     onLoad = [this] {
         subSetFormTexts(name());
         fitToTexts();

@@ -14,6 +14,7 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/vb_number.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -113,10 +114,17 @@ void subPlaceSidePanels()
         shell::MainWindowAccess* main = attachedMainWindow();
         if (!main)
             return;
-        const int left = shell::panelColumnLeft(main->mainForm().width());
+        int left = shell::panelColumnLeft(main->mainForm().width());
         static const char* const kColumn[] = {"frmCfgBank", "frmGrpSub", "frmCfgSub", "frmCfgSensor",
                                               "frmGrpSensor", "frmCommonOffline", "frmGrpSetting",
                                               "frmCommon", "frmDigEditSub"};
+        // The column moves left as far as its widest panel needs to stand whole in the
+        // document area (the rule's room is the width of the narrower panels).
+        const int room = main->mainForm().scaleWidth();
+        for (const char* name : kColumn) {
+            if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
+                left = std::min(left, std::max(0, room - panel->width()));
+        }
         for (const char* name : kColumn) {
             if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
                 panel->setLeft(left);

@@ -19,6 +19,8 @@ namespace ctl {
 namespace {
 // Room a squeezed tab keeps beside its caption (pixels, both sides together).
 constexpr int kMinTabPadding = 8;
+// How far the chosen tab reaches over the panel's top line (pixels).
+constexpr int kChosenTabOverlap = 2;
 } // namespace
 
 void TabStrip::checkIndex(int index) const
@@ -281,7 +283,25 @@ void TabStrip::paintEvent(QPaintEvent* event)
         frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
     }
-    QTabBar::paintEvent(event);
+    // The tabs, the chosen one last, held to the tab row: the strip's rectangle also
+    // covers the panel, and the style paints a chosen tab's body past its rectangle
+    // (a tab bar of its own would clip that at its lower edge). The chosen tab may still
+    // cover the panel's top line, where it opens onto the page.
+    {
+        QPainter p(this);
+        p.setClipRect(QRect(0, 0, width(), tabsHeight() + kChosenTabOverlap).intersected(event->rect()));
+        QStyleOptionTab option;
+        for (int i = 0; i < count(); ++i) {
+            if (i == currentIndex() || !isTabVisible(i))
+                continue;
+            initStyleOption(&option, i);
+            style()->drawControl(QStyle::CE_TabBarTab, &option, &p, this);
+        }
+        if (currentIndex() >= 0 && isTabVisible(currentIndex())) {
+            initStyleOption(&option, currentIndex());
+            style()->drawControl(QStyle::CE_TabBarTab, &option, &p, this);
+        }
+    }
     if (wraps_)
         paintCaptions(event->rect());
 }

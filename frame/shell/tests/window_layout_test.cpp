@@ -178,4 +178,20 @@ TEST_F(LayoutTest, PanelColumnFollowsTheMainWindowWidth)
     EXPECT_EQ(screen("frmCfgBank")->left(), (1000 - 800 + 617) * 15);
 }
 
+// A panel wider than the rule's room takes the column further left, so that it stands
+// whole in the document area; the column stays one column.
+TEST_F(LayoutTest, PanelColumnMovesLeftForAPanelWiderThanItsRoom)
+{
+    main->setWindowState(ctl::kVbNormal);
+    open(ScreenSettings);
+    main->move(0, 0, 1000 * 15, 700 * 15);
+    ctl::Form* wide = screen("frmCfgSub");
+    wide->move(wide->left(), wide->top(), 300 * 15, wide->height());
+    subPlaceSidePanels();
+    const int room = main->scaleWidth();
+    EXPECT_LT(wide->left(), (1000 - 800 + 617) * 15);
+    EXPECT_LE(wide->left() + wide->width(), room);
+    EXPECT_EQ(screen("frmCfgBank")->left(), wide->left());
+}
+
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Measures whether the captions of a window fit the controls that show them, with the
+// fonts and the style the program gives them: labels (one line or wrapped), buttons
+// (beside a check box's or option button's indicator, inside a push button's bevel),
+// tabs (as the style or a caption-breaking tab strip draws them), grid cells (wrapped as
+// the grid's delegate wraps), controls cut by their container, pages over their tabs and
+// grids over buttons. Controls the user can never see are left out.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace textfit {
+
+// Every misfit of the window: "window.control "text": why".
+QStringList misfits(QWidget* window);
+
+// A text on one line of a report (line breaks as \n).
+QString oneLine(QString text);
+
+} // namespace textfit
