@@ -93,8 +93,7 @@ void FrmSetteiImp::build()
         const int x = 8 + c * kColumnWidth;
         if (c == 0) {
             placeRow(0, x, kHeaderTop);
-            lblItem(0)->setCaption(QStringLiteral("Item"));
-            lblField(0)->setCaption(QStringLiteral("Setting"));
+            setHeaderRowCaptions(lblItem(0), lblField(0));
         }
     }
     int bottom = kFirstRowTop;

@@ -91,8 +91,7 @@ void FrmIchiran::build()
         lblField(r)->show();
     };
     placeRow(0, 8, kHeaderTop);
-    lblItem(0)->setCaption(QStringLiteral("Item"));
-    lblField(0)->setCaption(QStringLiteral("Setting"));
+    setHeaderRowCaptions(lblItem(0), lblField(0));
     std::vector<int> y(static_cast<size_t>(columns), kFirstRowTop);
     int bottom = kFirstRowTop;
     for (const RowGroup& g : groups) {

@@ -71,6 +71,14 @@ void widenItemColumn(QWidget* form, const ctl::ControlArray<ctl::Label>& items, 
     form->setFixedSize(form->width() + columns * grow, form->height());
 }
 
+void setHeaderRowCaptions(ctl::Label* item, ctl::Label* setting)
+{
+    constexpr long kItemHeaderText = 2506;
+    constexpr long kSettingHeaderText = 1909;
+    item->setCaption(core::designTextInLanguage(kItemHeaderText, QStringLiteral("Item")));
+    setting->setCaption(core::designTextInLanguage(kSettingHeaderText, QStringLiteral("Setting")));
+}
+
 ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int width, int alignment)
 {
     auto* label = new ctl::Label(name, QString(), parent);

@@ -29,6 +29,10 @@ void paintCell(ctl::Label* label, CellColor color);
 // columns before it, and the window widens with them.
 void widenItemColumn(QWidget* form, const ctl::ControlArray<ctl::Label>& items, int boxWidth, int columnWidth);
 
+// The column headers of the header row ("Item", "Setting" in the design), in the
+// language of the run.
+void setHeaderRowCaptions(ctl::Label* item, ctl::Label* setting);
+
 // A bordered row label.
 ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int width, int alignment = 0);
 

@@ -43,6 +43,7 @@
 #include "wizards/scaling_windows.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QFontInfo>
 #include <algorithm>
 #include <functional>
@@ -178,6 +179,18 @@ protected:
         if (labelIniWindows().contains(name))
             problems << labelSectionProblems(name, window);
         problems << misfits(window);
+        savePicture(name, window);
+    }
+
+    // With QEL_SHOT_DIR set, a picture of each window checked, for looking at it.
+    void savePicture(const QString& name, QWidget* window) const
+    {
+        const QString folder = qEnvironmentVariable("QEL_SHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        const QString file = QStringLiteral("%1/%2_%3.png").arg(folder, english ? QStringLiteral("ENG") : QStringLiteral("JPN"),
+                                                               QString(name).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-")));
+        window->grab().save(file);
     }
 
     // The window's Label section exists and each of its lines names the window or one of
@@ -305,6 +318,7 @@ TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
         gBytScreenMode = mode;
         subSwitchScreen(mode, 0);
         QCoreApplication::sendPostedEvents();
+        savePicture(QStringLiteral("screen %1%2").arg(mode).arg(online ? QStringLiteral(" online") : QString()), main);
         for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
             if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
                 continue;
