@@ -2,7 +2,9 @@
 
 #include "platform/controls/control_util.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace ctl {
 
@@ -50,8 +52,22 @@ void Label::setBackStyle(int style)
 
 void Label::setBorderStyle(int style)
 {
+    // The single border is drawn in the window-frame colour, whatever the fore colour: a
+    // label whose text is hidden in its back colour keeps its cell's outline.
     borderStyle_ = style;
-    setFrameShape(style == 1 ? QFrame::Box : QFrame::NoFrame);
+    const int border = style == 1 ? 1 : 0;
+    setContentsMargins(border, border, border, border);
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (borderStyle_ != 1)
+        return;
+    QPainter painter(this);
+    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Label::setAutoSize(bool on)

@@ -38,6 +38,7 @@ public:
     std::function<void(int button, int shift, int x, int y)> onMouseDown;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -95,6 +95,24 @@ TEST(Label, CaptionIsAccessibleNameAndClickNeedsPressAndReleaseInside)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(Label, SingleBorderKeepsItsOutlineWhenTheTextTakesTheBackColour)
+{
+    QWidget w;
+    Label lbl(QStringLiteral("lblField"), QStringLiteral("ON"), &w);
+    lbl.setGeometry(0, 0, 60, 20);
+    lbl.setBorderStyle(1);
+    lbl.setBackColor(0xFFFFu);   // yellow
+    lbl.setForeColor(0xFFFFu);   // the value hidden in its cell
+    QImage img(lbl.size(), QImage::Format_RGB32);
+    lbl.render(&img);
+    const QColor back = QColor(img.pixel(lbl.width() / 2, 2));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(lbl.width() - 1, lbl.height() - 1)})
+        EXPECT_NE(QColor(img.pixel(corner)), back) << corner.x() << "," << corner.y();
+    lbl.setBorderStyle(0);
+    lbl.render(&img);
+    EXPECT_EQ(QColor(img.pixel(0, 0)), back);
+}
+
 TEST(Frame, BorderlessFrameDrawsNoCaptionButKeepsIt)
 {
     QWidget w;
