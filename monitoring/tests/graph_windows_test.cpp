@@ -1,6 +1,7 @@
 // The graph windows and panels together against the emulator: a run starts with its
 // command list, reads once a second into the windows' charts, and stops.
 #include "frame/config/app_config.h"
+#include "frame/config/view_file_globals.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
@@ -16,6 +17,8 @@
 #include "monitoring/tests/graph_screen_forms.h"
 #include "monitoring/tests/graph_test_support.h"
 #include "platform/clock.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
@@ -221,6 +224,27 @@ TEST_F(GraphWindows, CentreValueFromTheLoggingScreen)
     EXPECT_EQ(gAryOffSet[0], 12.5);
     EXPECT_DOUBLE_EQ(gAryScaleYTop[0], 16.5);
     EXPECT_DOUBLE_EQ(gAryScaleYBot[0], 8.5);
+}
+
+TEST_F(GraphWindows, AStoredUnitChoiceOutsideTheListSelectsNothingAndTheOfflineStateStillFollows)
+{
+    gTypAppConfig.strUnit = QStringList{QStringLiteral("mm"), QStringLiteral("V")};
+    gLngOnline = 0;
+    const struct {
+        int32_t stored;
+        int selected;
+    } cases[] = {{1, 1}, {2, -1}, {-5, -1}, {-1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        gAryGraphUnit[0] = c.stored;
+        windows[0]->cmdStart->setVisible(true);
+        mon::runGraphWindowTexts(0);
+        EXPECT_EQ(windows[0]->CmbUnit->listCount(), 2);
+        EXPECT_EQ(windows[0]->CmbUnit->listIndex(), c.selected);
+        EXPECT_TRUE(windows[0]->cmdStart->isHidden());
+        EXPECT_TRUE(windows[0]->cmdWaveClr->isHidden());
+    }
+    gLngOnline = 1;
 }
 
 TEST_F(GraphWindows, ControlsAreDescribedByTheirNames)
