@@ -29,11 +29,11 @@ enum class Kind {
     Option,       // the caption of the group's button at the value
     SubDisplay,   // an option row on the sub-display group of the amplifier type
     Number,       // the value with its unit, compared with a text box
-    Setting,      // a number that shows only under a setting (see RowSpec)
+    Setting,      // a number that shows only under a setting (see RowShape)
     OnOff,        // OFF or ON by the value, always unchanged
 };
 
-struct RowSpec {
+struct RowShape {
     Kind kind = Kind::Blank;
     long nameText = 0;              // 0: the row has no name
     Field value = nullptr;
@@ -48,27 +48,27 @@ struct RowSpec {
     bool blankWhenOff = false;
 };
 
-RowSpec blank()
+RowShape blank()
 {
     return {};
 }
-RowSpec option(long nameText, const char* group, Field value)
+RowShape option(long nameText, const char* group, Field value)
 {
     return {.kind = Kind::Option, .nameText = nameText, .value = value, .control = group};
 }
-RowSpec subDisplay(long nameText, Field value)
+RowShape subDisplay(long nameText, Field value)
 {
     return {.kind = Kind::SubDisplay, .nameText = nameText, .value = value};
 }
-RowSpec number(long nameText, Field value, const char* unit, const char* box)
+RowShape number(long nameText, Field value, const char* unit, const char* box)
 {
     return {.kind = Kind::Number, .nameText = nameText, .value = value, .control = box, .unit = unit};
 }
-RowSpec onOff(long nameText, Field value)
+RowShape onOff(long nameText, Field value)
 {
     return {.kind = Kind::OnOff, .nameText = nameText, .value = value};
 }
-RowSpec setting(long nameText, Field value, const char* unit, const char* box, const char* offGroup, Field gate,
+RowShape setting(long nameText, Field value, const char* unit, const char* box, const char* offGroup, Field gate,
                 int offIndex, bool blankWhenOff = false)
 {
     return {.kind = Kind::Setting, .nameText = nameText, .value = value, .control = box, .unit = unit,
@@ -78,7 +78,7 @@ RowSpec setting(long nameText, Field value, const char* unit, const char* box, c
 struct PageRows {
     int page;
     std::vector<int> types;
-    std::vector<RowSpec> rows;
+    std::vector<RowShape> rows;
 };
 
 using P = typParamImage;
@@ -86,15 +86,15 @@ using P = typParamImage;
 const std::vector<PageRows>& pageRows()
 {
     static const std::vector<PageRows> tables = [] {
-        const RowSpec zeroReset = option(615, "optZeroset", F<&P::lngZeroResetFunction>);
-        const RowSpec keyLock = option(616, "optKeyLock", F<&P::lngKeyLockFunction>);
-        const RowSpec gain = option(617, "optGein", F<&P::lngGainSelect>);
-        const RowSpec offset = number(687, F<&P::dblZeroResetOffset>, "lblZerori", "txtZerori");
-        const RowSpec subDisplayRow = subDisplay(610, F<&P::lngSubdisplayFunction>);
-        const RowSpec reverse = option(611, "optRever", F<&P::lngReverseFunction>);
-        const RowSpec lock = option(614, "optLock", F<&P::lngDisplayLockFunction>);
-        const RowSpec digits = option(612, "optKeta", F<&P::lngDisplayFiguresLimit>);
-        const RowSpec economy = option(613, "optEco", F<&P::lngEconomicalFunction>);
+        const RowShape zeroReset = option(615, "optZeroset", F<&P::lngZeroResetFunction>);
+        const RowShape keyLock = option(616, "optKeyLock", F<&P::lngKeyLockFunction>);
+        const RowShape gain = option(617, "optGein", F<&P::lngGainSelect>);
+        const RowShape offset = number(687, F<&P::dblZeroResetOffset>, "lblZerori", "txtZerori");
+        const RowShape subDisplayRow = subDisplay(610, F<&P::lngSubdisplayFunction>);
+        const RowShape reverse = option(611, "optRever", F<&P::lngReverseFunction>);
+        const RowShape lock = option(614, "optLock", F<&P::lngDisplayLockFunction>);
+        const RowShape digits = option(612, "optKeta", F<&P::lngDisplayFiguresLimit>);
+        const RowShape economy = option(613, "optEco", F<&P::lngEconomicalFunction>);
         return std::vector<PageRows>{
             {TabScaling, {0, 1, 2, 5}, {onOff(602, F<&P::intScalingFlag>)}},
             {TabDisplay, {0, 1, 2, 3, 4, 5}, {subDisplayRow, reverse, blank(), lock, digits, economy}},
@@ -143,37 +143,37 @@ std::vector<ListRow> OtherPagesModel::listRows(int page) const
 {
     const int ty = type();
     const typParamImage& im = img();
-    auto unitOf = [this](const RowSpec& spec) { return spec.unit ? c(latin(spec.unit)).caption : QString(); };
+    auto unitOf = [this](const RowShape& shape) { return shape.unit ? c(latin(shape.unit)).caption : QString(); };
     std::vector<ListRow> rows;
     for (const PageRows& table : pageRows()) {
         if (table.page != page || std::find(table.types.begin(), table.types.end(), ty) == table.types.end())
             continue;
-        for (const RowSpec& spec : table.rows) {
-            const QString name = spec.nameText != 0 && text ? text(spec.nameText) : QString();
-            switch (spec.kind) {
+        for (const RowShape& shape : table.rows) {
+            const QString name = shape.nameText != 0 && text ? text(shape.nameText) : QString();
+            switch (shape.kind) {
             case Kind::Blank:
                 rows.push_back(ListRow{});
                 break;
             case Kind::Option:
-                rows.push_back(optionRow(name, o(latin(spec.control)), spec.value(im)));
+                rows.push_back(optionRow(name, o(latin(shape.control)), shape.value(im)));
                 break;
             case Kind::SubDisplay:
-                rows.push_back(optionRow(name, o(subDisplayGroup(ty)), spec.value(im)));
+                rows.push_back(optionRow(name, o(subDisplayGroup(ty)), shape.value(im)));
                 break;
             case Kind::Number:
-                rows.push_back(numberRow(name, spec.value(im), unitOf(spec), t(latin(spec.control)).text));
+                rows.push_back(numberRow(name, shape.value(im), unitOf(shape), t(latin(shape.control)).text));
                 break;
             case Kind::Setting: {
-                const bool off = o(latin(spec.offGroup)).isSelected(spec.offIndex);
-                if (off && spec.blankWhenOff)
+                const bool off = o(latin(shape.offGroup)).isSelected(shape.offIndex);
+                if (off && shape.blankWhenOff)
                     rows.push_back(ListRow{});
                 else
-                    rows.push_back(settingRow(name, spec.value(im), spec.gate(im) != spec.offIndex, unitOf(spec), off,
-                                              t(latin(spec.control)).text));
+                    rows.push_back(settingRow(name, shape.value(im), shape.gate(im) != shape.offIndex, unitOf(shape), off,
+                                              t(latin(shape.control)).text));
                 break;
             }
             case Kind::OnOff:
-                rows.push_back(ListRow{name, text ? onOffText(CfgModel::numText(spec.value(im)), text) : QString(), true});
+                rows.push_back(ListRow{name, text ? onOffText(CfgModel::numText(shape.value(im)), text) : QString(), true});
                 break;
             }
         }
