@@ -50,7 +50,7 @@ constexpr long kMsgOverlay = 509;
 constexpr long kTextLoadTitle = 621;
 constexpr long kTextSaveTitle = 623;
 constexpr long kTextDatFilter = 640;
-constexpr long kTextDatSaveFilter = 641;
+constexpr long kTextWaveSaveFilter = 641;   // both saves offer this one filter
 constexpr int kOpenFlags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
 
 template <typename T, size_t N>
@@ -225,7 +225,7 @@ void saveWave()
     waveHooks().askComment();
     if (gIntCommentChoice < 0)
         return;
-    runSave(kTextDatSaveFilter, ".csv", [](const QString& path) { writeUserCsv(path, snapshotFromGraph()); });
+    runSave(kTextWaveSaveFilter, ".csv", [](const QString& path) { writeUserCsv(path, snapshotFromGraph()); });
 }
 
 void saveWaveDat()
@@ -237,7 +237,7 @@ void saveWaveDat()
     waveHooks().askComment();
     if (gIntCommentChoice < 0)
         return;
-    runSave(kTextDatSaveFilter, ".dat",
+    runSave(kTextWaveSaveFilter, ".dat",
             [](const QString& path) { writeWaveDat(path, snapshotFromGraph(), gIntAlsoUserCsv == -1); });
 }
 
