@@ -117,29 +117,33 @@ clsOutWaveData::clsOutWaveData() = default;
 
 clsOutWaveData::~clsOutWaveData() = default;
 
-void clsOutWaveData::setFileName(const QString& name)
+void clsOutWaveData::FileName(const QString& name)
 {
     if (name == fileName_)
         return;
     fileName_ = name;
     if (!out_)
         out_ = std::make_unique<clsFileout>();
-    out_->setFileName(name);
+    out_->FileName(name);
 }
 
-void clsOutWaveData::setOutPutBuff(int lines)
+void clsOutWaveData::OutPutBuff(int lines)
 {
     if (lines == upper_ && hasBuffer_)
         return;
     if (lines != upper_)
         upper_ = lines - 1;
     hasBuffer_ = true;
+    flushFailed_ = false;
     lines_.clear();
 }
 
 void clsOutWaveData::WriteData(const QString& dataString)
 {
     filewriter::asWriteError("clsOutWaveData", [&] {
+        if (flushFailed_)
+            raise(filewriter::kErrWrite, fileName_ + QStringLiteral(": lines of a failed write are still waiting"),
+                  "clsOutWaveData");
         lines_.append(dataString);
         if (lines_.size() > upper_)
             flush();
@@ -155,8 +159,9 @@ void clsOutWaveData::flush()
 {
     if (!out_) {
         out_ = std::make_unique<clsFileout>();
-        out_->setFileName(fileName_);
+        out_->FileName(fileName_);
     }
+    flushFailed_ = true;
     out_->OpenFile();
     try {
         // Each line leaves the buffer as soon as it is in the file, so that after a
@@ -173,6 +178,7 @@ void clsOutWaveData::flush()
         throw;
     }
     out_->CloseFile();
+    flushFailed_ = false;
 }
 
 // --- clsWaveOut ---------------------------------------------------------------------
@@ -188,18 +194,18 @@ clsOutWaveData& clsWaveOut::data()
     return *data_;
 }
 
-void clsWaveOut::setFileName(const QString& name)
+void clsWaveOut::FileName(const QString& name)
 {
     if (name == fileName_)
         return;
     fileName_ = name;
-    data().setFileName(name);
+    data().FileName(name);
 }
 
-void clsWaveOut::setOutPutBuff(int lines)
+void clsWaveOut::OutPutBuff(int lines)
 {
     if (lines != 0)
-        data().setOutPutBuff(lines);
+        data().OutPutBuff(lines);
 }
 
 void clsWaveOut::WriteHeader(const QString& dataString, bool sameList)

@@ -40,7 +40,7 @@ void asWriteError(const char* source, F&& f)
 class IFileMenber {
 public:
     virtual ~IFileMenber() = default;
-    virtual void setFileName(const QString& name) { (void)name; }
+    virtual void FileName(const QString& name) { (void)name; }
     virtual void WriteData(const QString& dataString) { (void)dataString; }
 };
 
@@ -51,7 +51,7 @@ public:
     clsFileout(const clsFileout&) = delete;
     clsFileout& operator=(const clsFileout&) = delete;
 
-    void setFileName(const QString& name) override { fileName_ = name; }
+    void FileName(const QString& name) override { fileName_ = name; }
     const QString& FileName() const { return fileName_; }
     // Opens the file for appending (created when absent).
     void OpenFile();
@@ -73,11 +73,12 @@ public:
     clsOutWaveData(const clsOutWaveData&) = delete;
     clsOutWaveData& operator=(const clsOutWaveData&) = delete;
 
-    void setFileName(const QString& name) override;
+    void FileName(const QString& name) override;
     const QString& FileName() const { return fileName_; }
     // Buffer size in lines; a size other than the present one starts an empty buffer.
-    void setOutPutBuff(int lines);
-    // Buffers the line; a full buffer is appended to the file.
+    void OutPutBuff(int lines);
+    // Buffers the line; a full buffer is appended to the file. After a failed flush
+    // every WriteData fails (the line is not taken) until an EndLog succeeds.
     void WriteData(const QString& dataString) override;
     // Appends every buffered line (creates the file when it does not exist).
     void EndLog();
@@ -89,6 +90,7 @@ private:
     QString fileName_;
     int upper_ = 999;          // the buffer holds upper_ + 1 lines
     bool hasBuffer_ = false;   // a buffer exists once OutPutBuff chose a size
+    bool flushFailed_ = false; // the last flush failed; lines wait for EndLog
     QStringList lines_;
     std::unique_ptr<clsFileout> out_;
 };
@@ -100,8 +102,8 @@ public:
     clsWaveOut(const clsWaveOut&) = delete;
     clsWaveOut& operator=(const clsWaveOut&) = delete;
 
-    void setFileName(const QString& name) override;
-    void setOutPutBuff(int lines);
+    void FileName(const QString& name) override;
+    void OutPutBuff(int lines);
     // A new header line, or with sameList the text added to the last header line (after
     // the delimiter gStrDelimit when that line is not empty).
     void WriteHeader(const QString& dataString, bool sameList);

@@ -160,9 +160,9 @@ bool moveFile(const QString& from, const QString& to, QString* reason)
     return true;
 }
 
-QStringList prepareTempFolder(const QString& folder, const QString& logFolder)
+std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& logFolder)
 {
-    QStringList notes;
+    std::vector<FileNotice> notes;
     if (!plat::folderExists(folder)) {
         plat::makeFolders(folder);
         return notes;
@@ -179,12 +179,13 @@ QStringList prepareTempFolder(const QString& folder, const QString& logFolder)
             date = written.date();
             time = written.time();
         }
-        const QString target = freeName(dailyFinalName(logFolder, date, time));
+        const QString wanted = dailyFinalName(logFolder, date, time);
+        const QString target = freeName(wanted);
         QString reason;
         if (moveFile(info.filePath(), target, &reason))
-            notes.append(info.fileName() + QStringLiteral(" -> ") + target);
+            notes.push_back(FileNotice{wanted, target, true, QString()});
         else
-            notes.append(info.fileName() + QStringLiteral(": ") + reason);
+            notes.push_back(FileNotice{wanted, info.filePath(), false, reason});
     }
     QFile::remove(mainFileName(folder));
     return notes;

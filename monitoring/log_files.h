@@ -7,7 +7,17 @@
 #include <QStringList>
 #include <QTime>
 
+#include <vector>
+
 namespace logfiles {
+
+// A logging file that did not end up under the name it was meant to have.
+struct FileNotice {
+    QString wanted;      // the final name it should have had
+    QString actual;      // where its rows are now
+    bool moved = true;   // false: it could not be moved and stays at actual
+    QString reason;      // why the move failed
+};
 
 // <program folder>/Temp
 QString tempFolder(const QString& programDir);
@@ -33,7 +43,7 @@ bool moveFile(const QString& from, const QString& to, QString* reason);
 // temporary files that an earlier run left behind into the log folder (named by the
 // START TIME of their header, else by the time they were last written; a taken name
 // gets a free one) and removes the main file of the earlier run. Other files are left
-// alone. Returns one line per moved or unmovable file, for the user.
-QStringList prepareTempFolder(const QString& tempFolder, const QString& logFolder);
+// alone. Returns one notice per moved or unmovable file, for the user.
+std::vector<FileNotice> prepareTempFolder(const QString& tempFolder, const QString& logFolder);
 
 } // namespace logfiles

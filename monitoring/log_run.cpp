@@ -8,6 +8,7 @@
 #include "monitoring/log_globals.h"
 #include "monitoring/log_values.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
@@ -107,10 +108,12 @@ void Run::setUp()
     const QDateTime now = plat::clock().localNow();
     startMs_ = plat::tickMs();
     gTypLogStart = timeRecord(now.time());
+    startDate_ = now.date();
+    startTime_ = now.time();
 
-    main_.setNoDataItem(QStringLiteral("-"));
-    main_.setFileName(s_.mainFile);
-    main_.setOutPutBuff(1000);
+    main_.NoDataItem(QStringLiteral("-"));
+    main_.FileName(s_.mainFile);
+    main_.OutPutBuff(1000);
     try {
         writeHeader(main_, now.date(), now.time());
     } catch (const std::exception& error) {
@@ -155,17 +158,32 @@ void Run::loop()
 
 void Run::tick(int64_t index)
 {
+    // The row of this tick carries the tick's own DAY and TIME, however long its reads
+    // and a question to the user take.
+    const QDateTime tickNow = plat::clock().localNow();
+    rowDay_ = logvalues::dayText(tickNow.date());
+    rowTime_ = timeText(tickNow, plat::tickMs());
+
+    // The program may end while a read or a question lets events run: the files are
+    // finished then, and this tick writes nothing more.
+    auto ended = [&] {
+        if (finished_ || core::programEnding())
+            stop_ = true;
+        return stop_;
+    };
     auto stopUnlessYes = [&] {
         const bool goOn = h_.continueAfterFailedRead && h_.continueAfterFailedRead();
         if (!goOn)
             stop_ = true;
-        return goOn;
+        return goOn && !ended();
     };
 
     if (s_.isWindACU == -1) {
         for (int k = 1; k <= 10; ++k) {
             double value = 0;
             const QString code = h_.readAcu ? h_.readAcu(k, value) : QStringLiteral("9999");
+            if (ended())
+                return;
             if (code == QLatin1String("0000")) {
                 acu_[static_cast<size_t>(k - 1)] = static_cast<int64_t>(value) == logvalues::kValueNoData
                     ? QStringLiteral("-")
@@ -178,16 +196,24 @@ void Run::tick(int64_t index)
         }
     }
 
+    // A failed read answered Yes and a reply that does not decode both leave this tick
+    // without values: its row is written with "-" and counted, so that the end of the
+    // run can say how many rows were blanked and why. A damaged reply does not end a
+    // long run: the next tick reads again.
     bool readFailed = false;
+    bool damaged = false;
     std::vector<typMeasureData> table;
     ByteArray reply;
     const QString code = h_.readMeasureBlock ? h_.readMeasureBlock(reply) : QStringLiteral("9999");
+    if (ended())
+        return;
     if (code != QLatin1String("0000")) {
         if (!stopUnlessYes())
             return;
         readFailed = true;
     } else if (!subDecodeDataBlock(reply, table)) {
         readFailed = true;
+        damaged = true;
     } else if (h_.feedDisplay) {
         h_.feedDisplay(table);
     }
@@ -210,6 +236,8 @@ void Run::tick(int64_t index)
         if (ampTypeOf(channel) == kParticleAmpType && s_.isWind == -1) {
             ByteArray windReply;
             const QString windCode = h_.readWind ? h_.readWind(channel, windReply) : QStringLiteral("9999");
+            if (ended())
+                return;
             if (windCode == QLatin1String("0000") && windReply.size() >= 2) {
                 const size_t n = windReply.size();
                 v.wind = plat::vbStr(int64_t{(windReply[n - 2] << 8) | windReply[n - 1]});
@@ -222,7 +250,9 @@ void Run::tick(int64_t index)
     const int64_t slot = index / s_.samplingSec;
     if (slot > lastRowSlot_) {
         lastRowSlot_ = slot;
-        writeRow(index);
+        if (readFailed)
+            ++(damaged ? result_.rowsBlankedDamaged : result_.rowsBlankedNoReply);
+        writeRow();
         if (h_.trend) {
             for (size_t k = 0; k < s_.outputs.size(); ++k) {
                 if (s_.outputs[k] != s_.trendOutput)
@@ -265,19 +295,19 @@ QString Run::outputText(size_t k) const
     return text;
 }
 
-QString Run::timeText() const
+QString Run::timeText(const QDateTime& now, int64_t nowMs) const
 {
-    if (s_.timeMode == TimeOfDay) {
-        const QTime now = plat::clock().localNow().time();
-        return logvalues::clockText(now.hour(), now.minute(), now.second());
-    }
-    return logvalues::elapsedText(plat::tickMs() - startMs_);
+    if (s_.timeMode == TimeOfDay)
+        return logvalues::clockText(now.time().hour(), now.time().minute(), now.time().second());
+    return logvalues::elapsedText(nowMs - startMs_);
 }
 
-void Run::writeRow(int64_t)
+void Run::writeRow()
 {
-    const QString day = logvalues::dayText(plat::clock().localNow().date());
-    const QString time = timeText();
+    if (finished_)
+        return;
+    const QString& day = rowDay_;
+    const QString& time = rowTime_;
     QStringList texts;
     for (size_t k = 0; k < s_.outputs.size(); ++k) {
         ++gLngLogRowCount;
@@ -285,9 +315,9 @@ void Run::writeRow(int64_t)
     }
     auto writeTo = [&](clsWriteLog& writer) {
         for (size_t k = 0; k < s_.outputs.size(); ++k) {
-            writer.setWriteOut(plat::vbStr(int64_t{s_.firstSlot + s_.outputs[k]}));
-            writer.setWriteDay(day);
-            writer.setWriteTime(time);
+            writer.WriteOut(plat::vbStr(int64_t{s_.firstSlot + s_.outputs[k]}));
+            writer.WriteDay(day);
+            writer.WriteTime(time);
             writer.WriteData(texts[static_cast<qsizetype>(k)]);
         }
         // Each row goes to the file at once, so that a crash or a power cut loses at
@@ -310,6 +340,18 @@ void Run::writeRow(int64_t)
     }
 }
 
+// The next daily temporary name that no file holds: a daily file that an earlier run
+// could not move keeps its name, and this run's rows never go into it.
+QString Run::freeDailyTempName()
+{
+    if (dailySeq_ < 1)
+        dailySeq_ = 1;
+    QString name = logfiles::dailyTempName(s_.mainFile, dailySeq_);
+    while (plat::pathExists(name))
+        name = logfiles::dailyTempName(s_.mainFile, ++dailySeq_);
+    return name;
+}
+
 void Run::startDaily()
 {
     ++dailySeq_;
@@ -322,10 +364,10 @@ void Run::startDaily()
     gTypLogDailyStart = timeRecord(now.time());
     dailyDate_ = now.date();
     dailyStart_ = now.time();
-    dailyTemp_ = logfiles::dailyTempName(s_.mainFile, dailySeq_);
-    daily_->setNoDataItem(QStringLiteral("-"));
-    daily_->setFileName(dailyTemp_);
-    daily_->setOutPutBuff(1000);
+    dailyTemp_ = freeDailyTempName();
+    daily_->NoDataItem(QStringLiteral("-"));
+    daily_->FileName(dailyTemp_);
+    daily_->OutPutBuff(1000);
     try {
         writeHeader(*daily_, dailyDate_, dailyStart_);
     } catch (const std::exception& error) {
@@ -351,11 +393,35 @@ void Run::closeDaily()
     const QString target = logfiles::freeName(wanted);
     QString reason;
     if (!logfiles::moveFile(temp, target, &reason)) {
-        result_.notices.append(temp + QStringLiteral(": ") + reason);
+        result_.notices.push_back(logfiles::FileNotice{wanted, temp, false, reason});
         return;
     }
     if (target != wanted)
-        result_.notices.append(wanted + QStringLiteral(" -> ") + target);
+        result_.notices.push_back(logfiles::FileNotice{wanted, target, true, QString()});
+}
+
+// The program ends during a run without daily files: the main file would be the run's
+// only copy, and the next Start clears the working folder. It goes to the log folder
+// under the run's start, as a daily file would; when that fails it stays in the working
+// folder under a daily temporary name, which the next Start moves on instead of
+// deleting.
+void Run::keepMainFile()
+{
+    if (!plat::pathExists(s_.mainFile))
+        return;
+    const QString wanted = logfiles::dailyFinalName(s_.logFolder, startDate_, startTime_);
+    const QString target = logfiles::freeName(wanted);
+    QString reason;
+    if (logfiles::moveFile(s_.mainFile, target, &reason)) {
+        result_.notices.push_back(logfiles::FileNotice{wanted, target, true, QString()});
+        return;
+    }
+    const QString kept = freeDailyTempName();
+    QString second;
+    if (logfiles::moveFile(s_.mainFile, kept, &second))
+        result_.notices.push_back(logfiles::FileNotice{wanted, kept, false, reason});
+    else
+        result_.notices.push_back(logfiles::FileNotice{wanted, s_.mainFile, false, reason});
 }
 
 void Run::finishFiles()
@@ -373,6 +439,8 @@ void Run::finishFiles()
         fail(s_.mainFile, filewriter::describe(error), rowsOnDisk(main_));
     }
     closeDaily();
+    if (core::programEnding() && s_.isDailyOut != -1)
+        keepMainFile();
 }
 
 void Run::fail(const QString& file, const QString& reason, long rowsSafe)

@@ -6,9 +6,11 @@
 // the link and the user from the hooks, so tests drive it on a fake clock.
 #include "link/link_types.h"
 #include "link/reply_decoding.h"
+#include "monitoring/log_files.h"
 #include "monitoring/log_writer.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,7 +88,11 @@ struct Result {
     QString failReason;
     long rowsSafe = 0;           // rows of the failed file that reached it
     bool programEnded = false;   // the program ended during the run
-    QStringList notices;         // daily files that got another name or stayed behind
+    // Rows written with "-" for every value: the reply of their tick did not decode
+    // (damaged), or the read failed and the user chose to go on.
+    long rowsBlankedDamaged = 0;
+    long rowsBlankedNoReply = 0;
+    std::vector<logfiles::FileNotice> notices;   // files not under their meant name
 };
 
 class Run {
@@ -113,13 +119,15 @@ private:
     void setUp();
     void loop();
     void tick(int64_t index);
-    void writeRow(int64_t index);
+    void writeRow();
     void startDaily();
     void closeDaily();
     void finishFiles();
+    void keepMainFile();
+    QString freeDailyTempName();
     void fail(const QString& file, const QString& reason, long rowsSafe);
     QString outputText(size_t k) const;
-    QString timeText() const;
+    QString timeText(const QDateTime& now, int64_t nowMs) const;
     void writeHeader(clsWriteLog& writer, const QDate& date, const QTime& start);
 
     Settings s_;
@@ -135,7 +143,11 @@ private:
     int64_t lastIndex_ = -1;
     int64_t lastRowSlot_ = -1;
     bool rowWritten_ = false;
+    QString rowDay_;    // DAY and TIME of the row being written: those of its tick
+    QString rowTime_;
     int dailySeq_ = 0;
+    QDate startDate_;
+    QTime startTime_;
     QDate dailyDate_;
     QTime dailyStart_;
     QString dailyTemp_;

@@ -272,13 +272,27 @@ void FrmLogGrp::showEndMessages(const logrun::Result& result)
     } else {
         const int outputs = std::max<int>(1, static_cast<int>(logscreen::loggedOutputs(SelectOutList, outputCount(),
                                                                                          gStrDelimit).size()));
-        fnkMessageBox(319, vbInformation, plat::vbStr(int64_t{(gLngLogRowCount + 1) / outputs}));
+        const long rows = (gLngLogRowCount + 1) / outputs;
+        if (result.rowsBlankedDamaged == 0 && result.rowsBlankedNoReply == 0) {
+            fnkMessageBox(319, vbInformation, plat::vbStr(int64_t{rows}));
+        } else {
+            // Rows were blanked: the same end message, with how many and why.
+            QString text = logscreen::rowsRecordedText(
+                rows, fncFenwickLoadResString(319), result.rowsBlankedDamaged,
+                fncFenwickLoadResString(logscreen::kTextBlankedDamaged), result.rowsBlankedNoReply,
+                fncFenwickLoadResString(logscreen::kTextBlankedNoReply));
+            fnkMessageBoxText(text, vbExclamation);
+        }
     }
-    if (!result.notices.isEmpty()) {
-        QString text = fncFenwickLoadResString(logscreen::kTextRenamed) + QStringLiteral("\n")
-            + result.notices.join(QStringLiteral("\n"));
-        fnkMessageBoxText(text, vbInformation);
-    }
+    QString notices = logscreen::fileNoticeText(result.notices, mon::logNoticeTexts());
+    if (!notices.isEmpty())
+        fnkMessageBoxText(notices, vbInformation);
+}
+
+logscreen::NoticeTexts mon::logNoticeTexts(long movedHeading)
+{
+    return {fncFenwickLoadResString(movedHeading), fncFenwickLoadResString(logscreen::kTextNotMoved),
+            fncFenwickLoadResString(logscreen::kTextKeptAs)};
 }
 
 FrmLogGrp* mon::logRunWindow()

@@ -3,6 +3,7 @@
 // prepares it with LogGrpInitSet and shows it; the run starts at the first activation,
 // draws the trend of one output and ends with a message on the rows written.
 #include "monitoring/log_run.h"
+#include "monitoring/log_screen_model.h"
 #include "monitoring/log_trend.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
@@ -71,6 +72,8 @@ private:
 };
 
 namespace mon {
+// The language texts of the file notices; movedHeading names the moved files.
+logscreen::NoticeTexts logNoticeTexts(long movedHeading = logscreen::kTextRenamed);
 // The run window (one instance, created on first use; not loaded until shown).
 FrmLogGrp* logRunWindow();
 // Deletes the instance (tests).

@@ -395,12 +395,10 @@ void FrmLog::cmdRun_Click()
             measures[static_cast<size_t>(i)] = chkMeas.item(i)->value() == 1 ? -1 : 0;
         // The working folder: files an earlier run left there are kept, not deleted.
         const QString logFolder = logfiles::logFolderOrProgramDir(gStrLogFolder, plat::programDir());
-        const QStringList moved = logfiles::prepareTempFolder(tempFolder, logFolder);
-        if (!moved.isEmpty()) {
-            QString text = fncFenwickLoadResString(logscreen::kTextLeftovers) + QStringLiteral("\n")
-                + moved.join(QStringLiteral("\n"));
-            fnkMessageBoxText(text, vbInformation);
-        }
+        QString moved = logscreen::fileNoticeText(logfiles::prepareTempFolder(tempFolder, logFolder),
+                                                  mon::logNoticeTexts(logscreen::kTextLeftovers));
+        if (!moved.isEmpty())
+            fnkMessageBoxText(moved, vbInformation);
         run->SelectOutList = logscreen::keepConnectedOutputs(run->SelectOutList, gDblChCount, gStrDelimit);
         if (run->SelectOutList.isEmpty()) {
             QString text = fnkLoadAppString(9904);
@@ -439,6 +437,9 @@ void FrmLog::cmdRun_Click()
 void FrmLog::Output_Log()
 {
     const QString initial = logfiles::logFolderOrProgramDir(gStrLogFolder, plat::programDir());
+    // A locked or protected target offers the dialog once more; a second such failure
+    // is reported instead of asking again.
+    bool retried = false;
     for (;;) {
         try {
             cdlLog.fileName = logscreen::proposedSaveName(plat::clock().localNow());
@@ -466,7 +467,10 @@ void FrmLog::Output_Log()
             gIntOpenDialogs = 0;
             if (error.number() == plat::kErrCancel)
                 return;
-            if (error.number() == plat::kErrFileAlreadyOpen || error.number() == plat::kErrPermissionDenied) {
+            const bool locked =
+                error.number() == plat::kErrFileAlreadyOpen || error.number() == plat::kErrPermissionDenied;
+            if (locked && !retried) {
+                retried = true;
                 if (fnkMessageBox(320, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes)
                     continue;
                 return;

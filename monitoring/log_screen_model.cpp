@@ -131,4 +131,37 @@ QString proposedSaveName(const QDateTime& now)
     return now.toString(QStringLiteral("yyyyMMdd_HHmmss"));
 }
 
+QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const NoticeTexts& texts)
+{
+    QStringList moved;
+    QStringList kept;
+    for (const logfiles::FileNotice& n : notices) {
+        if (n.moved) {
+            moved.append(n.wanted + QStringLiteral(" -> ") + n.actual);
+        } else {
+            QString line = n.wanted + texts.keptAs + n.actual;
+            if (!n.reason.isEmpty())
+                line += QStringLiteral(" (") + n.reason + QLatin1Char(')');
+            kept.append(line);
+        }
+    }
+    QStringList parts;
+    if (!moved.isEmpty())
+        parts.append(texts.movedHeading + QLatin1Char('\n') + moved.join(QLatin1Char('\n')));
+    if (!kept.isEmpty())
+        parts.append(texts.keptHeading + QLatin1Char('\n') + kept.join(QLatin1Char('\n')));
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString rowsRecordedText(long rows, const QString& recordedText, long blankedDamaged, const QString& damagedText,
+                         long blankedNoReply, const QString& noReplyText)
+{
+    QString text = plat::vbStr(int64_t{rows}) + recordedText;
+    if (blankedDamaged > 0)
+        text += QLatin1Char('\n') + damagedText + plat::vbStr(int64_t{blankedDamaged});
+    if (blankedNoReply > 0)
+        text += QLatin1Char('\n') + noReplyText + plat::vbStr(int64_t{blankedNoReply});
+    return text;
+}
+
 } // namespace logscreen

@@ -2,6 +2,8 @@
 // The choices of the logging screen without its window: the lists of its combo boxes,
 // the outputs a run logs, the save name of the copy, and the texts of the messages the
 // logging run ends with.
+#include "monitoring/log_files.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -19,7 +21,27 @@ enum TextId : long {
     kTextRenamed = 1984,        // daily files saved under other names
     kTextLeftovers = 1985,      // daily files of an earlier run moved to the log folder
     kTextCsvOnly = 1986,        // only ".csv" names can be saved
+    kTextNotMoved = 1987,       // logging files that could not be moved
+    kTextKeptAs = 1988,         // " could not be moved, kept as "
+    kTextBlankedDamaged = 1989, // rows blanked: a reply was damaged
+    kTextBlankedNoReply = 1990, // rows blanked: a read failed and the run went on
 };
+
+// Language texts of the file notices.
+struct NoticeTexts {
+    QString movedHeading;   // files moved, some under another name
+    QString keptHeading;    // files that could not be moved
+    QString keptAs;         // " could not be moved, kept as "
+};
+// The message on files that did not end up under their meant name: moved files as
+// "meant -> actual" under the first heading, files that stayed as "meant could not be
+// moved, kept as actual (reason)" under the second; empty when there is none.
+QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const NoticeTexts& texts);
+
+// The end message of a run that wrote rows: the count in front of the "rows were
+// recorded" text, then one line per cause of blanked rows that occurred.
+QString rowsRecordedText(long rows, const QString& recordedText, long blankedDamaged, const QString& damagedText,
+                         long blankedNoReply, const QString& noReplyText);
 
 // The twelve sampling entries ("1sec" .. "3hour").
 const QStringList& samplingEntries();

@@ -40,6 +40,10 @@ std::array<double, 6> Trend::labels(double start) const
 std::vector<Op> Trend::addPoint(int64_t seconds, double value, bool gap)
 {
     std::vector<Op> ops;
+    // The value comes in shown units (the device value over 10^d of its own head word),
+    // the units of the graph window's centre, steps, top and bottom that the Y labels
+    // show; it is not divided again by the channel's decimal factor, which would put
+    // every point of a channel with decimals far below its label.
     const double y = kHeightPx - (value - bottom_) / valuePerPx_;
     if (std::abs(y - yPrev_) * kTwipsPerPixel > kMaxStepTwips)
         return ops;   // far off the picture: skipped, nothing remembered

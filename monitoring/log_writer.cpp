@@ -43,33 +43,33 @@ void clsWriteLog::ClearItem()
     lastFilled_ = -1;
 }
 
-void clsWriteLog::setFileName(const QString& name)
+void clsWriteLog::FileName(const QString& name)
 {
     if (name == fileName_)
         return;
     fileName_ = name;
-    buffer().setFileName(name);
+    buffer().FileName(name);
 }
 
-void clsWriteLog::setOutPutBuff(long lines)
+void clsWriteLog::OutPutBuff(long lines)
 {
-    buffer().setOutPutBuff(static_cast<int>(lines));
+    buffer().OutPutBuff(static_cast<int>(lines));
 }
 
-void clsWriteLog::setWriteOut(const QString& unitNo)
+void clsWriteLog::WriteOut(const QString& unitNo)
 {
     const int value = static_cast<int>(plat::vbVal(unitNo));
     if (value != selectedUnit_)
         selectedUnit_ = value;
 }
 
-void clsWriteLog::setWriteDay(const QString& day)
+void clsWriteLog::WriteDay(const QString& day)
 {
     if (day != writeDay_)
         writeDay_ = day;
 }
 
-void clsWriteLog::setWriteTime(const QString& time)
+void clsWriteLog::WriteTime(const QString& time)
 {
     if (writeTime_.isEmpty())
         writeTime_ = time;

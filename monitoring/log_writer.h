@@ -28,15 +28,15 @@ public:
     void AddItem(int unitNo, int outNo);
     void ClearItem();
 
-    void setFileName(const QString& name) override;
+    void FileName(const QString& name) override;
     const QString& FileName() const { return fileName_; }
-    void setOutPutBuff(long lines);
-    void setNoDataItem(const QString& text) { noDataItem_ = text; }
+    void OutPutBuff(long lines);
+    void NoDataItem(const QString& text) { noDataItem_ = text; }
     // The group (by unit number, as text) that the next WriteData fills.
-    void setWriteOut(const QString& unitNo);
-    void setWriteDay(const QString& day);
+    void WriteOut(const QString& unitNo);
+    void WriteDay(const QString& day);
     // Kept only while the row's TIME is still empty: the first TIME given wins.
-    void setWriteTime(const QString& time);
+    void WriteTime(const QString& time);
 
     void WriteData(const QString& dataString) override;
 

@@ -102,17 +102,17 @@ void writeCompanionCsv(const QString& path, const SaveSnapshot& s, const RowSele
     const std::vector<Group> groups = groupsOf(s, s.judgeUnitBase, d);
     for (const Group& g : groups)
         log.AddItem(g.unit, g.output);
-    log.setFileName(target.temporaryPath());
-    log.setOutPutBuff(kBufferLines);
+    log.FileName(target.temporaryPath());
+    log.OutPutBuff(kBufferLines);
     log.WriteHeader(userHeader(s, d));
     for (int32_t r = 0; r < rows.count; ++r) {
         const int32_t i = ringIndex(rows, r);
         QString cell = datFields(ring.value[static_cast<size_t>(i)], ring.head[static_cast<size_t>(i)], s.waveFactor,
                                  s.holdFlag != 0, d);
         cell = cell.left(cell.lastIndexOf(d));   // Data .. CH
-        log.setWriteTime(datRowTime(s, rows, r));
+        log.WriteTime(datRowTime(s, rows, r));
         for (const Group& g : groups) {
-            log.setWriteOut(number(int64_t{g.unit}));
+            log.WriteOut(number(int64_t{g.unit}));
             log.WriteData(cell);
         }
     }
@@ -127,8 +127,8 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s)
     const QString& d = gStrDelimit;
     FileTarget target(path);
     clsWriteLog log;
-    log.setFileName(target.temporaryPath());
-    log.setOutPutBuff(kBufferLines);
+    log.FileName(target.temporaryPath());
+    log.OutPutBuff(kBufferLines);
     const std::vector<Group> groups = groupsOf(s, 0, d);
     for (const Group& g : groups)
         log.AddItem(g.output, g.output);
@@ -136,10 +136,10 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s)
     const RowSelection rows = selectRows(s.position);
     for (int32_t r = 0; r < rows.count; ++r) {
         const int32_t i = ringIndex(rows, r);
-        log.setWriteTime(timeText(shiftedTime(s.start, (rows.firstSample + r) * kUserRowMs), false));
+        log.WriteTime(timeText(shiftedTime(s.start, (rows.firstSample + r) * kUserRowMs), false));
         for (const Group& g : groups) {
             const WaveRing* ring = s.ring ? s.ring(g.wave) : nullptr;
-            log.setWriteOut(number(int64_t{g.output}));
+            log.WriteOut(number(int64_t{g.output}));
             log.WriteData(ring ? userCell(ring->value[static_cast<size_t>(i)], ring->head[static_cast<size_t>(i)],
                                           ampTypeOf(g.output + 1) == kParticleAmpType, d)
                                : QString());
@@ -157,8 +157,8 @@ void writeWaveDat(const QString& path, const SaveSnapshot& s, bool alsoUserCsv)
         filewriter::raiseWriteError("clsWaveOut", path + QStringLiteral(": no samples of wave 0"));
     FileTarget target(path);
     clsWaveOut out;
-    out.setFileName(target.temporaryPath());
-    out.setOutPutBuff(kBufferLines);
+    out.FileName(target.temporaryPath());
+    out.OutPutBuff(kBufferLines);
     auto line = [&](const QString& text) { out.WriteHeader(text, false); };
     auto add = [&](const QString& text) { out.WriteHeader(text, true); };
     line(QString::fromLatin1(kDatTitle));

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,7 +52,7 @@ TEST_F(FileWriterTest, FileoutAppendsLinesInCp932WithCrLf)
     const QString p = path("a.txt");
     for (int round = 0; round < 2; ++round) {
         clsFileout out;
-        out.setFileName(p);
+        out.FileName(p);
         out.OpenFile();
         out.WriteData(QString::fromUtf8("\u5024") + QString::number(round));
         out.CloseFile();
@@ -64,13 +66,13 @@ TEST_F(FileWriterTest, ErrorsCarryTheirCodesAndTheClassName)
     clsFileout out;
     EXPECT_EQ(errorCodeOf([&] { out.OpenFile(); }, &source), filewriter::kErrNoFileName);
     EXPECT_EQ(source, QStringLiteral("clsFileout"));
-    out.setFileName(path("missing/folder/a.txt"));
+    out.FileName(path("missing/folder/a.txt"));
     EXPECT_EQ(errorCodeOf([&] { out.OpenFile(); }), filewriter::kErrOpen);
     EXPECT_EQ(errorCodeOf([&] { out.WriteData(QStringLiteral("x")); }), filewriter::kErrWrite);
 
     clsOutWaveData data;
-    data.setFileName(path("missing/folder/b.txt"));
-    data.setOutPutBuff(2);
+    data.FileName(path("missing/folder/b.txt"));
+    data.OutPutBuff(2);
     data.WriteData(QStringLiteral("1"));
     EXPECT_EQ(errorCodeOf([&] { data.WriteData(QStringLiteral("2")); }, &source), filewriter::kErrWrite);
     EXPECT_EQ(source, QStringLiteral("clsOutWaveData"));
@@ -87,8 +89,8 @@ TEST_F(FileWriterTest, BufferWritesInBatchesAndTheRestAtEndLog)
 {
     const QString p = path("batch.txt");
     clsOutWaveData data;
-    data.setFileName(p);
-    data.setOutPutBuff(1000);
+    data.FileName(p);
+    data.OutPutBuff(1000);
     int batchesSeen = 0;
     qint64 lastSize = 0;
     for (int i = 1; i <= 2500; ++i) {
@@ -112,7 +114,7 @@ TEST_F(FileWriterTest, EndLogWithNothingBufferedCreatesAnEmptyFile)
 {
     const QString p = path("empty.txt");
     clsOutWaveData data;
-    data.setFileName(p);
+    data.FileName(p);
     data.EndLog();
     EXPECT_TRUE(QFile::exists(p));
     EXPECT_EQ(QFile(p).size(), 0);
@@ -122,8 +124,8 @@ TEST_F(FileWriterTest, WaveHeaderJoinsSameListLinesWithTheDelimiter)
 {
     const QString p = path("wave.dat");
     clsWaveOut wave;
-    wave.setFileName(p);
-    wave.setOutPutBuff(1000);
+    wave.FileName(p);
+    wave.OutPutBuff(1000);
     wave.WriteHeader(QStringLiteral("A"), false);
     wave.WriteHeader(QStringLiteral("B"), true);
     wave.WriteHeader(QStringLiteral("C"), false);
@@ -135,23 +137,60 @@ TEST_F(FileWriterTest, WaveHeaderJoinsSameListLinesWithTheDelimiter)
     EXPECT_EQ(readAll(p), QByteArray("A,B\r\nC\r\n1\r\n"));
 }
 
+// Holds the size a file of this process may grow to (the soft limit only, so that it
+// can be given back without privileges; root is held by it too). Writing past it fails
+// with EFBIG once SIGXFSZ is ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*previousSignal_)(int) = nullptr;
+    bool ok_ = false;
+};
+
 TEST_F(FileWriterTest, AFailedFlushKeepsItsLinesAndRepeatsNone)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a privileged user writes into read-only files";
-    const QString p = path("locked.txt");
+    const QString p = path("limited.txt");
     clsOutWaveData data;
-    data.setFileName(p);
-    data.setOutPutBuff(1000);
+    data.FileName(p);
+    data.OutPutBuff(1000);
     data.WriteData(QStringLiteral("first"));
     data.EndLog();
-    ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0444), 0);
-    data.WriteData(QStringLiteral("second"));
-    EXPECT_EQ(errorCodeOf([&] { data.EndLog(); }), filewriter::kErrOpen);
-    EXPECT_EQ(data.bufferedLines(), 1);
-    ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0644), 0);
+    {
+        // Room for "second" and three bytes of "third": the flush fails inside a line.
+        FileSizeLimit limit(7 + 8 + 3);
+        ASSERT_TRUE(limit.ok());
+        data.WriteData(QStringLiteral("second"));
+        data.WriteData(QStringLiteral("third"));
+        EXPECT_EQ(errorCodeOf([&] { data.EndLog(); }), filewriter::kErrWrite);
+        EXPECT_EQ(data.bufferedLines(), 1);   // "second" reached the file, "third" waits
+        EXPECT_EQ(readAll(p), QByteArray("first\r\nsecond\r\n"));   // no part of "third"
+        // Until a flush succeeds, further lines are refused, not taken.
+        QString source;
+        EXPECT_EQ(errorCodeOf([&] { data.WriteData(QStringLiteral("fourth")); }, &source), filewriter::kErrWrite);
+        EXPECT_EQ(source, QStringLiteral("clsOutWaveData"));
+        EXPECT_EQ(data.bufferedLines(), 1);
+        EXPECT_EQ(errorCodeOf([&] { data.EndLog(); }), filewriter::kErrWrite);
+    }
     data.EndLog();
-    EXPECT_EQ(readAll(p), QByteArray("first\r\nsecond\r\n"));
+    data.WriteData(QStringLiteral("fourth"));
+    data.EndLog();
+    EXPECT_EQ(readAll(p), QByteArray("first\r\nsecond\r\nthird\r\nfourth\r\n"));
 }
 
 TEST_F(FileWriterTest, ReaderGivesTheLinesBackWithoutAnExtraEmptyOne)

@@ -100,8 +100,9 @@ TEST(LogFiles, PreparingMovesOnlyOurLeftoversAndClearsTheMainFile)
     writeFile(temp + QStringLiteral("/notes.csv"), "the user's own file");
     writeFile(logs + QStringLiteral("/20260708_091011.csv"), "already there");
 
-    const QStringList notes = logfiles::prepareTempFolder(temp, logs);
-    EXPECT_EQ(notes.size(), 2);
+    const std::vector<logfiles::FileNotice> notes = logfiles::prepareTempFolder(temp, logs);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_TRUE(notes[0].moved && notes[1].moved);
     EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList{QStringLiteral("notes.csv")});
     EXPECT_TRUE(readFile(logs + QStringLiteral("/20260708_091011_2.csv")).startsWith("Logging data"));
     EXPECT_EQ(readFile(logs + QStringLiteral("/20260708_091011.csv")), QByteArray("already there"));
@@ -113,7 +114,7 @@ TEST(LogFiles, PreparingCreatesAMissingFolder)
 {
     QTemporaryDir dir;
     const QString temp = dir.filePath(QStringLiteral("Temp"));
-    EXPECT_TRUE(logfiles::prepareTempFolder(temp, dir.path()).isEmpty());
+    EXPECT_TRUE(logfiles::prepareTempFolder(temp, dir.path()).empty());
     EXPECT_TRUE(QFileInfo(temp).isDir());
 }
 

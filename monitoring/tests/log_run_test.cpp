@@ -1,5 +1,6 @@
 // The logging run on a fake clock: its files byte for byte for every way a run ends,
 // daily files across midnight, failed reads, and a program end in the middle of a run.
+#include "monitoring/log_trend.h"
 #include "monitoring/tests/log_run_test_support.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(LogRunTest, DailyFilesRollOverAtMidnight)
     ticks = {{{1, 1, 0, 11, 0}}, {{1, 1, 0, 22, 0}}, {{1, 1, 0, 33, 0}}, {{1, 1, 0, 44, 0}}};
     const logrun::Result result = runLog();
     EXPECT_EQ(result.rows, 4);
-    EXPECT_TRUE(result.notices.isEmpty()) << result.notices.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(result.notices.empty());
     EXPECT_EQ(fileBytes(settings.mainFile), golden("daily_main.csv"));
     EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260304_235958.csv")), golden("daily_20260304_235958.csv"));
     EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260305_000000.csv")), golden("daily_20260305_000000.csv"));
@@ -108,8 +109,10 @@ TEST_F(LogRunTest, ATakenDailyNameGetsAFreeOneAndIsReported)
     EXPECT_EQ(fileBytes(taken), QByteArray("earlier run"));
     const QString second = logFolder + QStringLiteral("/20260506_070809_2.csv");
     EXPECT_EQ(fileBytes(second), fileBytes(settings.mainFile));
-    ASSERT_EQ(result.notices.size(), 1);
-    EXPECT_TRUE(result.notices[0].contains(QStringLiteral("_2.csv")));
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_TRUE(result.notices[0].moved);
+    EXPECT_EQ(result.notices[0].wanted, taken);
+    EXPECT_EQ(result.notices[0].actual, second);
 }
 
 struct FailedTickCase {
@@ -117,6 +120,8 @@ struct FailedTickCase {
     std::vector<const char*> codes;   // response code per read
     bool damagedSecondReply;
     int prompts;
+    long blankedDamaged;              // rows blanked because a reply did not decode
+    long blankedNoReply;              // rows blanked after a failed read answered Yes
 };
 
 class FailedTickTest : public logtest::LogRunFixture, public ::testing::WithParamInterface<FailedTickCase> {};
@@ -144,6 +149,9 @@ TEST_P(FailedTickTest, WritesDashesForThatTickAndGoesOn)
     const logrun::Result result = runLog();
     EXPECT_EQ(prompts, c.prompts);
     EXPECT_EQ(result.rows, 3);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.rowsBlankedDamaged, c.blankedDamaged);
+    EXPECT_EQ(result.rowsBlankedNoReply, c.blankedNoReply);
     const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
     ASSERT_GE(lines.size(), 19);
     const QByteArray acu(",,,,,,,,,,\r");
@@ -156,9 +164,9 @@ TEST_P(FailedTickTest, WritesDashesForThatTickAndGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Reads, FailedTickTest,
-    ::testing::Values(FailedTickCase{"FirstReadFails", {"9999"}, false, 1},
-                      FailedTickCase{"SecondReadFails", {"0000", "2204"}, false, 1},
-                      FailedTickCase{"SecondReplyDamaged", {}, true, 0}),
+    ::testing::Values(FailedTickCase{"FirstReadFails", {"9999"}, false, 1, 0, 1},
+                      FailedTickCase{"SecondReadFails", {"0000", "2204"}, false, 1, 0, 1},
+                      FailedTickCase{"SecondReplyDamaged", {}, true, 0, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogRunTest, ProgramEndFinishesTheFilesFirst)
@@ -178,6 +186,165 @@ TEST_F(LogRunTest, ProgramEndFinishesTheFilesFirst)
     const QByteArray main = fileBytes(settings.mainFile);
     EXPECT_TRUE(main.endsWith(QByteArray("3,2026/2/3,0:0:2,1,2,3,,,,,,,,,,\r\n"))) << main.constData();
     EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260203_040506.csv")), main);
+}
+
+TEST_F(LogRunTest, TheRowOfAFailedTickCarriesTheTicksTime)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.isMeas = {-1, 0, 0};
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 7;
+    settings.samplingSec = 1;
+    codes = {"0000", "9999"};
+    ticks = {{{1, 0, 1, 0, 0}}};
+    hooks.continueAfterFailedRead = [this] {
+        ++prompts;
+        clock.advance(4600);   // the user answers the lost line 4.6 s later
+        return true;
+    };
+    for (int mode : {logrun::TimeElapsed, logrun::TimeOfDay}) {
+        SCOPED_TRACE(mode);
+        settings.timeMode = mode;
+        reads = 0;
+        QFile::remove(settings.mainFile);
+        runLog();
+        const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+        ASSERT_GE(lines.size(), 19);
+        const bool elapsed = mode == logrun::TimeElapsed;
+        EXPECT_EQ(lines[16], QByteArray(elapsed ? "1,2026/2/3,0:0:0,1" : "1,2026/2/3,4:5:6,1") + ",,,,,,,,,,\r");
+        EXPECT_EQ(lines[17], QByteArray(elapsed ? "2,2026/2/3,0:0:1,-" : "2,2026/2/3,4:5:7,-") + ",,,,,,,,,,\r");
+        // The next tick is the first after the answer: its own time, not the same one.
+        EXPECT_EQ(lines[18], QByteArray(elapsed ? "3,2026/2/3,0:0:5,1" : "3,2026/2/3,4:5:11,1") + ",,,,,,,,,,\r");
+        clock.setLocalBase(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
+    }
+}
+
+TEST_F(LogRunTest, AProgramEndDuringAReadWritesNothingAfterTheEnd)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.isMeas = {-1, 0, 0};
+    settings.isDailyOut = -1;
+    ticks = {{{1, 0, 1, 0, 0}}};
+    const auto read = hooks.readMeasureBlock;
+    hooks.readMeasureBlock = [this, read](ByteArray& reply) {
+        if (reads == 2) {
+            ++reads;
+            core::endProcessNow();   // the lost-line box answered with the program's end
+            return QStringLiteral("9999");
+        }
+        return read(reply);
+    };
+    const logrun::Result result = runLog();
+    EXPECT_TRUE(result.programEnded);
+    EXPECT_EQ(result.rows, 2);
+    const QByteArray main = fileBytes(settings.mainFile);
+    EXPECT_TRUE(main.endsWith(QByteArray("2,2026/2/3,0:0:1,1,,,,,,,,,,\r\n"))) << main.constData();
+    EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260203_040506.csv")), main);
+}
+
+TEST_F(LogRunTest, AProgramEndWithoutDailyFilesKeepsTheRunInTheLogFolder)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    ticks = {{{1, 0, 1, 2, 3}}};
+    onPass = [](int64_t elapsed) {
+        if (elapsed >= 1500)
+            core::endProcessNow();
+    };
+    const logrun::Result result = runLog();
+    EXPECT_TRUE(result.programEnded);
+    const QString kept = logFolder + QStringLiteral("/20260203_040506.csv");
+    EXPECT_TRUE(fileBytes(kept).endsWith(QByteArray("2,2026/2/3,0:0:1,1,2,3,,,,,,,,,,\r\n")));
+    // Nothing is left where the next Start clears the working folder.
+    EXPECT_FALSE(QFile::exists(settings.mainFile));
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_EQ(result.notices[0].actual, kept);
+}
+
+TEST_F(LogRunTest, AProgramEndWithoutDailyFilesOrLogFolderKeepsTheRunForTheNextStart)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.logFolder = dir.filePath(QStringLiteral("gone"));   // moves there fail
+    ticks = {{{1, 0, 1, 2, 3}}};
+    onPass = [](int64_t elapsed) {
+        if (elapsed >= 500)
+            core::endProcessNow();
+    };
+    runLog();
+    const QString kept = logfiles::dailyTempName(settings.mainFile, 1);
+    const QByteArray bytes = fileBytes(kept);
+    EXPECT_TRUE(bytes.startsWith("Logging data aquired by Tavik Brisvane\r\n")) << bytes.constData();
+    // The next Start moves it to the log folder instead of deleting it.
+    const std::vector<logfiles::FileNotice> notes = logfiles::prepareTempFolder(temp, logFolder);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260203_040506.csv")), bytes);
+}
+
+TEST_F(LogRunTest, ADailyFileThatCouldNotBeMovedIsNeverAppendedTo)
+{
+    startAt(QDate(2026, 5, 6), QTime(7, 8, 9));
+    settings.outputs = {0};
+    settings.isDailyOut = -1;
+    settings.endCondition = logrun::EndAtTime;
+    settings.logFolder = dir.filePath(QStringLiteral("gone"));   // moves there fail
+    ticks = {{{1, 0, 1, 2, 3}}};
+    const QString first = logfiles::dailyTempName(settings.mainFile, 1);
+    const QString second = logfiles::dailyTempName(settings.mainFile, 2);
+    runLog();
+    const QByteArray firstRun = fileBytes(first);
+    ASSERT_EQ(firstRun, fileBytes(settings.mainFile));
+
+    clock.advance(60 * 1000);
+    // The next Start cannot move the earlier file either: it stays, and says so.
+    const std::vector<logfiles::FileNotice> leftovers = logfiles::prepareTempFolder(temp, settings.logFolder);
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_FALSE(leftovers[0].moved);
+    EXPECT_EQ(leftovers[0].actual, first);
+    const logrun::Result result = runLog();
+    EXPECT_EQ(fileBytes(first), firstRun);   // the earlier run's file is as it was
+    EXPECT_EQ(fileBytes(second), fileBytes(settings.mainFile));
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_FALSE(result.notices[0].moved);
+    EXPECT_EQ(result.notices[0].actual, second);
+    EXPECT_EQ(result.notices[0].wanted, settings.logFolder + QStringLiteral("/20260506_070909.csv"));
+    EXPECT_FALSE(result.notices[0].reason.isEmpty());
+}
+
+// The trend point of a value lies where the run window's Y labels put that value. The
+// labels and the graph window's top and bottom are shown values (the centre value and
+// the steps the user enters), and the row's value is already a shown value (the device
+// value over 10^d of its head word): the trend divides by nothing more. Dividing once
+// more by the channel's decimal factor would put 15.00 at 0.15, far below its label.
+TEST_F(LogRunTest, TheTrendPlotsTheLoggedValueOnTheScaleOfItsLabels)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.isMeas = {0, -1, 0};
+    settings.point = 2;                // factor 100 of the channel's decimal code
+    settings.trendOutput = 0;
+    settings.particleType = 1;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 1;
+    ticks = {{{1, 2, 0, 1500, 0}}, {{1, 2, 0, 2500, 0}}};   // 15.00, then 25.00
+    logtrend::Trend trend;
+    trend.prepare(QStringLiteral("10sec"), 35, -5);   // centre 15, 1 per division step
+    std::vector<logtrend::Op> ops;
+    hooks.trend = [&](const logrun::TrendSample& sample) {
+        for (const logtrend::Op& op : trend.addPoint(sample.seconds, sample.value, sample.gap))
+            ops.push_back(op);
+    };
+    runLog();
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+    ASSERT_GE(lines.size(), 18);
+    EXPECT_TRUE(lines[16].startsWith("1,2026/2/3,0:0:0,15.00,")) << lines[16].constData();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, logtrend::Op::Dot);
+    EXPECT_DOUBLE_EQ(ops[0].y1, 200);   // the centre grid line, labelled 15
+    EXPECT_EQ(ops[1].kind, logtrend::Op::Line);
+    EXPECT_DOUBLE_EQ(ops[1].y2, 100);   // the line labelled centre + 10 steps, 25
 }
 
 TEST_F(LogRunTest, RowsReachTheFileOneByOne)

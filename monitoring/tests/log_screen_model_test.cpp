@@ -66,4 +66,29 @@ TEST(LogScreenModel, ProposedNameIsTheDateAndTime)
     EXPECT_EQ(logscreen::proposedSaveName(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))), QStringLiteral("20260102_030405"));
 }
 
+TEST(LogScreenModel, TheEndMessageSaysHowManyRowsWereBlankedAndWhy)
+{
+    const QString recorded = QStringLiteral(" rows were recorded.");
+    const QString damaged = QStringLiteral("damaged: ");
+    const QString noReply = QStringLiteral("no reply: ");
+    EXPECT_EQ(logscreen::rowsRecordedText(12, recorded, 0, damaged, 0, noReply), QStringLiteral("12 rows were recorded."));
+    EXPECT_EQ(logscreen::rowsRecordedText(12, recorded, 3, damaged, 0, noReply),
+              QStringLiteral("12 rows were recorded.\ndamaged: 3"));
+    EXPECT_EQ(logscreen::rowsRecordedText(12, recorded, 1, damaged, 2, noReply),
+              QStringLiteral("12 rows were recorded.\ndamaged: 1\nno reply: 2"));
+}
+
+TEST(LogScreenModel, FileNoticesTellMovedFilesFromKeptOnes)
+{
+    const logscreen::NoticeTexts texts{QStringLiteral("Moved:"), QStringLiteral("Not moved:"),
+                                       QStringLiteral(" could not be moved, kept as ")};
+    EXPECT_TRUE(logscreen::fileNoticeText({}, texts).isEmpty());
+    const std::vector<logfiles::FileNotice> notices = {
+        {QStringLiteral("/logs/a.csv"), QStringLiteral("/logs/a_2.csv"), true, QString()},
+        {QStringLiteral("/logs/b.csv"), QStringLiteral("/Temp/QLTLoggingdata_2.csv"), false, QStringLiteral("No such file")}};
+    EXPECT_EQ(logscreen::fileNoticeText(notices, texts),
+              QStringLiteral("Moved:\n/logs/a.csv -> /logs/a_2.csv\nNot moved:\n"
+                             "/logs/b.csv could not be moved, kept as /Temp/QLTLoggingdata_2.csv (No such file)"));
+}
+
 } // namespace

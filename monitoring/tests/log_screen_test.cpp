@@ -1,6 +1,7 @@
 // The logging screen's window: saving the copy of a run's file, and the stop-time
 // label with its input button.
 #include "frame/core/language_library.h"
+#include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "monitoring/log_globals.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,6 +75,30 @@ TEST_F(LogScreenTest, CancelInTheSaveDialogCopiesNothing)
     screen.Output_Log();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(LogScreenTest, ALockedTargetOffersTheDialogOnceMoreThenReportsTheFailure)
+{
+    FrmLog screen(nullptr);
+    screen.sLogFileName = source;
+    // A folder where the copy should go: no user, root included, can replace it.
+    const QString locked = dir.filePath(QStringLiteral("locked.csv"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    for (int i = 0; i < 3; ++i)
+        dialogs.answerFile(locked);
+    dialogs.answerCancel();
+    for (int i = 0; i < 4; ++i)
+        boxes.answer(plat::MbYes);
+    screen.Output_Log();
+    const QString question = fncFenwickLoadResString(320);
+    int questions = 0;
+    for (const auto& box : boxes.shown())
+        questions += box.text.contains(question) ? 1 : 0;
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(dialogs.requests().size(), 2);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.shown()[1].text.contains(locked)) << boxes.shown()[1].text.toStdString();
+    EXPECT_TRUE(QFileInfo(locked).isDir());
 }
 
 TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)

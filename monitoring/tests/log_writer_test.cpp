@@ -25,9 +25,9 @@ protected:
         gStrDelimit = QStringLiteral(",");
         gAryAmpType = {0, 0, 6};
         file = dir.filePath(QStringLiteral("log.csv"));
-        log.setFileName(file);
-        log.setOutPutBuff(1000);
-        log.setNoDataItem(QStringLiteral("-"));
+        log.FileName(file);
+        log.OutPutBuff(1000);
+        log.NoDataItem(QStringLiteral("-"));
     }
     void TearDown() override { gAryAmpType.clear(); }
 
@@ -43,9 +43,9 @@ protected:
     }
     void put(int unit, const char* text, const char* time = "0:0:1")
     {
-        log.setWriteOut(QString::number(unit));
-        log.setWriteDay(QStringLiteral("2026/1/2"));
-        log.setWriteTime(QString::fromLatin1(time));
+        log.WriteOut(QString::number(unit));
+        log.WriteDay(QStringLiteral("2026/1/2"));
+        log.WriteTime(QString::fromLatin1(time));
         log.WriteData(QString::fromLatin1(text));
     }
     QStringList lines() const
@@ -124,10 +124,10 @@ TEST_F(WriteLogTest, UserLayoutHeaderAndRows)
     h.blnMeas = {-1, 0, -1};
     h.blnWind = -1;
     log.WriteHeader(h);
-    log.setWriteOut(QStringLiteral("0"));
-    log.setWriteTime(QStringLiteral("0:0:0.5"));
+    log.WriteOut(QStringLiteral("0"));
+    log.WriteTime(QStringLiteral("0:0:0.5"));
     log.WriteData(QStringLiteral("1,2,3"));
-    log.setWriteOut(QStringLiteral("1"));
+    log.WriteOut(QStringLiteral("1"));
     log.WriteData(QStringLiteral("4,5,6,7,8"));
     log.EndLog();
     const QStringList expected{
@@ -157,7 +157,7 @@ TEST_F(WriteLogTest, LoggingHeaderCountsGroupsAndListsAcuColumns)
 
 TEST_F(WriteLogTest, FailuresComeOutAsErrorsOfTheWriter)
 {
-    log.setFileName(dir.filePath(QStringLiteral("no/such/folder.csv")));
+    log.FileName(dir.filePath(QStringLiteral("no/such/folder.csv")));
     log.AddItem(0, 0);
     try {
         log.WriteHeader(clsWriteLog::Header{});
