@@ -207,6 +207,19 @@ int judgeUnitOfOutput(int output)
     return gTypAppConfig.firstSlot(CatJudge) + output;
 }
 
+namespace {
+// Hexadecimal text without leading zeros ("4", "2F"; a negative value as its 32 bits).
+QString hexPlain(int value)
+{
+    if (value < 0)
+        return hexN(value, 8);
+    int digits = 1;
+    while (digits < 8 && (value >> (4 * digits)) != 0)
+        ++digits;
+    return hexN(value, digits);
+}
+} // namespace
+
 QStringList outputSelectionCommands(int waveNumber, const std::array<int, 10>& targets, int unitNo)
 {
     QStringList commands;
@@ -216,7 +229,7 @@ QStringList outputSelectionCommands(int waveNumber, const std::array<int, 10>& t
     const int waves = std::min(waveNumber, static_cast<int>(targets.size()));
     for (int i = 0; i < waves; ++i)
         commands << QStringLiteral("0202A010") + unit + QStringLiteral("8001") + hexN(i, 2)
-                        + hexN(judgeUnitOfOutput(targets[static_cast<size_t>(i)]), 2);
+                        + hexPlain(judgeUnitOfOutput(targets[static_cast<size_t>(i)]));
     const QString count = hexN(waveNumber, 4);
     commands << QStringLiteral("0202A011") + unit + QStringLiteral("8001") + count.mid(2, 2) + count.left(2);
     return commands;

@@ -104,7 +104,9 @@ double fnkCurDataGet(double cursorTime, int wave)
     if (gDblCursorOrigin < 0)
         gDblCursorOrigin = 0;
     const double d = core::roundDecimalNumber(cursorTime - gDblCursorOrigin, 1, 3);
-    const double start = std::trunc(100 * d);
+    // d has two decimals; 100 x d lies a hair off its whole number in binary (0.29
+    // gives 28.999...), so the place is the nearest whole number, not the cut one.
+    const double start = static_cast<double>(plat::vbRoundHalfEven(100 * d).value_or(-1));
     // Times outside the ring have no sample.
     if (start < 0 || start > kRingSize - 1)
         return kNoValue;

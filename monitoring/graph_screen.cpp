@@ -3,6 +3,7 @@
 #include "frame/config/app_config.h"
 #include "frame/core/common_helpers.h"
 #include "frame/shell/main_window_globals.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/config/view_file_globals.h"
@@ -47,6 +48,9 @@ namespace mon {
 ScreenHooks screenHooks;
 
 namespace {
+
+// "The stored time base cannot be used for a live graph; the graph runs with: "
+constexpr long kTextTimeBaseHeld = 1991;
 
 int bankOutputs()
 {
@@ -615,11 +619,17 @@ void tmrgrpData_TimerOnOff(int iFlg)
                 sensor->showRunState(true);
             gIntHoldGraphFlag = gIntGraphOption == 1 ? 1 : 0;
             // A time base outside the live range would leave a running display that
-            // reads nothing: it is held within 4..8.
+            // reads nothing: it is held within 4..8, and the user is told which one the
+            // run takes instead of the stored one.
+            const int32_t stored = gLngScaleX;
             gLngScaleX = std::clamp(gLngScaleX, 4, 8);
             gLngScaleXLive = gLngScaleX;
             if (sensor)
                 sensor->lblWidth->setCaption(mon::timeBaseLabelText(gLngScaleX));
+            if (gLngScaleX != stored) {
+                QString text = fncFenwickLoadResString(kTextTimeBaseHeld) + mon::timeBaseLabelText(gLngScaleX);
+                fnkMessageBoxText(text, vbInformation);
+            }
         }
         forEachWindow([arm](FrmGrpA& w) { w.setRunLocked(arm); });
         if (sensor) {

@@ -144,7 +144,7 @@ TEST(GraphPlotStep, FollowsTheTimeBaseUnlessAFirstFormatWaveIsShown)
     EXPECT_EQ(mon::plotStep(8, 1), 1);
 }
 
-TEST(GraphStartCommands, SelectTheOutputsWithTwoHexDigitSlotsAndASwappedWaveCount)
+TEST(GraphStartCommands, SelectTheOutputsWithPlainHexSlotsAndASwappedWaveCount)
 {
     const int judgeFirst = gTypAppConfig.lngUnitLayout[4 * CatJudge];
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x30;
@@ -153,8 +153,11 @@ TEST(GraphStartCommands, SelectTheOutputsWithTwoHexDigitSlotsAndASwappedWaveCoun
               QStringList({"0202A010000080010032", "0202A010000080010135", "0202A010000080010230",
                            "0202A011000080010300"}));
     EXPECT_TRUE(mon::outputSelectionCommands(1, targets, 0).isEmpty());
+    // The slot goes without leading zeros: slot 4 is "4", slot 0x104 "104".
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 2;
-    EXPECT_EQ(mon::outputSelectionCommands(2, targets, 0).first(), "0202A010000080010004");
+    EXPECT_EQ(mon::outputSelectionCommands(2, targets, 0).first(), "0202A01000008001004");
+    gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x102;
+    EXPECT_EQ(mon::outputSelectionCommands(2, targets, 0).first(), "0202A0100000800100104");
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst;
 
     const int values[] = {0, 35, 36, 36, 36, 35, 36, 35, 32, 36, 40};

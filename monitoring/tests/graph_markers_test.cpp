@@ -113,6 +113,24 @@ TEST_F(CursorValue, FindsTheWavesSampleAtOrBeforeTheCursor)
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0;
 }
 
+TEST_F(CursorValue, ACursorOnAHundredthLooksFromItsOwnPlace)
+{
+    gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
+    gIntUnitNo = 0;
+    for (int i = 0; i < 60; ++i) {
+        gAryWaveRing1.value[static_cast<size_t>(i)] = i;
+        gAryWaveRing1.head[static_cast<size_t>(i)] = 0x20000000 + 0x10;
+    }
+    // 100 x 0.29 is 28.999... in binary: the place is still 29.
+    const struct {
+        double time;
+        double place;
+    } cases[] = {{0.29, 29}, {0.57, 57}, {0.14, 14}, {0.07, 7}, {0.5, 50}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fnkCurDataGet(c.time, 0), c.place) << c.time;
+    gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0;
+}
+
 TEST_F(CursorValue, LookUpNearTheRingsEndStaysInside)
 {
     gLngScaleX = 0;   // a plot step range that would pass the ring's end

@@ -3,6 +3,9 @@
 // graph settings of one wave on output 0 at the 50 s time base, and recorders of the
 // redraw hooks.
 #include "frame/config/view_file_globals.h"
+#include "frame/core/language_library.h"
+#include "frame/core/message_compose.h"
+#include "frame/core/own_strings.h"
 #include "link/link_state.h"
 #include "monitoring/graph_acquisition.h"
 #include "monitoring/graph_buffers.h"
@@ -21,6 +24,16 @@
 #include <memory>
 
 namespace graphtest {
+
+// The text a message box of that id shows, composed as the program composes it, so that
+// a test names the message it expects by its id.
+inline QString messageText(long id, const QString& insert1 = {})
+{
+    MessageTexts texts;
+    texts.language = [](long n) { return fncFenwickLoadResString(n); };
+    texts.own = [](int n) { return fnkLoadAppString(n); };
+    return core::composeMessage(id, insert1, {}, {}, texts).text;
+}
 
 inline void setWaves(std::initializer_list<int> outputs)
 {

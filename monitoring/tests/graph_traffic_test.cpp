@@ -1,6 +1,7 @@
 // The graph acquisition against the amplifier emulator: the set-up commands of a Start
 // and the once-a-second "F0" read stored into the rings.
 #include "frame/config/app_config.h"
+#include "frame/core/program_end.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -87,6 +88,37 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
     clock.offset += 1000;
     EXPECT_TRUE(mon::acquisitionTick());
     EXPECT_EQ(gLngWaveCount, 1);
+}
+
+TEST_F(GraphTraffic, AReplyWithoutDataAsksToRetryOrEndTheProgram)
+{
+    // Offline the read answers "0000" with no data block: nothing to decode.
+    gLngOnline = 0;
+    const QString expected = messageText(407);
+    int ends = 0;
+    setProgramEndHook([&] { ++ends; });
+    const struct {
+        const char* name;
+        int answer;
+        int ends;
+    } cases[] = {{"Retry", plat::MbRetry, 0}, {"Cancel", plat::MbCancel, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::resetProgramEndForTest();
+        ends = 0;
+        clock.offset += 1000;
+        boxes.answer(c.answer);
+        EXPECT_FALSE(mon::acquisitionTick());
+        ASSERT_FALSE(boxes.shown().isEmpty());
+        EXPECT_EQ(boxes.shown().last().text, expected);
+        EXPECT_EQ(boxes.shown().last().buttons, plat::MbButtons::RetryCancel);
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(gLngWaveCount, 0);
+    }
+    setProgramEndHook(nullptr);
+    core::resetProgramEndForTest();
+    EXPECT_TRUE(sim->commands().empty());
+    gLngOnline = 1;
 }
 
 } // namespace

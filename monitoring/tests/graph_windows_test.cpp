@@ -10,6 +10,7 @@
 #include "frame/core/startup_globals.h"
 #include "monitoring/graph_chart_widget.h"
 #include "monitoring/graph_dialogs.h"
+#include "monitoring/graph_option_dialog.h"
 #include "monitoring/graph_display.h"
 #include "monitoring/graph_panels.h"
 #include "monitoring/graph_screen.h"
@@ -110,8 +111,35 @@ TEST_F(GraphWindows, NoOutputRefusesTheStart)
     boxes.answer(plat::MbOk);
     mon::startStopClicked();
     EXPECT_FALSE(mon::graphRunning());
-    EXPECT_EQ(boxes.shown().size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
     EXPECT_TRUE(sim->commands().empty());
+}
+
+TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
+{
+    const struct {
+        int32_t stored;
+        int32_t live;
+        bool told;
+    } cases[] = {{2, 4, true}, {6, 6, false}, {9, 8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        gLngScaleX = c.stored;
+        const qsizetype before = boxes.shown().size();
+        mon::startStopClicked();
+        ASSERT_TRUE(mon::graphRunning());
+        EXPECT_EQ(gLngScaleX, c.live);
+        EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(c.live));
+        EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 1);   // the run reads
+        ASSERT_EQ(boxes.shown().size() - before, c.told ? 1 : 0);
+        if (c.told) {
+            const QString text = boxes.shown().last().text;
+            EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(1991).trimmed())) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(mon::timeBaseLabelText(c.live))) << text.toStdString();
+        }
+        mon::startStopClicked();
+    }
 }
 
 TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
@@ -245,6 +273,105 @@ TEST_F(GraphWindows, AStoredUnitChoiceOutsideTheListSelectsNothingAndTheOfflineS
         EXPECT_TRUE(windows[0]->cmdWaveClr->isHidden());
     }
     gLngOnline = 1;
+}
+
+TEST_F(GraphWindows, TheUserCannotCloseTheLastWindowOfARun)
+{
+    main->show();
+    const struct {
+        const char* name;
+        bool secondShown;
+        int running;
+        int mode;
+        int refused;
+    } cases[] = {
+        {"last window during a run", false, -1, ctl::kVbFormControlMenu, 1},
+        {"another window still shown", true, -1, ctl::kVbFormControlMenu, 0},
+        {"no run", false, 0, ctl::kVbFormControlMenu, 0},
+        {"closed by the program", false, -1, ctl::kVbFormCode, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows[0]->show();
+        c.secondShown ? windows[1]->show() : windows[1]->hide();
+        mon::sensorPanel.Now_Getting_Data = c.running;
+        int cancel = 0;
+        windows[0]->onQueryUnload(cancel, c.mode);
+        EXPECT_EQ(cancel, c.refused);
+    }
+    mon::sensorPanel.Now_Getting_Data = 0;
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(GraphWindows, ClearingTheWaveAsksOnlyWhenTold)
+{
+    const struct {
+        const char* name;
+        int flag;
+        int answer;
+        int result;
+        bool asked;
+    } cases[] = {
+        {"asked, No", -1, plat::MbNo, 0, true},
+        {"asked, Yes", -1, plat::MbYes, -1, true},
+        {"from the screen reopening", 0, plat::MbNo, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = boxes.shown().size();
+        if (c.asked)
+            boxes.answer(c.answer);
+        EXPECT_EQ(windows[0]->fnkWaveClr(c.flag), c.result);
+        ASSERT_EQ(boxes.shown().size() - before, c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(boxes.shown().last().text, messageText(11812));
+            EXPECT_EQ(boxes.shown().last().buttons, plat::MbButtons::YesNo);
+        }
+    }
+}
+
+TEST_F(GraphWindows, TheOptionDialogRefusesAnEmptyChoiceAndAsksBeforeDroppingAChange)
+{
+    const auto layout = gTypAppConfigBackup.lngUnitLayout;
+    for (int mode = 0; mode < 3; ++mode)
+        gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 2;
+    enum Button { Set, Close };
+    const struct {
+        const char* name;
+        int comboIndex;   // the output chosen in the list (-1: none)
+        Button button;
+        long message;     // 0: no message
+        int answer;
+        int target;       // the first wave's output afterwards
+        bool closed;
+    } cases[] = {
+        {"Set without an output", -1, Set, 410, plat::MbOk, 0, false},
+        {"Set with an output", 1, Set, 0, 0, 1, true},
+        {"Close after a change, kept", 1, Close, 324, plat::MbYes, 1, true},
+        {"Close after a change, dropped", 1, Close, 324, plat::MbNo, 0, true},
+        {"Close without an output", -1, Close, 410, plat::MbOk, 0, false},
+        {"Close without a change", 0, Close, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gIntGrpDraw = 0;
+        gIntDrawTarget = 0;
+        setWaves({0});
+        FrmGrpOption dialog;
+        dialog.load();
+        ASSERT_EQ(dialog.cmbOutNo->listIndex(), 0);
+        dialog.cmbOutNo->setListIndex(c.comboIndex);
+        const qsizetype before = boxes.shown().size();
+        if (c.message != 0)
+            boxes.answer(c.answer);
+        (c.button == Set ? dialog.cmdSet : dialog.cmdClose)->onClick();
+        ASSERT_EQ(boxes.shown().size() - before, c.message != 0 ? 1 : 0);
+        if (c.message != 0)
+            EXPECT_EQ(boxes.shown().last().text, messageText(c.message));
+        EXPECT_EQ(gAryTargetOut[0], c.target);
+        EXPECT_EQ(dialog.loaded(), !c.closed);
+    }
+    gTypAppConfigBackup.lngUnitLayout = layout;
 }
 
 TEST_F(GraphWindows, ControlsAreDescribedByTheirNames)
