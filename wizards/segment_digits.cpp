@@ -1,8 +1,9 @@
 #include "wizards/segment_digits.h"
 
+#include "platform/vb_number.h"
+
 #include <QString>
 #include <cmath>
-#include <cstdlib>
 
 namespace wiz {
 namespace {
@@ -19,12 +20,6 @@ constexpr SegmentMask kMinus = bits({3});
 constexpr SegmentMask kLetterE = bits({0, 1, 3, 4, 6});
 constexpr SegmentMask kLetterR = bits({3, 4});
 constexpr SegmentMask kLetterO = bits({3, 4, 5, 6});
-
-QString maskFormat(long long value, int minDigits)
-{
-    const QString digits = QString::number(std::llabs(value)).rightJustified(minDigits, QLatin1Char('0'));
-    return value < 0 ? QStringLiteral("-") + digits : digits;
-}
 
 } // namespace
 
@@ -49,20 +44,25 @@ SegmentMask segmentsOf(char c)
 SegmentField segmentField(double deviceValue, int decimalCode)
 {
     SegmentField field;
-    // The display shows whole device values; rounding keeps 12.34 x 100 from reading as
-    // 1233.99.
-    long long device = std::llround(deviceValue);
-    if (QString::number(device).size() == 6) {
-        device = std::llabs(device);
+    double device = deviceValue;
+    // Only a value of -19999 .. -10000 has a six-character text within the display's
+    // range: its minus sign joins the leading "1".
+    if (plat::vbStr(device).size() == 6) {
+        device = std::abs(device);
         field.minusPending = true;
     }
+    // The masks round the device value half away from zero (12.34 x 100 reads 1234,
+    // not 1233); code 4 shows its plain text.
     QString text;
     switch (decimalCode) {
-    case 0: text = maskFormat(device, device < 0 && std::llabs(device) < 10000 ? 4 : 5); break;
-    case 1: text = maskFormat(device, 4); break;
-    case 2: text = maskFormat(device, 3); break;
-    case 3: text = maskFormat(device, 2); break;
-    default: text = QString::number(device); break;
+    case 0:
+        text = plat::vbFormat(device, device < 0 && std::abs(device) < 10000 ? QStringLiteral("0000")
+                                                                             : QStringLiteral("00000"));
+        break;
+    case 1: text = plat::vbFormat(device, QStringLiteral("0000")); break;
+    case 2: text = plat::vbFormat(device, QStringLiteral("000")); break;
+    case 3: text = plat::vbFormat(device, QStringLiteral("00")); break;
+    default: text = plat::vbStr(device); break;
     }
     text = text.size() > kSegmentCells ? text.left(kSegmentCells) : text.rightJustified(kSegmentCells, QLatin1Char(' '));
     for (int i = 0; i < kSegmentCells; ++i)
@@ -73,7 +73,8 @@ SegmentField segmentField(double deviceValue, int decimalCode)
 SegmentPattern segmentPattern(double deviceValue, int digitCount, int decimalCode, bool codesAsError)
 {
     SegmentPattern p;
-    const long long whole = std::llround(deviceValue);
+    // The codes are recognised on the whole number of the value, halves to even.
+    const int64_t whole = plat::vbRoundHalfEven(deviceValue).value_or(0);
     if (whole == 65535 && codesAsError) {
         p.cells = {kLetterE, kLetterR, kLetterR, kLetterO, kLetterR};
         return p;

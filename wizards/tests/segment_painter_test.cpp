@@ -50,6 +50,8 @@ TEST(SegmentPattern, CellsAndPoint)
         {"reduced digit count", 12345, 4, 3, {one, two, three, four, kBlank}, 4},
         {"no digits keeps the point", 12345, 0, 1, {}, 2},
         {"shown value rounding", 12.34 * 100, 5, 2, {kBlank, one, two, three, four}, 3},
+        {"the codes take halves to even", 65534.5, 5, 4, {kDash, kDash, kDash, kDash, kDash}, 0},
+        {"code 4 shows the plain text", 12.5, 5, 4, {kBlank, one, two, kBlank, five}, 0},
     };
     for (const PatternCase& c : cases) {
         const SegmentPattern p = segmentPattern(c.device, c.digits, c.code);
