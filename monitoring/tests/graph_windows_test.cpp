@@ -366,8 +366,9 @@ TEST_F(GraphWindows, TheOptionDialogRefusesAnEmptyChoiceAndAsksBeforeDroppingACh
             boxes.answer(c.answer);
         (c.button == Set ? dialog.cmdSet : dialog.cmdClose)->onClick();
         ASSERT_EQ(boxes.shown().size() - before, c.message != 0 ? 1 : 0);
-        if (c.message != 0)
+        if (c.message != 0) {
             EXPECT_EQ(boxes.shown().last().text, messageText(c.message));
+        }
         EXPECT_EQ(gAryTargetOut[0], c.target);
         EXPECT_EQ(dialog.loaded(), !c.closed);
     }
