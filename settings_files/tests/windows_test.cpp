@@ -12,6 +12,7 @@
 #include "settings_files/settings_files_screen.h"
 #include "settings_files/tests/settings_files_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -73,6 +74,44 @@ TEST_F(SettingsFileWindows, TheCommentDialogBuildsTheBlockOrCancels)
     EXPECT_EQ(gIntCommentChoice, CommentCancelled);
     EXPECT_EQ(gStrComment, QStringLiteral("#one\r\n#two"));
     EXPECT_EQ(gIntOpenDialogs, 0);
+}
+
+// The comment dialog's text routine, control by control: its texts, the interface font
+// on each and its size on the question and the two options only.
+TEST_F(SettingsFileWindows, TheCommentDialogTakesItsTextsAndFonts)
+{
+    const QString savedName = gStrFontName;
+    const int savedSize = gIntFontSize;
+    gStrFontName = QStringLiteral("Interface Face");
+    gIntFontSize = 13;
+    FrmComment f;
+    f.load();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("#1200"));
+    const struct {
+        QWidget* control;
+        QString text;
+        bool sized;
+    } rows[] = {{f.cmbCancel, QStringLiteral("#202"), false},
+                {f.cmbOk, QStringLiteral("#201"), false},
+                {f.lblComment, QStringLiteral("#1201\r\n#1202"), false},
+                {f.lblQuestion, QStringLiteral("#1203"), true},
+                {f.optComment(0), QStringLiteral("#1204"), true},
+                {f.optComment(1), QStringLiteral("#1205"), true},
+                {f.txtComment, QString(), false}};
+    for (const auto& row : rows) {
+        const std::string name = row.control->objectName().toStdString();
+        if (auto* label = qobject_cast<ctl::Label*>(row.control)) {
+            EXPECT_EQ(label->caption(), row.text) << name;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(row.control)) {
+            EXPECT_EQ(button->text(), row.text) << name;
+        }
+        EXPECT_EQ(row.control->font().family(), QStringLiteral("Interface Face")) << name;
+        EXPECT_EQ(row.control->font().pointSize() == 13, row.sized) << name;
+    }
+    f.unload();
+    gStrFontName = savedName;
+    gIntFontSize = savedSize;
+    gIntOpenDialogs = 0;
 }
 
 TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
