@@ -230,8 +230,11 @@ void FrmSetteiImp::fill(const CompareTable& table, const QString& fileTitle)
         paintCell(lblField(r), row.current);
         paintCell(lblChange(r), row.file);
     }
-    // The columns follow what the rows now hold (the type-0 items come only now).
+    // The columns follow what the rows now hold (the type-0 items come only now); a
+    // window not yet shown stays centred at its new size.
     layOut();
+    if (!isVisible())
+        centerOnScreen();
 }
 
 void FrmSetteiImp::setFileTitle(const QString& fileTitle)

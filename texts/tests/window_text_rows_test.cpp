@@ -52,6 +52,7 @@ struct Row {
 struct WindowCase {
     const char* window;
     std::vector<Row> rows;
+    int graphNumber = -1;   // a graph window: its number (the routine takes it)
 };
 
 QString expectedText(const QString& spec)
@@ -140,7 +141,12 @@ protected:
                 controls.push_back({&row, makeControl(row, &window)});
             }
         }
-        subSetFormTexts(QString::fromLatin1(c.window));
+        if (c.graphNumber >= 0) {
+            window.setProperty("Form_No", c.graphNumber);
+            subSetFormTexts_frmGrp_A(static_cast<int16_t>(c.graphNumber));
+        } else {
+            subSetFormTexts(QString::fromLatin1(c.window));
+        }
         EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().first().text.toStdString();
         for (const auto& [row, object] : controls) {
             const std::string where = std::string(row->control) + (row->index >= 0 ? "(" + std::to_string(row->index) + ")" : "");
@@ -238,6 +244,14 @@ const std::vector<WindowCase>& settingsSideWindows()
 const std::vector<WindowCase>& graphWindows()
 {
     static const std::vector<WindowCase> cases = {
+        {"frmGrp_A",
+         {{"window", -1, K::Label, "2102+'_3'", F::Name},       {"cmdStart", -1, K::Button, "1702", F::NameSize},
+          {"lblDragPoint", 0, K::Label, "1703", F::Name},       {"lblDragPoint", 4, K::Label, "1707", F::Name},
+          {"lblOnOff", 0, K::Label, "1709", F::NameSize},       {"lblOnOff", 3, K::Label, "1712", F::NameSize},
+          {"lblCH", 0, K::Label, "11556", F::NameSize},         {"lblCH", 4, K::Label, "11560", F::NameSize},
+          {"lblDragLength", 3, K::Label, "1706", F::Name},      {"lblDragLength", 4, K::Label, "1707", F::Name},
+          {"cmdWaveClr", -1, K::Button, "1729", F::NameSize}},
+         2},
         {"frmGrpSensor",
          {{"window", -1, K::Label, "11801", F::Name},         {"lblWidth", -1, K::Label, "-", F::Name},
           {"lblWidthT", -1, K::Label, "1826", F::Name},        {"cmdStart", -1, K::Button, "1702", F::NameSize},
