@@ -1,6 +1,5 @@
 #include "settings_files/compare_window.h"
 
-#include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
@@ -17,6 +16,7 @@
 #include "settings_files/window_texts.h"
 #include "texts/form_texts.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QVariant>
@@ -367,7 +367,10 @@ void compareWindowTexts(FrmSetteiImp& form)
 // The loaded comparison window of the type, or nullptr.
 FrmSetteiImp* loadedCompareWindow(int t)
 {
-    return qobject_cast<FrmSetteiImp*>(core::findLoadedWindow(compareWindowName(t)));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<FrmSetteiImp*>(w); form && form->ampType() == t && form->loaded())
+            return form;
+    return nullptr;
 }
 
 void compareWindowTextsOf(int t)

@@ -6,7 +6,6 @@
 #include "link/link_state.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
-#include "frame/core/control_text.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/form_text_routines.h"
 #include "settings_files/screen_view.h"
@@ -17,6 +16,7 @@
 #include "settings_files/window_texts.h"
 #include "texts/form_texts.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <algorithm>
 #include <array>
@@ -46,11 +46,21 @@ std::array<QPointer<FrmIchiran>, 7>& openLists()
     return lists;
 }
 
+// The loaded list window of the type, or nullptr (a window closed by Back stays behind,
+// unloaded, until it is shown again).
+FrmIchiran* loadedListWindow(int t)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<FrmIchiran*>(w); form && form->ampType() == t && form->loaded())
+            return form;
+    return nullptr;
+}
+
 // Both labels of a row of the loaded list window of the type yellow or in the window
 // background.
 void paintListRow(int t, int row, bool on)
 {
-    auto* form = qobject_cast<FrmIchiran*>(core::findLoadedWindow(listWindowName(t)));
+    FrmIchiran* form = loadedListWindow(t);
     if (!form || !form->lblItem.hasIndex(row))
         return;
     const ctl::VbColor color = on ? 0xFFFFu : ctl::kVbWindowBackground;
@@ -267,7 +277,7 @@ void listWindowTexts(FrmIchiran& form)
 
 void listWindowTextsOf(int t)
 {
-    if (auto* form = qobject_cast<FrmIchiran*>(core::findLoadedWindow(listWindowName(t))))
+    if (FrmIchiran* form = loadedListWindow(t))
         listWindowTexts(*form);
 }
 

@@ -100,6 +100,15 @@ protected:
         gStrFontName = fncFenwickLoadResString(100);
         gDblChCount = 2;
         gIntCurCh = 0;
+        savedType = gAryAmpType[0];
+    }
+    void TearDown() override
+    {
+        // The type and image of the offline channel go back as the other tests find them.
+        gAryAmpType[0] = savedType;
+        fnkLoadDefaults(savedType);
+        gDblChCount = 1;
+        MainWindowFixture::TearDown();
     }
     void registerScreens() override { startup::registerScreens(); }
 
@@ -138,6 +147,7 @@ protected:
     }
 
     bool english = false;
+    int16_t savedType = 0;
     QStringList problems;
     QStringList checked;
 };
