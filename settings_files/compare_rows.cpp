@@ -288,9 +288,11 @@ public:
     }
     void subTypeColors(int r, int s)
     {
-        const CellColor color = c.subType == s ? CellColor::White : CellColor::Unreadable;
-        row(r).current.color = color;
-        row(r).file.color = color;
+        const bool own = c.subType == s;
+        for (CompareCell* cell : {&row(r).current, &row(r).file}) {
+            cell->color = own ? CellColor::White : CellColor::Unreadable;
+            cell->ink = own ? CellInk::Black : CellInk::Hidden;
+        }
     }
 
     int t;

@@ -19,9 +19,15 @@ enum class CellColor {
     Unreadable,   // air-particle rows of the other sub-type: text in the back colour
 };
 
+// Text colours of a cell: the default, black on the white rows of the channel's
+// sub-type, or the unreadable colour of the other sub-type's rows, which the cell keeps
+// when the comparison paints it yellow.
+enum class CellInk { Default, Black, Hidden };
+
 struct CompareCell {
     QString text;
     CellColor color = CellColor::Window;
+    CellInk ink = CellInk::Default;
 };
 
 struct CompareRow {

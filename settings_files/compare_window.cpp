@@ -16,7 +16,9 @@
 #include "settings_files/window_texts.h"
 #include "texts/form_texts.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QVariant>
 #include <algorithm>
 #include <memory>
@@ -25,12 +27,21 @@ using namespace sfile;
 
 namespace {
 
-// Column widths in pixels: group box, item, current value, mark, file value.
+// Least column widths in pixels: group box, item, current value, mark, file value; the
+// columns grow with the texts they show.
 constexpr int kBoxWidth = 110;
 constexpr int kItemWidth = 135;
 constexpr int kValueWidth = 104;
 constexpr int kMarkWidth = 22;
-constexpr int kColumnWidth = kBoxWidth + kItemWidth + 2 * kValueWidth + kMarkWidth + 12;
+constexpr int kMargin = 8;
+constexpr int kColumnGap = 12;
+// A long file name widens the value columns up to this; beyond it the header shows the
+// name elided, the whole name in its tool tip.
+constexpr int kFileNameWidthLimit = 240;
+
+// The windows' design sizes (outer frame, twips), types 0..6.
+const DesignSize kDesignSizes[] = {{6660, 6570}, {6720, 8415}, {11895, 5415}, {6720, 5970},
+                                   {11895, 5835}, {11895, 5415}, {6555, 7125}};
 
 // The window's row labels for type 0 carry the names of its design.
 QString arrayName(int type, const char* name, const char* typeZeroName)
@@ -65,9 +76,8 @@ void FrmSetteiImp::build()
 {
     const int rows = compareRowCount(type_);
     const std::vector<RowGroup> groups = compareGroups(type_);
-    int columns = 1;
     for (const RowGroup& g : groups)
-        columns = std::max(columns, g.column + 1);
+        columns_ = std::max(columns_, g.column + 1);
 
     // Every row exists; rows no group shows lie outside the window and stay hidden.
     for (int r = 0; r <= rows; ++r) {
@@ -79,46 +89,46 @@ void FrmSetteiImp::build()
         for (ctl::Label* l : {lblItem(r), lblField(r), lblMark(r), lblChange(r)})
             l->hide();
     }
-    const auto placeRow = [&](int r, int x, int y) {
-        lblItem(r)->move(x + kBoxWidth, y);
-        lblField(r)->move(x + kBoxWidth + kItemWidth, y);
-        lblMark(r)->move(x + kBoxWidth + kItemWidth + kValueWidth, y);
-        lblChange(r)->move(x + kBoxWidth + kItemWidth + kValueWidth + kMarkWidth, y);
-        for (ctl::Label* l : {lblItem(r), lblField(r), lblMark(r), lblChange(r)})
+    const auto placeRow = [&](int r, int column, int y) {
+        shownRows_.push_back({r, column});
+        for (ctl::Label* l : {lblItem(r), lblField(r), lblMark(r), lblChange(r)}) {
+            l->move(0, y);
             l->show();
+        }
     };
 
-    // The header row over each column.
-    for (int c = 0; c < columns; ++c) {
-        const int x = 8 + c * kColumnWidth;
-        if (c == 0) {
-            placeRow(0, x, kHeaderTop);
-            setHeaderRowCaptions(lblItem(0), lblField(0));
-        }
-    }
-    int bottom = kFirstRowTop;
-    std::vector<int> y(static_cast<size_t>(columns), kFirstRowTop);
+    // The header row over the first column.
+    placeRow(0, 0, kHeaderTop);
+    setHeaderRowCaptions(lblItem(0), lblField(0));
+    std::vector<int> y(static_cast<size_t>(columns_), kFirstRowTop);
     for (const RowGroup& g : groups) {
         if (g.rows.isEmpty())
             continue;
-        const int x = 8 + g.column * kColumnWidth;
         int& top = y[static_cast<size_t>(g.column)];
         auto* box = lblDisp1.add(g.box, new ctl::Label(arrayName(type_, "lblDisp1", "lbl001"), QString(), this));
         box->setBorderStyle(1);
         box->setBackColor(isThresholdBox(type_, g.box, false) ? 0xFF00u : 0xFFFF00u);
-        box->setGeometry(x, top, kBoxWidth, static_cast<int>(g.rows.size()) * kRowPitch + 1);
+        box->setGeometry(0, top, kBoxWidth, static_cast<int>(g.rows.size()) * kRowPitch + 1);
         box->lower();
+        boxes_.push_back({box, g.column});
         for (int r : g.rows) {
-            placeRow(r, x, top);
+            placeRow(r, g.column, top);
             top += kRowPitch;
         }
-        bottom = std::max(bottom, top);
-        const int caption = groupCaptionIndex(type_, g.box, false);
-        if (caption >= 0 && type_ != 0) {
-            auto* label = lblDisp.add(caption, new ctl::Label(QStringLiteral("lblDisp"), QString(), this));
+        rowsBottom_ = std::max(rowsBottom_, top);
+        ctl::Label* label = nullptr;
+        if (type_ == 0) {
+            const QString name = typeZeroCaptionName(g.box, false);
+            if (!name.isEmpty())
+                label = new ctl::Label(name, QString(), this);
+        } else if (const int caption = groupCaptionIndex(type_, g.box, false); caption >= 0) {
+            label = lblDisp.add(caption, new ctl::Label(QStringLiteral("lblDisp"), QString(), this));
+        }
+        if (label) {
             label->setBackStyle(0);
             label->setWordWrap(true);
-            label->setGeometry(x + 3, box->y() + 1, kBoxWidth - 6, std::max(kRowPitch, box->height() - 2));
+            label->setGeometry(0, box->y() + 1, kBoxWidth - 6, std::max(kRowPitch, box->height() - 2));
+            captions_.push_back({label, g.column});
         }
     }
     // Captions that stand on no box (the air-particle headers) still exist.
@@ -126,15 +136,6 @@ void FrmSetteiImp::build()
         if (type_ != 0 && !lblDisp.hasIndex(i))
             lblDisp.add(i, new ctl::Label(QStringLiteral("lblDisp"), QString(), this))->hide();
     if (type_ == 0) {
-        // The design's group captions of type 0 on boxes 1, 2, 6 and 7.
-        const std::pair<int, const char*> captions[] = {{1, "Label2"}, {2, "Label3"}, {6, "Label4"}, {7, "Label5"}};
-        for (const auto& [box, name] : captions) {
-            auto* label = new ctl::Label(QLatin1String(name), QString(), this);
-            label->setBackStyle(0);
-            label->setWordWrap(true);
-            const ctl::Label* b = lblDisp1(box);
-            label->setGeometry(b->x() + 3, b->y() + 1, kBoxWidth - 6, std::max(kRowPitch, b->height() - 2));
-        }
         // The header cells of type 0 are the design's single labels Label8 and Label9.
         for (auto [label, name] : {std::pair{lblItem(0), "Label8"}, std::pair{lblField(0), "Label9"}}) {
             label->setProperty("Index", QVariant());
@@ -146,60 +147,119 @@ void FrmSetteiImp::build()
                            : lblDisp.add(fileIndex, new ctl::Label(QStringLiteral("lblDisp"), QString(), this));
     lblFileNm->setBorderStyle(1);
     lblFileNm->setBackColor(ctl::kVbWindowBackground);
-    lblFileNm->setGeometry(lblChange(0)->geometry());
     lblChange(0)->hide();
 
-    const int width = 16 + columns * kColumnWidth - 12;
-    const int buttonsTop = bottom + 10;
     cmdOk = new ctl::CommandButton(QStringLiteral("cmdOk"), QStringLiteral("OK"), this);
     cmdModoru = new ctl::CommandButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), this);
-    cmdModoru->setGeometry(width - 8 - 65, buttonsTop, 65, 25);
-    cmdOk->setGeometry(width - 8 - 65 - 6 - 65, buttonsTop, 65, 25);
     pgsBar = new ctl::ProgressBar(QStringLiteral("pgsBar"), this);
-    pgsBar->setGeometry(8, buttonsTop + 4, std::max(60, cmdOk->x() - 90), 18);
     lblParsent = new ctl::Label(QStringLiteral("lblParsent"), QString(), this);
     lblParsent->setBackStyle(0);
     lblParsent->setAlignment(1);
-    lblParsent->setGeometry(pgsBar->x() + pgsBar->width() + 4, buttonsTop + 4, 36, 18);
     lblStatus = new ctl::Label(QStringLiteral("lblStatus"), QString(), this);
     lblStatus->setBackStyle(0);
-    lblStatus->setGeometry(lblParsent->x() + 38, buttonsTop + 4, 20, 18);
     chkUpdate = new ctl::CheckBox(QStringLiteral("chkUpdate"), QString(), this);
-    chkUpdate->setGeometry(8, buttonsTop + 28, 300, 20);
-    setFixedSize(width, buttonsTop + 25 + 10);
+    layOut();
+}
+
+void FrmSetteiImp::layOut()
+{
+    QList<const ctl::Label*> items;
+    QList<const ctl::Label*> values;
+    QList<const ctl::Label*> marks;
+    for (const auto& [r, column] : shownRows_) {
+        items << lblItem(r);
+        values << lblField(r) << lblChange(r);
+        marks << lblMark(r);
+    }
+    const int itemWidth = captionColumnWidth(items, kItemWidth);
+    const int valueWidth = std::max(captionColumnWidth(values, kValueWidth),
+                                    std::min(kFileNameWidthLimit, captionColumnWidth({lblFileNm}, kValueWidth)));
+    const int markWidth = captionColumnWidth(marks, kMarkWidth);
+    const int columnWidth = kBoxWidth + itemWidth + 2 * valueWidth + markWidth;
+    const auto left = [&](int column) { return kMargin + column * (columnWidth + kColumnGap); };
+    for (const auto& [r, column] : shownRows_) {
+        int x = left(column) + kBoxWidth;
+        const int top = lblItem(r)->y();
+        const std::pair<ctl::Label*, int> cells[] = {
+            {lblItem(r), itemWidth}, {lblField(r), valueWidth}, {lblMark(r), markWidth}, {lblChange(r), valueWidth}};
+        for (const auto& [label, width] : cells) {
+            label->setGeometry(x, top, width, kRowPitch + 1);
+            x += width;
+        }
+    }
+    for (const auto& [box, column] : boxes_)
+        box->move(left(column), box->y());
+    for (const auto& [caption, column] : captions_)
+        caption->move(left(column) + 3, caption->y());
+    lblFileNm->setGeometry(lblChange(0)->geometry());
+
+    const QSize content(left(columns_) - kColumnGap + kMargin, rowsBottom_ + 10 + 25 + 10);
+    sizeToDesign(this, kDesignSizes[type_], content);
+    const int w = QWidget::width();
+    const int buttonsTop = QWidget::height() - 10 - 25;
+    cmdModoru->setGeometry(w - kMargin - 65, buttonsTop, 65, 25);
+    cmdOk->setGeometry(w - kMargin - 65 - 6 - 65, buttonsTop, 65, 25);
+    pgsBar->setGeometry(kMargin, buttonsTop + 4, std::max(60, cmdOk->x() - 90), 18);
+    lblParsent->setGeometry(pgsBar->x() + pgsBar->width() + 4, buttonsTop + 4, 36, 18);
+    lblStatus->setGeometry(lblParsent->x() + 38, buttonsTop + 4, 20, 18);
+    chkUpdate->setGeometry(kMargin, buttonsTop + 28, 300, 20);
 }
 
 void FrmSetteiImp::fill(const CompareTable& table, const QString& fileTitle)
 {
     load();
-    lblFileNm->setCaption(fileTitle);
+    if (type_ == 0) {
+        // The type-0 window's row labels and group boxes take the interface font and size
+        // before the rows are written.
+        for (int r : lblItem.indexes()) {
+            for (ctl::Label* l : {lblItem(r), lblField(r), lblMark(r)})
+                applyUiFont(l, true);
+            if (r > 0)
+                applyUiFont(lblChange(r), true);
+        }
+        for (int box : lblDisp1.indexes())
+            applyUiFont(lblDisp1(box), true);
+    }
+    setFileTitle(fileTitle);
     for (int r = 1; r < static_cast<int>(table.rows.size()) && lblField.hasIndex(r); ++r) {
         const CompareRow& row = table.rows[static_cast<size_t>(r)];
         if (type_ == 0)
             lblItem(r)->setCaption(row.itemId ? text(row.itemId) : QString());
         lblField(r)->setCaption(row.current.text);
         lblChange(r)->setCaption(row.file.text);
-        paintCell(lblField(r), row.current.color);
-        paintCell(lblChange(r), row.file.color);
+        paintCell(lblField(r), row.current);
+        paintCell(lblChange(r), row.file);
     }
+    // The columns follow what the rows now hold (the type-0 items come only now); a
+    // window not yet shown stays centred at its new size.
+    layOut();
+    if (!isVisible())
+        centerOnScreen();
+}
+
+void FrmSetteiImp::setFileTitle(const QString& fileTitle)
+{
+    // A name longer than the widened column is shown elided in the middle, whole in the
+    // tool tip.
+    const int room = kFileNameWidthLimit - 6;
+    const QFontMetrics metrics(lblFileNm->font());
+    lblFileNm->setCaption(metrics.horizontalAdvance(fileTitle) > room
+                              ? metrics.elidedText(fileTitle, Qt::ElideMiddle, room)
+                              : fileTitle);
+    lblFileNm->setToolTip(fileTitle);
 }
 
 void FrmSetteiImp::formLoad()
 {
     sfile::installFormTextRoutines();
     subSetFormTexts(objectName());
-    widenItemColumn();
+    layOut();
     centerOnScreen();
     lblParsent->setCaption(QString());
     lblStatus->setCaption(QString());
     chkUpdate->hide();
     pgsBar->hide();
     core::raiseOpenDialogs();
-}
-
-void FrmSetteiImp::widenItemColumn()
-{
-    sfile::widenItemColumn(this, lblItem, kBoxWidth, kColumnWidth);
 }
 
 void FrmSetteiImp::backClick()
@@ -249,7 +309,10 @@ void FrmSetteiImp::okClick()
     }
 }
 
-void subSetFormTexts_frmSetteiImp(FrmSetteiImp& form)
+namespace {
+
+// The texts of a comparison window; the routines of the seven windows share them.
+void compareWindowTexts(FrmSetteiImp& form)
 {
     const int t = form.ampType();
     form.setCaption(text(2500));
@@ -300,6 +363,31 @@ void subSetFormTexts_frmSetteiImp(FrmSetteiImp& form)
                                                           form.lblChange(r)})
             applyUiFont(w, true);
 }
+
+// The loaded comparison window of the type, or nullptr.
+FrmSetteiImp* loadedCompareWindow(int t)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<FrmSetteiImp*>(w); form && form->ampType() == t && form->loaded())
+            return form;
+    return nullptr;
+}
+
+void compareWindowTextsOf(int t)
+{
+    if (FrmSetteiImp* form = loadedCompareWindow(t))
+        compareWindowTexts(*form);
+}
+
+} // namespace
+
+void subSetFormTexts_frmSetteiImp() { compareWindowTextsOf(0); }
+void subSetFormTexts_frmSetteiImp2() { compareWindowTextsOf(1); }
+void subSetFormTexts_frmSetteiImp3() { compareWindowTextsOf(2); }
+void subSetFormTexts_frmSetteiImp4() { compareWindowTextsOf(3); }
+void subSetFormTexts_frmSetteiImp5() { compareWindowTextsOf(4); }
+void subSetFormTexts_frmSetteiImp6() { compareWindowTextsOf(5); }
+void subSetFormTexts_frmSetteiImp7() { compareWindowTextsOf(6); }
 
 namespace sfile {
 

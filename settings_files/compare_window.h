@@ -10,6 +10,9 @@
 #include "platform/controls/progress_bar.h"
 #include "settings_files/compare_rows.h"
 
+#include <utility>
+#include <vector>
+
 class FrmSetteiImp : public ctl::Form {
     Q_OBJECT
 
@@ -20,9 +23,11 @@ public:
     int ampType() const { return type_; }
     // Fills the rows and the file-name header.
     void fill(const sfile::CompareTable& rows, const QString& fileTitle);
-    // Widens the item column (and the window) to the longest item text; the load runs
-    // it after the texts.
-    void widenItemColumn();
+    // Lays the rows out for the texts they hold: each column as wide as its widest
+    // text (at least its design width), the window at its design size or larger where
+    // the columns need it, the buttons at its bottom right. The load runs it after the
+    // texts, the fill after the values.
+    void layOut();
     // The path OK records after a complete online apply.
     void setFilePath(const QString& path) { path_ = path; }
 
@@ -43,19 +48,32 @@ public:
 
 private:
     void build();
+    void setFileTitle(const QString& fileTitle);
     void formLoad();
     void okClick();
     void backClick();
 
     int type_;
     QString path_;
+    int columns_ = 1;
+    int rowsBottom_ = 0;
+    std::vector<std::pair<int, int>> shownRows_;               // row, column
+    std::vector<std::pair<ctl::Label*, int>> boxes_;           // group box, column
+    std::vector<std::pair<ctl::Label*, int>> captions_;        // group caption, column
 };
 
 // The window name of an amplifier type's comparison window.
 QString compareWindowName(int ampType);
 
-// The window's texts in the chosen language.
-void subSetFormTexts_frmSetteiImp(FrmSetteiImp& form);
+// The text routines of the seven windows (types 0..6): the loaded window's texts in the
+// chosen language; nothing when it is not loaded.
+void subSetFormTexts_frmSetteiImp();
+void subSetFormTexts_frmSetteiImp2();
+void subSetFormTexts_frmSetteiImp3();
+void subSetFormTexts_frmSetteiImp4();
+void subSetFormTexts_frmSetteiImp5();
+void subSetFormTexts_frmSetteiImp6();
+void subSetFormTexts_frmSetteiImp7();
 
 namespace sfile {
 // Creates the comparison window of the type, fills it and shows it modally.

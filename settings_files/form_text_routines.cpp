@@ -6,26 +6,23 @@
 #include "settings_files/list_window.h"
 #include "texts/form_texts.h"
 
-namespace {
-
-// The routine of a window type, run on the loaded window of that name (nothing when the
-// name belongs to no window of the type).
-template <typename Form, void (*Routine)(Form&)>
-void installFor(const QString& name)
-{
-    texts::installFormTextRoutine(name, [name] {
-        if (auto* form = qobject_cast<Form*>(core::findLoadedWindow(name)))
-            Routine(*form);
-    });
-}
-
-} // namespace
+#include <utility>
 
 void sfile::installFormTextRoutines()
 {
-    for (int type = 0; type <= 6; ++type) {
-        installFor<FrmIchiran, &subSetFormTexts_frmIchiran>(listWindowName(type));
-        installFor<FrmSetteiImp, &subSetFormTexts_frmSetteiImp>(compareWindowName(type));
-    }
-    installFor<FrmComment, &subSetFormTexts_frmComment>(QStringLiteral("frmComment"));
+    const std::pair<const char*, void (*)()> routines[] = {
+        {"frmSetteiImp", &subSetFormTexts_frmSetteiImp},   {"frmSetteiImp2", &subSetFormTexts_frmSetteiImp2},
+        {"frmSetteiImp3", &subSetFormTexts_frmSetteiImp3}, {"frmSetteiImp4", &subSetFormTexts_frmSetteiImp4},
+        {"frmSetteiImp5", &subSetFormTexts_frmSetteiImp5}, {"frmSetteiImp6", &subSetFormTexts_frmSetteiImp6},
+        {"frmSetteiImp7", &subSetFormTexts_frmSetteiImp7}, {"frmIchiran", &subSetFormTexts_frmIchiran},
+        {"frmIchiran2", &subSetFormTexts_frmIchiran2},     {"frmIchiran3", &subSetFormTexts_frmIchiran3},
+        {"frmIchiran4", &subSetFormTexts_frmIchiran4},     {"frmIchiran5", &subSetFormTexts_frmIchiran5},
+        {"frmIchiran6", &subSetFormTexts_frmIchiran6},     {"frmIchiran7", &subSetFormTexts_frmIchiran7},
+    };
+    for (const auto& [name, routine] : routines)
+        texts::installFormTextRoutine(QLatin1String(name), routine);
+    texts::installFormTextRoutine(QStringLiteral("frmComment"), [] {
+        if (auto* form = qobject_cast<FrmComment*>(core::findLoadedWindow(QStringLiteral("frmComment"))))
+            subSetFormTexts_frmComment(*form);
+    });
 }

@@ -16,6 +16,7 @@
 #include "settings_files/window_texts.h"
 #include "texts/form_texts.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <algorithm>
 #include <array>
@@ -24,19 +25,20 @@ using namespace sfile;
 
 namespace {
 
+// Least column widths in pixels; the item and value columns grow with their texts.
 constexpr int kBoxWidth = 110;
-constexpr int kItemWidth = 121;   // 1815 twips
 constexpr int kValueWidth = 167;  // 2505 twips
-// Types 4 and 6 have wider item labels (1930 and 1995 twips); their columns widen with them.
+constexpr int kMargin = 8;
+constexpr int kColumnGap = 12;
+// Item labels are 1815 twips wide, 1930 on type 4 and 1995 on type 6.
 int itemWidthOf(int type)
 {
-    return type == 4 ? 1930 / 15 : type == 6 ? 1995 / 15 : kItemWidth;
+    return type == 4 ? 1930 / 15 : type == 6 ? 1995 / 15 : 1815 / 15;
 }
 
-int columnWidthOf(int type)
-{
-    return kBoxWidth + itemWidthOf(type) + kValueWidth + 12;
-}
+// The windows' design sizes (outer frame, twips), types 0..6.
+const DesignSize kDesignSizes[] = {{5520, 6405}, {5610, 8400}, {10920, 5325}, {5595, 5955},
+                                   {6150, 9840}, {6105, 7680}, {6390, 6720}};
 
 std::array<QPointer<FrmIchiran>, 7>& openLists()
 {
@@ -44,7 +46,53 @@ std::array<QPointer<FrmIchiran>, 7>& openLists()
     return lists;
 }
 
+// The loaded list window of the type, or nullptr (a window closed by Back stays behind,
+// unloaded, until it is shown again).
+FrmIchiran* loadedListWindow(int t)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<FrmIchiran*>(w); form && form->ampType() == t && form->loaded())
+            return form;
+    return nullptr;
+}
+
+// Both labels of a row of the loaded list window of the type yellow or in the window
+// background.
+void paintListRow(int t, int row, bool on)
+{
+    FrmIchiran* form = loadedListWindow(t);
+    if (!form || !form->lblItem.hasIndex(row))
+        return;
+    const ctl::VbColor color = on ? 0xFFFFu : ctl::kVbWindowBackground;
+    form->lblItem(row)->setBackColor(color);
+    form->lblField(row)->setBackColor(color);
+}
+
+// The row-mark routine of the type.
+void markRowOfType(int t, int row, int16_t on)
+{
+    const auto r = static_cast<int16_t>(row);
+    switch (t) {
+    case 0: subMarkSettingListRowType0(row, on); break;
+    case 1: subMarkSettingListRowType1(r, on); break;
+    case 2: subMarkSettingListRowType2(r, on); break;
+    case 3: subMarkSettingListRowType3(r, on); break;
+    case 4: subMarkSettingListRowType4(r, on); break;
+    case 5: subMarkSettingListRowType5(r, on); break;
+    case 6: subMarkSettingListRowType6(r, on); break;
+    default: break;
+    }
+}
+
 } // namespace
+
+void subMarkSettingListRowType0(int32_t row, int16_t on) { paintListRow(0, row, on != 0); }
+void subMarkSettingListRowType1(int16_t row, int16_t on) { paintListRow(1, row, on != 0); }
+void subMarkSettingListRowType2(int16_t row, int16_t on) { paintListRow(2, row, on != 0); }
+void subMarkSettingListRowType3(int16_t row, int16_t on) { paintListRow(3, row, on != 0); }
+void subMarkSettingListRowType4(int16_t row, int16_t on) { paintListRow(4, row, on != 0); }
+void subMarkSettingListRowType5(int16_t row, int16_t on) { paintListRow(5, row, on != 0); }
+void subMarkSettingListRowType6(int16_t row, int16_t on) { paintListRow(6, row, on != 0); }
 
 QString listWindowName(int t)
 {
@@ -63,7 +111,7 @@ FrmIchiran::FrmIchiran(int t)
     onLoad = [this] {
         sfile::installFormTextRoutines();
         subSetFormTexts(objectName());
-        widenItemColumn();
+        layOut();
         centerOnScreen();
     };
     back->onClick = [this] { unload(); };
@@ -73,82 +121,100 @@ void FrmIchiran::build()
 {
     const int rows = listRowCount(type_);
     const std::vector<RowGroup> groups = listGroups(type_);
-    const int itemWidth = itemWidthOf(type_);
-    const int columnWidth = columnWidthOf(type_);
-    int columns = 1;
     for (const RowGroup& g : groups)
-        columns = std::max(columns, g.column + 1);
+        columns_ = std::max(columns_, g.column + 1);
     const QString itemName = type_ == 0 ? QStringLiteral("lbl002") : QStringLiteral("lblItem");
     const QString valueName = type_ == 0 ? QStringLiteral("lbl003") : QStringLiteral("lblField");
     for (int r = 0; r <= rows; ++r) {
-        lblItem.add(r, rowLabel(itemName, this, 0, 0, itemWidth))->hide();
+        lblItem.add(r, rowLabel(itemName, this, 0, 0, itemWidthOf(type_)))->hide();
         lblField.add(r, rowLabel(valueName, this, 0, 0, kValueWidth))->hide();
     }
-    const auto placeRow = [&](int r, int x, int y) {
-        lblItem(r)->move(x + kBoxWidth, y);
-        lblField(r)->move(x + kBoxWidth + itemWidth, y);
-        lblItem(r)->show();
-        lblField(r)->show();
+    const auto placeRow = [&](int r, int column, int y) {
+        shownRows_.push_back({r, column});
+        for (ctl::Label* l : {lblItem(r), lblField(r)}) {
+            l->move(0, y);
+            l->show();
+        }
     };
-    placeRow(0, 8, kHeaderTop);
+    placeRow(0, 0, kHeaderTop);
     setHeaderRowCaptions(lblItem(0), lblField(0));
-    std::vector<int> y(static_cast<size_t>(columns), kFirstRowTop);
-    int bottom = kFirstRowTop;
+    std::vector<int> y(static_cast<size_t>(columns_), kFirstRowTop);
     for (const RowGroup& g : groups) {
-        const int x = 8 + g.column * columnWidth;
         int& top = y[static_cast<size_t>(g.column)];
         auto* box = lblDisp1.add(g.box, new ctl::Label(type_ == 0 ? QStringLiteral("lbl001") : QStringLiteral("lblDisp1"),
                                                        QString(), this));
         box->setBorderStyle(1);
         box->setBackColor(isThresholdBox(type_, g.box, true) ? 0xFF00u : 0xFFFF00u);
-        box->setGeometry(x, top, kBoxWidth, static_cast<int>(g.rows.size()) * kRowPitch + 1);
+        box->setGeometry(0, top, kBoxWidth, static_cast<int>(g.rows.size()) * kRowPitch + 1);
         box->lower();
+        boxes_.push_back({box, g.column});
         for (int r : g.rows) {
-            placeRow(r, x, top);
+            placeRow(r, g.column, top);
             top += kRowPitch;
         }
-        bottom = std::max(bottom, top);
-        const int caption = groupCaptionIndex(type_, g.box, true);
-        if (caption < 0)
+        rowsBottom_ = std::max(rowsBottom_, top);
+        ctl::Label* label = nullptr;
+        if (type_ == 0) {
+            const QString name = typeZeroCaptionName(g.box, true);
+            if (!name.isEmpty())
+                label = new ctl::Label(name, QString(), this);
+        } else if (const int caption = groupCaptionIndex(type_, g.box, true); caption >= 0) {
+            label = lblDisp.add(caption, new ctl::Label(QStringLiteral("lblDisp"), QString(), this));
+        }
+        if (!label)
             continue;
-        const QString name = type_ == 0 ? QStringLiteral("Label%1").arg(caption == 0 ? 1 : caption + 1) : QStringLiteral("lblDisp");
-        auto* label = new ctl::Label(name, QString(), this);
-        if (type_ != 0)
-            lblDisp.add(caption, label);
         label->setBackStyle(0);
         label->setWordWrap(true);
-        label->setGeometry(x + 3, box->y() + 1, kBoxWidth - 6, std::max(kRowPitch, box->height() - 2));
+        label->setGeometry(0, box->y() + 1, kBoxWidth - 6, std::max(kRowPitch, box->height() - 2));
+        captions_.push_back({label, g.column});
     }
     for (int i = 0; i < static_cast<int>(listCaptionIds(type_).size()); ++i)
         if (type_ != 0 && !lblDisp.hasIndex(i))
             lblDisp.add(i, new ctl::Label(QStringLiteral("lblDisp"), QString(), this))->hide();
-    const int width = 16 + columns * columnWidth - 12;
     if (type_ == 0) {
         ctl::ControlArray<ctl::CommandButton> modoru;
         back = modoru.add(0, new ctl::CommandButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), this));
     } else {
         back = new ctl::CommandButton(QStringLiteral("cmdBack"), QStringLiteral("Back"), this);
     }
-    back->setGeometry(width - 8 - 75, bottom + 10, 75, 25);
-    setFixedSize(width, bottom + 45);
+    layOut();
 }
 
-void FrmIchiran::widenItemColumn()
+void FrmIchiran::layOut()
 {
-    sfile::widenItemColumn(this, lblItem, kBoxWidth, columnWidthOf(type_));
-}
-
-void FrmIchiran::markRow(int row, bool on)
-{
-    if (!lblItem.hasIndex(row))
-        return;
-    const ctl::VbColor color = on ? 0xFFFFu : ctl::kVbWindowBackground;
-    lblItem(row)->setBackColor(color);
-    lblField(row)->setBackColor(color);
+    QList<const ctl::Label*> items;
+    QList<const ctl::Label*> values;
+    for (const auto& [r, column] : shownRows_) {
+        items << lblItem(r);
+        values << lblField(r);
+    }
+    const int itemWidth = captionColumnWidth(items, itemWidthOf(type_));
+    const int valueWidth = captionColumnWidth(values, kValueWidth);
+    const int columnWidth = kBoxWidth + itemWidth + valueWidth;
+    const auto left = [&](int column) { return kMargin + column * (columnWidth + kColumnGap); };
+    for (const auto& [r, column] : shownRows_) {
+        const int top = lblItem(r)->y();
+        lblItem(r)->setGeometry(left(column) + kBoxWidth, top, itemWidth, kRowPitch + 1);
+        lblField(r)->setGeometry(left(column) + kBoxWidth + itemWidth, top, valueWidth, kRowPitch + 1);
+    }
+    for (const auto& [box, column] : boxes_)
+        box->move(left(column), box->y());
+    for (const auto& [caption, column] : captions_)
+        caption->move(left(column) + 3, caption->y());
+    const QSize content(left(columns_) - kColumnGap + kMargin, rowsBottom_ + 10 + 25 + 10);
+    sizeToDesign(this, kDesignSizes[type_], content);
+    back->setGeometry(QWidget::width() - kMargin - 75, QWidget::height() - 10 - 25, 75, 25);
 }
 
 void FrmIchiran::fill(const ListTable& table)
 {
+    if (type_ == 0) {
+        // The threshold rows take the interface font and size before they are written.
+        for (int r : {22, 23}) {
+            applyUiFont(lblItem(r), true);
+            applyUiFont(lblField(r), true);
+        }
+    }
     for (int r = 1; r < static_cast<int>(table.rows.size()); ++r) {
         const ListRow& row = table.rows[static_cast<size_t>(r)];
         if (!row.written || !lblField.hasIndex(r))
@@ -159,17 +225,16 @@ void FrmIchiran::fill(const ListTable& table)
             paintCell(lblField(r), row.valueColor);
         lblField(r)->setCaption(row.value);
         if (row.marked)
-            markRow(r, true);
+            markRowOfType(type_, r, 1);
     }
-    if (type_ == 0) {
-        for (int r : {22, 23}) {
-            applyUiFont(lblItem(r), true);
-            applyUiFont(lblField(r), true);
-        }
-    }
+    // The columns follow what the rows now hold (the type-0 items come only now).
+    layOut();
 }
 
-void subSetFormTexts_frmIchiran(FrmIchiran& form)
+namespace {
+
+// The texts of a Setting List window; the routines of the seven windows share them.
+void listWindowTexts(FrmIchiran& form)
 {
     const int t = form.ampType();
     form.setCaption(text(1900));
@@ -210,6 +275,22 @@ void subSetFormTexts_frmIchiran(FrmIchiran& form)
     }
 }
 
+void listWindowTextsOf(int t)
+{
+    if (FrmIchiran* form = loadedListWindow(t))
+        listWindowTexts(*form);
+}
+
+} // namespace
+
+void subSetFormTexts_frmIchiran() { listWindowTextsOf(0); }
+void subSetFormTexts_frmIchiran2() { listWindowTextsOf(1); }
+void subSetFormTexts_frmIchiran3() { listWindowTextsOf(2); }
+void subSetFormTexts_frmIchiran4() { listWindowTextsOf(3); }
+void subSetFormTexts_frmIchiran5() { listWindowTextsOf(4); }
+void subSetFormTexts_frmIchiran6() { listWindowTextsOf(5); }
+void subSetFormTexts_frmIchiran7() { listWindowTextsOf(6); }
+
 namespace sfile {
 
 FrmIchiran* settingListWindow(int t)
@@ -237,7 +318,7 @@ void showSettingList(int t)
     const int firstUnmarked = t == 6 ? 0 : 1;
     const int lastUnmarked = t == 0 ? 21 : listRowCount(t);
     for (int r = firstUnmarked; r <= lastUnmarked; ++r)
-        form->markRow(r, false);
+        markRowOfType(t, r, 0);
     ListContext context;
     context.clampUnitOutput1 = gTypParamImage.dblMonitorFocusOutput1;   // before the re-read
     context.decimal = regionalDecimal();

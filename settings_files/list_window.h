@@ -8,6 +8,10 @@
 #include "platform/controls/label.h"
 #include "settings_files/list_rows.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 class FrmIchiran : public ctl::Form {
     Q_OBJECT
 
@@ -15,13 +19,13 @@ public:
     explicit FrmIchiran(int ampType);
 
     int ampType() const { return type_; }
-    // The row-mark routine: both labels yellow, or the window background.
-    void markRow(int row, bool on);
     // Writes the built rows (a row the builder did not write keeps its texts).
     void fill(const sfile::ListTable& table);
-    // Widens the item column (and the window) to the longest item text; the load runs
-    // it after the texts.
-    void widenItemColumn();
+    // Lays the rows out for the texts they hold: item and value columns as wide as their
+    // widest texts (at least their design widths), the window at its design size or
+    // larger where the columns need it, Back at its bottom right. The load runs it after
+    // the texts, the fill after the values.
+    void layOut();
 
     ctl::ControlArray<ctl::Label> lblItem;    // lbl002 on type 0
     ctl::ControlArray<ctl::Label> lblField;   // lbl003 on type 0
@@ -32,10 +36,34 @@ public:
 private:
     void build();
     int type_;
+    int columns_ = 1;
+    int rowsBottom_ = 0;
+    std::vector<std::pair<int, int>> shownRows_;          // row, column
+    std::vector<std::pair<ctl::Label*, int>> boxes_;      // group box, column
+    std::vector<std::pair<ctl::Label*, int>> captions_;   // group caption, column
 };
 
 QString listWindowName(int ampType);
-void subSetFormTexts_frmIchiran(FrmIchiran& form);
+// The text routines of the seven windows (types 0..6): the loaded window's texts in the
+// chosen language; nothing when it is not loaded.
+void subSetFormTexts_frmIchiran();
+void subSetFormTexts_frmIchiran2();
+void subSetFormTexts_frmIchiran3();
+void subSetFormTexts_frmIchiran4();
+void subSetFormTexts_frmIchiran5();
+void subSetFormTexts_frmIchiran6();
+void subSetFormTexts_frmIchiran7();
+
+// The row-mark routines of the Setting Lists of types 0..6: both labels of the row in
+// the loaded window of the type yellow (on not 0) or in the window background; nothing
+// when the window is not loaded or has no such row.
+void subMarkSettingListRowType0(int32_t row, int16_t on);
+void subMarkSettingListRowType1(int16_t row, int16_t on);
+void subMarkSettingListRowType2(int16_t row, int16_t on);
+void subMarkSettingListRowType3(int16_t row, int16_t on);
+void subMarkSettingListRowType4(int16_t row, int16_t on);
+void subMarkSettingListRowType5(int16_t row, int16_t on);
+void subMarkSettingListRowType6(int16_t row, int16_t on);
 
 namespace sfile {
 // The Setting List button: builds the list of the type in mode 1 and shows its window

@@ -87,7 +87,8 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
     if (gLngOnline == 0) {
         OfflineContext offline;
         offline.typeMatch = gIntImportTypeMatch != 0;
-        return applySettingsOffline(t, gAryImportLines, offline) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
+        const OfflineApply apply = offlineApplyOf(t);
+        return apply && apply(gAryImportLines, offline) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
     }
     const int channel = gIntCurCh;
     if (!ui.confirm || !ui.confirm(channel))
@@ -105,8 +106,8 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
     online.spanFactor = gTypParamImage.dblSpanFactor;
     online.intensityModeWritten = hooks.intensityModeWritten;
     LinkApplyTarget target(channel);
-    const bool written = writeSettingsOnline(t, gAryImportLines, online, target);
-    const bool complete = written && !lnk::endRequested && rereadAfterApply(t, ui.progress);
+    const OnlineApply apply = onlineApplyOf(t);
+    const bool complete = apply && apply(gAryImportLines, online, target, ui.progress);
     if (lnk::endRequested)
         return ApplyOutcome::Failed;
     if (hooks.refreshCurrentSettings)

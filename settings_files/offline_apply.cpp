@@ -143,9 +143,9 @@ bool fail(const QString& key, const QString& value)
     return false;
 }
 
-} // namespace
 
-bool applySettingsOffline(int t, const ImportLines& lines, const OfflineContext& context)
+// The apply of type t, all types sharing the key table.
+bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context)
 {
     if (t < 0 || t >= kTypeCount)
         return false;
@@ -249,6 +249,53 @@ bool applySettingsOffline(int t, const ImportLines& lines, const OfflineContext&
             return fail(key, text);
     }
     return true;
+}
+
+} // namespace
+
+bool subApplySettingsOfflineType0(const ImportLines& lines, const OfflineContext& context)
+{
+    return applyOffline(0, lines, context);
+}
+
+bool subApplySettingsOfflineType1(const ImportLines& lines, const OfflineContext& context)
+{
+    return applyOffline(1, lines, context);
+}
+
+bool subApplySettingsOfflineType2(const ImportLines& lines, const OfflineContext& context)
+{
+    return applyOffline(2, lines, context);
+}
+
+bool subApplySettingsOfflineType3(const ImportLines& lines, const OfflineContext& context)
+{
+    return applyOffline(3, lines, context);
+}
+
+bool subApplySettingsOfflineType4(const ImportLines& lines, const OfflineContext& context)
+{
+    return applyOffline(4, lines, context);
+}
+
+bool subApplySettingsOfflineType5(const ImportLines& lines, const OfflineContext& context)
+{
+    return applyOffline(5, lines, context);
+}
+
+bool subApplySettingsOfflineType6(const ImportLines& lines, const OfflineContext& context)
+{
+    return applyOffline(6, lines, context);
+}
+
+
+OfflineApply offlineApplyOf(int ampType)
+{
+    static const OfflineApply applies[] = {&subApplySettingsOfflineType0, &subApplySettingsOfflineType1,
+                                           &subApplySettingsOfflineType2, &subApplySettingsOfflineType3,
+                                           &subApplySettingsOfflineType4, &subApplySettingsOfflineType5,
+                                           &subApplySettingsOfflineType6};
+    return ampType >= 0 && ampType <= 6 ? applies[ampType] : nullptr;
 }
 
 } // namespace sfile

@@ -10,10 +10,20 @@ struct OfflineContext {
     bool typeMatch = true;   // gIntImportTypeMatch (type 0 takes its scaling and focus only then)
 };
 
-// Applies the lines for an amplifier type 0..6 to gTypParamImage: types 1..6 start from
-// their default set, type 0 from the image as it stands; each key the type takes is
-// looked up (first line) and stored. False when a value is no number or does not fit its
-// field (reported; the keys before it stay applied).
-bool applySettingsOffline(int ampType, const ImportLines& lines, const OfflineContext& context);
+// The offline applies of amplifier types 0..6: the lines go into gTypParamImage. Types
+// 1..6 start from their default set, type 0 from the image as it stands; each key the
+// type takes is looked up (first line) and stored. False when a value is no number or
+// does not fit its field (reported; the keys before it stay applied).
+bool subApplySettingsOfflineType0(const ImportLines& lines, const OfflineContext& context);
+bool subApplySettingsOfflineType1(const ImportLines& lines, const OfflineContext& context);
+bool subApplySettingsOfflineType2(const ImportLines& lines, const OfflineContext& context);
+bool subApplySettingsOfflineType3(const ImportLines& lines, const OfflineContext& context);
+bool subApplySettingsOfflineType4(const ImportLines& lines, const OfflineContext& context);
+bool subApplySettingsOfflineType5(const ImportLines& lines, const OfflineContext& context);
+bool subApplySettingsOfflineType6(const ImportLines& lines, const OfflineContext& context);
+
+// The offline apply of an amplifier type by its number; nullptr outside 0..6.
+using OfflineApply = bool (*)(const ImportLines& lines, const OfflineContext& context);
+OfflineApply offlineApplyOf(int ampType);
 
 } // namespace sfile

@@ -569,6 +569,67 @@ bool rereadAfterApply(int ampType, const std::function<void(int)>& progress)
     return true;
 }
 
+namespace {
+
+bool applyOnline(int t, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                 const ApplyProgress& progress)
+{
+    return writeSettingsOnline(t, lines, context, target) && !lnk::endRequested && rereadAfterApply(t, progress);
+}
+
+} // namespace
+
+bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress)
+{
+    return applyOnline(0, lines, context, target, progress);
+}
+
+bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress)
+{
+    return applyOnline(1, lines, context, target, progress);
+}
+
+bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress)
+{
+    return applyOnline(2, lines, context, target, progress);
+}
+
+bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress)
+{
+    return applyOnline(3, lines, context, target, progress);
+}
+
+bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress)
+{
+    return applyOnline(4, lines, context, target, progress);
+}
+
+bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress)
+{
+    return applyOnline(5, lines, context, target, progress);
+}
+
+bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress)
+{
+    return applyOnline(6, lines, context, target, progress);
+}
+
+OnlineApply onlineApplyOf(int ampType)
+{
+    static const OnlineApply applies[] = {&subApplySettingsOnlineType0, &subApplySettingsOnlineType1,
+                                          &subApplySettingsOnlineType2, &subApplySettingsOnlineType3,
+                                          &subApplySettingsOnlineType4, &subApplySettingsOnlineType5,
+                                          &subApplySettingsOnlineType6};
+    return ampType >= 0 && ampType <= 6 ? applies[ampType] : nullptr;
+}
+
 int16_t subDigitalSaveAfter(int16_t save, int32_t oldMode, int32_t newMode)
 {
     return static_cast<int16_t>(cfg::subDigitalAfterModeChange(save, oldMode, newMode));

@@ -57,6 +57,30 @@ bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineCont
 // (50, 55, 60, 65, 70, 78, 83, 88, 93, 100). False at the first reader that fails.
 bool rereadAfterApply(int ampType, const std::function<void(int percent)>& progress);
 
+// The online applies of amplifier types 0..6 on the context's channel: the writes, then,
+// when every write went through and the program goes on, the re-read with its progress.
+// True when both completed.
+using ApplyProgress = std::function<void(int percent)>;
+bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress);
+bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress);
+bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress);
+bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress);
+bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress);
+bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress);
+bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                                 const ApplyProgress& progress);
+
+// The online apply of an amplifier type by its number; nullptr outside 0..6.
+using OnlineApply = bool (*)(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                             const ApplyProgress& progress);
+OnlineApply onlineApplyOf(int ampType);
+
 // The new value of the sub-display setting kept for the program's end after an
 // intensity-mode write from oldMode to newMode.
 int16_t subDigitalSaveAfter(int16_t save, int32_t oldMode, int32_t newMode);

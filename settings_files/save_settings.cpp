@@ -16,6 +16,7 @@
 #include "settings_files/settings_text.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace sfile {
 
@@ -24,6 +25,19 @@ QString settingsDialogFolder()
     if (!gStrSettingFolder.trimmed().isEmpty() && QDir(gStrSettingFolder).exists())
         return gStrSettingFolder;
     return plat::programDir();
+}
+
+QString settingsFileSuffix()
+{
+    return QStringLiteral("txt");
+}
+
+QString withSettingsFileSuffix(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.suffix().isEmpty() || file.fileName().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + settingsFileSuffix();
 }
 
 SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
@@ -40,9 +54,10 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
     if (gIntCommentChoice < 0)
         return SaveOutcome::Cancelled;
 
-    const QString path = dialogs.askPath ? dialogs.askPath() : QString();
-    if (path.trimmed().isEmpty())
+    const QString chosen = dialogs.askPath ? dialogs.askPath() : QString();
+    if (chosen.trimmed().isEmpty())
         return SaveOutcome::Cancelled;
+    const QString path = withSettingsFileSuffix(chosen);
 
     // Everything is read before the file is touched.
     if (!fnkReadAllSettings()) {

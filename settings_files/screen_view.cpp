@@ -1,5 +1,6 @@
 #include "settings_files/screen_view.h"
 
+#include "frame/core/control_text.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/grid.h"
@@ -14,21 +15,17 @@ namespace sfile {
 
 namespace {
 
-// A control of the window by name; "name(i)" finds the element i of an array.
+// A control of the window by name; "name(i)" finds the element i of an array, whether
+// the element carries its index as a property or in its name ("optHold(3)").
 QWidget* control(QWidget* window, const QString& name)
 {
     if (!window)
         return nullptr;
     static const QRegularExpression element(QStringLiteral(R"(^(\w+)\((\d+)\)$)"));
     const auto m = element.match(name);
-    const QString base = m.hasMatch() ? m.captured(1) : name;
-    for (QWidget* w : window->findChildren<QWidget*>(base)) {
-        if (!m.hasMatch())
-            return w;
-        if (w->property("Index").toInt() == m.captured(2).toInt())
-            return w;
-    }
-    return nullptr;
+    if (!m.hasMatch())
+        return qobject_cast<QWidget*>(core::findControl(window, name));
+    return qobject_cast<QWidget*>(core::findControl(window, m.captured(1), m.captured(2).toInt()));
 }
 
 } // namespace

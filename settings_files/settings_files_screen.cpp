@@ -18,9 +18,12 @@ QString runFileDialog(bool save)
 {
     ctl::FileDialogRequest request;
     request.save = save;
-    // The save dialog asks before replacing a file; the open dialog hides the read-only
-    // box. Neither adds an extension.
+    // The save dialog asks before replacing a file and gives a name typed without an
+    // extension that of settings files, so that Load lists it; the open dialog hides the
+    // read-only box.
     request.flags = save ? ctl::kCdlOverwritePrompt : ctl::kCdlHideReadOnly;
+    if (save)
+        request.defaultSuffix = settingsFileSuffix();
     request.title = save ? QStringLiteral("Save Settings") : QStringLiteral("Load Settings");
     request.filter = text(save ? 627 : 626);
     request.initDir = settingsDialogFolder();

@@ -102,6 +102,18 @@ int groupCaptionIndex(int t, int box, bool list)
     return byBox6[box];
 }
 
+QString typeZeroCaptionName(int box, bool list)
+{
+    static const char* const listNames[] = {nullptr, "Label2", "Label3", nullptr, "Label4",
+                                             "Label5", "Label8", "Label9", "Label1"};
+    static const char* const compareNames[] = {nullptr, "Label2", "Label3", nullptr, nullptr,
+                                                nullptr, "Label4", "Label5", nullptr};
+    if (box < 0 || box > 8)
+        return {};
+    const char* name = list ? listNames[box] : compareNames[box];
+    return name ? QLatin1String(name) : QString();
+}
+
 bool isThresholdBox(int t, int box, bool list)
 {
     if (t == 6)

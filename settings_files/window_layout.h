@@ -3,6 +3,7 @@
 // groups of each window (box number, its rows top to bottom, its column), and the rows
 // that lie outside the visible area.
 #include <QList>
+#include <QString>
 #include <vector>
 
 namespace sfile {
@@ -18,6 +19,12 @@ std::vector<RowGroup> listGroups(int ampType);
 
 // The caption label (lblDisp index) standing on a group box, -1 for none.
 int groupCaptionIndex(int ampType, int box, bool list);
+
+// The design's caption label standing on a group box of the type-0 windows ("Label2"
+// ...), empty for a box without one. The type-0 Setting List captions every box but the
+// hold box; its comparison window only the measurement, judgement, display and special
+// boxes.
+QString typeZeroCaptionName(int box, bool list);
 
 // Group boxes are cyan, the threshold group's green (the air-particle list's box 8 is
 // cyan too).

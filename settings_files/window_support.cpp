@@ -42,33 +42,34 @@ void paintCell(ctl::Label* label, CellColor color)
         label->setForeColor(0x80000012u);
 }
 
-void widenItemColumn(QWidget* form, const ctl::ControlArray<ctl::Label>& items, int boxWidth, int columnWidth)
+void paintCell(ctl::Label* label, const CompareCell& cell)
 {
-    const QList<int> rows = items.indexes();
-    if (rows.isEmpty())
-        return;
-    const int itemWidth = items(rows.first())->width();
-    int needed = 0;
-    for (int r : rows)
-        needed = std::max(needed, QFontMetrics(items(r)->font()).horizontalAdvance(items(r)->caption()) + 6);
-    const int grow = needed - itemWidth;
-    if (grow <= 0)
-        return;
-    int columns = 1;
-    for (QWidget* w : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w->x() < 8)
-            continue;   // a row the window does not show
-        const int column = (w->x() - 8) / columnWidth;
-        const int inColumn = w->x() - 8 - column * columnWidth;
-        columns = std::max(columns, column + 1);
-        int shift = column * grow;
-        if (inColumn >= boxWidth + itemWidth)
-            shift += grow;
-        else if (inColumn == boxWidth && w->width() == itemWidth)
-            w->resize(itemWidth + grow, w->height());
-        w->move(w->x() + shift, w->y());
+    paintCell(label, cell.color);
+    if (cell.ink == CellInk::Hidden)
+        label->setForeColor(backColorOf(CellColor::Unreadable));
+    else if (cell.ink == CellInk::Black)
+        label->setForeColor(0);
+}
+
+int captionColumnWidth(const QList<const ctl::Label*>& labels, int least)
+{
+    int needed = least;
+    for (const ctl::Label* label : labels) {
+        if (label->isHidden() || label->caption().isEmpty())
+            continue;
+        // The border takes a pixel on each side; a little room keeps the text off it.
+        needed = std::max(needed, QFontMetrics(label->font()).horizontalAdvance(label->caption()) + 6);
     }
-    form->setFixedSize(form->width() + columns * grow, form->height());
+    return needed;
+}
+
+void sizeToDesign(ctl::Form* form, DesignSize design, QSize content)
+{
+    form->setWidth(design.width);
+    form->setHeight(design.height);
+    QWidget* w = form;
+    if (w->width() < content.width() || w->height() < content.height())
+        w->setFixedSize(std::max(w->width(), content.width()), std::max(w->height(), content.height()));
 }
 
 void setHeaderRowCaptions(ctl::Label* item, ctl::Label* setting)

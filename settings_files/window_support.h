@@ -2,8 +2,12 @@
 // Small pieces the settings-file windows share: the UI font, cell colours, and the
 // geometry of rows and group boxes.
 #include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "settings_files/compare_rows.h"
+
+#include <QList>
+#include <QSize>
 
 class QWidget;
 
@@ -21,13 +25,23 @@ void applyUiFont(QWidget* widget, bool withSize);
 // cells, black on white ones, the default otherwise).
 ctl::VbColor backColorOf(CellColor color);
 void paintCell(ctl::Label* label, CellColor color);
+// A comparison cell: its back colour, and text that stays in the back colour of its
+// sub-type (unreadable) even when the comparison paints the cell yellow.
+void paintCell(ctl::Label* label, const CompareCell& cell);
 
-// Widens the item column of a row window to its longest item text instead of letting a
-// language's wording lose its end. The window's controls lie in columns columnWidth
-// apart from x = 8, the item labels boxWidth into their column: each item label grows,
-// what lies right of the item column moves right by its column's growth and that of the
-// columns before it, and the window widens with them.
-void widenItemColumn(QWidget* form, const ctl::ControlArray<ctl::Label>& items, int boxWidth, int columnWidth);
+// The width a column of labels needs for the widest caption it shows (a hidden label
+// counts for nothing), at least least.
+int captionColumnWidth(const QList<const ctl::Label*>& labels, int least);
+
+// A window's design size: the outer frame in twips.
+struct DesignSize {
+    double width;
+    double height;
+};
+
+// The window at its design size, grown where its contents need more room (the client
+// area in pixels).
+void sizeToDesign(ctl::Form* form, DesignSize design, QSize content);
 
 // The column headers of the header row ("Item", "Setting" in the design), in the
 // language of the run.

@@ -18,14 +18,19 @@ QObject* control(QWidget* window, const char* name, int index)
 {
     if (!window)
         return nullptr;
-    return core::findControl(window, QString::fromLatin1(name), index);
+    // Control names are not case-sensitive: the exact spelling first, then any case.
+    const QString control = QString::fromLatin1(name);
+    if (QObject* exact = core::findControl(window, control, index))
+        return exact;
+    return core::findControl(window, control, index, true);
 }
 
 static void applyFont(QObject* target, FontMark mark)
 {
     if (!target || mark == NoFont)
         return;
-    core::setControlFont(target, gStrFontName, mark == FontNameSize ? gIntFontSize : 0);
+    const int size = mark == FontNameSize ? gIntFontSize : mark == FontNameSmaller ? gIntFontSize - 1 : 0;
+    core::setControlFont(target, gStrFontName, size);
 }
 
 void caption(QWidget* window, const char* name, const QString& text, FontMark mark, int index)
@@ -40,6 +45,12 @@ void caption(QWidget* window, const char* name, const QString& text, FontMark ma
 void font(QWidget* window, const char* name, FontMark mark, int index)
 {
     applyFont(control(window, name, index), mark);
+}
+
+void dialogFont(QWidget* window, const char* name)
+{
+    if (QObject* dialog = control(window, name))
+        dialog->setProperty("FontName", gStrFontName);
 }
 
 void picture(QWidget* window, const char* name, long id, int index)

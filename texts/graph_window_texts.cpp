@@ -117,11 +117,20 @@ void subSetFormTexts_frmGrpSetting()
         font(w, "lbl_Offset", FontName);
         font(w, "lblWaveoffset", FontName);
         caption(w, "cmd_Offset", t(1962), FontNameSize);
+        caption(w, "cmd_WaveOffset", t(1962), FontNameSize);
         caption(w, "lblOffsetmm", t(200), FontNameSize, 0);
-        caption(w, "cmdMesureScale", t(1726), FontNameSize);
+        caption(w, "cmdDefault", t(1725), FontNameSize);
+        caption(w, "cmdMesureScale", t(1726), FontNameSmaller);
+        caption(w, "lblObjectWave", t(1727), FontName);
         font(w, "cmbWave", FontName);
+        caption(w, "lblOffset", t(1728), FontName);
+        caption(w, "Frame1", t(1810), FontName);
+        caption(w, "cmdInput", t(1808), FontNameSmaller, 3);
+        caption(w, "cmdInput", t(1809), FontNameSmaller, 4);
         for (int i = 3; i <= 4; ++i)
             font(w, "lblValue", FontNameSize, i);
+        for (int i = 0; i <= 1; ++i)
+            font(w, "lblCursorms", FontNameSize, i);
         caption(w, "chkUrahyouji", t(1801), FontName);
         caption(w, "lblUnit", t(1572), FontNameSize);
     });
@@ -175,13 +184,17 @@ void subSetFormTexts_frmDialog()
     guarded([] {
         QWidget* w = window("frmDialog");
         windowFont(w, FontName);
-        caption(w, "Label1", t(1401), FontName);
-        caption(w, "Label2", t(1402), FontName);
-        caption(w, "Label4", t(1403), FontName);
-        caption(w, "Label6", t(1404), FontName);
-        for (int i = 0; i < kSpanTextCount; ++i)
-            caption(w, "lblOffset", t(kSpanTextFirst + i), FontName, i);
-        caption(w, "cmbOk", t(201), FontName);
+        caption(w, "Label1", t(1401), FontNameSize);
+        caption(w, "Label2", t(1402), FontNameSize);
+        caption(w, "Label4", t(1403), FontNameSize);
+        caption(w, "Label6", t(1404), FontNameSize);
         caption(w, "cmbCancel", t(202), FontName);
+        caption(w, "cmbOk", t(201), FontName);
+        font(w, "lblMax", FontNameSize);
+        font(w, "lblMin", FontNameSize);
+        for (int i = 0; i < kSpanTextCount; ++i)
+            caption(w, "lblOffset", t(kSpanTextFirst + i), FontNameSize, i);
+        for (const char* box : {"txtIndex", "txtSetTo", "txtValue"})
+            font(w, box, FontNameSize);
     });
 }

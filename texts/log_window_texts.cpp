@@ -25,6 +25,7 @@ void subSetFormTexts_frmLog()
         if (!w)
             return;
         windowCaption(w, t(2104), FontName);
+        dialogFont(w, "cdlLog");
         caption(w, "cmdInput", t(1952), FontName, 1);
         caption(w, "cmdRun", t(1953), FontNameSize);
         caption(w, "cmdSave", t(1954), FontNameSize);

@@ -30,7 +30,7 @@ void subSetFormTexts_frmDigConfig()
         caption(w, "optShowStatus", t(11591), FontNameSize, 0);
         caption(w, "optShowStatus", t(11592), FontNameSize, 1);
         caption(w, "cmdOk", t(201), FontNameSize);
-        caption(w, "CmdCancel", t(11711), FontNameSize);
+        caption(w, "cmdCancel", t(11711), FontNameSize);
         caption(w, "cmdClose", t(2155), FontNameSize);
         if (auto* sheet = qobject_cast<ctl::Sheet*>(control(w, "spdDigConfig"))) {
             const long headers[] = {11597, 11551, 11552, 11598, 11553};

@@ -27,8 +27,8 @@ void subSetFormTexts_frmGrpSub()
 {
     guarded([] {
         QWidget* w = window("frmGrpSub");
-        caption(w, "cmdHakeiHozon", t(623), FontNameSize);
-        caption(w, "cmdHakeiYobi", t(621), FontNameSize);
+        caption(w, "cmdHakeiHozon", t(623), FontNameSmaller);
+        caption(w, "cmdHakeiYobi", t(621), FontNameSmaller);
     });
 }
 

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         context.channel = 1 + static_cast<int>(size % 3);
         (void)sfile::fillCompareRows(type, lines, gTypParamImage, context);
         sfile::OfflineContext offline;
-        const bool applied = sfile::applySettingsOffline(type, lines, offline);
+        const bool applied = sfile::offlineApplyOf(type)(lines, offline);
         if (valid && !applied)
             abort();
         if (!valid)

@@ -56,6 +56,7 @@ FileDialogResult QtFileDialogService::runFileDialog(const FileDialogRequest& r)
     }
     if (!r.initDir.isEmpty())
         dlg.setDirectory(r.initDir);
+    dlg.setDefaultSuffix(r.defaultSuffix);
     if (!r.fileName.isEmpty())
         dlg.selectFile(r.fileName);
     FileDialogResult result;

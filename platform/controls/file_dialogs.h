@@ -31,6 +31,7 @@ struct FileDialogRequest {
     QString initDir;
     QString fileName;      // proposed name (may hold a folder)
     int flags = 0;
+    QString defaultSuffix; // added to a name typed without an extension (before the overwrite prompt)
 };
 
 struct FolderRequest {

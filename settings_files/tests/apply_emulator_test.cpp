@@ -164,7 +164,7 @@ TEST_F(ApplyAgainstEmulator, TheOfflineApplySendsNothingAndTheRowsOfItsOwnFileSh
         const ImportLines lines = golden(type);
         EXPECT_TRUE(validateImportLines(type, lines, gTypParamImage).isEmpty());
         OfflineContext c;
-        ASSERT_TRUE(applySettingsOffline(type, lines, c));
+        ASSERT_TRUE(offlineApplyOf(type)(lines, c));
         EXPECT_TRUE(sim->commands().empty());
         // Compared with the image it produced, every visible row of the file agrees,
         // except the rows the offline apply does not take over.

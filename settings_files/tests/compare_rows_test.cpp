@@ -124,5 +124,18 @@ TEST_F(CompareRows, TypeSixRowsOfTheOtherSubTypeAreUnreadable)
     EXPECT_EQ(t.rows[18].file.color, CellColor::Unreadable);
 }
 
+// A differing cell of the other sub-type turns yellow and keeps its value unreadable;
+// the channel's own sub-type rows are written in black.
+TEST_F(CompareRows, TypeSixDifferingUnreadableCellStaysUnreadable)
+{
+    const CompareTable t = fill(6, {"THRESHSELECT=1", "WINDCONTROL=1"}, 1, 1, 1);
+    EXPECT_EQ(t.rows[4].file.color, CellColor::Yellow);
+    EXPECT_EQ(t.rows[4].file.ink, CellInk::Hidden);
+    EXPECT_EQ(t.rows[4].current.ink, CellInk::Hidden);
+    EXPECT_EQ(t.rows[18].file.color, CellColor::Yellow);
+    EXPECT_EQ(t.rows[18].file.ink, CellInk::Black);
+    EXPECT_EQ(t.rows[2].file.ink, CellInk::Default);
+}
+
 
 } // namespace

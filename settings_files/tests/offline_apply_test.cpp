@@ -14,7 +14,7 @@ protected:
     {
         OfflineContext c;
         c.typeMatch = typeMatch;
-        return applySettingsOffline(type, linesOf(lines), c);
+        return offlineApplyOf(type)(linesOf(lines), c);
     }
     typParamImage& p = gTypParamImage;
 };

@@ -101,6 +101,26 @@ TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList{QStringLiteral("a.txt")});
 }
 
+// A name typed without an extension gets that of settings files, so that Load lists the
+// file; a name with an extension of its own stays as chosen.
+TEST_F(SaveLoad, ANameWithoutExtensionIsSavedAsASettingsFile)
+{
+    useType(1, 0);
+    fnkLoadDefaults(1);
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"plain", "plain.txt"}, {"upper.TXT", "upper.TXT"}, {"other.dat", "other.dat"}};
+    for (const auto& c : cases) {
+        const QString typed = dir.filePath(QLatin1String(c.typed));
+        ASSERT_EQ(exportSettings(1, dialogs(CommentNone, {}, typed)), SaveOutcome::Written) << c.typed;
+        const QString written = dir.filePath(QLatin1String(c.written));
+        EXPECT_TRUE(QFile::exists(written)) << c.typed;
+        EXPECT_EQ(recorded.last(), written) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("plain"))));
+}
+
 TEST_F(SaveLoad, CancelledOrBlankEndsTheSaveWithoutTouchingAFile)
 {
     const QString path = dir.filePath(QStringLiteral("keep.txt"));

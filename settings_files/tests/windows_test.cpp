@@ -1,6 +1,7 @@
 // The settings-file windows offscreen: the comment dialog, Save and Load through their
 // dialogs, the comparison window's OK and Back, and the Setting List window.
 #include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
 #include "frame/core/startup_globals.h"
 #include "link/defaults.h"
 #include "platform/controls/file_dialogs.h"
@@ -11,6 +12,7 @@
 #include "settings_files/settings_files_screen.h"
 #include "settings_files/tests/settings_files_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -74,6 +76,44 @@ TEST_F(SettingsFileWindows, TheCommentDialogBuildsTheBlockOrCancels)
     EXPECT_EQ(gIntOpenDialogs, 0);
 }
 
+// The comment dialog's text routine, control by control: its texts, the interface font
+// on each and its size on the question and the two options only.
+TEST_F(SettingsFileWindows, TheCommentDialogTakesItsTextsAndFonts)
+{
+    const QString savedName = gStrFontName;
+    const int savedSize = gIntFontSize;
+    gStrFontName = QStringLiteral("Interface Face");
+    gIntFontSize = 13;
+    FrmComment f;
+    f.load();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("#1200"));
+    const struct {
+        QWidget* control;
+        QString text;
+        bool sized;
+    } rows[] = {{f.cmbCancel, QStringLiteral("#202"), false},
+                {f.cmbOk, QStringLiteral("#201"), false},
+                {f.lblComment, QStringLiteral("#1201\r\n#1202"), false},
+                {f.lblQuestion, QStringLiteral("#1203"), true},
+                {f.optComment(0), QStringLiteral("#1204"), true},
+                {f.optComment(1), QStringLiteral("#1205"), true},
+                {f.txtComment, QString(), false}};
+    for (const auto& row : rows) {
+        const std::string name = row.control->objectName().toStdString();
+        if (auto* label = qobject_cast<ctl::Label*>(row.control)) {
+            EXPECT_EQ(label->caption(), row.text) << name;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(row.control)) {
+            EXPECT_EQ(button->text(), row.text) << name;
+        }
+        EXPECT_EQ(row.control->font().family(), QStringLiteral("Interface Face")) << name;
+        EXPECT_EQ(row.control->font().pointSize() == 13, row.sized) << name;
+    }
+    f.unload();
+    gStrFontName = savedName;
+    gIntFontSize = savedSize;
+    gIntOpenDialogs = 0;
+}
+
 TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
 {
     useType(1, 0);
@@ -86,6 +126,9 @@ TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(dialogs.requests().front().save);
     EXPECT_EQ(dialogs.requests().front().flags, ctl::kCdlOverwritePrompt);
+    // The dialog gives a name typed without an extension that of settings files before
+    // it asks about replacing a file.
+    EXPECT_EQ(dialogs.requests().front().defaultSuffix, QStringLiteral("txt"));
 
     gTypParamImage.lngAverage = 4;
     dialogs.answerFile(path);
@@ -145,20 +188,84 @@ TEST_F(SettingsFileWindows, TheSettingListShowsTheImageAndRefillsItsWindow)
     EXPECT_EQ(settingListWindow(4), nullptr);
 }
 
-// Widens a window's item column after a long item text and checks the rows and buttons
-// still line up inside the window.
+// The air-particle window paints a differing cell of the other sub-type yellow with its
+// value still unreadable; the type-0 window gives its row labels the interface font size.
+TEST_F(SettingsFileWindows, ComparisonCellsKeepTheirColoursAndFonts)
+{
+    useType(6, 0);
+    FrmSetteiImp particle(6);
+    CompareTable rows;
+    rows.ampType = 6;
+    rows.rows.resize(24);
+    rows.rows[4].current = {QStringLiteral("a"), CellColor::Unreadable, CellInk::Hidden};
+    rows.rows[4].file = {QStringLiteral("b"), CellColor::Yellow, CellInk::Hidden};
+    rows.rows[18].file = {QStringLiteral("c"), CellColor::Yellow, CellInk::Black};
+    particle.fill(rows, QStringLiteral("p.txt"));
+    EXPECT_EQ(particle.lblChange(4)->backColor(), 0xFFFFu);
+    EXPECT_EQ(particle.lblChange(4)->foreColor(), 0x80000000u);
+    EXPECT_EQ(particle.lblField(4)->foreColor(), 0x80000000u);
+    EXPECT_EQ(particle.lblChange(18)->foreColor(), 0u);
+    particle.unload();
+
+    const int savedSize = gIntFontSize;
+    gIntFontSize = 13;
+    useType(0, 0);
+    FrmSetteiImp zero(0);
+    rows.ampType = 0;
+    rows.rows.assign(24, CompareRow{});
+    zero.fill(rows, QStringLiteral("z.txt"));
+    for (int r : {1, 12, 23}) {
+        for (ctl::Label* l : {zero.lblItem(r), zero.lblField(r), zero.lblMark(r), zero.lblChange(r)})
+            EXPECT_EQ(l->font().pointSize(), 13) << r << " " << l->objectName().toStdString();
+    }
+    EXPECT_EQ(zero.lblDisp1(1)->font().pointSize(), 13);
+    zero.unload();
+    gIntFontSize = savedSize;
+    gIntOpenDialogs = 0;
+}
+
+// Each type's row-mark routine paints both labels of a row of its loaded list window.
+TEST_F(SettingsFileWindows, TheRowMarkRoutinesPaintTheirTypesWindow)
+{
+    void (*const marks[])(int16_t, int16_t) = {&subMarkSettingListRowType1, &subMarkSettingListRowType2,
+                                               &subMarkSettingListRowType3, &subMarkSettingListRowType4,
+                                               &subMarkSettingListRowType5, &subMarkSettingListRowType6};
+    for (int t = 0; t <= 6; ++t) {
+        FrmIchiran list(t);
+        list.load();
+        const auto mark = [&](int row, int16_t on) {
+            if (t == 0)
+                subMarkSettingListRowType0(row, on);
+            else
+                marks[t - 1](static_cast<int16_t>(row), on);
+        };
+        mark(2, 1);
+        EXPECT_EQ(list.lblItem(2)->backColor(), 0xFFFFu) << t;
+        EXPECT_EQ(list.lblField(2)->backColor(), 0xFFFFu) << t;
+        EXPECT_EQ(list.lblField(1)->backColor(), ctl::kVbWindowBackground) << t;
+        mark(2, 0);
+        EXPECT_EQ(list.lblField(2)->backColor(), ctl::kVbWindowBackground) << t;
+        mark(99, 1);   // a row the window does not have: nothing
+        list.unload();
+    }
+}
+
+// Lays a window out again after a long item text and checks the rows and buttons still
+// line up inside the window.
 template <class Window>
 void expectWidenedForLongItem(Window& window, const QList<ctl::Label*>& rowRight, QWidget* button, int t)
 {
     window.load();
+    const QWidget& pixels = window;
     const int itemWidth = window.lblItem(1)->width();
-    const int windowWidth = window.width();
-    window.widenItemColumn();   // the designed texts fit: nothing moves
+    const int windowWidth = pixels.width();
+    window.layOut();   // the designed texts fit: nothing moves
     EXPECT_EQ(window.lblItem(1)->width(), itemWidth) << t;
+    EXPECT_EQ(pixels.width(), windowWidth) << t;
     const QString longText(60, QLatin1Char('W'));
     const int shown = window.lblItem(5)->isHidden() ? 1 : 5;
     window.lblItem(shown)->setCaption(longText);
-    window.widenItemColumn();
+    window.layOut();
     const int needed = QFontMetrics(window.lblItem(shown)->font()).horizontalAdvance(longText);
     for (int r : window.lblItem.indexes()) {
         if (window.lblItem(r)->isHidden())
@@ -167,9 +274,10 @@ void expectWidenedForLongItem(Window& window, const QList<ctl::Label*>& rowRight
         EXPECT_EQ(window.lblField(r)->x(), window.lblItem(r)->x() + window.lblItem(r)->width()) << t << " row " << r;
     }
     for (ctl::Label* right : rowRight)
-        EXPECT_LE(right->x() + right->width(), window.width()) << t << " " << right->objectName().toStdString();
-    EXPECT_GT(window.width(), windowWidth) << t;
-    EXPECT_LE(button->x() + button->width(), window.width()) << t;
+        EXPECT_LE(right->x() + right->width(), pixels.width()) << t << " " << right->objectName().toStdString();
+    EXPECT_GT(pixels.width(), windowWidth) << t;
+    EXPECT_LE(button->x() + button->width(), pixels.width()) << t;
+    EXPECT_LE(button->y() + button->height(), pixels.height()) << t;
 }
 
 TEST_F(SettingsFileWindows, ALongItemTextWidensItsColumnAndTheWindow)
