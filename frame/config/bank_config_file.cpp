@@ -4,6 +4,7 @@
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_index.h"
 #include "frame/config/app_config_ini.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "platform/paths.h"
@@ -134,6 +135,36 @@ uint8_t toByteStrict(const QString& text)
 
 } // namespace
 
+namespace {
+
+// "The bank file names a view file that cannot be used; ObjectInfoLast.ini is used".
+constexpr long kTextViewNameReplaced = 1994;
+
+// Names of the program folder's own files (compared without case): a view file must
+// never be written over one of them, whatever a bank file names.
+bool isProgramFileName(const QString& name)
+{
+    static const QStringList exact = {QStringLiteral("TYPE.INI"), QStringLiteral("Setting.INI"),
+                                      QStringLiteral("SpecialCharacter.ini")};
+    static const QStringList prefixes = {QStringLiteral("AppConfig"),        QStringLiteral("Parameter"),
+                                         QStringLiteral("Label"),            QStringLiteral("DefaultBankConfig"),
+                                         QStringLiteral("LastBankConfig"),   QStringLiteral("ObjectInfoDef")};
+    if (exact.contains(name, Qt::CaseInsensitive))
+        return true;
+    for (const QString& prefix : prefixes)
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void cfg::tellViewFileNameReplaced(const QString& name)
+{
+    QString text = fncFenwickLoadResString(kTextViewNameReplaced) + QStringLiteral("\n") + name;
+    fnkMessageBoxText(text, vbExclamation);
+}
+
 QString cfg::safePosFileName(const QString& name)
 {
     const QString n = name.trimmed();
@@ -144,6 +175,11 @@ QString cfg::safePosFileName(const QString& name)
     for (const QChar ch : n)
         if (ch.unicode() < 0x20)
             return kDefaultPosFileName;
+    // Only an ini file that is not one of the program's own: executables, libraries and
+    // the delivered configuration files are never chosen by a name from a file.
+    const QString ext = QStringLiteral(".ini");
+    if (n.size() <= ext.size() || !n.endsWith(ext, Qt::CaseInsensitive) || isProgramFileName(n))
+        return kDefaultPosFileName;
     return n;
 }
 
@@ -188,6 +224,8 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
         if (!readRequired(path, common, QStringLiteral("PosFileName"), value))
             return 0;
         record.strPosFileName = cfg::safePosFileName(value);
+        if (record.strPosFileName != value.trimmed())
+            cfg::tellViewFileNameReplaced(value.trimmed());
         if (!readRequired(path, common, QStringLiteral("Name"), value))
             return 0;
         record.strGroupName = value;
