@@ -57,6 +57,7 @@ enum class ParseResult {
     Ok,          // read to its end, every value in range
     BadSpecial,  // the file-kind marker is not 1
     BadValue,    // a value is not a number, too large, or out of its range
+    NoKey,       // not one key of the file was found: not a settings file of the unit
     Unreadable,  // the file could not be opened
 };
 
