@@ -4,7 +4,6 @@
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_index.h"
 #include "frame/config/app_config_ini.h"
-#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "platform/paths.h"
@@ -138,7 +137,7 @@ uint8_t toByteStrict(const QString& text)
 namespace {
 
 // "The bank file names a view file that cannot be used; ObjectInfoLast.ini is used".
-constexpr long kTextViewNameReplaced = 1994;
+constexpr long kMsgViewNameReplaced = 1994;
 
 // Names of the program folder's own files (compared without case): a view file must
 // never be written over one of them, whatever a bank file names.
@@ -161,8 +160,7 @@ bool isProgramFileName(const QString& name)
 
 void cfg::tellViewFileNameReplaced(const QString& name)
 {
-    QString text = fncFenwickLoadResString(kTextViewNameReplaced) + QStringLiteral("\n") + name;
-    fnkMessageBoxText(text, vbExclamation);
+    fnkMessageBox(kMsgViewNameReplaced, vbExclamation, name);
 }
 
 QString cfg::safePosFileName(const QString& name)
