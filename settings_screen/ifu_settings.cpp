@@ -2,6 +2,7 @@
 
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
+#include "platform/file_size_guard.h"
 #include "platform/vb_number.h"
 
 #include <QFile>
@@ -223,6 +224,8 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
 
 ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out)
 {
+    if (plat::tooLargeToRead(path))
+        return ParseResult::TooLarge;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ParseResult::Unreadable;

@@ -211,6 +211,32 @@ TEST_F(IfuUnitTest, AnInvalidFileIsRefusedWholeAndNothingIsWritten)
     }
 }
 
+// A file far larger than the unit's file is not read at all, and the message says so.
+TEST_F(IfuUnitTest, AFileFarTooLargeIsRefusedUnread)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    const typIfuSetting before = e.m_typIfuEdit;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
+    {
+        typIfuSetting s = defaults();
+        s.lngWindControl = 0;
+        ASSERT_TRUE(ifu::writeFile(path, s));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(50 * 1024 * 1024));
+    }
+    sim->clearLog();
+    EXPECT_FALSE(e.loadFile(path));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxIs(0, 1995));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(path));
+    EXPECT_EQ(e.m_typIfuEdit, before);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST_F(IfuUnitTest, LoadWritesEveryAreaThenSavesWhatTheUnitHolds)
 {
     auto c = startUnit();
