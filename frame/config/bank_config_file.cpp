@@ -6,6 +6,7 @@
 #include "frame/config/app_config_ini.h"
 #include "frame/core/messages.h"
 #include "link/link_state.h"
+#include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
@@ -186,6 +187,8 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
 {
     try {
         const QString path = resolve(fileName, relative);
+        // Hundreds of keys from one file: read it once, every key from the same version.
+        const plat::ProfileReadScope readOnce(path);
         for (typBank& bank : banks)
             clearBank(bank);
         if (tables.empty())
@@ -278,6 +281,7 @@ int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& ban
 {
     try {
         const QString path = resolve(fileName, relative);
+        const plat::ProfileReadScope readOnce(path);
         clearBank(bank);
         const QString section = bankSection(bankNumber);
         QString value;
