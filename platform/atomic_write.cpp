@@ -6,10 +6,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +76,23 @@ int writeAll(int fd, const QByteArray& data)
     return 0;
 }
 
+// Removes the temporary file at path when it is a plain file that no writer holds: a
+// writer keeps its temporary locked until the rename, so a lock that is free means the
+// write that made it was killed or lost its power. A link or anything else of that name
+// is not ours.
+bool removeAbandonedTemporary(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
 } // namespace
 
 void setWriteFaultHook(std::function<int(WriteStep)> hook)
@@ -114,6 +131,9 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     }
     if (fd < 0)
         return failure(path, WriteStep::Open, openError);
+    // Held until the close: tells a later clean-up that this temporary is still being
+    // written (the lock goes with the process when it is killed).
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
     const QByteArray tempName = QFile::encodeName(temp);
     WriteStep step = WriteStep::Write;
@@ -156,6 +176,9 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    // Temporaries of this same file that earlier writes left when they were killed go
+    // now, so that saves into a user's folder do not pile them up.
+    removeTemporaryFiles(folder, {targetInfo.fileName()});
     return WriteResult{};
 }
 
@@ -163,21 +186,11 @@ bool isTemporaryNameOf(const QString& candidate, const QString& fileName)
 {
     if (fileName.isEmpty())
         return false;
+    // Only the names this writer gives: "." + file name + ".tmp" + 1 to 8 hex digits. Any
+    // other name beside a file (a user's "Setting.INI.Backup") is never taken for one.
     static const QRegularExpression ownTail(QStringLiteral("^\\.tmp[0-9a-f]{1,8}$"));
-    static const QRegularExpression olderTail(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
     const QString ownPrefix = QLatin1Char('.') + fileName;
-    if (candidate.startsWith(ownPrefix) && ownTail.match(candidate.mid(ownPrefix.size())).hasMatch())
-        return true;
-    if (!candidate.startsWith(fileName))
-        return false;
-    const QString tail = candidate.mid(fileName.size());
-    if (!olderTail.match(tail).hasMatch())
-        return false;
-    // Random tails mix cases or hold digits; a word such as ".backup" is the user's file.
-    const bool digit = std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.isDigit(); });
-    const bool upper = std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.isUpper(); });
-    const bool lower = std::any_of(tail.begin(), tail.end(), [](QChar c) { return c.isLower(); });
-    return digit || (upper && lower);
+    return candidate.startsWith(ownPrefix) && ownTail.match(candidate.mid(ownPrefix.size())).hasMatch();
 }
 
 int removeTemporaryFiles(const QString& folder, const QStringList& fileNames)
@@ -189,11 +202,7 @@ int removeTemporaryFiles(const QString& folder, const QStringList& fileNames)
         for (const QString& name : fileNames) {
             if (!isTemporaryNameOf(entry, name))
                 continue;
-            const QString full = dir.filePath(entry);
-            // Only plain files: a link or anything else of that name is not ours.
-            struct stat st {};
-            if (::lstat(QFile::encodeName(full).constData(), &st) == 0 && S_ISREG(st.st_mode)
-                && ::unlink(QFile::encodeName(full).constData()) == 0)
+            if (removeAbandonedTemporary(dir.filePath(entry)))
                 ++removed;
             break;
         }

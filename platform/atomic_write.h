@@ -36,11 +36,13 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 // nullptr removes the hook.
 void setWriteFaultHook(std::function<int(WriteStep)> hook);
 
-// Temporary files: writeFileAtomically names them "." + file name + ".tmp" + hex digits;
-// earlier versions of the programs used file name + "." + six letters or digits.
+// Temporary files: writeFileAtomically names them "." + file name + ".tmp" + hex digits,
+// and only such a name is taken for one. A successful write removes the temporaries of
+// its own file that killed writes left in its folder.
 bool isTemporaryNameOf(const QString& candidate, const QString& fileName);
 // Removes, in folder, the temporary files that an interrupted write of one of fileNames
-// left behind, and nothing else. Returns how many were removed.
+// left behind, and nothing else (a temporary still being written is kept). Returns how
+// many were removed.
 int removeTemporaryFiles(const QString& folder, const QStringList& fileNames);
 
 } // namespace plat

@@ -87,10 +87,26 @@ QString batchKey(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
+// Files with a read scope open: the text read first while the scope is open.
+struct ReadScopeState {
+    std::shared_ptr<const IniText> text;   // null until the first read, and after a write
+    int depth = 0;
+};
+std::mutex readScopeMutex;
+std::map<QString, ReadScopeState> openReadScopes;
+
 void forget(const QString& path)
 {
-    std::lock_guard<std::mutex> lock(cacheMutex);
-    readCache.erase(path);
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex);
+        readCache.erase(path);
+    }
+    std::lock_guard<std::mutex> lock(readScopeMutex);
+    if (!openReadScopes.empty()) {
+        auto it = openReadScopes.find(batchKey(path));
+        if (it != openReadScopes.end())
+            it->second.text.reset();
+    }
 }
 
 bool isSettled(const struct stat& st)
@@ -111,6 +127,8 @@ void remember(const QString& path, const struct stat& st, const QByteArray& byte
     readCache[path] = CacheEntry{stampOf(st), isSettled(st), bytes, text};
 }
 
+std::shared_ptr<const IniText> loadFromDisk(const QString& path);
+
 // The parsed file, or an empty text when the file is missing or cannot be read.
 std::shared_ptr<const IniText> loadForReading(const QString& path)
 {
@@ -122,6 +140,31 @@ std::shared_ptr<const IniText> loadForReading(const QString& path)
                 return std::make_shared<const IniText>(it->second.text);
         }
     }
+    bool scoped = false;
+    {
+        std::lock_guard<std::mutex> lock(readScopeMutex);
+        if (!openReadScopes.empty()) {
+            auto it = openReadScopes.find(batchKey(path));
+            if (it != openReadScopes.end()) {
+                if (it->second.text)
+                    return it->second.text;
+                scoped = true;
+            }
+        }
+    }
+    const std::shared_ptr<const IniText> text = loadFromDisk(path);
+    if (scoped) {
+        std::lock_guard<std::mutex> lock(readScopeMutex);
+        auto it = openReadScopes.find(batchKey(path));
+        if (it != openReadScopes.end() && !it->second.text)
+            it->second.text = text;
+    }
+    return text;
+}
+
+// The parsed file as it is on disk now (through the cache of parsed files).
+std::shared_ptr<const IniText> loadFromDisk(const QString& path)
+{
     struct stat st {};
     if (path.isEmpty() || !statFile(path, st) || !S_ISREG(st.st_mode))
         return std::make_shared<const IniText>();
@@ -375,6 +418,20 @@ void resetProfileCache()
 {
     std::lock_guard<std::mutex> lock(cacheMutex);
     readCache.clear();
+}
+
+ProfileReadScope::ProfileReadScope(const QString& path) : key_(batchKey(path))
+{
+    std::lock_guard<std::mutex> lock(readScopeMutex);
+    ++openReadScopes[key_].depth;
+}
+
+ProfileReadScope::~ProfileReadScope()
+{
+    std::lock_guard<std::mutex> lock(readScopeMutex);
+    auto it = openReadScopes.find(key_);
+    if (it != openReadScopes.end() && --it->second.depth <= 0)
+        openReadScopes.erase(it);
 }
 
 ProfileBatch::ProfileBatch(const QString& path) : path_(path)

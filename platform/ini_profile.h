@@ -40,6 +40,22 @@ bool profileWriteSection(const QString& section, const QStringList& entries, con
 // batches belong to their ProfileBatch objects and stay.
 void resetProfileCache();
 
+// A read scope for one file: while one is open, the file is read from the disk once and
+// every later read of it is served from that text, until a write through these
+// functions changes the file. For a reader that takes hundreds of keys from one file in
+// a row (a bank configuration file), one read of the file instead of one per key, and
+// every key from the same version of the file. Scopes on the same file nest.
+class ProfileReadScope {
+public:
+    explicit ProfileReadScope(const QString& path);
+    ~ProfileReadScope();
+    ProfileReadScope(const ProfileReadScope&) = delete;
+    ProfileReadScope& operator=(const ProfileReadScope&) = delete;
+
+private:
+    QString key_;
+};
+
 // A write batch for one file. Each write above replaces the file on disk and flushes
 // it, which is right for a key written now and then but slow for a file written key by
 // key (thousands of keys). While a batch is open for a file, writes to it change only a

@@ -9,6 +9,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/read_all.h"
+#include "platform/file_size_guard.h"
 #include "platform/vb_number.h"
 #include "settings_files/import_checks.h"
 #include "settings_files/import_state.h"
@@ -24,6 +25,8 @@ namespace {
 
 // The message that tells the user an online apply did not complete.
 constexpr long kMsgApplyFailed = 2514;
+// "The file is far larger than any file this program writes and was not read:" + path.
+constexpr long kMsgFileTooLarge = 1995;
 
 } // namespace
 
@@ -34,6 +37,12 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     const QString path = (dialogs.askPath ? dialogs.askPath() : QString()).trimmed();
     if (path.isEmpty() || !hasSettingsExtension(path))
         return LoadOutcome::Cancelled;
+    // A file of megabytes is no settings file; reading and comparing it line by line
+    // would hold the program for seconds.
+    if (plat::tooLargeToRead(path)) {
+        showMessage(kMsgFileTooLarge, vbExclamation, path);
+        return LoadOutcome::Refused;
+    }
 
     if (!fnkReadAllSettings()) {
         endProgram();

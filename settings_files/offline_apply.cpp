@@ -184,8 +184,10 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
         double v = *number;
         switch (k->conv) {
         case Conv::DecimalPoint: {
+            // Only a decimal code (0..4) has a factor; anything else is refused before
+            // it is converted, however large the file's number.
             const auto n = parseWhole(text);
-            if (!n)
+            if (!n || *n < 0 || *n > 4)
                 return fail(key, text);
             const auto code = static_cast<int32_t>(*n);
             if (code != p.lngPoint && settingsFilesHooks().clearLiveGraph)

@@ -23,6 +23,7 @@ constexpr long kMsgAreaWritten = 2704;
 constexpr long kMsgFileWritten = 2705;
 constexpr long kMsgFileSaved = 2706;
 constexpr long kMsgBadFile = 2707;
+constexpr long kMsgFileTooLarge = 1995;
 constexpr long kTextOpenFilter = 626;
 constexpr long kTextSaveFilter = 627;
 constexpr int kAirParticleType = 6;
@@ -210,7 +211,12 @@ void IfuEditor::cancel()
 bool IfuEditor::loadFile(const QString& path)
 {
     typIfuSetting loaded;
-    if (readFile(path, m_typIfuEdit, loaded) != ParseResult::Ok) {
+    const ParseResult read = readFile(path, m_typIfuEdit, loaded);
+    if (read == ParseResult::TooLarge) {
+        fnkMessageBox(kMsgFileTooLarge, vbExclamation, path);
+        return false;
+    }
+    if (read != ParseResult::Ok) {
         fnkMessageBox(kMsgBadFile, vbInformation);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
+#include "platform/file_size_guard.h"
 #include "platform/vb_number.h"
 
 #include <QFile>
@@ -149,6 +150,9 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
 {
     typIfuSetting scratch = base;
     int area = 0;
+    // Keys may be missing, but a file in which none is found is not a settings file of
+    // the unit (empty, another kind of file, another encoding): nothing was read.
+    int keysRead = 0;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     try {
         for (const QString& line : text.split(lineBreak)) {
@@ -158,9 +162,12 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
                     throw BadValue{};
                 if (plat::vbStr(plat::vbVal(value)) != QLatin1String("1"))
                     return ParseResult::BadSpecial;
+                ++keysRead;
             }
-            if (line.contains(kWindKey))
+            if (line.contains(kWindKey)) {
                 scratch.lngWindControl = asLong(line);
+                ++keysRead;
+            }
             for (int i = 1; i <= kAreaCount; ++i) {
                 if (line.contains(areaSection(i))) {
                     area = i;
@@ -173,33 +180,42 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
             for (int j = 1; j <= kApsRows; ++j) {
                 if (line.contains(apsKey(j))) {
                     a.intAps[j] = asInteger(line);
+                    ++keysRead;
                     break;
                 }
             }
             for (int k = 1; k <= kAcuRows; ++k) {
                 if (line.contains(acuKey(k))) {
                     a.intAcu[k] = asInteger(line);
+                    ++keysRead;
                     break;
                 }
             }
-            if (line.contains(kCalcKey))
+            const auto found = [&line, &keysRead](const QString& key) {
+                const bool present = line.contains(key);
+                keysRead += present ? 1 : 0;
+                return present;
+            };
+            if (found(kCalcKey))
                 a.lngCalc = asLong(line);
-            if (line.contains(kFbTypeKey))
+            if (found(kFbTypeKey))
                 a.lngFbType = asLong(line);
-            if (line.contains(kFbCycleKey))
+            if (found(kFbCycleKey))
                 a.intFbCycle = asInteger(line);
-            if (line.contains(kClassKey))
+            if (found(kClassKey))
                 a.lngClass = asLong(line);
-            if (line.contains(kWindLowKey))
+            if (found(kWindLowKey))
                 a.intWindLow = asInteger(line);
-            if (line.contains(kWindHighKey))
+            if (found(kWindHighKey))
                 a.intWindHigh = asInteger(line);
-            if (line.contains(kTimeHighKey))
+            if (found(kTimeHighKey))
                 a.intTimeHigh = asInteger(line);
         }
     } catch (const BadValue&) {
         return ParseResult::BadValue;
     }
+    if (keysRead == 0)
+        return ParseResult::NoKey;
     if (!inRange(scratch))
         return ParseResult::BadValue;
     out = scratch;
@@ -208,6 +224,8 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
 
 ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out)
 {
+    if (plat::tooLargeToRead(path))
+        return ParseResult::TooLarge;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ParseResult::Unreadable;

@@ -57,7 +57,9 @@ enum class ParseResult {
     Ok,          // read to its end, every value in range
     BadSpecial,  // the file-kind marker is not 1
     BadValue,    // a value is not a number, too large, or out of its range
+    NoKey,       // not one key of the file was found: not a settings file of the unit
     Unreadable,  // the file could not be opened
+    TooLarge,    // far larger than any settings file of the unit: not read
 };
 
 // Reads the file over a copy of base (fields the file does not mention keep base's

@@ -6,6 +6,7 @@
 #include "frame/config/app_config_ini.h"
 #include "frame/core/messages.h"
 #include "link/link_state.h"
+#include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
@@ -134,6 +135,35 @@ uint8_t toByteStrict(const QString& text)
 
 } // namespace
 
+namespace {
+
+// "The bank file names a view file that cannot be used; ObjectInfoLast.ini is used".
+constexpr long kMsgViewNameReplaced = 1994;
+
+// Names of the program folder's own files (compared without case): a view file must
+// never be written over one of them, whatever a bank file names.
+bool isProgramFileName(const QString& name)
+{
+    static const QStringList exact = {QStringLiteral("TYPE.INI"), QStringLiteral("Setting.INI"),
+                                      QStringLiteral("SpecialCharacter.ini")};
+    static const QStringList prefixes = {QStringLiteral("AppConfig"),        QStringLiteral("Parameter"),
+                                         QStringLiteral("Label"),            QStringLiteral("DefaultBankConfig"),
+                                         QStringLiteral("LastBankConfig"),   QStringLiteral("ObjectInfoDef")};
+    if (exact.contains(name, Qt::CaseInsensitive))
+        return true;
+    for (const QString& prefix : prefixes)
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void cfg::tellViewFileNameReplaced(const QString& name)
+{
+    fnkMessageBox(kMsgViewNameReplaced, vbExclamation, name);
+}
+
 QString cfg::safePosFileName(const QString& name)
 {
     const QString n = name.trimmed();
@@ -144,6 +174,11 @@ QString cfg::safePosFileName(const QString& name)
     for (const QChar ch : n)
         if (ch.unicode() < 0x20)
             return kDefaultPosFileName;
+    // Only an ini file that is not one of the program's own: executables, libraries and
+    // the delivered configuration files are never chosen by a name from a file.
+    const QString ext = QStringLiteral(".ini");
+    if (n.size() <= ext.size() || !n.endsWith(ext, Qt::CaseInsensitive) || isProgramFileName(n))
+        return kDefaultPosFileName;
     return n;
 }
 
@@ -152,6 +187,8 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
 {
     try {
         const QString path = resolve(fileName, relative);
+        // Hundreds of keys from one file: read it once, every key from the same version.
+        const plat::ProfileReadScope readOnce(path);
         for (typBank& bank : banks)
             clearBank(bank);
         if (tables.empty())
@@ -188,6 +225,8 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
         if (!readRequired(path, common, QStringLiteral("PosFileName"), value))
             return 0;
         record.strPosFileName = cfg::safePosFileName(value);
+        if (record.strPosFileName != value.trimmed())
+            cfg::tellViewFileNameReplaced(value.trimmed());
         if (!readRequired(path, common, QStringLiteral("Name"), value))
             return 0;
         record.strGroupName = value;
@@ -242,6 +281,7 @@ int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& ban
 {
     try {
         const QString path = resolve(fileName, relative);
+        const plat::ProfileReadScope readOnce(path);
         clearBank(bank);
         const QString section = bankSection(bankNumber);
         QString value;

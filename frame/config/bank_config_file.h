@@ -26,9 +26,14 @@ int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& ban
 int fnkCheckImportAmpCount(const QString& fileName);
 
 // A view-file name from a bank file or the configuration is used only when it is a plain
-// file name (no folder part, no "..", nothing but a name); otherwise the default name.
+// file name (no folder part, no "..", nothing but a name) ending in ".ini" that is not
+// one of the program folder's own files (TYPE.INI, Setting.INI, SpecialCharacter.ini and
+// the AppConfig, Parameter, Label, DefaultBankConfig, LastBankConfig and ObjectInfoDef
+// files); otherwise the default name. Reading a bank file whose name is replaced tells
+// the user once (tellViewFileNameReplaced).
 namespace cfg {
 QString safePosFileName(const QString& name);
+void tellViewFileNameReplaced(const QString& name);
 
 // Called once per unit slot while a bank file is written, so that a progress window
 // can advance; nullptr for none.

@@ -7,6 +7,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
@@ -37,6 +38,16 @@ SettingIniKeyWriter& keyWriter()
     return writer;
 }
 
+// "The file is far larger than any file this program writes and was not read:" + path.
+constexpr long kMsgFileTooLarge = 1995;
+
+// Set while the Setting.INI of this start is too large to be read: every key is missing.
+bool& settingIniUnread()
+{
+    static bool unread = false;
+    return unread;
+}
+
 const QString kIfu = QStringLiteral("IFU");
 const QString kFolder = QStringLiteral("FOLDER");
 const QString kMain = QStringLiteral("MAIN");
@@ -45,7 +56,7 @@ const QString kOperation = QStringLiteral("OPERATION");
 // A value as the program reads it: at most 126 bytes; "" when missing.
 QString readValue(const QString& section, const QString& key)
 {
-    return fnkReadIni(section, key, cfg::settingIniPath());
+    return settingIniUnread() ? QString() : fnkReadIni(section, key, cfg::settingIniPath());
 }
 
 // The whole number of a numeric text; nothing for a text that is not a number or does
@@ -64,7 +75,7 @@ std::optional<int> integerOf(const QString& value)
 QString folderValue(const QString& key, const QString& defaultName)
 {
     // A folder path is taken whole: a cut path would name another folder.
-    const QString value = core::readIniFolder(kFolder, key, cfg::settingIniPath());
+    const QString value = settingIniUnread() ? QString() : core::readIniFolder(kFolder, key, cfg::settingIniPath());
     if (!value.isEmpty())
         return value;   // used unchanged, even when it does not exist
     const QString folder = plat::joinPath(cfg::defaultDataBaseFolder(), defaultName);
@@ -94,6 +105,11 @@ int fnkReadSettingIni()
         gIntTwipsX = 15;
         gIntTwipsY = 15;
         gStrSettingIni = cfg::settingIniPath();
+        // A file of megabytes is none the program wrote; reading it key by key would
+        // hold the start for seconds. Its keys count as missing, and it is left as it is.
+        settingIniUnread() = plat::tooLargeToRead(gStrSettingIni);
+        if (settingIniUnread())
+            fnkMessageBox(kMsgFileTooLarge, vbExclamation, gStrSettingIni);
 
         // A baud rate that is not a number is taken as missing.
         const QString bps = readValue(kIfu, QStringLiteral("BPS")).trimmed();
@@ -174,6 +190,10 @@ int fnkWriteSettingIni(const SettingIniValues& v)
              v.english ? QStringLiteral("ENGLISH") : QStringLiteral("JAPANESE")},
         };
         const QString path = cfg::settingIniPath();
+        // A file far too large to be read at the start is not rewritten either: it is
+        // not the program's, and the user was told.
+        if (plat::tooLargeToRead(path))
+            return 0;
         for (const auto& key : keys) {
             const bool written = keyWriter() ? keyWriter()(key.section, key.key, key.value, path)
                                              : plat::profileWriteString(key.section, key.key, key.value, path);
@@ -200,6 +220,7 @@ void setSettingIniKeyWriter(SettingIniKeyWriter writer)
 
 void cfg::resetSettingIniGlobals()
 {
+    settingIniUnread() = false;
     gStrBaudRate = QString{};
     gIntComPort = 1;
     gStrLogFolder = QString{};

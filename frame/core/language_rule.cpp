@@ -1,5 +1,6 @@
 #include "frame/core/language_rule.h"
 
+#include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 
@@ -37,9 +38,12 @@ bool core::languageIsEnglish(const QString& settingLanguage, int userLangId)
 
 QString core::settingIniLanguage()
 {
-    // The same 126-character view of a value as every other Setting.INI read.
-    return plat::profileGetString(QStringLiteral("OPERATION"), QStringLiteral("Language"), QString(),
-                                  plat::programFile(QStringLiteral("Setting.INI")), 127);
+    // The same 126-character view of a value as every other Setting.INI read; a file
+    // far too large to be one the program wrote is not read (the start says so later).
+    const QString path = plat::programFile(QStringLiteral("Setting.INI"));
+    if (plat::tooLargeToRead(path))
+        return QString();
+    return plat::profileGetString(QStringLiteral("OPERATION"), QStringLiteral("Language"), QString(), path, 127);
 }
 
 bool core::chooseEnglish()

@@ -146,7 +146,9 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         m.text = t(30100) + kNl + i1 + kNl + t(30101);
         break;
     case 30102:
-        m.text = t(30102) + kNl + i1;
+    case 1994:
+    case 1995:
+        m.text = t(id) + kNl + i1;
         break;
     case 1155: {
         QString text = t(1155);

@@ -179,7 +179,13 @@ const QStringList& shell::sidePanelNames()
 
 void shell::forgetScreens()
 {
+    // The windows made with the main window as parent go with it; the ones made without
+    // a parent (the wizards' windows, the setting lists) belong to nobody else.
+    QList<QPointer<ctl::Form>> windows = created().values();
     created().clear();
+    for (const QPointer<ctl::Form>& form : windows)
+        if (form && !form->parent())
+            delete form.data();
 }
 
 bool shell::formVisible(const QString& name)

@@ -74,7 +74,8 @@ ctl::Form* activeGraphWindow();
 const QStringList& modeScreenNames();   // frmDigMain, frmCfg, frmLog, frmIFUSetting
 const QStringList& sidePanelNames();    // every docked panel, frmDialogDouble included
 
-// Forgets every window (the main window deletes them with itself).
+// Forgets every window: the main window deletes its own with itself, and the windows
+// made without a parent are deleted here.
 void forgetScreens();
 } // namespace shell
 

@@ -35,14 +35,23 @@ inline void initOnce()
     (void)done;
 }
 
+// A folder on a memory file system where there is one, removed at exit: the writers
+// flush every file and its folder to disk, and on a real disk those flushes made each
+// run take tens of milliseconds.
 inline QString workFolder()
 {
     static const QString folder = [] {
-        QByteArray tmpl = QDir::tempPath().toLocal8Bit() + "/frame_fuzz.XXXXXX";
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        QByteArray tmpl = base.toLocal8Bit() + "/frame_fuzz.XXXXXX";
         if (!mkdtemp(tmpl.data()))
             abort();
         return QString::fromLocal8Bit(tmpl);
     }();
+    static const bool cleanupRegistered = [] {
+        std::atexit([] { QDir(workFolder()).removeRecursively(); });
+        return true;
+    }();
+    (void)cleanupRegistered;
     return folder;
 }
 

@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the settings-file reader as a file of every amplifier type:
+// Feeds arbitrary bytes to the settings-file reader as a file of one amplifier type:
 // lines, validation, comparison rows and the offline apply. A file the validation
 // accepts must apply without a failure, and the file written from the result must hold
 // every line of the type.
@@ -45,24 +45,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const sfile::ImportLines lines = sfile::splitImportLines(bytes);
     if (lines.count() < 1)
         abort();
-    for (int type = 0; type <= 6; ++type) {
-        fnkLoadDefaults(static_cast<int16_t>(type));
-        const bool valid = sfile::validateImportLines(type, lines, gTypParamImage).isEmpty();
-        sfile::CompareContext context;
-        context.channel = 1 + static_cast<int>(size % 3);
-        (void)sfile::fillCompareRows(type, lines, gTypParamImage, context);
-        sfile::OfflineContext offline;
-        const bool applied = sfile::offlineApplyOf(type)(lines, offline);
-        if (valid && !applied)
-            abort();
-        if (!valid)
-            continue;
-        sfile::FileExtras extras;
-        extras.ampTypeCode = type;
-        const sfile::ImportLines written =
-            sfile::splitImportLines(sfile::composeSettingsFile(type, gTypParamImage, extras));
-        if (written.count() != sfile::fileLineCount(type))
-            abort();
-    }
+    // One amplifier type per run, as a user's file is loaded for one: the type its AMP
+    // TYPE line names (the fuzzer changes that line as freely as the others, so lines
+    // of one type meet every other), else one chosen by the input's length. Running all
+    // seven types on every input made each run seven times the work.
+    const double named = sfile::scanFileFacts(lines).ampType;
+    const int type = named >= 0 && named <= 6 && named == static_cast<int>(named) ? static_cast<int>(named)
+                                                                                  : static_cast<int>(size % 7);
+    fnkLoadDefaults(static_cast<int16_t>(type));
+    const bool valid = sfile::validateImportLines(type, lines, gTypParamImage).isEmpty();
+    sfile::CompareContext context;
+    context.channel = 1 + static_cast<int>(size % 3);
+    (void)sfile::fillCompareRows(type, lines, gTypParamImage, context);
+    sfile::OfflineContext offline;
+    const bool applied = sfile::offlineApplyOf(type)(lines, offline);
+    if (valid && !applied)
+        abort();
+    if (!valid)
+        return 0;
+    sfile::FileExtras extras;
+    extras.ampTypeCode = type;
+    const sfile::ImportLines written =
+        sfile::splitImportLines(sfile::composeSettingsFile(type, gTypParamImage, extras));
+    if (written.count() != sfile::fileLineCount(type))
+        abort();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,24 +90,76 @@ TEST(AtomicWriteFile, FullFileSystemKeepsTheOldFile)
 TEST(AtomicWriteFile, RemovesOnlyTheTemporaryNamesOfTheGivenFiles)
 {
     QTemporaryDir dir;
-    const QStringList present = {
-        QStringLiteral(".Setting.INI.tmp3fa9c1"),      // ours: removed
-        QStringLiteral("LastBankConfigENG.ini.aB3xYz"), // an older version's: removed
-        QStringLiteral("ObjectInfoLast.ini.Qw7rTy"),    // removed
-        QStringLiteral("ObjectInfoLast.ini.backup"),    // a word: the user's, kept
-        QStringLiteral(".Other.ini.tmp3fa9c1"),         // not one of our files: kept
-        QStringLiteral("Setting.INI"),                  // kept
-        QStringLiteral(".Setting.INI.tmpzz"),           // not our pattern: kept
+    const struct {
+        const char* name;
+        bool removed;
+    } present[] = {
+        {".Setting.INI.tmp3fa9c1", true},     // the writer's own name
+        {".ObjectInfoLast.ini.tmp0", true},
+        {".LastBankConfigENG.ini.tmpdeadbeef", true},
+        // Everything else is someone's file, however much it looks like a temporary.
+        {"LastBankConfigENG.ini.aB3xYz", false},
+        {"ObjectInfoLast.ini.Copy01", false},
+        {"TYPE.INI.orig01", false},
+        {"Setting.INI.Backup", false},
+        {"ObjectInfoLast.ini.backup", false},
+        {".Other.ini.tmp3fa9c1", false},       // not one of the given files
+        {".Setting.INI.tmpzz", false},
+        {".Setting.INI.tmp123456789", false},  // more hex digits than the writer uses
+        {".Setting.INI.tmp3FA9C1", false},
+        {"Setting.INI", false},
     };
-    for (const QString& name : present)
-        writePlain(dir.filePath(name), "x");
+    QStringList kept;
+    int expectedRemoved = 0;
+    for (const auto& p : present) {
+        writePlain(dir.filePath(QLatin1String(p.name)), "x");
+        if (p.removed)
+            ++expectedRemoved;
+        else
+            kept << QLatin1String(p.name);
+    }
     const int removed = plat::removeTemporaryFiles(
         dir.path(), {QStringLiteral("Setting.INI"), QStringLiteral("LastBankConfigENG.ini"),
-                     QStringLiteral("ObjectInfoLast.ini")});
-    EXPECT_EQ(removed, 3);
-    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    EXPECT_EQ(left, (QStringList{QStringLiteral(".Other.ini.tmp3fa9c1"), QStringLiteral(".Setting.INI.tmpzz"),
-                                 QStringLiteral("ObjectInfoLast.ini.backup"), QStringLiteral("Setting.INI")}));
+                     QStringLiteral("ObjectInfoLast.ini"), QStringLiteral("TYPE.INI")});
+    EXPECT_EQ(removed, expectedRemoved);
+    kept.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
+}
+
+// A save removes the temporaries that killed saves of the same file left in its folder,
+// and nothing of other files or of the user's.
+TEST(AtomicWriteFile, SaveRemovesLeftoverTemporariesOfItsOwnFile)
+{
+    QTemporaryDir dir;
+    const QStringList leftovers = {QStringLiteral(".wave.dat.tmp1a2b"), QStringLiteral(".wave.dat.tmpffffffff")};
+    const QStringList others = {QStringLiteral(".other.dat.tmp1a2b"), QStringLiteral("wave.dat.Backup"),
+                                QStringLiteral(".wave.dat.tmpnothex")};
+    for (const QString& name : leftovers + others)
+        writePlain(dir.filePath(name), "partial");
+    ASSERT_TRUE(plat::writeFileAtomically(dir.filePath(QStringLiteral("wave.dat")), "whole").ok);
+    QStringList expected = others;
+    expected << QStringLiteral("wave.dat");
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("wave.dat"))), QByteArray("whole"));
+}
+
+// A temporary that a running writer still holds is not taken for a leftover.
+TEST(AtomicWriteFile, TemporaryStillBeingWrittenIsKept)
+{
+    QTemporaryDir dir;
+    const QString busy = dir.filePath(QStringLiteral(".Setting.INI.tmpabc"));
+    writePlain(busy, "half");
+    const int fd = ::open(QFile::encodeName(busy).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    // flock locks belong to the open file: a second open in this process is refused as
+    // another process would be.
+    EXPECT_EQ(plat::removeTemporaryFiles(dir.path(), {QStringLiteral("Setting.INI")}), 0);
+    EXPECT_TRUE(QFile::exists(busy));
+    ::close(fd);
+    EXPECT_EQ(plat::removeTemporaryFiles(dir.path(), {QStringLiteral("Setting.INI")}), 1);
+    EXPECT_FALSE(QFile::exists(busy));
 }
 
 } // namespace

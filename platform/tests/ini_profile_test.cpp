@@ -274,6 +274,35 @@ TEST_F(IniProfile, ReadsSeeChangesMadeByOthers)
               QStringLiteral("gone"));
 }
 
+// Inside a read scope the file is read once: every key comes from that version, a change
+// behind our back shows only after the scope, our own writes at once.
+TEST_F(IniProfile, ReadScopeServesOneVersionOfTheFile)
+{
+    const auto read = [this](const char* key) {
+        return profileGetString(QStringLiteral("S"), QLatin1String(key), QStringLiteral("-"), path());
+    };
+    writeRaw("[S]\r\na=1\r\nb=1\r\n");
+    {
+        const ProfileReadScope outer(path());
+        EXPECT_EQ(read("a"), QStringLiteral("1"));
+        writeRaw("[S]\r\na=2\r\nb=2\r\n");
+        {
+            const ProfileReadScope inner(path());
+            EXPECT_EQ(read("b"), QStringLiteral("1"));
+        }
+        EXPECT_EQ(read("a"), QStringLiteral("1"));
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("c"), QStringLiteral("3"), path()));
+        EXPECT_EQ(read("a"), QStringLiteral("2"));
+        EXPECT_EQ(read("c"), QStringLiteral("3"));
+        // Another file is not in the scope.
+        writeRaw("[S]\r\na=5\r\n", QStringLiteral("other.ini"));
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), {}, path(QStringLiteral("other.ini"))),
+                  QStringLiteral("5"));
+    }
+    writeRaw("[S]\r\na=4\r\n");
+    EXPECT_EQ(read("a"), QStringLiteral("4"));
+}
+
 TEST_F(IniProfile, SectionWriteAndDeletes)
 {
     writeRaw("[A]\r\nx=1\r\n;c\r\n\r\n[B]\r\ny=2\r\n");

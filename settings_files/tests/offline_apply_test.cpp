@@ -45,6 +45,24 @@ TEST_F(OfflineApply, TheFilesDecimalPointComesBeforeEveryLevel)
     EXPECT_EQ(p.dblHighThreshold, 150);
 }
 
+TEST_F(OfflineApply, ADecimalPointOutsideTheCodesIsRefusedUnconverted)
+{
+    fnkLoadDefaults(1);   // the apply starts from them on this type
+    const int32_t defaultPoint = p.lngPoint;
+    const double defaultFactor = p.dblPointFactor;
+    for (const char* line : {"DECIMAL POINT=5", "DECIMAL POINT=-1", "DECIMAL POINT=2222222222222221",
+                             "DECIMAL POINT=-2222222222222221", "DECIMAL POINT=1E300"}) {
+        SCOPED_TRACE(line);
+        errors.clear();
+        EXPECT_FALSE(apply(1, {line}));
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_EQ(p.lngPoint, defaultPoint);
+        EXPECT_EQ(p.dblPointFactor, defaultFactor);
+    }
+    ASSERT_TRUE(apply(1, {"DECIMAL POINT=4"}));
+    EXPECT_EQ(p.lngPoint, 4);
+}
+
 TEST_F(OfflineApply, TypeZeroRoutesItsHysteresisByTheFilesIntensityMode)
 {
     p.lngPoint = 2;

@@ -186,6 +186,28 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
     EXPECT_EQ(importSettings(1, d), LoadOutcome::Cancelled);
 }
 
+// A file far larger than any settings file is refused unread, with a message naming it.
+TEST_F(SaveLoad, LoadRefusesAFileFarTooLarge)
+{
+    useType(1, 0);
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
+    writeAll(path, "AVERAGE=8\r\nAMP TYPE=1\r\n");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(50 * 1024 * 1024));
+    }
+    int shown = 0;
+    LoadDialogs d;
+    d.askPath = [&] { return path; };
+    d.showComparison = [&](const CompareTable&, const QString&) { ++shown; };
+    EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
+    EXPECT_EQ(messages, QList<long>{1995});
+    EXPECT_EQ(messageInserts, QStringList{path});
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(gIntImportLineCount, 0);
+}
+
 TEST_F(SaveLoad, OfflineOkAppliesToTheImageAndRecordsNothing)
 {
     useType(1, 0);

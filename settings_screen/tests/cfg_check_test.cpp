@@ -128,8 +128,11 @@ TEST_F(CfgFixture, HysteresisCheckLeavesTheDecimalCodeOfTheImage)
     EXPECT_EQ(f->messageId, 437);   // two decimals on this type
     EXPECT_EQ(gTypParamImage.lngPoint, 0);
     type("txtHisu", "60");
-    ASSERT_TRUE(model->check(1));
-    EXPECT_EQ(model->check(1)->insert2, "50.00");
+    // One check: a failed one puts the image's value back into the field, so a second
+    // check would pass.
+    const auto above = model->check(1);
+    ASSERT_TRUE(above);
+    EXPECT_EQ(above->insert2, "50.00");
 }
 
 TEST_F(CfgFixture, DirectionLevelsOfTypeFour)
@@ -173,8 +176,9 @@ TEST_F(CfgFixture, ThicknessTakesTheTypedDecimalCode)
     EXPECT_EQ(gTypParamImage.lngThickPoint, 2);
     EXPECT_EQ(gTypParamImage.dblThickFactor, 100);
     type("txtEnzanThick", "12.34");   // four digits: not the five-digit form
-    ASSERT_TRUE(model->check(0));
-    EXPECT_EQ(model->check(0)->messageId, 437);
+    const auto fourDigits = model->check(0);
+    ASSERT_TRUE(fourDigits);
+    EXPECT_EQ(fourDigits->messageId, 437);
 }
 
 } // namespace

@@ -71,7 +71,16 @@ TEST(IfuFile, ReaderRulesAndChecks)
         {"no SPECIAL line is accepted", "[Area1]\r\nTime(High) =   5", ifu::ParseResult::Ok, 1, 5},
         {"SPECIAL 01 counts as 1", "SPECIAL    =   01\r\nWindControl=   0", ifu::ParseResult::Ok, 0, 60},
         {"SPECIAL 2 is refused", "SPECIAL    =   2\r\nWindControl=   0", ifu::ParseResult::BadSpecial, 1, 60},
-        {"other blanks are not a key", "SPECIAL = 2\r\n[Area1]\r\nTime(High)=5", ifu::ParseResult::Ok, 1, 60},
+        {"other blanks are not a key", "SPECIAL = 2\r\n[Area1]\r\nTime(High)=5\r\nCalc       =   1", ifu::ParseResult::Ok, 1,
+         60},
+        {"only the marker", "SPECIAL    =   1", ifu::ParseResult::Ok, 1, 60},
+        // Not one key found: not a file of the unit, whatever else it holds.
+        {"an empty file", "", ifu::ParseResult::NoKey, 1, 60},
+        {"keys with other blanks only", "SPECIAL = 1\r\n[Area1]\r\nTime(High)=5", ifu::ParseResult::NoKey, 1, 60},
+        {"an amplifier settings file", "AMP TYPE=6\r\nAVERAGE=256\r\nCAL=29\r\n", ifu::ParseResult::NoKey, 1, 60},
+        {"area keys outside an area", "Calc       =   1\r\nTime(High) =   5", ifu::ParseResult::NoKey, 1, 60},
+        {"the keys in UTF-16", QString::fromLatin1(QByteArray("W\0i\0n\0d\0C\0o\0n\0t\0r\0o\0l\0=\0 \0 \0 \0000\0", 32)),
+         ifu::ParseResult::NoKey, 1, 60},
         {"wind control inside an area", "[Area1]\r\nWindControl=   0", ifu::ParseResult::Ok, 0, 60},
         {"LF line ends", "[Area1]\nTime(High) =   7\n", ifu::ParseResult::Ok, 1, 7},
         {"a value that is not a number", "WindControl=   0\r\n[Area1]\r\nTime(High) =   x", ifu::ParseResult::BadValue, 1, 60},
@@ -171,15 +180,59 @@ TEST_F(IfuUnitTest, AnInvalidFileIsRefusedWholeAndNothingIsWritten)
     ASSERT_TRUE(e.load());
     const typIfuSetting before = e.m_typIfuEdit;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bad.txt"));
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 131 + 7) % 251);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"a bad value", "WindControl=   0\r\n[Area1]\r\nCalc       =   2\r\nTime(High) =   x\r\n"},
+        {"an empty file", ""},
+        {"random bytes", noise},
+        {"UTF-16", QByteArray("\xff\xfeW\0i\0n\0d\0C\0o\0n\0t\0r\0o\0l\0=\0 \0 \0 \0000\0\r\0\n\0", 38)},
+        {"an amplifier settings file", "AMP TYPE=6\r\nAVERAGE=256\r\nCAL=29\r\nZERO RESET LEVEL=-120\r\n"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = dir.filePath(QStringLiteral("bad.txt"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(file.bytes);
+        }
+        sim->clearLog();
+        boxes.clear();
+        EXPECT_FALSE(e.loadFile(path));
+        EXPECT_TRUE(boxIs(0, 2707));
+        EXPECT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(e.m_typIfuEdit, before);
+        EXPECT_TRUE(sent().isEmpty());
+    }
+}
+
+// A file far larger than the unit's file is not read at all, and the message says so.
+TEST_F(IfuUnitTest, AFileFarTooLargeIsRefusedUnread)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    const typIfuSetting before = e.m_typIfuEdit;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
     {
+        typIfuSetting s = defaults();
+        s.lngWindControl = 0;
+        ASSERT_TRUE(ifu::writeFile(path, s));
         QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("WindControl=   0\r\n[Area1]\r\nCalc       =   2\r\nTime(High) =   x\r\n");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(50 * 1024 * 1024));
     }
     sim->clearLog();
     EXPECT_FALSE(e.loadFile(path));
-    EXPECT_TRUE(boxIs(0, 2707));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxIs(0, 1995));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(path));
     EXPECT_EQ(e.m_typIfuEdit, before);
     EXPECT_TRUE(sent().isEmpty());
 }

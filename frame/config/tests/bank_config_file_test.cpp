@@ -248,7 +248,26 @@ TEST_F(BankFileTest, OnlyPlainViewFileNamesAreAccepted)
 {
     const std::pair<QString, QString> cases[] = {
         {"view.ini", "view.ini"},
-        {" My View.pos ", "My View.pos"},
+        {" My View.INI ", "My View.INI"},
+        {"ObjectInfoLast.ini", "ObjectInfoLast.ini"},
+        {"MyLabels.ini", "MyLabels.ini"},
+        // Not an ini file, or one of the program folder's own files.
+        {"My View.pos", kDefaultPosFileName},
+        {"QelMonitor", kDefaultPosFileName},
+        {"Sondrel", kDefaultPosFileName},
+        {"libQuillet.so", kDefaultPosFileName},
+        {"libFWRESENG.so", kDefaultPosFileName},
+        {".ini", kDefaultPosFileName},
+        {"TYPE.INI", kDefaultPosFileName},
+        {"type.ini", kDefaultPosFileName},
+        {"Setting.INI", kDefaultPosFileName},
+        {"SpecialCharacter.ini", kDefaultPosFileName},
+        {"AppConfigENG.ini", kDefaultPosFileName},
+        {"ParameterJPN.ini", kDefaultPosFileName},
+        {"LabelENG.ini", kDefaultPosFileName},
+        {"DefaultBankConfigJPN.ini", kDefaultPosFileName},
+        {"LastBankConfigENG.ini", kDefaultPosFileName},
+        {"ObjectInfoDefENG.ini", kDefaultPosFileName},
         {"../escape.ini", kDefaultPosFileName},
         {"..", kDefaultPosFileName},
         {"sub/v.ini", kDefaultPosFileName},
@@ -260,11 +279,24 @@ TEST_F(BankFileTest, OnlyPlainViewFileNamesAreAccepted)
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(cfg::safePosFileName(name), expected) << name.toStdString();
 
-    QString text = kHeader;
-    text.replace(" view.ini ", "..\\..\\x.ini");
-    writeFile("f.ini", text + "[B00]\nNumber=0\n");
+    // A file naming a path or a program file is read with the default name, and the
+    // user hears of it once, naming what the file held.
+    for (const QString& named : {QStringLiteral("..\\..\\x.ini"), QStringLiteral("TYPE.INI"),
+                                 QStringLiteral("QelMonitor")}) {
+        clearReports();
+        QString text = kHeader;
+        text.replace(" view.ini ", named);
+        writeFile("f.ini", text + "[B00]\nNumber=0\n");
+        ASSERT_EQ(loadIntoCopy("f.ini"), -1);
+        EXPECT_EQ(gTypAppConfigCopy.strPosFileName, kDefaultPosFileName);
+        ASSERT_EQ(reports(), 1) << named.toStdString();
+        EXPECT_TRUE(reportTexts().first().endsWith(named)) << reportTexts().first().toStdString();
+    }
+    clearReports();
+    writeFile("f.ini", QString(kHeader) + "[B00]\nNumber=0\n");
     ASSERT_EQ(loadIntoCopy("f.ini"), -1);
-    EXPECT_EQ(gTypAppConfigCopy.strPosFileName, kDefaultPosFileName);
+    EXPECT_EQ(gTypAppConfigCopy.strPosFileName, "view.ini");
+    EXPECT_EQ(reports(), 0);
 
     gTypAppConfig.strPosFileName = "../../outside.ini";   // set by code: still not written
     QString name = path("w.ini");

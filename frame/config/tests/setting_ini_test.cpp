@@ -2,6 +2,7 @@
 // default folders, the language rule of the reading, and the exit writing with its
 // failure message.
 #include "frame/core/globals_text.h"
+#include "frame/core/language_rule.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/core/tests/startup_test_support.h"
@@ -70,6 +71,39 @@ TEST_F(SettingIniTest, NoFileGivesEveryDefaultAndCreatesTheDefaultFolders)
         EXPECT_TRUE(QFileInfo(folder.global).isDir()) << folder.name;
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// A Setting.INI of megabytes is not read at the start (defaults, and a message naming
+// it) and not rewritten at the end.
+TEST_F(SettingIniTest, AFileFarTooLargeIsNeitherReadNorRewritten)
+{
+    writeFile(QStringLiteral("[IFU]\r\nBPS=9600\r\nCOM=3\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n"));
+    {
+        QFile f(cfg::settingIniPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(16 * 1024 * 1024));
+    }
+    const QByteArray before = [] {
+        QFile f(cfg::settingIniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_EQ(core::settingIniLanguage(), QString());
+    ASSERT_EQ(fnkReadSettingIni(), -1);
+    EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
+    EXPECT_EQ(gIntComPort, 1);
+    EXPECT_EQ(gLngEnglish, LangJapanese);
+    EXPECT_EQ(gStrLogFolder, base() + QStringLiteral("/Log_Data"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(cfg::settingIniPath()));
+
+    SettingIniValues v;
+    v.baudRate = QStringLiteral("4800");
+    EXPECT_EQ(fnkWriteSettingIni(v), 0);
+    QFile f(cfg::settingIniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == before);
+    EXPECT_EQ(boxes.shown().size(), 1);
+    cfg::resetSettingIniGlobals();
 }
 
 struct ReadCase {

@@ -12,10 +12,13 @@ TEST(StaleTemporaries, OnlyTheOwnFilesTemporariesAreRemoved)
     QTemporaryDir dir;
     const QStringList files = {
         QStringLiteral("Setting.INI"),   QStringLiteral(".Setting.INI.tmp1a2b3c"),
-        QStringLiteral("LastBankConfigENG.ini.Ab12Cd"), QStringLiteral("ObjectInfoLast.ini.x9Y8z7"),
+        QStringLiteral(".LastBankConfigENG.ini.tmp9"), QStringLiteral(".ObjectInfoLast.ini.tmpc0ffee"),
         QStringLiteral("MyView.ini"),    QStringLiteral(".MyView.ini.tmpff01"),
         QStringLiteral("notes.txt"),     QStringLiteral(".notes.txt.tmpff01"),
-        QStringLiteral("ObjectInfoLast.ini.backup"),
+        // A user's copies beside the program's files stay, whatever their tails.
+        QStringLiteral("ObjectInfoLast.ini.backup"), QStringLiteral("Setting.INI.Backup"),
+        QStringLiteral("TYPE.INI"), QStringLiteral("TYPE.INI.orig01"), QStringLiteral("ObjectInfoLast.ini.Copy01"),
+        QStringLiteral("LastBankConfigENG.ini.Ab12Cd"),
     };
     for (const QString& name : files) {
         QFile f(dir.filePath(name));
@@ -23,7 +26,9 @@ TEST(StaleTemporaries, OnlyTheOwnFilesTemporariesAreRemoved)
     }
     EXPECT_EQ(startup::removeStaleTemporaryFiles(dir.path()), 4);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{QStringLiteral(".notes.txt.tmpff01"), QStringLiteral("MyView.ini"),
+              (QStringList{QStringLiteral(".notes.txt.tmpff01"), QStringLiteral("LastBankConfigENG.ini.Ab12Cd"),
+                           QStringLiteral("MyView.ini"), QStringLiteral("ObjectInfoLast.ini.Copy01"),
                            QStringLiteral("ObjectInfoLast.ini.backup"), QStringLiteral("Setting.INI"),
-                           QStringLiteral("notes.txt")}));
+                           QStringLiteral("Setting.INI.Backup"), QStringLiteral("TYPE.INI"),
+                           QStringLiteral("TYPE.INI.orig01"), QStringLiteral("notes.txt")}));
 }
