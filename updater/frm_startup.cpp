@@ -3,6 +3,8 @@
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/process.h"
+#include "platform/controls/toolkit_language.h"
+#include "platform/serial_port.h"
 #include "platform/vb_number.h"
 #include "updater/commands.h"
 #include "updater/form_texts.h"
@@ -14,10 +16,12 @@
 #include "updater/updater_globals.h"
 #include "updater/window_support.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 namespace upd {
 
@@ -90,6 +94,10 @@ FrmStartUp::FrmStartUp() : ctl::Form(QStringLiteral("frmStartUp"))
     lblCom->setBackStyle(0);
     cmbCom = new ctl::ComboBox(QStringLiteral("cmbCom"), ctl::ComboBox::DropdownList, this);
     ctl::setGeometryTwips(cmbCom, 1260, 240, 1215, 375);
+    lblDevice = new ctl::Label(QStringLiteral("lblDevice"), QString(), this);
+    ctl::setGeometryTwips(lblDevice, 120, 780, 4560, 285);
+    lblDevice->setBackStyle(0);
+    lblDevice->setVisible(false);
     cmdTest = new ctl::CommandButton(QStringLiteral("cmdTest"), QStringLiteral("Set"), this);
     ctl::setGeometryTwips(cmdTest, 2580, 225, 1020, 405);
     cmdEnd = new ctl::CommandButton(QStringLiteral("cmdEnd"), QStringLiteral("Cancel"), this);
@@ -113,6 +121,7 @@ FrmStartUp::FrmStartUp() : ctl::Form(QStringLiteral("frmStartUp"))
     imgLogo->lower();
     describeControls(this);
 
+    cmbCom->onClick = [this] { showChosenDevice(); };
     cmdTest->onClick = [this] { cmdTest_Click(); };
     cmdEnd->onClick = [this] { cmdEnd_Click(); };
     // No close button; a close by the system ends the program.
@@ -145,9 +154,30 @@ bool FrmStartUp::panelShown() const
 void FrmStartUp::showPanel(bool visible)
 {
     for (QWidget* w : {static_cast<QWidget*>(lblCom), static_cast<QWidget*>(cmbCom),
-                       static_cast<QWidget*>(cmdTest), static_cast<QWidget*>(cmdEnd)})
+                       static_cast<QWidget*>(cmdTest), static_cast<QWidget*>(cmdEnd),
+                       static_cast<QWidget*>(lblDevice)})
         w->setVisible(visible);
     shpComm->setVisible(visible);
+    showChosenDevice();
+}
+
+void FrmStartUp::showChosenDevice()
+{
+    const QString device = plat::SerialPort::devicePath(cmbCom->listIndex() + 1);
+    lblDevice->setCaption(device);
+    lblDevice->setToolTip(device);
+    if (!ctl::ownVisible(lblDevice)) {
+        setClientSize(this, 4800, 855);
+        return;
+    }
+    // The panel grows by a line for the device, and as wide as its path needs.
+    const int margin = lblDevice->x();
+    const int textWidth = lblDevice->fontMetrics().horizontalAdvance(device);
+    const int width = std::max(321, textWidth + 2 * margin);
+    lblDevice->resize(width - 2 * margin, lblDevice->height());
+    setFixedSize(width, lblDevice->y() + lblDevice->height() + 6);
+    shpComm->setGeometryInScale(0, 0, width * 15.0, height() * 15.0);
+    centerOnScreen();
 }
 
 void FrmStartUp::subCaptionsStartUp()
@@ -178,6 +208,8 @@ void FrmStartUp::formLoad()
         fnkSettingRead();
         if (endRequested())
             return;
+        // The toolkit's own texts (the image file dialogs) follow the language of the run.
+        ctl::installToolkitTranslation(gLngLangIndex == 0);
         subLoadFormCaptions(QStringLiteral("frmStartUp"));
         setTitle(*this, kProgramTitle);   // no title bar, but screen readers read it
 
@@ -199,8 +231,13 @@ void FrmStartUp::formLoad()
         cmbBps->addItem(QStringLiteral("38400 bps"));
         cmbBps->setListIndex(0);
         cmbCom->clear();
-        for (int port = 1; port <= 16; ++port)
-            cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port)));
+        // Each entry names the device behind the port; the open list shows it whole.
+        for (int port = 1; port <= 16; ++port) {
+            const QString device = plat::SerialPort::devicePath(port);
+            cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port))
+                            + (device.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + device));
+        }
+        cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
         cmbCom->setListIndex(0);
         showPanel(false);
         lblBPS->setVisible(false);
@@ -271,7 +308,7 @@ void FrmStartUp::cmdTest_Click()
             showMain();
             return;
         }
-        fncMsgBox(3031, vbExclamation, plat::vbStr(static_cast<int64_t>(port)));
+        fncMsgBox(3031, vbExclamation, portText(port));
     } catch (const std::exception& error) {
         subUnexpectedError(error);
     }

@@ -36,6 +36,8 @@ public:
     ctl::ShapeControl* shpComm;
     ctl::Label* lblCom;
     ctl::ComboBox* cmbCom;
+    // The device of the chosen port, whole, under the panel's row.
+    ctl::Label* lblDevice;
     ctl::CommandButton* cmdTest;
     ctl::CommandButton* cmdEnd;
     ctl::Label* lblBPS;
@@ -44,6 +46,8 @@ public:
 private:
     void formLoad();
     void showPanel(bool visible);
+    // Shows the device of the chosen port and sizes the window to hold it.
+    void showChosenDevice();
     void showMain();
     FrmMain& main();
 
