@@ -174,6 +174,9 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
             return run;
         }
     }
+    // The line for sx opens first, while the program's port is closed (the port holds
+    // the line exclusively while open).
+    subClosePort();
     const QByteArray native = QFile::encodeName(linePath);
     const int line = ::open(native.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (line < 0) {

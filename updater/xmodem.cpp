@@ -119,6 +119,7 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
 
     const size_t blocks = image.size() / kBlockData;
     size_t sent = 0;            // data blocks acknowledged
+    bool barDue = false;        // an acknowledgement the bar has not shown yet
     uint8_t number = 0;
     for (;;) {
         const bool eot = sent == blocks;
@@ -137,6 +138,13 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
             if (const long failed = fnkSendBlock(port, block, callbacks))
                 return failed;
             ++writes;
+            // The bar shows the acknowledged blocks once the next one is on the line:
+            // the bar repaints at once, and the line carries the block meanwhile.
+            if (barDue) {
+                barDue = false;
+                if (callbacks.progress)
+                    callbacks.progress(static_cast<long>(sent * kBlockData));
+            }
             const int64_t deadline = plat::tickMs() + limits.replyWaitMs;
             bool writeAgain = false;
             while (!writeAgain && !acknowledged) {
@@ -164,9 +172,6 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
         if (eot)
             return XmOk;
         ++sent;
-        // The bar moves on the acknowledgement; the window repaints it during the wait
-        // for the next block's answer, while the line carries that block.
-        if (callbacks.progress)
-            callbacks.progress(static_cast<long>(sent * kBlockData));
+        barDue = true;
     }
 }

@@ -54,7 +54,8 @@ struct XmodemCallbacks {
     // Runs in every byte wait before it blocks (pending window events), so the window
     // is served while the line carries a block.
     std::function<void()> idle;
-    // Image bytes acknowledged so far, after every acknowledged block.
+    // Image bytes acknowledged so far, once for every acknowledged block, right after
+    // the next block (or EOT) went out.
     std::function<void(long bytes)> progress;
     // A port write failed: the description of the failure (the caller shows its box).
     std::function<void(const QString& description)> writeFailed;
@@ -67,7 +68,7 @@ constexpr long kErrPortWrite = 8018;
 
 // Sends image over port; returns an enmXmResult, or the failure number of a failed
 // port write. The next block is written as soon as the last one is acknowledged; the
-// window events run while the line carries it.
+// bar and the window events are served while the line carries it.
 long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image,
                    const upd::XmodemCallbacks& callbacks = {}, const upd::XmodemLimits& limits = {});
 

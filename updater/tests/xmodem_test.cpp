@@ -120,8 +120,9 @@ TEST_F(Xmodem, SendsEveryBlockInTheReceiversMode)
 }
 
 // The line carries a block while the window is served: once a block is acknowledged the
-// bar moves and the next block is written at once; the window events run in the wait
-// for its answer, which comes only after that (the line's time).
+// next block is written at once, then the bar moves (a progress bar repaints as its
+// value is set) and the window events run in the wait for the answer, which comes only
+// after that (the line's time).
 TEST_F(Xmodem, NextBlockGoesOutBeforeTheWindowIsServed)
 {
     ScriptedPort port(clock_);
@@ -143,8 +144,8 @@ TEST_F(Xmodem, NextBlockGoesOutBeforeTheWindowIsServed)
     };
     port.feed(QByteArray(1, char(CRC_START)));
     EXPECT_EQ(fnkXmodemSend(port, image(2), cb), XmOk);
-    const std::vector<std::string> expected = {"write 1", "events", "bar 1",  "write 2",
-                                               "events",  "bar 2",  "write EOT", "events"};
+    const std::vector<std::string> expected = {"write 1", "events", "write 2",   "bar 1",
+                                               "events",  "write EOT", "bar 2", "events"};
     EXPECT_EQ(events, expected);
 }
 
