@@ -3,6 +3,7 @@
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/process.h"
+#include "platform/controls/control_util.h"
 #include "platform/controls/toolkit_language.h"
 #include "platform/serial_port.h"
 #include "platform/vb_number.h"
@@ -94,10 +95,6 @@ FrmStartUp::FrmStartUp() : ctl::Form(QStringLiteral("frmStartUp"))
     lblCom->setBackStyle(0);
     cmbCom = new ctl::ComboBox(QStringLiteral("cmbCom"), ctl::ComboBox::DropdownList, this);
     ctl::setGeometryTwips(cmbCom, 1260, 240, 1215, 375);
-    lblDevice = new ctl::Label(QStringLiteral("lblDevice"), QString(), this);
-    ctl::setGeometryTwips(lblDevice, 120, 780, 4560, 285);
-    lblDevice->setBackStyle(0);
-    lblDevice->setVisible(false);
     cmdTest = new ctl::CommandButton(QStringLiteral("cmdTest"), QStringLiteral("Set"), this);
     ctl::setGeometryTwips(cmdTest, 2580, 225, 1020, 405);
     cmdEnd = new ctl::CommandButton(QStringLiteral("cmdEnd"), QStringLiteral("Cancel"), this);
@@ -121,7 +118,6 @@ FrmStartUp::FrmStartUp() : ctl::Form(QStringLiteral("frmStartUp"))
     imgLogo->lower();
     describeControls(this);
 
-    cmbCom->onClick = [this] { showChosenDevice(); };
     cmdTest->onClick = [this] { cmdTest_Click(); };
     cmdEnd->onClick = [this] { cmdEnd_Click(); };
     // No close button; a close by the system ends the program.
@@ -154,29 +150,34 @@ bool FrmStartUp::panelShown() const
 void FrmStartUp::showPanel(bool visible)
 {
     for (QWidget* w : {static_cast<QWidget*>(lblCom), static_cast<QWidget*>(cmbCom),
-                       static_cast<QWidget*>(cmdTest), static_cast<QWidget*>(cmdEnd),
-                       static_cast<QWidget*>(lblDevice)})
+                       static_cast<QWidget*>(cmdTest), static_cast<QWidget*>(cmdEnd)})
         w->setVisible(visible);
     shpComm->setVisible(visible);
-    showChosenDevice();
+    fitPanelToPorts(visible);
 }
 
-void FrmStartUp::showChosenDevice()
+void FrmStartUp::fitPanelToPorts(bool panel)
 {
-    const QString device = plat::SerialPort::devicePath(cmbCom->listIndex() + 1);
-    lblDevice->setCaption(device);
-    lblDevice->setToolTip(device);
-    if (!ctl::ownVisible(lblDevice)) {
+    if (!panel) {
         setClientSize(this, 4800, 855);
         return;
     }
-    // The panel grows by a line for the device, and as wide as its path needs.
-    const int margin = lblDevice->x();
-    const int textWidth = lblDevice->fontMetrics().horizontalAdvance(device);
-    const int width = std::max(321, textWidth + 2 * margin);
-    lblDevice->resize(width - 2 * margin, lblDevice->height());
-    setFixedSize(width, lblDevice->y() + lblDevice->height() + 6);
-    shpComm->setGeometryInScale(0, 0, width * 15.0, height() * 15.0);
+    // The port list as wide as its longest entry (a port and its device, whole); the
+    // buttons follow it and the window grows to hold the row.
+    const int designWidth = ctl::pixelsFromTwips(1215);
+    int entryWidth = 0;
+    for (int i = 0; i < cmbCom->count(); ++i)
+        entryWidth = std::max(entryWidth, cmbCom->fontMetrics().horizontalAdvance(cmbCom->itemText(i)));
+    const int listWidth = std::max(designWidth, entryWidth + 40);   // room for the arrow
+    const int shift = listWidth - designWidth;
+    cmbCom->resize(listWidth, cmbCom->height());
+    ctl::setGeometryTwips(cmdTest, 2580, 225, 1020, 405);
+    ctl::setGeometryTwips(cmdEnd, 3690, 225, 1020, 405);
+    cmdTest->move(cmdTest->x() + shift, cmdTest->y());
+    cmdEnd->move(cmdEnd->x() + shift, cmdEnd->y());
+    const int width = std::max(ctl::pixelsFromTwips(4800), cmdEnd->x() + cmdEnd->width() + ctl::pixelsFromTwips(90));
+    setFixedSize(width, ctl::pixelsFromTwips(855));
+    shpComm->setGeometryInScale(0, 0, width * 15.0, 855);
     centerOnScreen();
 }
 

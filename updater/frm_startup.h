@@ -36,8 +36,6 @@ public:
     ctl::ShapeControl* shpComm;
     ctl::Label* lblCom;
     ctl::ComboBox* cmbCom;
-    // The device of the chosen port, whole, under the panel's row.
-    ctl::Label* lblDevice;
     ctl::CommandButton* cmdTest;
     ctl::CommandButton* cmdEnd;
     ctl::Label* lblBPS;
@@ -46,8 +44,9 @@ public:
 private:
     void formLoad();
     void showPanel(bool visible);
-    // Shows the device of the chosen port and sizes the window to hold it.
-    void showChosenDevice();
+    // Sizes the port list to show each port's device whole and the window to hold the
+    // row; the design size again without the panel.
+    void fitPanelToPorts(bool panel);
     void showMain();
     FrmMain& main();
 

@@ -95,13 +95,13 @@ TEST_F(Windows, SilentUnitShowsThePortPanel)
     EXPECT_EQ(startUp.cmbCom->listCount(), 16);
     EXPECT_EQ(startUp.cmdEnd->caption(), QStringLiteral("Cancel"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("An error is in a setup of a COM port.Please check.")});
-    // The chosen port's device shows whole, in the list and under the row.
+    // Each port's device shows whole, in the list and in the box, and the row fits the
+    // window.
     const QString device = QString::fromLocal8Bit(qgetenv("QEL_COM1"));
     EXPECT_EQ(startUp.cmbCom->itemText(0), QStringLiteral("COM1 \u2014 ") + device);
-    EXPECT_TRUE(ctl::ownVisible(startUp.lblDevice));
-    EXPECT_EQ(startUp.lblDevice->caption(), device);
-    EXPECT_GE(startUp.lblDevice->width(), startUp.lblDevice->fontMetrics().horizontalAdvance(device));
-    EXPECT_LE(startUp.lblDevice->x() + startUp.lblDevice->width(), startUp.width());
+    EXPECT_GE(startUp.cmbCom->width(), startUp.cmbCom->fontMetrics().horizontalAdvance(startUp.cmbCom->itemText(0)) + 30);
+    EXPECT_LE(startUp.cmbCom->x() + startUp.cmbCom->width(), startUp.cmdTest->x());
+    EXPECT_LE(startUp.cmdEnd->x() + startUp.cmdEnd->width(), startUp.width());
 }
 
 TEST_F(Windows, UnitInTheWrongModeEndsTheStartUpWithItsReason)
