@@ -1,5 +1,7 @@
 #include "frame/startup/startup_window.h"
 
+#include <algorithm>
+
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/own_strings.h"
@@ -125,6 +127,25 @@ void FrmStartUp::showPanel(bool visible)
     }
 }
 
+void FrmStartUp::fitPortPanel()
+{
+    // The port list shows its longest entry (a port and its device) whole; the window
+    // grows for a long device name, the logo staying in the middle.
+    constexpr int kMargin = 20;
+    constexpr int kDesignWidth = 480;
+    int entryWidth = 0;
+    for (int i = 0; i < cmbCom->count(); ++i)
+        entryWidth = std::max(entryWidth, cmbCom->fontMetrics().horizontalAdvance(cmbCom->itemText(i)));
+    const int listWidth = std::max(kDesignWidth - 2 * kMargin, entryWidth + 40);   // room for the arrow
+    const int width = listWidth + 2 * kMargin;
+    setFixedSize(width, height());
+    imgLogo->setGeometry(0, 0, width, height());
+    shpComm->setGeometry(kMargin / 2, shpComm->y(), width - kMargin, shpComm->height());
+    cmbCom->setGeometry(kMargin, cmbCom->y(), listWidth, cmbCom->height());
+    cmdEnd->move(width - kMargin - cmdEnd->width(), cmdEnd->y());
+    cmdTest->move(cmdEnd->x() - 10 - cmdTest->width(), cmdTest->y());
+}
+
 void FrmStartUp::setWaitCursor(bool wait)
 {
     if (wait == waitCursor_)
@@ -174,8 +195,6 @@ void FrmStartUp::runLoad()
     // No other instance runs: what an interrupted write of an earlier run left goes.
     startup::removeStaleTemporaryFiles(plat::programDir());
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     cmbCom->clear();
     // Each entry names the device behind the port, so that the user can tell them apart.
     for (int port = 1; port <= 16; ++port) {
@@ -187,6 +206,9 @@ void FrmStartUp::runLoad()
     }
     // A long device path shows whole in the open list.
     cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
+    fitPortPanel();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     cmbCom->setCurrentIndex(0);
     showPanel(false);
     show();

@@ -521,9 +521,24 @@ TEST_F(StartupSequenceTest, PortListNamesTheDeviceOfEachPort)
     EXPECT_EQ(window->cmbCom->itemText(0), QStringLiteral("COM1 \u2014 /dev/pts/7"));
     EXPECT_EQ(window->cmbCom->itemText(1), QStringLiteral("COM2 \u2014 ") + devices.filePath(QStringLiteral("ttyS0")));
     EXPECT_EQ(window->cmbCom->itemText(2), QStringLiteral("COM3"));
-    // The list is as wide as its longest entry, and the box shows an entry whole.
+    // The box shows its longest entry whole, and the panel fits the window.
     const QFontMetrics metrics(window->cmbCom->font());
     EXPECT_GE(window->cmbCom->width(), metrics.horizontalAdvance(window->cmbCom->itemText(1)) + 30);
+    EXPECT_LE(window->cmbCom->x() + window->cmbCom->width(), window->width());
+}
+
+TEST_F(StartupSequenceTest, ALongDeviceNameWidensThePortPanel)
+{
+    const QString adapter = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    ScopedEnv com1("QEL_COM1", adapter);
+    steps.openResults = {false};
+    steps.answers = {0};
+    run();
+    const QFontMetrics metrics(window->cmbCom->font());
+    EXPECT_GE(window->cmbCom->width(), metrics.horizontalAdvance(QStringLiteral("COM1 \u2014 ") + adapter) + 30);
+    EXPECT_LE(window->cmbCom->x() + window->cmbCom->width(), window->width());
+    EXPECT_LE(window->cmdEnd->x() + window->cmdEnd->width(), window->width());
+    EXPECT_GE(window->cmdTest->x(), 0);
 }
 
 } // namespace
