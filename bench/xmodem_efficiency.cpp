@@ -1,26 +1,46 @@
-// XMODEM efficiency: the updater's sender writes a 245,760-byte image to the emulator's
-// receiver, which takes the bytes and answers at the line rate. The wall time of the send
-// is compared with the line time of every byte that crossed the line (1,920 blocks of 133
-// bytes, the ACKs, EOT and its ACK) at 10 bits a byte.
+// XMODEM efficiency: Sondrel's firmware send, with its progress window up and its window
+// events running as in a real update, writes a 245,760-byte image to the emulator's
+// receiver, which takes the bytes and answers at the line rate. When lrzsz's `sx` is
+// installed, it sends an image of its own to the same receiver in the same run, over the
+// same line, so the two wall times compare on this machine as it is loaded now.
 //
-//     QEL_COM1=/dev/pts/N xmodem_efficiency --baud 38400
+//     QEL_COM1=/dev/pts/N xmodem_efficiency --baud 38400 [--sx /usr/bin/sx]
 //
-// The last line printed is "xmodem-efficiency: <wall/wire>".
+// Each send is counted as work only when the unit took it whole: after "54" and "53"
+// the unit reports the firmware number of the image it received ("D4"), and each image
+// carries a number of its own; the program's send must also have had its 1,920 blocks
+// acknowledged one by one. A send that did not do its work fails the benchmark.
+//
+// The last line printed is "xmodem-efficiency: <program wall / sx wall>" (or, without
+// sx, "<program wall / line time>").
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
 #include "updater/commands.h"
+#include "updater/frm_main.h"
 #include "updater/messages.h"
 #include "updater/unit_table.h"
+#include "updater/updater_globals.h"
 #include "updater/xmodem.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBlocks = upd::units::kImageSize / upd::xm::kBlockData;
 
 // The real port, counting the bytes that pass.
 class CountingPort : public plat::SerialPort {
@@ -46,57 +66,232 @@ public:
     int64_t received = 0;
 };
 
+// The main window as the write runs it, counting the acknowledged blocks it is told of.
+class CountingMain : public upd::FrmMain {
+public:
+    void setProgressValue(long value) override
+    {
+        ++acknowledged;
+        last = value;
+        upd::FrmMain::setProgressValue(value);
+    }
+    int acknowledged = 0;
+    long last = 0;
+};
+
+std::vector<uint8_t> makeImage(int firmNo, unsigned seed)
+{
+    std::vector<uint8_t> image(upd::units::kImageSize);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<uint8_t>((i * 131 + seed) ^ (i >> 9));
+    image[upd::units::kInfoFirmNo] = static_cast<uint8_t>(firmNo & 0xFF);
+    image[upd::units::kInfoFirmNo + 1] = static_cast<uint8_t>((firmNo >> 8) & 0xFF);
+    return image;
+}
+
+bool ok(const QString& r)
+{
+    return r == QLatin1String("0000");
+}
+
+bool beginWrite()
+{
+    return ok(fnkOperationCommand(enmOperationCode::OpWritePrepare, upd::units::kUnitAmplifier))
+           && ok(fnkOperationCommand(enmOperationCode::OpWriteBegin, upd::units::kUnitAmplifier));
+}
+
+// Ends the transfer and reads back the firmware number the unit now runs (-1 when the
+// read failed).
+long endWriteAndReadFirmware()
+{
+    fnkOperationCommand(enmOperationCode::OpTransferEnd, upd::units::kUnitAmplifier);
+    fnkOperationCommand(enmOperationCode::OpUpdateFinish, upd::units::kUnitAmplifier);
+    ByteArray reply;
+    if (!ok(fnkVariableRead(QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, 5000)) || reply.size() <= 6)
+        return -1;
+    long number = 0;
+    for (size_t i = 6; i < reply.size(); ++i)
+        number = number * 256 + reply[i];
+    return number;
+}
+
+bool openLine(int baud)
+{
+    return fnkOpenPort(1, QString::number(baud) + QStringLiteral(",n,8,1"));
+}
+
+struct Run {
+    bool done = false;
+    double wall = 0;
+    QString why;
+};
+
+// Sondrel's send: the progress window shown, the bar set on every acknowledgement, the
+// window events run in every byte wait.
+Run runProgram(CountingPort& port, CountingMain& window, int firmNo, int64_t& lineBytes)
+{
+    Run run;
+    gBytImage = makeImage(firmNo, 11);
+    if (!beginWrite()) {
+        run.why = QStringLiteral("the unit refused the transfer");
+        return run;
+    }
+    window.acknowledged = 0;
+    window.showProgress();
+    port.sent = 0;
+    port.received = 0;
+    const auto start = Clock::now();
+    const long result = upd::sendLoadedImage(window);
+    run.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    lineBytes = port.sent + port.received;
+    window.unloadProgress();
+    const long running = endWriteAndReadFirmware();
+    if (result != XmOk)
+        run.why = QStringLiteral("the send ended with %1").arg(result);
+    else if (window.acknowledged != kBlocks || window.last != upd::units::kImageSize)
+        run.why = QStringLiteral("%1 blocks acknowledged of %2").arg(window.acknowledged).arg(kBlocks);
+    else if (running != firmNo)
+        run.why = QStringLiteral("the unit runs firmware %1, not the %2 sent").arg(running).arg(firmNo);
+    else
+        run.done = true;
+    return run;
+}
+
+// sx on the same line: it gets a descriptor of the line that was open while the unit
+// was told to receive, so nothing the unit sent meanwhile is lost to it.
+Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QString& sxReport)
+{
+    Run run;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("image.bin"));
+    {
+        const std::vector<uint8_t> image = makeImage(firmNo, 29);
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly)
+            || f.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()))
+                   != static_cast<qint64>(image.size())) {
+            run.why = QStringLiteral("the image for sx could not be written");
+            return run;
+        }
+    }
+    // The line for sx opens first, while the program's port is closed (the port holds
+    // the line exclusively while open).
+    subClosePort();
+    const QByteArray native = QFile::encodeName(linePath);
+    const int line = ::open(native.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (line < 0) {
+        run.why = QStringLiteral("the line could not be opened for sx");
+        return run;
+    }
+    termios tio {};
+    ::tcgetattr(line, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(line, TCSANOW, &tio);
+
+    if (!openLine(baud) || !beginWrite()) {
+        ::close(line);
+        run.why = QStringLiteral("the unit refused the transfer");
+        return run;
+    }
+    const QString report = dir.filePath(QStringLiteral("sx.err"));
+    const QByteArray reportPath = QFile::encodeName(report);
+    const QByteArray sxPath = QFile::encodeName(sx);
+    const QByteArray filePath = QFile::encodeName(file);
+
+    const auto start = Clock::now();
+    subClosePort();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(line, 0);
+        ::dup2(line, 1);
+        const int err = ::open(reportPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (err >= 0)
+            ::dup2(err, 2);
+        ::execl(sxPath.constData(), sxPath.constData(), "-vv", filePath.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    run.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    ::close(line);
+
+    QFile err(report);
+    if (err.open(QIODevice::ReadOnly))
+        sxReport = QString::fromLocal8Bit(err.readAll()).simplified();
+    if (!openLine(baud)) {
+        run.why = QStringLiteral("the line did not open again after sx");
+        return run;
+    }
+    const long running = endWriteAndReadFirmware();
+    if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        run.why = QStringLiteral("sx failed (%1)").arg(sxReport);
+    else if (running != firmNo)
+        run.why = QStringLiteral("the unit runs firmware %1, not the %2 sx sent").arg(running).arg(firmNo);
+    else
+        run.done = true;
+    return run;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     int baud = 38400;
+    QString sx = QStringLiteral("/usr/bin/sx");
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--baud") == 0)
             baud = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--sx") == 0)
+            sx = QString::fromLocal8Bit(argv[i + 1]);
     }
     upd::installLinkHooks();
+    gLngLangIndex = 1;
+    gLngTextOffset = 10000;
     CountingPort port;
     setLinkSerialPort(&port);
-    if (!fnkOpenPort(1, QString::number(baud) + QStringLiteral(",n,8,1"))) {
+    if (!openLine(baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;
     }
+    const QString linePath = port.linePath();
 
-    std::vector<uint8_t> image(upd::units::kImageSize);
-    for (size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<uint8_t>((i * 131) ^ (i >> 9));
+    CountingMain window;
+    window.lblTitle(2)->setCaption(QStringLiteral("KS-MV6"));
+    window.lblVersion(2)->setCaption(QStringLiteral("2.101"));
 
-    if (fnkOperationCommand(enmOperationCode::OpWritePrepare, upd::units::kUnitAmplifier) != QLatin1String("0000")
-        || fnkOperationCommand(enmOperationCode::OpWriteBegin, upd::units::kUnitAmplifier) != QLatin1String("0000")) {
-        std::fprintf(stderr, "xmodem-efficiency: the unit refused the transfer\n");
+    int64_t lineBytes = 0;
+    const Run program = runProgram(port, window, 2101, lineBytes);
+    if (!program.done) {
+        std::fprintf(stderr, "xmodem-efficiency: Sondrel's send did not do its work: %s\n", qPrintable(program.why));
         return 1;
     }
+    const double wire = static_cast<double>(lineBytes) * 10.0 / baud;
+    std::printf("baud: %d\n", baud);
+    std::printf("blocks acknowledged: %d of %d; bytes on the line: %lld\n", window.acknowledged, kBlocks,
+                static_cast<long long>(lineBytes));
+    std::printf("line time: %.3f s\n", wire);
+    std::printf("Sondrel: %.3f s (%.4f of the line time)\n", program.wall, program.wall / wire);
 
-    port.sent = 0;
-    port.received = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const long result = upd::xmodemSend(port, image);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const int64_t sent = port.sent;
-    const int64_t received = port.received;
-    const int64_t bytes = sent + received;
-    fnkOperationCommand(enmOperationCode::OpTransferEnd, upd::units::kUnitAmplifier);
-    fnkOperationCommand(enmOperationCode::OpUpdateFinish, upd::units::kUnitAmplifier);
+    const bool haveSx = QFileInfo(sx).isExecutable();
+    if (!haveSx) {
+        subClosePort();
+        setLinkSerialPort(nullptr);
+        std::printf("sx: not installed (lrzsz), no comparison\n");
+        std::printf("xmodem-efficiency: %.4f\n", program.wall / wire);
+        return 0;
+    }
+    QString sxReport;
+    const Run other = runSx(sx, linePath, baud, 2102, sxReport);
     subClosePort();
     setLinkSerialPort(nullptr);
-    if (result != XmOk) {
-        std::fprintf(stderr, "xmodem-efficiency: the send ended with %ld\n", result);
+    if (!other.done) {
+        std::fprintf(stderr, "xmodem-efficiency: sx's send did not do its work: %s\n", qPrintable(other.why));
         return 1;
     }
-
-    const double wire = static_cast<double>(bytes) * 10.0 / baud;
-    std::printf("baud: %d\n", baud);
-    std::printf("bytes on the line: %lld (sent %lld, received %lld)\n", static_cast<long long>(bytes),
-                static_cast<long long>(sent), static_cast<long long>(received));
-    std::printf("wire time: %.3f s\n", wire);
-    std::printf("wall time: %.3f s\n", wall);
-    std::printf("xmodem-efficiency: %.4f\n", wall / wire);
+    std::printf("sx: %.3f s (%.4f of the line time)%s%s\n", other.wall, other.wall / wire,
+                sxReport.isEmpty() ? "" : "; ", qPrintable(sxReport.right(120)));
+    std::printf("xmodem-efficiency: %.4f\n", program.wall / other.wall);
     return 0;
 }

@@ -19,6 +19,8 @@ struct LinkConfig {
     long msgInvalidPort = 413;         // invalid port number, the number as insert
     bool invalidPortNamesDevice = true; // the insert also names the device looked for
     bool clearInputAfterOpen = false;
+    long msgLineLost = 30100;          // a lost line that could not be opened again, the
+                                       // device as insert
 
     // The transaction.
     bool offlineShortcut = true;
@@ -43,6 +45,7 @@ struct LinkConfig {
         c.msgInvalidPort = 2018;
         c.invalidPortNamesDevice = false;   // its text holds "(COM" and the number only
         c.clearInputAfterOpen = true;
+        c.msgLineLost = 3033;
         c.offlineShortcut = false;
         c.logExchanges = false;
         c.repeatAndRetry = false;

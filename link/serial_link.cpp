@@ -27,9 +27,6 @@ bool lineDown = false;
 // The user was told that the line is lost and could not be opened again.
 bool lostLineReported = false;
 
-// "The connection on %1 was lost and could not be opened again."
-constexpr long kMsgLineLost = 30100;
-
 // The runtime's error of an operation on a closed port.
 constexpr int kErrPortNotOpen = 8018;
 
@@ -171,7 +168,7 @@ bool restoreLostLine()
     }
     if (!lostLineReported) {
         lostLineReported = true;
-        linkMessageBox(kMsgLineLost, LinkMsg::Critical, plat::SerialPort::devicePath(gObjComm->commPort()));
+        linkMessageBox(lnk::linkConfig.msgLineLost, LinkMsg::Critical, gObjComm->linePath());
         linkCloseProgram();
     }
     return false;

@@ -40,8 +40,30 @@ void logLine(const QString& text)
         subCommLog(text);
 }
 
-// The updater's response texts.
-long updaterResponseText(const QString& r)
+// The updater's transaction: one exchange, no repeats, and a message only for "1234"
+// once its begin commands have been tried three times.
+QString updaterTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
+                        int noDialog)
+{
+    subWaitLinkFree(kLinkWaitMs);
+    // A line lost under the program is opened again first; while it cannot be, the
+    // unit is silent (the user has been told once).
+    if (!restoreLostLine()) {
+        gAryReply.clear();
+        reply.clear();
+        return enmResponseCode::NoReply;
+    }
+    QString endCode;
+    const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode);
+    reply = gAryReply;
+    if (noDialog == 0 && r == QLatin1String("1234") && gIntCmdRetry >= 3)
+        fnkResponseDialog(command, endCode, r, 0);
+    return r;
+}
+
+} // namespace
+
+long lnk::updaterResponseText(const QString& r)
 {
     if (r == enmResponseCode::NoReply)
         return 2002;
@@ -55,22 +77,6 @@ long updaterResponseText(const QString& r)
         return 2010;
     return kUpdTextOther;
 }
-
-// The updater's transaction: one exchange, no repeats, and a message only for "1234"
-// once its begin commands have been tried three times.
-QString updaterTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
-                        int noDialog)
-{
-    subWaitLinkFree(kLinkWaitMs);
-    QString endCode;
-    const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode);
-    reply = gAryReply;
-    if (noDialog == 0 && r == QLatin1String("1234") && gIntCmdRetry >= 3)
-        fnkResponseDialog(command, endCode, r, 0);
-    return r;
-}
-
-} // namespace
 
 long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
                      const QString& responseCode)
@@ -109,7 +115,7 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
         // "0000" with reply bytes shows nothing; no retry in any case.
         if (r == Normal && !gAryReply.empty())
             return 1;
-        fnkCommErrorBox(updaterResponseText(r), command, endCode, r);
+        fnkCommErrorBox(lnk::updaterResponseText(r), command, endCode, r);
         return 1;
     }
     if (r == Normal || r == AcceptedSilently)

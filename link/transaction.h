@@ -24,3 +24,9 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
 // "6666" shows message 419 and ends the program at once.
 long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
                      const QString& responseCode);
+
+namespace lnk {
+// The updater's text of a response code: 2002 "9999", 2005 "1103", 2009 "2203",
+// 2006 "2204", 2010 "2205", 2011 any other.
+long updaterResponseText(const QString& responseCode);
+} // namespace lnk

@@ -1,5 +1,7 @@
 #include "platform/serial_port.h"
 
+#include "platform/serial_devices.h"
+
 #include <QFile>
 #include <QSet>
 #include <QStringList>
@@ -18,8 +20,6 @@
 namespace plat {
 namespace {
 
-constexpr int kFirstPort = 1;
-constexpr int kLastPort = 16;
 // How long a write may make no progress before it gives up (a peer that stopped reading).
 constexpr int kWriteStallMs = 5000;
 
@@ -82,7 +82,11 @@ SerialPort::~SerialPort()
     SerialPort::close();
 }
 
-void SerialPort::setCommPort(int port) { port_ = port; }
+void SerialPort::setCommPort(int port)
+{
+    port_ = port;
+    pinnedPath_.clear();
+}
 
 int SerialPort::commPort() const { return port_; }
 
@@ -142,13 +146,12 @@ int SerialPort::baudRate() const
 
 QString SerialPort::devicePath(int port)
 {
-    if (port < kFirstPort || port > kLastPort)
-        return {};
-    const QByteArray name = "QEL_COM" + QByteArray::number(port);
-    const QString overridden = QString::fromLocal8Bit(qgetenv(name.constData()));
-    if (!overridden.isEmpty())
-        return overridden;
-    return QStringLiteral("/dev/ttyS%1").arg(port - 1);
+    return comDevicePath(port);
+}
+
+QString SerialPort::linePath() const
+{
+    return pinnedPath_.isEmpty() ? devicePath(port_) : pinnedPath_;
 }
 
 // Raw line: no echo, no signals, no line editing, no translation of CR or LF, no
@@ -196,7 +199,7 @@ PortOpenResult SerialPort::open()
 {
     if (isOpen())
         return PortOpenResult::OpenError;
-    const QString path = devicePath(port_);
+    const QString path = linePath();
     if (path.isEmpty())
         return PortOpenResult::InvalidPort;
 
@@ -236,6 +239,7 @@ PortOpenResult SerialPort::open()
         releaseDevice();
         return PortOpenResult::OpenError;
     }
+    pinnedPath_ = path;
     ::tcflush(fd_, TCIOFLUSH);
     return PortOpenResult::Ok;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The serial port with the members of the original serial control that the link uses.
-// COM n (1..16) is the device named by QEL_COM<n>, else /dev/ttyS<n-1>. Raw 8N1, no flow
-// control, exclusive open; every byte value passes untouched.
+// COM n (1..16) is the device named by QEL_COM<n>, else the n-th serial device present
+// (see serial_devices.h). Raw 8N1, no flow control, exclusive open; every byte value
+// passes untouched.
 #include <QByteArray>
 #include <QString>
 
@@ -21,14 +22,18 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
 
     // CommPort and Settings ("38400,n,8,1": baud, parity n/e/o/m/s, data bits 5..8, stop
-    // bits 1, 1.5 or 2). The port number takes effect at the next open; settings are
-    // also applied at once to an open port. A text that does not parse changes nothing.
+    // bits 1, 1.5 or 2). The port number takes effect at the next open, which looks up
+    // its device; settings are also applied at once to an open port. A text that does
+    // not parse changes nothing.
     void setCommPort(int port);
     int commPort() const;
     bool setSettings(const QString& settings);   // false for a text that does not parse
     QString settings() const;
     int baudRate() const;
 
+    // Opens the device of the port number; once that has opened, later opens (after a
+    // close) reach the same path until the port number is set again, so a line that
+    // went away is opened again where it was, whatever the numbering has become.
     virtual PortOpenResult open();
     virtual void close();
     virtual bool isOpen() const;
@@ -49,8 +54,11 @@ public:
     // Blocks up to timeoutMs until at least one byte is waiting; true when one is.
     virtual bool waitReadable(int timeoutMs);
 
-    // The device path that COM n maps to; empty for a number outside 1..16.
+    // The device path that COM n maps to; empty for a number outside 1..16 or a number
+    // without a device.
     static QString devicePath(int port);
+    // The path this port opens: the one it opened last, else its number's device.
+    QString linePath() const;
 
     // The line settings a settings text stands for.
     struct LineSettings {
@@ -70,6 +78,7 @@ private:
     int fd_ = -1;
     unsigned long long device_ = 0;   // device number held open (see the open registry)
     QString openedPath_;              // the path the open device was reached by
+    QString pinnedPath_;              // the path opened last, kept across a close
 };
 
 } // namespace plat

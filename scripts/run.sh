@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build of the program folder only, then Qel Monitor on COM1 connected to the
 # amplifier emulator. Arguments go to the emulator (--baud N, --latency MS, --config FILE).
+# The emulator runs until Qel Monitor and a Sondrel it started have both ended.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Qel Monitor opens windows: without a display there is nothing to build for.
@@ -25,4 +26,20 @@ if [ -x "$bin/ampsim" ]; then
   export QEL_COM1="$pty"
   echo "amplifier emulator on $pty (COM1)"
 fi
-"$bin/QelMonitor"
+status=0
+"$bin/QelMonitor" || status=$?
+# Qel Monitor hands a firmware update over to Sondrel and ends: the emulator stays while
+# a Sondrel of this program folder runs.
+sondrel=$(readlink -f "$bin/Sondrel" 2> /dev/null || true)
+sondrel_running() {
+  local exe
+  for exe in /proc/[0-9]*/exe; do
+    [ "$(readlink "$exe" 2> /dev/null)" = "$sondrel" ] && return 0
+  done
+  return 1
+}
+if [ -n "$sondrel" ] && sondrel_running; then
+  echo "Sondrel is running: the emulator stays until it ends"
+  while sondrel_running; do sleep 1; done
+fi
+exit "$status"

@@ -73,21 +73,6 @@ void resetCommands()
     gReported = false;
 }
 
-long responseTextId(const QString& r)
-{
-    if (r == enmResponseCode::NoReply)
-        return 2002;
-    if (r == enmResponseCode::HeadNotConnected)
-        return 2005;
-    if (r == enmResponseCode::SettingError)
-        return 2009;
-    if (r == enmResponseCode::WrongMode)
-        return 2006;
-    if (r == enmResponseCode::IllegalCommand)
-        return 2010;
-    return 2011;
-}
-
 } // namespace upd
 
 QString fnkSendCommand(const QString& command, ByteArray& reply)

@@ -18,10 +18,6 @@ void noteLinkFault(const QString& description);
 bool lastCommandReported();
 void resetCommands();
 
-// The response text of a code for the updater's messages: 2002 "9999", 2005 "1103",
-// 2009 "2203", 2006 "2204", 2010 "2205", 2011 any other.
-long responseTextId(const QString& responseCode);
-
 } // namespace upd
 
 // Operation codes of a transfer.

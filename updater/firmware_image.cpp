@@ -60,18 +60,17 @@ QString fnkImageInfo(int kind)
     try {
         switch (kind) {
         case 0:
-            return fnkImageText(gBytImage, kImageBase + kInfoTypeText,
-                                kImageBase + kInfoTypeText + kInfoTypeTextSize - 1, kImageBase);
+            return upd::readImageInfo(gBytImage).strTypeText;
         case 1: {
-            const int low = gBytImage.at(kInfoFirmNo);
-            const int high = gBytImage.at(kInfoFirmNo + 1);
-            if (high >= 0x80)
+            const typImageInfo info = upd::readImageInfo(gBytImage);
+            // The number is read as a signed 16-bit value: a high byte of 0x80 or more
+            // overflows it.
+            if (info.intFirmNo < 0)
                 throw plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"));
-            return plat::vbStr(static_cast<int64_t>(high * 256 + low));
+            return plat::vbStr(static_cast<int64_t>(info.intFirmNo));
         }
         case 2:
-            return upd::trimBlanks(fnkImageText(gBytImage, kImageBase + kInfoUnitName,
-                                                kImageBase + kInfoUnitName + kInfoUnitNameSize - 1, kImageBase));
+            return upd::readImageInfo(gBytImage).strUnitName;
         default:
             return {};
         }
@@ -87,6 +86,21 @@ long fnkImageCompare()
 }
 
 namespace upd {
+
+typImageInfo readImageInfo(const std::vector<uint8_t>& image)
+{
+    if (image.size() != static_cast<size_t>(kImageSize))
+        throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    typImageInfo info;
+    info.strTypeText = fnkImageText(image, kImageBase + kInfoTypeText,
+                                    kImageBase + kInfoTypeText + kInfoTypeTextSize - 1, kImageBase);
+    const unsigned low = image[kInfoFirmNo];
+    const unsigned high = image[kInfoFirmNo + 1];
+    info.intFirmNo = static_cast<int16_t>(static_cast<uint16_t>(high * 256 + low));
+    info.strUnitName = trimBlanks(fnkImageText(image, kImageBase + kInfoUnitName,
+                                               kImageBase + kInfoUnitName + kInfoUnitNameSize - 1, kImageBase));
+    return info;
+}
 
 QString unitNameKey(const QString& rawName)
 {

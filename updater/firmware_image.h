@@ -6,6 +6,18 @@
 #include <functional>
 #include <vector>
 
+// The info block of an image at file offset 0x3BF00 (device address 0xFBF00).
+struct typImageInfo {
+    QString strTypeText;     // 5 bytes, one character a byte; not interpreted
+    int16_t intFirmNo = 0;   // 2 bytes, little-endian, signed
+    QString strUnitName;     // 16 bytes, one character a byte, blanks at both ends removed
+};
+
+namespace upd {
+// The info block of image (245,760 bytes).
+typImageInfo readImageInfo(const std::vector<uint8_t>& image);
+} // namespace upd
+
 // One character per byte of image for the device addresses first..last (base: device
 // address of the image's first byte); stops at the end of the image.
 QString fnkImageText(const std::vector<uint8_t>& image, long first, long last, long base);

@@ -149,8 +149,7 @@ void FrmMain::formLoad()
 {
     optPresent.select(0);
     optPresent_Click(0);
-    chkVerify->setCaption(gLngLangIndex != 0 ? QStringLiteral("Verification") : QStringLiteral("ベリファイ実行"));
-    subLoadFormCaptions(QStringLiteral("frmMain"));
+    subSetVerifyCaption();
     gBlnImageLoaded = false;
     cmdUpgrade->setEnabled(false);
     gBlnStepBusy = false;
@@ -161,6 +160,13 @@ void FrmMain::formLoad()
     }
     subSetAllVersion();
     centerOnScreen();
+}
+
+// The verification box's text in the language of the run, then the window's texts.
+void FrmMain::subSetVerifyCaption()
+{
+    chkVerify->setCaption(gLngLangIndex != 0 ? QStringLiteral("Verification") : QStringLiteral("ベリファイ実行"));
+    subLoadFormCaptions(QStringLiteral("frmMain"));
 }
 
 void FrmMain::subCaptionsMain()

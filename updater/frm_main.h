@@ -71,6 +71,7 @@ public:
 
 private:
     void formLoad();
+    void subSetVerifyCaption();
     FrmWait& wait();
     QString filterText() const;
     // The open or save dialog of an image file in the program folder; false when cancelled.

@@ -3,6 +3,9 @@
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/process.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/toolkit_language.h"
+#include "platform/serial_port.h"
 #include "platform/vb_number.h"
 #include "updater/commands.h"
 #include "updater/form_texts.h"
@@ -14,10 +17,12 @@
 #include "updater/updater_globals.h"
 #include "updater/window_support.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 namespace upd {
 
@@ -148,6 +153,32 @@ void FrmStartUp::showPanel(bool visible)
                        static_cast<QWidget*>(cmdTest), static_cast<QWidget*>(cmdEnd)})
         w->setVisible(visible);
     shpComm->setVisible(visible);
+    fitPanelToPorts(visible);
+}
+
+void FrmStartUp::fitPanelToPorts(bool panel)
+{
+    if (!panel) {
+        setClientSize(this, 4800, 855);
+        return;
+    }
+    // The port list as wide as its longest entry (a port and its device, whole); the
+    // buttons follow it and the window grows to hold the row.
+    const int designWidth = ctl::pixelsFromTwips(1215);
+    int entryWidth = 0;
+    for (int i = 0; i < cmbCom->count(); ++i)
+        entryWidth = std::max(entryWidth, cmbCom->fontMetrics().horizontalAdvance(cmbCom->itemText(i)));
+    const int listWidth = std::max(designWidth, entryWidth + 40);   // room for the arrow
+    const int shift = listWidth - designWidth;
+    cmbCom->resize(listWidth, cmbCom->height());
+    ctl::setGeometryTwips(cmdTest, 2580, 225, 1020, 405);
+    ctl::setGeometryTwips(cmdEnd, 3690, 225, 1020, 405);
+    cmdTest->move(cmdTest->x() + shift, cmdTest->y());
+    cmdEnd->move(cmdEnd->x() + shift, cmdEnd->y());
+    const int width = std::max(ctl::pixelsFromTwips(4800), cmdEnd->x() + cmdEnd->width() + ctl::pixelsFromTwips(90));
+    setFixedSize(width, ctl::pixelsFromTwips(855));
+    shpComm->setGeometryInScale(0, 0, width * 15.0, 855);
+    centerOnScreen();
 }
 
 void FrmStartUp::subCaptionsStartUp()
@@ -178,6 +209,8 @@ void FrmStartUp::formLoad()
         fnkSettingRead();
         if (endRequested())
             return;
+        // The toolkit's own texts (the image file dialogs) follow the language of the run.
+        ctl::installToolkitTranslation(gLngLangIndex == 0);
         subLoadFormCaptions(QStringLiteral("frmStartUp"));
         setTitle(*this, kProgramTitle);   // no title bar, but screen readers read it
 
@@ -199,8 +232,13 @@ void FrmStartUp::formLoad()
         cmbBps->addItem(QStringLiteral("38400 bps"));
         cmbBps->setListIndex(0);
         cmbCom->clear();
-        for (int port = 1; port <= 16; ++port)
-            cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port)));
+        // Each entry names the device behind the port; the open list shows it whole.
+        for (int port = 1; port <= 16; ++port) {
+            const QString device = plat::SerialPort::devicePath(port);
+            cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port))
+                            + (device.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + device));
+        }
+        cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
         cmbCom->setListIndex(0);
         showPanel(false);
         lblBPS->setVisible(false);
@@ -271,7 +309,7 @@ void FrmStartUp::cmdTest_Click()
             showMain();
             return;
         }
-        fncMsgBox(3031, vbExclamation, plat::vbStr(static_cast<int64_t>(port)));
+        fncMsgBox(3031, vbExclamation, portText(port));
     } catch (const std::exception& error) {
         subUnexpectedError(error);
     }

@@ -44,6 +44,9 @@ public:
 private:
     void formLoad();
     void showPanel(bool visible);
+    // Sizes the port list to show each port's device whole and the window to hold the
+    // row; the design size again without the panel.
+    void fitPanelToPorts(bool panel);
     void showMain();
     FrmMain& main();
 

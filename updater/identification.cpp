@@ -1,6 +1,7 @@
 #include "updater/identification.h"
 
 #include "link/link_state.h"
+#include "link/transaction.h"
 #include "platform/codec.h"
 #include "platform/vb_error.h"
 #include "updater/commands.h"
@@ -59,7 +60,7 @@ QString ifuKeyOf(const QString& attributeText)
 void endStartUp(const QString& responseCode)
 {
     if (!lastCommandReported())
-        fncMsgBox(responseTextId(responseCode), vbCritical);
+        fncMsgBox(lnk::updaterResponseText(responseCode), vbCritical);
     subEndProgram();
 }
 

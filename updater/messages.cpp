@@ -3,6 +3,7 @@
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "platform/message_box.h"
+#include "platform/serial_port.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "updater/commands.h"
@@ -44,6 +45,13 @@ QString errorDescription(const std::exception& error)
 
 namespace upd {
 
+QString portText(int port)
+{
+    const QString number = plat::vbStr(static_cast<int64_t>(port));
+    const QString device = plat::SerialPort::devicePath(port);
+    return device.isEmpty() ? number : number + QStringLiteral(": ") + device;
+}
+
 long showBox(const QString& title, const QString& text, long style)
 {
     return plat::messageBoxService().show(requestFor(title, text, style));
@@ -77,8 +85,11 @@ void installLinkHooks()
             noteLinkFault(QString());
             return 0;
         }
-        if (id == 2018)
-            return showBox(kProgramTitle, fnkLoadAppString(2018) + insert1 + fnkLoadAppString(2019), style);
+        if (id == 2018) {
+            // The link hands over the port number; the box also names its device.
+            const QString port = plat::vbIsNumeric(insert1) ? portText(static_cast<int>(plat::vbVal(insert1))) : insert1;
+            return showBox(kProgramTitle, fnkLoadAppString(2018) + port + fnkLoadAppString(2019), style);
+        }
         return fncMsgBox(id, style, insert1);
     };
     lnk::linkHooks.resString = [](long id) {
@@ -91,6 +102,9 @@ void installLinkHooks()
     lnk::linkHooks.reportError = [](const QString& description) { noteLinkFault(description); };
     lnk::linkHooks.appEnd = [] { subEndProgram(); };
     lnk::linkHooks.endAtOnce = [] { subEndProgram(); };
+    // A line that was lost and could not be opened again has been told; the window stays,
+    // and the next command tries the line again.
+    lnk::linkHooks.closeProgram = [] {};
 }
 
 } // namespace upd
@@ -105,6 +119,8 @@ long fncMsgBox(long id, long style, const QString& part)
             text += part;
         else if (id == 3031)
             text += part + fnkLoadAppString(3032);
+        else if (id == 3033)
+            text += QStringLiteral("\r\n") + part + QStringLiteral("\r\n") + fnkLoadAppString(3034);
         return upd::showBox(upd::kProgramTitle, text, style);
     } catch (const std::exception& error) {
         const auto* vb = dynamic_cast<const plat::VbError*>(&error);

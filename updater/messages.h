@@ -20,6 +20,10 @@ enum MsgAnswer : long { vbOK = 1, vbCancel = 2 };
 
 inline const QString kProgramTitle = QStringLiteral("Sondrel");
 
+// A port number as the messages name it, with its device: "3: /dev/ttyUSB0" ("3" for a
+// number without a device).
+QString portText(int port);
+
 // A box with a literal text; returns the answer.
 long showBox(const QString& title, const QString& text, long style);
 
@@ -38,7 +42,7 @@ void resetMessages();
 
 // Message id of the updater's own table (without the language offset), composed with the
 // text part as the id asks: 2002, 2003 part + text; 2004 text + part; 3031 text + part +
-// text 3032. Returns the answer (1 OK, 2 Cancel); 0 when the box itself failed.
+// text 3032; 3033 text, the part on a line of its own, text 3034. Returns the answer (1 OK, 2 Cancel); 0 when the box itself failed.
 long fncMsgBox(long id, long style, const QString& part = {});
 // Message 2004 with the failure's description; the program ends when the description
 // is the text of message 2017.

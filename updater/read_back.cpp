@@ -14,7 +14,7 @@ namespace upd {
 void ReadBackReceiver::restart(int64_t nowMs)
 {
     buffer_.clear();
-    packet_.clear();
+    gBytPacket.clear();
     lastByteMs_ = nowMs;
     stored_ = 0;
 }
@@ -73,20 +73,20 @@ enmRxPoll ReadBackReceiver::checkPacket()
         return RxOutOfStep;
     if (gLngReadPos + xm::kBlockData > units::kImageSize)
         return RxOutOfStep;
-    packet_ = std::move(p);
+    gBytPacket = std::move(p);
     return RxPacket;
 }
 
 void ReadBackReceiver::storePacket()
 {
-    if (packet_.size() != static_cast<size_t>(kPacketSize) || gLngReadPos + xm::kBlockData > units::kImageSize)
+    if (gBytPacket.size() != static_cast<size_t>(kPacketSize) || gLngReadPos + xm::kBlockData > units::kImageSize)
         return;
     if (gBytReadBack.size() != static_cast<size_t>(units::kImageSize))
         gBytReadBack.assign(units::kImageSize, 0);
-    std::copy(packet_.begin() + 3, packet_.begin() + 3 + xm::kBlockData, gBytReadBack.begin() + gLngReadPos);
+    std::copy(gBytPacket.begin() + 3, gBytPacket.begin() + 3 + xm::kBlockData, gBytReadBack.begin() + gLngReadPos);
     gLngReadPos += xm::kBlockData;
     ++stored_;
-    packet_.clear();
+    gBytPacket.clear();
 }
 
 ReadBackReceiver& readBackReceiver()

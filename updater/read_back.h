@@ -41,18 +41,16 @@ public:
     // RxPartial while one is under way, else RxNone.
     enmRxPoll idle(int64_t nowMs);
 
-    // The data of the packet last reported as RxPacket.
-    const uint8_t* packetData() const { return packet_.data() + 3; }
     int fill() const { return static_cast<int>(buffer_.size()); }
     int packetsStored() const { return stored_; }
-    // Stores the packet's 128 bytes at gLngReadPos of gBytReadBack and advances it.
+    // Stores the 128 data bytes of gBytPacket at gLngReadPos of gBytReadBack and
+    // advances it.
     void storePacket();
 
 private:
     enmRxPoll checkPacket();
 
     std::vector<uint8_t> buffer_;
-    std::vector<uint8_t> packet_;
     int64_t lastByteMs_ = 0;
     int stored_ = 0;
 };

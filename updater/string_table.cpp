@@ -77,6 +77,9 @@ const Entry kEntries[] = {
     {3023, "既にこのアプリケーションは起動されています。", "This application is already started."},
     {3031, "現在の通信ポート(COM", "The present communication port(COM"},
     {3032, ")は有効ではありません", ")is not effective."},
+    {3033, "ユニットとの接続が切れ、通信ポートを開き直せませんでした:",
+     "The connection to the unit was lost, and the communication port could not be opened again:"},
+    {3034, "接続を確認して、もう一度実行して下さい。", "Check the connection and try again."},
 };
 
 const QHash<long, QString>& table()

@@ -194,6 +194,22 @@ bool transferRunning()
            || (gLngState >= StWriteBegin && gLngState <= StVerify);
 }
 
+long sendLoadedImage(TransferUi& u)
+{
+    if (!gObjComm)
+        return kErrPortWrite;
+    XmodemCallbacks callbacks;
+    callbacks.idle = [&u] { u.processEvents(); };
+    callbacks.progress = [&u](long bytes) { u.setProgressValue(bytes); };
+    // A line that went away is told by the next command (which tries to open it
+    // again), not as a port error of its own.
+    callbacks.writeFailed = [](const QString& description) {
+        if (!(gObjComm && gObjComm->lineLost()))
+            showPortError(description);
+    };
+    return fnkXmodemSend(*gObjComm, gBytImage, callbacks);
+}
+
 bool lastReadBackComplete()
 {
     return gReadBackComplete;
@@ -313,11 +329,7 @@ long fnkWriteStep(long state)
                 u.setMousePointer(0);
                 return StWriteDone;
             }
-            upd::XmodemCallbacks callbacks;
-            callbacks.idle = [&u] { u.processEvents(); };
-            callbacks.progress = [&u](long bytes) { u.setProgressValue(bytes); };
-            callbacks.writeFailed = showPortError;
-            const long result = gObjComm ? upd::xmodemSend(*gObjComm, gBytImage, callbacks) : upd::kErrPortWrite;
+            const long result = upd::sendLoadedImage(u);
             if (result == XmOk)
                 return StWriteEnd;
             // The send failed: end the transfer and give the window back.
@@ -404,8 +416,9 @@ void cmdUpgrade_Click()
         const int row = u.targetRow();
         const QString target = u.titleCaption(row);
         const QString image = u.titleCaption(2);
-        // An unidentified unit or image never matches.
-        if (target.isEmpty() || image.isEmpty() || target != image) {
+        // The names must match exactly. A unit left unidentified (its row empty) takes
+        // an image that no table names: the way to bring such a unit back.
+        if (target != image) {
             fncMsgBox(2013, upd::vbOKOnly);
             return;
         }

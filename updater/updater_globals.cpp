@@ -26,6 +26,7 @@ QStringList gAryListItems;
 long gLngState = 0;
 bool gBlnStepBusy = false;
 long gLngReadPos = 0;
+std::vector<uint8_t> gBytPacket;
 
 void subResetUpdaterGlobals()
 {
@@ -51,4 +52,5 @@ void subResetUpdaterGlobals()
     gLngState = 0;
     gBlnStepBusy = false;
     gLngReadPos = 0;
+    gBytPacket.clear();
 }

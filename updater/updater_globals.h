@@ -34,5 +34,8 @@ extern QStringList gAryListItems;           // items of the last split list
 extern long gLngState;          // enmTransferState
 extern bool gBlnStepBusy;       // a write or read-back step is running
 extern long gLngReadPos;        // next index of gBytReadBack a packet fills
+// The read-back's packet last received whole and intact (SOH at 0, data at 3 to 130);
+// empty once stored.
+extern std::vector<uint8_t> gBytPacket;
 
 void subResetUpdaterGlobals();

@@ -47,16 +47,11 @@ long fnkCrc16(long count, const uint8_t* data, long first)
     return static_cast<long>(crc);
 }
 
-namespace upd {
-
 namespace {
+constexpr int kWaitSliceMs = 50;   // longest sleep between two runs of the window events
+} // namespace
 
-constexpr int kWaitSliceMs = 50;   // longest wait between two looks at the window events
-constexpr int kTimedOut = -1;
-
-// One byte from the port, or kTimedOut once the deadline has passed. Sleeps in the port's
-// wait (no spinning) and lets the window events run between slices.
-int receiveByte(plat::SerialPort& port, int64_t deadline, const XmodemCallbacks& callbacks)
+long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks)
 {
     for (;;) {
         if (port.bytesWaiting() > 0) {
@@ -64,24 +59,35 @@ int receiveByte(plat::SerialPort& port, int64_t deadline, const XmodemCallbacks&
             if (!b.isEmpty())
                 return static_cast<uint8_t>(b.at(0));
         }
-        const int64_t left = deadline - plat::tickMs();
-        if (left <= 0)
-            return kTimedOut;
-        if (!port.isOpen())
-            plat::sleepMs(static_cast<int>(std::min<int64_t>(left, kWaitSliceMs)));
-        else if (port.waitReadable(static_cast<int>(std::min<int64_t>(left, kWaitSliceMs))))
-            continue;
+        if (deadlineMs - plat::tickMs() <= 0)
+            return XmTimeout;
         if (callbacks.idle)
             callbacks.idle();
+        const int64_t left = deadlineMs - plat::tickMs();
+        if (left <= 0)
+            continue;   // one more look at the line before the wait gives up
+        const int slice = static_cast<int>(std::min<int64_t>(left, kWaitSliceMs));
+        if (!port.isOpen())
+            plat::sleepMs(slice);
+        else
+            port.waitReadable(slice);
     }
 }
 
-} // namespace
-
-long xmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, const XmodemCallbacks& callbacks,
-                const XmodemLimits& limits)
+long fnkSendBlock(plat::SerialPort& port, const QByteArray& block, const upd::XmodemCallbacks& callbacks)
 {
-    using namespace xm;
+    port.clearInput();
+    if (port.write(block))
+        return 0;
+    if (callbacks.writeFailed)
+        callbacks.writeFailed(QStringLiteral("Operation valid only when the port is open"));
+    return upd::kErrPortWrite;
+}
+
+long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, const upd::XmodemCallbacks& callbacks,
+                   const upd::XmodemLimits& limits)
+{
+    using namespace upd::xm;
 
     // Start: the receiver's "C" (CRC) or NAK (checksum).
     bool crcMode = false;
@@ -90,12 +96,12 @@ long xmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, const
         int cans = 0;
         int strays = 0;
         for (;;) {
-            const int b = receiveByte(port, deadline, callbacks);
+            const long b = fnkReceiveByte(port, deadline, callbacks);
             if (b == CRC_START || b == NAK) {
                 crcMode = b == CRC_START;
                 break;
             }
-            if (b == kTimedOut) {
+            if (b == XmTimeout) {
                 port.clearInput();
                 return XmTimeout;
             }
@@ -113,6 +119,7 @@ long xmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, const
 
     const size_t blocks = image.size() / kBlockData;
     size_t sent = 0;            // data blocks acknowledged
+    bool barDue = false;        // an acknowledgement the bar has not shown yet
     uint8_t number = 0;
     for (;;) {
         const bool eot = sent == blocks;
@@ -128,20 +135,23 @@ long xmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, const
         int cans = 0;
         bool acknowledged = false;
         while (!acknowledged) {
-            port.clearInput();
-            if (!port.write(block)) {
-                if (callbacks.writeFailed)
-                    callbacks.writeFailed(QStringLiteral("Operation valid only when the port is open"));
-                return kErrPortWrite;
-            }
+            if (const long failed = fnkSendBlock(port, block, callbacks))
+                return failed;
             ++writes;
+            // The bar shows the acknowledged blocks once the next one is on the line:
+            // the bar repaints at once, and the line carries the block meanwhile.
+            if (barDue) {
+                barDue = false;
+                if (callbacks.progress)
+                    callbacks.progress(static_cast<long>(sent * kBlockData));
+            }
             const int64_t deadline = plat::tickMs() + limits.replyWaitMs;
             bool writeAgain = false;
             while (!writeAgain && !acknowledged) {
-                const int b = receiveByte(port, deadline, callbacks);
+                const long b = fnkReceiveByte(port, deadline, callbacks);
                 if (b == ACK) {
                     acknowledged = true;
-                } else if (b == NAK || b == kTimedOut) {
+                } else if (b == NAK || b == XmTimeout) {
                     cans = 0;
                     if (writes >= limits.maxWrites) {
                         port.clearInput();
@@ -162,11 +172,6 @@ long xmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, const
         if (eot)
             return XmOk;
         ++sent;
-        if (callbacks.progress)
-            callbacks.progress(static_cast<long>(sent * kBlockData));
-        if (callbacks.idle)
-            callbacks.idle();
+        barDue = true;
     }
 }
-
-} // namespace upd

@@ -51,20 +51,32 @@ struct XmodemLimits {
 };
 
 struct XmodemCallbacks {
-    // Runs while the sender waits (pending window events).
+    // Runs in every byte wait before it blocks (pending window events), so the window
+    // is served while the line carries a block.
     std::function<void()> idle;
-    // Image bytes acknowledged so far, after every acknowledged block.
+    // Image bytes acknowledged so far, once for every acknowledged block, right after
+    // the next block (or EOT) went out.
     std::function<void(long bytes)> progress;
     // A port write failed: the description of the failure (the caller shows its box).
     std::function<void(const QString& description)> writeFailed;
 };
 
-// Sends image over port; returns an enmXmResult, or the failure number of a failed
-// port write.
-long xmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image,
-                const XmodemCallbacks& callbacks = {}, const XmodemLimits& limits = {});
-
 // The error number of a failed port write.
 constexpr long kErrPortWrite = 8018;
 
 } // namespace upd
+
+// Sends image over port; returns an enmXmResult, or the failure number of a failed
+// port write. The next block is written as soon as the last one is acknowledged; the
+// bar and the window events are served while the line carries it.
+long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image,
+                   const upd::XmodemCallbacks& callbacks = {}, const upd::XmodemLimits& limits = {});
+
+// One byte from port (0..255), or XmTimeout (4098) once the monotonic clock has passed
+// deadlineMs. Every pass that finds nothing waiting runs callbacks.idle first, then
+// sleeps in the port's wait.
+long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks);
+
+// Empties the receive buffer and writes the whole block; 0 when written, else the
+// failure number (callbacks.writeFailed is told first).
+long fnkSendBlock(plat::SerialPort& port, const QByteArray& block, const upd::XmodemCallbacks& callbacks);

@@ -1,12 +1,11 @@
 #include "frame/startup/application_look.h"
 
+#include "platform/controls/toolkit_language.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QTranslator>
 #include <algorithm>
 
 namespace {
@@ -46,29 +45,8 @@ QIcon startup::programIcon()
     return icon;
 }
 
-bool startup::installToolkitTranslation(bool japanese)
-{
-    static QTranslator* installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
-    }
-    if (!japanese)
-        return false;
-    auto* translator = new QTranslator;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
-    return true;
-}
-
 void startup::applyApplicationLook(bool japanese)
 {
     QApplication::setWindowIcon(programIcon());
-    installToolkitTranslation(japanese);
+    ctl::installToolkitTranslation(japanese);
 }

@@ -9,12 +9,8 @@ namespace startup {
 // The program's icon, drawn at the sizes window systems ask for.
 QIcon programIcon();
 
-// Installs the toolkit's translation for Japanese (from the system's translations
-// folder; Debian package qt6-translations-l10n). Returns false when none is found or
-// the run is in English; the toolkit then speaks English.
-bool installToolkitTranslation(bool japanese);
-
-// Both for this process: the icon as every window's default and the translation.
+// Both for this process: the icon as every window's default and the toolkit's
+// translation (ctl::installToolkitTranslation).
 void applyApplicationLook(bool japanese);
 
 } // namespace startup

@@ -1,5 +1,7 @@
 #include "frame/startup/startup_window.h"
 
+#include <algorithm>
+
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/own_strings.h"
@@ -83,7 +85,7 @@ FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
     shpComm = new QFrame(this);
     shpComm->setObjectName(QStringLiteral("shpComm"));
     shpComm->setAccessibleName(QStringLiteral("shpComm"));
-    shpComm->setGeometry(100, 205, 280, 80);
+    shpComm->setGeometry(10, 200, 460, 96);
     shpComm->setAutoFillBackground(true);
     QPalette orange = shpComm->palette();
     orange.setColor(QPalette::Window, QColor(255, 128, 0));
@@ -91,17 +93,18 @@ FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
 
     lblCom = new QLabel(QStringLiteral("COM PORT"), this);
     lblCom->setObjectName(QStringLiteral("lblCom"));
-    lblCom->setGeometry(110, 212, 80, 24);
+    lblCom->setGeometry(20, 204, 200, 22);
     cmbCom = new QComboBox(this);
     cmbCom->setObjectName(QStringLiteral("cmbCom"));
     cmbCom->setAccessibleName(QStringLiteral("cmbCom"));
-    cmbCom->setGeometry(190, 212, 180, 24);   // wide enough for the port and its device
+    // The whole width of the panel, so that the port's device shows whole.
+    cmbCom->setGeometry(20, 228, 440, 26);
     cmdTest = new QPushButton(QStringLiteral("Set"), this);
     cmdTest->setObjectName(QStringLiteral("cmdTest"));
-    cmdTest->setGeometry(150, 248, 100, 28);
+    cmdTest->setGeometry(250, 262, 100, 28);
     cmdEnd = new QPushButton(QStringLiteral("Cancel"), this);
     cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
-    cmdEnd->setGeometry(270, 248, 100, 28);
+    cmdEnd->setGeometry(360, 262, 100, 28);
     connect(cmdTest, &QPushButton::clicked, this, &FrmStartUp::cmdTest_Click);
     connect(cmdEnd, &QPushButton::clicked, this, &FrmStartUp::cmdEnd_Click);
 
@@ -122,6 +125,25 @@ void FrmStartUp::showPanel(bool visible)
                        static_cast<QWidget*>(cmdEnd)}) {
         w->setVisible(visible);
     }
+}
+
+void FrmStartUp::fitPortPanel()
+{
+    // The port list shows its longest entry (a port and its device) whole; the window
+    // grows for a long device name, the logo staying in the middle.
+    constexpr int kMargin = 20;
+    constexpr int kDesignWidth = 480;
+    int entryWidth = 0;
+    for (int i = 0; i < cmbCom->count(); ++i)
+        entryWidth = std::max(entryWidth, cmbCom->fontMetrics().horizontalAdvance(cmbCom->itemText(i)));
+    const int listWidth = std::max(kDesignWidth - 2 * kMargin, entryWidth + 40);   // room for the arrow
+    const int width = listWidth + 2 * kMargin;
+    setFixedSize(width, height());
+    imgLogo->setGeometry(0, 0, width, height());
+    shpComm->setGeometry(kMargin / 2, shpComm->y(), width - kMargin, shpComm->height());
+    cmbCom->setGeometry(kMargin, cmbCom->y(), listWidth, cmbCom->height());
+    cmdEnd->move(width - kMargin - cmdEnd->width(), cmdEnd->y());
+    cmdTest->move(cmdEnd->x() - 10 - cmdTest->width(), cmdTest->y());
 }
 
 void FrmStartUp::setWaitCursor(bool wait)
@@ -173,15 +195,20 @@ void FrmStartUp::runLoad()
     // No other instance runs: what an interrupted write of an earlier run left goes.
     startup::removeStaleTemporaryFiles(plat::programDir());
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     cmbCom->clear();
     // Each entry names the device behind the port, so that the user can tell them apart.
-    for (int port = 1; port <= 16; ++port)
-        cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port)) + QStringLiteral(" \u2014 ") +
-                        plat::SerialPort::devicePath(port));
+    for (int port = 1; port <= 16; ++port) {
+        const QString device = plat::SerialPort::devicePath(port);
+        const QString entry = QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port))
+                              + (device.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + device);
+        cmbCom->addItem(entry);
+        cmbCom->setItemData(port - 1, entry, Qt::ToolTipRole);
+    }
     // A long device path shows whole in the open list.
     cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
+    fitPortPanel();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     cmbCom->setCurrentIndex(0);
     showPanel(false);
     show();

@@ -42,6 +42,8 @@ protected:
 
 private:
     void showPanel(bool visible);
+    // Sizes the port list (and the window) so that every entry shows whole.
+    void fitPortPanel();
     void waitOnPanel();
     void setWaitCursor(bool wait);
     void showLoadingProgress();

@@ -103,16 +103,6 @@ TEST(SerialPortSettings, ABadTextKeepsThePreviousSettings)
     EXPECT_EQ(port.settings(), QStringLiteral("9600,n,8,1"));
 }
 
-TEST(SerialPortDevices, ComNumbersMapToDevices)
-{
-    ScopedEnv com7("QEL_COM7", "/dev/pts/42");
-    ScopedEnv com8("QEL_COM8", QByteArray());
-    EXPECT_EQ(SerialPort::devicePath(7), QStringLiteral("/dev/pts/42"));
-    EXPECT_EQ(SerialPort::devicePath(8), QStringLiteral("/dev/ttyS7"));
-    EXPECT_EQ(SerialPort::devicePath(1).isEmpty(), false);
-    EXPECT_TRUE(SerialPort::devicePath(0).isEmpty());
-    EXPECT_TRUE(SerialPort::devicePath(17).isEmpty());
-}
 
 // A port that does not exist is an invalid port number; one that exists but cannot be
 // had is an open error. The link shows a different message for each.

@@ -120,7 +120,7 @@ RxRun sendToRx(const QString& rx, const std::vector<uint8_t>& image, const QStri
     ::signal(SIGPIPE, SIG_IGN);
     {
         PipePort port(fromChild[0], toChild[1]);
-        run.result = xmodemSend(port, image);
+        run.result = fnkXmodemSend(port, image);
         run.writes = port.writes;
         port.closeOutput();
         int status = 0;

@@ -203,14 +203,37 @@ TEST_F(Transfer, WritesTheInterfaceUnit)
     EXPECT_EQ(gStrIfuVersion, QStringLiteral("1.064"));
 }
 
-TEST_F(Transfer, RefusesUnidentifiedOrForeignImages)
+TEST_F(Transfer, UnidentifiedUnitTakesAnImageThatNoTableNames)
+{
+    // The unit answers the firmware read with "2204" (its firmware is broken): both its
+    // row and the row of an image that no table names stay empty, and the write goes.
+    ampsim::FaultRule wrongMode("0101D4", ampsim::FaultKind::Response, "2204");
+    wrongMode.count = 1;
+    sim_.addFault(wrongMode);
+    connect();
+    subIdentifyUnit();
+    ASSERT_EQ(ends_, 0);
+    ASSERT_TRUE(gStrAmpModel.isEmpty());
+    writeImage(QStringLiteral("rescue.bin"), makeImage(1610, "RESCUE", 5));
+    ASSERT_EQ(loadImageFile(programPath(QStringLiteral("rescue.bin"))), ImageLoad::Loaded);
+    ASSERT_TRUE(gStrImageName.isEmpty());
+    ui_.titles[0] = gStrAmpModel;
+    ui_.titles[2] = gStrImageName;
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
+    EXPECT_EQ(sim_.receivedImage(1), gBytImage);
+}
+
+TEST_F(Transfer, RefusesImagesForAnotherUnit)
 {
     connect();
     const struct {
         int row;
         const char* target;
         const char* image;
-    } cases[] = {{0, "", ""}, {0, "KS-MV6", ""}, {0, "", "KS-MV6"}, {1, "KS-CU", "KS-MV6"}};
+    } cases[] = {{0, "KS-MV6", ""}, {0, "", "KS-MV6"}, {0, "KS-MV6", "ks-mv6"}, {1, "KS-CU", "KS-MV6"}};
     for (const auto& c : cases) {
         boxes_.clear();
         ui_.row = c.row;
@@ -257,25 +280,47 @@ TEST_F(Transfer, WriteProtectMarkMakesATestRun)
     EXPECT_TRUE(ui_.enabled);
 }
 
-TEST_F(Transfer, FailedSendEndsTheTransferAndFreesTheWindow)
+TEST_F(Transfer, FailedSendNamesItsResultEndsTheTransferAndFreesTheWindow)
 {
-    ampsim::FaultRule cancel("", ampsim::FaultKind::XmodemCancel);
-    cancel.count = 3;
-    sim_.addFault(cancel);
-    connect();
-    loadAmplifierImage(1602);
-    cmdUpgrade_Click();
-    EXPECT_EQ(gLngState, StWriteDone);
-    EXPECT_FALSE(gBlnStepBusy);
-    EXPECT_TRUE(ui_.enabled);
-    EXPECT_FALSE(ui_.timer);
-    EXPECT_FALSE(ui_.progressShown);
-    EXPECT_EQ(boxTexts(), (QStringList{QStringLiteral("Application error.\r\nRES : 4099"), QStringLiteral("Failed")}));
-    const auto ops = operations();
-    ASSERT_GE(ops.size(), 2u);
-    EXPECT_EQ(ops[ops.size() - 2], "300554010000");
-    EXPECT_EQ(ops.back(), "300553010000");
-    EXPECT_FALSE(transferRunning());
+    // Each failure of the send shows message 2004 followed by the sender's result:
+    // 4097 when a block was refused ten times, 4099 when the unit cancelled.
+    const struct {
+        ampsim::FaultKind kind;
+        int count;
+        const char* result;
+    } cases[] = {
+        {ampsim::FaultKind::XmodemNak, 10, "4097"},
+        {ampsim::FaultKind::XmodemCancel, 3, "4099"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        ampsim::Emulator sim;
+        ampsim::FaultRule fault("", c.kind);
+        fault.count = c.count;
+        sim.addFault(fault);
+        const std::string path = sim.start();
+        ASSERT_FALSE(path.empty()) << sim.error();
+        plat::testsupport::ScopedEnv com("QEL_COM1", QByteArray::fromStdString(path));
+        gIntPortNo = 1;
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        boxes_.clear();
+        loadAmplifierImage(1602);
+        cmdUpgrade_Click();
+        EXPECT_EQ(gLngState, StWriteDone);
+        EXPECT_FALSE(gBlnStepBusy);
+        EXPECT_TRUE(ui_.enabled);
+        EXPECT_FALSE(ui_.timer);
+        EXPECT_FALSE(ui_.progressShown);
+        EXPECT_EQ(boxTexts(), (QStringList{QStringLiteral("Application error.\r\nRES : ") + QLatin1String(c.result),
+                                           QStringLiteral("Failed")}));
+        std::vector<std::string> ops;
+        for (const std::string& command : sim.commands())
+            if (command.rfind("3005", 0) == 0)
+                ops.push_back(command);
+        EXPECT_EQ(ops, (std::vector<std::string>{"300550010000", "300551010C00", "300554010000", "300553010000"}));
+        EXPECT_FALSE(transferRunning());
+        subClosePort();
+    }
 }
 
 TEST_F(Transfer, RefusedPrepareIsTriedThreeTimes)
@@ -371,6 +416,82 @@ TEST_F(Transfer, CancelledReadBackReportsFailureAndWritesNothing)
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Failed")});
     EXPECT_FALSE(QFile::exists(ui_.saveAnswer));
     EXPECT_TRUE(ui_.enabled);
+}
+
+// The line goes away under Sondrel (a cable pulled, the unit restarted): the next
+// command opens it again at the same path. While nothing answers there the user is told
+// once, the window stays usable, and the upgrade after the line came back writes.
+class LostLine : public Transfer {
+protected:
+    // A fresh emulator whose line the port's path names.
+    std::unique_ptr<ampsim::Emulator> startAt()
+    {
+        auto sim = std::make_unique<ampsim::Emulator>();
+        const std::string slave = sim->start();
+        if (slave.empty())
+            return nullptr;
+        QFile::remove(linkPath());
+        if (!QFile::link(QString::fromStdString(slave), linkPath()))
+            return nullptr;
+        return sim;
+    }
+    QString linkPath() const { return programPath(QStringLiteral("ttyUnit")); }
+    void openOnLink()
+    {
+        com_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_COM1", QFile::encodeName(linkPath()));
+        gIntPortNo = 1;
+        gStrBaud = QStringLiteral("38400");
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    }
+};
+
+TEST_F(LostLine, TheNextUpgradeReachesTheUnitAtTheSamePath)
+{
+    auto first = startAt();
+    ASSERT_TRUE(first);
+    openOnLink();
+    loadAmplifierImage(1620);
+    first->stop();
+    auto second = startAt();
+    ASSERT_TRUE(second);
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
+    EXPECT_EQ(second->receivedImage(1), gBytImage);
+}
+
+TEST_F(LostLine, NothingAtThePathIsToldOnceAndALaterUpgradeWrites)
+{
+    auto first = startAt();
+    ASSERT_TRUE(first);
+    openOnLink();
+    loadAmplifierImage(1621);
+    first->stop();
+    QFile::remove(linkPath());
+    boxes_.answer(plat::MbOk);   // 2014: write anyway
+    boxes_.answer(plat::MbOk);
+    cmdUpgrade_Click();
+    runTicks();
+    const QString lost = QStringLiteral("The connection to the unit was lost, and the communication port could not "
+                                        "be opened again:\r\n")
+                         + linkPath() + QStringLiteral("\r\nCheck the connection and try again.");
+    const QStringList shown = boxTexts();
+    EXPECT_EQ(shown.count(lost), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown.value(0), lost);
+    EXPECT_EQ(shown.last(), QStringLiteral("Failed"));
+    EXPECT_EQ(ends_, 0);
+    EXPECT_EQ(gLngState, StWriteDone);
+    EXPECT_TRUE(ui_.enabled);
+
+    // The unit is back: the next upgrade writes without a word about the line.
+    auto second = startAt();
+    ASSERT_TRUE(second);
+    boxes_.clear();
+    cmdUpgrade_Click();
+    runTicks();
+    EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
+    EXPECT_EQ(second->receivedImage(1), gBytImage);
 }
 
 TEST_F(Transfer, StepGuardKeepsTheStateOfAStepEnteredTwice)

@@ -2,6 +2,7 @@
 // panel, the main window's rows, target choice and close refusal, the language window.
 #include "link/serial_link.h"
 #include "platform/controls/file_dialogs.h"
+#include "platform/controls/toolkit_language.h"
 #include "platform/testsupport/scoped_env.h"
 #include "tools/ampsim/ampsim.h"
 #include "updater/frm_language.h"
@@ -11,6 +12,9 @@
 #include "updater/tests/updater_test_support.h"
 #include "updater/transfer.h"
 #include "updater/updater_globals.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace upd::testing {
 namespace {
@@ -68,8 +72,14 @@ TEST_F(Windows, StartUpShowsTheIdentifiedUnitsInBothLanguages)
         EXPECT_EQ(main->lblTitle(1)->accessibleDescription(), QStringLiteral("lblTitle(1)"));
         EXPECT_EQ(main->optPresent(1)->accessibleDescription(), QStringLiteral("optPresent(1)"));
         EXPECT_TRUE(boxes_.shown().empty());
+        // The toolkit's own texts (the image dialogs, the box buttons) in the same language.
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')) == QLatin1String("Cancel"),
+                  QLatin1String(c.language) == QLatin1String("ENGLISH"));
         main->hide();
     }
+    ctl::installToolkitTranslation(false);
 }
 
 TEST_F(Windows, SilentUnitShowsThePortPanel)
@@ -85,6 +95,13 @@ TEST_F(Windows, SilentUnitShowsThePortPanel)
     EXPECT_EQ(startUp.cmbCom->listCount(), 16);
     EXPECT_EQ(startUp.cmdEnd->caption(), QStringLiteral("Cancel"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("An error is in a setup of a COM port.Please check.")});
+    // Each port's device shows whole, in the list and in the box, and the row fits the
+    // window.
+    const QString device = QString::fromLocal8Bit(qgetenv("QEL_COM1"));
+    EXPECT_EQ(startUp.cmbCom->itemText(0), QStringLiteral("COM1 \u2014 ") + device);
+    EXPECT_GE(startUp.cmbCom->width(), startUp.cmbCom->fontMetrics().horizontalAdvance(startUp.cmbCom->itemText(0)) + 30);
+    EXPECT_LE(startUp.cmbCom->x() + startUp.cmbCom->width(), startUp.cmdTest->x());
+    EXPECT_LE(startUp.cmdEnd->x() + startUp.cmdEnd->width(), startUp.width());
 }
 
 TEST_F(Windows, UnitInTheWrongModeEndsTheStartUpWithItsReason)

@@ -6,6 +6,8 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace upd::testing {
@@ -108,13 +110,43 @@ TEST_F(Xmodem, SendsEveryBlockInTheReceiversMode)
         std::vector<long> progress;
         XmodemCallbacks cb;
         cb.progress = [&](long bytes) { progress.push_back(bytes); };
-        EXPECT_EQ(xmodemSend(port, data, cb), XmOk);
+        EXPECT_EQ(fnkXmodemSend(port, data, cb), XmOk);
         EXPECT_EQ(received, data);
         ASSERT_EQ(progress.size(), 300u);
         EXPECT_EQ(progress.back(), 300 * 128);
         EXPECT_EQ(static_cast<uint8_t>(port.writes[255][1]), 0);   // block 256 is number 0
         EXPECT_EQ(port.writes.back(), QByteArray(1, char(EOT)));
     }
+}
+
+// The line carries a block while the window is served: once a block is acknowledged the
+// next block is written at once, then the bar moves (a progress bar repaints as its
+// value is set) and the window events run in the wait for the answer, which comes only
+// after that (the line's time).
+TEST_F(Xmodem, NextBlockGoesOutBeforeTheWindowIsServed)
+{
+    ScriptedPort port(clock_);
+    std::vector<std::string> events;
+    bool answerDue = false;
+    port.far = [&](const QByteArray& w) {
+        events.push_back(w.size() == 1 ? "write EOT" : "write " + std::to_string(static_cast<uint8_t>(w[1])));
+        answerDue = true;
+        return QByteArray();
+    };
+    XmodemCallbacks cb;
+    cb.progress = [&](long bytes) { events.push_back("bar " + std::to_string(bytes / kBlockData)); };
+    cb.idle = [&] {
+        events.push_back("events");
+        if (answerDue) {
+            answerDue = false;
+            port.feed(QByteArray(1, char(ACK)));
+        }
+    };
+    port.feed(QByteArray(1, char(CRC_START)));
+    EXPECT_EQ(fnkXmodemSend(port, image(2), cb), XmOk);
+    const std::vector<std::string> expected = {"write 1", "events", "write 2",   "bar 1",
+                                               "events",  "write EOT", "bar 2", "events"};
+    EXPECT_EQ(events, expected);
 }
 
 TEST_F(Xmodem, ChecksumBlockLayout)
@@ -158,7 +190,7 @@ TEST_F(Xmodem, LimitsOfOneBlock)
         port.far = Answers{c.replies};
         port.feed(QByteArray(1, char(CRC_START)));
         const int64_t start = clock_.monotonicMs();
-        EXPECT_EQ(xmodemSend(port, image(2)), c.result) << c.name;
+        EXPECT_EQ(fnkXmodemSend(port, image(2)), c.result) << c.name;
         EXPECT_EQ(port.writes.size(), c.writes) << c.name;
         EXPECT_LE(clock_.monotonicMs() - start, 10 * 10000 + 100) << c.name;
     }
@@ -171,7 +203,7 @@ TEST_F(Xmodem, LimitsOfOneBlock)
     replies.push_back(ack);   // EOT
     port.far = Answers{replies};
     port.feed(QByteArray(1, char(NAK)));
-    EXPECT_EQ(xmodemSend(port, image(2)), XmOk);
+    EXPECT_EQ(fnkXmodemSend(port, image(2)), XmOk);
     EXPECT_EQ(port.writes.size(), 21u);
 }
 
@@ -197,7 +229,7 @@ TEST_F(Xmodem, StartOfTheTransfer)
                 port.feed(c.arriving.mid(next++, 1));
         };
         const int64_t start = clock_.monotonicMs();
-        EXPECT_EQ(xmodemSend(port, image(1), cb), c.result) << c.name;
+        EXPECT_EQ(fnkXmodemSend(port, image(1), cb), c.result) << c.name;
         EXPECT_TRUE(port.writes.empty()) << c.name;
         EXPECT_EQ(port.clears, c.clears) << c.name;
         EXPECT_LE(clock_.monotonicMs() - start, 60000 + 100) << c.name;
@@ -209,7 +241,7 @@ TEST_F(Xmodem, NakToEotSendsItAgain)
     ScriptedPort port(clock_);
     port.far = Answers{{QByteArray(1, char(ACK)), QByteArray(1, char(NAK)), QByteArray(1, char(ACK))}};
     port.feed(QByteArray(1, char(CRC_START)));
-    EXPECT_EQ(xmodemSend(port, image(1)), XmOk);
+    EXPECT_EQ(fnkXmodemSend(port, image(1)), XmOk);
     ASSERT_EQ(port.writes.size(), 3u);
     EXPECT_EQ(port.writes[1], QByteArray(1, char(EOT)));
     EXPECT_EQ(port.writes[2], QByteArray(1, char(EOT)));

@@ -12,12 +12,15 @@
 #include "frame/core/tests/startup_test_support.h"
 #include "link/link_state.h"
 #include "platform/codec.h"
+#include "platform/serial_devices.h"
 #include "platform/serial_port.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QSet>
 #include <QFile>
+#include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -495,18 +498,47 @@ TEST_F(StartupSequenceTest, JapaneseUserWithoutTheKeyGetsJapanese)
     EXPECT_EQ(gIntFontSize, 9);
     EXPECT_EQ(window->startupDialog()->cmdExit->text(), QStringLiteral("終了"));
     EXPECT_EQ(window->cmbCom->count(), 16);
-    EXPECT_EQ(window->cmbCom->itemText(15), QStringLiteral("COM16 \u2014 ") + plat::SerialPort::devicePath(16));
+    EXPECT_TRUE(window->cmbCom->itemText(15).startsWith(QStringLiteral("COM16")));
 }
 
 TEST_F(StartupSequenceTest, PortListNamesTheDeviceOfEachPort)
 {
+    // COM1 by its variable, the others by the devices present, a port without one bare.
+    QTemporaryDir devices;
+    ASSERT_TRUE(devices.isValid());
+    for (const char* name : {"ttyUSB0", "ttyS0"}) {
+        QFile f(devices.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    plat::setSerialDeviceRoot(devices.path());
     ScopedEnv com1("QEL_COM1", QStringLiteral("/dev/pts/7"));
     ScopedEnv com2("QEL_COM2", QString());
+    ScopedEnv com3("QEL_COM3", QString());
     steps.openResults = {false};
     steps.answers = {0};
     run();
+    plat::setSerialDeviceRoot(QString());
     EXPECT_EQ(window->cmbCom->itemText(0), QStringLiteral("COM1 \u2014 /dev/pts/7"));
-    EXPECT_EQ(window->cmbCom->itemText(1), QStringLiteral("COM2 \u2014 /dev/ttyS1"));
+    EXPECT_EQ(window->cmbCom->itemText(1), QStringLiteral("COM2 \u2014 ") + devices.filePath(QStringLiteral("ttyS0")));
+    EXPECT_EQ(window->cmbCom->itemText(2), QStringLiteral("COM3"));
+    // The box shows its longest entry whole, and the panel fits the window.
+    const QFontMetrics metrics(window->cmbCom->font());
+    EXPECT_GE(window->cmbCom->width(), metrics.horizontalAdvance(window->cmbCom->itemText(1)) + 30);
+    EXPECT_LE(window->cmbCom->x() + window->cmbCom->width(), window->width());
+}
+
+TEST_F(StartupSequenceTest, ALongDeviceNameWidensThePortPanel)
+{
+    const QString adapter = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    ScopedEnv com1("QEL_COM1", adapter);
+    steps.openResults = {false};
+    steps.answers = {0};
+    run();
+    const QFontMetrics metrics(window->cmbCom->font());
+    EXPECT_GE(window->cmbCom->width(), metrics.horizontalAdvance(QStringLiteral("COM1 \u2014 ") + adapter) + 30);
+    EXPECT_LE(window->cmbCom->x() + window->cmbCom->width(), window->width());
+    EXPECT_LE(window->cmdEnd->x() + window->cmdEnd->width(), window->width());
+    EXPECT_GE(window->cmdTest->x(), 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The toolkit's own texts follow the language of the run.
-#include "frame/startup/application_look.h"
+#include "platform/controls/toolkit_language.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,11 +14,11 @@ QString cancelText()
     return box.button(QMessageBox::Cancel)->text();
 }
 
-TEST(ApplicationLook, MessageBoxButtonsSpeakJapaneseOnlyInAJapaneseRun)
+TEST(ToolkitLanguage, MessageBoxButtonsSpeakJapaneseOnlyInAJapaneseRun)
 {
-    ASSERT_TRUE(startup::installToolkitTranslation(true)) << "the toolkit's Japanese translation is not installed";
+    ASSERT_TRUE(ctl::installToolkitTranslation(true)) << "the toolkit's Japanese translation is not installed";
     EXPECT_NE(cancelText().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
-    EXPECT_FALSE(startup::installToolkitTranslation(false));
+    EXPECT_FALSE(ctl::installToolkitTranslation(false));
     EXPECT_EQ(cancelText().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
 }
 
