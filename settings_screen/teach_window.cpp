@@ -160,15 +160,15 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
     lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 230 + kRow, 2160, kRow);
     Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 230 + 2 * kRow, 700, kRow);
     lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 230 + 2 * kRow, 1400, kRow);
-    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 1010, 900, 300);
+    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 1010, 730, 300);
     txtValue->setAlignment(1);
     txtValue->setMaxLength(7);
     updUpDown1 = place(new ctl::UpDownButton(S("updUpDown1"), ctl::UpDownButton::Vertical, Frame2), S("updUpDown1"),
-                       1020, 1010, 240, 300);
+                       850, 1010, 240, 300);
     // The value's unit, after its spin button.
     window.lblUnit->setParent(Frame2);
-    place(window.lblUnit, S("lblUnit"), 1290, 1040, 330, kRow);
-    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1650, 980, 610, 340);
+    place(window.lblUnit, S("lblUnit"), 1110, 1040, 360, kRow);
+    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1480, 980, 800, 340);
     Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2520, 2340, 1980);
     for (int i = 0; i < 3; ++i)
         place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
