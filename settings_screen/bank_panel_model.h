@@ -28,6 +28,20 @@ struct PanelHooks {
     std::function<void(const PanelView&)> show; // the panel shows the view at once
 };
 
+// The graph screen's part in the panel's refreshes, installed by the program (the
+// settings screen cannot reach the graph screen itself). Unset members do nothing.
+struct GraphRefresh {
+    std::function<bool()> graphWindowVisible;   // graph window 0 is shown
+    std::function<void()> refreshGraph;         // subReSetGrpDisplay(-1)
+    std::function<void()> graphTriggerMode;     // the trigger mode of frmGrpSensor
+};
+GraphRefresh& graphRefresh();
+void resetGraphRefresh();
+
+// The hooks of a panel in the program: the graph through graphRefresh(), the open
+// screens recorded into the view-file globals and reopened from them.
+PanelHooks programPanelHooks();
+
 // The first activation of the panel after a main screen became active brings the side
 // windows of the digital display (mode 1, unless the display is maximised) or of the
 // graph (mode 2) to the front, then the panel itself. Returns the windows to raise in

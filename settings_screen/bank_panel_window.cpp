@@ -83,6 +83,7 @@ FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow)
     };
     cmdExport->onClick = [this] { model_.exportWithDialog(cmdExport->caption()); };
     cmdImport->onClick = [this] { model_.importWithDialog(cmdImport->caption()); };
+    model_.hooks = bank::programPanelHooks();
     model_.hooks.show = [this](const bank::PanelView& view) { showView(view); };
     model_.hooks.activatePanel = [this] {
         if (onActivate)

@@ -97,7 +97,7 @@ void CfgModel::arrangeFrames()
     show("frmSetNum", !t0);
     c(QStringLiteral("Frame13")).height = t0 ? kResetFrameHeightType0 : 1215;
     show("frmOutRinia", !t0);
-    c(QStringLiteral("Frame2")).height = t0 ? 1815 : 1260;
+    c(QStringLiteral("Frame2")).height = settingsFacts(ty).holdFrameHeight;
     o(QStringLiteral("optHold")).button(6).show(t0);
     if (ty != 4)
         show("frmTriga", !t0);

@@ -147,6 +147,8 @@ private:
     void sensingModeRule();
     void enableDifferentiationChoices(int value);
     std::optional<CheckFailure> checkTab0();
+    // A typed Average that is no choice of the list (nor the image's own value).
+    std::optional<CheckFailure> averageCheck();
     std::optional<CheckFailure> checkTab1();
     std::optional<CheckFailure> checkTab2();
     std::optional<CheckFailure> directionLevels() const;

@@ -89,8 +89,8 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     fraSensor1->hide();
     lblSettei = new ctl::Label(QStringLiteral("lblSettei"), QString(), fraSensor0);
     ctl::setGeometryTwips(lblSettei, 30, 30, 1700, 255);
-    lblUnit = new ctl::Label(QStringLiteral("lblUnit"), QString(), fraSensor0);
-    ctl::setGeometryTwips(lblUnit, 1800, 30, 560, 255);
+    // The unit of the direct input; the threshold tab places it beside its value.
+    lblUnit = new ctl::Label(QStringLiteral("lblUnit"), QString(), fraSensor1);
     grdSettei = new ctl::Grid(QStringLiteral("grdSettei"), fraSensor0);
     grdSettei->setFixedRows(0);
     grdSettei->setFixedCols(0);
@@ -145,7 +145,7 @@ void FrmCfgSensor::takeListSizes()
     textWidth_ = half - ctl::twipsFromPixels(2 * margin + kGridLine);
 }
 
-bool FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
+void FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
 {
     grdSettei->hide();
     lblSettei->hide();
@@ -153,12 +153,9 @@ bool FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
     grdSettei->setColAlignment(1, 0);
     grdSettei->setRows(kRowsPrepared);
     grdSettei->clearTexts();
-    std::vector<ListRow> rows;
-    try {
-        rows = build();
-    } catch (const std::exception&) {
-        return false;
-    }
+    // A failure while the rows are built passes on to the caller's report; the grid and
+    // its caption stay hidden until the next rebuild.
+    const std::vector<ListRow> rows = build();
     const QFont font = grdSettei->font();
     const int standard = rowHeight_ > 0 ? rowHeight_ : 255;
     const int count = std::min(static_cast<int>(rows.size()), kRowsPrepared);
@@ -212,7 +209,6 @@ bool FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
         const int listHeight = currentListHeight(height, standard) + 30;
         ctl::setHeightTwips(grdSettei, scrolls ? room : listHeight);
     }
-    return true;
 }
 
 int FrmCfgSensor::rowCount() const

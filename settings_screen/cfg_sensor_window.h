@@ -37,8 +37,8 @@ public:
     int textWidthLimit() const { return textWidth_; }
 
     // Rebuilds the list from the rows (the caller builds them for the page and type).
-    // Returns false when the rows could not be built; the list then stays hidden.
-    bool showRows(const std::function<std::vector<cfgscr::ListRow>()>& rows);
+    // A failure of the build passes on; the list then stays hidden.
+    void showRows(const std::function<std::vector<cfgscr::ListRow>()>& rows);
     // cfg_YELL_COLOR / cfg_GRAY_COLOR: both cells of the row; a row the list does not
     // have is ignored.
     void paintRow(int row, bool changed);

@@ -27,6 +27,7 @@
 #include "texts/form_texts.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QThread>
 #include <cmath>
 
@@ -292,6 +293,8 @@ void FrmCfg::loadWindow()
     first->setEnabled(true);
     engine_->setCurrentPage(0);
     captureControls();
+    if (OtherPagesView* pages = otherPagesOf(*this))
+        captureOtherPagesEnabled(*pages);
     if (gLngOnline == 0) {
         model_.c(S("Frame5")).disable();
         model_.o(S("optEnzan")).enableAll(false);
@@ -311,7 +314,7 @@ void FrmCfg::activated()
     if (gBytScreenMode == 3)
         return;
     if (cfgWindowHooks().configSetsDiffer && cfgWindowHooks().configSetsDiffer())
-        fnkMessageBox(20507);
+        fnkMessageBox(20507, vbInformation);
     gBytScreenMode = 3;
     if (windowState() == ctl::kVbNormal && cfgWindowHooks().activateScreen)
         cfgWindowHooks().activateScreen();
@@ -422,9 +425,11 @@ void FrmCfg::cfg_Sensor_Hyoji(int page)
 {
     if (gLngOnline == 0 || !sensor_)
         return;
-    const bool built = sensor_->showRows([this, page] { return model_.listRows(page); });
-    if (!built)
-        subReportError(S("The Current Settings list could not be built."));
+    try {
+        sensor_->showRows([this, page] { return model_.listRows(page); });
+    } catch (const std::exception& e) {
+        subReportError(e);
+    }
 }
 
 void FrmCfg::cfg_YELL_COLOR(int row)
@@ -462,6 +467,9 @@ void FrmCfg::subSetFocusTabDefaultEnd()
 
 void FrmCfg::autoHysteresis()
 {
+    // Offline there is no amplifier to find the hysteresis: nothing is read or changed.
+    if (gLngOnline == 0)
+        return;
     const ctl::HourglassScope pointer;
     try {
         const int type = model_.type();
@@ -517,6 +525,12 @@ void FrmCfg::selectTab(int page)
 
 void FrmCfg::focusField(const QString& box)
 {
+    if (box == QLatin1String("cmbResponce")) {
+        cmbResponce->setFocus();
+        if (QLineEdit* edit = cmbResponce->lineEdit())
+            edit->selectAll();
+        return;
+    }
     ctl::TextBox* b = textBox(box);
     // The boxes of pages 3 to 9 belong to their own view: it shows what the check left
     // in them, and they are found by their control name.

@@ -113,7 +113,7 @@ private:
     void buildPage0();
     void buildPage1();
     void buildPage2();
-    // The hold choices stand in two columns, each as wide as its widest caption (the
+    // The hold choices lie in two columns, each as wide as its widest caption (the
     // captions change with the amplifier type); the trigger frames follow to the right.
     void fitHoldColumns();
     void bindEvents();

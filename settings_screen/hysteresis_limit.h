@@ -12,7 +12,8 @@ namespace cfgscr {
 int32_t hysteresisDecimalCode(int ampType, const typParamImage& image);
 
 // The high-low threshold span rounded to the field's decimals (the first dropped digit
-// 5 or more rounds away from zero), capped by the type's maximum.
+// 5 or more rounds away from zero), capped by the type's maximum. The spin button stops
+// at this same limit, so a value it steps to is never one the field's check refuses.
 double hysteresisLimit(int ampType, const typParamImage& image);
 
 } // namespace cfgscr

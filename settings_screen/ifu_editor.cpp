@@ -11,6 +11,8 @@
 #include "platform/vb_number.h"
 #include "settings_screen/ifu_unit.h"
 
+#include <algorithm>
+
 namespace ifu {
 
 namespace {
@@ -259,6 +261,17 @@ bool IfuEditor::initialize()
     return true;
 }
 
+QString savePathWithExtension(const QString& chosen, int filterIndex)
+{
+    // The first file type is the settings file (*.txt); "All files" keeps the name.
+    if (filterIndex != 1 || chosen.isEmpty())
+        return chosen;
+    const qsizetype slash = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\')));
+    if (chosen.indexOf(QLatin1Char('.'), slash + 1) >= 0)
+        return chosen;
+    return chosen + QStringLiteral(".txt");
+}
+
 QString askSavePath()
 {
     ctl::FileDialogRequest request;
@@ -266,10 +279,19 @@ QString askSavePath()
     request.filter = fncFenwickLoadResString(kTextSaveFilter);
     request.initDir = dialogFolder();
     request.flags = ctl::kCdlOverwritePrompt;
-    const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
-    if (result.cancelled)
-        return {};
-    return result.fileName.trimmed();
+    for (;;) {
+        const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
+        if (result.cancelled)
+            return {};
+        const QString chosen = result.fileName.trimmed();
+        const QString path = savePathWithExtension(chosen, result.filterIndex);
+        if (path == chosen || !plat::fileExists(path))
+            return path;
+        // The name with its extension is a file the dialog did not ask about: it is
+        // proposed again, so that the dialog's overwrite question covers what is written.
+        request.fileName = path;
+        request.filterIndex = result.filterIndex;
+    }
 }
 
 QString askOpenPath()

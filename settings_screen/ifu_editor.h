@@ -82,7 +82,10 @@ public:
 
 // The file dialogs: the chosen path, or "" when cancelled (or, on opening, when the name
 // does not end in ".txt").
+// The save dialog's path; a name typed without an extension under the settings file
+// type gets ".txt", so that the open dialog lists the file.
 QString askSavePath();
+QString savePathWithExtension(const QString& chosen, int filterIndex);
 QString askOpenPath();
 
 } // namespace ifu

@@ -392,7 +392,34 @@ std::optional<CheckFailure> CfgModel::checkTab0()
         if ((f = restoreWith(numericCheck(S("txtMeasTime"), t(S("txtMeasTime")).text, plainRange(1, 599)),
                              numText(im.intMeasTime))))
             return f;
-    return std::nullopt;
+    return averageCheck();
+}
+
+std::optional<CheckFailure> CfgModel::averageCheck()
+{
+    // The Average takes a choice of its list (or keeps the image's own value); anything
+    // else typed into the box is refused and the image's value comes back, so that no
+    // apply goes on without it.
+    const QString typed = cmbResponce_.text.trimmed();
+    const QString own = numText(img().lngAverage);
+    if (averageTextListed() || typed == own)
+        return std::nullopt;
+    CheckFailure failure;
+    failure.field = S("cmbResponce");
+    if (typed.isEmpty()) {
+        failure.messageId = 435;
+    } else if (!isNumber(typed) || cmbResponce_.items.isEmpty()) {
+        failure.messageId = 436;
+    } else {
+        failure.messageId = 439;
+        failure.insert1 = cmbResponce_.items.first();
+        failure.insert2 = cmbResponce_.items.last();
+    }
+    failure.restore = true;
+    failure.restoreText = own;
+    cmbResponce_.listIndex = static_cast<int>(cmbResponce_.items.indexOf(own));
+    cmbResponce_.text = own;
+    return failure;
 }
 
 // --- Change detection -------------------------------------------------------------------

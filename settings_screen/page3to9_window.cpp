@@ -38,6 +38,9 @@ public:
     bool apply(int page);
     // The model takes the captions the window's texts gave the option buttons and labels.
     void captureCaptions();
+    // The model starts from the enabled state the window's texts left (offline they grey
+    // the buttons whose action needs an amplifier); the layouts change only what they name.
+    void captureEnabled();
 
 private:
     QWidget* parentOf(const QString& name);
@@ -383,6 +386,23 @@ void OtherPagesView::captureCaptions()
     }
 }
 
+void OtherPagesView::captureEnabled()
+{
+    for (const QString& name : model.ctlNames()) {
+        auto it = widgets_.find(name);
+        if (QWidget* w = it != widgets_.end() ? it->second : window_.control(name))
+            model.c(name).enabled = ctl::ownEnabled(w);
+    }
+    for (const QString& name : model.textNames())
+        model.t(name).enabled = ctl::ownEnabled(widgets_.at(name));
+    for (const auto& [name, array] : arrays_) {
+        OptionGroup& g = model.o(name);
+        for (int i : g.indexes())
+            if (array->hasIndex(i))
+                g.button(i).enabled = ctl::ownEnabled(array->item(i));
+    }
+}
+
 void OtherPagesView::sync()
 {
     SyncGuard guard(syncing_);
@@ -471,6 +491,10 @@ void OtherPagesView::cmdScaling()
 void OtherPagesView::cmdMonitor()
 {
     QApplication::processEvents();
+    // Offline there is no amplifier to read: the reads would answer nothing and leave
+    // the image cleared.
+    if (gLngOnline == 0)
+        return;
     if (!fnkProbeChannel(gIntCurCh))
         return;
     if (!fnkReadMonitorFocusGroup(0))
@@ -549,6 +573,11 @@ OtherPagesModel& otherPagesModel(OtherPagesView& view)
 void syncOtherPages(OtherPagesView& view)
 {
     view.sync();
+}
+
+void captureOtherPagesEnabled(OtherPagesView& view)
+{
+    view.captureEnabled();
 }
 
 } // namespace cfgscr

@@ -17,5 +17,7 @@ OtherPagesView* otherPagesOf(FrmCfg& window);
 OtherPagesModel& otherPagesModel(OtherPagesView& view);
 // The controls follow the view's model.
 void syncOtherPages(OtherPagesView& view);
+// The view's model takes the enabled flags the window's texts gave the controls.
+void captureOtherPagesEnabled(OtherPagesView& view);
 
 } // namespace cfgscr

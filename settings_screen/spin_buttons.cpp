@@ -188,7 +188,7 @@ void spinStep(OtherPagesModel& model, int id, int direction)
 bool spinPress(const SpinStep& step, int id, int y, int height, int64_t nowMs)
 {
     gIntSpinId = static_cast<int16_t>(id);
-    gLngSpinPressTime = static_cast<int32_t>(nowMs);
+    gLngSpinPressTime = nowMs;
     if (2 * y < height) {
         gIntSpinDirection = 0;
         step(id, 0);
@@ -201,7 +201,7 @@ bool spinPress(const SpinStep& step, int id, int y, int height, int64_t nowMs)
 
 void spinTick(const SpinStep& step, int64_t nowMs)
 {
-    if (nowMs <= int64_t{gLngSpinPressTime} + kSpinDelayMs)
+    if (nowMs <= gLngSpinPressTime + kSpinDelayMs)
         return;
     step(gIntSpinId, gIntSpinDirection);
 }

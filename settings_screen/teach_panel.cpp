@@ -111,22 +111,6 @@ double directFactor()
     return f == 0 ? 1 : f;
 }
 
-TeachOps TeachOps::fromLink()
-{
-    TeachOps ops;
-    ops.displayPolling = [] { return false; };
-    ops.stopPolling = [] {};
-    ops.waitLinkFree = [](long ms) { subWaitLinkFree(ms); };
-    ops.sendOperation = [](const QString& op) { return fnkSendOperation(op, gIntCurCh); };
-    ops.readParam = [](const QString& code, double& value) { return fnkReadParam(code, gIntCurCh, value); };
-    ops.writeParam = [](const QString& code, double value) { return fnkWriteParam(code, gIntCurCh, value, 0); };
-    ops.message = [](long) { return 0L; };
-    ops.lockOthers = [](bool) {};
-    ops.showSegment = [](int, double, int) {};
-    ops.resumeMonitoring = [] { subResumeMonitoring(); };
-    return ops;
-}
-
 TeachPanel::TeachPanel(TeachOps ops) : ops_(std::move(ops)) {}
 
 long TeachPanel::teachCaptionId() const
@@ -229,7 +213,8 @@ void TeachPanel::showTargetInput(ThresholdTarget t)
         valueText = fnkFormatByPoint(im.dblLowThreshold, code);
         break;
     case ThresholdTarget::Tolerance:
-        low = core::roundDecimalNumber(h / 2, 2, static_cast<int>(4 - im.lngPoint));
+        // 4 - lngPoint decimals: the digit after the last one kept decides.
+        low = core::roundDecimalNumber(h / 2, 2, static_cast<int>(4 - im.lngPoint) + 1);
         high = 19999 / f;
         valueText = QStringLiteral("0");
         break;
@@ -357,6 +342,9 @@ void TeachPanel::readBack(bool automaticBoth, bool low)
     typParamImage& im = gTypParamImage;
     const double factor = im.dblPointFactor == 0 ? 1 : im.dblPointFactor;
     auto read = [&](bool high) {
+        // Offline nothing answers: the thresholds stay as the image holds them.
+        if (gLngOnline == 0)
+            return;
         double value = 0;
         if (ops_.readParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), value) == QLatin1String("0000"))
             (high ? im.dblHighThreshold : im.dblLowThreshold) = value / factor;

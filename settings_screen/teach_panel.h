@@ -33,12 +33,11 @@ struct TeachOps {
     // The threshold digits (kind 1 HIGH, 2 LOW) with the display's digit count.
     std::function<void(int kind, double value, int digits)> showSegment;
     std::function<void()> resumeMonitoring;
-    static TeachOps fromLink();
 };
 
 class TeachPanel {
 public:
-    explicit TeachPanel(TeachOps ops = TeachOps::fromLink());
+    explicit TeachPanel(TeachOps ops);
 
     // --- State -------------------------------------------------------------------
     ThresholdTarget target() const { return target_; }

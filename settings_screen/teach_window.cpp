@@ -1,7 +1,13 @@
 #include "settings_screen/teach_window.h"
 
+#include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
+#include "frame/core/startup_globals.h"
+#include "frame/shell/screen_registry.h"
+#include "link/command_builders.h"
+#include "link/group_readers.h"
 #include "link/link_state.h"
+#include "link/serial_link.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/frame.h"
@@ -113,9 +119,18 @@ QPixmap layoutTeachPicture(TeachMode mode)
     return picture;
 }
 
-TeachOps windowOps()
+} // namespace
+
+TeachOps programTeachOps()
 {
-    TeachOps ops = TeachOps::fromLink();
+    TeachOps ops;
+    // The digital display's polling timer, reached through the screen of mode 1.
+    ops.displayPolling = [] { return shell::screenRegistry().modeScreen(ScreenMain).timerInterval() != 0; };
+    ops.stopPolling = [] { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0); };
+    ops.waitLinkFree = [](long ms) { subWaitLinkFree(ms); };
+    ops.sendOperation = [](const QString& op) { return fnkSendOperation(op, gIntCurCh); };
+    ops.readParam = [](const QString& code, double& value) { return fnkReadParam(code, gIntCurCh, value); };
+    ops.writeParam = [](const QString& code, double value) { return fnkWriteParam(code, gIntCurCh, value, 0); };
     ops.message = [](long id) { return fnkMessageBox(id); };
     ops.lockOthers = [](bool on) {
         if (cfgWindowHooks().setMainMenusEnabled)
@@ -126,10 +141,13 @@ TeachOps windowOps()
         if (thresholdDigitsHook)
             thresholdDigitsHook(kind, value, digits);
     };
+    ops.resumeMonitoring = [] { subResumeMonitoring(); };
     return ops;
 }
 
-TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(windowOps()))
+namespace {
+
+TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(programTeachOps()))
 {
     setObjectName(S("teachView"));
     QWidget* tab = window.fraSensor1;
@@ -142,12 +160,15 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
     lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 230 + kRow, 2160, kRow);
     Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 230 + 2 * kRow, 700, kRow);
     lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 230 + 2 * kRow, 1400, kRow);
-    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 1010, 1000, 300);
+    txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 1010, 730, 300);
     txtValue->setAlignment(1);
     txtValue->setMaxLength(7);
     updUpDown1 = place(new ctl::UpDownButton(S("updUpDown1"), ctl::UpDownButton::Vertical, Frame2), S("updUpDown1"),
-                       1120, 1010, 240, 300);
-    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1440, 980, 820, 340);
+                       850, 1010, 240, 300);
+    // The value's unit, after its spin button.
+    window.lblUnit->setParent(Frame2);
+    place(window.lblUnit, S("lblUnit"), 1110, 1040, 360, kRow);
+    cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1480, 980, 800, 340);
     Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2520, 2340, 1980);
     for (int i = 0; i < 3; ++i)
         place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
@@ -227,6 +248,7 @@ void TeachView::sync()
     Frame1->setVisible(panel->inputVisible());
     Frame2->setVisible(panel->inputVisible());
     Frame3->setVisible(teaching);
+    window.lblUnit->setVisible(teaching);
     optSelect.item(2)->setVisible(panel->toleranceVisible());
     optSelect.item(0)->setCaption(text(panel->targetCaptionId(ThresholdTarget::High)));
     optSelect.item(1)->setCaption(text(panel->targetCaptionId(ThresholdTarget::Low)));
@@ -285,7 +307,7 @@ void teach_OnOff(int flag)
         const QString name = w->objectName();
         const bool listed = name == QLatin1String("frmCfg") || name == QLatin1String("frmCfgSub")
                             || name == QLatin1String("frmLog") || name == QLatin1String("frmIFUSetting")
-                            || name == QLatin1String("frmDigMain") || name.startsWith(QLatin1String("G_frmGrp"));
+                            || name == QLatin1String("frmDigMain") || name == QLatin1String("frmGrp_A");
         if (listed && w->isVisible())
             w->setEnabled(on);
         if (name == QLatin1String("frmCfgSensor"))

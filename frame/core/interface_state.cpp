@@ -4,7 +4,7 @@ unsigned char gBytScreenMode = 0;
 int gIntOpenDialogs = 0;
 int16_t gIntSideWindowsRaised = 0;
 int16_t gIntSpinId = 0;
-int32_t gLngSpinPressTime = 0;
+int64_t gLngSpinPressTime = 0;
 int16_t gIntSpinDirection = 0;
 
 void core::raiseOpenDialogs()

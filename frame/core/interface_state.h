@@ -22,7 +22,7 @@ extern int16_t gIntSideWindowsRaised;
 // The spin button held, shared by the spin buttons of every screen (one is held at a
 // time): its id, the millisecond time of the press, the direction (0 up, 1 down).
 extern int16_t gIntSpinId;
-extern int32_t gLngSpinPressTime;
+extern int64_t gLngSpinPressTime;   // the 64-bit clock, never cut
 extern int16_t gIntSpinDirection;
 
 // Raises / lowers the open-dialog counter (never below 0).

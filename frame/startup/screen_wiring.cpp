@@ -8,9 +8,12 @@
 #include "monitoring/graph_state.h"
 #include "monitoring/graph_globals.h"
 #include "monitoring/graph_mode_screen.h"
+#include "monitoring/graph_screen.h"
 #include "settings_files/value_texts.h"
 #include "monitoring/wave_registration.h"
 #include "settings_files/settings_files_registration.h"
+#include "platform/controls/form.h"
+#include "settings_screen/bank_panel_model.h"
 #include "settings_screen/bank_screens.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/dialog_double_window.h"
@@ -64,6 +67,15 @@ void startup::registerScreens()
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
     // The two-value dialog re-applies the graph settings after it stored new targets.
     cfgscr::dialogDoubleGraphHook = [] { subReSetGrpDisplay(-1); };
+    // The bank panel refreshes the graph and its trigger mode after a bank change or an
+    // import.
+    bank::GraphRefresh& graph = bank::graphRefresh();
+    graph.graphWindowVisible = [] {
+        ctl::Form* window = shell::graphWindow(0);
+        return window && window->visible();
+    };
+    graph.refreshGraph = [] { subReSetGrpDisplay(-1); };
+    graph.graphTriggerMode = [] { mon::subTriggerMode(); };
     wireWizards();
     startup::wireCrossScreenHooks();
 }

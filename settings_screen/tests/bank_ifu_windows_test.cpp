@@ -25,7 +25,12 @@
 #include "settings_screen/ifu_window.h"
 #include "settings_test_support.h"
 
+#include "platform/controls/file_dialogs.h"
+#include "settings_screen/ifu_editor.h"
+
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QMenu>
@@ -79,6 +84,38 @@ TEST_F(WindowTest, TheInterfaceUnitWindowOpensOfflineWithTheDefaults)
     w.cmdCancel->click();
     EXPECT_EQ(w.cmbFBType->listIndex(), 0);
     EXPECT_TRUE(w.txtHPTime->isEnabled());
+}
+
+TEST_F(WindowTest, TheInterfaceUnitSaveGivesATypedNameTheSettingsFileExtension)
+{
+    QTemporaryDir dir;
+    ctl::ScriptedFileDialogs dialogs;
+    ctl::setFileDialogService(&dialogs);
+    FrmIFUSetting w(nullptr);
+    w.load();
+    // Typed without an extension: saved as .txt, and the open dialog takes it back.
+    dialogs.answerFile(dir.filePath(QStringLiteral("line 4")));
+    w.cmdSave->click();
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("line 4.txt"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("line 4"))));
+    dialogs.answerFile(dir.filePath(QStringLiteral("line 4.txt")));
+    EXPECT_EQ(ifu::askOpenPath(), dir.filePath(QStringLiteral("line 4.txt")));
+
+    struct Case { const char* typed; int filterIndex; const char* saved; };
+    for (const Case& c : {Case{"/a/b", 1, "/a/b.txt"}, Case{"/a/b.TXT", 1, "/a/b.TXT"}, Case{"/a.d/b", 1, "/a.d/b.txt"},
+                          Case{"/a/b.csv", 1, "/a/b.csv"}, Case{"/a/b", 2, "/a/b"}}) {
+        EXPECT_EQ(ifu::savePathWithExtension(QString::fromLatin1(c.typed), c.filterIndex), QString::fromLatin1(c.saved))
+            << c.typed;
+    }
+    // A name whose .txt file exists is proposed again, so that the overwrite question
+    // is asked about the file that is written.
+    const int asked = static_cast<int>(dialogs.requests().size());
+    dialogs.answerFile(dir.filePath(QStringLiteral("line 4")));
+    dialogs.answerFile(dir.filePath(QStringLiteral("line 4.txt")));
+    EXPECT_EQ(ifu::askSavePath(), dir.filePath(QStringLiteral("line 4.txt")));
+    ASSERT_EQ(dialogs.requests().size(), asked + 2);
+    EXPECT_EQ(dialogs.requests().last().fileName, dir.filePath(QStringLiteral("line 4.txt")));
+    ctl::setFileDialogService(nullptr);
 }
 
 TEST_F(WindowTest, AnAreaChangeWithABadTimeKeepsTheOldArea)

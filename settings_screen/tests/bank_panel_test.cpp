@@ -4,6 +4,8 @@
 // file, the list of outputs, the value checks and the copy of the sets.
 #include "frame/config/app_config.h"
 #include "frame/config/bank_config_file.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/tests/app_config_fixture.h"
 #include "link/bank_transfer.h"
@@ -214,6 +216,35 @@ TEST_F(BankPanelTest, ExportThenImportRoundTrip)
     EXPECT_EQ(activations, 1);
     EXPECT_TRUE(panel.m_fUpdatePending);
     sim->withDevice([](ampsim::Device& d) { EXPECT_EQ(d.bank(0).slotParams.at({8, 0}), 16); });
+}
+
+TEST_F(BankPanelTest, TheProgramsPanelRecordsTheScreensAndRefreshesTheGraph)
+{
+    // The hooks a panel of the program gets, with the graph screen's part observed.
+    panel.hooks = bank::programPanelHooks();
+    int refreshed = 0;
+    int triggerModes = 0;
+    bank::GraphRefresh& graph = bank::graphRefresh();
+    graph.graphWindowVisible = [] { return true; };
+    graph.refreshGraph = [&] { ++refreshed; };
+    graph.graphTriggerMode = [&] { ++triggerModes; };
+    gTypAppConfig.lngAmpCount = 1;
+    // Export: the open screens are recorded before the view file is written (none is
+    // open here, so the settings screen is no longer recorded and nothing is reopened).
+    gBytScreenMode = 3;
+    gLngCfgDisp = 1;
+    gLngLastMode = 3;
+    const QString path = dir.filePath(QStringLiteral("Line.ini"));
+    panel.exportTo(path);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(gLngCfgDisp, 0);
+    EXPECT_EQ(gLngLastMode, 9999);
+    // Import: the graph and its trigger mode follow the imported banks.
+    panel.importFrom(path);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(triggerModes, 1);
+    bank::resetGraphRefresh();
+    gBytScreenMode = 0;
 }
 
 TEST_F(BankPanelTest, AFailedImportTransferRestoresSetZero)

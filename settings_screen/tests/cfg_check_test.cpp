@@ -82,6 +82,42 @@ TEST_F(CfgFixture, FailedFieldGetsItsRestoreValue)
     EXPECT_EQ(text("txtSetNum"), "40");
 }
 
+TEST_F(CfgFixture, AverageTakesAChoiceOfItsListOrIsRefused)
+{
+    struct Case { int type; long average; const char* typed; long message; const char* upper; };
+    const Case cases[] = {
+        {1, 16, "3", 439, "4096"},     // a number the list does not offer
+        {4, 16, "2048", 439, "1024"},  // a choice of another type's list
+        {6, 16, "abc", 436, ""},
+        {1, 16, "", 435, ""},
+        {1, 16, "64", 0, ""},
+        {1, 16, " 8 ", 0, ""},
+        {1, 3, "3", 0, ""},            // the image's own value, unlisted, stays
+    };
+    for (const Case& c : cases) {
+        open(c.type);
+        gTypParamImage.lngAverage = c.average;
+        layoutAll();
+        model->combo().text = QString::fromLatin1(c.typed);
+        const auto f = model->check(0);
+        if (c.message == 0) {
+            EXPECT_FALSE(f) << c.typed;
+            continue;
+        }
+        ASSERT_TRUE(f) << c.typed;
+        EXPECT_EQ(f->field, "cmbResponce");
+        EXPECT_EQ(f->messageId, c.message) << c.typed;
+        if (*c.upper) {
+            EXPECT_EQ(f->insert1, "1");
+            EXPECT_EQ(f->insert2, c.upper);
+        }
+        // The image's value is back in the box: nothing typed is lost without a word,
+        // and nothing unlisted goes on to the apply.
+        EXPECT_EQ(model->combo().text, "16") << c.typed;
+        EXPECT_FALSE(model->pageChanged(0)) << c.typed;
+    }
+}
+
 TEST_F(CfgFixture, HiddenOrDisabledFieldsAreNotChecked)
 {
     open(0);

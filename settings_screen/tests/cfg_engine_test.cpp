@@ -60,7 +60,10 @@ protected:
             link << code + QLatin1Char('=') + CfgModel::numText(value);
             return code == refuse ? QStringLiteral("2203") : QStringLiteral("0000");
         };
-        ops.probeChannel = [] { return true; };
+        ops.probeChannel = [this] {
+            link << QStringLiteral("probe");
+            return probeAnswers;
+        };
         ops.readTypeBlock = [this](int) {
             link << QStringLiteral("block");
             return true;
@@ -80,6 +83,7 @@ protected:
     RecordingHost host;
     QStringList link;
     QString refuse;
+    bool probeAnswers = true;
     std::unique_ptr<CfgEngine> engine;
 };
 
@@ -186,6 +190,36 @@ TEST_F(EngineTest, SameTabDoesNothing)
     engine->switchPage(0);
     EXPECT_TRUE(link.isEmpty());
     EXPECT_TRUE(host.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EngineTest, ReadBackProbesOnlyTypeZeroAndStopsWhenItsProbeFails)
+{
+    // Type 0 whose 8004 read fails: nothing more is read, the frames stay as they are.
+    start(0);
+    probeAnswers = false;
+    model->c("Frame2").height = 77;
+    model->c("frmRinia").show();
+    link.clear();
+    EXPECT_FALSE(engine->cfg_SetteiUpdate(1));
+    EXPECT_EQ(link, QStringList{"probe"});
+    EXPECT_EQ(model->c("Frame2").height, 77);
+    EXPECT_TRUE(model->c("frmRinia").visible);
+    // With the probe answered the type block and the page's group follow, then the frames.
+    probeAnswers = true;
+    link.clear();
+    EXPECT_TRUE(engine->cfg_SetteiUpdate(1));
+    EXPECT_EQ(link, (QStringList{"probe", "block", "group1"}));
+    EXPECT_EQ(model->c("Frame2").height, 1815);
+    EXPECT_FALSE(model->c("frmRinia").visible);
+    // Other types are not probed.
+    start(1);
+    link.clear();
+    EXPECT_TRUE(engine->cfg_SetteiUpdate(2));
+    EXPECT_EQ(link, (QStringList{"block", "group2"}));
 }
 
 } // namespace

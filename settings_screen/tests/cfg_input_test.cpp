@@ -77,6 +77,23 @@ TEST_F(CfgFixture, HeldButtonRepeatsAfterOneSecond)
     EXPECT_EQ(gIntSpinDirection, 1);
 }
 
+TEST_F(CfgFixture, HeldButtonWaitsItsSecondAtAnyUptime)
+{
+    open(1);
+    gTypParamImage.lngTimerFunction = 1;
+    gTypParamImage.dblTimerData = 10;
+    // A fresh start, just past 2^31 ms (24.9 days) and 40 days of uptime.
+    for (int64_t pressed : {int64_t{5000}, int64_t{2147483648} + 100, int64_t{40} * 24 * 3600 * 1000}) {
+        model->layout(1);
+        spinPress(*model, 3, 2, 10, pressed);
+        EXPECT_EQ(text("txtTime"), "11") << pressed;
+        spinTick(*model, pressed + 1000);
+        EXPECT_EQ(text("txtTime"), "11") << pressed;   // still within the first second
+        spinTick(*model, pressed + 1125);
+        EXPECT_EQ(text("txtTime"), "12") << pressed;
+    }
+}
+
 TEST_F(CfgFixture, LeavingABoxComparesOrRestores)
 {
     open(1);

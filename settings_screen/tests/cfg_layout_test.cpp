@@ -20,6 +20,45 @@ TEST_F(CfgFixture, PageZeroShowsTheFramesOfEachType)
     }
 }
 
+TEST_F(CfgFixture, ReadBackArrangesTheFramesOfEveryPageByType)
+{
+    // Per type 0..6: S shown, H hidden, A as it was before.
+    const std::vector<std::pair<const char*, const char*>> frames = {
+        {"frmRinia", "HSHHSSS"},    {"Frame23", "HHHSHHH"},      {"Frame12", "SHSHHHH"},
+        {"frmComparison", "HSSSSSS"}, {"Frame11", "SHSHHHH"},    {"Frame20", "HAAAAAA"},
+        {"frmSca", "SHSHHHH"},      {"frmAdmit", "SHSHHHH"},     {"optEnzan(3)", "HSSSSSS"},
+        {"txtEnzanThick", "HSSSSSS"}, {"lblEnzanThickMM", "HSSSSSS"}, {"frmSetNum", "HSSSSSS"},
+        {"frmOutRinia", "HSSSSSS"}, {"optHold(6)", "SHHHHHH"},   {"frmTriga", "HSSSASS"},
+        {"frmTriga2", "AAAASAA"},   {"frmDirTriga", "AAAASAA"},  {"frmDhirei", "HSSASSS"},
+        {"Frame7", "SHHHHHH"},      {"frmSubDigE", "HSSSSSS"},   {"Frame17", "SHSHHHH"},
+        {"frmZerori", "HSSSASS"},   {"Frame19", "HSHSSHS"},      {"frmSenfor", "AHAHHSH"},
+    };
+    auto state = [this](const QString& name) -> CtlState& {
+        if (name.startsWith(QLatin1String("opt")))
+            return model->o(name.section(QLatin1Char('('), 0, 0)).button(name.section(QLatin1Char('('), 1).chopped(1).toInt());
+        return model->c(name);
+    };
+    for (int t = 0; t <= 6; ++t) {
+        for (bool before : {false, true}) {
+            open(t);
+            for (const auto& [name, rule] : frames)
+                state(QString::fromLatin1(name)).visible = before;
+            model->arrangeFrames();
+            for (const auto& [name, rule] : frames) {
+                const char r = rule[t];
+                EXPECT_EQ(state(QString::fromLatin1(name)).visible, r == 'A' ? before : r == 'S')
+                    << name << " type " << t << " before " << before;
+            }
+            // Type 0's reset frame is as high as its two choices need.
+            EXPECT_EQ(model->c("Frame13").height, t == 0 ? kResetFrameHeightType0 : 1215) << t;
+            EXPECT_EQ(model->c("Frame2").height, t == 0 ? 1815 : 1200) << t;
+            if (t == 2) {
+                EXPECT_EQ(model->c("Frame17").top, 3720);
+            }
+        }
+    }
+}
+
 TEST_F(CfgFixture, AverageChoicesByType)
 {
     const int expected[] = {13, 13, 13, 11, 11, 11, 7};

@@ -16,6 +16,12 @@
 #include "platform/controls/command_button.h"
 #include "settings_screen/tests/cfg_window_fixture.h"
 
+#include "frame/core/interface_state.h"
+#include "platform/controls/form.h"
+#include "platform/vb_error.h"
+
+#include <QApplication>
+#include <QTest>
 #include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
@@ -130,9 +136,79 @@ TEST_P(CfgWindowTest, OfflineListStaysAndButtonsAreDisabled)
 {
     open(0, false);
     EXPECT_EQ(sensor->rowCount(), 0);
-    EXPECT_FALSE(window->control("cmdSet(0)")->isEnabled() && ctl::ownEnabled(window->control("cmdBegin")));
-    EXPECT_FALSE(ctl::ownEnabled(window->control("cmdHisuAuto")));
-    EXPECT_FALSE(ctl::ownEnabled(window->control("Frame5")));
+    // Each control whose action needs a connected amplifier, one by one.
+    for (const char* name : {"cmdSet(0)", "cmdSet(1)", "cmdBegin", "cmdRiniamode", "frmRinia", "cmdOutRinia",
+                             "frmOutRinia", "cmdHisuAuto", "Frame5", "Frame19"}) {
+        QWidget* w = window->control(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_FALSE(ctl::ownEnabled(w)) << name;
+    }
+}
+
+TEST_P(CfgWindowTest, ListRebuildFailureReportsItsDescription)
+{
+    open(4);
+    window->cfg_Sensor_Hyoji(8);
+    ASSERT_GT(sensor->rowCount(), 0);
+    boxes.clear();
+    window->model().otherPageRows = [](int) -> std::vector<cfgscr::ListRow> {
+        throw plat::VbError(13, QStringLiteral("Type mismatch"));
+    };
+    window->cfg_Sensor_Hyoji(8);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("Type mismatch"))) << boxes.shown().first().text.toStdString();
+    EXPECT_FALSE(ctl::ownVisible(sensor->grdSettei));
+}
+
+TEST_P(CfgWindowTest, DifferingConfigurationSetsAreAnInformationAtActivation)
+{
+    open(1);
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(ctl::screenActiveForm(), window.get());
+    cfgWindowHooks().configSetsDiffer = [] { return true; };
+    boxes.clear();
+    gBytScreenMode = 1;
+    window->onActivate();
+    cfgWindowHooks().configSetsDiffer = nullptr;
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().icon, plat::MbIcon::Information);
+    EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(20507));
+    EXPECT_EQ(gBytScreenMode, 3);
+    // Already in the settings mode: nothing is said again.
+    boxes.clear();
+    window->onActivate();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    gBytScreenMode = 0;
+}
+
+TEST_P(CfgWindowTest, APageThatRefusesToBeLeftKeepsItsTab)
+{
+    open(0, false);
+    gTypParamImage.lngDifferentialFunction = 1;
+    window->cfg_Settei(0);
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    // An out-of-range count on page 0, then a click on the tab of page 2.
+    window->textBox("txtBibun")->setText(QStringLiteral("6000"));
+    ctl::TabStrip* tabs = window->tabSettei;
+    boxes.clear();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(window->selectedPage(), 0);
+    EXPECT_TRUE(ctl::ownVisible(window->control("fraSettei(0)")));
+    EXPECT_FALSE(ctl::ownVisible(window->control("fraSettei(2)")));
+    // Once the field is right, the same click goes to the page.
+    window->textBox("txtBibun")->setText(QStringLiteral("12"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->selectedIndex(), 3);
+    EXPECT_TRUE(ctl::ownVisible(window->control("fraSettei(2)")));
+    EXPECT_FALSE(ctl::ownVisible(window->control("fraSettei(0)")));
 }
 
 TEST_P(CfgWindowTest, PictureOfEachType)

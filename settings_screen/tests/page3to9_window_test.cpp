@@ -1,6 +1,9 @@
 // Pages 3 to 9 in the settings window: the controls follow the page models by type,
 // the engine's layout and offline apply reach them, pictures for a look by eye.
 #include "frame/core/interface_state.h"
+#include "frame/shell/screen_registry.h"
+#include "link/group_readers.h"
+#include "platform/controls/form.h"
 #include "frame/core/tests/startup_test_support.h"
 #include "link/defaults.h"
 #include "platform/controls/combo_box.h"
@@ -12,6 +15,8 @@
 #include "platform/controls/text_box.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/initialize_sequence.h"
+#include "settings_screen/initialize_window.h"
 #include "settings_screen/page3to9_window.h"
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
@@ -78,6 +83,56 @@ TEST_P(OtherPagesWindow, ScalingBankAndInitializeByType)
     EXPECT_EQ(measured->text(), CfgModel::numText(gTypParamImage.dblScalingMeasured1));
 }
 
+TEST_P(OtherPagesWindow, OfflineTheAmplifierButtonsStayGreyOnEveryPageAndLayout)
+{
+    // The controls whose action needs a connected amplifier.
+    const char* const amplifierOnly[] = {"cmdScaling", "Frame6", "cmdMonitor", "Frame18",
+                                         "cmdJikko(0)", "cmdJikko(1)", "Label9(0)", "Label9(1)"};
+    for (bool online : {false, true}) {
+        open(1, online);
+        window->show();
+        // Every page shown and laid out again, twice over.
+        for (int round = 0; round < 2; ++round)
+            for (int page : {3, 4, 7, 0, 6}) {
+                window->showPage(window->selectedPage(), page);
+                window->cfg_Settei(page);
+                window->cfg_SetteiAll();
+            }
+        for (const char* name : amplifierOnly)
+            EXPECT_EQ(enabled(name), online) << name << (online ? " online" : " offline");
+    }
+}
+
+TEST_P(OtherPagesWindow, OfflineMonitorAndInitializeLeaveTheImageAsItWas)
+{
+    open(1, false);
+    gTypParamImage.dblHighThreshold = 12.5;
+    gTypParamImage.dblLowThreshold = 3.25;
+    gTypParamImage.dblRangeMax = 999.9;
+    gTypParamImage.lngPoint = 1;
+    gTypParamImage.dblMonitorFocusOutput1 = 105;
+    const typParamImage before = gTypParamImage;
+    auto unchanged = [&before](const char* what) {
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, before.dblHighThreshold) << what;
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblLowThreshold, before.dblLowThreshold) << what;
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblRangeMax, before.dblRangeMax) << what;
+        EXPECT_EQ(gTypParamImage.lngPoint, before.lngPoint) << what;
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblMonitorFocusOutput1, before.dblMonitorFocusOutput1) << what;
+    };
+    // The button's own handler, as a click would run it.
+    auto* monitor = qobject_cast<ctl::CommandButton*>(find("cmdMonitor"));
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(monitor->onClick);
+    monitor->onClick();
+    unchanged("monitor focus");
+    startup_test::ScriptedBoxes boxes;
+    for (cfgscr::InitializeKind kind : {cfgscr::InitializeKind::AllSettings, cfgscr::InitializeKind::ActiveBank}) {
+        boxes.answer(vbYes);
+        cfgscr::runInitializePage(*window, kind);
+        unchanged("initialize");
+    }
+}
+
 TEST_P(OtherPagesWindow, OfflineOkStoresPage8)
 {
     open(4, false);
@@ -126,10 +181,64 @@ TEST_P(OtherPagesWindow, ThresholdTabShowsTheTargetAndTeaching)
                 teaching = w;
         ASSERT_NE(teaching, nullptr);
         EXPECT_EQ(ctl::ownVisible(teaching), type != 6) << type;
+        // The unit belongs to the direct input, and goes with the teaching for type 6.
+        ASSERT_NE(sensor->lblUnit, nullptr);
+        EXPECT_EQ(sensor->lblUnit->parentWidget()->accessibleDescription(), QStringLiteral("Frame2"));
+        EXPECT_EQ(ctl::ownVisible(sensor->lblUnit), type != 6) << type;
         const QString dir = qEnvironmentVariable("QEL_SHOT_DIR");
         if (!dir.isEmpty())
             sensor->grab().save(QStringLiteral("%1/teach_%2_t%3.png").arg(dir).arg(GetParam() ? "en" : "ja").arg(type));
     }
+}
+
+TEST_P(OtherPagesWindow, TwoPointTeachingStopsThePollingAndLocksTheOtherWindowsUntilItsEnd)
+{
+    // The digital display of the program, polling, as the screen of mode 1.
+    struct PollingDisplay : shell::ModeScreen {
+        int interval = 1000;
+        int stops = 0;
+        int timerInterval() override { return interval; }
+        void setTimerInterval(int value) override
+        {
+            interval = value;
+            stops += value == 0 ? 1 : 0;
+        }
+    } display;
+    shell::screenRegistry().setModeScreen(ScreenMain, &display);
+    lnk::resumeDigitalDisplay = [&display] { display.interval = 1; };
+    ctl::Form graph(QStringLiteral("frmGrp_A"));
+    graph.show();
+    open(1, false);   // the operations answer without an amplifier
+    startup_test::ScriptedBoxes boxes;
+    sensor->show();
+    sensor->tabSensor->setSelectedIndex(2);
+    cfgscr::TeachPanel* panel = cfgscr::teachPanelOf(*sensor);
+    ASSERT_NE(panel, nullptr);
+    panel->selectMode(cfgscr::TeachMode::TwoPoint);
+    auto* teach = sensor->findChild<ctl::CommandButton*>(QStringLiteral("cmdTeach"));
+    auto* write = sensor->findChild<ctl::CommandButton*>(QStringLiteral("cmdWrite"));
+    QWidget* targets = nullptr;
+    for (QWidget* w : sensor->findChildren<QWidget*>())
+        if (w->accessibleDescription() == QLatin1String("Frame1"))
+            targets = w;
+    ASSERT_TRUE(teach && write && targets);
+
+    teach->click();   // the first point
+    EXPECT_EQ(display.stops, 1);
+    EXPECT_EQ(panel->state(), cfgscr::TeachState::WaitingSecond);
+    EXPECT_FALSE(ctl::ownEnabled(targets));
+    EXPECT_FALSE(ctl::ownEnabled(write));
+    EXPECT_FALSE(ctl::ownEnabled(&graph));
+    EXPECT_EQ(display.interval, 1);   // polling again between the two points
+
+    teach->click();   // the second point ends the teaching
+    EXPECT_EQ(display.stops, 2);
+    EXPECT_EQ(panel->state(), cfgscr::TeachState::Idle);
+    EXPECT_TRUE(ctl::ownEnabled(targets));
+    EXPECT_TRUE(ctl::ownEnabled(write));
+    EXPECT_TRUE(ctl::ownEnabled(&graph));
+    shell::screenRegistry().setModeScreen(ScreenMain, nullptr);
+    lnk::resetGroupReaderGlobals();
 }
 
 TEST_P(OtherPagesWindow, SpinButtonsOfTheOtherPagesStepAndRepeat)

@@ -260,6 +260,44 @@ TEST_F(TeachFixture, DirectInputChecks)
     }
 }
 
+TEST_F(TeachFixture, ToleranceLowerLimitIsHalfTheHysteresisAtTheCodesDecimals)
+{
+    // Decimal code c keeps 4 - c decimals of H / 2; the next decimal rounds away from 0.
+    struct Case { int point; double factor; double hysteresis; const char* lower; const char* refused; const char* accepted; };
+    const std::vector<Case> cases = {
+        {4, 1, 1, "1", "0", "1"},              // 0.5 -> 1: a tolerance of 0 (HIGH = LOW) is refused
+        {2, 100, 0.125, "0.06", "0.05", "0.06"},   // 0.0625 -> 0.06
+        {3, 10, 0.3, "0.2", "0.1", "0.2"},         // 0.15 -> 0.2
+    };
+    for (const Case& c : cases) {
+        open(1);
+        gTypParamImage.lngPoint = c.point;
+        gTypParamImage.dblPointFactor = c.factor;
+        gTypParamImage.lngDirectPoint = c.point;
+        gTypParamImage.dblDirectFactor = c.factor;
+        gTypParamImage.dblHysteresis = c.hysteresis;
+        panel->selectTarget(ThresholdTarget::Tolerance);
+        EXPECT_EQ(panel->lowerLimit, QString::fromLatin1(c.lower)) << "code " << c.point;
+        EXPECT_EQ(panel->checkInput(ThresholdTarget::Tolerance, QString::fromLatin1(c.refused)), 442) << "code " << c.point;
+        EXPECT_EQ(panel->checkInput(ThresholdTarget::Tolerance, QString::fromLatin1(c.accepted)), 0) << "code " << c.point;
+    }
+}
+
+TEST_F(TeachFixture, OfflineTeachingLeavesTheThresholdsAsTheyWere)
+{
+    open(1);
+    gLngOnline = 0;
+    for (TeachMode mode : {TeachMode::Position, TeachMode::Automatic}) {
+        panel->selectMode(mode);
+        panel->teach();
+        if (mode == TeachMode::Automatic)
+            panel->teach();
+        EXPECT_TRUE(log.filter(QStringLiteral("read")).isEmpty()) << int(mode);
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 10) << int(mode);
+        EXPECT_DOUBLE_EQ(gTypParamImage.dblLowThreshold, 2) << int(mode);
+    }
+}
+
 TEST_F(TeachFixture, ToleranceWriteOrderAndMessage)
 {
     struct Case { double high; QStringList writes; };

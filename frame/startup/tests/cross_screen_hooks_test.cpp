@@ -7,7 +7,10 @@
 #include "frame/startup/screen_wiring.h"
 #include "monitoring/channel_header_hooks.h"
 #include "monitoring/graph_screen.h"
+#include "monitoring/graph_state.h"
+#include "frame/config/app_config.h"
 #include "settings_files/settings_files_hooks.h"
+#include "settings_screen/bank_panel_model.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_file_services.h"
@@ -92,4 +95,16 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 {
     for (const QString& name : texts::formTextWindowNames())
         EXPECT_TRUE(texts::hasFormTextRoutine(name)) << name.toStdString();
+}
+
+TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
+{
+    bank::GraphRefresh& graph = bank::graphRefresh();
+    ASSERT_TRUE(graph.graphWindowVisible && graph.refreshGraph && graph.graphTriggerMode);
+    // No graph window is shown: the panel leaves the graph alone.
+    EXPECT_FALSE(graph.graphWindowVisible());
+    // The trigger mode follows the current bank of set 0.
+    gIntTriggerMode = -1;
+    graph.graphTriggerMode();
+    EXPECT_EQ(gIntTriggerMode, fnkCurrentTrigger(gTypAppConfig, gTypBank));
 }

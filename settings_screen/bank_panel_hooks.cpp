@@ -1,0 +1,64 @@
+// What the bank panel does to the screens around it in the running program: the graph
+// refresh through the hooks the program installs, and the record and reopening of the
+// open screens with the view file.
+#include "settings_screen/bank_panel_model.h"
+
+#include "frame/config/view_file_globals.h"
+#include "frame/core/interface_state.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/shell/program_close.h"
+#include "frame/shell/window_layout.h"
+
+namespace bank {
+
+GraphRefresh& graphRefresh()
+{
+    static GraphRefresh hooks;
+    return hooks;
+}
+
+void resetGraphRefresh()
+{
+    graphRefresh() = GraphRefresh{};
+}
+
+namespace {
+
+// Which screens are open and where (the graph once per window), and the mode to reopen.
+void recordOpenScreens()
+{
+    for (int kind = 0; kind <= 6; ++kind) {
+        if (kind == 2) {
+            for (int window = 0; window < gIntGrpWindowCount && window < kGraphWindowCount; ++window)
+                subRecordOpenScreens(kind, window);
+        } else {
+            subRecordOpenScreens(kind, 0);
+        }
+    }
+    gLngLastMode =
+        shell::lastModeToReopen(gBytScreenMode, gLngDigDisp, gLngGrpDisp, gLngCfgDisp, gLngLogDisp, gLngIfuDisp);
+}
+
+} // namespace
+
+PanelHooks programPanelHooks()
+{
+    PanelHooks hooks;
+    hooks.graphWindowVisible = [] {
+        const GraphRefresh& graph = graphRefresh();
+        return graph.graphWindowVisible && graph.graphWindowVisible();
+    };
+    hooks.refreshGraph = [] {
+        if (graphRefresh().refreshGraph)
+            graphRefresh().refreshGraph();
+    };
+    hooks.graphTriggerMode = [] {
+        if (graphRefresh().graphTriggerMode)
+            graphRefresh().graphTriggerMode();
+    };
+    hooks.recordOpenScreens = [] { recordOpenScreens(); };
+    hooks.reopenScreens = [] { return fnkReopenScreens(); };
+    return hooks;
+}
+
+} // namespace bank

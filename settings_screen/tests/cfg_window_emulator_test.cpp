@@ -1,0 +1,145 @@
+// The settings window on its own link against the amplifier emulator: the read-back of
+// each page, the monitor-focus and scaling buttons, and the initialize page's sequence.
+#if __has_include("tools/ampsim/ampsim.h")
+
+#include "frame/shell/progress_window.h"
+#include "link/group_readers.h"
+#include "link/read_all.h"
+#include "platform/controls/command_button.h"
+#include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/initialize_sequence.h"
+#include "settings_screen/initialize_window.h"
+#include "settings_screen/tests/settings_test_support.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class CfgWindowOnline : public settingstest::UnitFixture {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        sensor.reset();
+        cfgWindowHooks().openWizard = nullptr;
+        UnitFixture::TearDown();
+    }
+
+    // One channel of the type, its settings read, the window laid out.
+    void open(int type)
+    {
+        window.reset();
+        sensor.reset();
+        stop();
+        resetLinkGlobals();
+        start(type, 1, 1);
+        ASSERT_TRUE(fnkReadAllSettings());
+        sensor = std::make_unique<FrmCfgSensor>();
+        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
+        window->load();
+        window->subSetInitializeItemData();
+        window->cfg_SetteiAll();
+        cfgWindowHooks().openWizard = [this](const QString& name) { log << QStringLiteral("open ") + name; };
+        sim->clearLog();
+    }
+
+    // The commands a piece of work sends.
+    QStringList commandsOf(const std::function<void()>& work)
+    {
+        sim->clearLog();
+        work();
+        const QStringList out = sent();
+        sim->clearLog();
+        return out;
+    }
+
+    QWidget* find(const char* name) const
+    {
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->accessibleDescription() == QLatin1String(name))
+                return w;
+        return nullptr;
+    }
+
+    std::unique_ptr<FrmCfgSensor> sensor;
+    std::unique_ptr<FrmCfg> window;
+    QStringList log;
+};
+
+TEST_F(CfgWindowOnline, ReadBackOfEachPageIsTheTypeBlockThenThatPagesGroup)
+{
+    // Page -> the group it reads (pages 0, 3 and 4 with the end flag).
+    const std::vector<std::function<bool()>> groups = {
+        [] { return fnkReadMeasureGroup(-1); }, [] { return fnkReadTimerGroup(); },
+        [] { return fnkReadTriggerGroup(); },   [] { return fnkReadScalingGroup(-1); },
+        [] { return fnkReadMonitorFocusGroup(-1); }, [] { return fnkReadDisplayGroup(); },
+        [] { return fnkReadZeroResetGroup(); }, [] { return fnkReadExtraGroup(); },
+        [] { return fnkReadDistanceGroup(); },  [] { return fnkReadBankNumber(); },
+    };
+    for (int type : {4, 6}) {
+        open(type);
+        for (int page = 0; page < 10; ++page) {
+            const QStringList expected = commandsOf([&] {
+                lnk::readBlockOfType(type, 0);
+                groups[static_cast<size_t>(page)]();
+            });
+            const QStringList readBack = commandsOf([&] { EXPECT_TRUE(window->cfg_SetteiUpdate(page)) << page; });
+            EXPECT_EQ(readBack, expected) << "type " << type << " page " << page;
+        }
+    }
+}
+
+TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefreshesAfterIt)
+{
+    open(1);
+    gTypParamImage.dblMonitorFocusOutput1 = -1;
+    auto* monitor = qobject_cast<ctl::CommandButton*>(find("cmdMonitor"));
+    auto* scaling = qobject_cast<ctl::CommandButton*>(find("cmdScaling"));
+    ASSERT_TRUE(monitor && scaling && monitor->onClick && scaling->onClick);
+    const QStringList focusGroup = commandsOf([] { fnkReadMonitorFocusGroup(0); });
+    const QStringList block = commandsOf([] { fnkReadBlockType1(0); });
+    ASSERT_FALSE(focusGroup.isEmpty());
+    ASSERT_FALSE(block.isEmpty());
+    gTypParamImage.dblMonitorFocusOutput1 = -1;
+    QStringList sentBeforeWindow;
+    cfgWindowHooks().openWizard = [&](const QString& name) {
+        log << QStringLiteral("open ") + name;
+        sentBeforeWindow = sent();
+    };
+    const QStringList all = commandsOf([&] { monitor->onClick(); });   // the page is not shown: its handler
+    // The focus group, "39" to the channel, the type block, the window, then "97" to 0.
+    EXPECT_EQ(sentBeforeWindow, focusGroup + QStringList{QStringLiteral("300539010000")} + block);
+    EXPECT_EQ(log, QStringList{"open frmMonitor"});
+    EXPECT_EQ(all, sentBeforeWindow + QStringList{QStringLiteral("300597000000")});
+    EXPECT_NE(gTypParamImage.dblMonitorFocusOutput1, -1);   // read from the amplifier
+
+    log.clear();
+    sensor->paintAllUnchanged();
+    const QStringList scalingSent = commandsOf([&] { scaling->onClick(); });
+    EXPECT_EQ(log, QStringList{"open frmScaling"});
+    EXPECT_EQ(scalingSent, QStringList{QStringLiteral("300597000000")});
+}
+
+TEST_F(CfgWindowOnline, InitializeSendsItsOperationReadsEveryPageAndEndsWithTheAfterChange)
+{
+    open(4);
+    const QStringList block = commandsOf([] { fnkReadBlockType4(0); });
+    gTypParamImage.dblHighThreshold = -123;
+    boxes.answer(vbYes);
+    const QStringList all = commandsOf([&] { cfgscr::runInitializePage(*window, cfgscr::InitializeKind::ActiveBank); });
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_EQ(all.first(), QStringLiteral("300556010000"));   // active bank of channel 1
+    EXPECT_EQ(all.last(), QStringLiteral("300597000000"));
+    // The type block once before the pages, then once more before each of the nine pages.
+    EXPECT_EQ(all.mid(1, block.size()), block);
+    EXPECT_GE(all.count(block.first()), 10);
+    EXPECT_NE(gTypParamImage.dblHighThreshold, -123);   // read again
+    EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
+}
+
+} // namespace
+
+#endif
