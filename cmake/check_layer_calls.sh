@@ -8,7 +8,7 @@
 #   #unplaced  -  <their names>
 # A library whose objects leave a symbol undefined that neither it nor a library it may
 # use defines, but a forbidden one does, calls where it must not: the check lists every
-# such call, and every unplaced library, and fails.
+# such call, every unplaced library and every symbol two libraries define, and fails.
 #
 # The allowed list names calls that are known and not yet moved, one a line:
 #   <library> <demangled symbol>
@@ -52,8 +52,10 @@ done < "$manifest"
        $2 == "U" { print "U", lib, object, $1; next }
        $2 ~ /^[TDBRGSC]$/ { print "D", lib, $1 }' "$work/archives" - > "$work/symbols"
 
-# Violations as "<library>\t<defining library>\t<object>\t<mangled symbol>".
-awk '
+# Violations as "<library>\t<defining library>\t<object>\t<mangled symbol>"; symbols
+# that two libraries define (whichever archive the linker meets first would win, and a
+# call into the forbidden one would pass for a call into the other) go to "twice".
+awk -v twice="$work/twice" '
   FILENAME == ARGV[1] {
     if ($0 ~ /^#/) next
     split($0, field, "\t")
@@ -61,7 +63,11 @@ awk '
     for (i = 1; i <= count; i++) forbidden[field[1] SUBSEP names[i]] = 1
     next
   }
-  $1 == "D" { defs[$3] = defs[$3] " " $2; ownDef[$2 SUBSEP $3] = 1; next }
+  $1 == "D" {
+    if (!(($2 SUBSEP $3) in ownDef)) defs[$3] = defs[$3] " " $2
+    ownDef[$2 SUBSEP $3] = 1
+    next
+  }
   $1 == "U" { n++; ulib[n] = $2; uobj[n] = $3; usym[n] = $4 }
   END {
     for (i = 1; i <= n; i++) {
@@ -76,7 +82,12 @@ awk '
       }
       if (!usable && bad != "") printf "%s\t%s\t%s\t%s\n", lib, bad, uobj[i], sym
     }
+    for (sym in defs)
+      if (split(defs[sym], owners, " ") > 1) printf "%s\t%s\n", sym, substr(defs[sym], 2) > twice
   }' "$manifest" "$work/symbols" | LC_ALL=C sort -u > "$work/mangled"
+
+touch "$work/twice"
+LC_ALL=C sort "$work/twice" -o "$work/twice"
 
 # Demangle the symbol column only (an object name could look mangled to c++filt).
 cut -f4 "$work/mangled" | c++filt > "$work/demangled"
@@ -100,8 +111,14 @@ if [ -n "$unplaced" ]; then
   status=1
 fi
 if [ -s "$work/refused" ]; then
-  echo "Calls into a higher floor or a sibling library:"
+  echo "Calls into a higher floor, a sibling or an island:"
   awk -F '\t' '{ printf "  %s (%s) calls %s, defined in %s\n", $1, $3, $4, $2 }' "$work/refused"
+  status=1
+fi
+if [ -s "$work/twice" ]; then
+  echo "Symbols that more than one library defines:"
+  cut -f1 "$work/twice" | c++filt | paste - <(cut -f2 "$work/twice") |
+    awk -F '\t' '{ printf "  %s, defined in %s\n", $1, $2 }'
   status=1
 fi
 if [ -s "$work/stale" ]; then

@@ -11,7 +11,8 @@ if(CASE STREQUAL "refuses")
     "layer_calls_screen_a (screen_a.cpp.o) calls plantedScreenBOnly(), defined in layer_calls_screen_b"
     "layer_calls_screen_b (screen_b.cpp.o) calls plantedIslandOnly(), defined in layer_calls_island"
     "layer_calls_island (island.cpp.o) calls plantedHighOnly(), defined in layer_calls_high"
-    "no floor or island of the check places:\n  layer_calls_stray\n")
+    "no floor or island of the check places:\n  layer_calls_stray\n"
+    "  plantedLowHelper(), defined in layer_calls_low layer_calls_screen_b\n")
   set(absent "calls plantedLowHelper()" "layer_calls_screen_a (screen_a.cpp.o) calls plantedHighOnly()"
              "match no call")
 elseif(CASE STREQUAL "allowed_list")
