@@ -25,7 +25,9 @@ trap 'rm -rf "$work"' EXIT
 
 # One nm over every archive gives, per object, an "archive[object]:" line and then
 # "symbol type [value size]" lines. Turned into "D <library> <symbol>" (strong global
-# definitions) and "U <library> <object> <symbol>" (undefined references), mangled.
+# definitions), "W <library> <symbol>" (weak ones: inline functions, templates, vtables
+# of classes without a key function) and "U <library> <object> <symbol>" (undefined
+# references), mangled.
 archives=()
 unplaced=""
 while IFS=$'\t' read -r name archive rest; do
@@ -50,10 +52,12 @@ done < "$manifest"
          next
        }
        $2 == "U" { print "U", lib, object, $1; next }
-       $2 ~ /^[TDBRGSC]$/ { print "D", lib, $1 }' "$work/archives" - > "$work/symbols"
+       $2 ~ /^[TDBRGSC]$/ { print "D", lib, $1; next }
+       $2 ~ /^[VWu]$/ { print "W", lib, $1 }' "$work/archives" - > "$work/symbols"
 
-# Violations as "<library>\t<defining library>\t<object>\t<mangled symbol>"; symbols
-# that two libraries define (whichever archive the linker meets first would win, and a
+# Violations as "<library>\t<defining library>\t<object>\t<mangled symbol>" (a weak
+# definition counts: the call still lands in that library); symbols that two libraries
+# define strongly (whichever archive the linker meets first would win, and a
 # call into the forbidden one would pass for a call into the other) go to "twice".
 awk -v twice="$work/twice" '
   FILENAME == ARGV[1] {
@@ -64,6 +68,10 @@ awk -v twice="$work/twice" '
     next
   }
   $1 == "D" {
+    if (!(($2 SUBSEP $3) in strong)) strongDefs[$3] = strongDefs[$3] " " $2
+    strong[$2 SUBSEP $3] = 1
+  }
+  $1 == "D" || $1 == "W" {
     if (!(($2 SUBSEP $3) in ownDef)) defs[$3] = defs[$3] " " $2
     ownDef[$2 SUBSEP $3] = 1
     next
@@ -82,8 +90,8 @@ awk -v twice="$work/twice" '
       }
       if (!usable && bad != "") printf "%s\t%s\t%s\t%s\n", lib, bad, uobj[i], sym
     }
-    for (sym in defs)
-      if (split(defs[sym], owners, " ") > 1) printf "%s\t%s\n", sym, substr(defs[sym], 2) > twice
+    for (sym in strongDefs)
+      if (split(strongDefs[sym], owners, " ") > 1) printf "%s\t%s\n", sym, substr(strongDefs[sym], 2) > twice
   }' "$manifest" "$work/symbols" | LC_ALL=C sort -u > "$work/mangled"
 
 touch "$work/twice"

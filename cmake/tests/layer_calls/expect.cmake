@@ -8,6 +8,7 @@ if(CASE STREQUAL "refuses")
   set(expected
     "layer_calls_low (low.cpp.o) calls plantedHighOnly(), defined in layer_calls_high"
     "layer_calls_low (low.cpp.o) calls gPlantedHighFlag, defined in layer_calls_high"
+    "layer_calls_low (low.cpp.o) calls plantedHighWeak(), defined in layer_calls_high"
     "layer_calls_screen_a (screen_a.cpp.o) calls plantedScreenBOnly(), defined in layer_calls_screen_b"
     "layer_calls_screen_b (screen_b.cpp.o) calls plantedIslandOnly(), defined in layer_calls_island"
     "layer_calls_island (island.cpp.o) calls plantedHighOnly(), defined in layer_calls_high"

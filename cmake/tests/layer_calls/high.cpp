@@ -5,4 +5,6 @@ int gPlantedHighFlag = 3;
 
 int plantedHighOnly() { return 2; }
 
+__attribute__((weak)) int plantedHighWeak() { return 6; }
+
 int plantedHighCallsDown() { return plantedLowHelper(); }
