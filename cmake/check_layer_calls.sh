@@ -44,7 +44,7 @@ while IFS=$'\t' read -r name archive rest; do
   printf '%s\t%s\n' "$archive" "$name" >> "$work/archives"
 done < "$manifest"
 
-"$nm" -P -g "${archives[@]}" 2>/dev/null |
+"$nm" -P -g "${archives[@]}" |
   awk 'FILENAME == ARGV[1] { split($0, field, "\t"); library[field[1]] = field[2]; next }
        /\[[^]]*\]:$/ {
          archive = $0; sub(/\[[^]]*\]:$/, "", archive); lib = library[archive]
@@ -54,6 +54,12 @@ done < "$manifest"
        $2 == "U" { print "U", lib, object, $1; next }
        $2 ~ /^[TDBRGSC]$/ { print "D", lib, $1; next }
        $2 ~ /^[VWu]$/ { print "W", lib, $1 }' "$work/archives" - > "$work/symbols"
+
+# A library of which nm gave no definition was not read (or holds nothing to check).
+awk 'FILENAME == ARGV[1] { if ($0 !~ /^#/) { split($0, field, "\t"); names[field[1]] = 1 }; next }
+     $1 == "D" || $1 == "W" { delete names[$2] }
+     END { for (name in names) { print "check_layer_calls: no symbols read from " name; bad = 1 }
+           exit bad }' "$manifest" "$work/symbols" >&2 || exit 2
 
 # Violations as "<library>\t<defining library>\t<object>\t<mangled symbol>" (a weak
 # definition counts: the call still lands in that library); symbols that two libraries
