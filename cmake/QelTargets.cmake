@@ -22,7 +22,9 @@
 # every tests/*_test.cpp below it into the test executable, which links the library
 # and nothing above it. The composition root links every screen folder so declared.
 # cmake/check_layers.cmake (run as a test) refuses an #include of a higher floor and
-# one screen folder including another.
+# one screen folder including another; the layer_calls test (cmake/QelLayerCalls.cmake)
+# refuses the same over the built libraries' symbols, so a screen library declared here
+# is checked at once.
 
 # Warnings for our own targets.
 function(qel_warnings target)
