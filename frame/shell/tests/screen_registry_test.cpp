@@ -1,0 +1,38 @@
+// The windows the registry makes: the main window's own go with it, and a window made
+// without a parent goes when the registry forgets the screens, so none outlives them.
+#include "frame/shell/tests/main_window_test_support.h"
+
+#include <QPointer>
+
+using namespace mainwin_test;
+
+namespace {
+
+class ScreenRegistryTest : public MainWindowFixture {
+protected:
+    void registerScreens() override
+    {
+        MainWindowFixture::registerScreens();
+        shell::screenRegistry().registerWindow(QStringLiteral("frmLoose"), [](shell::MainWindowAccess&, int) {
+            return new ctl::Form(QStringLiteral("frmLoose"));
+        });
+        shell::screenRegistry().registerWindow(QStringLiteral("frmOwned"), [](shell::MainWindowAccess& m, int) {
+            return new ctl::Form(QStringLiteral("frmOwned"), &m.mainForm());
+        });
+    }
+};
+
+TEST_F(ScreenRegistryTest, NoWindowOutlivesTheMainWindow)
+{
+    const QPointer<ctl::Form> loose = shell::screenWindow(QStringLiteral("frmLoose"));
+    const QPointer<ctl::Form> owned = shell::screenWindow(QStringLiteral("frmOwned"));
+    ASSERT_TRUE(loose);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(shell::screenWindow(QStringLiteral("frmLoose")), loose.data());   // made once
+    shell::destroyMainWindow();
+    EXPECT_TRUE(loose.isNull());
+    EXPECT_TRUE(owned.isNull());
+    EXPECT_EQ(shell::screenIfCreated(QStringLiteral("frmLoose")), nullptr);
+}
+
+} // namespace
