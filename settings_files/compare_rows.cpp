@@ -364,6 +364,23 @@ void thresholdRows(std::vector<RowRule>& rules, int t, int high)
     rules.push_back(levelRow(high, Id::dblHighThreshold, unit, always));
     rules.push_back(levelRow(high + 1, Id::dblLowThreshold, unit, always));
 }
+// The gated delay rows: delay hold, delay time and sample time.
+void delayRows(std::vector<RowRule>& rules, int delayHold)
+{
+    rules.push_back(textRow(delayHold, Id::lngDelayHold, Gate::Sets));
+    rules.push_back(msRow("DELAY TIME=", delayHold + 1, &P::lngDelayTime));
+    rules.push_back(msRow("DELAY SAMPLETIME=", delayHold + 2, &P::lngDelaySampleTime));
+}
+// The gated trigger rows of types 1, 2 and 5 (trigger, self-trigger level and
+// hysteresis), then the delay rows.
+void triggerRows(std::vector<RowRule>& rules, int t, int trigger)
+{
+    const bool always = kUnitAlways[ampType(t)];
+    rules.push_back(textRow(trigger, Id::lngTrigger, Gate::Sets));
+    rules.push_back(levelRow(trigger + 1, Id::dblSelfTriggerLevel, 200, always, true));
+    rules.push_back(levelRow(trigger + 2, Id::dblSelfTriggerHysteresis, 200, always, true));
+    delayRows(rules, trigger + 3);
+}
 RowRule timerRows(int functionRow, int dataRow, std::vector<RowRule>& rules)
 {
     rules.push_back(textRow(functionRow, Id::lngTimerFunction));
@@ -457,12 +474,7 @@ void fillType1(Filler& x)
     rules.push_back(textRow(8, Id::lngResetFunction, Gate::Sets));
     rules.push_back(clampRow(9));
     rules.push_back(textRow(10, Id::lngHold));
-    rules.push_back(textRow(11, Id::lngTrigger, Gate::Sets));
-    rules.push_back(levelRow(12, Id::dblSelfTriggerLevel, 200, true, true));
-    rules.push_back(levelRow(13, Id::dblSelfTriggerHysteresis, 200, true, true));
-    rules.push_back(textRow(14, Id::lngDelayHold, Gate::Sets));
-    rules.push_back(msRow("DELAY TIME=", 15, &P::lngDelayTime));
-    rules.push_back(msRow("DELAY SAMPLETIME=", 16, &P::lngDelaySampleTime));
+    triggerRows(rules, 1, 11);
     displayRows(rules, 1, 19);
     textRows(rules,
              {{24, Id::lngZeroResetFunction},
@@ -516,12 +528,7 @@ void fillType2(Filler& x)
     rules.push_back(textRow(11, Id::lngResetFunction, Gate::Sets));
     rules.push_back(clampRow(12));
     rules.push_back(textRow(13, Id::lngHold));
-    rules.push_back(textRow(14, Id::lngTrigger, Gate::Sets));
-    rules.push_back(levelRow(15, Id::dblSelfTriggerLevel, 200, false, true));
-    rules.push_back(levelRow(16, Id::dblSelfTriggerHysteresis, 200, false, true));
-    rules.push_back(textRow(17, Id::lngDelayHold, Gate::Sets));
-    rules.push_back(msRow("DELAY TIME=", 18, &P::lngDelayTime));
-    rules.push_back(msRow("DELAY SAMPLETIME=", 19, &P::lngDelaySampleTime));
+    triggerRows(rules, 2, 14);
     displayRows(rules, 2, 22);
     rules.push_back(textRow(27, Id::lngZeroResetFunction));
     rules.push_back(levelRow(28, Id::dblZeroResetOffset, 200, false));
@@ -590,9 +597,7 @@ void fillType4(Filler& x)
                                    f.H ? f.num(v / 100) + (f.fileIntensity == 0 ? Filler::t_(217) : QString()) : QString());
                          }});
     }
-    rules.push_back(textRow(15, Id::lngDelayHold, Gate::Sets));
-    rules.push_back(msRow("DELAY TIME=", 16, &P::lngDelayTime));
-    rules.push_back(msRow("DELAY SAMPLETIME=", 17, &P::lngDelaySampleTime));
+    delayRows(rules, 15);
     rules.push_back(textRowL("SUBDISPLAY FUNCTION=", 20, fnkSubdisplayTextType4, &P::lngSubdisplayFunction));
     textRows(rules,
              {{21, Id::lngReverseFunction},
@@ -637,12 +642,7 @@ void fillType5(Filler& x)
     rules.push_back(textRow(7, Id::lngResetFunction, Gate::Sets));
     rules.push_back(clampRow(8));
     rules.push_back(textRow(10, Id::lngHold));
-    rules.push_back(textRow(11, Id::lngTrigger, Gate::Sets));
-    rules.push_back(levelRow(12, Id::dblSelfTriggerLevel, 200, false, true));
-    rules.push_back(levelRow(13, Id::dblSelfTriggerHysteresis, 200, false, true));
-    rules.push_back(textRow(14, Id::lngDelayHold, Gate::Sets));
-    rules.push_back(msRow("DELAY TIME=", 15, &P::lngDelayTime));
-    rules.push_back(msRow("DELAY SAMPLETIME=", 16, &P::lngDelaySampleTime));
+    triggerRows(rules, 5, 11);
     displayRows(rules, 5, 19);
     rules.push_back(textRow(24, Id::lngZeroResetFunction));
     rules.push_back(levelRow(25, Id::dblZeroResetOffset, 200, false));
