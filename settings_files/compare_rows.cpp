@@ -21,6 +21,11 @@ using P = typParamImage;
 using TextFn = QString (*)(int32_t);
 
 const PerType<int> kRowCounts{23, 32, 32, 32, 36, 28, 23};
+// Types 0 and 1 compare a row as soon as its cells are set; the others compare every row
+// after the fill.
+const PerType<bool> kComparesAsSet{true, true, false, false, false, false, false};
+// Types whose file cell of row 3 (calculation) is not compared on channel 1 at the end.
+const PerType<bool> kGreysRowThreeOnChannelOne{false, false, true, true, false, true, false};
 
 // The keys whose values rows filled later depend on.
 const char* const kGatheredKeys[] = {
@@ -64,11 +69,12 @@ public:
     static int32_t whole(double v) { return static_cast<int32_t>(plat::vbRoundHalfEven(v).value_or(0)); }
 
     CompareRow& row(int r) { return table.rows.at(static_cast<size_t>(r)); }
+    bool comparesAsSet() const { return kComparesAsSet[ampType(t)]; }
     void set(int r, const QString& current, const QString& file)
     {
         row(r).current.text = current;
         row(r).file.text = file;
-        if (t <= 1)
+        if (comparesAsSet())
             compare(r);
     }
     void compare(int r)
@@ -226,7 +232,7 @@ public:
     void clampFile(int r)
     {
         row(r).file.text = resetOn ? clampText(clamp, focusOut1) : QString();
-        if (t <= 1)
+        if (comparesAsSet())
             compare(r);
     }
     // The calculation row and the thickness row that depends on it.
@@ -234,10 +240,10 @@ public:
     {
         row(r).current.text = fnkCalcFunctionText(p.lngCalculationFunction);
         row(r).file.text = fnkCalcFunctionText(c.channel == 1 ? 0 : whole(v));
-        if (t <= 1 && c.channel == 1) {
+        if (comparesAsSet() && c.channel == 1) {
             row(r).file.color = CellColor::ButtonFace;
             noCompare.insert(r);
-        } else if (t <= 1) {
+        } else if (comparesAsSet()) {
             compare(r);
         }
     }
@@ -267,7 +273,7 @@ public:
             row(r).file.text.clear();
             row(r).file.color = CellColor::Window;
         }
-        if (t <= 1)
+        if (comparesAsSet())
             compare(r);
     }
     void timerData(int r, double v)
@@ -726,8 +732,8 @@ CompareTable fillCompareRows(int t, const ImportLines& lines, const typParamImag
     case 5: fillType5(x); break;
     case 6: fillType6(x); break;
     }
-    if (t >= 2) {
-        if ((t == 2 || t == 3 || t == 5) && context.channel == 1)
+    if (!x.comparesAsSet()) {
+        if (kGreysRowThreeOnChannelOne[ampType(t)] && context.channel == 1)
             x.row(3).file.color = CellColor::ButtonFace;
         x.compareAll();
     }

@@ -230,11 +230,17 @@ int fileLineCount(int ampType)
     return static_cast<int>(fileLayout(ampType).size());
 }
 
+bool layoutHolds(int ampType, Special special)
+{
+    const auto& layout = fileLayout(ampType);
+    return std::any_of(layout.begin(), layout.end(), [special](const FileKey* k) { return k->special == special; });
+}
+
 double factorOf(const FileKey& key, int ampType, const typParamImage& image)
 {
     switch (key.factor) {
     case Factor::None: return 1;
-    case Factor::Point: return ampType == 6 ? 1 : image.dblPointFactor;
+    case Factor::Point: return lnk::ampTypeRow(ampType).airParticle ? 1 : image.dblPointFactor;
     case Factor::Thick: return image.dblThickFactor;
     case Factor::Warning: return image.dblWarningFactor;
     case Factor::Hundred: return 100;

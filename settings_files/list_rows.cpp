@@ -16,6 +16,10 @@ namespace {
 
 using P = typParamImage;
 const PerType<int> kListRowCounts{23, 32, 32, 32, 36, 27, 23};
+// The builder of type 0 writes the item labels; the other types' text routines do.
+const PerType<bool> kWritesItems{true, false, false, false, false, false, false};
+// The two-column list sets the Current Settings list's current column before marking.
+const PerType<bool> kResetsCurrentColumn{false, false, true, false, false, false, false};
 
 // The pieces of the value and mark rules of one list.
 class Rules {
@@ -617,7 +621,7 @@ ListTable buildSettingList(int t, int mode, const typParamImage& image, const Se
         return table;
     table.ampType = t;
     table.rows.resize(static_cast<size_t>(listRowCount(t)) + 1);
-    if (t == 2 && view && mode == 1)
+    if (kResetsCurrentColumn[ampType(t)] && view && mode == 1)
         view->resetCurrentColumn();
     const Rules rules(image, view, context);
     std::vector<const RowDef*> ordered;
@@ -634,7 +638,7 @@ ListTable buildSettingList(int t, int mode, const typParamImage& image, const Se
         if (mode == 1 && view && d->mark)
             row.marked = d->mark(rules);
     }
-    if (t == 0)
+    if (kWritesItems[ampType(t)])
         table.rows.at(1).itemId = image.lngIntensityMode == 2 ? 751 : 599;
     return table;
 }
