@@ -158,6 +158,8 @@ struct AmpTypeRow {
     // Transaction: "2203" to a read of the self-trigger level ("C00C") is an answer (the
     // type has no such level), not an error to show.
     bool refusesSelfTriggerLevel = false;
+    // The type has an intensity mode (lngIntensityMode, the intensity hysteresis).
+    bool intensityMode = false;
     // The calculation mode is not written to channels of this type.
     bool skipsCalculationMode = false;
 

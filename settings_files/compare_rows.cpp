@@ -1,14 +1,17 @@
 #include "settings_files/compare_rows.h"
 
+#include "link/param_table.h"
 #include "platform/vb_number.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/import_checks.h"
 #include "settings_files/value_texts.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace sfile {
 
@@ -18,6 +21,11 @@ using P = typParamImage;
 using TextFn = QString (*)(int32_t);
 
 const PerType<int> kRowCounts{23, 32, 32, 32, 36, 28, 23};
+// Types 0 and 1 compare a row as soon as its cells are set; the others compare every row
+// after the fill.
+const PerType<bool> kComparesAsSet{true, true, false, false, false, false, false};
+// Types whose file cell of row 3 (calculation) is not compared on channel 1 at the end.
+const PerType<bool> kGreysRowThreeOnChannelOne{false, false, true, true, false, true, false};
 
 // The keys whose values rows filled later depend on.
 const char* const kGatheredKeys[] = {
@@ -61,11 +69,12 @@ public:
     static int32_t whole(double v) { return static_cast<int32_t>(plat::vbRoundHalfEven(v).value_or(0)); }
 
     CompareRow& row(int r) { return table.rows.at(static_cast<size_t>(r)); }
+    bool comparesAsSet() const { return kComparesAsSet[ampType(t)]; }
     void set(int r, const QString& current, const QString& file)
     {
         row(r).current.text = current;
         row(r).file.text = file;
-        if (t <= 1)
+        if (comparesAsSet())
             compare(r);
     }
     void compare(int r)
@@ -223,7 +232,7 @@ public:
     void clampFile(int r)
     {
         row(r).file.text = resetOn ? clampText(clamp, focusOut1) : QString();
-        if (t <= 1)
+        if (comparesAsSet())
             compare(r);
     }
     // The calculation row and the thickness row that depends on it.
@@ -231,10 +240,10 @@ public:
     {
         row(r).current.text = fnkCalcFunctionText(p.lngCalculationFunction);
         row(r).file.text = fnkCalcFunctionText(c.channel == 1 ? 0 : whole(v));
-        if (t <= 1 && c.channel == 1) {
+        if (comparesAsSet() && c.channel == 1) {
             row(r).file.color = CellColor::ButtonFace;
             noCompare.insert(r);
-        } else if (t <= 1) {
+        } else if (comparesAsSet()) {
             compare(r);
         }
     }
@@ -264,7 +273,7 @@ public:
             row(r).file.text.clear();
             row(r).file.color = CellColor::Window;
         }
-        if (t <= 1)
+        if (comparesAsSet())
             compare(r);
     }
     void timerData(int r, double v)
@@ -319,29 +328,68 @@ RowRule textRowL(const char* key, int r, TextFn fn, int32_t P::*f, Gate g = Gate
 {
     return {key, r, g, [r, fn, f](Filler& x, double v) { x.textCell(r, fn, x.p.*f, v); }};
 }
-RowRule textRowI(const char* key, int r, TextFn fn, int16_t P::*f, Gate g = Gate::None)
-{
-    return {key, r, g, [r, fn, f](Filler& x, double v) { x.textCell(r, fn, x.p.*f, v); }};
-}
 RowRule averageRow(int r)
 {
     return {"AVERAGE=", r, Gate::None, [r](Filler& x, double v) { x.numUnit(r, x.p.lngAverage, v, 1036); }};
-}
-RowRule levelRow(const char* key, int r, double P::*f, long unit, bool always, bool gated = false)
-{
-    return {key, r, Gate::Reads, [=](Filler& x, double v) { x.level(r, x.p.*f, v, unit, always, gated); }};
 }
 RowRule msRow(const char* key, int r, int32_t P::*f)
 {
     return {key, r, Gate::Reads, [=](Filler& x, double v) { x.ms(r, x.p.*f, v, true); }};
 }
-RowRule gateRow(const char* key, int r, TextFn fn, int32_t P::*f)
+using Id = lnk::ParamId;
+
+// A coded setting under its settings-file key, both cells by its text routine.
+RowRule textRow(int r, Id id, Gate g = Gate::None)
 {
-    return textRowL(key, r, fn, f, Gate::Sets);
+    const lnk::ParamRow& param = lnk::paramRow(id);
+    return {param.fileKey, r, g, [r, id](Filler& x, double v) {
+                const lnk::ParamText routine = lnk::paramRow(id).text;
+                x.set(r, codeText(routine, Filler::whole(lnk::paramValue(x.p, id))), codeText(routine, Filler::whole(v)));
+            }};
+}
+// The coded rows of a type: row and parameter.
+void textRows(std::vector<RowRule>& rules, std::initializer_list<std::pair<int, Id>> rows, Gate g = Gate::None)
+{
+    for (const auto& [r, id] : rows)
+        rules.push_back(textRow(r, id, g));
+}
+// A level under its settings-file key.
+RowRule levelRow(int r, Id id, long unit, bool always, bool gated = false)
+{
+    return {lnk::paramRow(id).fileKey, r, Gate::Reads,
+            [=](Filler& x, double v) { x.level(r, lnk::paramValue(x.p, id), v, unit, always, gated); }};
+}
+// Level units, and whether a level always carries its unit (otherwise not while an
+// intensity mode is on).
+const PerType<long> kLevelUnit{200, 200, 200, 200, 217, 200, 998};
+const PerType<bool> kUnitAlways{false, true, false, true, false, false, true};
+void thresholdRows(std::vector<RowRule>& rules, int t, int high)
+{
+    const long unit = kLevelUnit[ampType(t)];
+    const bool always = kUnitAlways[ampType(t)];
+    rules.push_back(levelRow(high, Id::dblHighThreshold, unit, always));
+    rules.push_back(levelRow(high + 1, Id::dblLowThreshold, unit, always));
+}
+// The gated delay rows: delay hold, delay time and sample time.
+void delayRows(std::vector<RowRule>& rules, int delayHold)
+{
+    rules.push_back(textRow(delayHold, Id::lngDelayHold, Gate::Sets));
+    rules.push_back(msRow("DELAY TIME=", delayHold + 1, &P::lngDelayTime));
+    rules.push_back(msRow("DELAY SAMPLETIME=", delayHold + 2, &P::lngDelaySampleTime));
+}
+// The gated trigger rows of types 1, 2 and 5 (trigger, self-trigger level and
+// hysteresis), then the delay rows.
+void triggerRows(std::vector<RowRule>& rules, int t, int trigger)
+{
+    const bool always = kUnitAlways[ampType(t)];
+    rules.push_back(textRow(trigger, Id::lngTrigger, Gate::Sets));
+    rules.push_back(levelRow(trigger + 1, Id::dblSelfTriggerLevel, 200, always, true));
+    rules.push_back(levelRow(trigger + 2, Id::dblSelfTriggerHysteresis, 200, always, true));
+    delayRows(rules, trigger + 3);
 }
 RowRule timerRows(int functionRow, int dataRow, std::vector<RowRule>& rules)
 {
-    rules.push_back(textRowL("TIMER FUNCTION=", functionRow, fnkTimerFunctionText, &P::lngTimerFunction));
+    rules.push_back(textRow(functionRow, Id::lngTimerFunction));
     return {"TIMER DATA=", dataRow, Gate::None, [dataRow](Filler& x, double v) { x.timerData(dataRow, v); }};
 }
 RowRule clampRow(int r)
@@ -364,15 +412,16 @@ RowRule hysteresisIntensityRow(int r)
     return {"HYSTERESIS=", r, Gate::None, [r](Filler& x, double v) { x.hysteresisByIntensity(r, v); }};
 }
 
-// The display rows every measuring type shares.
-void displayRows(std::vector<RowRule>& rules, int subdisplayRow, TextFn subdisplay, int reverse, int figures,
-                 int economical, int lock)
+// The display rows (sub display, reverse, figures, economical, display lock) of types 0..5.
+void displayRows(std::vector<RowRule>& rules, int t, int first)
 {
-    rules.push_back(textRowL("SUBDISPLAY FUNCTION=", subdisplayRow, subdisplay, &P::lngSubdisplayFunction));
-    rules.push_back(textRowL("REVERSE FUNCTION=", reverse, fnkReverseText, &P::lngReverseFunction));
-    rules.push_back(textRowL("DISPLAY FIGURES LIMIT=", figures, fnkDisplayFiguresText, &P::lngDisplayFiguresLimit));
-    rules.push_back(textRowL("ECONOMICAL FUNCTION=", economical, fnkEconomicalText, &P::lngEconomicalFunction));
-    rules.push_back(textRowL("DISPLAY LOCK FUNCTION=", lock, fnkDisplayLockText, &P::lngDisplayLockFunction));
+    rules.push_back({"SUBDISPLAY FUNCTION=", first, Gate::None, [t, first](Filler& x, double v) {
+                         x.set(first, subdisplayText(t, x.p.lngSubdisplayFunction), subdisplayText(t, Filler::whole(v)));
+                     }});
+    textRows(rules, {{first + 1, Id::lngReverseFunction},
+                     {first + 2, Id::lngDisplayFiguresLimit},
+                     {first + 3, Id::lngEconomicalFunction},
+                     {first + 4, Id::lngDisplayLockFunction}});
 }
 
 void fillType0(Filler& x)
@@ -401,18 +450,19 @@ void fillType0(Filler& x)
                      }});
     rules.push_back(timerRows(6, 7, rules));
     rules.push_back(hysteresisIntensityRow(8));
-    rules.push_back(textRowL("RESET FUNCTION=", 9, fnkResetFunctionText, &P::lngResetFunction));
-    rules.push_back(textRowL("HOLD=", 10, fnkHoldText, &P::lngHold));
+    textRows(rules,
+             {{9, Id::lngResetFunction},
+              {10, Id::lngHold}});
     rules.push_back({"SELF TRIGGER LEVEL=", 11, Gate::None, [](Filler& f, double v) {
                          f.set(11, f.p.lngHold == 5 || f.p.lngHold == 6 ? f.currentLevel(f.p.dblSelfTriggerLevel, 200, false) : QString(),
                                f.hold == 5 || f.hold == 6 ? f.fileLevel(v, 200, false) : QString());
                      }});
-    displayRows(rules, 14, fnkSubdisplayTextType0, 15, 16, 17, 18);
-    rules.push_back(textRowL("ZERO RESET FUNCTION=", 19, fnkOnOffText, &P::lngZeroResetFunction));
-    rules.push_back(textRowL("KEY LOCK FUNCTION=", 20, fnkKeyLockText, &P::lngKeyLockFunction));
-    rules.push_back(textRowL("GAIN SELECT=", 21, fnkGainSelectText, &P::lngGainSelect));
-    rules.push_back(levelRow("HIGH THRESHOLD LEVEL=", 22, &P::dblHighThreshold, 200, false));
-    rules.push_back(levelRow("LOW THRESHOLD LEVEL=", 23, &P::dblLowThreshold, 200, false));
+    displayRows(rules, 0, 14);
+    textRows(rules,
+             {{19, Id::lngZeroResetFunction},
+              {20, Id::lngKeyLockFunction},
+              {21, Id::lngGainSelect}});
+    thresholdRows(rules, 0, 22);
     x.run(rules);
     x.scaling(12);
     x.monitorFocus(13);
@@ -426,26 +476,21 @@ void fillType1(Filler& x)
     rules.push_back(thickRow(3));
     rules.push_back(textRowL("COMPRISON=", 4, fnkOnOffText, &P::lngDifferentialFunction));
     rules.push_back(timerRows(5, 6, rules));
-    rules.push_back(levelRow("HYSTERESIS=", 7, &P::dblHysteresis, 200, true));
-    rules.push_back(gateRow("RESET FUNCTION=", 8, fnkResetFunctionText, &P::lngResetFunction));
+    rules.push_back(levelRow(7, Id::dblHysteresis, 200, true));
+    rules.push_back(textRow(8, Id::lngResetFunction, Gate::Sets));
     rules.push_back(clampRow(9));
-    rules.push_back(textRowL("HOLD=", 10, fnkHoldText, &P::lngHold));
-    rules.push_back(gateRow("TRIGGER=", 11, fnkTriggerText, &P::lngTrigger));
-    rules.push_back(levelRow("SELF TRIGGER LEVEL=", 12, &P::dblSelfTriggerLevel, 200, true, true));
-    rules.push_back(levelRow("SELF TRIGGER HYSTERESIS =", 13, &P::dblSelfTriggerHysteresis, 200, true, true));
-    rules.push_back(gateRow("DELAY HOLD=", 14, fnkOnOffText, &P::lngDelayHold));
-    rules.push_back(msRow("DELAY TIME=", 15, &P::lngDelayTime));
-    rules.push_back(msRow("DELAY SAMPLETIME=", 16, &P::lngDelaySampleTime));
-    displayRows(rules, 19, fnkSubdisplayTextType1, 20, 21, 22, 23);
-    rules.push_back(textRowL("ZERO RESET FUNCTION=", 24, fnkOnOffText, &P::lngZeroResetFunction));
-    rules.push_back(textRowL("KEY LOCK FUNCTION=", 25, fnkKeyLockText, &P::lngKeyLockFunction));
-    rules.push_back(levelRow("ZERO RESET OFFSET=", 26, &P::dblZeroResetOffset, 200, true));
-    rules.push_back(gateRow("FORFEND =", 27, fnkForfendText, &P::lngForfend));
+    rules.push_back(textRow(10, Id::lngHold));
+    triggerRows(rules, 1, 11);
+    displayRows(rules, 1, 19);
+    textRows(rules,
+             {{24, Id::lngZeroResetFunction},
+              {25, Id::lngKeyLockFunction}});
+    rules.push_back(levelRow(26, Id::dblZeroResetOffset, 200, true));
+    rules.push_back(textRow(27, Id::lngForfend, Gate::Sets));
     rules.push_back({"FORFEND AMPLIFER =", 28, Gate::Reads, [](Filler& f, double v) {
                          f.set(28, f.G ? f.num(f.p.lngForfendAmplifier) : QString(), f.H ? f.num(v) : QString());
                      }});
-    rules.push_back(levelRow("HIGH THRESHOLD LEVEL=", 29, &P::dblHighThreshold, 200, true));
-    rules.push_back(levelRow("LOW THRESHOLD LEVEL=", 30, &P::dblLowThreshold, 200, true));
+    thresholdRows(rules, 1, 29);
     // The forfend rows are compared on channel 1 of a system with more than one channel.
     if (x.c.channel != 1 || x.c.channelCount == 1) {
         for (int r : {27, 28}) {
@@ -486,21 +531,15 @@ void fillType2(Filler& x)
                      }});
     rules.push_back(timerRows(8, 9, rules));
     rules.push_back(hysteresisIntensityRow(10));
-    rules.push_back(gateRow("RESET FUNCTION=", 11, fnkResetFunctionText, &P::lngResetFunction));
+    rules.push_back(textRow(11, Id::lngResetFunction, Gate::Sets));
     rules.push_back(clampRow(12));
-    rules.push_back(textRowL("HOLD=", 13, fnkHoldText, &P::lngHold));
-    rules.push_back(gateRow("TRIGGER=", 14, fnkTriggerText, &P::lngTrigger));
-    rules.push_back(levelRow("SELF TRIGGER LEVEL=", 15, &P::dblSelfTriggerLevel, 200, false, true));
-    rules.push_back(levelRow("SELF TRIGGER HYSTERESIS =", 16, &P::dblSelfTriggerHysteresis, 200, false, true));
-    rules.push_back(gateRow("DELAY HOLD=", 17, fnkOnOffText, &P::lngDelayHold));
-    rules.push_back(msRow("DELAY TIME=", 18, &P::lngDelayTime));
-    rules.push_back(msRow("DELAY SAMPLETIME=", 19, &P::lngDelaySampleTime));
-    displayRows(rules, 22, fnkSubdisplayTextType2, 23, 24, 25, 26);
-    rules.push_back(textRowL("ZERO RESET FUNCTION=", 27, fnkOnOffText, &P::lngZeroResetFunction));
-    rules.push_back(levelRow("ZERO RESET OFFSET=", 28, &P::dblZeroResetOffset, 200, false));
-    rules.push_back(textRowL("GAIN SELECT=", 29, fnkGainSelectText, &P::lngGainSelect));
-    rules.push_back(levelRow("HIGH THRESHOLD LEVEL=", 30, &P::dblHighThreshold, 200, false));
-    rules.push_back(levelRow("LOW THRESHOLD LEVEL=", 31, &P::dblLowThreshold, 200, false));
+    rules.push_back(textRow(13, Id::lngHold));
+    triggerRows(rules, 2, 14);
+    displayRows(rules, 2, 22);
+    rules.push_back(textRow(27, Id::lngZeroResetFunction));
+    rules.push_back(levelRow(28, Id::dblZeroResetOffset, 200, false));
+    rules.push_back(textRow(29, Id::lngGainSelect));
+    thresholdRows(rules, 2, 30);
     x.fileIntensity = 0;
     x.run(rules);
     x.clampFile(12);
@@ -515,22 +554,21 @@ void fillType2(Filler& x)
 void fillType3(Filler& x)
 {
     std::vector<RowRule> rules;
-    rules.push_back(textRowL("SCALE TURN OVER=", 1, fnkScaleTurnOverText, &P::lngScaleTurnOver));
+    rules.push_back(textRow(1, Id::lngScaleTurnOver));
     rules.push_back(averageRow(2));
     rules.push_back(calcRow(3));
     rules.push_back({"SPAN=", 4, Gate::None, [](Filler& f, double v) { f.numUnit(4, f.p.dblSpan, v, 1093); }});
     rules.push_back(timerRows(8, 9, rules));
-    rules.push_back(levelRow("HYSTERESIS=", 10, &P::dblHysteresis, 200, true));
-    rules.push_back(gateRow("RESET FUNCTION=", 11, fnkResetFunctionText, &P::lngResetFunction));
+    rules.push_back(levelRow(10, Id::dblHysteresis, 200, true));
+    rules.push_back(textRow(11, Id::lngResetFunction, Gate::Sets));
     rules.push_back(clampRow(12));
-    rules.push_back(textRowL("HOLD=", 13, fnkHoldText, &P::lngHold));
-    rules.push_back(levelRow("SELF TRIGGER LEVEL=", 14, &P::dblSelfTriggerLevel, 200, true));
-    rules.push_back(levelRow("SELF TRIGGER HYSTERESIS =", 15, &P::dblSelfTriggerHysteresis, 200, true));
-    displayRows(rules, 22, fnkSubdisplayTextType3, 23, 24, 25, 26);
-    rules.push_back(textRowL("ZERO RESET FUNCTION=", 27, fnkOnOffText, &P::lngZeroResetFunction));
-    rules.push_back(levelRow("ZERO RESET OFFSET=", 28, &P::dblZeroResetOffset, 200, true));
-    rules.push_back(levelRow("HIGH THRESHOLD LEVEL=", 30, &P::dblHighThreshold, 200, true));
-    rules.push_back(levelRow("LOW THRESHOLD LEVEL=", 31, &P::dblLowThreshold, 200, true));
+    rules.push_back(textRow(13, Id::lngHold));
+    rules.push_back(levelRow(14, Id::dblSelfTriggerLevel, 200, true));
+    rules.push_back(levelRow(15, Id::dblSelfTriggerHysteresis, 200, true));
+    displayRows(rules, 3, 22);
+    rules.push_back(textRow(27, Id::lngZeroResetFunction));
+    rules.push_back(levelRow(28, Id::dblZeroResetOffset, 200, true));
+    thresholdRows(rules, 3, 30);
     x.run(rules);
     x.clampFile(12);
     x.row(7).current.text = x.p.lngDifferentialFunction != 0 ? x.num(x.p.lngCutters) : QString();
@@ -548,12 +586,13 @@ void fillType4(Filler& x)
                                f.differential == 1 ? f.num(v) + Filler::t_(1035) : QString());
                      }});
     rules.push_back(timerRows(4, 5, rules));
-    rules.push_back(levelRow("HYSTERESIS=", 6, &P::dblHysteresis, 217, false));
-    rules.push_back(gateRow("RESET FUNCTION=", 7, fnkResetFunctionText, &P::lngResetFunction));
+    rules.push_back(levelRow(6, Id::dblHysteresis, 217, false));
+    rules.push_back(textRow(7, Id::lngResetFunction, Gate::Sets));
     rules.push_back(clampRow(8));
-    rules.push_back(textRowL("HOLD=", 10, fnkHoldText, &P::lngHold));
-    rules.push_back(gateRow("TRIGGER=", 11, fnkTriggerText, &P::lngTrigger));
-    rules.push_back(gateRow("TRIGGER DIRECTION=", 12, fnkTriggerDirectionText, &P::lngTriggerDirection));
+    rules.push_back(textRow(10, Id::lngHold));
+    textRows(rules,
+             {{11, Id::lngTrigger},
+              {12, Id::lngTriggerDirection}}, Gate::Sets);
     // The two self-trigger levels are carried in hundredths.
     for (const auto& [key, r, field] : {std::tuple{"SELF TRIGGER LEVEL-HIGH=", 13, &P::dblSelfTriggerLevelHigh},
                                         std::tuple{"SELF TRIGGER LEVEL-LOW=", 14, &P::dblSelfTriggerLevelLow}}) {
@@ -564,33 +603,33 @@ void fillType4(Filler& x)
                                    f.H ? f.num(v / 100) + (f.fileIntensity == 0 ? Filler::t_(217) : QString()) : QString());
                          }});
     }
-    rules.push_back(gateRow("DELAY HOLD=", 15, fnkOnOffText, &P::lngDelayHold));
-    rules.push_back(msRow("DELAY TIME=", 16, &P::lngDelayTime));
-    rules.push_back(msRow("DELAY SAMPLETIME=", 17, &P::lngDelaySampleTime));
+    delayRows(rules, 15);
     rules.push_back(textRowL("SUBDISPLAY FUNCTION=", 20, fnkSubdisplayTextType4, &P::lngSubdisplayFunction));
-    rules.push_back(textRowL("REVERSE FUNCTION=", 21, fnkReverseText, &P::lngReverseFunction));
-    rules.push_back(textRowL("DISPLAY FIGURES LIMIT=", 22, fnkDisplayFiguresText, &P::lngDisplayFiguresLimit));
-    rules.push_back(textRowL("DISPLAY LOCK FUNCTION=", 23, fnkDisplayLockText, &P::lngDisplayLockFunction));
-    rules.push_back(textRowL("ECONOMICAL FUNCTION=", 24, fnkEconomicalText, &P::lngEconomicalFunction));
-    rules.push_back(textRowL("ZERO RESET FUNCTION=", 25, fnkOnOffText, &P::lngZeroResetFunction));
-    rules.push_back(textRowL("KEY LOCK FUNCTION=", 26, fnkKeyLockText, &P::lngKeyLockFunction));
+    textRows(rules,
+             {{21, Id::lngReverseFunction},
+              {22, Id::lngDisplayFiguresLimit},
+              {23, Id::lngDisplayLockFunction},
+              {24, Id::lngEconomicalFunction},
+              {25, Id::lngZeroResetFunction},
+              {26, Id::lngKeyLockFunction}});
     rules.push_back({"WARNING LEVEL=", 27, Gate::None, [](Filler& f, double v) {
                          const double factor = f.p.dblWarningFactor == 0 ? 1 : f.p.dblWarningFactor;
                          f.set(27, f.num(f.p.dblWarningLevel) + Filler::t_(217), f.num(v / factor) + Filler::t_(217));
                      }});
-    rules.push_back(textRowL("MEASUREMENT MODE=", 28, fnkMeasurementModeText, &P::lngMeasurementMode));
-    rules.push_back(textRowL("DISTANCE MEASUREMENT=", 29, fnkDistanceMeasurementText, &P::lngDistanceMeasurement));
+    textRows(rules,
+             {{28, Id::lngMeasurementMode},
+              {29, Id::lngDistanceMeasurement}});
     rules.push_back({"SENSOR DISTANCE=", 30, Gate::None, [](Filler& f, double v) {
                          f.set(30, f.num(f.p.dblSensorDistance) + Filler::t_(200), f.num(v / 100) + Filler::t_(200));
                      }});
-    rules.push_back(gateRow("AREA=", 31, fnkAreaText, &P::lngArea));
+    rules.push_back(textRow(31, Id::lngArea, Gate::Sets));
     rules.push_back({"AREA SIZE=", 32, Gate::Reads, [](Filler& f, double v) {
                          f.set(32, f.G ? f.num(f.p.dblAreaSize) : QString(), f.H ? f.num(v) : QString());
                      }});
-    rules.push_back(textRowL("REFERENCE CH=", 33, fnkReferenceChText, &P::lngReferenceCh));
-    rules.push_back(textRowL("OUTPUT TYPE=", 34, fnkOutputTypeText, &P::lngOutputType));
-    rules.push_back(levelRow("HIGH THRESHOLD LEVEL=", 35, &P::dblHighThreshold, 217, false));
-    rules.push_back(levelRow("LOW THRESHOLD LEVEL=", 36, &P::dblLowThreshold, 217, false));
+    textRows(rules,
+             {{33, Id::lngReferenceCh},
+              {34, Id::lngOutputType}});
+    thresholdRows(rules, 4, 35);
     x.run(rules);
     x.clampFile(8);
     x.linearAdjust(9);
@@ -606,21 +645,15 @@ void fillType5(Filler& x)
     rules.push_back(thickRow(3));
     rules.push_back(timerRows(4, 5, rules));
     rules.push_back(hysteresisIntensityRow(6));
-    rules.push_back(gateRow("RESET FUNCTION=", 7, fnkResetFunctionText, &P::lngResetFunction));
+    rules.push_back(textRow(7, Id::lngResetFunction, Gate::Sets));
     rules.push_back(clampRow(8));
-    rules.push_back(textRowL("HOLD=", 10, fnkHoldText, &P::lngHold));
-    rules.push_back(gateRow("TRIGGER=", 11, fnkTriggerText, &P::lngTrigger));
-    rules.push_back(levelRow("SELF TRIGGER LEVEL=", 12, &P::dblSelfTriggerLevel, 200, false, true));
-    rules.push_back(levelRow("SELF TRIGGER HYSTERESIS =", 13, &P::dblSelfTriggerHysteresis, 200, false, true));
-    rules.push_back(gateRow("DELAY HOLD=", 14, fnkOnOffText, &P::lngDelayHold));
-    rules.push_back(msRow("DELAY TIME=", 15, &P::lngDelayTime));
-    rules.push_back(msRow("DELAY SAMPLETIME=", 16, &P::lngDelaySampleTime));
-    displayRows(rules, 19, fnkSubdisplayTextType5, 20, 21, 22, 23);
-    rules.push_back(textRowL("ZERO RESET FUNCTION=", 24, fnkOnOffText, &P::lngZeroResetFunction));
-    rules.push_back(levelRow("ZERO RESET OFFSET=", 25, &P::dblZeroResetOffset, 200, false));
-    rules.push_back(textRowL("SENSOR TYPE=", 26, fnkSensorFormText, &P::lngSensorForm));
-    rules.push_back(levelRow("HIGH THRESHOLD LEVEL=", 27, &P::dblHighThreshold, 200, false));
-    rules.push_back(levelRow("LOW THRESHOLD LEVEL=", 28, &P::dblLowThreshold, 200, false));
+    rules.push_back(textRow(10, Id::lngHold));
+    triggerRows(rules, 5, 11);
+    displayRows(rules, 5, 19);
+    rules.push_back(textRow(24, Id::lngZeroResetFunction));
+    rules.push_back(levelRow(25, Id::dblZeroResetOffset, 200, false));
+    rules.push_back(textRow(26, Id::lngSensorForm));
+    thresholdRows(rules, 5, 27);
     x.run(rules);
     x.clampFile(8);
     x.thickAfterScan(3, 2);
@@ -643,12 +676,12 @@ void fillType6(Filler& x)
     };
     rules.push_back({"MEASTIME=", 1, Gate::None, [](Filler& f, double v) { f.numUnit(1, f.p.intMeasTime, v, 962); }});
     rules.push_back(averageRow(2));
-    rules.push_back(textRowI("CLEANSTANDARD=", 3, fnkCleanStandardText, &P::intCleanStandard));
-    rules.push_back(colored(textRowI("THRESHSELECT=", 4, fnkThreshSelectText, &P::intThreshSelect), 0));
+    rules.push_back(textRow(3, Id::intCleanStandard));
+    rules.push_back(colored(textRow(4, Id::intThreshSelect), 0));
     rules.push_back(colored({"HYSTERESIS=", 5, Gate::None,
                              [](Filler& f, double v) { f.numUnit(5, f.p.dblHysteresis, v, 998); }},
                             0));
-    rules.push_back(colored(textRowI("PEAKHOLD=", 6, fnkPeakHoldText, &P::intPeakHold), 0));
+    rules.push_back(colored(textRow(6, Id::intPeakHold), 0));
     rules.push_back({"SCALING FLAG=", 7, Gate::None, [](Filler& f, double v) {
                          f.set(7, fnkOnOffTextInt(f.p.intScalingFlag),
                                fnkOnOffTextInt(static_cast<int16_t>(Filler::whole(v))));
@@ -658,17 +691,18 @@ void fillType6(Filler& x)
     rules.push_back({"SCALING DISPLAY DATA1=", 9, Gate::None,
                      [](Filler& f, double v) { f.set(9, f.num(f.p.dblScalingDisplay1), f.num(v)); }});
     rules.push_back(textRowL("SUBDISPLAY FUNCTION=", 11, fnkSubdisplayTextType6, &P::lngSubdisplayFunction));
-    rules.push_back(textRowL("REVERSE FUNCTION=", 12, fnkReverseText, &P::lngReverseFunction));
-    rules.push_back(textRowI("SENSITIVITY=", 13, fnkSensitivityText, &P::intSensitivity));
-    rules.push_back(textRowL("DISPLAY LOCK FUNCTION=", 14, fnkDisplayLockText, &P::lngDisplayLockFunction));
-    rules.push_back(textRowL("DISPLAY FIGURES LIMIT=", 15, fnkDisplayFiguresText, &P::lngDisplayFiguresLimit));
-    rules.push_back(textRowL("ECONOMICAL FUNCTION=", 16, fnkEconomicalText, &P::lngEconomicalFunction));
-    rules.push_back(textRowL("KEY LOCK FUNCTION=", 17, fnkKeyLockText, &P::lngKeyLockFunction));
-    rules.push_back(colored(textRowI("WINDCONTROL=", 18, fnkWindControlText, &P::intWindControl), 1));
-    rules.push_back(colored(textRowI("FB TYPE=", 19, fnkFbTypeText, &P::intFbType), 1));
-    rules.push_back(colored(textRowI("TARGETCLASS=", 20, fnkTargetClassText, &P::intTargetClass), 1));
-    rules.push_back(colored(textRowI("LOW POWER WIND=", 21, fnkLowPowerWindText, &P::intLowPowerWind), 1));
-    rules.push_back(colored(textRowI("HIGH POWER WIND=", 22, fnkHighPowerWindText, &P::intHighPowerWind), 1));
+    textRows(rules,
+             {{12, Id::lngReverseFunction},
+              {13, Id::intSensitivity},
+              {14, Id::lngDisplayLockFunction},
+              {15, Id::lngDisplayFiguresLimit},
+              {16, Id::lngEconomicalFunction},
+              {17, Id::lngKeyLockFunction}});
+    rules.push_back(colored(textRow(18, Id::intWindControl), 1));
+    rules.push_back(colored(textRow(19, Id::intFbType), 1));
+    rules.push_back(colored(textRow(20, Id::intTargetClass), 1));
+    rules.push_back(colored(textRow(21, Id::intLowPowerWind), 1));
+    rules.push_back(colored(textRow(22, Id::intHighPowerWind), 1));
     rules.push_back(colored({"HIGH POWER TIME=", 23, Gate::None,
                              [](Filler& f, double v) { f.numUnit(23, f.p.intHighPowerTime, v, 990); }},
                             1));
@@ -698,8 +732,8 @@ CompareTable fillCompareRows(int t, const ImportLines& lines, const typParamImag
     case 5: fillType5(x); break;
     case 6: fillType6(x); break;
     }
-    if (t >= 2) {
-        if ((t == 2 || t == 3 || t == 5) && context.channel == 1)
+    if (!x.comparesAsSet()) {
+        if (kGreysRowThreeOnChannelOne[ampType(t)] && context.channel == 1)
             x.row(3).file.color = CellColor::ButtonFace;
         x.compareAll();
     }

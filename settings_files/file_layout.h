@@ -72,6 +72,8 @@ const std::vector<const FileKey*>& fileLayout(int ampType);
 const FileKey* findFileKey(const QString& key);
 // Number of parameter lines of a type's file.
 int fileLineCount(int ampType);
+// Whether a type's file holds a line of the special value.
+bool layoutHolds(int ampType, Special special);
 
 // The factor of a key for a type, as the image holds it now.
 double factorOf(const FileKey& key, int ampType, const typParamImage& image);

@@ -9,18 +9,25 @@
 
 namespace sfile {
 
+namespace {
+// "SENSOR TYPE=" carries the sensor form on the type that has one.
+const PerType<bool> kSensorTypeFromForm{false, false, false, false, false, true, false};
+} // namespace
+
 QString fileValueText(int index, int ampType, const typParamImage& image, const FileExtras& extras)
 {
     const FileKey& k = *fileLayout(ampType).at(static_cast<size_t>(index));
     switch (k.special) {
     case Special::AmpType:
-        return plat::vbStr(static_cast<int64_t>(ampType == 6 ? 6 : extras.ampTypeCode));
+        // The air-particle file names its own type whatever the channel reports.
+        return plat::vbStr(static_cast<int64_t>(lnk::ampTypeRow(ampType).airParticle ? ampType : extras.ampTypeCode));
     case Special::ZeroResetLevel:
         return numberText(extras.zeroResetLevel, extras.decimal);
     case Special::SensorType:
-        return plat::vbStr(static_cast<int64_t>(ampType == 5 ? image.lngSensorForm : image.intSensorType));
+        return plat::vbStr(static_cast<int64_t>(kSensorTypeFromForm[sfile::ampType(ampType)] ? image.lngSensorForm
+                                                                                              : image.intSensorType));
     case Special::Hysteresis: {
-        const bool intensity = (ampType == 0 || ampType == 2 || ampType == 5) && image.lngIntensityMode != 0;
+        const bool intensity = lnk::ampTypeRow(ampType).intensityMode && image.lngIntensityMode != 0;
         const double held = intensity ? image.dblIntensityHysteresis : image.dblHysteresis;
         return numberText(held * factorOf(k, ampType, image), extras.decimal);
     }

@@ -38,12 +38,10 @@ QSet<QString> extraKeys(int t)
                                         "DELAY TIME=", "DELAY SAMPLETIME=", "GAIN SELECT=", "FORFEND =",
                                         "FORFEND AMPLIFER =", nullptr};
     static const char* const type4[] = {"SELF TRIGGER LEVEL=", nullptr};
-    if (t == 2)
-        list = type2;
-    else if (t == 3)
-        list = type3;
-    else if (t == 4)
-        list = type4;
+    // Keys of other types' files that a type's file may hold without being refused.
+    static const PerType<const char* const*> kForeignKeys{nullptr, nullptr, type2, type3, type4, nullptr, nullptr};
+    if (t >= 0 && t < kTypeCount)
+        list = kForeignKeys[ampType(t)];
     for (; list && *list; ++list)
         keys.insert(QLatin1String(*list));
     for (const FileKey* k : fileLayout(t))

@@ -1,11 +1,14 @@
 #include "settings_files/list_rows.h"
 
+#include "link/param_table.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/value_texts.h"
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace sfile {
 
@@ -13,6 +16,10 @@ namespace {
 
 using P = typParamImage;
 const PerType<int> kListRowCounts{23, 32, 32, 32, 36, 27, 23};
+// The builder of type 0 writes the item labels; the other types' text routines do.
+const PerType<bool> kWritesItems{true, false, false, false, false, false, false};
+// The two-column list sets the Current Settings list's current column before marking.
+const PerType<bool> kResetsCurrentColumn{false, false, true, false, false, false, false};
 
 // The pieces of the value and mark rules of one list.
 class Rules {
@@ -100,21 +107,48 @@ using Defs = std::vector<RowDef>;
 using V = std::function<QString(const Rules&)>;
 using M = std::function<bool(const Rules&)>;
 
-RowDef opt(int row, V value, const char* array, int32_t P::*field, long item = 0)
+using Id = lnk::ParamId;
+
+int32_t codeOf(const Rules& r, Id id)
 {
-    return {row, std::move(value), [array, field](const Rules& r) { return r.optNot(array, r.p.*field); }, item};
+    return static_cast<int32_t>(lnk::paramValue(r.p, id));
 }
-RowDef optI(int row, V value, const char* array, int16_t P::*field, int subType = -1)
+
+// Level units, and whether levels stand plain while an intensity mode is on.
+const PerType<long> kLevelUnit{200, 200, 200, 200, 217, 200, 998};
+const PerType<bool> kPlainLevels{true, false, true, false, false, false, false};
+const PerType<const char*> kSubdisplayControl{"optSubDig",  "optSubDigE", "optSubDig2", "optSubDig3",
+                                              "optSubDig4", "optSubDig5", "optSubDig6"};
+
+RowDef opt(int row, V value, const char* array, int32_t P::*field)
 {
-    return {row, std::move(value), [array, field](const Rules& r) { return r.optNot(array, r.p.*field); }, 0, subType};
+    return {row, std::move(value), [array, field](const Rules& r) { return r.optNot(array, r.p.*field); }};
 }
 V textOf(QString (*fn)(int32_t), int32_t P::*field)
 {
     return [fn, field](const Rules& r) { return fn(r.p.*field); };
 }
-V textOfI(QString (*fn)(int32_t), int16_t P::*field)
+
+// A coded setting shown by its text routine, marked when the screen does not select its
+// option.
+RowDef option(int row, Id id, long item = 0, int subType = -1)
 {
-    return [fn, field](const Rules& r) { return fn(r.p.*field); };
+    return {row, [id](const Rules& r) { return codeText(lnk::paramRow(id).text, codeOf(r, id)); },
+            [id](const Rules& r) { return r.optNot(lnk::paramRow(id).control, lnk::paramValue(r.p, id)); }, item,
+            subType};
+}
+// The option rows of a type: row and parameter. Type 0 writes their item labels.
+void options(Defs& d, std::initializer_list<std::pair<int, Id>> rows, bool items = false)
+{
+    for (const auto& [row, id] : rows)
+        d.push_back(option(row, id, items ? lnk::paramRow(id).listLabel : 0));
+}
+// A number and its unit, marked when its box holds another number.
+RowDef number(int row, Id id, long unit, int subType = -1)
+{
+    return {row, [id, unit](const Rules& r) { return r.withUnit(lnk::paramValue(r.p, id), unit); },
+            [id](const Rules& r) { return r.textDiffers(lnk::paramRow(id).control, lnk::paramValue(r.p, id)); }, 0,
+            subType};
 }
 RowDef average(int row, long item = 0)
 {
@@ -123,17 +157,36 @@ RowDef average(int row, long item = 0)
 }
 RowDef none(int row, V value, long item = 0) { return {row, std::move(value), nullptr, item}; }
 
-// The display rows (sub display .. display lock) most types share.
-void display(Defs& d, int sub, QString (*subText)(int32_t), const char* subArray, int reverse, int figures,
-             int economical, int lock)
+// The display rows (sub display, reverse, figures, economical, display lock) of types 0..5.
+// The sub display: its text routine and option differ by type.
+RowDef subdisplay(int t, int row, long item = 0)
 {
-    d.push_back(opt(sub, textOf(subText, &P::lngSubdisplayFunction), subArray, &P::lngSubdisplayFunction));
-    d.push_back(opt(reverse, textOf(fnkReverseText, &P::lngReverseFunction), "optRever", &P::lngReverseFunction));
-    d.push_back(opt(figures, textOf(fnkDisplayFiguresText, &P::lngDisplayFiguresLimit), "optKeta",
-                    &P::lngDisplayFiguresLimit));
-    d.push_back(opt(economical, textOf(fnkEconomicalText, &P::lngEconomicalFunction), "optEco",
-                    &P::lngEconomicalFunction));
-    d.push_back(opt(lock, textOf(fnkDisplayLockText, &P::lngDisplayLockFunction), "optLock", &P::lngDisplayLockFunction));
+    return {row, [t](const Rules& r) { return subdisplayText(t, r.p.lngSubdisplayFunction); },
+            [t](const Rules& r) { return r.optNot(kSubdisplayControl[ampType(t)], r.p.lngSubdisplayFunction); }, item};
+}
+void display(Defs& d, int t, int first, bool items = false)
+{
+    d.push_back(subdisplay(t, first, items ? lnk::paramRow(Id::lngSubdisplayFunction).listLabel : 0));
+    options(d,
+            {{first + 1, Id::lngReverseFunction},
+             {first + 2, Id::lngDisplayFiguresLimit},
+             {first + 3, Id::lngEconomicalFunction},
+             {first + 4, Id::lngDisplayLockFunction}},
+            items);
+}
+// The high and low thresholds, unmarked.
+void thresholds(Defs& d, int t, int high, bool items = false)
+{
+    const long unit = kLevelUnit[ampType(t)];
+    const bool plain = kPlainLevels[ampType(t)];
+    int row = high;
+    for (Id id : {Id::dblHighThreshold, Id::dblLowThreshold})
+        d.push_back(none(row++,
+                         [id, unit, plain](const Rules& r) {
+                             const double v = lnk::paramValue(r.p, id);
+                             return plain ? r.plainOr(v, unit) : r.withUnit(v, unit);
+                         },
+                         items ? lnk::paramRow(id).listLabel : 0));
 }
 
 V monitorFocus()
@@ -173,20 +226,59 @@ V triggered(double P::*field, bool plainWhileIntensity)
     };
 }
 
+RowDef intensityRow()
+{
+    return {1,
+            [](const Rules& r) {
+                return r.p.lngIntensityMode == 2 ? fnkMeasureModeText(r.p.lngMeasure)
+                                                 : fnkIntensityModeText(r.p.lngIntensityMode);
+            },
+            [](const Rules& r) {
+                return r.p.lngIntensityMode == 2 ? r.measure() : r.optNot("optHantei", r.p.lngIntensityMode);
+            }};
+}
+// The hysteresis of the intensity types: the intensity hysteresis, plain, while a mode is on.
+RowDef intensityHysteresis(int row, long item = 0)
+{
+    return {row,
+            [](const Rules& r) {
+                return r.p.lngIntensityMode != 0 ? r.num(r.p.dblIntensityHysteresis) : r.withUnit(r.p.dblHysteresis, 200);
+            },
+            [](const Rules& r) {
+                return r.textDiffers("txtHisu", r.p.lngIntensityMode != 0 ? r.p.dblIntensityHysteresis : r.p.dblHysteresis);
+            },
+            item};
+}
+RowDef scalingFlag(int row, long item = 0)
+{
+    return none(row, [](const Rules& r) { return fnkOnOffText(r.p.intScalingFlag); }, item);
+}
+// Timer data, marked like the timer function's option.
+RowDef timerDataOption(int row)
+{
+    return {row, timerData(), [](const Rules& r) { return r.optNot("optTimersel", r.p.lngTimerFunction); }};
+}
+RowDef clampRow(int row)
+{
+    return {row, clampValue(), [](const Rules& r) { return r.clampMark(); }};
+}
+
 Defs type0()
 {
     Defs d;
-    d.push_back({1,
-                 [](const Rules& r) {
-                     return r.p.lngIntensityMode == 2 ? fnkMeasureModeText(r.p.lngMeasure)
-                                                      : fnkIntensityModeText(r.p.lngIntensityMode);
-                 },
-                 [](const Rules& r) {
-                     return r.p.lngIntensityMode == 2 ? r.measure() : r.optNot("optHantei", r.p.lngIntensityMode);
-                 }});
-    d.push_back(average(2, 1014));
-    d.push_back(opt(3, textOf(fnkCalcFunctionText, &P::lngCalculationFunction), "optEnzan", &P::lngCalculationFunction, 601));
-    d.push_back(opt(4, textOf(fnkOnOffText, &P::lngDifferentialFunction), "optBibun", &P::lngDifferentialFunction, 1016));
+    d.push_back(intensityRow());
+    d.push_back(average(2, lnk::paramRow(Id::lngAverage).listLabel));
+    options(d,
+            {{3, Id::lngCalculationFunction},
+             {6, Id::lngTimerFunction},
+             {9, Id::lngResetFunction},
+             {10, Id::lngHold},
+             {19, Id::lngZeroResetFunction},
+             {20, Id::lngKeyLockFunction},
+             {21, Id::lngGainSelect}},
+            true);
+    d.push_back(opt(4, textOf(fnkOnOffText, &P::lngDifferentialFunction), "optBibun", &P::lngDifferentialFunction));
+    d.back().item = lnk::paramRow(Id::lngDifferentialFunction).listLabel;
     d.push_back({5,
                  [](const Rules& r) {
                      return r.p.lngDifferentialFunction != 0 ? r.withUnit(r.p.lngDifferentialCount, 1035) : QString();
@@ -195,19 +287,9 @@ Defs type0()
                      return r.optNot("optBibun", r.p.lngDifferentialFunction)
                          && r.textDiffers("txtBibun", r.p.lngDifferentialCount);
                  }});
-    d.push_back(opt(6, textOf(fnkTimerFunctionText, &P::lngTimerFunction), "optTimersel", &P::lngTimerFunction, 600));
     d.push_back({7, timerData(),
                  [](const Rules& r) { return r.optNot("optTimersel", 0) && r.textDiffers("txtTime", r.p.dblTimerData); }});
-    d.push_back({8,
-                 [](const Rules& r) {
-                     return r.p.lngIntensityMode != 0 ? r.num(r.p.dblIntensityHysteresis) : r.withUnit(r.p.dblHysteresis, 200);
-                 },
-                 [](const Rules& r) {
-                     return r.textDiffers("txtHisu", r.p.lngIntensityMode != 0 ? r.p.dblIntensityHysteresis : r.p.dblHysteresis);
-                 },
-                 607});
-    d.push_back(opt(9, textOf(fnkResetFunctionText, &P::lngResetFunction), "optHisokutei", &P::lngResetFunction, 608));
-    d.push_back(opt(10, textOf(fnkHoldText, &P::lngHold), "optHold", &P::lngHold, 1024));
+    d.push_back(intensityHysteresis(8, lnk::paramRow(Id::dblHysteresis).listLabel));
     d.push_back({11,
                  [](const Rules& r) {
                      return r.p.lngHold == 5 || r.p.lngHold == 6 ? r.plainOr(r.p.dblSelfTriggerLevel, 200) : QString();
@@ -216,73 +298,51 @@ Defs type0()
                      return (!r.optNot("optHold", 5) || !r.optNot("optHold", 6))
                          && r.textDiffers("txtSelftrg", r.p.dblSelfTriggerLevel);
                  }});
-    d.push_back(none(12, [](const Rules& r) { return fnkOnOffText(r.p.intScalingFlag); }, 602));
+    d.push_back(scalingFlag(12, lnk::paramRow(Id::intScalingFlag).listLabel));
     d.push_back(none(13, monitorFocus(), 1023));
-    display(d, 14, fnkSubdisplayTextType0, "optSubDig", 15, 16, 17, 18);
-    for (auto& [row, item] : {std::pair{14, 1029L}, {15, 1030L}, {16, 1031L}, {17, 613L}, {18, 614L}})
-        for (RowDef& def : d)
-            if (def.row == row)
-                def.item = item;
-    d.push_back(opt(19, textOf(fnkOnOffText, &P::lngZeroResetFunction), "optZeroset", &P::lngZeroResetFunction, 615));
-    d.push_back(opt(20, textOf(fnkKeyLockText, &P::lngKeyLockFunction), "optKeyLock", &P::lngKeyLockFunction, 616));
-    d.push_back(opt(21, textOf(fnkGainSelectText, &P::lngGainSelect), "optGein", &P::lngGainSelect, 617));
-    d.push_back(none(22, [](const Rules& r) { return r.plainOr(r.p.dblHighThreshold, 200); }, 1411));
-    d.push_back(none(23, [](const Rules& r) { return r.plainOr(r.p.dblLowThreshold, 200); }, 1413));
+    display(d, 0, 14, true);
+    thresholds(d, 0, 22, true);
     return d;
 }
 
-// The trigger and delay rows of types 1 and 5 (trigger, self-trigger level and hysteresis,
-// delay hold, delay time and sample time).
-void triggerRows(Defs& d, int trigger, const char* triggerArray, int level, int hysteresis, int delayHold, int time,
-                 int sample)
+// The delay rows of types 1, 4 and 5 (delay hold, delay time and sample time).
+void delayRows(Defs& d, int delayHold)
 {
-    d.push_back({trigger, textOf(fnkTriggerText, &P::lngTrigger),
-                 [triggerArray](const Rules& r) { return r.holdOff() && r.optNot(triggerArray, r.p.lngTrigger); }});
-    d.push_back({level, triggered(&P::dblSelfTriggerLevel, false),
-                 [](const Rules& r) { return r.switched(r.p.lngTrigger != 0, "txtTriga", r.p.dblSelfTriggerLevel); }});
-    d.push_back({hysteresis, triggered(&P::dblSelfTriggerHysteresis, false), [](const Rules& r) {
-                     return r.switched(r.p.lngTrigger != 0, "txtSelfTrigHis", r.p.dblSelfTriggerHysteresis);
-                 }});
     d.push_back({delayHold, textOf(fnkOnOffText, &P::lngDelayHold),
                  [](const Rules& r) { return r.holdOff() && r.optNot("optDhirei", r.p.lngDelayHold); }});
-    d.push_back({time, delayMs(&P::lngDelayTime),
+    d.push_back({delayHold + 1, delayMs(&P::lngDelayTime),
                  [](const Rules& r) { return r.switched(r.p.lngDelayHold != 0, "txtDhireiTime", r.p.lngDelayTime); }});
-    d.push_back({sample, delayMs(&P::lngDelaySampleTime), [](const Rules& r) {
+    d.push_back({delayHold + 2, delayMs(&P::lngDelaySampleTime), [](const Rules& r) {
                      return r.switched(r.p.lngDelayHold != 0, "txtDhireiSumple", r.p.lngDelaySampleTime);
                  }});
+}
+
+// The trigger rows of types 1 and 5 (trigger, self-trigger level and hysteresis), then
+// the delay rows.
+void triggerRows(Defs& d, int trigger)
+{
+    d.push_back({trigger, textOf(fnkTriggerText, &P::lngTrigger),
+                 [](const Rules& r) { return r.holdOff() && r.optNot("optTriga", r.p.lngTrigger); }});
+    d.push_back({trigger + 1, triggered(&P::dblSelfTriggerLevel, false),
+                 [](const Rules& r) { return r.switched(r.p.lngTrigger != 0, "txtTriga", r.p.dblSelfTriggerLevel); }});
+    d.push_back({trigger + 2, triggered(&P::dblSelfTriggerHysteresis, false), [](const Rules& r) {
+                     return r.switched(r.p.lngTrigger != 0, "txtSelfTrigHis", r.p.dblSelfTriggerHysteresis);
+                 }});
+    delayRows(d, trigger + 3);
 }
 
 Defs type1()
 {
     Defs d;
     d.push_back(average(1));
-    d.push_back(opt(4, textOf(fnkOnOffText, &P::lngDifferentialFunction), "optComparison", &P::lngDifferentialFunction));
-    d.push_back(opt(5, textOf(fnkTimerFunctionText, &P::lngTimerFunction), "optTimersel", &P::lngTimerFunction));
-    d.push_back(opt(6, timerData(), "optTimersel", &P::lngTimerFunction));
-    d.push_back({7, [](const Rules& r) { return r.withUnit(r.p.dblHysteresis, 200); },
-                 [](const Rules& r) { return r.textDiffers("txtHisu", r.p.dblHysteresis); }});
-    d.push_back(opt(8, textOf(fnkResetFunctionText, &P::lngResetFunction), "optHisokutei", &P::lngResetFunction));
-    d.push_back({9, clampValue(), [](const Rules& r) { return r.clampMark(); }});
-    d.push_back(none(32, linearAdjust()));
-    d.push_back(opt(10, textOf(fnkHoldText, &P::lngHold), "optHold", &P::lngHold));
-    triggerRows(d, 11, "optTriga", 12, 13, 14, 15, 16);
-    d.push_back(none(17, [](const Rules& r) { return fnkOnOffText(r.p.intScalingFlag); }));
-    d.push_back(none(18, monitorFocus()));
-    display(d, 19, fnkSubdisplayTextType1, "optSubDigE", 20, 21, 22, 23);
-    d.push_back(opt(24, textOf(fnkOnOffText, &P::lngZeroResetFunction), "optZeroset", &P::lngZeroResetFunction));
-    d.push_back(opt(25, textOf(fnkKeyLockText, &P::lngKeyLockFunction), "optKeyLock", &P::lngKeyLockFunction));
-    d.push_back({26, [](const Rules& r) { return r.withUnit(r.p.dblZeroResetOffset, 200); },
-                 [](const Rules& r) { return r.textDiffers("txtZerori", r.p.dblZeroResetOffset); }});
-    d.push_back(opt(27, textOf(fnkForfendText, &P::lngForfend), "optForfend", &P::lngForfend));
-    d.push_back({28, [](const Rules& r) { return r.p.lngForfend != 0 ? r.num(r.p.lngForfendAmplifier) : QString(); },
-                 [](const Rules& r) {
-                     if (r.p.lngForfend != 0)
-                         return r.filled("txtAmplifer") && r.numberDiffers("txtAmplifer", r.p.lngForfendAmplifier);
-                     return r.filled("txtAmplifer");
-                 }});
-    d.push_back(none(29, [](const Rules& r) { return r.withUnit(r.p.dblHighThreshold, 200); }));
-    d.push_back(none(30, [](const Rules& r) { return r.withUnit(r.p.dblLowThreshold, 200); }));
-    d.push_back(opt(2, textOf(fnkCalcFunctionText, &P::lngCalculationFunction), "optEnzan", &P::lngCalculationFunction));
+    options(d,
+            {{2, Id::lngCalculationFunction},
+             {5, Id::lngTimerFunction},
+             {8, Id::lngResetFunction},
+             {10, Id::lngHold},
+             {24, Id::lngZeroResetFunction},
+             {25, Id::lngKeyLockFunction},
+             {27, Id::lngForfend}});
     d.push_back({3,
                  [](const Rules& r) {
                      return r.p.lngCalculationFunction == 3 ? r.withUnit(r.p.dblCalculationThick, 200) : QString();
@@ -290,6 +350,23 @@ Defs type1()
                  [](const Rules& r) {
                      return r.p.lngCalculationFunction == 3 && r.numberDiffers("txtEnzanThick", r.p.dblCalculationThick);
                  }});
+    d.push_back(opt(4, textOf(fnkOnOffText, &P::lngDifferentialFunction), "optComparison", &P::lngDifferentialFunction));
+    d.push_back(timerDataOption(6));
+    d.push_back(number(7, Id::dblHysteresis, 200));
+    d.push_back(clampRow(9));
+    triggerRows(d, 11);
+    d.push_back(scalingFlag(17));
+    d.push_back(none(18, monitorFocus()));
+    display(d, 1, 19);
+    d.push_back(number(26, Id::dblZeroResetOffset, 200));
+    d.push_back({28, [](const Rules& r) { return r.p.lngForfend != 0 ? r.num(r.p.lngForfendAmplifier) : QString(); },
+                 [](const Rules& r) {
+                     if (r.p.lngForfend != 0)
+                         return r.filled("txtAmplifer") && r.numberDiffers("txtAmplifer", r.p.lngForfendAmplifier);
+                     return r.filled("txtAmplifer");
+                 }});
+    thresholds(d, 1, 29);
+    d.push_back(none(32, linearAdjust()));
     return d;
 }
 
@@ -308,15 +385,14 @@ M differentialOption(const char* array)
 Defs type2()
 {
     Defs d;
-    d.push_back({1,
-                 [](const Rules& r) {
-                     return r.p.lngIntensityMode == 2 ? fnkMeasureModeText(r.p.lngMeasure)
-                                                      : fnkIntensityModeText(r.p.lngIntensityMode);
-                 },
-                 [](const Rules& r) {
-                     return r.p.lngIntensityMode == 2 ? r.measure() : r.optNot("optHantei", r.p.lngIntensityMode);
-                 }});
+    d.push_back(intensityRow());
     d.push_back(average(2));
+    options(d,
+            {{8, Id::lngTimerFunction},
+             {11, Id::lngResetFunction},
+             {13, Id::lngHold},
+             {27, Id::lngZeroResetFunction},
+             {29, Id::lngGainSelect}});
     d.push_back({4,
                  [](const Rules& r) {
                      return r.p.lngCalculationFunction == 3 ? r.plainOr(r.p.dblCalculationThick, 200) : QString();
@@ -343,20 +419,11 @@ Defs type2()
                          return r.optNot("optHikaku", 2);
                      return false;
                  }});
-    d.push_back(opt(8, textOf(fnkTimerFunctionText, &P::lngTimerFunction), "optTimersel", &P::lngTimerFunction));
     d.push_back({9, timerData(), [](const Rules& r) { return r.grid(1, "txtTime", r.p.dblTimerData); }});
-    d.push_back({10,
-                 [](const Rules& r) {
-                     return r.p.lngIntensityMode != 0 ? r.num(r.p.dblIntensityHysteresis) : r.withUnit(r.p.dblHysteresis, 200);
-                 },
-                 [](const Rules& r) {
-                     return r.textDiffers("txtHisu", r.p.lngIntensityMode != 0 ? r.p.dblIntensityHysteresis : r.p.dblHysteresis);
-                 }});
-    d.push_back(opt(11, textOf(fnkResetFunctionText, &P::lngResetFunction), "optHisokutei", &P::lngResetFunction));
+    d.push_back(intensityHysteresis(10));
     d.push_back({12, clampValue(),
                  [](const Rules& r) { return r.p.lngResetFunction != 0 && r.grid(4, "txtSetNum", r.p.lngClampLevel); }});
     d.push_back(none(32, linearAdjust()));
-    d.push_back(opt(13, textOf(fnkHoldText, &P::lngHold), "optHold", &P::lngHold));
     d.push_back({14, textOf(fnkTriggerText, &P::lngTrigger),
                  [](const Rules& r) { return r.holdOff() && r.optNot("optTriga", r.p.lngTrigger); }});
     d.push_back({15, triggered(&P::dblSelfTriggerLevel, true),
@@ -368,108 +435,93 @@ Defs type2()
     d.push_back({18, delayMs(&P::lngDelayTime), [](const Rules& r) { return r.grid(5, "txtDhireiTime", r.p.lngDelayTime); }});
     d.push_back({19, delayMs(&P::lngDelaySampleTime),
                  [](const Rules& r) { return r.grid(6, "txtDhireiSumple", r.p.lngDelaySampleTime); }});
-    d.push_back(none(20, [](const Rules& r) { return fnkOnOffText(r.p.intScalingFlag); }));
+    d.push_back(scalingFlag(20));
     d.push_back(none(21, monitorFocus()));
-    display(d, 22, fnkSubdisplayTextType2, "optSubDig2", 23, 24, 25, 26);
-    d.push_back(opt(27, textOf(fnkOnOffText, &P::lngZeroResetFunction), "optZeroset", &P::lngZeroResetFunction));
+    display(d, 2, 22);
     d.push_back({28, [](const Rules& r) { return r.plainOr(r.p.dblZeroResetOffset, 200); },
                  [](const Rules& r) { return r.textDiffers("txtZerori", r.p.dblZeroResetOffset); }});
-    d.push_back(opt(29, textOf(fnkGainSelectText, &P::lngGainSelect), "optGein", &P::lngGainSelect));
-    d.push_back(none(30, [](const Rules& r) { return r.plainOr(r.p.dblHighThreshold, 200); }));
-    d.push_back(none(31, [](const Rules& r) { return r.plainOr(r.p.dblLowThreshold, 200); }));
+    thresholds(d, 2, 30);
     return d;
 }
 
 Defs type3()
 {
     Defs d;
-    d.push_back(opt(1, textOf(fnkScaleTurnOverText, &P::lngScaleTurnOver), "optScale", &P::lngScaleTurnOver));
+    options(d,
+            {{1, Id::lngScaleTurnOver},
+             {3, Id::lngCalculationFunction},
+             {8, Id::lngTimerFunction},
+             {11, Id::lngResetFunction},
+             {13, Id::lngHold},
+             {27, Id::lngZeroResetFunction}});
     d.push_back(average(2));
-    d.push_back(opt(3, textOf(fnkCalcFunctionText, &P::lngCalculationFunction), "optEnzan", &P::lngCalculationFunction));
     d.push_back({4, [](const Rules& r) { return r.withUnit(r.p.dblSpan, 1093); },
                  [](const Rules& r) { return r.grid(2, "txtSpan", r.p.dblSpan); }});
-    d.push_back(opt(8, textOf(fnkTimerFunctionText, &P::lngTimerFunction), "optTimersel", &P::lngTimerFunction));
     d.push_back({9, timerData(), [](const Rules& r) { return r.grid(1, "txtTime", r.p.dblTimerData); }});
     d.push_back({10, [](const Rules& r) { return r.withUnit(r.p.dblHysteresis, 200); },
                  [](const Rules& r) { return r.grid(0, "txtHisu", r.p.dblHysteresis); }});
-    d.push_back(opt(11, textOf(fnkResetFunctionText, &P::lngResetFunction), "optHisokutei", &P::lngResetFunction));
     d.push_back({12, clampValue(),
                  [](const Rules& r) { return r.p.lngResetFunction != 0 && r.grid(2, "txtSetNum", r.p.lngClampLevel); }});
-    d.push_back(opt(13, textOf(fnkHoldText, &P::lngHold), "optHold", &P::lngHold));
     d.push_back({14, triggered(&P::dblSelfTriggerLevel, false),
                  [](const Rules& r) { return r.grid(1, "txtTriga", r.p.dblSelfTriggerLevel); }});
     d.push_back({15, triggered(&P::dblSelfTriggerHysteresis, false),
                  [](const Rules& r) { return r.grid(2, "txtSelfTrigHis", r.p.dblSelfTriggerHysteresis); }});
     d.push_back(none(21, monitorFocus()));
-    display(d, 22, fnkSubdisplayTextType3, "optSubDig3", 23, 24, 25, 26);
-    d.push_back(opt(27, textOf(fnkOnOffText, &P::lngZeroResetFunction), "optZeroset", &P::lngZeroResetFunction));
-    d.push_back({28, [](const Rules& r) { return r.withUnit(r.p.dblZeroResetOffset, 200); },
-                 [](const Rules& r) { return r.textDiffers("txtZerori", r.p.dblZeroResetOffset); }});
-    d.push_back(none(30, [](const Rules& r) { return r.withUnit(r.p.dblHighThreshold, 200); }));
-    d.push_back(none(31, [](const Rules& r) { return r.withUnit(r.p.dblLowThreshold, 200); }));
+    display(d, 3, 22);
+    d.push_back(number(28, Id::dblZeroResetOffset, 200));
+    thresholds(d, 3, 30);
     d.push_back(none(32, linearAdjust()));
     return d;
+}
+
+// A type-4 self-trigger level, shown while the trigger is on in its direction.
+RowDef directionLevel(int row, double P::*field, bool high, const char* box)
+{
+    const auto shown = [high](const Rules& r) {
+        const int32_t dir = r.p.lngTriggerDirection;
+        return r.p.lngTrigger != 0 && (high ? (dir == 1 || dir == 2) : (dir == 0 || dir == 2));
+    };
+    return {row, [field, shown](const Rules& r) { return shown(r) ? r.withUnit(r.p.*field, 217) : QString(); },
+            [field, box, shown](const Rules& r) { return r.switched(shown(r), box, r.p.*field); }};
 }
 
 Defs type4()
 {
     Defs d;
     d.push_back(average(1));
+    options(d,
+            {{4, Id::lngTimerFunction},
+             {7, Id::lngResetFunction},
+             {10, Id::lngHold},
+             {25, Id::lngZeroResetFunction},
+             {26, Id::lngKeyLockFunction},
+             {28, Id::lngMeasurementMode},
+             {29, Id::lngDistanceMeasurement},
+             {31, Id::lngArea},
+             {33, Id::lngReferenceCh},
+             {34, Id::lngOutputType}});
     d.push_back({2, textOf(fnkDifferentialText, &P::lngDifferentialFunction), differentialOption("optBibun2")});
     d.push_back(opt(3,
                     [](const Rules& r) {
                         return r.p.lngDifferentialFunction == 1 ? r.withUnit(r.p.lngDifferentialCount, 1035) : QString();
                     },
                     "optBibun2", &P::lngDifferentialFunction));
-    d.push_back(opt(4, textOf(fnkTimerFunctionText, &P::lngTimerFunction), "optTimersel", &P::lngTimerFunction));
-    d.push_back(opt(5, timerData(), "optTimersel", &P::lngTimerFunction));
-    d.push_back({6, [](const Rules& r) { return r.withUnit(r.p.dblHysteresis, 217); },
-                 [](const Rules& r) { return r.textDiffers("txtHisu", r.p.dblHysteresis); }});
-    d.push_back(opt(7, textOf(fnkResetFunctionText, &P::lngResetFunction), "optHisokutei", &P::lngResetFunction));
-    d.push_back({8, clampValue(), [](const Rules& r) { return r.clampMark(); }});
+    d.push_back(timerDataOption(5));
+    d.push_back(number(6, Id::dblHysteresis, 217));
+    d.push_back(clampRow(8));
     d.push_back(none(9, linearAdjust()));
-    d.push_back(opt(10, textOf(fnkHoldText, &P::lngHold), "optHold", &P::lngHold));
     d.push_back({11, textOf(fnkTriggerText, &P::lngTrigger),
                  [](const Rules& r) { return r.holdOff() && r.optNot("optTriga2", r.p.lngTrigger); }});
     d.push_back({12, textOf(fnkTriggerDirectionText, &P::lngTriggerDirection), [](const Rules& r) {
                      return r.holdOff() && r.optNot("optTriga2", 0) && r.optNot("optDirTriga", r.p.lngTriggerDirection);
                  }});
-    const auto level = [](int row, double P::*field, bool high, const char* box) {
-        return RowDef{row,
-                      [field, high](const Rules& r) {
-                          const int32_t dir = r.p.lngTriggerDirection;
-                          const bool shown = r.p.lngTrigger != 0 && (high ? (dir == 1 || dir == 2) : (dir == 0 || dir == 2));
-                          return shown ? r.withUnit(r.p.*field, 217) : QString();
-                      },
-                      [field, high, box](const Rules& r) {
-                          const int32_t dir = r.p.lngTriggerDirection;
-                          const bool shown = r.p.lngTrigger != 0 && (high ? (dir == 1 || dir == 2) : (dir == 0 || dir == 2));
-                          return r.switched(shown, box, r.p.*field);
-                      }};
-    };
-    d.push_back(level(13, &P::dblSelfTriggerLevelHigh, true, "txtDirTriga_High"));
-    d.push_back(level(14, &P::dblSelfTriggerLevelLow, false, "txtDirTriga_Low"));
-    d.push_back({15, textOf(fnkOnOffText, &P::lngDelayHold),
-                 [](const Rules& r) { return r.holdOff() && r.optNot("optDhirei", r.p.lngDelayHold); }});
-    d.push_back({16, delayMs(&P::lngDelayTime),
-                 [](const Rules& r) { return r.switched(r.p.lngDelayHold != 0, "txtDhireiTime", r.p.lngDelayTime); }});
-    d.push_back({17, delayMs(&P::lngDelaySampleTime), [](const Rules& r) {
-                     return r.switched(r.p.lngDelayHold != 0, "txtDhireiSumple", r.p.lngDelaySampleTime);
-                 }});
-    d.push_back(none(18, [](const Rules& r) { return fnkOnOffText(r.p.intScalingFlag); }));
+    d.push_back(directionLevel(13, &P::dblSelfTriggerLevelHigh, true, "txtDirTriga_High"));
+    d.push_back(directionLevel(14, &P::dblSelfTriggerLevelLow, false, "txtDirTriga_Low"));
+    delayRows(d, 15);
+    d.push_back(scalingFlag(18));
     d.push_back(none(19, monitorFocus()));
-    d.push_back(opt(20, textOf(fnkSubdisplayTextType4, &P::lngSubdisplayFunction), "optSubDig4", &P::lngSubdisplayFunction));
-    d.push_back(opt(21, textOf(fnkReverseText, &P::lngReverseFunction), "optRever", &P::lngReverseFunction));
-    d.push_back(opt(22, textOf(fnkDisplayFiguresText, &P::lngDisplayFiguresLimit), "optKeta", &P::lngDisplayFiguresLimit));
-    d.push_back(opt(23, textOf(fnkEconomicalText, &P::lngEconomicalFunction), "optEco", &P::lngEconomicalFunction));
-    d.push_back(opt(24, textOf(fnkDisplayLockText, &P::lngDisplayLockFunction), "optLock", &P::lngDisplayLockFunction));
-    d.push_back(opt(25, textOf(fnkOnOffText, &P::lngZeroResetFunction), "optZeroset", &P::lngZeroResetFunction));
-    d.push_back(opt(26, textOf(fnkKeyLockText, &P::lngKeyLockFunction), "optKeyLock", &P::lngKeyLockFunction));
-    d.push_back({27, [](const Rules& r) { return r.withUnit(r.p.dblWarningLevel, 217); },
-                 [](const Rules& r) { return r.textDiffers("txtWamingLv", r.p.dblWarningLevel); }});
-    d.push_back(opt(28, textOf(fnkMeasurementModeText, &P::lngMeasurementMode), "optMeaMode", &P::lngMeasurementMode));
-    d.push_back(opt(29, textOf(fnkDistanceMeasurementText, &P::lngDistanceMeasurement), "optDisMea",
-                    &P::lngDistanceMeasurement));
+    display(d, 4, 20);
+    d.push_back(number(27, Id::dblWarningLevel, 217));
     d.push_back({30,
                  [](const Rules& r) {
                      return r.p.lngDistanceMeasurement == 2 ? QString() : r.withUnit(r.p.dblSensorDistance, 200);
@@ -479,17 +531,13 @@ Defs type4()
                          return r.filled("txtSensorDis");
                      return r.textDiffers("txtSensorDis", r.p.dblSensorDistance);
                  }});
-    d.push_back(opt(31, textOf(fnkAreaText, &P::lngArea), "optComDetAreaSize", &P::lngArea));
     d.push_back({32, [](const Rules& r) { return r.p.lngArea != 0 ? r.num(r.p.dblAreaSize) : QString(); },
                  [](const Rules& r) {
                      if (r.p.lngArea != 0)
                          return r.textDiffers("txtAreaSize", r.p.dblAreaSize);
                      return r.filled("txtAreaSize");
                  }});
-    d.push_back(opt(33, textOf(fnkReferenceChText, &P::lngReferenceCh), "optRefCH", &P::lngReferenceCh));
-    d.push_back(opt(34, textOf(fnkOutputTypeText, &P::lngOutputType), "optOutType", &P::lngOutputType));
-    d.push_back(none(35, [](const Rules& r) { return r.withUnit(r.p.dblHighThreshold, 217); }));
-    d.push_back(none(36, [](const Rules& r) { return r.withUnit(r.p.dblLowThreshold, 217); }));
+    thresholds(d, 4, 35);
     return d;
 }
 
@@ -497,58 +545,56 @@ Defs type5()
 {
     Defs d;
     d.push_back(average(1));
-    d.push_back(opt(2, textOf(fnkTimerFunctionText, &P::lngTimerFunction), "optTimersel", &P::lngTimerFunction));
-    d.push_back(opt(3, timerData(), "optTimersel", &P::lngTimerFunction));
-    d.push_back({4, [](const Rules& r) { return r.withUnit(r.p.dblHysteresis, 200); },
-                 [](const Rules& r) { return r.textDiffers("txtHisu", r.p.dblHysteresis); }});
-    d.push_back(opt(5, textOf(fnkResetFunctionText, &P::lngResetFunction), "optHisokutei", &P::lngResetFunction));
-    d.push_back({6, clampValue(), [](const Rules& r) { return r.clampMark(); }});
+    options(d,
+            {{2, Id::lngTimerFunction},
+             {5, Id::lngResetFunction},
+             {8, Id::lngHold},
+             {22, Id::lngZeroResetFunction},
+             {23, Id::lngKeyLockFunction},
+             {25, Id::lngSensorForm}});
+    d.push_back(timerDataOption(3));
+    d.push_back(number(4, Id::dblHysteresis, 200));
+    d.push_back(clampRow(6));
     d.push_back(none(7, linearAdjust()));
-    d.push_back(opt(8, textOf(fnkHoldText, &P::lngHold), "optHold", &P::lngHold));
-    triggerRows(d, 9, "optTriga", 10, 11, 12, 13, 14);
-    d.push_back(none(15, [](const Rules& r) { return fnkOnOffText(r.p.intScalingFlag); }));
+    triggerRows(d, 9);
+    d.push_back(scalingFlag(15));
     d.push_back(none(16, monitorFocus()));
-    display(d, 17, fnkSubdisplayTextType5, "optSubDig5", 18, 19, 20, 21);
-    d.push_back(opt(22, textOf(fnkOnOffText, &P::lngZeroResetFunction), "optZeroset", &P::lngZeroResetFunction));
-    d.push_back(opt(23, textOf(fnkKeyLockText, &P::lngKeyLockFunction), "optKeyLock", &P::lngKeyLockFunction));
-    d.push_back({24, [](const Rules& r) { return r.withUnit(r.p.dblZeroResetOffset, 200); },
-                 [](const Rules& r) { return r.textDiffers("txtZerori", r.p.dblZeroResetOffset); }});
-    d.push_back(opt(25, textOf(fnkSensorFormText, &P::lngSensorForm), "optSenfor", &P::lngSensorForm));
-    d.push_back(none(26, [](const Rules& r) { return r.withUnit(r.p.dblHighThreshold, 200); }));
-    d.push_back(none(27, [](const Rules& r) { return r.withUnit(r.p.dblLowThreshold, 200); }));
+    display(d, 5, 17);
+    d.push_back(number(24, Id::dblZeroResetOffset, 200));
+    thresholds(d, 5, 26);
     return d;
 }
 
 Defs type6()
 {
     Defs d;
-    d.push_back({1, [](const Rules& r) { return r.withUnit(r.p.intMeasTime, 962); },
-                 [](const Rules& r) { return r.numberDiffers("txtMeasTime", r.p.intMeasTime); }});
+    d.push_back(number(1, Id::intMeasTime, 962));
     d.push_back(average(2));
-    d.push_back(optI(3, textOfI(fnkCleanStandardText, &P::intCleanStandard), "optStandard", &P::intCleanStandard));
-    d.push_back(optI(4, textOfI(fnkThreshSelectText, &P::intThreshSelect), "optThreshSel", &P::intThreshSelect, 0));
-    d.push_back({5, [](const Rules& r) { return r.withUnit(r.p.dblHysteresis, 998); },
-                 [](const Rules& r) { return r.numberDiffers("txtHisu", r.p.dblHysteresis); }, 0, 0});
-    d.push_back(optI(6, textOfI(fnkPeakHoldText, &P::intPeakHold), "optPeakHold", &P::intPeakHold, 0));
-    d.push_back(optI(7, [](const Rules& r) { return fnkOnOffTextInt(r.p.intScalingFlag); }, "optScaling", &P::intScalingFlag));
+    options(d,
+            {{12, Id::lngReverseFunction},
+             {14, Id::lngDisplayLockFunction},
+             {15, Id::lngDisplayFiguresLimit},
+             {16, Id::lngEconomicalFunction},
+             {17, Id::lngKeyLockFunction}});
+    d.push_back(subdisplay(6, 11));
+    d.push_back(option(3, Id::intCleanStandard));
+    d.push_back(option(4, Id::intThreshSelect, 0, 0));
+    d.push_back(number(5, Id::dblHysteresis, kLevelUnit[ampType(6)], 0));
+    d.push_back(option(6, Id::intPeakHold, 0, 0));
+    d.push_back({7, [](const Rules& r) { return fnkOnOffTextInt(r.p.intScalingFlag); },
+                 [](const Rules& r) { return r.optNot("optScaling", r.p.intScalingFlag); }});
     d.push_back({8, [](const Rules& r) { return r.num(r.p.dblScalingMeasured1); },
                  [](const Rules& r) { return r.numberDiffers("txtScaling(0)", r.p.dblScalingMeasured1); }});
     d.push_back({9, [](const Rules& r) { return r.num(r.p.dblScalingDisplay1); },
                  [](const Rules& r) { return r.numberDiffers("txtScaling(1)", r.p.dblScalingDisplay1); }});
-    d.push_back(opt(11, textOf(fnkSubdisplayTextType6, &P::lngSubdisplayFunction), "optSubDig6", &P::lngSubdisplayFunction));
-    d.push_back(opt(12, textOf(fnkReverseText, &P::lngReverseFunction), "optRever", &P::lngReverseFunction));
-    d.push_back(optI(13, textOfI(fnkSensitivityText, &P::intSensitivity), "optSensitivity", &P::intSensitivity));
-    d.push_back(opt(14, textOf(fnkDisplayLockText, &P::lngDisplayLockFunction), "optLock", &P::lngDisplayLockFunction));
-    d.push_back(opt(15, textOf(fnkDisplayFiguresText, &P::lngDisplayFiguresLimit), "optKeta", &P::lngDisplayFiguresLimit));
-    d.push_back(opt(16, textOf(fnkEconomicalText, &P::lngEconomicalFunction), "optEco", &P::lngEconomicalFunction));
-    d.push_back(opt(17, textOf(fnkKeyLockText, &P::lngKeyLockFunction), "optKeyLock", &P::lngKeyLockFunction));
-    d.push_back(optI(18, textOfI(fnkWindControlText, &P::intWindControl), "optWindControl", &P::intWindControl, 1));
-    d.push_back(optI(19, textOfI(fnkFbTypeText, &P::intFbType), "optFBType", &P::intFbType, 1));
-    d.push_back(optI(20, textOfI(fnkTargetClassText, &P::intTargetClass), "optTargetClass", &P::intTargetClass, 1));
-    d.push_back(optI(21, textOfI(fnkLowPowerWindText, &P::intLowPowerWind), "optLPowerWind", &P::intLowPowerWind, 1));
-    d.push_back(optI(22, textOfI(fnkHighPowerWindText, &P::intHighPowerWind), "optHPowerWind", &P::intHighPowerWind, 1));
-    d.push_back({23, [](const Rules& r) { return r.withUnit(r.p.intHighPowerTime, 990); },
-                 [](const Rules& r) { return r.numberDiffers("txtHPowerTime", r.p.intHighPowerTime); }, 0, 1});
+    d.push_back(option(13, Id::intSensitivity));
+    for (const auto& [row, id] : {std::pair{18, Id::intWindControl},
+                                  {19, Id::intFbType},
+                                  {20, Id::intTargetClass},
+                                  {21, Id::intLowPowerWind},
+                                  {22, Id::intHighPowerWind}})
+        d.push_back(option(row, id, 0, 1));
+    d.push_back(number(23, Id::intHighPowerTime, 990, 1));
     return d;
 }
 
@@ -575,7 +621,7 @@ ListTable buildSettingList(int t, int mode, const typParamImage& image, const Se
         return table;
     table.ampType = t;
     table.rows.resize(static_cast<size_t>(listRowCount(t)) + 1);
-    if (t == 2 && view && mode == 1)
+    if (kResetsCurrentColumn[ampType(t)] && view && mode == 1)
         view->resetCurrentColumn();
     const Rules rules(image, view, context);
     std::vector<const RowDef*> ordered;
@@ -592,7 +638,7 @@ ListTable buildSettingList(int t, int mode, const typParamImage& image, const Se
         if (mode == 1 && view && d->mark)
             row.marked = d->mark(rules);
     }
-    if (t == 0)
+    if (kWritesItems[ampType(t)])
         table.rows.at(1).itemId = image.lngIntensityMode == 2 ? 751 : 599;
     return table;
 }

@@ -144,6 +144,15 @@ bool fail(const QString& key, const QString& value)
 }
 
 
+// Types whose files route "HYSTERESIS=" by the file's intensity mode.
+const PerType<bool> kRoutesHysteresisByIntensity{true, false, true, false, false, false, false};
+// Types whose default set is loaded before the file's values.
+const PerType<bool> kLoadsDefaults{false, true, true, true, true, true, true};
+// Types that clear both thresholds before the file's thresholds are applied.
+const PerType<bool> kClearsThresholds{true, true, false, false, false, false, false};
+// Types that leave the focus and scaling lines alone when the file is of another type.
+const PerType<bool> kKeepsScalingOnMismatch{true, false, false, false, false, false, false};
+
 // The apply of type t, all types sharing the key table.
 bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context)
 {
@@ -154,25 +163,27 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
     // The file's intensity mode routes the hysteresis (last line, 0 when none).
     // Type 2 files carry the intensity hysteresis in the same line while an intensity
     // mode is on, so it goes back into that field the same way.
+    const enmAmpType type = ampType(t);
+    const bool airParticle = lnk::ampTypeRow(t).airParticle;
     double fileIntensity = 0;
-    if (t == 0 || t == 2) {
+    if (kRoutesHysteresisByIntensity[type]) {
         const QString k = QStringLiteral("INTENSITY MODE=");
         if (const int i = lines.findLast(k))
             fileIntensity = parseNumber(lines.valueText(i, k)).value_or(0);
     }
-    if (t != 0)
+    if (kLoadsDefaults[type])
         fnkLoadDefaults(static_cast<int16_t>(t));
 
     bool scalingOpen = false;
     for (const OfflineKey* k : orderOf(t)) {
         const QString key = QLatin1String(k->key);
-        if (t <= 1 && key == QLatin1String("HIGH THRESHOLD LEVEL=")) {
+        if (kClearsThresholds[type] && key == QLatin1String("HIGH THRESHOLD LEVEL=")) {
             p.dblHighThreshold = 0;
             p.dblLowThreshold = 0;
         }
-        if (t == 0 && !context.typeMatch && (k->focus || k->conv == Conv::ScalingFlag || k->conv == Conv::ScalingMember))
+        if (kKeepsScalingOnMismatch[type] && !context.typeMatch && (k->focus || k->conv == Conv::ScalingFlag || k->conv == Conv::ScalingMember))
             continue;
-        if (k->conv == Conv::ScalingMember && t != 6 && !scalingOpen)
+        if (k->conv == Conv::ScalingMember && !airParticle && !scalingOpen)
             continue;
         const int i = lines.findFirst(key);
         if (i == 0)
@@ -209,18 +220,18 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
             scalingOpen = p.intScalingFlag == 1;
             continue;
         case Conv::Hysteresis:
-            if (t == 6) {
+            if (airParticle) {
                 p.dblHysteresis = v;
             } else if (p.dblPointFactor == 0) {
                 return fail(key, text);
-            } else if ((t == 0 || t == 2) && fileIntensity != 0) {
+            } else if (kRoutesHysteresisByIntensity[type] && fileIntensity != 0) {
                 p.dblIntensityHysteresis = v / p.dblPointFactor;
             } else {
                 p.dblHysteresis = v / p.dblPointFactor;
             }
             continue;
         case Conv::DivPoint:
-            if (t == 6)
+            if (airParticle)
                 break;
             if (p.dblPointFactor == 0)
                 return fail(key, text);

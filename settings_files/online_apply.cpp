@@ -9,9 +9,11 @@
 #include "link/group_readers.h"
 #include "link/link_hooks.h"
 #include "link/read_all.h"
+#include "settings_files/file_layout.h"
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace sfile {
@@ -228,30 +230,37 @@ const Order& orderOf(int t)
     return orders.at(static_cast<size_t>(t));
 }
 
+// Codes a type's file holds otherwise than the amplifier takes them: file code, device
+// code. A code not listed goes unchanged.
+using CodeMap = std::vector<std::pair<int32_t, int32_t>>;
+const PerType<CodeMap> kSubdisplayToDevice{CodeMap{}, CodeMap{{0, 6}, {1, 0}, {2, 1}, {3, 4}},
+                                           CodeMap{{2, 3}, {3, 4}, {4, 6}}, CodeMap{{2, 6}}, CodeMap{}, CodeMap{},
+                                           CodeMap{}};
+const PerType<CodeMap> kHoldToDevice{CodeMap{}, CodeMap{}, CodeMap{}, CodeMap{{5, 6}, {6, 7}},
+                                     CodeMap{}, CodeMap{}, CodeMap{}};
+
+double toDevice(const CodeMap& map, double v)
+{
+    for (const auto& [file, device] : map)
+        if (v == file)
+            return device;
+    return v;
+}
+
 // The list code of the sub display as the amplifier takes it.
 int32_t subdisplayToDevice(int t, int32_t v)
 {
-    if (t == 1) {
-        switch (v) {
-        case 0: return 6;
-        case 1: return 0;
-        case 2: return 1;
-        case 3: return 4;
-        default: return v;
-        }
-    }
-    if (t == 2) {
-        switch (v) {
-        case 2: return 3;
-        case 3: return 4;
-        case 4: return 6;
-        default: return v;
-        }
-    }
-    if (t == 3 && v == 2)
-        return 6;
-    return v;
+    return static_cast<int32_t>(toDevice(kSubdisplayToDevice[ampType(t)], v));
 }
+
+// Types whose guarded keys are written whatever type the file names.
+const PerType<bool> kAlwaysGuarded{false, true, false, true, false, false, false};
+// The type whose hysteresis goes straight to the intensity or the plain parameter.
+const PerType<bool> kHysteresisByIntensity{true, false, false, false, false, false, false};
+// The type whose forfend lines need more than one channel.
+const PerType<bool> kForfendNeedsChannels{false, true, false, false, false, false, false};
+// Types that skip differential code 2 when the file holds no hold.
+const PerType<bool> kDifferentialTwoNeedsHold{false, false, true, false, true, false, false};
 
 class Run {
 public:
@@ -300,7 +309,7 @@ private:
         return !v || write(keyText, *v);
     }
 
-    bool guarded() const { return t_ == 1 || t_ == 3 || ctx_.typeMatch; }
+    bool guarded() const { return kAlwaysGuarded[ampType(t_)] || ctx_.typeMatch; }
 
     bool step(const Item& item)
     {
@@ -334,7 +343,7 @@ private:
                 return false;
             if (!v)
                 return true;
-            if (t_ == 0)
+            if (kHysteresisByIntensity[ampType(t_)])
                 return ok(target_.write(intensity_ != 0 ? QStringLiteral("C00A") : QStringLiteral("C008"), *v, false));
             return write("HYSTERESIS=", *v);
         }
@@ -360,7 +369,7 @@ private:
             return !v || write("SUBDISPLAY FUNCTION=", subdisplayToDevice(t_, static_cast<int32_t>(*v)));
         }
         case Step::Forfend:
-            if (ctx_.channel != 1 || (t_ == 1 && !(ctx_.channelCount > 1)))
+            if (ctx_.channel != 1 || (kForfendNeedsChannels[ampType(t_)] && !(ctx_.channelCount > 1)))
                 return true;
             return simple("FORFEND =") && simple("FORFEND AMPLIFER =");
         case Step::Thresholds:
@@ -470,12 +479,7 @@ private:
         if (!v)
             return true;
         hold_ = *v;
-        double written = *v;
-        if (t_ == 3 && written == 5)
-            written = 6;
-        else if (t_ == 3 && written == 6)
-            written = 7;
-        return write("HOLD=", written);
+        return write("HOLD=", toDevice(kHoldToDevice[ampType(t_)], *v));
     }
 
     bool differential()
@@ -485,7 +489,7 @@ private:
             return false;
         if (!v)
             return true;
-        if ((t_ == 2 || t_ == 4) && *v == 2 && hold_ == -1)
+        if (kDifferentialTwoNeedsHold[ampType(t_)] && *v == 2 && hold_ == -1)
             return true;
         return write("DIFFERENTIAL FUNCTION=", *v);
     }

@@ -10,6 +10,7 @@
 #include "link/param_image.h"
 #include "link/read_all.h"
 #include "platform/paths.h"
+#include "settings_files/file_layout.h"
 #include "settings_files/file_writer.h"
 #include "settings_files/import_state.h"
 #include "settings_files/settings_files_hooks.h"
@@ -71,7 +72,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
     extras.withComment = gIntCommentChoice == CommentAdded;
     extras.commentBlock = gStrComment;
     extras.decimal = regionalDecimal();
-    if (ampType != 6) {
+    if (layoutHolds(ampType, Special::ZeroResetLevel)) {
         double level = 0;
         const QString answer = fnkReadParam(QStringLiteral("C021"), gIntCurCh, level, 0);
         if (answer == QLatin1String("1103") || answer == QLatin1String("9999")) {

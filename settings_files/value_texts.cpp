@@ -274,4 +274,45 @@ QList<long> valueTextIds()
     return ids;
 }
 
+QString codeText(lnk::ParamText routine, int32_t code)
+{
+    using T = lnk::ParamText;
+    switch (routine) {
+    case T::None: return {};
+    case T::OnOff: return fnkOnOffText(code);
+    case T::IntensityMode: return fnkIntensityModeText(code);
+    case T::MeasureMode: return fnkMeasureModeText(code);
+    case T::CalcFunction: return fnkCalcFunctionText(code);
+    case T::TimerFunction: return fnkTimerFunctionText(code);
+    case T::ResetFunction: return fnkResetFunctionText(code);
+    case T::Hold: return fnkHoldText(code);
+    case T::Trigger: return fnkTriggerText(code);
+    case T::TriggerDirection: return fnkTriggerDirectionText(code);
+    case T::Forfend: return fnkForfendText(code);
+    case T::ScaleTurnOver: return fnkScaleTurnOverText(code);
+    case T::Reverse: return fnkReverseText(code);
+    case T::DisplayFigures: return fnkDisplayFiguresText(code);
+    case T::Economical: return fnkEconomicalText(code);
+    case T::DisplayLock: return fnkDisplayLockText(code);
+    case T::KeyLock: return fnkKeyLockText(code);
+    case T::GainSelect: return fnkGainSelectText(code);
+    case T::MeasurementMode: return fnkMeasurementModeText(code);
+    case T::DistanceMeasurement: return fnkDistanceMeasurementText(code);
+    case T::Area: return fnkAreaText(code);
+    case T::ReferenceCh: return fnkReferenceChText(code);
+    case T::OutputType: return fnkOutputTypeText(code);
+    case T::SensorForm: return fnkSensorFormText(code);
+    case T::CleanStandard: return fnkCleanStandardText(code);
+    case T::ThreshSelect: return fnkThreshSelectText(code);
+    case T::PeakHold: return fnkPeakHoldText(code);
+    case T::Sensitivity: return fnkSensitivityText(code);
+    case T::WindControl: return fnkWindControlText(code);
+    case T::FbType: return fnkFbTypeText(code);
+    case T::TargetClass: return fnkTargetClassText(code);
+    case T::LowPowerWind: return fnkLowPowerWindText(code);
+    case T::HighPowerWind: return fnkHighPowerWindText(code);
+    }
+    return {};
+}
+
 } // namespace sfile

@@ -3,6 +3,8 @@
 // routine per setting, turning a code into a language text (or a verdict on a group of
 // values). They live in this namespace so that they do not collide with the settings
 // screen's own on/off and measure-mode helpers.
+#include "link/param_table.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -81,6 +83,9 @@ QString subdisplayText(int ampType, int32_t code);
 // Every language id the routines can ask for (for the check that both libraries hold
 // them).
 QList<long> valueTextIds();
+
+// The text of a code by a parameter's routine (empty for a parameter without one).
+QString codeText(lnk::ParamText routine, int32_t code);
 
 // Output 1 of the monitor focus in 100..110 is a voltage output code.
 bool isVoltageOutput(double output1);

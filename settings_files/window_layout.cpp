@@ -1,5 +1,9 @@
 #include "settings_files/window_layout.h"
 
+#include "settings_files/file_layout.h"
+
+#include <array>
+
 namespace sfile {
 
 namespace {
@@ -71,35 +75,38 @@ std::vector<RowGroup> listGroups(int t)
     }
 }
 
+namespace {
+
+using Captions = std::array<int, 10>;
+// Types 1..5 (comparison) and 0..3 (list): lblDisp(1..7) on boxes 1..7 in the order
+// measurement, judgement, hold, scaling, monitor focus, display, special; lblDisp(0) on
+// the threshold box; the type-4 comparison names its distance box with lblDisp(9).
+constexpr Captions kBoxes{-1, 1, 2, 3, 4, 5, 6, 7, 0, 9};
+// Air-particle comparison: lblDisp(1..4) boxes 1..4, (6),(7) boxes 6,7, (8) box 8.
+constexpr Captions kAirCompare{-1, 1, 2, 3, 4, 5, 6, 7, 8, -1};
+// Setting Lists of types 4..6: the tab captions lblDisp(1..5), display and special
+// functions lblDisp(8), (9), the distance or particle box lblDisp(10), thresholds
+// lblDisp(0).
+const PerType<Captions> kListCaptions{kBoxes,
+                                      kBoxes,
+                                      kBoxes,
+                                      kBoxes,
+                                      Captions{-1, 1, 2, 3, 4, 5, 8, 9, 10, 0},
+                                      Captions{-1, 1, 2, 3, 4, 5, 8, 9, -1, 0},
+                                      Captions{-1, 1, 2, 3, 4, 5, 8, 9, 10, -1}};
+const PerType<Captions> kCompareCaptions{kBoxes, kBoxes, kBoxes, kBoxes, kBoxes, kBoxes, kAirCompare};
+// The box of the thresholds (-1: none).
+const PerType<int> kListThresholdBox{8, 8, 8, 8, 9, 9, -1};
+const PerType<int> kCompareThresholdBox{8, 8, 8, 8, 8, 8, -1};
+
+} // namespace
+
 int groupCaptionIndex(int t, int box, bool list)
 {
-    // Types 1..5 (comparison) and 1..3 (list): lblDisp(1..7) on boxes 1..7 in the order
-    // measurement, judgement, hold, scaling, monitor focus, display, special; lblDisp(0)
-    // on the threshold box.
-    const bool tabCaptions = t == 6 || (list && t >= 4);
-    if (!tabCaptions) {
-        // The type-4 comparison names its distance box with lblDisp(9).
-        static const int byBox[] = {-1, 1, 2, 3, 4, 5, 6, 7, 0, 9};
-        return box >= 0 && box <= 9 ? byBox[box] : -1;
-    }
-    if (!list) {
-        // Air-particle comparison: lblDisp(1..4) boxes 1..4, (6),(7) boxes 6,7, (8) box 8.
-        static const int byBox[] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, -1};
-        return box >= 0 && box <= 9 ? byBox[box] : -1;
-    }
-    // Setting Lists of types 4..6: the tab captions lblDisp(1..5), display and special
-    // functions lblDisp(8), (9), the distance or particle box lblDisp(10), thresholds
-    // lblDisp(0).
-    if (t == 4) {
-        static const int byBox[] = {-1, 1, 2, 3, 4, 5, 8, 9, 10, 0};
-        return byBox[box];
-    }
-    if (t == 5) {
-        static const int byBox[] = {-1, 1, 2, 3, 4, 5, 8, 9, -1, 0};
-        return byBox[box];
-    }
-    static const int byBox6[] = {-1, 1, 2, 3, 4, 5, 8, 9, 10, -1};
-    return byBox6[box];
+    if (t < 0 || t >= kTypeCount || box < 0 || box > 9)
+        return -1;
+    const Captions& byBox = (list ? kListCaptions : kCompareCaptions)[ampType(t)];
+    return byBox[static_cast<size_t>(box)];
 }
 
 QString typeZeroCaptionName(int box, bool list)
@@ -116,13 +123,10 @@ QString typeZeroCaptionName(int box, bool list)
 
 bool isThresholdBox(int t, int box, bool list)
 {
-    if (t == 6)
-        return false;
-    if (list && (t == 4 || t == 5))
-        return box == 9;
-    if (!list && t == 4)
+    if (t < 0 || t >= kTypeCount)
         return box == 8;
-    return box == 8;
+    const int threshold = (list ? kListThresholdBox : kCompareThresholdBox)[ampType(t)];
+    return threshold >= 0 && box == threshold;
 }
 
 } // namespace sfile

@@ -53,6 +53,20 @@ TEST(AmpCatalogue, RowsAreInTypeOrderAndComplete)
     EXPECT_EQ(expected, lnk::kAmpTypeCount);
 }
 
+// Types 0, 2 and 5 have an intensity mode; type 6 is the air-particle type.
+TEST(AmpCatalogue, IntensityAndAirParticleTypes)
+{
+    QString intensity, air;
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
+        if (row.intensityMode)
+            intensity += QString::number(row.type);
+        if (row.airParticle)
+            air += QString::number(row.type);
+    }
+    EXPECT_EQ(intensity, QStringLiteral("025"));
+    EXPECT_EQ(air, QStringLiteral("6"));
+}
+
 TEST(AmpCatalogue, RowOfAChannelFollowsItsType)
 {
     lnk::resetLinkState();
