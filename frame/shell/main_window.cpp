@@ -7,6 +7,7 @@
 #include "frame/config/label_ini.h"
 #include "frame/core/language_library.h"
 #include "frame/shell/main_window_globals.h"
+#include "frame/shell/mode_buttons.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/program_close.h"
@@ -27,6 +28,7 @@
 #include "platform/vb_number.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -35,6 +37,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <exception>
 #include <algorithm>
@@ -110,9 +113,14 @@ FrmMAIN::FrmMAIN()
                     subSwitchScreen(gBytScreenMode, 0);
                 gIntSwitchOnActivate = 0;
             }
+            showModeOnToolbar();
         });
     };
     onResize = [] { subPlaceSidePanels(); };
+    // A screen that becomes active may change the mode (its activation sets it): the
+    // toolbar follows once the activation is through.
+    connect(area(), &QMdiArea::subWindowActivated, this,
+            [this] { QTimer::singleShot(0, this, [this] { showModeOnToolbar(); }); });
     onQueryUnload = [this](int& cancel, int unloadMode) { queryUnload(cancel, unloadMode); };
 
     // Initialize: the label texts and the wave colours.
@@ -135,20 +143,26 @@ void FrmMAIN::buildToolbar()
     barToolbar->setMovable(false);
     barToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addToolBar(Qt::TopToolBarArea, barToolbar);
+    // The button of the mode shown stands pressed; clicking it again keeps it so.
+    auto* modeGroup = new QActionGroup(barToolbar);
+    modeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int button = 1; button <= 7; ++button) {
-        QAction* action = barToolbar->addAction(QString::fromLatin1(kButtonCaptions[button - 1]));
+        auto* action = new shell::ModeAction(QString::fromLatin1(kButtonCaptions[button - 1]), barToolbar);
         action->setObjectName(QStringLiteral("barToolbar_Button%1").arg(button));
         // The modes from the keyboard too: Tab reaches the buttons, Ctrl+1..7 press them
         // (not while the toolbar is held, as a click could not).
         action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_0 + button))));
+        barToolbar->addAction(action);
         connect(action, &QAction::triggered, this, [this, button] {
             if (barToolbar->isEnabled())
                 barToolbar_ButtonClick(button);
         });
-        if (QWidget* widget = barToolbar->widgetForAction(action))
-            widget->setFocusPolicy(Qt::TabFocus);
+        action->setCheckable(true);
+        modeGroup->addAction(action);
         toolButtons.append(action);
     }
+    // AppCfg has no screen of its own: a button that shows nothing is not offered.
+    toolButtons[ScreenAppCfg - 1]->setVisible(false);
 
     // The comment takes the room the buttons leave; the logo is no item of the toolbar's
     // row but stands where the layout places it (placeLogo), so that a long comment or
@@ -272,7 +286,17 @@ QString FrmMAIN::buttonCaption(int button) const
 
 void FrmMAIN::repaintToolbar()
 {
+    showModeOnToolbar();
     barToolbar->repaint();
+}
+
+void FrmMAIN::showModeOnToolbar()
+{
+    for (int i = 0; i < toolButtons.size(); ++i) {
+        const bool current = i + 1 == gBytScreenMode;
+        if (toolButtons[i]->isChecked() != current)
+            toolButtons[i]->setChecked(current);
+    }
 }
 
 void FrmMAIN::placeLogo(int leftTwips)
@@ -303,7 +327,10 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
     barToolbar->setEnabled(false);
     barToolbar->repaint();
     // The toolbar comes back on every way out of the click, errors included.
-    const auto enableAgain = qScopeGuard([this] { barToolbar->setEnabled(true); });
+    const auto enableAgain = qScopeGuard([this] {
+        barToolbar->setEnabled(true);
+        showModeOnToolbar();
+    });
     try {
         fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"));
         if (fnkCompareConfig10() != 0)
@@ -464,6 +491,7 @@ void FrmMAIN::subFrmActivate(ctl::Form* window)
         gBytScreenMode = mode;
         Dummy_barToolbar_ButtonClick();
     }
+    showModeOnToolbar();
 }
 
 void FrmMAIN::subRedoSwitch()

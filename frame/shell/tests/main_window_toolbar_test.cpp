@@ -40,6 +40,8 @@ TEST_P(ToolbarModeTest, ButtonSwitchesToItsModeAndShowsItsScreen)
 TEST_P(ToolbarModeTest, ControlAndTheButtonsNumberSwitchesLikeAClick)
 {
     const ModeCase& c = GetParam();
+    if (c.button == ScreenAppCfg)
+        GTEST_SKIP() << "AppCfg is not offered";
     gBytScreenMode = c.button == 1 ? ScreenGraph : ScreenMain;
     QApplication::setActiveWindow(main);
     QTest::keyClick(main, static_cast<Qt::Key>(Qt::Key_0 + c.button), Qt::ControlModifier);
@@ -186,8 +188,21 @@ TEST_F(MainWindowFixture, MenusCarryTheirNamesAndTheHiddenEntriesStayHidden)
     EXPECT_FALSE(main->M_EXPORT->isEnabled());
     EXPECT_FALSE(main->M_GRAPH->menuAction()->isVisible());
     ASSERT_EQ(main->toolButtons.size(), 7);
-    for (QAction* button : main->toolButtons)   // offline every mode has its button
-        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+    for (QAction* button : main->toolButtons) {   // offline every mode with a screen has its button
+        if (button != main->toolButtons[ScreenAppCfg - 1]) {
+            EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+        }
+    }
+}
+
+// AppCfg has no screen: its button is not offered, and its shortcut does nothing.
+TEST_F(MainWindowFixture, AppCfgIsNotOffered)
+{
+    EXPECT_FALSE(main->toolButtons[ScreenAppCfg - 1]->isVisible());
+    gBytScreenMode = ScreenMain;
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(gBytScreenMode, ScreenMain);
 }
 
 TEST_F(MainWindowFixture, GraphOptionItemsSetTheOptionAndCheckOneItem)
