@@ -258,6 +258,8 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
     cmdEdit->onClick = [] { mon::showDigConfig(); };
     onLoad = [this] {
         try {
+            // The panel is named by what its button does, in the language of the run.
+            setCaption(fncFenwickLoadResString(11596));
             cmdEdit->setCaption(fncFenwickLoadResString(11596));
             QFont font = cmdEdit->font();
             font.setFamily(gStrFontName);
