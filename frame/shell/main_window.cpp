@@ -77,6 +77,26 @@ void forEachPart(const std::function<void(shell::ScreenPart&)>& visit)
     shell::screenRegistry().forEachPart(visit);
 }
 
+// Whether the screen of a mode is shown.
+bool modeScreenShown(unsigned char mode)
+{
+    switch (mode) {
+    case ScreenMain: return shell::formVisible(QStringLiteral("frmDigMain"));
+    case ScreenGraph:
+        for (int i = 0; i < kGraphWindowCount; ++i) {
+            ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i));
+            if (graph && graph->visible())
+                return true;
+        }
+        return false;
+    case ScreenSettings: return shell::formVisible(QStringLiteral("frmCfg"));
+    case ScreenLogging: return shell::formVisible(QStringLiteral("frmLog"));
+    case ScreenOneShot: return shell::formVisible(QStringLiteral("frmGrpApp"));
+    case ScreenIfu: return shell::formVisible(QStringLiteral("frmIFUSetting"));
+    default: return false;
+    }
+}
+
 // Whether a screen holds the toolbar (graph: its acquisition timer runs).
 bool holdsToolbar()
 {
@@ -292,8 +312,9 @@ void FrmMAIN::repaintToolbar()
 
 void FrmMAIN::showModeOnToolbar()
 {
+    // Only a mode whose screen is shown stands pressed: with no screen open none does.
     for (int i = 0; i < toolButtons.size(); ++i) {
-        const bool current = i + 1 == gBytScreenMode;
+        const bool current = i + 1 == gBytScreenMode && modeScreenShown(gBytScreenMode);
         if (toolButtons[i]->isChecked() != current)
             toolButtons[i]->setChecked(current);
     }

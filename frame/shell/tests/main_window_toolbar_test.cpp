@@ -5,6 +5,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -80,6 +81,55 @@ TEST_F(MainWindowFixture, LogoStaysInTheToolbarAtEveryWidth)
         const auto extension = main->barToolbar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
         EXPECT_FALSE(extension && extension->isVisible()) << widthPx;
     }
+}
+
+// The toolbar shows which screen is shown: the button of its mode stands pressed, and
+// none while no screen is open.
+TEST_F(MainWindowFixture, TheShownScreensButtonStandsPressed)
+{
+    auto pressed = [this] {
+        QList<int> out;
+        for (int i = 0; i < main->toolButtons.size(); ++i)
+            if (main->toolButtons[i]->isChecked())
+                out << i + 1;
+        return out;
+    };
+    main->showModeOnToolbar();
+    EXPECT_EQ(pressed(), QList<int>{});   // the current mode's screen is not open yet
+    for (const int mode : {ScreenLogging, ScreenSettings, ScreenMain}) {
+        main->barToolbar_ButtonClick(mode);
+        EXPECT_EQ(pressed(), QList<int>{mode});
+    }
+    // A screen that becomes active changes the mode, and the toolbar follows.
+    gBytScreenMode = ScreenLogging;
+    main->subRedoSwitch();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pressed(), QList<int>{ScreenLogging});
+}
+
+// Each mode button tells its shortcut: in its tool tip, and as the key binding of its
+// press action for screen readers, named by its caption in either language.
+TEST_F(MainWindowFixture, ModeButtonsAnnounceTheirShortcuts)
+{
+    for (int button = 1; button <= 7; ++button) {
+        QWidget* widget = main->barToolbar->widgetForAction(main->toolButtons[button - 1]);
+        ASSERT_NE(widget, nullptr) << button;
+        const QString keys = QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_0 + button)))
+                                 .toString(QKeySequence::NativeText);
+        EXPECT_TRUE(widget->toolTip().contains(keys)) << widget->toolTip().toStdString();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        EXPECT_EQ(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{keys});
+        EXPECT_EQ(iface->text(QAccessible::Name), main->toolButtons[button - 1]->text().trimmed());
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+    }
+    // A caption set later (the window texts of the other language) keeps the shortcut.
+    main->toolButtons[0]->setText(QStringLiteral("Haupt"));
+    QWidget* first = main->barToolbar->widgetForAction(main->toolButtons[0]);
+    EXPECT_TRUE(first->toolTip().startsWith(QStringLiteral("Haupt")));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name), QStringLiteral("Haupt"));
 }
 
 TEST_F(MainWindowFixture, ShortcutDoesNothingWhileTheToolbarIsHeld)
