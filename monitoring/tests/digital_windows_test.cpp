@@ -2,6 +2,7 @@
 // settings and fed a measurement table, the settings sheet's Cancel, comment cell and
 // close, and the output selection's OK with nothing ticked.
 #include "frame/config/app_config.h"
+#include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
@@ -176,6 +177,18 @@ TEST_F(DigitalWindowsTest, SheetOkStoresTheEdits)
     EXPECT_EQ(gIntDigArrange, 2);
     EXPECT_EQ(gAryDigLabel[1], QStringLiteral("new"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The channel list of a cell offers the connected channels only (five outputs in the
+// judge category, three channels connected), after the empty "no output" entry.
+TEST_F(DigitalWindowsTest, SheetOffersOnlyTheConnectedChannels)
+{
+    FrmDigConfig sheet;
+    sheet.load();
+    const QString ch = fnkLoadAppString(2);
+    EXPECT_EQ(sheet.spdDigConfig->comboEntries(2, 1),
+              (QStringList{QString(), ch + QStringLiteral("1"), ch + QStringLiteral("2"), ch + QStringLiteral("3")}));
+    sheet.unload();
 }
 
 // Enter after typing a comment ends the cell's edit: the sheet stays open with the
