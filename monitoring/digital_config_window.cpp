@@ -72,6 +72,8 @@ FrmDigConfig::FrmDigConfig()
     cmdClose = new ctl::CommandButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
     cmdClose->setGeometry(550, 376, 100, 28);
     cmdClose->setDefaultButton(true);
+    // Esc closes the sheet as its close box does (asking before changes are dropped).
+    cmdClose->setCancelButton(true);
     move(0, 0, 668 * 15.0, 440 * 15.0);
 
     optShowStatus.onClick = [this](int index) { modeChoice_ = index; };

@@ -13,7 +13,19 @@
 #include "frame/startup/screen_wiring.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "frame/shell/configuration_dialog.h"
+#include "frame/shell/folder_dialog.h"
+#include "frame/shell/version_dialog.h"
+#include "monitoring/digital_config_window.h"
+#include "monitoring/digital_out_select_window.h"
+#include "monitoring/graph_dialogs.h"
+#include "monitoring/graph_option_dialog.h"
 #include "monitoring/log_run_window.h"
+#include "monitoring/log_time_dialog.h"
+#include "monitoring/wave_comment_dialog.h"
+#include "platform/controls/command_button.h"
+#include "settings_files/comment_dialog.h"
+#include "settings_screen/bank_name_dialog.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/form.h"
 #include "texts/form_texts.h"
@@ -23,7 +35,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace mainwin_test;
 using textfit::oneLine;
@@ -146,6 +160,45 @@ TEST_P(WindowNames, DigitalEditPanelIsTitledInTheLanguageOfTheRun)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->windowTitle(), fncFenwickLoadResString(11596));
     EXPECT_EQ(panel->accessibleName(), fncFenwickLoadResString(11596));
+}
+
+// Enter and Esc work in every dialog: each has a shown, enabled button that Enter presses
+// and one that Esc presses.
+TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
+{
+    static QString outList;
+    const std::vector<std::pair<const char*, std::function<ctl::Form*()>>> dialogs = {
+        {"frmVersion", [] { return new FrmVersion; }},
+        {"frmFolder", [] { return new FrmFolder; }},
+        {"frmConfiguration", [] { return new FrmConfiguration; }},
+        {"frmDigConfig", [] { return new FrmDigConfig; }},
+        {"frmOutSelect", [] { return new FrmOutSelect(outList); }},
+        {"frmDialog", [] { return new FrmDialog; }},
+        {"frmDialogTime", [] { return new FrmDialogTime; }},
+        {"frmGrpOption", [] { return new FrmGrpOption; }},
+        {"frmWaveComment", [] { return new FrmWaveComment; }},
+        {"frmComment", [] { return new FrmComment; }},
+        {"frmBankNameChange", [] { return new FrmBankNameChange; }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        std::unique_ptr<ctl::Form> dialog(make());
+        dialog->load();
+        dialog->QWidget::show();
+        bool enter = false;
+        bool esc = false;
+        for (ctl::CommandButton* button : dialog->findChildren<ctl::CommandButton*>()) {
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            enter = enter || button->isDefaultButton();
+            esc = esc || button->isCancelButton();
+        }
+        if (!enter)
+            problems << QString::fromLatin1(name) + QStringLiteral(": Enter presses no button");
+        if (!esc)
+            problems << QString::fromLatin1(name) + QStringLiteral(": Esc presses no button");
+        dialog->QWidget::hide();
+    }
+    EXPECT_TRUE(problems.isEmpty()) << report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowNames, ::testing::Values(false, true),
