@@ -29,7 +29,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMdiArea>
@@ -75,6 +77,16 @@ void handOver(shell::MainWindowAccess* window)
 void forEachPart(const std::function<void(shell::ScreenPart&)>& visit)
 {
     shell::screenRegistry().forEachPart(visit);
+}
+
+// The comment label stands 2 pixels (30 twips) below the top of its frame.
+constexpr int kCommentTop = 2;
+
+// Room for the two lines of the comment, with the label's offset in its frame.
+int commentRoomHeight(const QLabel& label)
+{
+    return 2 * QFontMetrics(label.font()).lineSpacing() + label.contentsMargins().top() + label.contentsMargins().bottom() +
+           kCommentTop + 2;
 }
 
 // Whether the screen of a mode is shown.
@@ -193,6 +205,8 @@ void FrmMAIN::buildToolbar()
     frmComment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     lblComment = new ctl::Label(QStringLiteral("lblComment"), QString(), frmComment);
     lblComment->setFont(QFont(QStringLiteral("Arial"), 11));
+    // The toolbar is as high as two lines of the comment (and at least as the logo).
+    frmComment->setMinimumHeight(commentRoomHeight(*lblComment));
     Label1 = new ctl::Label(QStringLiteral("Label1"), QString(), barToolbar);
     barToolbar->addWidget(frmComment);
     barToolbar->addWidget(Label1);
@@ -261,7 +275,7 @@ void FrmMAIN::formLoad()
         Image1->setPixmap(logo);
         Image1->setFixedSize(logo.size());
         frmLogo->setFixedSize(logo.size());   // the frame holding the logo shows all of it
-        frmComment->setMinimumHeight(logo.height());   // the toolbar as high as the logo
+        frmComment->setMinimumHeight(std::max(logo.height(), commentRoomHeight(*lblComment)));   // the toolbar as high as the logo
         toolButtons[ScreenIfu - 1]->setVisible(shell::ifuButtonVisible(gStrModelSuffix, gLngOnline));
         if (gLngProgress != 100)
             fnkStepProgress(gLngProgress);
@@ -462,8 +476,8 @@ void FrmMAIN::subSetComment(QString& text)
     guarded([&] {
         // The label reaches to the window's right edge; its frame is the room the toolbar
         // row leaves (the logo stands above it).
-        const int toolbarHeight = barToolbar->height();
-        lblComment->setGeometry(lblComment->x(), 2, std::max(0, width() / 15 - lblComment->x()), toolbarHeight);
+        const int height = std::max(frmComment->height(), commentRoomHeight(*lblComment)) - kCommentTop;
+        lblComment->setGeometry(lblComment->x(), kCommentTop, std::max(0, width() / 15 - lblComment->x()), height);
         if (text.startsWith(QLatin1Char('#')))
             text.remove(0, 1);
         text.replace(QLatin1Char('#'), QStringLiteral("\r\n"));

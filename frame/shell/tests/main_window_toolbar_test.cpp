@@ -229,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(Comments, CommentTest,
                                            CommentCase{"plain", "plain"}, CommentCase{"a#b", "a\nb"},
                                            CommentCase{"", ""}));
 
+// Both lines of a two-line comment show whole: the label is as high as two lines of its
+// font, and neither its frame nor the toolbar cuts it.
+TEST_F(MainWindowFixture, BothLinesOfTheCommentShowWhole)
+{
+    QString text = QStringLiteral("#Bank 1: Line A#second line of the comment");
+    main->subSetComment(text);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(main->lblComment->font());
+    const int needed = 2 * metrics.lineSpacing();
+    QWidget* label = main->lblComment;
+    EXPECT_GE(label->height(), needed);
+    const QRect shown = label->visibleRegion().boundingRect();
+    EXPECT_GE(shown.height(), needed) << "cut to " << shown.height() << " of " << needed << " pixels";
+}
+
 TEST_F(MainWindowFixture, MenusCarryTheirNamesAndTheHiddenEntriesStayHidden)
 {
     for (QAction* item : {main->M_DISPLAY, main->M_QUIT, main->M_FOLDER, main->M_ARRANGE, main->M_CONFIG,
