@@ -79,14 +79,14 @@ void forEachPart(const std::function<void(shell::ScreenPart&)>& visit)
     shell::screenRegistry().forEachPart(visit);
 }
 
-// The comment label stands 2 pixels (30 twips) below the top of its frame.
-constexpr int kCommentTop = 2;
+// The comment label stands at the top of its frame: the two lines of its font take all
+// of the toolbar's height (a label further down would lose the foot of its second line).
+constexpr int kCommentTop = 0;
 
-// Room for the two lines of the comment, with the label's offset in its frame.
+// Room for the two lines of the comment.
 int commentRoomHeight(const QLabel& label)
 {
-    return 2 * QFontMetrics(label.font()).lineSpacing() + label.contentsMargins().top() + label.contentsMargins().bottom() +
-           kCommentTop + 2;
+    return 2 * QFontMetrics(label.font()).lineSpacing() + label.contentsMargins().top() + label.contentsMargins().bottom();
 }
 
 // Whether the screen of a mode is shown.
