@@ -6,6 +6,8 @@
 #include "frame/startup/tests/text_fit_test_support.h"
 
 #include "frame/config/app_config_files.h"
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_globals.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/startup_globals.h"
@@ -199,6 +201,20 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         dialog->QWidget::hide();
     }
     EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// The first layout of the digital display, as the delivered default view files give it,
+// shows each output once, from the first cell on, with no empty cell among them.
+TEST_P(WindowNames, FirstDigitalLayoutShowsEachOutputOnce)
+{
+    const QString file = sourceDir() + QStringLiteral("/dist/files/ObjectInfoDef") + gStrLangCode + QStringLiteral(".ini");
+    ASSERT_EQ(fnkLoadViewFile(file), -1);
+    QList<int> shown;
+    for (size_t k = 0; k < gAryDigOut.size(); ++k)
+        if (gAryDigCheck[k] != 0)
+            shown << gAryDigOut[k];
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], i + 1) << "cell " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowNames, ::testing::Values(false, true),
