@@ -7,6 +7,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "link/param_image.h"
 #include "monitoring/channel_change.h"
 #include "monitoring/digital_display.h"
 #include "platform/controls/command_button.h"
@@ -16,6 +17,7 @@
 #include "platform/vb_number.h"
 
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -29,7 +31,10 @@ int judgeOutputCount()
     const int32_t mode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
     if (mode < 0 || mode > 2)
         return 0;
-    return gTypAppConfig.rowsInMode(CatJudge, mode);
+    // Only outputs of connected channels can be shown (the display leaves a cell of any
+    // other output empty): the list offers no more than the channels there are.
+    const int connected = gDblChCount > 0 ? static_cast<int>(gDblChCount) : 0;
+    return std::min(gTypAppConfig.rowsInMode(CatJudge, mode), connected);
 }
 
 QString tabJoined(std::initializer_list<long> ids)
@@ -67,6 +72,8 @@ FrmDigConfig::FrmDigConfig()
     cmdClose = new ctl::CommandButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
     cmdClose->setGeometry(550, 376, 100, 28);
     cmdClose->setDefaultButton(true);
+    // Esc closes the sheet as its close box does (asking before changes are dropped).
+    cmdClose->setCancelButton(true);
     move(0, 0, 668 * 15.0, 440 * 15.0);
 
     optShowStatus.onClick = [this](int index) { modeChoice_ = index; };
@@ -258,6 +265,8 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
     cmdEdit->onClick = [] { mon::showDigConfig(); };
     onLoad = [this] {
         try {
+            // The panel is named by what its button does, in the language of the run.
+            setCaption(fncFenwickLoadResString(11596));
             cmdEdit->setCaption(fncFenwickLoadResString(11596));
             QFont font = cmdEdit->font();
             font.setFamily(gStrFontName);

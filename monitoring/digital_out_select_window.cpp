@@ -30,6 +30,7 @@ FrmOutSelect::FrmOutSelect(QString& selectOutList)
     cmdAllChk = new ctl::CommandButton(QStringLiteral("cmdAllChk"), QStringLiteral("All"), this);
     cmdAllChkNon = new ctl::CommandButton(QStringLiteral("cmdAllChkNon"), QStringLiteral("Clear"), this);
     cmdOK = new ctl::CommandButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    cmdOK->setDefaultButton(true);   // Enter is OK, as Esc is Cancel
     cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
     cmdCancel->setCancelButton(true);
     for (ctl::CommandButton* button : {cmdAllChk, cmdAllChkNon, cmdOK, cmdCancel})

@@ -53,6 +53,7 @@ FrmDialog::FrmDialog() : ctl::Form(QStringLiteral("frmDialog"))
     txtIndex = new ctl::TextBox(QStringLiteral("txtIndex"), this);
     txtIndex->setVisible(false);
     cmbOk = new ctl::CommandButton(QStringLiteral("cmbOk"), QStringLiteral("OK"), this);
+    cmbOk->setDefaultButton(true);   // Enter is OK, as Esc is Cancel
     cmbOk->setGeometry(150, 112, 80, 26);
     cmbCancel = new ctl::CommandButton(QStringLiteral("cmbCancel"), QStringLiteral("Cancel"), this);
     cmbCancel->setGeometry(238, 112, 80, 26);

@@ -51,10 +51,12 @@ FrmGrpOption::FrmGrpOption() : ctl::Form(QStringLiteral("frmGrpOption"))
     spdOutSelect = new ctl::Sheet(QStringLiteral("spdOutSelect"), frmSaveWaveSelect);
     spdOutSelect->setGeometry(0, 0, 492, 116);
     cmdSet = new ctl::CommandButton(QStringLiteral("cmdSet"), QStringLiteral("Set"), this);
+    cmdSet->setDefaultButton(true);
     cmdSet->setGeometry(256, 320, 80, 28);
     cmdReset = new ctl::CommandButton(QStringLiteral("cmdReset"), QStringLiteral("Reset"), this);
     cmdReset->setGeometry(344, 320, 80, 28);
     cmdClose = new ctl::CommandButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+    cmdClose->setCancelButton(true);   // Esc closes, Enter sets
     cmdClose->setGeometry(432, 320, 80, 28);
 
     optDrawPattern.onClick = [this](int index) {

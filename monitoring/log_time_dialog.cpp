@@ -41,6 +41,7 @@ FrmDialogTime::FrmDialogTime() : ctl::Form(QStringLiteral("frmDialogTime"))
     lblHani = new ctl::Label(QStringLiteral("lblHani"), QStringLiteral("Input Range  00:00:01 to 24:00:00"), this);
     lblHani->setGeometry(12, 70, 276, 18);
     cmdOK = new ctl::CommandButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
+    cmdOK->setDefaultButton(true);   // Enter is OK, as Esc is Cancel
     cmdOK->setGeometry(110, 108, 84, 28);
     cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
     cmdCancel->setGeometry(204, 108, 84, 28);

@@ -336,11 +336,10 @@ int fnkReadEditSection(clsCtrlIniFile& ini, QStringList& problems)
         if (!r.list(QStringLiteral("CHECK"), gAryDigCheck))
             fill(gAryDigCheck, 1);
         if (!r.list(QStringLiteral("OUT"), gAryDigOut)) {
-            // Cell 0 shows output 1, cell 1 none, every further cell k output k - 1.
+            // Cell k shows output k + 1: each output once, in order, no cell left empty
+            // ahead of them.
             for (int n = 0; n < kDigCellCount; ++n)
-                gAryDigOut[n] = n - 1;
-            gAryDigOut[0] = 1;
-            gAryDigOut[1] = 0;
+                gAryDigOut[n] = n + 1;
         }
         if (!r.list(QStringLiteral("CONTENTS"), gAryDigContents))
             fill(gAryDigContents, 0);

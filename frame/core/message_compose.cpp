@@ -109,9 +109,14 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
     case 437:
         m.text = texts.checkContext + t(id);
         break;
-    case 439:
-        m.text = texts.checkContext + t(439) + range();
+    case 439: {
+        // The text's own trailing blank is dropped: the range brings its blank.
+        QString head = t(439);
+        while (head.endsWith(QLatin1Char(' ')))
+            head.chop(1);
+        m.text = texts.checkContext + head + range();
         break;
+    }
     case 442:
         m.text = tt(439) + range() + kNl + stepLine();
         break;

@@ -87,6 +87,7 @@ FrmConfiguration::FrmConfiguration()
     cmdOK = new ctl::CommandButton(QStringLiteral("cmdOK"), QStringLiteral("OK"), this);
     cmdOK->setGeometry(60, 110, 90, 28);
     cmdOK->onClick = [this] { cmdOK_Click(); };
+    cmdOK->setDefaultButton(true);   // Enter is OK, as Esc is Cancel
     cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
     cmdCancel->setGeometry(160, 110, 90, 28);
     cmdCancel->onClick = [this] { cmdCancel_Click(); };

@@ -8,9 +8,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QProcess>
+#include <unistd.h>
 #include <exception>
 
 namespace {
@@ -25,6 +28,40 @@ std::unique_ptr<clsScriptCtrl>& scriptInstance()
 {
     static std::unique_ptr<clsScriptCtrl> instance;
     return instance;
+}
+
+// Says where the picture is when the opener ended without showing it.
+void reportViewerFailed(const QString& path)
+{
+    QString text = fncFenwickLoadResString(30103) + QStringLiteral("\n") + QDir::toNativeSeparators(path) +
+                   QStringLiteral("\n") + fncFenwickLoadResString(30104);
+    fnkMessageBoxText(text, vbExclamation);
+}
+
+// Opens the picture in the desktop's viewer. The opener is not waited for: it may stay
+// as long as the viewer it shows (and it outlives the program), but when it ends with a
+// failure (no viewer for the picture) the user is told where the picture is. An opener
+// that cannot be started at all is reported as an error.
+void showPicture(const QString& path)
+{
+    auto* opener = new QProcess;   // no parent: the viewer may stay after the program ends
+    opener->setProgram(shell::desktopOpener());
+    opener->setArguments({path});
+    opener->setWorkingDirectory(QFileInfo(path).absolutePath());
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->setChildProcessModifier([] { ::setsid(); });
+    QObject::connect(opener, &QProcess::finished, opener, [opener, path](int code, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status != QProcess::NormalExit || code != 0)
+            core::guarded([&] { reportViewerFailed(path); });
+    });
+    opener->start();
+    if (!opener->waitForStarted(5000)) {
+        delete opener;
+        subReportError(shell::desktopOpener());
+    }
 }
 
 } // namespace
@@ -168,9 +205,7 @@ void shell::saveDisplayTick(FrmMAIN& window)
             subReportError(path);
             return;
         }
-        // A viewer that cannot be started (no desktop opener installed) is reported.
-        if (!plat::startDetached(shell::desktopOpener(), {path}, QFileInfo(path).absolutePath()))
-            subReportError(shell::desktopOpener());
+        showPicture(path);
     } catch (const std::exception& error) {
         subReportError(error);
     }

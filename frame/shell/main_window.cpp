@@ -7,6 +7,7 @@
 #include "frame/config/label_ini.h"
 #include "frame/core/language_library.h"
 #include "frame/shell/main_window_globals.h"
+#include "frame/shell/mode_buttons.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/program_close.h"
@@ -27,7 +28,10 @@
 #include "platform/vb_number.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMdiArea>
@@ -35,6 +39,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <exception>
 #include <algorithm>
@@ -74,6 +79,36 @@ void forEachPart(const std::function<void(shell::ScreenPart&)>& visit)
     shell::screenRegistry().forEachPart(visit);
 }
 
+// The comment label stands at the top of its frame: the two lines of its font take all
+// of the toolbar's height (a label further down would lose the foot of its second line).
+constexpr int kCommentTop = 0;
+
+// Room for the two lines of the comment.
+int commentRoomHeight(const QLabel& label)
+{
+    return 2 * QFontMetrics(label.font()).lineSpacing() + label.contentsMargins().top() + label.contentsMargins().bottom();
+}
+
+// Whether the screen of a mode is shown.
+bool modeScreenShown(unsigned char mode)
+{
+    switch (mode) {
+    case ScreenMain: return shell::formVisible(QStringLiteral("frmDigMain"));
+    case ScreenGraph:
+        for (int i = 0; i < kGraphWindowCount; ++i) {
+            ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(i));
+            if (graph && graph->visible())
+                return true;
+        }
+        return false;
+    case ScreenSettings: return shell::formVisible(QStringLiteral("frmCfg"));
+    case ScreenLogging: return shell::formVisible(QStringLiteral("frmLog"));
+    case ScreenOneShot: return shell::formVisible(QStringLiteral("frmGrpApp"));
+    case ScreenIfu: return shell::formVisible(QStringLiteral("frmIFUSetting"));
+    default: return false;
+    }
+}
+
 // Whether a screen holds the toolbar (graph: its acquisition timer runs).
 bool holdsToolbar()
 {
@@ -110,9 +145,14 @@ FrmMAIN::FrmMAIN()
                     subSwitchScreen(gBytScreenMode, 0);
                 gIntSwitchOnActivate = 0;
             }
+            showModeOnToolbar();
         });
     };
     onResize = [] { subPlaceSidePanels(); };
+    // A screen that becomes active may change the mode (its activation sets it): the
+    // toolbar follows once the activation is through.
+    connect(area(), &QMdiArea::subWindowActivated, this,
+            [this] { QTimer::singleShot(0, this, [this] { showModeOnToolbar(); }); });
     onQueryUnload = [this](int& cancel, int unloadMode) { queryUnload(cancel, unloadMode); };
 
     // Initialize: the label texts and the wave colours.
@@ -135,20 +175,26 @@ void FrmMAIN::buildToolbar()
     barToolbar->setMovable(false);
     barToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addToolBar(Qt::TopToolBarArea, barToolbar);
+    // The button of the mode shown stands pressed; clicking it again keeps it so.
+    auto* modeGroup = new QActionGroup(barToolbar);
+    modeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int button = 1; button <= 7; ++button) {
-        QAction* action = barToolbar->addAction(QString::fromLatin1(kButtonCaptions[button - 1]));
+        auto* action = new shell::ModeAction(QString::fromLatin1(kButtonCaptions[button - 1]), barToolbar);
         action->setObjectName(QStringLiteral("barToolbar_Button%1").arg(button));
         // The modes from the keyboard too: Tab reaches the buttons, Ctrl+1..7 press them
         // (not while the toolbar is held, as a click could not).
         action->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_0 + button))));
+        barToolbar->addAction(action);
         connect(action, &QAction::triggered, this, [this, button] {
             if (barToolbar->isEnabled())
                 barToolbar_ButtonClick(button);
         });
-        if (QWidget* widget = barToolbar->widgetForAction(action))
-            widget->setFocusPolicy(Qt::TabFocus);
+        action->setCheckable(true);
+        modeGroup->addAction(action);
         toolButtons.append(action);
     }
+    // AppCfg has no screen of its own: a button that shows nothing is not offered.
+    toolButtons[ScreenAppCfg - 1]->setVisible(false);
 
     // The comment takes the room the buttons leave; the logo is no item of the toolbar's
     // row but stands where the layout places it (placeLogo), so that a long comment or
@@ -159,6 +205,8 @@ void FrmMAIN::buildToolbar()
     frmComment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     lblComment = new ctl::Label(QStringLiteral("lblComment"), QString(), frmComment);
     lblComment->setFont(QFont(QStringLiteral("Arial"), 11));
+    // The toolbar is as high as two lines of the comment (and at least as the logo).
+    frmComment->setMinimumHeight(commentRoomHeight(*lblComment));
     Label1 = new ctl::Label(QStringLiteral("Label1"), QString(), barToolbar);
     barToolbar->addWidget(frmComment);
     barToolbar->addWidget(Label1);
@@ -227,7 +275,7 @@ void FrmMAIN::formLoad()
         Image1->setPixmap(logo);
         Image1->setFixedSize(logo.size());
         frmLogo->setFixedSize(logo.size());   // the frame holding the logo shows all of it
-        frmComment->setMinimumHeight(logo.height());   // the toolbar as high as the logo
+        frmComment->setMinimumHeight(std::max(logo.height(), commentRoomHeight(*lblComment)));   // the toolbar as high as the logo
         toolButtons[ScreenIfu - 1]->setVisible(shell::ifuButtonVisible(gStrModelSuffix, gLngOnline));
         if (gLngProgress != 100)
             fnkStepProgress(gLngProgress);
@@ -272,7 +320,18 @@ QString FrmMAIN::buttonCaption(int button) const
 
 void FrmMAIN::repaintToolbar()
 {
+    showModeOnToolbar();
     barToolbar->repaint();
+}
+
+void FrmMAIN::showModeOnToolbar()
+{
+    // Only a mode whose screen is shown stands pressed: with no screen open none does.
+    for (int i = 0; i < toolButtons.size(); ++i) {
+        const bool current = i + 1 == gBytScreenMode && modeScreenShown(gBytScreenMode);
+        if (toolButtons[i]->isChecked() != current)
+            toolButtons[i]->setChecked(current);
+    }
 }
 
 void FrmMAIN::placeLogo(int leftTwips)
@@ -303,7 +362,10 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
     barToolbar->setEnabled(false);
     barToolbar->repaint();
     // The toolbar comes back on every way out of the click, errors included.
-    const auto enableAgain = qScopeGuard([this] { barToolbar->setEnabled(true); });
+    const auto enableAgain = qScopeGuard([this] {
+        barToolbar->setEnabled(true);
+        showModeOnToolbar();
+    });
     try {
         fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"));
         if (fnkCompareConfig10() != 0)
@@ -414,8 +476,8 @@ void FrmMAIN::subSetComment(QString& text)
     guarded([&] {
         // The label reaches to the window's right edge; its frame is the room the toolbar
         // row leaves (the logo stands above it).
-        const int toolbarHeight = barToolbar->height();
-        lblComment->setGeometry(lblComment->x(), 2, std::max(0, width() / 15 - lblComment->x()), toolbarHeight);
+        const int height = std::max(frmComment->height(), commentRoomHeight(*lblComment)) - kCommentTop;
+        lblComment->setGeometry(lblComment->x(), kCommentTop, std::max(0, width() / 15 - lblComment->x()), height);
         if (text.startsWith(QLatin1Char('#')))
             text.remove(0, 1);
         text.replace(QLatin1Char('#'), QStringLiteral("\r\n"));
@@ -464,6 +526,7 @@ void FrmMAIN::subFrmActivate(ctl::Form* window)
         gBytScreenMode = mode;
         Dummy_barToolbar_ButtonClick();
     }
+    showModeOnToolbar();
 }
 
 void FrmMAIN::subRedoSwitch()

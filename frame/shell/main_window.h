@@ -86,6 +86,8 @@ public:
     ctl::MdiMainForm& mainForm() override { return *this; }
     void placeLogo(int leftTwips) override;
     void repaintToolbar() override;
+    // The button of the current mode stands pressed, the others not.
+    void showModeOnToolbar();
     // GraphOption menu disabled; hidden when hide is true.
     void resetGraphOptionMenu(bool hide) override;
     // Caption of toolbar button 1..7.

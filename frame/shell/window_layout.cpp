@@ -106,6 +106,23 @@ void storeGraphPanelsPlace()
     }
 }
 
+const char* const kColumn[] = {"frmCfgBank", "frmGrpSub", "frmCfgSub", "frmCfgSensor", "frmGrpSensor",
+                               "frmCommonOffline", "frmGrpSetting", "frmCommon", "frmDigEditSub"};
+
+// The panel column's left: the rule's place, moved left as far as its widest panel needs
+// to stand whole in the document area (the rule's room is the width of the narrower
+// panels).
+int currentPanelColumnLeft(shell::MainWindowAccess& main)
+{
+    int left = shell::panelColumnLeft(main.mainForm().width());
+    const int room = main.mainForm().scaleWidth();
+    for (const char* name : kColumn) {
+        if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
+            left = std::min(left, std::max(0, room - panel->width()));
+    }
+    return left;
+}
+
 } // namespace
 
 void subPlaceSidePanels()
@@ -114,17 +131,7 @@ void subPlaceSidePanels()
         shell::MainWindowAccess* main = attachedMainWindow();
         if (!main)
             return;
-        int left = shell::panelColumnLeft(main->mainForm().width());
-        static const char* const kColumn[] = {"frmCfgBank", "frmGrpSub", "frmCfgSub", "frmCfgSensor",
-                                              "frmGrpSensor", "frmCommonOffline", "frmGrpSetting",
-                                              "frmCommon", "frmDigEditSub"};
-        // The column moves left as far as its widest panel needs to stand whole in the
-        // document area (the rule's room is the width of the narrower panels).
-        const int room = main->mainForm().scaleWidth();
-        for (const char* name : kColumn) {
-            if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
-                left = std::min(left, std::max(0, room - panel->width()));
-        }
+        const int left = currentPanelColumnLeft(*main);
         for (const char* name : kColumn) {
             if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
                 panel->setLeft(left);
@@ -197,8 +204,6 @@ void fnkArrangeDisplay()
         shell::MainWindowAccess* main = attachedMainWindow();
         if (!main)
             return;
-        const double columnStep = static_cast<double>(plat::vbRoundHalfEven(main->mainForm().width() / 6.0).value_or(0));
-        const double rowStep = static_cast<double>(plat::vbRoundHalfEven(main->mainForm().height() / 4.0).value_or(0));
         QList<ctl::Form*> screens;
         for (const QString& name : shell::modeScreenNames())
             if (ctl::Form* form = screenOf(name))
@@ -211,31 +216,38 @@ void fnkArrangeDisplay()
             if (form->visible() && form->windowState() == ctl::kVbMaximized)
                 form->setWindowState(ctl::kVbNormal);
         }
-        int column = 0;
-        for (ctl::Form* form : screens) {
-            if (!form->visible() || form->windowState() != ctl::kVbNormal)
-                continue;
-            form->move(columnStep * column, 0, form->width(), form->height());
-            form->activate();
-            ++column;
-        }
-        int placedGraphs = 0;
-        for (ctl::Form* form : graphs) {
-            if (!form->visible() || form->windowState() != ctl::kVbNormal)
-                continue;
-            form->move(columnStep * placedGraphs, rowStep, form->width(), form->height());
-            form->activate();
-            ++placedGraphs;
-        }
-        if (placedGraphs > 0) {
-            ctl::Form* scale = shell::screenWindow(QStringLiteral("frmGrpScale"));
-            ctl::Form* cursor = shell::screenWindow(QStringLiteral("frmGrpCursor"));
-            if (scale && cursor) {
-                scale->move(0, main->mainForm().height() - scale->height(), scale->width(), scale->height());
-                cursor->move(scale->width(), main->mainForm().height() - cursor->height(), cursor->width(), cursor->height());
-                scale->show();
-                scale->activate();
+        auto shownNormal = [](const QList<ctl::Form*>& forms) {
+            QList<ctl::Form*> out;
+            for (ctl::Form* form : forms)
+                if (form->visible() && form->windowState() == ctl::kVbNormal)
+                    out.append(form);
+            return out;
+        };
+        const QList<ctl::Form*> topRow = shownNormal(screens);
+        const QList<ctl::Form*> graphRow = shownNormal(graphs);
+
+        // The screens share the document area left of the panel column without covering
+        // one another; the wave and cursor information keep a band at the bottom.
+        ctl::Form* scale = shell::screenWindow(QStringLiteral("frmGrpScale"));
+        ctl::Form* cursor = shell::screenWindow(QStringLiteral("frmGrpCursor"));
+        const int roomHeight = main->mainForm().scaleHeight();
+        const int band = graphRow.isEmpty() || !scale || !cursor ? 0 : std::max(scale->height(), cursor->height());
+        const shell::ArrangedScreens places = shell::arrangeScreens(static_cast<int>(topRow.size()), static_cast<int>(graphRow.size()),
+                                                             currentPanelColumnLeft(*main), roomHeight, band);
+        auto place = [](const QList<ctl::Form*>& forms, const std::vector<shell::TwipsRect>& rects) {
+            for (qsizetype i = 0; i < forms.size(); ++i) {
+                const shell::TwipsRect& r = rects[static_cast<size_t>(i)];
+                forms[i]->move(r.left, r.top, r.width, r.height);
+                forms[i]->activate();
             }
+        };
+        place(topRow, places.topRow);
+        place(graphRow, places.graphRow);
+        if (!graphRow.isEmpty() && scale && cursor) {
+            scale->move(0, roomHeight - scale->height(), scale->width(), scale->height());
+            cursor->move(scale->width(), roomHeight - cursor->height(), cursor->width(), cursor->height());
+            scale->show();
+            scale->activate();
         }
     } catch (const std::exception& error) {
         subReportError(error);

@@ -5,6 +5,7 @@
 // previous run's screens, centring and the main window's caption.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -33,6 +34,24 @@ TwipsPoint onScreenPlace(TwipsPoint place, int mainWidthTwips, int mainHeightTwi
 // A place as it is remembered at the end: a negative top counts as 0, a left beyond
 // the main window's width as 0.
 TwipsPoint recordedPlace(TwipsPoint place, int mainWidthTwips);
+
+// Display Arrange: where the open screens go so that none covers another or the panel
+// column. The screens of the top row (digital display, settings, logging, interface
+// unit) share the upper half side by side, the graph windows the lower half above the
+// band kept for the wave and cursor information (bottomBand); a row alone takes all the
+// height. Each screen's rectangle, in the order given, in twips.
+struct TwipsRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const TwipsRect&) const = default;
+};
+struct ArrangedScreens {
+    std::vector<TwipsRect> topRow;
+    std::vector<TwipsRect> graphRow;
+};
+ArrangedScreens arrangeScreens(int topRowCount, int graphCount, int roomWidth, int roomHeight, int bottomBand);
 
 // The main window's caption for a file path (own text 1, then " (" + file name + ")").
 QString mainCaption(const QString& path);

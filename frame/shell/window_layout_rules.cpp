@@ -36,3 +36,30 @@ QString shell::mainCaption(const QString& path)
     const QString name = plat::lastPathComponent(path);
     return title + QStringLiteral(" (") + name + QStringLiteral(")");
 }
+
+namespace {
+
+std::vector<shell::TwipsRect> tileRow(int count, int top, int width, int height)
+{
+    std::vector<shell::TwipsRect> row;
+    if (count <= 0)
+        return row;
+    const int each = std::max(0, width / count);
+    for (int i = 0; i < count; ++i)
+        row.push_back({i * each, top, each, std::max(0, height)});
+    return row;
+}
+
+} // namespace
+
+shell::ArrangedScreens shell::arrangeScreens(int topRowCount, int graphCount, int roomWidth, int roomHeight, int bottomBand)
+{
+    const int graphBottom = graphCount > 0 ? std::max(0, roomHeight - std::max(0, bottomBand)) : roomHeight;
+    int split = 0;
+    if (topRowCount > 0)
+        split = graphCount > 0 ? graphBottom / 2 : roomHeight;
+    ArrangedScreens out;
+    out.topRow = tileRow(topRowCount, 0, roomWidth, split);
+    out.graphRow = tileRow(graphCount, split, roomWidth, graphBottom - split);
+    return out;
+}

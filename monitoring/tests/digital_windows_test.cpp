@@ -2,6 +2,7 @@
 // settings and fed a measurement table, the settings sheet's Cancel, comment cell and
 // close, and the output selection's OK with nothing ticked.
 #include "frame/config/app_config.h"
+#include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
@@ -17,6 +18,9 @@
 #include "platform/controls/sheet.h"
 #include "platform/message_box.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -173,6 +177,49 @@ TEST_F(DigitalWindowsTest, SheetOkStoresTheEdits)
     EXPECT_EQ(gIntDigArrange, 2);
     EXPECT_EQ(gAryDigLabel[1], QStringLiteral("new"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The channel list of a cell offers the connected channels only (five outputs in the
+// judge category, three channels connected), after the empty "no output" entry.
+TEST_F(DigitalWindowsTest, SheetOffersOnlyTheConnectedChannels)
+{
+    FrmDigConfig sheet;
+    sheet.load();
+    const QString ch = fnkLoadAppString(2);
+    EXPECT_EQ(sheet.spdDigConfig->comboEntries(2, 1),
+              (QStringList{QString(), ch + QStringLiteral("1"), ch + QStringLiteral("2"), ch + QStringLiteral("3")}));
+    sheet.unload();
+}
+
+// Enter after typing a comment ends the cell's edit: the sheet stays open with the
+// typed text, no question comes, and OK then stores it.
+TEST_F(DigitalWindowsTest, EnterInACommentCellEndsItsEditOnly)
+{
+    FrmDigConfig sheet;
+    sheet.load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    auto* edit = qobject_cast<QLineEdit*>(sheet.spdDigConfig->cellWidget(1, 4));
+    ASSERT_NE(edit, nullptr);
+    auto press = [](QWidget* target, Qt::Key key, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &up);
+    };
+    edit->setFocus();
+    edit->end(false);
+    press(edit, Qt::Key_X, QStringLiteral("x"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        edit->setFocus();
+        press(edit, key, QStringLiteral("\r"));
+        EXPECT_TRUE(sheet.loaded());
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_FALSE(edit->hasFocus());
+    }
+    EXPECT_EQ(sheet.spdDigConfig->text(5, 2), QStringLiteral("c1x"));
+    sheet.cmdOk_Click();
+    EXPECT_EQ(gAryDigLabel[1], QStringLiteral("c1x"));
 }
 
 TEST_F(DigitalWindowsTest, OutputSelectionKeepsTheListWhenNothingIsTicked)

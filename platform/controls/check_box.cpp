@@ -33,7 +33,7 @@ void CheckBox::setValue(int value)
 
 void CheckBox::setCaption(const QString& caption)
 {
-    setText(caption);
+    QCheckBox::setText(caption);
     setCaptionAccessibleName(this, caption);
 }
 

@@ -40,7 +40,7 @@ CommandButton::CommandButton(const QString& name, const QString& caption, QWidge
 
 void CommandButton::setCaption(const QString& caption)
 {
-    setText(caption);
+    QPushButton::setText(caption);
     setCaptionAccessibleName(this, caption);
 }
 

@@ -18,6 +18,8 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+    // The same as setCaption: a text shown is the accessible name too.
+    void setText(const QString& text) { setCaption(text); }
     // Value = True from code: runs Click.
     void setValue(bool value);
     bool isDefaultButton() const;

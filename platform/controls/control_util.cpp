@@ -197,10 +197,28 @@ void followWindowTitle(QWidget* window, const QString& name)
     });
 }
 
+namespace {
+// The accessible name a caption gave: told apart from a name the code set itself.
+const char* const kCaptionNameProp = "ctlCaptionName";
+} // namespace
+
 void setCaptionAccessibleName(QWidget* w, const QString& caption)
 {
     const QString text = stripAccessKey(caption).trimmed();
-    w->setAccessibleName(text.isEmpty() ? w->objectName() : text);
+    const QString name = text.isEmpty() ? w->objectName() : text;
+    w->setProperty(kCaptionNameProp, name);
+    w->setAccessibleName(name);
+}
+
+QString shownTextAccessibleName(const QWidget* w, const QString& shown)
+{
+    const QString text = stripAccessKey(shown).trimmed();
+    if (!text.isEmpty())
+        return text;
+    const QString given = w->accessibleName();
+    if (!given.isEmpty() && given != w->property(kCaptionNameProp).toString())
+        return given;
+    return w->objectName();
 }
 
 void applyBackColor(QWidget* w, VbColor color)

@@ -77,6 +77,11 @@ void setControlIndex(QWidget* w, int index);
 // control name where the caption is empty.
 void setCaptionAccessibleName(QWidget* w, const QString& caption);
 QString stripAccessKey(const QString& caption);
+// The accessible name of a control that shows text, whatever set that text: the shown
+// text without access key markers; where it shows none, a name its code gave it (a
+// picture's "Start"), else its control name. A name left over from an earlier caption
+// never stands for a text the control no longer shows.
+QString shownTextAccessibleName(const QWidget* w, const QString& shown);
 // A window's accessible name and description now and whenever its title changes.
 void followWindowTitle(QWidget* window, const QString& name);
 

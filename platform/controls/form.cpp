@@ -27,6 +27,40 @@ public:
     }
     void release() { form_ = nullptr; }
 
+protected:
+    // Tab and Shift+Tab leave the sub-window after its last (first) control for the main
+    // window's own controls (the toolbar's buttons) instead of cycling inside it, so the
+    // keyboard reaches everything the main window offers. The other sub-windows are
+    // reached as the area offers them (Ctrl+Tab), not by Tab.
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget* start = QApplication::focusWidget();
+        if (!start || !isAncestorOf(start))
+            return QMdiSubWindow::focusNextPrevChild(next);
+        QWidget* top = window();
+        QWidget* w = start;
+        for (int guard = 0; guard < 10000; ++guard) {
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (!w || w == start)
+                break;
+            if (w == this || w->window() != top || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() ||
+                !w->isEnabled() || w->focusProxy())
+                continue;
+            bool inOtherSubWindow = false;
+            for (QWidget* p = w; p && p != top; p = p->parentWidget()) {
+                if (p->windowType() == Qt::SubWindow && p != this) {
+                    inOtherSubWindow = true;
+                    break;
+                }
+            }
+            if (inOtherSubWindow)
+                continue;
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
+
 private:
     Form* form_;
 };

@@ -12,7 +12,7 @@ Frame::Frame(const QString& name, const QString& caption, QWidget* parent) : QGr
 
 void Frame::setCaption(const QString& caption)
 {
-    setTitle(caption);
+    QGroupBox::setTitle(caption);
     setCaptionAccessibleName(this, caption);
 }
 

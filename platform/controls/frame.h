@@ -16,6 +16,8 @@ public:
 
     QString caption() const { return title(); }
     void setCaption(const QString& caption);
+    // The same as setCaption: a title shown is the accessible name too.
+    void setTitle(const QString& title) { setCaption(title); }
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
     VbColor backColor() const { return backColor_; }

@@ -2,14 +2,72 @@
 
 #include "platform/controls/control_util.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace ctl {
 
+namespace {
+
+// A label of the control layer as screen readers see it: static text (a picture when
+// it shows only one), named by what it shows now.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, label->text().isEmpty() && !label->pixmap().isNull() ? QAccessible::Graphic
+                                                                                        : QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return shownTextAccessibleName(widget(), shownText());
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString shownText() const
+    {
+        const auto* label = static_cast<const QLabel*>(widget());
+        const QString text = label->text();
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (!rich)
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+};
+
+// Labels of the control layer only: a plain QLabel keeps Qt's own view (its text,
+// unless a name was set).
+QAccessibleInterface* labelAccessible(const QString& key, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label || key == QLatin1String("QLabel") || key != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    return new LabelAccessible(label);
+}
+
+} // namespace
+
+void installLabelAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&labelAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
 Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
+    installLabelAccessibility();
     setControlName(this, name);
     setCaptionAccessibleName(this, caption);
     setTextFormat(Qt::PlainText);
@@ -18,7 +76,7 @@ Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLa
 
 void Label::setCaption(const QString& caption)
 {
-    setText(caption);
+    QLabel::setText(caption);
     setCaptionAccessibleName(this, caption);
     if (autoSize_)
         adjustSize();

@@ -1,7 +1,9 @@
 #pragma once
 // Label: a caption with alignment (0 left, 1 right, 2 centre), colours, BackStyle
 // (0 transparent, 1 opaque), BorderStyle (0 none, 1 single), WordWrap and AutoSize.
-// The caption is also its accessible name. Events: Click, DblClick, MouseDown.
+// What it shows is its accessible name however the text was set (setCaption, setText,
+// or QLabel's own setText through a base pointer); its control name while it shows
+// none. Events: Click, DblClick, MouseDown.
 #include "platform/controls/control_util.h"
 #include "platform/controls/vb_color.h"
 
@@ -18,6 +20,8 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+    // The same as setCaption: a text shown is the accessible name too.
+    void setText(const QString& text) { setCaption(text); }
     int alignment() const { return alignment_; }
     void setAlignment(int alignment);
     VbColor backColor() const { return backColor_; }
@@ -53,5 +57,10 @@ private:
     bool pressed_ = false;
     ScaleUnit unit_ = ScaleUnit::Twips;
 };
+
+// Screen readers and automation read a label's name from what it shows at the moment
+// they ask (shownTextAccessibleName), so no caller can part the two. Installed by the
+// labels of the control layer when the first one is made.
+void installLabelAccessibility();
 
 } // namespace ctl

@@ -22,8 +22,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return button()->text();
+        if (t == QAccessible::Name)
+            return shownTextAccessibleName(widget(), button()->text());
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -92,7 +92,7 @@ OptionButton::~OptionButton()
 
 void OptionButton::setCaption(const QString& caption)
 {
-    setText(caption);
+    QRadioButton::setText(caption);
     setCaptionAccessibleName(this, caption);
 }
 

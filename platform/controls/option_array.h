@@ -29,6 +29,8 @@ public:
     void setValue(bool selected);
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+    // The same as setCaption: a text shown is the accessible name too.
+    void setText(const QString& text) { setCaption(text); }
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
 

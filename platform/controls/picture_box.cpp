@@ -1,5 +1,7 @@
 #include "platform/controls/picture_box.h"
 
+#include "platform/controls/label.h"
+
 #include "platform/controls/control_util.h"
 
 #include <QMouseEvent>
@@ -145,6 +147,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 
 ImageBox::ImageBox(const QString& name, QWidget* parent) : QLabel(parent)
 {
+    installLabelAccessibility();
     setControlName(this, name);
 }
 

@@ -15,6 +15,33 @@ namespace {
 constexpr int kTypeRole = Qt::UserRole + 1;
 constexpr int kLockedRole = Qt::UserRole + 2;
 constexpr int kBackRole = Qt::UserRole + 3;
+
+// Enter in an edit cell ends the cell's edit, as in a spreadsheet: the focus goes back
+// to the sheet and the key goes no further (it never presses the window's default
+// button and so never closes the window holding the sheet).
+class EndEditOnEnter : public QObject {
+public:
+    EndEditOnEnter(QTableWidget* sheet, QObject* parent) : QObject(parent), sheet_(sheet) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();   // no shortcut takes the key either
+            return true;
+        }
+        sheet_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    QTableWidget* sheet_;
+};
 } // namespace
 
 Sheet::Sheet(const QString& name, QWidget* parent) : QTableWidget(parent)
@@ -109,6 +136,7 @@ void Sheet::setEditCell(int col, int row, int maxLength)
     edit->setFrame(false);
     edit->setMaxLength(maxLength <= 0 ? 32767 : maxLength);
     edit->setAccessibleName(QStringLiteral("%1 (%2, %3)").arg(objectName()).arg(col).arg(row));
+    edit->installEventFilter(new EndEditOnEnter(this, edit));
     connect(edit, &QLineEdit::textEdited, this, [this, col, row](const QString& text) {
         if (QTableWidgetItem* cell = item(row - 1, col - 1))
             cell->setText(text);

@@ -2,6 +2,8 @@
 // format of typed values, the decimal code of a scaling value, the word limit of a
 // write, and the live reply's decoding.
 #include "frame/core/globals_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/tests/startup_test_support.h"
 #include "frame/shell/main_window_globals.h"
 #include "wizards/scaling_arbitrary.h"
 #include "wizards/scaling_measure.h"
@@ -53,6 +55,28 @@ TEST(ScalingEntryFormat, FiveDigitsWithOneDecimalAndLeadingMinus)
     // The configured decimal character counts, not the point.
     EXPECT_TRUE(scalingEntryFormatOk(QStringLiteral("12,345"), QLatin1Char(',')));
     EXPECT_FALSE(scalingEntryFormatOk(QStringLiteral("12.345"), QLatin1Char(',')));
+}
+
+// The refusal of a badly formed value states the rule it applies: every example it
+// gives passes the format, and the short entries a user tries first ("100", "100.0")
+// are refused, in both languages.
+TEST(ScalingEntryFormat, TheRefusalsExamplesFollowTheRule)
+{
+    for (const bool english : {true, false}) {
+        ASSERT_TRUE(startup_test::loadLanguage(english));
+        QString example;
+        ASSERT_TRUE(core::resTextExists(463, &example));
+        example = example.mid(example.indexOf(QLatin1Char(':')) + 1);
+        const QStringList shown = example.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        ASSERT_GE(shown.size(), 2) << english;
+        for (const QString& text : shown)
+            EXPECT_TRUE(scalingEntryFormatOk(text.trimmed(), QLatin1Char('.'))) << text.toStdString();
+        QString rule;
+        ASSERT_TRUE(core::resTextExists(462, &rule));
+        EXPECT_FALSE(rule.contains(QLatin1Char('+'))) << "a plus sign is refused";
+    }
+    for (const char* text : {"100", "100.0"})
+        EXPECT_FALSE(scalingEntryFormatOk(QString::fromLatin1(text), QLatin1Char('.'))) << text;
 }
 
 TEST(ScalingCode, FollowsTheDecimalPositionOfB1)

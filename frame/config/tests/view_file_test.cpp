@@ -126,7 +126,8 @@ TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
     ASSERT_EQ(fnkLoadViewFile(path("empty.ini")), -1);
     EXPECT_EQ(gIntDigMode, 1);
     EXPECT_EQ(gAryDigCheck, (std::array<int, 10>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(gAryDigOut, (std::array<int, 10>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    // The first layout shows each output once, from the first cell on.
+    EXPECT_EQ(gAryDigOut, (std::array<int, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(gAryDigLabel[9], fncFenwickLoadResString(711));
     EXPECT_EQ(gAryTargetOut, (std::array<int, 10>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(gAryGraphUnit[0], 2);
@@ -243,7 +244,7 @@ TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
     EXPECT_EQ(gIntDigArrange, 3);   // good keys beside them are read
     EXPECT_EQ(gAryDigCheck[0], 1);
     EXPECT_EQ(gAryDigOut[0], 1);
-    EXPECT_EQ(gAryDigOut[2], 1);
+    EXPECT_EQ(gAryDigOut[2], 3);
     EXPECT_EQ(gLngScaleX, 4);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(gAryOffSet[0], 1.5);   // unchanged, and the display range is dropped

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <cerrno>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QApplication>
 #include <QKeyEvent>
@@ -367,6 +368,36 @@ TEST_F(DialogTest, SaveDisplayReportsAViewerThatCannotBeStarted)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("no-such-viewer")));
     EXPECT_TRUE(QFile::exists(shell::screenshotPath()));
+}
+
+// An opener that starts but cannot show the picture (it ends with a failure) is not
+// silent: the user learns where the picture was saved. One that shows it says nothing.
+TEST_F(DialogTest, SaveDisplayTellsWhereThePictureIsWhenTheViewerFails)
+{
+    QTemporaryDir documents;
+    ScopedEnv documentsEnv("QEL_DOCUMENTS_DIR", documents.path());
+    struct Case {
+        const char* opener;
+        int boxes;
+    };
+    for (const Case c : {Case{"false", 1}, Case{"true", 0}}) {
+        boxes.answer(plat::MbOk);
+        setDesktopOpener(QString::fromLatin1(c.opener));
+        main->M_DISPLAY_Click();
+        main->tmrDisplay.tick();
+        setDesktopOpener(QString());
+        QDeadlineTimer deadline(5000);
+        while (boxes.shown().size() < c.boxes && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int i = 0; i < 20; ++i)   // and no box after the opener ended well
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_EQ(boxes.shown().size(), c.boxes) << c.opener;
+        if (c.boxes == 1) {
+            EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("_tmpSS.bmp")));
+            EXPECT_TRUE(boxes.shown()[0].text.contains(fncFenwickLoadResString(30104)));
+        }
+        boxes.clear();
+    }
 }
 
 TEST_F(MainWindowFixture, MenuSeparatorsShowNoTextAfterTheWindowTexts)

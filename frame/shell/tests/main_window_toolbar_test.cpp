@@ -5,6 +5,7 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -40,6 +41,8 @@ TEST_P(ToolbarModeTest, ButtonSwitchesToItsModeAndShowsItsScreen)
 TEST_P(ToolbarModeTest, ControlAndTheButtonsNumberSwitchesLikeAClick)
 {
     const ModeCase& c = GetParam();
+    if (c.button == ScreenAppCfg)
+        GTEST_SKIP() << "AppCfg is not offered";
     gBytScreenMode = c.button == 1 ? ScreenGraph : ScreenMain;
     QApplication::setActiveWindow(main);
     QTest::keyClick(main, static_cast<Qt::Key>(Qt::Key_0 + c.button), Qt::ControlModifier);
@@ -78,6 +81,55 @@ TEST_F(MainWindowFixture, LogoStaysInTheToolbarAtEveryWidth)
         const auto extension = main->barToolbar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
         EXPECT_FALSE(extension && extension->isVisible()) << widthPx;
     }
+}
+
+// The toolbar shows which screen is shown: the button of its mode stands pressed, and
+// none while no screen is open.
+TEST_F(MainWindowFixture, TheShownScreensButtonStandsPressed)
+{
+    auto pressed = [this] {
+        QList<int> out;
+        for (int i = 0; i < main->toolButtons.size(); ++i)
+            if (main->toolButtons[i]->isChecked())
+                out << i + 1;
+        return out;
+    };
+    main->showModeOnToolbar();
+    EXPECT_EQ(pressed(), QList<int>{});   // the current mode's screen is not open yet
+    for (const int mode : {ScreenLogging, ScreenSettings, ScreenMain}) {
+        main->barToolbar_ButtonClick(mode);
+        EXPECT_EQ(pressed(), QList<int>{mode});
+    }
+    // A screen that becomes active changes the mode, and the toolbar follows.
+    gBytScreenMode = ScreenLogging;
+    main->subRedoSwitch();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pressed(), QList<int>{ScreenLogging});
+}
+
+// Each mode button tells its shortcut: in its tool tip, and as the key binding of its
+// press action for screen readers, named by its caption in either language.
+TEST_F(MainWindowFixture, ModeButtonsAnnounceTheirShortcuts)
+{
+    for (int button = 1; button <= 7; ++button) {
+        QWidget* widget = main->barToolbar->widgetForAction(main->toolButtons[button - 1]);
+        ASSERT_NE(widget, nullptr) << button;
+        const QString keys = QKeySequence(QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_0 + button)))
+                                 .toString(QKeySequence::NativeText);
+        EXPECT_TRUE(widget->toolTip().contains(keys)) << widget->toolTip().toStdString();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        EXPECT_EQ(iface->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{keys});
+        EXPECT_EQ(iface->text(QAccessible::Name), main->toolButtons[button - 1]->text().trimmed());
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+    }
+    // A caption set later (the window texts of the other language) keeps the shortcut.
+    main->toolButtons[0]->setText(QStringLiteral("Haupt"));
+    QWidget* first = main->barToolbar->widgetForAction(main->toolButtons[0]);
+    EXPECT_TRUE(first->toolTip().startsWith(QStringLiteral("Haupt")));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name), QStringLiteral("Haupt"));
 }
 
 TEST_F(MainWindowFixture, ShortcutDoesNothingWhileTheToolbarIsHeld)
@@ -177,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(Comments, CommentTest,
                                            CommentCase{"plain", "plain"}, CommentCase{"a#b", "a\nb"},
                                            CommentCase{"", ""}));
 
+// Both lines of a two-line comment show whole: the label is as high as two lines of its
+// font, and neither its frame nor the toolbar cuts it.
+TEST_F(MainWindowFixture, BothLinesOfTheCommentShowWhole)
+{
+    QString text = QStringLiteral("#Bank 1: Line A#second line of the comment");
+    main->subSetComment(text);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(main->lblComment->font());
+    const int needed = 2 * metrics.lineSpacing();
+    QWidget* label = main->lblComment;
+    EXPECT_GE(label->height(), needed);
+    const QRect shown = label->visibleRegion().boundingRect();
+    EXPECT_GE(shown.height(), needed) << "cut to " << shown.height() << " of " << needed << " pixels";
+}
+
 TEST_F(MainWindowFixture, MenusCarryTheirNamesAndTheHiddenEntriesStayHidden)
 {
     for (QAction* item : {main->M_DISPLAY, main->M_QUIT, main->M_FOLDER, main->M_ARRANGE, main->M_CONFIG,
@@ -186,8 +253,21 @@ TEST_F(MainWindowFixture, MenusCarryTheirNamesAndTheHiddenEntriesStayHidden)
     EXPECT_FALSE(main->M_EXPORT->isEnabled());
     EXPECT_FALSE(main->M_GRAPH->menuAction()->isVisible());
     ASSERT_EQ(main->toolButtons.size(), 7);
-    for (QAction* button : main->toolButtons)   // offline every mode has its button
-        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+    for (QAction* button : main->toolButtons) {   // offline every mode with a screen has its button
+        if (button != main->toolButtons[ScreenAppCfg - 1]) {
+            EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+        }
+    }
+}
+
+// AppCfg has no screen: its button is not offered, and its shortcut does nothing.
+TEST_F(MainWindowFixture, AppCfgIsNotOffered)
+{
+    EXPECT_FALSE(main->toolButtons[ScreenAppCfg - 1]->isVisible());
+    gBytScreenMode = ScreenMain;
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(gBytScreenMode, ScreenMain);
 }
 
 TEST_F(MainWindowFixture, GraphOptionItemsSetTheOptionAndCheckOneItem)

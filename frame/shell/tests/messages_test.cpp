@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{435, "", "", "", "CTX:<435>"},
         ComposeCase{436, "", "", "", "CTX:<436>"},
         ComposeCase{437, "", "", "", "CTX:<437>"},
-        ComposeCase{439, "1", "9", "", "CTX: <439>  1 <440> 9 <441>"},
+        ComposeCase{439, "1", "9", "", "CTX: <439> 1 <440> 9 <441>"},   // one blank before the range
         ComposeCase{442, "1", "9", "0.5", "<439> 1 <440> 9 <441>\n<442> 0.5 <443>"},
         ComposeCase{447, "1", "9", "0.5", "<447> 1 <440> 9 <441>\n<442> 0.5 <443>"},
         ComposeCase{451, "1", "9", "0.5", "<451> 1 <440> 9 <441>\n<442> 0.5 <443>"},

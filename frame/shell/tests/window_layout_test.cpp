@@ -132,6 +132,9 @@ TEST_F(LayoutTest, ClosingAScreenRemembersItsPlaceAndState)
     EXPECT_EQ(gLngLogWindowState, ctl::kVbNormal);
 }
 
+// Display Arrange leaves no screen over another or over the panel column: the screens
+// side by side at the top, the graph windows side by side below them, the wave and
+// cursor information at the bottom.
 TEST_F(LayoutTest, ArrangeTilesTheScreensInARowAndTheGraphsBelow)
 {
     main->setWindowState(ctl::kVbNormal);
@@ -143,19 +146,50 @@ TEST_F(LayoutTest, ArrangeTilesTheScreensInARowAndTheGraphsBelow)
     screen("frmCfg")->move(3000, 3000, 6000, 5000);
     screen("frmLog")->setWindowState(ctl::kVbMaximized);
     fnkArrangeDisplay();
-    const int column = 1200 * 15 / 6;
-    const int row = 800 * 15 / 4;
+    const QStringList placed = {QStringLiteral("frmCfg"), QStringLiteral("frmLog"), QStringLiteral("frmGrp_A#0"),
+                                QStringLiteral("frmGrp_A#1")};
+    EXPECT_EQ(screen("frmLog")->windowState(), ctl::kVbNormal);
     EXPECT_EQ(screen("frmCfg")->left(), 0);
     EXPECT_EQ(screen("frmCfg")->top(), 0);
-    EXPECT_EQ(screen("frmLog")->windowState(), ctl::kVbNormal);
-    EXPECT_EQ(screen("frmLog")->left(), column);
+    EXPECT_EQ(screen("frmLog")->left(), screen("frmCfg")->width());
     EXPECT_EQ(screen("frmGrp_A#0")->left(), 0);
-    EXPECT_EQ(screen("frmGrp_A#0")->top(), row);
-    EXPECT_EQ(screen("frmGrp_A#1")->left(), column);
+    EXPECT_GE(screen("frmGrp_A#0")->top(), screen("frmCfg")->height());
+    EXPECT_EQ(screen("frmGrp_A#1")->left(), screen("frmGrp_A#0")->width());
     ctl::Form* scale = screen("frmGrpScale");
     EXPECT_EQ(scale->left(), 0);
-    EXPECT_EQ(scale->top() + scale->height(), main->height());
+    EXPECT_EQ(scale->top() + scale->height(), main->scaleHeight());
     EXPECT_EQ(screen("frmGrpCursor")->left(), scale->width());
+    const int column = screen("frmCfgBank")->left();
+    QList<QRect> rects;
+    for (const QString& name : placed) {
+        ctl::Form* f = screen(name.toLatin1().constData());
+        const QRect r(f->left(), f->top(), f->width(), f->height());
+        EXPECT_GT(r.width(), 0) << name.toStdString();
+        EXPECT_LE(r.right() + 1, column) << name.toStdString() << " reaches into the panel column";
+        EXPECT_LE(r.bottom() + 1, scale->top()) << name.toStdString() << " covers the wave information";
+        for (const QRect& other : rects)
+            EXPECT_FALSE(r.intersects(other)) << name.toStdString() << " covers another screen";
+        rects << r;
+    }
+}
+
+TEST(WindowLayoutRules, ArrangeSharesTheRoomWithoutOverlap)
+{
+    struct Case {
+        int top, graphs;
+        std::vector<shell::TwipsRect> topRow, graphRow;
+    };
+    const Case cases[] = {
+        {2, 0, {{0, 0, 600, 900}, {600, 0, 600, 900}}, {}},
+        {0, 3, {}, {{0, 0, 400, 800}, {400, 0, 400, 800}, {800, 0, 400, 800}}},
+        {1, 2, {{0, 0, 1200, 400}}, {{0, 400, 600, 400}, {600, 400, 600, 400}}},
+        {0, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const shell::ArrangedScreens got = shell::arrangeScreens(c.top, c.graphs, 1200, 900, 100);
+        EXPECT_EQ(got.topRow, c.topRow) << c.top << "+" << c.graphs;
+        EXPECT_EQ(got.graphRow, c.graphRow) << c.top << "+" << c.graphs;
+    }
 }
 
 TEST_F(LayoutTest, ResizeOfTheLoggingScreenShowsOnlyTheBankPanel)

@@ -18,6 +18,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QLabel>
@@ -159,4 +160,60 @@ TEST(AccessibleNames, PlainQtWindowsAndTheirControlsAreDescribedWhenPolished)
     EXPECT_TRUE(unnamed->accessibleDescription().isEmpty());
     dialog.setWindowTitle(QStringLiteral("Data Folder"));
     EXPECT_EQ(dialog.accessibleName(), QStringLiteral("Data Folder"));
+}
+
+namespace {
+QString spokenName(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+} // namespace
+
+// What a control shows is what a screen reader says, however its code set the text: the
+// caption setter, the control's setText, or Qt's own setter through a base pointer (a
+// value written into a label that was made empty). A label that shows nothing says its
+// control name, a picture the name its code gave it.
+TEST(AccessibleNames, ShownTextIsTheNameHoweverItWasSet)
+{
+    QWidget form;
+    auto* scale = new Label(QStringLiteral("lblScaleY"), QString(), &form);
+    EXPECT_EQ(spokenName(scale), QStringLiteral("lblScaleY"));
+    struct Step {
+        std::function<void()> set;
+        const char* spoken;
+    };
+    const Step steps[] = {
+        {[scale] { scale->setText(QStringLiteral("0.04")); }, "0.04"},
+        {[scale] { static_cast<QLabel*>(scale)->setText(QStringLiteral("0.002 /div")); }, "0.002 /div"},
+        {[scale] { scale->setCaption(QStringLiteral("mm")); }, "mm"},
+        {[scale] { static_cast<QLabel*>(scale)->setText(QString()); }, "lblScaleY"},
+        {[scale] { static_cast<QLabel*>(scale)->setText(QStringLiteral("0")); }, "0"},
+    };
+    for (const Step& step : steps) {
+        step.set();
+        EXPECT_EQ(spokenName(scale), QString::fromLatin1(step.spoken));
+    }
+    scale->setText(QStringLiteral("1.5"));
+    EXPECT_EQ(scale->accessibleName(), QStringLiteral("1.5"));   // the widget's own name too
+
+    auto* picture = new ImageBox(QStringLiteral("imgStart"), &form);
+    picture->setAccessibleName(QStringLiteral("Start"));
+    EXPECT_EQ(spokenName(picture), QStringLiteral("Start"));
+
+    // Buttons and frames keep the name with the text through their own setters.
+    auto* button = new CommandButton(QStringLiteral("cmdRun"), QString(), &form);
+    button->setText(QStringLiteral("&Run"));
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Run"));
+    EXPECT_EQ(spokenName(button), QStringLiteral("Run"));
+    auto* check = new CheckBox(QStringLiteral("chkBack"), QString(), &form);
+    check->setText(QStringLiteral("Back"));
+    EXPECT_EQ(spokenName(check), QStringLiteral("Back"));
+    OptionArray opt(QStringLiteral("optUnit"));
+    OptionButton* unit = opt.add(0, QString(), &form);
+    static_cast<QAbstractButton*>(unit)->setText(QStringLiteral("um"));
+    EXPECT_EQ(spokenName(unit), QStringLiteral("um"));
+    auto* frame = new Frame(QStringLiteral("fraLog"), QString(), &form);
+    frame->setTitle(QStringLiteral("Logging"));
+    EXPECT_EQ(frame->accessibleName(), QStringLiteral("Logging"));
 }

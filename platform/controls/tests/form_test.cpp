@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -152,6 +155,37 @@ TEST(MdiMainForm, ChildrenLiveInTheAreaWithStatesAndActivation)
     b->hide();
     EXPECT_FALSE(b->visible());
     EXPECT_TRUE(b->loaded());
+}
+
+// Tab leaves a docked panel after its last control for the main window's own controls
+// (the toolbar), and Shift+Tab comes back; a screen in another sub-window is not entered.
+TEST(MdiMainForm, TabLeavesASubWindowForTheMainWindowsControls)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    main.resize(800, 600);
+    auto* bar = new QToolBar(&main);
+    main.addToolBar(bar);
+    auto* mode = new QToolButton(bar);
+    mode->setText(QStringLiteral("Main"));
+    mode->setFocusPolicy(Qt::TabFocus);
+    bar->addWidget(mode);
+    auto* panel = new Form(QStringLiteral("frmCfgBank"), &main);
+    auto* first = new QPushButton(QStringLiteral("Close"), panel);
+    auto* other = new Form(QStringLiteral("frmLog"), &main);
+    auto* elsewhere = new QPushButton(QStringLiteral("Run"), other);
+    main.show();
+    other->show();
+    panel->show();
+    panel->activate();
+    QApplication::setActiveWindow(&main);
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(mode->hasFocus());
+    EXPECT_FALSE(elsewhere->hasFocus());
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(mode->hasFocus());
 }
 
 TEST(MdiMainForm, ClosingAsksEveryChildAndAnyCancelKeepsAllOpen)
