@@ -16,6 +16,7 @@
 #include "monitoring/graph_screen.h"
 #include "monitoring/graph_state.h"
 #include "monitoring/graph_window.h"
+#include "monitoring/oneshot_mode_screen.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/defaults.h"
@@ -312,6 +313,7 @@ void mon::registerScreens(shell::ScreenRegistry& registry)
         return mon::createChannelHeader(&main.mainForm());
     });
     registerLoggingScreens(registry);
+    registerOneShotMode(registry);
 }
 
 void subSetGrpModeMenu()

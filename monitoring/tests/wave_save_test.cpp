@@ -131,9 +131,8 @@ TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
         {"no samples", 0, CommentNone, "a.csv", 317},
         {"comment dialog cancelled", 3, CommentCancelled, "a.csv", 0},
         {"save dialog cancelled", 3, CommentNone, nullptr, 0},
-        {"another extension", 3, CommentNone, "a.txt", 0},
-        {"no extension", 3, CommentNone, "a", 0},
         {"no base name", 3, CommentNone, ".csv", 481},
+        {"no base name of a .dat", 3, CommentNone, ".dat", 481},
         {"a bad character", 3, CommentNone, "a?b.csv", 482},
     };
     for (const Case& c : cases) {
@@ -154,6 +153,42 @@ TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
         else
             EXPECT_TRUE(boxes.shown().isEmpty()) << c.what;
     }
+}
+
+// The save dialog offers both types; a name typed without the extension gets the one of
+// the type chosen, a name with one of the two extensions is saved in that type.
+TEST_F(WaveSaveTest, SaveWaveWritesTheTypeChosen)
+{
+    struct Case {
+        const char* typed;
+        int filterIndex;      // 1 the user CSV, 2 the wave .dat
+        const char* written;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"a", 1, "a.csv", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+        {"b", 2, "b.dat", "Waveform data aquired by Tavik Brisvane\r\n"},
+        {"c.txt", 1, "c.txt.csv", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+        {"d.dat", 1, "d.dat", "Waveform data aquired by Tavik Brisvane\r\n"},
+        {"e.CSV", 2, "e.CSV", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+    };
+    commentChoice = CommentNone;
+    gIntAlsoUserCsv = 0;
+    for (const Case& c : cases) {
+        captions.clear();
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(path(c.typed), c.filterIndex);
+        saveWave();
+        const QByteArray bytes = fileBytes(path(c.written));
+        EXPECT_TRUE(bytes.startsWith(c.title)) << c.typed << ": " << bytes.left(60).toStdString();
+        EXPECT_EQ(captions, QStringList{path(c.written)}) << c.typed;
+        ASSERT_EQ(dialogs.requests().size(), 1);
+        EXPECT_TRUE(dialogs.requests()[0].filter.contains(QStringLiteral("*.csv"))) << c.typed;
+        EXPECT_TRUE(dialogs.requests()[0].filter.contains(QStringLiteral("*.dat"))) << c.typed;
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    // The type of the last save is proposed next time.
+    EXPECT_EQ(dialogs.requests()[0].filterIndex, 2);
 }
 
 TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
