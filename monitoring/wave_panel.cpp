@@ -27,9 +27,9 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
     // The tool window's caption leaves 29 pixels of its 57: the two buttons stand side by
     // side near the top.
     cmdHakeiHozon = new ctl::CommandButton(QStringLiteral("cmdHakeiHozon"), QStringLiteral("Save Wave"), innerFrame);
-    cmdHakeiHozon->setGeometry(8, 2, 84, 26);
+    cmdHakeiHozon->setGeometry(6, 2, 80, 26);
     cmdHakeiYobi = new ctl::CommandButton(QStringLiteral("cmdHakeiYobi"), QStringLiteral("Load Wave"), innerFrame);
-    cmdHakeiYobi->setGeometry(96, 2, 84, 26);
+    cmdHakeiYobi->setGeometry(90, 2, 80, 26);
 
     onLoad = [] {
         subSetFormTexts(QStringLiteral("frmGrpSub"));
