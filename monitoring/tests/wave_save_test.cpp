@@ -3,6 +3,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
+#include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -13,10 +14,15 @@
 #include "monitoring/wave_save.h"
 #include "monitoring/wave_state.h"
 #include "platform/controls/file_dialogs.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/option_array.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
 
 #include <QFile>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -208,6 +214,29 @@ TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
     EXPECT_EQ(fileBytes(locked), QByteArray("old"));
     EXPECT_FALSE(fileBytes(path("other.csv")).isEmpty());
     EXPECT_EQ(captions, QStringList{path("other.csv")});
+}
+
+// The dialog's first label stands below the caption of its frame in both languages.
+TEST(WaveCommentDialog, TheFirstLabelStandsBelowTheFramesCaption)
+{
+    plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
+    for (bool english : {false, true}) {
+        ASSERT_TRUE(core::loadResLibraryFor(english));
+        FrmWaveComment dialog;
+        dialog.load();
+        // The part of the frame its own drawing leaves free (below its caption and line).
+        QStyleOptionGroupBox option;
+        option.initFrom(dialog.frmComment);
+        option.text = dialog.frmComment->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect inside = dialog.frmComment->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                        QStyle::SC_GroupBoxContents, dialog.frmComment);
+        EXPECT_GE(dialog.lblQuestion->y(), inside.top()) << (english ? "English" : "Japanese") << " inside from "
+                                                          << inside.top();
+        EXPECT_LE(dialog.lblQuestion->y() + dialog.lblQuestion->height(), dialog.optComment(0)->y());
+        gIntOpenDialogs = 0;
+    }
+    core::resetLanguageLibrary();
 }
 
 TEST(WaveCommentAnswer, CommentAndChosenWaves)
