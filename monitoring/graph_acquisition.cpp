@@ -321,6 +321,16 @@ bool acquisitionTick()
     }
 }
 
+int64_t msUntilNextRead()
+{
+    const AcquisitionState& st = acquisition;
+    if (!st.readStamped)
+        return 0;
+    const int64_t due = st.lastReadMs + kReadIntervalMs;
+    const int64_t now = plat::tickMs();
+    return due > now ? due - now : 0;
+}
+
 } // namespace mon
 
 int fnkJudgeUnitOfOutput(int output)

@@ -82,6 +82,8 @@ bool sendStartCommands();
 // One tick of the acquisition timer: at most one read a second, stamped before the read.
 // Returns true when a reply was stored.
 bool acquisitionTick();
+// Milliseconds until a tick would read (0 when it would read now).
+int64_t msUntilNextRead();
 
 } // namespace mon
 

@@ -4,6 +4,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/command_builders.h"
+#include "monitoring/graph_buffers.h"
 #include "monitoring/graph_panels.h"
 #include "monitoring/graph_scale.h"
 #include "monitoring/graph_screen.h"
@@ -64,7 +65,9 @@ void subReSetGrpDisplay(int flag)
             return;
         }
         mon::reapplyDisplay();
-        if (flag == -1)
+        // The start time dates the recorded samples: while the rings hold a run (stopped
+        // or loaded) it stays, so that a wave saved afterwards keeps its times.
+        if (flag == -1 && gLngWaveCount <= 0)
             gTypGrpStart = GraphStartTime{};
     } catch (const std::exception& error) {
         subReportError(error);

@@ -16,6 +16,8 @@
 #include "monitoring/graph_screen.h"
 #include "monitoring/graph_state.h"
 #include "monitoring/graph_window.h"
+#include "monitoring/graph_window_tiles.h"
+#include "monitoring/oneshot_mode_screen.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/defaults.h"
@@ -35,6 +37,7 @@
 #include "platform/controls/picture_box.h"
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
 #include "platform/controls/form.h"
@@ -159,10 +162,56 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
     }
 }
 
+namespace {
+
+constexpr int kTwips = 15;
+// The information panels' place the screen switch gives them when none is stored.
+constexpr int32_t kInfoPanelsDefaultTop = 515 * kTwips - 2000;
+
+// The windows in use that have no stored place open side by side over the free part of
+// the main area instead of on top of each other; the information panels, when they have
+// no stored place either, stand below them, so that no window covers another.
+void placeWindowsSideBySide()
+{
+    FrmGrpA* first = mon::grpWindow(0);
+    if (!first || !first->mdiParent() || !first->mdiParent()->area())
+        return;
+    const QSize area = first->mdiParent()->area()->viewport()->size();
+    ctl::Form* bank = shell::screenIfCreated(QStringLiteral("frmCfgBank"));
+    const int panelsLeft = bank && bank->visible() && bank->left() > 0 ? bank->left() / kTwips : area.width();
+    ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
+    ctl::Form* cursor = shell::screenIfCreated(QStringLiteral("frmGrpCursor"));
+    const bool infoShown = scale && scale->visible();
+    const bool infoUnplaced = gLngGrpScaleLeft == 0 && gLngGrpScaleTop == kInfoPanelsDefaultTop;
+    const int infoHeight = infoShown && infoUnplaced ? scale->height() / kTwips : 0;
+    const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
+    const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
+    bool placed = false;
+    for (int n = 0; n < count; ++n) {
+        FrmGrpA* w = mon::grpWindow(n);
+        if (!w || gAryGrpWidth[static_cast<size_t>(n)] != 0 || w->windowState() != ctl::kVbNormal)
+            continue;
+        const QRect r = mon::sideBySidePlace(n, count, free);
+        w->move(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
+        placed = true;
+    }
+    if (placed && infoHeight > 0 && scale && cursor) {
+        gLngGrpScaleTop = free.height() * kTwips;
+        gLngGrpCursorTop = gLngGrpScaleTop;
+        scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
+        cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
+    }
+}
+
+} // namespace
+
 void mon::GraphModeScreen::windowPlaced(int number)
 {
     if (number < 0 || number >= static_cast<int>(mon::graphWindows.size()))
         return;
+    // The screen switch places the windows from the last to the first.
+    if (number == 0)
+        placeWindowsSideBySide();
     mon::graphWindows[number].ActGrp1.P_OnOff = false;
     mon::applyGraphControl(number);
     mon::fnkHoldGrpEnabled();
@@ -312,6 +361,7 @@ void mon::registerScreens(shell::ScreenRegistry& registry)
         return mon::createChannelHeader(&main.mainForm());
     });
     registerLoggingScreens(registry);
+    registerOneShotMode(registry);
 }
 
 void subSetGrpModeMenu()

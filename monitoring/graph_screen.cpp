@@ -294,9 +294,24 @@ void samplingPositionStep(int direction)
 
 void acquisitionTimerTick()
 {
-    if (gIntOpenDialogs != 0)
+    if (gIntOpenDialogs == 0)
+        acquisitionTick();
+    scheduleNextRead();
+}
+
+void scheduleNextRead()
+{
+    // The timer wakes the program when the next read is due instead of every
+    // millisecond; a read held back by an open dialog is looked for again shortly.
+    constexpr int64_t kHeldBackRetryMs = 10;
+    FrmGrpSensor* sensor = mon::grpSensor();
+    if (!sensor || !mon::sensorPanel.running || !sensor->tmrgrpDataCWF.enabled()
+        || sensor->tmrgrpDataCWF.interval() <= 0)
         return;
-    acquisitionTick();
+    int64_t wait = msUntilNextRead();
+    if (wait <= 0)
+        wait = gIntOpenDialogs != 0 ? kHeldBackRetryMs : 1;
+    sensor->tmrgrpDataCWF.setInterval(static_cast<int>(std::min<int64_t>(wait, 1000)));
 }
 
 void applySensorOfflineLook()

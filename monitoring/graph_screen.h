@@ -50,6 +50,8 @@ void graphOptionClicked();
 void timeBaseStep(int direction);
 void samplingPositionStep(int direction);
 void acquisitionTimerTick();
+// Arms the running acquisition timer for the time the next read is due.
+void scheduleNextRead();
 void applySensorOfflineLook();
 void raiseSidePanels();
 // frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).

@@ -54,6 +54,8 @@ constexpr int kLabelHeight = 15;
 constexpr int kLegendEntries = 8;
 constexpr int kLegendStep = 60;    // pixels from one legend entry to the next
 constexpr int kLegendLine = 20;    // length of a legend line
+constexpr int kFrameEdge = 2;      // thickness of the frame edges above and left of the plot
+constexpr uint32_t kFrameEdgeColour = 0x808080;
 
 // HIMETRIC extents of the two graph controls (13229 x 7937 and 13229 x 2646 twips).
 constexpr uint32_t kGraphWidthHimetric = 23334;
@@ -80,6 +82,13 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     setCaption(QStringLiteral("Graph"));
     move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
 
+    // The frame edges come first so that the plot and its scroll bar lie above them.
+    pic3DT = new ctl::PictureBox(QStringLiteral("pic3DT"), this);
+    pic3DT->setBackColor(kFrameEdgeColour);
+    pic3DL = new ctl::PictureBox(QStringLiteral("pic3DL"), this);
+    pic3DL->setBackColor(kFrameEdgeColour);
+    pic3DT->setGeometry(kPlotLeft - kFrameEdge, kPlotTop - kFrameEdge, kPlotWidth + 4, kFrameEdge);
+    pic3DL->setGeometry(kPlotLeft - kFrameEdge, kPlotTop - kFrameEdge, kFrameEdge, kPlotHeight + kScrollHeight + 4);
     picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
     picGrp1->setBackColor(0x000000);
     picGrp1->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
@@ -100,6 +109,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     for (int i = 0; i < 5; ++i) {
         ctl::Label* y = makeLabel(lblScaleY, i, QString(), this);
         y->setAlignment(1);
+        Line16.add(i, new ctl::LineControl(Line16.name(), this, ctl::ScaleUnit::Pixels));
         makeLabel(lblCH, i, QString(), this)->setVisible(false);
         makeLabel(lblDragPoint, i, QString(), this)->setVisible(false);
     }
@@ -289,6 +299,9 @@ void FrmGrpA::subGrpWindowLayout()
     scrollGrp->setGeometry(kPlotLeft, kPlotTop + plotHeight, plotWidth, kScrollHeight);
     const int stripTop = kPlotTop + plotHeight + kScrollHeight;
     picGrp2->setGeometry(kPlotLeft, stripTop, plotWidth, picGrp2->height() == 1 ? 1 : 0);
+    pic3DT->setGeometry(kPlotLeft - kFrameEdge, kPlotTop - kFrameEdge, plotWidth + 4, kFrameEdge);
+    pic3DL->setGeometry(kPlotLeft - kFrameEdge, kPlotTop - kFrameEdge, kFrameEdge,
+                        plotHeight + kScrollHeight + picGrp2->height() + 4);
     CmbUnit->move(kPlotLeft - 2, 4);
     placeLabels(kPlotLeft, kPlotTop, plotWidth, plotHeight, stripTop + picGrp2->height());
     gClsGraph.subSetSize(kPlotTop, kPlotLeft, plotHeight, plotWidth);
@@ -302,8 +315,10 @@ void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, dou
     const double d = std::round(plotHeight / 4);
     for (int k = 0; k < 5; ++k) {
         const double line = k == 4 ? top + plotHeight : top + k * d;
-        lblScaleY(k)->setGeometry(static_cast<int>(plotLeft - kLabelWidth - 4),
-                                  static_cast<int>(line - kLabelHeight), kLabelWidth, kLabelHeight);
+        const double labelLeft = plotLeft - kLabelWidth - 4;
+        lblScaleY(k)->setGeometry(static_cast<int>(labelLeft), static_cast<int>(line - kLabelHeight), kLabelWidth,
+                                  kLabelHeight);
+        Line16(k)->setPoints(labelLeft, line, plotLeft - kFrameEdge, line);
     }
     const double x0 = plotLeft - kLabelWidth / 2.0;
     const double x5 = plotLeft + plotWidth - kLabelWidth / 2.0;

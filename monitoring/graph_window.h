@@ -43,6 +43,12 @@ public:
     ctl::Label* lblTani = nullptr;
     ctl::Label* lblHold = nullptr;
     ctl::ControlArray<ctl::Label> lblScaleY{QStringLiteral("lblScaleY")};
+    // Tick lines of the vertical labels: each label stands on its line, which reaches
+    // the plot's left edge.
+    ctl::ControlArray<ctl::LineControl> Line16{QStringLiteral("Line16")};
+    // The frame edges above and left of the plot (with the scroll bar and the strip).
+    ctl::PictureBox* pic3DT = nullptr;
+    ctl::PictureBox* pic3DL = nullptr;
     ctl::ControlArray<ctl::Label> lblScaleX{QStringLiteral("lblScaleX")};
     ctl::ControlArray<ctl::Label> lblCH{QStringLiteral("lblCH")};
     ctl::ControlArray<ctl::Label> lblDragPoint{QStringLiteral("lblDragPoint")};

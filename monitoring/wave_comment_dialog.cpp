@@ -62,15 +62,16 @@ FrmWaveComment::FrmWaveComment() : ctl::Form(QStringLiteral("frmWaveComment"))
     frmComment->setGeometry(8, 6, 324, 212);
     lblQuestion = new ctl::Label(QStringLiteral("lblQuestion"),
                                  QStringLiteral("If required, please input a comment into a save file."), frmComment);
-    lblQuestion->setGeometry(10, 18, 304, 36);
+    // Below the frame's caption line.
+    lblQuestion->setGeometry(10, 24, 304, 34);
     lblQuestion->setWordWrap(true);
-    optComment.add(0, QStringLiteral("A file is saved without adding a comment."), frmComment)->setGeometry(14, 54, 300, 20);
-    optComment.add(1, QStringLiteral("A comment is added and a file is saved."), frmComment)->setGeometry(14, 76, 300, 20);
+    optComment.add(0, QStringLiteral("A file is saved without adding a comment."), frmComment)->setGeometry(14, 60, 300, 20);
+    optComment.add(1, QStringLiteral("A comment is added and a file is saved."), frmComment)->setGeometry(14, 82, 300, 20);
     lblComment = new ctl::Label(QStringLiteral("lblComment"), QString(), frmComment);
-    lblComment->setGeometry(26, 98, 288, 34);
+    lblComment->setGeometry(26, 104, 288, 34);
     lblComment->setWordWrap(true);
     txtComment = new ctl::MultiLineTextBox(QStringLiteral("txtComment"), frmComment);
-    txtComment->setGeometry(26, 134, 288, 68);
+    txtComment->setGeometry(26, 140, 288, 64);
 
     frmSave = new ctl::Frame(QStringLiteral("frmSave"), QStringLiteral("Save Target"), this);
     frmSave->setGeometry(8, 224, 324, 134);

@@ -24,12 +24,12 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
     innerFrame = new ctl::Frame(QStringLiteral("frmGrpSub"), QString(), this);
     innerFrame->setBorderStyle(0);
     innerFrame->setGeometry(0, 0, 187, 36);
+    // The tool window's caption leaves 29 pixels of its 57: the two buttons stand side by
+    // side near the top.
     cmdHakeiHozon = new ctl::CommandButton(QStringLiteral("cmdHakeiHozon"), QStringLiteral("Save Wave"), innerFrame);
-    // The tool window's caption leaves 29 pixels of its 57: the buttons stand near the top.
-    cmdHakeiHozon->setGeometry(8, 2, 170, 26);
+    cmdHakeiHozon->setGeometry(6, 2, 80, 26);
     cmdHakeiYobi = new ctl::CommandButton(QStringLiteral("cmdHakeiYobi"), QStringLiteral("Load Wave"), innerFrame);
-    cmdHakeiYobi->setGeometry(8, 2, 170, 26);
-    cmdHakeiYobi->setVisible(false);
+    cmdHakeiYobi->setGeometry(90, 2, 80, 26);
 
     onLoad = [] {
         subSetFormTexts(QStringLiteral("frmGrpSub"));

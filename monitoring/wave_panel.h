@@ -1,6 +1,6 @@
 #pragma once
-// frmGrpSub: the graph screen's docked panel with Save Wave (the user CSV) and the
-// hidden Load Wave of the wave .dat file.
+// frmGrpSub: the graph screen's docked panel with Save Wave (the user CSV or the wave
+// .dat file) and Load Wave (a wave .dat file back into the graph windows).
 #include "platform/controls/form.h"
 
 namespace ctl {
@@ -15,7 +15,7 @@ public:
 
     ctl::Frame* innerFrame = nullptr;   // the inner frame of the same name
     ctl::CommandButton* cmdHakeiHozon = nullptr;
-    ctl::CommandButton* cmdHakeiYobi = nullptr;   // hidden
+    ctl::CommandButton* cmdHakeiYobi = nullptr;
 };
 
 namespace wave {

@@ -50,7 +50,7 @@ constexpr long kMsgOverlay = 509;
 constexpr long kTextLoadTitle = 621;
 constexpr long kTextSaveTitle = 623;
 constexpr long kTextDatFilter = 640;
-constexpr long kTextWaveSaveFilter = 641;   // both saves offer this one filter
+constexpr long kTextWaveSaveFilter = 641;
 constexpr int kOpenFlags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
 
 template <typename T, size_t N>
@@ -95,15 +95,22 @@ long ask(long id)
     return fnkMessageBox(id, vbYesNo + vbQuestion + vbDefaultButton2);
 }
 
-// The save dialog of both savers; false when cancelled.
-bool askSavePath(long filterText, QString& path)
+// Both types in the one save dialog: the user CSV first, the wave .dat second.
+QString saveFilter()
+{
+    return fncFenwickLoadResString(kTextWaveSaveFilter) + QLatin1Char('|') + fncFenwickLoadResString(kTextDatFilter);
+}
+
+// The save dialog; false when cancelled. The type of the previous save is proposed.
+bool askSavePath(QString& path, int& filterIndex)
 {
     ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
     dialog.flags = ctl::kCdlOverwritePrompt;
     dialog.fileName = QFileInfo(panelState.lastSavePath).fileName();
     dialog.dialogTitle = fncFenwickLoadResString(kTextSaveTitle);
     dialog.cancelError = true;
-    dialog.filter = fncFenwickLoadResString(filterText);
+    dialog.filter = saveFilter();
+    dialog.filterIndex = panelState.lastSavePath.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) ? 2 : 1;
     dialog.initDir = panelState.lastSavePath.isEmpty() ? folderOrProgram(gStrGraphFolder)
                                                        : QFileInfo(panelState.lastSavePath).absolutePath();
     try {
@@ -114,19 +121,19 @@ bool askSavePath(long filterText, QString& path)
         throw;
     }
     path = dialog.fileName;
+    filterIndex = dialog.filterIndex;
     panelState.lastSavePath = path;
     return true;
 }
 
 // Checks a chosen name: false (with the messages of the check) when it cannot be used.
-bool usableName(const QString& path, const char* extension)
+bool usableName(const QString& path)
 {
     QString name = path;
     if (fnkCheckFileName(name) == 0)
         return false;
-    if (!path.right(4).toLower().endsWith(QLatin1String(extension)))
-        return false;   // another extension: nothing is saved, nothing is said
-    if (name.toLower() == QLatin1String(extension)) {
+    const QString fileName = QFileInfo(path).fileName().toLower();
+    if (fileName == QLatin1String(".csv") || fileName == QLatin1String(".dat")) {
         fnkMessageBox(kMsgNoBaseName, vbExclamation);
         return false;
     }
@@ -152,29 +159,12 @@ bool writeReported(const std::function<void()>& write)
     }
 }
 
-// Both savers: the dialog until a name is usable, then the write.
-void runSave(long filterText, const char* extension, const std::function<void(const QString&)>& write)
+void writeTarget(const SaveTarget& target)
 {
-    for (;;) {
-        QString path;
-        if (!askSavePath(filterText, path))
-            return;
-        if (!usableName(path, extension))
-            return;
-        waveHooks().refreshScreens();
-        bool written = false;
-        const bool again = writeReported([&] {
-            write(path);
-            written = true;
-        });
-        if (written) {
-            // The caption names the file only once it holds the save.
-            waveHooks().setMainCaption(path);
-            waveHooks().setComment(core::commentOnOneLine(gStrComment));
-        }
-        if (!again)
-            return;
-    }
+    if (target.type == WaveFileType::Dat)
+        writeWaveDat(target.path, snapshotFromGraph(), gIntAlsoUserCsv == -1);
+    else
+        writeUserCsv(target.path, snapshotFromGraph());
 }
 
 } // namespace
@@ -216,6 +206,19 @@ SaveSnapshot snapshotFromGraph()
     return s;
 }
 
+SaveTarget saveTargetOf(const QString& chosen, int filterIndex)
+{
+    const QString lower = QFileInfo(chosen).fileName().toLower();
+    if (lower.endsWith(QLatin1String(".csv")))
+        return {chosen, WaveFileType::UserCsv};
+    if (lower.endsWith(QLatin1String(".dat")))
+        return {chosen, WaveFileType::Dat};
+    // A name typed without the extension gets the one of the type chosen in the dialog.
+    if (filterIndex == 2)
+        return {chosen + QStringLiteral(".dat"), WaveFileType::Dat};
+    return {chosen + QStringLiteral(".csv"), WaveFileType::UserCsv};
+}
+
 void saveWave()
 {
     if (gLngWaveCount < 1) {
@@ -225,20 +228,28 @@ void saveWave()
     waveHooks().askComment();
     if (gIntCommentChoice < 0)
         return;
-    runSave(kTextWaveSaveFilter, ".csv", [](const QString& path) { writeUserCsv(path, snapshotFromGraph()); });
-}
-
-void saveWaveDat()
-{
-    if (gLngWaveCount < 1) {
-        fnkMessageBox(kMsgNoSamples, vbExclamation);
-        return;
+    for (;;) {
+        QString chosen;
+        int filterIndex = 1;
+        if (!askSavePath(chosen, filterIndex))
+            return;
+        if (!usableName(chosen))
+            return;
+        const SaveTarget target = saveTargetOf(chosen, filterIndex);
+        waveHooks().refreshScreens();
+        bool written = false;
+        const bool again = writeReported([&] {
+            writeTarget(target);
+            written = true;
+        });
+        if (written) {
+            // The caption names the file only once it holds the save.
+            waveHooks().setMainCaption(target.path);
+            waveHooks().setComment(core::commentOnOneLine(gStrComment));
+        }
+        if (!again)
+            return;
     }
-    waveHooks().askComment();
-    if (gIntCommentChoice < 0)
-        return;
-    runSave(kTextWaveSaveFilter, ".dat",
-            [](const QString& path) { writeWaveDat(path, snapshotFromGraph(), gIntAlsoUserCsv == -1); });
 }
 
 bool loadWave()

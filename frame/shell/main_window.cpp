@@ -379,6 +379,8 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
                 break;
             }
         }
+        if (shell::screenRegistry().modeScreen(mode).runOverCurrentScreen())
+            return;
         gBytScreenMode = mode;
         gIntOpenDialogs = 0;
 

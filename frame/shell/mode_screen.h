@@ -1,6 +1,7 @@
 #pragma once
 // How the shell knows the screens: each screen folder implements ModeScreen for the
-// mode it owns (1 digital display, 2 graph, 3 settings, 4 logging, 7 interface unit)
+// mode it owns (1 digital display, 2 graph, 3 settings, 4 logging, 5 one-shot viewer,
+// 7 interface unit)
 // and registers it, with the factories of its windows, at the composition root
 // (frame/startup/screen_wiring.cpp):
 //
@@ -46,6 +47,10 @@ class ModeScreen : public ScreenPart {
 public:
     // While true the toolbar ignores clicks (graph: its acquisition timer runs).
     virtual bool holdsToolbar() { return false; }
+    // A mode whose window opens over the current screen instead of replacing it
+    // (one-shot: the viewer of a recorded waveform) runs it here and returns true once
+    // it is closed; the mode before stays the current one.
+    virtual bool runOverCurrentScreen() { return false; }
     // While true the current mode's switch is not redone (graph: acquisition timer;
     // logging: a run is active).
     virtual bool busy() { return false; }

@@ -105,6 +105,38 @@ TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
+{
+    mon::startStopClicked();
+    ASSERT_EQ(sensor->tmrgrpDataCWF.interval(), 1);   // the first read at once
+    sim->clearLog();
+    struct Step {
+        int64_t advanceMs;
+        int openDialogs;
+        size_t readsSoFar;
+        int interval;
+    };
+    const Step steps[] = {
+        {0, 0, 1, 1000},      // read, then asleep for a second
+        {400, 0, 1, 600},     // too soon: asleep until the read is due
+        {600, 0, 2, 1000},    // due: read
+        {1000, 1, 2, 10},     // due but held back by a dialog: looked for again shortly
+        {5, 0, 3, 1000},      // the dialog gone: read
+    };
+    for (const Step& step : steps) {
+        clock.offset += step.advanceMs;
+        gIntOpenDialogs = step.openDialogs;
+        sensor->tmrgrpDataCWF.tick();
+        EXPECT_EQ(sim->commands().size(), step.readsSoFar) << "after " << step.advanceMs << " ms";
+        EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), step.interval) << "after " << step.advanceMs << " ms";
+    }
+    gIntOpenDialogs = 0;
+    mon::startStopClicked();
+    EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
+    sensor->tmrgrpDataCWF.tick();   // a tick already queued when the run stopped
+    EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
+}
+
 TEST_F(GraphWindows, NoOutputRefusesTheStart)
 {
     gDblChCount = 0;
@@ -175,6 +207,20 @@ TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnReques
     EXPECT_EQ(gTypGrpStart, GraphStartTime{});
 }
 
+// Graph Option's Set re-applies the display: a stopped run keeps the start time that
+// dates its samples, so a wave saved afterwards keeps its START TIME and row times.
+TEST_F(GraphWindows, GraphOptionSetKeepsTheStartTimeOfARecordedRun)
+{
+    mon::startStopClicked();
+    sensor->tmrgrpDataCWF.tick();
+    mon::startStopClicked();
+    ASSERT_EQ(gLngWaveCount, 1);
+    const GraphStartTime started = gTypGrpStart;
+    ASSERT_FALSE(started == GraphStartTime{});   // the time of day the run started
+    SetOptionData();
+    EXPECT_EQ(gTypGrpStart, started);
+}
+
 TEST_F(GraphWindows, OnlyTheFirstWindowKeepsItsJudgementStripHeight)
 {
     gBytScreenMode = 1;   // a window sizes itself as a graph screen wherever it is
@@ -188,6 +234,35 @@ TEST_F(GraphWindows, OnlyTheFirstWindowKeepsItsJudgementStripHeight)
     EXPECT_EQ(windows[0]->picGrp1->height(), 279);
     EXPECT_EQ(windows[1]->picGrp1->height(), 403);
     EXPECT_EQ(windows[1]->picGrp2->height(), 1);
+}
+
+// The frame edges above and left of the plot and the tick lines of the vertical labels
+// follow the plot as the window is laid out.
+TEST_F(GraphWindows, FrameEdgesAndTickLinesFollowThePlot)
+{
+    gBytScreenMode = 1;
+    main->show();
+    const std::array<std::array<int, 2>, 2> sizes{{{617, 515}, {800, 640}}};
+    for (const auto& size : sizes) {
+        for (FrmGrpA* w : windows) {
+            w->show();
+            w->move(0, 0, size[0] * 15.0, size[1] * 15.0);
+            const QRect plot = w->picGrp1->geometry();
+            const int below = w->scrollGrp->height() + w->picGrp2->height();
+            EXPECT_EQ(w->pic3DT->width(), plot.width() + 4) << size[0];
+            EXPECT_EQ(w->pic3DT->y() + w->pic3DT->height(), plot.top()) << size[0];
+            EXPECT_EQ(w->pic3DL->height(), plot.height() + below + 4) << size[0];
+            EXPECT_EQ(w->pic3DL->x() + w->pic3DL->width(), plot.left()) << size[0];
+            for (int k = 0; k < 5; ++k) {
+                const ctl::Label* label = w->lblScaleY(k);
+                EXPECT_EQ(w->Line16(k)->y1(), label->y() + label->height()) << size[0] << " line " << k;
+                EXPECT_EQ(w->Line16(k)->y2(), w->Line16(k)->y1());
+                EXPECT_EQ(w->Line16(k)->x1(), label->x());
+                EXPECT_EQ(w->Line16(k)->x2(), w->pic3DL->x());
+            }
+            EXPECT_EQ(w->Line16(4)->y1() - w->Line16(0)->y1(), plot.height()) << size[0];
+        }
+    }
 }
 
 TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)

@@ -7,6 +7,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph_state.h"
+#include "monitoring/oneshot_mode_screen.h"
 #include "monitoring/oneshot_viewer.h"
 #include "monitoring/tests/oneshot_test_file.h"
 #include "monitoring/wave_state.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +145,45 @@ TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
     EXPECT_FALSE(viewer.GraphAppInit());
     EXPECT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(viewer.lblScaleX(0)->caption(), QStringLiteral("0ms"));
+}
+
+// The toolbar's OneShot: the question, the open dialog, then the viewer shown until OK
+// or Cancel closes it; No to the question opens nothing.
+TEST_P(OneShotViewerTest, TheOneShotModeShowsTheViewerUntilItIsClosed)
+{
+    mon::OneShotModeScreen oneShot;
+    FrmGrpApp* viewer = oneshot::viewer();
+    ASSERT_NE(viewer, nullptr);
+    boxes.answer(plat::MbYes);
+    dialogs.answerFile(file);
+    bool shown = false;
+    QString firstTimeLabel;
+    // Cancel as soon as the viewer is up (events may run before it shows).
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, viewer, [&] {
+        if (!viewer->isVisible())
+            return;
+        closer.stop();
+        shown = true;
+        firstTimeLabel = viewer->lblScaleX(0)->caption();
+        viewer->CmdCancel->click();
+    });
+    closer.start(5);
+    EXPECT_TRUE(oneShot.runOverCurrentScreen());
+    closer.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(firstTimeLabel, QStringLiteral("-200ms"));
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(viewer->m_fRet);
+    EXPECT_EQ(dialogs.requests().size(), 1);
+
+    boxes.clear();
+    boxes.answer(plat::MbNo);
+    EXPECT_TRUE(oneShot.runOverCurrentScreen());
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(dialogs.requests().size(), 1);
+    EXPECT_FALSE(viewer->isVisible());
+    delete viewer;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OneShotViewerTest, ::testing::Bool());

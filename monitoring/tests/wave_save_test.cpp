@@ -3,6 +3,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
+#include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -13,10 +14,15 @@
 #include "monitoring/wave_save.h"
 #include "monitoring/wave_state.h"
 #include "platform/controls/file_dialogs.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/option_array.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
 
 #include <QFile>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -131,9 +137,8 @@ TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
         {"no samples", 0, CommentNone, "a.csv", 317},
         {"comment dialog cancelled", 3, CommentCancelled, "a.csv", 0},
         {"save dialog cancelled", 3, CommentNone, nullptr, 0},
-        {"another extension", 3, CommentNone, "a.txt", 0},
-        {"no extension", 3, CommentNone, "a", 0},
         {"no base name", 3, CommentNone, ".csv", 481},
+        {"no base name of a .dat", 3, CommentNone, ".dat", 481},
         {"a bad character", 3, CommentNone, "a?b.csv", 482},
     };
     for (const Case& c : cases) {
@@ -156,6 +161,42 @@ TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
     }
 }
 
+// The save dialog offers both types; a name typed without the extension gets the one of
+// the type chosen, a name with one of the two extensions is saved in that type.
+TEST_F(WaveSaveTest, SaveWaveWritesTheTypeChosen)
+{
+    struct Case {
+        const char* typed;
+        int filterIndex;      // 1 the user CSV, 2 the wave .dat
+        const char* written;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"a", 1, "a.csv", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+        {"b", 2, "b.dat", "Waveform data aquired by Tavik Brisvane\r\n"},
+        {"c.txt", 1, "c.txt.csv", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+        {"d.dat", 1, "d.dat", "Waveform data aquired by Tavik Brisvane\r\n"},
+        {"e.CSV", 2, "e.CSV", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+    };
+    commentChoice = CommentNone;
+    gIntAlsoUserCsv = 0;
+    for (const Case& c : cases) {
+        captions.clear();
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(path(c.typed), c.filterIndex);
+        saveWave();
+        const QByteArray bytes = fileBytes(path(c.written));
+        EXPECT_TRUE(bytes.startsWith(c.title)) << c.typed << ": " << bytes.left(60).toStdString();
+        EXPECT_EQ(captions, QStringList{path(c.written)}) << c.typed;
+        ASSERT_EQ(dialogs.requests().size(), 1);
+        EXPECT_TRUE(dialogs.requests()[0].filter.contains(QStringLiteral("*.csv"))) << c.typed;
+        EXPECT_TRUE(dialogs.requests()[0].filter.contains(QStringLiteral("*.dat"))) << c.typed;
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    // The type of the last save is proposed next time.
+    EXPECT_EQ(dialogs.requests()[0].filterIndex, 2);
+}
+
 TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
 {
     const QString locked = path("locked.csv");
@@ -173,6 +214,29 @@ TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
     EXPECT_EQ(fileBytes(locked), QByteArray("old"));
     EXPECT_FALSE(fileBytes(path("other.csv")).isEmpty());
     EXPECT_EQ(captions, QStringList{path("other.csv")});
+}
+
+// The dialog's first label stands below the caption of its frame in both languages.
+TEST(WaveCommentDialog, TheFirstLabelStandsBelowTheFramesCaption)
+{
+    plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
+    for (bool english : {false, true}) {
+        ASSERT_TRUE(core::loadResLibraryFor(english));
+        FrmWaveComment dialog;
+        dialog.load();
+        // The part of the frame its own drawing leaves free (below its caption and line).
+        QStyleOptionGroupBox option;
+        option.initFrom(dialog.frmComment);
+        option.text = dialog.frmComment->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect inside = dialog.frmComment->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                        QStyle::SC_GroupBoxContents, dialog.frmComment);
+        EXPECT_GE(dialog.lblQuestion->y(), inside.top()) << (english ? "English" : "Japanese") << " inside from "
+                                                          << inside.top();
+        EXPECT_LE(dialog.lblQuestion->y() + dialog.lblQuestion->height(), dialog.optComment(0)->y());
+        gIntOpenDialogs = 0;
+    }
+    core::resetLanguageLibrary();
 }
 
 TEST(WaveCommentAnswer, CommentAndChosenWaves)

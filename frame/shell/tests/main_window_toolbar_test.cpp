@@ -142,6 +142,31 @@ TEST_F(MainWindowFixture, ShortcutDoesNothingWhileTheToolbarIsHeld)
     EXPECT_EQ(gBytScreenMode, ScreenMain);
 }
 
+// A mode whose window opens over the current screen (one-shot) runs it and leaves the
+// screen and the mode before as they were.
+TEST_F(MainWindowFixture, AModeShownOverTheScreenKeepsTheModeBefore)
+{
+    struct OverScreen : shell::ModeScreen {
+        int runs = 0;
+        bool runOverCurrentScreen() override
+        {
+            ++runs;
+            return true;
+        }
+    } oneShot;
+    shell::screenRegistry().setModeScreen(ScreenOneShot, &oneShot);
+    main->barToolbar_ButtonClick(ScreenMain);
+    ASSERT_TRUE(visible("frmDigMain"));
+    calls.clear();
+    main->barToolbar_ButtonClick(ScreenOneShot);
+    shell::screenRegistry().setModeScreen(ScreenOneShot, nullptr);
+    EXPECT_EQ(oneShot.runs, 1);
+    EXPECT_EQ(gBytScreenMode, ScreenMain);
+    EXPECT_TRUE(visible("frmDigMain"));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(main->barToolbar->isEnabled());
+}
+
 TEST_F(MainWindowFixture, ClickWithAnOpenDialogResetsTheCounterAndSwitches)
 {
     gIntOpenDialogs = 2;
