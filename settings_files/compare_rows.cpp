@@ -58,7 +58,9 @@ public:
         table.ampType = t;
         table.rows.resize(static_cast<size_t>(compareRowCount(t)) + 1);
         const FileFacts facts = scanFileFacts(lines);
-        fileFactor = fnkPointFactor(static_cast<int32_t>(facts.decimalPoint));
+        // A code outside the five decimal codes has no factor, and may not even fit an int.
+        const double code = facts.decimalPoint;
+        fileFactor = code >= 0 && code <= 4 ? fnkPointFactor(static_cast<int32_t>(code)) : 0;
         if (fileFactor == 0)
             fileFactor = 1;
         fileIntensity = facts.intensityMode;
