@@ -1,5 +1,7 @@
 #include "frame/startup/detection.h"
 
+#include "frame/config/app_config.h"
+#include "frame/config/app_config_files.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/core/program_end.h"
@@ -25,13 +27,11 @@
 
 QString gStrIfuFileVersion;
 std::vector<uint8_t> startup::firmBuffer;
-std::function<int()> startup::checkAmpCountMax;
 
 void startup::resetDetectionGlobals()
 {
     gStrIfuFileVersion.clear();
     startup::firmBuffer.clear();
-    startup::checkAmpCountMax = nullptr;
 }
 
 namespace {
@@ -289,7 +289,10 @@ void subCheckFirmware()
         core::endProcessNow();
         return;
     }
-    if (startup::checkAmpCountMax && startup::checkAmpCountMax() != -1) {
+    // The configuration holds the connected count from here on (as after a start through
+    // the port panel), and the count must be one the configuration allows.
+    startup::applyConnectedChannelCount();
+    if (fnkCheckAmpCountMax() != -1) {
         subFreeResourceEnd();
         return;
     }
@@ -314,6 +317,12 @@ void subCheckFirmware()
     if (!outdated && !newerIfu)
         return;
     offerUpdate();
+}
+
+void startup::applyConnectedChannelCount()
+{
+    for (int32_t set = 0; set <= 2; ++set)
+        cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
 }
 
 bool fnkAmpRead()

@@ -92,8 +92,7 @@ public:
     int applyStatusChannelCount() override
     {
         gDblChCount = gLngStatusChCount;
-        for (int32_t set = 0; set <= 2; ++set)
-            cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
+        startup::applyConnectedChannelCount();
         return fnkCheckAmpCountMax();
     }
     bool ampRead() override { return fnkAmpRead(); }
