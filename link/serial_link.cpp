@@ -3,6 +3,7 @@
 #include "link/comm_log.h"
 #include "link/command_frame.h"
 #include "link/hex_text.h"
+#include "link/link_codes.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -65,6 +66,13 @@ std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
 QString boolText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// A reply whose check byte stayed wrong through the resends: a frame error of its own
+// (the main program), never "90" + "00", which would read as the port that did not open.
+QString damagedReplyResult()
+{
+    return lnk::linkConfig.damagedFrameGivesEmpty ? QString() : enmResponseCode::DamagedReply;
 }
 
 bool isResponseEndCode(const QString& endCode)
@@ -341,14 +349,14 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         if (parser.done() && parser.intact())
             result = parser.responseCode();
         else if (parser.done())
-            result = cfg.damagedFrameGivesEmpty ? QString() : QStringLiteral("90") + endCode;
+            result = damagedReplyResult();
         // else: the check byte never came, the result stays empty
     } else if (!endCode.isEmpty()) {
         result = QStringLiteral("90") + endCode;
     } else if (sawDamaged) {
         endCode = damagedEndCode;
         gIntBccError = -1;
-        result = cfg.damagedFrameGivesEmpty ? QString() : QStringLiteral("90") + endCode;
+        result = damagedReplyResult();
     } else {
         result = enmResponseCode::NoReply;
     }

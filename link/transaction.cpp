@@ -3,6 +3,7 @@
 #include "link/amp_catalogue.h"
 #include "link/comm_log.h"
 #include "link/link_config.h"
+#include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -70,6 +71,21 @@ QString updaterTransact(const QString& command, int rawMode, ByteArray& reply, l
     return r;
 }
 
+// Cancel in a response box ends the program through its normal close (the quit
+// question, then the settings saved); the failure it answered has been told.
+void closeFromResponseBox()
+{
+    lnk::markFailureTold();
+    linkCloseProgram();
+}
+
+// The link no longer exchanges: the program ends, or waits for the answer to its quit
+// question.
+bool exchangesStopped()
+{
+    return lnk::endRequested || lnk::closePending;
+}
+
 } // namespace
 
 long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
@@ -97,7 +113,7 @@ long fnkCommErrorBox(long textId, const QString& command, const QString& endCode
     if (answer == LinkMsg::Ok && gIntApplyRunning != 1)
         answer = LinkMsg::Retry;
     if (answer == LinkMsg::Cancel)
-        linkEndAtOnce();
+        closeFromResponseBox();
     return answer;
 }
 
@@ -145,11 +161,14 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
                     int noDialog, int retryFlag, const QString& header)
 {
     gStrLastCommand.clear();
+    lnk::clearFailureTold();
     const LinkConfig& cfg = lnk::linkConfig;
     if (cfg.offlineShortcut && gLngOnline == 0)
         return {};
-    if (lnk::endRequested)
+    if (exchangesStopped()) {
+        lnk::markFailureTold();
         return enmResponseCode::NoReply;
+    }
     if (!cfg.repeatAndRetry)
         return updaterTransact(command, rawMode, reply, timeoutMs, noDialog);
 
@@ -164,6 +183,7 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
         if (!restoreLostLine()) {
             gAryReply.clear();
             reply.clear();
+            lnk::markFailureTold();
             return {};
         }
         QString endCode;
@@ -182,14 +202,14 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
             if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
                 continue;
             if (fnkResponseDialog(command, endCode, r, retryFlag) == LinkMsg::Retry) {
-                if (lnk::endRequested)
+                if (exchangesStopped())
                     return r;
                 if (gIntGrpCommState == 1)
                     gIntGrpCommState = 2;
                 attempts = 0;
                 continue;
             }
-            if (lnk::endRequested)
+            if (exchangesStopped())
                 return r;
         }
 
@@ -197,10 +217,10 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
             const long answer = linkMessageBox(kMsgWrongMode,
                                                LinkMsg::RetryCancel | LinkMsg::Information);
             if (answer == LinkMsg::Cancel) {
-                linkAppEnd();
+                closeFromResponseBox();
                 return r;
             }
-            if (answer == LinkMsg::Retry && !lnk::endRequested)
+            if (answer == LinkMsg::Retry && !exchangesStopped())
                 continue;
             return r;
         }

@@ -11,6 +11,7 @@
 #include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/read_all.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -260,7 +261,7 @@ QString fnkDetectAmps()
     if (n >= 1 && gIntLastAmp != gAryAmpType[n])
         gIntSubDigital = 0;
     ByteArray opReply;
-    fnkSendUnitOperation(QStringLiteral("85"), QStringLiteral("0"), opReply);
+    fnkSendUnitOperation(enmOperationCode::OpStartUp, QStringLiteral("0"), opReply);
     readImageVersions(n);
     return last;
 }

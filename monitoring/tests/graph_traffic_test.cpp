@@ -89,4 +89,20 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
     EXPECT_EQ(gLngWaveCount, 1);
 }
 
+// Offline no command fails: Start with several waves starts without a word and sends
+// nothing, and the ticks neither ask "not in the operating mode" nor report.
+TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
+{
+    gLngOnline = 0;
+    setWaves({0, 1, 2});
+    EXPECT_TRUE(mon::sendStartCommands());
+    EXPECT_FALSE(mon::acquisitionTick());
+    clock.offset += 1000;
+    EXPECT_FALSE(mon::acquisitionTick());
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(gLngWaveCount, 0);
+    gLngOnline = 1;
+}
+
 } // namespace
