@@ -222,10 +222,10 @@ void subSendFrame(const QString& command, const QString& header)
         raisePortNotOpen();
     const RequestFrame frame =
         buildRequestFrame(command, lnk::linkConfig.useCallerHeader ? header : QString());
-    for (const QByteArray* piece : {&frame.stx, &frame.text, &frame.etx, &frame.bcc}) {
-        if (!gObjComm->write(*piece))
-            raisePortNotOpen();
-    }
+    // STX, header and command, ETX and the check byte go out in one write: the same bytes
+    // on the line, without a pause of the sender between them.
+    if (!gObjComm->write(frame.joined()))
+        raisePortNotOpen();
 }
 
 void subWaitLinkFree(long limitMs)
@@ -282,14 +282,14 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
             if (!gObjComm || !gObjComm->isOpen())
                 raisePortNotOpen();
 
-            if (gObjComm->bytesWaiting() <= 0) {
+            // What has arrived is taken at once; with nothing there, wait for the line.
+            const QByteArray input = gObjComm->readAll();
+            if (input.isEmpty()) {
                 const int64_t left = deadline - plat::tickMs();
                 if (left >= 0)
                     gObjComm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX)));
                 continue;
             }
-
-            const QByteArray input = gObjComm->readAll();
             for (qsizetype i = 0; i < input.size() && !leave && !writeArmed; ++i) {
                 if (!parser.feed(static_cast<uint8_t>(input[i])))
                     continue;
@@ -311,7 +311,10 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                     continue;
                 }
 
-                if (endCode != enmEndCode::NoResponseCode)
+                // The main program leaves the bytes after a frame to the clear before its
+                // next write, which comes before anything reads them; the updater's own
+                // readers take the line right after a reply.
+                if (endCode != enmEndCode::NoResponseCode && cfg.clearInputAfterReply)
                     subFlushInput();
                 if (responseFrame && !damaged) {
                     sawDamaged = false;
