@@ -27,6 +27,11 @@ plat::SerialPort* injectedPort = nullptr;
 bool lineDown = false;
 // The user was told that the line is lost and could not be opened again.
 bool lostLineReported = false;
+// The last exchange ended with a complete frame: the line was there a moment ago, and
+// the next command goes out without asking the port first (a line lost since refuses
+// the write, and the exchange says so through lineLostInExchange).
+bool lineAnswered = false;
+bool lineLostInExchange = false;
 
 // "The connection on %1 was lost and could not be opened again."
 constexpr long kMsgLineLost = 30100;
@@ -163,7 +168,7 @@ bool restoreLostLine()
     if (!gObjComm)
         return true;
     if (!lineDown) {
-        if (!gObjComm->isOpen() || !gObjComm->lineLost())
+        if (lineAnswered || !gObjComm->isOpen() || !gObjComm->lineLost())
             return true;
         gObjComm->close();
         lineDown = true;
@@ -185,10 +190,19 @@ bool restoreLostLine()
     return false;
 }
 
+bool lnk::takeLineLostInExchange()
+{
+    const bool lost = lineLostInExchange;
+    lineLostInExchange = false;
+    return lost;
+}
+
 void lnk::resetLostLineGlobals()
 {
     lineDown = false;
     lostLineReported = false;
+    lineAnswered = false;
+    lineLostInExchange = false;
 }
 
 void subOpenPortUntilOpen(int port, const QString& baudRate)
@@ -334,6 +348,13 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     } catch (const std::exception& error) {
         publish();
         endCode = parser.endCode();
+        lineAnswered = false;
+        // A line gone under the exchange is no fault of the program to report: the main
+        // program's transaction opens it again or tells the user once.
+        if (cfg.repeatAndRetry && gObjComm && gObjComm->isOpen() && gObjComm->lineLost()) {
+            lineLostInExchange = true;
+            return {};
+        }
         const auto* vbError = dynamic_cast<const plat::VbError*>(&error);
         linkReportError(vbError ? vbError->description() : QString::fromLocal8Bit(error.what()));
         return {};
@@ -341,6 +362,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
 
     publish();
     endCode = parser.endCode();
+    lineAnswered = parser.done();
 
     // A damaged reply followed only by an unfinished one: the last complete reply was
     // the damaged one, and its mark stays for the callers that read it.

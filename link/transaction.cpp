@@ -176,6 +176,7 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
     subWaitLinkFree(kLinkWaitMs);
 
     int attempts = 0;
+    bool lineReopened = false;
     for (;;) {
         gStrLastCommand = command;
         // A line lost under the program is opened again before anything is sent; when
@@ -188,6 +189,12 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
         }
         QString endCode;
         const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode, header);
+        // The line went away under the command: open it again and send the command once
+        // more, or, when it cannot be opened, the user has been told once.
+        if (lnk::takeLineLostInExchange() && !lineReopened) {
+            lineReopened = true;
+            continue;
+        }
         logLine(QStringLiteral("[Rcv] ") + gStrReplyText);
 
         if (endCode == enmEndCode::SendAgain && ++attempts < kMaxAttempts)

@@ -376,25 +376,44 @@ TEST_F(LostLine, ALineLostWhileIdleIsOpenedAgainBeforeTheCommand)
     EXPECT_TRUE(reportedErrors.isEmpty());
 }
 
-TEST_F(LostLine, ALineLostDuringTheCommandIsOpenedAgainWhenTheUserSendsAgain)
+// A line that goes away under the command (its write refused) is opened again and the
+// command sent once more, without a word: the refused write is no fault to report.
+TEST_F(LostLine, ALineLostDuringTheCommandIsOpenedAgainAndTheCommandSentAgain)
 {
     queueNormal();
     port.loseLineAtNextWrite = true;
-    answer({LinkMsg::Ok});
+    const int opensBefore = port.opens;
     EXPECT_EQ(read(), "0000");
-    EXPECT_EQ(shownIds(), QList<long>{404});
-    EXPECT_EQ(reportedErrors.size(), 1);   // the failed write
+    EXPECT_EQ(port.opens, opensBefore + 1);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(reportedErrors.isEmpty());
     EXPECT_EQ(port.frames.size(), 1);
     EXPECT_EQ(immediateEnds, 0);
+}
+
+// After a command the line answered, the next goes out without asking the port first; a
+// line lost meanwhile shows as its refused write and is opened again all the same.
+TEST_F(LostLine, ALineLostAfterAnAnswerIsFoundByTheNextWrite)
+{
+    queueNormal();
+    EXPECT_EQ(read(), "0000");
+    queueNormal();
+    port.lost = true;
+    const int opensBefore = port.opens;
+    EXPECT_EQ(read(), "0000");
+    EXPECT_EQ(port.opens, opensBefore + 1);
+    EXPECT_EQ(port.frames.size(), 2);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(reportedErrors.isEmpty());
 }
 
 TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
 {
     port.loseLineAtNextWrite = true;
     port.openResult = plat::PortOpenResult::InvalidPort;
-    answer({LinkMsg::Ok});
     EXPECT_EQ(read(), "");
-    EXPECT_EQ(shownIds(), (QList<long>{404, 30100}));
+    EXPECT_EQ(shownIds(), (QList<long>{30100}));
+    EXPECT_TRUE(reportedErrors.isEmpty());
     EXPECT_EQ(shown.last().insert1, plat::SerialPort::devicePath(1));
     EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(immediateEnds, 0);
@@ -417,7 +436,7 @@ TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
     EXPECT_TRUE(lnk::failureAlreadyTold());
     EXPECT_EQ(port.opens, opensBefore + 2);
     EXPECT_EQ(port.frames.size(), 0);
-    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(normalCloses, 1);
 
     // The device is back: the next command goes out, and a later loss is told again.
@@ -428,7 +447,7 @@ TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
     port.lost = true;
     port.openResult = plat::PortOpenResult::OpenError;
     EXPECT_EQ(read(), "");
-    EXPECT_EQ(shownIds(), (QList<long>{404, 30100, 30100}));
+    EXPECT_EQ(shownIds(), (QList<long>{30100, 30100}));
     EXPECT_EQ(normalCloses, 2);
 }
 
