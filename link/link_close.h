@@ -9,7 +9,8 @@ namespace lnk {
 // the quit question.
 extern bool closePending;
 
-// The user kept the program running at that question: exchanges go on.
+// The user kept the program running at that question: exchanges go on (the end that the
+// close had marked, endRequested, is lifted).
 void closeDeclined();
 
 // Whether the last exchange failed for a reason the user has already been told of (the

@@ -19,6 +19,7 @@ bool failureTold = false;
 void closeDeclined()
 {
     closePending = false;
+    endRequested = false;
 }
 
 bool failureAlreadyTold()
@@ -130,7 +131,10 @@ void linkCloseProgram()
     // One quit question for one fault: a close already asked for is not asked again.
     if (lnk::closePending || lnk::endRequested)
         return;
+    // Work under way stops as at an end (the routines that loop over exchanges look at
+    // endRequested); a program kept running at the quit question goes on (closeDeclined).
     lnk::closePending = true;
+    lnk::endRequested = true;
     if (lnk::linkHooks.closeProgram)
         lnk::linkHooks.closeProgram();
     else
