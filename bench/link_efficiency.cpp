@@ -1,12 +1,20 @@
 // Link efficiency: the command sequence of a type-0 read-all (controller status and
-// model, the type block, then the groups) sent through fnkTransact to an emulator that
-// paces its reply bytes at the line rate with a fixed latency per reply. The wall time
-// is compared with the ideal: the line time of every request and reply byte at 10 bits
-// a byte plus the latency of every reply.
+// model, the type block, then the groups) sent through fnkTransact, beside a bare client
+// (open, write, poll, read) replaying the same request frames, on the same line in the
+// same run, the two passes taking turns.
 //
 //     QEL_COM1=/dev/pts/N link_efficiency --baud 38400 --latency 5 [--repeat 5]
 //
-// The last line printed is "link-efficiency: <wall/ideal>" over all repetitions.
+// A first pass against the emulator on COM1 records every request frame with its
+// reply. The measuring passes then run on a line of this program whose far end answers
+// each frame with its recorded reply, after the latency, the bytes paced at the line
+// rate; it stamps each frame's gap: from the last byte of a reply it wrote to the first
+// byte of the next request it read, the client's own time per frame as the line sees it.
+// Printed: the median gap of the program and of the bare replay with the number of
+// frames each measured, the program's wall time against the line's ideal, and as the
+// last line "link-gap-ratio: <program gap / bare gap>". Fails (exit 1) when a pass
+// measured no frame or a command did not answer "0000"; exit 3 when the ratio is above
+// the target (1.10).
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -15,28 +23,103 @@
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
+#include <QMap>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-// The real port, counting the bytes that pass.
-class CountingPort : public plat::SerialPort {
+using Clock = std::chrono::steady_clock;
+
+constexpr double kTargetRatio = 1.10;
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The gaps of one client: from the read that completed a reply to the next request.
+struct GapRecorder {
+    void replyCompleted(Clock::time_point at)
+    {
+        lastReply = at;
+        haveReply = true;
+    }
+    void requestStarting(Clock::time_point at)
+    {
+        if (haveReply)
+            gaps.push_back(msBetween(lastReply, at));
+        haveReply = false;
+    }
+
+    std::vector<double> gaps;
+    Clock::time_point lastReply;
+    bool haveReply = false;
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Whether the bytes received so far hold a whole reply frame: STX .. ETX and the check
+// byte after it.
+bool frameComplete(const QByteArray& bytes)
+{
+    const qsizetype stx = bytes.indexOf('\x02');
+    if (stx < 0)
+        return false;
+    const qsizetype etx = bytes.indexOf('\x03', stx + 1);
+    return etx >= 0 && bytes.size() > etx + 1;
+}
+
+// The program's real port: counts the bytes and, while recording, keeps each request
+// frame it writes with the reply that came for it.
+class MeasuringPort : public plat::SerialPort {
 public:
     QByteArray readAll() override
     {
         QByteArray bytes = plat::SerialPort::readAll();
         received += bytes.size();
+        if (recording && !replies.isEmpty())
+            replies.last() += bytes;
         return bytes;
     }
     bool write(const QByteArray& bytes) override
     {
+        // A frame starts with STX; the link may write it in more than one piece.
+        if (recording && !bytes.isEmpty() && bytes.at(0) == '\x02') {
+            frames.append(QByteArray());
+            replies.append(QByteArray());
+        }
+        if (recording && !frames.isEmpty())
+            frames.last() += bytes;
         sent += bytes.size();
         return plat::SerialPort::write(bytes);
     }
+
+    QList<QByteArray> frames;
+    QList<QByteArray> replies;
+    bool recording = false;
     int64_t sent = 0;
     int64_t received = 0;
 };
@@ -104,7 +187,198 @@ QString text(double value, const char* mask)
     return plat::vbFormat(value, QString::fromLatin1(mask));
 }
 
+speed_t speedOf(int baud)
+{
+    switch (baud) {
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 115200: return B115200;
+    default: return B38400;
+    }
+}
+
+// The line of the measuring passes: a pseudo-terminal whose far end answers each request
+// frame with the reply recorded for it from the emulator, after the latency, its bytes
+// paced at the line rate. It stamps the gap from the last byte of a reply it wrote to the
+// first byte of the next request it read: the turnaround as the line sees it.
+class Responder {
+public:
+    Responder(QMap<QByteArray, QByteArray> replies, int baud, int latencyMs)
+        : replies_(std::move(replies)), perByte_(std::chrono::nanoseconds(10'000'000'000LL / baud)),
+          latency_(std::chrono::milliseconds(latencyMs))
+    {
+    }
+    ~Responder()
+    {
+        stopping_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (master_ >= 0)
+            ::close(master_);
+    }
+
+    // The slave's path; empty when no pseudo-terminal could be had.
+    QByteArray start()
+    {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+            return {};
+        const char* name = ::ptsname(master_);
+        if (!name)
+            return {};
+        thread_ = std::thread([this] { serve(); });
+        return QByteArray(name);
+    }
+
+    // The gaps of the next pass go to `recorder`; a pass starts without a previous reply.
+    void beginPass(GapRecorder* recorder)
+    {
+        std::lock_guard lock(mutex_);
+        recorder_ = recorder;
+        haveReply_ = false;
+    }
+    int unknownRequests() const { return unknown_; }
+
+private:
+    void serve()
+    {
+        QByteArray request;
+        Clock::time_point firstByte;
+        char buffer[4096];
+        while (!stopping_) {
+            pollfd pfd {master_, POLLIN, 0};
+            const int r = ::poll(&pfd, 1, 20);
+            if (r > 0 && (pfd.revents & POLLIN)) {
+                const Clock::time_point now = Clock::now();
+                const ssize_t n = ::read(master_, buffer, sizeof buffer);
+                if (n <= 0)
+                    continue;
+                if (request.isEmpty())
+                    firstByte = now;
+                request.append(buffer, static_cast<qsizetype>(n));
+                if (!frameComplete(request))
+                    continue;
+                {
+                    std::lock_guard lock(mutex_);
+                    if (haveReply_ && recorder_) {
+                        recorder_->replyCompleted(lastReplyEnd_);
+                        recorder_->requestStarting(firstByte);
+                    }
+                    haveReply_ = false;
+                }
+                const auto found = replies_.constFind(request);
+                request.clear();
+                if (found == replies_.constEnd()) {
+                    ++unknown_;
+                    continue;
+                }
+                answer(found.value());
+            } else if (r > 0) {
+                // Nobody has the line open between the passes.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+    }
+
+    void answer(const QByteArray& reply)
+    {
+        auto due = Clock::now() + latency_;
+        std::this_thread::sleep_until(due);
+        for (char byte : reply) {
+            due += perByte_;
+            std::this_thread::sleep_until(due);
+            while (::write(master_, &byte, 1) < 0 && errno == EAGAIN)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::lock_guard lock(mutex_);
+        lastReplyEnd_ = Clock::now();
+        haveReply_ = true;
+    }
+
+    QMap<QByteArray, QByteArray> replies_;
+    std::chrono::nanoseconds perByte_;
+    std::chrono::milliseconds latency_;
+    int master_ = -1;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    GapRecorder* recorder_ = nullptr;
+    Clock::time_point lastReplyEnd_;
+    bool haveReply_ = false;
+    std::atomic<int> unknown_{0};
+};
+
+// The bare client: the line opened raw, each frame written at once, the reply read as
+// it comes until its check byte. False when the line cannot be used or a reply does not
+// come within 5 s.
+bool bareReplay(const QByteArray& device, int baud, const QList<QByteArray>& frames)
+{
+    const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    termios tio {};
+    if (::tcgetattr(fd, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::cfsetispeed(&tio, speedOf(baud));
+        ::cfsetospeed(&tio, speedOf(baud));
+        ::tcsetattr(fd, TCSANOW, &tio);
+    }
+    ::tcflush(fd, TCIOFLUSH);
+    bool ok = true;
+    char buffer[4096];
+    for (const QByteArray& frame : frames) {
+        if (::write(fd, frame.constData(), static_cast<size_t>(frame.size())) != frame.size()) {
+            ok = false;
+            break;
+        }
+        QByteArray reply;
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+        while (ok && !frameComplete(reply)) {
+            pollfd pfd {fd, POLLIN, 0};
+            const int left = static_cast<int>(std::max<int64_t>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
+            if (::poll(&pfd, 1, left) <= 0) {
+                ok = false;
+                break;
+            }
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0)
+                reply.append(buffer, static_cast<qsizetype>(n));
+            else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                ok = false;
+        }
+        if (!ok)
+            break;
+    }
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
+
+// Runs the sequence through the link on COM1; false (with a line on stderr) when the
+// port does not open or a command does not answer "0000".
+bool runSequence(const QList<Command>& sequence, const QString& settings)
+{
+    if (!fnkOpenPort(1, settings)) {
+        std::fprintf(stderr, "link_efficiency: cannot open COM1 (%s)\n",
+                     qPrintable(plat::SerialPort::devicePath(1)));
+        return false;
+    }
+    bool ok = true;
+    for (const Command& c : sequence) {
+        ByteArray reply;
+        const QString result = fnkTransact(c.text, c.raw, reply, 5000, -1);
+        if (result != QLatin1String("0000")) {
+            std::fprintf(stderr, "link_efficiency: %s answered %s\n", qPrintable(c.text), qPrintable(result));
+            ok = false;
+            break;
+        }
+    }
+    subClosePort();
+    return ok;
+}
 
 int main(int argc, char** argv)
 {
@@ -117,7 +391,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    CountingPort port;
+    MeasuringPort port;
     setLinkSerialPort(&port);
     lnk::linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
         std::fprintf(stderr, "link_efficiency: message %ld\n", id);
@@ -125,47 +399,78 @@ int main(int argc, char** argv)
     };
     lnk::linkHooks.appEnd = [] {};
     lnk::linkHooks.endAtOnce = [] {};
-    lnk::linkHooks.reportError = [](const QString& d) {
-        std::fprintf(stderr, "link_efficiency: %s\n", qPrintable(d));
-    };
-    if (!fnkOpenPort(1, plat::vbStr(int64_t{baud}) + QStringLiteral(",n,8,1"))) {
-        std::fprintf(stderr, "link_efficiency: cannot open COM1 (set QEL_COM1)\n");
+    lnk::linkHooks.closeProgram = [] {};
+    lnk::linkHooks.reportError = [](const QString& d) { std::fprintf(stderr, "link_efficiency: %s\n", qPrintable(d)); };
+    const QString settings = plat::vbStr(int64_t{baud}) + QStringLiteral(",n,8,1");
+    gLngOnline = 1;
+    const QList<Command> sequence = readAllSequence();
+
+    // The frames and their replies, from the emulator.
+    port.recording = true;
+    if (!runSequence(sequence, settings))
+        return 1;
+    port.recording = false;
+    QMap<QByteArray, QByteArray> replies;
+    for (qsizetype i = 0; i < port.frames.size() && i < port.replies.size(); ++i)
+        replies.insert(port.frames[i], port.replies[i]);
+    const QList<QByteArray> frames = port.frames;
+
+    Responder line(replies, baud, latencyMs);
+    const QByteArray device = line.start();
+    if (device.isEmpty()) {
+        std::fprintf(stderr, "link_efficiency: no pseudo-terminal for the measuring line\n");
         return 1;
     }
-    gLngOnline = 1;
+    qputenv("QEL_COM1", device);
 
-    const QList<Command> sequence = readAllSequence();
-    int64_t replies = 0;
-    const auto start = std::chrono::steady_clock::now();
+    // The passes take turns: the program, then the bare client, on the same line.
+    GapRecorder programGaps;
+    GapRecorder bareGaps;
+    double programMs = 0;
+    port.sent = port.received = 0;
     for (int r = 0; r < repeat; ++r) {
-        for (const Command& c : sequence) {
-            ByteArray reply;
-            const QString result = fnkTransact(c.text, c.raw, reply, 5000, -1);
-            if (result != QLatin1String("0000")) {
-                std::fprintf(stderr, "link_efficiency: %s answered %s\n", qPrintable(c.text),
-                             qPrintable(result));
-                return 1;
-            }
-            ++replies;
+        line.beginPass(&programGaps);
+        const Clock::time_point start = Clock::now();
+        if (!runSequence(sequence, settings))
+            return 1;
+        programMs += msBetween(start, Clock::now());
+        line.beginPass(&bareGaps);
+        if (!bareReplay(device, baud, frames)) {
+            std::fprintf(stderr, "link_efficiency: the bare replay got no reply\n");
+            return 1;
         }
     }
-    const double wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    subClosePort();
+    line.beginPass(nullptr);
     setLinkSerialPort(nullptr);
 
-    const double lineMs = static_cast<double>(port.sent + port.received) * 10.0 * 1000.0 / baud;
-    const double idealMs = lineMs + static_cast<double>(replies) * latencyMs;
+    const size_t programFrames = programGaps.gaps.size();
+    const size_t bareFrames = bareGaps.gaps.size();
     std::printf("commands: %s x %s\n", qPrintable(plat::vbStr(static_cast<int64_t>(sequence.size()))),
                 qPrintable(plat::vbStr(int64_t{repeat})));
-    std::printf("bytes: %s sent, %s received\n", qPrintable(plat::vbStr(port.sent)),
-                qPrintable(plat::vbStr(port.received)));
-    std::printf("wall: %s ms, ideal: %s ms\n", qPrintable(text(wallMs, "0.0")),
-                qPrintable(text(idealMs, "0.0")));
-    // The emulator paces only its replies; this ratio leaves the request bytes out.
-    const double replyOnlyMs = static_cast<double>(port.received) * 10.0 * 1000.0 / baud
-                               + static_cast<double>(replies) * latencyMs;
-    std::printf("against replies and latency alone: %s\n", qPrintable(text(wallMs / replyOnlyMs, "0.000")));
-    std::printf("link-efficiency: %s\n", qPrintable(text(wallMs / idealMs, "0.000")));
+    // The far end paces only its replies: the ideal is their line time and latency.
+    const double lineMs = static_cast<double>(port.received) * 10.0 * 1000.0 / baud;
+    const double idealMs = lineMs + static_cast<double>(sequence.size()) * repeat * latencyMs;
+    std::printf("program wall: %s ms, line ideal: %s ms, ratio %s\n", qPrintable(text(programMs, "0.0")),
+                qPrintable(text(idealMs, "0.0")), qPrintable(text(programMs / idealMs, "0.000")));
+    if (line.unknownRequests() > 0)
+        std::fprintf(stderr, "link_efficiency: %d requests had no recorded reply\n", line.unknownRequests());
+    if (programFrames == 0 || bareFrames == 0) {
+        std::fprintf(stderr, "link_efficiency: no frame measured (program %zu, bare %zu)\n", programFrames,
+                     bareFrames);
+        return 1;
+    }
+    const double programGap = median(programGaps.gaps);
+    const double bareGap = median(bareGaps.gaps);
+    std::printf("program gap per frame: %s ms (median of %zu frames)\n", qPrintable(text(programGap, "0.000")),
+                programFrames);
+    std::printf("bare replay gap per frame: %s ms (median of %zu frames)\n", qPrintable(text(bareGap, "0.000")),
+                bareFrames);
+    const double ratio = bareGap > 0 ? programGap / bareGap : 0;
+    std::printf("link-gap-ratio: %s\n", qPrintable(text(ratio, "0.00")));
+    if (ratio > kTargetRatio) {
+        std::fprintf(stderr, "link_efficiency: the program's gap is above %s times the bare client's\n",
+                     qPrintable(text(kTargetRatio, "0.00")));
+        return 3;
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "link/bank_changes.h"
 
 #include "link/command_builders.h"
+#include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
@@ -50,9 +51,9 @@ int bankCountOf(long bankBits)
 
 bool askToWrite(const lnk::BankChangeSets& sets, int set)
 {
-    return linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, sets.groupText(set, 0) + QLatin1Char(' '),
-                          sets.groupText(set, 1) + QLatin1Char(' '))
-           == kAnswerYes;
+    // Both group names, each followed by a blank, are the one insert of the question.
+    const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
+    return linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, groups) == kAnswerYes;
 }
 
 void reportNotWritten(const QString& what)
@@ -378,12 +379,14 @@ bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
                 sets.copySet(0, 2);
                 return true;
             }
-            if (lnk::endRequested)
+            if (lnk::endRequested || lnk::closePending)
                 return false;
             if (isRefusal(r)) {
                 if (linkMessageBox(kMsgWrongMode, LinkMsg::RetryCancel | LinkMsg::Information) == LinkMsg::Retry)
                     continue;
-                linkAppEnd();
+                // The program ends through its normal close, which saves the settings.
+                lnk::markFailureTold();
+                linkCloseProgram();
                 return false;
             }
             if (endOnFailure == -1)

@@ -418,8 +418,9 @@ bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, 
     hourglass(true);
     const long remembered = sets.currentBank(set);
     if (ask) {
-        const long answer = linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, sets.groupText(set, 0) + QLatin1Char(' '),
-                                           sets.groupText(set, 1) + QLatin1Char(' '));
+        // Both group names, each followed by a blank, are the one insert of the question.
+        const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
+        const long answer = linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, groups);
         if (answer != kAnswerYes) {
             hourglass(false);
             return false;

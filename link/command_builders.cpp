@@ -1,5 +1,7 @@
 #include "link/command_builders.h"
 
+#include "link/link_codes.h"
+
 #include "link/amp_catalogue.h"
 #include "link/command_text.h"
 #include "link/link_config.h"
@@ -25,8 +27,6 @@ constexpr long kMsgControllerError = 512;
 constexpr long kTextNoDescription = 401;
 constexpr long kTextNoDescriptionModel = 402;
 constexpr long kTextProcessTime = 20501;
-
-const QString kOpAfterChange = QStringLiteral("97");
 
 bool offline()
 {
@@ -174,7 +174,7 @@ QString fnkSendOperation(const QString& op, int channel, const QString& info, in
 {
     return runBuilder([&] {
         ByteArray reply;
-        const long timeout = op == kOpAfterChange ? kAfterChangeTimeoutMs : kDefaultTimeoutMs;
+        const long timeout = op == enmOperationCode::OpAfterChange ? kAfterChangeTimeoutMs : kDefaultTimeoutMs;
         return exchange(operationCommand(op, channel, info), reply, timeout, noDialog);
     });
 }
@@ -191,9 +191,9 @@ QString fnkSendUnitOperation(const QString& op, const QString& argument, ByteArr
 {
     return runBuilder([&] {
         long timeout = 10000;
-        if (op == QLatin1String("85"))
+        if (op == enmOperationCode::OpStartUp)
             timeout = 5000;
-        else if (op == QLatin1String("86"))
+        else if (op == enmOperationCode::OpLongRun)
             timeout = 60000;
         return exchange(unitOperationCommand(op, plat::vbVal(argument)), reply, timeout);
     });
@@ -449,7 +449,7 @@ bool fnkSetCalculationMode(long mode)
         if (!writeMode(cur, 0))
             return false;
         if (gIntNewCmdSupport == -1) {
-            if (!step(1, [] { return fnkSendOperationValue(QStringLiteral("69"), 1, 0x0F02); }))
+            if (!step(1, [] { return fnkSendOperationValue(enmOperationCode::OpCalculationMode, 1, 0x0F02); }))
                 return false;
             if (!readArea(1, QStringLiteral("E3"), 1))
                 return false;

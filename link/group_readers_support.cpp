@@ -1,6 +1,7 @@
 #include "link/group_readers_support.h"
 
 #include "link/command_builders.h"
+#include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/reply_decoding.h"
@@ -51,7 +52,9 @@ bool areaLevel(const char* area, double& value)
 
 void endProgram()
 {
-    if (!lnk::endRequested)
+    // A read that failed while the program already closes (a lost line, a response box's
+    // Cancel) leaves the end to that close, which saves the settings.
+    if (!lnk::endRequested && !lnk::closePending)
         linkAppEnd();
 }
 

@@ -13,6 +13,8 @@ struct LinkConfig {
                                        // and the rest up to ETX)
     bool diagnosticNg2 = false;        // "[NG2]" line when "00" came without a response code
     bool damagedFrameGivesEmpty = false; // no intact reply after "00"/"0F": "" (else "90"+end code)
+    bool clearInputAfterReply = false;   // clear the receive buffer after each reply's check
+                                         // byte (else only before each frame written)
 
     // Port opening.
     long msgPortError = 409;           // already open or another open error
@@ -41,6 +43,7 @@ struct LinkConfig {
         c.bccOverWholeFrame = true;
         c.diagnosticNg2 = true;
         c.damagedFrameGivesEmpty = true;
+        c.clearInputAfterReply = true;
         c.msgPortError = 2008;
         c.msgInvalidPort = 2018;
         c.invalidPortNamesDevice = false;   // its text holds "(COM" and the number only

@@ -1,5 +1,7 @@
 #include "link/link_hooks.h"
 
+#include "link/link_close.h"
+
 #include "platform/message_box.h"
 #include "platform/vb_number.h"
 
@@ -8,11 +10,46 @@
 namespace lnk {
 LinkHooks linkHooks;
 bool endRequested = false;
+bool closePending = false;
+
+namespace {
+bool failureTold = false;
+} // namespace
+
+void closeDeclined()
+{
+    closePending = false;
+    endRequested = false;
+}
+
+bool failureAlreadyTold()
+{
+    return failureTold;
+}
+
+bool takeFailureAlreadyTold()
+{
+    const bool told = failureTold;
+    failureTold = false;
+    return told;
+}
+
+void markFailureTold()
+{
+    failureTold = true;
+}
+
+void clearFailureTold()
+{
+    failureTold = false;
+}
 
 void resetLinkHooks()
 {
     linkHooks = LinkHooks{};
     endRequested = false;
+    closePending = false;
+    failureTold = false;
 }
 } // namespace lnk
 
@@ -91,6 +128,13 @@ void linkEndAtOnce()
 
 void linkCloseProgram()
 {
+    // One quit question for one fault: a close already asked for is not asked again.
+    if (lnk::closePending || lnk::endRequested)
+        return;
+    // Work under way stops as at an end (the routines that loop over exchanges look at
+    // endRequested); a program kept running at the quit question goes on (closeDeclined).
+    lnk::closePending = true;
+    lnk::endRequested = true;
     if (lnk::linkHooks.closeProgram)
         lnk::linkHooks.closeProgram();
     else

@@ -26,7 +26,8 @@ ReplyParser::ReplyParser(ReplyParserOptions options) : options_(options)
 
 void ReplyParser::reset()
 {
-    reply_.assign(static_cast<size_t>(options_.capacity > 0 ? options_.capacity : 0), 0);
+    reply_.clear();
+    shrunk_ = false;
     text_.clear();
     endCode_.clear();
     responseCode_.clear();
@@ -40,14 +41,28 @@ void ReplyParser::reset()
     malformed_ = false;
 }
 
+const ByteArray& ReplyParser::reply() const
+{
+    if (!shrunk_) {
+        const auto capacity = static_cast<size_t>(options_.capacity > 0 ? options_.capacity : 0);
+        if (reply_.size() < capacity)
+            reply_.resize(capacity, 0);
+    }
+    return reply_;
+}
+
 void ReplyParser::store(uint8_t value)
 {
     const int index = lastIndex_ + 1;
-    if (index >= static_cast<int>(reply_.size())) {
+    if (index >= options_.capacity) {
         malformed_ = true;   // more data than the array holds: the rest is dropped
         return;
     }
-    reply_[static_cast<size_t>(index)] = value;
+    const auto at = static_cast<size_t>(index);
+    if (at < reply_.size())
+        reply_[at] = value;
+    else
+        reply_.push_back(value);
     lastIndex_ = index;
 }
 
@@ -70,6 +85,7 @@ bool ReplyParser::feed(uint8_t byte)
             // The whole-frame check takes nothing from a frame that fails it.
             if (!options_.bccOverWholeFrame || bccMatched_) {
                 reply_.resize(static_cast<size_t>(lastIndex_ + 1));
+                shrunk_ = true;
                 if (endCode_ == enmEndCode::Normal || endCode_ == enmEndCode::CommandError) {
                     if (lastIndex_ >= 3)
                         responseCode_ = hexN(int64_t{reply_[2]}, 2) + hexN(int64_t{reply_[3]}, 2);

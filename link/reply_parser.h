@@ -34,8 +34,12 @@ public:
     // The reply array: `capacity` elements until a complete reply with an end code other
     // than "11" shrinks it to the bytes stored (with the whole-frame check: only when the
     // check byte matched).
-    const ByteArray& reply() const { return reply_; }
-    ByteArray takeReply() { return std::move(reply_); }
+    const ByteArray& reply() const;
+    ByteArray takeReply()
+    {
+        reply();
+        return std::move(reply_);
+    }
     int lastIndex() const { return lastIndex_; }
     // The reply characters: after a complete reply "000", the fourth header character,
     // the end code and everything after it up to ETX.
@@ -55,7 +59,10 @@ private:
     void store(uint8_t value);
 
     ReplyParserOptions options_;
-    ByteArray reply_;
+    // The bytes stored so far; filled up with zeros to `capacity` elements only when the
+    // whole array is asked for before a reply shrank it (no frame is zeroed in advance).
+    mutable ByteArray reply_;
+    bool shrunk_ = false;
     QByteArray text_;
     QString endCode_;
     QString responseCode_;

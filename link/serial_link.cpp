@@ -3,6 +3,7 @@
 #include "link/comm_log.h"
 #include "link/command_frame.h"
 #include "link/hex_text.h"
+#include "link/link_codes.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -26,6 +27,11 @@ plat::SerialPort* injectedPort = nullptr;
 bool lineDown = false;
 // The user was told that the line is lost and could not be opened again.
 bool lostLineReported = false;
+// The last exchange ended with a complete frame: the line was there a moment ago, and
+// the next command goes out without asking the port first (a line lost since refuses
+// the write, and the exchange says so through lineLostInExchange).
+bool lineAnswered = false;
+bool lineLostInExchange = false;
 
 // The runtime's error of an operation on a closed port.
 constexpr int kErrPortNotOpen = 8018;
@@ -62,6 +68,13 @@ std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
 QString boolText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// A reply whose check byte stayed wrong through the resends: a frame error of its own
+// (the main program), never "90" + "00", which would read as the port that did not open.
+QString damagedReplyResult()
+{
+    return lnk::linkConfig.damagedFrameGivesEmpty ? QString() : enmResponseCode::DamagedReply;
 }
 
 bool isResponseEndCode(const QString& endCode)
@@ -152,7 +165,7 @@ bool restoreLostLine()
     if (!gObjComm)
         return true;
     if (!lineDown) {
-        if (!gObjComm->isOpen() || !gObjComm->lineLost())
+        if (lineAnswered || !gObjComm->isOpen() || !gObjComm->lineLost())
             return true;
         gObjComm->close();
         lineDown = true;
@@ -174,10 +187,19 @@ bool restoreLostLine()
     return false;
 }
 
+bool lnk::takeLineLostInExchange()
+{
+    const bool lost = lineLostInExchange;
+    lineLostInExchange = false;
+    return lost;
+}
+
 void lnk::resetLostLineGlobals()
 {
     lineDown = false;
     lostLineReported = false;
+    lineAnswered = false;
+    lineLostInExchange = false;
 }
 
 void subOpenPortUntilOpen(int port, const QString& baudRate)
@@ -211,10 +233,10 @@ void subSendFrame(const QString& command, const QString& header)
         raisePortNotOpen();
     const RequestFrame frame =
         buildRequestFrame(command, lnk::linkConfig.useCallerHeader ? header : QString());
-    for (const QByteArray* piece : {&frame.stx, &frame.text, &frame.etx, &frame.bcc}) {
-        if (!gObjComm->write(*piece))
-            raisePortNotOpen();
-    }
+    // STX, header and command, ETX and the check byte go out in one write: the same bytes
+    // on the line, without a pause of the sender between them.
+    if (!gObjComm->write(frame.joined()))
+        raisePortNotOpen();
 }
 
 void subWaitLinkFree(long limitMs)
@@ -271,14 +293,14 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
             if (!gObjComm || !gObjComm->isOpen())
                 raisePortNotOpen();
 
-            if (gObjComm->bytesWaiting() <= 0) {
+            // What has arrived is taken at once; with nothing there, wait for the line.
+            const QByteArray input = gObjComm->readAll();
+            if (input.isEmpty()) {
                 const int64_t left = deadline - plat::tickMs();
                 if (left >= 0)
                     gObjComm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX)));
                 continue;
             }
-
-            const QByteArray input = gObjComm->readAll();
             for (qsizetype i = 0; i < input.size() && !leave && !writeArmed; ++i) {
                 if (!parser.feed(static_cast<uint8_t>(input[i])))
                     continue;
@@ -300,7 +322,10 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                     continue;
                 }
 
-                if (endCode != enmEndCode::NoResponseCode)
+                // The main program leaves the bytes after a frame to the clear before its
+                // next write, which comes before anything reads them; the updater's own
+                // readers take the line right after a reply.
+                if (endCode != enmEndCode::NoResponseCode && cfg.clearInputAfterReply)
                     subFlushInput();
                 if (responseFrame && !damaged) {
                     sawDamaged = false;
@@ -320,6 +345,13 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     } catch (const std::exception& error) {
         publish();
         endCode = parser.endCode();
+        lineAnswered = false;
+        // A line gone under the exchange is no fault of the program to report: the main
+        // program's transaction opens it again or tells the user once.
+        if (cfg.repeatAndRetry && gObjComm && gObjComm->isOpen() && gObjComm->lineLost()) {
+            lineLostInExchange = true;
+            return {};
+        }
         const auto* vbError = dynamic_cast<const plat::VbError*>(&error);
         linkReportError(vbError ? vbError->description() : QString::fromLocal8Bit(error.what()));
         return {};
@@ -327,6 +359,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
 
     publish();
     endCode = parser.endCode();
+    lineAnswered = parser.done();
 
     // A damaged reply followed only by an unfinished one: the last complete reply was
     // the damaged one, and its mark stays for the callers that read it.
@@ -338,14 +371,14 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         if (parser.done() && parser.intact())
             result = parser.responseCode();
         else if (parser.done())
-            result = cfg.damagedFrameGivesEmpty ? QString() : QStringLiteral("90") + endCode;
+            result = damagedReplyResult();
         // else: the check byte never came, the result stays empty
     } else if (!endCode.isEmpty()) {
         result = QStringLiteral("90") + endCode;
     } else if (sawDamaged) {
         endCode = damagedEndCode;
         gIntBccError = -1;
-        result = cfg.damagedFrameGivesEmpty ? QString() : QStringLiteral("90") + endCode;
+        result = damagedReplyResult();
     } else {
         result = enmResponseCode::NoReply;
     }

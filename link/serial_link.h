@@ -29,6 +29,10 @@ bool restoreLostLine();
 namespace lnk {
 // Forgets that a lost line was reported (tests).
 void resetLostLineGlobals();
+// Whether the last exchange failed because the line went away under it (a write or
+// read refused on a line that is gone); it reported nothing, the caller restores the
+// line. Answers once.
+bool takeLineLostInExchange();
 } // namespace lnk
 // "115200", "38400", "19200", "9600" for the codes 0..3; "" for any other code.
 QString fnkBaudRateText(int baudCode);

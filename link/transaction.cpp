@@ -3,6 +3,7 @@
 #include "link/amp_catalogue.h"
 #include "link/comm_log.h"
 #include "link/link_config.h"
+#include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -78,6 +79,25 @@ long lnk::updaterResponseText(const QString& r)
     return kUpdTextOther;
 }
 
+namespace {
+
+// Cancel in a response box ends the program through its normal close (the quit
+// question, then the settings saved); the failure it answered has been told.
+void closeFromResponseBox()
+{
+    lnk::markFailureTold();
+    linkCloseProgram();
+}
+
+// The link no longer exchanges: the program ends, or waits for the answer to its quit
+// question.
+bool exchangesStopped()
+{
+    return lnk::endRequested || lnk::closePending;
+}
+
+} // namespace
+
 long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
                      const QString& responseCode)
 {
@@ -103,7 +123,7 @@ long fnkCommErrorBox(long textId, const QString& command, const QString& endCode
     if (answer == LinkMsg::Ok && gIntApplyRunning != 1)
         answer = LinkMsg::Retry;
     if (answer == LinkMsg::Cancel)
-        linkEndAtOnce();
+        closeFromResponseBox();
     return answer;
 }
 
@@ -151,11 +171,14 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
                     int noDialog, int retryFlag, const QString& header)
 {
     gStrLastCommand.clear();
+    lnk::clearFailureTold();
     const LinkConfig& cfg = lnk::linkConfig;
     if (cfg.offlineShortcut && gLngOnline == 0)
         return {};
-    if (lnk::endRequested)
+    if (exchangesStopped()) {
+        lnk::markFailureTold();
         return enmResponseCode::NoReply;
+    }
     if (!cfg.repeatAndRetry)
         return updaterTransact(command, rawMode, reply, timeoutMs, noDialog);
 
@@ -163,6 +186,7 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
     subWaitLinkFree(kLinkWaitMs);
 
     int attempts = 0;
+    bool lineReopened = false;
     for (;;) {
         gStrLastCommand = command;
         // A line lost under the program is opened again before anything is sent; when
@@ -170,10 +194,17 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
         if (!restoreLostLine()) {
             gAryReply.clear();
             reply.clear();
+            lnk::markFailureTold();
             return {};
         }
         QString endCode;
         const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode, header);
+        // The line went away under the command: open it again and send the command once
+        // more, or, when it cannot be opened, the user has been told once.
+        if (lnk::takeLineLostInExchange() && !lineReopened) {
+            lineReopened = true;
+            continue;
+        }
         logLine(QStringLiteral("[Rcv] ") + gStrReplyText);
 
         if (endCode == enmEndCode::SendAgain && ++attempts < kMaxAttempts)
@@ -188,14 +219,14 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
             if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
                 continue;
             if (fnkResponseDialog(command, endCode, r, retryFlag) == LinkMsg::Retry) {
-                if (lnk::endRequested)
+                if (exchangesStopped())
                     return r;
                 if (gIntGrpCommState == 1)
                     gIntGrpCommState = 2;
                 attempts = 0;
                 continue;
             }
-            if (lnk::endRequested)
+            if (exchangesStopped())
                 return r;
         }
 
@@ -203,10 +234,10 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
             const long answer = linkMessageBox(kMsgWrongMode,
                                                LinkMsg::RetryCancel | LinkMsg::Information);
             if (answer == LinkMsg::Cancel) {
-                linkAppEnd();
+                closeFromResponseBox();
                 return r;
             }
-            if (answer == LinkMsg::Retry && !lnk::endRequested)
+            if (answer == LinkMsg::Retry && !exchangesStopped())
                 continue;
             return r;
         }

@@ -1,5 +1,6 @@
 #include "monitoring/digital_display.h"
 
+#include "frame/core/response_close.h"
 #include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
 #include "frame/config/label_ini.h"
@@ -153,7 +154,7 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
     };
     services.reportReadFailure = [](const QString& code) { subReportError(QStringLiteral("F0 ") + code); };
     services.askCancelOnDamagedReply = [] { return fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel; };
-    services.appEnd = [] { subAppEnd(); };
+    services.appEnd = [] { core::closeFromResponseBox(); };
     services.dialogOpen = [] { return gIntOpenDialogs != 0; };
     poller_ = digital::Poller(std::move(services));
     tmrDigData.onTimer = [this] {

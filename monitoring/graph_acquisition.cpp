@@ -1,5 +1,6 @@
 #include "monitoring/graph_acquisition.h"
 
+#include "frame/core/response_close.h"
 #include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
@@ -246,7 +247,11 @@ int startOperationValue(int waveNumber)
 bool sendStartCommands()
 {
     try {
-        for (const QString& command : outputSelectionCommands(gIntWaveNumber, gAryTargetOut, gIntUnitNo)) {
+        // Offline nothing is sent and the start does not fail: the builder below answers
+        // "0000", and the set-up writes, sent as whole commands, are left out.
+        const QStringList setup =
+            gLngOnline != 0 ? outputSelectionCommands(gIntWaveNumber, gAryTargetOut, gIntUnitNo) : QStringList();
+        for (const QString& command : setup) {
             ByteArray reply;
             const QString result = fnkTransact(command, 0, reply, kSetupTimeoutMs);
             if (result != QLatin1String("0000")) {
@@ -285,11 +290,13 @@ bool acquisitionTick()
             subReportError(QStringLiteral("F0: %1").arg(result));
             return false;
         }
+        // Offline the read succeeds without sending: there is no live value to store.
+        if (gLngOnline == 0)
+            return false;
         std::vector<typMeasureData> table;
-        // A reply without a data block (as offline) decodes to nothing.
         if (reply.size() < 4 || !subDecodeDataBlock(reply, table)) {
             if (fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel)
-                subAppEnd();
+                core::closeFromResponseBox();
             return false;
         }
 

@@ -1,5 +1,6 @@
 #include "settings_screen/ifu_unit.h"
 
+#include "frame/core/response_close.h"
 #include "frame/core/messages.h"
 #include "link/command_builders.h"
 #include "link/link_hooks.h"
@@ -27,7 +28,7 @@ bool retryAfterFailure()
 {
     if (fnkMessageBox(kMsgUnitRetry, vbRetryCancel + vbInformation) == vbRetry)
         return true;
-    subAppEnd();
+    core::closeFromResponseBox();
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include "frame/core/message_compose.h"
 #include "frame/core/message_styles.h"
 #include "frame/core/own_strings.h"
+#include "link/comm_log.h"
+#include "link/link_close.h"
 #include "link/link_state.h"
 #include "platform/codec.h"
 #include "platform/message_box.h"
@@ -102,10 +104,11 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
         default:
             break;
         }
-        QString text = message.text;
-        if (gLngCommLog == 1)
-            text += gStrLastCommand;
-        const long answer = plat::messageBoxService().show(requestFor(message.title, text, shownStyle));
+        // The command the box answers belongs in the communication log, beside its
+        // exchange; the user's box shows the message alone.
+        if (gLngCommLog == 1 && !gStrLastCommand.isEmpty())
+            subCommLog(QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + gStrLastCommand);
+        const long answer = plat::messageBoxService().show(requestFor(message.title, message.text, shownStyle));
         gStrLastCommand.clear();
         QCoreApplication::processEvents();
         return answer;
@@ -131,6 +134,10 @@ long fnkMessageBoxText(QString& prompt, long style)
 
 void subReportError(const QString& description)
 {
+    // A failed exchange whose fault the link has already told (the lost line, the close
+    // asked for from a response box) is not reported a second time by its caller.
+    if (lnk::takeFailureAlreadyTold())
+        return;
     fnkMessageBox(432, vbCritical, description);
     QString fatal;
     if (core::resTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal)

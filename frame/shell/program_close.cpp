@@ -16,6 +16,7 @@
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
+#include "link/link_close.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
@@ -137,9 +138,18 @@ void shell::closeSequence(int& cancel)
 
 void shell::requestClose()
 {
+    // Before the main window stands (the start-up) there is nothing to save yet: the
+    // orderly end.
+    if (!attachedMainWindow()) {
+        subAppEnd();
+        return;
+    }
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         int cancel = 0;
         shell::closeSequence(cancel);
+        // Kept running: the link exchanges again.
+        if (cancel != 0)
+            lnk::closeDeclined();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "frame/startup/detection.h"
 
+#include "frame/config/app_config.h"
+#include "frame/config/app_config_files.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/core/program_end.h"
@@ -9,6 +11,7 @@
 #include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/read_all.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -25,13 +28,11 @@
 
 QString gStrIfuFileVersion;
 std::vector<uint8_t> startup::firmBuffer;
-std::function<int()> startup::checkAmpCountMax;
 
 void startup::resetDetectionGlobals()
 {
     gStrIfuFileVersion.clear();
     startup::firmBuffer.clear();
-    startup::checkAmpCountMax = nullptr;
 }
 
 namespace {
@@ -260,7 +261,7 @@ QString fnkDetectAmps()
     if (n >= 1 && gIntLastAmp != gAryAmpType[n])
         gIntSubDigital = 0;
     ByteArray opReply;
-    fnkSendUnitOperation(QStringLiteral("85"), QStringLiteral("0"), opReply);
+    fnkSendUnitOperation(enmOperationCode::OpStartUp, QStringLiteral("0"), opReply);
     readImageVersions(n);
     return last;
 }
@@ -289,7 +290,10 @@ void subCheckFirmware()
         core::endProcessNow();
         return;
     }
-    if (startup::checkAmpCountMax && startup::checkAmpCountMax() != -1) {
+    // The configuration holds the connected count from here on (as after a start through
+    // the port panel), and the count must be one the configuration allows.
+    startup::applyConnectedChannelCount();
+    if (fnkCheckAmpCountMax() != -1) {
         subFreeResourceEnd();
         return;
     }
@@ -314,6 +318,12 @@ void subCheckFirmware()
     if (!outdated && !newerIfu)
         return;
     offerUpdate();
+}
+
+void startup::applyConnectedChannelCount()
+{
+    for (int32_t set = 0; set <= 2; ++set)
+        cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
 }
 
 bool fnkAmpRead()

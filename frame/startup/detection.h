@@ -20,9 +20,9 @@ namespace startup {
 // The last image file read (one byte more than an image, to tell a longer file apart).
 extern std::vector<uint8_t> firmBuffer;
 
-// What the detection needs of the configuration: the amplifier-count check (-1 when
-// the count is allowed). Unset: allowed.
-extern std::function<int()> checkAmpCountMax;
+// The amplifier count of the three configuration sets becomes the channel count the
+// unit reported (gLngStatusChCount).
+void applyConnectedChannelCount();
 
 // Every global of the detection back to its value at program start (tests).
 void resetDetectionGlobals();
@@ -33,7 +33,8 @@ void resetDetectionGlobals();
 // identify shows message 420 and ends the program at once.
 QString fnkDetectAmps();
 
-// Online only: compares the amplifiers' firmware and the interface unit's with the image
+// Online only: checks the channel count against the configuration's maximum (message
+// 30000/30002 and the end when it is not allowed), then compares the amplifiers' firmware and the interface unit's with the image
 // files and offers the updater (message 505). May end the program.
 void subCheckFirmware();
 

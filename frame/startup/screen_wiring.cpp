@@ -43,6 +43,13 @@ void wireWizards()
     };
 }
 
+// A screen switch, once it has read the settings of the current channel, lets the graph
+// take samples again after a scaling window's failed live read halted it.
+class MonitorHaltReset : public shell::ScreenPart {
+public:
+    void settingsRead() override { gIntMonitorHalted = 0; }
+};
+
 } // namespace
 
 void startup::registerScreens()
@@ -58,6 +65,8 @@ void startup::registerScreens()
     ifu::registerScreens(registry);
     cfgscr::registerScreens(registry);
     wiz::registerAnalogueWizards(registry);
+    static MonitorHaltReset monitorHaltReset;
+    registry.addPart(&monitorHaltReset);
     // The settings window's first page sets the graph cursors to the display range.
     cfgWindowHooks().setGraphCursors = [](double cursor1, double cursor2) {
         gDblCursor1Value = cursor1;

@@ -22,6 +22,7 @@
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/defaults.h"
 #include "link/read_all.h"
 #include "link/link_state.h"
@@ -92,12 +93,11 @@ public:
     int applyStatusChannelCount() override
     {
         gDblChCount = gLngStatusChCount;
-        for (int32_t set = 0; set <= 2; ++set)
-            cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
+        startup::applyConnectedChannelCount();
         return fnkCheckAmpCountMax();
     }
     bool ampRead() override { return fnkAmpRead(); }
-    void sendOperation97() override { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000")); }
+    void sendOperation97() override { fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000")); }
 
     void showMainWindow() override
     {

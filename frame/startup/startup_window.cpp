@@ -35,6 +35,10 @@
 
 namespace {
 
+// The platform code both start-up roads set: the read of all settings pauses between its
+// blocks only at code 1, which belongs to old single-user systems.
+constexpr long kPlatformWithoutPauses = 2;
+
 FrmStartUp* gStartUp = nullptr;
 
 constexpr int kLogoBitmapId = 101;
@@ -274,7 +278,7 @@ void FrmStartUp::runLoad()
     gBytScreenMode = 1;
     // The pauses between read blocks belong to the old single-user systems; this one
     // counts as the later family.
-    gLngPlatform = 2;
+    gLngPlatform = kPlatformWithoutPauses;
 
     hide();
     showLoadingProgress();
@@ -537,6 +541,8 @@ void FrmStartUp::runPanelRoad()
     if (core::programEnding())
         return;
     steps.showBankPanel();
-    gLngPlatform = 1;
+    // Neither road pauses between read blocks: the panel road counts as the later family
+    // too.
+    gLngPlatform = kPlatformWithoutPauses;
     finishStart();
 }

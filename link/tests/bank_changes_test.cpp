@@ -86,7 +86,7 @@ TEST_F(BankChangesTest, WritingTheChangesSendsOnlyWhatTheDifferenceNeeds)
         EXPECT_EQ(commands(), c.expected);
         EXPECT_EQ(gIntBankWriteMode, c.writeMode);
         EXPECT_EQ(shown, (QList<long>{303}));
-        EXPECT_EQ(inserts.mid(0, 2), (QStringList{"G0 ", "G1 "}));
+        EXPECT_EQ(inserts.mid(0, 2), (QStringList{"G0 G1 ", ""}));
         EXPECT_EQ(sets.checkedCategories, (std::vector<int>{0, 1, 2, 3, 4, 5}));
         EXPECT_EQ(events, (QStringList{"show 2007 Now Setting...", "complete", "close"}));
         EXPECT_EQ(sets.copies.back(), std::make_pair(1, 0));
@@ -241,7 +241,7 @@ TEST_F(BankChangesTest, TheListOfDifferencesIsWrittenAfterTheQuestion)
 
     EXPECT_EQ(commands(), (QStringList{paramWrite(0, 1, 77)}));
     EXPECT_EQ(shown, (QList<long>{303, 305}));
-    EXPECT_EQ(inserts[0], QStringLiteral("Staged "));
+    EXPECT_EQ(inserts[0], QStringLiteral("Staged G1 "));
     EXPECT_EQ(inserts[2], QStringLiteral("Cat2"));
     EXPECT_EQ(events, (QStringList{"show 2007 Now Setting...", "complete", "close"}));
 
@@ -304,11 +304,11 @@ TEST_F(BankChangesTest, AnAmplifierRefusalWhileReadingTheUnitStateOffersRetryOrE
         const char* name;
         long answer;   // to the reading's own message 407
         bool result;
-        int appEnds;
+        int closes;   // the program's normal close, which saves the settings
     };
     const Case cases[] = {
         {"Retry reads again from the start", LinkMsg::Retry, true, 0},
-        {"Cancel ends the program", LinkMsg::Cancel, false, 1},
+        {"Cancel closes the program", LinkMsg::Cancel, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,7 +320,8 @@ TEST_F(BankChangesTest, AnAmplifierRefusalWhileReadingTheUnitStateOffersRetryOrE
         answerInTurn({{404, {6}}, {407, {6, c.answer}}});
         MemorySets sets;
         EXPECT_EQ(fnkReadUnitState(sets, 0), c.result);
-        EXPECT_EQ(appEnds, c.appEnds);
+        EXPECT_EQ(normalCloses, c.closes);
+        EXPECT_EQ(appEnds, 0);
         EXPECT_EQ(commands().count(sysRead(0)), c.result ? 2 : 1);
         EXPECT_EQ(sets.copies.empty(), !c.result);
     }

@@ -89,7 +89,8 @@ TEST_P(BankCountTest, WritingEveryBankSendsTheStreamAndLeavesTheBanksInTheAmplif
     expected << select(0) << sysWrite(5, 0) << kProcTime;
     EXPECT_EQ(commands(), expected);
     EXPECT_EQ(shown, (QList<long>{303, 301}));
-    EXPECT_EQ(inserts.mid(0, 2), (QStringList{"G0 ", "G1 "}));
+    // The question names both groups in its one insert.
+    EXPECT_EQ(inserts.mid(0, 2), (QStringList{"G0 G1 ", ""}));
     EXPECT_EQ(gIntBankWriteMode, 2);
     sim->withDevice([&](ampsim::Device& d) {
         EXPECT_EQ(d.bank(banks - 1).items[0], 9);

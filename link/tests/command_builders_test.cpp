@@ -1,5 +1,6 @@
 // The command builders over a scripted port: the texts they send, their timeouts, what
 // they decode, and what they leave alone offline or after a failure.
+#include "link/link_close.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/reply_decoding.h"
@@ -210,7 +211,7 @@ TEST_F(Builders, ProcessTimeFromElementsFiveToSeven)
     answer({2});   // Cancel in message 407
     EXPECT_TRUE(fnkReadProcessTime(t));
     EXPECT_EQ(t, 0) << "cleared before the exchange";
-    lnk::endRequested = false;
+    lnk::closeDeclined();   // the user keeps the program running
 
     answerOk("0101", QByteArray("FF01"));
     EXPECT_FALSE(fnkReadProcessTime(t));

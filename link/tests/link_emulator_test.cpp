@@ -1,6 +1,7 @@
 // The link against the amplifier emulator on a pseudo-terminal: real port, real clock.
 #if __has_include("tools/ampsim/ampsim.h")
 
+#include "link/link_close.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -130,8 +131,9 @@ struct CodeCase {
     const char* result;
     QList<long> messages;
     size_t frames;
-    int immediateEnds;
-    int appEnds;
+    // Cancel in the error box / in message 407: the program's normal close.
+    int closesAfterBox;
+    int closesAfter407;
 };
 
 class EmulatorResponses : public EmulatorLink, public ::testing::WithParamInterface<CodeCase> {};
@@ -146,8 +148,9 @@ TEST_P(EmulatorResponses, MessagesAndAnswers)
     EXPECT_EQ(fnkReadParam("C000", 1, value, 0), c.result);
     EXPECT_EQ(shownIds(), c.messages);
     EXPECT_EQ(sim->commands().size(), c.frames);
-    EXPECT_EQ(immediateEnds, c.immediateEnds);
-    EXPECT_EQ(appEnds, c.appEnds);
+    EXPECT_EQ(normalCloses, c.closesAfterBox + c.closesAfter407);
+    EXPECT_EQ(immediateEnds, 0);
+    EXPECT_EQ(appEnds, 0);
     EXPECT_TRUE(answers.empty());
     if (QString::fromLatin1(c.result) != "0000") {
         EXPECT_EQ(value, -1) << "a failed read leaves the value";
@@ -168,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"no_reply_ok_then_answer", FaultKind::NoReply, "", 1, {OK}, "0000", {404}, 2, 0, 0},
         CodeCase{"bad_end_code_three_frames_then_ok", FaultKind::EndCode, "14", 3, {OK}, "0000", {404}, 4, 0, 0},
         CodeCase{"damaged_check_byte_is_sent_again", FaultKind::BadBcc, "", 1, {}, "0000", {}, 2, 0, 0},
-        CodeCase{"damaged_check_byte_every_time", FaultKind::BadBcc, "", 3, {CANCEL}, "9000", {404}, 3, 1, 0},
+        CodeCase{"damaged_check_byte_every_time", FaultKind::BadBcc, "", 3, {CANCEL}, "90BC", {404}, 3, 1, 0},
         CodeCase{"stray_byte_before_the_frame", FaultKind::StrayByte, "", 1, {}, "0000", {}, 2, 0, 0},
         CodeCase{"split_reply", FaultKind::Split, "", 1, {}, "0000", {}, 1, 0, 0}),
     [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });
@@ -177,9 +180,23 @@ TEST_F(EmulatorLink, DamagedReplyLeavesTheCheckErrorSet)
 {
     sim->addFault(fault("0201", FaultKind::BadBcc));
     ByteArray reply;
-    EXPECT_EQ(fnkTransact("0201C00000018001", 0, reply, 5000, -1), "9000");
+    EXPECT_EQ(fnkTransact("0201C00000018001", 0, reply, 5000, -1), "90BC");
     EXPECT_EQ(gIntBccError, -1);
     EXPECT_EQ(sim->commands().size(), 3u);
+}
+
+// With its messages allowed, the damaged reply is told as the unexpected response it is.
+TEST_F(EmulatorLink, DamagedReplyIsToldAsAFrameError)
+{
+    sim->addFault(fault("0201", FaultKind::BadBcc, "", 3));
+    answers = {OK};
+    gIntApplyRunning = 1;   // OK goes on with the result
+    ByteArray reply;
+    EXPECT_EQ(fnkTransact("0201C00000018001", 0, reply, 5000, 0), "90BC");
+    gIntApplyRunning = 0;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().id, 404);
+    EXPECT_EQ(shown.first().insert1, QStringLiteral("text412"));
 }
 
 TEST_F(EmulatorLink, LateReplyToAnEarlierCommandIsDropped)
@@ -276,7 +293,9 @@ TEST_F(LostLineOnEmulator, NothingAtThePathIsToldOnceAndClosesTheProgramNormally
     EXPECT_EQ(immediateEnds, 0);
     EXPECT_EQ(gIntLinkBusy, 0);
 
-    // The system comes back: the program goes on with it.
+    // The user keeps the program running and the system comes back: the program goes on
+    // with it.
+    lnk::closeDeclined();
     auto second = startAt(link);
     ASSERT_TRUE(second);
     EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");

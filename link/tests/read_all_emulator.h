@@ -205,6 +205,7 @@ protected:
         reported.clear();
         appEnds = 0;
         immediateEnds = 0;
+        normalCloses = 0;
         lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             shown.append(id);
             return long{LinkMsg::Cancel};
@@ -213,6 +214,7 @@ protected:
         lnk::linkHooks.reportError = [this](const QString& d) { reported.append(d); };
         lnk::linkHooks.appEnd = [this] { ++appEnds; };
         lnk::linkHooks.endAtOnce = [this] { ++immediateEnds; };
+        lnk::linkHooks.closeProgram = [this] { ++normalCloses; };
         lnk::linkHooks.processEvents = [] {};
     }
 
@@ -229,6 +231,7 @@ protected:
     QStringList reported;
     int appEnds = 0;
     int immediateEnds = 0;
+    int normalCloses = 0;   // the program's close through its quit question
 };
 
 } // namespace readtest

@@ -147,7 +147,8 @@ TEST_F(ReadAllTest, FailuresEndTheProgram)
         const auto scope = startCase(c.type, 1, 1);
         sim->addFault({c.pattern, ampsim::FaultKind::Response, "2205"});
         EXPECT_FALSE(fnkReadAllSettings());
-        EXPECT_EQ(appEnds + immediateEnds, 1);
+        // The refusal's box is answered Cancel: the program closes once, normally.
+        EXPECT_EQ(appEnds + immediateEnds + normalCloses, 1);
     }
 }
 

@@ -177,10 +177,12 @@ protected:
         QStringList shownText;
         for (long id : shown)
             shownText << QString::number(id);
-        return QStringLiteral("%1 ; %2 ; ends %3/%4 ; boxes %5 ; reported %6 ; %7")
+        // Ends: orderly / at once / through the program's normal close.
+        return QStringLiteral("%1 ; %2 ; ends %3/%4/%5 ; boxes %6 ; reported %7 ; %8")
             .arg(result, tokens().join(QLatin1Char(' ')))
             .arg(appEnds)
             .arg(immediateEnds)
+            .arg(normalCloses)
             .arg(shownText.join(QLatin1Char(',')))
             .arg(reported.size())
             .arg(imageText(gTypParamImage));

@@ -55,8 +55,8 @@ TEST_F(SendReceive, ResultsByReply)
         {"end code 11 three times", {reply("11"), reply("11"), reply("11")}, "9011", "11", 3, 0},
         {"check byte never comes", {noCheckByte}, "", "00", 1, 0},
         {"damaged reply, then an intact one", {damaged, good}, "0000", "00", 2, 0},
-        {"damaged three times is a frame error", {damaged, damaged, damaged}, "9000", "00", 3, -1},
-        {"damaged, then silence", {damaged}, "9000", "00", 2, -1},
+        {"damaged three times is a frame error", {damaged, damaged, damaged}, "90BC", "00", 3, -1},
+        {"damaged, then silence", {damaged}, "90BC", "00", 2, -1},
         {"damaged, then a reply without its check byte", {damaged, noCheckByte}, "", "00", 2, -1},
         {"damaged, then end code 14 twice", {damaged, reply("14"), reply("14")}, "9014", "14", 3, 0},
     };

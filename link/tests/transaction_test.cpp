@@ -1,5 +1,6 @@
 // The transaction's decision matrix: repeats, silent retries, response messages and their
 // answers, message 407, the exceptions, and the communication log.
+#include "link/link_close.h"
 #include "link/comm_log.h"
 #include "link/link_hooks.h"
 #include "platform/message_box.h"
@@ -35,8 +36,10 @@ struct MatrixCase {
     int frames;
     QList<long> messages;   // ids shown, in order
     QList<QString> inserts; // insert 1 of each message ("" when none)
-    int appEnds = 0;
-    int immediateEnds = 0;
+    // Cancel in message 407 / in the error box: the program's normal close (its quit
+    // question, then the settings saved), never an end without saving.
+    int closesAfter407 = 0;
+    int closesAfterBox = 0;
     int noDialog = 0;
     int16_t startup = 0;
     int16_t silentRetry = 0;
@@ -68,8 +71,11 @@ TEST_P(TransactMatrix, Decides)
     EXPECT_EQ(shownIds(), c.messages);
     for (int i = 0; i < c.inserts.size() && i < shown.size(); ++i)
         EXPECT_EQ(shown[i].insert1, c.inserts[i]) << "message " << i;
-    EXPECT_EQ(appEnds, c.appEnds);
-    EXPECT_EQ(immediateEnds, c.immediateEnds);
+    EXPECT_EQ(normalCloses, c.closesAfter407 + c.closesAfterBox);
+    EXPECT_EQ(appEnds, 0);
+    EXPECT_EQ(immediateEnds, 0);
+    // A failure the box's Cancel answered is not reported again by the caller.
+    EXPECT_EQ(lnk::failureAlreadyTold(), normalCloses > 0);
     EXPECT_EQ(gIntGrpCommState, c.grpStateAfter);
     EXPECT_EQ(gIntLinkBusy, 0);
     EXPECT_TRUE(answers.empty()) << "every scripted answer was asked for";
@@ -224,14 +230,25 @@ TEST_F(Transact, ReplyCopyAndLastCommand)
     EXPECT_EQ(gStrLastCommand, kRead);
 }
 
-TEST_F(Transact, AfterAnEndNothingMoreIsSent)
+// Cancel asks for the program's normal close once; until the user answers its quit
+// question nothing more is sent or shown, and a kept program exchanges again.
+TEST_F(Transact, AfterACancelNothingMoreIsSentUntilTheCloseIsDeclined)
 {
     answer({CANCEL});
     EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "9999");
-    EXPECT_EQ(immediateEnds, 1);
+    EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "9999");
+    EXPECT_TRUE(lnk::failureAlreadyTold());
     EXPECT_EQ(port.frames.size(), 1);
     EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(normalCloses, 1);
+
+    lnk::closeDeclined();
+    port.queue(answerWith(kRead, "0000"));
+    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "0000");
+    EXPECT_FALSE(lnk::failureAlreadyTold());
+    EXPECT_EQ(port.frames.size(), 2);
+    EXPECT_EQ(immediateEnds, 0);
 }
 
 TEST_F(Transact, WrongControllerEndsAtOnceAfter419)
@@ -359,38 +376,67 @@ TEST_F(LostLine, ALineLostWhileIdleIsOpenedAgainBeforeTheCommand)
     EXPECT_TRUE(reportedErrors.isEmpty());
 }
 
-TEST_F(LostLine, ALineLostDuringTheCommandIsOpenedAgainWhenTheUserSendsAgain)
+// A line that goes away under the command (its write refused) is opened again and the
+// command sent once more, without a word: the refused write is no fault to report.
+TEST_F(LostLine, ALineLostDuringTheCommandIsOpenedAgainAndTheCommandSentAgain)
 {
     queueNormal();
     port.loseLineAtNextWrite = true;
-    answer({LinkMsg::Ok});
+    const int opensBefore = port.opens;
     EXPECT_EQ(read(), "0000");
-    EXPECT_EQ(shownIds(), QList<long>{404});
-    EXPECT_EQ(reportedErrors.size(), 1);   // the failed write
+    EXPECT_EQ(port.opens, opensBefore + 1);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(reportedErrors.isEmpty());
     EXPECT_EQ(port.frames.size(), 1);
     EXPECT_EQ(immediateEnds, 0);
+}
+
+// After a command the line answered, the next goes out without asking the port first; a
+// line lost meanwhile shows as its refused write and is opened again all the same.
+TEST_F(LostLine, ALineLostAfterAnAnswerIsFoundByTheNextWrite)
+{
+    queueNormal();
+    EXPECT_EQ(read(), "0000");
+    queueNormal();
+    port.lost = true;
+    const int opensBefore = port.opens;
+    EXPECT_EQ(read(), "0000");
+    EXPECT_EQ(port.opens, opensBefore + 1);
+    EXPECT_EQ(port.frames.size(), 2);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(reportedErrors.isEmpty());
 }
 
 TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
 {
     port.loseLineAtNextWrite = true;
     port.openResult = plat::PortOpenResult::InvalidPort;
-    answer({LinkMsg::Ok});
     EXPECT_EQ(read(), "");
-    EXPECT_EQ(shownIds(), (QList<long>{404, 30100}));
+    EXPECT_EQ(shownIds(), (QList<long>{30100}));
+    EXPECT_TRUE(reportedErrors.isEmpty());
     EXPECT_EQ(shown.last().insert1, plat::SerialPort::devicePath(1));
     EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(immediateEnds, 0);
     EXPECT_EQ(appEnds, 0);
 
-    // Until the line is back nothing is sent and nothing more is shown, whether or not
-    // the command asks for messages; every command tries the port again.
-    const int opensBefore = port.opens;
+    EXPECT_TRUE(lnk::failureAlreadyTold());
+
+    // While the quit question waits nothing is sent, opened or shown.
+    int opensBefore = port.opens;
+    EXPECT_EQ(read(), "9999");
+    EXPECT_TRUE(lnk::failureAlreadyTold());
+    EXPECT_EQ(port.opens, opensBefore);
+
+    // Kept running: until the line is back nothing is sent and nothing more is shown,
+    // whether or not the command asks for messages; every command tries the port again.
+    lnk::closeDeclined();
+    opensBefore = port.opens;
     EXPECT_EQ(read(), "");
     EXPECT_EQ(read(-1), "");
+    EXPECT_TRUE(lnk::failureAlreadyTold());
     EXPECT_EQ(port.opens, opensBefore + 2);
     EXPECT_EQ(port.frames.size(), 0);
-    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(normalCloses, 1);
 
     // The device is back: the next command goes out, and a later loss is told again.
@@ -401,7 +447,7 @@ TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
     port.lost = true;
     port.openResult = plat::PortOpenResult::OpenError;
     EXPECT_EQ(read(), "");
-    EXPECT_EQ(shownIds(), (QList<long>{404, 30100, 30100}));
+    EXPECT_EQ(shownIds(), (QList<long>{30100, 30100}));
     EXPECT_EQ(normalCloses, 2);
 }
 
@@ -412,7 +458,9 @@ TEST_F(LostLine, APortTheProgramClosedIsNotOpenedBehindItsBack)
     answer({LinkMsg::Cancel});
     read();
     EXPECT_EQ(port.opens, opensBefore);
-    EXPECT_EQ(normalCloses, 0);
+    // No lost-line message: only the error box's Cancel closes the program.
+    EXPECT_FALSE(shownIds().contains(30100));
+    EXPECT_EQ(normalCloses, 1);
 }
 
 } // namespace

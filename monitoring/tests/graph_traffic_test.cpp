@@ -90,34 +90,19 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
     EXPECT_EQ(gLngWaveCount, 1);
 }
 
-TEST_F(GraphTraffic, AReplyWithoutDataAsksToRetryOrEndTheProgram)
+// Offline no command fails: Start with several waves starts without a word and sends
+// nothing, and the ticks neither ask "not in the operating mode" nor report.
+TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
 {
-    // Offline the read answers "0000" with no data block: nothing to decode.
     gLngOnline = 0;
-    const QString expected = messageText(407);
-    int ends = 0;
-    setProgramEndHook([&] { ++ends; });
-    const struct {
-        const char* name;
-        int answer;
-        int ends;
-    } cases[] = {{"Retry", plat::MbRetry, 0}, {"Cancel", plat::MbCancel, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        core::resetProgramEndForTest();
-        ends = 0;
-        clock.offset += 1000;
-        boxes.answer(c.answer);
-        EXPECT_FALSE(mon::acquisitionTick());
-        ASSERT_FALSE(boxes.shown().isEmpty());
-        EXPECT_EQ(boxes.shown().last().text, expected);
-        EXPECT_EQ(boxes.shown().last().buttons, plat::MbButtons::RetryCancel);
-        EXPECT_EQ(ends, c.ends);
-        EXPECT_EQ(gLngWaveCount, 0);
-    }
-    setProgramEndHook(nullptr);
-    core::resetProgramEndForTest();
+    setWaves({0, 1, 2});
+    EXPECT_TRUE(mon::sendStartCommands());
+    EXPECT_FALSE(mon::acquisitionTick());
+    clock.offset += 1000;
+    EXPECT_FALSE(mon::acquisitionTick());
     EXPECT_TRUE(sim->commands().empty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(gLngWaveCount, 0);
     gLngOnline = 1;
 }
 

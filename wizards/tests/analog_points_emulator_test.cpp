@@ -187,7 +187,8 @@ TEST_F(AnalogPointsEmulator, ARefusedTakeOverReportsTheFailure)
 
 TEST_F(AnalogPointsEmulator, AWriteTheUserEndsStopsWithoutMoreTraffic)
 {
-    // A refused write whose box is answered Cancel ends the program: nothing more is sent.
+    // A refused write whose box is answered Cancel closes the program the normal way:
+    // nothing more is sent.
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("0202C019", ampsim::FaultKind::Response, "2203"));
     AnalogPointsSession s;
@@ -195,7 +196,8 @@ TEST_F(AnalogPointsEmulator, AWriteTheUserEndsStopsWithoutMoreTraffic)
     s.points.output[0] = QStringLiteral("17");
     boxes.answer(plat::MbYes);
     s.set();
-    EXPECT_EQ(appEnds, 1);
+    EXPECT_EQ(normalCloses, 1);
+    EXPECT_EQ(appEnds, 0);
     EXPECT_TRUE(boxShows(1, 308));
     QStringList sent;
     for (const std::string& command : sim->commands())

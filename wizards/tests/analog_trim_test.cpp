@@ -171,20 +171,20 @@ TEST_F(AnalogTrimEmulator, ARefusedTakeOverSaysSoAndKeepsTheWrittenValues)
 
 TEST_F(AnalogTrimEmulator, AFailedEndKeepsTheWindowOnceAndLetsItGoTheSecondTime)
 {
-    // "1103" answered Cancel: the program is ending and the link sends nothing more, so
-    // every later command fails too; the second failed end lets the window go.
+    // "1103" answered Cancel: the program closes the normal way and the link sends nothing
+    // more meanwhile, so every later command fails too, without a further word; the second
+    // failed end lets the window go.
     auto c = startCase(1, 1, 1);
     nominalPoints();
     sim->addFault(ampsim::FaultRule("300546", ampsim::FaultKind::Response, "1103"));
     AnalogTrim t;
     ASSERT_TRUE(t.load());
     EXPECT_FALSE(t.cancel());
-    EXPECT_EQ(immediateEnds, 1);
-    EXPECT_EQ(boxesShowing(432), 1);
+    EXPECT_EQ(normalCloses, 1);
+    EXPECT_EQ(immediateEnds, 0);
     EXPECT_FALSE(t.ok());
-    EXPECT_EQ(boxesShowing(432), 2);
     EXPECT_TRUE(t.cancel());
-    EXPECT_EQ(boxesShowing(432), 3);
+    EXPECT_EQ(boxesShowing(432), 0);
     EXPECT_EQ(operations(), QStringList{"46"});
 }
 
@@ -195,7 +195,10 @@ TEST_F(AnalogTrimEmulator, AFailedReadStopsTheLoadWithAReport)
     AnalogTrim t;
     EXPECT_FALSE(t.load());
     EXPECT_FALSE(t.loaded);
-    EXPECT_EQ(boxesShowing(432), 1);
+    // The link's box told the failure; its Cancel closes the program, and the failure
+    // is not reported a second time.
+    EXPECT_EQ(normalCloses, 1);
+    EXPECT_EQ(boxesShowing(432), 0);
     EXPECT_EQ(tokens(), (QStringList{"C02A", "C02B"}));
     EXPECT_TRUE(t.standardText[0].isEmpty());
     EXPECT_FALSE(t.cancel());

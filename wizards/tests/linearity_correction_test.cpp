@@ -116,7 +116,9 @@ TEST_F(LinearityEmulator, ARefusedMaterialWriteKeepsTheMaterialTheAmplifierHas)
     prepare(l);
     l.load();
     l.pickMaterial(2);
-    EXPECT_EQ(boxesShowing(432), 1);
+    // The link's box told the refusal (its Cancel closes the program): no second report.
+    EXPECT_EQ(boxesShowing(432), 0);
+    EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(l.material, 0);
     EXPECT_EQ(shownMaterials, (QList<int>{0, 0}));
 }
@@ -141,19 +143,22 @@ TEST_F(LinearityEmulator, AFailedEndKeepsTheWindowOnceAndLetsItGoTheSecondTime)
     l.load();
     EXPECT_FALSE(l.cancel());
     EXPECT_TRUE(l.cancel());
-    EXPECT_EQ(boxesShowing(432), 2);
+    // The link's box told the failure once; its Cancel closes the program.
+    EXPECT_EQ(boxesShowing(432), 0);
+    EXPECT_EQ(normalCloses, 1);
 }
 
 TEST_F(LinearityEmulator, ALoadThatStopsOffersOnlyCancel)
 {
-    // Each failure here is answered Cancel, which ends the program: the link sends
-    // nothing more, and the second failed end lets the window go.
+    // Each failure here is answered Cancel, which closes the program the normal way: the
+    // link sends nothing more meanwhile, the failure is not reported again, and the
+    // second failed end lets the window go.
     struct Case { const char* pattern; const char* code; int reports; const char* lastToken; };
     const Case cases[] = {
-        {"02018015", "1103", 1, "8015"},
-        {"0201C078", "2203", 1, "C078"},
+        {"02018015", "1103", 0, "8015"},
+        {"0201C078", "2203", 0, "C078"},
         {"0201C036", "2203", 0, "C036"},
-        {"300560", "1103", 1, "3005600100" "00"},
+        {"300560", "1103", 0, "3005600100" "00"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.pattern);
@@ -162,7 +167,7 @@ TEST_F(LinearityEmulator, ALoadThatStopsOffersOnlyCancel)
         LinearityCorrection l;
         l.load();
         EXPECT_FALSE(l.started);
-        EXPECT_EQ(appEnds + immediateEnds, 1);
+        EXPECT_EQ(appEnds + immediateEnds + normalCloses, 1);
         EXPECT_EQ(boxesShowing(432), k.reports);
         EXPECT_EQ(tokens().last(), QString::fromLatin1(k.lastToken));
         sim->clearLog();

@@ -4,6 +4,9 @@
 
 #include "frame/config/app_config_files.h"
 #include "frame/shell/program_close.h"
+#include "frame/core/response_close.h"
+#include "link/link_close.h"
+#include "link/link_hooks.h"
 #include "frame/shell/window_layout.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
@@ -125,6 +128,24 @@ TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
     EXPECT_EQ(end.ends, 1);
     EXPECT_TRUE(QFile::exists(programPath(QStringLiteral("Setting.INI"))));
     EXPECT_TRUE(QFile::exists(programPath(cfg::lastBankConfigFileName())));
+}
+
+// Cancel in a response box closes through the quit question, asked once however many
+// boxes were answered so; a program kept running exchanges again.
+TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoesOn)
+{
+    lnk::resetLinkHooks();
+    lnk::linkHooks.closeProgram = [] { shell::requestClose(); };   // as the program wires it
+    core::closeFromResponseBox();
+    core::closeFromResponseBox();
+    EXPECT_TRUE(lnk::closePending);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    boxes.answer(plat::MbCancel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_FALSE(lnk::closePending);
+    lnk::resetLinkHooks();
 }
 
 // What a full disk does to Quit: each file written at the end keeps its old bytes, no

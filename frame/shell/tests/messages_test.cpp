@@ -6,9 +6,12 @@
 #include "frame/shell/progress_window.h"
 #include "frame/core/startup_globals.h"
 #include "frame/core/tests/startup_test_support.h"
+#include "link/comm_log.h"
 #include "link/link_state.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVariant>
@@ -173,18 +176,38 @@ TEST_F(MessageBoxTest, ShowsTitleIconButtonsAndReturnsTheAnswer)
     EXPECT_EQ(r.defaultButton, 2);
 }
 
-TEST_F(MessageBoxTest, CommandTextFollowsWhileTheLogIsOnAndIsEmptiedAfterEveryBox)
+// With the communication log on, the command a box answers is written to the log; the
+// user's box shows the message alone. Every box empties the command.
+TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
 {
+    QTemporaryDir folder;
+    ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path());
+    const QString plain = fncFenwickLoadResString(401);
     gLngCommLog = 1;
     gStrLastCommand = QStringLiteral("0601");
     fnkMessageBox(401, vbCritical);
-    EXPECT_TRUE(boxes.shown().last().text.endsWith(QStringLiteral("0601")));
+    EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0601")));
+    EXPECT_TRUE(boxes.shown().last().text.contains(plain));
     EXPECT_TRUE(gStrLastCommand.isEmpty());
 
     // Ids that show no command text drop it before their box.
     gStrLastCommand = QStringLiteral("3005");
     fnkMessageBox(525, vbOKOnly);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("3005")));
+
+    // The log off: nothing is written.
+    gLngCommLog = 0;
+    gStrLastCommand = QStringLiteral("0501");
+    fnkMessageBox(401, vbCritical);
+
+    QFile log(commLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    ASSERT_GE(lines.size(), 1);
+    EXPECT_TRUE(lines.first().trimmed().endsWith("[Msg] 401 0601")) << lines.first().toStdString();
+    const QByteArray all = lines.join('\n');
+    EXPECT_FALSE(all.contains("3005"));
+    EXPECT_FALSE(all.contains("0501"));
 }
 
 TEST_F(MessageBoxTest, Message419TurnsTheCommunicationLogOffForGood)

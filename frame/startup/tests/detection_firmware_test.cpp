@@ -2,6 +2,8 @@
 
 #include "frame/startup/tests/detection_test_support.h"
 
+#include "frame/config/app_config.h"
+
 using detecttest::DetectionFixture;
 using readtest::tokensOf;
 
@@ -97,30 +99,53 @@ TEST_F(FirmwareCheckTest, UnitWithoutChannelOrInFaultEnds)
 
 struct FailureCase {
     const char* name;
-    const char* refused;
-    std::function<int()> countCheck;
+    const char* refused;       // command prefix the emulator refuses
+    const char* ampCountMax;   // AmpCountMax of the configuration; nullptr: as delivered
+    std::vector<int> types;
+    long message;              // the message that says why, 0: none asked for
 };
 
 class FirmwareCheckFailureTest : public FirmwareCheckTest, public ::testing::WithParamInterface<FailureCase> {};
 
+// The configuration is the program's own: the check reads AmpCountMax from the
+// application configuration file of the program folder.
 TEST_P(FirmwareCheckFailureTest, FailuresEndTheProgram)
 {
     const FailureCase& c = GetParam();
     SCOPED_TRACE(c.name);
-    startEmulator(unitOf({6}));
+    if (c.ampCountMax)
+        setAmpCountMax(c.ampCountMax);
+    const QString why = c.message ? fncFenwickLoadResString(c.message) : QString();
+    startEmulator(unitOf(c.types));
     ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     if (c.refused)
         sim->addFault({c.refused, ampsim::FaultKind::Response, "230F"});
-    startup::checkAmpCountMax = c.countCheck;
     subCheckFirmware();
     EXPECT_EQ(end.ends, 1);
+    if (c.message) {
+        ASSERT_FALSE(boxes.shown().isEmpty());
+        EXPECT_TRUE(boxes.shown().last().text.contains(why)) << boxes.shown().last().text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirmwareCheckFailureTest,
-                         ::testing::Values(FailureCase{"status read", "0601", nullptr},
-                                           FailureCase{"firmware read", "0101D4", nullptr},
-                                           FailureCase{"amplifier count", nullptr, [] { return 0; }}));
+                         ::testing::Values(FailureCase{"status read", "0601", nullptr, {6}, 0},
+                                           FailureCase{"firmware read", "0101D4", nullptr, {6}, 0},
+                                           FailureCase{"more channels than allowed", nullptr, "1", {6, 6}, 30002},
+                                           FailureCase{"no maximum configured", nullptr, "", {6}, 30000}));
+
+// The connected count becomes the configuration's, and a count within the maximum goes on.
+TEST_F(FirmwareCheckTest, AllowedCountGoesOnWithTheConnectedCount)
+{
+    setAmpCountMax("2");
+    for (int32_t set = 0; set <= 2; ++set)
+        cfg::configSet(set).record.lngAmpCount = 7;
+    detectThenCheck(unitOf({6, 6}));
+    EXPECT_EQ(end.ends, 0);
+    for (int32_t set = 0; set <= 2; ++set)
+        EXPECT_EQ(cfg::configSet(set).record.lngAmpCount, 2);
+}
 
 TEST_F(FirmwareCheckTest, UnreadableModelAsksForTheUpdate)
 {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace detecttest {
 
@@ -30,7 +31,8 @@ protected:
         core::resetInterfaceState();
         ASSERT_TRUE(startup_test::loadLanguage(true));
         ASSERT_TRUE(folder.isValid());
-        QFile::copy(startup_test::sourceDir() + QStringLiteral("/dist/files/TYPE.INI"), path("TYPE.INI"));
+        for (const char* name : {"TYPE.INI", "AppConfigENG.ini", "AppConfigJPN.ini"})
+            QFile::copy(startup_test::sourceDir() + QStringLiteral("/dist/files/") + QLatin1String(name), path(name));
         programDir.reset();
         programDir = std::make_unique<startup_test::ScopedEnv>("QEL_PROGRAM_DIR", folder.path());
         startup::installLinkHooks();
@@ -73,6 +75,23 @@ protected:
         f.write(QByteArray(lines).replace("\n", "\r\n"));
     }
 
+    // Sets [COMMON] AmpCountMax of both application configuration files of the folder.
+    void setAmpCountMax(const char* value)
+    {
+        for (const char* name : {"AppConfigENG.ini", "AppConfigJPN.ini"}) {
+            QFile f(path(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QByteArray text = f.readAll();
+            f.close();
+            const qsizetype at = text.indexOf("AmpCountMax=");
+            ASSERT_GE(at, 0);
+            const qsizetype end = text.indexOf('\r', at);
+            text.replace(at, end - at, QByteArray("AmpCountMax=") + value);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        }
+    }
+
     // An image file with the firmware number in its info block.
     void writeImage(const char* name, int number, long size = kFirmImageSize, uint8_t fill = 0x5A)
     {
@@ -96,7 +115,7 @@ protected:
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
     }
 
-    static ampsim::SystemConfig unitOf(std::initializer_list<int> types)
+    static ampsim::SystemConfig unitOf(const std::vector<int>& types)
     {
         ampsim::SystemConfig config = ampsim::defaultConfig();
         config.channels.clear();

@@ -58,7 +58,23 @@ TEST_F(GraphSwitchTest, GraphWindowsGetTheirNumberedCaptionOnce)
 }
 
 
-// The graph windows host the registered graph control and pass it the line switches.
+// A halted monitor (a scaling window's live read failed) takes samples again after a
+// switch has read the settings; a switch whose read failed leaves it halted.
+TEST_F(GraphSwitchTest, SwitchThatReadTheSettingsClearsTheMonitorHalt)
+{
+    for (const bool readSucceeds : {true, false}) {
+        SCOPED_TRACE(readSucceeds ? "read succeeds" : "read fails");
+        gIntMonitorHalted = 1;
+        readAllResult = readSucceeds;
+        gLngStartupRunning = 0;   // the read-all is due
+        gBytScreenMode = ScreenMain;
+        subSwitchScreen(ScreenMain, 0);
+        EXPECT_TRUE(calls.contains(QStringLiteral("readAll")));
+        EXPECT_EQ(gIntMonitorHalted, readSucceeds ? 0 : 1);
+        calls.clear();
+    }
+    gIntMonitorHalted = 0;
+}
 class GraphControlSwitchTest : public GraphSwitchTest {
 protected:
     void SetUp() override

@@ -10,7 +10,10 @@
 #include "frame/startup/startup_window.h"
 #include "frame/startup/entry.h"
 #include "frame/core/tests/startup_test_support.h"
+#include "frame/startup/detection.h"
+#include "link/defaults.h"
 #include "link/link_state.h"
+#include "link/read_all.h"
 #include "platform/codec.h"
 #include "platform/serial_devices.h"
 #include "platform/serial_port.h"
@@ -179,6 +182,17 @@ protected:
         window = std::make_unique<FrmStartUp>(arguments);
         window->load();
     }
+    // Whether a read of all settings after the start pauses between its blocks, with the
+    // program's own wiring of the platform code.
+    static bool laterReadAllPauses()
+    {
+        startup::installDetectionHooks();
+        // The read-all pauses at platform code 1.
+        const bool pauses = lnk::readAllHooks.platform && lnk::readAllHooks.platform() == 1;
+        lnk::resetReadAllGlobals();
+        lnk::resetDefaultsGlobals();
+        return pauses;
+    }
     QStringList callsAfter(const QString& first) const
     {
         const qsizetype at = steps.calls.indexOf(first);
@@ -257,6 +271,7 @@ TEST_F(StartupSequenceTest, RetryRunsTheWholeConnectionAgainThenTheNormalRoadEnd
     EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->cmbCom->currentIndex(), 1);
+    EXPECT_FALSE(laterReadAllPauses());
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -364,7 +379,7 @@ TEST_F(StartupSequenceTest, PanelRoadFinishesTheStartWithoutOperation97)
                                   QStringLiteral("reopen")};
     EXPECT_EQ(callsAfter(QStringLiteral("openPort:3:38400,n,8,1")), expected);
     EXPECT_EQ(gIntComPort, 3);
-    EXPECT_EQ(gLngPlatform, 1);
+    EXPECT_FALSE(laterReadAllPauses());
     EXPECT_EQ(gLngStartupRunning, 999);
     EXPECT_TRUE(window->panelRoadFinished());
     EXPECT_TRUE(boxes.shown().isEmpty());

@@ -1,0 +1,10 @@
+#include "frame/core/response_close.h"
+
+#include "link/link_close.h"
+#include "link/link_hooks.h"
+
+void core::closeFromResponseBox()
+{
+    lnk::markFailureTold();
+    linkCloseProgram();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Cancel in a response box that ends the program (a Retry/Cancel box after a failed
+// exchange): the program's normal close (its quit question, then the settings saved) runs
+// once control is back in the event loop; the link starts no exchange until the user has
+// answered, and the failure the box answered is not reported again.
+namespace core {
+void closeFromResponseBox();
+} // namespace core

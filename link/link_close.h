@@ -1,0 +1,26 @@
+#pragma once
+// The close of the program that the link asks for (a lost line, Cancel in a response
+// box): the program's normal close runs once control is back in the event loop, with its
+// quit question; meanwhile the link starts no exchange, and the failure that led to it,
+// already told to the user, is not told again by the caller that sees it.
+namespace lnk {
+
+// Set while a close asked for through linkCloseProgram waits for the user's answer to
+// the quit question.
+extern bool closePending;
+
+// The user kept the program running at that question: exchanges go on (the end that the
+// close had marked, endRequested, is lifted).
+void closeDeclined();
+
+// Whether the last exchange failed for a reason the user has already been told of (the
+// lost line, the close asked for from a response box). Cleared by the next exchange and
+// by takeFailureAlreadyTold.
+bool failureAlreadyTold();
+// Answers failureAlreadyTold once: the first report that asks gets it, later ones not.
+bool takeFailureAlreadyTold();
+// The link marks the failure of the exchange under way as told, or clears the mark.
+void markFailureTold();
+void clearFailureTold();
+
+} // namespace lnk
