@@ -300,6 +300,10 @@ QByteArray SerialPort::readAll()
         const ssize_t n = ::read(fd_, chunk, sizeof chunk);
         if (n > 0) {
             data.append(chunk, static_cast<qsizetype>(n));
+            // A short read took everything the line held: asking again would only
+            // return "nothing waiting" (callers that wait for more come back anyway).
+            if (static_cast<size_t>(n) < sizeof chunk)
+                break;
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -377,19 +381,20 @@ bool SerialPort::waitReadable(int timeoutMs)
 {
     if (fd_ < 0)
         return false;
-    if (bytesWaiting() > 0)
-        return true;
     const auto deadline = std::chrono::steady_clock::now()
         + std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : 0);
     for (;;) {
+        // Bytes already waiting make the poll return at once, so no separate count is
+        // asked for before or after it.
         pollfd pfd {fd_, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, remainingMs(deadline));
         if (ready < 0 && errno != EINTR)
             return false;
         if (ready > 0) {
-            if (bytesWaiting() > 0)
+            const bool gone = pfd.revents & (POLLHUP | POLLERR | POLLNVAL);
+            if ((pfd.revents & POLLIN) && (!gone || bytesWaiting() > 0))
                 return true;
-            if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            if (gone) {
                 // The line is gone (a closed peer): nothing can arrive, so the caller
                 // sees what a silent line gives, after the same wait.
                 const int left = remainingMs(deadline);
