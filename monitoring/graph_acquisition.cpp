@@ -6,6 +6,7 @@
 #include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
 #include "link/hex_text.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/raw_value.h"
 #include "link/reply_decoding.h"
@@ -260,7 +261,7 @@ bool sendStartCommands()
                 return false;
             }
         }
-        const QString result = fnkSendOperationValue(QStringLiteral("80"), 0, startOperationValue(gIntWaveNumber));
+        const QString result = fnkSendOperationValue(enmOperationCode::OpGraphStart, 0, startOperationValue(gIntWaveNumber));
         if (result != QLatin1String("0000")) {
             subReportError(QStringLiteral("80: %1").arg(result));
             return false;

@@ -4,6 +4,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "monitoring/graph_buffers.h"
 #include "monitoring/graph_panels.h"
 #include "monitoring/graph_scale.h"
@@ -40,7 +41,7 @@ QString subSendTimeBase()
         if (FrmGrpSensor* panel = mon::grpSensor())
             panel->lblWidth->setCaption(mon::timeBaseLabel);
         ByteArray reply;
-        const QString result = fnkSendUnitOperation(QStringLiteral("80"), QStringLiteral("35"), reply);
+        const QString result = fnkSendUnitOperation(enmOperationCode::OpGraphStart, QStringLiteral("35"), reply);
         // No reply at all is reported and the program goes on (the main window's load
         // sends it too, before any screen could stop a lost link); the amplifier's own
         // refusals end the program.

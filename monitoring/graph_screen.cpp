@@ -9,6 +9,7 @@
 #include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
 #include "link/hex_text.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph_acquisition.h"
@@ -543,7 +544,7 @@ void subGrpSetSamplingIchi(bool booCommSend)
             return;
         ByteArray reply;
         const QString result =
-            fnkSendUnitOperation(QStringLiteral("83"), plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi)), reply);
+            fnkSendUnitOperation(enmOperationCode::OpSamplingPosition, plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi)), reply);
         if (result != QLatin1String("0000"))
             subReportError(QStringLiteral("83: %1").arg(result));
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/vb_error.h"
@@ -67,7 +68,7 @@ CfgLinkOps CfgLinkOps::fromLink()
     ops.readTypeBlock = [](int type) { return lnk::readBlockOfType(type, 0); };
     ops.readGroup = readGroupOfPage;
     ops.readAllSettings = [] { return fnkReadAllSettings(); };
-    ops.sendAfterChange = [] { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"), -1); };
+    ops.sendAfterChange = [] { fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), -1); };
     return ops;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/clock.h"
@@ -473,7 +474,7 @@ void FrmCfg::autoHysteresis()
     const ctl::HourglassScope pointer;
     try {
         const int type = model_.type();
-        if (fnkSendOperation(S("3B"), gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
+        if (fnkSendOperation(enmOperationCode::OpHysteresisAuto, gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
             return;
         typParamImage& im = gTypParamImage;
         double value = 0;
@@ -503,7 +504,7 @@ void FrmCfg::linearBegin()
     if (fnkMessageBox(331) != vbYes)
         return;
     // A refused operation has shown its message; nothing more is reported.
-    fnkSendOperation(S("62"), gIntCurCh, S("0000"), 0);
+    fnkSendOperation(enmOperationCode::OpBegin, gIntCurCh, S("0000"), 0);
 }
 
 // --- Host of the page engine ----------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "frame/core/messages.h"
 #include "frame/config/setting_ini.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/controls/file_dialogs.h"
@@ -37,7 +38,7 @@ int compare(int32_t a, int32_t b)
 
 void applyOperation89()
 {
-    fnkSendOperationValue(QStringLiteral("89"), 0, 0);
+    fnkSendOperationValue(enmOperationCode::OpIfuApply, 0, 0);
 }
 
 QString dialogFolder()
@@ -248,7 +249,7 @@ bool IfuEditor::initialize()
 {
     if (fnkMessageBox(kMsgInitialize, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
         return false;
-    const QString r = fnkSendOperation(QStringLiteral("55"), 0, QStringLiteral("0000"));
+    const QString r = fnkSendOperation(enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"));
     if (r == QLatin1String("1103") || r == QLatin1String("9999")) {
         subReportError(QStringLiteral("The interface unit did not initialize (%1).").arg(r));
         return false;

@@ -3,6 +3,7 @@
 #include "frame/core/response_close.h"
 #include "frame/core/messages.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
@@ -194,10 +195,10 @@ void subAppealAPS(int mode, QString& list)
         if (ch < 1 || ch >= static_cast<int>(gAryAmpType.size()) || gAryAmpType[ch] != kAirParticleType)
             continue;
         if (mode == 0) {
-            fnkSendOperationValue(QStringLiteral("4E"), ch, 0);
+            fnkSendOperationValue(enmOperationCode::OpIdentifyOff, ch, 0);
         } else if (mode == 1) {
-            fnkSendOperationValue(QStringLiteral("4F"), ch, 0);
-            fnkSendOperationValue(QStringLiteral("4D"), ch, 0);
+            fnkSendOperationValue(enmOperationCode::OpIdentifyPrepare, ch, 0);
+            fnkSendOperationValue(enmOperationCode::OpIdentifyOn, ch, 0);
         }
     }
 }

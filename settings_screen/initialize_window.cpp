@@ -3,6 +3,7 @@
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/controls/tab_strip.h"
@@ -50,7 +51,7 @@ void runInitializePage(FrmCfg& window, InitializeKind kind)
         ops.layoutPage = [&window](int page) { window.cfg_Settei(page); };
         ops.refreshList = [&window] { window.cfg_Sensor_Hyoji(window.selectedPage()); };
         ops.resetCalculationMode = [] { resetCalculationModeOfTwoChannels(); };
-        ops.sendAfterChange = [] { fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"), 1); };
+        ops.sendAfterChange = [] { fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), 1); };
         ops.progress = [](int percent) {
             if (FrmLoging* p = shell::progressWindowIfLoaded()) {
                 p->setProgress(percent);

@@ -3,6 +3,7 @@
 #include "frame/core/messages.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/controls/combo_box.h"
@@ -484,7 +485,7 @@ void OtherPagesView::cmdScaling()
     QApplication::processEvents();
     if (cfgWindowHooks().openWizard)
         cfgWindowHooks().openWizard(S("frmScaling"));
-    fnkSendOperation(S("97"), 0, S("0000"), 1);
+    fnkSendOperation(enmOperationCode::OpAfterChange, 0, S("0000"), 1);
     window_.cfg_Sensor_Hyoji(3);
 }
 
@@ -499,7 +500,7 @@ void OtherPagesView::cmdMonitor()
         return;
     if (!fnkReadMonitorFocusGroup(0))
         return;
-    if (fnkSendOperation(S("39"), gIntCurCh) != QLatin1String("0000"))
+    if (fnkSendOperation(enmOperationCode::OpSettingStart, gIntCurCh) != QLatin1String("0000"))
         return;
     bool read = false;
     switch (ampTypeOf(gIntCurCh)) {
@@ -514,7 +515,7 @@ void OtherPagesView::cmdMonitor()
         return;
     if (cfgWindowHooks().openWizard)
         cfgWindowHooks().openWizard(S("frmMonitor"));
-    fnkSendOperation(S("97"), 0, S("0000"), 1);
+    fnkSendOperation(enmOperationCode::OpAfterChange, 0, S("0000"), 1);
 }
 
 void OtherPagesView::bankPicked()
@@ -523,7 +524,7 @@ void OtherPagesView::bankPicked()
     const bool yes = window_.message(338, {}, {}) == vbYes;
     model.bankPicked(
         yes, [](const QString& code, double value, int byteFlag) { return fnkWriteParam(code, gIntCurCh, value, byteFlag); },
-        [] { fnkSendOperation(S("97"), 0, S("0000"), 1); });
+        [] { fnkSendOperation(enmOperationCode::OpAfterChange, 0, S("0000"), 1); });
     sync();
 }
 

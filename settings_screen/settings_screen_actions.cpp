@@ -3,6 +3,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/controls/form.h"
@@ -27,7 +28,7 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
         setMainCaptionHook(gStrSettingFileName);
     if (sensor && sensor->tabSensor)
         sensor->tabSensor->setSelectedIndex(1);
-    fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"), -1);
+    fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), -1);
 }
 
 QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online)

@@ -3,6 +3,7 @@
 #include "frame/core/messages.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
@@ -71,7 +72,7 @@ bool AnalogPointsSession::write()
         }
         wroteSome = true;
     }
-    if (completed && fnkSendOperation(QStringLiteral("43"), gIntCurCh, kOk) != kOk)
+    if (completed && fnkSendOperation(enmOperationCode::OpMonitorFocus, gIntCurCh, kOk) != kOk)
         completed = false;
     if (completed) {
         if (!fnkReadMonitorFocusGroup(0))

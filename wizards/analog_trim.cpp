@@ -3,6 +3,7 @@
 #include "frame/core/messages.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
@@ -157,7 +158,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
     newDac[i] = (isCurrent[i] ? currentTableCount(shown) : voltageTableCount(shown)) + adjustment;
     newStandard[i] = isCurrent[i] ? shown : shown + static_cast<long>(kVoltageOffset);
     if (!write) {
-        if (commandFailed(fnkSendOperationValue(QStringLiteral("45"), gIntCurCh, double(newDac[i])))) {
+        if (commandFailed(fnkSendOperationValue(enmOperationCode::OpSet, gIntCurCh, double(newDac[i])))) {
             reportFailedCommand();
             return false;
         }
@@ -185,18 +186,18 @@ bool AnalogTrim::ok()
 {
     if (!applyPoint(0, true) || !applyPoint(1, true))
         return false;
-    if (fnkSendOperation(QStringLiteral("44"), gIntCurCh, kOk) != kOk) {
+    if (fnkSendOperation(enmOperationCode::OpLinearAdjustApply, gIntCurCh, kOk) != kOk) {
         // The values are written but not taken over: the fields keep them, so that OK
         // can be pressed again.
         fnkMessageBox(kMsgNotTakenOver, vbOKOnly + vbExclamation);
         return false;
     }
-    return end_.endAccepted(fnkSendOperation(QStringLiteral("46"), gIntCurCh, kOk));
+    return end_.endAccepted(fnkSendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));
 }
 
 bool AnalogTrim::cancel()
 {
-    return end_.endAccepted(fnkSendOperation(QStringLiteral("46"), gIntCurCh, kOk));
+    return end_.endAccepted(fnkSendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));
 }
 
 void AnalogTrim::stepStandard(int point, int direction)

@@ -2,6 +2,7 @@
 
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 
@@ -175,7 +176,7 @@ StepOutcome ScalingModeChoice::quickInverse()
             return failedAfterWrites();
         wrote = true;
     }
-    if (isRefusal(fnkSendOperation(QStringLiteral("41"), gIntCurCh, QStringLiteral("0000"))))
+    if (isRefusal(fnkSendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
         return failedAfterWrites();
     if (!rereadScalingBlock())
         return stay();

@@ -6,6 +6,7 @@
 #include "frame/shell/main_window_globals.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
@@ -154,7 +155,7 @@ bool FirstPointScaling::open(WizardMessage& refusal)
         return false;
     }
     codeWritten_ = true;
-    if (isRefusal(fnkSendOperation(QStringLiteral("42"), gIntCurCh, QStringLiteral("0000")))) {
+    if (isRefusal(fnkSendOperation(enmOperationCode::OpScalingLoad, gIntCurCh, QStringLiteral("0000")))) {
         restoreCode();
         return false;
     }
@@ -233,7 +234,7 @@ StepOutcome FirstPointScaling::finish(bool inverse)
     if (!writeFirstPointOrFail(inverse, failure))
         return failure;
     gTypParamImage.intScalingFlag = 1;
-    if (!isDone(fnkSendOperation(QStringLiteral("41"), gIntCurCh, QStringLiteral("0000"))))
+    if (!isDone(fnkSendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
         return failed(true);
     codeWritten_ = false;
     if (!rereadScalingBlock())
@@ -301,7 +302,7 @@ StepOutcome SecondPointScaling::ok()
         return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
     }
     p.intScalingFlag = 1;
-    if (isRefusal(fnkSendOperation(QStringLiteral("41"), gIntCurCh, QStringLiteral("0000")))) {
+    if (isRefusal(fnkSendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000")))) {
         rereadScalingBlock();
         return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
     }

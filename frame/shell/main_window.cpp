@@ -19,6 +19,7 @@
 #include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/frame.h"
@@ -367,7 +368,7 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         showModeOnToolbar();
     });
     try {
-        fnkSendOperation(QStringLiteral("97"), 0, QStringLiteral("0000"));
+        fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"));
         if (fnkCompareConfig10() != 0)
             fnkMessageBox(20507, vbInformation);
 
