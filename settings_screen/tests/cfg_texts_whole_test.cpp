@@ -93,6 +93,36 @@ TEST_P(CfgTextsWholeTest, EveryCurrentSettingsCellShowsItsTextWhole)
     }
 }
 
+TEST_P(CfgTextsWholeTest, DistanceFramesShowTheirCaptionsWholeApart)
+{
+    open(4);
+    window->cfg_Settei(8);
+    const char* const names[] = {"frmMeaMode", "frmDisMea",  "frmSensorDis", "frmComDetAreaSize",
+                                 "frmAreaSize", "frmRefCH", "frmOutType"};
+    std::vector<QGroupBox*> frames;
+    for (const char* name : names) {
+        auto* box = qobject_cast<QGroupBox*>(find(name));
+        ASSERT_NE(box, nullptr) << name;
+        ASSERT_FALSE(box->title().isEmpty()) << name;
+        frames.push_back(box);
+        EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry())) << name << " leaves its page";
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        EXPECT_GE(label.width(), QFontMetrics(box->font()).horizontalAdvance(box->title())) << name;
+        EXPECT_LE(label.right(), box->width() - 1) << name << " \"" << box->title().toStdString() << "\" "
+                                                   << label.width() << " px in " << box->width() << " px";
+    }
+    for (size_t i = 0; i < frames.size(); ++i)
+        for (size_t j = i + 1; j < frames.size(); ++j)
+            EXPECT_FALSE(frames[i]->geometry().intersects(frames[j]->geometry()))
+                << names[i] << " overlaps " << names[j];
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CfgTextsWholeTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("English") : std::string("Japanese");
