@@ -36,6 +36,12 @@ constexpr int kBlinkRounds = 8;
 constexpr int kRowPadding = 4;
 constexpr int kGridLine = 1;
 constexpr int kBlinkStepMs = 125;
+// How far the list's font may shrink for its widest words: in steps of a quarter point,
+// not below 6 points (or 8 pixels).
+constexpr double kFontStepPoints = 0.25;
+constexpr double kSmallestPoints = 6.0;
+constexpr int kSmallestPixels = 8;
+constexpr int kFontSteps = 40;
 constexpr int kBlinkTotalMs = 1000;
 // Titles of the two side windows in the language of the run.
 constexpr long kTeachingTitleText = 1619;
@@ -57,6 +63,39 @@ int wrappedLines(const QFont& font, const QString& text, int widthPixels)
     }
     layout.endLayout();
     return std::max(lines, 1);
+}
+
+// The widest part of a text a cell cannot break (pixels): a word, or where a text is
+// written without blanks, the widest piece its line breaking allows.
+int widestWord(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(widest));
+}
+
+// The font a step smaller; false when it is as small as the list may get.
+bool smallerFont(QFont& font)
+{
+    if (font.pointSizeF() > 0) {
+        if (font.pointSizeF() - kFontStepPoints < kSmallestPoints)
+            return false;
+        font.setPointSizeF(font.pointSizeF() - kFontStepPoints);
+        return true;
+    }
+    if (font.pixelSize() - 1 < kSmallestPixels)
+        return false;
+    font.setPixelSize(font.pixelSize() - 1);
+    return true;
 }
 
 QString title(long id, const char* withoutLibrary)
@@ -156,41 +195,72 @@ void FrmCfgSensor::showRows(const std::function<std::vector<ListRow>()>& build)
     // A failure while the rows are built passes on to the caller's report; the grid and
     // its caption stay hidden until the next rebuild.
     const std::vector<ListRow> rows = build();
-    const QFont font = grdSettei->font();
+    // The list starts from the font the window's texts gave it, however far an earlier
+    // list shrank it.
+    if (!listFontTaken_ || grdSettei->font() != shownFont_)
+        listFont_ = grdSettei->font();
+    listFontTaken_ = true;
     const int standard = rowHeight_ > 0 ? rowHeight_ : 255;
     const int count = std::min(static_cast<int>(rows.size()), kRowsPrepared);
-    // Row heights for a text width (twips): a text wider than the width takes a double
-    // row, and one that needs more than two lines as many standard rows as hold its lines
-    // (whole rows, so that the list's height rounding never cuts one).
-    const auto rowHeights = [&](int textWidth) {
-        std::vector<int> heights;
-        const int textPixels = ctl::pixelsFromTwips(textWidth);
+    const int margin = grdSettei->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdSettei) + 1;
+    // Room of a cell beside its text: the margins the cell draws its text inside and the grid line.
+    const int pad = 2 * margin + kGridLine;
+    // The columns share the grid's inside width (less a scroll bar's): each takes the widest
+    // word of its texts, so that no word is broken, and the rest is shared. Where the two
+    // widest words do not fit side by side the list takes the largest smaller font in which
+    // they do. A text wider than its column wraps at its words into as many standard rows
+    // as hold its lines.
+    const auto layOut = [&](int bar) {
+        ListLayout l;
+        const int inside = grdSettei->width() - 2 * grdSettei->frameWidth() - bar;
+        const auto widestWords = [&](const QFont& font) {
+            std::pair<int, int> widest{0, 0};
+            for (int r = 0; r < count; ++r) {
+                widest.first = std::max(widest.first, widestWord(font, rows[static_cast<size_t>(r)].name));
+                widest.second = std::max(widest.second, widestWord(font, rows[static_cast<size_t>(r)].value));
+            }
+            return widest;
+        };
+        l.font = listFont_;
+        std::pair<int, int> words = widestWords(l.font);
+        for (int step = 0; step < kFontSteps && words.first + words.second + 2 * pad > inside; ++step) {
+            if (!smallerFont(l.font))
+                break;
+            words = widestWords(l.font);
+        }
+        const int spare = std::max(0, inside - words.first - words.second - 2 * pad);
+        l.nameWidth = std::min(inside, words.first + pad + spare / 2);
+        l.valueWidth = std::max(0, inside - l.nameWidth);
+        const QFontMetrics metrics(l.font);
+        const int nameText = l.nameWidth - pad;
+        const int valueText = l.valueWidth - pad;
+        l.total = 0;
         for (int r = 0; r < count; ++r) {
             const ListRow& row = rows[static_cast<size_t>(r)];
-            const int lines = std::max(wrappedLines(font, row.name, textPixels), wrappedLines(font, row.value, textPixels));
-            const int needed = ctl::twipsFromPixels(lines * QFontMetrics(font).lineSpacing() + kRowPadding);
+            const int lines = std::max(wrappedLines(l.font, row.name, nameText), wrappedLines(l.font, row.value, valueText));
+            const int needed = ctl::twipsFromPixels(lines * metrics.lineSpacing() + kRowPadding);
             const int wholeRows = (needed + standard - 1) / standard;
-            heights.push_back(std::max(currentRowHeight(ctl::textWidthTwips(font, row.name),
-                                                        ctl::textWidthTwips(font, row.value), textWidth, standard),
-                                       wholeRows * standard));
+            const int byRule =
+                std::max(currentRowHeight(ctl::textWidthTwips(l.font, row.name), 0, ctl::twipsFromPixels(nameText), standard),
+                         currentRowHeight(0, ctl::textWidthTwips(l.font, row.value), ctl::twipsFromPixels(valueText), standard));
+            l.heights.push_back(std::max(byRule, wholeRows * standard));
+            l.total += l.heights.back();
         }
-        return heights;
+        return l;
     };
     // A list taller than the room above the Setting List button scrolls; its columns
     // then leave room for the scroll bar.
     const int room = ctl::topTwips(cmdIchiran) - ctl::topTwips(grdSettei) - 60;
-    std::vector<int> heights = rowHeights(textWidth_);
-    int total = 0;
-    for (int h : heights)
-        total += h;
-    const bool scrolls = currentListHeight(total, standard) + 30 > room;
-    const int bar = scrolls ? ctl::twipsFromPixels(grdSettei->style()->pixelMetric(QStyle::PM_ScrollBarExtent)) : 0;
-    const int half = static_cast<int>(std::lround((ctl::widthTwips(grdSettei) - bar) / 2.0));
-    grdSettei->setColWidthTwips(0, half);
-    grdSettei->setColWidthTwips(1, half);
-    grdSettei->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    ListLayout list = layOut(0);
+    const bool scrolls = currentListHeight(list.total, standard) + 30 > room;
     if (scrolls)
-        heights = rowHeights(textWidth_ - bar / 2);
+        list = layOut(grdSettei->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    grdSettei->setFont(list.font);
+    shownFont_ = list.font;
+    grdSettei->setColumnWidth(0, list.nameWidth);
+    grdSettei->setColumnWidth(1, list.valueWidth);
+    grdSettei->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const std::vector<int>& heights = list.heights;
     int height = 0;
     for (int r = 0; r < count; ++r) {
         const ListRow& row = rows[static_cast<size_t>(r)];

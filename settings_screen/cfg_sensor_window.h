@@ -5,6 +5,7 @@
 #include "platform/controls/vb_timer.h"
 #include "settings_screen/cfg_model.h"
 
+#include <QFont>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -59,8 +60,20 @@ public:
     std::function<void()> onSettingList;
 
 private:
+    // The font, column widths (pixels) and row heights (twips) of a list.
+    struct ListLayout {
+        QFont font;
+        int nameWidth = 0;
+        int valueWidth = 0;
+        std::vector<int> heights;
+        int total = 0;
+    };
     int rowHeight_ = 0;
     int textWidth_ = 0;
+    // The list's font as the window's texts set it, and the font the list shows.
+    QFont listFont_;
+    QFont shownFont_;
+    bool listFontTaken_ = false;
 };
 
 // The time (ms) the timer blink of the Current Settings list started.

@@ -274,14 +274,16 @@ void OtherPagesView::build()
     textBox("txtSensorDis", "frmSensorDis", 240, 330, 1200);
     spin("UpSensorDis", "frmSensorDis", 1440, 330);
     label("lblSensorDis", "frmSensorDis", 1800, 360, 800);
-    frame("frmComDetAreaSize", 8, nullptr, 3000, 120, 2800, 900);
+    // The second column is wide enough for the longest caption of the page ("Compensation
+    // by Detection Area Size"); the output type goes below it.
+    frame("frmComDetAreaSize", 8, nullptr, 3000, 120, 3900, 900);
     options("optComDetAreaSize", "frmComDetAreaSize", {0, 1}, 240, 300, 2400);
-    frame("frmAreaSize", 8, nullptr, 3000, 1080, 2800, 800);
+    frame("frmAreaSize", 8, nullptr, 3000, 1080, 3900, 800);
     textBox("txtAreaSize", "frmAreaSize", 240, 330, 1200);
     spin("UpAreaSize", "frmAreaSize", 1440, 330);
-    frame("frmRefCH", 8, nullptr, 3000, 1940, 2800, 900);
+    frame("frmRefCH", 8, nullptr, 3000, 1940, 3900, 900);
     options("optRefCH", "frmRefCH", {0, 1}, 240, 300, 2400);
-    frame("frmOutType", 8, nullptr, 5880, 120, 2900, 900);
+    frame("frmOutType", 8, nullptr, 3000, 2900, 3900, 900);
     options("optOutType", "frmOutType", {0, 1}, 240, 300, 2500);
     frame("fraWindControl", 8, nullptr, 120, 120, 2800, 900);
     options("optWindControl", "fraWindControl", {0, 1}, 240, 300, 2400);
