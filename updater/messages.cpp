@@ -1,6 +1,7 @@
 #include "updater/messages.h"
 
 #include "link/link_config.h"
+#include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
@@ -103,8 +104,9 @@ void installLinkHooks()
     lnk::linkHooks.appEnd = [] { subEndProgram(); };
     lnk::linkHooks.endAtOnce = [] { subEndProgram(); };
     // A line that was lost and could not be opened again has been told; the window stays,
-    // and the next command tries the line again.
-    lnk::linkHooks.closeProgram = [] {};
+    // and the next command tries the line again: the close the link asks for is declined
+    // at once, so its exchanges go on.
+    lnk::linkHooks.closeProgram = [] { lnk::closeDeclined(); };
 }
 
 } // namespace upd
