@@ -293,14 +293,17 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
             if (!gObjComm || !gObjComm->isOpen())
                 raisePortNotOpen();
 
-            // What has arrived is taken at once; with nothing there, wait for the line.
-            const QByteArray input = gObjComm->readAll();
-            if (input.isEmpty()) {
-                const int64_t left = deadline - plat::tickMs();
-                if (left >= 0)
-                    gObjComm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX)));
+            // Wait for the line, then take what has arrived. Right after a request, or
+            // after a read that took everything there was, nothing is waiting yet; when
+            // bytes are there, the wait returns at once.
+            const int64_t left = deadline - plat::tickMs();
+            if (left < 0)
                 continue;
-            }
+            if (!gObjComm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX))))
+                continue;
+            const QByteArray input = gObjComm->readAll();
+            if (input.isEmpty())
+                continue;
             for (qsizetype i = 0; i < input.size() && !leave && !writeArmed; ++i) {
                 if (!parser.feed(static_cast<uint8_t>(input[i])))
                     continue;
