@@ -14,6 +14,9 @@
 #include <QPixmap>
 #include <QProcess>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <exception>
 
 namespace {
@@ -45,6 +48,11 @@ void reportViewerFailed(const QString& path)
 void showPicture(const QString& path)
 {
     auto* opener = new QProcess;   // no parent: the viewer may stay after the program ends
+#if defined(__SANITIZE_ADDRESS__)
+    // Deleted when the opener ends; one still running when the program ends is meant to
+    // outlive it, so it is not a leak.
+    __lsan_ignore_object(opener);
+#endif
     opener->setProgram(shell::desktopOpener());
     opener->setArguments({path});
     opener->setWorkingDirectory(QFileInfo(path).absolutePath());
