@@ -55,10 +55,10 @@ struct WindowCase {
     int graphNumber = -1;   // a graph window: its number (the routine takes it)
 };
 
-QString expectedText(const QString& spec)
+QString expectedText(const QString& idText)
 {
     QString out;
-    for (const QString& part : spec.split(QLatin1Char('+'))) {
+    for (const QString& part : idText.split(QLatin1Char('+'))) {
         if (part == QLatin1String("CRLF"))
             out += QStringLiteral("\r\n");
         else if (part.startsWith(QLatin1Char('\'')))
@@ -155,10 +155,10 @@ protected:
                 continue;
             }
             auto* w = static_cast<QWidget*>(object);
-            const QString spec = QString::fromUtf8(row->text);
+            const QString idText = QString::fromUtf8(row->text);
             if (row->kind != Kind::Combo && row->kind != Kind::Grid) {
-                if (spec != QLatin1String("-")) {
-                    EXPECT_EQ(shownText(w), spec.isEmpty() ? QString() : expectedText(spec)) << where;
+                if (idText != QLatin1String("-")) {
+                    EXPECT_EQ(shownText(w), idText.isEmpty() ? QString() : expectedText(idText)) << where;
                 } else {
                     EXPECT_EQ(shownText(w), kLayoutText) << where << ": the routine leaves its text";
                 }
