@@ -1,7 +1,6 @@
 #include "link/reply_parser.h"
 
 #include "link/command_frame.h"
-#include "link/hex_text.h"
 
 namespace {
 
@@ -15,6 +14,24 @@ int hexDigit(uint8_t c)
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
+}
+
+// The check over the text from `from` on: exclusive-or of its bytes, then of ETX.
+uint8_t textCheck(const QByteArray& text, qsizetype from)
+{
+    uint8_t bcc = kEtx;
+    for (qsizetype i = from; i < text.size(); ++i)
+        bcc ^= static_cast<uint8_t>(text.at(i));
+    return bcc;
+}
+
+// Two bytes as four upper-case hexadecimal digits.
+QString hexPair(uint8_t high, uint8_t low)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const QChar text[4] = {QLatin1Char(digits[high >> 4]), QLatin1Char(digits[high & 0xF]),
+                           QLatin1Char(digits[low >> 4]), QLatin1Char(digits[low & 0xF])};
+    return QString(text, 4);
 }
 
 } // namespace
@@ -80,7 +97,7 @@ bool ReplyParser::feed(uint8_t byte)
             // with its own sub-address there.
             const uint8_t check = options_.bccOverWholeFrame
                                       ? static_cast<uint8_t>(frameXor_ ^ kEtx)
-                                      : static_cast<uint8_t>(blockCheck(text_.mid(3)) ^ leadXor_);
+                                      : static_cast<uint8_t>(textCheck(text_, 3) ^ leadXor_);
             bccMatched_ = check == byte;
             // The whole-frame check takes nothing from a frame that fails it.
             if (!options_.bccOverWholeFrame || bccMatched_) {
@@ -88,7 +105,7 @@ bool ReplyParser::feed(uint8_t byte)
                 shrunk_ = true;
                 if (endCode_ == enmEndCode::Normal || endCode_ == enmEndCode::CommandError) {
                     if (lastIndex_ >= 3)
-                        responseCode_ = hexN(int64_t{reply_[2]}, 2) + hexN(int64_t{reply_[3]}, 2);
+                        responseCode_ = hexPair(reply_[2], reply_[3]);
                     else
                         malformed_ = true;
                 }
