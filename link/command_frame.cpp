@@ -29,23 +29,27 @@ RequestFrame buildRequestFrame(const QString& command, const QString& header)
 
 namespace {
 
-// Appends the ASCII upper-case form of text (its header part: `upper` false, as given);
-// false, with `out` as it was, when text holds a character outside ASCII.
-bool appendAscii(QByteArray& out, const QString& text, bool upper)
+// Whether every character of text is ASCII.
+bool isAsciiText(const QString& text)
 {
-    const qsizetype start = out.size();
     for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u >= 0x80) {
-            out.truncate(start);
+        if (ch.unicode() >= 0x80)
             return false;
-        }
-        char c = static_cast<char>(u);
-        if (upper && c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        out.append(c);
     }
     return true;
+}
+
+// Writes text's characters as bytes at `to`, upper case when `upper` (ASCII only); the
+// position after them.
+char* putAscii(char* to, const QString& text, bool upper)
+{
+    for (const QChar ch : text) {
+        char c = static_cast<char>(ch.unicode());
+        if (upper && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        *to++ = c;
+    }
+    return to;
 }
 
 } // namespace
@@ -53,17 +57,27 @@ bool appendAscii(QByteArray& out, const QString& text, bool upper)
 void appendRequestFrame(QByteArray& out, const QString& command, const QString& header)
 {
     const qsizetype start = out.size();
-    out.reserve(start + command.size() + header.size() + 8);
-    out.append(static_cast<char>(kStx));
-    if (header.isEmpty())
-        out.append("00000", 5);
-    else if (!appendAscii(out, header, false))
-        out.append(plat::toAnsi(header));
-    if (!appendAscii(out, command, true))
-        out.append(plat::toAnsi(command.toUpper()));
-    uint8_t bcc = 0;
-    for (qsizetype i = start + 1; i < out.size(); ++i)
-        bcc ^= static_cast<uint8_t>(out.at(i));
-    out.append(static_cast<char>(kEtx));
-    out.append(static_cast<char>(bcc ^ kEtx));
+    const bool defaultHeader = header.isEmpty();
+    if (!isAsciiText(command) || (!defaultHeader && !isAsciiText(header))) {
+        const RequestFrame frame = buildRequestFrame(command, header);
+        out.append(frame.stx).append(frame.text).append(frame.etx).append(frame.bcc);
+        return;
+    }
+    const qsizetype headerSize = defaultHeader ? 5 : header.size();
+    out.resize(start + 1 + headerSize + command.size() + 2);
+    char* const first = out.data() + start;
+    char* to = first;
+    *to++ = static_cast<char>(kStx);
+    if (defaultHeader) {
+        for (int i = 0; i < 5; ++i)
+            *to++ = '0';
+    } else {
+        to = putAscii(to, header, false);
+    }
+    to = putAscii(to, command, true);
+    uint8_t bcc = kEtx;
+    for (const char* p = first + 1; p < to; ++p)
+        bcc ^= static_cast<uint8_t>(*p);
+    *to++ = static_cast<char>(kEtx);
+    *to = static_cast<char>(bcc);
 }

@@ -45,7 +45,11 @@ void ReplyParser::reset()
 {
     reply_.clear();
     shrunk_ = false;
-    text_.clear();
+    // The text keeps its storage from frame to frame; it starts with the "000" that a
+    // complete reply shows in front.
+    text_.resize(0);
+    text_.append("000", kTextLead);
+    textLeadShown_ = false;
     endCode_.clear();
     responseCode_.clear();
     position_ = 0;
@@ -56,6 +60,11 @@ void ReplyParser::reset()
     stxSeen_ = etxSeen_ = done_ = false;
     bccMatched_ = true;
     malformed_ = false;
+}
+
+QByteArray ReplyParser::replyText() const
+{
+    return textLeadShown_ ? text_ : text_.mid(kTextLead);
 }
 
 const ByteArray& ReplyParser::reply() const
@@ -90,20 +99,20 @@ bool ReplyParser::feed(uint8_t byte)
 
     if (stxSeen_ && etxSeen_) {
         // The check byte.
-        if (endCode_ != enmEndCode::NoResponseCode) {
-            text_.prepend("000");
+        if (!endCodeIs('1', '1')) {
+            textLeadShown_ = true;
             // The sender's check covers every header character, also the three that
             // the reply text leaves out: a unit addressed through the header answers
             // with its own sub-address there.
             const uint8_t check = options_.bccOverWholeFrame
                                       ? static_cast<uint8_t>(frameXor_ ^ kEtx)
-                                      : static_cast<uint8_t>(textCheck(text_, 3) ^ leadXor_);
+                                      : static_cast<uint8_t>(textCheck(text_, kTextLead) ^ leadXor_);
             bccMatched_ = check == byte;
             // The whole-frame check takes nothing from a frame that fails it.
             if (!options_.bccOverWholeFrame || bccMatched_) {
                 reply_.resize(static_cast<size_t>(lastIndex_ + 1));
                 shrunk_ = true;
-                if (endCode_ == enmEndCode::Normal || endCode_ == enmEndCode::CommandError) {
+                if (endCodeIs('0', '0') || endCodeIs('0', 'F')) {
                     if (lastIndex_ >= 3)
                         responseCode_ = hexPair(reply_[2], reply_[3]);
                     else
@@ -131,7 +140,8 @@ bool ReplyParser::feed(uint8_t byte)
     if (p < 4) {
         if (p < 3)
             leadXor_ ^= byte;
-        text_ = QByteArray(1, c);
+        text_.resize(kTextLead);
+        text_.append(c);
         return false;
     }
     text_.append(c);

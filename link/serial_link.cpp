@@ -92,9 +92,11 @@ QString damagedReplyResult()
     return lnk::linkConfig.damagedFrameGivesEmpty ? QString() : enmResponseCode::DamagedReply;
 }
 
+// End code "00" or "0F": the reply carries a response code.
 bool isResponseEndCode(const QString& endCode)
 {
-    return endCode == enmEndCode::Normal || endCode == enmEndCode::CommandError;
+    return endCode.size() == 2 && endCode.at(0) == QLatin1Char('0')
+           && (endCode.at(1) == QLatin1Char('0') || endCode.at(1) == QLatin1Char('F'));
 }
 
 // The updater's diagnostic line for a "00" reply that gave no response code.
@@ -328,8 +330,10 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 // A complete frame.
                 endCode = parser.endCode();
                 const bool responseFrame = isResponseEndCode(endCode);
-                const bool damaged = endCode != enmEndCode::NoResponseCode && !parser.intact();
-                if (endCode != enmEndCode::NoResponseCode)
+                // End code "11" carries no check byte to compare.
+                const bool checked = !parser.endCodeIs('1', '1');
+                const bool damaged = checked && !parser.intact();
+                if (checked)
                     gIntBccError = parser.bccMatched() ? 0 : -1;
 
                 if (responseFrame && !damaged && expectedEcho && parser.lastIndex() >= 1
@@ -345,7 +349,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 // The main program leaves the bytes after a frame to the clear before its
                 // next write, which comes before anything reads them; the updater's own
                 // readers take the line right after a reply.
-                if (endCode != enmEndCode::NoResponseCode && cfg.clearInputAfterReply)
+                if (checked && cfg.clearInputAfterReply)
                     subFlushInput();
                 if (responseFrame && !damaged) {
                     sawDamaged = false;
