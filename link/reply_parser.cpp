@@ -41,6 +41,12 @@ ReplyParser::ReplyParser(ReplyParserOptions options) : options_(options)
     reset();
 }
 
+void ReplyParser::reset(ReplyParserOptions options)
+{
+    options_ = options;
+    reset();
+}
+
 void ReplyParser::reset()
 {
     reply_.clear();

@@ -24,6 +24,8 @@ public:
 
     // Starts over for a newly written frame: a fresh reply array of `capacity` zeros.
     void reset();
+    // Starts over with other options.
+    void reset(ReplyParserOptions options);
     // Takes one byte; true when it was the check byte, i.e. the frame is complete.
     bool feed(uint8_t byte);
 

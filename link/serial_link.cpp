@@ -279,7 +279,10 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     options.raw = rawMode == -1;
     options.capacity = cfg.replyCapacity;
     options.bccOverWholeFrame = cfg.bccOverWholeFrame;
-    ReplyParser parser(options);
+    // One exchange runs at a time (the busy flag above): the parser keeps its storage
+    // from exchange to exchange.
+    static ReplyParser parser;
+    parser.reset(options);
     const auto expectedEcho = echoedRequest(command);
 
     bool sawDamaged = false;   // a "00"/"0F" reply came damaged and no intact one yet

@@ -212,6 +212,9 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
             continue;
 
         reply = gAryReply;
+        // A normal answer asks for no box, repeat or question.
+        if (r == enmResponseCode::Normal && !cfg.updaterMessages)
+            return r;
 
         if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
             if (r == enmResponseCode::SettingError && command.mid(4, 4) == QLatin1String("C00C")
