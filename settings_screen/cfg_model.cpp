@@ -323,9 +323,9 @@ int CfgModel::measureCode() const
 void CfgModel::layout(int page)
 {
     switch (page) {
-    case TabMeasure: layoutTab0(); break;
-    case TabJudgeOutput: layoutTab1(); break;
-    case TabHoldTrigger: layoutTab2(); break;
+    case TabMeasure: subLayoutTab0(); break;
+    case TabJudgeOutput: subLayoutTab1(); break;
+    case TabHoldTrigger: subLayoutTab2(); break;
     default: break;
     }
 }
@@ -336,7 +336,7 @@ std::optional<CheckFailure> CfgModel::check(int page)
     case TabMeasure: return checkTab0();
     case TabJudgeOutput: return checkTab1();
     case TabHoldTrigger: return checkTab2();
-    default: return checkOtherPage ? checkOtherPage(page) : std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -346,16 +346,16 @@ bool CfgModel::pageChanged(int page) const
     case TabMeasure: return changedTab0();
     case TabJudgeOutput: return changedTab1();
     case TabHoldTrigger: return changedTab2();
-    default: return otherPageChanged ? otherPageChanged(page) : false;
+    default: return false;
     }
 }
 
 WritePlan CfgModel::writePlan(int page) const
 {
     switch (page) {
-    case TabMeasure: return planTab0();
-    case TabJudgeOutput: return planTab1();
-    case TabHoldTrigger: return planTab2();
+    case TabMeasure: return fnkWriteTab0();
+    case TabJudgeOutput: return fnkWriteTab1();
+    case TabHoldTrigger: return fnkWriteTab2();
     default: return WritePlan{};
     }
 }
@@ -363,9 +363,9 @@ WritePlan CfgModel::writePlan(int page) const
 void CfgModel::store(int page)
 {
     switch (page) {
-    case TabMeasure: storeTab0(); break;
-    case TabJudgeOutput: storeTab1(); break;
-    case TabHoldTrigger: storeTab2(); break;
+    case TabMeasure: fnkStoreTab0(); break;
+    case TabJudgeOutput: fnkStoreTab1(); break;
+    case TabHoldTrigger: fnkStoreTab2(); break;
     default: break;
     }
 }
@@ -376,7 +376,7 @@ std::vector<ListRow> CfgModel::listRows(int page) const
     case TabMeasure: return rowsTab0();
     case TabJudgeOutput: return rowsTab1();
     case TabHoldTrigger: return rowsTab2();
-    default: return otherPageRows ? otherPageRows(page) : std::vector<ListRow>{};
+    default: return {};
     }
 }
 

@@ -74,7 +74,7 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
 {
     setCaption(S("Settings"));
     buildControls();
-    engine_ = std::make_unique<CfgEngine>(model_, *this);
+    engine_ = std::make_unique<CfgEngine>(model_, others_, *this);
     model_.text = [](long id) { return fncFenwickLoadResString(id); };
     model_.paintRow = [this](int row, bool changed) {
         if (sensor_)
@@ -422,12 +422,26 @@ void FrmCfg::syncControls()
     fitHoldColumns();
 }
 
+void FrmCfg::syncPage(int page)
+{
+    if (OtherPagesModel::handles(page))
+        if (OtherPagesView* pages = otherPagesOf(*this))
+            syncOtherPages(*pages);
+    syncControls();
+}
+
 void FrmCfg::cfg_Sensor_Hyoji(int page)
 {
     if (gLngOnline == 0 || !sensor_)
         return;
     try {
-        sensor_->showRows([this, page] { return model_.listRows(page); });
+        sensor_->showRows([this, page] {
+            // The rows name the options by the captions the window's texts gave them.
+            if (OtherPagesModel::handles(page))
+                if (OtherPagesView* pages = otherPagesOf(*this))
+                    captureOtherPagesCaptions(*pages);
+            return engine_->listRows(page);
+        });
     } catch (const std::exception& e) {
         subReportError(e);
     }

@@ -56,7 +56,7 @@ void CfgModel::enableDifferentiationChoices(int value)
     }
 }
 
-void CfgModel::layoutTab0()
+void CfgModel::subLayoutTab0()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -506,7 +506,7 @@ bool CfgModel::changedTab0() const
 
 // --- Online write ---------------------------------------------------------------------------
 
-WritePlan CfgModel::planTab0() const
+WritePlan CfgModel::fnkWriteTab0() const
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -606,7 +606,7 @@ WritePlan CfgModel::planTab0() const
 
 // --- Offline store -----------------------------------------------------------------------------
 
-void CfgModel::storeTab0()
+void CfgModel::fnkStoreTab0()
 {
     typParamImage& im = img();
     const int ty = type();

@@ -28,7 +28,7 @@ double hysteresisOf(const typParamImage& im)
 constexpr int kClampMax = 55555;
 } // namespace
 
-void CfgModel::layoutTab1()
+void CfgModel::subLayoutTab1()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -211,7 +211,7 @@ bool CfgModel::changedTab1() const
     return changed;
 }
 
-WritePlan CfgModel::planTab1() const
+WritePlan CfgModel::fnkWriteTab1() const
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -251,7 +251,7 @@ WritePlan CfgModel::planTab1() const
     return p;
 }
 
-void CfgModel::storeTab1()
+void CfgModel::fnkStoreTab1()
 {
     typParamImage& im = img();
     const int ty = type();

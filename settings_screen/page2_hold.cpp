@@ -43,7 +43,7 @@ void CfgModel::fillLevels(bool high, bool low)
         clearBox(S("txtDirTriga_Low"));
 }
 
-void CfgModel::layoutTab2()
+void CfgModel::subLayoutTab2()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -486,7 +486,7 @@ bool CfgModel::changedTab2() const
 
 // --- Online write ---------------------------------------------------------------------------------
 
-WritePlan CfgModel::planTab2() const
+WritePlan CfgModel::fnkWriteTab2() const
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -543,7 +543,7 @@ WritePlan CfgModel::planTab2() const
 
 // --- Offline store ------------------------------------------------------------------------------------
 
-void CfgModel::storeTab2()
+void CfgModel::fnkStoreTab2()
 {
     typParamImage& im = img();
     const int ty = type();

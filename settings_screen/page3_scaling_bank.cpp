@@ -19,7 +19,7 @@ constexpr double kScalingRatioLimit = 100;
 constexpr long kMsgScalingRatio = 530;
 } // namespace
 
-void OtherPagesModel::layoutTab3()
+void OtherPagesModel::subLayoutTab3()
 {
     c(QStringLiteral("Frame6")).hide();
     CtlState& frame = c(QStringLiteral("fraScaling"));
@@ -60,7 +60,7 @@ void OtherPagesModel::layoutTab3()
     }
 }
 
-WritePlan OtherPagesModel::planTab3() const
+WritePlan OtherPagesModel::fnkWriteTab3() const
 {
     WritePlan plan;
     if (type() != 6)
@@ -104,7 +104,7 @@ bool OtherPagesModel::changedTab3() const
            || CfgModel::number(t(QStringLiteral("txtScaling(1)")).text) != im.dblScalingDisplay1;
 }
 
-void OtherPagesModel::storeTab3()
+void OtherPagesModel::fnkStoreTab3()
 {
     if (type() != 6)
         return;
@@ -115,7 +115,7 @@ void OtherPagesModel::storeTab3()
     img().dblScalingDisplay1 = display;
 }
 
-void OtherPagesModel::layoutTab4()
+void OtherPagesModel::subLayoutTab4()
 {
     c(QStringLiteral("cmdSettei(4)")).hide();
     c(QStringLiteral("cmdCancel(4)")).hide();
@@ -125,7 +125,7 @@ void OtherPagesModel::layoutTab4()
     }
 }
 
-void OtherPagesModel::layoutTab7()
+void OtherPagesModel::subLayoutTab7()
 {
     c(QStringLiteral("Label9(1)")).show(type() == 4);
     c(QStringLiteral("cmdJikko(1)")).show(type() == 4);
@@ -133,7 +133,7 @@ void OtherPagesModel::layoutTab7()
     c(QStringLiteral("cmdCancel(7)")).hide();
 }
 
-void OtherPagesModel::layoutTab9()
+void OtherPagesModel::subLayoutTab9()
 {
     CtlState& label = c(QStringLiteral("lblBankSel"));
     label.hide();

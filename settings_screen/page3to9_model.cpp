@@ -161,13 +161,13 @@ void OtherPagesModel::fillBox(const QString& box, const QString& text, bool on)
 void OtherPagesModel::layout(int page)
 {
     switch (page) {
-    case 3: layoutTab3(); break;
-    case 4: layoutTab4(); break;
-    case 5: layoutTab5(); break;
-    case 6: layoutTab6(); break;
-    case 7: layoutTab7(); break;
-    case 8: layoutTab8(); break;
-    case 9: layoutTab9(); break;
+    case 3: subLayoutTab3(); break;
+    case 4: subLayoutTab4(); break;
+    case 5: subLayoutTab5(); break;
+    case 6: subLayoutTab6(); break;
+    case 7: subLayoutTab7(); break;
+    case 8: subLayoutTab8(); break;
+    case 9: subLayoutTab9(); break;
     default: break;
     }
 }
@@ -175,22 +175,27 @@ void OtherPagesModel::layout(int page)
 WritePlan OtherPagesModel::writePlan(int page) const
 {
     switch (page) {
-    case 3: return planTab3();
-    case 5: return planTab5();
-    case 6: return planTab6();
-    case 8: return planTab8();
+    case 3: return fnkWriteTab3();
+    case 5: return fnkWriteTab5();
+    case 6: return fnkWriteTab6();
+    case 8: return fnkWriteTab8();
     default: return WritePlan{};
     }
+}
+
+void OtherPagesModel::fnkStoreTab9()
+{
+    img().lngBankNumber = cmbBankSel_.listIndex < 0 ? 0 : cmbBankSel_.listIndex;
 }
 
 void OtherPagesModel::store(int page)
 {
     switch (page) {
-    case 3: storeTab3(); break;
-    case 5: storeTab5(); break;
-    case 6: storeTab6(); break;
-    case 8: storeTab8(); break;
-    case 9: img().lngBankNumber = cmbBankSel_.listIndex < 0 ? 0 : cmbBankSel_.listIndex; break;
+    case 3: fnkStoreTab3(); break;
+    case 5: fnkStoreTab5(); break;
+    case 6: fnkStoreTab6(); break;
+    case 8: fnkStoreTab8(); break;
+    case 9: fnkStoreTab9(); break;
     default: break;
     }
 }

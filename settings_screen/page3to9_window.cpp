@@ -32,11 +32,10 @@ class OtherPagesView : public QObject {
 public:
     explicit OtherPagesView(FrmCfg& window);
 
-    OtherPagesModel model;
+    OtherPagesModel& model;
     void build();
     void bind();
     void sync();
-    bool apply(int page);
     // The model takes the captions the window's texts gave the option buttons and labels.
     void captureCaptions();
     // The model starts from the enabled state the window's texts left (offline they grey
@@ -111,7 +110,7 @@ void applyState(QWidget* w, const CtlState& s)
 
 } // namespace
 
-OtherPagesView::OtherPagesView(FrmCfg& window) : QObject(&window), window_(window)
+OtherPagesView::OtherPagesView(FrmCfg& window) : QObject(&window), model(window.otherPages()), window_(window)
 {
     setObjectName(S("otherPagesView"));
     for (const QString& n : window_.model().ctlNames())
@@ -458,30 +457,6 @@ void OtherPagesView::sync()
     bank_->setBackColor(static_cast<ctl::VbColor>(list.enabled ? kColorWindow : kColorButtonFace));
 }
 
-bool OtherPagesView::apply(int page)
-{
-    CfgEngine& engine = window_.engine();
-    try {
-        if (gLngOnline != 1) {
-            model.store(page);
-            sync();
-            return true;
-        }
-        const PlanOutcome outcome = runWritePlan(model.writePlan(page), [](const QString& code, double value, int byteFlag) {
-            return fnkWriteParam(code, gIntCurCh, value, byteFlag);
-        });
-        if (!outcome.completed)
-            return false;
-    } catch (const std::exception& e) {
-        subReportError(e);
-        return false;
-    }
-    if (!engine.cfg_SetteiUpdate(page))
-        return false;
-    engine.cfg_Settei(page);
-    return true;
-}
-
 void OtherPagesView::cmdScaling()
 {
     QApplication::processEvents();
@@ -523,11 +498,7 @@ void OtherPagesView::cmdMonitor()
 void OtherPagesView::bankPicked()
 {
     model.bankList().setListIndex(bank_->listIndex());
-    const bool yes = window_.message(338, {}, {}) == vbYes;
-    model.bankPicked(
-        yes, [](const QString& code, double value, int byteFlag) { return fnkWriteParam(code, gIntCurCh, value, byteFlag); },
-        [] { fnkSendOperation(enmOperationCode::OpAfterChange, 0, S("0000"), 1); });
-    sync();
+    window_.engine().pickBank(window_.message(338, {}, {}) == vbYes);
 }
 
 OtherPagesView* installOtherPages(FrmCfg& window)
@@ -542,24 +513,6 @@ OtherPagesView* installOtherPages(FrmCfg& window)
     };
     view->build();
     view->bind();
-    CfgEngine& engine = window.engine();
-    engine.layoutOtherPage = [view](int page) {
-        if (!OtherPagesModel::handles(page))
-            return;
-        view->model.layout(page);
-        view->sync();
-    };
-    engine.applyOtherPage = [view](int page) { return view->apply(page); };
-    CfgModel& own = window.model();
-    // A refused field shows its restore value once its message is closed (focusField).
-    own.checkOtherPage = [view](int page) {
-        return OtherPagesModel::handles(page) ? view->model.check(page) : std::optional<CheckFailure>{};
-    };
-    own.otherPageChanged = [view](int page) { return OtherPagesModel::handles(page) && view->model.pageChanged(page); };
-    own.otherPageRows = [view](int page) {
-        view->captureCaptions();
-        return view->model.listRows(page);
-    };
     return view;
 }
 
@@ -581,6 +534,11 @@ void syncOtherPages(OtherPagesView& view)
 void captureOtherPagesEnabled(OtherPagesView& view)
 {
     view.captureEnabled();
+}
+
+void captureOtherPagesCaptions(OtherPagesView& view)
+{
+    view.captureCaptions();
 }
 
 } // namespace cfgscr

@@ -48,7 +48,7 @@ int OtherPagesModel::subDisplayValue(int type, int index)
     }
 }
 
-void OtherPagesModel::layoutTab5()
+void OtherPagesModel::subLayoutTab5()
 {
     for (const char* f : {"Frame7", "Frame21", "frmSubDigE", "Frame29", "Frame30"})
         c(QString::fromLatin1(f)).show();
@@ -91,7 +91,7 @@ void OtherPagesModel::layoutTab5()
     c(QStringLiteral("fraSensitivity")).show(t == 6);
 }
 
-WritePlan OtherPagesModel::planTab5() const
+WritePlan OtherPagesModel::fnkWriteTab5() const
 {
     WritePlan plan;
     const typParamImage& im = img();
@@ -137,7 +137,7 @@ bool OtherPagesModel::changedTab5() const
            || subDisplay;
 }
 
-void OtherPagesModel::storeTab5()
+void OtherPagesModel::fnkStoreTab5()
 {
     typParamImage& im = img();
     const int t = type();

@@ -36,7 +36,7 @@ bool forfendReachable()
 
 } // namespace
 
-void OtherPagesModel::layoutTab6()
+void OtherPagesModel::subLayoutTab6()
 {
     for (const char* f : {"Frame16", "Frame17", "Frame19", "frmZerori", "frmWamingLv", "frmSenfor"})
         c(QString::fromLatin1(f)).show();
@@ -97,7 +97,7 @@ void OtherPagesModel::layoutTab6()
     c(QStringLiteral("updAmplifer")).enable(on);
 }
 
-WritePlan OtherPagesModel::planTab6() const
+WritePlan OtherPagesModel::fnkWriteTab6() const
 {
     WritePlan plan;
     const typParamImage& im = img();
@@ -210,7 +210,7 @@ bool OtherPagesModel::changedTab6() const
     return changed;
 }
 
-void OtherPagesModel::storeTab6()
+void OtherPagesModel::fnkStoreTab6()
 {
     typParamImage& im = img();
     const int ty = type();

@@ -33,7 +33,7 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
-void OtherPagesModel::layoutTab8()
+void OtherPagesModel::subLayoutTab8()
 {
     for (const char* f : kDistanceFrames) {
         c(QString::fromLatin1(f)).hide();
@@ -106,7 +106,7 @@ void OtherPagesModel::layoutTab8()
     c(QStringLiteral("cmdCancel(8)")).enable();
 }
 
-WritePlan OtherPagesModel::planTab8() const
+WritePlan OtherPagesModel::fnkWriteTab8() const
 {
     WritePlan plan;
     const typParamImage& im = img();
@@ -205,7 +205,7 @@ bool OtherPagesModel::changedTab8() const
     return changed;
 }
 
-void OtherPagesModel::storeTab8()
+void OtherPagesModel::fnkStoreTab8()
 {
     typParamImage& im = img();
     // The time is checked before anything is stored: a refused text stores nothing.
