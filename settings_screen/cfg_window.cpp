@@ -55,24 +55,22 @@ bool selectsOnFocus(const QString& name)
     return names.contains(name);
 }
 
-// Runs on leaving a scope.
-class Counter {
-public:
-    explicit Counter(int& n) : n_(n) { ++n_; }
-    ~Counter() { --n_; }
-    Counter(const Counter&) = delete;
-    Counter& operator=(const Counter&) = delete;
-
-private:
-    int& n_;
-};
-
 } // namespace
 
 FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
     : ctl::Form(S("frmCfg"), mainWindow), sensor_(sensor)
 {
     setCaption(S("Settings"));
+    BoundModel bound;
+    bound.option = [this](const QString& g) -> OptionGroup& { return model_.o(g); };
+    bound.text = [this](const QString& b) -> TextState& { return model_.t(b); };
+    bound.lostFocus = [this](const QString& b) { model_.textLostFocus(b); };
+    bound.validate = [this](const QString& b) { model_.textValidate(b); };
+    bound.keyAccepted = [this](const QString& b, int ascii) { return model_.textKeyAccepted(b, ascii); };
+    bound.okPage = [this](const QString& b) { return model_.textPage(b); };
+    binder_ = std::make_unique<PageBinder>(
+        std::move(bound), [this] { syncControls(); }, [this](int page) { enterToPageOk(page); },
+        [](const std::exception& e) { subReportError(e); });
     buildControls();
     engine_ = std::make_unique<CfgEngine>(model_, others_, *this);
     model_.text = [](long id) { return fncFenwickLoadResString(id); };
@@ -157,71 +155,20 @@ int FrmCfg::selectedPage() const
 
 void FrmCfg::bindEvents()
 {
-    for (auto& [name, array] : options_) {
-        const QString group = name;
-        auto clicked = [this, group](int index) {
-            if (syncing_)
-                return;
-            try {
-                model_.o(group).select(index);
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            syncControls();
-        };
-        array->onClick = clicked;
-        if (selectsOnFocus(group))
-            array->onGotFocus = [this, group, clicked](int index) {
-                if (!model_.o(group).isSelected(index))
-                    clicked(index);
-            };
-    }
-    for (const QString& name : model_.textNames()) {
-        ctl::TextBox* box = textBox(name);
-        if (!box)
-            continue;
-        box->onChange = [this, name, box] {
-            if (!syncing_)
-                model_.t(name).text = box->text();
-        };
-        box->onGotFocus = [box] { box->selectAllText(); };
-        box->onKeyDown = [this, name](int& keyCode, int) {
-            const int page = model_.textPage(name);
-            if (keyCode != 13 || page < 0)
-                return;
-            keyCode = 0;
-            enterToPageOk(page);
-        };
-        box->onKeyPress = [this, name](int& ascii) {
-            if (!model_.textKeyAccepted(name, ascii))
-                ascii = 0;
-        };
-        box->onLostFocus = [this, name] {
-            try {
-                model_.textLostFocus(name);
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            syncControls();
-        };
-        box->onValidate = [this, name](int&) {
-            try {
-                model_.textValidate(name);
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            syncControls();
-        };
-    }
+    for (auto& [name, array] : options_)
+        binder_->bindOptions(name, *array, selectsOnFocus(name));
+    for (const QString& name : model_.textNames())
+        if (ctl::TextBox* box = textBox(name))
+            binder_->bindText(name, *box);
     cmbResponce->onClick = [this] {
-        if (syncing_)
+        if (binder_->syncing())
             return;
         model_.combo().text = cmbResponce->text();
         model_.combo().listIndex = cmbResponce->listIndex();
         model_.averageClicked();
     };
     cmbResponce->onChange = [this] {
-        if (!syncing_)
+        if (!binder_->syncing())
             model_.combo().text = cmbResponce->text();
     };
     for (const SpinButtonInfo& info : spinButtons())
@@ -356,19 +303,7 @@ void FrmCfg::captureControls()
 
 void FrmCfg::syncControls()
 {
-    Counter guard(syncing_);
-    auto applyState = [](QWidget* w, const CtlState& s) {
-        if (ctl::ownVisible(w) != s.visible)
-            w->setVisible(s.visible);
-        if (ctl::ownEnabled(w) != s.enabled)
-            w->setEnabled(s.enabled);
-        if (s.top >= 0)
-            ctl::setTopTwips(w, s.top);
-        if (s.height >= 0)
-            ctl::setHeightTwips(w, s.height);
-        if (s.width >= 0)
-            ctl::setWidthTwips(w, s.width);
-    };
+    const auto guard = binder_->syncScope();
     for (const QString& name : model_.ctlNames()) {
         QWidget* w = control(name);
         // The page frames are shown and hidden by the page switch alone.
@@ -381,31 +316,11 @@ void FrmCfg::syncControls()
                 l->setCaption(s.caption);
         }
     }
-    for (const QString& name : model_.textNames()) {
-        ctl::TextBox* box = textBox(name);
-        if (!box)
-            continue;
-        const TextState& s = model_.t(name);
-        applyState(box, s);
-        if (box->text() != s.text)
-            box->setText(s.text);
-        box->setBackColor(static_cast<ctl::VbColor>(s.backColor));
-    }
-    for (const auto& [name, array] : options_) {
-        const OptionGroup& g = model_.o(name);
-        for (int i : g.indexes()) {
-            if (!array->hasIndex(i))
-                continue;
-            applyState(array->item(i), g.button(i));
-        }
-        const int selected = g.selected();
-        if (selected < 0) {
-            if (array->firstSelected() != -1)
-                array->clear();
-        } else if (array->hasIndex(selected) && !array->value(selected)) {
-            array->select(selected);
-        }
-    }
+    for (const QString& name : model_.textNames())
+        if (ctl::TextBox* box = textBox(name))
+            applyText(*box, model_.t(name));
+    for (const auto& [name, array] : options_)
+        applyOptions(*array, model_.o(name));
     const ComboState& combo = model_.combo();
     QStringList items;
     for (int i = 0; i < cmbResponce->listCount(); ++i)

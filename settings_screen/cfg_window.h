@@ -4,6 +4,7 @@
 // switch, OK, Cancel and the apply. Pages 3 to 9 hold their frames and page buttons.
 #include "platform/controls/form.h"
 #include "platform/controls/vb_timer.h"
+#include "settings_screen/cfg_binder.h"
 #include "settings_screen/cfg_engine.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/page3to9_model.h"
@@ -145,5 +146,5 @@ private:
     std::map<QString, QWidget*> widgets_;
     std::map<QString, std::unique_ptr<ctl::OptionArray>> options_;
     std::unique_ptr<ctl::StdFont> fenwickFont_;
-    int syncing_ = 0;
+    std::unique_ptr<cfgscr::PageBinder> binder_;
 };

@@ -14,6 +14,7 @@
 #include "platform/controls/option_array.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
+#include "settings_screen/cfg_binder.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/initialize_window.h"
 #include "settings_screen/spin_buttons.h"
@@ -52,7 +53,6 @@ private:
     void options(const char* name, const char* parent, std::initializer_list<int> indexes, int l, int t, int w,
                  int step = 270);
     void store(const QString& name, QWidget* w);
-    void bindText(const QString& name);
     void cmdScaling();
     void cmdMonitor();
     void bankPicked();
@@ -62,7 +62,7 @@ private:
     std::map<QString, std::unique_ptr<ctl::OptionArray>> arrays_;
     ctl::ComboBox* bank_ = nullptr;
     std::set<QString> shared_;   // names the window's own model also holds
-    int syncing_ = 0;
+    std::unique_ptr<PageBinder> binder_;
 };
 
 namespace {
@@ -77,14 +77,6 @@ QString pageFrame(int page)
 }
 constexpr int kBox = 300;
 
-struct SyncGuard {
-    explicit SyncGuard(int& n) : n_(n) { ++n_; }
-    ~SyncGuard() { --n_; }
-    SyncGuard(const SyncGuard&) = delete;
-    SyncGuard& operator=(const SyncGuard&) = delete;
-    int& n_;
-};
-
 // "name(3)" -> "name" with the index 3 as the control's Index; "name" -> itself.
 QString baseName(const QString& key)
 {
@@ -96,16 +88,6 @@ W* indexed(W* w, const QString& key)
     if (key.contains(QLatin1Char('(')))
         w->setProperty("Index", key.section(QLatin1Char('('), 1).chopped(1).toInt());
     return w;
-}
-
-void applyState(QWidget* w, const CtlState& s)
-{
-    if (ctl::ownVisible(w) != s.visible)
-        w->setVisible(s.visible);
-    if (ctl::ownEnabled(w) != s.enabled)
-        w->setEnabled(s.enabled);
-    if (s.top >= 0)
-        ctl::setTopTwips(w, s.top);
 }
 
 } // namespace
@@ -307,26 +289,20 @@ void OtherPagesView::build()
 
 void OtherPagesView::bind()
 {
-    for (auto& [name, array] : arrays_) {
-        const QString group = name;
-        auto clicked = [this, group](int index) {
-            if (syncing_)
-                return;
-            try {
-                model.o(group).select(index);
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            sync();
-        };
-        array->onClick = clicked;
-        array->onGotFocus = [this, group, clicked](int index) {
-            if (!model.o(group).isSelected(index))
-                clicked(index);
-        };
-    }
+    BoundModel bound;
+    bound.option = [this](const QString& g) -> OptionGroup& { return model.o(g); };
+    bound.text = [this](const QString& b) -> TextState& { return model.t(b); };
+    bound.lostFocus = [this](const QString& b) { model.textLostFocus(b); };
+    bound.validate = [this](const QString& b) { model.textValidate(b); };
+    bound.okPage = [this](const QString& b) { return model.textPage(b); };
+    bound.selectsOnFocus = [this](const QString& b) { return model.textSelectsOnFocus(b); };
+    binder_ = std::make_unique<PageBinder>(
+        std::move(bound), [this] { sync(); }, [this](int page) { window_.enterToPageOk(page); },
+        [](const std::exception& e) { subReportError(e); });
+    for (auto& [name, array] : arrays_)
+        binder_->bindOptions(name, *array, true);
     for (const QString& name : model.textNames())
-        bindText(name);
+        binder_->bindText(name, *qobject_cast<ctl::TextBox*>(widgets_.at(name)));
     if (auto* b = qobject_cast<ctl::CommandButton*>(widgets_.at(S("cmdScaling"))))
         b->onClick = [this] { cmdScaling(); };
     if (auto* b = qobject_cast<ctl::CommandButton*>(widgets_.at(S("cmdMonitor"))))
@@ -335,39 +311,9 @@ void OtherPagesView::bind()
         if (auto* b = qobject_cast<ctl::CommandButton*>(widgets_.at(QStringLiteral("cmdJikko(%1)").arg(i))))
             b->onClick = [this, i] { runInitializePage(window_, i == 0 ? InitializeKind::AllSettings : InitializeKind::ActiveBank); };
     bank_->onClick = [this] {
-        if (!syncing_)
+        if (!binder_->syncing())
             bankPicked();
     };
-}
-
-void OtherPagesView::bindText(const QString& name)
-{
-    auto* box = qobject_cast<ctl::TextBox*>(widgets_.at(name));
-    box->onChange = [this, name, box] {
-        if (!syncing_)
-            model.t(name).text = box->text();
-    };
-    if (model.textSelectsOnFocus(name))
-        box->onGotFocus = [box] { box->selectAllText(); };
-    box->onKeyDown = [this, name](int& keyCode, int) {
-        const int page = model.textPage(name);
-        if (keyCode != 13 || page < 0)
-            return;
-        keyCode = 0;
-        window_.enterToPageOk(page);
-    };
-    auto handled = [this, name](void (OtherPagesModel::*handler)(const QString&)) {
-        return [this, name, handler] {
-            try {
-                (model.*handler)(name);
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            sync();
-        };
-    };
-    box->onLostFocus = handled(&OtherPagesModel::textLostFocus);
-    box->onValidate = [validate = handled(&OtherPagesModel::textValidate)](int&) { validate(); };
 }
 
 void OtherPagesView::captureCaptions()
@@ -407,7 +353,7 @@ void OtherPagesView::captureEnabled()
 
 void OtherPagesView::sync()
 {
-    SyncGuard guard(syncing_);
+    const auto guard = binder_->syncScope();
     CfgModel& own = window_.model();
     for (const QString& name : model.ctlNames()) {
         const CtlState& s = model.c(name);
@@ -427,24 +373,10 @@ void OtherPagesView::sync()
             if (auto* l = qobject_cast<ctl::Label*>(w))
                 l->setCaption(s.caption);
     }
-    for (const QString& name : model.textNames()) {
-        auto* box = qobject_cast<ctl::TextBox*>(widgets_.at(name));
-        const TextState& s = model.t(name);
-        applyState(box, s);
-        if (box->text() != s.text)
-            box->setText(s.text);
-        box->setBackColor(static_cast<ctl::VbColor>(s.backColor));
-    }
-    for (const auto& [name, array] : arrays_) {
-        const OptionGroup& g = model.o(name);
-        for (int i : g.indexes())
-            if (array->hasIndex(i))
-                applyState(array->item(i), g.button(i));
-        if (g.selected() < 0)
-            array->clear();
-        else if (array->hasIndex(g.selected()) && !array->value(g.selected()))
-            array->select(g.selected());
-    }
+    for (const QString& name : model.textNames())
+        applyText(*qobject_cast<ctl::TextBox*>(widgets_.at(name)), model.t(name));
+    for (const auto& [name, array] : arrays_)
+        applyOptions(*array, model.o(name));
     const ComboState& list = model.bankList();
     applyState(bank_, list);
     if (bank_->listCount() != list.items.size()) {
