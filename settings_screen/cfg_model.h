@@ -53,8 +53,15 @@ public:
     CfgModel(const CfgModel&) = delete;
     CfgModel& operator=(const CfgModel&) = delete;
 
-    // Controls by name ("Frame12", "cmdSet(0)", "txtTime", "optHold", "cmbResponce").
-    // An unknown name is a programming error and throws.
+    // Controls by their declared names (cfg_control_table.h).
+    CtlState& c(CtlName n) { return c(n.str()); }
+    TextState& t(TxtName n) { return t(n.str()); }
+    OptionGroup& o(OptName n) { return o(n.str()); }
+    const CtlState& c(CtlName n) const { return c(n.str()); }
+    const TextState& t(TxtName n) const { return t(n.str()); }
+    const OptionGroup& o(OptName n) const { return o(n.str()); }
+    // Controls by a name known only at run time (the binder, tests). An unknown name is a
+    // programming error and throws.
     CtlState& c(const QString& name);
     TextState& t(const QString& name);
     OptionGroup& o(const QString& name);
@@ -127,9 +134,7 @@ public:
     static double number(const QString& text);   // throws VbError(13) for a non-number
 
 private:
-    void addCtl(const char* name);
-    void addText(const char* name, std::initializer_list<const char*> companions);
-    void addOption(const char* name, std::initializer_list<int> indexes);
+    void add(const ControlRow& row);
     void wireClicks();
     void mark(int row, bool changed) const;
     void markText(int row, const QString& box, double imageValue) const;

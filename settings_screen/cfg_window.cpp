@@ -50,8 +50,8 @@ QString S(const char* s)
 // Option arrays whose GotFocus selects the focused button.
 bool selectsOnFocus(const QString& name)
 {
-    static const QStringList names = {S("optHantei"), S("optBibun"), S("optEnzan"), S("optTimersel"),
-                                      S("optHisokutei"), S("optHold")};
+    static const QStringList names = {cfgscr::ctls::optHantei.str(), cfgscr::ctls::optBibun.str(), cfgscr::ctls::optEnzan.str(), cfgscr::ctls::optTimersel.str(),
+                                      cfgscr::ctls::optHisokutei.str(), cfgscr::ctls::optHold.str()};
     return names.contains(name);
 }
 
@@ -172,7 +172,7 @@ void FrmCfg::bindEvents()
             model_.combo().text = cmbResponce->text();
     };
     for (const SpinButtonInfo& info : spinButtons())
-        if (auto* up = qobject_cast<ctl::UpDownButton*>(control(S(info.button))))
+        if (auto* up = qobject_cast<ctl::UpDownButton*>(control(info.button.str())))
             bindSpinButton(up, info.id);
     tmrUpDownCfg.onTimer = [this] {
         try {
@@ -198,9 +198,9 @@ void FrmCfg::bindEvents()
                     fnkMessageBox(shown);
             };
     }
-    if (auto* begin = qobject_cast<ctl::CommandButton*>(control(S("cmdBegin"))))
+    if (auto* begin = qobject_cast<ctl::CommandButton*>(control(cfgscr::ctls::cmdBegin.str())))
         begin->onClick = [this] { linearBegin(); };
-    if (auto* auto_ = qobject_cast<ctl::CommandButton*>(control(S("cmdHisuAuto"))))
+    if (auto* auto_ = qobject_cast<ctl::CommandButton*>(control(cfgscr::ctls::cmdHisuAuto.str())))
         auto_->onClick = [this] { autoHysteresis(); };
     for (const auto& [button, window] : {std::pair<const char*, const char*>{"cmdRiniamode", "frmRiniaProof"},
                                          {"cmdOutRinia", "frmRiniaMode"}}) {
@@ -236,7 +236,7 @@ void FrmCfg::loadWindow()
         f->setEnabled(false);
         f->hide();
     }
-    QWidget* first = control(S("fraSettei(0)"));
+    QWidget* first = control(cfgscr::ctls::fraSettei_0.str());
     first->show();
     first->setEnabled(true);
     engine_->setCurrentPage(0);
@@ -244,13 +244,13 @@ void FrmCfg::loadWindow()
     if (OtherPagesView* pages = otherPagesOf(*this))
         captureOtherPagesEnabled(*pages);
     if (gLngOnline == 0) {
-        model_.c(S("Frame5")).disable();
-        model_.o(S("optEnzan")).enableAll(false);
-        model_.clearBox(S("txtEnzanThick"));
-        model_.c(S("Frame19")).disable();
+        model_.c(cfgscr::ctls::Frame5.str()).disable();
+        model_.o(cfgscr::ctls::optEnzan.str()).enableAll(false);
+        model_.clearBox(cfgscr::ctls::txtEnzanThick.str());
+        model_.c(cfgscr::ctls::Frame19.str()).disable();
     }
-    model_.t(S("txtCutters2")).hide();
-    model_.c(S("updCutters2")).hide();
+    model_.t(cfgscr::ctls::txtCutters2.str()).hide();
+    model_.c(cfgscr::ctls::updCutters2.str()).hide();
     syncControls();
 }
 
@@ -423,7 +423,7 @@ void FrmCfg::autoHysteresis()
     }
     fnkMessageBox(301);
     const typParamImage& im = gTypParamImage;
-    model_.t(S("txtHisu")).text = CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis);
+    model_.t(cfgscr::ctls::txtHisu.str()).text = CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis);
     syncControls();
     cfg_Sensor_Hyoji(TabJudgeOutput);
 }
@@ -455,7 +455,7 @@ void FrmCfg::selectTab(int page)
 
 void FrmCfg::focusField(const QString& box)
 {
-    if (box == QLatin1String("cmbResponce")) {
+    if (box == QLatin1String(cfgscr::ctls::cmbResponce.name)) {
         cmbResponce->setFocus();
         if (QLineEdit* edit = cmbResponce->lineEdit())
             edit->selectAll();

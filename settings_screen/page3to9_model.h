@@ -24,6 +24,14 @@ public:
     OtherPagesModel(const OtherPagesModel&) = delete;
     OtherPagesModel& operator=(const OtherPagesModel&) = delete;
 
+    // Controls by their declared names (cfg_control_table.h).
+    CtlState& c(CtlName n) { return c(n.str()); }
+    TextState& t(TxtName n) { return t(n.str()); }
+    OptionGroup& o(OptName n) { return o(n.str()); }
+    const CtlState& c(CtlName n) const { return c(n.str()); }
+    const TextState& t(TxtName n) const { return t(n.str()); }
+    const OptionGroup& o(OptName n) const { return o(n.str()); }
+    // Controls by a name known only at run time (the binder, tests); unknown names throw.
     CtlState& c(const QString& name);
     TextState& t(const QString& name);
     OptionGroup& o(const QString& name);
@@ -84,9 +92,7 @@ public:
                     const std::function<void()>& sendAfterChange);
 
 private:
-    void addCtl(const char* name);
-    void addText(const char* name);
-    void addOption(const char* name, std::initializer_list<int> indexes);
+    void add(const ControlRow& row);
     void wireClicks();
     void mark(int row, bool changed) const;
     void markOption(int row, double imageValue, int index) const;
@@ -117,8 +123,8 @@ private:
     bool changedTab8() const;
     // Option tests of groups whose frames are shown: {frame, group, image value}.
     struct FramedOption {
-        const char* frame;
-        const char* group;
+        CtlName frame;
+        OptName group;
         double value;
     };
     bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const;
