@@ -24,15 +24,15 @@ int firstSelected(const OptionGroup& g)
 
 QString OtherPagesModel::subDisplayGroup(int type)
 {
-    static const char* groups[] = {"optSubDig", "optSubDigE", "optSubDig2", "optSubDig3",
-                                   "optSubDig4", "optSubDig5", "optSubDig6"};
-    return QString::fromLatin1(groups[type >= 0 && type <= 6 ? type : 0]);
+    static const OptName groups[] = {ctls::optSubDig, ctls::optSubDigE, ctls::optSubDig2, ctls::optSubDig3,
+                                   ctls::optSubDig4, ctls::optSubDig5, ctls::optSubDig6};
+    return groups[type >= 0 && type <= 6 ? type : 0].str();
 }
 
 QString OtherPagesModel::subDisplayFrame(int type)
 {
-    static const char* frames[] = {"Frame7", "frmSubDigE", "Frame21", "Frame22", "Frame29", "Frame30", "fraSubDig_MV6"};
-    return QString::fromLatin1(frames[type >= 0 && type <= 6 ? type : 0]);
+    static const CtlName frames[] = {ctls::Frame7, ctls::frmSubDigE, ctls::Frame21, ctls::Frame22, ctls::Frame29, ctls::Frame30, ctls::fraSubDig_MV6};
+    return frames[type >= 0 && type <= 6 ? type : 0].str();
 }
 
 int OtherPagesModel::subDisplayValue(int type, int index)
@@ -48,10 +48,10 @@ int OtherPagesModel::subDisplayValue(int type, int index)
     }
 }
 
-void OtherPagesModel::layoutTab5()
+void OtherPagesModel::subLayoutTab5()
 {
-    for (const char* f : {"Frame7", "Frame21", "frmSubDigE", "Frame29", "Frame30"})
-        c(QString::fromLatin1(f)).show();
+    for (CtlName f : std::initializer_list<CtlName>{ctls::Frame7, ctls::Frame21, ctls::frmSubDigE, ctls::Frame29, ctls::Frame30})
+        c(f).show();
     const typParamImage& im = img();
     const int t = type();
     const int value = im.lngSubdisplayFunction;
@@ -78,20 +78,20 @@ void OtherPagesModel::layoutTab5()
         break;
     default: sub.select(value); break;
     }
-    o(QStringLiteral("optRever")).select(im.lngReverseFunction);
-    o(QStringLiteral("optKeta")).select(im.lngDisplayFiguresLimit);
-    o(QStringLiteral("optEco")).select(im.lngEconomicalFunction);
-    OptionGroup& lock = o(QStringLiteral("optLock"));
+    o(ctls::optRever).select(im.lngReverseFunction);
+    o(ctls::optKeta).select(im.lngDisplayFiguresLimit);
+    o(ctls::optEco).select(im.lngEconomicalFunction);
+    OptionGroup& lock = o(ctls::optLock);
     lock.select(im.lngDisplayLockFunction);
     lock.button(1).enable(subType() != 0);
     lock.button(2).enable(subType() == 0);
-    o(QStringLiteral("optSensitivity")).select(im.intSensitivity);
+    o(ctls::optSensitivity).select(im.intSensitivity);
     for (int k = 0; k <= 6; ++k)
         c(subDisplayFrame(k)).show(k == t);
-    c(QStringLiteral("fraSensitivity")).show(t == 6);
+    c(ctls::fraSensitivity).show(t == 6);
 }
 
-WritePlan OtherPagesModel::planTab5() const
+WritePlan OtherPagesModel::fnkWriteTab5() const
 {
     WritePlan plan;
     const typParamImage& im = img();
@@ -103,20 +103,20 @@ WritePlan OtherPagesModel::planTab5() const
         index = subDisplayValue(3, index);
     if (index != im.lngSubdisplayFunction)
         plan.add(QStringLiteral("800C"), t == 1 || t == 2 ? subDisplayValue(t, index) : index, 1, WriteCheck::Lenient);
-    const int reverse = o(QStringLiteral("optRever")).isSelected(0) ? 0 : 1;
+    const int reverse = o(ctls::optRever).isSelected(0) ? 0 : 1;
     if (reverse != im.lngReverseFunction)
         plan.add(QStringLiteral("8007"), reverse, 1, WriteCheck::Lenient);
-    const int digits = firstSelected(o(QStringLiteral("optKeta")));
+    const int digits = firstSelected(o(ctls::optKeta));
     if (digits != im.lngDisplayFiguresLimit)
         plan.add(QStringLiteral("8009"), digits, 1, WriteCheck::Lenient);
-    const int eco = o(QStringLiteral("optEco")).isSelected(0) ? 0 : 1;
+    const int eco = o(ctls::optEco).isSelected(0) ? 0 : 1;
     if (eco != im.lngEconomicalFunction)
         plan.add(QStringLiteral("8008"), eco, 1, WriteCheck::Lenient);
-    const int lock = firstSelected(o(QStringLiteral("optLock")));
+    const int lock = firstSelected(o(ctls::optLock));
     if (lock != im.lngDisplayLockFunction)
         plan.add(QStringLiteral("8003"), lock, 1, WriteCheck::Strict);
     if (t == 6) {
-        const int sensitivity = firstSelected(o(QStringLiteral("optSensitivity")));
+        const int sensitivity = firstSelected(o(ctls::optSensitivity));
         if (sensitivity != im.intSensitivity)
             plan.add(QStringLiteral("801F"), sensitivity, 1, WriteCheck::Strict);
     }
@@ -128,26 +128,26 @@ bool OtherPagesModel::changedTab5() const
     const typParamImage& im = img();
     const bool subDisplay = optionDiffers(o(subDisplayGroup(type())), im.lngSubdisplayFunction);
     return framedOptionsDiffer({
-               {"Frame8", "optRever", double(im.lngReverseFunction)},
-               {"Frame9", "optKeta", double(im.lngDisplayFiguresLimit)},
-               {"Frame10", "optEco", double(im.lngEconomicalFunction)},
-               {"Frame15", "optLock", double(im.lngDisplayLockFunction)},
-               {"fraSensitivity", "optSensitivity", double(im.intSensitivity)},
+               {ctls::Frame8, ctls::optRever, double(im.lngReverseFunction)},
+               {ctls::Frame9, ctls::optKeta, double(im.lngDisplayFiguresLimit)},
+               {ctls::Frame10, ctls::optEco, double(im.lngEconomicalFunction)},
+               {ctls::Frame15, ctls::optLock, double(im.lngDisplayLockFunction)},
+               {ctls::fraSensitivity, ctls::optSensitivity, double(im.intSensitivity)},
            })
            || subDisplay;
 }
 
-void OtherPagesModel::storeTab5()
+void OtherPagesModel::fnkStoreTab5()
 {
     typParamImage& im = img();
     const int t = type();
     im.lngSubdisplayFunction = firstSelected(o(subDisplayGroup(t)));
-    im.lngReverseFunction = o(QStringLiteral("optRever")).isSelected(0) ? 0 : 1;
-    im.lngDisplayFiguresLimit = firstSelected(o(QStringLiteral("optKeta")));
-    im.lngEconomicalFunction = o(QStringLiteral("optEco")).isSelected(0) ? 0 : 1;
-    im.lngDisplayLockFunction = firstSelected(o(QStringLiteral("optLock")));
+    im.lngReverseFunction = o(ctls::optRever).isSelected(0) ? 0 : 1;
+    im.lngDisplayFiguresLimit = firstSelected(o(ctls::optKeta));
+    im.lngEconomicalFunction = o(ctls::optEco).isSelected(0) ? 0 : 1;
+    im.lngDisplayLockFunction = firstSelected(o(ctls::optLock));
     if (t == 6)
-        im.intSensitivity = static_cast<int16_t>(firstSelected(o(QStringLiteral("optSensitivity"))));
+        im.intSensitivity = static_cast<int16_t>(firstSelected(o(ctls::optSensitivity)));
 }
 
 } // namespace cfgscr
