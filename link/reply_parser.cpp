@@ -26,12 +26,15 @@ uint8_t textCheck(const QByteArray& text, qsizetype from)
 }
 
 // Two bytes as four upper-case hexadecimal digits.
-QString hexPair(uint8_t high, uint8_t low)
+void setHexPair(QString& text, uint8_t high, uint8_t low)
 {
     static const char digits[] = "0123456789ABCDEF";
-    const QChar text[4] = {QLatin1Char(digits[high >> 4]), QLatin1Char(digits[high & 0xF]),
-                           QLatin1Char(digits[low >> 4]), QLatin1Char(digits[low & 0xF])};
-    return QString(text, 4);
+    text.resize(4);
+    QChar* to = text.data();
+    to[0] = QLatin1Char(digits[high >> 4]);
+    to[1] = QLatin1Char(digits[high & 0xF]);
+    to[2] = QLatin1Char(digits[low >> 4]);
+    to[3] = QLatin1Char(digits[low & 0xF]);
 }
 
 } // namespace
@@ -56,8 +59,9 @@ void ReplyParser::reset()
     text_.resize(0);
     text_.append("000", kTextLead);
     textLeadShown_ = false;
-    endCode_.clear();
-    responseCode_.clear();
+    // Emptied, not released: texts no caller holds any more are written again in place.
+    endCode_.resize(0);
+    responseCode_.resize(0);
     position_ = 0;
     lastIndex_ = -1;
     highDigit_ = 0;
@@ -120,7 +124,7 @@ bool ReplyParser::feed(uint8_t byte)
                 shrunk_ = true;
                 if (endCodeIs('0', '0') || endCodeIs('0', 'F')) {
                     if (lastIndex_ >= 3)
-                        responseCode_ = hexPair(reply_[2], reply_[3]);
+                        setHexPair(responseCode_, reply_[2], reply_[3]);
                     else
                         malformed_ = true;
                 }
