@@ -6,6 +6,7 @@
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "settings_screen/amp_type_facts.h"
+#include "settings_screen/type_columns.h"
 
 #include <stdexcept>
 
@@ -78,12 +79,12 @@ CfgModel::CfgModel()
 void CfgModel::arrangeFrames()
 {
     const int ty = type();
-    const bool t0 = ty == 0;
-    const bool t2 = ty == 2;
-    const bool other = !t0 && !t2;
+    const bool t0 = kDisplacementPages.of(ty);
+    const bool other = !settingsFacts(ty).sensingMode;
+    const SpecialFrames& special = kSpecialFrames.of(ty);
     auto show = [this](const char* name, bool on) { c(QString::fromLatin1(name)).show(on); };
-    show("frmRinia", other && ty != 3);
-    show("Frame23", ty == 3);
+    show("frmRinia", other && !kScaleAndSpan.of(ty));
+    show("Frame23", kScaleAndSpan.of(ty));
     show("Frame12", !other);
     show("frmComparison", !t0);
     show("Frame11", !other);
@@ -99,24 +100,24 @@ void CfgModel::arrangeFrames()
     show("frmOutRinia", !t0);
     c(QStringLiteral("Frame2")).height = settingsFacts(ty).holdFrameHeight;
     o(QStringLiteral("optHold")).button(6).show(t0);
-    if (ty != 4)
+    if (!kDirectionalTrigger.of(ty))
         show("frmTriga", !t0);
-    if (ty == 4) {
+    if (kDirectionalTrigger.of(ty)) {
         show("frmTriga2", true);
         show("frmDirTriga", true);
     }
-    if (ty != 3)
+    if (!kTriggerOnHoldCode.of(ty))
         show("frmDhirei", !t0);
     show("Frame7", t0);
     show("frmSubDigE", !t0);
     show("Frame17", !other);
-    if (t2)
-        c(QStringLiteral("Frame17")).top = 3720;
-    if (ty != 4)
+    if (special.gainTop != 0)
+        c(QStringLiteral("Frame17")).top = special.gainTop;
+    if (!special.warning)
         show("frmZerori", !t0);
-    show("Frame19", other && ty != 5);
+    show("Frame19", other && !special.sensorForm);
     if (other)
-        show("frmSenfor", ty == 5);
+        show("frmSenfor", special.sensorForm);
 }
 
 void CfgModel::addCtl(const char* name)

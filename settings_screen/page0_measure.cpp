@@ -9,6 +9,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/settings_file_services.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -64,14 +65,14 @@ void CfgModel::layoutTab0()
         c(S(n)).show();
     for (const char* n : {"Frame20", "Frame27", "Frame23", "Frame26", "lblCutters2", "fraMeasTime", "fraStandard"})
         c(S(n)).hide();
-    if (ty == 1)
+    if (kComparisonChoice.of(ty))
         o(S("optComparison")).select(im.lngDifferentialFunction);
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         sensingModeRule();
         o(S("optEnzan")).button(2).disable();
         clearBox(S("txtEnzanThick"));
     }
-    c(S("Frame5")).show(ty == 1 || ty == 2 || ty == 5);
+    c(S("Frame5")).show(lnk::ampTypeRow(ty).measureThickness);
     if (gLngOnline == 1) {
         const bool e = gDblChCount == 2 && gIntCurCh != 1;
         c(S("Frame5")).enable(e);
@@ -90,13 +91,13 @@ void CfgModel::layoutTab0()
     cmbResponce_.text = numText(im.lngAverage);
     if (gLngOnline == 1) {
         o(S("optEnzan")).select(im.lngCalculationFunction);
-        if (ty == 1 || ty == 2 || ty == 5) {
+        if (lnk::ampTypeRow(ty).measureThickness) {
             TextState& thick = t(S("txtEnzanThick"));
             thick.text = fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
             thick.backColor = im.lngCalculationFunction == 3 ? kColorWindow : kColorButtonFace;
         }
     }
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         o(S("optBibun")).select(im.lngDifferentialFunction);
         if (im.lngDifferentialFunction != 0)
             fill(S("txtBibun"), numText(im.lngDifferentialCount));
@@ -105,7 +106,7 @@ void CfgModel::layoutTab0()
     }
     t(S("txtMeasTime")).text = numText(im.intMeasTime);
     o(S("optStandard")).select(im.intCleanStandard);
-    if (ty != 0) {
+    if (!kDifferentiationOnOff.of(ty)) {
         c(S("frmRinia")).show();
         c(S("frmComparison")).show();
         c(S("frmComparison")).width = 3165;
@@ -123,8 +124,7 @@ void CfgModel::layoutTab0()
         for (const char* n : {"Frame12", "Frame11", "frmSca", "frmAdmit"})
             c(S(n)).show();
     }
-    switch (ty) {
-    case 2: {
+    if (kDifferentiationOrComparison.of(ty)) {
         for (const char* n : {"frmRinia", "Frame23", "Frame11", "frmComparison", "lblAnnotation"})
             c(S(n)).hide();
         for (const char* n : {"Frame12", "Frame20", "Frame27", "frmSca", "frmAdmit"})
@@ -154,9 +154,7 @@ void CfgModel::layoutTab0()
             fill(S("txtCutters2"), numText(im.lngCutters));
         sensingModeRule();
         c(S("lblEnzanThickMM")).setCaption(im.lngIntensityMode != 0 ? QString() : S("mm"));
-        break;
-    }
-    case 3:
+    } else if (kScaleAndSpan.of(ty)) {
         c(S("Frame23")).show();
         c(S("Frame26")).show();
         for (const char* n : {"frmRinia", "Frame12", "frmComparison", "Frame11", "Frame20", "Frame27", "frmSca",
@@ -167,8 +165,7 @@ void CfgModel::layoutTab0()
         o(S("optScale")).select(im.lngScaleTurnOver);
         c(S("Frame26")).top = 2640;
         t(S("txtSpan")).text = numText(im.dblSpan);
-        break;
-    case 4:
+    } else if (kDifferentiationChoice.of(ty)) {
         for (const char* n : {"frmRinia", "Frame23", "Frame12", "frmComparison", "Frame11", "Frame27", "frmSca",
                               "frmAdmit", "lblAnnotation"})
             c(S(n)).hide();
@@ -179,19 +176,14 @@ void CfgModel::layoutTab0()
         clearBox(S("txtBibun2"));
         if (im.lngDifferentialFunction == 1)
             fill(S("txtBibun2"), numText(im.lngDifferentialCount));
-        break;
-    case 5:
-    case 6:
+    } else if (kOnlyAverageGroups.of(ty)) {
         for (const char* n : {"frmRinia", "Frame23", "Frame12", "frmComparison", "Frame11", "Frame20", "Frame27",
                               "frmSca", "frmAdmit", "lblAnnotation"})
             c(S(n)).hide();
-        if (ty == 6) {
+        if (lnk::ampTypeRow(ty).airParticle) {
             c(S("fraMeasTime")).show();
             c(S("fraStandard")).show();
         }
-        break;
-    default:
-        break;
     }
     c(S("Frame5")).hide();
 }
@@ -251,7 +243,7 @@ void CfgModel::clickBibun2(int i)
         c(S("Frame27")).disable();
         o(S("optHikaku")).button(2).disable();
     }
-    const int a = type() == 4 ? 1 : 2;
+    const int a = kDifferentiationChoiceRow.of(type());
     const int b = a + 1;
     mark(a, false);
     mark(b, false);
@@ -289,7 +281,7 @@ void CfgModel::clickEnzan(int i)
     else
         clearBox(S("txtEnzanThick"));
     const int ty = type();
-    const int r = (ty == 1 || ty == 5) ? 1 : (ty == 4 || ty == 6) ? 0 : 2;
+    const int r = kCalculationRow.of(ty);
     mark(r, i != im.lngCalculationFunction);
     if (i == 3)
         mark(r + 1, t(S("txtEnzanThick")).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
@@ -298,7 +290,7 @@ void CfgModel::clickEnzan(int i)
 void CfgModel::averageClicked()
 {
     const int ty = type();
-    const int r = (ty == 1 || ty == 4 || ty == 5) ? 0 : 1;
+    const int r = kAverageRow.of(ty);
     mark(r, cmbResponce_.text != numText(img().lngAverage));
 }
 
@@ -349,22 +341,17 @@ std::optional<CheckFailure> CfgModel::checkTab0()
     if (c(S("Frame11")).visible && t(S("txtBibun")).enabled)
         if ((f = standard("txtBibun", 0, 5999, count)))
             return f;
-    switch (ty) {
-    case 1:
-        if ((f = thickness()))
-            return f;
-        if (t(S("txtCutters")).enabled && (f = standard("txtCutters", 1, 8, cutters)))
-            return f;
-        break;
-    case 2:
-        if ((f = thickness()))
-            return f;
+    if (lnk::ampTypeRow(ty).measureThickness && (f = thickness()))
+        return f;
+    if (kComparisonChoice.of(ty) && t(S("txtCutters")).enabled && (f = standard("txtCutters", 1, 8, cutters)))
+        return f;
+    if (kDifferentiationOrComparison.of(ty)) {
         if (t(S("txtCutters2")).enabled && (f = standard("txtCutters2", 1, 8, cutters)))
             return f;
         if (t(S("txtBibun2")).enabled && (f = standard("txtBibun2", 0, 5999, count)))
             return f;
-        break;
-    case 3: {
+    }
+    if (kScaleAndSpan.of(ty)) {
         FieldRange range = plainRange(-20, 20);
         int decimals = 1;
         if (im.intSensorType == 1) {
@@ -375,19 +362,10 @@ std::optional<CheckFailure> CfgModel::checkTab0()
         }
         if ((f = restoreWith(standardCheck(S("txtSpan"), t(S("txtSpan")).text, range, decimals), numText(im.dblSpan))))
             return f;
-        break;
     }
-    case 4:
-        if (t(S("txtBibun2")).enabled && (f = standard("txtBibun2", 0, 5999, count)))
-            return f;
-        break;
-    case 5:
-        if ((f = thickness()))
-            return f;
-        break;
-    default:
-        break;
-    }
+    if (kDifferentiationChoice.of(ty) && t(S("txtBibun2")).enabled
+        && (f = standard("txtBibun2", 0, 5999, count)))
+        return f;
     if (c(S("fraMeasTime")).visible)
         if ((f = restoreWith(numericCheck(S("txtMeasTime"), t(S("txtMeasTime")).text, plainRange(1, 599)),
                              numText(im.intMeasTime))))
@@ -447,9 +425,9 @@ bool CfgModel::changedTab0() const
         return changed;
     };
     bool changed = false;
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         changed = modeOfMeasurement();
-    } else if (ty == 1 && im.lngHold != 0) {
+    } else if (kComparisonChoice.of(ty) && im.lngHold != 0) {
         changed = optionDiffers(o(S("optComparison")), im.lngDifferentialFunction);
         if (o(S("optComparison")).isSelected(1))
             changed = changed || numberDiffers("txtCutters", im.lngCutters);
@@ -457,14 +435,15 @@ bool CfgModel::changedTab0() const
     const QString average = cmbResponce_.text.trimmed();
     if (!average.isEmpty() && averageTextListed() && plat::vbCLngOrThrow(number(average)) != im.lngAverage)
         changed = true;
-    switch (ty) {
-    case 0:
+    if (kDifferentiationOnOff.of(ty)) {
         changed = changed || optionDiffers(o(S("optBibun")), im.lngDifferentialFunction);
         if (!o(S("optBibun")).isSelected(0))
             changed = changed || numberDiffers("txtBibun", im.lngDifferentialCount);
-        break;
-    case 2: {
-        changed = changed || modeOfMeasurement() || enzanDiffers();
+    }
+    if (kWritesCalculation.of(ty))
+        changed = changed || enzanDiffers();
+    if (kDifferentiationOrComparison.of(ty)) {
+        changed = changed || modeOfMeasurement();
         const int v = im.lngDifferentialFunction;
         const OptionGroup& b2 = o(S("optBibun2"));
         const OptionGroup& h = o(S("optHikaku"));
@@ -480,22 +459,14 @@ bool CfgModel::changedTab0() const
             changed = true;
         if (h.isSelected(2))
             changed = changed || numberDiffers("txtCutters2", im.lngCutters);
-        break;
     }
-    case 3:
+    if (kScaleAndSpan.of(ty))
         changed = changed || optionDiffers(o(S("optScale")), im.lngScaleTurnOver)
                   || numberDiffers("txtSpan", im.dblSpan);
-        break;
-    case 4:
+    if (kDifferentiationChoice.of(ty)) {
         changed = changed || optionDiffers(o(S("optBibun2")), im.lngDifferentialFunction);
         if (o(S("optBibun2")).isSelected(1))
             changed = changed || numberDiffers("txtBibun2", im.lngDifferentialCount);
-        break;
-    case 5:
-        changed = changed || enzanDiffers();
-        break;
-    default:
-        break;
     }
     if (c(S("fraMeasTime")).visible)
         changed = changed || numberDiffers("txtMeasTime", im.intMeasTime);
@@ -535,12 +506,12 @@ WritePlan CfgModel::planTab0() const
             p.add(S("C005"), text("txtEnzanThick") * factor, 0, WriteCheck::Strict);
         }
     };
-    if (ty == 1) {
+    if (kComparisonChoice.of(ty)) {
         p.add(S("8005"), o(S("optComparison")).isSelected(0) ? 0 : 1, 1, WriteCheck::Strict);
         if (o(S("optComparison")).isSelected(1))
             p.add(S("C046"), text("txtCutters"), 0, WriteCheck::Strict);
     }
-    if (ty == 2) {
+    if (kDifferentiationOrComparison.of(ty)) {
         sensing();
         const OptionGroup& b2 = o(S("optBibun2"));
         const OptionGroup& h = o(S("optHikaku"));
@@ -555,9 +526,8 @@ WritePlan CfgModel::planTab0() const
             p.add(S("C040"), text("txtBibun2"), 0, WriteCheck::Lenient);
         if (h.isSelected(2))
             p.add(S("C046"), text("txtCutters2"), 0, WriteCheck::Lenient);
-        enzan();
     }
-    if (ty == 3) {
+    if (kScaleAndSpan.of(ty)) {
         const int v = o(S("optScale")).isSelected(1) ? 1 : 0;
         if (v != im.lngScaleTurnOver)
             p.add(S("8016"), v, 1, WriteCheck::Lenient);
@@ -565,7 +535,7 @@ WritePlan CfgModel::planTab0() const
         if (span != im.dblSpan)
             p.add(S("C0A0"), span * im.dblSpanFactor + 32768, 0, WriteCheck::Strict);
     }
-    if (ty == 4) {
+    if (kDifferentiationChoice.of(ty)) {
         const OptionGroup& b2 = o(S("optBibun2"));
         const int v = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (v != im.lngDifferentialFunction)
@@ -573,9 +543,9 @@ WritePlan CfgModel::planTab0() const
         if (b2.isSelected(1))
             p.add(S("C040"), text("txtBibun2"), 0, WriteCheck::Lenient);
     }
-    if (ty == 5)
+    if (kWritesCalculation.of(ty))
         enzan();
-    if (ty == 0)
+    if (kDifferentiationOnOff.of(ty))
         sensing();
     // Only a value of the Average list (or the image's own) is ever written.
     if (averageTextListed()) {
@@ -583,14 +553,14 @@ WritePlan CfgModel::planTab0() const
         if (average != im.lngAverage)
             p.add(S("C042"), average, 0, WriteCheck::Strict);
     }
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         const int v = o(S("optBibun")).isSelected(0) ? 0 : 1;
         if (v != im.lngDifferentialFunction)
             p.add(S("8005"), v, 1, WriteCheck::Lenient);
         if (!o(S("optBibun")).isSelected(0))
             p.add(S("C040"), text("txtBibun"), 0, WriteCheck::Lenient);
     }
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         const double meas = text("txtMeasTime");
         if (meas != im.intMeasTime)
             p.add(S("C04A"), meas, 0, WriteCheck::Strict);
@@ -612,7 +582,7 @@ void CfgModel::storeTab0()
     const int ty = type();
     auto text = [this](const char* box) { return number(t(S(box)).text); };
     auto whole = [&](const char* box) { return plat::vbCLngOrThrow(text(box)); };
-    if (ty == 0 || ty == 2) {
+    if (settingsFacts(ty).sensingMode) {
         if (im.lngIntensityMode == 2) {
             im.lngMeasure = measureCode();
         } else if (o(S("optHantei")).isSelected(0)) {
@@ -624,12 +594,12 @@ void CfgModel::storeTab0()
     }
     if (averageTextListed())
         im.lngAverage = plat::vbCLngOrThrow(number(cmbResponce_.text.trimmed()));
-    if (ty == 1) {
+    if (kComparisonChoice.of(ty)) {
         im.lngDifferentialFunction = o(S("optComparison")).isSelected(0) ? 0 : 1;
         if (o(S("optComparison")).isSelected(1))
             im.lngCutters = whole("txtCutters");
     }
-    if (ty == 2 || ty == 5) {
+    if (kWritesCalculation.of(ty)) {
         // The hidden two-sensor operation keeps its value unless a choice is shown.
         const OptionGroup& e = o(S("optEnzan"));
         if (e.selected() != -1)
@@ -637,7 +607,7 @@ void CfgModel::storeTab0()
         if (e.isSelected(3))
             im.dblCalculationThick = text("txtEnzanThick");
     }
-    if (ty == 2) {
+    if (kDifferentiationOrComparison.of(ty)) {
         int v = 0;
         if (o(S("optBibun2")).isSelected(1)) {
             im.lngDifferentialCount = whole("txtBibun2");
@@ -650,17 +620,17 @@ void CfgModel::storeTab0()
         im.lngDifferentialFunction = v;
         enableDifferentiationChoices(v);
     }
-    if (ty == 3) {
+    if (kScaleAndSpan.of(ty)) {
         im.lngScaleTurnOver = o(S("optScale")).isSelected(1) ? 1 : 0;
         im.dblSpan = text("txtSpan");
     }
-    if (ty == 4) {
+    if (kDifferentiationChoice.of(ty)) {
         const OptionGroup& b2 = o(S("optBibun2"));
         im.lngDifferentialFunction = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (b2.isSelected(1))
             im.lngDifferentialCount = whole("txtBibun2");
     }
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         if (o(S("optBibun")).isSelected(0)) {
             im.lngDifferentialFunction = 0;
         } else {
@@ -668,7 +638,7 @@ void CfgModel::storeTab0()
             im.lngDifferentialCount = whole("txtBibun");
         }
     }
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         im.intMeasTime = plat::vbCIntOrThrow(text("txtMeasTime"));
         if (o(S("optStandard")).selected() != -1)
             im.intCleanStandard = static_cast<int16_t>(o(S("optStandard")).selected());
@@ -704,7 +674,7 @@ std::vector<ListRow> CfgModel::rowsTab0() const
         else
             rows.push_back(optionRow(599, S("optHantei"), im.lngIntensityMode));
         rows.push_back(averageRow());
-        if (ty == 0) {
+        if (kDifferentiationOnOff.of(ty)) {
             rows.push_back(optionRow(605, S("optBibun"), im.lngDifferentialFunction));
             rows.push_back(countRow("lblBibun", "txtBibun", im.lngDifferentialFunction != 0));
         } else {

@@ -9,6 +9,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/hysteresis_limit.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -26,6 +27,28 @@ double hysteresisOf(const typParamImage& im)
     return im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis;
 }
 constexpr int kClampMax = 55555;
+
+// Where the timer, hysteresis and non-measurement groups sit on the page.
+struct JudgeArrangement {
+    bool arranged;   // false: the page keeps the arrangement it had
+    bool timer;
+    int hysteresisTop;
+    int nonMeasurementTop;
+    int nonMeasurementHeight;
+    bool clamp;
+    bool outputLinear;
+};
+constexpr JudgeArrangement kWithTimer{true, true, 2300, 3750, 1215, true, true};
+constexpr JudgeArrangement kKept{false, false, 0, 0, 0, false, false};
+const lnk::AmpTypeColumn<JudgeArrangement> kJudgeArrangement{
+    JudgeArrangement{true, true, 2300, 3750, kResetFrameHeightType0, false, false},
+    kWithTimer,
+    kWithTimer,
+    JudgeArrangement{true, false, 500, 2300, 1215, true, true},
+    kKept,
+    kWithTimer,
+    kKept,   // the air-particle page, arranged by its own rule
+};
 } // namespace
 
 void CfgModel::layoutTab1()
@@ -34,7 +57,7 @@ void CfgModel::layoutTab1()
     const int ty = type();
     c(S("frmSetNum")).show();
     c(S("frmOutRinia")).show();
-    c(S("cmdHisuAuto")).show(settingsFacts(ty).autoHysteresis || ty == 6);
+    c(S("cmdHisuAuto")).show(settingsFacts(ty).autoHysteresis || lnk::ampTypeRow(ty).airParticle);
     c(S("fraThreshSel")).hide();
     o(S("optTimersel")).select(im.lngTimerFunction);
     if (im.lngTimerFunction != 0)
@@ -49,7 +72,7 @@ void CfgModel::layoutTab1()
         c(S("lblHisu")).setCaption(text ? text(settingsFacts(ty).hysteresisUnitText) : QString());
     }
     o(S("optHisokutei")).select(im.lngResetFunction);
-    if (ty != 0) {
+    if (settingsFacts(ty).clampLevel) {
         if (!o(S("optHisokutei")).isSelected(1)) {
             t(S("txtSetNum")).text.clear();
         } else if (im.lngClampLevel == kClampMax) {
@@ -74,13 +97,10 @@ void CfgModel::layoutTab1()
         c(S("frmOutRinia")).top = nonTop;
         c(S("frmOutRinia")).show(outRinia);
     };
-    switch (ty) {
-    case 0: arrange(true, 2300, 3750, kResetFrameHeightType0, false, false); break;
-    case 1:
-    case 2:
-    case 5: arrange(true, 2300, 3750, 1215, true, true); break;
-    case 3: arrange(false, 500, 2300, 1215, true, true); break;
-    case 6: {
+    const JudgeArrangement& a = kJudgeArrangement.of(ty);
+    if (a.arranged)
+        arrange(a.timer, a.hysteresisTop, a.nonMeasurementTop, a.nonMeasurementHeight, a.clamp, a.outputLinear);
+    if (lnk::ampTypeRow(ty).airParticle) {
         c(S("Frame3")).hide();
         c(S("Frame4")).show();
         c(S("Frame13")).hide();
@@ -95,9 +115,6 @@ void CfgModel::layoutTab1()
             c(S(n)).enable(s0);
         o(S("optThreshSel")).enableAll(s0);
         t(S("txtHisu")).backColor = s0 ? kColorWindow : kColorScrollBar;
-        break;
-    }
-    default: break;   // type 4 keeps the arrangement it had
     }
 }
 
@@ -114,13 +131,13 @@ void CfgModel::clickTimersel(int i)
 int CfgModel::row(int standard, int type3, int type6) const
 {
     const int ty = type();
-    return ty == 3 ? type3 : ty == 6 ? type6 : standard;
+    return lnk::ampTypeRow(ty).airParticle ? type6 : kTimerOnPage.of(ty) ? standard : type3;
 }
 
 void CfgModel::clickHisokutei(int i)
 {
     const typParamImage& im = img();
-    if (type() != 0) {
+    if (settingsFacts(type()).clampLevel) {
         OptionGroup& setNum = o(S("optSetNum"));
         if (i == 0) {
             setNum.enableAll(false);
@@ -183,7 +200,7 @@ std::optional<CheckFailure> CfgModel::checkTab1()
             return f;
         }
     }
-    if (ty >= 1 && ty <= 6 && o(S("optHisokutei")).isSelected(1) && o(S("optSetNum")).isSelected(0)) {
+    if (settingsFacts(ty).clampLevel && o(S("optHisokutei")).isSelected(1) && o(S("optSetNum")).isSelected(0)) {
         const FieldRange range = voltageOutput(im) ? plainRange(-5, 5) : plainRange(3, 21);
         if ((f = wholeCheck(S("txtSetNum"), t(S("txtSetNum")).text, range)))
             return f;
@@ -200,7 +217,7 @@ bool CfgModel::changedTab1() const
         changed = changed || number(t(S("txtTime")).text) != im.dblTimerData;
     changed = changed || number(t(S("txtHisu")).text) != hysteresisOf(im);
     changed = changed || optionDiffers(o(S("optHisokutei")), im.lngResetFunction);
-    if (ty >= 1 && ty <= 6 && o(S("optHisokutei")).isSelected(1)) {
+    if (settingsFacts(ty).clampLevel && o(S("optHisokutei")).isSelected(1)) {
         if (im.lngClampLevel == kClampMax)
             changed = changed || !o(S("optSetNum")).isSelected(1);
         else
@@ -243,7 +260,7 @@ WritePlan CfgModel::planTab1() const
             p.add(S("C047"), v, 0, WriteCheck::Lenient);
         }
     }
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         const int v = o(S("optThreshSel")).selected();
         if (v != im.intThreshSelect)
             p.add(S("801E"), std::max(v, 0), 1, WriteCheck::Strict);
@@ -264,9 +281,10 @@ void CfgModel::storeTab1()
     else
         im.dblHysteresis = h;
     im.lngResetFunction = o(S("optHisokutei")).isSelected(0) ? 0 : 1;
-    if (ty >= 1 && ty <= 5 && o(S("optHisokutei")).isSelected(1))
+    const bool air = lnk::ampTypeRow(ty).airParticle;
+    if (settingsFacts(ty).clampLevel && !air && o(S("optHisokutei")).isSelected(1))
         im.lngClampLevel = o(S("optSetNum")).isSelected(1) ? kClampMax : plat::vbCLngOrThrow(number(t(S("txtSetNum")).text));
-    if (ty == 6 && o(S("optThreshSel")).selected() != -1)
+    if (air && o(S("optThreshSel")).selected() != -1)
         im.intThreshSelect = static_cast<int16_t>(o(S("optThreshSel")).selected());
 }
 
@@ -275,12 +293,12 @@ std::vector<ListRow> CfgModel::rowsTab1() const
     const typParamImage& im = img();
     const int ty = type();
     std::vector<ListRow> rows;
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         rows.push_back(optionRow(991, S("optThreshSel"), im.intThreshSelect));
         rows.push_back(numberRow(607, im.dblHysteresis, S("lblHisu"), S("txtHisu")));
         return rows;
     }
-    if (ty != 3) {
+    if (kTimerOnPage.of(ty)) {
         rows.push_back(optionRow(606, S("optTimersel"), im.lngTimerFunction));
         if (o(S("optTimersel")).isSelected(0))
             rows.push_back(ListRow{});
@@ -288,11 +306,11 @@ std::vector<ListRow> CfgModel::rowsTab1() const
             rows.push_back(settingRow(QString(), im.dblTimerData, im.lngTimerFunction != 0, caption(S("lblTimemm")), false,
                                       t(S("txtTime")).text));
     }
-    const bool intensityShown = (ty == 0 || ty == 2 || ty == 4 || ty == 5) && im.lngIntensityMode != 0;
+    const bool intensityShown = kIntensityHysteresisRow.of(ty) && im.lngIntensityMode != 0;
     const double v = intensityShown ? im.dblIntensityHysteresis : im.dblHysteresis;
     rows.push_back(numberRow(607, v, S("lblHisu"), S("txtHisu")));
     rows.push_back(optionRow(608, S("optHisokutei"), im.lngResetFunction));
-    if (ty >= 1 && ty <= 5) {
+    if (settingsFacts(ty).clampLevel) {
         const QString& typed = t(S("txtSetNum")).text;
         ListRow r;
         if (im.lngResetFunction != 0 && im.lngClampLevel == kClampMax) {

@@ -5,6 +5,7 @@
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -35,13 +36,7 @@ void OtherPagesModel::layoutTab3()
     }
     c(QStringLiteral("cmdSettei(3)")).hide();
     c(QStringLiteral("cmdCancel(3)")).hide();
-    switch (type()) {
-    case 3:
-        c(QStringLiteral("Frame6")).show();
-        c(QStringLiteral("Frame6")).disable();
-        c(QStringLiteral("cmdScaling")).disable();
-        break;
-    case 6: {
+    if (lnk::ampTypeRow(type()).airParticle) {
         frame.show();
         frame.enable();
         scaling.enableAll(true);
@@ -54,16 +49,19 @@ void OtherPagesModel::layoutTab3()
         }
         c(QStringLiteral("cmdSettei(3)")).show();
         c(QStringLiteral("cmdCancel(3)")).show();
-        break;
-    }
-    default: c(QStringLiteral("Frame6")).show(); break;
+    } else {
+        c(QStringLiteral("Frame6")).show();
+        if (!kScalingWizard.of(type())) {
+            c(QStringLiteral("Frame6")).disable();
+            c(QStringLiteral("cmdScaling")).disable();
+        }
     }
 }
 
 WritePlan OtherPagesModel::planTab3() const
 {
     WritePlan plan;
-    if (type() != 6)
+    if (!lnk::ampTypeRow(type()).airParticle)
         return plan;
     const int flag = selectedOr0(o(QStringLiteral("optScaling")));
     if (flag != img().intScalingFlag)
@@ -106,7 +104,7 @@ bool OtherPagesModel::changedTab3() const
 
 void OtherPagesModel::storeTab3()
 {
-    if (type() != 6)
+    if (!lnk::ampTypeRow(type()).airParticle)
         return;
     const double measured = CfgModel::number(t(QStringLiteral("txtScaling(0)")).text);
     const double display = CfgModel::number(t(QStringLiteral("txtScaling(1)")).text);
@@ -119,7 +117,7 @@ void OtherPagesModel::layoutTab4()
 {
     c(QStringLiteral("cmdSettei(4)")).hide();
     c(QStringLiteral("cmdCancel(4)")).hide();
-    if (type() == 6) {
+    if (lnk::ampTypeRow(type()).airParticle) {
         c(QStringLiteral("Frame18")).disable();
         c(QStringLiteral("cmdMonitor")).disable();
     }
@@ -127,8 +125,10 @@ void OtherPagesModel::layoutTab4()
 
 void OtherPagesModel::layoutTab7()
 {
-    c(QStringLiteral("Label9(1)")).show(type() == 4);
-    c(QStringLiteral("cmdJikko(1)")).show(type() == 4);
+    // The active bank can be initialized on its own where the amplifier has banks.
+    const bool banks = lnk::ampTypeRow(type()).hasBankNumber;
+    c(QStringLiteral("Label9(1)")).show(banks);
+    c(QStringLiteral("cmdJikko(1)")).show(banks);
     c(QStringLiteral("cmdSettei(7)")).hide();
     c(QStringLiteral("cmdCancel(7)")).hide();
 }
@@ -146,7 +146,7 @@ void OtherPagesModel::layoutTab9()
     reselectBank(img().lngBankNumber);
     label.show();
     cmbBankSel_.show();
-    const bool own = type() == 4;
+    const bool own = lnk::ampTypeRow(type()).hasBankNumber;
     label.enable(own);
     cmbBankSel_.enable(own);
     c(QStringLiteral("cmdSettei(9)")).hide();
