@@ -154,6 +154,10 @@ struct AmpTypeRow {
     bool typeCodeCarriesSubType = false;
     // The live values are read from this variable area.
     const char* liveArea = "E1";
+    // A single live value is read from area "C0" of the channel and comes as a sign byte
+    // and three value bytes; else it comes from the live area as two value bytes and the
+    // status bits.
+    bool wideLiveReply = true;
 
     // Transaction: "2203" to a read of the self-trigger level ("C00C") is an answer (the
     // type has no such level), not an error to show.
