@@ -8,8 +8,8 @@
 #   - each comparison (== != < <= > >=) of an amplifier-type expression with a number
 #     or a type name (KQ_MV1 ...), in either order: "ty == 1 || ty == 2" counts two;
 #   - each switch on an amplifier-type expression.
-# An amplifier-type expression is a variable named type, ty or ampType (members too;
-# a one-letter name is not told apart from other counters, so types are not called t),
+# An amplifier-type expression is a variable named type, type_, ty or ampType (members
+# too; a one-letter name is not told apart from other counters, so types are not called t),
 # the calls type(), currentType() and ampTypeOf(...), or an element of gAryAmpType.
 # Prints every counted line and the total; fails when the total is above the limit.
 set -euo pipefail
@@ -17,7 +17,7 @@ set -euo pipefail
 root=${1:?source tree not given}
 limit=${2:?limit not given}
 
-type_expr='(?:\b(?:ty|type|ampType)\b(?!\s*\()|\b(?:type|currentType)\(\)|\bampTypeOf\([^()]*\)|\bgAryAmpType\[[^\]]*\])'
+type_expr='(?:\b(?:ty|type|type_|ampType)\b(?!\s*\()|\b(?:type|currentType)\(\)|\bampTypeOf\([^()]*\)|\bgAryAmpType\[[^\]]*\])'
 literal='(?:-?\d+\b|\b(?:KQ|KR|KS)_MV\w*)'
 op='(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))'
 pattern="${type_expr}\s*${op}\s*${literal}|(?<![\w.])${literal}\s*${op}\s*${type_expr}|\bswitch\s*\(\s*${type_expr}\s*\)"

@@ -1,4 +1,4 @@
-// Planted type comparisons: the check must count nine here.
+// Planted type comparisons: the check must count ten here.
 int ampTypeOf(int channel);
 int gAryAmpType[4];
 struct Source {
@@ -26,3 +26,8 @@ int unit(int type)
     default: return 0;
     }
 }
+
+struct Window {
+    int type_ = 0;
+    bool fixed() const { return type_ == 0; }   // one
+};
