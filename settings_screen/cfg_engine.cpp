@@ -1,5 +1,6 @@
 #include "settings_screen/cfg_engine.h"
 
+#include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
@@ -109,7 +110,7 @@ bool CfgEngine::cfg_SetteiUpdate(int page)
     if (gLngOnline != 1)
         return false;
     const int type = model_.type();
-    if (type == 0 && !link_.probeChannel())
+    if (lnk::ampTypeRow(type).probesChannel && !link_.probeChannel())
         return false;
     if (!link_.readTypeBlock(type))
         return false;

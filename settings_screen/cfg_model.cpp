@@ -6,6 +6,7 @@
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "settings_screen/amp_type_facts.h"
+#include "settings_screen/type_columns.h"
 
 #include <stdexcept>
 
@@ -33,12 +34,12 @@ CfgModel::CfgModel()
 void CfgModel::arrangeFrames()
 {
     const int ty = type();
-    const bool t0 = ty == 0;
-    const bool t2 = ty == 2;
-    const bool other = !t0 && !t2;
+    const bool t0 = kDisplacementPages.of(ty);
+    const bool other = !settingsFacts(ty).sensingMode;
+    const SpecialFrames& special = kSpecialFrames.of(ty);
     auto show = [this](CtlName name, bool on) { c(name).show(on); };
-    show(ctls::frmRinia, other && ty != 3);
-    show(ctls::Frame23, ty == 3);
+    show(ctls::frmRinia, other && !kScaleAndSpan.of(ty));
+    show(ctls::Frame23, kScaleAndSpan.of(ty));
     show(ctls::Frame12, !other);
     show(ctls::frmComparison, !t0);
     show(ctls::Frame11, !other);
@@ -54,24 +55,24 @@ void CfgModel::arrangeFrames()
     show(ctls::frmOutRinia, !t0);
     c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
     o(ctls::optHold).button(6).show(t0);
-    if (ty != 4)
+    if (!kDirectionalTrigger.of(ty))
         show(ctls::frmTriga, !t0);
-    if (ty == 4) {
+    if (kDirectionalTrigger.of(ty)) {
         show(ctls::frmTriga2, true);
         show(ctls::frmDirTriga, true);
     }
-    if (ty != 3)
+    if (!kTriggerOnHoldCode.of(ty))
         show(ctls::frmDhirei, !t0);
     show(ctls::Frame7, t0);
     show(ctls::frmSubDigE, !t0);
     show(ctls::Frame17, !other);
-    if (t2)
-        c(ctls::Frame17).top = 3720;
-    if (ty != 4)
+    if (special.gainTop != 0)
+        c(ctls::Frame17).top = special.gainTop;
+    if (!special.warning)
         show(ctls::frmZerori, !t0);
-    show(ctls::Frame19, other && ty != 5);
+    show(ctls::Frame19, other && !special.sensorForm);
     if (other)
-        show(ctls::frmSenfor, ty == 5);
+        show(ctls::frmSenfor, special.sensorForm);
 }
 
 void CfgModel::add(const ControlRow& row)

@@ -25,6 +25,7 @@
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/spin_buttons.h"
+#include "settings_screen/type_columns.h"
 #include "texts/form_texts.h"
 
 #include <QCoreApplication>
@@ -412,7 +413,7 @@ void FrmCfg::autoHysteresis()
             return;
         im.dblHysteresis = lnk::divideByFactor(
             value, facts.autoHysteresisDivisor > 0 ? facts.autoHysteresisDivisor : im.dblPointFactor);
-        if (type == 0) {
+        if (kAutoHysteresisReadsIntensity.of(type)) {
             if (fnkReadParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
                 return;
             im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);

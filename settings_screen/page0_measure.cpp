@@ -9,6 +9,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/settings_file_services.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -64,14 +65,14 @@ void CfgModel::subLayoutTab0()
         c(n).show();
     for (CtlName n : std::initializer_list<CtlName>{ctls::Frame20, ctls::Frame27, ctls::Frame23, ctls::Frame26, ctls::lblCutters2, ctls::fraMeasTime, ctls::fraStandard})
         c(n).hide();
-    if (ty == 1)
+    if (kComparisonChoice.of(ty))
         o(ctls::optComparison).select(im.lngDifferentialFunction);
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         sensingModeRule();
         o(ctls::optEnzan).button(2).disable();
         clearBox(ctls::txtEnzanThick.str());
     }
-    c(ctls::Frame5).show(ty == 1 || ty == 2 || ty == 5);
+    c(ctls::Frame5).show(lnk::ampTypeRow(ty).measureThickness);
     if (gLngOnline == 1) {
         const bool e = gDblChCount == 2 && gIntCurCh != 1;
         c(ctls::Frame5).enable(e);
@@ -90,13 +91,13 @@ void CfgModel::subLayoutTab0()
     cmbResponce_.text = numText(im.lngAverage);
     if (gLngOnline == 1) {
         o(ctls::optEnzan).select(im.lngCalculationFunction);
-        if (ty == 1 || ty == 2 || ty == 5) {
+        if (lnk::ampTypeRow(ty).measureThickness) {
             TextState& thick = t(ctls::txtEnzanThick);
             thick.text = fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
             thick.backColor = im.lngCalculationFunction == 3 ? kColorWindow : kColorButtonFace;
         }
     }
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         o(ctls::optBibun).select(im.lngDifferentialFunction);
         if (im.lngDifferentialFunction != 0)
             fill(ctls::txtBibun.str(), numText(im.lngDifferentialCount));
@@ -105,7 +106,7 @@ void CfgModel::subLayoutTab0()
     }
     t(ctls::txtMeasTime).text = numText(im.intMeasTime);
     o(ctls::optStandard).select(im.intCleanStandard);
-    if (ty != 0) {
+    if (!kDifferentiationOnOff.of(ty)) {
         c(ctls::frmRinia).show();
         c(ctls::frmComparison).show();
         c(ctls::frmComparison).width = 3165;
@@ -123,8 +124,7 @@ void CfgModel::subLayoutTab0()
         for (CtlName n : std::initializer_list<CtlName>{ctls::Frame12, ctls::Frame11, ctls::frmSca, ctls::frmAdmit})
             c(n).show();
     }
-    switch (ty) {
-    case 2: {
+    if (kDifferentiationOrComparison.of(ty)) {
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame11, ctls::frmComparison, ctls::lblAnnotation})
             c(n).hide();
         for (CtlName n : std::initializer_list<CtlName>{ctls::Frame12, ctls::Frame20, ctls::Frame27, ctls::frmSca, ctls::frmAdmit})
@@ -154,9 +154,7 @@ void CfgModel::subLayoutTab0()
             fill(ctls::txtCutters2.str(), numText(im.lngCutters));
         sensingModeRule();
         c(ctls::lblEnzanThickMM).setCaption(im.lngIntensityMode != 0 ? QString() : S("mm"));
-        break;
-    }
-    case 3:
+    } else if (kScaleAndSpan.of(ty)) {
         c(ctls::Frame23).show();
         c(ctls::Frame26).show();
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame20, ctls::Frame27, ctls::frmSca,
@@ -167,8 +165,7 @@ void CfgModel::subLayoutTab0()
         o(ctls::optScale).select(im.lngScaleTurnOver);
         c(ctls::Frame26).top = 2640;
         t(ctls::txtSpan).text = numText(im.dblSpan);
-        break;
-    case 4:
+    } else if (kDifferentiationChoice.of(ty)) {
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame27, ctls::frmSca,
                               ctls::frmAdmit, ctls::lblAnnotation})
             c(n).hide();
@@ -179,19 +176,14 @@ void CfgModel::subLayoutTab0()
         clearBox(ctls::txtBibun2.str());
         if (im.lngDifferentialFunction == 1)
             fill(ctls::txtBibun2.str(), numText(im.lngDifferentialCount));
-        break;
-    case 5:
-    case 6:
+    } else if (kOnlyAverageGroups.of(ty)) {
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame20, ctls::Frame27,
                               ctls::frmSca, ctls::frmAdmit, ctls::lblAnnotation})
             c(n).hide();
-        if (ty == 6) {
+        if (lnk::ampTypeRow(ty).airParticle) {
             c(ctls::fraMeasTime).show();
             c(ctls::fraStandard).show();
         }
-        break;
-    default:
-        break;
     }
     c(ctls::Frame5).hide();
 }
@@ -251,7 +243,7 @@ void CfgModel::clickBibun2(int i)
         c(ctls::Frame27).disable();
         o(ctls::optHikaku).button(2).disable();
     }
-    const int a = type() == 4 ? 1 : 2;
+    const int a = kDifferentiationChoiceRow.of(type());
     const int b = a + 1;
     mark(a, false);
     mark(b, false);
@@ -289,7 +281,7 @@ void CfgModel::clickEnzan(int i)
     else
         clearBox(ctls::txtEnzanThick.str());
     const int ty = type();
-    const int r = (ty == 1 || ty == 5) ? 1 : (ty == 4 || ty == 6) ? 0 : 2;
+    const int r = kCalculationRow.of(ty);
     mark(r, i != im.lngCalculationFunction);
     if (i == 3)
         mark(r + 1, t(ctls::txtEnzanThick).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
@@ -298,7 +290,7 @@ void CfgModel::clickEnzan(int i)
 void CfgModel::averageClicked()
 {
     const int ty = type();
-    const int r = (ty == 1 || ty == 4 || ty == 5) ? 0 : 1;
+    const int r = kAverageRow.of(ty);
     mark(r, cmbResponce_.text != numText(img().lngAverage));
 }
 
@@ -349,22 +341,17 @@ std::optional<CheckFailure> CfgModel::checkTab0()
     if (c(ctls::Frame11).visible && t(ctls::txtBibun).enabled)
         if ((f = standard(ctls::txtBibun, 0, 5999, count)))
             return f;
-    switch (ty) {
-    case 1:
-        if ((f = thickness()))
+    if (lnk::ampTypeRow(ty).measureThickness && (f = thickness()))
             return f;
-        if (t(ctls::txtCutters).enabled && (f = standard(ctls::txtCutters, 1, 8, cutters)))
+    if (kComparisonChoice.of(ty) && t(ctls::txtCutters).enabled && (f = standard(ctls::txtCutters, 1, 8, cutters)))
             return f;
-        break;
-    case 2:
-        if ((f = thickness()))
-            return f;
+    if (kDifferentiationOrComparison.of(ty)) {
         if (t(ctls::txtCutters2).enabled && (f = standard(ctls::txtCutters2, 1, 8, cutters)))
             return f;
         if (t(ctls::txtBibun2).enabled && (f = standard(ctls::txtBibun2, 0, 5999, count)))
             return f;
-        break;
-    case 3: {
+    }
+    if (kScaleAndSpan.of(ty)) {
         FieldRange range = plainRange(-20, 20);
         int decimals = 1;
         if (im.intSensorType == 1) {
@@ -375,19 +362,10 @@ std::optional<CheckFailure> CfgModel::checkTab0()
         }
         if ((f = restoreWith(standardCheck(ctls::txtSpan.str(), t(ctls::txtSpan).text, range, decimals), numText(im.dblSpan))))
             return f;
-        break;
     }
-    case 4:
-        if (t(ctls::txtBibun2).enabled && (f = standard(ctls::txtBibun2, 0, 5999, count)))
+    if (kDifferentiationChoice.of(ty) && t(ctls::txtBibun2).enabled
+        && (f = standard(ctls::txtBibun2, 0, 5999, count)))
             return f;
-        break;
-    case 5:
-        if ((f = thickness()))
-            return f;
-        break;
-    default:
-        break;
-    }
     if (c(ctls::fraMeasTime).visible)
         if ((f = restoreWith(numericCheck(ctls::txtMeasTime.str(), t(ctls::txtMeasTime).text, plainRange(1, 599)),
                              numText(im.intMeasTime))))
@@ -447,9 +425,9 @@ bool CfgModel::changedTab0() const
         return changed;
     };
     bool changed = false;
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         changed = modeOfMeasurement();
-    } else if (ty == 1 && im.lngHold != 0) {
+    } else if (kComparisonChoice.of(ty) && im.lngHold != 0) {
         changed = optionDiffers(o(ctls::optComparison), im.lngDifferentialFunction);
         if (o(ctls::optComparison).isSelected(1))
             changed = changed || numberDiffers(ctls::txtCutters, im.lngCutters);
@@ -457,14 +435,15 @@ bool CfgModel::changedTab0() const
     const QString average = cmbResponce_.text.trimmed();
     if (!average.isEmpty() && averageTextListed() && plat::vbCLngOrThrow(number(average)) != im.lngAverage)
         changed = true;
-    switch (ty) {
-    case 0:
+    if (kDifferentiationOnOff.of(ty)) {
         changed = changed || optionDiffers(o(ctls::optBibun), im.lngDifferentialFunction);
         if (!o(ctls::optBibun).isSelected(0))
             changed = changed || numberDiffers(ctls::txtBibun, im.lngDifferentialCount);
-        break;
-    case 2: {
-        changed = changed || modeOfMeasurement() || enzanDiffers();
+    }
+    if (kWritesCalculation.of(ty))
+        changed = changed || enzanDiffers();
+    if (kDifferentiationOrComparison.of(ty)) {
+        changed = changed || modeOfMeasurement();
         const int v = im.lngDifferentialFunction;
         const OptionGroup& b2 = o(ctls::optBibun2);
         const OptionGroup& h = o(ctls::optHikaku);
@@ -480,22 +459,14 @@ bool CfgModel::changedTab0() const
             changed = true;
         if (h.isSelected(2))
             changed = changed || numberDiffers(ctls::txtCutters2, im.lngCutters);
-        break;
     }
-    case 3:
+    if (kScaleAndSpan.of(ty))
         changed = changed || optionDiffers(o(ctls::optScale), im.lngScaleTurnOver)
                   || numberDiffers(ctls::txtSpan, im.dblSpan);
-        break;
-    case 4:
+    if (kDifferentiationChoice.of(ty)) {
         changed = changed || optionDiffers(o(ctls::optBibun2), im.lngDifferentialFunction);
         if (o(ctls::optBibun2).isSelected(1))
             changed = changed || numberDiffers(ctls::txtBibun2, im.lngDifferentialCount);
-        break;
-    case 5:
-        changed = changed || enzanDiffers();
-        break;
-    default:
-        break;
     }
     if (c(ctls::fraMeasTime).visible)
         changed = changed || numberDiffers(ctls::txtMeasTime, im.intMeasTime);
@@ -535,12 +506,12 @@ WritePlan CfgModel::fnkWriteTab0() const
             p.add(S("C005"), text(ctls::txtEnzanThick) * factor, 0, WriteCheck::Strict);
         }
     };
-    if (ty == 1) {
+    if (kComparisonChoice.of(ty)) {
         p.add(S("8005"), o(ctls::optComparison).isSelected(0) ? 0 : 1, 1, WriteCheck::Strict);
         if (o(ctls::optComparison).isSelected(1))
             p.add(S("C046"), text(ctls::txtCutters), 0, WriteCheck::Strict);
     }
-    if (ty == 2) {
+    if (kDifferentiationOrComparison.of(ty)) {
         sensing();
         const OptionGroup& b2 = o(ctls::optBibun2);
         const OptionGroup& h = o(ctls::optHikaku);
@@ -555,9 +526,8 @@ WritePlan CfgModel::fnkWriteTab0() const
             p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
         if (h.isSelected(2))
             p.add(S("C046"), text(ctls::txtCutters2), 0, WriteCheck::Lenient);
-        enzan();
     }
-    if (ty == 3) {
+    if (kScaleAndSpan.of(ty)) {
         const int v = o(ctls::optScale).isSelected(1) ? 1 : 0;
         if (v != im.lngScaleTurnOver)
             p.add(S("8016"), v, 1, WriteCheck::Lenient);
@@ -565,7 +535,7 @@ WritePlan CfgModel::fnkWriteTab0() const
         if (span != im.dblSpan)
             p.add(S("C0A0"), span * im.dblSpanFactor + 32768, 0, WriteCheck::Strict);
     }
-    if (ty == 4) {
+    if (kDifferentiationChoice.of(ty)) {
         const OptionGroup& b2 = o(ctls::optBibun2);
         const int v = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (v != im.lngDifferentialFunction)
@@ -573,9 +543,9 @@ WritePlan CfgModel::fnkWriteTab0() const
         if (b2.isSelected(1))
             p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
     }
-    if (ty == 5)
+    if (kWritesCalculation.of(ty))
         enzan();
-    if (ty == 0)
+    if (kDifferentiationOnOff.of(ty))
         sensing();
     // Only a value of the Average list (or the image's own) is ever written.
     if (averageTextListed()) {
@@ -583,14 +553,14 @@ WritePlan CfgModel::fnkWriteTab0() const
         if (average != im.lngAverage)
             p.add(S("C042"), average, 0, WriteCheck::Strict);
     }
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         const int v = o(ctls::optBibun).isSelected(0) ? 0 : 1;
         if (v != im.lngDifferentialFunction)
             p.add(S("8005"), v, 1, WriteCheck::Lenient);
         if (!o(ctls::optBibun).isSelected(0))
             p.add(S("C040"), text(ctls::txtBibun), 0, WriteCheck::Lenient);
     }
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         const double meas = text(ctls::txtMeasTime);
         if (meas != im.intMeasTime)
             p.add(S("C04A"), meas, 0, WriteCheck::Strict);
@@ -612,7 +582,7 @@ void CfgModel::fnkStoreTab0()
     const int ty = type();
     auto text = [this](TxtName box) { return number(t(box).text); };
     auto whole = [&](TxtName box) { return plat::vbCLngOrThrow(text(box)); };
-    if (ty == 0 || ty == 2) {
+    if (settingsFacts(ty).sensingMode) {
         if (im.lngIntensityMode == 2) {
             im.lngMeasure = measureCode();
         } else if (o(ctls::optHantei).isSelected(0)) {
@@ -624,12 +594,12 @@ void CfgModel::fnkStoreTab0()
     }
     if (averageTextListed())
         im.lngAverage = plat::vbCLngOrThrow(number(cmbResponce_.text.trimmed()));
-    if (ty == 1) {
+    if (kComparisonChoice.of(ty)) {
         im.lngDifferentialFunction = o(ctls::optComparison).isSelected(0) ? 0 : 1;
         if (o(ctls::optComparison).isSelected(1))
             im.lngCutters = whole(ctls::txtCutters);
     }
-    if (ty == 2 || ty == 5) {
+    if (kWritesCalculation.of(ty)) {
         // The hidden two-sensor operation keeps its value unless a choice is shown.
         const OptionGroup& e = o(ctls::optEnzan);
         if (e.selected() != -1)
@@ -637,7 +607,7 @@ void CfgModel::fnkStoreTab0()
         if (e.isSelected(3))
             im.dblCalculationThick = text(ctls::txtEnzanThick);
     }
-    if (ty == 2) {
+    if (kDifferentiationOrComparison.of(ty)) {
         int v = 0;
         if (o(ctls::optBibun2).isSelected(1)) {
             im.lngDifferentialCount = whole(ctls::txtBibun2);
@@ -650,17 +620,17 @@ void CfgModel::fnkStoreTab0()
         im.lngDifferentialFunction = v;
         enableDifferentiationChoices(v);
     }
-    if (ty == 3) {
+    if (kScaleAndSpan.of(ty)) {
         im.lngScaleTurnOver = o(ctls::optScale).isSelected(1) ? 1 : 0;
         im.dblSpan = text(ctls::txtSpan);
     }
-    if (ty == 4) {
+    if (kDifferentiationChoice.of(ty)) {
         const OptionGroup& b2 = o(ctls::optBibun2);
         im.lngDifferentialFunction = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (b2.isSelected(1))
             im.lngDifferentialCount = whole(ctls::txtBibun2);
     }
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         if (o(ctls::optBibun).isSelected(0)) {
             im.lngDifferentialFunction = 0;
         } else {
@@ -668,7 +638,7 @@ void CfgModel::fnkStoreTab0()
             im.lngDifferentialCount = whole(ctls::txtBibun);
         }
     }
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         im.intMeasTime = plat::vbCIntOrThrow(text(ctls::txtMeasTime));
         if (o(ctls::optStandard).selected() != -1)
             im.intCleanStandard = static_cast<int16_t>(o(ctls::optStandard).selected());
@@ -704,7 +674,7 @@ std::vector<ListRow> CfgModel::rowsTab0() const
         else
             rows.push_back(optionRow(599, ctls::optHantei.str(), im.lngIntensityMode));
         rows.push_back(averageRow());
-        if (ty == 0) {
+        if (kDifferentiationOnOff.of(ty)) {
             rows.push_back(optionRow(605, ctls::optBibun.str(), im.lngDifferentialFunction));
             rows.push_back(countRow(ctls::lblBibun, ctls::txtBibun, im.lngDifferentialFunction != 0));
         } else {

@@ -9,6 +9,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/hysteresis_limit.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -26,6 +27,28 @@ double hysteresisOf(const typParamImage& im)
     return im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis;
 }
 constexpr int kClampMax = 55555;
+
+// Where the timer, hysteresis and non-measurement groups sit on the page.
+struct JudgeArrangement {
+    bool arranged;   // false: the page keeps the arrangement it had
+    bool timer;
+    int hysteresisTop;
+    int nonMeasurementTop;
+    int nonMeasurementHeight;
+    bool clamp;
+    bool outputLinear;
+};
+constexpr JudgeArrangement kWithTimer{true, true, 2300, 3750, 1215, true, true};
+constexpr JudgeArrangement kKept{false, false, 0, 0, 0, false, false};
+const lnk::AmpTypeColumn<JudgeArrangement> kJudgeArrangement{
+    JudgeArrangement{true, true, 2300, 3750, kResetFrameHeightType0, false, false},
+    kWithTimer,
+    kWithTimer,
+    JudgeArrangement{true, false, 500, 2300, 1215, true, true},
+    kKept,
+    kWithTimer,
+    kKept,   // the air-particle page, arranged by its own rule
+};
 } // namespace
 
 void CfgModel::subLayoutTab1()
@@ -34,7 +57,7 @@ void CfgModel::subLayoutTab1()
     const int ty = type();
     c(ctls::frmSetNum).show();
     c(ctls::frmOutRinia).show();
-    c(ctls::cmdHisuAuto).show(settingsFacts(ty).autoHysteresis || ty == 6);
+    c(ctls::cmdHisuAuto).show(settingsFacts(ty).autoHysteresis || lnk::ampTypeRow(ty).airParticle);
     c(ctls::fraThreshSel).hide();
     o(ctls::optTimersel).select(im.lngTimerFunction);
     if (im.lngTimerFunction != 0)
@@ -49,7 +72,7 @@ void CfgModel::subLayoutTab1()
         c(ctls::lblHisu).setCaption(text ? text(settingsFacts(ty).hysteresisUnitText) : QString());
     }
     o(ctls::optHisokutei).select(im.lngResetFunction);
-    if (ty != 0) {
+    if (settingsFacts(ty).clampLevel) {
         if (!o(ctls::optHisokutei).isSelected(1)) {
             t(ctls::txtSetNum).text.clear();
         } else if (im.lngClampLevel == kClampMax) {
@@ -74,13 +97,10 @@ void CfgModel::subLayoutTab1()
         c(ctls::frmOutRinia).top = nonTop;
         c(ctls::frmOutRinia).show(outRinia);
     };
-    switch (ty) {
-    case 0: arrange(true, 2300, 3750, kResetFrameHeightType0, false, false); break;
-    case 1:
-    case 2:
-    case 5: arrange(true, 2300, 3750, 1215, true, true); break;
-    case 3: arrange(false, 500, 2300, 1215, true, true); break;
-    case 6: {
+    const JudgeArrangement& a = kJudgeArrangement.of(ty);
+    if (a.arranged)
+        arrange(a.timer, a.hysteresisTop, a.nonMeasurementTop, a.nonMeasurementHeight, a.clamp, a.outputLinear);
+    if (lnk::ampTypeRow(ty).airParticle) {
         c(ctls::Frame3).hide();
         c(ctls::Frame4).show();
         c(ctls::Frame13).hide();
@@ -95,9 +115,6 @@ void CfgModel::subLayoutTab1()
             c(n).enable(s0);
         o(ctls::optThreshSel).enableAll(s0);
         t(ctls::txtHisu).backColor = s0 ? kColorWindow : kColorScrollBar;
-        break;
-    }
-    default: break;   // type 4 keeps the arrangement it had
     }
 }
 
@@ -114,13 +131,13 @@ void CfgModel::clickTimersel(int i)
 int CfgModel::row(int standard, int type3, int type6) const
 {
     const int ty = type();
-    return ty == 3 ? type3 : ty == 6 ? type6 : standard;
+    return lnk::ampTypeRow(ty).airParticle ? type6 : kTimerOnPage.of(ty) ? standard : type3;
 }
 
 void CfgModel::clickHisokutei(int i)
 {
     const typParamImage& im = img();
-    if (type() != 0) {
+    if (settingsFacts(type()).clampLevel) {
         OptionGroup& setNum = o(ctls::optSetNum);
         if (i == 0) {
             setNum.enableAll(false);
@@ -183,7 +200,7 @@ std::optional<CheckFailure> CfgModel::checkTab1()
             return f;
         }
     }
-    if (ty >= 1 && ty <= 6 && o(ctls::optHisokutei).isSelected(1) && o(ctls::optSetNum).isSelected(0)) {
+    if (settingsFacts(ty).clampLevel && o(ctls::optHisokutei).isSelected(1) && o(ctls::optSetNum).isSelected(0)) {
         const FieldRange range = voltageOutput(im) ? plainRange(-5, 5) : plainRange(3, 21);
         if ((f = wholeCheck(ctls::txtSetNum.str(), t(ctls::txtSetNum).text, range)))
             return f;
@@ -200,7 +217,7 @@ bool CfgModel::changedTab1() const
         changed = changed || number(t(ctls::txtTime).text) != im.dblTimerData;
     changed = changed || number(t(ctls::txtHisu).text) != hysteresisOf(im);
     changed = changed || optionDiffers(o(ctls::optHisokutei), im.lngResetFunction);
-    if (ty >= 1 && ty <= 6 && o(ctls::optHisokutei).isSelected(1)) {
+    if (settingsFacts(ty).clampLevel && o(ctls::optHisokutei).isSelected(1)) {
         if (im.lngClampLevel == kClampMax)
             changed = changed || !o(ctls::optSetNum).isSelected(1);
         else
@@ -243,7 +260,7 @@ WritePlan CfgModel::fnkWriteTab1() const
             p.add(S("C047"), v, 0, WriteCheck::Lenient);
         }
     }
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         const int v = o(ctls::optThreshSel).selected();
         if (v != im.intThreshSelect)
             p.add(S("801E"), std::max(v, 0), 1, WriteCheck::Strict);
@@ -264,9 +281,10 @@ void CfgModel::fnkStoreTab1()
     else
         im.dblHysteresis = h;
     im.lngResetFunction = o(ctls::optHisokutei).isSelected(0) ? 0 : 1;
-    if (ty >= 1 && ty <= 5 && o(ctls::optHisokutei).isSelected(1))
+    const bool air = lnk::ampTypeRow(ty).airParticle;
+    if (settingsFacts(ty).clampLevel && !air && o(ctls::optHisokutei).isSelected(1))
         im.lngClampLevel = o(ctls::optSetNum).isSelected(1) ? kClampMax : plat::vbCLngOrThrow(number(t(ctls::txtSetNum).text));
-    if (ty == 6 && o(ctls::optThreshSel).selected() != -1)
+    if (air && o(ctls::optThreshSel).selected() != -1)
         im.intThreshSelect = static_cast<int16_t>(o(ctls::optThreshSel).selected());
 }
 
@@ -275,12 +293,12 @@ std::vector<ListRow> CfgModel::rowsTab1() const
     const typParamImage& im = img();
     const int ty = type();
     std::vector<ListRow> rows;
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         rows.push_back(optionRow(991, ctls::optThreshSel.str(), im.intThreshSelect));
         rows.push_back(numberRow(607, im.dblHysteresis, ctls::lblHisu.str(), ctls::txtHisu.str()));
         return rows;
     }
-    if (ty != 3) {
+    if (kTimerOnPage.of(ty)) {
         rows.push_back(optionRow(606, ctls::optTimersel.str(), im.lngTimerFunction));
         if (o(ctls::optTimersel).isSelected(0))
             rows.push_back(ListRow{});
@@ -288,11 +306,11 @@ std::vector<ListRow> CfgModel::rowsTab1() const
             rows.push_back(settingRow(QString(), im.dblTimerData, im.lngTimerFunction != 0, caption(ctls::lblTimemm.str()), false,
                                       t(ctls::txtTime).text));
     }
-    const bool intensityShown = (ty == 0 || ty == 2 || ty == 4 || ty == 5) && im.lngIntensityMode != 0;
+    const bool intensityShown = kIntensityHysteresisRow.of(ty) && im.lngIntensityMode != 0;
     const double v = intensityShown ? im.dblIntensityHysteresis : im.dblHysteresis;
     rows.push_back(numberRow(607, v, ctls::lblHisu.str(), ctls::txtHisu.str()));
     rows.push_back(optionRow(608, ctls::optHisokutei.str(), im.lngResetFunction));
-    if (ty >= 1 && ty <= 5) {
+    if (settingsFacts(ty).clampLevel) {
         const QString& typed = t(ctls::txtSetNum).text;
         ListRow r;
         if (im.lngResetFunction != 0 && im.lngClampLevel == kClampMax) {

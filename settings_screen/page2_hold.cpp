@@ -8,6 +8,7 @@
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -61,14 +62,14 @@ void CfgModel::subLayoutTab2()
         c(ctls::lblDhireiSumpleTan).setCaption(S("ms"));
         fillDelay(o(ctls::optDhirei).isSelected(1) && !hold.isSelected(0));
     };
-    if (ty == 4) {
+    if (kDirectionalTrigger.of(ty)) {
         o(ctls::optTriga2).select(im.lngTrigger);
         o(ctls::optDirTriga).select(im.lngTriggerDirection);
         const bool off = o(ctls::optTriga2).isSelected(0) || hold.isSelected(0);
         fillLevels(!off, !off);
         delay();
     }
-    if (ty == 1 || ty == 2 || ty == 3 || ty == 5 || ty == 6) {
+    if (kTriggerChoice.of(ty)) {
         o(ctls::optTriga).select(im.lngTrigger);
         t(ctls::txtTriga).text.clear();
         c(ctls::lblTrigaTan).setCaption(text ? text(200) : QString());
@@ -79,14 +80,14 @@ void CfgModel::subLayoutTab2()
             clearBox(ctls::txtTriga.str());
             clearBox(ctls::txtSelfTrigHis.str());
         }
-        if (ty == 1 || ty == 2 || ty == 5) {
+        if (kTriggerWithDelay.of(ty)) {
             delay();
             const QString unit = im.lngIntensityMode != 0 ? QString() : S("mm");
             c(ctls::lblSelfTrigHisMM).setCaption(unit);
             c(ctls::lblTrigaTan).setCaption(unit);
         }
     }
-    if (ty == 0) {
+    if (kOwnSelfTriggerLevel.of(ty)) {
         t(ctls::txtSelftrg).text.clear();
         c(ctls::lblSelftrgmm).setCaption(im.lngIntensityMode != 0 ? QString() : (text ? text(200) : QString()));
         if (im.lngHold == 5 || im.lngHold == 6)
@@ -96,10 +97,7 @@ void CfgModel::subLayoutTab2()
     }
     hold.button(7).hide();
     c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
-    switch (ty) {
-    case 1:
-    case 2:
-    case 5: {
+    if (kTriggerWithDelay.of(ty)) {
         hold.button(6).hide();
         c(ctls::frmTriga).show();
         c(ctls::frmDhirei).show();
@@ -108,9 +106,7 @@ void CfgModel::subLayoutTab2()
         const bool on = im.lngHold != 0;
         c(ctls::frmComparison).enable(on);
         o(ctls::optComparison).enableAll(on);
-        break;
-    }
-    case 3:
+    } else if (kTriggerOnHoldCode.of(ty)) {
         c(ctls::frmTriga).show();
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
             c(n).hide();
@@ -122,8 +118,7 @@ void CfgModel::subLayoutTab2()
             fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
             fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));
         }
-        break;
-    case 4:
+    } else if (kDirectionalTrigger.of(ty)) {
         hold.button(6).show();
         hold.button(7).show();
         c(ctls::frmTriga2).show();
@@ -135,8 +130,7 @@ void CfgModel::subLayoutTab2()
             const int d = im.lngTriggerDirection;
             fillLevels(d == 1 || d == 2, d == 0 || d == 2);
         }
-        break;
-    case 6: {
+    } else if (lnk::ampTypeRow(ty).airParticle) {
         for (CtlName n : std::initializer_list<CtlName>{ctls::Frame2, ctls::frmTriga, ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
             c(n).hide();
         c(ctls::fraPeakHold).show();
@@ -146,13 +140,10 @@ void CfgModel::subLayoutTab2()
         for (CtlName n : std::initializer_list<CtlName>{ctls::fraPeakHold, ctls::cmdSettei_2, ctls::cmdCancel_2})
             c(n).enable(s0);
         o(ctls::optPeakHold).enableAll(s0);
-        break;
-    }
-    default:
+    } else {
         hold.button(6).show();
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmTriga, ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
             c(n).hide();
-        break;
     }
 }
 
@@ -167,7 +158,7 @@ void CfgModel::clickHold(int i)
     else
         fill(ctls::txtSelftrg.str(), numText(im.dblSelfTriggerLevel));
     o(ctls::optDirTriga).enableAll(false);
-    if (ty == 1 || ty == 2 || ty == 5) {
+    if (kTriggerWithDelay.of(ty)) {
         if (i != 0) {
             c(ctls::frmTriga).enable();
             o(ctls::optTriga).enableAll(true);
@@ -191,7 +182,7 @@ void CfgModel::clickHold(int i)
             fillDelay(false);
         }
     }
-    if (ty == 3) {
+    if (kTriggerOnHoldCode.of(ty)) {
         mark(1, false);
         mark(2, false);
         if (i == 5 || i == 6) {
@@ -204,7 +195,7 @@ void CfgModel::clickHold(int i)
             clearBox(ctls::txtSelfTrigHis.str());
         }
     }
-    if (ty == 4) {
+    if (kDirectionalTrigger.of(ty)) {
         OptionGroup& trig = o(ctls::optTriga2);
         OptionGroup& dir = o(ctls::optDirTriga);
         if (i != 0) {
@@ -238,7 +229,7 @@ void CfgModel::clickHold(int i)
         }
     }
     mark(0, i != im.lngHold);
-    if (ty == 0)
+    if (kOwnSelfTriggerLevel.of(ty))
         mark(1, (i == 5 || i == 6) && t(ctls::txtSelftrg).text != numText(im.dblSelfTriggerLevel));
 }
 
@@ -315,7 +306,7 @@ void CfgModel::clickDhirei(int i)
 {
     const typParamImage& im = img();
     fillDelay(i != 0);
-    const int base = type() == 4 ? 5 : 4;
+    const int base = kDelayRow.of(type());
     mark(base, i != im.lngDelayHold);
     if (i == 0) {
         mark(base + 1, false);
@@ -354,8 +345,7 @@ std::optional<CheckFailure> CfgModel::checkTab2()
             return r;
         return wholeCheck(ctls::txtDhireiSumple.str(), t(ctls::txtDhireiSumple).text, plainRange(0, 5999));
     };
-    switch (ty) {
-    case 0:
+    if (kOwnSelfTriggerLevel.of(ty)) {
         if (t(ctls::txtSelftrg).enabled
             && (f = standardCheck(ctls::txtSelftrg.str(), t(ctls::txtSelftrg).text, codeRange(im.dblRangeMin, im.dblRangeMax, code),
                                   decimals))) {
@@ -365,20 +355,20 @@ std::optional<CheckFailure> CfgModel::checkTab2()
             return f;
         }
         return std::nullopt;
-    case 3:
+    }
+    if (kTriggerOnHoldCode.of(ty)) {
         if (hold.isSelected(5) || hold.isSelected(6))
             return levels();
         return std::nullopt;
-    case 4: {
+    }
+    if (kDirectionalTrigger.of(ty)) {
         if (!hold.isSelected(0) && !o(ctls::optTriga2).isSelected(0) && (f = directionLevels()))
             return f;
         return delay();
     }
-    default:
         if (!hold.isSelected(0) && !o(ctls::optTriga).isSelected(0) && (f = levels()))
             return f;
         return delay();
-    }
 }
 
 std::optional<CheckFailure> CfgModel::directionLevels() const
@@ -433,24 +423,19 @@ bool CfgModel::changedTab2() const
         return d;
     };
     bool changed = false;
-    switch (ty) {
-    case 0:
+    if (kOwnSelfTriggerLevel.of(ty)) {
         changed = optionDiffers(hold, im.lngHold);
         if (hold.isSelected(5) || hold.isSelected(6))
             changed = changed || number(t(ctls::txtSelftrg).text) != im.dblSelfTriggerLevel;
-        break;
-    case 3:
+    } else if (kTriggerOnHoldCode.of(ty)) {
         if ((hold.isSelected(5) || hold.isSelected(6))
             && (textDiffers(ctls::txtTriga, im.dblSelfTriggerLevel) || textDiffers(ctls::txtSelfTrigHis, im.dblSelfTriggerHysteresis)))
             changed = true;
         else
             changed = optionDiffers(hold, im.lngHold);
-        break;
-    case 4: {
-        if (hold.isSelected(0)) {
+    } else if (hold.isSelected(0)) {
             changed = optionDiffers(hold, im.lngHold);
-            break;
-        }
+    } else if (kDirectionalTrigger.of(ty)) {
         bool tt = optionDiffers(o(ctls::optTriga2), im.lngTrigger) || optionDiffers(hold, im.lngHold);
         if (!o(ctls::optTriga2).isSelected(0)) {
             const int d = im.lngTriggerDirection;
@@ -462,13 +447,7 @@ bool CfgModel::changedTab2() const
                 tt = true;
         }
         changed = delay() || tt;
-        break;
-    }
-    default: {
-        if (hold.isSelected(0)) {
-            changed = optionDiffers(hold, im.lngHold);
-            break;
-        }
+    } else {
         const bool b = !optionDiffers(o(ctls::optTriga), im.lngTrigger) && !optionDiffers(hold, im.lngHold);
         if (o(ctls::optTriga).isSelected(0))
             changed = !b;
@@ -476,8 +455,6 @@ bool CfgModel::changedTab2() const
             changed = !b || textDiffers(ctls::txtTriga, im.dblSelfTriggerLevel)
                       || textDiffers(ctls::txtSelfTrigHis, im.dblSelfTriggerHysteresis);
         changed = delay() || changed;
-        break;
-    }
     }
     if (c(ctls::fraPeakHold).visible)
         changed = changed || optionDiffers(o(ctls::optPeakHold), im.intPeakHold);
@@ -496,15 +473,15 @@ WritePlan CfgModel::fnkWriteTab2() const
     WritePlan p;
     int v = std::max(hold.selected(), 0);
     if (v != im.lngHold) {
-        if (ty == 3 && (v == 5 || v == 6))
+        if (kTriggerOnHoldCode.of(ty) && (v == 5 || v == 6))
             ++v;
         p.add(S("8001"), v, 1, WriteCheck::Strict);
     }
-    if (ty != 0 && ty != 3 && !hold.isSelected(0)) {
-        const int trig = std::max(o(ty == 4 ? ctls::optTriga2 : ctls::optTriga).selected(), 0);
+    if (kWritesTrigger.of(ty) && !hold.isSelected(0)) {
+        const int trig = std::max(o(kDirectionalTrigger.of(ty) ? ctls::optTriga2 : ctls::optTriga).selected(), 0);
         p.add(S("8012"), trig, 1, WriteCheck::Strict);
         if (trig != 0) {
-            if (ty == 4) {
+            if (kDirectionalTrigger.of(ty)) {
                 const OptionGroup& dir = o(ctls::optDirTriga);
                 p.add(S("801C"), std::max(dir.selected(), 0), 1, WriteCheck::Strict);
                 if (dir.isSelected(1) || dir.isSelected(2))
@@ -523,7 +500,7 @@ WritePlan CfgModel::fnkWriteTab2() const
             p.add(S("C045"), text(ctls::txtDhireiSumple), 0, WriteCheck::Strict);
         }
     }
-    if (ty == 3 && (hold.isSelected(5) || hold.isSelected(6))) {
+    if (kTriggerOnHoldCode.of(ty) && (hold.isSelected(5) || hold.isSelected(6))) {
         if (t(ctls::txtTriga).text != numText(im.dblSelfTriggerLevel)) {
             p.add(S("C00C"), text(ctls::txtTriga) * factor, 0, WriteCheck::Strict);
             p.steps.back().rereadOnFailure = true;
@@ -531,9 +508,9 @@ WritePlan CfgModel::fnkWriteTab2() const
         if (t(ctls::txtSelfTrigHis).text != numText(im.dblSelfTriggerHysteresis))
             p.add(S("C010"), text(ctls::txtSelfTrigHis) * factor, 0, WriteCheck::Strict);
     }
-    if (ty == 0 && (hold.isSelected(5) || hold.isSelected(6)))
+    if (kOwnSelfTriggerLevel.of(ty) && (hold.isSelected(5) || hold.isSelected(6)))
         p.add(S("C00C"), text(ctls::txtSelftrg) * factor, 0, WriteCheck::Strict);
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         const int peak = o(ctls::optPeakHold).selected();
         if (peak != im.intPeakHold)
             p.add(S("8018"), std::max(peak, 0), 1, WriteCheck::Strict);
@@ -552,7 +529,7 @@ void CfgModel::fnkStoreTab2()
     const int v = std::max(hold.selected(), 0);
     if (v != im.lngHold) {
         im.lngHold = v;
-        if (ty == 2 && v == 0)
+        if (kDifferentiationOrComparison.of(ty) && v == 0)
             im.lngDifferentialFunction = 0;
     }
     auto delay = [&] {
@@ -566,11 +543,11 @@ void CfgModel::fnkStoreTab2()
         }
     };
     auto triggerOf = [](const OptionGroup& g) { return g.isSelected(2) ? 2 : g.isSelected(1) ? 1 : 0; };
-    if (ty == 3 && (hold.isSelected(5) || hold.isSelected(6))) {
+    if (kTriggerOnHoldCode.of(ty) && (hold.isSelected(5) || hold.isSelected(6))) {
         im.dblSelfTriggerLevel = text(ctls::txtTriga);
         im.dblSelfTriggerHysteresis = text(ctls::txtSelfTrigHis);
     }
-    if (ty == 4 && !hold.isSelected(0)) {
+    if (kDirectionalTrigger.of(ty) && !hold.isSelected(0)) {
         const OptionGroup& trig = o(ctls::optTriga2);
         const OptionGroup& dir = o(ctls::optDirTriga);
         im.lngTrigger = triggerOf(trig);
@@ -583,7 +560,7 @@ void CfgModel::fnkStoreTab2()
         }
         delay();
     }
-    if ((ty == 1 || ty == 2 || ty == 5 || ty == 6) && !hold.isSelected(0)) {
+    if (kTriggerChoice.of(ty) && !kTriggerOnHoldCode.of(ty) && !hold.isSelected(0)) {
         im.lngTrigger = triggerOf(o(ctls::optTriga));
         if (im.lngTrigger != 0) {
             im.dblSelfTriggerLevel = text(ctls::txtTriga);
@@ -591,9 +568,9 @@ void CfgModel::fnkStoreTab2()
         }
         delay();
     }
-    if (ty == 0 && (hold.isSelected(5) || hold.isSelected(6)))
+    if (kOwnSelfTriggerLevel.of(ty) && (hold.isSelected(5) || hold.isSelected(6)))
         im.dblSelfTriggerLevel = text(ctls::txtSelftrg);
-    if (ty == 6 && o(ctls::optPeakHold).selected() != -1)
+    if (lnk::ampTypeRow(ty).airParticle && o(ctls::optPeakHold).selected() != -1)
         im.intPeakHold = static_cast<int16_t>(o(ctls::optPeakHold).selected());
 }
 
@@ -609,7 +586,7 @@ std::vector<ListRow> CfgModel::rowsTab2() const
     auto levelRow = [&](double value, bool applies, CtlName unit, TxtName box, bool unchangedAnyway) {
         return settingRow(QString(), value, applies, caption(unit.str()), unchangedAnyway, t(box).text);
     };
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         rows.push_back(optionRow(969, ctls::optPeakHold.str(), im.intPeakHold));
         return rows;
     }

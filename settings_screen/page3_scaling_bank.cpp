@@ -5,6 +5,7 @@
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -42,13 +43,7 @@ void OtherPagesModel::subLayoutTab3()
     }
     c(ctls::cmdSettei_3).hide();
     c(ctls::cmdCancel_3).hide();
-    switch (type()) {
-    case 3:
-        c(ctls::Frame6).show();
-        c(ctls::Frame6).disable();
-        c(ctls::cmdScaling).disable();
-        break;
-    case 6: {
+    if (lnk::ampTypeRow(type()).airParticle) {
         frame.show();
         frame.enable();
         scaling.enableAll(true);
@@ -61,16 +56,19 @@ void OtherPagesModel::subLayoutTab3()
         }
         c(ctls::cmdSettei_3).show();
         c(ctls::cmdCancel_3).show();
-        break;
+    } else {
+        c(ctls::Frame6).show();
+        if (!kScalingWizard.of(type())) {
+            c(ctls::Frame6).disable();
+            c(ctls::cmdScaling).disable();
     }
-    default: c(ctls::Frame6).show(); break;
     }
 }
 
 WritePlan OtherPagesModel::fnkWriteTab3() const
 {
     WritePlan plan;
-    if (type() != 6)
+    if (!lnk::ampTypeRow(type()).airParticle)
         return plan;
     const int flag = selectedOr0(o(ctls::optScaling));
     if (flag != img().intScalingFlag)
@@ -113,7 +111,7 @@ bool OtherPagesModel::changedTab3() const
 
 void OtherPagesModel::fnkStoreTab3()
 {
-    if (type() != 6)
+    if (!lnk::ampTypeRow(type()).airParticle)
         return;
     const double measured = CfgModel::number(t(ctls::txtScaling_0).text);
     const double display = CfgModel::number(t(ctls::txtScaling_1).text);
@@ -126,7 +124,7 @@ void OtherPagesModel::subLayoutTab4()
 {
     c(ctls::cmdSettei_4).hide();
     c(ctls::cmdCancel_4).hide();
-    if (type() == 6) {
+    if (lnk::ampTypeRow(type()).airParticle) {
         c(ctls::Frame18).disable();
         c(ctls::cmdMonitor).disable();
     }
@@ -134,8 +132,10 @@ void OtherPagesModel::subLayoutTab4()
 
 void OtherPagesModel::subLayoutTab7()
 {
-    c(ctls::Label9_1).show(type() == 4);
-    c(ctls::cmdJikko_1).show(type() == 4);
+    // The active bank can be initialized on its own where the amplifier has banks.
+    const bool banks = lnk::ampTypeRow(type()).hasBankNumber;
+    c(ctls::Label9_1).show(banks);
+    c(ctls::cmdJikko_1).show(banks);
     c(ctls::cmdSettei_7).hide();
     c(ctls::cmdCancel_7).hide();
 }
@@ -153,7 +153,7 @@ void OtherPagesModel::subLayoutTab9()
     reselectBank(img().lngBankNumber);
     label.show();
     cmbBankSel_.show();
-    const bool own = type() == 4;
+    const bool own = lnk::ampTypeRow(type()).hasBankNumber;
     label.enable(own);
     cmbBankSel_.enable(own);
     c(ctls::cmdSettei_9).hide();

@@ -3,6 +3,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "settings_screen/type_columns.h"
 
 #include <stdexcept>
 
@@ -200,11 +201,12 @@ void OtherPagesModel::wireClicks()
     // Page 6.
     rowOf(ctls::optZeroset, 0, [](const typParamImage& im) { return double(im.lngZeroResetFunction); });
     o(ctls::optKeyLock).onClick = [this](int i) {
-        markOption(type() == 6 ? 0 : 1, img().lngKeyLockFunction, i);
+        markOption(kSpecialFrames.of(type()).zeroMemory ? 1 : 0, img().lngKeyLockFunction, i);
     };
     o(ctls::optGein).onClick = [this](int i) {
-        if (type() == 0 || type() == 2)
-            markOption(type() == 0 ? 2 : 3, img().lngGainSelect, i);
+        const SpecialFrames& f = kSpecialFrames.of(type());
+        if (f.gain)
+            markOption(f.zeroOffset ? 3 : 2, img().lngGainSelect, i);
     };
     rowOf(ctls::optSenfor, 3, [](const typParamImage& im) { return double(im.lngSensorForm); });
     o(ctls::optForfend).onClick = [this](int i) { clickForfend(i); };

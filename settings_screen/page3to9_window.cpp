@@ -1,6 +1,7 @@
 #include "settings_screen/page3to9_window.h"
 
 #include "frame/core/messages.h"
+#include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
@@ -413,14 +414,9 @@ void OtherPagesView::cmdMonitor()
     if (fnkSendOperation(enmOperationCode::OpSettingStart, gIntCurCh) != QLatin1String("0000"))
         return;
     bool read = false;
-    switch (ampTypeOf(gIntCurCh)) {
-    case 0: read = fnkReadBlockType0(0); break;
-    case 2: read = fnkReadBlockType2(0); break;
-    case 3: read = fnkReadBlockType3(0); break;
-    case 4: read = fnkReadBlockType4(0); break;
-    case 5: read = fnkReadBlockType5(0); break;
-    default: read = fnkReadBlockType1(0); break;
-    }
+    // The air-particle amplifier has no monitor focus of its own: the type-1 block is read.
+    const lnk::AmpTypeRow& row = lnk::ampTypeRowOf(gIntCurCh);
+    read = (row.airParticle ? lnk::ampTypeRow(KQ_MV2) : row).readBlock(0);
     if (!read)
         return;
     if (cfgWindowHooks().openWizard)

@@ -6,26 +6,15 @@
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
 namespace {
 
-struct SpecialFrames {
-    bool zeroMemory, gain, zeroOffset, warning, sensorForm, forfend;
-};
-
-SpecialFrames specialFrames(int type)
+const SpecialFrames& specialFrames(int type)
 {
-    switch (type) {
-    case 0: return {true, true, false, false, false, false};
-    case 1: return {true, false, true, false, false, true};
-    case 2: return {true, true, true, false, false, false};
-    case 3: return {true, false, true, false, false, false};
-    case 4: return {true, false, false, true, false, false};
-    case 5: return {true, false, true, false, true, false};
-    default: return {false, false, false, false, false, false};
-    }
+    return kSpecialFrames.of(type);
 }
 
 // The forfend group belongs to channel 1 of a unit of more than one channel.
@@ -47,33 +36,26 @@ void OtherPagesModel::subLayoutTab6()
     gain.button(4).enable(im.lngIntensityMode != 2);
     o(ctls::optZeroset).select(im.lngZeroResetFunction);
     o(ctls::optKeyLock).select(im.lngKeyLockFunction);
-    const QString offset = CfgModel::numText(im.dblZeroResetOffset);
-    switch (ty) {
-    case 0: gain.select(im.lngGainSelect); break;
-    case 1: t(ctls::txtZerori).text = offset; break;
-    case 2:
-        c(ctls::Frame17).top = 3720;
+    const SpecialFrames& f = specialFrames(ty);
+    if (f.gainTop != 0)
+        c(ctls::Frame17).top = f.gainTop;
+    if (f.gain)
         gain.select(im.lngGainSelect);
-        t(ctls::txtZerori).text = offset;
-        break;
-    case 3: t(ctls::txtZerori).text = offset; break;
-    case 4: t(ctls::txtWamingLv).text = CfgModel::numText(im.dblWarningLevel); break;
-    case 5:
-        t(ctls::txtZerori).text = offset;
+    if (f.zeroOffset)
+        t(ctls::txtZerori).text = CfgModel::numText(im.dblZeroResetOffset);
+    if (f.warning)
+        t(ctls::txtWamingLv).text = CfgModel::numText(im.dblWarningLevel);
+    if (f.sensorForm)
         o(ctls::optSenfor).select(im.lngSensorForm);
-        break;
-    default: break;
-    }
-    const SpecialFrames f = specialFrames(ty);
     c(ctls::Frame14).show(f.zeroMemory);
     c(ctls::Frame17).show(f.gain);
     c(ctls::frmZerori).show(f.zeroOffset);
     c(ctls::frmWamingLv).show(f.warning);
     c(ctls::frmSenfor).show(f.sensorForm);
     c(ctls::Frame19).show(f.forfend);
-    if (ty == 2)
+    if (f.offsetUnitFollowsMode)
         c(ctls::lblZerori).setCaption(im.lngIntensityMode != 0 ? QString() : QStringLiteral("mm"));
-    if (ty != 1 && ty != 2)
+    if (!f.forfendKept)
         return;
     OptionGroup& forfend = o(ctls::optForfend);
     TextState& count = t(ctls::txtAmplifer);
@@ -111,42 +93,32 @@ WritePlan OtherPagesModel::fnkWriteTab6() const
         plan.add(QStringLiteral("C022"), CfgModel::number(t(ctls::txtZerori).text) * im.dblPointFactor, 0,
                  WriteCheck::Strict);
     };
-    if (ty != 6)
+    const SpecialFrames& f = specialFrames(ty);
+    if (f.zeroMemory)
         option(ctls::optZeroset, "800B", im.lngZeroResetFunction);
     option(ctls::optKeyLock, "800F", im.lngKeyLockFunction);
-    switch (ty) {
-    case 0: option(ctls::optGein, "800E", im.lngGainSelect); break;
-    case 1:
+    if (f.zeroOffset)
         zeroOffset();
-        if (forfendReachable()) {
-            const int on = o(ctls::optForfend).isSelected(1) ? 1 : 0;
+    if (f.forfend && forfendReachable()) {
+        const int on = o(ctls::optForfend).isSelected(1) ? 1 : 0;
             if (on != im.lngForfend)
                 plan.add(QStringLiteral("8014"), on, 1, WriteCheck::Lenient);
             if (on == 1) {
-                const double count = CfgModel::number(t(ctls::txtAmplifer).text);
+            const double count = CfgModel::number(t(ctls::txtAmplifer).text);
                 if (count != im.lngForfendAmplifier)
                     plan.add(QStringLiteral("C03F"), count, 0, WriteCheck::Lenient);
             }
-        }
-        break;
-    case 2:
-        zeroOffset();
+            }
+    if (f.gain)
         option(ctls::optGein, "800E", im.lngGainSelect);
-        break;
-    case 3: zeroOffset(); break;
-    case 4: {
+    if (f.warning) {
         // No factor of 0 multiplies: a missing warning factor counts as 1.
         const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
         plan.add(QStringLiteral("C04F"), CfgModel::number(t(ctls::txtWamingLv).text) * factor, 0,
                  WriteCheck::Strict);
-        break;
     }
-    case 5:
-        zeroOffset();
+    if (f.sensorForm)
         option(ctls::optSenfor, "801F", im.lngSensorForm);
-        break;
-    default: break;
-    }
     return plan;
 }
 
@@ -154,8 +126,9 @@ std::optional<CheckFailure> OtherPagesModel::checkTab6()
 {
     const typParamImage& im = img();
     const int ty = type();
+    const SpecialFrames& frames = specialFrames(ty);
     const QString offset = ctls::txtZerori.str();
-    if ((ty == 1 || ty == 2 || ty == 3 || ty == 5) && t(offset).enabled) {
+    if (frames.zeroOffset && t(offset).enabled) {
         const long code = im.lngPoint;
         const FieldRange range = codeRange(lnk::divideByFactor(-19999, im.dblPointFactor),
                                            lnk::divideByFactor(59999, im.dblPointFactor), code);
@@ -165,11 +138,11 @@ std::optional<CheckFailure> OtherPagesModel::checkTab6()
     // A hidden box could never be corrected, so only the shown group is checked.
     const QString count = ctls::txtAmplifer.str();
     const CtlState& forfend = c(ctls::Frame19);
-    if ((ty == 1 || ty == 2) && forfend.visible && forfend.enabled && t(count).enabled) {
+    if (frames.forfendKept && forfend.visible && forfend.enabled && t(count).enabled) {
         if (auto f = wholeCheck(count, t(count).text, plainRange(2, 5)))
             return restoring(f, CfgModel::numText(im.lngForfendAmplifier));
     }
-    if (ty == 4) {
+    if (frames.warning) {
         // The factor is read, not repaired: a missing factor counts as 1.
         const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
         const QString level = ctls::txtWamingLv.str();
@@ -220,23 +193,24 @@ void OtherPagesModel::fnkStoreTab6()
     };
     double offset = im.dblZeroResetOffset;
     double warning = im.dblWarningLevel;
-    if (ty == 1 || ty == 2 || ty == 3 || ty == 5)
+    const SpecialFrames& f = specialFrames(ty);
+    if (f.zeroOffset)
         offset = CfgModel::number(t(ctls::txtZerori).text);
-    if (ty == 4)
+    if (f.warning)
         warning = CfgModel::number(t(ctls::txtWamingLv).text);
     im.lngZeroResetFunction = o(ctls::optZeroset).isSelected(0) ? 0 : 1;
     im.lngKeyLockFunction = o(ctls::optKeyLock).isSelected(0) ? 0 : 1;
-    if (ty == 0 || ty == 2)
+    if (f.gain)
         im.lngGainSelect = index(ctls::optGein);
     im.dblZeroResetOffset = offset;
     im.dblWarningLevel = warning;
-    if (ty == 5)
+    if (f.sensorForm)
         im.lngSensorForm = o(ctls::optSenfor).isSelected(0) ? 0 : (o(ctls::optSenfor).isSelected(1) ? 1 : 2);
 }
 
 void OtherPagesModel::clickForfend(int i)
 {
-    if (type() != 1)
+    if (!specialFrames(type()).forfend)
         return;
     mark(3, img().lngForfend != i);
     const bool on = i == 1;

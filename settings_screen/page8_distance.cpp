@@ -6,6 +6,7 @@
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ void OtherPagesModel::subLayoutTab8()
     unit.disable();
     const typParamImage& im = img();
     const int ty = type();
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         const bool on = subType() == 1;
         for (CtlName f : kWindFrames) {
             c(f).show();
@@ -80,7 +81,7 @@ void OtherPagesModel::subLayoutTab8()
     }
     for (CtlName f : kDistanceFrames)
         c(f).show();
-    if (ty != 4)
+    if (!kDistanceGroup.of(ty))
         return;
     for (CtlName f : kDistanceFrames)
         c(f).enable();
@@ -116,8 +117,7 @@ WritePlan OtherPagesModel::fnkWriteTab8() const
             plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
         return index;
     };
-    switch (type()) {
-    case 4: {
+    if (kDistanceGroup.of(type())) {
         option(ctls::optMeaMode, "8017", im.lngMeasurementMode);
         if (option(ctls::optDisMea, "8018", im.lngDistanceMeasurement) != 2)
             plan.add(QStringLiteral("C04A"), std::round(leadingNumber(t(ctls::txtSensorDis).text) * 100), 0,
@@ -126,9 +126,8 @@ WritePlan OtherPagesModel::fnkWriteTab8() const
             plan.add(QStringLiteral("C04B"), leadingNumber(t(ctls::txtAreaSize).text), 0, WriteCheck::Strict);
         option(ctls::optRefCH, "801A", im.lngReferenceCh);
         option(ctls::optOutType, "801F", im.lngOutputType);
-        break;
     }
-    case 6: {
+    if (lnk::ampTypeRow(type()).airParticle) {
         option(ctls::optWindControl, "8019", im.intWindControl);
         option(ctls::optFBType, "801A", im.intFbType);
         option(ctls::optTargetClass, "801B", im.intTargetClass);
@@ -137,9 +136,6 @@ WritePlan OtherPagesModel::fnkWriteTab8() const
         const double time = CfgModel::number(t(ctls::txtHPowerTime).text);
         if (time != im.intHighPowerTime)
             plan.add(QStringLiteral("C04B"), time, 0, WriteCheck::Strict);
-        break;
-    }
-    default: break;
     }
     return plan;
 }
@@ -150,7 +146,7 @@ std::optional<CheckFailure> OtherPagesModel::checkTab8()
     const QString distance = ctls::txtSensorDis.str();
     const QString area = ctls::txtAreaSize.str();
     const QString time = ctls::txtHPowerTime.str();
-    if (type() == 4) {
+    if (kDistanceGroup.of(type())) {
         if (t(distance).enabled)
             if (auto f = standardCheck(distance, t(distance).text, codeRange(-199.99, 599.99, 2), 2))
                 return f;
@@ -183,7 +179,7 @@ bool OtherPagesModel::changedTab8() const
         return t(box).text != CfgModel::numText(value);
     };
     bool changed = false;
-    if (type() == 4) {
+    if (kDistanceGroup.of(type())) {
         changed = differs(ctls::optMeaMode, im.lngMeasurementMode) || differs(ctls::optDisMea, im.lngDistanceMeasurement);
         if (!o(ctls::optDisMea).isSelected(2))
             changed = changed || textDiffers(ctls::txtSensorDis, im.dblSensorDistance);
@@ -210,7 +206,8 @@ void OtherPagesModel::fnkStoreTab8()
     typParamImage& im = img();
     // The time is checked before anything is stored: a refused text stores nothing.
     double time = im.intHighPowerTime;
-    if (type() == 6)
+    const bool air = lnk::ampTypeRow(type()).airParticle;
+    if (air)
         time = CfgModel::number(t(ctls::txtHPowerTime).text);
     im.lngMeasurementMode = o(ctls::optMeaMode).isSelected(0) ? 0 : 1;
     im.lngDistanceMeasurement = indexOr0(o(ctls::optDisMea));
@@ -221,7 +218,7 @@ void OtherPagesModel::fnkStoreTab8()
         im.dblAreaSize = leadingNumber(t(ctls::txtAreaSize).text);
     im.lngReferenceCh = o(ctls::optRefCH).isSelected(0) ? 0 : 1;
     im.lngOutputType = o(ctls::optOutType).isSelected(0) ? 0 : 1;
-    if (type() == 6) {
+    if (air) {
         im.intWindControl = static_cast<int16_t>(indexOr0(o(ctls::optWindControl)));
         im.intFbType = static_cast<int16_t>(indexOr0(o(ctls::optFBType)));
         im.intTargetClass = static_cast<int16_t>(indexOr0(o(ctls::optTargetClass)));

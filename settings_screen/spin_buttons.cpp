@@ -6,6 +6,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/hysteresis_limit.h"
 #include "settings_screen/page3to9_model.h"
+#include "settings_screen/type_columns.h"
 
 #include <cmath>
 
@@ -33,19 +34,19 @@ Compare compareOf(int id, int type, const typParamImage& im)
 {
     switch (id) {
     case 0: return {double(im.lngDifferentialCount), 3};
-    case 1: return {im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis, type == 3 ? 0 : type == 6 ? 1 : 2};
+    case 1: return {im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis, kHysteresisRow.of(type)};
     case 2: return {im.dblSelfTriggerLevel, 1};
     case 3: return {im.dblTimerData, 1};
-    case 4: return {im.dblCalculationThick, type == 2 ? 3 : 2};
+    case 4: return {im.dblCalculationThick, kThicknessRow.of(type)};
     case 5: return {double(im.lngForfendAmplifier), 4};
-    case 6: return {im.dblSelfTriggerHysteresis, type == 3 ? 2 : 3};
-    case 7: return {double(im.lngClampLevel), type == 3 ? 2 : 4};
-    case 8: return {im.dblSelfTriggerLevel, type == 3 ? 1 : 2};
-    case 9: return {double(im.lngDelayTime), type == 4 ? 6 : 5};
-    case 10: return {double(im.lngDelaySampleTime), type == 4 ? 7 : 6};
+    case 6: return {im.dblSelfTriggerHysteresis, kTriggerOnHoldCode.of(type) ? 2 : 3};
+    case 7: return {double(im.lngClampLevel), kClampRow.of(type)};
+    case 8: return {im.dblSelfTriggerLevel, kTriggerOnHoldCode.of(type) ? 1 : 2};
+    case 9: return {double(im.lngDelayTime), kDelayRow.of(type) + 1};
+    case 10: return {double(im.lngDelaySampleTime), kDelayRow.of(type) + 2};
     case 11: return {im.dblZeroResetOffset, 2};
     case 12: return {double(im.lngCutters), 2};
-    case 13: return {double(im.lngDifferentialCount), type == 4 ? 2 : 3};
+    case 13: return {double(im.lngDifferentialCount), kDifferentiationChoiceRow.of(type) + 1};
     case 14: return {double(im.lngCutters), 4};
     case 15: return {im.dblSelfTriggerLevelHigh, 3};
     case 16: return {im.dblSelfTriggerLevelLow, 4};
@@ -131,7 +132,7 @@ long spinDecimalCode(int id, int type, const typParamImage& im)
     case 1: return hysteresisDecimalCode(type, im);
     case 2: case 6: case 8: case 11: return im.lngPoint;
     case 4: return im.lngThickPoint;
-    case 15: case 16: return type == 4 ? 2 : im.lngPoint;
+    case 15: case 16: return kDirectionalTrigger.of(type) ? 2 : im.lngPoint;
     case 17: return im.lngWarningPoint;
     case 18: return 2;
     case kSpanSpinId: return 3;

@@ -3,6 +3,7 @@
 // Settings list; an unusable text is replaced by the image value. No range is tested
 // here: that comes with the apply.
 #include "link/param_image.h"
+#include "link/amp_catalogue.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/page3to9_model.h"
@@ -107,15 +108,14 @@ const BoxRule* ruleOf(const QString& box)
     return nullptr;
 }
 
+// The rule's row of its own for a type, where it has one.
+const lnk::AmpTypeColumn<int BoxRule::*> kRowOfType{nullptr, nullptr, nullptr, &BoxRule::rowType3,
+                                                   &BoxRule::rowType4, nullptr, &BoxRule::rowType6};
+
 int rowOf(const BoxRule& r, int type)
 {
-    if (type == 3 && r.rowType3 >= 0)
-        return r.rowType3;
-    if (type == 4 && r.rowType4 >= 0)
-        return r.rowType4;
-    if (type == 6 && r.rowType6 >= 0)
-        return r.rowType6;
-    return r.row;
+    const auto own = kRowOfType.of(type);
+    return own && r.*own >= 0 ? r.*own : r.row;
 }
 
 bool acts(const BoxRule* r, int type)

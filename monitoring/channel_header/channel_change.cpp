@@ -3,6 +3,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
+#include "monitoring/shared/type_columns.h"
 
 #include <exception>
 
@@ -66,7 +67,7 @@ ChangeResult changeChannel(int channel, const ChangeServices& s)
         if (s.settingsVisible())
             s.unloadSettings();
         gIntCurCh = static_cast<int16_t>(channel);
-        if (ampTypeOf(channel) == 0) {
+        if (mon::kSubDisplayFollowsIntensity.of(ampTypeOf(channel))) {
             double value = 0;
             if (s.readIntensityMode(channel, value) != QLatin1String("0000")) {
                 finish(true);

@@ -4,6 +4,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
+#include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "monitoring/channel_header/channel_change.h"
@@ -70,7 +71,7 @@ void FrmCommonOffline::cmbAmp_Click()
         if (entry < 0)
             return;
         const int type = channelheader::entryTypeCode(gAryAmpModelList[entry]);
-        if (type < 0 || gIntCurCh < 0 || gIntCurCh >= static_cast<int>(gAryAmpType.size()))
+        if (!lnk::isAmpType(type) || gIntCurCh < 0 || gIntCurCh >= static_cast<int>(gAryAmpType.size()))
             return;
         if (type == gAryAmpType[gIntCurCh])
             return;

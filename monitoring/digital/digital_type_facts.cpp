@@ -18,8 +18,7 @@ const lnk::AmpTypeColumn<TypeFacts> kFacts{kMeasuring, kMeasuring, kMeasuring, k
 
 const TypeFacts& typeFacts(int ampType)
 {
-    const bool known = ampType >= 0 && ampType < lnk::kAmpTypeCount;
-    return kFacts[known ? static_cast<enmAmpType>(ampType) : KQ_MV1];
+    return kFacts.of(ampType);
 }
 
 } // namespace digital

@@ -8,7 +8,8 @@ namespace digital {
 struct TypeFacts {
     bool particleCounts = false;   // counts: plain numbers and the level colour map
     int unitEntry = 0;             // entry of the configuration's unit list
-    bool positionBar = false;      // bar cell: -10..10 scale with a marker
+    bool positionBar = false;      // bar cell: -10..10 scale with a marker; the colour
+                                   // chart's stripes diverge around 0 on the same scale
 };
 
 // The facts of a channel's amplifier type (0..6); a type outside gives those of type 0.

@@ -28,6 +28,7 @@
 #include "monitoring/graph/graph_state.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/shared/type_columns.h"
 #include "monitoring/wave/oneshot_viewer.h"
 #include "platform/com/igraph.h"
 #include "platform/controls/combo_box.h"
@@ -526,9 +527,8 @@ bool fnkHoldGrpEnabled()
     const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
     const int type = ch < gAryAmpType.size() ? gAryAmpType[ch] : 0;
     const int32_t hold = gTypParamImage.lngHold;
-    if (type == 0)
-        return hold != 0 && hold != 4;
-    return hold != 0 && hold != 3 && gTypParamImage.lngForfend == 0;
+    return hold != 0 && hold != kHoldWithoutPeak.of(type)
+           && !(kForfendClosesHold.of(type) && gTypParamImage.lngForfend != 0);
 }
 
 } // namespace mon
