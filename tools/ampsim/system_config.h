@@ -68,6 +68,13 @@ SystemConfig defaultConfig(const std::string& typeIniPath = {});
 // An empty folder gives defaultConfig().
 SystemConfig programFolderConfig(const std::string& dir);
 
+// What the command emulates without a configuration file: the program folder's system
+// with one measuring amplifier of type 1 set up for a part in production, its thresholds
+// at 0.0100 and 0.0300 and its value swinging slowly across both. The values stay well
+// inside the vertical scale a fresh graph window starts with (centre 0, 0.002 per
+// step), so the first Start of the graph shows a moving trace.
+SystemConfig commandDefaultConfig(const std::string& dir);
+
 // Lays a bank-configuration text ([SYSTEM], [COMMON] Current, [Bnn] TriggerMode,
 // [Bnn-Umm] Item/ParamNumber/ParamValue) over the configuration. cycleNumber is the "A"
 // number of the measuring cycle (-1: not kept).
