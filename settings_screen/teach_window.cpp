@@ -156,10 +156,12 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
     for (int i = 0; i < 3; ++i)
         place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
     Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 1110, 2340, 1380);
-    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 230, 2100, kRow);
-    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 230 + kRow, 2160, kRow);
-    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 230 + 2 * kRow, 700, kRow);
-    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 230 + 2 * kRow, 1400, kRow);
+    // The rows start below the frame's caption.
+    constexpr int firstRow = 260;
+    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, firstRow, 2100, kRow);
+    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, firstRow + kRow, 2160, kRow);
+    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, firstRow + 2 * kRow, 700, kRow);
+    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, firstRow + 2 * kRow, 1400, kRow);
     txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 1010, 730, 300);
     txtValue->setAlignment(1);
     txtValue->setMaxLength(7);

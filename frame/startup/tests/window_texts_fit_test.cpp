@@ -53,6 +53,7 @@
 using namespace mainwin_test;
 using textfit::misfits;
 using textfit::oneLine;
+using textfit::overlaps;
 
 namespace {
 
@@ -160,7 +161,9 @@ protected:
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a
     // missing Label section or a Label line that names no control, a caption that does
     // not fit.
-    void checkWindow(const QString& name, QWidget* window, const std::function<void()>& load)
+    // A window the screen switch places (laidOut false) is measured for texts running
+    // into each other where the switch shows it.
+    void checkWindow(const QString& name, QWidget* window, const std::function<void()>& load, bool laidOut = true)
     {
         ASSERT_NE(window, nullptr) << name.toStdString();
         const qsizetype boxesBefore = boxes.shown().size();
@@ -171,14 +174,20 @@ protected:
         for (QWidget* w : widgets)
             if (w->isWindow() && w->layout() && !w->testAttribute(Qt::WA_Resized))
                 w->adjustSize();
-        // Layouts that follow a caption (the tool bar's buttons) settle in posted events.
+        // Layouts that follow a caption (the tool bar's buttons) settle in posted events; a
+        // dialog lays its controls out on its first resize, which waits for its showing (a
+        // picture of it delivers it the same way).
         QCoreApplication::sendPostedEvents();
+        if (laidOut)
+            window->grab();
         checked << name;
         for (qsizetype i = boxesBefore; i < boxes.shown().size(); ++i)
             problems << name + QStringLiteral(": box \"") + oneLine(boxes.shown().at(i).text) + QLatin1Char('"');
         if (labelIniWindows().contains(name))
             problems << labelSectionProblems(name, window);
         problems << misfits(window);
+        if (laidOut)
+            problems << overlaps(window);
         savePicture(name, window);
     }
 
@@ -246,7 +255,7 @@ TEST_P(WindowTextsFit, EveryWindowShowsItsTextsWholeInItsLanguage)
         const QString key = name == QStringLiteral("frmGrp_A") ? QStringLiteral("frmGrp_A#0") : name;
         ctl::Form* form = shell::screenWindow(key);
         ASSERT_NE(form, nullptr) << name.toStdString();
-        checkWindow(name, form, [form] { form->load(); });
+        checkWindow(name, form, [form] { form->load(); }, false);
     }
     std::vector<std::unique_ptr<QWidget>> own;
     for (const OwnWindow& entry : ownWindows()) {
@@ -326,7 +335,7 @@ TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
             if (!form)
                 continue;
             checked << name + QStringLiteral(" (screen %1%2)").arg(mode).arg(online ? QStringLiteral(" online") : QString());
-            problems << misfits(form);
+            problems << misfits(form) << overlaps(form);
         }
     }
     gLngOnline = 0;
