@@ -32,11 +32,13 @@
 #include "monitoring/oneshot_viewer.h"
 #include "monitoring/wave_comment_dialog.h"
 #include "platform/controls/form.h"
+#include "platform/controls/grid.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
 #include "settings_screen/bank_name_dialog.h"
+#include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "texts/form_texts.h"
@@ -302,14 +304,21 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
         ASSERT_NE(settings, nullptr);
         for (int page = 0; page < cfgscr::kPageCount; ++page) {
             ctl::Form* sensor = shell::screenWindow(QStringLiteral("frmCfgSensor"));
-            checkWindow(QStringLiteral("frmCfgSensor") + suffix + QStringLiteral(" page %1").arg(page), sensor,
-                        [settings, page] {
-                            // The list shows only while a unit is connected; its rows come
-                            // from the settings the window holds.
-                            gLngOnline = 1;
-                            settings->refreshList(page);
-                            gLngOnline = 0;
-                        });
+            const QString what = QStringLiteral("frmCfgSensor") + suffix + QStringLiteral(" page %1").arg(page);
+            checkWindow(what, sensor, [settings, page] {
+                // The list shows only while a unit is connected; its rows come from the
+                // settings the window holds.
+                gLngOnline = 1;
+                settings->refreshList(page);
+                gLngOnline = 0;
+            });
+            // The list shows its texts at the window's font: it has the room for them.
+            const auto* list = dynamic_cast<FrmCfgSensor*>(sensor);
+            ASSERT_NE(list, nullptr);
+            if (list->grdSettei->font().pointSizeF() < sensor->font().pointSizeF())
+                problems << what + QStringLiteral(": the list's font shrank to %1 pt from %2 pt")
+                                       .arg(list->grdSettei->font().pointSizeF())
+                                       .arg(sensor->font().pointSizeF());
         }
     }
     EXPECT_TRUE(problems.isEmpty()) << report();
