@@ -521,9 +521,9 @@ SystemConfig commandDefaultConfig(const std::string& dir)
 {
     SystemConfig c = programFolderConfig(dir);
     ChannelConfig channel = defaultChannel(1, dir.empty() ? std::string() : dir + "/TYPE.INI");
-    // Decimal code 0: four decimals, so 300 device units read 0.0300.
-    channel.params[0xC000] = 300;
-    channel.params[0xC004] = 100;
+    // Decimal code 0: four decimals, so 6000 device units read 0.6000.
+    channel.params[0xC000] = 6000;
+    channel.params[0xC004] = 4000;
     c.channels.assign(1, channel);
     return c;
 }
