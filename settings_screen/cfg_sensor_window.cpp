@@ -31,6 +31,9 @@ void resetSensorWindowGlobals()
 
 namespace {
 constexpr int kRowsPrepared = 10;
+// What the window, its tabs and its list have beyond the width of the other side panels
+// (twips).
+constexpr int kListWidening = 600;
 constexpr int kBlinkRounds = 8;
 // Room of a list row above and below its line, and the grid line between cells, in pixels.
 constexpr int kRowPadding = 4;
@@ -108,11 +111,13 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
     setCaption(title(kTeachingTitleText, "Teaching"));
-    move(0, 0, 2625, 5715);
+    // 40 pixels wider than the other side panels: the Current Settings list shows its
+    // longest English words side by side at the interface font.
+    move(0, 0, 2625 + kListWidening, 5715);
     tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
     tabSensor->addTab(QString());
     tabSensor->addTab(QString());
-    ctl::setGeometryTwips(tabSensor, 30, 30, 2460, 5280);
+    ctl::setGeometryTwips(tabSensor, 30, 30, 2460 + kListWidening, 5280);
     // Both tabs stay whole in the narrow window: a long caption takes two lines.
     tabSensor->setUsesScrollButtons(false);
     tabSensor->setElideMode(Qt::ElideRight);
@@ -135,7 +140,7 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     grdSettei->setFixedCols(0);
     grdSettei->setCols(2);
     grdSettei->setRows(kRowsPrepared);
-    ctl::setGeometryTwips(grdSettei, 30, 300, 2340, 3000);
+    ctl::setGeometryTwips(grdSettei, 30, 300, 2340 + kListWidening, 3000);
     // The list is sized to its rows; long texts wrap into a double-height row.
     grdSettei->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdSettei->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -152,14 +152,16 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
     setObjectName(S("teachView"));
     QWidget* tab = window.fraSensor1;
     // Rows are one line of the interface font high (kRow).
-    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2340, 1050);
+    Frame1 = place(new ctl::Frame(S("Frame1"), QString(), tab), S("Frame1"), 30, 30, 2940, 1050);
     for (int i = 0; i < 3; ++i)
         place(optSelect.add(i, QString(), Frame1), QStringLiteral("optSelect(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
-    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 1110, 2340, 1380);
-    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, 230, 2100, kRow);
-    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, 230 + kRow, 2160, kRow);
-    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, 230 + 2 * kRow, 700, kRow);
-    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, 230 + 2 * kRow, 1400, kRow);
+    Frame2 = place(new ctl::Frame(S("Frame2"), QString(), tab), S("Frame2"), 30, 1110, 2940, 1380);
+    // The rows start below the frame's caption.
+    constexpr int firstRow = 260;
+    Label1 = place(new ctl::Label(S("Label1"), QString(), Frame2), S("Label1"), 120, firstRow, 2100, kRow);
+    lblRange = place(new ctl::Label(S("lblRange"), QString(), Frame2), S("lblRange"), 120, firstRow + kRow, 2160, kRow);
+    Label2 = place(new ctl::Label(S("Label2"), QString(), Frame2), S("Label2"), 120, firstRow + 2 * kRow, 700, kRow);
+    lblMin = place(new ctl::Label(S("lblMin"), QString(), Frame2), S("lblMin"), 820, firstRow + 2 * kRow, 1400, kRow);
     txtValue = place(new ctl::TextBox(S("txtValue"), Frame2), S("txtValue"), 120, 1010, 730, 300);
     txtValue->setAlignment(1);
     txtValue->setMaxLength(7);
@@ -169,7 +171,7 @@ TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_
     window.lblUnit->setParent(Frame2);
     place(window.lblUnit, S("lblUnit"), 1110, 1040, 360, kRow);
     cmdWrite = place(new ctl::CommandButton(S("cmdWrite"), QString(), Frame2), S("cmdWrite"), 1480, 980, 800, 340);
-    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2520, 2340, 1980);
+    Frame3 = place(new ctl::Frame(S("Frame3"), QString(), tab), S("Frame3"), 30, 2520, 2940, 1980);
     for (int i = 0; i < 3; ++i)
         place(optTeach.add(i, QString(), Frame3), QStringLiteral("optTeach(%1)").arg(i), 120, 230 + kRow * i, 2100, kRow);
     // One picture per teaching mode, in the same place; the mode shows its own.

@@ -326,8 +326,10 @@ void setUpSettings()
         const int headerHeight = common ? common->height() : 0;
         if (sensor) {
             sensor->setWindowState(ctl::kVbNormal);
-            // At least the design's height; taller when its own layout needs more room.
-            sensor->move(sensor->left(), headerHeight, px(175), std::max(px(317), sensor->height()));
+            // At least the design's size; wider and taller where its own layout needs more
+            // room (its list shows its texts at the interface font).
+            sensor->move(sensor->left(), headerHeight, std::max(px(175), sensor->width()),
+                         std::max(px(317), sensor->height()));
             if (!maximised)
                 sensor->show();
         }
@@ -345,7 +347,10 @@ void setUpSettings()
     if (!maximised) {
         if (ctl::Form* sub = form("frmCfgSub")) {
             sub->setWindowState(ctl::kVbNormal);
-            sub->move(sub->left(), sub->top(), px(175), std::max(px(49), sub->height()));
+            // As wide as the window above it.
+            ctl::Form* sensor = gLngOnline != 0 ? form("frmCfgSensor") : nullptr;
+            const int width = sensor ? std::max(px(175), sensor->width()) : px(175);
+            sub->move(sub->left(), sub->top(), width, std::max(px(49), sub->height()));
             sub->show();
         }
     }

@@ -1,4 +1,5 @@
 #include "monitoring/digital/digital_config_window.h"
+#include "monitoring/shared/offered_outputs.h"
 
 #include "frame/config/app_config.h"
 #include "frame/config/label_ini.h"
@@ -33,8 +34,7 @@ int judgeOutputCount()
         return 0;
     // Only outputs of connected channels can be shown (the display leaves a cell of any
     // other output empty): the list offers no more than the channels there are.
-    const int connected = gDblChCount > 0 ? static_cast<int>(gDblChCount) : 0;
-    return std::min(gTypAppConfig.rowsInMode(CatJudge, mode), connected);
+    return mon::offeredOutputCount(gTypAppConfig.rowsInMode(CatJudge, mode));
 }
 
 QString tabJoined(std::initializer_list<long> ids)

@@ -1,4 +1,5 @@
 #include "monitoring/digital/digital_out_select_window.h"
+#include "monitoring/shared/offered_outputs.h"
 
 #include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
@@ -58,9 +59,10 @@ FrmOutSelect::FrmOutSelect(QString& selectOutList)
 
 void FrmOutSelect::setUpGrid()
 {
-    const int rows = mon::outSelectRowCount();
-    const int connected = static_cast<int>(gDblChCount);
-    selection_ = std::make_unique<digital::OutSelection>(rows, connected, list_, gStrDelimit);
+    // One row per output of a connected channel: outputs that cannot be logged are not
+    // offered.
+    const int rows = mon::offeredOutputCount(mon::outSelectRowCount());
+    selection_ = std::make_unique<digital::OutSelection>(rows, rows, list_, gStrDelimit);
     ctl::Sheet* s = spdOutSelect;
     const QString ch = fnkLoadAppString(2);
     s->setMaxCols(1);

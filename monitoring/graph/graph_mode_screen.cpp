@@ -45,6 +45,24 @@
 
 namespace {
 
+// The windows' scales were chosen at the main window's load, before any setting of the
+// current channel was read (no view file kept them): they are chosen again from the
+// channel's display range once it has been read from the amplifier.
+bool scaleAwaitsSettings = false;
+
+// Every graph window's default vertical scale from the current parameter image.
+void defaultScaleOfEveryWindow(bool showLabels)
+{
+    const int active = shell::activeGraphNumber;
+    for (int n = 0; n < kGrpWindowCount; ++n) {
+        shell::activeGraphNumber = n;
+        subSetDefaultScaleY();
+        if (showLabels)
+            grpYscaleSet();
+    }
+    shell::activeGraphNumber = active;
+}
+
 // The channel header hears when the main window shows the channel count.
 class ChannelHeaderPart : public shell::ScreenPart {
 public:
@@ -72,20 +90,24 @@ void mon::GraphModeScreen::mainWindowLoaded()
         none.dblDrawMax.head.fill(mon::kResetHead);
     }
     // No stored display range: the default vertical scale of every window.
-    if (gDblDpMax < gDblDpMin) {
-        const int active = shell::activeGraphNumber;
-        for (int n = 0; n < kGrpWindowCount; ++n) {
-            shell::activeGraphNumber = n;
-            subSetDefaultScaleY();
-        }
-        shell::activeGraphNumber = active;
-    }
+    scaleAwaitsSettings = gDblDpMax < gDblDpMin;
+    if (scaleAwaitsSettings)
+        defaultScaleOfEveryWindow(false);
     subReSetGrpDisplay(-1);
     gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
     gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
     for (GraphWindowState& state : mon::graphWindows)
         state.offsetLineFlag = false;
     subDispWaveSetting();
+}
+
+void mon::GraphModeScreen::settingsRead()
+{
+    // Offline the image holds the defaults the load already saw.
+    if (!scaleAwaitsSettings || gLngOnline == 0)
+        return;
+    scaleAwaitsSettings = false;
+    defaultScaleOfEveryWindow(true);
 }
 
 bool mon::GraphModeScreen::holdsToolbar()

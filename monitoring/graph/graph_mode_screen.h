@@ -15,6 +15,7 @@ class GraphModeScreen : public shell::ModeScreen {
 public:
     void mainWindowLoading() override;
     void mainWindowLoaded() override;
+    void settingsRead() override;
     void holdGraphOff() override;
     void prepareWindow(int number, ctl::Form* window) override;
     void windowPlaced(int number) override;

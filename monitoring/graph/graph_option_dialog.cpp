@@ -1,5 +1,7 @@
 #include "monitoring/graph/graph_option_dialog.h"
 
+#include "monitoring/shared/offered_outputs.h"
+
 #include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
@@ -112,9 +114,12 @@ void FrmGrpOption::buildGrid()
     int mode = fnkCurrentTrigger2();
     if (mode < 0 || mode > 2)
         mode = 0;
-    outputCount_ = std::max(0, gTypAppConfigBackup.rowsInMode(CatJudge, mode));
-    if (outputCount_ == 0)
-        outputCount_ = std::max(0, gTypAppConfig.rowsInMode(CatJudge, mode));
+    int configured = std::max(0, gTypAppConfigBackup.rowsInMode(CatJudge, mode));
+    if (configured == 0)
+        configured = std::max(0, gTypAppConfig.rowsInMode(CatJudge, mode));
+    // Only the outputs of the channels there are can be drawn: the grid and the list
+    // offer no others.
+    outputCount_ = mon::offeredOutputCount(configured);
     columns_ = mon::optionGridColumns(outputCount_);
     spdOutSelect->setMaxRows(2);
     spdOutSelect->setMaxCols(columns_);
@@ -128,12 +133,11 @@ void FrmGrpOption::buildGrid()
         int row = 0, column = 0;
         mon::optionGridCell(i, columns_, row, column);
         spdOutSelect->setCheckCell(column, row, ch + plat::vbStr(static_cast<int64_t>(i + 1)));
-        const bool usable = i < static_cast<int>(gDblChCount);
-        spdOutSelect->setLocked(column, row, !usable);
-        spdOutSelect->setBackColor(column, row, usable ? ctl::kVbWindowBackground : ctl::kVbButtonFace);
+        spdOutSelect->setLocked(column, row, false);
+        spdOutSelect->setBackColor(column, row, ctl::kVbWindowBackground);
     }
     cmbOutNo->clear();
-    for (int i = 1; i <= static_cast<int>(gDblChCount); ++i)
+    for (int i = 1; i <= outputCount_; ++i)
         cmbOutNo->addItem(ch + plat::vbStr(static_cast<int64_t>(i)));
 }
 

@@ -15,6 +15,7 @@
 #include "frame/shell/window_layout.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/graph/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
@@ -24,6 +25,7 @@
 #include "monitoring/logging/log_stop_time.h"
 #include "monitoring/logging/log_time_dialog.h"
 #include "monitoring/logging/log_values.h"
+#include "monitoring/shared/offered_outputs.h"
 #include "platform/clock.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -305,8 +307,10 @@ void FrmLog::cmbScaleX_AddItem()
 void FrmLog::cmbGrpCH_AddItem()
 {
     cmbGrpCH->clear();
-    for (const QString& entry :
-         logscreen::graphChannelEntries(mon::logRunWindow()->SelectOutList, gStrDelimit, fnkLoadAppString(2)))
+    // The trend can show only an output that a run logs: one of a connected channel.
+    const QString offered = logscreen::keepConnectedOutputs(
+        mon::logRunWindow()->SelectOutList, mon::offeredOutputCount(mon::outSelectRowCount()), gStrDelimit);
+    for (const QString& entry : logscreen::graphChannelEntries(offered, gStrDelimit, fnkLoadAppString(2)))
         cmbGrpCH->addItem(entry);
     if (cmbGrpCH->listCount() == 0)
         return;

@@ -81,16 +81,8 @@ int main(int argc, char** argv)
 
     const std::string dir = programDir();
     const std::string typeIni = dir.empty() ? std::string() : dir + "/TYPE.INI";
-    ampsim::SystemConfig config = ampsim::programFolderConfig(dir);
-    if (configPath.empty()) {
-        // Without a configuration the command is the air-particle counter of a clean room:
-        // no particle of any size is counted, which the programs' first graph shows at
-        // their default vertical scale (centre 0). A --config file gives moving values.
-        for (ampsim::ChannelConfig& channel : config.channels)
-            if (channel.ampType == 6)
-                for (int kind = 0; kind < 4; ++kind)
-                    channel.pins[kind] = 0;
-    } else {
+    ampsim::SystemConfig config = configPath.empty() ? ampsim::commandDefaultConfig(dir) : ampsim::programFolderConfig(dir);
+    if (!configPath.empty()) {
         std::string error;
         if (!ampsim::loadConfigFile(configPath, config, error, typeIni)) {
             std::fprintf(stderr, "ampsim: %s: %s\n", configPath.c_str(), error.c_str());

@@ -517,4 +517,15 @@ SystemConfig programFolderConfig(const std::string& dir)
     return c;
 }
 
+SystemConfig commandDefaultConfig(const std::string& dir)
+{
+    SystemConfig c = programFolderConfig(dir);
+    ChannelConfig channel = defaultChannel(1, dir.empty() ? std::string() : dir + "/TYPE.INI");
+    // Decimal code 0: four decimals, so 6000 device units read 0.6000.
+    channel.params[0xC000] = 6000;
+    channel.params[0xC004] = 4000;
+    c.channels.assign(1, channel);
+    return c;
+}
+
 } // namespace ampsim

@@ -68,6 +68,13 @@ SystemConfig defaultConfig(const std::string& typeIniPath = {});
 // An empty folder gives defaultConfig().
 SystemConfig programFolderConfig(const std::string& dir);
 
+// What the command emulates without a configuration file: the program folder's system
+// with one measuring amplifier of type 1 (display range 0 to 1) set up for a part in
+// production, its thresholds at 0.4000 and 0.6000 and its value swinging slowly across
+// both, between 0.35 and 0.65: in the middle of the vertical scale a fresh graph window
+// takes from that range, so the first Start of the graph shows a moving trace.
+SystemConfig commandDefaultConfig(const std::string& dir);
+
 // Lays a bank-configuration text ([SYSTEM], [COMMON] Current, [Bnn] TriggerMode,
 // [Bnn-Umm] Item/ParamNumber/ParamValue) over the configuration. cycleNumber is the "A"
 // number of the measuring cycle (-1: not kept).

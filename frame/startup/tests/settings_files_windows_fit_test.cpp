@@ -130,7 +130,7 @@ protected:
     void checkFilled(ctl::Form& window, const QString& what, const BoxCaptions& captions, bool narrow,
                      std::pair<int, int> design)
     {
-        problems << textfit::misfits(&window);
+        problems << textfit::misfits(&window) << textfit::overlaps(&window);
         problems << rowwin::captionProblems(&window, expected(captions, narrow));
         // The window keeps at least its design size (offscreen the frame adds nothing).
         const QWidget& w = window;
@@ -197,7 +197,7 @@ TEST_P(SettingsFileWindowsFit, ValueCellsHoldEveryMonitorFocusVerdict)
             for (sfile::CompareRow& row : rows.rows)
                 row.current.text = row.file.text = fncFenwickLoadResString(id);
             window->fill(rows, QStringLiteral("a.txt"));
-            problems << textfit::misfits(window.get());
+            problems << textfit::misfits(window.get()) << textfit::overlaps(window.get());
         }
         checked << window->name();
         window->unload();

@@ -1,21 +1,33 @@
 #include "frame/startup/tests/text_fit_test_support.h"
 
 #include "platform/controls/form.h"
+#include "platform/controls/frame.h"
 #include "platform/controls/tab_strip.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace textfit {
 
@@ -48,11 +60,10 @@ int linesHeight(const QFontMetrics& metrics, int lines)
     return (lines - 1) * metrics.lineSpacing() + metrics.height();
 }
 
-// Whether the ink of a block of lines stays inside the control when the block stands in
-// the room as the alignment puts it: the font's height holds blank room above and below
-// the glyphs, which the control's edge may cut without cutting the text.
-QString inkMisfit(const QFontMetrics& metrics, const QStringList& lines, const QRect& room, Qt::Alignment alignment,
-                  int controlHeight)
+// The rows the ink of a block of lines takes when the block stands in the room as the
+// alignment puts it (top and bottom, relative to the control).
+std::pair<int, int> inkRows(const QFontMetrics& metrics, const QStringList& lines, const QRect& room,
+                            Qt::Alignment alignment)
 {
     const int count = static_cast<int>(lines.size());
     const int block = linesHeight(metrics, count);
@@ -68,10 +79,21 @@ QString inkMisfit(const QFontMetrics& metrics, const QStringList& lines, const Q
         inkAbove = std::min(inkAbove, ink.top());
         inkBelow = std::max(inkBelow, ink.bottom() + 1);
     }
-    const int inkTop = top + metrics.ascent() + inkAbove;
-    const int inkBottom = top + (count - 1) * metrics.lineSpacing() + metrics.ascent() + inkBelow;
+    return {top + metrics.ascent() + inkAbove, top + (count - 1) * metrics.lineSpacing() + metrics.ascent() + inkBelow};
+}
+
+// Whether the ink of a block of lines stays inside the control when the block stands in
+// the room as the alignment puts it: the font's height holds blank room above and below
+// the glyphs, which the control's edge may cut without cutting the text.
+QString inkMisfit(const QFontMetrics& metrics, const QStringList& lines, const QRect& room, Qt::Alignment alignment,
+                  int controlHeight)
+{
+    const auto [inkTop, inkBottom] = inkRows(metrics, lines, room, alignment);
     if (inkTop < 0 || inkBottom > controlHeight)
-        return QStringLiteral("%1 line(s) need %2 px, the control is %3 px high").arg(count).arg(block).arg(controlHeight);
+        return QStringLiteral("%1 line(s) need %2 px, the control is %3 px high")
+            .arg(lines.size())
+            .arg(linesHeight(metrics, static_cast<int>(lines.size())))
+            .arg(controlHeight);
     return {};
 }
 
@@ -183,6 +205,167 @@ QString cutBy(const QWidget* control)
         if (w->isWindow())
             break;
     }
+    return {};
+}
+
+// A block of text `width` wide placed in the room as the alignment puts it, its rows
+// those of its ink, kept inside the control (what lies beyond is not shown).
+QRect placedText(const QWidget* control, const QRect& room, int width, std::pair<int, int> rows, Qt::Alignment alignment)
+{
+    width = std::min(width, room.width());
+    int left = room.left();
+    if (alignment & Qt::AlignRight)
+        left = room.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = room.left() + (room.width() - width) / 2;
+    return QRect(left, rows.first, width, rows.second - rows.first).intersected(control->rect());
+}
+
+// The rectangle of a group box's caption, in the box's own coordinates; empty when it
+// draws none.
+QRect frameCaptionRect(const QGroupBox* box)
+{
+    if (box->title().isEmpty())
+        return {};
+    if (const auto* frame = qobject_cast<const ctl::Frame*>(box); frame && frame->borderStyle() == 0)
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    const QRect room = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    // The ink of the caption inside the room the style gives it.
+    const QFontMetrics metrics(box->font());
+    const QString text = QString(box->title()).remove(QLatin1Char('&'));
+    const auto [top, bottom] = inkRows(metrics, {text}, room, Qt::AlignVCenter);
+    return QRect(room.left(), top, metrics.horizontalAdvance(text), bottom - top);
+}
+
+// Where the text of a control shows, in its own coordinates: the ink of a label's lines,
+// a check box's or option button's caption beside its indicator, a push button's bevel,
+// a frame's caption, the whole of a box the user types or picks in. Empty for a control
+// that shows no text.
+QRect textArea(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText)
+            return {};
+        const QFontMetrics metrics(label->font());
+        const int m = label->margin();
+        const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+        QStringList lines = captionLines(label->text());
+        int width = widestLine(metrics, label->text());
+        if (label->wordWrap()) {
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                      Qt::TextWordWrap | int(label->alignment()), label->text());
+            width = needed.width();
+            const int wrapped = 1 + std::max(0, (needed.height() - metrics.height()) / metrics.lineSpacing());
+            while (lines.size() < wrapped)
+                lines << lines.constLast();
+        }
+        return placedText(label, room, width, inkRows(metrics, lines, room, label->alignment()), label->alignment());
+    }
+    if (qobject_cast<const QToolButton*>(control))
+        return {};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        const QString text = QString(button->text()).remove(QLatin1Char('&'));
+        if (text.isEmpty())
+            return {};
+        const QFontMetrics metrics(button->font());
+        const QRect room = buttonTextRoom(button);
+        const QStringList lines = captionLines(text);
+        // A push button centres its caption in its bevel.
+        const bool beside = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
+        return placedText(button, room, widestLine(metrics, text), inkRows(metrics, lines, room, Qt::AlignVCenter),
+                          beside ? Qt::AlignLeft : Qt::AlignHCenter);
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return frameCaptionRect(box);
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+        qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QAbstractItemView*>(control) ||
+        qobject_cast<const QTextEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control))
+        return control->rect();
+    return {};
+}
+
+// Controls whose texts run into each other: for every container, each pair of its
+// shown children whose text areas overlap, and each child that covers the container's
+// own caption.
+void findOverlaps(QWidget* window, const std::function<void(const QWidget*, const QString&)>& note)
+{
+    QList<QWidget*> containers = window->findChildren<QWidget*>();
+    containers.prepend(window);
+    // The windows inside a main window are measured on their own, where they are laid out.
+    const auto ownForm = [window](const QWidget* w) {
+        for (; w && w != window; w = w->parentWidget())
+            if (qobject_cast<const ctl::Form*>(w) || w->isWindow())
+                return false;
+        return true;
+    };
+    for (QWidget* container : containers) {
+        if (container != window && (hiddenForGood(container) || !ownForm(container)))
+            continue;
+        // The cells of a grid are the grid's to place.
+        if (qobject_cast<QAbstractItemView*>(container) || qobject_cast<QAbstractItemView*>(container->parentWidget()))
+            continue;
+        std::vector<std::pair<const QWidget*, QRect>> areas;
+        for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // Pages of a tab strip show one at a time: a page not chosen meets no sibling.
+            if (child->isWindow() || qobject_cast<ctl::Form*>(child) || hiddenForGood(child) || child->isHidden())
+                continue;
+            const QRect area = textArea(child);
+            if (!area.isEmpty())
+                areas.emplace_back(child, area.translated(child->pos()));
+        }
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const QRect common = areas[i].second.intersected(areas[j].second);
+                if (common.isEmpty())
+                    continue;
+                note(areas[i].first, QStringLiteral("runs into %1 (%2 x %3 px at %4,%5)")
+                                         .arg(areas[j].first->objectName())
+                                         .arg(common.width())
+                                         .arg(common.height())
+                                         .arg(common.x())
+                                         .arg(common.y()));
+            }
+        if (const auto* box = qobject_cast<const QGroupBox*>(container)) {
+            const QRect caption = frameCaptionRect(box);
+            if (caption.isEmpty())
+                continue;
+            if (!box->rect().contains(caption))
+                note(box, QStringLiteral("the caption is %1 px wide in a frame %2 px wide")
+                              .arg(caption.width())
+                              .arg(box->width()));
+            for (const auto& [child, area] : areas)
+                if (area.intersects(caption)) {
+                    const QRect common = area.intersected(caption);
+                    note(child, QStringLiteral("covers the caption of %1 (%2 x %3 px at %4,%5)")
+                                    .arg(box->objectName())
+                                    .arg(common.width())
+                                    .arg(common.height())
+                                    .arg(common.x())
+                                    .arg(common.y()));
+                }
+        }
+    }
+}
+
+// The text a control shows, for a report.
+QString shownText(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
     return {};
 }
 
@@ -307,6 +490,16 @@ QStringList misfits(QWidget* window)
                 note(bar, shown, QStringLiteral("tab %1: ").arg(i) + why);
         }
     }
+    return out;
+}
+
+QStringList overlaps(QWidget* window)
+{
+    QStringList out;
+    findOverlaps(window, [&](const QWidget* control, const QString& why) {
+        out << windowOf(control) + QLatin1Char('.') + control->objectName() + QStringLiteral(" \"") +
+                   oneLine(shownText(control)) + QStringLiteral("\": ") + why;
+    });
     return out;
 }
 

@@ -4,7 +4,8 @@
 // (beside a check box's or option button's indicator, inside a push button's bevel),
 // tabs (as the style or a caption-breaking tab strip draws them), grid cells (wrapped as
 // the grid's delegate wraps), controls cut by their container, pages over their tabs and
-// grids over buttons. Controls the user can never see are left out.
+// grids over buttons; and texts that run into each other. Controls the user can never
+// see are left out.
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,11 @@ namespace textfit {
 
 // Every misfit of the window: "window.control "text": why".
 QStringList misfits(QWidget* window);
+
+// Every control whose text runs into a sibling's text or box, or covers the caption of
+// the frame it stands in, and every frame caption wider than its frame. Meaningful once
+// the window is laid out as it is shown.
+QStringList overlaps(QWidget* window);
 
 // A text on one line of a report (line breaks as \n).
 QString oneLine(QString text);

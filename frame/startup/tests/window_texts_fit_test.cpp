@@ -32,11 +32,13 @@
 #include "monitoring/wave/oneshot_viewer.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "platform/controls/form.h"
+#include "platform/controls/grid.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
 #include "settings_screen/bank_name_dialog.h"
+#include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "texts/form_texts.h"
@@ -53,6 +55,7 @@
 using namespace mainwin_test;
 using textfit::misfits;
 using textfit::oneLine;
+using textfit::overlaps;
 
 namespace {
 
@@ -160,7 +163,9 @@ protected:
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a
     // missing Label section or a Label line that names no control, a caption that does
     // not fit.
-    void checkWindow(const QString& name, QWidget* window, const std::function<void()>& load)
+    // A window the screen switch places (laidOut false) is measured for texts running
+    // into each other where the switch shows it.
+    void checkWindow(const QString& name, QWidget* window, const std::function<void()>& load, bool laidOut = true)
     {
         ASSERT_NE(window, nullptr) << name.toStdString();
         const qsizetype boxesBefore = boxes.shown().size();
@@ -171,14 +176,20 @@ protected:
         for (QWidget* w : widgets)
             if (w->isWindow() && w->layout() && !w->testAttribute(Qt::WA_Resized))
                 w->adjustSize();
-        // Layouts that follow a caption (the tool bar's buttons) settle in posted events.
+        // Layouts that follow a caption (the tool bar's buttons) settle in posted events; a
+        // dialog lays its controls out on its first resize, which waits for its showing (a
+        // picture of it delivers it the same way).
         QCoreApplication::sendPostedEvents();
+        if (laidOut)
+            window->grab();
         checked << name;
         for (qsizetype i = boxesBefore; i < boxes.shown().size(); ++i)
             problems << name + QStringLiteral(": box \"") + oneLine(boxes.shown().at(i).text) + QLatin1Char('"');
         if (labelIniWindows().contains(name))
             problems << labelSectionProblems(name, window);
         problems << misfits(window);
+        if (laidOut)
+            problems << overlaps(window);
         savePicture(name, window);
     }
 
@@ -246,7 +257,7 @@ TEST_P(WindowTextsFit, EveryWindowShowsItsTextsWholeInItsLanguage)
         const QString key = name == QStringLiteral("frmGrp_A") ? QStringLiteral("frmGrp_A#0") : name;
         ctl::Form* form = shell::screenWindow(key);
         ASSERT_NE(form, nullptr) << name.toStdString();
-        checkWindow(name, form, [form] { form->load(); });
+        checkWindow(name, form, [form] { form->load(); }, false);
     }
     std::vector<std::unique_ptr<QWidget>> own;
     for (const OwnWindow& entry : ownWindows()) {
@@ -293,14 +304,21 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
         ASSERT_NE(settings, nullptr);
         for (int page = 0; page < cfgscr::kPageCount; ++page) {
             ctl::Form* sensor = shell::screenWindow(QStringLiteral("frmCfgSensor"));
-            checkWindow(QStringLiteral("frmCfgSensor") + suffix + QStringLiteral(" page %1").arg(page), sensor,
-                        [settings, page] {
-                            // The list shows only while a unit is connected; its rows come
-                            // from the settings the window holds.
-                            gLngOnline = 1;
-                            settings->refreshList(page);
-                            gLngOnline = 0;
-                        });
+            const QString what = QStringLiteral("frmCfgSensor") + suffix + QStringLiteral(" page %1").arg(page);
+            checkWindow(what, sensor, [settings, page] {
+                // The list shows only while a unit is connected; its rows come from the
+                // settings the window holds.
+                gLngOnline = 1;
+                settings->refreshList(page);
+                gLngOnline = 0;
+            });
+            // The list shows its texts at the window's font: it has the room for them.
+            const auto* list = dynamic_cast<FrmCfgSensor*>(sensor);
+            ASSERT_NE(list, nullptr);
+            if (list->grdSettei->font().pointSizeF() < sensor->font().pointSizeF())
+                problems << what + QStringLiteral(": the list's font shrank to %1 pt from %2 pt")
+                                       .arg(list->grdSettei->font().pointSizeF())
+                                       .arg(sensor->font().pointSizeF());
         }
     }
     EXPECT_TRUE(problems.isEmpty()) << report();
@@ -326,7 +344,7 @@ TEST_P(WindowTextsFit, ScreensShowTheirTextsWholeWhereTheyAreOpened)
             if (!form)
                 continue;
             checked << name + QStringLiteral(" (screen %1%2)").arg(mode).arg(online ? QStringLiteral(" online") : QString());
-            problems << misfits(form);
+            problems << misfits(form) << overlaps(form);
         }
     }
     gLngOnline = 0;

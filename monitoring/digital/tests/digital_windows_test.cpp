@@ -231,10 +231,9 @@ TEST_F(DigitalWindowsTest, OutputSelectionKeepsTheListWhenNothingIsTicked)
     FrmOutSelect dialog(list);
     dialog.load();
     ctl::Sheet* grid = dialog.spdOutSelect;
-    ASSERT_EQ(grid->maxRows(), 5);
+    ASSERT_EQ(grid->maxRows(), 3);   // output 4 is not connected: no row offers it
     EXPECT_TRUE(grid->checked(1, 2));
-    EXPECT_FALSE(grid->checked(1, 5));   // output 4 is not connected
-    EXPECT_TRUE(grid->locked(1, 5));
+    EXPECT_FALSE(grid->locked(1, 3));
 
     dialog.cmdAllChkNon_Click();
     dialog.cmdOK_Click();

@@ -110,11 +110,15 @@ class GraphEmulatorTest : public GraphModelTest {
 protected:
     void startEmulator(int channels)
     {
-        plat::setMessageBoxService(&boxes);
-        plat::setClock(&clock);
         ampsim::SystemConfig config = ampsim::defaultConfig();
         while (static_cast<int>(config.channels.size()) < channels)
             config.channels.push_back(ampsim::defaultChannel(6));
+        startEmulator(config);
+    }
+    void startEmulator(const ampsim::SystemConfig& config)
+    {
+        plat::setMessageBoxService(&boxes);
+        plat::setClock(&clock);
         sim = std::make_unique<ampsim::Emulator>(config);
         const std::string path = sim->start();
         ASSERT_FALSE(path.empty()) << sim->error();

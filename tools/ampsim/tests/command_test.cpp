@@ -92,8 +92,8 @@ TEST(Command, PrintsItsLineAndServesUntilStopped)
     Line line(path);
     ASSERT_TRUE(line.ok());
     EXPECT_EQ(line.exchange("0601"), "000000060100000001");
-    // The default system: one air-particle channel as the delivered type table names it.
-    EXPECT_EQ(line.exchange("0101D50001000001"), "00000001010000" "0001" "000A");
+    // The default system: one amplifier of type 1 as the delivered type table names it.
+    EXPECT_EQ(line.exchange("0101D50001000001"), "00000001010000" "0001" "0002");
     ::kill(child.pid, SIGTERM);
     EXPECT_EQ(child.waitExit(), 0);
 }

@@ -1,0 +1,19 @@
+#include "monitoring/shared/offered_outputs.h"
+
+#include "link/link_state.h"
+#include "link/param_image.h"
+
+#include <algorithm>
+
+int mon::offeredOutputCount(int configuredOutputs, bool online, double connectedChannels)
+{
+    const int configured = std::max(0, configuredOutputs);
+    if (!online)
+        return configured;
+    return std::min(configured, std::max(0, static_cast<int>(connectedChannels)));
+}
+
+int mon::offeredOutputCount(int configuredOutputs)
+{
+    return offeredOutputCount(configuredOutputs, gLngOnline != 0, gDblChCount);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// How many outputs the channel lists of the monitoring screens offer (the graph option,
+// the output selection, the logging screen's trend channel, the digital display's
+// Edit sheet): the outputs the configuration lays out for the current trigger mode, no
+// more than the channels connected. Offline no unit tells its channel count, and the
+// lists offer every output the configuration lays out.
+
+namespace mon {
+// Outputs offered: configuredOutputs held within the connected channels while online.
+int offeredOutputCount(int configuredOutputs, bool online, double connectedChannels);
+// The same for the current connection (gLngOnline, gDblChCount).
+int offeredOutputCount(int configuredOutputs);
+} // namespace mon

@@ -1,0 +1,177 @@
+// The channel lists of the monitoring screens offer the outputs of the connected
+// channels only (online), every output the configuration lays out (offline): the graph
+// option's list and grid, the output selection, the logging screen's trend channel and
+// the digital display's Edit sheet. Eight outputs are laid out in the judge category.
+#include "frame/config/app_config.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/digital/digital_config_window.h"
+#include "monitoring/digital/digital_out_select_window.h"
+#include "monitoring/graph/graph_option_dialog.h"
+#include "monitoring/logging/log_globals.h"
+#include "monitoring/logging/log_run_window.h"
+#include "monitoring/logging/log_screen.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/sheet.h"
+#include "platform/message_box.h"
+#include "platform/testsupport/scoped_env.h"
+
+#include <functional>
+#include <ostream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The channel texts a list offers, in order (a grid's cells that can be ticked).
+using OfferedTexts = std::function<QStringList()>;
+
+QStringList tickableCells(const ctl::Sheet& sheet)
+{
+    QStringList out;
+    for (int row = 1; row <= sheet.maxRows(); ++row)
+        for (int col = 1; col <= sheet.maxCols(); ++col)
+            if (sheet.cellType(col, row) == ctl::Sheet::CheckBoxCell && !sheet.locked(col, row))
+                out << sheet.text(col, row);
+    return out;
+}
+
+QStringList comboTexts(const ctl::ComboBox& combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo.count(); ++i)
+        out << combo.itemText(i);
+    return out;
+}
+
+struct ChannelList {
+    const char* name;
+    OfferedTexts offered;
+};
+
+const ChannelList kLists[] = {
+    {"graph option list",
+     [] {
+         FrmGrpOption dialog;
+         dialog.load();
+         return comboTexts(*dialog.cmbOutNo);
+     }},
+    {"graph option grid",
+     [] {
+         FrmGrpOption dialog;
+         dialog.load();
+         return tickableCells(*dialog.spdOutSelect);
+     }},
+    {"output selection",
+     [] {
+         QString list = QStringLiteral("0,1,2,3,4,5,6,7");
+         FrmOutSelect dialog(list);
+         dialog.load();
+         QStringList rows;
+         for (int row = 1; row <= dialog.spdOutSelect->maxRows(); ++row)
+             rows << dialog.spdOutSelect->text(1, row);
+         return rows;
+     }},
+    {"logging trend channel",
+     [] {
+         // A list that names every laid-out output, as a run on a larger unit left it.
+         mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2,3,4,5,6,7");
+         FrmLog screen(nullptr);
+         screen.cmbGrpCH_AddItem();
+         return comboTexts(*screen.cmbGrpCH);
+     }},
+    {"Edit sheet channel",
+     [] {
+         FrmDigConfig sheet;
+         sheet.load();
+         QStringList entries = sheet.spdDigConfig->comboEntries(2, 1);
+         entries.removeAll(QString());   // the "no output" entry
+         sheet.unload();
+         return entries;
+     }},
+};
+
+struct Connection {
+    bool online;
+    int channels;
+    int offered;
+};
+
+void PrintTo(const ChannelList& list, std::ostream* os)
+{
+    *os << list.name;
+}
+
+void PrintTo(const Connection& c, std::ostream* os)
+{
+    *os << (c.online ? "online, " : "offline, ") << c.channels << " channel(s)";
+}
+
+const Connection kConnections[] = {{true, 1, 1}, {true, 3, 3}, {true, 8, 8}, {true, 12, 8}, {false, 0, 8}};
+
+class ChannelListsTest : public ::testing::TestWithParam<std::tuple<ChannelList, Connection>> {
+protected:
+    void SetUp() override
+    {
+        plat::setMessageBoxService(&boxes);
+        core::loadResLibraryFor(true);
+        resetAll();
+        const Connection& c = std::get<1>(GetParam());
+        gLngOnline = c.online ? 1 : 0;
+        gDblChCount = c.channels;
+        gStrDelimit = QStringLiteral(",");
+        for (typAppConfig* config : {&gTypAppConfig, &gTypAppConfigBackup}) {
+            config->lngCurrentBank = 0;
+            config->lngUnitLayout[4 * CatJudge + 1] = 8;
+        }
+        gTypBank[0].lngNumber = 0;
+        gTypBank[0].lngTriggerMode = 0;
+        gTypBankBackup[0].lngNumber = 0;
+        gTypBankBackup[0].lngTriggerMode = 0;
+    }
+    void TearDown() override
+    {
+        mon::logRunWindow()->SelectOutList.clear();
+        resetAll();
+        plat::setMessageBoxService(nullptr);
+    }
+    static void resetAll()
+    {
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
+        cfg::resetConfigModel();
+        cfg::resetViewFileGlobals();
+        core::resetInterfaceState();
+        resetLogGlobals();
+    }
+
+    plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
+    plat::ScriptedMessageBoxes boxes;
+};
+
+TEST_P(ChannelListsTest, OffersTheOutputsOfTheConnectedChannels)
+{
+    const auto& [list, connection] = GetParam();
+    QStringList expected;
+    for (int n = 1; n <= connection.offered; ++n)
+        expected << fnkLoadAppString(2) + QString::number(n);
+    EXPECT_EQ(list.offered(), expected) << list.name;
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ListsAndCounts, ChannelListsTest,
+                         ::testing::Combine(::testing::ValuesIn(kLists), ::testing::ValuesIn(kConnections)),
+                         [](const auto& info) {
+                             const Connection& c = std::get<1>(info.param);
+                             QString name = QString::fromLatin1(std::get<0>(info.param).name);
+                             name.remove(QLatin1Char(' '));
+                             return (name + (c.online ? QStringLiteral("_online%1").arg(c.channels)
+                                                      : QStringLiteral("_offline"))).toStdString();
+                         });
+
+} // namespace
