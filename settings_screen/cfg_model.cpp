@@ -75,23 +75,6 @@ void CfgModel::arrangeFrames()
         show(ctls::frmSenfor, special.sensorForm);
 }
 
-void CfgModel::add(const ControlRow& row)
-{
-    const QString name = QString::fromLatin1(row.name);
-    switch (row.kind) {
-    case ControlKind::Control: ctls_.emplace(name, CtlState{}); break;
-    case ControlKind::Text: {
-        texts_.emplace(name, TextState{});
-        std::vector<QString>& list = companions_[name];
-        for (CtlName c : row.companions)
-            list.push_back(c.str());
-        break;
-    }
-    case ControlKind::Option: options_.emplace(name, OptionGroup(row.indexes)); break;
-    case ControlKind::Combo: break;   // the model's own list
-    }
-}
-
 void CfgModel::wireClicks()
 {
     o(ctls::optHantei).onClick = [this](int i) { clickHantei(i); };
@@ -114,67 +97,6 @@ void CfgModel::wireClicks()
     o(ctls::optDirTriga).onClick = [this](int i) { clickDirTriga(i); };
     o(ctls::optDhirei).onClick = [this](int i) { clickDhirei(i); };
     o(ctls::optPeakHold).onClick = [this](int i) { mark(0, i != img().intPeakHold); };
-}
-
-namespace {
-template <typename Map>
-auto& find(Map& map, const QString& name, const char* kind)
-{
-    auto it = map.find(name);
-    if (it == map.end())
-        throw std::logic_error(std::string("settings window has no ") + kind + " " + name.toStdString());
-    return it->second;
-}
-} // namespace
-
-CtlState& CfgModel::c(const QString& name)
-{
-    auto it = texts_.find(name);
-    if (it != texts_.end())
-        return it->second;
-    return find(ctls_, name, "control");
-}
-const CtlState& CfgModel::c(const QString& name) const
-{
-    return const_cast<CfgModel*>(this)->c(name);
-}
-TextState& CfgModel::t(const QString& name)
-{
-    return find(texts_, name, "text box");
-}
-const TextState& CfgModel::t(const QString& name) const
-{
-    return const_cast<CfgModel*>(this)->t(name);
-}
-OptionGroup& CfgModel::o(const QString& name)
-{
-    return find(options_, name, "option array");
-}
-const OptionGroup& CfgModel::o(const QString& name) const
-{
-    return const_cast<CfgModel*>(this)->o(name);
-}
-
-QStringList CfgModel::ctlNames() const
-{
-    QStringList out;
-    for (const auto& [n, s] : ctls_)
-        out.append(n);
-    return out;
-}
-QStringList CfgModel::textNames() const
-{
-    QStringList out;
-    for (const auto& [n, s] : texts_)
-        out.append(n);
-    return out;
-}
-QStringList CfgModel::optionNames() const
-{
-    QStringList out;
-    for (const auto& [n, s] : options_)
-        out.append(n);
-    return out;
 }
 
 int CfgModel::type() const
@@ -239,8 +161,8 @@ void CfgModel::clearBox(const QString& box)
 void CfgModel::enableBox(const QString& box, bool on)
 {
     t(box).enabled = on;
-    for (const QString& n : companions_.at(box))
-        ctls_.at(n).enabled = on;
+    for (const QString& n : companions(box))
+        c(n).enabled = on;
 }
 
 void CfgModel::fillAverageChoices()

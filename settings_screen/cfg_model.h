@@ -8,6 +8,7 @@
 // image of the link (gTypParamImage).
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/current_rows.h"
+#include "settings_screen/page_controls.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
@@ -47,32 +48,14 @@ struct CheckFailure {
     QString restoreText;
 };
 
-class CfgModel {
+class CfgModel : public PageControls {
 public:
     CfgModel();
     CfgModel(const CfgModel&) = delete;
     CfgModel& operator=(const CfgModel&) = delete;
 
-    // Controls by their declared names (cfg_control_table.h).
-    CtlState& c(CtlName n) { return c(n.str()); }
-    TextState& t(TxtName n) { return t(n.str()); }
-    OptionGroup& o(OptName n) { return o(n.str()); }
-    const CtlState& c(CtlName n) const { return c(n.str()); }
-    const TextState& t(TxtName n) const { return t(n.str()); }
-    const OptionGroup& o(OptName n) const { return o(n.str()); }
-    // Controls by a name known only at run time (the binder, tests). An unknown name is a
-    // programming error and throws.
-    CtlState& c(const QString& name);
-    TextState& t(const QString& name);
-    OptionGroup& o(const QString& name);
     ComboState& combo() { return cmbResponce_; }
-    const CtlState& c(const QString& name) const;
-    const TextState& t(const QString& name) const;
-    const OptionGroup& o(const QString& name) const;
     const ComboState& combo() const { return cmbResponce_; }
-    QStringList ctlNames() const;
-    QStringList textNames() const;
-    QStringList optionNames() const;
 
     // Marks a row of the Current Settings list changed (yellow) or unchanged.
     std::function<void(int row, bool changed)> paintRow;
@@ -134,7 +117,6 @@ public:
     static double number(const QString& text);   // throws VbError(13) for a non-number
 
 private:
-    void add(const ControlRow& row);
     void wireClicks();
     void mark(int row, bool changed) const;
     void markText(int row, const QString& box, double imageValue) const;
@@ -190,10 +172,6 @@ public:
     int measureCode() const;
 
 private:
-    std::map<QString, CtlState> ctls_;
-    std::map<QString, TextState> texts_;
-    std::map<QString, std::vector<QString>> companions_;
-    std::map<QString, OptionGroup> options_;
     ComboState cmbResponce_;
 };
 

@@ -35,9 +35,9 @@ ListRow settingRow(const QString& name, double value, bool shown, const QString&
 QString CfgModel::caption(const QString& name) const
 {
     const qsizetype open = name.indexOf(QLatin1Char('('));
-    if (open > 0 && options_.count(name.left(open))) {
+    if (open > 0 && optionNames().contains(name.left(open))) {
         const int index = name.mid(open + 1, name.size() - open - 2).toInt();
-        const OptionGroup& g = options_.at(name.left(open));
+        const OptionGroup& g = o(name.left(open));
         return g.hasIndex(index) ? g.button(index).caption : QString();
     }
     return c(name).caption;

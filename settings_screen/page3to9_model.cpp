@@ -18,52 +18,7 @@ OtherPagesModel::OtherPagesModel()
     wireClicks();
 }
 
-void OtherPagesModel::add(const ControlRow& row)
-{
-    const QString name = QString::fromLatin1(row.name);
-    switch (row.kind) {
-    case ControlKind::Control: ctls_.emplace(name, CtlState{}); break;
-    case ControlKind::Text: texts_.emplace(name, TextState{}); break;
-    case ControlKind::Option: options_.emplace(name, OptionGroup(row.indexes)); break;
-    case ControlKind::Combo: break;   // the model's own list
-    }
-}
 
-namespace {
-template <class Map>
-auto& lookup(Map& map, const QString& name)
-{
-    auto it = map.find(name);
-    if (it == map.end())
-        throw std::out_of_range("settings control " + name.toStdString());
-    return it->second;
-}
-template <class Map>
-QStringList keysOf(const Map& map)
-{
-    QStringList out;
-    for (const auto& [k, v] : map)
-        out << k;
-    return out;
-}
-} // namespace
-
-CtlState& OtherPagesModel::c(const QString& name)
-{
-    auto it = texts_.find(name);
-    return it != texts_.end() ? it->second : lookup(ctls_, name);
-}
-TextState& OtherPagesModel::t(const QString& name) { return lookup(texts_, name); }
-OptionGroup& OtherPagesModel::o(const QString& name) { return lookup(options_, name); }
-const CtlState& OtherPagesModel::c(const QString& name) const
-{
-    return const_cast<OtherPagesModel*>(this)->c(name);
-}
-const TextState& OtherPagesModel::t(const QString& name) const { return lookup(texts_, name); }
-const OptionGroup& OtherPagesModel::o(const QString& name) const { return lookup(options_, name); }
-QStringList OtherPagesModel::ctlNames() const { return keysOf(ctls_); }
-QStringList OtherPagesModel::textNames() const { return keysOf(texts_); }
-QStringList OtherPagesModel::optionNames() const { return keysOf(options_); }
 
 int OtherPagesModel::type() const
 {

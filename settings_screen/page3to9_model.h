@@ -6,6 +6,7 @@
 // the same names.
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page_controls.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
@@ -18,31 +19,14 @@ struct typParamImage;
 
 namespace cfgscr {
 
-class OtherPagesModel {
+class OtherPagesModel : public PageControls {
 public:
     OtherPagesModel();
     OtherPagesModel(const OtherPagesModel&) = delete;
     OtherPagesModel& operator=(const OtherPagesModel&) = delete;
 
-    // Controls by their declared names (cfg_control_table.h).
-    CtlState& c(CtlName n) { return c(n.str()); }
-    TextState& t(TxtName n) { return t(n.str()); }
-    OptionGroup& o(OptName n) { return o(n.str()); }
-    const CtlState& c(CtlName n) const { return c(n.str()); }
-    const TextState& t(TxtName n) const { return t(n.str()); }
-    const OptionGroup& o(OptName n) const { return o(n.str()); }
-    // Controls by a name known only at run time (the binder, tests); unknown names throw.
-    CtlState& c(const QString& name);
-    TextState& t(const QString& name);
-    OptionGroup& o(const QString& name);
-    const CtlState& c(const QString& name) const;
-    const TextState& t(const QString& name) const;
-    const OptionGroup& o(const QString& name) const;
     ComboState& bankList() { return cmbBankSel_; }
     const ComboState& bankList() const { return cmbBankSel_; }
-    QStringList ctlNames() const;
-    QStringList textNames() const;
-    QStringList optionNames() const;
 
     // Marks a row of the Current Settings list changed (yellow) or unchanged.
     std::function<void(int row, bool changed)> paintRow;
@@ -92,7 +76,6 @@ public:
                     const std::function<void()>& sendAfterChange);
 
 private:
-    void add(const ControlRow& row);
     void wireClicks();
     void mark(int row, bool changed) const;
     void markOption(int row, double imageValue, int index) const;
@@ -136,9 +119,6 @@ private:
     void clickForfend(int i);
     void fillBox(const QString& box, const QString& text, bool on);
 
-    std::map<QString, CtlState> ctls_;
-    std::map<QString, TextState> texts_;
-    std::map<QString, OptionGroup> options_;
     ComboState cmbBankSel_;
 };
 

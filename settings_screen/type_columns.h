@@ -31,6 +31,13 @@ inline constexpr TypeNumber kCalculationRow{2, 1, 2, 2, 0, 1, 0};
 inline constexpr TypeNumber kAverageRow{1, 0, 1, 1, 0, 0, 1};
 inline constexpr TypeNumber kDifferentiationChoiceRow{2, 2, 2, 2, 1, 2, 2};
 
+// --- Page 1: timer, hysteresis, non-measurement --------------------------------------------
+//                                                    0      1      2      3      4      5      6
+// The timer group is on the page (the air-particle page has a layout of its own).
+inline constexpr TypeFlag kTimerOnPage{true, true, true, false, true, true, false};
+// While the intensity mode is on, the hysteresis row shows the intensity hysteresis.
+inline constexpr TypeFlag kIntensityHysteresisRow{true, false, true, false, true, true, false};
+
 // --- Page 2: hold and trigger --------------------------------------------------------------
 //                                                    0      1      2      3      4      5      6
 // A self-trigger level of its own (txtSelftrg) while the hold is 5 or 6.
@@ -47,13 +54,6 @@ inline constexpr TypeFlag kDirectionalTrigger{false, false, false, false, true, 
 inline constexpr TypeFlag kWritesTrigger{false, true, true, false, true, true, true};
 // First Current Settings row of the delay hold.
 inline constexpr TypeNumber kDelayRow{4, 4, 4, 4, 5, 4, 4};
-
-// --- Page 1: timer, hysteresis, non-measurement --------------------------------------------
-//                                                    0      1      2      3      4      5      6
-// The timer group is on the page (the air-particle page has a layout of its own).
-inline constexpr TypeFlag kTimerOnPage{true, true, true, false, true, true, false};
-// While the intensity mode is on, the hysteresis row shows the intensity hysteresis.
-inline constexpr TypeFlag kIntensityHysteresisRow{true, false, true, false, true, true, false};
 
 // --- Teaching panel ------------------------------------------------------------------------
 //                                                    0      1      2      3      4      5      6

@@ -3,6 +3,7 @@
 #include "settings_screen/cfg_engine.h"
 #include "settings_screen/page3to9_model.h"
 #include "settings_screen/tests/cfg_fixture.h"
+#include "settings_screen/tests/recording_link.h"
 
 #include <stdexcept>
 
@@ -56,36 +57,15 @@ protected:
     void start(int type, bool online = true)
     {
         open(type, online);
-        CfgLinkOps ops;
-        ops.writeParam = [this](const QString& code, double value, int) {
-            link << code + QLatin1Char('=') + CfgModel::numText(value);
-            return code == refuse ? QStringLiteral("2203") : QStringLiteral("0000");
-        };
-        ops.probeChannel = [this] {
-            link << QStringLiteral("probe");
-            return probeAnswers;
-        };
-        ops.readTypeBlock = [this](int) {
-            link << QStringLiteral("block");
-            return true;
-        };
-        ops.readGroup = [this](int page) {
-            link << QStringLiteral("group%1").arg(page);
-            return true;
-        };
-        ops.readAllSettings = [this] {
-            link << QStringLiteral("all");
-            return true;
-        };
-        ops.sendAfterChange = [this] { link << QStringLiteral("97"); };
         others = std::make_unique<OtherPagesModel>();
-        engine = std::make_unique<CfgEngine>(*model, *others, host, ops);
+        engine = std::make_unique<CfgEngine>(*model, *others, host, recorder.ops());
     }
 
     RecordingHost host;
-    QStringList link;
-    QString refuse;
-    bool probeAnswers = true;
+    RecordingLink recorder;
+    QStringList& link = recorder.calls;
+    QString& refuse = recorder.refuse;
+    bool& probeAnswers = recorder.probeAnswers;
     std::unique_ptr<OtherPagesModel> others;
     std::unique_ptr<CfgEngine> engine;
 };

@@ -3,6 +3,7 @@
 // test gives it, and store offline into the image without traffic.
 #include "settings_screen/cfg_engine.h"
 #include "settings_screen/tests/other_pages_fixture.h"
+#include "settings_screen/tests/recording_link.h"
 
 namespace {
 
@@ -41,33 +42,13 @@ protected:
     {
         open(type, setup, channels, channel, subType);
         pages0to2 = std::make_unique<CfgModel>();
-        CfgLinkOps ops;
-        ops.writeParam = [this](const QString& code, double value, int byteFlag) {
-            link << QStringLiteral("%1%2=%3").arg(code, byteFlag ? QStringLiteral("b") : QString(), CfgModel::numText(value));
-            return QStringLiteral("0000");
-        };
-        ops.probeChannel = [this] {
-            link << QStringLiteral("probe");
-            return true;
-        };
-        ops.readTypeBlock = [this](int) {
-            link << QStringLiteral("block");
-            return true;
-        };
-        ops.readGroup = [this](int page) {
-            link << QStringLiteral("group%1").arg(page);
-            return true;
-        };
-        ops.readAllSettings = [this] {
-            link << QStringLiteral("all");
-            return true;
-        };
-        ops.sendAfterChange = [this] { link << QStringLiteral("97"); };
-        engine = std::make_unique<CfgEngine>(*pages0to2, *model, host, ops);
+        recorder.markBytes = true;
+        engine = std::make_unique<CfgEngine>(*pages0to2, *model, host, recorder.ops());
     }
 
     QuietHost host;
-    QStringList link;
+    RecordingLink recorder;
+    QStringList& link = recorder.calls;
     std::unique_ptr<CfgModel> pages0to2;
     std::unique_ptr<CfgEngine> engine;
 };
@@ -170,18 +151,11 @@ TEST_F(PageRoad, OnlineApplyOfPages3To9SendsThePagesWritesThroughTheEnginesLink)
 TEST_F(PageRoad, RefusedWriteOfAnOtherPageEndsTheApplyWithoutReadBack)
 {
     start(6, [](typParamImage& im) { im.intScalingFlag = 0; });
-    engine = nullptr;
-    CfgLinkOps ops;
-    ops.writeParam = [this](const QString& code, double, int) {
-        link << code;
-        return QStringLiteral("2203");
-    };
-    ops.sendAfterChange = [this] { link << QStringLiteral("97"); };
-    engine = std::make_unique<CfgEngine>(*pages0to2, *model, host, ops);
+    recorder.refuse = QStringLiteral("8010");
     pick(*model, "optScaling", 1);
     put(*model, "txtScaling(1)", "999");
     EXPECT_FALSE(engine->cfgSetteiUp(3));
-    EXPECT_EQ(link, (QStringList{"8010", "97"}));
+    EXPECT_EQ(link, (QStringList{"8010b=1", "97"}));
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
