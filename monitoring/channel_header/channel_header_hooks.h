@@ -2,6 +2,8 @@
 // What the channel headers use of the settings screen and of the graph screen. Those
 // screens install their routines at start; until then each hook does nothing (the
 // settings window counts as closed, no acquisition runs).
+#include "monitoring/shared/monitoring_services.h"
+
 #include <functional>
 
 struct ChannelHeaderHooks {
@@ -20,10 +22,11 @@ struct ChannelHeaderHooks {
     std::function<void()> subSetHoldOptionText = [] {};
     // Graph screen: the acquisition's run state, its stop and restart, and the live
     // state of the active graph window cleared (subGrapInit).
-    std::function<bool()> graphRunning = [] { return false; };
-    std::function<void()> stopGraph = [] {};
-    std::function<void()> restartGraph = [] {};
-    std::function<void()> subGrapInit = [] {};
+    // The graph's acquisition, reached through the graph screen's service.
+    std::function<bool()> graphRunning = [] { return mon::graphService().running(); };
+    std::function<void()> stopGraph = [] { mon::graphService().stopRun(); };
+    std::function<void()> restartGraph = [] { mon::graphService().restartTimer(); };
+    std::function<void()> subGrapInit = [] { mon::graphService().clearData(); };
 };
 
 namespace mon {

@@ -12,7 +12,7 @@
 #include "link/reply_decoding.h"
 #include "link/transaction.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "platform/clock.h"
 
 #include <cmath>

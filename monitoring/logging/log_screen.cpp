@@ -15,7 +15,7 @@
 #include "frame/shell/window_layout.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_scale.h"
+#include "monitoring/shared/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_hooks.h"

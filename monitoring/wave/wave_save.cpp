@@ -14,7 +14,7 @@
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/wave/wave_file_target.h"
 #include "monitoring/wave/wave_format.h"

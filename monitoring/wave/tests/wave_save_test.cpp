@@ -9,7 +9,7 @@
 #include "link/param_image.h"
 #include "monitoring/shared/graph_buffers.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "monitoring/wave/wave_save.h"
 #include "monitoring/wave/wave_state.h"

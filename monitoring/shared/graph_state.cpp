@@ -1,6 +1,5 @@
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 
-#include "monitoring/graph/graph_trace_slots.h"
 
 namespace {
 template <typename T, size_t N>
@@ -56,7 +55,6 @@ void mon::resetGraphState()
     gAryStartScaleYTop.fill(0);
     gAryStartScaleYBot.fill(0);
     gIntLiveSettingsSaved = 0;
-    mon::resetTraceSlots();
     gIntSavedGrpDraw = gIntSavedDrawMode = gIntSavedDrawTarget = 0;
     gArySavedTargetOut.fill(-1);
     gIntSavedWaveNumber = gIntSavedDisplayNumber = 0;
