@@ -1,7 +1,9 @@
 #pragma once
-// What the channel headers use of the settings screen and of the graph screen. Those
-// screens install their routines at start; until then each hook does nothing (the
-// settings window counts as closed, no acquisition runs).
+// What the channel headers use of the settings screen and of the graph screen. The
+// composition root installs the settings screen's routines at start; until then each
+// does nothing (the settings window counts as closed). The graph's acquisition is
+// reached through the graph's service, which answers that none runs while the graph
+// is not registered.
 #include "monitoring/shared/monitoring_services.h"
 
 #include <functional>

@@ -13,7 +13,6 @@
 
 #include <exception>
 
-GraphStartTime gTypGrpStart;
 QString mon::timeBaseLabel;
 
 namespace {

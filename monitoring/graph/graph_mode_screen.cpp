@@ -280,6 +280,7 @@ void installGraphHooks(shell::ScreenRegistry&)
         for (const char* name : {"frmCfg", "frmIFUSetting"})
             if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
                 form->setEnabled(!locked);
+        mon::wavePanelService().lockButtons(locked);
     };
     hooks.clearCaptionAndComment = [] {
         subSetMainCaption(QString());

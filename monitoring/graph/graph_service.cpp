@@ -5,6 +5,8 @@
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_redraw.h"
 #include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/wave_load_windows.h"
 #include "monitoring/shared/graph_state.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/com/igraph.h"
@@ -41,6 +43,24 @@ public:
     }
 
     void showWaveSetting() override { subDispWaveSetting(); }
+    void afterRun() override { subGrpAfter(); }
+    void raiseSidePanels() override { mon::raiseSidePanels(); }
+    void raiseSidePanelsNow() override { mon::screenHooks.raiseSidePanels(); }
+
+    QString activeUnitText() override
+    {
+        FrmGrpA* active = mon::activeGrpWindow();
+        return active && active->lblTani ? active->lblTani->caption() : QString();
+    }
+
+    void setActiveWaveOffset(int wave, double offset) override
+    {
+        if (FrmGrpA* active = mon::activeGrpWindow(); active && active->actGrp1())
+            active->actGrp1()->SetGraphOffset(static_cast<int32_t>(wave), offset);
+    }
+
+    void showLoadedLayout(const wave::LoadedLayout& layout) override { wave::showLoadedLayout(layout); }
+    void finishWaveLoad() override { wave::finishLoadInWindows(); }
 };
 
 } // namespace

@@ -44,6 +44,8 @@ std::array<double, kGrpWaveSlots> gAryCursorValue2{};
 double gDblCursorOrigin = 0;
 std::array<QString, kGrpWaveSlots> gAryUnitText;
 GrpSensorMembers mon::sensorPanel;
+GraphStartTime gTypGrpStart;
+int gIntHoldGraphFlag = 0;
 
 void mon::resetGraphState()
 {
@@ -82,6 +84,8 @@ void mon::resetGraphState()
     gAryUnitText.fill(QString());
     gIntSideWindowsRaised = 0;  // the shared flag starts lowered with the graph
     mon::sensorPanel = GrpSensorMembers{};
+    gTypGrpStart = GraphStartTime{};
+    gIntHoldGraphFlag = 0;
 }
 
 void mon::resetGraphAtStartup()

@@ -39,3 +39,8 @@ mon::OneShotService& mon::oneShotService()
 {
     return providerOf<OneShotService>();
 }
+
+mon::WavePanelService& mon::wavePanelService()
+{
+    return providerOf<WavePanelService>();
+}

@@ -5,6 +5,7 @@
 // does nothing (and answers "not running", "nothing chosen") when the screen is not
 // registered.
 #include "link/reply_decoding.h"
+#include "monitoring/shared/wave_load_layout.h"
 
 #include <QString>
 #include <cstddef>
@@ -33,6 +34,19 @@ public:
     virtual void centreEntered(std::size_t /*window*/, double /*centre*/) {}
     // The wave settings panel shows the current settings again.
     virtual void showWaveSetting() {}
+    // What a run leaves behind once it stopped (the panels, menus and buttons).
+    virtual void afterRun() {}
+    // The graph's side panels come to the front: once per graph screen, or at once.
+    virtual void raiseSidePanels() {}
+    virtual void raiseSidePanelsNow() {}
+    // The unit shown on the active graph window; empty without one.
+    virtual QString activeUnitText() { return {}; }
+    // The active window's graph control draws wave w shifted by offset.
+    virtual void setActiveWaveOffset(int /*wave*/, double /*offset*/) {}
+    // A loaded wave file in the graph windows: the windows and trace slots of its layout,
+    // then the screen laid out and redrawn around it.
+    virtual void showLoadedLayout(const wave::LoadedLayout& /*layout*/) {}
+    virtual void finishWaveLoad() {}
 };
 
 // The digital display: the output selection and the values of a logging run.
@@ -43,6 +57,13 @@ public:
     virtual int selectOutputs(QString& /*selectOutList*/) { return 0; }
     // The shown display takes the values of a measurement.
     virtual void showMeasurement(const std::vector<typMeasureData>& /*table*/) {}
+};
+
+// The wave-file panel: its buttons follow the graph's lock of the other screens.
+class WavePanelService {
+public:
+    virtual ~WavePanelService() = default;
+    virtual void lockButtons(bool /*locked*/) {}
 };
 
 // The channel header.
@@ -74,5 +95,6 @@ DigitalService& digitalService();
 ChannelHeaderService& channelHeaderService();
 LoggingService& loggingService();
 OneShotService& oneShotService();
+WavePanelService& wavePanelService();
 
 } // namespace mon

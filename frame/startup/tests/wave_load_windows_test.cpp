@@ -15,7 +15,7 @@
 #include "monitoring/wave/oneshot_viewer.h"
 #include "monitoring/graph/tests/graph_screen_forms.h"
 #include "monitoring/graph/tests/graph_test_support.h"
-#include "monitoring/wave/wave_load_windows.h"
+#include "monitoring/graph/wave_load_windows.h"
 #include "monitoring/wave/wave_save.h"
 #include "monitoring/wave/wave_state.h"
 #include "frame/shell/screen_registry.h"
