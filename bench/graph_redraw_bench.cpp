@@ -5,7 +5,7 @@
 #include "monitoring/shared/graph_buffers.h"
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_chart_painter.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 
 #include <QGuiApplication>
 #include <QImage>

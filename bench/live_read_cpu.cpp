@@ -23,7 +23,7 @@
 #include "link/serial_link.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/graph_window.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/message_box.h"

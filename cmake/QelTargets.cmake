@@ -9,14 +9,16 @@
 #   qel_frame_config                              frame/config/
 #   qel_texts                                     texts/
 #   qel_frame_shell                               frame/shell/
-#   qel_settings_screen, qel_monitoring,          the screen folders, which never
+#   qel_monitoring_shared                         monitoring/shared/ (what the
+#                                                 monitoring screens share)
+#   qel_settings_screen, qel_monitoring_<screen>, the screen folders, which never
 #   qel_wizards, qel_settings_files               call each other
 #   qel_frame_startup + QelMonitor                frame/startup/ (the composition root)
 #
 # A screen folder declares its library and its tests with one call naming the floors it
 # uses (each brings the floors below it along):
 #
-#   qel_screen_folder(qel_monitoring monitoring_tests USES qel_frame_shell qel_com)
+#   qel_screen_folder(qel_monitoring_graph monitoring_graph_tests USES qel_monitoring_shared)
 #
 # Every .cpp below the folder (tests/ and main.cpp excluded) goes into the library;
 # every tests/*_test.cpp below it into the test executable, which links the library

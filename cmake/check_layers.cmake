@@ -1,7 +1,8 @@
 # Checks the include rule of the floors over a source tree:
 #   cmake -DROOT=<source tree> -P cmake/check_layers.cmake
 # A file may include headers of its own floor and of the floors below it, never of a
-# floor above. The screen folders share one floor and never include each other; the
+# floor above. The screen folders share one floor and never include each other (each
+# subfolder of monitoring/ is one, above monitoring/shared/, which they share); the
 # islands (graph control, updater, emulator) stand on the platform (the updater also on
 # the link). Tests may include the emulator, which is test equipment. Fails with the
 # list of offending lines.
@@ -25,16 +26,28 @@ function(floor_of path out)
     set(floor 4)
   elseif(path MATCHES "^frame/shell/")
     set(floor 5)
-  elseif(path MATCHES "^(settings_screen|monitoring|wizards|settings_files)/")
+  elseif(path MATCHES "^monitoring/shared/")
     set(floor 6)
-  elseif(path MATCHES "^frame/startup/")
+  elseif(path MATCHES "^(settings_screen|monitoring|wizards|settings_files)/")
     set(floor 7)
+  elseif(path MATCHES "^frame/startup/")
+    set(floor 8)
   elseif(path MATCHES "^(graph_control|tools/ampsim)/")
     set(floor 0)
   elseif(path MATCHES "^updater/")
     set(floor 1)
   endif()
   set(${out} "${floor}" PARENT_SCOPE)
+endfunction()
+
+# Screen folder of a path ("" outside them): each subfolder of monitoring/ is a screen
+# folder of its own, monitoring/shared/ a floor below them.
+function(screen_of path out)
+  string(REGEX MATCH "^(settings_screen|monitoring/[^/]+|wizards|settings_files)/" screen "${path}")
+  if(screen STREQUAL "monitoring/shared/")
+    set(screen "")
+  endif()
+  set(${out} "${screen}" PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.cpp ${ROOT}/*.h)
@@ -47,7 +60,7 @@ foreach(source ${sources})
   if(own STREQUAL "")
     continue()
   endif()
-  string(REGEX MATCH "^(settings_screen|monitoring|wizards|settings_files)/" own_screen "${source}")
+  screen_of(${source} own_screen)
   set(island FALSE)
   if(source MATCHES "^(graph_control|tools/ampsim|updater)/")
     set(island TRUE)
@@ -71,8 +84,8 @@ foreach(source ${sources})
       if(NOT a STREQUAL b)
         set(bad TRUE)
       endif()
-    elseif(own_screen AND theirs EQUAL 6)
-      string(REGEX MATCH "^(settings_screen|monitoring|wizards|settings_files)/" their_screen "${header}")
+    elseif(own_screen AND theirs EQUAL 7)
+      screen_of(${header} their_screen)
       if(NOT own_screen STREQUAL their_screen)
         set(bad TRUE)
       endif()

@@ -1,4 +1,5 @@
 #include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_services.h"
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
@@ -10,6 +11,17 @@
 #include <vector>
 
 namespace shell {
+
+namespace {
+
+// The services the screens provide, by interface type (screen_services.h).
+std::map<std::type_index, void*>& services()
+{
+    static std::map<std::type_index, void*> instance;
+    return instance;
+}
+
+} // namespace
 
 struct ScreenRegistry::Impl {
     QHash<QString, WindowFactory> factories;
@@ -81,6 +93,21 @@ void ScreenRegistry::clear()
     impl().factories.clear();
     impl().modes.clear();
     impl().parts.clear();
+    services().clear();
+}
+
+void provideScreenService(std::type_index type, void* service)
+{
+    if (service)
+        services()[type] = service;
+    else
+        services().erase(type);
+}
+
+void* findScreenService(std::type_index type)
+{
+    const auto found = services().find(type);
+    return found == services().end() ? nullptr : found->second;
 }
 
 ScreenRegistry& screenRegistry()

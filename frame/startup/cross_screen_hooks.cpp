@@ -5,11 +5,7 @@
 #include "frame/shell/screen_registry.h"
 #include "link/amp_catalogue.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
-#include "monitoring/digital/digital_display.h"
-#include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/logging/log_hooks.h"
-#include "monitoring/logging/log_run_window.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_files/online_apply.h"
 #include "settings_files/settings_files_hooks.h"
@@ -35,8 +31,8 @@ FrmCfg* settingsWindowInFront()
 }
 
 // The channel headers change the channel or the offline model: they settle the open
-// settings page first, stop and restart the graph's acquisition, and reload the settings
-// window for the new type.
+// settings page first and reload the settings window for the new type (the graph's
+// acquisition they reach through the graph's own service).
 void wireChannelHeaders()
 {
     ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
@@ -78,25 +74,6 @@ void wireChannelHeaders()
             cfg->cfg_SetteiAll();
     };
     hooks.subSetHoldOptionText = [] { subSetHoldOptionText(); };
-    hooks.graphRunning = [] { return mon::graphRunning(); };
-    hooks.stopGraph = [] { mon::stopGraphRun(); };
-    hooks.restartGraph = [] { tmrgrpData_TimerOnOff(0); };
-    hooks.subGrapInit = [] { subGrapInit(); };
-}
-
-// The logging screen's output selection and the digital display it feeds during a run.
-void wireLogging()
-{
-    LogScreenHooks& hooks = mon::logScreenHooks();
-    hooks.selectOutputs = [] {
-        FrmLogGrp* run = mon::logRunWindow();
-        return run && mon::showOutSelect(run->SelectOutList) == 1;
-    };
-    hooks.feedDigitalDisplay = [](const std::vector<typMeasureData>& table) {
-        auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
-        if (display && display->visible())
-            display->subMainUpdt(table);
-    };
 }
 
 // The graph's Start locks the bank panel and needs at least one output of the bank.
@@ -142,7 +119,6 @@ void wireSettingsFiles()
 void startup::wireCrossScreenHooks()
 {
     wireChannelHeaders();
-    wireLogging();
     wireGraphToBanks();
     wireSettingsFiles();
 }

@@ -5,9 +5,13 @@
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/digital/digital_display.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/graph_globals.h"
+#include "monitoring/channel_header/channel_header_registration.h"
+#include "monitoring/digital/digital_mode_screen.h"
 #include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/logging/log_mode_screen.h"
+#include "monitoring/wave/oneshot_mode_screen.h"
 #include "monitoring/graph/graph_screen.h"
 #include "settings_files/value_texts.h"
 #include "monitoring/wave/wave_registration.h"
@@ -58,7 +62,11 @@ void startup::registerScreens()
     registry.clear();
     // Stand-ins first: a screen folder's own factory replaces the stand-in of its window.
     shell::registerStandinWindows(registry);
-    mon::registerScreens(registry);
+    mon::registerGraphScreens(registry);
+    mon::registerChannelHeader(registry);
+    mon::registerDigitalDisplay(registry);
+    mon::registerLoggingScreens(registry);
+    mon::registerOneShotMode(registry);
     wave::registerWaveScreens(registry);
     sfile::registerScreens(registry);
     bank::registerScreens(registry);

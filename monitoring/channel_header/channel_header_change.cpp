@@ -10,7 +10,6 @@
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_wait_box.h"
-#include "monitoring/digital/digital_display.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/screen_guards.h"
 
@@ -18,11 +17,6 @@
 #include <QToolBar>
 
 namespace {
-
-FrmDigMain* createdDisplay()
-{
-    return dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
-}
 
 // The toolbar and the File, Option and Help menus of the main window the header lives in.
 void enableToolbarAndMenus(FrmCommon& header, bool enabled)
@@ -50,14 +44,9 @@ channelheader::ChangeServices mon::channelChangeServices(FrmCommon& header)
     s.settingsApply = [&hooks](int page, int keep) { hooks.cfg_Koushin_Se(page, keep); };
     s.settingsVisible = [&hooks] { return hooks.settingsVisible(); };
     s.unloadSettings = [&hooks] { hooks.unloadSettings(); };
-    s.digTimerInterval = [] {
-        FrmDigMain* display = createdDisplay();
-        return display ? display->pollInterval() : 0;
-    };
-    s.setDigTimerInterval = [](int interval) {
-        if (FrmDigMain* display = createdDisplay())
-            display->setPollInterval(interval);
-    };
+    // The digital display's polling, through its mode screen.
+    s.digTimerInterval = [] { return shell::screenRegistry().modeScreen(ScreenMain).timerInterval(); };
+    s.setDigTimerInterval = [](int interval) { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(interval); };
     s.graphRunning = [&hooks] { return hooks.graphRunning(); };
     s.stopGraph = [&hooks] { hooks.stopGraph(); };
     s.restartGraph = [&hooks] { hooks.restartGraph(); };

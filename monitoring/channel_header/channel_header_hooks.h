@@ -1,7 +1,11 @@
 #pragma once
-// What the channel headers use of the settings screen and of the graph screen. Those
-// screens install their routines at start; until then each hook does nothing (the
-// settings window counts as closed, no acquisition runs).
+// What the channel headers use of the settings screen and of the graph screen. The
+// composition root installs the settings screen's routines at start; until then each
+// does nothing (the settings window counts as closed). The graph's acquisition is
+// reached through the graph's service, which answers that none runs while the graph
+// is not registered.
+#include "monitoring/shared/monitoring_services.h"
+
 #include <functional>
 
 struct ChannelHeaderHooks {
@@ -20,10 +24,11 @@ struct ChannelHeaderHooks {
     std::function<void()> subSetHoldOptionText = [] {};
     // Graph screen: the acquisition's run state, its stop and restart, and the live
     // state of the active graph window cleared (subGrapInit).
-    std::function<bool()> graphRunning = [] { return false; };
-    std::function<void()> stopGraph = [] {};
-    std::function<void()> restartGraph = [] {};
-    std::function<void()> subGrapInit = [] {};
+    // The graph's acquisition, reached through the graph screen's service.
+    std::function<bool()> graphRunning = [] { return mon::graphService().running(); };
+    std::function<void()> stopGraph = [] { mon::graphService().stopRun(); };
+    std::function<void()> restartGraph = [] { mon::graphService().restartTimer(); };
+    std::function<void()> subGrapInit = [] { mon::graphService().clearData(); };
 };
 
 namespace mon {

@@ -9,7 +9,6 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
-#include "monitoring/channel_header/channel_change.h"
 #include "monitoring/digital/digital_display.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"

@@ -13,7 +13,6 @@
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/channel_header/channel_change.h"
 #include "monitoring/digital/digital_cell_format.h"
 #include "monitoring/digital/digital_cell_value.h"
 #include "monitoring/digital/digital_layout.h"

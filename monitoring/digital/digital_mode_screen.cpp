@@ -3,10 +3,12 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_services.h"
 #include "link/group_readers.h"
-#include "monitoring/channel_header/channel_header_offline.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_display.h"
+#include "monitoring/digital/digital_out_select_window.h"
+#include "monitoring/shared/monitoring_services.h"
 
 namespace {
 
@@ -14,6 +16,17 @@ FrmDigMain* createdDisplay()
 {
     return dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
 }
+
+// The output selection and the shown display's values, for the logging run.
+class DigitalScreenService : public mon::DigitalService {
+public:
+    int selectOutputs(QString& selectOutList) override { return mon::showOutSelect(selectOutList); }
+    void showMeasurement(const std::vector<typMeasureData>& table) override
+    {
+        if (FrmDigMain* display = createdDisplay(); display && display->visible())
+            display->subMainUpdt(table);
+    }
+};
 
 } // namespace
 
@@ -58,14 +71,13 @@ void mon::registerDigitalDisplay(shell::ScreenRegistry& registry)
 {
     static DigitalModeScreen digital;
     registry.setModeScreen(ScreenMain, &digital);
+    static DigitalScreenService service;
+    shell::provideService<mon::DigitalService>(&service);
     registry.registerWindow(QStringLiteral("frmDigMain"), [](shell::MainWindowAccess& main, int) {
         return mon::createDigitalDisplay(&main.mainForm());
     });
     registry.registerWindow(QStringLiteral("frmDigEditSub"), [](shell::MainWindowAccess& main, int) {
         return mon::createDigEditSub(&main.mainForm());
-    });
-    registry.registerWindow(QStringLiteral("frmCommonOffline"), [](shell::MainWindowAccess& main, int) {
-        return mon::createChannelHeaderOffline(&main.mainForm());
     });
     // After a settings write (and when the display is shown online) the link restarts
     // the polling of the visible display, at once.

@@ -12,7 +12,7 @@
 #include "link/reply_decoding.h"
 #include "link/transaction.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -64,24 +64,6 @@ void trackExtremes(double value)
 }
 
 } // namespace
-
-int plotStep(int32_t scaleX, int fileVersion)
-{
-    if (fileVersion == 1)
-        return 1;
-    switch (scaleX) {
-    case 5: return 2;
-    case 6: return 4;
-    case 7: return 10;
-    case 8: return 20;
-    default: return 1;
-    }
-}
-
-int plotStep()
-{
-    return plotStep(gLngScaleX, mon::sensorPanel.piFileVersion);
-}
 
 double sampleValue(double raw, int32_t head)
 {
@@ -202,11 +184,6 @@ void padOnStop()
     ++gLngPlotBlockCount;
     acquisitionHooks.refreshTimeAxes();
     gLngLastBlockPos = p - 1;
-}
-
-int judgeUnitOfOutput(int output)
-{
-    return gTypAppConfig.firstSlot(CatJudge) + output;
 }
 
 namespace {
@@ -340,16 +317,6 @@ int64_t msUntilNextRead()
 }
 
 } // namespace mon
-
-int fnkJudgeUnitOfOutput(int output)
-{
-    return mon::judgeUnitOfOutput(output);
-}
-
-int fnkGrpSetPlotSpace()
-{
-    return mon::plotStep();
-}
 
 void mon::resetAcquisition()
 {

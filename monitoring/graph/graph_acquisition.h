@@ -3,6 +3,7 @@
 // wave into its ring and draw blocks, the plot step, the reset at Start and the padding
 // at Stop, the once-a-second "F0" read on the monotonic clock and the commands that tell
 // the amplifier system which outputs the graph follows.
+#include "monitoring/shared/graph_plot_step.h"
 #include "monitoring/shared/graph_buffers.h"
 
 #include <QString>
@@ -25,11 +26,6 @@ struct AcquisitionHooks {
     std::function<void(double factor)> setWaveFactor = [](double) {};
 };
 extern AcquisitionHooks acquisitionHooks;
-
-// Samples per plotted point by the time-base index: 4 -> 1, 5 -> 2, 6 -> 4, 7 -> 10,
-// 8 -> 20, else 1; always 1 while piFileVersion is 1.
-int plotStep(int32_t scaleX, int fileVersion);
-int plotStep();   // for gLngScaleX and the panel's piFileVersion
 
 // The private state of the acquisition panel besides its public members.
 struct AcquisitionState {
@@ -65,9 +61,6 @@ void resetForStart();
 // part-way through a block (point index 1..49).
 void padOnStop();
 
-// The judgement-unit slot of an output: the first unit of the Judge category + n.
-int judgeUnitOfOutput(int output);
-
 // Set-up writes for a run with more than one wave: one "A010" per wave (wave index and
 // output slot, two hex digits each) and the "A011" wave count with its bytes swapped.
 // Empty for one wave.
@@ -87,10 +80,6 @@ int64_t msUntilNextRead();
 
 } // namespace mon
 
-// fnkJudgeUnitOfOutput: the judgement-unit slot of an output.
-int fnkJudgeUnitOfOutput(int output);
-// fnkGrpSetPlotSpace: the plot step of the live time base.
-int fnkGrpSetPlotSpace();
 
 // Zeroes the panel's private acquisition state (fixtures, panel load).
 namespace mon {

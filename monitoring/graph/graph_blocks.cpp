@@ -5,8 +5,8 @@
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_scale.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph_state.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>

@@ -7,13 +7,12 @@
 #include "link/link_codes.h"
 #include "monitoring/shared/graph_buffers.h"
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/graph/graph_scale.h"
+#include "monitoring/shared/graph_scale.h"
 #include "monitoring/graph/graph_screen.h"
 #include "platform/controls/label.h"
 
 #include <exception>
 
-GraphStartTime gTypGrpStart;
 QString mon::timeBaseLabel;
 
 namespace {

@@ -5,12 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-// Start time of the graph (a zeroed record until an acquisition stamps it).
-struct GraphStartTime {
-    int16_t year = 0, month = 0, dayOfWeek = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
-    bool operator==(const GraphStartTime&) const = default;
-};
-extern GraphStartTime gTypGrpStart;
+#include "monitoring/shared/graph_state.h"   // gTypGrpStart
 
 namespace mon {
 // Time-base label of the acquisition panel (language text 850..854 for index 4..8).

@@ -43,7 +43,6 @@ qcom::VariantBool variantBool(bool on)
 } // namespace
 
 std::array<GraphWindowState, 5> mon::graphWindows;
-int gIntHoldGraphFlag = 0;
 
 void mon::initGraphWindowStates()
 {

@@ -2,6 +2,8 @@
 // What the frame keeps of each graph window besides the window itself: its number,
 // the pending caption number, the offset-line and threshold flags, and the settings of
 // the graph control it hosts (the line switches and colours the frame sets).
+#include "monitoring/shared/graph_state.h"   // gIntHoldGraphFlag
+
 #include <array>
 #include <cstdint>
 
@@ -34,7 +36,6 @@ struct GraphWindowState {
 namespace mon {
 extern std::array<GraphWindowState, 5> graphWindows;
 } // namespace mon
-extern int gIntHoldGraphFlag;   // 1 while the hold graph is shown
 
 namespace mon {
 // Places the graph control (ActGrp1) on a graph window: created through the registry,

@@ -5,7 +5,7 @@
 #include "monitoring/shared/graph_buffers.h"
 #include "monitoring/graph/graph_markers.h"
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"

@@ -7,8 +7,8 @@
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph_buffers.h"
-#include "monitoring/graph/graph_scale.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph_state.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>

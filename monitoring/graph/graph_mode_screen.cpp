@@ -1,23 +1,21 @@
 #include "monitoring/graph/graph_mode_screen.h"
-#include "monitoring/logging/log_mode_screen.h"
 
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/standins/standin_windows.h"
-#include "monitoring/channel_header/channel_header.h"
-#include "monitoring/digital/digital_mode_screen.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_info_panels.h"
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/graph/graph_scale.h"
+#include "monitoring/shared/graph_scale.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/graph_window_tiles.h"
-#include "monitoring/wave/oneshot_mode_screen.h"
+#include "monitoring/graph/graph_service.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/defaults.h"
@@ -26,7 +24,6 @@
 #include "monitoring/shared/graph_buffers.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_mode_menu.h"
-#include "monitoring/logging/log_screen.h"
 #include "frame/config/view_file.h"
 #include "frame/core/startup_globals.h"
 #include "platform/controls/combo_box.h"
@@ -62,16 +59,6 @@ void defaultScaleOfEveryWindow(bool showLabels)
     }
     shell::activeGraphNumber = active;
 }
-
-// The channel header hears when the main window shows the channel count.
-class ChannelHeaderPart : public shell::ScreenPart {
-public:
-    void channelCountChanged() override
-    {
-        if (FrmCommon* header = mon::channelHeader())
-            header->subShowChannelCount();
-    }
-};
 
 } // namespace
 
@@ -303,9 +290,7 @@ QAction* graphMenuAction()
 // The model the channel header shows for the current channel.
 QString headerModel()
 {
-    if (FrmCommon* header = mon::channelHeader())
-        return header->cmbAmp->text();
-    return {};
+    return mon::channelHeaderService().modelText();
 }
 
 // What the graph screen asks of the main window and of the screens it does not own.
@@ -321,6 +306,7 @@ void installGraphHooks(shell::ScreenRegistry&)
         for (const char* name : {"frmCfg", "frmIFUSetting"})
             if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
                 form->setEnabled(!locked);
+        mon::wavePanelService().lockButtons(locked);
     };
     hooks.clearCaptionAndComment = [] {
         subSetMainCaption(QString());
@@ -347,21 +333,16 @@ void installGraphHooks(shell::ScreenRegistry&)
     cfg::viewFileSources.graphDrawFlag = [] { return mon::sensorPanel.piDrawFlag; };
     hooks.setGrpModeMenu = [] { subSetGrpModeMenu(); };
     hooks.logScaleLabels = [](const QString& offset, const QString& perDivision) {
-        if (auto* log = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog")))) {
-            log->lbl_Offset->setCaption(offset);
-            log->lblHeight->setCaption(perDivision);
-        }
+        mon::loggingService().showScaleLabels(offset, perDivision);
     };
 }
 
 } // namespace
 
-void mon::registerScreens(shell::ScreenRegistry& registry)
+void mon::registerGraphScreens(shell::ScreenRegistry& registry)
 {
     static GraphModeScreen graph;
-    static ChannelHeaderPart header;
     registry.setModeScreen(ScreenGraph, &graph);
-    registry.addPart(&header);
     registry.registerWindow(QStringLiteral("frmGrp_A"), [](shell::MainWindowAccess& main, int number) -> ctl::Form* {
         return mon::createGrpWindow(number, &main.mainForm());
     });
@@ -378,12 +359,7 @@ void mon::registerScreens(shell::ScreenRegistry& registry)
         return mon::createGrpScale(&main.mainForm());
     });
     installGraphHooks(registry);
-    registerDigitalDisplay(registry);
-    registry.registerWindow(QStringLiteral("frmCommon"), [](shell::MainWindowAccess& main, int) {
-        return mon::createChannelHeader(&main.mainForm());
-    });
-    registerLoggingScreens(registry);
-    registerOneShotMode(registry);
+    mon::provideGraphService();
 }
 
 void subSetGrpModeMenu()

@@ -31,8 +31,9 @@ public:
     void prepare() override;
 };
 
-// Registers the monitoring screens at the registry: the graph mode, the graph windows
-// (each hosting the registered graph control), the channel header, the digital display.
-void registerScreens(shell::ScreenRegistry& registry);
+// Registers the graph screen at the registry: the graph mode, the graph windows (each
+// hosting the registered graph control), the graph's panels and its service to the
+// other monitoring screens.
+void registerGraphScreens(shell::ScreenRegistry& registry);
 
 } // namespace mon

@@ -1,7 +1,7 @@
 #include "monitoring/graph/graph_options_model.h"
 
 #include "frame/config/view_file_globals.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 
 #include <algorithm>
 

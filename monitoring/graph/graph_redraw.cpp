@@ -5,7 +5,7 @@
 #include "monitoring/graph/graph_blocks.h"
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_display_windows.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "platform/com/igraph.h"
 #include "platform/com/variant.h"
 #include "platform/vb_number.h"

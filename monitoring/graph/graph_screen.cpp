@@ -14,22 +14,22 @@
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_blocks.h"
-#include "monitoring/graph/graph_dialogs.h"
+#include "monitoring/shared/graph_dialogs.h"
 #include "monitoring/graph/graph_info_panels.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_markers.h"
 #include "monitoring/graph/graph_options_model.h"
-#include "monitoring/graph/graph_panel_model.h"
+#include "monitoring/shared/graph_panel_model.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_redraw.h"
-#include "monitoring/graph/graph_scale.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/type_columns.h"
-#include "monitoring/wave/oneshot_viewer.h"
 #include "platform/com/igraph.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
@@ -189,10 +189,7 @@ void unitTextChanged(const QString& unit)
     if (FrmGrpSetting* panel = mon::grpSetting())
         panel->lblOffsetmm(0)->setCaption(unit);
     // The one-shot viewer shows the unit as well; writing it loads the viewer, hidden.
-    if (FrmGrpApp* viewer = oneshot::viewer()) {
-        viewer->load();
-        viewer->lblOffsetmm(0)->setCaption(unit);
-    }
+    mon::oneShotService().showUnit(unit);
     mon::setWaveGrid();
 }
 

@@ -5,22 +5,27 @@
 #include "frame/shell/screen_registry.h"
 #include "platform/controls/form.h"
 #include "frame/config/app_config.h"
-#include "monitoring/graph/graph_dialogs.h"
-#include "monitoring/graph/graph_screen.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/logging/log_run_window.h"
+#include "monitoring/shared/graph_dialogs.h"
+#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/monitoring_services.h"
 
 namespace {
 
 LogScreenHooks defaults()
 {
     LogScreenHooks h;
-    h.selectOutputs = [] { return false; };
+    // The digital display's output selection over the run window's list of outputs.
+    h.selectOutputs = [] {
+        FrmLogGrp* run = mon::logRunWindow();
+        return run && mon::digitalService().selectOutputs(run->SelectOutList) == 1;
+    };
     // A graph run is stopped as its own Stop does it (the block padded, the panels
     // refreshed), and its data flag cleared.
     h.graphAcquisitionRunning = [] { return mon::sensorPanel.Now_Getting_Data == -1; };
     h.stopGraphAcquisition = [] {
-        if (mon::graphRunning())
-            subGrpStart();
+        if (mon::graphService().running())
+            mon::graphService().startStop();
         mon::sensorPanel.Now_Getting_Data = 0;
     };
     h.setDigitalPolling = [](bool on) { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(on ? 1 : 0); };
@@ -29,11 +34,15 @@ LogScreenHooks defaults()
             display->raise();
     };
     // The graph acquisition panel's steps of the active window's scale and centre.
-    h.stepScaleY = [](int direction) { mon::scaleStep(direction); };
-    h.stepCentre = [](int direction) { mon::centreStep(direction); };
+    h.stepScaleY = [](int direction) { mon::graphService().stepScaleY(direction); };
+    h.stepCentre = [](int direction) { mon::graphService().stepCentre(direction); };
     h.enterCentreValue = [] {
         mon::showCentreInput(QStringLiteral("lbl_LoggingOffset"));
         return true;
+    };
+    // The values of each measurement go to the digital display while it is shown.
+    h.feedDigitalDisplay = [](const std::vector<typMeasureData>& table) {
+        mon::digitalService().showMeasurement(table);
     };
     h.configurationPending = [] { return fnkCompareConfig10() != 0; };
     return h;

@@ -18,8 +18,7 @@ struct LogScreenHooks {
     std::function<void(bool on)> setDigitalPolling;
     std::function<void()> raiseDigitalDisplay;
     // Every decoded reply of a run, for the digital display.
-    std::function<void(const std::vector<typMeasureData>& table)> feedDigitalDisplay =
-        [](const std::vector<typMeasureData>&) {};
+    std::function<void(const std::vector<typMeasureData>& table)> feedDigitalDisplay;
     // The numeric entry of the active graph window's centre value (prepared by the
     // logging screen); true when a value was stored.
     std::function<bool()> enterCentreValue = [] { return false; };

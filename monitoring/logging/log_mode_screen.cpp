@@ -2,9 +2,12 @@
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_services.h"
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_screen.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/label.h"
 
 namespace {
 
@@ -13,6 +16,24 @@ FrmLog* loadedScreen()
     auto* screen = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog")));
     return screen && screen->loaded() ? screen : nullptr;
 }
+
+// The logging screen's labels of the vertical scale, as the graph and the centre input
+// set them.
+class LogScaleLabels : public mon::LoggingService {
+public:
+    void showScaleLabels(const QString& offset, const QString& perDivision) override
+    {
+        if (auto* log = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog")))) {
+            log->lbl_Offset->setCaption(offset);
+            log->lblHeight->setCaption(perDivision);
+        }
+    }
+    void showCentre(const QString& offset) override
+    {
+        if (FrmLog* log = mon::logScreen())
+            log->lbl_Offset->setCaption(offset);
+    }
+};
 
 } // namespace
 
@@ -55,6 +76,8 @@ void registerLoggingScreens(shell::ScreenRegistry& registry)
     registry.registerWindow(QStringLiteral("frmLog"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return new FrmLog(&main.mainForm());
     });
+    static LogScaleLabels labels;
+    shell::provideService<mon::LoggingService>(&labels);
 }
 
 } // namespace mon

@@ -13,7 +13,7 @@
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_scale.h"
+#include "monitoring/shared/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_hooks.h"

@@ -3,9 +3,27 @@
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_services.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/oneshot_viewer.h"
+#include "platform/controls/label.h"
 
 #include <exception>
+
+namespace {
+
+class OneShotViewerService : public mon::OneShotService {
+public:
+    void showUnit(const QString& unit) override
+    {
+        if (FrmGrpApp* viewer = oneshot::viewer()) {
+            viewer->load();
+            viewer->lblOffsetmm(0)->setCaption(unit);
+        }
+    }
+};
+
+} // namespace
 
 bool mon::OneShotModeScreen::runOverCurrentScreen()
 {
@@ -29,4 +47,6 @@ void mon::registerOneShotMode(shell::ScreenRegistry& registry)
 {
     static OneShotModeScreen oneShot;
     registry.setModeScreen(ScreenOneShot, &oneShot);
+    static OneShotViewerService service;
+    shell::provideService<mon::OneShotService>(&service);
 }

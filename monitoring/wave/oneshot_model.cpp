@@ -1,7 +1,7 @@
 #include "monitoring/wave/oneshot_model.h"
 
 #include "frame/core/common_helpers.h"
-#include "monitoring/graph/graph_scale.h"
+#include "monitoring/shared/graph_scale.h"
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_format.h"
 #include "platform/vb_number.h"

@@ -8,11 +8,11 @@
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_dialogs.h"
-#include "monitoring/graph/graph_panel_model.h"
-#include "monitoring/graph/graph_scale.h"
-#include "monitoring/graph/graph_state.h"
-#include "monitoring/graph/graph_window.h"
+#include "monitoring/shared/graph_dialogs.h"
+#include "monitoring/shared/graph_panel_model.h"
+#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/com/variant.h"
@@ -92,10 +92,7 @@ qcom::Variant blockArray(const oneshot::Block& block)
 
 QString activeUnitText()
 {
-    FrmGrpA* active = mon::activeGrpWindow();
-    if (!active || !active->lblTani)
-        return QString();
-    const QString unit = active->lblTani->caption();
+    const QString unit = mon::graphService().activeUnitText();
     return unit == fncFenwickLoadResString(kTextUnitNone) ? QString() : unit;
 }
 

@@ -5,7 +5,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"

@@ -3,7 +3,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
-#include "monitoring/graph/graph_screen.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/wave_save.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
@@ -35,15 +35,15 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
         subSetFormTexts(QStringLiteral("frmGrpSub"));
         if (gIntSideWindowsRaised == 0) {
             gIntSideWindowsRaised = 1;
-            mon::screenHooks.raiseSidePanels();
+            mon::graphService().raiseSidePanelsNow();
         }
     };
-    onActivate = [] { mon::raiseSidePanels(); };
+    onActivate = [] { mon::graphService().raiseSidePanels(); };
     cmdHakeiHozon->onClick = [] { core::guarded([] { wave::saveWave(); }); };
     cmdHakeiYobi->onClick = [] {
         core::guarded([] {
             if (wave::loadWave())
-                subGrpAfter();
+                mon::graphService().afterRun();
         });
     };
 }

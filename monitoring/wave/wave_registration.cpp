@@ -4,9 +4,9 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
-#include "monitoring/graph/graph_screen.h"
+#include "frame/shell/screen_services.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/wave_comment_dialog.h"
-#include "monitoring/wave/wave_load_windows.h"
 #include "monitoring/wave/wave_panel.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/controls/command_button.h"
@@ -26,6 +26,18 @@ void setMainComment(const QString& text)
     }
 }
 
+// A running acquisition disables both buttons, so a save always sees a stopped ring.
+class WaveButtons : public mon::WavePanelService {
+public:
+    void lockButtons(bool locked) override
+    {
+        if (auto* panel = dynamic_cast<FrmGrpSub*>(shell::screenIfCreated(QStringLiteral("frmGrpSub")))) {
+            panel->cmdHakeiHozon->setEnabled(!locked);
+            panel->cmdHakeiYobi->setEnabled(!locked);
+        }
+    }
+};
+
 } // namespace
 
 void wave::registerWaveScreens(shell::ScreenRegistry& registry)
@@ -38,15 +50,7 @@ void wave::registerWaveScreens(shell::ScreenRegistry& registry)
     hooks.setMainCaption = [](const QString& path) { subSetMainCaption(path); };
     hooks.setComment = [](const QString& text) { setMainComment(text); };
     hooks.refreshScreens = [] { subRefreshScreens(); };
-    hooks.finishLoad = [] { finishLoadInWindows(); };
-    // A running acquisition disables both buttons, so a save always sees a stopped ring.
-    auto lockOthers = mon::screenHooks.lockOtherScreens;
-    mon::screenHooks.lockOtherScreens = [lockOthers](bool locked) {
-        if (lockOthers)
-            lockOthers(locked);
-        if (auto* panel = dynamic_cast<FrmGrpSub*>(shell::screenIfCreated(QStringLiteral("frmGrpSub")))) {
-            panel->cmdHakeiHozon->setEnabled(!locked);
-            panel->cmdHakeiYobi->setEnabled(!locked);
-        }
-    };
+    hooks.finishLoad = [] { mon::graphService().finishWaveLoad(); };
+    static WaveButtons buttons;
+    shell::provideService<mon::WavePanelService>(&buttons);
 }

@@ -9,16 +9,12 @@
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph_buffers.h"
-#include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_display_windows.h"
-#include "monitoring/graph/graph_screen.h"
-#include "monitoring/graph/graph_state.h"
-#include "monitoring/graph/graph_window.h"
+#include "monitoring/shared/graph_plot_step.h"
+#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/wave_file_target.h"
 #include "monitoring/wave/wave_format.h"
-#include "monitoring/wave/wave_load_windows.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/label.h"
@@ -184,8 +180,7 @@ SaveSnapshot snapshotFromGraph()
     s.scaleBottom = firstOf(gAryScaleYBot, windows);
     s.holdFlag = gIntHoldGraphFlag;
     s.fig = gTypParamImage.lngPoint;
-    if (FrmGrpA* active = mon::activeGrpWindow(); active && active->lblTani)
-        s.unit = active->lblTani->caption();
+    s.unit = mon::graphService().activeUnitText();
     s.start = fromGraphStart(gTypGrpStart);
     s.particleType = gIntParticleType;
     s.targetOut = gAryTargetOut;
@@ -318,7 +313,7 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     }
     GrpSensorMembers& panel = mon::sensorPanel;
     auto clearLive = [] {
-        subGrapInit();
+        mon::graphService().clearData();
         panelState.loadedOutputs.clear();
     };
     panel.piDrawFlag = 0;
@@ -356,10 +351,8 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     }
     for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
         gAryWaveOffset[i] = file.waveOffsets[i];
-    if (FrmGrpA* active = mon::activeGrpWindow(); active && active->actGrp1()) {
-        for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
-            active->actGrp1()->SetGraphOffset(static_cast<int32_t>(i), file.waveOffsets[i]);
-    }
+    for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
+        mon::graphService().setActiveWaveOffset(static_cast<int>(i), file.waveOffsets[i]);
     if (!overlay) {
         gLngScaleX = file.widthScale;
         for (size_t i = 0; i < std::min(file.heightScale.size(), gAryScaleY.size()); ++i)
@@ -442,7 +435,7 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     gIntGrpWindowCount = layout.windowCount;
     gIntDisplayNumber = layout.windowCount;
     gLngGrpChNo = gIntUnitNo;
-    showLoadedLayout(layout);
+    mon::graphService().showLoadedLayout(layout);
     gIntLiveSettingsSaved = -1;
 
     waveHooks().finishLoad();

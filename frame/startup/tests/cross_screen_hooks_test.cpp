@@ -7,7 +7,7 @@
 #include "frame/startup/screen_wiring.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "frame/config/app_config.h"
 #include "settings_files/settings_files_hooks.h"
 #include "settings_screen/bank_panel_model.h"

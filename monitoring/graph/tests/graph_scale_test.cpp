@@ -3,7 +3,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_scale.h"
+#include "monitoring/shared/graph_scale.h"
 #include "monitoring/graph/tests/graph_test_support.h"
 
 #include <gtest/gtest.h>

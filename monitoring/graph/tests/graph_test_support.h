@@ -10,7 +10,9 @@
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph_buffers.h"
 #include "monitoring/graph/graph_display_windows.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/graph/graph_service.h"
+#include "monitoring/graph/graph_trace_slots.h"
+#include "monitoring/shared/graph_state.h"
 
 #include "frame/config/app_config.h"
 #include "link/link_config.h"
@@ -50,7 +52,9 @@ protected:
     {
         mon::resetGraphBuffers();
         mon::resetGraphState();
+        mon::resetTraceSlots();
         mon::resetAcquisition();
+        mon::provideGraphService();
         gLngScaleX = 4;
         gLngScaleXLive = 4;
         gIntHoldGraphFlag = 0;
@@ -66,6 +70,7 @@ protected:
         mon::resetAcquisition();
         mon::resetGraphBuffers();
         mon::resetGraphState();
+        mon::resetTraceSlots();
     }
 
     // Stores one tick's samples (one value per wave, the head naming output 1).

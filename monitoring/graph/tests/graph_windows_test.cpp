@@ -9,7 +9,7 @@
 #include "link/serial_link.h"
 #include "frame/core/startup_globals.h"
 #include "monitoring/graph/graph_chart_widget.h"
-#include "monitoring/graph/graph_dialogs.h"
+#include "monitoring/shared/graph_dialogs.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_panels.h"

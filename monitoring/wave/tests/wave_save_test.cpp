@@ -8,8 +8,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph_buffers.h"
-#include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "monitoring/wave/wave_save.h"
 #include "monitoring/wave/wave_state.h"
@@ -46,7 +45,6 @@ protected:
         core::loadResLibraryFor(true);
         mon::resetGraphBuffers();
         mon::resetGraphState();
-        mon::resetGraphDisplayGlobals();
         cfg::resetViewFileGlobals();
         core::resetCommentBlock();
         resetWaveState();
@@ -84,7 +82,6 @@ protected:
         resetWaveState();
         mon::resetGraphBuffers();
         mon::resetGraphState();
-        mon::resetGraphDisplayGlobals();
         cfg::resetViewFileGlobals();
         core::resetCommentBlock();
         gAryAmpType.clear();

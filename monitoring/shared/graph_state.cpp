@@ -1,6 +1,5 @@
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_state.h"
 
-#include "monitoring/graph/graph_trace_slots.h"
 
 namespace {
 template <typename T, size_t N>
@@ -45,6 +44,8 @@ std::array<double, kGrpWaveSlots> gAryCursorValue2{};
 double gDblCursorOrigin = 0;
 std::array<QString, kGrpWaveSlots> gAryUnitText;
 GrpSensorMembers mon::sensorPanel;
+GraphStartTime gTypGrpStart;
+int gIntHoldGraphFlag = 0;
 
 void mon::resetGraphState()
 {
@@ -56,7 +57,6 @@ void mon::resetGraphState()
     gAryStartScaleYTop.fill(0);
     gAryStartScaleYBot.fill(0);
     gIntLiveSettingsSaved = 0;
-    mon::resetTraceSlots();
     gIntSavedGrpDraw = gIntSavedDrawMode = gIntSavedDrawTarget = 0;
     gArySavedTargetOut.fill(-1);
     gIntSavedWaveNumber = gIntSavedDisplayNumber = 0;
@@ -84,6 +84,8 @@ void mon::resetGraphState()
     gAryUnitText.fill(QString());
     gIntSideWindowsRaised = 0;  // the shared flag starts lowered with the graph
     mon::sensorPanel = GrpSensorMembers{};
+    gTypGrpStart = GraphStartTime{};
+    gIntHoldGraphFlag = 0;
 }
 
 void mon::resetGraphAtStartup()

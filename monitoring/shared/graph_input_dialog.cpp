@@ -1,4 +1,4 @@
-#include "monitoring/graph/graph_dialogs.h"
+#include "monitoring/shared/graph_dialogs.h"
 
 #include "frame/core/common_helpers.h"
 #include "frame/shell/main_window_globals.h"
@@ -6,12 +6,10 @@
 #include "frame/core/interface_state.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_panel_model.h"
-#include "monitoring/graph/graph_panels.h"
-#include "monitoring/graph/graph_scale.h"
-#include "monitoring/graph/graph_screen.h"
-#include "monitoring/graph/graph_state.h"
-#include "monitoring/logging/log_screen.h"
+#include "monitoring/shared/graph_panel_model.h"
+#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/text_box.h"
@@ -111,18 +109,14 @@ bool FrmDialog::accept()
                 gAryOffSet[i] = v;
                 if (target == QLatin1String("lbl_LoggingOffset")) {
                     subCalcScaleYTopBot();
-                    if (FrmLog* log = mon::logScreen())
-                        log->lbl_Offset->setCaption(plat::vbStr(v));
+                    mon::loggingService().showCentre(plat::vbStr(v));
                 } else if (gBytScreenMode != 5) {
-                    if (FrmGrpSetting* panel = mon::grpSetting())
-                        panel->lbl_Offset->setCaption(plat::vbStr(v));
-                    gAryStartOffSet[i] = v;
-                    grpYscaleSet();
+                    mon::graphService().centreEntered(i, v);
                 }
                 break;
             }
         }
-        subDispWaveSetting();
+        mon::graphService().showWaveSetting();
         unload();
         return true;
     } catch (const std::exception& error) {

@@ -11,12 +11,14 @@
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/wave/oneshot_mode_screen.h"
 #include "monitoring/wave/oneshot_viewer.h"
 #include "monitoring/graph/tests/graph_screen_forms.h"
 #include "monitoring/graph/tests/graph_test_support.h"
-#include "monitoring/wave/wave_load_windows.h"
+#include "monitoring/graph/wave_load_windows.h"
 #include "monitoring/wave/wave_save.h"
 #include "monitoring/wave/wave_state.h"
+#include "frame/shell/screen_registry.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/label.h"
@@ -51,6 +53,8 @@ protected:
         gAryScaleY.fill(9);
         gAryOffSet.fill(0);
         openGraphScreen(main, sensor, setting, windows);
+        // The graph shows its unit in the one-shot viewer as well.
+        mon::registerOneShotMode(shell::screenRegistry());
         mon::connectAcquisition();
         liveSettings();
     }

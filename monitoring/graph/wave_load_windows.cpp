@@ -1,4 +1,4 @@
-#include "monitoring/wave/wave_load_windows.h"
+#include "monitoring/graph/wave_load_windows.h"
 
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/screen_registry.h"

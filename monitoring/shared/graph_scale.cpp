@@ -1,4 +1,4 @@
-#include "monitoring/graph/graph_scale.h"
+#include "monitoring/shared/graph_scale.h"
 
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
@@ -6,9 +6,8 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_redraw.h"
-#include "monitoring/graph/graph_state.h"
-#include "platform/com/igraph.h"
+#include "monitoring/shared/monitoring_services.h"
+#include "monitoring/shared/graph_state.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
@@ -65,11 +64,7 @@ double subCalcScaleYTopBot()
     gAryScaleYTop[w] = gAryOffSet[w] + 20 * step;
     gAryScaleYBot[w] = gAryOffSet[w] - 20 * step;
     // The window's graph control follows the scale.
-    if (mon::GraphWindowView* view = mon::windowView(static_cast<int>(w)))
-        if (qcom::IGraph* act = view->actGrp1()) {
-            act->put_pdblScaleYTop(gAryScaleYTop[w]);
-            act->put_pdblScaleYBot(gAryScaleYBot[w]);
-        }
+    mon::graphService().showScaleY(w);
     return step;
 }
 

@@ -1,6 +1,6 @@
 // Where the outputs of a loaded wave file go: window and trace slot by view type, which
 // of them are switched on, and the graph settings that come with them.
-#include "monitoring/wave/wave_load_layout.h"
+#include "monitoring/shared/wave_load_layout.h"
 
 #include <gtest/gtest.h>
 

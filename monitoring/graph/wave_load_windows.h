@@ -1,7 +1,7 @@
 #pragma once
 // The graph windows after a wave file was loaded: the trace slots and windows of the
 // file's view type, then the screen laid out and redrawn around the loaded data.
-#include "monitoring/wave/wave_load_layout.h"
+#include "monitoring/shared/wave_load_layout.h"
 
 namespace wave {
 

@@ -79,6 +79,14 @@ struct GrpSensorMembers {
     double pdblBeforeMinSca = 0;
     double pdblBeforeSca = 0;
 };
+// Start time of the graph (a zeroed record until an acquisition stamps it).
+struct GraphStartTime {
+    int16_t year = 0, month = 0, dayOfWeek = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
+    bool operator==(const GraphStartTime&) const = default;
+};
+extern GraphStartTime gTypGrpStart;
+extern int gIntHoldGraphFlag;   // 1 while the hold graph is shown
+
 namespace mon {
 extern GrpSensorMembers sensorPanel;
 } // namespace mon

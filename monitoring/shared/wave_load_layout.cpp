@@ -1,4 +1,4 @@
-#include "monitoring/wave/wave_load_layout.h"
+#include "monitoring/shared/wave_load_layout.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "monitoring/graph/graph_panel_model.h"
+#include "monitoring/shared/graph_panel_model.h"
 
 #include "frame/core/globals_text.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_scale.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph_state.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>

@@ -1,0 +1,2 @@
+#include "monitoring/graph/graph.h"
+#include "monitoring/shared/shared.h"

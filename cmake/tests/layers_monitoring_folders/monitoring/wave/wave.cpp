@@ -1,0 +1,2 @@
+#include "monitoring/shared/shared.h"
+#include "monitoring/wave/wave.h"

@@ -1,0 +1,100 @@
+#pragma once
+// What the monitoring screens ask of each other. Each screen provides its interface
+// through the screen registry when it registers (frame/shell/screen_services.h); the
+// others reach it only through the functions below, which fall back to a provider that
+// does nothing (and answers "not running", "nothing chosen") when the screen is not
+// registered.
+#include "link/reply_decoding.h"
+#include "monitoring/shared/wave_load_layout.h"
+
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+namespace mon {
+
+// The graph screen: its acquisition, its windows' vertical scale and centre.
+class GraphService {
+public:
+    virtual ~GraphService() = default;
+    // The acquisition: running (Start pressed), stopped as a channel change stops it,
+    // its timer started again, its data cleared, and Start/Stop pressed.
+    virtual bool running() { return false; }
+    virtual void stopRun() {}
+    virtual void restartTimer() {}
+    virtual void clearData() {}
+    virtual void startStop() {}
+    // One step of the active window's scale and centre (direction 0 up, 1 down).
+    virtual void stepScaleY(int /*direction*/) {}
+    virtual void stepCentre(int /*direction*/) {}
+    // Window w's graph control takes the vertical range of gAryScaleYTop/Bot(w).
+    virtual void showScaleY(std::size_t /*window*/) {}
+    // A centre typed into the centre input for window w: the graph's panel, start
+    // values and vertical scale follow it.
+    virtual void centreEntered(std::size_t /*window*/, double /*centre*/) {}
+    // The wave settings panel shows the current settings again.
+    virtual void showWaveSetting() {}
+    // What a run leaves behind once it stopped (the panels, menus and buttons).
+    virtual void afterRun() {}
+    // The graph's side panels come to the front: once per graph screen, or at once.
+    virtual void raiseSidePanels() {}
+    virtual void raiseSidePanelsNow() {}
+    // The unit shown on the active graph window; empty without one.
+    virtual QString activeUnitText() { return {}; }
+    // The active window's graph control draws wave w shifted by offset.
+    virtual void setActiveWaveOffset(int /*wave*/, double /*offset*/) {}
+    // A loaded wave file in the graph windows: the windows and trace slots of its layout,
+    // then the screen laid out and redrawn around it.
+    virtual void showLoadedLayout(const wave::LoadedLayout& /*layout*/) {}
+    virtual void finishWaveLoad() {}
+};
+
+// The digital display: the output selection and the values of a logging run.
+class DigitalService {
+public:
+    virtual ~DigitalService() = default;
+    // The output selection window over selectOutList; 1 when the user chose outputs.
+    virtual int selectOutputs(QString& /*selectOutList*/) { return 0; }
+    // The shown display takes the values of a measurement.
+    virtual void showMeasurement(const std::vector<typMeasureData>& /*table*/) {}
+};
+
+// The wave-file panel: its buttons follow the graph's lock of the other screens.
+class WavePanelService {
+public:
+    virtual ~WavePanelService() = default;
+    virtual void lockButtons(bool /*locked*/) {}
+};
+
+// The channel header.
+class ChannelHeaderService {
+public:
+    virtual ~ChannelHeaderService() = default;
+    // The model shown for the current channel; empty without a header.
+    virtual QString modelText() { return {}; }
+};
+
+// The logging screen's labels of the vertical scale.
+class LoggingService {
+public:
+    virtual ~LoggingService() = default;
+    virtual void showScaleLabels(const QString& /*offset*/, const QString& /*perDivision*/) {}
+    virtual void showCentre(const QString& /*offset*/) {}
+};
+
+// The one-shot viewer.
+class OneShotService {
+public:
+    virtual ~OneShotService() = default;
+    // The viewer shows the unit text as well; writing it loads the viewer, hidden.
+    virtual void showUnit(const QString& /*unit*/) {}
+};
+
+GraphService& graphService();
+DigitalService& digitalService();
+ChannelHeaderService& channelHeaderService();
+LoggingService& loggingService();
+OneShotService& oneShotService();
+WavePanelService& wavePanelService();
+
+} // namespace mon
