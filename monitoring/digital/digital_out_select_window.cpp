@@ -13,14 +13,6 @@
 #include <algorithm>
 #include <exception>
 
-int mon::outSelectRowCount()
-{
-    const int32_t mode = fnkCurrentTrigger2();
-    if (mode < 0 || mode > 2)
-        return 0;
-    return gTypAppConfig.rowsInMode(CatJudge, mode);
-}
-
 FrmOutSelect::FrmOutSelect(QString& selectOutList)
     : ctl::Form(QStringLiteral("frmOutSelect")), list_(selectOutList)
 {

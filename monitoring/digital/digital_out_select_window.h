@@ -38,10 +38,6 @@ private:
 };
 
 namespace mon {
-// Rows of the dialog: the judge category's rows in the trigger mode of configuration
-// set 2.
-int outSelectRowCount();
-
 // Opens the dialog modally on the list; returns its cmdBtnIdx.
 int showOutSelect(QString& selectOutList);
 } // namespace mon

@@ -1,7 +1,7 @@
 #include "monitoring/graph/graph_chart_model.h"
 
 #include "link/link_state.h"
-#include "monitoring/digital/digital_type_facts.h"
+#include "monitoring/shared/type_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ void ChartModel::touch()
 
 QRgb stripeColour(double value, int ampType)
 {
-    if (digital::typeFacts(ampType).positionBar) {
+    if (mon::kPositionValue.of(ampType)) {
         const double held = std::clamp(value, -10.0, 10.0);
         const int v = std::clamp(static_cast<int>(std::trunc(held * 511 / 20)), -255, 255);
         if (v < 0)

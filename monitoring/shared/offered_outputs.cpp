@@ -1,5 +1,6 @@
 #include "monitoring/shared/offered_outputs.h"
 
+#include "frame/config/app_config.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 
@@ -16,4 +17,12 @@ int mon::offeredOutputCount(int configuredOutputs, bool online, double connected
 int mon::offeredOutputCount(int configuredOutputs)
 {
     return offeredOutputCount(configuredOutputs, gLngOnline != 0, gDblChCount);
+}
+
+int mon::outSelectRowCount()
+{
+    const int32_t mode = fnkCurrentTrigger2();
+    if (mode < 0 || mode > 2)
+        return 0;
+    return gTypAppConfig.rowsInMode(CatJudge, mode);
 }

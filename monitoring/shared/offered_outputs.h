@@ -10,4 +10,7 @@ namespace mon {
 int offeredOutputCount(int configuredOutputs, bool online, double connectedChannels);
 // The same for the current connection (gLngOnline, gDblChCount).
 int offeredOutputCount(int configuredOutputs);
+// Rows of the output selection: the judge category's rows in the trigger mode of
+// configuration set 2.
+int outSelectRowCount();
 } // namespace mon

@@ -13,5 +13,9 @@ inline constexpr lnk::AmpTypeColumn<bool> kForfendClosesHold{false, true, true, 
 // The sub-display choice follows the intensity mode, read again on a channel change.
 inline constexpr lnk::AmpTypeColumn<bool> kSubDisplayFollowsIntensity{true,  false, false, false,
                                                                       false, false, false};
+// The value is a position on -10 .. 10 (the graph's stripe colour runs from red through
+// white to blue) rather than an amount on a log scale.
+inline constexpr lnk::AmpTypeColumn<bool> kPositionValue{false, false, false, false,
+                                                         true,  false, false};
 
 } // namespace mon

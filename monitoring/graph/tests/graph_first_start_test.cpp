@@ -10,8 +10,8 @@
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/graph/graph_mode_screen.h"
-#include "monitoring/graph/graph_scale.h"
-#include "monitoring/graph/graph_state.h"
+#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/tests/graph_test_support.h"
 
 #include <algorithm>
