@@ -146,7 +146,7 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
         return fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, reply, quiet ? -1 : 0);
     };
     services.decode = [](const ByteArray& reply, digital::MeasureTable& table) {
-        return subDecodeDataBlock(reply, table);
+        return lnk::decodeMeasureReply(reply, table);
     };
     services.update = [this](const digital::MeasureTable& table) {
         table_ = table;
@@ -414,7 +414,7 @@ void FrmDigMain::updateCell(int k)
         return;
     if (output >= static_cast<int>(table_.size()))
         return;
-    const digital::CellReading reading = digital::readCell(table_[output], gAryDigContents[k]);
+    const digital::CellReading& reading = digital::readCell(table_[output], gAryDigContents[k]);
     const digital::TypeFacts& facts = digital::typeFacts(ampTypeOf(output));
     if (!c.bar) {
         const digital::NumberCell shown = digital::numberCell(

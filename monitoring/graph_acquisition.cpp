@@ -8,8 +8,7 @@
 #include "link/hex_text.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
-#include "link/raw_value.h"
-#include "link/reply_decoding.h"
+#include "link/measure_reading.h"
 #include "link/transaction.h"
 #include "monitoring/graph_display.h"
 #include "monitoring/graph_state.h"
@@ -30,19 +29,14 @@ constexpr int64_t kReadIntervalMs = 1000;
 constexpr double kLargestPlainValue = 2147483632.0;
 constexpr long kSetupTimeoutMs = 7000;
 
-// The head word's decimal places (bits 4..7).
-int decimalsOfHead(int32_t head)
-{
-    return (head >> 4) & 0xF;
-}
-
-// The pair of a record chosen by the particle size.
-void pairOf(const typMeasureData& record, int particleType, double& head, double& value)
+// The entry of an output that the graph follows, chosen by the particle size: 1 the
+// kind-2 entry, 2 the kind-3 entry, any other the kind-1 entry.
+const lnk::Reading& entryOf(const lnk::OutputReading& output, int particleType)
 {
     switch (particleType) {
-    case 1: head = record.dblInfo2; value = record.dblValue2; break;
-    case 2: head = record.dblInfo3; value = record.dblValue3; break;
-    default: head = record.dblInfo1; value = record.dblValue1; break;
+    case 1: return output.ofKind(2);
+    case 2: return output.ofKind(3);
+    default: return output.ofKind(1);
     }
 }
 
@@ -83,12 +77,11 @@ int plotStep()
     return plotStep(gLngScaleX, mon::sensorPanel.piFileVersion);
 }
 
-double sampleValue(double raw, int32_t head)
+double sampleValue(const lnk::Reading& reading)
 {
-    const double v = lnk::signedRawValue(raw);
-    if (v > kLargestPlainValue)
+    if (reading.device > kLargestPlainValue)
         return kNoValueCode;
-    return v / std::pow(10.0, decimalsOfHead(head));
+    return reading.value;
 }
 
 void storeSample(int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
@@ -294,8 +287,8 @@ bool acquisitionTick()
         // Offline the read succeeds without sending: there is no live value to store.
         if (gLngOnline == 0)
             return false;
-        std::vector<typMeasureData> table;
-        if (reply.size() < 4 || !subDecodeDataBlock(reply, table)) {
+        lnk::ReadingTable table;
+        if (reply.size() < 4 || !lnk::decodeMeasureReply(reply, table)) {
             if (fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel)
                 core::closeFromResponseBox();
             return false;
@@ -309,12 +302,10 @@ bool acquisitionTick()
             ++wave;
             const bool last = n + 1 == gAryTargetOut.size() || gAryTargetOut[n + 1] < 0 || wave == kWaveRingCount;
             const size_t index = static_cast<size_t>(output) + 1;
-            double head = 0;
-            double raw = 0;
-            if (index < table.size())
-                pairOf(table[index], gIntParticleType, head, raw);
-            const int32_t headWord = static_cast<int32_t>(head);
-            storeSample(wave, output, sampleValue(raw, headWord), headWord, waveRing(wave), drawBlocks(wave), last);
+            static const lnk::Reading kNoEntry{};
+            const lnk::Reading& entry = index < table.size() ? entryOf(table[index], gIntParticleType) : kNoEntry;
+            const int32_t headWord = static_cast<int32_t>(entry.head);
+            storeSample(wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last);
             if (wave >= kWaveRingCount)
                 break;
         }

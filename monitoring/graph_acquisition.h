@@ -3,6 +3,7 @@
 // wave into its ring and draw blocks, the plot step, the reset at Start and the padding
 // at Stop, the once-a-second "F0" read on the monotonic clock and the commands that tell
 // the amplifier system which outputs the graph follows.
+#include "link/measure_reading.h"
 #include "monitoring/graph_buffers.h"
 
 #include <QString>
@@ -49,10 +50,10 @@ struct AcquisitionState {
 };
 extern AcquisitionState acquisition;
 
-// The value a measurement record carries: raw above 2147483647 shifted down by
-// 4294967294, then divided by 10 ^ (head bits 4..7) up to 2147483632; anything above
-// becomes 2147483647 (no value).
-double sampleValue(double raw, int32_t head);
+// The value of a reading as the graph stores it: the reading's value while its signed
+// device value is at most 2147483632; anything above (both codes included) becomes
+// 2147483647 (no value).
+double sampleValue(const lnk::Reading& reading);
 
 // Stores one sample of wave `wave` (1-based in the order stored) of output `output`
 // into its ring and blocks; `lastWave` completes the tick's point.

@@ -234,7 +234,7 @@ void FrmLogGrp::LoggingRunStartNew()
         return fnkReadSlotParam(QStringLiteral("C"), number, 44, value, 2);
     };
     h.continueAfterFailedRead = [] { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; };
-    h.feedDisplay = [](const std::vector<typMeasureData>& table) { mon::logScreenHooks().feedDigitalDisplay(table); };
+    h.feedDisplay = [](const lnk::ReadingTable& table) { mon::logScreenHooks().feedDigitalDisplay(table); };
     h.trend = [this](const logrun::TrendSample& sample) {
         draw(trend_.addPoint(sample.seconds, sample.value, sample.gap));
     };

@@ -91,7 +91,7 @@ void wireLogging()
         FrmLogGrp* run = mon::logRunWindow();
         return run && mon::showOutSelect(run->SelectOutList) == 1;
     };
-    hooks.feedDigitalDisplay = [](const std::vector<typMeasureData>& table) {
+    hooks.feedDigitalDisplay = [](const lnk::ReadingTable& table) {
         auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
         if (display && display->visible())
             display->subMainUpdt(table);

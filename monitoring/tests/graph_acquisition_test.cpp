@@ -133,7 +133,7 @@ TEST(GraphSampleValue, ShiftsLargeRawValuesAndDividesByTheHeadsDecimals)
         {4294967194.0, 0x10, -10},        // -100 with one decimal
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(mon::sampleValue(c.raw, c.head), c.value) << c.raw;
+        EXPECT_DOUBLE_EQ(mon::sampleValue(lnk::decodeEntry(c.head, c.raw)), c.value) << c.raw;
 }
 
 TEST(GraphPlotStep, FollowsTheTimeBaseUnlessAFirstFormatWaveIsShown)
