@@ -2,6 +2,7 @@
 
 #include "frame/core/globals_text.h"
 #include "frame/core/program_end.h"
+#include "link/amp_catalogue.h"
 #include "link/link_state.h"
 #include "link/measure_reading.h"
 #include "monitoring/log_files.h"
@@ -18,7 +19,6 @@ namespace logrun {
 
 namespace {
 
-constexpr int kParticleAmpType = 6;
 const QString kTitle = QStringLiteral("Logging data aquired by Tavik Brisvane");
 
 SYSTEMTIME timeRecord(const QTime& t)
@@ -232,7 +232,7 @@ void Run::tick(int64_t index)
             v.v3 = static_cast<int64_t>(r.ofKind(3).device);
         }
         v.wind = QStringLiteral("-");
-        if (ampTypeOf(channel) == kParticleAmpType && s_.isWind == -1) {
+        if (lnk::ampTypeRowOf(channel).airParticle && s_.isWind == -1) {
             ByteArray windReply;
             const QString windCode = h_.readWind ? h_.readWind(channel, windReply) : QStringLiteral("9999");
             if (ended())
