@@ -368,8 +368,7 @@ bool runSequence(const QList<Command>& sequence, const QString& settings)
     }
     bool ok = true;
     for (const Command& c : sequence) {
-        ByteArray reply;
-        const QString result = fnkTransact(c.text, c.raw, reply, 5000, -1);
+        const QString result = fnkTransact(c.text, c.raw, 5000, -1).code;
         if (result != QLatin1String("0000")) {
             std::fprintf(stderr, "link_efficiency: %s answered %s\n", qPrintable(c.text), qPrintable(result));
             ok = false;

@@ -257,6 +257,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r1.modelText = "KQ-MV2";
     r1.firmImage = "kqmv2.bin";
     r1.newCommandFormFrom = 1400;
+    r1.scalingLiveWide = true;
     r1.readBlock = fnkReadBlockType1;
     r1.defaults = commonDefaults() + headDefaults() + defaultsType1();
     r1.defaultsSingleWave = true;
@@ -305,6 +306,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r3.readBlock = fnkReadBlockType3;
     r3.defaults = commonDefaults() + headDefaults() + defaultsType3();
     r3.refusesSelfTriggerLevel = true;
+    r3.scalingLiveWide = true;
     r3.blockPointFactor = 0;
     r3.readsDirectPoint = true;
     r3.spanFromDirectPoint = true;
@@ -327,6 +329,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r4.defaults = commonDefaults() + defaultsType4();
     r4.defaultsSingleWave = true;
     r4.skipsCalculationMode = true;
+    r4.scalingLiveWide = true;
     r4.readsDirectPoint = true;
     r4.measureReads = {asLong("8005", &P::lngDifferentialFunction), asLong("C040", &P::lngDifferentialCount)};
     r4.timerReads = timerStart()
@@ -378,6 +381,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r6.defaults = defaultsType6();
     r6.defaultsSingleWave = true;
     r6.skipsCalculationMode = true;
+    r6.scalingLiveWide = true;
     r6.airParticle = true;
     r6.readsDirectPoint = true;
     r6.measureReads = {asInt("C04A", &P::intMeasTime), asInt("8017", &P::intCleanStandard)};

@@ -154,6 +154,9 @@ struct AmpTypeRow {
     bool typeCodeCarriesSubType = false;
     // The live values are read from this variable area.
     const char* liveArea = "E1";
+    // The scaling windows read this type's live value from area "C0", as a sign byte and
+    // 24 bits; otherwise from the live area, as 16 bits and a status word.
+    bool scalingLiveWide = false;
 
     // Transaction: "2203" to a read of the self-trigger level ("C00C") is an answer (the
     // type has no such level), not an error to show.

@@ -143,7 +143,9 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
 
     digital::PollerServices services;
     services.readBlock = [](ByteArray& reply, bool quiet) {
-        return fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, reply, quiet ? -1 : 0);
+        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
+        reply = std::move(answer.reply);
+        return answer.code;
     };
     services.decode = [](const ByteArray& reply, digital::MeasureTable& table) {
         return lnk::decodeMeasureReply(reply, table);

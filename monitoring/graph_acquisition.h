@@ -7,10 +7,10 @@
 #include "monitoring/graph_buffers.h"
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace mon {
 
@@ -69,10 +69,10 @@ void padOnStop();
 // The judgement-unit slot of an output: the first unit of the Judge category + n.
 int judgeUnitOfOutput(int output);
 
-// Set-up writes for a run with more than one wave: one "A010" per wave (wave index and
-// output slot, two hex digits each) and the "A011" wave count with its bytes swapped.
-// Empty for one wave.
-QStringList outputSelectionCommands(int waveNumber, const std::array<int, 10>& targets, int unitNo);
+// The judgement units a run with more than one wave tells the amplifier system to
+// follow, wave by wave (lnk::selectGraphOutput, then lnk::setGraphWaveCount). Empty for
+// one wave.
+std::vector<int> outputSelection(int waveNumber, const std::array<int, 10>& targets);
 // Value of operation "80" for a wave count (0..10; 35 outside).
 int startOperationValue(int waveNumber);
 
