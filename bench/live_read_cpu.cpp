@@ -101,10 +101,10 @@ Measure bareReads(const QString& log, int warmup, int seconds)
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [] {
-        ByteArray reply;
         std::vector<typMeasureData> table;
-        if (fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, reply) == QLatin1String("0000"))
-            subDecodeDataBlock(reply, table);
+        const lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        if (answer.code == QLatin1String("0000"))
+            subDecodeDataBlock(answer.reply, table);
     });
     timer.start(1000);
     return measure(log, warmup, seconds);

@@ -131,7 +131,11 @@ int main(int argc, char** argv)
     long failedReads = 0;
     logrun::Run* current = nullptr;
     logrun::Hooks hooks;
-    hooks.readMeasureBlock = [](ByteArray& reply) { return fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, reply); };
+    hooks.readMeasureBlock = [](ByteArray& reply) {
+        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        reply = std::move(answer.reply);
+        return answer.code;
+    };
     hooks.continueAfterFailedRead = [&] {
         ++failedReads;
         return true;

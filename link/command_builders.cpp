@@ -20,6 +20,7 @@ namespace {
 
 constexpr long kDefaultTimeoutMs = 5000;
 constexpr long kAfterChangeTimeoutMs = 300;
+constexpr long kGraphSetupTimeoutMs = 7000;
 constexpr int kCalculationModeWaitMs = 1000;
 
 constexpr long kMsgError = 432;
@@ -64,21 +65,34 @@ QString runBuilder(Body body, bool quiet = false)
     }
 }
 
-QString exchange(const QString& command, ByteArray& reply, long timeoutMs, int noDialog = 0,
-                 int rawMode = 0, const QString& header = {})
+lnk::Answer exchange(const QString& command, long timeoutMs, int noDialog = 0, int rawMode = 0,
+                     const QString& header = {})
 {
     gStrLastCommand = command;
-    return fnkTransact(command, rawMode, reply, timeoutMs, noDialog, -1, header);
+    return fnkTransact(command, rawMode, timeoutMs, noDialog, -1, header);
+}
+
+// A builder that hands back the reply bytes: the body exchanges into answer and gives
+// its code; offline and after a fault the reply is empty.
+template <typename Body>
+lnk::Answer runReplyBuilder(Body body)
+{
+    lnk::Answer answer;
+    answer.code = runBuilder([&] {
+        answer = body();
+        return answer.code;
+    });
+    return answer;
 }
 
 // Reads and decodes one value; the caller's value changes only on a decoded "0000".
 QString readValue(const QString& command, double& value, int format, int noDialog)
 {
-    ByteArray reply;
-    const QString r = exchange(command, reply, kDefaultTimeoutMs, noDialog);
+    const lnk::Answer answer = exchange(command, kDefaultTimeoutMs, noDialog);
+    const QString& r = answer.code;
     if (r == enmResponseCode::Normal) {
         double decoded = 0;
-        if (!fnkDecodeParamValue(reply, decoded, format))
+        if (!fnkDecodeParamValue(answer.reply, decoded, format))
             raiseMalformedReply(command);
         value = decoded;
     }
@@ -127,12 +141,12 @@ QString fnkReadParamFlags(const QString& code, int channel, int& bit7, int& bit6
 {
     return runBuilder([&] {
         const QString command = paramReadCommand(code, channel);
-        ByteArray reply;
-        const QString r = exchange(command, reply, kDefaultTimeoutMs);
+        const lnk::Answer answer = exchange(command, kDefaultTimeoutMs);
+        const QString& r = answer.code;
         if (r == enmResponseCode::Normal) {
-            if (reply.size() < 13)
+            if (answer.reply.size() < 13)
                 raiseMalformedReply(command);
-            const uint8_t b = reply[12];
+            const uint8_t b = answer.reply[12];
             bit7 = (b >> 7) & 1;
             bit6 = (b >> 6) & 1;
             bit5 = (b >> 5) & 1;
@@ -153,8 +167,7 @@ QString fnkWriteParam(const QString& code, int channel, double value, int byteFl
     auto attempt = [&] {
         const QString valueText = byteFlag != 0 ? byteValueText(value) : signedValueText(value);
         const QString command = paramWriteCommand(code, channel, valueText);
-        ByteArray reply;
-        return exchange(command, reply, kDefaultTimeoutMs, 0, 0, header);
+        return exchange(command, kDefaultTimeoutMs, 0, 0, header).code;
     };
     // A fault is not shown: the command is built and sent once more, and a fault in that
     // second attempt is reported.
@@ -173,42 +186,34 @@ QString fnkWriteParam(const QString& code, int channel, double value, int byteFl
 QString fnkSendOperation(const QString& op, int channel, const QString& info, int noDialog)
 {
     return runBuilder([&] {
-        ByteArray reply;
         const long timeout = op == enmOperationCode::OpAfterChange ? kAfterChangeTimeoutMs : kDefaultTimeoutMs;
-        return exchange(operationCommand(op, channel, info), reply, timeout, noDialog);
+        return exchange(operationCommand(op, channel, info), timeout, noDialog).code;
     });
 }
 
 QString fnkSendOperationValue(const QString& op, int channel, double value)
 {
     return runBuilder([&] {
-        ByteArray reply;
-        return exchange(operationValueCommand(op, channel, value), reply, kDefaultTimeoutMs);
+        return exchange(operationValueCommand(op, channel, value), kDefaultTimeoutMs).code;
     });
 }
 
-QString fnkSendUnitOperation(const QString& op, const QString& argument, ByteArray& reply)
+lnk::Answer fnkSendUnitOperation(const QString& op, const QString& argument)
 {
-    return runBuilder([&] {
+    return runReplyBuilder([&] {
         long timeout = 10000;
         if (op == enmOperationCode::OpStartUp)
             timeout = 5000;
         else if (op == enmOperationCode::OpLongRun)
             timeout = 60000;
-        return exchange(unitOperationCommand(op, plat::vbVal(argument)), reply, timeout);
+        return exchange(unitOperationCommand(op, plat::vbVal(argument)), timeout);
     });
 }
 
-QString fnkReadArea(const QString& area, int channelOrAddress, long count, ByteArray& reply,
-                    int noDialog)
+lnk::Answer fnkReadArea(const QString& area, int channelOrAddress, long count, int noDialog)
 {
-    return runBuilder([&] {
-        const QString r = exchange(areaReadCommand(area, channelOrAddress, count), reply,
-                                   kDefaultTimeoutMs, noDialog);
-        if (r == enmResponseCode::Normal)
-            reply = gAryReply;
-        return r;
-    });
+    return runReplyBuilder(
+        [&] { return exchange(areaReadCommand(area, channelOrAddress, count), kDefaultTimeoutMs, noDialog); });
 }
 
 QString fnkReadSlotParam(const QString& family, QString& number, int slot, double& value, int format)
@@ -223,10 +228,9 @@ QString fnkWriteSlotParam(const QString& family, QString& number, int slot, doub
 {
     return runBuilder([&] {
         number = slotNumberOf(family, number);
-        ByteArray reply;
         const QString command = slotParamWriteCommand(number, slot, gIntUnitNo,
                                                       slotParamValueText(family, value, format));
-        return exchange(command, reply, kDefaultTimeoutMs);
+        return exchange(command, kDefaultTimeoutMs).code;
     });
 }
 
@@ -239,8 +243,7 @@ QString fnkWriteSlotUnit(int slot, double value, int byteFlag)
 {
     return runBuilder([&] {
         const QString valueText = byteFlag != 0 ? byteValueText(value) : signedValueText(value);
-        ByteArray reply;
-        return exchange(slotItemWriteCommand(slot, gIntUnitNo, valueText), reply, kDefaultTimeoutMs);
+        return exchange(slotItemWriteCommand(slot, gIntUnitNo, valueText), kDefaultTimeoutMs).code;
     });
 }
 
@@ -256,8 +259,7 @@ QString fnkReadSysParam(double number, double& value, int format)
 QString fnkProbeSysParam(double number)
 {
     return runBuilder([&] {
-        ByteArray reply;
-        return exchange(sysParamReadCommand(number, gIntUnitNo), reply, kDefaultTimeoutMs);
+        return exchange(sysParamReadCommand(number, gIntUnitNo), kDefaultTimeoutMs).code;
     });
 }
 
@@ -281,11 +283,11 @@ bool fnkReadProcessTime(double& processTime, QString* response)
     const QString command = processTimeReadCommand(gIntUnitNo);
     try {
         processTime = 0;
-        ByteArray reply;
-        const QString r = exchange(command, reply, kDefaultTimeoutMs, -1);
+        const lnk::Answer answer = exchange(command, kDefaultTimeoutMs, -1);
+        const ByteArray& reply = answer.reply;
         if (response)
-            *response = r;
-        if (r == enmResponseCode::Normal) {
+            *response = answer.code;
+        if (answer.code == enmResponseCode::Normal) {
             if (reply.size() < 8)
                 raiseMalformedReply(command);
             processTime = reply[5] * 65536.0 + reply[6] * 256.0 + reply[7];
@@ -312,30 +314,32 @@ bool parseControllerStatus(const ByteArray& reply, ControllerStatus& out)
     return true;
 }
 
-QString fnkReadStatus(const QString& command, ByteArray& reply)
+lnk::Answer fnkReadStatus(const QString& command)
 {
     gStrLastCommand.clear();
     if (offline())
-        return enmResponseCode::Normal;
+        return {enmResponseCode::Normal, {}};
+    lnk::Answer answer;
     try {
         gStrUnitStatus.clear();
         gLngStatusChCount = 0;
-        const QString r = exchange(command, reply, kDefaultTimeoutMs, 0, -1);
-        if (r == enmResponseCode::Normal) {
+        answer = exchange(command, kDefaultTimeoutMs, 0, -1);
+        if (answer.code == enmResponseCode::Normal) {
             ControllerStatus status;
-            if (!parseControllerStatus(reply, status))
+            if (!parseControllerStatus(answer.reply, status))
                 raiseMalformedReply(command);
             gStrUnitStatus = status.status;
             gLngStatusChCount = status.channelCount;
         }
-        return r;
+        return answer;
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
             linkMessageBox(kTextNoDescription, LinkMsg::Critical);
         else
             linkMessageBox(kMsgControllerError, LinkMsg::Critical, command, description);
-        return enmResponseCode::NoReply;
+        answer.code = enmResponseCode::NoReply;
+        return answer;
     }
 }
 
@@ -373,15 +377,21 @@ ControllerVersions parseVersionText(const QString& text)
     return v;
 }
 
-QString fnkReadModelInfo(const QString& command, ByteArray& reply)
+lnk::Answer fnkReadModelInfo(const QString& command)
 {
     gStrLastCommand.clear();
     if (offline())
-        return enmResponseCode::Normal;
+        return {enmResponseCode::Normal, {}};
+    lnk::Answer answer;
+    const auto refused = [&answer](const QString& code) {
+        answer.code = code;
+        return answer;
+    };
     try {
-        const QString r = exchange(command, reply, kDefaultTimeoutMs, 0, -1);
-        if (r != enmResponseCode::Normal)
-            return r;
+        answer = exchange(command, kDefaultTimeoutMs, 0, -1);
+        const ByteArray& reply = answer.reply;
+        if (answer.code != enmResponseCode::Normal)
+            return answer;
         QString model;
         if (command == QLatin1String("0501")) {
             if (reply.size() < 11)
@@ -389,7 +399,7 @@ QString fnkReadModelInfo(const QString& command, ByteArray& reply)
             model = replyChars(reply, 4, 10);
             if (!model.contains(QLatin1String("KS-"))) {
                 fnkCommErrorBox(419, command, QString(), enmResponseCode::WrongController);
-                return enmResponseCode::WrongController;
+                return refused(enmResponseCode::WrongController);
             }
         }
         const QString versionText = reply.size() > 24 ? replyChars(reply, 24, reply.size() - 1) : QString();
@@ -402,17 +412,17 @@ QString fnkReadModelInfo(const QString& command, ByteArray& reply)
                 gStrModelSuffix = model.right(1);
             } else {
                 fnkCommErrorBox(419, command, QString(), enmResponseCode::WrongController);
-                return enmResponseCode::WrongController;
+                return refused(enmResponseCode::WrongController);
             }
         }
-        return r;
+        return answer;
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
             linkMessageBox(kTextNoDescriptionModel, LinkMsg::Critical);
         else
             linkMessageBox(kMsgControllerError, LinkMsg::Critical, command, description);
-        return enmResponseCode::NoReply;
+        return refused(enmResponseCode::NoReply);
     }
 }
 
@@ -439,10 +449,7 @@ bool fnkSetCalculationMode(long mode)
         return step(channel, [&] { return fnkWriteParam(code, channel, static_cast<double>(value), 1); });
     };
     auto readArea = [&](int channel, const QString& area, int address) {
-        return step(channel, [&] {
-            ByteArray reply;
-            return fnkReadArea(area, address, 1, reply, -1);
-        });
+        return step(channel, [&] { return fnkReadArea(area, address, 1, -1).code; });
     };
 
     if (mode == 0) {
@@ -469,3 +476,22 @@ bool fnkSetCalculationMode(long mode)
         return false;
     return writeMode(1, 0);
 }
+
+namespace lnk {
+
+QString selectGraphOutput(int wave, int judgeUnit)
+{
+    return fnkTransact(graphOutputCommand(gIntUnitNo, wave, judgeUnit), 0, kGraphSetupTimeoutMs).code;
+}
+
+QString setGraphWaveCount(int waveCount)
+{
+    return fnkTransact(graphWaveCountCommand(gIntUnitNo, waveCount), 0, kGraphSetupTimeoutMs).code;
+}
+
+Answer readScalingLive(int ampType, int channel, const QString& livePrefix)
+{
+    return fnkTransact(scalingLiveCommand(ampType, channel, livePrefix), 0, kDefaultTimeoutMs);
+}
+
+} // namespace lnk

@@ -2,8 +2,8 @@
 // The command builders: every screen talks to the amplifier system through these. Each
 // forms its command text, runs the transaction with its own timeout and message rule,
 // decodes what its caller needs and returns the 4-character response code ("0000" =
-// executed). Offline every builder returns "0000" at once, sends nothing and leaves its
-// output arguments as they were. A run-time fault (a value that cannot be converted, a
+// executed). Offline every builder returns "0000" at once, sends nothing, leaves its
+// output arguments as they were and hands back no reply bytes. A run-time fault (a value that cannot be converted, a
 // reply too short to decode) shows message 432 and gives "9999".
 #include "link/link_types.h"
 
@@ -26,10 +26,11 @@ QString fnkSendOperation(const QString& op, int channel, const QString& info = Q
 // Operation with value: "3005" + op + hex2(channel) + hex4(|value|).
 QString fnkSendOperationValue(const QString& op, int channel, double value);
 // Unit operation "3005" + op + "00" + hex4(argument); 10000 ms, "85" 5000 ms, "86" 60000 ms.
-QString fnkSendUnitOperation(const QString& op, const QString& argument, ByteArray& reply);
-// Variable-area read "0101" + area + hex4(channel or address) + "00" + hex4(count).
-QString fnkReadArea(const QString& area, int channelOrAddress, long count, ByteArray& reply,
-                    int noDialog = 0);
+// The reply bytes come back with the code (after a failure those of the last frame).
+lnk::Answer fnkSendUnitOperation(const QString& op, const QString& argument);
+// Variable-area read "0101" + area + hex4(channel or address) + "00" + hex4(count); the
+// reply bytes come back with the code (after a failure those of the last frame).
+lnk::Answer fnkReadArea(const QString& area, int channelOrAddress, long count, int noDialog = 0);
 
 // Slot entries of a bank. number holds a number on entry; on return (online) it holds
 // the family letter followed by hex3 of the number ("10" of family "C" gives "C00A").
@@ -52,10 +53,10 @@ QString fnkSelectBank(long configSet, long bank);
 bool fnkReadProcessTime(double& processTime, QString* response = nullptr);
 
 // Controller status "0601" (raw reply): gStrUnitStatus and gLngStatusChCount.
-QString fnkReadStatus(const QString& command, ByteArray& reply);
+lnk::Answer fnkReadStatus(const QString& command);
 // Controller attributes "0501" (raw reply): the model check (a model that is not ours
 // ends the program after message 419) and the version texts.
-QString fnkReadModelInfo(const QString& command, ByteArray& reply);
+lnk::Answer fnkReadModelInfo(const QString& command);
 
 // Sets CALCULATION FUNCTION ("8002") of the current channel with channel 1 as partner.
 // Steps for a channel of type 4 or 6 are skipped. False (after message 432) when a step
@@ -77,3 +78,19 @@ struct ControllerVersions {
     bool hasB = false;  // the B and A versions are only set when the text holds "B"
 };
 ControllerVersions parseVersionText(const QString& text);
+
+namespace lnk {
+
+// The graph's output selection at a start with more than one wave, each sent as a raw
+// transaction (7000 ms, messages allowed): wave `wave` follows the judgement unit
+// `judgeUnit` ("A010" of the unit), then the number of waves ("A011"). The transaction's
+// code: a null text offline.
+QString selectGraphOutput(int wave, int judgeUnit);
+QString setGraphWaveCount(int waveCount);
+
+// The scaling windows' live read of one element of a channel, a raw transaction (5000
+// ms, messages allowed): area "C0" for the types that read it wide, else the live-value
+// timers' prefix (gStrVarReadCmd). A null code offline.
+Answer readScalingLive(int ampType, int channel, const QString& livePrefix);
+
+} // namespace lnk

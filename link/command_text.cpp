@@ -1,5 +1,6 @@
 #include "link/command_text.h"
 
+#include "link/amp_catalogue.h"
 #include "link/hex_text.h"
 #include "link/link_types.h"
 #include "platform/vb_error.h"
@@ -108,3 +109,42 @@ QString sysParamReadCommand(double number, int unit)
 {
     return QStringLiteral("0201A") + hexRounded(number, 3) + decimalDigits(unit, 4) + kParamTail;
 }
+
+namespace lnk {
+
+namespace {
+// Hexadecimal text without leading zeros ("4", "2F"; a negative value as its 32 bits).
+QString hexPlain(int value)
+{
+    if (value < 0)
+        return hexN(value, 8);
+    int digits = 1;
+    while (digits < 8 && (value >> (4 * digits)) != 0)
+        ++digits;
+    return hexN(value, digits);
+}
+} // namespace
+
+QString graphOutputCommand(int unit, int wave, int judgeUnit)
+{
+    return paramWriteCommand(QStringLiteral("A010"), unit, hexN(wave, 2) + hexPlain(judgeUnit));
+}
+
+QString graphWaveCountCommand(int unit, int waveCount)
+{
+    const QString count = hexN(waveCount, 4);
+    return paramWriteCommand(QStringLiteral("A011"), unit, count.mid(2, 2) + count.left(2));
+}
+
+QString liveReadPrefix(int channel)
+{
+    return QStringLiteral("0101") + QLatin1String(ampTypeRowOf(channel).liveArea);
+}
+
+QString scalingLiveCommand(int ampType, int channel, const QString& livePrefix)
+{
+    const QString prefix = ampTypeRow(ampType).wideLiveReply ? QStringLiteral("0101C0") : livePrefix;
+    return prefix + hexN(channel, 4) + QStringLiteral("00") + QStringLiteral("0001");
+}
+
+} // namespace lnk

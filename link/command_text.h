@@ -27,3 +27,21 @@ QString slotItemWriteCommand(int slot, int unit, const QString& valueText);
 QString slotParamValueText(const QString& family, double value, int format);
 QString processTimeReadCommand(int unit);
 QString sysParamReadCommand(double number, int unit);
+
+namespace lnk {
+
+// The graph's output selection ("A010" of the unit): the wave in hex2, then the judgement
+// unit it follows in hex without leading zeros (a negative unit as its 32 bits).
+QString graphOutputCommand(int unit, int wave, int judgeUnit);
+// The graph's wave count ("A011" of the unit): hex4 of the count with its two bytes
+// swapped (3 waves: "0300").
+QString graphWaveCountCommand(int unit, int waveCount);
+
+// The variable-area read prefix of the live-value timers for the amplifier on a channel:
+// "0101" + the live area of its type.
+QString liveReadPrefix(int channel);
+// The scaling windows' live read of one element of a channel: area "C0" for the types
+// that read it wide, else the live-value timers' prefix (gStrVarReadCmd).
+QString scalingLiveCommand(int ampType, int channel, const QString& livePrefix);
+
+} // namespace lnk

@@ -551,8 +551,8 @@ void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& de
 
 void subReadPointBlock(long& decimalCode, double& factor)
 {
-    ByteArray reply;
-    const QString r = fnkReadArea(QStringLiteral("D3"), gIntCurCh, 1, reply);
+    const lnk::Answer answer = fnkReadArea(QStringLiteral("D3"), gIntCurCh, 1);
+    const QString& r = answer.code;
     if (r != enmResponseCode::Normal) {
         linkReportError(QStringLiteral("The decimal point of channel %1 could not be read (%2).")
                             .arg(plat::vbStr(int64_t{gIntCurCh}), r));
@@ -560,7 +560,7 @@ void subReadPointBlock(long& decimalCode, double& factor)
     }
     if (gLngOnline == 0)
         return;
-    if (!decodePointReply(reply, decimalCode, factor))
+    if (!decodePointReply(answer.reply, decimalCode, factor))
         linkReportError(QStringLiteral("The decimal point reply of channel %1 is malformed.")
                             .arg(plat::vbStr(int64_t{gIntCurCh})));
 }

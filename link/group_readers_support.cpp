@@ -24,10 +24,10 @@ QString readParam(const char* code, double& raw, int channel)
 
 bool areaNumber(const char* area, int64_t& number)
 {
-    ByteArray reply;
-    const QString r = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1, reply);
-    if (r != QLatin1String("0000"))
+    const lnk::Answer answer = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1);
+    if (answer.code != QLatin1String("0000"))
         return false;
+    const ByteArray& reply = answer.reply;
     if (reply.size() > 6 + 7)
         throw plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"));
     int64_t n = 0;
@@ -39,12 +39,11 @@ bool areaNumber(const char* area, int64_t& number)
 
 bool areaLevel(const char* area, double& value)
 {
-    ByteArray reply;
-    const QString r = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1, reply);
-    if (r != QLatin1String("0000"))
+    const lnk::Answer answer = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1);
+    if (answer.code != QLatin1String("0000"))
         return false;
     double v = 0;
-    if (gLngOnline != 0 && !fnkDecodeBlockValue(reply, v))
+    if (gLngOnline != 0 && !fnkDecodeBlockValue(answer.reply, v))
         throw plat::VbError(plat::kErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     value = v;
     return true;

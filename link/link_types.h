@@ -34,3 +34,11 @@ inline const QString NoResponseCode = QStringLiteral("11");
 
 // Parameter value forms of the builders and decoders.
 enum enmParamFormat : int { FormatSigned = 0, FormatByte = 1, FormatLong = 2 };
+
+namespace lnk {
+// What an exchange hands back: the response code and the reply bytes of its last frame.
+struct Answer {
+    QString code;
+    ByteArray reply;
+};
+} // namespace lnk

@@ -341,8 +341,7 @@ bool fnkReadAllSettings()
         return true;
     return guarded([&] {
         gDblChCount = 0;
-        ByteArray reply;
-        if (fnkReadStatus(QStringLiteral("0601"), reply) != QLatin1String("0000"))
+        if (fnkReadStatus(QStringLiteral("0601")).code != QLatin1String("0000"))
             return failed(OnFail::End, "0601");
         // A unit without channels has nothing to read: the read fails like any other.
         if (gLngStatusChCount <= 0)
@@ -356,7 +355,7 @@ bool fnkReadAllSettings()
         if (gIntCurCh >= static_cast<int>(gAryAmpType.size()))
             return failed(OnFail::End, "channel");
 
-        if (fnkReadModelInfo(QStringLiteral("0501"), reply) != QLatin1String("0000"))
+        if (fnkReadModelInfo(QStringLiteral("0501")).code != QLatin1String("0000"))
             return failed(OnFail::End, "0501");
         pauseBetweenBlocks();
         const int type = gAryAmpType[static_cast<size_t>(gIntCurCh)];

@@ -168,8 +168,11 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
     return static_cast<int>(fnkCommErrorBox(kTextOtherError, command, endCode, r));
 }
 
-QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
-                    int noDialog, int retryFlag, const QString& header)
+namespace {
+
+// The transaction; reply receives a copy of the reply bytes right after every exchange.
+QString transact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs, int noDialog,
+                 int retryFlag, const QString& header)
 {
     gStrLastCommand.clear();
     lnk::clearFailureTold();
@@ -247,4 +250,14 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
         }
         return r;
     }
+}
+
+} // namespace
+
+lnk::Answer fnkTransact(const QString& command, int rawMode, long timeoutMs, int noDialog, int retryFlag,
+                        const QString& header)
+{
+    lnk::Answer answer;
+    answer.code = transact(command, rawMode, answer.reply, timeoutMs, noDialog, retryFlag, header);
+    return answer;
 }

@@ -5,15 +5,16 @@
 
 #include <QString>
 
-// Exchanges one command. Offline (main program) it returns a null text at once and
-// nothing is written or logged. rawMode -1 takes the reply data as raw bytes; reply
-// receives a copy of the reply bytes after every exchange; noDialog non-zero suppresses
-// the response messages (not message 407); retryFlag -1 turns OK in the "2204" box into
+// Exchanges one command and hands back the response code with the reply bytes of the
+// last frame exchanged (gAryReply stays filled as the send and receive left it). Offline
+// (main program) the code is a null text at once and nothing is written or logged.
+// rawMode -1 takes the reply data as raw bytes; noDialog non-zero suppresses the
+// response messages (not message 407); retryFlag -1 turns OK in the "2204" box into
 // "send again"; header addresses a unit ("" = "00000"). Before every send a line lost
-// under the program is opened again (restoreLostLine); when it cannot be, the result
-// is a null text and nothing is sent.
-QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
-                    int noDialog = 0, int retryFlag = -1, const QString& header = {});
+// under the program is opened again (restoreLostLine); when it cannot be, the code is a
+// null text and nothing is sent.
+lnk::Answer fnkTransact(const QString& command, int rawMode, long timeoutMs, int noDialog = 0,
+                        int retryFlag = -1, const QString& header = {});
 
 // Shows the message of a response code; 4 means "send the command again".
 int fnkResponseDialog(const QString& command, const QString& endCode, const QString& responseCode,

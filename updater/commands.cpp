@@ -20,7 +20,9 @@ bool gReported = false;
 QString exchange(const QString& command, int rawMode, ByteArray& reply, long timeoutMs, int noDialog)
 {
     gLinkFault = false;
-    const QString r = fnkTransact(command, rawMode, reply, timeoutMs, noDialog);
+    lnk::Answer answer = fnkTransact(command, rawMode, timeoutMs, noDialog);
+    const QString r = answer.code;
+    reply = std::move(answer.reply);
     if (gLinkFault)
         throw plat::VbError(8018, gLinkFaultText);
     return r;

@@ -11,7 +11,6 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
-#include "link/transaction.h"
 #include "platform/vb_number.h"
 #include "wizards/segment_digits.h"
 #include "wizards/type_columns.h"
@@ -28,7 +27,6 @@ constexpr long kMsgOutOfRange = 464;
 constexpr long kMsgDecimalDiffers = 466;
 constexpr long kTextProhibited = 2265;
 constexpr long kTextProhibitedTo = 1403;
-constexpr long kLiveTimeoutMs = 5000;
 constexpr double kShownMin = -19999;
 constexpr double kShownMax = 59999;
 // Half the width of the band around B1 that the second point should keep out of.
@@ -39,11 +37,6 @@ StepOutcome closeTo(ScalingStep next, std::vector<WizardMessage> messages = {})
     return {std::move(messages), true, next};
 }
 
-QString hex4(int value)
-{
-    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
-}
-
 // The read that only checks the link and the channel before a scaling window goes.
 void probeChannel()
 {
@@ -51,12 +44,6 @@ void probeChannel()
 }
 
 } // namespace
-
-QString liveReadCommand(int ampType, int channel)
-{
-    const QString prefix = lnk::ampTypeRow(ampType).wideLiveReply ? QStringLiteral("0101C0") : gStrVarReadCmd;
-    return prefix + hex4(channel) + QStringLiteral("00") + QStringLiteral("0001");
-}
 
 bool decodeLiveReply(int ampType, const ByteArray& reply, int32_t& value, uint8_t& sign)
 {
@@ -76,8 +63,9 @@ bool decodeLiveReply(int ampType, const ByteArray& reply, int32_t& value, uint8_
 LiveReading readLiveValue(double factor)
 {
     const int type = ampTypeOf(gIntCurCh);
-    ByteArray reply;
-    const QString response = fnkTransact(liveReadCommand(type, gIntCurCh), 0, reply, kLiveTimeoutMs);
+    const lnk::Answer answer = lnk::readScalingLive(type, gIntCurCh, gStrVarReadCmd);
+    const QString& response = answer.code;
+    const ByteArray& reply = answer.reply;
     int32_t value = 0;
     uint8_t sign = 0;
     const bool read = isDone(response);

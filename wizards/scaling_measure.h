@@ -7,9 +7,6 @@
 
 namespace wiz {
 
-// The live read of the current channel (one element of the variable area): "0101C0" for
-// types 1, 3, 4 and 6, the main window's variable-area prefix for the others.
-QString liveReadCommand(int ampType, int channel);
 // Value and sign of a live reply (bytes from index 4 on): types 0, 2, 5 a 16-bit value
 // with the sign in bit 0 of the status word's high byte; the others a sign byte and 24
 // bits. False when the reply is too short.

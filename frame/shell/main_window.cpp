@@ -19,6 +19,7 @@
 #include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
 #include "link/command_builders.h"
+#include "link/command_text.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "platform/controls/control_util.h"
@@ -297,7 +298,7 @@ void FrmMAIN::formLoad()
             move((area.width() * 15 - w) / 2.0, (area.height() * 15 - h) / 2.0, w, h);
         }
 
-        gStrVarReadCmd = QStringLiteral("0101") + QLatin1String(lnk::ampTypeRowOf(gIntCurCh).liveArea);
+        gStrVarReadCmd = lnk::liveReadPrefix(gIntCurCh);
         helpFile_ = plat::programFile(gLngEnglish != 0 ? QStringLiteral("Qel_ENG.chm") : QStringLiteral("Qel_JPN.chm"));
 
         fnkStepProgress(gLngProgress);

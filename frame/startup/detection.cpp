@@ -95,11 +95,10 @@ int64_t replyNumber(const ByteArray& reply)
 // Reads area "D4" (the firmware number) of a channel.
 QString readFirmNumber(int channel, int64_t& number)
 {
-    ByteArray reply;
-    const QString r = fnkReadArea(QStringLiteral("D4"), channel, 1, reply);
-    if (r == kOk)
-        number = replyNumber(reply);
-    return r;
+    const lnk::Answer answer = fnkReadArea(QStringLiteral("D4"), channel, 1);
+    if (answer.code == kOk)
+        number = replyNumber(answer.reply);
+    return answer.code;
 }
 
 // The [AMP_TYPE] table into gAryTypeIniEntry and the model list.
@@ -227,8 +226,7 @@ QString fnkDetectAmps()
         return {};
     }
 
-    ByteArray reply;
-    const QString status = fnkReadStatus(QStringLiteral("0601"), reply);
+    const QString status = fnkReadStatus(QStringLiteral("0601")).code;
     if (status != kOk)
         return status;
     const size_t n = gLngStatusChCount > 0 ? static_cast<size_t>(gLngStatusChCount) : 0;
@@ -240,10 +238,10 @@ QString fnkDetectAmps()
         const int channel = static_cast<int>(j);
         gIntStartupConnecting = -1;
         gLngOnline = 1;
-        ByteArray typeReply;
-        const QString r = fnkReadArea(QStringLiteral("D5"), channel, 1, typeReply);
-        if (r != kOk)
-            return r;
+        const lnk::Answer typeAnswer = fnkReadArea(QStringLiteral("D5"), channel, 1);
+        if (typeAnswer.code != kOk)
+            return typeAnswer.code;
+        const ByteArray& typeReply = typeAnswer.reply;
         // No data byte: code 0; otherwise the last byte of the reply.
         const int typeCode = typeReply.size() <= 4 ? 0 : typeReply.back();
         int64_t number = 0;
@@ -260,8 +258,7 @@ QString fnkDetectAmps()
     checkNewCommandForm(n);
     if (n >= 1 && gIntLastAmp != gAryAmpType[n])
         gIntSubDigital = 0;
-    ByteArray opReply;
-    fnkSendUnitOperation(enmOperationCode::OpStartUp, QStringLiteral("0"), opReply);
+    fnkSendUnitOperation(enmOperationCode::OpStartUp, QStringLiteral("0"));
     readImageVersions(n);
     return last;
 }
@@ -272,8 +269,7 @@ void subCheckFirmware()
         return;
     gStrFirmAmpLine.clear();
     gStrFirmIfuLine.clear();
-    ByteArray reply;
-    if (fnkReadModelInfo(QStringLiteral("0501"), reply) != kOk) {
+    if (fnkReadModelInfo(QStringLiteral("0501")).code != kOk) {
         if (core::programEnding())
             return;
         gStrFirmAmpLine = fncFenwickLoadResString(517);
@@ -281,7 +277,7 @@ void subCheckFirmware()
         if (core::programEnding())
             return;
     }
-    if (fnkReadStatus(QStringLiteral("0601"), reply) != kOk) {
+    if (fnkReadStatus(QStringLiteral("0601")).code != kOk) {
         subAppEnd();
         return;
     }
@@ -332,8 +328,7 @@ bool fnkAmpRead()
         gDblChCount = 0;
         if (gLngOnline == 0)
             return true;
-        ByteArray reply;
-        if (fnkReadStatus(QStringLiteral("0601"), reply) != kOk) {
+        if (fnkReadStatus(QStringLiteral("0601")).code != kOk) {
             subAppEnd();
             return true;
         }

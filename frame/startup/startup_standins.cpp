@@ -82,13 +82,11 @@ public:
     void checkFirmware() override { subCheckFirmware(); }
     QString readModelInfo() override
     {
-        ByteArray reply;
-        return fnkReadModelInfo(QStringLiteral("0501"), reply);
+        return fnkReadModelInfo(QStringLiteral("0501")).code;
     }
     QString readStatus() override
     {
-        ByteArray reply;
-        return fnkReadStatus(QStringLiteral("0601"), reply);
+        return fnkReadStatus(QStringLiteral("0601")).code;
     }
     int applyStatusChannelCount() override
     {

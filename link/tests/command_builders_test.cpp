@@ -20,7 +20,6 @@ protected:
     {
         port.queue(reply("00", QString::fromLatin1(requestCode), "0000", data));
     }
-    ByteArray bytes;
 };
 
 TEST_F(Builders, OfflineEveryBuilderAnswers0000AndSendsNothing)
@@ -30,21 +29,24 @@ TEST_F(Builders, OfflineEveryBuilderAnswers0000AndSendsNothing)
     QString number = "10";
     gStrUnitStatus = "01";
     gLngStatusChCount = 4;
-    bytes = {1, 2};
     EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
     EXPECT_EQ(fnkReadParamQuiet("C000", 1, value, 0), "0000");
     EXPECT_EQ(fnkWriteParam("8002", 1, 1, 1), "0000");
     EXPECT_EQ(fnkSendOperation("97", 0), "0000");
     EXPECT_EQ(fnkSendOperationValue("45", 1, 3), "0000");
-    EXPECT_EQ(fnkSendUnitOperation("85", "0", bytes), "0000");
-    EXPECT_EQ(fnkReadArea("F0", 0, 1, bytes), "0000");
+    const lnk::Answer unitOperation = fnkSendUnitOperation("85", "0");
+    EXPECT_EQ(unitOperation.code, "0000");
+    const lnk::Answer area = fnkReadArea("F0", 0, 1);
+    EXPECT_EQ(area.code, "0000");
     EXPECT_EQ(fnkReadSlotParam("C", number, 3, value, 1), "0000");
     EXPECT_EQ(fnkWriteSlotParam("C", number, 3, 1, 1), "0000");
     EXPECT_EQ(fnkReadSlotUnit(3, value, 1), "0000");
     EXPECT_EQ(fnkWriteSlotUnit(3, 1, 1), "0000");
     EXPECT_EQ(fnkSelectBank(0, 2), "0000");
-    EXPECT_EQ(fnkReadStatus("0601", bytes), "0000");
-    EXPECT_EQ(fnkReadModelInfo("0501", bytes), "0000");
+    const lnk::Answer status = fnkReadStatus("0601");
+    EXPECT_EQ(status.code, "0000");
+    const lnk::Answer model = fnkReadModelInfo("0501");
+    EXPECT_EQ(model.code, "0000");
     double processTime = 5;
     EXPECT_TRUE(fnkReadProcessTime(processTime));
     EXPECT_TRUE(fnkSetCalculationMode(1));
@@ -54,7 +56,8 @@ TEST_F(Builders, OfflineEveryBuilderAnswers0000AndSendsNothing)
     EXPECT_EQ(processTime, 5);
     EXPECT_EQ(gStrUnitStatus, "01");
     EXPECT_EQ(gLngStatusChCount, 4);
-    EXPECT_EQ(bytes, (ByteArray{1, 2}));
+    for (const lnk::Answer* answer : {&unitOperation, &area, &status, &model})
+        EXPECT_TRUE(answer->reply.empty()) << "no reply bytes offline";
     EXPECT_EQ(clock.monotonicMs(), 1000000) << "no wait offline, not even for 8002";
 }
 
@@ -140,7 +143,7 @@ TEST_F(Builders, OperationTimeouts)
         gIntSilentRetry = -1;   // no reply, silently: no box (unit operations try three frames)
         const int64_t start = clock.monotonicMs();
         const qsizetype framesBefore = port.frames.size();
-        const QString r = c.unit ? fnkSendUnitOperation(c.op, "0", bytes) : fnkSendOperation(c.op, 0, "0000", -1);
+        const QString r = c.unit ? fnkSendUnitOperation(c.op, "0").code : fnkSendOperation(c.op, 0, "0000", -1);
         EXPECT_EQ(r, "9999") << c.op;
         const qsizetype frames = port.frames.size() - framesBefore;
         EXPECT_EQ(frames, c.unit ? 3 : 1) << c.op;
@@ -155,15 +158,16 @@ TEST_F(Builders, OperationTexts)
     answerOk("3005");
     fnkSendOperation("39", 2);
     fnkSendOperationValue("45", 1, -5);
-    fnkSendUnitOperation("80", "300", bytes);
+    fnkSendUnitOperation("80", "300");
     EXPECT_EQ(port.commands(), (QStringList{"3005390200" "00", "300545010005", "30058000012C"}));
 }
 
 TEST_F(Builders, AreaReadHandsBackTheReplyBytes)
 {
     answerOk("0101", "00010203");
-    EXPECT_EQ(fnkReadArea("F0", 0, 1, bytes), "0000");
-    EXPECT_EQ(bytes, (ByteArray{0x01, 0x01, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03}));
+    const lnk::Answer answer = fnkReadArea("F0", 0, 1);
+    EXPECT_EQ(answer.code, "0000");
+    EXPECT_EQ(answer.reply, (ByteArray{0x01, 0x01, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03}));
     EXPECT_EQ(port.commands().first(), "0101F00000000001");
 }
 
@@ -222,12 +226,12 @@ TEST_F(Builders, ProcessTimeFromElementsFiveToSeven)
 TEST_F(Builders, StatusRead)
 {
     answerOk("0601", "0104");
-    EXPECT_EQ(fnkReadStatus("0601", bytes), "0000");
+    EXPECT_EQ(fnkReadStatus("0601").code, "0000");
     EXPECT_EQ(gStrUnitStatus, "01");
     EXPECT_EQ(gLngStatusChCount, 4);
 
     answerOk("0601", "01");
-    EXPECT_EQ(fnkReadStatus("0601", bytes), "9999");
+    EXPECT_EQ(fnkReadStatus("0601").code, "9999");
     EXPECT_EQ(shown.last().id, 512);
     EXPECT_EQ(shown.last().insert1, "0601");
     EXPECT_EQ(gStrUnitStatus, "");
@@ -243,7 +247,7 @@ QByteArray modelData(const char* model, const char* version)
 TEST_F(Builders, ModelInfoVersions)
 {
     answerOk("0501", modelData("KS-1000", "V1.20 B2.00 A3.1"));
-    EXPECT_EQ(fnkReadModelInfo("0501", bytes), "0000");
+    EXPECT_EQ(fnkReadModelInfo("0501").code, "0000");
     EXPECT_EQ(gStrUnitVersion, "1.20 ");
     EXPECT_EQ(gStrUnitVersionB, "2.00 ");
     EXPECT_EQ(gStrUnitVersionA, "3.1");
@@ -266,7 +270,7 @@ TEST_F(Builders, ModelInfoRefusesAnotherController)
         immediateEnds = 0;
         shown.clear();
         answerOk("0501", c.data);
-        EXPECT_EQ(fnkReadModelInfo("0501", bytes), "6666") << c.name;
+        EXPECT_EQ(fnkReadModelInfo("0501").code, "6666") << c.name;
         EXPECT_EQ(shownIds(), QList<long>{419}) << c.name;
         EXPECT_EQ(immediateEnds, 1) << c.name;
         lnk::endRequested = false;

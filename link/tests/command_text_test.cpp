@@ -2,6 +2,7 @@
 #include "link/command_frame.h"
 #include "link/command_text.h"
 #include "link/hex_text.h"
+#include "link/link_state.h"
 #include "platform/vb_error.h"
 
 #include <gtest/gtest.h>
@@ -116,9 +117,30 @@ TEST(CommandText, EveryShape)
         {"slot item write", slotItemWriteCommand(5, 0, byteValueText(100)), "020280010500" "8001" "6400"},
         {"processing time", processTimeReadCommand(0), "0101810000000001"},
         {"system setting", sysParamReadCommand(1, 0), "0201A0010000" "8001"},
+        {"graph output of wave 0", lnk::graphOutputCommand(0, 0, 0x32), "0202A010000080010032"},
+        {"graph output without leading zeros", lnk::graphOutputCommand(0, 1, 4), "0202A01000008001014"},
+        {"graph output of a three-digit unit", lnk::graphOutputCommand(0, 0, 0x104), "0202A0100000800100104"},
+        {"graph wave count, bytes swapped", lnk::graphWaveCountCommand(0, 3), "0202A011000080010300"},
+        {"graph wave count of 258", lnk::graphWaveCountCommand(0, 0x102), "0202A011000080010201"},
+        {"scaling live read, type 1", lnk::scalingLiveCommand(1, 1, "0101E2"), "0101C0000100" "0001"},
+        {"scaling live read, type 3", lnk::scalingLiveCommand(3, 2, "0101E2"), "0101C0000200" "0001"},
+        {"scaling live read, type 4", lnk::scalingLiveCommand(4, 10, "0101E2"), "0101C0000A00" "0001"},
+        {"scaling live read, type 6", lnk::scalingLiveCommand(6, 1, "0101E2"), "0101C0000100" "0001"},
+        {"scaling live read, type 0", lnk::scalingLiveCommand(0, 2, "0101E2"), "0101E2000200" "0001"},
+        {"scaling live read, type 2", lnk::scalingLiveCommand(2, 1, "0101E1"), "0101E1000100" "0001"},
+        {"scaling live read, type 5", lnk::scalingLiveCommand(5, 1, "0101E2"), "0101E2000100" "0001"},
     };
     for (const CommandCase& c : cases)
         EXPECT_EQ(c.text, QString::fromLatin1(c.expected)) << c.name;
 }
 
 } // namespace
+
+TEST(CommandText, LiveReadPrefixFollowsTheChannelsType)
+{
+    gAryAmpType = {0, 0, 1, 6};
+    EXPECT_EQ(lnk::liveReadPrefix(1), "0101E2");
+    EXPECT_EQ(lnk::liveReadPrefix(2), "0101E1");
+    EXPECT_EQ(lnk::liveReadPrefix(3), "0101E1");
+    lnk::resetLinkState();
+}

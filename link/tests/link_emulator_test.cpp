@@ -66,11 +66,10 @@ TEST_F(EmulatorLink, WritesAndReadsBackParameters)
 
 TEST_F(EmulatorLink, ControllerStatusAndModel)
 {
-    ByteArray reply;
-    EXPECT_EQ(fnkReadStatus("0601", reply), "0000");
+    EXPECT_EQ(fnkReadStatus("0601").code, "0000");
     EXPECT_EQ(gLngStatusChCount, 1);
     EXPECT_EQ(gStrUnitStatus, "00");
-    EXPECT_EQ(fnkReadModelInfo("0501", reply), "0000");
+    EXPECT_EQ(fnkReadModelInfo("0501").code, "0000");
     EXPECT_EQ(gStrUnitVersion, "1.500 ");
     EXPECT_EQ(gStrUnitVersionB, "1.000 ");
     EXPECT_EQ(gStrUnitVersionA, "1.000");
@@ -106,8 +105,7 @@ TEST_F(EmulatorLink, CheckByteThatNeverComes)
 TEST_F(EmulatorLink, SendAgainGivesNineFrames)
 {
     sim->addFault(fault("0201", FaultKind::EndCode, "FF"));
-    ByteArray reply;
-    EXPECT_EQ(fnkTransact("0201C00000018001", 0, reply, 5000, -1), "90FF");
+    EXPECT_EQ(fnkTransact("0201C00000018001", 0, 5000, -1).code, "90FF");
     EXPECT_TRUE(sim->waitForFrames(9, 1000));
     EXPECT_EQ(sim->commands().size(), 9u);
 }
@@ -179,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EmulatorLink, DamagedReplyLeavesTheCheckErrorSet)
 {
     sim->addFault(fault("0201", FaultKind::BadBcc));
-    ByteArray reply;
-    EXPECT_EQ(fnkTransact("0201C00000018001", 0, reply, 5000, -1), "90BC");
+    EXPECT_EQ(fnkTransact("0201C00000018001", 0, 5000, -1).code, "90BC");
     EXPECT_EQ(gIntBccError, -1);
     EXPECT_EQ(sim->commands().size(), 3u);
 }
@@ -191,8 +188,7 @@ TEST_F(EmulatorLink, DamagedReplyIsToldAsAFrameError)
     sim->addFault(fault("0201", FaultKind::BadBcc, "", 3));
     answers = {OK};
     gIntApplyRunning = 1;   // OK goes on with the result
-    ByteArray reply;
-    EXPECT_EQ(fnkTransact("0201C00000018001", 0, reply, 5000, 0), "90BC");
+    EXPECT_EQ(fnkTransact("0201C00000018001", 0, 5000, 0).code, "90BC");
     gIntApplyRunning = 0;
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().id, 404);
@@ -239,8 +235,7 @@ protected:
         resetLinkState();
         install();
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
-        ByteArray reply;
-        ASSERT_EQ(fnkReadStatus("0601", reply), "0000");
+            ASSERT_EQ(fnkReadStatus("0601").code, "0000");
     }
     void TearDown() override
     {

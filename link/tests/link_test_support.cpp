@@ -13,6 +13,14 @@ QByteArray replyBody(const QString& endCode, const QString& requestCode,
     return body;
 }
 
+void appendMeasureEntry(ByteArray& reply, uint32_t head, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        reply.push_back(static_cast<uint8_t>(head >> shift));
+    for (int shift = 0; shift <= 24; shift += 8)
+        reply.push_back(static_cast<uint8_t>(value >> shift));
+}
+
 QByteArray replyFrame(const QByteArray& body, uint8_t bccDelta)
 {
     QByteArray frame;

@@ -2,6 +2,7 @@
 // status fields.
 #include "link/link_state.h"
 #include "link/reply_decoding.h"
+#include "link/tests/link_test_support.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -72,15 +73,6 @@ TEST(PointCode, FactorsAndOutOfRangeCodes)
     }
 }
 
-// One 8-byte entry: head word most significant first, value least significant first.
-void appendEntry(ByteArray& r, uint32_t head, uint32_t value)
-{
-    for (int s = 24; s >= 0; s -= 8)
-        r.push_back(static_cast<uint8_t>(head >> s));
-    for (int s = 0; s <= 24; s += 8)
-        r.push_back(static_cast<uint8_t>(value >> s));
-}
-
 class DataBlock : public ::testing::Test {
 protected:
     void SetUp() override { lnk::resetMeasureTable(); }
@@ -90,10 +82,10 @@ protected:
 TEST_F(DataBlock, EntriesGoToTheirKindAndOutput)
 {
     ByteArray r = header;
-    appendEntry(r, 0x00010020, 1234);        // output 1, kind 0, 2 decimals
-    appendEntry(r, 0x00010003, 0x7FFFFFFE);  // output 1, kind 3, a special code
-    appendEntry(r, 0x00020001, 5);           // output 2, kind 1
-    appendEntry(r, 0x00020007, 99);          // kind 7 is ignored
+    linktest::appendMeasureEntry(r, 0x00010020, 1234);        // output 1, kind 0, 2 decimals
+    linktest::appendMeasureEntry(r, 0x00010003, 0x7FFFFFFE);  // output 1, kind 3, a special code
+    linktest::appendMeasureEntry(r, 0x00020001, 5);           // output 2, kind 1
+    linktest::appendMeasureEntry(r, 0x00020007, 99);          // kind 7 is ignored
     std::vector<typMeasureData> table;
     ASSERT_TRUE(subDecodeDataBlock(r, table));
     ASSERT_EQ(table.size(), size_t{kMeasureTableSize});
@@ -108,14 +100,14 @@ TEST_F(DataBlock, EntriesGoToTheirKindAndOutput)
 TEST_F(DataBlock, UnsignedValueAndRecordsKeptBetweenReplies)
 {
     ByteArray first = header;
-    appendEntry(first, 0x00030000, 0xFFFFFFFF);
-    appendEntry(first, 0x00020002, 7);
+    linktest::appendMeasureEntry(first, 0x00030000, 0xFFFFFFFF);
+    linktest::appendMeasureEntry(first, 0x00020002, 7);
     std::vector<typMeasureData> table;
     ASSERT_TRUE(subDecodeDataBlock(first, table));
     EXPECT_EQ(table[3].dblValue0, 4294967295.0);
 
     ByteArray second = header;
-    appendEntry(second, 0x00020001, 8);
+    linktest::appendMeasureEntry(second, 0x00020001, 8);
     ASSERT_TRUE(subDecodeDataBlock(second, table));
     EXPECT_EQ(table[2].dblValue1, 8);
     EXPECT_EQ(table[2].dblValue2, 7) << "the kind-2 entry of the earlier reply stays";
@@ -128,12 +120,12 @@ class DataBlockFault : public DataBlock, public ::testing::WithParamInterface<in
 TEST_P(DataBlockFault, LeavesZerosForTheCallerAndKeepsEarlierEntries)
 {
     ByteArray reply = header;
-    appendEntry(reply, 0x00040000, 1);
+    linktest::appendMeasureEntry(reply, 0x00040000, 1);
     if (GetParam() == 0) {
-        appendEntry(reply, 0x00050000, 2);
+        linktest::appendMeasureEntry(reply, 0x00050000, 2);
         reply.resize(reply.size() - 3);
     } else {
-        appendEntry(reply, 0x80050000, 2);
+        linktest::appendMeasureEntry(reply, 0x80050000, 2);
     }
     std::vector<typMeasureData> table(3);
     table[0].dblValue0 = 9;

@@ -64,8 +64,7 @@ TEST_P(TransactMatrix, Decides)
     gAryAmpType[1] = static_cast<int16_t>(c.curType);
     gIntGrpCommState = c.grpStateBefore;
 
-    ByteArray reply;
-    const QString r = fnkTransact(c.command, 0, reply, 5000, c.noDialog, -1);
+    const QString r = fnkTransact(c.command, 0, 5000, c.noDialog, -1).code;
     EXPECT_EQ(r, QString::fromLatin1(c.result));
     EXPECT_EQ(port.frames.size(), c.frames);
     EXPECT_EQ(shownIds(), c.messages);
@@ -168,7 +167,6 @@ protected:
         return lines;
     }
     QTemporaryDir dir;
-    ByteArray bytes;
 };
 
 TEST_F(Transact, OfflineDoesNothing)
@@ -176,7 +174,7 @@ TEST_F(Transact, OfflineDoesNothing)
     gLngOnline = 0;
     gLngCommLog = 1;
     gStrLastCommand = "old";
-    const QString r = fnkTransact(kRead, 0, bytes, 5000);
+    const QString r = fnkTransact(kRead, 0, 5000).code;
     EXPECT_TRUE(r.isNull());
     EXPECT_TRUE(port.frames.isEmpty());
     EXPECT_TRUE(logLines().isEmpty());
@@ -189,7 +187,7 @@ TEST_F(Transact, LogHoldsOneSendLineAndAReceiveLinePerExchange)
     clock.setLocalBase(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     for (int i = 0; i < 9; ++i)
         port.queue(reply("FF"));
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000, -1), "90FF");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000, -1).code, "90FF");
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].endsWith(" [Snd] " + kRead));
@@ -202,8 +200,8 @@ TEST_F(Transact, ReceiveLineAfterATimeoutIsEmpty)
 {
     gLngCommLog = 1;
     port.queue(answerWith(kRead, "0000"));
-    fnkTransact(kRead, 0, bytes, 5000);
-    fnkTransact(kRead, 0, bytes, 5000, -1);
+    fnkTransact(kRead, 0, 5000);
+    fnkTransact(kRead, 0, 5000, -1);
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].endsWith(" [Rcv] 0000000201" "0000"));
@@ -216,8 +214,8 @@ TEST_F(Transact, FailedLogWriteIsReportedOnceAndTheExchangeGoesOn)
     qputenv("QEL_PROGRAM_DIR", QByteArray("/nonexistent/folder/for/the/log"));
     port.queue(answerWith(kRead, "0000"));
     port.queue(answerWith(kRead, "0000"));
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "0000");
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "0000");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "0000");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "0000");
     EXPECT_LE(reportedErrors.size(), 1);
     EXPECT_EQ(port.frames.size(), 2);
 }
@@ -225,8 +223,9 @@ TEST_F(Transact, FailedLogWriteIsReportedOnceAndTheExchangeGoesOn)
 TEST_F(Transact, ReplyCopyAndLastCommand)
 {
     port.queue(reply("00", "0201", "0000", "AB"));
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "0000");
-    EXPECT_EQ(bytes, (ByteArray{0x02, 0x01, 0x00, 0x00, 0xAB}));
+    const lnk::Answer answer = fnkTransact(kRead, 0, 5000);
+    EXPECT_EQ(answer.code, "0000");
+    EXPECT_EQ(answer.reply, (ByteArray{0x02, 0x01, 0x00, 0x00, 0xAB}));
     EXPECT_EQ(gStrLastCommand, kRead);
 }
 
@@ -235,9 +234,9 @@ TEST_F(Transact, ReplyCopyAndLastCommand)
 TEST_F(Transact, AfterACancelNothingMoreIsSentUntilTheCloseIsDeclined)
 {
     answer({CANCEL});
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "9999");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "9999");
     EXPECT_EQ(normalCloses, 1);
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "9999");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "9999");
     EXPECT_TRUE(lnk::failureAlreadyTold());
     EXPECT_EQ(port.frames.size(), 1);
     EXPECT_EQ(shown.size(), 1);
@@ -245,7 +244,7 @@ TEST_F(Transact, AfterACancelNothingMoreIsSentUntilTheCloseIsDeclined)
 
     lnk::closeDeclined();
     port.queue(answerWith(kRead, "0000"));
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "0000");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "0000");
     EXPECT_FALSE(lnk::failureAlreadyTold());
     EXPECT_EQ(port.frames.size(), 2);
     EXPECT_EQ(immediateEnds, 0);
@@ -272,18 +271,18 @@ TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
     port.queue(reply("FF"));
     port.queue(reply("FF"));
     port.queue(reply("FF"));
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "90FF");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "90FF");
     EXPECT_EQ(port.frames.size(), 3) << "one exchange: its frame written at most three times";
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(logLines().isEmpty());
 
     port.queue(answerWith(kRead, "1234"));
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "1234");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "1234");
     EXPECT_TRUE(shown.isEmpty()) << "the begin commands were not tried three times yet";
     gIntCmdRetry = 3;
     port.queue(answerWith(kRead, "1234"));
     answer({OK});
-    EXPECT_EQ(fnkTransact(kRead, 0, bytes, 5000), "1234");
+    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "1234");
     ASSERT_EQ(shownIds(), QList<long>{2003});
     EXPECT_EQ(shown[0].insert1, "text2011");
     EXPECT_EQ(immediateEnds, 0);
@@ -358,8 +357,7 @@ class LostLine : public LinkFixture {
 protected:
     QString read(int noDialog = 0)
     {
-        ByteArray reply;
-        return fnkTransact(kRead, 0, reply, 5000, noDialog, -1);
+        return fnkTransact(kRead, 0, 5000, noDialog, -1).code;
     }
     void queueNormal() { port.queue(answerWith(kRead, "0000")); }
 };

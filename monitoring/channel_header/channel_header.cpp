@@ -123,21 +123,22 @@ void FrmCommon::subDispChannel(int intUnitCh)
     try {
         if (gIntCurCh == 0)
             return;
-        ByteArray reply;
-        if (fnkReadArea(QStringLiteral("D5"), intUnitCh, 1, reply) != QLatin1String("0000"))
+        const lnk::Answer typeAnswer = fnkReadArea(QStringLiteral("D5"), intUnitCh, 1);
+        if (typeAnswer.code != QLatin1String("0000"))
             return;
+        const ByteArray& reply = typeAnswer.reply;
         if (reply.empty())
             return;
         const int typeCode = reply.back();
         const QString entry = fnkModelTableLine(typeCode);
         QString label;
         if (!entry.isEmpty()) {
-            ByteArray firmware;
-            if (fnkReadArea(QStringLiteral("D4"), intUnitCh, 1, firmware) != QLatin1String("0000")) {
+            const lnk::Answer firmware = fnkReadArea(QStringLiteral("D4"), intUnitCh, 1);
+            if (firmware.code != QLatin1String("0000")) {
                 subReportError(QStringLiteral("D4"));
                 return;
             }
-            label = mon::modelLabelFor(entry, mon::firmwareNumberOf(firmware));
+            label = mon::modelLabelFor(entry, mon::firmwareNumberOf(firmware.reply));
         }
         const int index = label.isEmpty() ? 0 : static_cast<int>(fnkFindAmpListIndex(label));
         if (index >= 0 && index < cmbAmp->listCount())

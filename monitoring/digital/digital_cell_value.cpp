@@ -1,6 +1,5 @@
 #include "monitoring/digital/digital_cell_value.h"
 
-#include "link/raw_value.h"
 #include "monitoring/digital/digital_cell_format.h"
 #include "platform/vb_number.h"
 
@@ -8,31 +7,11 @@
 
 namespace digital {
 
-bool CellReading::isError() const
+const CellReading& readCell(const lnk::OutputReading& output, int contents)
 {
-    return raw == lnk::kRawErrorCode;
-}
-
-bool CellReading::isNoData() const
-{
-    return raw == lnk::kRawNoDataCode;
-}
-
-CellReading readCell(const typMeasureData& record, int contents)
-{
-    CellReading r;
-    switch (contents) {
-    case -1: r.head = record.dblInfo0; r.raw = record.dblValue0; break;
-    case 0: r.head = record.dblInfo1; r.raw = record.dblValue1; break;
-    case 1: r.head = record.dblInfo2; r.raw = record.dblValue2; break;
-    case 2: r.head = record.dblInfo3; r.raw = record.dblValue3; break;
-    default: return r;
-    }
-    const auto head = static_cast<uint32_t>(static_cast<int64_t>(r.head));
-    r.decimals = static_cast<int>((head >> 4) & 0x0F);
-    r.judgementBits = static_cast<int>((head >> 8) & 0xFF);
-    r.value = lnk::signedRawValue(r.raw) / std::pow(10.0, r.decimals);
-    return r;
+    // Value choices -1..2 are the kinds 0..3; any other choice has no entry.
+    const int kind = contents >= -1 && contents <= 2 ? contents + 1 : -1;
+    return output.ofKind(kind);
 }
 
 int32_t judgementColour(int judgementBits, bool particle)

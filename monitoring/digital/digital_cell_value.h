@@ -2,7 +2,7 @@
 // What one cell of the digital display shows of a measurement record: the entry its
 // value choice picks, the signed value with its decimals, the judgement colour of a
 // number cell, the fill of a bar and the place of the position marker.
-#include "link/reply_decoding.h"
+#include "link/measure_reading.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,20 +16,11 @@ constexpr int32_t kGreen = 0xC000;
 constexpr int32_t kRed = 0xFF;
 
 // The entry of a record a cell shows.
-struct CellReading {
-    double head = 0;          // head word
-    double raw = 0;           // raw 32-bit value
-    int decimals = 0;         // head bits 4..7
-    int judgementBits = 0;    // head bits 8..15 (bit b of these is bit 8 + b of the head)
-    double value = 0;         // signed value / 10^decimals
-    bool isError() const;     // the amplifier reports an error ("E")
-    bool isNoData() const;    // no data
-    bool isCode() const { return isError() || isNoData(); }
-};
+using CellReading = lnk::Reading;
 
 // The entry chosen by a cell's value choice: 0, 1, 2 the kind-1, kind-2, kind-3 entry,
 // -1 the kind-0 entry; any other choice reads as 0 with no judgement.
-CellReading readCell(const typMeasureData& record, int contents);
+const CellReading& readCell(const lnk::OutputReading& output, int contents);
 
 // Number cell: text and colour.
 struct NumberCell {

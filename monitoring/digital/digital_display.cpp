@@ -142,10 +142,12 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
 
     digital::PollerServices services;
     services.readBlock = [](ByteArray& reply, bool quiet) {
-        return fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, reply, quiet ? -1 : 0);
+        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
+        reply = std::move(answer.reply);
+        return answer.code;
     };
     services.decode = [](const ByteArray& reply, digital::MeasureTable& table) {
-        return subDecodeDataBlock(reply, table);
+        return lnk::decodeMeasureReply(reply, table);
     };
     services.update = [this](const digital::MeasureTable& table) {
         table_ = table;
@@ -413,7 +415,7 @@ void FrmDigMain::updateCell(int k)
         return;
     if (output >= static_cast<int>(table_.size()))
         return;
-    const digital::CellReading reading = digital::readCell(table_[output], gAryDigContents[k]);
+    const digital::CellReading& reading = digital::readCell(table_[output], gAryDigContents[k]);
     const digital::TypeFacts& facts = digital::typeFacts(ampTypeOf(output));
     if (!c.bar) {
         const digital::NumberCell shown = digital::numberCell(

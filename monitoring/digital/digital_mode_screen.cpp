@@ -21,7 +21,7 @@ FrmDigMain* createdDisplay()
 class DigitalScreenService : public mon::DigitalService {
 public:
     int selectOutputs(QString& selectOutList) override { return mon::showOutSelect(selectOutList); }
-    void showMeasurement(const std::vector<typMeasureData>& table) override
+    void showMeasurement(const lnk::ReadingTable& table) override
     {
         if (FrmDigMain* display = createdDisplay(); display && display->visible())
             display->subMainUpdt(table);

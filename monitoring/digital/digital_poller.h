@@ -4,7 +4,7 @@
 // for its reply or has a message box open, nor while a modal dialog is open; a link
 // that stays dead is reported once, not every second.
 #include "link/link_types.h"
-#include "link/reply_decoding.h"
+#include "link/measure_reading.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,13 +16,13 @@ namespace digital {
 
 constexpr int64_t kPollIntervalMs = 1000;
 
-using MeasureTable = std::vector<typMeasureData>;
+using MeasureTable = lnk::ReadingTable;
 
 struct PollerServices {
     // Reads the "F0" block; the response code. quiet: without the link's own message
     // boxes (while the link is known to be down).
     std::function<QString(ByteArray& reply, bool quiet)> readBlock;
-    // Decodes a reply into the table; false when it is damaged.
+    // Decodes a reply into the readings; false when it is damaged.
     std::function<bool(const ByteArray& reply, MeasureTable& table)> decode;
     // Shows the decoded values.
     std::function<void(const MeasureTable& table)> update;

@@ -5,12 +5,9 @@
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
-#include "link/hex_text.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
-#include "link/raw_value.h"
-#include "link/reply_decoding.h"
-#include "link/transaction.h"
+#include "link/measure_reading.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/shared/graph_state.h"
 #include "platform/clock.h"
@@ -28,21 +25,15 @@ namespace {
 
 constexpr int64_t kReadIntervalMs = 1000;
 constexpr double kLargestPlainValue = 2147483632.0;
-constexpr long kSetupTimeoutMs = 7000;
 
-// The head word's decimal places (bits 4..7).
-int decimalsOfHead(int32_t head)
-{
-    return (head >> 4) & 0xF;
-}
-
-// The pair of a record chosen by the particle size.
-void pairOf(const typMeasureData& record, int particleType, double& head, double& value)
+// The entry of an output that the graph follows, chosen by the particle size: 1 the
+// kind-2 entry, 2 the kind-3 entry, any other the kind-1 entry.
+const lnk::Reading& entryOf(const lnk::OutputReading& output, int particleType)
 {
     switch (particleType) {
-    case 1: head = record.dblInfo2; value = record.dblValue2; break;
-    case 2: head = record.dblInfo3; value = record.dblValue3; break;
-    default: head = record.dblInfo1; value = record.dblValue1; break;
+    case 1: return output.ofKind(2);
+    case 2: return output.ofKind(3);
+    default: return output.ofKind(1);
     }
 }
 
@@ -65,12 +56,11 @@ void trackExtremes(double value)
 
 } // namespace
 
-double sampleValue(double raw, int32_t head)
+double sampleValue(const lnk::Reading& reading)
 {
-    const double v = lnk::signedRawValue(raw);
-    if (v > kLargestPlainValue)
+    if (reading.device > kLargestPlainValue)
         return kNoValueCode;
-    return v / std::pow(10.0, decimalsOfHead(head));
+    return reading.value;
 }
 
 void storeSample(int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
@@ -186,32 +176,15 @@ void padOnStop()
     gLngLastBlockPos = p - 1;
 }
 
-namespace {
-// Hexadecimal text without leading zeros ("4", "2F"; a negative value as its 32 bits).
-QString hexPlain(int value)
+std::vector<int> outputSelection(int waveNumber, const std::array<int, 10>& targets)
 {
-    if (value < 0)
-        return hexN(value, 8);
-    int digits = 1;
-    while (digits < 8 && (value >> (4 * digits)) != 0)
-        ++digits;
-    return hexN(value, digits);
-}
-} // namespace
-
-QStringList outputSelectionCommands(int waveNumber, const std::array<int, 10>& targets, int unitNo)
-{
-    QStringList commands;
+    std::vector<int> units;
     if (waveNumber <= 1)
-        return commands;
-    const QString unit = hexN(unitNo, 4);
+        return units;
     const int waves = std::min(waveNumber, static_cast<int>(targets.size()));
     for (int i = 0; i < waves; ++i)
-        commands << QStringLiteral("0202A010") + unit + QStringLiteral("8001") + hexN(i, 2)
-                        + hexPlain(judgeUnitOfOutput(targets[static_cast<size_t>(i)]));
-    const QString count = hexN(waveNumber, 4);
-    commands << QStringLiteral("0202A011") + unit + QStringLiteral("8001") + count.mid(2, 2) + count.left(2);
-    return commands;
+        units.push_back(judgeUnitOfOutput(targets[static_cast<size_t>(i)]));
+    return units;
 }
 
 int startOperationValue(int waveNumber)
@@ -226,17 +199,22 @@ bool sendStartCommands()
 {
     try {
         // Offline nothing is sent and the start does not fail: the builder below answers
-        // "0000", and the set-up writes, sent as whole commands, are left out.
-        const QStringList setup =
-            gLngOnline != 0 ? outputSelectionCommands(gIntWaveNumber, gAryTargetOut, gIntUnitNo) : QStringList();
-        for (const QString& command : setup) {
-            ByteArray reply;
-            const QString result = fnkTransact(command, 0, reply, kSetupTimeoutMs);
-            if (result != QLatin1String("0000")) {
+        // "0000", and the set-up writes, raw transactions, are left out.
+        if (gLngOnline != 0) {
+            const std::vector<int> units = outputSelection(gIntWaveNumber, gAryTargetOut);
+            const auto failed = [](const char* code, const QString& result) {
+                if (result == QLatin1String("0000"))
+                    return false;
                 gIntGrpCommState = 0;
-                subReportError(QStringLiteral("%1: %2").arg(command.mid(4, 4), result));
-                return false;
+                subReportError(QStringLiteral("%1: %2").arg(QLatin1String(code), result));
+                return true;
+            };
+            for (size_t i = 0; i < units.size(); ++i) {
+                if (failed("A010", lnk::selectGraphOutput(static_cast<int>(i), units[i])))
+                    return false;
             }
+            if (!units.empty() && failed("A011", lnk::setGraphWaveCount(gIntWaveNumber)))
+                return false;
         }
         const QString result = fnkSendOperationValue(enmOperationCode::OpGraphStart, 0, startOperationValue(gIntWaveNumber));
         if (result != QLatin1String("0000")) {
@@ -262,8 +240,9 @@ bool acquisitionTick()
         st.lastReadMs = now;
         st.readStamped = true;
 
-        ByteArray reply;
-        const QString result = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, reply);
+        const lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        const QString& result = answer.code;
+        const ByteArray& reply = answer.reply;
         if (result != QLatin1String("0000")) {
             subReportError(QStringLiteral("F0: %1").arg(result));
             return false;
@@ -271,8 +250,8 @@ bool acquisitionTick()
         // Offline the read succeeds without sending: there is no live value to store.
         if (gLngOnline == 0)
             return false;
-        std::vector<typMeasureData> table;
-        if (reply.size() < 4 || !subDecodeDataBlock(reply, table)) {
+        lnk::ReadingTable table;
+        if (reply.size() < 4 || !lnk::decodeMeasureReply(reply, table)) {
             if (fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel)
                 core::closeFromResponseBox();
             return false;
@@ -286,12 +265,10 @@ bool acquisitionTick()
             ++wave;
             const bool last = n + 1 == gAryTargetOut.size() || gAryTargetOut[n + 1] < 0 || wave == kWaveRingCount;
             const size_t index = static_cast<size_t>(output) + 1;
-            double head = 0;
-            double raw = 0;
-            if (index < table.size())
-                pairOf(table[index], gIntParticleType, head, raw);
-            const int32_t headWord = static_cast<int32_t>(head);
-            storeSample(wave, output, sampleValue(raw, headWord), headWord, waveRing(wave), drawBlocks(wave), last);
+            static const lnk::Reading kNoEntry{};
+            const lnk::Reading& entry = index < table.size() ? entryOf(table[index], gIntParticleType) : kNoEntry;
+            const int32_t headWord = static_cast<int32_t>(entry.head);
+            storeSample(wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last);
             if (wave >= kWaveRingCount)
                 break;
         }

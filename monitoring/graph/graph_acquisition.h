@@ -4,13 +4,14 @@
 // at Stop, the once-a-second "F0" read on the monotonic clock and the commands that tell
 // the amplifier system which outputs the graph follows.
 #include "monitoring/shared/graph_plot_step.h"
+#include "link/measure_reading.h"
 #include "monitoring/shared/graph_buffers.h"
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace mon {
 
@@ -45,10 +46,10 @@ struct AcquisitionState {
 };
 extern AcquisitionState acquisition;
 
-// The value a measurement record carries: raw above 2147483647 shifted down by
-// 4294967294, then divided by 10 ^ (head bits 4..7) up to 2147483632; anything above
-// becomes 2147483647 (no value).
-double sampleValue(double raw, int32_t head);
+// The value of a reading as the graph stores it: the reading's value while its signed
+// device value is at most 2147483632; anything above (both codes included) becomes
+// 2147483647 (no value).
+double sampleValue(const lnk::Reading& reading);
 
 // Stores one sample of wave `wave` (1-based in the order stored) of output `output`
 // into its ring and blocks; `lastWave` completes the tick's point.
@@ -61,10 +62,10 @@ void resetForStart();
 // part-way through a block (point index 1..49).
 void padOnStop();
 
-// Set-up writes for a run with more than one wave: one "A010" per wave (wave index and
-// output slot, two hex digits each) and the "A011" wave count with its bytes swapped.
-// Empty for one wave.
-QStringList outputSelectionCommands(int waveNumber, const std::array<int, 10>& targets, int unitNo);
+// The judgement units a run with more than one wave tells the amplifier system to
+// follow, wave by wave (lnk::selectGraphOutput, then lnk::setGraphWaveCount). Empty for
+// one wave.
+std::vector<int> outputSelection(int waveNumber, const std::array<int, 10>& targets);
 // Value of operation "80" for a wave count (0..10; 35 outside).
 int startOperationValue(int waveNumber);
 

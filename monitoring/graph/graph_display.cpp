@@ -39,8 +39,7 @@ QString subSendTimeBase()
         // A panel made later shows the label at its load.
         if (FrmGrpSensor* panel = mon::grpSensor())
             panel->lblWidth->setCaption(mon::timeBaseLabel);
-        ByteArray reply;
-        const QString result = fnkSendUnitOperation(enmOperationCode::OpGraphStart, QStringLiteral("35"), reply);
+        const QString result = fnkSendUnitOperation(enmOperationCode::OpGraphStart, QStringLiteral("35")).code;
         // No reply at all is reported and the program goes on (the main window's load
         // sends it too, before any screen could stop a lost link); the amplifier's own
         // refusals end the program.

@@ -539,9 +539,8 @@ void subGrpSetSamplingIchi(bool booCommSend)
             panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi) * 20));
         if (!booCommSend)
             return;
-        ByteArray reply;
         const QString result =
-            fnkSendUnitOperation(enmOperationCode::OpSamplingPosition, plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi)), reply);
+            fnkSendUnitOperation(enmOperationCode::OpSamplingPosition, plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi))).code;
         if (result != QLatin1String("0000"))
             subReportError(QStringLiteral("83: %1").arg(result));
     } catch (const std::exception& error) {

@@ -41,7 +41,7 @@ LogScreenHooks defaults()
         return true;
     };
     // The values of each measurement go to the digital display while it is shown.
-    h.feedDigitalDisplay = [](const std::vector<typMeasureData>& table) {
+    h.feedDigitalDisplay = [](const lnk::ReadingTable& table) {
         mon::digitalService().showMeasurement(table);
     };
     h.configurationPending = [] { return fnkCompareConfig10() != 0; };

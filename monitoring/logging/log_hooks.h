@@ -3,7 +3,7 @@
 // acquisition, the digital display, the graph's vertical scale and the centre-value
 // entry. The defaults reach the screens through the screen registry where it knows
 // them; tests replace them.
-#include "link/reply_decoding.h"
+#include "link/measure_reading.h"
 
 #include <functional>
 #include <vector>
@@ -18,7 +18,7 @@ struct LogScreenHooks {
     std::function<void(bool on)> setDigitalPolling;
     std::function<void()> raiseDigitalDisplay;
     // Every decoded reply of a run, for the digital display.
-    std::function<void(const std::vector<typMeasureData>& table)> feedDigitalDisplay;
+    std::function<void(const lnk::ReadingTable& table)> feedDigitalDisplay;
     // The numeric entry of the active graph window's centre value (prepared by the
     // logging screen); true when a value was stored.
     std::function<bool()> enterCentreValue = [] { return false; };

@@ -2,8 +2,9 @@
 
 #include "frame/core/globals_text.h"
 #include "frame/core/program_end.h"
+#include "link/amp_catalogue.h"
 #include "link/link_state.h"
-#include "link/raw_value.h"
+#include "link/measure_reading.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_values.h"
@@ -18,7 +19,6 @@ namespace logrun {
 
 namespace {
 
-constexpr int kParticleAmpType = 6;
 const QString kTitle = QStringLiteral("Logging data aquired by Tavik Brisvane");
 
 SYSTEMTIME timeRecord(const QTime& t)
@@ -202,7 +202,7 @@ void Run::tick(int64_t index)
     // long run: the next tick reads again.
     bool readFailed = false;
     bool damaged = false;
-    std::vector<typMeasureData> table;
+    lnk::ReadingTable table;
     ByteArray reply;
     const QString code = h_.readMeasureBlock ? h_.readMeasureBlock(reply) : QStringLiteral("9999");
     if (ended())
@@ -211,7 +211,7 @@ void Run::tick(int64_t index)
         if (!stopUnlessYes())
             return;
         readFailed = true;
-    } else if (!subDecodeDataBlock(reply, table)) {
+    } else if (!lnk::decodeMeasureReply(reply, table)) {
         readFailed = true;
         damaged = true;
     } else if (h_.feedDisplay) {
@@ -225,15 +225,14 @@ void Run::tick(int64_t index)
             v.factor = 1;
             v.v1 = v.v2 = v.v3 = logvalues::kValueNoData;
         } else {
-            const typMeasureData& r = table[static_cast<size_t>(channel)];
-            const int decimals = static_cast<int>((static_cast<int64_t>(r.dblInfo2) >> 4) & 0xF);
-            v.factor = std::pow(10.0, decimals);
-            v.v1 = static_cast<int64_t>(lnk::signedRawValue(r.dblValue1));
-            v.v2 = static_cast<int64_t>(lnk::signedRawValue(r.dblValue2));
-            v.v3 = static_cast<int64_t>(lnk::signedRawValue(r.dblValue3));
+            const lnk::OutputReading& r = table[static_cast<size_t>(channel)];
+            v.factor = std::pow(10.0, r.ofKind(2).decimals);
+            v.v1 = static_cast<int64_t>(r.ofKind(1).device);
+            v.v2 = static_cast<int64_t>(r.ofKind(2).device);
+            v.v3 = static_cast<int64_t>(r.ofKind(3).device);
         }
         v.wind = QStringLiteral("-");
-        if (ampTypeOf(channel) == kParticleAmpType && s_.isWind == -1) {
+        if (lnk::ampTypeRowOf(channel).airParticle && s_.isWind == -1) {
             ByteArray windReply;
             const QString windCode = h_.readWind ? h_.readWind(channel, windReply) : QStringLiteral("9999");
             if (ended())

@@ -5,7 +5,7 @@
 // read, on a write failure, or when the program ends. Time comes from plat::clock(),
 // the link and the user from the hooks, so tests drive it on a fake clock.
 #include "link/link_types.h"
-#include "link/reply_decoding.h"
+#include "link/measure_reading.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/shared/log_writer.h"
 
@@ -75,7 +75,7 @@ struct Hooks {
     // Message 487: true to go on (Yes), false to end the run (No).
     std::function<bool()> continueAfterFailedRead;
     // Every decoded reply, for the digital display.
-    std::function<void(const std::vector<typMeasureData>& table)> feedDisplay;
+    std::function<void(const lnk::ReadingTable& table)> feedDisplay;
     std::function<void(const TrendSample& sample)> trend;
     // Lets pending window events run (once per loop pass).
     std::function<void()> processEvents;

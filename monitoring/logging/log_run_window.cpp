@@ -227,14 +227,22 @@ void FrmLogGrp::LoggingRunStartNew()
         s.header.unit = units[gIntLogUnit];
 
     logrun::Hooks h;
-    h.readMeasureBlock = [](ByteArray& reply) { return fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, reply); };
-    h.readWind = [](int channel, ByteArray& reply) { return fnkReadArea(QStringLiteral("DF"), channel, 1, reply); };
+    h.readMeasureBlock = [](ByteArray& reply) {
+        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        reply = std::move(answer.reply);
+        return answer.code;
+    };
+    h.readWind = [](int channel, ByteArray& reply) {
+        lnk::Answer answer = fnkReadArea(QStringLiteral("DF"), channel, 1);
+        reply = std::move(answer.reply);
+        return answer.code;
+    };
     h.readAcu = [](int k, double& value) {
         QString number = plat::vbStr(int64_t{31 + k});
         return fnkReadSlotParam(QStringLiteral("C"), number, 44, value, 2);
     };
     h.continueAfterFailedRead = [] { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; };
-    h.feedDisplay = [](const std::vector<typMeasureData>& table) { mon::logScreenHooks().feedDigitalDisplay(table); };
+    h.feedDisplay = [](const lnk::ReadingTable& table) { mon::logScreenHooks().feedDigitalDisplay(table); };
     h.trend = [this](const logrun::TrendSample& sample) {
         draw(trend_.addPoint(sample.seconds, sample.value, sample.gap));
     };

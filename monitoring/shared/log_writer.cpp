@@ -1,12 +1,11 @@
 #include "monitoring/shared/log_writer.h"
 
 #include "frame/core/globals_text.h"
+#include "link/amp_catalogue.h"
 #include "link/link_state.h"
 #include "platform/vb_number.h"
 
 namespace {
-
-constexpr int kParticleAmpType = 6;
 
 template <typename F>
 void guarded(F&& f)
@@ -157,7 +156,7 @@ void clsWriteLog::WriteHeader(const Header& h)
             }
             if (h.blnWind == -1)
                 names += d + QStringLiteral("Wind") + suffix;
-            if (!loggingLayout_ && ampTypeOf(n) == kParticleAmpType)
+            if (!loggingLayout_ && lnk::ampTypeRowOf(n).airParticle)
                 names += d + QStringLiteral("Warning") + suffix + d + QStringLiteral("Attention") + suffix;
         }
         if (h.blnWindACU == -1) {

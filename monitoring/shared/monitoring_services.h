@@ -4,6 +4,7 @@
 // others reach it only through the functions below, which fall back to a provider that
 // does nothing (and answers "not running", "nothing chosen") when the screen is not
 // registered.
+#include "link/measure_reading.h"
 #include "link/reply_decoding.h"
 #include "monitoring/shared/wave_load_layout.h"
 
@@ -56,7 +57,7 @@ public:
     // The output selection window over selectOutList; 1 when the user chose outputs.
     virtual int selectOutputs(QString& /*selectOutList*/) { return 0; }
     // The shown display takes the values of a measurement.
-    virtual void showMeasurement(const std::vector<typMeasureData>& /*table*/) {}
+    virtual void showMeasurement(const lnk::ReadingTable& /*table*/) {}
 };
 
 // The wave-file panel: its buttons follow the graph's lock of the other screens.

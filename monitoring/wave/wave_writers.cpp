@@ -1,6 +1,7 @@
 #include "monitoring/wave/wave_writers.h"
 
 #include "frame/core/globals_text.h"
+#include "link/amp_catalogue.h"
 #include "link/link_state.h"
 #include "monitoring/shared/file_writer.h"
 #include "monitoring/shared/graph_buffers.h"
@@ -15,7 +16,6 @@ namespace wave {
 namespace {
 
 constexpr int kBufferLines = 1000;
-constexpr int kParticleAmpType = 6;
 constexpr int64_t kDatRowMs = 10;      // the .dat file's rows, 10 ms apart
 constexpr int64_t kUserRowMs = 1000;   // the graph's one-second sampling
 
@@ -141,7 +141,7 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s)
             const WaveRing* ring = s.ring ? s.ring(g.wave) : nullptr;
             log.WriteOut(number(int64_t{g.output}));
             log.WriteData(ring ? userCell(ring->value[static_cast<size_t>(i)], ring->head[static_cast<size_t>(i)],
-                                          ampTypeOf(g.output + 1) == kParticleAmpType, d)
+                                          lnk::ampTypeRowOf(g.output + 1).airParticle, d)
                                : QString());
         }
     }

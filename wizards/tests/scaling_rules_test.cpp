@@ -5,6 +5,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/tests/startup_test_support.h"
 #include "frame/shell/main_window_globals.h"
+#include "link/command_text.h"
 #include "wizards/scaling_arbitrary.h"
 #include "wizards/scaling_measure.h"
 
@@ -103,10 +104,10 @@ TEST(ScalingWord, RefusesValuesBeyondSixteenBitsWithoutSending)
 TEST(LiveReply, DecodesValueAndSignByType)
 {
     gStrVarReadCmd = QStringLiteral("0101E2");
-    EXPECT_EQ(liveReadCommand(1, 1), QStringLiteral("0101C0000100" "0001"));
-    EXPECT_EQ(liveReadCommand(4, 10), QStringLiteral("0101C0000A00" "0001"));
-    EXPECT_EQ(liveReadCommand(0, 2), QStringLiteral("0101E2000200" "0001"));
-    EXPECT_EQ(liveReadCommand(5, 1), QStringLiteral("0101E2000100" "0001"));
+    EXPECT_EQ(lnk::scalingLiveCommand(1, 1, gStrVarReadCmd), QStringLiteral("0101C0000100" "0001"));
+    EXPECT_EQ(lnk::scalingLiveCommand(4, 10, gStrVarReadCmd), QStringLiteral("0101C0000A00" "0001"));
+    EXPECT_EQ(lnk::scalingLiveCommand(0, 2, gStrVarReadCmd), QStringLiteral("0101E2000200" "0001"));
+    EXPECT_EQ(lnk::scalingLiveCommand(5, 1, gStrVarReadCmd), QStringLiteral("0101E2000100" "0001"));
 
     struct Case {
         int type;

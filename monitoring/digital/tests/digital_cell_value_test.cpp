@@ -14,7 +14,7 @@ double head(int kind, int decimals, int judgement, int output)
                                (static_cast<uint32_t>(decimals) << 4) | static_cast<uint32_t>(kind));
 }
 
-typMeasureData record()
+lnk::OutputReading record()
 {
     typMeasureData r;
     r.dblInfo0 = head(0, 1, 0x06, 1);
@@ -25,14 +25,14 @@ typMeasureData record()
     r.dblValue2 = 2147483646;
     r.dblInfo3 = head(3, 3, 0x00, 1);
     r.dblValue3 = 2147483647;
-    return r;
+    return lnk::outputReadingOf(r);
 }
 
 } // namespace
 
 TEST(ReadCell, PicksTheEntryOfTheValueChoice)
 {
-    const typMeasureData r = record();
+    const lnk::OutputReading r = record();
     const CellReading kind1 = readCell(r, 0);
     EXPECT_EQ(kind1.decimals, 2);
     EXPECT_EQ(kind1.judgementBits, 0x04);
@@ -76,7 +76,7 @@ TEST(JudgementColour, BothMaps)
 
 TEST(NumberCell, CodesAndTexts)
 {
-    const typMeasureData r = record();
+    const lnk::OutputReading r = record();
     EXPECT_EQ(numberCell(readCell(r, 1), false, QStringLiteral("."), 1).text, QStringLiteral("E"));
     EXPECT_EQ(numberCell(readCell(r, 1), true, QStringLiteral("."), 1).colour, kRed);
     EXPECT_EQ(numberCell(readCell(r, 2), false, QStringLiteral("."), 1).text, QStringLiteral("-----"));

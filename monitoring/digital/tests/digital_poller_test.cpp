@@ -27,7 +27,7 @@ protected:
             return answer;
         };
         s.decode = [this](const ByteArray&, MeasureTable& table) {
-            table.assign(2, typMeasureData{});
+            table.assign(2, lnk::OutputReading{});
             return decodes;
         };
         s.update = [this](const MeasureTable&) { ++updates; };

@@ -79,14 +79,14 @@ protected:
 
     digital::MeasureTable table() const
     {
-        digital::MeasureTable t(kMeasureTableSize);
+        std::vector<typMeasureData> t(kMeasureTableSize);
         t[1].dblInfo1 = head(1, 2, 0x04, 1);
         t[1].dblValue1 = 100000;   // 1000.00
         t[2].dblInfo1 = head(1, 1, 0x00, 2);
         t[2].dblValue1 = 50;       // 5.0
         t[3].dblInfo1 = head(1, 0, 0x00, 3);
         t[3].dblValue1 = 2147483646;
-        return t;
+        return lnk::readingsOf(t);
     }
 
     plat::ScriptedMessageBoxes boxes;

@@ -133,7 +133,7 @@ TEST(GraphSampleValue, ShiftsLargeRawValuesAndDividesByTheHeadsDecimals)
         {4294967194.0, 0x10, -10},        // -100 with one decimal
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(mon::sampleValue(c.raw, c.head), c.value) << c.raw;
+        EXPECT_DOUBLE_EQ(mon::sampleValue(lnk::decodeEntry(c.head, c.raw)), c.value) << c.raw;
 }
 
 TEST(GraphPlotStep, FollowsTheTimeBaseUnlessAFirstFormatWaveIsShown)
@@ -149,15 +149,14 @@ TEST(GraphStartCommands, SelectTheOutputsWithPlainHexSlotsAndASwappedWaveCount)
     const int judgeFirst = gTypAppConfig.lngUnitLayout[4 * CatJudge];
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x30;
     const std::array<int, 10> targets{2, 5, 0, -1, -1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(mon::outputSelectionCommands(3, targets, 0),
-              QStringList({"0202A010000080010032", "0202A010000080010135", "0202A010000080010230",
-                           "0202A011000080010300"}));
-    EXPECT_TRUE(mon::outputSelectionCommands(1, targets, 0).isEmpty());
-    // The slot goes without leading zeros: slot 4 is "4", slot 0x104 "104".
+    // Each wave follows the judgement unit of its output: the category's first slot plus
+    // the output (the link writes it without leading zeros, see the command texts).
+    EXPECT_EQ(mon::outputSelection(3, targets), (std::vector<int>{0x32, 0x35, 0x30}));
+    EXPECT_TRUE(mon::outputSelection(1, targets).empty());
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 2;
-    EXPECT_EQ(mon::outputSelectionCommands(2, targets, 0).first(), "0202A01000008001004");
+    EXPECT_EQ(mon::outputSelection(2, targets).front(), 4);
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x102;
-    EXPECT_EQ(mon::outputSelectionCommands(2, targets, 0).first(), "0202A0100000800100104");
+    EXPECT_EQ(mon::outputSelection(2, targets).front(), 0x104);
     gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst;
 
     const int values[] = {0, 35, 36, 36, 36, 35, 36, 35, 32, 36, 40};

@@ -1,0 +1,63 @@
+#pragma once
+// The measured values of an "F0" reply as the screens read them. The reply is decoded
+// once into gAryMeasureTable (reply_decoding.h); every reader of live values (the
+// digital display, the graph acquisition, the logging run) takes the readings made here
+// from that table and never looks into a head word itself.
+//
+// A head word holds, from bit 0: the entry's kind (4 bits), its decimal places (4 bits),
+// the judgement bits (8 bits) and the output number (8 bits).
+#include "link/link_types.h"
+#include "link/reply_decoding.h"
+
+#include <array>
+#include <vector>
+
+namespace lnk {
+
+// The special raw values an entry may carry instead of a number.
+enum class SpecialState {
+    None,     // a measured value
+    Error,    // 2147483646: the amplifier reports an error ("E")
+    NoData,   // 2147483647: no data ("-")
+};
+
+// One (head word, value) entry of a measurement record, decoded.
+struct Reading {
+    int output = 0;          // head bits 16..23
+    int kind = 0;            // head bits 0..3
+    int decimals = 0;        // head bits 4..7
+    int judgementBits = 0;   // head bits 8..15 (bit b of these is bit 8 + b of the head)
+    double head = 0;         // the head word as the record holds it
+    double raw = 0;          // the raw unsigned 32-bit value
+    double device = 0;       // the signed device value (signedRawValue); the codes stay
+    double value = 0;        // device / 10^decimals
+    SpecialState special = SpecialState::None;
+
+    bool isError() const { return special == SpecialState::Error; }
+    bool isNoData() const { return special == SpecialState::NoData; }
+    bool isCode() const { return special != SpecialState::None; }
+};
+
+// The four entries of one output, by kind 0..3.
+struct OutputReading {
+    std::array<Reading, 4> kinds{};
+    // The entry of a kind; a kind outside 0..3 gives an empty entry (all zeros).
+    const Reading& ofKind(int kind) const;
+};
+
+// Readings by output number, as gAryMeasureTable holds the records.
+using ReadingTable = std::vector<OutputReading>;
+
+// Decodes one entry.
+Reading decodeEntry(double head, double raw);
+// The four entries of a record.
+OutputReading outputReadingOf(const typMeasureData& record);
+// Every record of a table.
+ReadingTable readingsOf(const std::vector<typMeasureData>& table);
+
+// Decodes an "F0" reply through subDecodeDataBlock (gAryMeasureTable is updated as it
+// says) into readings of the whole table. False when the reply does not decode;
+// readings is then empty.
+bool decodeMeasureReply(const ByteArray& reply, ReadingTable& readings);
+
+} // namespace lnk
