@@ -175,7 +175,7 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
     };
     onActivate = [this] {
         try {
-            gIntSideWindowsRaised = 0;
+            core::lowerSideWindowsRaised();
             if (isActiveForm() && gBytScreenMode != 1) {
                 if (fnkCompareConfig10() != 0)
                     fnkMessageBox(20507, vbInformation);

@@ -113,7 +113,7 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
         } catch (const std::exception& error) {
             subReportError(error);
         }
-        ++gIntOpenDialogs;
+        core::raiseOpenDialogs();
     };
     onActivate = [this] {
         if (started_)
@@ -129,7 +129,7 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
             cancel = 1;
             return;
         }
-        gIntOpenDialogs = std::max(0, gIntOpenDialogs - 1);
+        core::lowerOpenDialogs();
     };
 }
 

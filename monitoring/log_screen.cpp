@@ -428,7 +428,7 @@ void FrmLog::cmdRun_Click()
         cmdRun->setFocus();
     } catch (const std::exception& error) {
         mon::logScreenHooks().setDigitalPolling(true);
-        gIntOpenDialogs = 0;
+        core::clearOpenDialogs();
         subSetLogingKeyEnable(-1);
         subReportError(error);
     }
@@ -446,7 +446,7 @@ void FrmLog::Output_Log()
             cdlLog.filter = fncFenwickLoadResString(625);
             cdlLog.initDir = initial;
             cdlLog.showSave();
-            gIntOpenDialogs = 0;
+            core::clearOpenDialogs();
             const logscreen::SaveName name = logscreen::checkSaveName(cdlLog.fileName);
             if (name.kind == logscreen::SaveName::BareExtension) {
                 fnkMessageBox(481, vbExclamation);
@@ -464,7 +464,7 @@ void FrmLog::Output_Log()
                 throw plat::VbError(plat::kErrPermissionDenied, name.path);
             return;
         } catch (const plat::VbError& error) {
-            gIntOpenDialogs = 0;
+            core::clearOpenDialogs();
             if (error.number() == plat::kErrCancel)
                 return;
             const bool locked =

@@ -71,9 +71,9 @@ FrmDialogTime::FrmDialogTime() : ctl::Form(QStringLiteral("frmDialogTime"))
         } catch (const std::exception& error) {
             subReportError(error);
         }
-        ++gIntOpenDialogs;
+        core::raiseOpenDialogs();
     };
-    onQueryUnload = [](int&, int) { gIntOpenDialogs = std::max(0, gIntOpenDialogs - 1); };
+    onQueryUnload = [](int&, int) { core::lowerOpenDialogs(); };
     cmdOK->onClick = [this] { cmdOK_Click(); };
     cmdCancel->onClick = [this] { unload(); };
 }
