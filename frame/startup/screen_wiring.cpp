@@ -2,6 +2,7 @@
 
 #include "frame/shell/screen_registry.h"
 #include "frame/startup/cross_screen_hooks.h"
+#include "frame/startup/view_file_wiring.h"
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph_display.h"
 #include "monitoring/digital_display.h"
@@ -87,4 +88,5 @@ void startup::registerScreens()
     graph.graphTriggerMode = [] { mon::subTriggerMode(); };
     wireWizards();
     startup::wireCrossScreenHooks();
+    startup::registerViewFileFields();
 }
