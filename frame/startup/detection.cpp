@@ -17,7 +17,7 @@
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
 #include "link/serial_link.h"
-#include "monitoring/channel_header.h"
+#include "monitoring/channel_header/channel_header.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/process.h"
