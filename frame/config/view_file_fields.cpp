@@ -134,12 +134,16 @@ const std::vector<const cfg::ViewFieldTable*>& cfg::viewFieldTables()
     return tables();
 }
 
+void cfg::resetViewFields(const ViewFieldTable& table)
+{
+    for (const ViewField& field : table.fields)
+        field.reset();
+    if (table.resetDerived)
+        table.resetDerived();
+}
+
 void cfg::resetViewFileFields()
 {
-    for (const ViewFieldTable* table : tables()) {
-        for (const ViewField& field : table->fields)
-            field.reset();
-        if (table->resetDerived)
-            table->resetDerived();
-    }
+    for (const ViewFieldTable* table : tables())
+        resetViewFields(*table);
 }

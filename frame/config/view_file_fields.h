@@ -131,6 +131,9 @@ void clearViewFieldTables();
 const std::vector<const ViewFieldTable*>& viewFieldTables();
 // Every field of the registered tables back to its value at program start.
 void resetViewFileFields();
+// Every field of one table back to its value at program start, with what the table
+// derives from them.
+void resetViewFields(const ViewFieldTable& table);
 
 // Writes one whole number; the stored text of every whole-number key.
 template <typename T>

@@ -2,9 +2,9 @@
 
 #include "frame/config/view_file_fields.h"
 #include "frame/shell/window_place_fields.h"
-#include "monitoring/digital_view_fields.h"
-#include "monitoring/graph_view_fields.h"
-#include "monitoring/log_view_fields.h"
+#include "monitoring/digital/digital_view_fields.h"
+#include "monitoring/graph/graph_view_fields.h"
+#include "monitoring/logging/log_view_fields.h"
 
 void startup::registerViewFileFields()
 {

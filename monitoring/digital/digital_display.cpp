@@ -9,6 +9,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"

@@ -19,6 +19,7 @@
 #include "monitoring/graph/graph_window_tiles.h"
 #include "monitoring/wave/oneshot_mode_screen.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/graph/graph_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/defaults.h"
 #include "link/link_state.h"

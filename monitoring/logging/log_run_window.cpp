@@ -10,6 +10,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"

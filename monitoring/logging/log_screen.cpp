@@ -12,6 +12,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/link_state.h"
 #include "link/param_image.h"

@@ -3,7 +3,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
-#include "frame/config/view_file_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "monitoring/logging/log_stop_time.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"

@@ -6,6 +6,9 @@
 #include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/startup/view_file_wiring.h"
+#include "monitoring/digital/digital_view_globals.h"
+#include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "link/param_image.h"
 #include "platform/atomic_write.h"
 
@@ -118,6 +121,9 @@ protected:
         plat::setWriteFaultHook(nullptr);
         gTypParamImage = typParamImage{};
         cfg::resetViewFileGlobals();
+        mon::resetDigitalViewGlobals();
+        mon::resetGraphViewGlobals();
+        mon::resetLogViewGlobals();
         ProgramDirTest::TearDown();
     }
 };

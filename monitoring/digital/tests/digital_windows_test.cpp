@@ -5,6 +5,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_view_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/digital/digital_config_window.h"
@@ -74,6 +75,7 @@ protected:
         lnk::resetParamImageGlobals();
         cfg::resetConfigModel();
         cfg::resetViewFileGlobals();
+        mon::resetDigitalViewGlobals();
         core::resetInterfaceState();
     }
 

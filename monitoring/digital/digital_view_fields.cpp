@@ -1,8 +1,16 @@
 // The digital display's keys of the view file, in the order they are written.
-#include "monitoring/digital_view_fields.h"
+#include "monitoring/digital/digital_view_fields.h"
 
-#include "frame/config/view_file_globals.h"
 #include "frame/core/messages.h"
+#include "monitoring/digital/digital_view_globals.h"
+
+int gIntDigMode = 1;
+int gIntDigArrange = 0;
+std::array<int, kDigCellCount> gAryDigCheck{};
+std::array<int, kDigCellCount> gAryDigOut{};
+std::array<int, kDigCellCount> gAryDigContents{};
+std::array<int, kDigCellCount> gAryDigMethod{};
+std::array<QString, kDigCellCount> gAryDigLabel;
 
 namespace {
 
@@ -47,4 +55,9 @@ const cfg::ViewFieldTable& mon::digitalViewFields()
 {
     static const cfg::ViewFieldTable table = makeTable();
     return table;
+}
+
+void mon::resetDigitalViewGlobals()
+{
+    cfg::resetViewFields(digitalViewFields());
 }

@@ -1,7 +1,19 @@
 // The logging screen's keys of the view file, in the order they are written.
-#include "monitoring/log_view_fields.h"
+#include "monitoring/logging/log_view_fields.h"
 
-#include "frame/config/view_file_globals.h"
+#include "monitoring/logging/log_view_globals.h"
+
+int gIntLogSampling = 0;
+std::array<int, kLogOutputCount> gAryLogOutPut{};
+std::array<int, kLogOutputCount> gAryLogSelect{};
+int gIntLogEndCond = 0;
+int32_t gLngLogEndTime = 0;
+int gIntLogTimeCond = 0;
+int gIntLogGraphCH = 0;
+int gIntLogParticle = 1;
+int gIntLogUnit = 2;
+int32_t gLngLogScaleX = 60;
+int gIntLogDailyFileOut = 1;
 
 namespace {
 
@@ -30,4 +42,9 @@ const cfg::ViewFieldTable& mon::logViewFields()
 {
     static const cfg::ViewFieldTable table = makeTable();
     return table;
+}
+
+void mon::resetLogViewGlobals()
+{
+    cfg::resetViewFields(logViewFields());
 }

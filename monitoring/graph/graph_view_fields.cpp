@@ -1,12 +1,16 @@
 // The graph screen's keys of the view file, in the order they are written, and the
 // values derived from them.
-#include "monitoring/graph_view_fields.h"
+#include "monitoring/graph/graph_view_fields.h"
 
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
+#include "monitoring/graph/graph_view_globals.h"
 
 #include <cmath>
+
+double gDblDpMin = 0;
+double gDblDpMax = -1;
 
 namespace {
 
@@ -83,4 +87,10 @@ const cfg::ViewFieldTable& mon::graphViewFields()
 {
     static const cfg::ViewFieldTable table = makeTable();
     return table;
+}
+
+void mon::resetGraphViewGlobals()
+{
+    gDblDpMin = 0;
+    gDblDpMax = -1;
 }
