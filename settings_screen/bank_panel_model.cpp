@@ -339,9 +339,8 @@ void BankPanelModel::importWithDialog(const QString& buttonCaption)
 
 QStringList sideWindowsToRaise(unsigned char screenMode, bool displayMaximised)
 {
-    if ((screenMode != ScreenMain && screenMode != ScreenGraph) || gIntSideWindowsRaised != 0)
+    if ((screenMode != ScreenMain && screenMode != ScreenGraph) || !core::claimSideWindowsRaise())
         return {};
-    gIntSideWindowsRaised = 1;
     if (screenMode == ScreenMain) {
         if (displayMaximised)
             return {};

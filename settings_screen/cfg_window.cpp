@@ -259,7 +259,7 @@ void FrmCfg::activated()
 {
     if (ctl::screenActiveForm() != this)
         return;
-    gIntSideWindowsRaised = 0;
+    core::lowerSideWindowsRaised();
     if (gBytScreenMode == 3)
         return;
     if (cfgWindowHooks().configSetsDiffer && cfgWindowHooks().configSetsDiffer())

@@ -33,9 +33,8 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
 
 QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online)
 {
-    if (screenMode != ScreenSettings || gIntSideWindowsRaised != 0)
+    if (screenMode != ScreenSettings || !core::claimSideWindowsRaise())
         return {};
-    gIntSideWindowsRaised = 1;
     const QString sensor = QStringLiteral("frmCfgSensor");
     const QString sub = QStringLiteral("frmCfgSub");
     if (activated == sensor)

@@ -17,7 +17,7 @@ void installDialogLoad(ctl::Form& window, std::function<void()> load, std::funct
 {
     ctl::Form* w = &window;
     window.onLoad = [w, load = std::move(load), show = std::move(show)] {
-        ++gIntOpenDialogs;
+        core::raiseOpenDialogs();
         core::guarded([w, &load] {
             subSetFormTexts(w->name());
             w->centerOnScreen();
@@ -25,7 +25,7 @@ void installDialogLoad(ctl::Form& window, std::function<void()> load, std::funct
         });
         show();
     };
-    window.onQueryUnload = [](int&, int) { --gIntOpenDialogs; };
+    window.onQueryUnload = [](int&, int) { core::lowerOpenDialogs(); };
 }
 
 void runClosingStep(ctl::Form& window, const std::function<bool()>& step, const std::function<void()>& show)

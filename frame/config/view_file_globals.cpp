@@ -1,22 +1,12 @@
 // The values kept in the view file, at their defaults until the file is read.
 #include "frame/config/view_file_globals.h"
 
-int gIntDigMode = 1;
-int gIntDigArrange = 0;
-std::array<int, kDigCellCount> gAryDigCheck{};
-std::array<int, kDigCellCount> gAryDigOut{};
-std::array<int, kDigCellCount> gAryDigContents{};
-std::array<int, kDigCellCount> gAryDigMethod{};
-std::array<QString, kDigCellCount> gAryDigLabel;
-
 std::array<double, kGrpArrayCount> gAryOffSet{};
 std::array<int32_t, kGrpArrayCount> gAryScaleY{};
 int32_t gLngScaleX = 4;
 int32_t gLngScaleXLive = 4;
 std::array<double, kGrpArrayCount> gAryScaleYTop{};
 std::array<double, kGrpArrayCount> gAryScaleYBot{};
-double gDblDpMin = 0;
-double gDblDpMax = -1;
 int gIntGraphOption = 0;
 int gIntWaveNumber = 1;
 int gIntDisplayNumber = 1;
@@ -28,18 +18,6 @@ int gIntParticleType = 0;
 int gIntGrpType = 0;
 std::array<int, kGrpArrayCount> gAryTargetOut{};
 std::array<int32_t, kGrpArrayCount> gAryGraphUnit{};
-
-int gIntLogSampling = 0;
-std::array<int, kLogOutputCount> gAryLogOutPut{};
-std::array<int, kLogOutputCount> gAryLogSelect{};
-int gIntLogEndCond = 0;
-int32_t gLngLogEndTime = 0;
-int gIntLogTimeCond = 0;
-int gIntLogGraphCH = 0;
-int gIntLogParticle = 1;
-int gIntLogUnit = 2;
-int32_t gLngLogScaleX = 60;
-int gIntLogDailyFileOut = 1;
 
 int32_t gLngDigTop = 0, gLngDigLeft = 0, gLngDigWidth = 0, gLngDigHeight = 0, gLngDigWindowState = 0;
 int32_t gLngCfgTop = 0, gLngCfgLeft = 0, gLngCfgWidth = 0, gLngCfgHeight = 0, gLngCfgWindowState = 0;
@@ -56,21 +34,12 @@ int32_t gLngLastMode = 9999;
 
 void cfg::resetViewFileGlobals()
 {
-    gIntDigMode = 1;
-    gIntDigArrange = 0;
-    gAryDigCheck = std::array<int, kDigCellCount>{};
-    gAryDigOut = std::array<int, kDigCellCount>{};
-    gAryDigContents = std::array<int, kDigCellCount>{};
-    gAryDigMethod = std::array<int, kDigCellCount>{};
-    gAryDigLabel = std::array<QString, kDigCellCount>{};
     gAryOffSet = std::array<double, kGrpArrayCount>{};
     gAryScaleY = std::array<int32_t, kGrpArrayCount>{};
     gLngScaleX = 4;
     gLngScaleXLive = 4;
     gAryScaleYTop = std::array<double, kGrpArrayCount>{};
     gAryScaleYBot = std::array<double, kGrpArrayCount>{};
-    gDblDpMin = 0;
-    gDblDpMax = -1;
     gIntGraphOption = 0;
     gIntWaveNumber = 1;
     gIntDisplayNumber = 1;
@@ -82,17 +51,6 @@ void cfg::resetViewFileGlobals()
     gIntGrpType = 0;
     gAryTargetOut = std::array<int, kGrpArrayCount>{};
     gAryGraphUnit = std::array<int32_t, kGrpArrayCount>{};
-    gIntLogSampling = 0;
-    gAryLogOutPut = std::array<int, kLogOutputCount>{};
-    gAryLogSelect = std::array<int, kLogOutputCount>{};
-    gIntLogEndCond = 0;
-    gLngLogEndTime = 0;
-    gIntLogTimeCond = 0;
-    gIntLogGraphCH = 0;
-    gIntLogParticle = 1;
-    gIntLogUnit = 2;
-    gLngLogScaleX = 60;
-    gIntLogDailyFileOut = 1;
     gLngDigTop = 0;
     gLngDigLeft = 0;
     gLngDigWidth = 0;

@@ -18,6 +18,24 @@ void core::lowerOpenDialogs()
         --gIntOpenDialogs;
 }
 
+void core::clearOpenDialogs()
+{
+    gIntOpenDialogs = 0;
+}
+
+bool core::claimSideWindowsRaise()
+{
+    if (gIntSideWindowsRaised != 0)
+        return false;
+    gIntSideWindowsRaised = 1;
+    return true;
+}
+
+void core::lowerSideWindowsRaised()
+{
+    gIntSideWindowsRaised = 0;
+}
+
 void core::resetInterfaceState()
 {
     gBytScreenMode = 0;

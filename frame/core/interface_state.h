@@ -25,10 +25,28 @@ extern int16_t gIntSpinId;
 extern int64_t gLngSpinPressTime;   // the 64-bit clock, never cut
 extern int16_t gIntSpinDirection;
 
-// Raises / lowers the open-dialog counter (never below 0).
+// The open-dialog counter and the side-window flag change only through these.
 namespace core {
+// One more open dialog / one less (never below 0).
 void raiseOpenDialogs();
 void lowerOpenDialogs();
+// No dialog counts as open any more (error paths and screen changes that close them).
+void clearOpenDialogs();
+
+// Counts one open dialog for as long as it lives.
+class OpenDialogHold {
+public:
+    OpenDialogHold() { raiseOpenDialogs(); }
+    ~OpenDialogHold() { lowerOpenDialogs(); }
+    OpenDialogHold(const OpenDialogHold&) = delete;
+    OpenDialogHold& operator=(const OpenDialogHold&) = delete;
+};
+
+// True once after the flag was lowered: the caller brings the side windows to the
+// front, and the flag stays raised until a main screen becomes active again.
+bool claimSideWindowsRaise();
+// A main screen became active: the next side window activated raises them again.
+void lowerSideWindowsRaised();
 
 // Every global of this file back to its value at program start (tests).
 void resetInterfaceState();

@@ -384,7 +384,7 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         if (shell::screenRegistry().modeScreen(mode).runOverCurrentScreen())
             return;
         gBytScreenMode = mode;
-        gIntOpenDialogs = 0;
+        core::clearOpenDialogs();
 
         bool open = false;
         switch (mode) {

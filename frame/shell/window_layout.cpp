@@ -358,7 +358,7 @@ void subRecordOpenScreens(int kind, int graphWindow)
 bool fnkReopenScreens()
 {
     try {
-        gIntOpenDialogs = 0;
+        core::clearOpenDialogs();
         if (gLngDigDisp != 0) {
             subSwitchScreen(ScreenMain, 0);
             gBytScreenMode = ScreenMain;

@@ -2,6 +2,7 @@
 
 #include "frame/shell/screen_registry.h"
 #include "frame/startup/cross_screen_hooks.h"
+#include "frame/startup/view_file_wiring.h"
 #include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/digital/digital_display.h"
@@ -95,4 +96,5 @@ void startup::registerScreens()
     graph.graphTriggerMode = [] { mon::subTriggerMode(); };
     wireWizards();
     startup::wireCrossScreenHooks();
+    startup::registerViewFileFields();
 }

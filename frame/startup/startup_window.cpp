@@ -282,7 +282,7 @@ void FrmStartUp::runLoad()
 
     hide();
     showLoadingProgress();
-    gIntOpenDialogs = 0;
+    core::clearOpenDialogs();
     setWaitCursor(true);
 
     steps.showMainWindow();
@@ -436,7 +436,7 @@ void FrmStartUp::finishStart()
     if (FrmLoging* progress = shell::progressWindowIfLoaded())
         progress->repaint();
     shell::unloadProgressWindow();
-    gIntOpenDialogs = 0;
+    core::clearOpenDialogs();
     setWaitCursor(false);
     const long mode = steps.lastMode();
     if (mode != 9999) {
@@ -524,7 +524,7 @@ void FrmStartUp::runPanelRoad()
     setWaitCursor(false);
     hide();
     showLoadingProgress();
-    gIntOpenDialogs = 0;
+    core::clearOpenDialogs();
     steps.showMainWindow();
     // With the main window up the start-up's waiting load has nothing left to do.
     panelFinished_ = true;

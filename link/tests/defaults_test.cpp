@@ -1,5 +1,6 @@
 #include "link/defaults.h"
 #include "link/link_hooks.h"
+#include "link/link_reset.h"
 #include "link/param_image.h"
 
 #include <QStringList>
@@ -40,8 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        lnk::resetLinkHooks();
-        lnk::resetDefaultsGlobals();
+        lnk::resetLinkLibrary();
     }
     QStringList reported;
     int singleWaves = 0;

@@ -1,6 +1,7 @@
 #include "link/tests/link_test_support.h"
 
 #include "link/command_frame.h"
+#include "link/link_reset.h"
 
 namespace linktest {
 
@@ -188,8 +189,7 @@ void LinkFixture::TearDown()
 {
     subClosePort();
     setLinkSerialPort(nullptr);
-    lnk::resetLinkHooks();
-    lnk::resetLinkConfig();
+    lnk::resetLinkLibrary();
     plat::setClock(nullptr);
 }
 

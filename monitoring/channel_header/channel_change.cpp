@@ -76,8 +76,7 @@ ChangeResult changeChannel(int channel, const ChangeServices& s)
             gIntSubDigitalIndex = adjustedSubDigital(gIntSubDigitalIndex, s.imageIntensityMode(),
                                                      static_cast<long>(value));
         }
-        if (gIntOpenDialogs != 0)
-            gIntOpenDialogs = 0;
+        core::clearOpenDialogs();
         s.switchScreen(mode);
         finish(false);
         return ChangeResult::Changed;

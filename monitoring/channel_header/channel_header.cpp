@@ -73,8 +73,7 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
                 fillChannelList();
             // The first side panel activated on the settings screen brings its panels
             // to the front.
-            if (gBytScreenMode == 3 && gIntSideWindowsRaised == 0) {
-                gIntSideWindowsRaised = 1;
+            if (gBytScreenMode == 3 && core::claimSideWindowsRaise()) {
                 for (const char* name : {"frmCfgSensor", "frmCfgSub", "frmCommon"}) {
                     ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
                     if (panel && panel->subWindow())

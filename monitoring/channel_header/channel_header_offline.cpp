@@ -53,9 +53,8 @@ FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow)
         }
     };
     onActivate = [this] {
-        if (gBytScreenMode != 3 || gIntSideWindowsRaised != 0)
+        if (gBytScreenMode != 3 || !core::claimSideWindowsRaise())
             return;
-        gIntSideWindowsRaised = 1;
         for (ctl::Form* form : {shell::screenIfCreated(QStringLiteral("frmCfgSub")), static_cast<ctl::Form*>(this)}) {
             if (form && form->subWindow())
                 form->subWindow()->raise();
@@ -76,8 +75,7 @@ void FrmCommonOffline::cmbAmp_Click()
         if (type == gAryAmpType[gIntCurCh])
             return;
         ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
-        if (gIntOpenDialogs != 0)
-            gIntOpenDialogs = 0;
+        core::clearOpenDialogs();
         hooks.subGrapInit();
         gAryAmpType[gIntCurCh] = static_cast<int16_t>(type);
         fnkLoadDefaults(static_cast<int16_t>(type));

@@ -1,6 +1,6 @@
 #include "monitoring/digital/digital_config_sheet.h"
 
-#include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_view_globals.h"
 
 namespace digital {
 

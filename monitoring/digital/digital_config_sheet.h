@@ -2,7 +2,10 @@
 // The settings sheet of the digital display as data: the cell size and arrangement
 // choices and one row per cell (shown, channel, value, number or bar, comment), loaded
 // from the layout settings, tested for changes and validity, and stored back.
+#include "monitoring/digital/digital_view_globals.h"
+
 #include <QString>
+
 #include <array>
 
 namespace digital {

@@ -279,9 +279,8 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
     // The first side panel activated after the display brings the bank panel and
     // itself to the front, unless the display fills the area.
     onActivate = [this] {
-        if (gIntSideWindowsRaised != 0)
+        if (!core::claimSideWindowsRaise())
             return;
-        gIntSideWindowsRaised = 1;
         if (shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbMaximized)
             return;
         auto bringToFront = [](ctl::Form* form) {

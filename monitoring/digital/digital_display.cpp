@@ -9,6 +9,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
@@ -176,7 +177,7 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
     };
     onActivate = [this] {
         try {
-            gIntSideWindowsRaised = 0;
+            core::lowerSideWindowsRaised();
             if (isActiveForm() && gBytScreenMode != 1) {
                 if (fnkCompareConfig10() != 0)
                     fnkMessageBox(20507, vbInformation);

@@ -17,6 +17,7 @@
 #include "monitoring/graph/graph_service.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/graph/graph_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/defaults.h"
 #include "link/link_state.h"

@@ -96,7 +96,6 @@ FrmGrpOption::FrmGrpOption() : ctl::Form(QStringLiteral("frmGrpOption"))
             subReportError(error);
         }
     };
-    onQueryUnload = [](int&, int) { --gIntOpenDialogs; };
     cmdReset->onClick = [this] { takeCurrentSettings(); };
     cmdSet->onClick = [this] {
         if (!mon::optionChoiceValid(choice())) {
@@ -200,6 +199,7 @@ void FrmGrpOption::closeDialog(bool fromSet)
 void mon::showGraphOption()
 {
     FrmGrpOption dialog;
-    ++gIntOpenDialogs;
+    // Counts as an open dialog while it is shown, whichever way it closes.
+    const core::OpenDialogHold open;
     dialog.showModal();
 }

@@ -335,9 +335,8 @@ void applySensorOfflineLook()
 
 void raiseSidePanels()
 {
-    if (gIntSideWindowsRaised != 0 || gBytScreenMode != 2)
+    if (gBytScreenMode != 2 || !core::claimSideWindowsRaise())
         return;
-    gIntSideWindowsRaised = 1;
     screenHooks.raiseSidePanels();
 }
 

@@ -218,7 +218,7 @@ void FrmGrpA::onActivated()
                     QCoreApplication::processEvents();
             }
         }
-        gIntSideWindowsRaised = 0;
+        core::lowerSideWindowsRaised();
         mon::showSettingPanelPage(gIntGrpType == 0);
     } catch (const std::exception& error) {
         subReportError(error);

@@ -10,6 +10,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -113,7 +114,7 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
         } catch (const std::exception& error) {
             subReportError(error);
         }
-        ++gIntOpenDialogs;
+        core::raiseOpenDialogs();
     };
     onActivate = [this] {
         if (started_)
@@ -129,7 +130,7 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
             cancel = 1;
             return;
         }
-        gIntOpenDialogs = std::max(0, gIntOpenDialogs - 1);
+        core::lowerOpenDialogs();
     };
 }
 

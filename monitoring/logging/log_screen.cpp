@@ -12,6 +12,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -431,7 +432,7 @@ void FrmLog::cmdRun_Click()
         cmdRun->setFocus();
     } catch (const std::exception& error) {
         mon::logScreenHooks().setDigitalPolling(true);
-        gIntOpenDialogs = 0;
+        core::clearOpenDialogs();
         subSetLogingKeyEnable(-1);
         subReportError(error);
     }
@@ -449,7 +450,7 @@ void FrmLog::Output_Log()
             cdlLog.filter = fncFenwickLoadResString(625);
             cdlLog.initDir = initial;
             cdlLog.showSave();
-            gIntOpenDialogs = 0;
+            core::clearOpenDialogs();
             const logscreen::SaveName name = logscreen::checkSaveName(cdlLog.fileName);
             if (name.kind == logscreen::SaveName::BareExtension) {
                 fnkMessageBox(481, vbExclamation);
@@ -467,7 +468,7 @@ void FrmLog::Output_Log()
                 throw plat::VbError(plat::kErrPermissionDenied, name.path);
             return;
         } catch (const plat::VbError& error) {
-            gIntOpenDialogs = 0;
+            core::clearOpenDialogs();
             if (error.number() == plat::kErrCancel)
                 return;
             const bool locked =

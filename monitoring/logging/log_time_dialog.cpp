@@ -3,7 +3,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
-#include "frame/config/view_file_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "monitoring/logging/log_stop_time.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -71,9 +71,9 @@ FrmDialogTime::FrmDialogTime() : ctl::Form(QStringLiteral("frmDialogTime"))
         } catch (const std::exception& error) {
             subReportError(error);
         }
-        ++gIntOpenDialogs;
+        core::raiseOpenDialogs();
     };
-    onQueryUnload = [](int&, int) { gIntOpenDialogs = std::max(0, gIntOpenDialogs - 1); };
+    onQueryUnload = [](int&, int) { core::lowerOpenDialogs(); };
     cmdOK->onClick = [this] { cmdOK_Click(); };
     cmdCancel->onClick = [this] { unload(); };
 }

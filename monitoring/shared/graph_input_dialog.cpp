@@ -60,9 +60,9 @@ FrmDialog::FrmDialog() : ctl::Form(QStringLiteral("frmDialog"))
     onLoad = [this] {
         subSetFormTexts(name());
         centerOnScreen();
-        ++gIntOpenDialogs;
+        core::raiseOpenDialogs();
     };
-    onQueryUnload = [](int&, int) { --gIntOpenDialogs; };
+    onQueryUnload = [](int&, int) { core::lowerOpenDialogs(); };
     txtValue->onGotFocus = [this] {
         txtValue->setSelStart(0);
         txtValue->setSelLength(static_cast<int>(txtValue->text().size()));

@@ -82,7 +82,7 @@ void mon::resetGraphState()
     gAryCursorValue2.fill(0);
     gDblCursorOrigin = 0;
     gAryUnitText.fill(QString());
-    gIntSideWindowsRaised = 0;  // the shared flag starts lowered with the graph
+    core::lowerSideWindowsRaised();  // the shared flag starts lowered with the graph
     mon::sensorPanel = GrpSensorMembers{};
     gTypGrpStart = GraphStartTime{};
     gIntHoldGraphFlag = 0;

@@ -33,8 +33,7 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
 
     onLoad = [] {
         subSetFormTexts(QStringLiteral("frmGrpSub"));
-        if (gIntSideWindowsRaised == 0) {
-            gIntSideWindowsRaised = 1;
+        if (core::claimSideWindowsRaise()) {
             mon::graphService().raiseSidePanelsNow();
         }
     };

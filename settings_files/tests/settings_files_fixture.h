@@ -6,6 +6,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
+#include "link/link_reset.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/message_box.h"
@@ -50,10 +51,7 @@ protected:
         core::resetCommentBlock();
         sfile::resetSettingsFilesHooks();
         sfile::setTextSource([](long id) { return QStringLiteral("#%1").arg(id); });
-        lnk::resetLinkState();
-        lnk::resetLinkHooks();
-        lnk::resetLinkConfig();
-        lnk::resetParamImageGlobals();
+        lnk::resetLinkLibrary();
         gLngOnline = 0;
         gDblChCount = 1;
         sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();

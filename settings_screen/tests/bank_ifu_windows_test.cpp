@@ -7,6 +7,7 @@
 #include "frame/shell/progress_window.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
+#include "frame/shell/shell_reset.h"
 #include "link/bank_transfer.h"
 #include "frame/config/tests/app_config_fixture.h"
 #include "link/link_state.h"
@@ -257,8 +258,7 @@ TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
     EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbDefault);
 
     lnk::resetBankTransferGlobals();
-    shell::resetSwitchSteps();
-    shell::resetProgressGlobals();
+    shell::resetShellLibrary();
 }
 
 } // namespace

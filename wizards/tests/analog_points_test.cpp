@@ -1,6 +1,7 @@
 // The analogue output's two points as plain state: the kinds and their conversion, the
 // fields from the amplifier's values, the checks, the row marks, presets, spin steps,
 // the values a write sends, and the grid and range texts.
+#include "frame/core/core_reset.h"
 #include "frame/core/globals_text.h"
 #include "wizards/analog_points.h"
 #include "wizards/tests/wizard_test_support.h"
@@ -38,8 +39,7 @@ protected:
     void SetUp() override { gStrDecimal = QStringLiteral("."); }
     void TearDown() override
     {
-        core::resetLanguageLibrary();
-        core::resetTextGlobals();
+        core::resetCoreLibrary();
     }
 };
 

@@ -2,6 +2,7 @@
 // Test equipment of the adjustment windows: the English language library of the build,
 // message boxes recorded and answered from a script, and the amplifier emulator behind
 // the link.
+#include "frame/core/core_reset.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
@@ -39,8 +40,7 @@ protected:
     void TearDown() override
     {
         plat::setMessageBoxService(nullptr);
-        core::resetLanguageLibrary();
-        core::resetTextGlobals();
+        core::resetCoreLibrary();
         EmulatorFixture::TearDown();
     }
 

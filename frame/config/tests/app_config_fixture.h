@@ -3,6 +3,7 @@
 // two banks (trigger modes 0 and 1), and a few item definitions with their keys.
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_files.h"
+#include "frame/config/config_reset.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "platform/codec.h"
@@ -111,8 +112,7 @@ protected:
     void SetUp() override
     {
         plat::setMessageBoxService(&boxes);
-        cfg::resetConfigModel();
-        cfg::resetConfigFileGlobals();
+        cfg::resetConfigLibrary();
         core::resetTextGlobals();
         buildSmallModel();
     }

@@ -7,8 +7,6 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/tests/app_config_fixture.h"
-#include "frame/config/view_file.h"
-#include "frame/config/view_file_globals.h"
 #include "platform/ini_profile.h"
 #include "platform/vb_number.h"
 
@@ -310,17 +308,6 @@ TEST_P(DeliveredFilesTest, BothLanguagesShareEveryNumber)
     gLngEnglish = 1;
     ASSERT_EQ(fnkLoadAppConfig(), -1);
     EXPECT_EQ(numericShape(), japanese);
-}
-
-TEST_P(DeliveredFilesTest, DefaultViewFileReadsCleanly)
-{
-    const QString name = QStringLiteral("ObjectInfoDef") + (GetParam() ? "ENG" : "JPN") + ".ini";
-    ASSERT_EQ(fnkLoadViewFile(path(name)), -1);
-    for (const QString& text : reportTexts())
-        EXPECT_FALSE(text.contains(name)) << text.toStdString();   // no bad value reported
-    EXPECT_EQ(gLngLastMode, 9999);
-    EXPECT_EQ(gIntDisplayNumber, 1);
-    EXPECT_EQ(gAryGraphUnit[0], 2);
 }
 
 TEST_P(DeliveredFilesTest, LastBankConfigWrittenFromTheDefaultsLoadsAgain)

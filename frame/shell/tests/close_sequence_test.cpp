@@ -4,6 +4,7 @@
 
 #include "frame/config/app_config_files.h"
 #include "frame/shell/program_close.h"
+#include "frame/shell/window_place_fields.h"
 #include "frame/core/response_close.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
@@ -49,6 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CloseTest : public MainWindowFixture {
 protected:
+    // The window places go into the view file written at the end.
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        cfg::clearViewFieldTables();
+        cfg::registerViewFieldTable(shell::windowPlaceFields());
+    }
+    void TearDown() override
+    {
+        cfg::clearViewFieldTables();
+        MainWindowFixture::TearDown();
+    }
     QString programPath(const QString& name) const { return plat::joinPath(programDir.path(), name); }
 };
 

@@ -3,11 +3,13 @@
 // program folder, scripted message boxes, an observed program end, the stand-in
 // windows and scripted mode screens.
 #include "frame/config/app_config.h"
+#include "frame/core/core_reset.h"
 #include "frame/shell/main_window.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/progress_window.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
+#include "frame/shell/shell_reset.h"
 #include "frame/shell/standins/standin_windows.h"
 #include "frame/core/startup_globals.h"
 #include "frame/core/tests/startup_test_support.h"
@@ -68,11 +70,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(programDir.isValid());
+        core::resetCoreLibrary();
         ASSERT_TRUE(loadLanguage(true));
-        core::resetStartupGlobals();
-        core::resetInterfaceState();
-        shell::resetMainWindowGlobals();
-        shell::resetProgressGlobals();
+        shell::resetShellLibrary();
         gLngEnglish = 1;
         cfg::sizeConfigModel();
         clearPositions();

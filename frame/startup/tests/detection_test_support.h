@@ -2,6 +2,7 @@
 // Test equipment of the detection tests: a program folder of their own (TYPE.INI and
 // image files), the language library of the build, scripted message boxes, the observed
 // program end, and the amplifier emulator behind the link's serial port.
+#include "frame/core/core_reset.h"
 #include "frame/startup/detection.h"
 #include "frame/core/messages.h"
 #include "frame/startup/program_hooks.h"
@@ -27,8 +28,7 @@ class DetectionFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core::resetStartupGlobals();
-        core::resetInterfaceState();
+        core::resetCoreLibrary();
         ASSERT_TRUE(startup_test::loadLanguage(true));
         ASSERT_TRUE(folder.isValid());
         for (const char* name : {"TYPE.INI", "AppConfigENG.ini", "AppConfigJPN.ini"})

@@ -8,6 +8,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_view_globals.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/startup_globals.h"

@@ -3,6 +3,7 @@
 #include "monitoring/digital/digital_config_sheet.h"
 
 #include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_view_globals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,15 @@ namespace {
 
 class ConfigSheetTest : public ::testing::Test {
 protected:
-    void TearDown() override { cfg::resetViewFileGlobals(); }
+    void TearDown() override
+    {
+        cfg::resetViewFileGlobals();
+        mon::resetDigitalViewGlobals();
+    }
     void SetUp() override
     {
         cfg::resetViewFileGlobals();
+        mon::resetDigitalViewGlobals();
         gIntDigMode = 0;
         gIntDigArrange = 1;
         for (int k = 0; k < kDigCellCount; ++k) {

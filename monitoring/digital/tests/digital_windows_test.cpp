@@ -2,9 +2,12 @@
 // settings and fed a measurement table, the settings sheet's Cancel, comment cell and
 // close, and the output selection's OK with nothing ticked.
 #include "frame/config/app_config.h"
+#include "frame/config/config_reset.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "link/link_reset.h"
+#include "monitoring/digital/digital_view_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/digital/digital_config_window.h"
@@ -70,10 +73,9 @@ protected:
     }
     static void resetAll()
     {
-        lnk::resetLinkState();
-        lnk::resetParamImageGlobals();
-        cfg::resetConfigModel();
-        cfg::resetViewFileGlobals();
+        lnk::resetLinkLibrary();
+        cfg::resetConfigLibrary();
+        mon::resetDigitalViewGlobals();
         core::resetInterfaceState();
     }
 

@@ -9,6 +9,7 @@
 #include "link/read_all.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/shared/graph_scale.h"
 #include "monitoring/shared/graph_state.h"

@@ -3,6 +3,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "link/link_state.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_screen.h"

@@ -1,8 +1,14 @@
-// The view file: defaults, round trip with its known losses, the display-range rule,
-// bad values kept at their defaults, and the writer's order and merge.
+// The view file with the tables of every owner registered as the program does:
+// defaults, round trip with its known losses, the display-range rule, bad values kept
+// at their defaults, the writer's order and merge, and the bytes of a whole file.
 #include "frame/config/tests/app_config_fixture.h"
 #include "frame/config/view_file.h"
+#include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"
+#include "frame/startup/view_file_wiring.h"
+#include "monitoring/digital/digital_view_globals.h"
+#include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/logging/log_view_globals.h"
 #include "link/param_image.h"
 #include "platform/atomic_write.h"
 
@@ -107,12 +113,17 @@ protected:
     {
         ProgramDirTest::SetUp();
         gTypParamImage = typParamImage{};
+        startup::registerViewFileFields();
     }
     void TearDown() override
     {
         cfg::viewFileSources = {};
         plat::setWriteFaultHook(nullptr);
         gTypParamImage = typParamImage{};
+        cfg::resetViewFileGlobals();
+        mon::resetDigitalViewGlobals();
+        mon::resetGraphViewGlobals();
+        mon::resetLogViewGlobals();
         ProgramDirTest::TearDown();
     }
 };
@@ -321,3 +332,57 @@ TEST_F(ViewFileTest, AReadOnlyViewFileIsLeftAsItIs)
     EXPECT_EQ(readBytes("v.ini"), QByteArray("[EDIT]\r\nMODE=2\r\n"));
     EXPECT_FALSE(QFile::permissions(path("v.ini")) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
 }
+
+// Every key of every owner in the file's order, with values unlike every default: the
+// writer gives the golden file's bytes, reading it gives every value back, and writing
+// what was read gives the same bytes again.
+TEST_F(ViewFileTest, AWholeFileIsWrittenAndReadByteForByte)
+{
+    QFile goldenFile(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/frame/startup/tests/data/view_file_golden.ini"));
+    ASSERT_TRUE(goldenFile.open(QIODevice::ReadOnly));
+    const QByteArray golden = goldenFile.readAll();
+
+    setNonDefaults();
+    gIntGrpWindowCount = gIntDisplayNumber;
+    gLngScaleXLive = 4;
+    const QString values = snapshot();
+    fnkWriteViewFile(path("written.ini"));
+    EXPECT_EQ(readBytes("written.ini"), golden);
+
+    fnkLoadViewFile(path("none.ini"));
+    ASSERT_NE(snapshot(), values);
+    QFile::copy(goldenFile.fileName(), path("golden.ini"));
+    ASSERT_EQ(fnkLoadViewFile(path("golden.ini")), -1);
+    EXPECT_EQ(snapshot(), values);
+    fnkWriteViewFile(path("golden.ini"));
+    EXPECT_EQ(readBytes("golden.ini"), golden);
+    EXPECT_EQ(reports(), 0);
+}
+
+// The tables as registered hold every key of the file once.
+TEST_F(ViewFileTest, EveryKeyIsRegisteredOnce)
+{
+    QStringList keys;
+    for (const cfg::ViewFieldTable* table : cfg::viewFieldTables())
+        for (const cfg::ViewField& field : table->fields)
+            keys << field.section + QLatin1Char('/') + field.key.toLower();
+    EXPECT_EQ(keys.size(), 7 + 17 + 11 + 80);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+// The default view files delivered with the program read without a bad value.
+TEST_F(ViewFileTest, DeliveredDefaultViewFilesReadCleanly)
+{
+    for (const char* language : {"JPN", "ENG"}) {
+        const QString name = QStringLiteral("ObjectInfoDef") + QLatin1String(language) + QStringLiteral(".ini");
+        SCOPED_TRACE(name.toStdString());
+        clearReports();
+        setNonDefaults();
+        ASSERT_EQ(fnkLoadViewFile(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files/") + name), -1);
+        EXPECT_EQ(reports(), 0);
+        EXPECT_EQ(gLngLastMode, 9999);
+        EXPECT_EQ(gIntDisplayNumber, 1);
+        EXPECT_EQ(gAryGraphUnit[0], 2);
+    }
+}
+

@@ -1,0 +1,16 @@
+#include "frame/config/config_reset.h"
+
+#include "frame/config/app_config.h"
+#include "frame/config/app_config_files.h"
+#include "frame/config/setting_ini.h"
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_globals.h"
+
+void cfg::resetConfigLibrary()
+{
+    cfg::resetConfigModel();
+    cfg::resetConfigFileGlobals();
+    cfg::resetSettingIniGlobals();
+    cfg::resetViewFileGlobals();
+    cfg::resetViewFileSources();
+}

@@ -1,0 +1,149 @@
+// The field tables of the view file: parsing, the section reader and the registry.
+#include "frame/config/view_file_fields.h"
+
+#include "frame/core/ctrl_ini_file.h"
+#include "platform/vb_number.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+std::vector<const cfg::ViewFieldTable*>& tables()
+{
+    static std::vector<const cfg::ViewFieldTable*> registered;
+    return registered;
+}
+
+} // namespace
+
+bool cfg::parseViewNumber(const QString& text, double& value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || !(t[0].isDigit() || t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')
+                         || t[0] == QLatin1Char('.')))
+        return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool cfg::parseViewWhole(const QString& text, int64_t lo, int64_t hi, int64_t& value)
+{
+    double d = 0;
+    if (!parseViewNumber(text, d))
+        return false;
+    const auto r = plat::vbRoundHalfEven(d);
+    if (!r || *r < lo || *r > hi)
+        return false;
+    value = *r;
+    return true;
+}
+
+QString cfg::viewNumberText(int64_t n)
+{
+    return plat::vbStr(n);
+}
+
+QString cfg::viewNumberText(double d)
+{
+    return plat::vbStr(d);
+}
+
+cfg::ViewSectionReader::ViewSectionReader(clsCtrlIniFile& ini, const QString& section, QStringList& problems)
+    : ini_(ini), section_(section), problems_(problems)
+{
+    ini_.SelectSection(section_);
+}
+
+bool cfg::ViewSectionReader::whole(const QString& key, int64_t& value)
+{
+    int found = 0;
+    const QString text = ini_.GetValue(key, found, QString());
+    if (found == 0)
+        return false;
+    if (!parseViewWhole(text, INT32_MIN, INT32_MAX, value))
+        return bad(key, text);
+    return true;
+}
+
+bool cfg::ViewSectionReader::real(const QString& key, double& value)
+{
+    int found = 0;
+    const QString text = ini_.GetValue(key, found, QString());
+    if (found == 0)
+        return false;
+    if (!parseViewNumber(text, value))
+        return bad(key, text);
+    return true;
+}
+
+int cfg::ViewSectionReader::elements(const QString& key, QStringList& values)
+{
+    const int n = ini_.GetValues(key, QStringLiteral(","), values);
+    if (n == 1 && values[0].trimmed().isEmpty())
+        return 0;   // an empty list
+    return n;
+}
+
+bool cfg::ViewSectionReader::bad(const QString& key, const QString& text)
+{
+    problems_ << QStringLiteral("[%1] %2 = %3").arg(section_, key, text);
+    return false;
+}
+
+bool cfg::ViewSectionReader::tooLong(const QString& key, size_t size)
+{
+    problems_ << QStringLiteral("[%1] %2: more than %3 values").arg(section_, key).arg(size);
+    return false;
+}
+
+cfg::ViewField cfg::realField(const char* section, const QString& key, double& target, double def)
+{
+    ViewField f;
+    f.section = QLatin1String(section);
+    f.key = key;
+    f.global = &target;
+    f.read = [key = f.key, &target, def](ViewSectionReader& r) {
+        double v = 0;
+        const bool good = r.real(key, v);
+        target = good ? v : def;
+        return good;
+    };
+    f.text = [&target] { return viewNumberText(target); };
+    f.reset = [&target, def] { target = def; };
+    return f;
+}
+
+void cfg::registerViewFieldTable(const ViewFieldTable& table)
+{
+    tables().push_back(&table);
+}
+
+void cfg::clearViewFieldTables()
+{
+    tables().clear();
+}
+
+const std::vector<const cfg::ViewFieldTable*>& cfg::viewFieldTables()
+{
+    return tables();
+}
+
+void cfg::resetViewFields(const ViewFieldTable& table)
+{
+    for (const ViewField& field : table.fields)
+        field.reset();
+    if (table.resetDerived)
+        table.resetDerived();
+}
+
+void cfg::resetViewFileFields()
+{
+    for (const ViewFieldTable* table : tables())
+        resetViewFields(*table);
+}

@@ -1,0 +1,215 @@
+#pragma once
+// The keys of the view file as tables of fields. Each owner of values kept in the file
+// (a screen, the window layout) declares one table: for every key its section, the
+// global it fills, the value it takes when the file does not hold it, and its text
+// form. The view file's reader, writer and reset walk the registered tables, so a key
+// is spelled once.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+class clsCtrlIniFile;
+
+namespace cfg {
+
+// A number of the file: an optional sign, digits with "." as the decimal character
+// whatever the machine's locale, and an optional exponent.
+bool parseViewNumber(const QString& text, double& value);
+// A whole number of the file (rounded half to even) within [lo, hi].
+bool parseViewWhole(const QString& text, int64_t lo, int64_t hi, int64_t& value);
+// The texts the writer stores for numbers.
+QString viewNumberText(int64_t n);
+QString viewNumberText(double d);
+
+// Reads the keys of one section of a loaded view file; a bad value is noted in
+// problems (one line each) and the caller keeps its key's default.
+class ViewSectionReader {
+public:
+    ViewSectionReader(clsCtrlIniFile& ini, const QString& section, QStringList& problems);
+
+    // A whole (32-bit) number: true when the file held a good value.
+    bool whole(const QString& key, int64_t& value);
+    // A number: true when the file held a good value.
+    bool real(const QString& key, double& value);
+    // The elements of a list key; -1 when the file does not hold it.
+    int elements(const QString& key, QStringList& values);
+    // Notes a bad value; always false.
+    bool bad(const QString& key, const QString& text);
+    // Notes a list longer than its array; always false.
+    bool tooLong(const QString& key, size_t size);
+
+    // A list key: fills the array from element 0 and leaves the rest. Missing: false and
+    // the array untouched. Bad (too long, not numbers): noted, false, array untouched.
+    template <typename T, size_t N>
+    bool list(const QString& key, std::array<T, N>& target)
+    {
+        QStringList values;
+        const int n = elements(key, values);
+        if (n < 0)
+            return false;
+        if (n > static_cast<int>(N))
+            return tooLong(key, N);
+        std::array<T, N> parsed = target;
+        for (int i = 0; i < n; ++i) {
+            if constexpr (std::is_same_v<T, QString>) {
+                parsed[i] = values[i].trimmed();
+            } else if constexpr (std::is_floating_point_v<T>) {
+                double v = 0;
+                if (!parseViewNumber(values[i], v))
+                    return bad(key, values[i]);
+                parsed[i] = v;
+            } else {
+                int64_t v = 0;
+                if (!parseViewWhole(values[i], INT32_MIN, INT32_MAX, v))
+                    return bad(key, values[i]);
+                parsed[i] = static_cast<T>(v);
+            }
+        }
+        target = parsed;
+        return true;
+    }
+
+private:
+    clsCtrlIniFile& ini_;
+    QString section_;
+    QStringList& problems_;
+};
+
+// One key of the view file.
+struct ViewField {
+    QString section;
+    QString key;
+    const void* global = nullptr;   // the value it fills: names the field to its table's rules
+    // Reads the key into its global (its default when the file does not hold a good
+    // value); true when the file held a good value.
+    std::function<bool(ViewSectionReader&)> read;
+    // The text the writer stores.
+    std::function<QString()> text;
+    // The global back to its value at program start.
+    std::function<void()> reset;
+};
+
+// Which fields of a table the file held with good values.
+class ViewFieldsRead {
+public:
+    void add(const void* global) { held_.push_back(global); }
+    bool held(const void* global) const
+    {
+        for (const void* g : held_)
+            if (g == global)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<const void*> held_;
+};
+
+// The fields one owner keeps, in the order the writer stores them, with the rules that
+// tie them together.
+struct ViewFieldTable {
+    std::vector<ViewField> fields;
+    // After the table's keys of a section were read (values derived from them).
+    std::function<void(const QString& section, const ViewFieldsRead& read)> afterRead;
+    // Before the table's keys are written (values made fit for storing).
+    std::function<void()> beforeWrite;
+    // Values of the owner derived from the fields, back to their start (with reset).
+    std::function<void()> resetDerived;
+};
+
+// Registers a table with the view file (the composition root does this once for every
+// owner; the tables are written in the order registered). The table must outlive its
+// registration.
+void registerViewFieldTable(const ViewFieldTable& table);
+// Forgets every registered table (tests; the composition root before registering anew).
+void clearViewFieldTables();
+const std::vector<const ViewFieldTable*>& viewFieldTables();
+// Every field of the registered tables back to its value at program start.
+void resetViewFileFields();
+// Every field of one table back to its value at program start, with what the table
+// derives from them.
+void resetViewFields(const ViewFieldTable& table);
+
+// Writes one whole number; the stored text of every whole-number key.
+template <typename T>
+QString wholeText(const T& v)
+{
+    return viewNumberText(static_cast<int64_t>(v));
+}
+
+// A list joined with ",". Texts holding a comma would split into two elements on
+// reading, so a comma inside one is stored as a full-width comma.
+template <typename T, size_t N>
+QString listText(const std::array<T, N>& a)
+{
+    QStringList parts;
+    for (const T& v : a) {
+        if constexpr (std::is_same_v<T, QString>)
+            parts << QString(v).replace(QLatin1Char(','), QChar(0xFF0C));
+        else if constexpr (std::is_floating_point_v<T>)
+            parts << viewNumberText(static_cast<double>(v));
+        else
+            parts << viewNumberText(static_cast<int64_t>(v));
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+// A whole-number key: def when missing or bad, and at program start.
+template <typename T>
+ViewField wholeField(const char* section, const QString& key, T& target, T def)
+{
+    ViewField f;
+    f.section = QLatin1String(section);
+    f.key = key;
+    f.global = &target;
+    f.read = [key = f.key, &target, def](ViewSectionReader& r) {
+        int64_t v = 0;
+        const bool good = r.whole(key, v);
+        target = good ? static_cast<T>(v) : def;
+        return good;
+    };
+    f.text = [&target] { return wholeText(target); };
+    f.reset = [&target, def] { target = def; };
+    return f;
+}
+
+// A number key: def when missing or bad, and at program start.
+ViewField realField(const char* section, const QString& key, double& target, double def);
+
+// A list key. Before reading, every element is set to pad when one is given; a list the
+// file does not hold (or holds badly) is filled by whenMissing, or left as it is when
+// there is none. At program start every element is its type's zero value.
+template <typename T, size_t N>
+ViewField listField(const char* section, const QString& key, std::array<T, N>& target,
+                    std::function<void(std::array<T, N>&)> whenMissing = {}, std::function<void(std::array<T, N>&)> pad = {})
+{
+    ViewField f;
+    f.section = QLatin1String(section);
+    f.key = key;
+    f.global = &target;
+    f.read = [key = f.key, &target, whenMissing, pad](ViewSectionReader& r) {
+        if (pad)
+            pad(target);
+        const bool good = r.list(key, target);
+        if (!good && whenMissing)
+            whenMissing(target);
+        return good;
+    };
+    f.text = [&target] { return listText(target); };
+    f.reset = [&target] { target = std::array<T, N>{}; };
+    return f;
+}
+
+// Fills every element with one value (a list's default).
+template <typename T, size_t N>
+std::function<void(std::array<T, N>&)> everyElement(T value)
+{
+    return [value](std::array<T, N>& a) { a.fill(value); };
+}
+
+} // namespace cfg

@@ -1,0 +1,63 @@
+// The digital display's keys of the view file, in the order they are written.
+#include "monitoring/digital/digital_view_fields.h"
+
+#include "frame/core/messages.h"
+#include "monitoring/digital/digital_view_globals.h"
+
+int gIntDigMode = 1;
+int gIntDigArrange = 0;
+std::array<int, kDigCellCount> gAryDigCheck{};
+std::array<int, kDigCellCount> gAryDigOut{};
+std::array<int, kDigCellCount> gAryDigContents{};
+std::array<int, kDigCellCount> gAryDigMethod{};
+std::array<QString, kDigCellCount> gAryDigLabel;
+
+namespace {
+
+constexpr int kDefaultLabelText = 711;
+
+using Cells = std::array<int, kDigCellCount>;
+
+cfg::ViewFieldTable makeTable()
+{
+    cfg::ViewFieldTable t;
+    t.fields = {
+        cfg::wholeField("EDIT", "MODE", gIntDigMode, 1),
+        cfg::wholeField("EDIT", "ARRANGE", gIntDigArrange, 0),
+        cfg::listField("EDIT", "CHECK", gAryDigCheck, cfg::everyElement<int, kDigCellCount>(1)),
+        // Cell k shows output k + 1: each output once, in order, no cell left empty
+        // ahead of them.
+        cfg::listField("EDIT", "OUT", gAryDigOut, std::function<void(Cells&)>([](Cells& out) {
+                           for (int n = 0; n < kDigCellCount; ++n)
+                               out[n] = n + 1;
+                       })),
+        cfg::listField("EDIT", "CONTENTS", gAryDigContents, cfg::everyElement<int, kDigCellCount>(0)),
+        cfg::listField("EDIT", "METHOD", gAryDigMethod, cfg::everyElement<int, kDigCellCount>(0)),
+        cfg::listField("EDIT", "LABEL", gAryDigLabel,
+                       std::function<void(std::array<QString, kDigCellCount>&)>(
+                           [](std::array<QString, kDigCellCount>& labels) {
+                               labels.fill(fncFenwickLoadResString(kDefaultLabelText));
+                           })),
+    };
+    // A cell without an output, contents or method is stored as 0.
+    t.beforeWrite = [] {
+        for (Cells* cells : {&gAryDigOut, &gAryDigContents, &gAryDigMethod})
+            for (int& v : *cells)
+                if (v == -1)
+                    v = 0;
+    };
+    return t;
+}
+
+} // namespace
+
+const cfg::ViewFieldTable& mon::digitalViewFields()
+{
+    static const cfg::ViewFieldTable table = makeTable();
+    return table;
+}
+
+void mon::resetDigitalViewGlobals()
+{
+    cfg::resetViewFields(digitalViewFields());
+}

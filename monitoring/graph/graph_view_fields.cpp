@@ -1,0 +1,96 @@
+// The graph screen's keys of the view file, in the order they are written, and the
+// values derived from them.
+#include "monitoring/graph/graph_view_fields.h"
+
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_globals.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_view_globals.h"
+
+#include <cmath>
+
+double gDblDpMin = 0;
+double gDblDpMax = -1;
+
+namespace {
+
+using Outputs = std::array<int, kGrpArrayCount>;
+using Units = std::array<int32_t, kGrpArrayCount>;
+
+// Every element -1, then the first one value: one wave of that output or unit.
+template <typename T>
+std::function<void(std::array<T, kGrpArrayCount>&)> firstOnly(T first)
+{
+    return [first](std::array<T, kGrpArrayCount>& a) {
+        a.fill(-1);
+        a[0] = first;
+    };
+}
+
+cfg::ViewFieldTable makeTable()
+{
+    cfg::ViewFieldTable t;
+    cfg::ViewField dpMin = cfg::realField("GRAPH", "DPMIN", gDblDpMin, 0);
+    cfg::ViewField dpMax = cfg::realField("GRAPH", "DPMAX", gDblDpMax, -1);
+    // The stored display range is the current channel's, in device units.
+    dpMin.text = [] { return cfg::viewNumberText(gTypParamImage.dblRangeMin * gTypParamImage.dblPointFactor); };
+    dpMax.text = [] { return cfg::viewNumberText(gTypParamImage.dblRangeMax * gTypParamImage.dblPointFactor); };
+    t.fields = {
+        // A scale the file does not hold stays as it is.
+        cfg::listField("GRAPH", "OffSet", gAryOffSet),
+        cfg::listField("GRAPH", "ScaleY", gAryScaleY),
+        cfg::wholeField<int32_t>("GRAPH", "ScaleX", gLngScaleX, 4),
+        cfg::listField("GRAPH", "ScaleYTop", gAryScaleYTop),
+        cfg::listField("GRAPH", "ScaleYBot", gAryScaleYBot),
+        dpMin,
+        dpMax,
+        cfg::wholeField("GRAPH", "GraphOption", gIntGraphOption, 0),
+        cfg::wholeField("GRAPH", "WaveNumber", gIntWaveNumber, 1),
+        cfg::wholeField("GRAPH", "DisplayNumber", gIntDisplayNumber, 1),
+        cfg::wholeField("GRAPH", "DrawMode", gIntDrawMode, 0),
+        cfg::wholeField("GRAPH", "DrawTarget", gIntDrawTarget, 0),
+        cfg::wholeField("GRAPH", "GrpDraw", gIntGrpDraw, 0),
+        cfg::wholeField("GRAPH", "ParticleType", gIntParticleType, 0),
+        cfg::wholeField("GRAPH", "GrpType", gIntGrpType, 0),
+        cfg::listField("GRAPH", "TargetOut", gAryTargetOut, firstOnly<int>(0), cfg::everyElement<int, kGrpArrayCount>(-1)),
+        cfg::listField("GRAPH", "GraphUnit", gAryGraphUnit, firstOnly<int32_t>(2),
+                       cfg::everyElement<int32_t, kGrpArrayCount>(-1)),
+    };
+    t.afterRead = [](const QString&, const cfg::ViewFieldsRead& read) {
+        gLngScaleXLive = gLngScaleX > 3 ? gLngScaleX : 4;
+        // A stored display range is only used together with the scales it was saved with.
+        const bool scalesPresent = read.held(&gAryOffSet) && read.held(&gAryScaleY) && read.held(&gAryScaleYTop)
+                                   && read.held(&gAryScaleYBot);
+        if (!scalesPresent || cfg::viewNumberText(std::fabs(gAryOffSet[0])).size() > 12) {
+            gDblDpMax = -1;
+            gDblDpMin = 0;
+        }
+        gIntGrpWindowCount = gIntDisplayNumber;
+    };
+    // While a wave file is overlaid, one wave of the live output is stored.
+    t.beforeWrite = [] {
+        if (cfg::viewFileSources.graphDrawFlag && cfg::viewFileSources.graphDrawFlag() == 1) {
+            gIntWaveNumber = 1;
+            gIntDrawTarget = 0;
+        }
+    };
+    t.resetDerived = [] {
+        gLngScaleXLive = 4;
+        gIntGrpWindowCount = 1;
+    };
+    return t;
+}
+
+} // namespace
+
+const cfg::ViewFieldTable& mon::graphViewFields()
+{
+    static const cfg::ViewFieldTable table = makeTable();
+    return table;
+}
+
+void mon::resetGraphViewGlobals()
+{
+    gDblDpMin = 0;
+    gDblDpMax = -1;
+}

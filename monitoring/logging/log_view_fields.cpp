@@ -1,0 +1,50 @@
+// The logging screen's keys of the view file, in the order they are written.
+#include "monitoring/logging/log_view_fields.h"
+
+#include "monitoring/logging/log_view_globals.h"
+
+int gIntLogSampling = 0;
+std::array<int, kLogOutputCount> gAryLogOutPut{};
+std::array<int, kLogOutputCount> gAryLogSelect{};
+int gIntLogEndCond = 0;
+int32_t gLngLogEndTime = 0;
+int gIntLogTimeCond = 0;
+int gIntLogGraphCH = 0;
+int gIntLogParticle = 1;
+int gIntLogUnit = 2;
+int32_t gLngLogScaleX = 60;
+int gIntLogDailyFileOut = 1;
+
+namespace {
+
+cfg::ViewFieldTable makeTable()
+{
+    cfg::ViewFieldTable t;
+    t.fields = {
+        cfg::wholeField("LOGGING", "Sampling", gIntLogSampling, 0),
+        cfg::listField("LOGGING", "OutPut", gAryLogOutPut, cfg::everyElement<int, kLogOutputCount>(1)),
+        cfg::listField("LOGGING", "LogSelect", gAryLogSelect, cfg::everyElement<int, kLogOutputCount>(1)),
+        cfg::wholeField("LOGGING", "EndCond", gIntLogEndCond, 0),
+        cfg::wholeField<int32_t>("LOGGING", "EndTime", gLngLogEndTime, 0),
+        cfg::wholeField("LOGGING", "TimeCond", gIntLogTimeCond, 0),
+        cfg::wholeField("LOGGING", "GraphCH", gIntLogGraphCH, 0),
+        cfg::wholeField("LOGGING", "ParticleType", gIntLogParticle, 1),
+        cfg::wholeField("LOGGING", "LogUnit", gIntLogUnit, 2),
+        cfg::wholeField<int32_t>("LOGGING", "ScaleX", gLngLogScaleX, 60),
+        cfg::wholeField("LOGGING", "DailyFileOut", gIntLogDailyFileOut, 1),
+    };
+    return t;
+}
+
+} // namespace
+
+const cfg::ViewFieldTable& mon::logViewFields()
+{
+    static const cfg::ViewFieldTable table = makeTable();
+    return table;
+}
+
+void mon::resetLogViewGlobals()
+{
+    cfg::resetViewFields(logViewFields());
+}
