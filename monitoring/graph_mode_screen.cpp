@@ -5,7 +5,6 @@
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/screen_registry.h"
-#include "frame/shell/standins/standin_windows.h"
 #include "monitoring/channel_header.h"
 #include "monitoring/digital_mode_screen.h"
 #include "monitoring/graph_display.h"

@@ -2,7 +2,6 @@
 
 #include "frame/shell/screen_registry.h"
 #include "frame/startup/cross_screen_hooks.h"
-#include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph_display.h"
 #include "monitoring/digital_display.h"
 #include "monitoring/graph_state.h"
@@ -56,8 +55,6 @@ void startup::registerScreens()
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    // Stand-ins first: a screen folder's own factory replaces the stand-in of its window.
-    shell::registerStandinWindows(registry);
     mon::registerScreens(registry);
     wave::registerWaveScreens(registry);
     sfile::registerScreens(registry);

@@ -1,6 +1,6 @@
 #pragma once
 // Test equipment of the main-window tests: an offline main window over a temporary
-// program folder, scripted message boxes, an observed program end, the stand-in
+// program folder, scripted message boxes, an observed program end, the fallback
 // windows and scripted mode screens.
 #include "frame/config/app_config.h"
 #include "frame/shell/main_window.h"
@@ -8,7 +8,7 @@
 #include "frame/shell/progress_window.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
-#include "frame/shell/standins/standin_windows.h"
+#include "frame/shell/tests/fallback_windows.h"
 #include "frame/core/startup_globals.h"
 #include "frame/core/tests/startup_test_support.h"
 #include "frame/config/view_file_globals.h"
@@ -108,13 +108,13 @@ protected:
         core::resetInterfaceState();
     }
 
-    // The stand-in windows and the scripted screens; a fixture of the whole program
+    // The fallback windows and the scripted screens; a fixture of the whole program
     // registers the program's screens instead.
     virtual void registerScreens()
     {
         shell::ScreenRegistry& registry = shell::screenRegistry();
         registry.clear();
-        shell::registerStandinWindows(registry);
+        registerFallbackWindows(registry);
         registry.setModeScreen(ScreenMain, &digital);
         registry.setModeScreen(ScreenGraph, &graph);
         registry.setModeScreen(ScreenSettings, &settings);
