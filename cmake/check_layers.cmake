@@ -80,8 +80,9 @@ foreach(source ${sources})
     if(NOT island AND header MATCHES "^(graph_control|updater)/")
       set(bad TRUE)
     endif()
-    # Test equipment stays with the tests: product code never includes a tests/ header.
-    if(NOT source MATCHES "/tests/" AND header MATCHES "(^|/)tests/")
+    # Test equipment stays with the tests: product code never includes a header of a
+    # tests/ folder or of the shared test equipment.
+    if(NOT source MATCHES "/tests/" AND header MATCHES "(^|/)tests/|^test_support/")
       set(bad TRUE)
     endif()
     if(bad)

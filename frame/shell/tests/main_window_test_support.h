@@ -14,6 +14,7 @@
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "platform/controls/form.h"
+#include "test_support/temp_program_folder.h"
 
 #include <QStringList>
 #include <functional>
@@ -126,8 +127,7 @@ protected:
     // Ids of the message boxes shown so far, by their text's start.
     int boxesShown() const { return static_cast<int>(boxes.shown().size()); }
 
-    QTemporaryDir programDir;
-    ScopedEnv programEnv{"QEL_PROGRAM_DIR", programDir.path()};
+    testsupport::TempProgramFolder programDir;   // QEL_PROGRAM_DIR while the test runs
     ScriptedBoxes boxes;
     EndObserver end;
     QStringList calls;
