@@ -1,11 +1,11 @@
 // Redraw of one graph window with five waves of 250 points: the chart cleared, the five
 // shown blocks of every wave written into its series, and the chart painted on the plot
 // of a window at its design size. Prints "graph-redraw-us: <median>" as its last line.
-#include "monitoring/graph_blocks.h"
-#include "monitoring/graph_buffers.h"
-#include "monitoring/graph_chart_model.h"
-#include "monitoring/graph_chart_painter.h"
-#include "monitoring/graph_state.h"
+#include "monitoring/graph/graph_blocks.h"
+#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/graph/graph_chart_model.h"
+#include "monitoring/graph/graph_chart_painter.h"
+#include "monitoring/graph/graph_state.h"
 
 #include <QGuiApplication>
 #include <QImage>

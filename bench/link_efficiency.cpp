@@ -1,20 +1,26 @@
 // Link efficiency: the command sequence of a type-0 read-all (controller status and
 // model, the type block, then the groups) sent through fnkTransact, beside a bare client
-// (open, write, poll, read) replaying the same request frames, on the same line in the
-// same run, the two passes taking turns.
+// (open; per frame: clear the receive buffer, write, poll, read) replaying the same
+// request frames, on the same line in the same run, the two taking turns a few frames
+// at a time.
 //
-//     QEL_COM1=/dev/pts/N link_efficiency --baud 38400 --latency 5 [--repeat 5]
+//     QEL_COM1=/dev/pts/N link_efficiency --baud 38400 --latency 5 [--repeat 9]
 //
 // A first pass against the emulator on COM1 records every request frame with its
 // reply. The measuring passes then run on a line of this program whose far end answers
 // each frame with its recorded reply, after the latency, the bytes paced at the line
 // rate; it stamps each frame's gap: from the last byte of a reply it wrote to the first
 // byte of the next request it read, the client's own time per frame as the line sees it.
+// The bare client clears the receive buffer before each request, as every sender of this
+// protocol must (bytes left on the line would be read as the next reply), with the same
+// one call the link makes.
 // Printed: the median gap of the program and of the bare replay with the number of
-// frames each measured, the program's wall time against the line's ideal, and as the
-// last line "link-gap-ratio: <program gap / bare gap>". Fails (exit 1) when a pass
-// measured no frame or a command did not answer "0000"; exit 3 when the ratio is above
-// the target (1.10).
+// frames each measured and their ratio, the program's wall time against the line's
+// ideal, the lower quartile of each one's gaps, and as the last line
+// "link-gap-ratio: <program gap / bare gap>" at the lower quartile (the frames least
+// delayed by other work on the machine, which adds to both alike). Fails (exit 1) when
+// either measured no frame or a command did not answer "0000"; exit 3 when the ratio is
+// above the target (1.10).
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -79,6 +85,15 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The value a quarter of the way up the sorted values.
+double lowerQuartile(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) / 4];
 }
 
 // Whether the bytes received so far hold a whole reply frame: STX .. ETX and the check
@@ -309,14 +324,14 @@ private:
     std::atomic<int> unknown_{0};
 };
 
-// The bare client: the line opened raw, each frame written at once, the reply read as
-// it comes until its check byte. False when the line cannot be used or a reply does not
-// come within 5 s.
-bool bareReplay(const QByteArray& device, int baud, const QList<QByteArray>& frames)
+// The bare client's line, opened raw before the program opens the same line (whose
+// exclusive mode then keeps others out), so both stay open and take turns. -1 when it
+// cannot be opened.
+int bareOpen(const QByteArray& device, int baud)
 {
     const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return -1;
     termios tio {};
     if (::tcgetattr(fd, &tio) == 0) {
         ::cfmakeraw(&tio);
@@ -324,60 +339,62 @@ bool bareReplay(const QByteArray& device, int baud, const QList<QByteArray>& fra
         ::cfsetospeed(&tio, speedOf(baud));
         ::tcsetattr(fd, TCSANOW, &tio);
     }
-    ::tcflush(fd, TCIOFLUSH);
-    bool ok = true;
+    return fd;
+}
+
+// The bare client replays frames [from, to): for each, the receive buffer cleared, the
+// frame written at once, the reply read as it comes until its check byte. False when
+// the line cannot be used or a reply does not come within 5 s.
+bool bareReplay(int fd, const QList<QByteArray>& frames, qsizetype from, qsizetype to)
+{
     char buffer[4096];
-    for (const QByteArray& frame : frames) {
-        if (::write(fd, frame.constData(), static_cast<size_t>(frame.size())) != frame.size()) {
-            ok = false;
-            break;
-        }
+    for (qsizetype i = from; i < to; ++i) {
+        const QByteArray& frame = frames[i];
+        ::tcflush(fd, TCIFLUSH);
+        if (::write(fd, frame.constData(), static_cast<size_t>(frame.size())) != frame.size())
+            return false;
         QByteArray reply;
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-        while (ok && !frameComplete(reply)) {
+        while (!frameComplete(reply)) {
             pollfd pfd {fd, POLLIN, 0};
             const int left = static_cast<int>(std::max<int64_t>(
                 0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
-            if (::poll(&pfd, 1, left) <= 0) {
-                ok = false;
-                break;
-            }
+            if (::poll(&pfd, 1, left) <= 0)
+                return false;
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n > 0)
                 reply.append(buffer, static_cast<qsizetype>(n));
             else if (n < 0 && errno != EAGAIN && errno != EINTR)
-                ok = false;
+                return false;
         }
-        if (!ok)
-            break;
     }
-    ::close(fd);
-    return ok;
+    return true;
 }
 
 } // namespace
 
-// Runs the sequence through the link on COM1; false (with a line on stderr) when the
-// port does not open or a command does not answer "0000".
-bool runSequence(const QList<Command>& sequence, const QString& settings)
+// Runs commands [from, to) through the link, its port open; false (with a line on
+// stderr) when a command does not answer "0000".
+bool runCommands(const QList<Command>& sequence, qsizetype from, qsizetype to)
 {
-    if (!fnkOpenPort(1, settings)) {
-        std::fprintf(stderr, "link_efficiency: cannot open COM1 (%s)\n",
-                     qPrintable(plat::SerialPort::devicePath(1)));
-        return false;
-    }
-    bool ok = true;
-    for (const Command& c : sequence) {
+    for (qsizetype i = from; i < to; ++i) {
+        const Command& c = sequence[i];
         ByteArray reply;
         const QString result = fnkTransact(c.text, c.raw, reply, 5000, -1);
         if (result != QLatin1String("0000")) {
             std::fprintf(stderr, "link_efficiency: %s answered %s\n", qPrintable(c.text), qPrintable(result));
-            ok = false;
-            break;
+            return false;
         }
     }
-    subClosePort();
-    return ok;
+    return true;
+}
+
+bool openLink(const QString& settings)
+{
+    if (fnkOpenPort(1, settings))
+        return true;
+    std::fprintf(stderr, "link_efficiency: cannot open COM1 (%s)\n", qPrintable(plat::SerialPort::devicePath(1)));
+    return false;
 }
 
 int main(int argc, char** argv)
@@ -385,7 +402,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int baud = argValue(argc, argv, "--baud", 38400);
     const int latencyMs = argValue(argc, argv, "--latency", 5);
-    const int repeat = argValue(argc, argv, "--repeat", 5);
+    const int repeat = argValue(argc, argv, "--repeat", 9);
     if (baud <= 0 || latencyMs < 0 || repeat <= 0) {
         std::fprintf(stderr, "usage: link_efficiency [--baud N] [--latency MS] [--repeat N]\n");
         return 2;
@@ -407,13 +424,22 @@ int main(int argc, char** argv)
 
     // The frames and their replies, from the emulator.
     port.recording = true;
-    if (!runSequence(sequence, settings))
+    if (!openLink(settings))
+        return 1;
+    const bool recorded = runCommands(sequence, 0, sequence.size());
+    subClosePort();
+    if (!recorded)
         return 1;
     port.recording = false;
     QMap<QByteArray, QByteArray> replies;
     for (qsizetype i = 0; i < port.frames.size() && i < port.replies.size(); ++i)
         replies.insert(port.frames[i], port.replies[i]);
     const QList<QByteArray> frames = port.frames;
+    if (frames.size() != sequence.size()) {
+        std::fprintf(stderr, "link_efficiency: %lld frames recorded for %lld commands\n",
+                     static_cast<long long>(frames.size()), static_cast<long long>(sequence.size()));
+        return 1;
+    }
 
     Responder line(replies, baud, latencyMs);
     const QByteArray device = line.start();
@@ -422,24 +448,44 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QEL_COM1", device);
+    const int bareFd = bareOpen(device, baud);
+    if (bareFd < 0 || !openLink(settings)) {
+        std::fprintf(stderr, "link_efficiency: the measuring line does not open\n");
+        return 1;
+    }
 
-    // The passes take turns: the program, then the bare client, on the same line.
+    // The program and the bare client take turns on the same line, a block of frames
+    // each, so that the load of the machine weighs on both alike; which goes first
+    // alternates. The first frame of a turn follows the other client's reply and is not
+    // counted.
+    constexpr qsizetype kBlock = 5;
     GapRecorder programGaps;
     GapRecorder bareGaps;
     double programMs = 0;
     port.sent = port.received = 0;
     for (int r = 0; r < repeat; ++r) {
-        line.beginPass(&programGaps);
-        const Clock::time_point start = Clock::now();
-        if (!runSequence(sequence, settings))
-            return 1;
-        programMs += msBetween(start, Clock::now());
-        line.beginPass(&bareGaps);
-        if (!bareReplay(device, baud, frames)) {
-            std::fprintf(stderr, "link_efficiency: the bare replay got no reply\n");
-            return 1;
+        for (qsizetype from = 0; from < sequence.size(); from += kBlock) {
+            const qsizetype to = std::min(from + kBlock, sequence.size());
+            const bool programFirst = (from / kBlock + r) % 2 == 0;
+            for (int turn = 0; turn < 2; ++turn) {
+                if ((turn == 0) == programFirst) {
+                    line.beginPass(&programGaps);
+                    const Clock::time_point start = Clock::now();
+                    if (!runCommands(sequence, from, to))
+                        return 1;
+                    programMs += msBetween(start, Clock::now());
+                } else {
+                    line.beginPass(&bareGaps);
+                    if (!bareReplay(bareFd, frames, from, to)) {
+                        std::fprintf(stderr, "link_efficiency: the bare replay got no reply\n");
+                        return 1;
+                    }
+                }
+            }
         }
     }
+    subClosePort();
+    ::close(bareFd);
     line.beginPass(nullptr);
     setLinkSerialPort(nullptr);
 
@@ -465,7 +511,14 @@ int main(int argc, char** argv)
                 programFrames);
     std::printf("bare replay gap per frame: %s ms (median of %zu frames)\n", qPrintable(text(bareGap, "0.000")),
                 bareFrames);
-    const double ratio = bareGap > 0 ? programGap / bareGap : 0;
+    std::printf("median ratio: %s\n", qPrintable(text(bareGap > 0 ? programGap / bareGap : 0, "0.00")));
+    // The frames that other work on the machine delayed least show the client's own time
+    // best: the delays add to both clients alike and pull the ratio of the medians toward 1.
+    const double programQuartile = lowerQuartile(programGaps.gaps);
+    const double bareQuartile = lowerQuartile(bareGaps.gaps);
+    std::printf("lower quartile: program %s ms, bare replay %s ms\n", qPrintable(text(programQuartile, "0.000")),
+                qPrintable(text(bareQuartile, "0.000")));
+    const double ratio = bareQuartile > 0 ? programQuartile / bareQuartile : 0;
     std::printf("link-gap-ratio: %s\n", qPrintable(text(ratio, "0.00")));
     if (ratio > kTargetRatio) {
         std::fprintf(stderr, "link_efficiency: the program's gap is above %s times the bare client's\n",

@@ -12,8 +12,8 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
-#include "monitoring/log_files.h"
-#include "monitoring/log_run.h"
+#include "monitoring/logging/log_files.h"
+#include "monitoring/logging/log_run.h"
 #include "platform/clock.h"
 #include "test_support/emulator_port.h"
 

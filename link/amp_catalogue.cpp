@@ -230,6 +230,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r0.firmImage = "kqmv1.bin";
     r0.newCommandFormFrom = -1;
     r0.liveArea = "E2";
+    r0.wideLiveReply = false;
     r0.intensityMode = true;
     r0.readBlock = fnkReadBlockType0;
     r0.defaults = commonDefaults() + defaultsType0();
@@ -276,6 +277,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r2.modelText = "KQ-MV1-R";
     r2.firmImage = "kqmv1-r.bin";
     r2.firmNumberMask = 4095;
+    r2.wideLiveReply = false;
     r2.intensityMode = true;
     r2.readBlock = fnkReadBlockType2;
     r2.defaults = commonDefaults() + headDefaults() + defaultsType2();
@@ -352,6 +354,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     AmpTypeRow& r5 = rows[KQ_MV4];
     r5.modelText = "KQ-MV4";
     r5.firmImage = "kqmv4.bin";
+    r5.wideLiveReply = false;
     r5.intensityMode = true;
     r5.readBlock = fnkReadBlockType5;
     r5.defaults = commonDefaults() + defaultsType5();

@@ -154,6 +154,10 @@ struct AmpTypeRow {
     bool typeCodeCarriesSubType = false;
     // The live values are read from this variable area.
     const char* liveArea = "E1";
+    // A single live value is read from area "C0" of the channel and comes as a sign byte
+    // and three value bytes; else it comes from the live area as two value bytes and the
+    // status bits.
+    bool wideLiveReply = true;
 
     // Transaction: "2203" to a read of the self-trigger level ("C00C") is an answer (the
     // type has no such level), not an error to show.
@@ -215,6 +219,12 @@ struct AmpTypeRow {
     bool (*readBlock)(int16_t endFlag) = nullptr;
 };
 
+// Whether a number is one of the types 0..6.
+constexpr bool isAmpType(int type)
+{
+    return type >= 0 && type < kAmpTypeCount;
+}
+
 // The rows of the types 0..6, in type order.
 const std::array<AmpTypeRow, kAmpTypeCount>& ampTypeRows();
 // The row of a type; any value outside 0..6 gives the row of type 0.
@@ -237,6 +247,12 @@ public:
     {
     }
     constexpr const T& operator[](enmAmpType type) const { return values_[static_cast<size_t>(type)]; }
+    // The value of a type held as a number; any value outside 0..6 gives that of type 0,
+    // as ampTypeRow does.
+    constexpr const T& of(int type) const
+    {
+        return values_[type >= 0 && type < kAmpTypeCount ? static_cast<size_t>(type) : 0];
+    }
 
 private:
     std::array<T, kAmpTypeCount> values_;

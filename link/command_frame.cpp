@@ -26,3 +26,58 @@ RequestFrame buildRequestFrame(const QString& command, const QString& header)
     frame.bcc = QByteArray(1, static_cast<char>(blockCheck(frame.text)));
     return frame;
 }
+
+namespace {
+
+// Whether every character of text is ASCII.
+bool isAsciiText(const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Writes text's characters as bytes at `to`, upper case when `upper` (ASCII only); the
+// position after them.
+char* putAscii(char* to, const QString& text, bool upper)
+{
+    for (const QChar ch : text) {
+        char c = static_cast<char>(ch.unicode());
+        if (upper && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        *to++ = c;
+    }
+    return to;
+}
+
+} // namespace
+
+void appendRequestFrame(QByteArray& out, const QString& command, const QString& header)
+{
+    const qsizetype start = out.size();
+    const bool defaultHeader = header.isEmpty();
+    if (!isAsciiText(command) || (!defaultHeader && !isAsciiText(header))) {
+        const RequestFrame frame = buildRequestFrame(command, header);
+        out.append(frame.stx).append(frame.text).append(frame.etx).append(frame.bcc);
+        return;
+    }
+    const qsizetype headerSize = defaultHeader ? 5 : header.size();
+    out.resize(start + 1 + headerSize + command.size() + 2);
+    char* const first = out.data() + start;
+    char* to = first;
+    *to++ = static_cast<char>(kStx);
+    if (defaultHeader) {
+        for (int i = 0; i < 5; ++i)
+            *to++ = '0';
+    } else {
+        to = putAscii(to, header, false);
+    }
+    to = putAscii(to, command, true);
+    uint8_t bcc = kEtx;
+    for (const char* p = first + 1; p < to; ++p)
+        bcc ^= static_cast<uint8_t>(*p);
+    *to++ = static_cast<char>(kEtx);
+    *to = static_cast<char>(bcc);
+}

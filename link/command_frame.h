@@ -22,3 +22,6 @@ struct RequestFrame {
     QByteArray joined() const { return stx + text + etx + bcc; }
 };
 RequestFrame buildRequestFrame(const QString& command, const QString& header);
+// The same frame as one run of bytes, appended to `out`: what goes on the line. An ASCII
+// command and header are taken character by character, without a text conversion.
+void appendRequestFrame(QByteArray& out, const QString& command, const QString& header);

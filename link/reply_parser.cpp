@@ -1,7 +1,6 @@
 #include "link/reply_parser.h"
 
 #include "link/command_frame.h"
-#include "link/hex_text.h"
 
 namespace {
 
@@ -17,6 +16,27 @@ int hexDigit(uint8_t c)
     return -1;
 }
 
+// The check over the text from `from` on: exclusive-or of its bytes, then of ETX.
+uint8_t textCheck(const QByteArray& text, qsizetype from)
+{
+    uint8_t bcc = kEtx;
+    for (qsizetype i = from; i < text.size(); ++i)
+        bcc ^= static_cast<uint8_t>(text.at(i));
+    return bcc;
+}
+
+// Two bytes as four upper-case hexadecimal digits.
+void setHexPair(QString& text, uint8_t high, uint8_t low)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    text.resize(4);
+    QChar* to = text.data();
+    to[0] = QLatin1Char(digits[high >> 4]);
+    to[1] = QLatin1Char(digits[high & 0xF]);
+    to[2] = QLatin1Char(digits[low >> 4]);
+    to[3] = QLatin1Char(digits[low & 0xF]);
+}
+
 } // namespace
 
 ReplyParser::ReplyParser(ReplyParserOptions options) : options_(options)
@@ -24,13 +44,24 @@ ReplyParser::ReplyParser(ReplyParserOptions options) : options_(options)
     reset();
 }
 
+void ReplyParser::reset(ReplyParserOptions options)
+{
+    options_ = options;
+    reset();
+}
+
 void ReplyParser::reset()
 {
     reply_.clear();
     shrunk_ = false;
-    text_.clear();
-    endCode_.clear();
-    responseCode_.clear();
+    // The text keeps its storage from frame to frame; it starts with the "000" that a
+    // complete reply shows in front.
+    text_.resize(0);
+    text_.append("000", kTextLead);
+    textLeadShown_ = false;
+    // Emptied, not released: texts no caller holds any more are written again in place.
+    endCode_.resize(0);
+    responseCode_.resize(0);
     position_ = 0;
     lastIndex_ = -1;
     highDigit_ = 0;
@@ -39,6 +70,11 @@ void ReplyParser::reset()
     stxSeen_ = etxSeen_ = done_ = false;
     bccMatched_ = true;
     malformed_ = false;
+}
+
+QByteArray ReplyParser::replyText() const
+{
+    return textLeadShown_ ? text_ : text_.mid(kTextLead);
 }
 
 const ByteArray& ReplyParser::reply() const
@@ -73,22 +109,22 @@ bool ReplyParser::feed(uint8_t byte)
 
     if (stxSeen_ && etxSeen_) {
         // The check byte.
-        if (endCode_ != enmEndCode::NoResponseCode) {
-            text_.prepend("000");
+        if (!endCodeIs('1', '1')) {
+            textLeadShown_ = true;
             // The sender's check covers every header character, also the three that
             // the reply text leaves out: a unit addressed through the header answers
             // with its own sub-address there.
             const uint8_t check = options_.bccOverWholeFrame
                                       ? static_cast<uint8_t>(frameXor_ ^ kEtx)
-                                      : static_cast<uint8_t>(blockCheck(text_.mid(3)) ^ leadXor_);
+                                      : static_cast<uint8_t>(textCheck(text_, kTextLead) ^ leadXor_);
             bccMatched_ = check == byte;
             // The whole-frame check takes nothing from a frame that fails it.
             if (!options_.bccOverWholeFrame || bccMatched_) {
                 reply_.resize(static_cast<size_t>(lastIndex_ + 1));
                 shrunk_ = true;
-                if (endCode_ == enmEndCode::Normal || endCode_ == enmEndCode::CommandError) {
+                if (endCodeIs('0', '0') || endCodeIs('0', 'F')) {
                     if (lastIndex_ >= 3)
-                        responseCode_ = hexN(int64_t{reply_[2]}, 2) + hexN(int64_t{reply_[3]}, 2);
+                        setHexPair(responseCode_, reply_[2], reply_[3]);
                     else
                         malformed_ = true;
                 }
@@ -114,7 +150,8 @@ bool ReplyParser::feed(uint8_t byte)
     if (p < 4) {
         if (p < 3)
             leadXor_ ^= byte;
-        text_ = QByteArray(1, c);
+        text_.resize(kTextLead);
+        text_.append(c);
         return false;
     }
     text_.append(c);

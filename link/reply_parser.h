@@ -24,6 +24,8 @@ public:
 
     // Starts over for a newly written frame: a fresh reply array of `capacity` zeros.
     void reset();
+    // Starts over with other options.
+    void reset(ReplyParserOptions options);
     // Takes one byte; true when it was the check byte, i.e. the frame is complete.
     bool feed(uint8_t byte);
 
@@ -43,7 +45,12 @@ public:
     int lastIndex() const { return lastIndex_; }
     // The reply characters: after a complete reply "000", the fourth header character,
     // the end code and everything after it up to ETX.
-    const QByteArray& replyText() const { return text_; }
+    QByteArray replyText() const;
+    // Whether the end code is the two characters a, b.
+    bool endCodeIs(char a, char b) const
+    {
+        return endCode_.size() == 2 && endCode_.at(0) == QLatin1Char(a) && endCode_.at(1) == QLatin1Char(b);
+    }
     // Response code (elements 2 and 3 as upper-case hex) of a complete "00"/"0F" reply
     // (with the whole-frame check: only when the check byte matched).
     const QString& responseCode() const { return responseCode_; }
@@ -63,7 +70,9 @@ private:
     // whole array is asked for before a reply shrank it (no frame is zeroed in advance).
     mutable ByteArray reply_;
     bool shrunk_ = false;
+    static constexpr qsizetype kTextLead = 3;   // "000" in front of the received text
     QByteArray text_;
+    bool textLeadShown_ = false;
     QString endCode_;
     QString responseCode_;
     int position_ = 0;

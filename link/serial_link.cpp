@@ -56,13 +56,28 @@ std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
 {
     if (command.size() < 4)
         return std::nullopt;
-    bool ok1 = false;
-    bool ok2 = false;
-    const uint v1 = command.mid(0, 2).toUInt(&ok1, 16);
-    const uint v2 = command.mid(2, 2).toUInt(&ok2, 16);
-    if (!ok1 || !ok2)
-        return std::nullopt;
-    return std::make_pair(static_cast<uint8_t>(v1), static_cast<uint8_t>(v2));
+    int digits[4];
+    for (int i = 0; i < 4; ++i) {
+        const char16_t c = command.at(i).unicode();
+        if (c >= '0' && c <= '9')
+            digits[i] = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digits[i] = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digits[i] = c - 'a' + 10;
+        else
+            return std::nullopt;
+    }
+    return std::make_pair(static_cast<uint8_t>(digits[0] * 16 + digits[1]),
+                          static_cast<uint8_t>(digits[2] * 16 + digits[3]));
+}
+
+// The bytes of the frame being exchanged. The program exchanges one frame at a time on
+// its one thread; the buffer keeps its storage from frame to frame.
+QByteArray& frameBuffer()
+{
+    static QByteArray buffer;
+    return buffer;
 }
 
 QString boolText(bool value)
@@ -77,9 +92,11 @@ QString damagedReplyResult()
     return lnk::linkConfig.damagedFrameGivesEmpty ? QString() : enmResponseCode::DamagedReply;
 }
 
+// End code "00" or "0F": the reply carries a response code.
 bool isResponseEndCode(const QString& endCode)
 {
-    return endCode == enmEndCode::Normal || endCode == enmEndCode::CommandError;
+    return endCode.size() == 2 && endCode.at(0) == QLatin1Char('0')
+           && (endCode.at(1) == QLatin1Char('0') || endCode.at(1) == QLatin1Char('F'));
 }
 
 // The updater's diagnostic line for a "00" reply that gave no response code.
@@ -231,11 +248,12 @@ void subSendFrame(const QString& command, const QString& header)
 {
     if (!gObjComm || !gObjComm->isOpen())
         raisePortNotOpen();
-    const RequestFrame frame =
-        buildRequestFrame(command, lnk::linkConfig.useCallerHeader ? header : QString());
+    QByteArray& frame = frameBuffer();
+    frame.resize(0);
+    appendRequestFrame(frame, command, lnk::linkConfig.useCallerHeader ? header : QString());
     // STX, header and command, ETX and the check byte go out in one write: the same bytes
     // on the line, without a pause of the sender between them.
-    if (!gObjComm->write(frame.joined()))
+    if (!gObjComm->write(frame))
         raisePortNotOpen();
 }
 
@@ -261,14 +279,18 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     options.raw = rawMode == -1;
     options.capacity = cfg.replyCapacity;
     options.bccOverWholeFrame = cfg.bccOverWholeFrame;
-    ReplyParser parser(options);
+    // One exchange runs at a time (the busy flag above): the parser keeps its storage
+    // from exchange to exchange.
+    static ReplyParser parser;
+    parser.reset(options);
     const auto expectedEcho = echoedRequest(command);
 
     bool sawDamaged = false;   // a "00"/"0F" reply came damaged and no intact one yet
     QString damagedEndCode;
 
+    // The reply array moves to the module state: the parser is not read for it again.
     auto publish = [&] {
-        gAryReply = parser.reply();
+        gAryReply = parser.takeReply();
         if (cfg.keepReplyText)
             gStrReplyText = plat::fromAnsi(parser.replyText());
     };
@@ -311,8 +333,10 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 // A complete frame.
                 endCode = parser.endCode();
                 const bool responseFrame = isResponseEndCode(endCode);
-                const bool damaged = endCode != enmEndCode::NoResponseCode && !parser.intact();
-                if (endCode != enmEndCode::NoResponseCode)
+                // End code "11" carries no check byte to compare.
+                const bool checked = !parser.endCodeIs('1', '1');
+                const bool damaged = checked && !parser.intact();
+                if (checked)
                     gIntBccError = parser.bccMatched() ? 0 : -1;
 
                 if (responseFrame && !damaged && expectedEcho && parser.lastIndex() >= 1
@@ -328,7 +352,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 // The main program leaves the bytes after a frame to the clear before its
                 // next write, which comes before anything reads them; the updater's own
                 // readers take the line right after a reply.
-                if (endCode != enmEndCode::NoResponseCode && cfg.clearInputAfterReply)
+                if (checked && cfg.clearInputAfterReply)
                     subFlushInput();
                 if (responseFrame && !damaged) {
                     sawDamaged = false;

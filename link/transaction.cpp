@@ -35,10 +35,11 @@ bool isRefusal(const QString& r)
            || r == enmResponseCode::IllegalCommand;
 }
 
-void logLine(const QString& text)
+// The line is put together only when the log is on.
+void logLine(QLatin1String tag, const QString& text)
 {
     if (gLngCommLog == 1 && lnk::linkConfig.logExchanges)
-        subCommLog(text);
+        subCommLog(tag + text);
 }
 
 // The updater's transaction: one exchange, no repeats, and a message only for "1234"
@@ -182,7 +183,7 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
     if (!cfg.repeatAndRetry)
         return updaterTransact(command, rawMode, reply, timeoutMs, noDialog);
 
-    logLine(QStringLiteral("[Snd] ") + command);
+    logLine(QLatin1String("[Snd] "), command);
     subWaitLinkFree(kLinkWaitMs);
 
     int attempts = 0;
@@ -205,12 +206,15 @@ QString fnkTransact(const QString& command, int rawMode, ByteArray& reply, long 
             lineReopened = true;
             continue;
         }
-        logLine(QStringLiteral("[Rcv] ") + gStrReplyText);
+        logLine(QLatin1String("[Rcv] "), gStrReplyText);
 
         if (endCode == enmEndCode::SendAgain && ++attempts < kMaxAttempts)
             continue;
 
         reply = gAryReply;
+        // A normal answer asks for no box, repeat or question.
+        if (r == enmResponseCode::Normal && !cfg.updaterMessages)
+            return r;
 
         if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
             if (r == enmResponseCode::SettingError && command.mid(4, 4) == QLatin1String("C00C")

@@ -715,25 +715,20 @@ void fillType6(Filler& x)
 
 int compareRowCount(int ampType)
 {
-    if (ampType < 0 || ampType > 6)
+    if (!lnk::isAmpType(ampType))
         return 0;
     return kRowCounts[sfile::ampType(ampType)];
 }
 
 CompareTable fillCompareRows(int t, const ImportLines& lines, const typParamImage& image, const CompareContext& context)
 {
-    if (t < 0 || t > 6)
+    if (!lnk::isAmpType(t))
         return {};
+    // The rows of each type, in type order.
+    static const PerType<void (*)(Filler&)> kFill{fillType0, fillType1, fillType2, fillType3,
+                                                 fillType4, fillType5, fillType6};
     Filler x(t, lines, image, context);
-    switch (t) {
-    case 0: fillType0(x); break;
-    case 1: fillType1(x); break;
-    case 2: fillType2(x); break;
-    case 3: fillType3(x); break;
-    case 4: fillType4(x); break;
-    case 5: fillType5(x); break;
-    case 6: fillType6(x); break;
-    }
+    kFill.of(t)(x);
     if (!x.comparesAsSet()) {
         if (kGreysRowThreeOnChannelOne[ampType(t)] && context.channel == 1)
             x.row(3).file.color = CellColor::ButtonFace;

@@ -7,6 +7,7 @@
 #include "platform/controls/control_util.h"
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
+#include "settings_files/file_layout.h"
 #include "settings_files/form_text_routines.h"
 #include "settings_files/load_settings.h"
 #include "settings_files/settings_files_hooks.h"
@@ -46,14 +47,17 @@ const DesignSize kDesignSizes[] = {{6660, 6570}, {6720, 8415}, {11895, 5415}, {6
 // The window's row labels for type 0 carry the names of its design.
 QString arrayName(int type, const char* name, const char* typeZeroName)
 {
-    return QLatin1String(type == 0 ? typeZeroName : name);
+    return QLatin1String(fixedDesign(type) ? typeZeroName : name);
 }
+
+const PerType<const char*> kWindowNames{"frmSetteiImp",  "frmSetteiImp2", "frmSetteiImp3", "frmSetteiImp4",
+                                        "frmSetteiImp5", "frmSetteiImp6", "frmSetteiImp7"};
 
 } // namespace
 
 QString compareWindowName(int t)
 {
-    return t == 0 ? QStringLiteral("frmSetteiImp") : QStringLiteral("frmSetteiImp%1").arg(t + 1);
+    return QLatin1String(kWindowNames.of(t));
 }
 
 FrmSetteiImp::FrmSetteiImp(int t)
@@ -117,7 +121,7 @@ void FrmSetteiImp::build()
         }
         rowsBottom_ = std::max(rowsBottom_, top);
         ctl::Label* label = nullptr;
-        if (type_ == 0) {
+        if (fixedDesign(type_)) {
             const QString name = typeZeroCaptionName(g.box, false);
             if (!name.isEmpty())
                 label = new ctl::Label(name, QString(), this);
@@ -133,17 +137,17 @@ void FrmSetteiImp::build()
     }
     // Captions that stand on no box (the air-particle headers) still exist.
     for (int i = 0; i < static_cast<int>(compareCaptionIds(type_).size()); ++i)
-        if (type_ != 0 && !lblDisp.hasIndex(i))
+        if (!fixedDesign(type_) && !lblDisp.hasIndex(i))
             lblDisp.add(i, new ctl::Label(QStringLiteral("lblDisp"), QString(), this))->hide();
-    if (type_ == 0) {
+    if (fixedDesign(type_)) {
         // The header cells of type 0 are the design's single labels Label8 and Label9.
         for (auto [label, name] : {std::pair{lblItem(0), "Label8"}, std::pair{lblField(0), "Label9"}}) {
             label->setProperty("Index", QVariant());
             ctl::setControlName(label, QLatin1String(name));
         }
     }
-    const int fileIndex = type_ == 6 ? 11 : 8;
-    lblFileNm = type_ == 0 ? new ctl::Label(QStringLiteral("lblFileNm"), QString(), this)
+    const int fileIndex = particleDesign(type_) ? 11 : 8;
+    lblFileNm = fixedDesign(type_) ? new ctl::Label(QStringLiteral("lblFileNm"), QString(), this)
                            : lblDisp.add(fileIndex, new ctl::Label(QStringLiteral("lblDisp"), QString(), this));
     lblFileNm->setBorderStyle(1);
     lblFileNm->setBackColor(ctl::kVbWindowBackground);
@@ -208,7 +212,7 @@ void FrmSetteiImp::layOut()
 void FrmSetteiImp::fill(const CompareTable& table, const QString& fileTitle)
 {
     load();
-    if (type_ == 0) {
+    if (fixedDesign(type_)) {
         // The type-0 window's row labels and group boxes take the interface font and size
         // before the rows are written.
         for (int r : lblItem.indexes()) {
@@ -223,7 +227,7 @@ void FrmSetteiImp::fill(const CompareTable& table, const QString& fileTitle)
     setFileTitle(fileTitle);
     for (int r = 1; r < static_cast<int>(table.rows.size()) && lblField.hasIndex(r); ++r) {
         const CompareRow& row = table.rows[static_cast<size_t>(r)];
-        if (type_ == 0)
+        if (fixedDesign(type_))
             lblItem(r)->setCaption(row.itemId ? text(row.itemId) : QString());
         lblField(r)->setCaption(row.current.text);
         lblChange(r)->setCaption(row.file.text);
@@ -325,7 +329,7 @@ void compareWindowTexts(FrmSetteiImp& form)
     for (QWidget* w : std::initializer_list<QWidget*>{form.cmdModoru, form.cmdOk, form.lblParsent, form.lblStatus,
                                                       form.chkUpdate})
         applyUiFont(w, false);
-    if (t == 0) {
+    if (fixedDesign(t)) {
         const std::pair<const char*, long> captions[] = {{"Label2", 2502}, {"Label3", 2503}, {"Label4", 2504},
                                                          {"Label5", 2505}, {"Label8", 2506}, {"Label9", 2507},
                                                          {"lblFileNm", 2509}};
@@ -341,22 +345,22 @@ void compareWindowTexts(FrmSetteiImp& form)
     }
     const std::vector<long> captions = compareCaptionIds(t);
     for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
-        if (!form.lblDisp.hasIndex(i) || (t != 6 && i == 8))
+        if (!form.lblDisp.hasIndex(i) || (!particleDesign(t) && i == 8))
             continue;
-        if (t == 6 && i == 11)
+        if (particleDesign(t) && i == 11)
             continue;
         QString caption = captions[static_cast<size_t>(i)] ? text(captions[static_cast<size_t>(i)]) : QString();
-        if (t == 6)
+        if (particleDesign(t))
             caption = caption.normalized(QString::NormalizationForm_KC);   // narrow characters
         form.lblDisp(i)->setCaption(caption);
-        if (t == 6 || i <= 7)
+        if (particleDesign(t) || i <= 7)
             applyUiFont(form.lblDisp(i), false);
     }
     const std::vector<long> items = compareItemIds(t);
     for (int r = 1; r < static_cast<int>(items.size()); ++r)
         if (items[static_cast<size_t>(r)])
             form.lblItem(r)->setCaption(text(items[static_cast<size_t>(r)]));
-    for (int r = t == 6 ? 0 : 1; r <= compareRowCount(t); ++r)
+    for (int r = particleDesign(t) ? 0 : 1; r <= compareRowCount(t); ++r)
         form.lblMark(r)->setCaption(text(2508));
     for (int r = 0; r <= compareRowCount(t); ++r)
         for (QWidget* w : std::initializer_list<QWidget*>{form.lblItem(r), form.lblField(r), form.lblMark(r),

@@ -212,7 +212,7 @@ const std::vector<const FileKey*>& fileLayout(int ampType)
 {
     static const auto layouts = buildLayouts();
     static const std::vector<const FileKey*> none;
-    if (ampType < 0 || ampType >= kTypeCount)
+    if (!lnk::isAmpType(ampType))
         return none;
     return layouts[ampType];
 }

@@ -40,7 +40,7 @@ QSet<QString> extraKeys(int t)
     static const char* const type4[] = {"SELF TRIGGER LEVEL=", nullptr};
     // Keys of other types' files that a type's file may hold without being refused.
     static const PerType<const char* const*> kForeignKeys{nullptr, nullptr, type2, type3, type4, nullptr, nullptr};
-    if (t >= 0 && t < kTypeCount)
+    if (lnk::isAmpType(t))
         list = kForeignKeys[ampType(t)];
     for (; list && *list; ++list)
         keys.insert(QLatin1String(*list));
@@ -134,7 +134,7 @@ bool runImportChecks(int t, const FileFacts& f, const typParamImage& image, cons
         {SetMatch, LoLw, WrongType, CalcChannel1},
         {SetMatch, LoLw, WrongType},
     };
-    if (t < 0 || t > 6)
+    if (!lnk::isAmpType(t))
         return false;
     const auto box = [&](long id, long style) { return c.messageBox ? c.messageBox(id, style) : vbOK; };
     const bool loLwDiffer = f.lo != image.lngLo || f.lw != image.lngLw;

@@ -608,7 +608,7 @@ const Defs& defsOf(int t)
 
 int listRowCount(int ampType)
 {
-    if (ampType < 0 || ampType > 6)
+    if (!lnk::isAmpType(ampType))
         return 0;
     return kListRowCounts[sfile::ampType(ampType)];
 }
@@ -617,7 +617,7 @@ ListTable buildSettingList(int t, int mode, const typParamImage& image, const Se
                            const ListContext& context)
 {
     ListTable table;
-    if (t < 0 || t > 6)
+    if (!lnk::isAmpType(t))
         return table;
     table.ampType = t;
     table.rows.resize(static_cast<size_t>(listRowCount(t)) + 1);

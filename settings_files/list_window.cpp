@@ -31,10 +31,14 @@ constexpr int kValueWidth = 167;  // 2505 twips
 constexpr int kMargin = 8;
 constexpr int kColumnGap = 12;
 // Item labels are 1815 twips wide, 1930 on type 4 and 1995 on type 6.
+const PerType<int> kItemWidths{1815 / 15, 1815 / 15, 1815 / 15, 1815 / 15, 1930 / 15, 1815 / 15, 1995 / 15};
 int itemWidthOf(int type)
 {
-    return type == 4 ? 1930 / 15 : type == 6 ? 1995 / 15 : 1815 / 15;
+    return kItemWidths.of(type);
 }
+
+const PerType<const char*> kWindowNames{"frmIchiran",  "frmIchiran2", "frmIchiran3", "frmIchiran4",
+                                        "frmIchiran5", "frmIchiran6", "frmIchiran7"};
 
 // The windows' design sizes (outer frame, twips), types 0..6.
 const DesignSize kDesignSizes[] = {{5520, 6405}, {5610, 8400}, {10920, 5325}, {5595, 5955},
@@ -71,17 +75,9 @@ void paintListRow(int t, int row, bool on)
 // The row-mark routine of the type.
 void markRowOfType(int t, int row, int16_t on)
 {
-    const auto r = static_cast<int16_t>(row);
-    switch (t) {
-    case 0: subMarkSettingListRowType0(row, on); break;
-    case 1: subMarkSettingListRowType1(r, on); break;
-    case 2: subMarkSettingListRowType2(r, on); break;
-    case 3: subMarkSettingListRowType3(r, on); break;
-    case 4: subMarkSettingListRowType4(r, on); break;
-    case 5: subMarkSettingListRowType5(r, on); break;
-    case 6: subMarkSettingListRowType6(r, on); break;
-    default: break;
-    }
+    // Each type's routine paints the row of its own window.
+    if (lnk::isAmpType(t))
+        paintListRow(t, row, on != 0);
 }
 
 } // namespace
@@ -96,7 +92,7 @@ void subMarkSettingListRowType6(int16_t row, int16_t on) { paintListRow(6, row, 
 
 QString listWindowName(int t)
 {
-    return t == 0 ? QStringLiteral("frmIchiran") : QStringLiteral("frmIchiran%1").arg(t + 1);
+    return QLatin1String(kWindowNames.of(t));
 }
 
 FrmIchiran::FrmIchiran(int t)
@@ -123,8 +119,8 @@ void FrmIchiran::build()
     const std::vector<RowGroup> groups = listGroups(type_);
     for (const RowGroup& g : groups)
         columns_ = std::max(columns_, g.column + 1);
-    const QString itemName = type_ == 0 ? QStringLiteral("lbl002") : QStringLiteral("lblItem");
-    const QString valueName = type_ == 0 ? QStringLiteral("lbl003") : QStringLiteral("lblField");
+    const QString itemName = fixedDesign(type_) ? QStringLiteral("lbl002") : QStringLiteral("lblItem");
+    const QString valueName = fixedDesign(type_) ? QStringLiteral("lbl003") : QStringLiteral("lblField");
     for (int r = 0; r <= rows; ++r) {
         lblItem.add(r, rowLabel(itemName, this, 0, 0, itemWidthOf(type_)))->hide();
         lblField.add(r, rowLabel(valueName, this, 0, 0, kValueWidth))->hide();
@@ -141,7 +137,7 @@ void FrmIchiran::build()
     std::vector<int> y(static_cast<size_t>(columns_), kFirstRowTop);
     for (const RowGroup& g : groups) {
         int& top = y[static_cast<size_t>(g.column)];
-        auto* box = lblDisp1.add(g.box, new ctl::Label(type_ == 0 ? QStringLiteral("lbl001") : QStringLiteral("lblDisp1"),
+        auto* box = lblDisp1.add(g.box, new ctl::Label(fixedDesign(type_) ? QStringLiteral("lbl001") : QStringLiteral("lblDisp1"),
                                                        QString(), this));
         box->setBorderStyle(1);
         box->setBackColor(isThresholdBox(type_, g.box, true) ? 0xFF00u : 0xFFFF00u);
@@ -154,7 +150,7 @@ void FrmIchiran::build()
         }
         rowsBottom_ = std::max(rowsBottom_, top);
         ctl::Label* label = nullptr;
-        if (type_ == 0) {
+        if (fixedDesign(type_)) {
             const QString name = typeZeroCaptionName(g.box, true);
             if (!name.isEmpty())
                 label = new ctl::Label(name, QString(), this);
@@ -169,9 +165,9 @@ void FrmIchiran::build()
         captions_.push_back({label, g.column});
     }
     for (int i = 0; i < static_cast<int>(listCaptionIds(type_).size()); ++i)
-        if (type_ != 0 && !lblDisp.hasIndex(i))
+        if (!fixedDesign(type_) && !lblDisp.hasIndex(i))
             lblDisp.add(i, new ctl::Label(QStringLiteral("lblDisp"), QString(), this))->hide();
-    if (type_ == 0) {
+    if (fixedDesign(type_)) {
         ctl::ControlArray<ctl::CommandButton> modoru;
         back = modoru.add(0, new ctl::CommandButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), this));
     } else {
@@ -208,7 +204,7 @@ void FrmIchiran::layOut()
 
 void FrmIchiran::fill(const ListTable& table)
 {
-    if (type_ == 0) {
+    if (fixedDesign(type_)) {
         // The threshold rows take the interface font and size before they are written.
         for (int r : {22, 23}) {
             applyUiFont(lblItem(r), true);
@@ -219,7 +215,7 @@ void FrmIchiran::fill(const ListTable& table)
         const ListRow& row = table.rows[static_cast<size_t>(r)];
         if (!row.written || !lblField.hasIndex(r))
             continue;
-        if (type_ == 0)
+        if (fixedDesign(type_))
             lblItem(r)->setCaption(row.itemId ? text(row.itemId) : QString());
         if (row.valueColor != CellColor::Window)
             paintCell(lblField(r), row.valueColor);
@@ -241,7 +237,7 @@ void listWindowTexts(FrmIchiran& form)
     applyUiFont(&form, false);
     form.back->setCaption(text(1901));
     applyUiFont(form.back, false);
-    if (t == 0) {
+    if (fixedDesign(t)) {
         const std::pair<const char*, long> captions[] = {{"Label1", 1902}, {"Label2", 1903}, {"Label3", 1904},
                                                          {"Label4", 1905}, {"Label5", 1906}, {"Label8", 1907},
                                                          {"Label9", 1908}};
@@ -295,7 +291,7 @@ namespace sfile {
 
 FrmIchiran* settingListWindow(int t)
 {
-    if (t < 0 || t > 6)
+    if (!lnk::isAmpType(t))
         return nullptr;
     FrmIchiran* form = openLists()[static_cast<size_t>(t)];
     return form && form->loaded() ? form : nullptr;
@@ -303,7 +299,7 @@ FrmIchiran* settingListWindow(int t)
 
 void showSettingList(int t)
 {
-    if (t < 0 || t > 6)
+    if (!lnk::isAmpType(t))
         return;
     // The window comes from the screen registry when the program has one, else it is
     // kept here; either way the same window is filled again while it is open.
@@ -315,8 +311,8 @@ void showSettingList(int t)
     FrmIchiran* form = slot;
     form->load();
     // Marks of an earlier fill go first.
-    const int firstUnmarked = t == 6 ? 0 : 1;
-    const int lastUnmarked = t == 0 ? 21 : listRowCount(t);
+    const int firstUnmarked = particleDesign(t) ? 0 : 1;
+    const int lastUnmarked = fixedDesign(t) ? 21 : listRowCount(t);
     for (int r = firstUnmarked; r <= lastUnmarked; ++r)
         markRowOfType(t, r, 0);
     ListContext context;

@@ -5,6 +5,7 @@
 #include "frame/core/program_end.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
+#include "link/amp_catalogue.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -32,7 +33,7 @@ constexpr long kMsgFileTooLarge = 1995;
 
 LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
 {
-    if (t < 0 || t > 6)
+    if (!lnk::isAmpType(t))
         return LoadOutcome::Cancelled;
     const QString path = (dialogs.askPath ? dialogs.askPath() : QString()).trimmed();
     if (path.isEmpty() || !hasSettingsExtension(path))

@@ -156,7 +156,7 @@ const PerType<bool> kKeepsScalingOnMismatch{true, false, false, false, false, fa
 // The apply of type t, all types sharing the key table.
 bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context)
 {
-    if (t < 0 || t >= kTypeCount)
+    if (!lnk::isAmpType(t))
         return false;
     typParamImage& p = gTypParamImage;
 
@@ -308,7 +308,7 @@ OfflineApply offlineApplyOf(int ampType)
                                            &subApplySettingsOfflineType2, &subApplySettingsOfflineType3,
                                            &subApplySettingsOfflineType4, &subApplySettingsOfflineType5,
                                            &subApplySettingsOfflineType6};
-    return ampType >= 0 && ampType <= 6 ? applies[ampType] : nullptr;
+    return lnk::isAmpType(ampType) ? applies[ampType] : nullptr;
 }
 
 } // namespace sfile

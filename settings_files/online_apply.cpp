@@ -542,7 +542,7 @@ bool onlineKeyCode(const QString& key, QString& code, bool& byteForm)
 
 bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target)
 {
-    if (ampType < 0 || ampType > 6)
+    if (!lnk::isAmpType(ampType))
         return false;
     return Run(ampType, lines, context, target).run();
 }
@@ -631,7 +631,7 @@ OnlineApply onlineApplyOf(int ampType)
                                           &subApplySettingsOnlineType2, &subApplySettingsOnlineType3,
                                           &subApplySettingsOnlineType4, &subApplySettingsOnlineType5,
                                           &subApplySettingsOnlineType6};
-    return ampType >= 0 && ampType <= 6 ? applies[ampType] : nullptr;
+    return lnk::isAmpType(ampType) ? applies[ampType] : nullptr;
 }
 
 int16_t subDigitalSaveAfter(int16_t save, int32_t oldMode, int32_t newMode)

@@ -43,7 +43,7 @@ QString withSettingsFileSuffix(const QString& path)
 
 SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
 {
-    if (ampType < 0 || ampType > 6)
+    if (!lnk::isAmpType(ampType))
         return SaveOutcome::Cancelled;
     SettingsFilesHooks& hooks = settingsFilesHooks();
     if (hooks.commitOpenPage)

@@ -5,6 +5,7 @@
 #include "frame/core/program_end.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
+#include "link/amp_catalogue.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "texts/coded_value_texts.h"
@@ -166,35 +167,39 @@ QString subdisplayText(int ampType, int32_t code)
 {
     static const CodeTexts* const tables[] = {&kSubdisplay0, &kSubdisplay1, &kSubdisplay2, &kSubdisplay3,
                                               &kSubdisplay4, &kSubdisplay5, &kSubdisplay6};
-    if (ampType < 0 || ampType > 6)
+    if (!lnk::isAmpType(ampType))
         return {};
     return lookup(*tables[ampType], code);
 }
 
+// The hold codes' texts per type (the texts of codes 3 and 4 trade places on types 0
+// and 4) and the trigger codes' (0: no text). A number outside the types reads as type 1.
+using HoldTexts = std::array<long, 8>;
+constexpr HoldTexts kHoldTrigger{554, 555, 556, 558, 557, 677, 560, 554};
+const lnk::AmpTypeColumn<HoldTexts> kHoldTexts{HoldTexts{554, 555, 556, 557, 558, 559, 560, 554},
+                                               kHoldTrigger,
+                                               kHoldTrigger,
+                                               HoldTexts{554, 555, 556, 558, 557, 559, 560, 554},
+                                               HoldTexts{554, 555, 556, 557, 558, 677, 900, 901},
+                                               kHoldTrigger,
+                                               kHoldTrigger};
+using TriggerTexts = std::array<long, 3>;
+constexpr TriggerTexts kTriggerTexts{679, 680, 681};
+const lnk::AmpTypeColumn<TriggerTexts> kTriggerTextsOf{kTriggerTexts, kTriggerTexts, kTriggerTexts, kTriggerTexts,
+                                                        TriggerTexts{679, 902, 0}, kTriggerTexts, kTriggerTexts};
+
 QString holdText(int32_t code, int t)
 {
-    switch (code) {
-    case 0: return text(554);
-    case 1: return text(555);
-    case 2: return text(556);
-    // The texts of codes 3 and 4 trade places on types 0 and 4.
-    case 3: return text(t == 0 || t == 4 ? 557 : 558);
-    case 4: return text(t == 0 || t == 4 ? 558 : 557);
-    case 5: return text(t == 0 || t == 3 ? 559 : 677);
-    case 6: return text(t == 4 ? 900 : 560);
-    case 7: return text(t == 4 ? 901 : 554);
-    default: return text(554);
-    }
+    const HoldTexts& texts = lnk::isAmpType(t) ? kHoldTexts.of(t) : kHoldTrigger;
+    return text(code >= 0 && code < 8 ? texts[static_cast<size_t>(code)] : 554);
 }
 
 QString triggerText(int32_t code, int t)
 {
-    switch (code) {
-    case 0: return text(679);
-    case 1: return text(t == 4 ? 902 : 680);
-    case 2: return t == 4 ? QString() : text(681);
-    default: return {};
-    }
+    if (code < 0 || code > 2)
+        return {};
+    const long id = (lnk::isAmpType(t) ? kTriggerTextsOf.of(t) : kTriggerTexts)[static_cast<size_t>(code)];
+    return id ? text(id) : QString();
 }
 
 QString displayLockText(int32_t code, bool english)

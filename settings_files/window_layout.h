@@ -14,6 +14,13 @@ struct RowGroup {
     int column = 0;     // 0 left, 1 right (two-column windows)
 };
 
+// The comparison and Setting List windows of the displacement amplifier keep a design
+// of their own: numbered array names ("lbl001" ...) and captions on fixed labels.
+bool fixedDesign(int ampType);
+// The air-particle amplifier's windows: every caption label in narrow characters, the
+// file name on label 11, a mark on row 0.
+bool particleDesign(int ampType);
+
 std::vector<RowGroup> compareGroups(int ampType);
 std::vector<RowGroup> listGroups(int ampType);
 

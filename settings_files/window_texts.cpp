@@ -1,5 +1,10 @@
 #include "settings_files/window_texts.h"
 
+#include "settings_files/file_layout.h"
+
+#include <initializer_list>
+#include <utility>
+
 namespace sfile {
 
 namespace {
@@ -29,51 +34,70 @@ const std::vector<long> kCompareCaptions6 = {1902, 1001, 1002, 1003, 1004, 0, 10
 const std::vector<long> kListCaptions0to3 = {1902, 1903, 1904, 609, 1905, 1906, 1907, 1908};
 const std::vector<long> kListCaptions4to6 = {1902, 1001, 1002, 1003, 1004, 1005, 1907, 1908, 1006, 1007};
 
+std::vector<long> with(std::vector<long> ids, std::initializer_list<long> more)
+{
+    ids.insert(ids.end(), more);
+    return ids;
+}
+
+// The item texts of the Setting Lists: the comparison's but for type 5's own list, the
+// delay hold on row 17 of type 2 and the two display rows that trade places on type 4.
+// The type-0 windows carry their texts in their design.
+const PerType<std::vector<long>>& listItems()
+{
+    static const PerType<std::vector<long>> items = [] {
+        std::vector<long> type2 = kCompareItems[2];
+        type2[17] = 682;
+        std::vector<long> type4 = kCompareItems[4];
+        std::swap(type4[23], type4[24]);
+        return PerType<std::vector<long>>{std::vector<long>{}, kCompareItems[1], type2, kCompareItems[3],
+                                          type4, kListItemsType5, kCompareItems[6]};
+    }();
+    return items;
+}
+
+// The caption labels' texts (lblDisp(0..)): the type-4 comparison adds its distance
+// box after the file-name header (which keeps its text).
+const PerType<std::vector<long>>& compareCaptions()
+{
+    static const PerType<std::vector<long>> captions{
+        kCompareCaptions1to5, kCompareCaptions1to5, kCompareCaptions1to5, kCompareCaptions1to5,
+        with(kCompareCaptions1to5, {0, 936}), kCompareCaptions1to5, kCompareCaptions6};
+    return captions;
+}
+
+const PerType<std::vector<long>>& listCaptions()
+{
+    static const PerType<std::vector<long>> captions{
+        kListCaptions0to3, kListCaptions0to3, kListCaptions0to3, kListCaptions0to3,
+        with(kListCaptions4to6, {936}), kListCaptions4to6, with(kListCaptions4to6, {960})};
+    return captions;
+}
+
 } // namespace
 
 std::vector<long> compareItemIds(int t)
 {
-    if (t < 1 || t > 6)
+    if (!lnk::isAmpType(t))
         return {};
     return kCompareItems[t];
 }
 
 std::vector<long> listItemIds(int t)
 {
-    if (t < 1 || t > 6)
+    if (!lnk::isAmpType(t))
         return {};
-    if (t == 5)
-        return kListItemsType5;
-    std::vector<long> ids = kCompareItems[t];
-    if (t == 2)
-        ids[17] = 682;
-    if (t == 4)
-        std::swap(ids[23], ids[24]);
-    return ids;
+    return listItems().of(t);
 }
 
 std::vector<long> compareCaptionIds(int t)
 {
-    if (t == 6)
-        return kCompareCaptions6;
-    std::vector<long> ids = kCompareCaptions1to5;
-    if (t == 4) {
-        ids.push_back(0);      // lblDisp(8), the file-name header, keeps its text
-        ids.push_back(936);
-    }
-    return ids;
+    return compareCaptions().of(t);
 }
 
 std::vector<long> listCaptionIds(int t)
 {
-    if (t <= 3)
-        return kListCaptions0to3;
-    std::vector<long> ids = kListCaptions4to6;
-    if (t == 4)
-        ids.push_back(936);
-    else if (t == 6)
-        ids.push_back(960);
-    return ids;
+    return listCaptions().of(t);
 }
 
 QList<long> windowTextIds()
@@ -82,7 +106,8 @@ QList<long> windowTextIds()
                        1155, 1200, 1201, 1202, 1203, 1204, 1205, 626, 627, 1411, 1413, 1014, 601, 1016, 600, 1026,
                        1018, 1024, 602, 1023, 1029, 1030, 1031, 1015, 1020, 1019, 1021, 1022, 751, 1017, 599, 607,
                        608, 613, 614, 615, 616, 617, 200, 217, 962, 990, 998, 1035, 1036, 1039, 1093, 673, 2514};
-    for (int t = 0; t <= 6; ++t) {
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
+        const int t = row.type;
         for (long id : compareItemIds(t))
             if (id)
                 ids.append(id);

@@ -6,7 +6,9 @@
 
 namespace cfgscr {
 
-OptionGroup::OptionGroup(std::initializer_list<int> indexes)
+OptionGroup::OptionGroup(std::initializer_list<int> indexes) : OptionGroup(std::vector<int>(indexes)) {}
+
+OptionGroup::OptionGroup(const std::vector<int>& indexes)
 {
     for (int i : indexes)
         buttons_[i] = CtlState{};

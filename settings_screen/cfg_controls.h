@@ -2,6 +2,8 @@
 // The state of the settings window's controls as plain values: what the page logic
 // reads and sets (selection, text, Visible, Enabled, colour). The window mirrors these
 // onto its widgets; the logic never touches a widget.
+#include "settings_screen/cfg_control_table.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -48,6 +50,7 @@ struct TextState : CtlState {
 class OptionGroup {
 public:
     explicit OptionGroup(std::initializer_list<int> indexes);
+    explicit OptionGroup(const std::vector<int>& indexes);
 
     bool hasIndex(int index) const { return buttons_.count(index) != 0; }
     // -1 when no button is selected.

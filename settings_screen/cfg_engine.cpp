@@ -1,11 +1,13 @@
 #include "settings_screen/cfg_engine.h"
 
+#include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/vb_error.h"
+#include "settings_screen/page3to9_model.h"
 
 #include <exception>
 
@@ -72,8 +74,8 @@ CfgLinkOps CfgLinkOps::fromLink()
     return ops;
 }
 
-CfgEngine::CfgEngine(CfgModel& model, CfgHost& host, CfgLinkOps link)
-    : model_(model), host_(host), link_(std::move(link))
+CfgEngine::CfgEngine(CfgModel& model, OtherPagesModel& others, CfgHost& host, CfgLinkOps link)
+    : model_(model), others_(others), pages_(model, others), host_(host), link_(std::move(link))
 {
 }
 
@@ -91,13 +93,10 @@ void CfgEngine::cfg_Settei(int page)
 {
     host_.processEvents();
     guarded([&] {
-        if (page <= TabHoldTrigger)
-            model_.layout(page);
-        else if (layoutOtherPage)
-            layoutOtherPage(page);
+        pages_[page].layout();
         return true;
     });
-    host_.syncControls();
+    host_.syncPage(page);
 }
 
 void CfgEngine::cfg_SetteiAll()
@@ -111,7 +110,7 @@ bool CfgEngine::cfg_SetteiUpdate(int page)
     if (gLngOnline != 1)
         return false;
     const int type = model_.type();
-    if (type == 0 && !link_.probeChannel())
+    if (lnk::ampTypeRow(type).probesChannel && !link_.probeChannel())
         return false;
     if (!link_.readTypeBlock(type))
         return false;
@@ -123,11 +122,9 @@ bool CfgEngine::cfg_SetteiUpdate(int page)
 
 bool CfgEngine::writeTab(int page)
 {
-    if (page > TabHoldTrigger)
-        return applyOtherPage ? applyOtherPage(page) : false;
     WritePlan plan;
     if (!guarded([&] {
-            plan = model_.writePlan(page);
+            plan = pages_[page].write();
             return true;
         }))
         return false;
@@ -154,13 +151,11 @@ bool CfgEngine::writeTab(int page)
 
 bool CfgEngine::storeTab(int page)
 {
-    if (page > TabHoldTrigger)
-        return applyOtherPage ? applyOtherPage(page) : false;
     const bool stored = guarded([&] {
-        model_.store(page);
+        pages_[page].store();
         return true;
     });
-    host_.syncControls();
+    host_.syncPage(page);
     return stored;
 }
 
@@ -182,7 +177,7 @@ bool CfgEngine::cfg_Koushin_Chk(int page)
 {
     std::optional<CheckFailure> failure;
     if (!guarded([&] {
-            failure = model_.check(page);
+            failure = pages_[page].check();
             return true;
         }))
         return false;
@@ -200,7 +195,7 @@ void CfgEngine::cfg_Koushin_Se(int page, int mode)
 {
     bool changed = false;
     if (!guarded([&] {
-            changed = model_.pageChanged(page);
+            changed = pages_[page].changed();
             return true;
         }))
         return;
@@ -220,6 +215,15 @@ void CfgEngine::cfg_Koushin_Se(int page, int mode)
     } else if (mode == 0) {
         cfg_Settei(page);
     }
+}
+
+void CfgEngine::pickBank(bool yes)
+{
+    guarded([&] {
+        others_.bankPicked(yes, link_.writeParam, link_.sendAfterChange);
+        return true;
+    });
+    host_.syncPage(TabBank);
 }
 
 void CfgEngine::switchPage(int newPage)

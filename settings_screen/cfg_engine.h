@@ -1,9 +1,11 @@
 #pragma once
 // The page engine of the settings window: laying pages out, applying them online or
 // offline, reading them back, validating and confirming before a page is left, the
-// page switch, OK and Cancel. It works on the window's model and reaches the window
-// and the program through a host; the amplifier through the link's builders.
+// page switch, OK and Cancel. It drives the ten pages through one page interface,
+// reaches the window and the program through a host and the amplifier only through its
+// link (by default the link's builders and readers).
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/cfg_pages.h"
 
 #include <QString>
 #include <functional>
@@ -25,6 +27,12 @@ public:
     virtual void focusField(const QString& box) = 0;
     // The model changed: the widgets follow it.
     virtual void syncControls() = 0;
+    // The page was laid out or stored: its widgets and the window's follow the models.
+    virtual void syncPage(int page)
+    {
+        (void)page;
+        syncControls();
+    }
     // The page switch locks the settings window, the Setting List button, the toolbar
     // and the File, Option and Help menus; OK locks the main window.
     virtual void lockForSwitch(bool locked) = 0;
@@ -60,16 +68,15 @@ struct CfgLinkOps {
 
 class CfgEngine {
 public:
-    CfgEngine(CfgModel& model, CfgHost& host, CfgLinkOps link = CfgLinkOps::fromLink());
+    CfgEngine(CfgModel& model, OtherPagesModel& others, CfgHost& host, CfgLinkOps link = CfgLinkOps::fromLink());
 
     int currentPage() const { return currentPage_; }
     void setCurrentPage(int page) { currentPage_ = page; }
 
-    // Layout, and layout hooks of pages laid out elsewhere (3..9).
+    CfgPages& pages() { return pages_; }
+
     void cfg_Settei(int page);
     void cfg_SetteiAll();
-    std::function<void(int page)> layoutOtherPage;
-    std::function<bool(int page)> applyOtherPage;   // write or store of pages 3..9
 
     // Online write or offline store, operation "97", message 301 on success.
     bool cfgSetteiUp(int page);
@@ -79,6 +86,12 @@ public:
     bool cfg_Koushin_Chk(int page);
     // Change detection, confirmation (303) and apply; mode 1 from OK, 0 otherwise.
     void cfg_Koushin_Se(int page, int mode);
+
+    // The Current Settings rows of the page.
+    std::vector<ListRow> listRows(int page) { return pages_[page].rows(); }
+    // The user picked a bank in page 9's list and answered message 338: Yes writes it
+    // through the link and sends the after-change operation; No puts the shown bank back.
+    void pickBank(bool yes);
 
     // The window's actions.
     void switchPage(int newPage);
@@ -91,6 +104,8 @@ private:
     bool guarded(const std::function<bool()>& body);
 
     CfgModel& model_;
+    OtherPagesModel& others_;
+    CfgPages pages_;
     CfgHost& host_;
     CfgLinkOps link_;
     int currentPage_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "settings_screen/amp_type_facts.h"
+#include "settings_screen/type_columns.h"
 
 #include <stdexcept>
 
@@ -13,154 +14,106 @@ namespace cfgscr {
 
 CfgModel::CfgModel()
 {
-    // Page frames and their buttons.
-    for (int i = 0; i < kPageCount; ++i) {
-        addCtl(qPrintable(QStringLiteral("fraSettei(%1)").arg(i)));
-        addCtl(qPrintable(QStringLiteral("cmdSettei(%1)").arg(i)));
-        addCtl(qPrintable(QStringLiteral("cmdCancel(%1)").arg(i)));
+    // Pages 0 to 2, every page's frame with its OK and Cancel, and the frames of later
+    // pages that the read-back arranges by type.
+    const std::vector<CtlName> laterFrames = {ctls::Frame7, ctls::frmSubDigE, ctls::Frame17,
+                                              ctls::frmZerori, ctls::Frame19, ctls::frmSenfor};
+    for (const ControlRow& row : controlRows()) {
+        const QString name = QString::fromLatin1(row.name);
+        const bool pageButton = name.startsWith(QLatin1String("fraSettei(")) || name.startsWith(QLatin1String("cmdSettei("))
+                                || name.startsWith(QLatin1String("cmdCancel("));
+        bool later = false;
+        for (CtlName n : laterFrames)
+            later = later || name == QLatin1String(n.name);
+        if (row.page <= TabHoldTrigger || pageButton || later)
+            add(row);
     }
-    // Page 0.
-    for (const char* n : {"Frame12", "frmSca", "frmMeasure", "frmRange", "frmAdmit", "cmdSet(0)", "cmdSet(1)",
-                          "Frame11", "Frame20", "Frame27", "frmComparison", "Frame5", "Frame23", "Frame26",
-                          "Frame1", "fraMeasTime", "fraStandard", "frmRinia", "cmdBegin", "cmdRiniamode",
-                          "lblAnnotation", "lblResponceMs", "Label5"})
-        addCtl(n);
-    addText("txtBibun", {"lblBibun", "updBibun"});
-    addText("txtBibun2", {"lblBibun2", "updBibun2"});
-    addText("txtCutters", {"lblCutters", "updCutters"});
-    addText("txtCutters2", {"lblCutters2", "updCutters2"});
-    addText("txtEnzanThick", {"updEnzanThick", "lblEnzanThickMM"});
-    addText("txtSpan", {"updSpan"});
-    addText("txtMeasTime", {"updMeasTime", "lblMeasTime"});
-    addOption("optHantei", {0, 1});
-    addOption("optMeasure", {0, 1});
-    addOption("optmm", {0, 1, 2, 3});
-    addOption("optBibun", {0, 1});
-    addOption("optBibun2", {0, 1, 2});
-    addOption("optHikaku", {0, 1, 2});
-    addOption("optComparison", {0, 1});
-    addOption("optEnzan", {0, 1, 2, 3});
-    addOption("optScale", {0, 1});
-    addOption("optStandard", {0, 1, 2});
-    // Page 1.
-    for (const char* n : {"Frame3", "Frame4", "Frame13", "frmSetNum", "fraThreshSel", "frmOutRinia", "cmdOutRinia",
-                          "cmdHisuAuto", "lblHisu"})
-        addCtl(n);
-    addText("txtTime", {"lblTime", "updTime", "lblTimemm"});
-    addText("txtHisu", {"updHisu"});
-    addText("txtSetNum", {"updSetNum", "lblSetNum"});
-    addOption("optTimersel", {0, 1, 2, 3});
-    addOption("optHisokutei", {0, 1});
-    addOption("optSetNum", {0, 1});
-    addOption("optThreshSel", {0, 1, 2});
-    // Page 2.
-    for (const char* n : {"Frame2", "frmTriga", "frmTriga2", "frmDirTriga", "frmDhirei", "fraPeakHold"})
-        addCtl(n);
-    addText("txtSelftrg", {"lblSelftrg", "updSelftrig", "lblSelftrgmm"});
-    addText("txtTriga", {"lblTriga", "UpTriga", "lblTrigaTan"});
-    addText("txtSelfTrigHis", {"lblSelfTrigHis", "updSelfTrigHis", "lblSelfTrigHisMM"});
-    addText("txtDirTriga_High", {"lblDirTriga_High", "UpDirTriga_High", "lblDirTrigaTan_High"});
-    addText("txtDirTriga_Low", {"lblDirTriga_Low", "UpDirTriga_Low", "lblDirTrigaTan_Low"});
-    addText("txtDhireiTime", {"lblDhireiTime", "UplDhireiTime", "lblDhireiTimeTan"});
-    addText("txtDhireiSumple", {"lblDhireiSumple", "UplDhireiSumple", "lblDhireiSumpleTan"});
-    addOption("optHold", {0, 1, 2, 3, 4, 5, 6, 7});
-    addOption("optTriga", {0, 1, 2});
-    addOption("optTriga2", {0, 1, 2});
-    addOption("optDirTriga", {0, 1, 2});
-    addOption("optDhirei", {0, 1});
-    addOption("optPeakHold", {0, 1});
-    // Frames of later pages that the read-back arranges by type.
-    for (const char* n : {"Frame7", "frmSubDigE", "Frame17", "frmZerori", "Frame19", "frmSenfor"})
-        addCtl(n);
     wireClicks();
 }
 
 void CfgModel::arrangeFrames()
 {
     const int ty = type();
-    const bool t0 = ty == 0;
-    const bool t2 = ty == 2;
-    const bool other = !t0 && !t2;
-    auto show = [this](const char* name, bool on) { c(QString::fromLatin1(name)).show(on); };
-    show("frmRinia", other && ty != 3);
-    show("Frame23", ty == 3);
-    show("Frame12", !other);
-    show("frmComparison", !t0);
-    show("Frame11", !other);
+    const bool t0 = kDisplacementPages.of(ty);
+    const bool other = !settingsFacts(ty).sensingMode;
+    const SpecialFrames& special = kSpecialFrames.of(ty);
+    auto show = [this](CtlName name, bool on) { c(name).show(on); };
+    show(ctls::frmRinia, other && !kScaleAndSpan.of(ty));
+    show(ctls::Frame23, kScaleAndSpan.of(ty));
+    show(ctls::Frame12, !other);
+    show(ctls::frmComparison, !t0);
+    show(ctls::Frame11, !other);
     if (t0)
-        show("Frame20", false);
-    show("frmSca", !other);
-    show("frmAdmit", !other);
-    o(QStringLiteral("optEnzan")).button(3).show(!t0);
-    show("txtEnzanThick", !t0);
-    show("lblEnzanThickMM", !t0);
-    show("frmSetNum", !t0);
-    c(QStringLiteral("Frame13")).height = t0 ? kResetFrameHeightType0 : 1215;
-    show("frmOutRinia", !t0);
-    c(QStringLiteral("Frame2")).height = settingsFacts(ty).holdFrameHeight;
-    o(QStringLiteral("optHold")).button(6).show(t0);
-    if (ty != 4)
-        show("frmTriga", !t0);
-    if (ty == 4) {
-        show("frmTriga2", true);
-        show("frmDirTriga", true);
+        show(ctls::Frame20, false);
+    show(ctls::frmSca, !other);
+    show(ctls::frmAdmit, !other);
+    o(ctls::optEnzan).button(3).show(!t0);
+    show(ctls::txtEnzanThick, !t0);
+    show(ctls::lblEnzanThickMM, !t0);
+    show(ctls::frmSetNum, !t0);
+    c(ctls::Frame13).height = t0 ? kResetFrameHeightType0 : 1215;
+    show(ctls::frmOutRinia, !t0);
+    c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
+    o(ctls::optHold).button(6).show(t0);
+    if (!kDirectionalTrigger.of(ty))
+        show(ctls::frmTriga, !t0);
+    if (kDirectionalTrigger.of(ty)) {
+        show(ctls::frmTriga2, true);
+        show(ctls::frmDirTriga, true);
     }
-    if (ty != 3)
-        show("frmDhirei", !t0);
-    show("Frame7", t0);
-    show("frmSubDigE", !t0);
-    show("Frame17", !other);
-    if (t2)
-        c(QStringLiteral("Frame17")).top = 3720;
-    if (ty != 4)
-        show("frmZerori", !t0);
-    show("Frame19", other && ty != 5);
+    if (!kTriggerOnHoldCode.of(ty))
+        show(ctls::frmDhirei, !t0);
+    show(ctls::Frame7, t0);
+    show(ctls::frmSubDigE, !t0);
+    show(ctls::Frame17, !other);
+    if (special.gainTop != 0)
+        c(ctls::Frame17).top = special.gainTop;
+    if (!special.warning)
+        show(ctls::frmZerori, !t0);
+    show(ctls::Frame19, other && !special.sensorForm);
     if (other)
-        show("frmSenfor", ty == 5);
+        show(ctls::frmSenfor, special.sensorForm);
 }
 
-void CfgModel::addCtl(const char* name)
+void CfgModel::add(const ControlRow& row)
 {
-    ctls_.emplace(QString::fromLatin1(name), CtlState{});
-}
-
-void CfgModel::addText(const char* name, std::initializer_list<const char*> companions)
-{
-    texts_.emplace(QString::fromLatin1(name), TextState{});
-    std::vector<QString>& list = companions_[QString::fromLatin1(name)];
-    for (const char* c : companions) {
-        addCtl(c);
-        list.push_back(QString::fromLatin1(c));
+    const QString name = QString::fromLatin1(row.name);
+    switch (row.kind) {
+    case ControlKind::Control: ctls_.emplace(name, CtlState{}); break;
+    case ControlKind::Text: {
+        texts_.emplace(name, TextState{});
+        std::vector<QString>& list = companions_[name];
+        for (CtlName c : row.companions)
+            list.push_back(c.str());
+        break;
     }
-}
-
-void CfgModel::addOption(const char* name, std::initializer_list<int> indexes)
-{
-    options_.emplace(QString::fromLatin1(name), OptionGroup(indexes));
+    case ControlKind::Option: options_.emplace(name, OptionGroup(row.indexes)); break;
+    case ControlKind::Combo: break;   // the model's own list
+    }
 }
 
 void CfgModel::wireClicks()
 {
-    o(QStringLiteral("optHantei")).onClick = [this](int i) { clickHantei(i); };
-    o(QStringLiteral("optMeasure")).onClick = [this](int) { clickMeasure(); };
-    o(QStringLiteral("optmm")).onClick = [this](int) { clickMeasure(); };
-    o(QStringLiteral("optBibun")).onClick = [this](int i) { clickBibun(i); };
-    o(QStringLiteral("optComparison")).onClick = [this](int i) { clickComparison(i); };
-    o(QStringLiteral("optBibun2")).onClick = [this](int i) { clickBibun2(i); };
-    o(QStringLiteral("optHikaku")).onClick = [this](int i) { clickHikaku(i); };
-    o(QStringLiteral("optEnzan")).onClick = [this](int i) { clickEnzan(i); };
-    o(QStringLiteral("optScale")).onClick = [this](int i) { mark(0, i != img().lngScaleTurnOver); };
-    o(QStringLiteral("optStandard")).onClick = [this](int i) { mark(2, i != img().intCleanStandard); };
-    o(QStringLiteral("optTimersel")).onClick = [this](int i) { clickTimersel(i); };
-    o(QStringLiteral("optHisokutei")).onClick = [this](int i) { clickHisokutei(i); };
-    o(QStringLiteral("optSetNum")).onClick = [this](int i) { clickSetNum(i); };
-    o(QStringLiteral("optThreshSel")).onClick = [this](int i) { mark(0, i != img().intThreshSelect); };
-    o(QStringLiteral("optHold")).onClick = [this](int i) { clickHold(i); };
-    o(QStringLiteral("optTriga")).onClick = [this](int i) { clickTriga(i); };
-    o(QStringLiteral("optTriga2")).onClick = [this](int i) { clickTriga2(i); };
-    o(QStringLiteral("optDirTriga")).onClick = [this](int i) { clickDirTriga(i); };
-    o(QStringLiteral("optDhirei")).onClick = [this](int i) { clickDhirei(i); };
-    o(QStringLiteral("optPeakHold")).onClick = [this](int i) { mark(0, i != img().intPeakHold); };
+    o(ctls::optHantei).onClick = [this](int i) { clickHantei(i); };
+    o(ctls::optMeasure).onClick = [this](int) { clickMeasure(); };
+    o(ctls::optmm).onClick = [this](int) { clickMeasure(); };
+    o(ctls::optBibun).onClick = [this](int i) { clickBibun(i); };
+    o(ctls::optComparison).onClick = [this](int i) { clickComparison(i); };
+    o(ctls::optBibun2).onClick = [this](int i) { clickBibun2(i); };
+    o(ctls::optHikaku).onClick = [this](int i) { clickHikaku(i); };
+    o(ctls::optEnzan).onClick = [this](int i) { clickEnzan(i); };
+    o(ctls::optScale).onClick = [this](int i) { mark(0, i != img().lngScaleTurnOver); };
+    o(ctls::optStandard).onClick = [this](int i) { mark(2, i != img().intCleanStandard); };
+    o(ctls::optTimersel).onClick = [this](int i) { clickTimersel(i); };
+    o(ctls::optHisokutei).onClick = [this](int i) { clickHisokutei(i); };
+    o(ctls::optSetNum).onClick = [this](int i) { clickSetNum(i); };
+    o(ctls::optThreshSel).onClick = [this](int i) { mark(0, i != img().intThreshSelect); };
+    o(ctls::optHold).onClick = [this](int i) { clickHold(i); };
+    o(ctls::optTriga).onClick = [this](int i) { clickTriga(i); };
+    o(ctls::optTriga2).onClick = [this](int i) { clickTriga2(i); };
+    o(ctls::optDirTriga).onClick = [this](int i) { clickDirTriga(i); };
+    o(ctls::optDhirei).onClick = [this](int i) { clickDhirei(i); };
+    o(ctls::optPeakHold).onClick = [this](int i) { mark(0, i != img().intPeakHold); };
 }
 
 namespace {
@@ -307,8 +260,8 @@ bool CfgModel::averageTextListed() const
 
 int CfgModel::measureCode() const
 {
-    const OptionGroup& mm = o(QStringLiteral("optmm"));
-    if (o(QStringLiteral("optMeasure")).isSelected(0)) {
+    const OptionGroup& mm = o(ctls::optmm);
+    if (o(ctls::optMeasure).isSelected(0)) {
         for (int r : {3, 2, 1})
             if (mm.isSelected(r))
                 return 2 * r;
@@ -323,9 +276,9 @@ int CfgModel::measureCode() const
 void CfgModel::layout(int page)
 {
     switch (page) {
-    case TabMeasure: layoutTab0(); break;
-    case TabJudgeOutput: layoutTab1(); break;
-    case TabHoldTrigger: layoutTab2(); break;
+    case TabMeasure: subLayoutTab0(); break;
+    case TabJudgeOutput: subLayoutTab1(); break;
+    case TabHoldTrigger: subLayoutTab2(); break;
     default: break;
     }
 }
@@ -336,7 +289,7 @@ std::optional<CheckFailure> CfgModel::check(int page)
     case TabMeasure: return checkTab0();
     case TabJudgeOutput: return checkTab1();
     case TabHoldTrigger: return checkTab2();
-    default: return checkOtherPage ? checkOtherPage(page) : std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -346,16 +299,16 @@ bool CfgModel::pageChanged(int page) const
     case TabMeasure: return changedTab0();
     case TabJudgeOutput: return changedTab1();
     case TabHoldTrigger: return changedTab2();
-    default: return otherPageChanged ? otherPageChanged(page) : false;
+    default: return false;
     }
 }
 
 WritePlan CfgModel::writePlan(int page) const
 {
     switch (page) {
-    case TabMeasure: return planTab0();
-    case TabJudgeOutput: return planTab1();
-    case TabHoldTrigger: return planTab2();
+    case TabMeasure: return fnkWriteTab0();
+    case TabJudgeOutput: return fnkWriteTab1();
+    case TabHoldTrigger: return fnkWriteTab2();
     default: return WritePlan{};
     }
 }
@@ -363,9 +316,9 @@ WritePlan CfgModel::writePlan(int page) const
 void CfgModel::store(int page)
 {
     switch (page) {
-    case TabMeasure: storeTab0(); break;
-    case TabJudgeOutput: storeTab1(); break;
-    case TabHoldTrigger: storeTab2(); break;
+    case TabMeasure: fnkStoreTab0(); break;
+    case TabJudgeOutput: fnkStoreTab1(); break;
+    case TabHoldTrigger: fnkStoreTab2(); break;
     default: break;
     }
 }
@@ -376,7 +329,7 @@ std::vector<ListRow> CfgModel::listRows(int page) const
     case TabMeasure: return rowsTab0();
     case TabJudgeOutput: return rowsTab1();
     case TabHoldTrigger: return rowsTab2();
-    default: return otherPageRows ? otherPageRows(page) : std::vector<ListRow>{};
+    default: return {};
     }
 }
 

@@ -53,8 +53,15 @@ public:
     CfgModel(const CfgModel&) = delete;
     CfgModel& operator=(const CfgModel&) = delete;
 
-    // Controls by name ("Frame12", "cmdSet(0)", "txtTime", "optHold", "cmbResponce").
-    // An unknown name is a programming error and throws.
+    // Controls by their declared names (cfg_control_table.h).
+    CtlState& c(CtlName n) { return c(n.str()); }
+    TextState& t(TxtName n) { return t(n.str()); }
+    OptionGroup& o(OptName n) { return o(n.str()); }
+    const CtlState& c(CtlName n) const { return c(n.str()); }
+    const TextState& t(TxtName n) const { return t(n.str()); }
+    const OptionGroup& o(OptName n) const { return o(n.str()); }
+    // Controls by a name known only at run time (the binder, tests). An unknown name is a
+    // programming error and throws.
     CtlState& c(const QString& name);
     TextState& t(const QString& name);
     OptionGroup& o(const QString& name);
@@ -92,13 +99,6 @@ public:
     void layout(int page);
     // Frame arrangement by type after a read-back (pages 0..2).
     void arrangeFrames();
-    // The checks and the change detection of the pages this model does not hold (3..9);
-    // unset, those pages pass and never count as changed.
-    std::function<std::optional<CheckFailure>(int page)> checkOtherPage;
-    std::function<bool(int page)> otherPageChanged;
-    // The Current Settings rows of those pages; unset, they have none.
-    std::function<std::vector<ListRow>(int page)> otherPageRows;
-
     // Validation of the page's text fields: empty when every field passes.
     std::optional<CheckFailure> check(int page);
     // Whether the page's controls differ from the image. Throws plat::VbError on a run-time
@@ -134,16 +134,14 @@ public:
     static double number(const QString& text);   // throws VbError(13) for a non-number
 
 private:
-    void addCtl(const char* name);
-    void addText(const char* name, std::initializer_list<const char*> companions);
-    void addOption(const char* name, std::initializer_list<int> indexes);
+    void add(const ControlRow& row);
     void wireClicks();
     void mark(int row, bool changed) const;
     void markText(int row, const QString& box, double imageValue) const;
 
-    void layoutTab0();
-    void layoutTab1();
-    void layoutTab2();
+    void subLayoutTab0();
+    void subLayoutTab1();
+    void subLayoutTab2();
     void sensingModeRule();
     void enableDifferentiationChoices(int value);
     std::optional<CheckFailure> checkTab0();
@@ -155,12 +153,12 @@ private:
     bool changedTab0() const;
     bool changedTab1() const;
     bool changedTab2() const;
-    WritePlan planTab0() const;
-    WritePlan planTab1() const;
-    WritePlan planTab2() const;
-    void storeTab0();
-    void storeTab1();
-    void storeTab2();
+    WritePlan fnkWriteTab0() const;
+    WritePlan fnkWriteTab1() const;
+    WritePlan fnkWriteTab2() const;
+    void fnkStoreTab0();
+    void fnkStoreTab1();
+    void fnkStoreTab2();
     std::vector<ListRow> rowsTab0() const;
     std::vector<ListRow> rowsTab1() const;
     std::vector<ListRow> rowsTab2() const;

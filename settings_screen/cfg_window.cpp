@@ -25,6 +25,7 @@
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/spin_buttons.h"
+#include "settings_screen/type_columns.h"
 #include "texts/form_texts.h"
 
 #include <QCoreApplication>
@@ -50,22 +51,10 @@ QString S(const char* s)
 // Option arrays whose GotFocus selects the focused button.
 bool selectsOnFocus(const QString& name)
 {
-    static const QStringList names = {S("optHantei"), S("optBibun"), S("optEnzan"), S("optTimersel"),
-                                      S("optHisokutei"), S("optHold")};
+    static const QStringList names = {cfgscr::ctls::optHantei.str(), cfgscr::ctls::optBibun.str(), cfgscr::ctls::optEnzan.str(), cfgscr::ctls::optTimersel.str(),
+                                      cfgscr::ctls::optHisokutei.str(), cfgscr::ctls::optHold.str()};
     return names.contains(name);
 }
-
-// Runs on leaving a scope.
-class Counter {
-public:
-    explicit Counter(int& n) : n_(n) { ++n_; }
-    ~Counter() { --n_; }
-    Counter(const Counter&) = delete;
-    Counter& operator=(const Counter&) = delete;
-
-private:
-    int& n_;
-};
 
 } // namespace
 
@@ -73,8 +62,18 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
     : ctl::Form(S("frmCfg"), mainWindow), sensor_(sensor)
 {
     setCaption(S("Settings"));
+    BoundModel bound;
+    bound.option = [this](const QString& g) -> OptionGroup& { return model_.o(g); };
+    bound.text = [this](const QString& b) -> TextState& { return model_.t(b); };
+    bound.lostFocus = [this](const QString& b) { model_.textLostFocus(b); };
+    bound.validate = [this](const QString& b) { model_.textValidate(b); };
+    bound.keyAccepted = [this](const QString& b, int ascii) { return model_.textKeyAccepted(b, ascii); };
+    bound.okPage = [this](const QString& b) { return model_.textPage(b); };
+    binder_ = std::make_unique<PageBinder>(
+        std::move(bound), [this] { syncControls(); }, [this](int page) { enterToPageOk(page); },
+        [](const std::exception& e) { subReportError(e); });
     buildControls();
-    engine_ = std::make_unique<CfgEngine>(model_, *this);
+    engine_ = std::make_unique<CfgEngine>(model_, others_, *this);
     model_.text = [](long id) { return fncFenwickLoadResString(id); };
     model_.paintRow = [this](int row, bool changed) {
         if (sensor_)
@@ -157,75 +156,24 @@ int FrmCfg::selectedPage() const
 
 void FrmCfg::bindEvents()
 {
-    for (auto& [name, array] : options_) {
-        const QString group = name;
-        auto clicked = [this, group](int index) {
-            if (syncing_)
-                return;
-            try {
-                model_.o(group).select(index);
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            syncControls();
-        };
-        array->onClick = clicked;
-        if (selectsOnFocus(group))
-            array->onGotFocus = [this, group, clicked](int index) {
-                if (!model_.o(group).isSelected(index))
-                    clicked(index);
-            };
-    }
-    for (const QString& name : model_.textNames()) {
-        ctl::TextBox* box = textBox(name);
-        if (!box)
-            continue;
-        box->onChange = [this, name, box] {
-            if (!syncing_)
-                model_.t(name).text = box->text();
-        };
-        box->onGotFocus = [box] { box->selectAllText(); };
-        box->onKeyDown = [this, name](int& keyCode, int) {
-            const int page = model_.textPage(name);
-            if (keyCode != 13 || page < 0)
-                return;
-            keyCode = 0;
-            enterToPageOk(page);
-        };
-        box->onKeyPress = [this, name](int& ascii) {
-            if (!model_.textKeyAccepted(name, ascii))
-                ascii = 0;
-        };
-        box->onLostFocus = [this, name] {
-            try {
-                model_.textLostFocus(name);
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            syncControls();
-        };
-        box->onValidate = [this, name](int&) {
-            try {
-                model_.textValidate(name);
-            } catch (const std::exception& e) {
-                subReportError(e);
-            }
-            syncControls();
-        };
-    }
+    for (auto& [name, array] : options_)
+        binder_->bindOptions(name, *array, selectsOnFocus(name));
+    for (const QString& name : model_.textNames())
+        if (ctl::TextBox* box = textBox(name))
+            binder_->bindText(name, *box);
     cmbResponce->onClick = [this] {
-        if (syncing_)
+        if (binder_->syncing())
             return;
         model_.combo().text = cmbResponce->text();
         model_.combo().listIndex = cmbResponce->listIndex();
         model_.averageClicked();
     };
     cmbResponce->onChange = [this] {
-        if (!syncing_)
+        if (!binder_->syncing())
             model_.combo().text = cmbResponce->text();
     };
     for (const SpinButtonInfo& info : spinButtons())
-        if (auto* up = qobject_cast<ctl::UpDownButton*>(control(S(info.button))))
+        if (auto* up = qobject_cast<ctl::UpDownButton*>(control(info.button.str())))
             bindSpinButton(up, info.id);
     tmrUpDownCfg.onTimer = [this] {
         try {
@@ -251,9 +199,9 @@ void FrmCfg::bindEvents()
                     fnkMessageBox(shown);
             };
     }
-    if (auto* begin = qobject_cast<ctl::CommandButton*>(control(S("cmdBegin"))))
+    if (auto* begin = qobject_cast<ctl::CommandButton*>(control(cfgscr::ctls::cmdBegin.str())))
         begin->onClick = [this] { linearBegin(); };
-    if (auto* auto_ = qobject_cast<ctl::CommandButton*>(control(S("cmdHisuAuto"))))
+    if (auto* auto_ = qobject_cast<ctl::CommandButton*>(control(cfgscr::ctls::cmdHisuAuto.str())))
         auto_->onClick = [this] { autoHysteresis(); };
     for (const auto& [button, window] : {std::pair<const char*, const char*>{"cmdRiniamode", "frmRiniaProof"},
                                          {"cmdOutRinia", "frmRiniaMode"}}) {
@@ -289,7 +237,7 @@ void FrmCfg::loadWindow()
         f->setEnabled(false);
         f->hide();
     }
-    QWidget* first = control(S("fraSettei(0)"));
+    QWidget* first = control(cfgscr::ctls::fraSettei_0.str());
     first->show();
     first->setEnabled(true);
     engine_->setCurrentPage(0);
@@ -297,13 +245,13 @@ void FrmCfg::loadWindow()
     if (OtherPagesView* pages = otherPagesOf(*this))
         captureOtherPagesEnabled(*pages);
     if (gLngOnline == 0) {
-        model_.c(S("Frame5")).disable();
-        model_.o(S("optEnzan")).enableAll(false);
-        model_.clearBox(S("txtEnzanThick"));
-        model_.c(S("Frame19")).disable();
+        model_.c(cfgscr::ctls::Frame5.str()).disable();
+        model_.o(cfgscr::ctls::optEnzan.str()).enableAll(false);
+        model_.clearBox(cfgscr::ctls::txtEnzanThick.str());
+        model_.c(cfgscr::ctls::Frame19.str()).disable();
     }
-    model_.t(S("txtCutters2")).hide();
-    model_.c(S("updCutters2")).hide();
+    model_.t(cfgscr::ctls::txtCutters2.str()).hide();
+    model_.c(cfgscr::ctls::updCutters2.str()).hide();
     syncControls();
 }
 
@@ -356,19 +304,7 @@ void FrmCfg::captureControls()
 
 void FrmCfg::syncControls()
 {
-    Counter guard(syncing_);
-    auto applyState = [](QWidget* w, const CtlState& s) {
-        if (ctl::ownVisible(w) != s.visible)
-            w->setVisible(s.visible);
-        if (ctl::ownEnabled(w) != s.enabled)
-            w->setEnabled(s.enabled);
-        if (s.top >= 0)
-            ctl::setTopTwips(w, s.top);
-        if (s.height >= 0)
-            ctl::setHeightTwips(w, s.height);
-        if (s.width >= 0)
-            ctl::setWidthTwips(w, s.width);
-    };
+    const auto guard = binder_->syncScope();
     for (const QString& name : model_.ctlNames()) {
         QWidget* w = control(name);
         // The page frames are shown and hidden by the page switch alone.
@@ -381,31 +317,11 @@ void FrmCfg::syncControls()
                 l->setCaption(s.caption);
         }
     }
-    for (const QString& name : model_.textNames()) {
-        ctl::TextBox* box = textBox(name);
-        if (!box)
-            continue;
-        const TextState& s = model_.t(name);
-        applyState(box, s);
-        if (box->text() != s.text)
-            box->setText(s.text);
-        box->setBackColor(static_cast<ctl::VbColor>(s.backColor));
-    }
-    for (const auto& [name, array] : options_) {
-        const OptionGroup& g = model_.o(name);
-        for (int i : g.indexes()) {
-            if (!array->hasIndex(i))
-                continue;
-            applyState(array->item(i), g.button(i));
-        }
-        const int selected = g.selected();
-        if (selected < 0) {
-            if (array->firstSelected() != -1)
-                array->clear();
-        } else if (array->hasIndex(selected) && !array->value(selected)) {
-            array->select(selected);
-        }
-    }
+    for (const QString& name : model_.textNames())
+        if (ctl::TextBox* box = textBox(name))
+            applyText(*box, model_.t(name));
+    for (const auto& [name, array] : options_)
+        applyOptions(*array, model_.o(name));
     const ComboState& combo = model_.combo();
     QStringList items;
     for (int i = 0; i < cmbResponce->listCount(); ++i)
@@ -422,12 +338,26 @@ void FrmCfg::syncControls()
     fitHoldColumns();
 }
 
+void FrmCfg::syncPage(int page)
+{
+    if (OtherPagesModel::handles(page))
+        if (OtherPagesView* pages = otherPagesOf(*this))
+            syncOtherPages(*pages);
+    syncControls();
+}
+
 void FrmCfg::cfg_Sensor_Hyoji(int page)
 {
     if (gLngOnline == 0 || !sensor_)
         return;
     try {
-        sensor_->showRows([this, page] { return model_.listRows(page); });
+        sensor_->showRows([this, page] {
+            // The rows name the options by the captions the window's texts gave them.
+            if (OtherPagesModel::handles(page))
+                if (OtherPagesView* pages = otherPagesOf(*this))
+                    captureOtherPagesCaptions(*pages);
+            return engine_->listRows(page);
+        });
     } catch (const std::exception& e) {
         subReportError(e);
     }
@@ -483,7 +413,7 @@ void FrmCfg::autoHysteresis()
             return;
         im.dblHysteresis = lnk::divideByFactor(
             value, facts.autoHysteresisDivisor > 0 ? facts.autoHysteresisDivisor : im.dblPointFactor);
-        if (type == 0) {
+        if (kAutoHysteresisReadsIntensity.of(type)) {
             if (fnkReadParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
                 return;
             im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);
@@ -494,7 +424,7 @@ void FrmCfg::autoHysteresis()
     }
     fnkMessageBox(301);
     const typParamImage& im = gTypParamImage;
-    model_.t(S("txtHisu")).text = CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis);
+    model_.t(cfgscr::ctls::txtHisu.str()).text = CfgModel::numText(im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis);
     syncControls();
     cfg_Sensor_Hyoji(TabJudgeOutput);
 }
@@ -526,7 +456,7 @@ void FrmCfg::selectTab(int page)
 
 void FrmCfg::focusField(const QString& box)
 {
-    if (box == QLatin1String("cmbResponce")) {
+    if (box == QLatin1String(cfgscr::ctls::cmbResponce.name)) {
         cmbResponce->setFocus();
         if (QLineEdit* edit = cmbResponce->lineEdit())
             edit->selectAll();

@@ -4,8 +4,10 @@
 // switch, OK, Cancel and the apply. Pages 3 to 9 hold their frames and page buttons.
 #include "platform/controls/form.h"
 #include "platform/controls/vb_timer.h"
+#include "settings_screen/cfg_binder.h"
 #include "settings_screen/cfg_engine.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page3to9_model.h"
 
 #include <QString>
 #include <functional>
@@ -53,6 +55,7 @@ public:
     ~FrmCfg() override;
 
     cfgscr::CfgModel& model() { return model_; }
+    cfgscr::OtherPagesModel& otherPages() { return others_; }
     cfgscr::CfgEngine& engine() { return *engine_; }
     void setSensorWindow(FrmCfgSensor* sensor) { sensor_ = sensor; }
 
@@ -86,6 +89,7 @@ public:
     // The model's state onto the widgets, and the widgets' state (after the texts)
     // into the model.
     void syncControls() override;
+    void syncPage(int page) override;
     void captureControls();
 
     // CfgHost.
@@ -136,10 +140,11 @@ private:
     QWidget* parentOf(const QString& name) const;
 
     cfgscr::CfgModel model_;
+    cfgscr::OtherPagesModel others_;
     std::unique_ptr<cfgscr::CfgEngine> engine_;
     FrmCfgSensor* sensor_ = nullptr;
     std::map<QString, QWidget*> widgets_;
     std::map<QString, std::unique_ptr<ctl::OptionArray>> options_;
     std::unique_ptr<ctl::StdFont> fenwickFont_;
-    int syncing_ = 0;
+    std::unique_ptr<cfgscr::PageBinder> binder_;
 };

@@ -103,7 +103,7 @@ void FrmCfg::field(const QString& parent, const QString& caption, const QString&
 
 void FrmCfg::fitHoldColumns()
 {
-    QWidget* holdFrame = control(S("Frame2"));
+    QWidget* holdFrame = control(cfgscr::ctls::Frame2.str());
     if (!holdFrame)
         return;
     // Each column is as wide as the widest of its shown choices, at least the design's.
@@ -158,12 +158,12 @@ void FrmCfg::buildControls()
     buildPage1();
     buildPage2();
     // Frames of later pages that the read-back arranges by type.
-    frame(S("Frame7"), page(5), 120, 120, 3600, 1800);
-    frame(S("frmSubDigE"), page(5), 120, 120, 3600, 1800);
-    frame(S("Frame17"), page(6), 120, 2400, 3600, 1200);
-    frame(S("frmZerori"), page(6), 3840, 120, 3600, 800);
-    frame(S("Frame19"), page(6), 3840, 1040, 3600, 800);
-    frame(S("frmSenfor"), page(6), 3840, 2000, 3600, 1000);
+    frame(cfgscr::ctls::Frame7.str(), page(5), 120, 120, 3600, 1800);
+    frame(cfgscr::ctls::frmSubDigE.str(), page(5), 120, 120, 3600, 1800);
+    frame(cfgscr::ctls::Frame17.str(), page(6), 120, 2400, 3600, 1200);
+    frame(cfgscr::ctls::frmZerori.str(), page(6), 3840, 120, 3600, 800);
+    frame(cfgscr::ctls::Frame19.str(), page(6), 3840, 1040, 3600, 800);
+    frame(cfgscr::ctls::frmSenfor.str(), page(6), 3840, 2000, 3600, 1000);
     for (const char* n : {"Frame7", "frmSubDigE", "Frame17", "frmZerori", "Frame19", "frmSenfor"})
         widgets_[S(n)]->hide();
     // Automation finds every control by its name, with the index for arrays.
@@ -175,133 +175,133 @@ void FrmCfg::buildControls()
 void FrmCfg::buildPage0()
 {
     const QString p = page(0);
-    frame(S("Frame12"), p, 120, 120, 3600, 840);
-    option(S("optHantei"), 0, S("Frame12"), 240, 270, 3200);
-    option(S("optHantei"), 1, S("Frame12"), 240, 540, 3200);
-    frame(S("frmSca"), p, 3840, 120, 4440, 1560);
-    frame(S("frmMeasure"), S("frmSca"), 120, 270, 1800, 1170);
-    option(S("optMeasure"), 0, S("frmMeasure"), 120, 270, 1600);
-    option(S("optMeasure"), 1, S("frmMeasure"), 120, 540, 1600);
-    frame(S("frmRange"), S("frmSca"), 2040, 270, 2280, 1260);
+    frame(cfgscr::ctls::Frame12.str(), p, 120, 120, 3600, 840);
+    option(cfgscr::ctls::optHantei.str(), 0, cfgscr::ctls::Frame12.str(), 240, 270, 3200);
+    option(cfgscr::ctls::optHantei.str(), 1, cfgscr::ctls::Frame12.str(), 240, 540, 3200);
+    frame(cfgscr::ctls::frmSca.str(), p, 3840, 120, 4440, 1560);
+    frame(cfgscr::ctls::frmMeasure.str(), cfgscr::ctls::frmSca.str(), 120, 270, 1800, 1170);
+    option(cfgscr::ctls::optMeasure.str(), 0, cfgscr::ctls::frmMeasure.str(), 120, 270, 1600);
+    option(cfgscr::ctls::optMeasure.str(), 1, cfgscr::ctls::frmMeasure.str(), 120, 540, 1600);
+    frame(cfgscr::ctls::frmRange.str(), cfgscr::ctls::frmSca.str(), 2040, 270, 2280, 1260);
     for (int i = 0; i < 4; ++i)
-        option(S("optmm"), i, S("frmRange"), 120, 240 + i * 240, 2000, 240);
-    frame(S("frmAdmit"), p, 3840, 1740, 4440, 720);
-    button(S("cmdSet"), 0, S("frmAdmit"), 240, 270, 1500, 345);
-    button(S("cmdSet"), 1, S("frmAdmit"), 1860, 270, 1500, 345);
-    frame(S("Frame11"), p, 120, 1080, 3600, 1000);
-    option(S("optBibun"), 0, S("Frame11"), 240, 270, 1000);
-    option(S("optBibun"), 1, S("Frame11"), 240, 540, 1000);
-    text(S("txtBibun"), S("Frame11"), 1320, 510, 900, kBoxHeight);
-    spin(S("updBibun"), S("Frame11"), 2220, 510);
-    label(S("lblBibun"), S("Frame11"), 2520, 540, 1000, 255);
-    frame(S("frmComparison"), p, 120, 120, 3165, 1000);
-    option(S("optComparison"), 0, S("frmComparison"), 240, 270, 1000);
-    option(S("optComparison"), 1, S("frmComparison"), 240, 540, 1000);
-    text(S("txtCutters"), S("frmComparison"), 1320, 510, 700, kBoxHeight);
-    spin(S("updCutters"), S("frmComparison"), 2020, 510);
-    label(S("lblCutters"), S("frmComparison"), 1320, 240, 1700, 255);
-    frame(S("frmRinia"), p, 120, 1260, 3165, 1000);
-    button(S("cmdBegin"), -1, S("frmRinia"), 240, 300, 1200, 375);
-    button(S("cmdRiniamode"), -1, S("frmRinia"), 1500, 300, 1620, 375);
-    frame(S("Frame20"), p, 120, 1080, 3600, 1300);
+        option(cfgscr::ctls::optmm.str(), i, cfgscr::ctls::frmRange.str(), 120, 240 + i * 240, 2000, 240);
+    frame(cfgscr::ctls::frmAdmit.str(), p, 3840, 1740, 4440, 720);
+    button(S("cmdSet"), 0, cfgscr::ctls::frmAdmit.str(), 240, 270, 1500, 345);
+    button(S("cmdSet"), 1, cfgscr::ctls::frmAdmit.str(), 1860, 270, 1500, 345);
+    frame(cfgscr::ctls::Frame11.str(), p, 120, 1080, 3600, 1000);
+    option(cfgscr::ctls::optBibun.str(), 0, cfgscr::ctls::Frame11.str(), 240, 270, 1000);
+    option(cfgscr::ctls::optBibun.str(), 1, cfgscr::ctls::Frame11.str(), 240, 540, 1000);
+    text(cfgscr::ctls::txtBibun.str(), cfgscr::ctls::Frame11.str(), 1320, 510, 900, kBoxHeight);
+    spin(cfgscr::ctls::updBibun.str(), cfgscr::ctls::Frame11.str(), 2220, 510);
+    label(cfgscr::ctls::lblBibun.str(), cfgscr::ctls::Frame11.str(), 2520, 540, 1000, 255);
+    frame(cfgscr::ctls::frmComparison.str(), p, 120, 120, 3165, 1000);
+    option(cfgscr::ctls::optComparison.str(), 0, cfgscr::ctls::frmComparison.str(), 240, 270, 1000);
+    option(cfgscr::ctls::optComparison.str(), 1, cfgscr::ctls::frmComparison.str(), 240, 540, 1000);
+    text(cfgscr::ctls::txtCutters.str(), cfgscr::ctls::frmComparison.str(), 1320, 510, 700, kBoxHeight);
+    spin(cfgscr::ctls::updCutters.str(), cfgscr::ctls::frmComparison.str(), 2020, 510);
+    label(cfgscr::ctls::lblCutters.str(), cfgscr::ctls::frmComparison.str(), 1320, 240, 1700, 255);
+    frame(cfgscr::ctls::frmRinia.str(), p, 120, 1260, 3165, 1000);
+    button(cfgscr::ctls::cmdBegin.str(), -1, cfgscr::ctls::frmRinia.str(), 240, 300, 1200, 375);
+    button(cfgscr::ctls::cmdRiniamode.str(), -1, cfgscr::ctls::frmRinia.str(), 1500, 300, 1620, 375);
+    frame(cfgscr::ctls::Frame20.str(), p, 120, 1080, 3600, 1300);
     for (int i = 0; i < 3; ++i)
-        option(S("optBibun2"), i, S("Frame20"), 240, 270 + i * kRow, 1000);
-    text(S("txtBibun2"), S("Frame20"), 1320, 510, 900, kBoxHeight);
-    spin(S("updBibun2"), S("Frame20"), 2220, 510);
-    label(S("lblBibun2"), S("Frame20"), 2520, 540, 1000, 255);
-    frame(S("Frame27"), p, 3840, 1080, 4440, 1300);
+        option(cfgscr::ctls::optBibun2.str(), i, cfgscr::ctls::Frame20.str(), 240, 270 + i * kRow, 1000);
+    text(cfgscr::ctls::txtBibun2.str(), cfgscr::ctls::Frame20.str(), 1320, 510, 900, kBoxHeight);
+    spin(cfgscr::ctls::updBibun2.str(), cfgscr::ctls::Frame20.str(), 2220, 510);
+    label(cfgscr::ctls::lblBibun2.str(), cfgscr::ctls::Frame20.str(), 2520, 540, 1000, 255);
+    frame(cfgscr::ctls::Frame27.str(), p, 3840, 1080, 4440, 1300);
     for (int i = 0; i < 3; ++i)
-        option(S("optHikaku"), i, S("Frame27"), 240, 270 + (i == 2 ? 1 : 0) * kRow, 1200);
+        option(cfgscr::ctls::optHikaku.str(), i, cfgscr::ctls::Frame27.str(), 240, 270 + (i == 2 ? 1 : 0) * kRow, 1200);
     widgets_[S("optHikaku(1)")]->hide();
     widgets_[S("optBibun2(2)")]->hide();
-    text(S("txtCutters2"), S("Frame27"), 1560, 540, 700, kBoxHeight);
-    spin(S("updCutters2"), S("Frame27"), 2260, 540);
-    label(S("lblCutters2"), S("Frame27"), 2560, 570, 1700, 255);
-    frame(S("Frame5"), p, 120, 3720, 7200, 840);
+    text(cfgscr::ctls::txtCutters2.str(), cfgscr::ctls::Frame27.str(), 1560, 540, 700, kBoxHeight);
+    spin(cfgscr::ctls::updCutters2.str(), cfgscr::ctls::Frame27.str(), 2260, 540);
+    label(cfgscr::ctls::lblCutters2.str(), cfgscr::ctls::Frame27.str(), 2560, 570, 1700, 255);
+    frame(cfgscr::ctls::Frame5.str(), p, 120, 3720, 7200, 840);
     for (int i = 0; i < 4; ++i)
-        option(S("optEnzan"), i, S("Frame5"), 240 + i * 1100, 330, 1050);
-    text(S("txtEnzanThick"), S("Frame5"), 4700, 300, 1000, kBoxHeight);
-    spin(S("updEnzanThick"), S("Frame5"), 5700, 300);
-    label(S("lblEnzanThickMM"), S("Frame5"), 6000, 330, 600, 255);
-    frame(S("Frame23"), p, 120, 120, 3600, 840);
-    option(S("optScale"), 0, S("Frame23"), 240, 270, 1200);
-    option(S("optScale"), 1, S("Frame23"), 240, 540, 1200);
-    frame(S("Frame26"), p, 120, 2640, 3600, 720);
-    text(S("txtSpan"), S("Frame26"), 240, 300, 1000, kBoxHeight);
-    spin(S("updSpan"), S("Frame26"), 1240, 300);
-    label(S("Label5"), S("Frame26"), 1560, 330, 800, 255);
-    frame(S("Frame1"), p, 3840, 2580, 4440, 720);
-    cmbResponce = new ctl::ComboBox(S("cmbResponce"), ctl::ComboBox::DropdownCombo, widgets_[S("Frame1")]);
+        option(cfgscr::ctls::optEnzan.str(), i, cfgscr::ctls::Frame5.str(), 240 + i * 1100, 330, 1050);
+    text(cfgscr::ctls::txtEnzanThick.str(), cfgscr::ctls::Frame5.str(), 4700, 300, 1000, kBoxHeight);
+    spin(cfgscr::ctls::updEnzanThick.str(), cfgscr::ctls::Frame5.str(), 5700, 300);
+    label(cfgscr::ctls::lblEnzanThickMM.str(), cfgscr::ctls::Frame5.str(), 6000, 330, 600, 255);
+    frame(cfgscr::ctls::Frame23.str(), p, 120, 120, 3600, 840);
+    option(cfgscr::ctls::optScale.str(), 0, cfgscr::ctls::Frame23.str(), 240, 270, 1200);
+    option(cfgscr::ctls::optScale.str(), 1, cfgscr::ctls::Frame23.str(), 240, 540, 1200);
+    frame(cfgscr::ctls::Frame26.str(), p, 120, 2640, 3600, 720);
+    text(cfgscr::ctls::txtSpan.str(), cfgscr::ctls::Frame26.str(), 240, 300, 1000, kBoxHeight);
+    spin(cfgscr::ctls::updSpan.str(), cfgscr::ctls::Frame26.str(), 1240, 300);
+    label(cfgscr::ctls::Label5.str(), cfgscr::ctls::Frame26.str(), 1560, 330, 800, 255);
+    frame(cfgscr::ctls::Frame1.str(), p, 3840, 2580, 4440, 720);
+    cmbResponce = new ctl::ComboBox(cfgscr::ctls::cmbResponce.str(), ctl::ComboBox::DropdownCombo, widgets_[cfgscr::ctls::Frame1.str()]);
     ctl::setGeometryTwips(cmbResponce, 240, 300, 1500, kBoxHeight);
-    widgets_[S("cmbResponce")] = cmbResponce;
-    label(S("lblResponceMs"), S("Frame1"), 1860, 330, 1200, 255);
-    frame(S("fraMeasTime"), p, 120, 120, 3600, 720);
-    text(S("txtMeasTime"), S("fraMeasTime"), 240, 300, 900, kBoxHeight);
-    spin(S("updMeasTime"), S("fraMeasTime"), 1140, 300);
-    label(S("lblMeasTime"), S("fraMeasTime"), 1440, 330, 800, 255);
-    frame(S("fraStandard"), p, 120, 960, 3600, 1080);
+    widgets_[cfgscr::ctls::cmbResponce.str()] = cmbResponce;
+    label(cfgscr::ctls::lblResponceMs.str(), cfgscr::ctls::Frame1.str(), 1860, 330, 1200, 255);
+    frame(cfgscr::ctls::fraMeasTime.str(), p, 120, 120, 3600, 720);
+    text(cfgscr::ctls::txtMeasTime.str(), cfgscr::ctls::fraMeasTime.str(), 240, 300, 900, kBoxHeight);
+    spin(cfgscr::ctls::updMeasTime.str(), cfgscr::ctls::fraMeasTime.str(), 1140, 300);
+    label(cfgscr::ctls::lblMeasTime.str(), cfgscr::ctls::fraMeasTime.str(), 1440, 330, 800, 255);
+    frame(cfgscr::ctls::fraStandard.str(), p, 120, 960, 3600, 1080);
     for (int i = 0; i < 3; ++i)
-        option(S("optStandard"), i, S("fraStandard"), 240, 270 + i * kRow, 1500);
-    label(S("lblAnnotation"), p, 120, 5400, 5500, 300);
+        option(cfgscr::ctls::optStandard.str(), i, cfgscr::ctls::fraStandard.str(), 240, 270 + i * kRow, 1500);
+    label(cfgscr::ctls::lblAnnotation.str(), p, 120, 5400, 5500, 300);
 }
 
 void FrmCfg::buildPage1()
 {
     const QString p = page(1);
-    frame(S("Frame3"), p, 120, 120, 8160, 1500);
+    frame(cfgscr::ctls::Frame3.str(), p, 120, 120, 8160, 1500);
     for (int i = 0; i < 4; ++i)
-        option(S("optTimersel"), i, S("Frame3"), 240, 270 + i * kRow, 1800);
-    field(S("Frame3"), S("lblTime"), S("txtTime"), S("updTime"), S("lblTimemm"), 2400, 570, 3840, 1000, 600);
-    frame(S("Frame4"), p, 120, 2300, 8160, 840);
-    text(S("txtHisu"), S("Frame4"), 240, 330, 1200, kBoxHeight);
-    spin(S("updHisu"), S("Frame4"), 1440, 330);
-    label(S("lblHisu"), S("Frame4"), 1740, 360, 900, 255);
-    button(S("cmdHisuAuto"), -1, S("Frame4"), 2880, 300, 2200, 375);
-    frame(S("Frame13"), p, 120, 3750, 4200, 1215);
-    option(S("optHisokutei"), 0, S("Frame13"), 240, 270, 1200);
-    option(S("optHisokutei"), 1, S("Frame13"), 240, 540, 1200);
-    frame(S("frmSetNum"), S("Frame13"), 1560, 200, 2520, 900);
-    static_cast<ctl::Frame*>(widgets_[S("frmSetNum")])->setBorderStyle(0);
-    option(S("optSetNum"), 0, S("frmSetNum"), 60, 90, 280);
-    text(S("txtSetNum"), S("frmSetNum"), 360, 60, 800, kBoxHeight);
-    spin(S("updSetNum"), S("frmSetNum"), 1160, 60);
-    label(S("lblSetNum"), S("frmSetNum"), 1460, 90, 600, 255);
-    option(S("optSetNum"), 1, S("frmSetNum"), 60, 480, 1500);
-    frame(S("frmOutRinia"), p, 4440, 3750, 3840, 900);
-    button(S("cmdOutRinia"), -1, S("frmOutRinia"), 240, 330, 2400, 375);
-    frame(S("fraThreshSel"), p, 120, 120, 3600, 1080);
+        option(cfgscr::ctls::optTimersel.str(), i, cfgscr::ctls::Frame3.str(), 240, 270 + i * kRow, 1800);
+    field(cfgscr::ctls::Frame3.str(), cfgscr::ctls::lblTime.str(), cfgscr::ctls::txtTime.str(), cfgscr::ctls::updTime.str(), cfgscr::ctls::lblTimemm.str(), 2400, 570, 3840, 1000, 600);
+    frame(cfgscr::ctls::Frame4.str(), p, 120, 2300, 8160, 840);
+    text(cfgscr::ctls::txtHisu.str(), cfgscr::ctls::Frame4.str(), 240, 330, 1200, kBoxHeight);
+    spin(cfgscr::ctls::updHisu.str(), cfgscr::ctls::Frame4.str(), 1440, 330);
+    label(cfgscr::ctls::lblHisu.str(), cfgscr::ctls::Frame4.str(), 1740, 360, 900, 255);
+    button(cfgscr::ctls::cmdHisuAuto.str(), -1, cfgscr::ctls::Frame4.str(), 2880, 300, 2200, 375);
+    frame(cfgscr::ctls::Frame13.str(), p, 120, 3750, 4200, 1215);
+    option(cfgscr::ctls::optHisokutei.str(), 0, cfgscr::ctls::Frame13.str(), 240, 270, 1200);
+    option(cfgscr::ctls::optHisokutei.str(), 1, cfgscr::ctls::Frame13.str(), 240, 540, 1200);
+    frame(cfgscr::ctls::frmSetNum.str(), cfgscr::ctls::Frame13.str(), 1560, 200, 2520, 900);
+    static_cast<ctl::Frame*>(widgets_[cfgscr::ctls::frmSetNum.str()])->setBorderStyle(0);
+    option(cfgscr::ctls::optSetNum.str(), 0, cfgscr::ctls::frmSetNum.str(), 60, 90, 280);
+    text(cfgscr::ctls::txtSetNum.str(), cfgscr::ctls::frmSetNum.str(), 360, 60, 800, kBoxHeight);
+    spin(cfgscr::ctls::updSetNum.str(), cfgscr::ctls::frmSetNum.str(), 1160, 60);
+    label(cfgscr::ctls::lblSetNum.str(), cfgscr::ctls::frmSetNum.str(), 1460, 90, 600, 255);
+    option(cfgscr::ctls::optSetNum.str(), 1, cfgscr::ctls::frmSetNum.str(), 60, 480, 1500);
+    frame(cfgscr::ctls::frmOutRinia.str(), p, 4440, 3750, 3840, 900);
+    button(cfgscr::ctls::cmdOutRinia.str(), -1, cfgscr::ctls::frmOutRinia.str(), 240, 330, 2400, 375);
+    frame(cfgscr::ctls::fraThreshSel.str(), p, 120, 120, 3600, 1080);
     for (int i = 0; i < 3; ++i)
-        option(S("optThreshSel"), i, S("fraThreshSel"), 240, 270 + i * kRow, 1500);
-    widgets_[S("fraThreshSel")]->hide();
+        option(cfgscr::ctls::optThreshSel.str(), i, cfgscr::ctls::fraThreshSel.str(), 240, 270 + i * kRow, 1500);
+    widgets_[cfgscr::ctls::fraThreshSel.str()]->hide();
 }
 
 void FrmCfg::buildPage2()
 {
     const QString p = page(2);
-    frame(S("Frame2"), p, 120, 120, kHoldFrameWidth, 1815);
+    frame(cfgscr::ctls::Frame2.str(), p, 120, 120, kHoldFrameWidth, 1815);
     for (int i = 0; i < 8; ++i)
-        option(S("optHold"), i, S("Frame2"), 120 + (i / 4) * 1620, 240 + (i % 4) * 240, 1580, 240);
-    field(S("Frame2"), S("lblSelftrg"), S("txtSelftrg"), S("updSelftrig"), S("lblSelftrgmm"), 120, 1230, 1860, 900, 400);
-    frame(S("frmTriga"), p, 3600, 120, kTriggerFrameWidth, 1680);
+        option(cfgscr::ctls::optHold.str(), i, cfgscr::ctls::Frame2.str(), 120 + (i / 4) * 1620, 240 + (i % 4) * 240, 1580, 240);
+    field(cfgscr::ctls::Frame2.str(), cfgscr::ctls::lblSelftrg.str(), cfgscr::ctls::txtSelftrg.str(), cfgscr::ctls::updSelftrig.str(), cfgscr::ctls::lblSelftrgmm.str(), 120, 1230, 1860, 900, 400);
+    frame(cfgscr::ctls::frmTriga.str(), p, 3600, 120, kTriggerFrameWidth, 1680);
     for (int i = 0; i < 3; ++i)
-        option(S("optTriga"), i, S("frmTriga"), 120, 240 + i * 240, 3000, 240);
-    field(S("frmTriga"), S("lblTriga"), S("txtTriga"), S("UpTriga"), S("lblTrigaTan"), 120, 990, 2400, 1000, 800);
-    field(S("frmTriga"), S("lblSelfTrigHis"), S("txtSelfTrigHis"), S("updSelfTrigHis"), S("lblSelfTrigHisMM"), 120, 1320, 2400, 1000, 800);
-    frame(S("frmTriga2"), p, 3600, 120, kTriggerFrameWidth, 720);
+        option(cfgscr::ctls::optTriga.str(), i, cfgscr::ctls::frmTriga.str(), 120, 240 + i * 240, 3000, 240);
+    field(cfgscr::ctls::frmTriga.str(), cfgscr::ctls::lblTriga.str(), cfgscr::ctls::txtTriga.str(), cfgscr::ctls::UpTriga.str(), cfgscr::ctls::lblTrigaTan.str(), 120, 990, 2400, 1000, 800);
+    field(cfgscr::ctls::frmTriga.str(), cfgscr::ctls::lblSelfTrigHis.str(), cfgscr::ctls::txtSelfTrigHis.str(), cfgscr::ctls::updSelfTrigHis.str(), cfgscr::ctls::lblSelfTrigHisMM.str(), 120, 1320, 2400, 1000, 800);
+    frame(cfgscr::ctls::frmTriga2.str(), p, 3600, 120, kTriggerFrameWidth, 720);
     for (int i = 0; i < 3; ++i)
-        option(S("optTriga2"), i, S("frmTriga2"), 120 + i * 1440, 330, 1400);
-    frame(S("frmDirTriga"), p, 3600, 900, kTriggerFrameWidth, 1320);
+        option(cfgscr::ctls::optTriga2.str(), i, cfgscr::ctls::frmTriga2.str(), 120 + i * 1440, 330, 1400);
+    frame(cfgscr::ctls::frmDirTriga.str(), p, 3600, 900, kTriggerFrameWidth, 1320);
     for (int i = 0; i < 3; ++i)
-        option(S("optDirTriga"), i, S("frmDirTriga"), 120 + i * 1440, 270, 1400);
-    field(S("frmDirTriga"), S("lblDirTriga_High"), S("txtDirTriga_High"), S("UpDirTriga_High"), S("lblDirTrigaTan_High"), 120, 600, 2520, 1000, 400);
-    field(S("frmDirTriga"), S("lblDirTriga_Low"), S("txtDirTriga_Low"), S("UpDirTriga_Low"), S("lblDirTrigaTan_Low"), 120, 930, 2520, 1000, 400);
-    frame(S("frmDhirei"), p, 120, 2400, 8160, 1080);
-    option(S("optDhirei"), 0, S("frmDhirei"), 240, 300, 1000);
-    option(S("optDhirei"), 1, S("frmDhirei"), 240, 600, 1000);
-    field(S("frmDhirei"), S("lblDhireiTime"), S("txtDhireiTime"), S("UplDhireiTime"), S("lblDhireiTimeTan"), 1440, 300, 3840, 1000, 600);
-    field(S("frmDhirei"), S("lblDhireiSumple"), S("txtDhireiSumple"), S("UplDhireiSumple"), S("lblDhireiSumpleTan"), 1440, 630, 3840, 1000, 600);
-    frame(S("fraPeakHold"), p, 120, 120, 3360, 840);
-    option(S("optPeakHold"), 0, S("fraPeakHold"), 240, 270, 1200);
-    option(S("optPeakHold"), 1, S("fraPeakHold"), 240, 540, 1200);
-    widgets_[S("fraPeakHold")]->hide();
+        option(cfgscr::ctls::optDirTriga.str(), i, cfgscr::ctls::frmDirTriga.str(), 120 + i * 1440, 270, 1400);
+    field(cfgscr::ctls::frmDirTriga.str(), cfgscr::ctls::lblDirTriga_High.str(), cfgscr::ctls::txtDirTriga_High.str(), cfgscr::ctls::UpDirTriga_High.str(), cfgscr::ctls::lblDirTrigaTan_High.str(), 120, 600, 2520, 1000, 400);
+    field(cfgscr::ctls::frmDirTriga.str(), cfgscr::ctls::lblDirTriga_Low.str(), cfgscr::ctls::txtDirTriga_Low.str(), cfgscr::ctls::UpDirTriga_Low.str(), cfgscr::ctls::lblDirTrigaTan_Low.str(), 120, 930, 2520, 1000, 400);
+    frame(cfgscr::ctls::frmDhirei.str(), p, 120, 2400, 8160, 1080);
+    option(cfgscr::ctls::optDhirei.str(), 0, cfgscr::ctls::frmDhirei.str(), 240, 300, 1000);
+    option(cfgscr::ctls::optDhirei.str(), 1, cfgscr::ctls::frmDhirei.str(), 240, 600, 1000);
+    field(cfgscr::ctls::frmDhirei.str(), cfgscr::ctls::lblDhireiTime.str(), cfgscr::ctls::txtDhireiTime.str(), cfgscr::ctls::UplDhireiTime.str(), cfgscr::ctls::lblDhireiTimeTan.str(), 1440, 300, 3840, 1000, 600);
+    field(cfgscr::ctls::frmDhirei.str(), cfgscr::ctls::lblDhireiSumple.str(), cfgscr::ctls::txtDhireiSumple.str(), cfgscr::ctls::UplDhireiSumple.str(), cfgscr::ctls::lblDhireiSumpleTan.str(), 1440, 630, 3840, 1000, 600);
+    frame(cfgscr::ctls::fraPeakHold.str(), p, 120, 120, 3360, 840);
+    option(cfgscr::ctls::optPeakHold.str(), 0, cfgscr::ctls::fraPeakHold.str(), 240, 270, 1200);
+    option(cfgscr::ctls::optPeakHold.str(), 1, cfgscr::ctls::fraPeakHold.str(), 240, 540, 1200);
+    widgets_[cfgscr::ctls::fraPeakHold.str()]->hide();
 }

@@ -9,6 +9,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/settings_file_services.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -23,18 +24,18 @@ void CfgModel::sensingModeRule()
 {
     const typParamImage& im = img();
     const bool mode2 = im.lngIntensityMode == 2;
-    c(S("Frame12")).enable(!mode2);
-    o(S("optHantei")).enableAll(!mode2);
-    for (const char* n : {"frmSca", "frmMeasure", "frmRange", "frmAdmit", "cmdSet(0)", "cmdSet(1)"})
-        c(S(n)).enable(mode2);
-    o(S("optMeasure")).enableAll(mode2);
-    o(S("optmm")).enableAll(mode2);
+    c(ctls::Frame12).enable(!mode2);
+    o(ctls::optHantei).enableAll(!mode2);
+    for (CtlName n : std::initializer_list<CtlName>{ctls::frmSca, ctls::frmMeasure, ctls::frmRange, ctls::frmAdmit, ctls::cmdSet_0, ctls::cmdSet_1})
+        c(n).enable(mode2);
+    o(ctls::optMeasure).enableAll(mode2);
+    o(ctls::optmm).enableAll(mode2);
     if (mode2) {
-        o(S("optHantei")).clear();
-        o(S("optMeasure")).select(im.lngMeasure % 2);
-        o(S("optmm")).select(im.lngMeasure / 2);
+        o(ctls::optHantei).clear();
+        o(ctls::optMeasure).select(im.lngMeasure % 2);
+        o(ctls::optmm).select(im.lngMeasure / 2);
     } else {
-        o(S("optHantei")).select(im.lngIntensityMode);
+        o(ctls::optHantei).select(im.lngIntensityMode);
     }
 }
 
@@ -42,42 +43,42 @@ void CfgModel::sensingModeRule()
 // not on; with the comparison chosen the differentiation choice is closed.
 void CfgModel::enableDifferentiationChoices(int value)
 {
-    c(S("Frame20")).enable();
-    o(S("optBibun2")).button(0).enable();
-    o(S("optBibun2")).button(1).enable();
+    c(ctls::Frame20).enable();
+    o(ctls::optBibun2).button(0).enable();
+    o(ctls::optBibun2).button(1).enable();
     const bool comparison = img().lngHold != 0 && value != 1;
-    c(S("Frame27")).enable(comparison);
-    o(S("optHikaku")).button(0).enable(comparison);
-    o(S("optHikaku")).button(2).enable(comparison);
+    c(ctls::Frame27).enable(comparison);
+    o(ctls::optHikaku).button(0).enable(comparison);
+    o(ctls::optHikaku).button(2).enable(comparison);
     if (value == 2) {
-        c(S("Frame20")).disable();
-        o(S("optBibun2")).button(0).disable();
-        o(S("optBibun2")).button(1).disable();
+        c(ctls::Frame20).disable();
+        o(ctls::optBibun2).button(0).disable();
+        o(ctls::optBibun2).button(1).disable();
     }
 }
 
-void CfgModel::layoutTab0()
+void CfgModel::subLayoutTab0()
 {
     const typParamImage& im = img();
     const int ty = type();
-    for (const char* n : {"frmRinia", "Frame12", "frmComparison", "Frame11", "frmSca", "frmAdmit", "lblAnnotation"})
-        c(S(n)).show();
-    for (const char* n : {"Frame20", "Frame27", "Frame23", "Frame26", "lblCutters2", "fraMeasTime", "fraStandard"})
-        c(S(n)).hide();
-    if (ty == 1)
-        o(S("optComparison")).select(im.lngDifferentialFunction);
-    if (ty == 0) {
+    for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::frmSca, ctls::frmAdmit, ctls::lblAnnotation})
+        c(n).show();
+    for (CtlName n : std::initializer_list<CtlName>{ctls::Frame20, ctls::Frame27, ctls::Frame23, ctls::Frame26, ctls::lblCutters2, ctls::fraMeasTime, ctls::fraStandard})
+        c(n).hide();
+    if (kComparisonChoice.of(ty))
+        o(ctls::optComparison).select(im.lngDifferentialFunction);
+    if (kDifferentiationOnOff.of(ty)) {
         sensingModeRule();
-        o(S("optEnzan")).button(2).disable();
-        clearBox(S("txtEnzanThick"));
+        o(ctls::optEnzan).button(2).disable();
+        clearBox(ctls::txtEnzanThick.str());
     }
-    c(S("Frame5")).show(ty == 1 || ty == 2 || ty == 5);
+    c(ctls::Frame5).show(lnk::ampTypeRow(ty).measureThickness);
     if (gLngOnline == 1) {
         const bool e = gDblChCount == 2 && gIntCurCh != 1;
-        c(S("Frame5")).enable(e);
-        o(S("optEnzan")).enableAll(e);
-        t(S("txtEnzanThick")).text.clear();
-        enableBox(S("txtEnzanThick"), e && im.lngCalculationFunction == 3);
+        c(ctls::Frame5).enable(e);
+        o(ctls::optEnzan).enableAll(e);
+        t(ctls::txtEnzanThick).text.clear();
+        enableBox(ctls::txtEnzanThick.str(), e && im.lngCalculationFunction == 3);
     }
     if (setGraphCursors)
         setGraphCursors(im.dblRangeMax, im.dblRangeMin);
@@ -89,111 +90,102 @@ void CfgModel::layoutTab0()
     cmbResponce_.listIndex = index < cmbResponce_.items.size() ? index : -1;
     cmbResponce_.text = numText(im.lngAverage);
     if (gLngOnline == 1) {
-        o(S("optEnzan")).select(im.lngCalculationFunction);
-        if (ty == 1 || ty == 2 || ty == 5) {
-            TextState& thick = t(S("txtEnzanThick"));
+        o(ctls::optEnzan).select(im.lngCalculationFunction);
+        if (lnk::ampTypeRow(ty).measureThickness) {
+            TextState& thick = t(ctls::txtEnzanThick);
             thick.text = fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
             thick.backColor = im.lngCalculationFunction == 3 ? kColorWindow : kColorButtonFace;
         }
     }
-    if (ty == 0) {
-        o(S("optBibun")).select(im.lngDifferentialFunction);
+    if (kDifferentiationOnOff.of(ty)) {
+        o(ctls::optBibun).select(im.lngDifferentialFunction);
         if (im.lngDifferentialFunction != 0)
-            fill(S("txtBibun"), numText(im.lngDifferentialCount));
+            fill(ctls::txtBibun.str(), numText(im.lngDifferentialCount));
         else
-            clearBox(S("txtBibun"));
+            clearBox(ctls::txtBibun.str());
     }
-    t(S("txtMeasTime")).text = numText(im.intMeasTime);
-    o(S("optStandard")).select(im.intCleanStandard);
-    if (ty != 0) {
-        c(S("frmRinia")).show();
-        c(S("frmComparison")).show();
-        c(S("frmComparison")).width = 3165;
-        for (const char* n : {"Frame23", "Frame12", "Frame11", "frmSca", "frmAdmit", "lblAnnotation"})
-            c(S(n)).hide();
-        clearBox(S("txtCutters"));
+    t(ctls::txtMeasTime).text = numText(im.intMeasTime);
+    o(ctls::optStandard).select(im.intCleanStandard);
+    if (!kDifferentiationOnOff.of(ty)) {
+        c(ctls::frmRinia).show();
+        c(ctls::frmComparison).show();
+        c(ctls::frmComparison).width = 3165;
+        for (CtlName n : std::initializer_list<CtlName>{ctls::Frame23, ctls::Frame12, ctls::Frame11, ctls::frmSca, ctls::frmAdmit, ctls::lblAnnotation})
+            c(n).hide();
+        clearBox(ctls::txtCutters.str());
         const bool hold = im.lngHold != 0;
-        c(S("frmComparison")).enable(hold);
-        o(S("optComparison")).enableAll(hold);
+        c(ctls::frmComparison).enable(hold);
+        o(ctls::optComparison).enableAll(hold);
         if (hold && im.lngDifferentialFunction != 0)
-            fill(S("txtCutters"), numText(im.lngCutters));
+            fill(ctls::txtCutters.str(), numText(im.lngCutters));
     } else {
-        for (const char* n : {"frmRinia", "frmComparison", "Frame23", "lblAnnotation"})
-            c(S(n)).hide();
-        for (const char* n : {"Frame12", "Frame11", "frmSca", "frmAdmit"})
-            c(S(n)).show();
+        for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::frmComparison, ctls::Frame23, ctls::lblAnnotation})
+            c(n).hide();
+        for (CtlName n : std::initializer_list<CtlName>{ctls::Frame12, ctls::Frame11, ctls::frmSca, ctls::frmAdmit})
+            c(n).show();
     }
-    switch (ty) {
-    case 2: {
-        for (const char* n : {"frmRinia", "Frame23", "Frame11", "frmComparison", "lblAnnotation"})
-            c(S(n)).hide();
-        for (const char* n : {"Frame12", "Frame20", "Frame27", "frmSca", "frmAdmit"})
-            c(S(n)).show();
-        c(S("Frame5")).top = 3720;
-        c(S("Frame20")).top = 4800;
-        c(S("Frame27")).top = 4800;
-        clearBox(S("txtBibun2"));
-        clearBox(S("txtCutters2"));
-        c(S("Frame20")).enable();
-        o(S("optBibun2")).button(0).enable();
-        o(S("optBibun2")).button(1).enable();
-        c(S("Frame27")).enable();
-        o(S("optHikaku")).button(2).enable();
+    if (kDifferentiationOrComparison.of(ty)) {
+        for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame11, ctls::frmComparison, ctls::lblAnnotation})
+            c(n).hide();
+        for (CtlName n : std::initializer_list<CtlName>{ctls::Frame12, ctls::Frame20, ctls::Frame27, ctls::frmSca, ctls::frmAdmit})
+            c(n).show();
+        c(ctls::Frame5).top = 3720;
+        c(ctls::Frame20).top = 4800;
+        c(ctls::Frame27).top = 4800;
+        clearBox(ctls::txtBibun2.str());
+        clearBox(ctls::txtCutters2.str());
+        c(ctls::Frame20).enable();
+        o(ctls::optBibun2).button(0).enable();
+        o(ctls::optBibun2).button(1).enable();
+        c(ctls::Frame27).enable();
+        o(ctls::optHikaku).button(2).enable();
         const int v = im.lngDifferentialFunction;
-        o(S("optBibun2")).select(v);
+        o(ctls::optBibun2).select(v);
         if (v == 0 || v == 1) {
-            o(S("optHikaku")).select(0);
+            o(ctls::optHikaku).select(0);
         } else if (v == 2) {
-            o(S("optBibun2")).select(0);
-            o(S("optHikaku")).select(2);
+            o(ctls::optBibun2).select(0);
+            o(ctls::optHikaku).select(2);
         }
         if (v == 1)
-            fill(S("txtBibun2"), numText(im.lngDifferentialCount));
+            fill(ctls::txtBibun2.str(), numText(im.lngDifferentialCount));
         enableDifferentiationChoices(v);
         if (v == 2)
-            fill(S("txtCutters2"), numText(im.lngCutters));
+            fill(ctls::txtCutters2.str(), numText(im.lngCutters));
         sensingModeRule();
-        c(S("lblEnzanThickMM")).setCaption(im.lngIntensityMode != 0 ? QString() : S("mm"));
-        break;
-    }
-    case 3:
-        c(S("Frame23")).show();
-        c(S("Frame26")).show();
-        for (const char* n : {"frmRinia", "Frame12", "frmComparison", "Frame11", "Frame20", "Frame27", "frmSca",
-                              "frmAdmit", "lblAnnotation"})
-            c(S(n)).hide();
-        o(S("optEnzan")).button(2).disable();
-        clearBox(S("txtEnzanThick"));
-        o(S("optScale")).select(im.lngScaleTurnOver);
-        c(S("Frame26")).top = 2640;
-        t(S("txtSpan")).text = numText(im.dblSpan);
-        break;
-    case 4:
-        for (const char* n : {"frmRinia", "Frame23", "Frame12", "frmComparison", "Frame11", "Frame27", "frmSca",
-                              "frmAdmit", "lblAnnotation"})
-            c(S(n)).hide();
-        c(S("Frame20")).show();
-        o(S("optBibun2")).button(0).show();
-        o(S("optBibun2")).button(1).show();
-        o(S("optBibun2")).select(im.lngDifferentialFunction);
-        clearBox(S("txtBibun2"));
+        c(ctls::lblEnzanThickMM).setCaption(im.lngIntensityMode != 0 ? QString() : S("mm"));
+    } else if (kScaleAndSpan.of(ty)) {
+        c(ctls::Frame23).show();
+        c(ctls::Frame26).show();
+        for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame20, ctls::Frame27, ctls::frmSca,
+                              ctls::frmAdmit, ctls::lblAnnotation})
+            c(n).hide();
+        o(ctls::optEnzan).button(2).disable();
+        clearBox(ctls::txtEnzanThick.str());
+        o(ctls::optScale).select(im.lngScaleTurnOver);
+        c(ctls::Frame26).top = 2640;
+        t(ctls::txtSpan).text = numText(im.dblSpan);
+    } else if (kDifferentiationChoice.of(ty)) {
+        for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame27, ctls::frmSca,
+                              ctls::frmAdmit, ctls::lblAnnotation})
+            c(n).hide();
+        c(ctls::Frame20).show();
+        o(ctls::optBibun2).button(0).show();
+        o(ctls::optBibun2).button(1).show();
+        o(ctls::optBibun2).select(im.lngDifferentialFunction);
+        clearBox(ctls::txtBibun2.str());
         if (im.lngDifferentialFunction == 1)
-            fill(S("txtBibun2"), numText(im.lngDifferentialCount));
-        break;
-    case 5:
-    case 6:
-        for (const char* n : {"frmRinia", "Frame23", "Frame12", "frmComparison", "Frame11", "Frame20", "Frame27",
-                              "frmSca", "frmAdmit", "lblAnnotation"})
-            c(S(n)).hide();
-        if (ty == 6) {
-            c(S("fraMeasTime")).show();
-            c(S("fraStandard")).show();
+            fill(ctls::txtBibun2.str(), numText(im.lngDifferentialCount));
+    } else if (kOnlyAverageGroups.of(ty)) {
+        for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame20, ctls::Frame27,
+                              ctls::frmSca, ctls::frmAdmit, ctls::lblAnnotation})
+            c(n).hide();
+        if (lnk::ampTypeRow(ty).airParticle) {
+            c(ctls::fraMeasTime).show();
+            c(ctls::fraStandard).show();
         }
-        break;
-    default:
-        break;
     }
-    c(S("Frame5")).hide();
+    c(ctls::Frame5).hide();
 }
 
 // --- Click handling --------------------------------------------------------------------
@@ -211,54 +203,54 @@ void CfgModel::clickMeasure()
 void CfgModel::clickBibun(int i)
 {
     if (i == 0)
-        clearBox(S("txtBibun"));
+        clearBox(ctls::txtBibun.str());
     else
-        fill(S("txtBibun"), numText(img().lngDifferentialCount));
+        fill(ctls::txtBibun.str(), numText(img().lngDifferentialCount));
     mark(2, i != img().lngDifferentialFunction);
-    mark(3, i == 1 && t(S("txtBibun")).text != numText(img().lngDifferentialCount));
+    mark(3, i == 1 && t(ctls::txtBibun).text != numText(img().lngDifferentialCount));
 }
 
 void CfgModel::clickComparison(int i)
 {
     if (i == 1)
-        fill(S("txtCutters"), numText(img().lngCutters));
+        fill(ctls::txtCutters.str(), numText(img().lngCutters));
     else
-        clearBox(S("txtCutters"));
-    mark(1, !o(S("optComparison")).isSelected(img().lngDifferentialFunction));
-    mark(2, i == 1 && t(S("txtCutters")).text != numText(img().lngCutters));
+        clearBox(ctls::txtCutters.str());
+    mark(1, !o(ctls::optComparison).isSelected(img().lngDifferentialFunction));
+    mark(2, i == 1 && t(ctls::txtCutters).text != numText(img().lngCutters));
 }
 
 void CfgModel::clickBibun2(int i)
 {
     const typParamImage& im = img();
-    clearBox(S("txtBibun2"));
-    clearBox(S("txtCutters2"));
+    clearBox(ctls::txtBibun2.str());
+    clearBox(ctls::txtCutters2.str());
     if (i == 1)
-        fill(S("txtBibun2"), numText(im.lngDifferentialCount));
+        fill(ctls::txtBibun2.str(), numText(im.lngDifferentialCount));
     if (i == 2)
-        fill(S("txtCutters2"), numText(im.lngCutters));
-    t(S("txtCutters2")).disable();
-    c(S("updCutters2")).disable();
+        fill(ctls::txtCutters2.str(), numText(im.lngCutters));
+    t(ctls::txtCutters2).disable();
+    c(ctls::updCutters2).disable();
     if (i == 0) {
-        t(S("txtBibun2")).disable();
-        c(S("updBibun2")).disable();
+        t(ctls::txtBibun2).disable();
+        c(ctls::updBibun2).disable();
     } else if (i == 1) {
-        o(S("optHikaku")).select(0);
-        t(S("txtBibun2")).enable();
-        c(S("updBibun2")).enable();
+        o(ctls::optHikaku).select(0);
+        t(ctls::txtBibun2).enable();
+        c(ctls::updBibun2).enable();
     }
     if (im.lngHold == 0) {
-        c(S("Frame27")).disable();
-        o(S("optHikaku")).button(2).disable();
+        c(ctls::Frame27).disable();
+        o(ctls::optHikaku).button(2).disable();
     }
-    const int a = type() == 4 ? 1 : 2;
+    const int a = kDifferentiationChoiceRow.of(type());
     const int b = a + 1;
     mark(a, false);
     mark(b, false);
     const int v = im.lngDifferentialFunction;
     if ((v != 2 && v != i) || (v == 2 && i == 1))
         mark(a, true);
-    if (i == 1 && t(S("txtBibun2")).text != numText(im.lngDifferentialCount))
+    if (i == 1 && t(ctls::txtBibun2).text != numText(im.lngDifferentialCount))
         mark(b, true);
 }
 
@@ -266,17 +258,17 @@ void CfgModel::clickHikaku(int i)
 {
     const typParamImage& im = img();
     mark(4, false);
-    clearBox(S("txtCutters2"));
+    clearBox(ctls::txtCutters2.str());
     if (i == 0) {
-        t(S("txtBibun2")).disable();
-        c(S("updBibun2")).disable();
+        t(ctls::txtBibun2).disable();
+        c(ctls::updBibun2).disable();
     } else if (i == 2) {
-        o(S("optBibun2")).select(0);
-        t(S("txtBibun2")).disable();
-        c(S("updBibun2")).disable();
-        fill(S("txtCutters2"), numText(im.lngCutters));
+        o(ctls::optBibun2).select(0);
+        t(ctls::txtBibun2).disable();
+        c(ctls::updBibun2).disable();
+        fill(ctls::txtCutters2.str(), numText(im.lngCutters));
     }
-    const OptionGroup& h = o(S("optHikaku"));
+    const OptionGroup& h = o(ctls::optHikaku);
     const int v = im.lngDifferentialFunction;
     mark(4, ((v == 0 || v == 1) && !h.isSelected(0)) || (v == 2 && !h.isSelected(2)));
 }
@@ -285,20 +277,20 @@ void CfgModel::clickEnzan(int i)
 {
     const typParamImage& im = img();
     if (i == 3)
-        fill(S("txtEnzanThick"), fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+        fill(ctls::txtEnzanThick.str(), fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
     else
-        clearBox(S("txtEnzanThick"));
+        clearBox(ctls::txtEnzanThick.str());
     const int ty = type();
-    const int r = (ty == 1 || ty == 5) ? 1 : (ty == 4 || ty == 6) ? 0 : 2;
+    const int r = kCalculationRow.of(ty);
     mark(r, i != im.lngCalculationFunction);
     if (i == 3)
-        mark(r + 1, t(S("txtEnzanThick")).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
+        mark(r + 1, t(ctls::txtEnzanThick).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
 }
 
 void CfgModel::averageClicked()
 {
     const int ty = type();
-    const int r = (ty == 1 || ty == 4 || ty == 5) ? 0 : 1;
+    const int r = kAverageRow.of(ty);
     mark(r, cmbResponce_.text != numText(img().lngAverage));
 }
 
@@ -328,15 +320,15 @@ std::optional<CheckFailure> CfgModel::checkTab0()
         }
         return f;
     };
-    auto standard = [&](const char* box, double lo, double hi, const QString& restore) {
-        return restoreWith(standardCheck(S(box), t(S(box)).text, plainRange(lo, hi), 0), restore);
+    auto standard = [&](TxtName box, double lo, double hi, const QString& restore) {
+        return restoreWith(standardCheck(box.str(), t(box).text, plainRange(lo, hi), 0), restore);
     };
     auto thickness = [&]() -> std::optional<CheckFailure> {
-        if (!t(S("txtEnzanThick")).enabled)
+        if (!t(ctls::txtEnzanThick).enabled)
             return std::nullopt;
         long code = im.lngThickPoint;
         double factor = im.dblThickFactor;
-        auto f = thicknessCheck(S("txtEnzanThick"), t(S("txtEnzanThick")).text, code, factor);
+        auto f = thicknessCheck(ctls::txtEnzanThick.str(), t(ctls::txtEnzanThick).text, code, factor);
         if (f)
             return restoreWith(f, fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
         im.lngThickPoint = static_cast<int32_t>(code);
@@ -346,25 +338,20 @@ std::optional<CheckFailure> CfgModel::checkTab0()
     const QString count = numText(im.lngDifferentialCount);
     const QString cutters = numText(im.lngCutters);
     std::optional<CheckFailure> f;
-    if (c(S("Frame11")).visible && t(S("txtBibun")).enabled)
-        if ((f = standard("txtBibun", 0, 5999, count)))
+    if (c(ctls::Frame11).visible && t(ctls::txtBibun).enabled)
+        if ((f = standard(ctls::txtBibun, 0, 5999, count)))
             return f;
-    switch (ty) {
-    case 1:
-        if ((f = thickness()))
+    if (lnk::ampTypeRow(ty).measureThickness && (f = thickness()))
             return f;
-        if (t(S("txtCutters")).enabled && (f = standard("txtCutters", 1, 8, cutters)))
+    if (kComparisonChoice.of(ty) && t(ctls::txtCutters).enabled && (f = standard(ctls::txtCutters, 1, 8, cutters)))
             return f;
-        break;
-    case 2:
-        if ((f = thickness()))
+    if (kDifferentiationOrComparison.of(ty)) {
+        if (t(ctls::txtCutters2).enabled && (f = standard(ctls::txtCutters2, 1, 8, cutters)))
             return f;
-        if (t(S("txtCutters2")).enabled && (f = standard("txtCutters2", 1, 8, cutters)))
+        if (t(ctls::txtBibun2).enabled && (f = standard(ctls::txtBibun2, 0, 5999, count)))
             return f;
-        if (t(S("txtBibun2")).enabled && (f = standard("txtBibun2", 0, 5999, count)))
-            return f;
-        break;
-    case 3: {
+    }
+    if (kScaleAndSpan.of(ty)) {
         FieldRange range = plainRange(-20, 20);
         int decimals = 1;
         if (im.intSensorType == 1) {
@@ -373,23 +360,14 @@ std::optional<CheckFailure> CfgModel::checkTab0()
             range.hasRange = false;
             decimals = -1;
         }
-        if ((f = restoreWith(standardCheck(S("txtSpan"), t(S("txtSpan")).text, range, decimals), numText(im.dblSpan))))
+        if ((f = restoreWith(standardCheck(ctls::txtSpan.str(), t(ctls::txtSpan).text, range, decimals), numText(im.dblSpan))))
             return f;
-        break;
     }
-    case 4:
-        if (t(S("txtBibun2")).enabled && (f = standard("txtBibun2", 0, 5999, count)))
+    if (kDifferentiationChoice.of(ty) && t(ctls::txtBibun2).enabled
+        && (f = standard(ctls::txtBibun2, 0, 5999, count)))
             return f;
-        break;
-    case 5:
-        if ((f = thickness()))
-            return f;
-        break;
-    default:
-        break;
-    }
-    if (c(S("fraMeasTime")).visible)
-        if ((f = restoreWith(numericCheck(S("txtMeasTime"), t(S("txtMeasTime")).text, plainRange(1, 599)),
+    if (c(ctls::fraMeasTime).visible)
+        if ((f = restoreWith(numericCheck(ctls::txtMeasTime.str(), t(ctls::txtMeasTime).text, plainRange(1, 599)),
                              numText(im.intMeasTime))))
             return f;
     return averageCheck();
@@ -405,7 +383,7 @@ std::optional<CheckFailure> CfgModel::averageCheck()
     if (averageTextListed() || typed == own)
         return std::nullopt;
     CheckFailure failure;
-    failure.field = S("cmbResponce");
+    failure.field = ctls::cmbResponce.str();
     if (typed.isEmpty()) {
         failure.messageId = 435;
     } else if (!isNumber(typed) || cmbResponce_.items.isEmpty()) {
@@ -428,97 +406,90 @@ bool CfgModel::changedTab0() const
 {
     const typParamImage& im = img();
     const int ty = type();
-    auto numberDiffers = [this](const char* box, double value) { return number(t(S(box)).text) != value; };
+    auto numberDiffers = [this](TxtName box, double value) { return number(t(box).text) != value; };
     auto modeOfMeasurement = [&] {
         if (im.lngIntensityMode == 2)
-            return optionDiffers(o(S("optmm")), im.lngMeasure / 2) || optionDiffers(o(S("optMeasure")), im.lngMeasure % 2);
-        return optionDiffers(o(S("optHantei")), im.lngIntensityMode);
+            return optionDiffers(o(ctls::optmm), im.lngMeasure / 2) || optionDiffers(o(ctls::optMeasure), im.lngMeasure % 2);
+        return optionDiffers(o(ctls::optHantei), im.lngIntensityMode);
     };
     // The thickness text is compared in the form the page shows it.
     auto enzanDiffers = [&] {
-        const OptionGroup& e = o(S("optEnzan"));
+        const OptionGroup& e = o(ctls::optEnzan);
         bool changed = false;
         const int v = im.lngCalculationFunction;
         if (e.selected() != -1 && (!e.hasIndex(v) || e.button(v).visible))
             changed = optionDiffers(e, v);
         if (e.isSelected(3))
             changed = changed
-                      || t(S("txtEnzanThick")).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
+                      || t(ctls::txtEnzanThick).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint);
         return changed;
     };
     bool changed = false;
-    if (ty == 0) {
+    if (kDifferentiationOnOff.of(ty)) {
         changed = modeOfMeasurement();
-    } else if (ty == 1 && im.lngHold != 0) {
-        changed = optionDiffers(o(S("optComparison")), im.lngDifferentialFunction);
-        if (o(S("optComparison")).isSelected(1))
-            changed = changed || numberDiffers("txtCutters", im.lngCutters);
+    } else if (kComparisonChoice.of(ty) && im.lngHold != 0) {
+        changed = optionDiffers(o(ctls::optComparison), im.lngDifferentialFunction);
+        if (o(ctls::optComparison).isSelected(1))
+            changed = changed || numberDiffers(ctls::txtCutters, im.lngCutters);
     }
     const QString average = cmbResponce_.text.trimmed();
     if (!average.isEmpty() && averageTextListed() && plat::vbCLngOrThrow(number(average)) != im.lngAverage)
         changed = true;
-    switch (ty) {
-    case 0:
-        changed = changed || optionDiffers(o(S("optBibun")), im.lngDifferentialFunction);
-        if (!o(S("optBibun")).isSelected(0))
-            changed = changed || numberDiffers("txtBibun", im.lngDifferentialCount);
-        break;
-    case 2: {
-        changed = changed || modeOfMeasurement() || enzanDiffers();
+    if (kDifferentiationOnOff.of(ty)) {
+        changed = changed || optionDiffers(o(ctls::optBibun), im.lngDifferentialFunction);
+        if (!o(ctls::optBibun).isSelected(0))
+            changed = changed || numberDiffers(ctls::txtBibun, im.lngDifferentialCount);
+    }
+    if (kWritesCalculation.of(ty))
+        changed = changed || enzanDiffers();
+    if (kDifferentiationOrComparison.of(ty)) {
+        changed = changed || modeOfMeasurement();
         const int v = im.lngDifferentialFunction;
-        const OptionGroup& b2 = o(S("optBibun2"));
-        const OptionGroup& h = o(S("optHikaku"));
+        const OptionGroup& b2 = o(ctls::optBibun2);
+        const OptionGroup& h = o(ctls::optHikaku);
         if ((v == 0 || v == 2) && !b2.isSelected(0))
             changed = true;
         if (v == 1 && !b2.isSelected(1))
             changed = true;
         if (b2.isSelected(1))
-            changed = changed || numberDiffers("txtBibun2", im.lngDifferentialCount);
+            changed = changed || numberDiffers(ctls::txtBibun2, im.lngDifferentialCount);
         if ((v == 0 || v == 1) && !h.isSelected(0))
             changed = true;
         if (v == 2 && !h.isSelected(2))
             changed = true;
         if (h.isSelected(2))
-            changed = changed || numberDiffers("txtCutters2", im.lngCutters);
-        break;
+            changed = changed || numberDiffers(ctls::txtCutters2, im.lngCutters);
     }
-    case 3:
-        changed = changed || optionDiffers(o(S("optScale")), im.lngScaleTurnOver)
-                  || numberDiffers("txtSpan", im.dblSpan);
-        break;
-    case 4:
-        changed = changed || optionDiffers(o(S("optBibun2")), im.lngDifferentialFunction);
-        if (o(S("optBibun2")).isSelected(1))
-            changed = changed || numberDiffers("txtBibun2", im.lngDifferentialCount);
-        break;
-    case 5:
-        changed = changed || enzanDiffers();
-        break;
-    default:
-        break;
+    if (kScaleAndSpan.of(ty))
+        changed = changed || optionDiffers(o(ctls::optScale), im.lngScaleTurnOver)
+                  || numberDiffers(ctls::txtSpan, im.dblSpan);
+    if (kDifferentiationChoice.of(ty)) {
+        changed = changed || optionDiffers(o(ctls::optBibun2), im.lngDifferentialFunction);
+        if (o(ctls::optBibun2).isSelected(1))
+            changed = changed || numberDiffers(ctls::txtBibun2, im.lngDifferentialCount);
     }
-    if (c(S("fraMeasTime")).visible)
-        changed = changed || numberDiffers("txtMeasTime", im.intMeasTime);
-    if (c(S("fraStandard")).visible)
-        changed = changed || optionDiffers(o(S("optStandard")), im.intCleanStandard);
+    if (c(ctls::fraMeasTime).visible)
+        changed = changed || numberDiffers(ctls::txtMeasTime, im.intMeasTime);
+    if (c(ctls::fraStandard).visible)
+        changed = changed || optionDiffers(o(ctls::optStandard), im.intCleanStandard);
     return changed;
 }
 
 // --- Online write ---------------------------------------------------------------------------
 
-WritePlan CfgModel::planTab0() const
+WritePlan CfgModel::fnkWriteTab0() const
 {
     const typParamImage& im = img();
     const int ty = type();
     WritePlan p;
-    auto text = [this](const char* box) { return number(t(S(box)).text); };
+    auto text = [this](TxtName box) { return number(t(box).text); };
     auto sensing = [&] {
         if (im.lngIntensityMode == 2) {
             const int v = measureCode();
             if (v != im.lngMeasure)
                 p.add(S("C015"), v, 0, WriteCheck::Lenient);
         } else {
-            const int v = o(S("optHantei")).isSelected(0) ? 0 : 1;
+            const int v = o(ctls::optHantei).isSelected(0) ? 0 : 1;
             if (v != im.lngIntensityMode) {
                 p.add(S("8004"), v, 1, WriteCheck::Lenient);
                 p.steps.back().sensingMode = true;
@@ -527,23 +498,23 @@ WritePlan CfgModel::planTab0() const
         }
     };
     auto enzan = [&] {
-        const int v = std::max(o(S("optEnzan")).selected(), 0);
+        const int v = std::max(o(ctls::optEnzan).selected(), 0);
         if (v != im.lngCalculationFunction)
             p.add(S("8002"), v, 1, WriteCheck::Lenient);
-        if (o(S("optEnzan")).isSelected(3)) {
+        if (o(ctls::optEnzan).isSelected(3)) {
             const double factor = im.dblThickFactor != 0 ? im.dblThickFactor : 1;
-            p.add(S("C005"), text("txtEnzanThick") * factor, 0, WriteCheck::Strict);
+            p.add(S("C005"), text(ctls::txtEnzanThick) * factor, 0, WriteCheck::Strict);
         }
     };
-    if (ty == 1) {
-        p.add(S("8005"), o(S("optComparison")).isSelected(0) ? 0 : 1, 1, WriteCheck::Strict);
-        if (o(S("optComparison")).isSelected(1))
-            p.add(S("C046"), text("txtCutters"), 0, WriteCheck::Strict);
+    if (kComparisonChoice.of(ty)) {
+        p.add(S("8005"), o(ctls::optComparison).isSelected(0) ? 0 : 1, 1, WriteCheck::Strict);
+        if (o(ctls::optComparison).isSelected(1))
+            p.add(S("C046"), text(ctls::txtCutters), 0, WriteCheck::Strict);
     }
-    if (ty == 2) {
+    if (kDifferentiationOrComparison.of(ty)) {
         sensing();
-        const OptionGroup& b2 = o(S("optBibun2"));
-        const OptionGroup& h = o(S("optHikaku"));
+        const OptionGroup& b2 = o(ctls::optBibun2);
+        const OptionGroup& h = o(ctls::optHikaku);
         int v = 2;
         if (b2.isSelected(0))
             v = h.isSelected(2) ? 2 : 0;
@@ -552,30 +523,29 @@ WritePlan CfgModel::planTab0() const
         if (v != im.lngDifferentialFunction)
             p.add(S("8005"), v, 1, WriteCheck::Lenient);
         if (b2.isSelected(1))
-            p.add(S("C040"), text("txtBibun2"), 0, WriteCheck::Lenient);
+            p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
         if (h.isSelected(2))
-            p.add(S("C046"), text("txtCutters2"), 0, WriteCheck::Lenient);
-        enzan();
+            p.add(S("C046"), text(ctls::txtCutters2), 0, WriteCheck::Lenient);
     }
-    if (ty == 3) {
-        const int v = o(S("optScale")).isSelected(1) ? 1 : 0;
+    if (kScaleAndSpan.of(ty)) {
+        const int v = o(ctls::optScale).isSelected(1) ? 1 : 0;
         if (v != im.lngScaleTurnOver)
             p.add(S("8016"), v, 1, WriteCheck::Lenient);
-        const double span = text("txtSpan");
+        const double span = text(ctls::txtSpan);
         if (span != im.dblSpan)
             p.add(S("C0A0"), span * im.dblSpanFactor + 32768, 0, WriteCheck::Strict);
     }
-    if (ty == 4) {
-        const OptionGroup& b2 = o(S("optBibun2"));
+    if (kDifferentiationChoice.of(ty)) {
+        const OptionGroup& b2 = o(ctls::optBibun2);
         const int v = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (v != im.lngDifferentialFunction)
             p.add(S("8005"), v, 1, WriteCheck::Lenient);
         if (b2.isSelected(1))
-            p.add(S("C040"), text("txtBibun2"), 0, WriteCheck::Lenient);
+            p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
     }
-    if (ty == 5)
+    if (kWritesCalculation.of(ty))
         enzan();
-    if (ty == 0)
+    if (kDifferentiationOnOff.of(ty))
         sensing();
     // Only a value of the Average list (or the image's own) is ever written.
     if (averageTextListed()) {
@@ -583,39 +553,39 @@ WritePlan CfgModel::planTab0() const
         if (average != im.lngAverage)
             p.add(S("C042"), average, 0, WriteCheck::Strict);
     }
-    if (ty == 0) {
-        const int v = o(S("optBibun")).isSelected(0) ? 0 : 1;
+    if (kDifferentiationOnOff.of(ty)) {
+        const int v = o(ctls::optBibun).isSelected(0) ? 0 : 1;
         if (v != im.lngDifferentialFunction)
             p.add(S("8005"), v, 1, WriteCheck::Lenient);
-        if (!o(S("optBibun")).isSelected(0))
-            p.add(S("C040"), text("txtBibun"), 0, WriteCheck::Lenient);
+        if (!o(ctls::optBibun).isSelected(0))
+            p.add(S("C040"), text(ctls::txtBibun), 0, WriteCheck::Lenient);
     }
-    if (ty == 6) {
-        const double meas = text("txtMeasTime");
+    if (lnk::ampTypeRow(ty).airParticle) {
+        const double meas = text(ctls::txtMeasTime);
         if (meas != im.intMeasTime)
             p.add(S("C04A"), meas, 0, WriteCheck::Strict);
-        const int v = o(S("optStandard")).selected();
+        const int v = o(ctls::optStandard).selected();
         if (v != im.intCleanStandard)
             p.add(S("8017"), std::max(v, 0), 1, WriteCheck::Strict);
     }
     const bool sensingShown = settingsFacts(ty).sensingMode;
-    if (sensingShown && im.lngIntensityMode != 2 && !o(S("optHantei")).isSelected(im.lngIntensityMode))
+    if (sensingShown && im.lngIntensityMode != 2 && !o(ctls::optHantei).isSelected(im.lngIntensityMode))
         p.readBack = ReadBack::AllSettings;
     return p;
 }
 
 // --- Offline store -----------------------------------------------------------------------------
 
-void CfgModel::storeTab0()
+void CfgModel::fnkStoreTab0()
 {
     typParamImage& im = img();
     const int ty = type();
-    auto text = [this](const char* box) { return number(t(S(box)).text); };
-    auto whole = [&](const char* box) { return plat::vbCLngOrThrow(text(box)); };
-    if (ty == 0 || ty == 2) {
+    auto text = [this](TxtName box) { return number(t(box).text); };
+    auto whole = [&](TxtName box) { return plat::vbCLngOrThrow(text(box)); };
+    if (settingsFacts(ty).sensingMode) {
         if (im.lngIntensityMode == 2) {
             im.lngMeasure = measureCode();
-        } else if (o(S("optHantei")).isSelected(0)) {
+        } else if (o(ctls::optHantei).isSelected(0)) {
             im.lngIntensityMode = 0;
         } else {
             im.lngIntensityMode = 1;
@@ -624,54 +594,54 @@ void CfgModel::storeTab0()
     }
     if (averageTextListed())
         im.lngAverage = plat::vbCLngOrThrow(number(cmbResponce_.text.trimmed()));
-    if (ty == 1) {
-        im.lngDifferentialFunction = o(S("optComparison")).isSelected(0) ? 0 : 1;
-        if (o(S("optComparison")).isSelected(1))
-            im.lngCutters = whole("txtCutters");
+    if (kComparisonChoice.of(ty)) {
+        im.lngDifferentialFunction = o(ctls::optComparison).isSelected(0) ? 0 : 1;
+        if (o(ctls::optComparison).isSelected(1))
+            im.lngCutters = whole(ctls::txtCutters);
     }
-    if (ty == 2 || ty == 5) {
+    if (kWritesCalculation.of(ty)) {
         // The hidden two-sensor operation keeps its value unless a choice is shown.
-        const OptionGroup& e = o(S("optEnzan"));
+        const OptionGroup& e = o(ctls::optEnzan);
         if (e.selected() != -1)
             im.lngCalculationFunction = e.selected();
         if (e.isSelected(3))
-            im.dblCalculationThick = text("txtEnzanThick");
+            im.dblCalculationThick = text(ctls::txtEnzanThick);
     }
-    if (ty == 2) {
+    if (kDifferentiationOrComparison.of(ty)) {
         int v = 0;
-        if (o(S("optBibun2")).isSelected(1)) {
-            im.lngDifferentialCount = whole("txtBibun2");
+        if (o(ctls::optBibun2).isSelected(1)) {
+            im.lngDifferentialCount = whole(ctls::txtBibun2);
             v = 1;
         }
-        if (o(S("optHikaku")).isSelected(2)) {
-            im.lngCutters = whole("txtCutters2");
+        if (o(ctls::optHikaku).isSelected(2)) {
+            im.lngCutters = whole(ctls::txtCutters2);
             v = 2;
         }
         im.lngDifferentialFunction = v;
         enableDifferentiationChoices(v);
     }
-    if (ty == 3) {
-        im.lngScaleTurnOver = o(S("optScale")).isSelected(1) ? 1 : 0;
-        im.dblSpan = text("txtSpan");
+    if (kScaleAndSpan.of(ty)) {
+        im.lngScaleTurnOver = o(ctls::optScale).isSelected(1) ? 1 : 0;
+        im.dblSpan = text(ctls::txtSpan);
     }
-    if (ty == 4) {
-        const OptionGroup& b2 = o(S("optBibun2"));
+    if (kDifferentiationChoice.of(ty)) {
+        const OptionGroup& b2 = o(ctls::optBibun2);
         im.lngDifferentialFunction = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (b2.isSelected(1))
-            im.lngDifferentialCount = whole("txtBibun2");
+            im.lngDifferentialCount = whole(ctls::txtBibun2);
     }
-    if (ty == 0) {
-        if (o(S("optBibun")).isSelected(0)) {
+    if (kDifferentiationOnOff.of(ty)) {
+        if (o(ctls::optBibun).isSelected(0)) {
             im.lngDifferentialFunction = 0;
         } else {
             im.lngDifferentialFunction = 1;
-            im.lngDifferentialCount = whole("txtBibun");
+            im.lngDifferentialCount = whole(ctls::txtBibun);
         }
     }
-    if (ty == 6) {
-        im.intMeasTime = plat::vbCIntOrThrow(text("txtMeasTime"));
-        if (o(S("optStandard")).selected() != -1)
-            im.intCleanStandard = static_cast<int16_t>(o(S("optStandard")).selected());
+    if (lnk::ampTypeRow(ty).airParticle) {
+        im.intMeasTime = plat::vbCIntOrThrow(text(ctls::txtMeasTime));
+        if (o(ctls::optStandard).selected() != -1)
+            im.intCleanStandard = static_cast<int16_t>(o(ctls::optStandard).selected());
     }
 }
 
@@ -683,16 +653,16 @@ std::vector<ListRow> CfgModel::rowsTab0() const
     const int ty = type();
     std::vector<ListRow> rows;
     auto averageRow = [&] {
-        ListRow r{text ? text(1014) : QString(), numText(im.lngAverage) + caption(S("lblResponceMs")), true};
+        ListRow r{text ? text(1014) : QString(), numText(im.lngAverage) + caption(ctls::lblResponceMs.str()), true};
         const QString typed = cmbResponce_.text.trimmed();
         r.unchanged = isNumber(typed) && number(typed) == im.lngAverage;
         return r;
     };
-    auto countRow = [&](const char* unit, const char* box, bool applies) {
+    auto countRow = [&](CtlName unit, TxtName box, bool applies) {
         if (!applies)
             return ListRow{};
-        ListRow r{QString(), numText(im.lngDifferentialCount) + caption(S(unit)), true};
-        const QString& typed = t(S(box)).text;
+        ListRow r{QString(), numText(im.lngDifferentialCount) + caption(unit.str()), true};
+        const QString& typed = t(box).text;
         r.unchanged = !isNumber(typed) || plat::vbRoundHalfEven(number(typed)).value_or(0) == im.lngDifferentialCount;
         return r;
     };
@@ -702,19 +672,19 @@ std::vector<ListRow> CfgModel::rowsTab0() const
         if (im.lngIntensityMode == 2)
             rows.push_back(ListRow{text ? text(751) : QString(), measureModeText(im.lngMeasure, text), true});
         else
-            rows.push_back(optionRow(599, S("optHantei"), im.lngIntensityMode));
+            rows.push_back(optionRow(599, ctls::optHantei.str(), im.lngIntensityMode));
         rows.push_back(averageRow());
-        if (ty == 0) {
-            rows.push_back(optionRow(605, S("optBibun"), im.lngDifferentialFunction));
-            rows.push_back(countRow("lblBibun", "txtBibun", im.lngDifferentialFunction != 0));
+        if (kDifferentiationOnOff.of(ty)) {
+            rows.push_back(optionRow(605, ctls::optBibun.str(), im.lngDifferentialFunction));
+            rows.push_back(countRow(ctls::lblBibun, ctls::txtBibun, im.lngDifferentialFunction != 0));
         } else {
             const int v = im.lngDifferentialFunction;
-            const OptionGroup& b2 = o(S("optBibun2"));
+            const OptionGroup& b2 = o(ctls::optBibun2);
             ListRow r{text ? text(605) : QString(), b2.hasIndex(v) ? caption(QStringLiteral("optBibun2(%1)").arg(v)) : numText(v), true};
             r.unchanged = ((v == 0 || v == 2) && b2.isSelected(0)) || (v == 1 && b2.isSelected(1));
             rows.push_back(r);
-            rows.push_back(countRow("lblBibun2", "txtBibun2", v == 1));
-            const OptionGroup& h = o(S("optHikaku"));
+            rows.push_back(countRow(ctls::lblBibun2, ctls::txtBibun2, v == 1));
+            const OptionGroup& h = o(ctls::optHikaku);
             ListRow c4{text ? text(1089) : QString(), h.hasIndex(v) ? caption(QStringLiteral("optHikaku(%1)").arg(v)) : numText(v), true};
             c4.unchanged = ((v == 0 || v == 1) && h.isSelected(0)) || (v == 2 && h.isSelected(2));
             rows.push_back(c4);
@@ -723,9 +693,9 @@ std::vector<ListRow> CfgModel::rowsTab0() const
     }
     case 1: {
         rows.push_back(averageRow());
-        rows.push_back(optionRow(1089, S("optComparison"), im.lngDifferentialFunction));
-        if (o(S("optComparison")).isSelected(1)) {
-            const QString& typed = t(S("txtCutters")).text;
+        rows.push_back(optionRow(1089, ctls::optComparison.str(), im.lngDifferentialFunction));
+        if (o(ctls::optComparison).isSelected(1)) {
+            const QString& typed = t(ctls::txtCutters).text;
             rows.push_back(ListRow{QString(), QString(), isNumber(typed) && number(typed) == im.lngCutters});
         } else {
             rows.push_back(ListRow{});
@@ -734,21 +704,21 @@ std::vector<ListRow> CfgModel::rowsTab0() const
     }
     case 4:
         rows.push_back(averageRow());
-        rows.push_back(optionRow(605, S("optBibun2"), im.lngDifferentialFunction));
-        rows.push_back(countRow("lblBibun2", "txtBibun2", im.lngDifferentialFunction == 1));
+        rows.push_back(optionRow(605, ctls::optBibun2.str(), im.lngDifferentialFunction));
+        rows.push_back(countRow(ctls::lblBibun2, ctls::txtBibun2, im.lngDifferentialFunction == 1));
         break;
     case 5:
         rows.push_back(averageRow());
         break;
     case 3:
-        rows.push_back(optionRow(709, S("optScale"), im.lngScaleTurnOver));
+        rows.push_back(optionRow(709, ctls::optScale.str(), im.lngScaleTurnOver));
         rows.push_back(averageRow());
-        rows.push_back(numberRow(1092, im.dblSpan, S("Label5"), S("txtSpan")));
+        rows.push_back(numberRow(1092, im.dblSpan, ctls::Label5.str(), ctls::txtSpan.str()));
         break;
     case 6:
-        rows.push_back(numberRow(961, im.intMeasTime, S("lblMeasTime"), S("txtMeasTime")));
+        rows.push_back(numberRow(961, im.intMeasTime, ctls::lblMeasTime.str(), ctls::txtMeasTime.str()));
         rows.push_back(averageRow());
-        rows.push_back(optionRow(963, S("optStandard"), im.intCleanStandard));
+        rows.push_back(optionRow(963, ctls::optStandard.str(), im.intCleanStandard));
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/hysteresis_limit.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -26,114 +27,130 @@ double hysteresisOf(const typParamImage& im)
     return im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis;
 }
 constexpr int kClampMax = 55555;
+
+// Where the timer, hysteresis and non-measurement groups sit on the page.
+struct JudgeArrangement {
+    bool arranged;   // false: the page keeps the arrangement it had
+    bool timer;
+    int hysteresisTop;
+    int nonMeasurementTop;
+    int nonMeasurementHeight;
+    bool clamp;
+    bool outputLinear;
+};
+constexpr JudgeArrangement kWithTimer{true, true, 2300, 3750, 1215, true, true};
+constexpr JudgeArrangement kKept{false, false, 0, 0, 0, false, false};
+const lnk::AmpTypeColumn<JudgeArrangement> kJudgeArrangement{
+    JudgeArrangement{true, true, 2300, 3750, kResetFrameHeightType0, false, false},
+    kWithTimer,
+    kWithTimer,
+    JudgeArrangement{true, false, 500, 2300, 1215, true, true},
+    kKept,
+    kWithTimer,
+    kKept,   // the air-particle page, arranged by its own rule
+};
 } // namespace
 
-void CfgModel::layoutTab1()
+void CfgModel::subLayoutTab1()
 {
     const typParamImage& im = img();
     const int ty = type();
-    c(S("frmSetNum")).show();
-    c(S("frmOutRinia")).show();
-    c(S("cmdHisuAuto")).show(settingsFacts(ty).autoHysteresis || ty == 6);
-    c(S("fraThreshSel")).hide();
-    o(S("optTimersel")).select(im.lngTimerFunction);
+    c(ctls::frmSetNum).show();
+    c(ctls::frmOutRinia).show();
+    c(ctls::cmdHisuAuto).show(settingsFacts(ty).autoHysteresis || lnk::ampTypeRow(ty).airParticle);
+    c(ctls::fraThreshSel).hide();
+    o(ctls::optTimersel).select(im.lngTimerFunction);
     if (im.lngTimerFunction != 0)
-        fill(S("txtTime"), numText(im.dblTimerData));
+        fill(ctls::txtTime.str(), numText(im.dblTimerData));
     else
-        clearBox(S("txtTime"));
+        clearBox(ctls::txtTime.str());
     if (im.lngIntensityMode != 0) {
-        t(S("txtHisu")).text = numText(im.dblIntensityHysteresis);
-        c(S("lblHisu")).setCaption(QString());
+        t(ctls::txtHisu).text = numText(im.dblIntensityHysteresis);
+        c(ctls::lblHisu).setCaption(QString());
     } else {
-        t(S("txtHisu")).text = numText(im.dblHysteresis);
-        c(S("lblHisu")).setCaption(text ? text(settingsFacts(ty).hysteresisUnitText) : QString());
+        t(ctls::txtHisu).text = numText(im.dblHysteresis);
+        c(ctls::lblHisu).setCaption(text ? text(settingsFacts(ty).hysteresisUnitText) : QString());
     }
-    o(S("optHisokutei")).select(im.lngResetFunction);
-    if (ty != 0) {
-        if (!o(S("optHisokutei")).isSelected(1)) {
-            t(S("txtSetNum")).text.clear();
+    o(ctls::optHisokutei).select(im.lngResetFunction);
+    if (settingsFacts(ty).clampLevel) {
+        if (!o(ctls::optHisokutei).isSelected(1)) {
+            t(ctls::txtSetNum).text.clear();
         } else if (im.lngClampLevel == kClampMax) {
-            o(S("optSetNum")).select(1);
-            t(S("txtSetNum")).text.clear();
-            t(S("txtSetNum")).backColor = kColorButtonFace;
+            o(ctls::optSetNum).select(1);
+            t(ctls::txtSetNum).text.clear();
+            t(ctls::txtSetNum).backColor = kColorButtonFace;
         } else {
-            o(S("optSetNum")).select(0);
-            t(S("txtSetNum")).text = numText(im.lngClampLevel);
-            t(S("txtSetNum")).backColor = kColorWindow;
+            o(ctls::optSetNum).select(0);
+            t(ctls::txtSetNum).text = numText(im.lngClampLevel);
+            t(ctls::txtSetNum).backColor = kColorWindow;
         }
     }
-    c(S("lblSetNum")).setCaption(voltageOutput(im) ? S("V") : S("mA"));
-    o(S("optThreshSel")).select(im.intThreshSelect);
+    c(ctls::lblSetNum).setCaption(voltageOutput(im) ? S("V") : S("mA"));
+    o(ctls::optThreshSel).select(im.intThreshSelect);
     auto arrange = [this](bool timer, int hysTop, int nonTop, int nonHeight, bool clamp, bool outRinia) {
-        c(S("Frame3")).show(timer);
-        c(S("Frame4")).top = hysTop;
-        c(S("Frame13")).top = nonTop;
-        c(S("Frame13")).height = nonHeight;
-        c(S("Frame13")).show();
-        c(S("frmSetNum")).show(clamp);
-        c(S("frmOutRinia")).top = nonTop;
-        c(S("frmOutRinia")).show(outRinia);
+        c(ctls::Frame3).show(timer);
+        c(ctls::Frame4).top = hysTop;
+        c(ctls::Frame13).top = nonTop;
+        c(ctls::Frame13).height = nonHeight;
+        c(ctls::Frame13).show();
+        c(ctls::frmSetNum).show(clamp);
+        c(ctls::frmOutRinia).top = nonTop;
+        c(ctls::frmOutRinia).show(outRinia);
     };
-    switch (ty) {
-    case 0: arrange(true, 2300, 3750, kResetFrameHeightType0, false, false); break;
-    case 1:
-    case 2:
-    case 5: arrange(true, 2300, 3750, 1215, true, true); break;
-    case 3: arrange(false, 500, 2300, 1215, true, true); break;
-    case 6: {
-        c(S("Frame3")).hide();
-        c(S("Frame4")).show();
-        c(S("Frame13")).hide();
-        c(S("frmSetNum")).hide();
-        c(S("frmOutRinia")).hide();
-        c(S("fraThreshSel")).show();
-        c(S("cmdHisuAuto")).hide();
+    const JudgeArrangement& a = kJudgeArrangement.of(ty);
+    if (a.arranged)
+        arrange(a.timer, a.hysteresisTop, a.nonMeasurementTop, a.nonMeasurementHeight, a.clamp, a.outputLinear);
+    if (lnk::ampTypeRow(ty).airParticle) {
+        c(ctls::Frame3).hide();
+        c(ctls::Frame4).show();
+        c(ctls::Frame13).hide();
+        c(ctls::frmSetNum).hide();
+        c(ctls::frmOutRinia).hide();
+        c(ctls::fraThreshSel).show();
+        c(ctls::cmdHisuAuto).hide();
         const bool s0 = gIntCurCh >= 0 && static_cast<size_t>(gIntCurCh) < gAryAmpSubType.size()
                             ? gAryAmpSubType[gIntCurCh] == 0
                             : true;
-        for (const char* n : {"Frame4", "txtHisu", "updHisu", "lblHisu", "fraThreshSel", "cmdSettei(1)", "cmdCancel(1)"})
-            c(S(n)).enable(s0);
-        o(S("optThreshSel")).enableAll(s0);
-        t(S("txtHisu")).backColor = s0 ? kColorWindow : kColorScrollBar;
-        break;
-    }
-    default: break;   // type 4 keeps the arrangement it had
+        for (CtlName n : std::initializer_list<CtlName>{ctls::Frame4, ctls::txtHisu, ctls::updHisu, ctls::lblHisu, ctls::fraThreshSel, ctls::cmdSettei_1, ctls::cmdCancel_1})
+            c(n).enable(s0);
+        o(ctls::optThreshSel).enableAll(s0);
+        t(ctls::txtHisu).backColor = s0 ? kColorWindow : kColorScrollBar;
     }
 }
 
 void CfgModel::clickTimersel(int i)
 {
     if (i == 0)
-        clearBox(S("txtTime"));
+        clearBox(ctls::txtTime.str());
     else
-        fill(S("txtTime"), numText(img().dblTimerData));
+        fill(ctls::txtTime.str(), numText(img().dblTimerData));
     mark(0, i != img().lngTimerFunction);
-    mark(1, i != 0 && t(S("txtTime")).text != numText(img().dblTimerData));
+    mark(1, i != 0 && t(ctls::txtTime).text != numText(img().dblTimerData));
 }
 
 int CfgModel::row(int standard, int type3, int type6) const
 {
     const int ty = type();
-    return ty == 3 ? type3 : ty == 6 ? type6 : standard;
+    return lnk::ampTypeRow(ty).airParticle ? type6 : kTimerOnPage.of(ty) ? standard : type3;
 }
 
 void CfgModel::clickHisokutei(int i)
 {
     const typParamImage& im = img();
-    if (type() != 0) {
-        OptionGroup& setNum = o(S("optSetNum"));
+    if (settingsFacts(type()).clampLevel) {
+        OptionGroup& setNum = o(ctls::optSetNum);
         if (i == 0) {
             setNum.enableAll(false);
-            clearBox(S("txtSetNum"));
+            clearBox(ctls::txtSetNum.str());
         } else {
             setNum.enableAll(true);
             if (setNum.selected() == -1)
                 setNum.select(im.lngClampLevel == kClampMax ? 1 : 0);
             if (setNum.isSelected(0)) {
                 const int shown = im.lngClampLevel == kClampMax ? (voltageOutput(im) ? 5 : 21) : im.lngClampLevel;
-                fill(S("txtSetNum"), numText(shown));
+                fill(ctls::txtSetNum.str(), numText(shown));
             } else {
-                clearBox(S("txtSetNum"));
+                clearBox(ctls::txtSetNum.str());
             }
         }
     }
@@ -145,15 +162,15 @@ void CfgModel::clickSetNum(int i)
     const typParamImage& im = img();
     const int r = row(4, 2, 1);
     if (i == 1) {
-        clearBox(S("txtSetNum"));
-        mark(r, im.lngClampLevel != kClampMax && t(S("txtSetNum")).text != numText(im.lngClampLevel));
+        clearBox(ctls::txtSetNum.str());
+        mark(r, im.lngClampLevel != kClampMax && t(ctls::txtSetNum).text != numText(im.lngClampLevel));
     } else {
-        fill(S("txtSetNum"), numText(im.lngClampLevel));
+        fill(ctls::txtSetNum.str(), numText(im.lngClampLevel));
         if (im.lngClampLevel == kClampMax) {
-            t(S("txtSetNum")).text = numText(voltageOutput(im) ? 5 : 21);
+            t(ctls::txtSetNum).text = numText(voltageOutput(im) ? 5 : 21);
             mark(r, true);
         } else {
-            mark(r, t(S("txtSetNum")).text != numText(im.lngClampLevel));
+            mark(r, t(ctls::txtSetNum).text != numText(im.lngClampLevel));
         }
     }
 }
@@ -163,29 +180,29 @@ std::optional<CheckFailure> CfgModel::checkTab1()
     const typParamImage& im = img();
     const int ty = type();
     std::optional<CheckFailure> f;
-    if (c(S("Frame3")).visible && t(S("txtTime")).enabled) {
-        if ((f = standardCheck(S("txtTime"), t(S("txtTime")).text, plainRange(0, 5999), 0))) {
+    if (c(ctls::Frame3).visible && t(ctls::txtTime).enabled) {
+        if ((f = standardCheck(ctls::txtTime.str(), t(ctls::txtTime).text, plainRange(0, 5999), 0))) {
             f->restore = true;
             f->restoreText = numText(im.dblTimerData);
-            t(S("txtTime")).text = f->restoreText;
+            t(ctls::txtTime).text = f->restoreText;
             return f;
         }
     }
-    if (c(S("Frame4")).visible && t(S("txtHisu")).enabled) {
+    if (c(ctls::Frame4).visible && t(ctls::txtHisu).enabled) {
         const int32_t code = hysteresisDecimalCode(ty, im);
         const double limit = hysteresisLimit(ty, im);
         FieldRange range = plainRange(0, limit);
         range.maxText = fnkFormatByPoint(limit, code);
-        if ((f = standardCheck(S("txtHisu"), t(S("txtHisu")).text, range, decimalsOfCode(code)))) {
+        if ((f = standardCheck(ctls::txtHisu.str(), t(ctls::txtHisu).text, range, decimalsOfCode(code)))) {
             f->restore = true;
             f->restoreText = numText(hysteresisOf(im));
-            t(S("txtHisu")).text = f->restoreText;
+            t(ctls::txtHisu).text = f->restoreText;
             return f;
         }
     }
-    if (ty >= 1 && ty <= 6 && o(S("optHisokutei")).isSelected(1) && o(S("optSetNum")).isSelected(0)) {
+    if (settingsFacts(ty).clampLevel && o(ctls::optHisokutei).isSelected(1) && o(ctls::optSetNum).isSelected(0)) {
         const FieldRange range = voltageOutput(im) ? plainRange(-5, 5) : plainRange(3, 21);
-        if ((f = wholeCheck(S("txtSetNum"), t(S("txtSetNum")).text, range)))
+        if ((f = wholeCheck(ctls::txtSetNum.str(), t(ctls::txtSetNum).text, range)))
             return f;
     }
     return std::nullopt;
@@ -195,35 +212,35 @@ bool CfgModel::changedTab1() const
 {
     const typParamImage& im = img();
     const int ty = type();
-    bool changed = optionDiffers(o(S("optTimersel")), im.lngTimerFunction);
-    if (!o(S("optTimersel")).isSelected(0))
-        changed = changed || number(t(S("txtTime")).text) != im.dblTimerData;
-    changed = changed || number(t(S("txtHisu")).text) != hysteresisOf(im);
-    changed = changed || optionDiffers(o(S("optHisokutei")), im.lngResetFunction);
-    if (ty >= 1 && ty <= 6 && o(S("optHisokutei")).isSelected(1)) {
+    bool changed = optionDiffers(o(ctls::optTimersel), im.lngTimerFunction);
+    if (!o(ctls::optTimersel).isSelected(0))
+        changed = changed || number(t(ctls::txtTime).text) != im.dblTimerData;
+    changed = changed || number(t(ctls::txtHisu).text) != hysteresisOf(im);
+    changed = changed || optionDiffers(o(ctls::optHisokutei), im.lngResetFunction);
+    if (settingsFacts(ty).clampLevel && o(ctls::optHisokutei).isSelected(1)) {
         if (im.lngClampLevel == kClampMax)
-            changed = changed || !o(S("optSetNum")).isSelected(1);
+            changed = changed || !o(ctls::optSetNum).isSelected(1);
         else
-            changed = changed || t(S("txtSetNum")).text != numText(im.lngClampLevel);
+            changed = changed || t(ctls::txtSetNum).text != numText(im.lngClampLevel);
     }
-    if (c(S("fraThreshSel")).visible)
-        changed = changed || optionDiffers(o(S("optThreshSel")), im.intThreshSelect);
+    if (c(ctls::fraThreshSel).visible)
+        changed = changed || optionDiffers(o(ctls::optThreshSel), im.intThreshSelect);
     return changed;
 }
 
-WritePlan CfgModel::planTab1() const
+WritePlan CfgModel::fnkWriteTab1() const
 {
     const typParamImage& im = img();
     const int ty = type();
     const SettingsTypeFacts& facts = settingsFacts(ty);
     const double pointFactor = im.dblPointFactor != 0 ? im.dblPointFactor : 1;
     WritePlan p;
-    const int timer = std::max(o(S("optTimersel")).selected(), 0);
+    const int timer = std::max(o(ctls::optTimersel).selected(), 0);
     if (timer != im.lngTimerFunction)
         p.add(S("8000"), timer, 1, WriteCheck::Strict);
-    if (!o(S("optTimersel")).isSelected(0))
-        p.add(S("C043"), number(t(S("txtTime")).text), 0, WriteCheck::Strict);
-    const double h = number(t(S("txtHisu")).text);
+    if (!o(ctls::optTimersel).isSelected(0))
+        p.add(S("C043"), number(t(ctls::txtTime).text), 0, WriteCheck::Strict);
+    const double h = number(t(ctls::txtHisu).text);
     if (im.lngIntensityMode != 0) {
         if (h != im.dblIntensityHysteresis)
             p.add(S(facts.intensityHysteresisCode), h * pointFactor, 0, WriteCheck::Strict);
@@ -231,43 +248,44 @@ WritePlan CfgModel::planTab1() const
         const double scale = facts.hysteresisScale > 0 ? facts.hysteresisScale : pointFactor;
         p.add(S(facts.hysteresisCode), h * scale, 0, WriteCheck::Strict);
     }
-    const int reset = o(S("optHisokutei")).isSelected(0) ? 0 : 1;
+    const int reset = o(ctls::optHisokutei).isSelected(0) ? 0 : 1;
     if (reset != im.lngResetFunction)
         p.add(S("800A"), reset, 1, WriteCheck::Lenient);
-    if (settingsFacts(ty).clampLevel && o(S("optHisokutei")).isSelected(1)) {
-        const QString& typed = t(S("txtSetNum")).text;
-        double v = o(S("optSetNum")).isSelected(1) ? kClampMax : (typed.isEmpty() ? 0 : number(typed));
+    if (settingsFacts(ty).clampLevel && o(ctls::optHisokutei).isSelected(1)) {
+        const QString& typed = t(ctls::txtSetNum).text;
+        double v = o(ctls::optSetNum).isSelected(1) ? kClampMax : (typed.isEmpty() ? 0 : number(typed));
         if (v != im.lngClampLevel) {
             if (v != kClampMax && voltageOutput(im))
                 v += 105;
             p.add(S("C047"), v, 0, WriteCheck::Lenient);
         }
     }
-    if (ty == 6) {
-        const int v = o(S("optThreshSel")).selected();
+    if (lnk::ampTypeRow(ty).airParticle) {
+        const int v = o(ctls::optThreshSel).selected();
         if (v != im.intThreshSelect)
             p.add(S("801E"), std::max(v, 0), 1, WriteCheck::Strict);
     }
     return p;
 }
 
-void CfgModel::storeTab1()
+void CfgModel::fnkStoreTab1()
 {
     typParamImage& im = img();
     const int ty = type();
-    im.lngTimerFunction = std::max(o(S("optTimersel")).selected(), 0);
-    if (!o(S("optTimersel")).isSelected(0))
-        im.dblTimerData = number(t(S("txtTime")).text);
-    const double h = number(t(S("txtHisu")).text);
+    im.lngTimerFunction = std::max(o(ctls::optTimersel).selected(), 0);
+    if (!o(ctls::optTimersel).isSelected(0))
+        im.dblTimerData = number(t(ctls::txtTime).text);
+    const double h = number(t(ctls::txtHisu).text);
     if (im.lngIntensityMode != 0)
         im.dblIntensityHysteresis = h;
     else
         im.dblHysteresis = h;
-    im.lngResetFunction = o(S("optHisokutei")).isSelected(0) ? 0 : 1;
-    if (ty >= 1 && ty <= 5 && o(S("optHisokutei")).isSelected(1))
-        im.lngClampLevel = o(S("optSetNum")).isSelected(1) ? kClampMax : plat::vbCLngOrThrow(number(t(S("txtSetNum")).text));
-    if (ty == 6 && o(S("optThreshSel")).selected() != -1)
-        im.intThreshSelect = static_cast<int16_t>(o(S("optThreshSel")).selected());
+    im.lngResetFunction = o(ctls::optHisokutei).isSelected(0) ? 0 : 1;
+    const bool air = lnk::ampTypeRow(ty).airParticle;
+    if (settingsFacts(ty).clampLevel && !air && o(ctls::optHisokutei).isSelected(1))
+        im.lngClampLevel = o(ctls::optSetNum).isSelected(1) ? kClampMax : plat::vbCLngOrThrow(number(t(ctls::txtSetNum).text));
+    if (air && o(ctls::optThreshSel).selected() != -1)
+        im.intThreshSelect = static_cast<int16_t>(o(ctls::optThreshSel).selected());
 }
 
 std::vector<ListRow> CfgModel::rowsTab1() const
@@ -275,29 +293,29 @@ std::vector<ListRow> CfgModel::rowsTab1() const
     const typParamImage& im = img();
     const int ty = type();
     std::vector<ListRow> rows;
-    if (ty == 6) {
-        rows.push_back(optionRow(991, S("optThreshSel"), im.intThreshSelect));
-        rows.push_back(numberRow(607, im.dblHysteresis, S("lblHisu"), S("txtHisu")));
+    if (lnk::ampTypeRow(ty).airParticle) {
+        rows.push_back(optionRow(991, ctls::optThreshSel.str(), im.intThreshSelect));
+        rows.push_back(numberRow(607, im.dblHysteresis, ctls::lblHisu.str(), ctls::txtHisu.str()));
         return rows;
     }
-    if (ty != 3) {
-        rows.push_back(optionRow(606, S("optTimersel"), im.lngTimerFunction));
-        if (o(S("optTimersel")).isSelected(0))
+    if (kTimerOnPage.of(ty)) {
+        rows.push_back(optionRow(606, ctls::optTimersel.str(), im.lngTimerFunction));
+        if (o(ctls::optTimersel).isSelected(0))
             rows.push_back(ListRow{});
         else
-            rows.push_back(settingRow(QString(), im.dblTimerData, im.lngTimerFunction != 0, caption(S("lblTimemm")), false,
-                                      t(S("txtTime")).text));
+            rows.push_back(settingRow(QString(), im.dblTimerData, im.lngTimerFunction != 0, caption(ctls::lblTimemm.str()), false,
+                                      t(ctls::txtTime).text));
     }
-    const bool intensityShown = (ty == 0 || ty == 2 || ty == 4 || ty == 5) && im.lngIntensityMode != 0;
+    const bool intensityShown = kIntensityHysteresisRow.of(ty) && im.lngIntensityMode != 0;
     const double v = intensityShown ? im.dblIntensityHysteresis : im.dblHysteresis;
-    rows.push_back(numberRow(607, v, S("lblHisu"), S("txtHisu")));
-    rows.push_back(optionRow(608, S("optHisokutei"), im.lngResetFunction));
-    if (ty >= 1 && ty <= 5) {
-        const QString& typed = t(S("txtSetNum")).text;
+    rows.push_back(numberRow(607, v, ctls::lblHisu.str(), ctls::txtHisu.str()));
+    rows.push_back(optionRow(608, ctls::optHisokutei.str(), im.lngResetFunction));
+    if (settingsFacts(ty).clampLevel) {
+        const QString& typed = t(ctls::txtSetNum).text;
         ListRow r;
         if (im.lngResetFunction != 0 && im.lngClampLevel == kClampMax) {
             r.value = caption(S("optSetNum(1)"));
-            r.unchanged = o(S("optSetNum")).isSelected(1);
+            r.unchanged = o(ctls::optSetNum).isSelected(1);
         } else if (im.lngResetFunction != 0) {
             r.value = numText(im.lngClampLevel) + (voltageOutput(im) ? S("V") : S("mA"));
             r.unchanged = typed.isEmpty() || (isNumber(typed) && number(typed) == im.lngClampLevel);

@@ -8,6 +8,7 @@
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
@@ -23,136 +24,126 @@ constexpr double kLevelScale = 100;
 void CfgModel::fillDelay(bool on)
 {
     if (on) {
-        fill(S("txtDhireiTime"), numText(img().lngDelayTime));
-        fill(S("txtDhireiSumple"), numText(img().lngDelaySampleTime));
+        fill(ctls::txtDhireiTime.str(), numText(img().lngDelayTime));
+        fill(ctls::txtDhireiSumple.str(), numText(img().lngDelaySampleTime));
     } else {
-        clearBox(S("txtDhireiTime"));
-        clearBox(S("txtDhireiSumple"));
+        clearBox(ctls::txtDhireiTime.str());
+        clearBox(ctls::txtDhireiSumple.str());
     }
 }
 
 void CfgModel::fillLevels(bool high, bool low)
 {
     if (high)
-        fill(S("txtDirTriga_High"), numText(img().dblSelfTriggerLevelHigh));
+        fill(ctls::txtDirTriga_High.str(), numText(img().dblSelfTriggerLevelHigh));
     else
-        clearBox(S("txtDirTriga_High"));
+        clearBox(ctls::txtDirTriga_High.str());
     if (low)
-        fill(S("txtDirTriga_Low"), numText(img().dblSelfTriggerLevelLow));
+        fill(ctls::txtDirTriga_Low.str(), numText(img().dblSelfTriggerLevelLow));
     else
-        clearBox(S("txtDirTriga_Low"));
+        clearBox(ctls::txtDirTriga_Low.str());
 }
 
-void CfgModel::layoutTab2()
+void CfgModel::subLayoutTab2()
 {
     const typParamImage& im = img();
     const int ty = type();
-    OptionGroup& hold = o(S("optHold"));
+    OptionGroup& hold = o(ctls::optHold);
     for (int i = 0; i <= 7; ++i)
         hold.button(i).show();
-    for (const char* n : {"frmTriga", "frmTriga2", "frmDirTriga", "frmDhirei"})
-        c(S(n)).show();
-    c(S("fraPeakHold")).hide();
+    for (CtlName n : std::initializer_list<CtlName>{ctls::frmTriga, ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
+        c(n).show();
+    c(ctls::fraPeakHold).hide();
     hold.select(im.lngHold);
-    o(S("optPeakHold")).select(im.intPeakHold);
+    o(ctls::optPeakHold).select(im.intPeakHold);
     auto delay = [&] {
-        o(S("optDhirei")).select(im.lngDelayHold);
-        c(S("lblDhireiTimeTan")).setCaption(S("ms"));
-        c(S("lblDhireiSumpleTan")).setCaption(S("ms"));
-        fillDelay(o(S("optDhirei")).isSelected(1) && !hold.isSelected(0));
+        o(ctls::optDhirei).select(im.lngDelayHold);
+        c(ctls::lblDhireiTimeTan).setCaption(S("ms"));
+        c(ctls::lblDhireiSumpleTan).setCaption(S("ms"));
+        fillDelay(o(ctls::optDhirei).isSelected(1) && !hold.isSelected(0));
     };
-    if (ty == 4) {
-        o(S("optTriga2")).select(im.lngTrigger);
-        o(S("optDirTriga")).select(im.lngTriggerDirection);
-        const bool off = o(S("optTriga2")).isSelected(0) || hold.isSelected(0);
+    if (kDirectionalTrigger.of(ty)) {
+        o(ctls::optTriga2).select(im.lngTrigger);
+        o(ctls::optDirTriga).select(im.lngTriggerDirection);
+        const bool off = o(ctls::optTriga2).isSelected(0) || hold.isSelected(0);
         fillLevels(!off, !off);
         delay();
     }
-    if (ty == 1 || ty == 2 || ty == 3 || ty == 5 || ty == 6) {
-        o(S("optTriga")).select(im.lngTrigger);
-        t(S("txtTriga")).text.clear();
-        c(S("lblTrigaTan")).setCaption(text ? text(200) : QString());
-        if ((o(S("optTriga")).isSelected(1) || o(S("optTriga")).isSelected(2)) && !hold.isSelected(0)) {
-            fill(S("txtTriga"), numText(im.dblSelfTriggerLevel));
-            fill(S("txtSelfTrigHis"), numText(im.dblSelfTriggerHysteresis));
+    if (kTriggerChoice.of(ty)) {
+        o(ctls::optTriga).select(im.lngTrigger);
+        t(ctls::txtTriga).text.clear();
+        c(ctls::lblTrigaTan).setCaption(text ? text(200) : QString());
+        if ((o(ctls::optTriga).isSelected(1) || o(ctls::optTriga).isSelected(2)) && !hold.isSelected(0)) {
+            fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
+            fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));
         } else {
-            clearBox(S("txtTriga"));
-            clearBox(S("txtSelfTrigHis"));
+            clearBox(ctls::txtTriga.str());
+            clearBox(ctls::txtSelfTrigHis.str());
         }
-        if (ty == 1 || ty == 2 || ty == 5) {
+        if (kTriggerWithDelay.of(ty)) {
             delay();
             const QString unit = im.lngIntensityMode != 0 ? QString() : S("mm");
-            c(S("lblSelfTrigHisMM")).setCaption(unit);
-            c(S("lblTrigaTan")).setCaption(unit);
+            c(ctls::lblSelfTrigHisMM).setCaption(unit);
+            c(ctls::lblTrigaTan).setCaption(unit);
         }
     }
-    if (ty == 0) {
-        t(S("txtSelftrg")).text.clear();
-        c(S("lblSelftrgmm")).setCaption(im.lngIntensityMode != 0 ? QString() : (text ? text(200) : QString()));
+    if (kOwnSelfTriggerLevel.of(ty)) {
+        t(ctls::txtSelftrg).text.clear();
+        c(ctls::lblSelftrgmm).setCaption(im.lngIntensityMode != 0 ? QString() : (text ? text(200) : QString()));
         if (im.lngHold == 5 || im.lngHold == 6)
-            fill(S("txtSelftrg"), numText(im.dblSelfTriggerLevel));
+            fill(ctls::txtSelftrg.str(), numText(im.dblSelfTriggerLevel));
         else
-            clearBox(S("txtSelftrg"));
+            clearBox(ctls::txtSelftrg.str());
     }
     hold.button(7).hide();
-    c(S("Frame2")).height = settingsFacts(ty).holdFrameHeight;
-    switch (ty) {
-    case 1:
-    case 2:
-    case 5: {
+    c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
+    if (kTriggerWithDelay.of(ty)) {
         hold.button(6).hide();
-        c(S("frmTriga")).show();
-        c(S("frmDhirei")).show();
-        c(S("frmTriga2")).hide();
-        c(S("frmDirTriga")).hide();
+        c(ctls::frmTriga).show();
+        c(ctls::frmDhirei).show();
+        c(ctls::frmTriga2).hide();
+        c(ctls::frmDirTriga).hide();
         const bool on = im.lngHold != 0;
-        c(S("frmComparison")).enable(on);
-        o(S("optComparison")).enableAll(on);
-        break;
-    }
-    case 3:
-        c(S("frmTriga")).show();
-        for (const char* n : {"frmTriga2", "frmDirTriga", "frmDhirei"})
-            c(S(n)).hide();
+        c(ctls::frmComparison).enable(on);
+        o(ctls::optComparison).enableAll(on);
+    } else if (kTriggerOnHoldCode.of(ty)) {
+        c(ctls::frmTriga).show();
+        for (CtlName n : std::initializer_list<CtlName>{ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
+            c(n).hide();
         for (int i = 0; i <= 2; ++i)
-            o(S("optTriga")).button(i).hide();
-        clearBox(S("txtTriga"));
-        clearBox(S("txtSelfTrigHis"));
+            o(ctls::optTriga).button(i).hide();
+        clearBox(ctls::txtTriga.str());
+        clearBox(ctls::txtSelfTrigHis.str());
         if (im.lngHold == 5 || im.lngHold == 6) {
-            fill(S("txtTriga"), numText(im.dblSelfTriggerLevel));
-            fill(S("txtSelfTrigHis"), numText(im.dblSelfTriggerHysteresis));
+            fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
+            fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));
         }
-        break;
-    case 4:
+    } else if (kDirectionalTrigger.of(ty)) {
         hold.button(6).show();
         hold.button(7).show();
-        c(S("frmTriga2")).show();
-        c(S("frmDirTriga")).show();
-        c(S("frmDhirei")).show();
-        c(S("frmTriga")).hide();
+        c(ctls::frmTriga2).show();
+        c(ctls::frmDirTriga).show();
+        c(ctls::frmDhirei).show();
+        c(ctls::frmTriga).hide();
         fillLevels(false, false);
-        if (im.lngHold != 0 && o(S("optTriga2")).isSelected(1)) {
+        if (im.lngHold != 0 && o(ctls::optTriga2).isSelected(1)) {
             const int d = im.lngTriggerDirection;
             fillLevels(d == 1 || d == 2, d == 0 || d == 2);
         }
-        break;
-    case 6: {
-        for (const char* n : {"Frame2", "frmTriga", "frmTriga2", "frmDirTriga", "frmDhirei"})
-            c(S(n)).hide();
-        c(S("fraPeakHold")).show();
+    } else if (lnk::ampTypeRow(ty).airParticle) {
+        for (CtlName n : std::initializer_list<CtlName>{ctls::Frame2, ctls::frmTriga, ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
+            c(n).hide();
+        c(ctls::fraPeakHold).show();
         const bool s0 = gIntCurCh >= 0 && static_cast<size_t>(gIntCurCh) < gAryAmpSubType.size()
                             ? gAryAmpSubType[gIntCurCh] == 0
                             : true;
-        for (const char* n : {"fraPeakHold", "cmdSettei(2)", "cmdCancel(2)"})
-            c(S(n)).enable(s0);
-        o(S("optPeakHold")).enableAll(s0);
-        break;
-    }
-    default:
+        for (CtlName n : std::initializer_list<CtlName>{ctls::fraPeakHold, ctls::cmdSettei_2, ctls::cmdCancel_2})
+            c(n).enable(s0);
+        o(ctls::optPeakHold).enableAll(s0);
+    } else {
         hold.button(6).show();
-        for (const char* n : {"frmTriga", "frmTriga2", "frmDirTriga", "frmDhirei"})
-            c(S(n)).hide();
-        break;
+        for (CtlName n : std::initializer_list<CtlName>{ctls::frmTriga, ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
+            c(n).hide();
     }
 }
 
@@ -163,118 +154,118 @@ void CfgModel::clickHold(int i)
     const typParamImage& im = img();
     const int ty = type();
     if (i < 5)
-        clearBox(S("txtSelftrg"));
+        clearBox(ctls::txtSelftrg.str());
     else
-        fill(S("txtSelftrg"), numText(im.dblSelfTriggerLevel));
-    o(S("optDirTriga")).enableAll(false);
-    if (ty == 1 || ty == 2 || ty == 5) {
+        fill(ctls::txtSelftrg.str(), numText(im.dblSelfTriggerLevel));
+    o(ctls::optDirTriga).enableAll(false);
+    if (kTriggerWithDelay.of(ty)) {
         if (i != 0) {
-            c(S("frmTriga")).enable();
-            o(S("optTriga")).enableAll(true);
-            if (!o(S("optTriga")).isSelected(0)) {
-                fill(S("txtTriga"), numText(im.dblSelfTriggerLevel));
-                fill(S("txtSelfTrigHis"), numText(im.dblSelfTriggerHysteresis));
+            c(ctls::frmTriga).enable();
+            o(ctls::optTriga).enableAll(true);
+            if (!o(ctls::optTriga).isSelected(0)) {
+                fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
+                fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));
             }
-            c(S("frmDhirei")).enable();
-            o(S("optDhirei")).enableAll(true);
-            if (o(S("optDhirei")).isSelected(1))
+            c(ctls::frmDhirei).enable();
+            o(ctls::optDhirei).enableAll(true);
+            if (o(ctls::optDhirei).isSelected(1))
                 fillDelay(true);
         } else {
-            o(S("optTriga")).select(im.lngTrigger);
-            c(S("frmTriga")).disable();
-            o(S("optTriga")).enableAll(false);
-            clearBox(S("txtTriga"));
-            clearBox(S("txtSelfTrigHis"));
-            o(S("optDhirei")).select(im.lngDelayHold);
-            c(S("frmDhirei")).disable();
-            o(S("optDhirei")).enableAll(false);
+            o(ctls::optTriga).select(im.lngTrigger);
+            c(ctls::frmTriga).disable();
+            o(ctls::optTriga).enableAll(false);
+            clearBox(ctls::txtTriga.str());
+            clearBox(ctls::txtSelfTrigHis.str());
+            o(ctls::optDhirei).select(im.lngDelayHold);
+            c(ctls::frmDhirei).disable();
+            o(ctls::optDhirei).enableAll(false);
             fillDelay(false);
         }
     }
-    if (ty == 3) {
+    if (kTriggerOnHoldCode.of(ty)) {
         mark(1, false);
         mark(2, false);
         if (i == 5 || i == 6) {
-            c(S("frmTriga")).enable();
-            fill(S("txtTriga"), numText(im.dblSelfTriggerLevel));
-            fill(S("txtSelfTrigHis"), numText(im.dblSelfTriggerHysteresis));
+            c(ctls::frmTriga).enable();
+            fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
+            fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));
         } else {
-            c(S("frmTriga")).disable();
-            clearBox(S("txtTriga"));
-            clearBox(S("txtSelfTrigHis"));
+            c(ctls::frmTriga).disable();
+            clearBox(ctls::txtTriga.str());
+            clearBox(ctls::txtSelfTrigHis.str());
         }
     }
-    if (ty == 4) {
-        OptionGroup& trig = o(S("optTriga2"));
-        OptionGroup& dir = o(S("optDirTriga"));
+    if (kDirectionalTrigger.of(ty)) {
+        OptionGroup& trig = o(ctls::optTriga2);
+        OptionGroup& dir = o(ctls::optDirTriga);
         if (i != 0) {
-            c(S("frmTriga2")).enable();
+            c(ctls::frmTriga2).enable();
             trig.button(0).enable();
             trig.button(1).enable();
             if (trig.isSelected(1)) {
-                c(S("frmDirTriga")).enable();
+                c(ctls::frmDirTriga).enable();
                 dir.enableAll(true);
             }
             if (!trig.isSelected(0))
                 fillLevels(dir.isSelected(1) || dir.isSelected(2), dir.isSelected(0) || dir.isSelected(2));
-            c(S("frmDhirei")).enable();
-            o(S("optDhirei")).enableAll(true);
-            if (o(S("optDhirei")).isSelected(1))
+            c(ctls::frmDhirei).enable();
+            o(ctls::optDhirei).enableAll(true);
+            if (o(ctls::optDhirei).isSelected(1))
                 fillDelay(true);
         } else {
             trig.select(im.lngTrigger);
-            c(S("frmTriga2")).disable();
+            c(ctls::frmTriga2).disable();
             dir.select(im.lngTriggerDirection);
-            c(S("frmDirTriga")).disable();
+            c(ctls::frmDirTriga).disable();
             trig.button(0).disable();
             trig.button(1).disable();
             trig.button(2).hide();
             dir.enableAll(false);
             fillLevels(false, false);
-            o(S("optDhirei")).select(im.lngDelayHold);
-            c(S("frmDhirei")).disable();
-            o(S("optDhirei")).enableAll(false);
+            o(ctls::optDhirei).select(im.lngDelayHold);
+            c(ctls::frmDhirei).disable();
+            o(ctls::optDhirei).enableAll(false);
             fillDelay(false);
         }
     }
     mark(0, i != im.lngHold);
-    if (ty == 0)
-        mark(1, (i == 5 || i == 6) && t(S("txtSelftrg")).text != numText(im.dblSelfTriggerLevel));
+    if (kOwnSelfTriggerLevel.of(ty))
+        mark(1, (i == 5 || i == 6) && t(ctls::txtSelftrg).text != numText(im.dblSelfTriggerLevel));
 }
 
 void CfgModel::clickTriga(int i)
 {
     const typParamImage& im = img();
     if (i != 0) {
-        fill(S("txtTriga"), numText(im.dblSelfTriggerLevel));
-        fill(S("txtSelfTrigHis"), numText(im.dblSelfTriggerHysteresis));
+        fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
+        fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));
     } else {
-        clearBox(S("txtTriga"));
-        clearBox(S("txtSelfTrigHis"));
+        clearBox(ctls::txtTriga.str());
+        clearBox(ctls::txtSelfTrigHis.str());
     }
     mark(1, i != im.lngTrigger);
     if (i == 0) {
         mark(2, false);
         mark(3, false);
     } else {
-        markText(2, S("txtTriga"), im.dblSelfTriggerLevel);
-        markText(3, S("txtSelfTrigHis"), im.dblSelfTriggerHysteresis);
+        markText(2, ctls::txtTriga.str(), im.dblSelfTriggerLevel);
+        markText(3, ctls::txtSelfTrigHis.str(), im.dblSelfTriggerHysteresis);
     }
 }
 
 void CfgModel::clickTriga2(int i)
 {
     const typParamImage& im = img();
-    OptionGroup& dir = o(S("optDirTriga"));
+    OptionGroup& dir = o(ctls::optDirTriga);
     const int d = im.lngTriggerDirection;
     dir.enableAll(false);
     if (i != 0) {
         dir.enableAll(true);
-        c(S("frmDirTriga")).enable();
+        c(ctls::frmDirTriga).enable();
         dir.select(d);
         fillLevels(d == 1 || d == 2, d != 1);
     } else {
-        c(S("frmDirTriga")).disable();
+        c(ctls::frmDirTriga).disable();
         dir.select(d);
         fillLevels(false, false);
     }
@@ -287,11 +278,11 @@ void CfgModel::clickTriga2(int i)
     }
     mark(2, !dir.isSelected(d));
     if (d == 1 || d == 2)
-        markText(3, S("txtDirTriga_High"), im.dblSelfTriggerLevelHigh);
+        markText(3, ctls::txtDirTriga_High.str(), im.dblSelfTriggerLevelHigh);
     else
         mark(3, false);
     if (d == 0 || d == 2)
-        markText(4, S("txtDirTriga_Low"), im.dblSelfTriggerLevelLow);
+        markText(4, ctls::txtDirTriga_Low.str(), im.dblSelfTriggerLevelLow);
     else
         mark(4, false);
 }
@@ -302,11 +293,11 @@ void CfgModel::clickDirTriga(int i)
     fillLevels(i == 1 || i == 2, i == 0 || i == 2);
     mark(2, i != im.lngTriggerDirection);
     if (i == 1 || i == 2)
-        markText(3, S("txtDirTriga_High"), im.dblSelfTriggerLevelHigh);
+        markText(3, ctls::txtDirTriga_High.str(), im.dblSelfTriggerLevelHigh);
     else
         mark(3, false);
     if (i == 0 || i == 2)
-        markText(4, S("txtDirTriga_Low"), im.dblSelfTriggerLevelLow);
+        markText(4, ctls::txtDirTriga_Low.str(), im.dblSelfTriggerLevelLow);
     else
         mark(4, false);
 }
@@ -315,14 +306,14 @@ void CfgModel::clickDhirei(int i)
 {
     const typParamImage& im = img();
     fillDelay(i != 0);
-    const int base = type() == 4 ? 5 : 4;
+    const int base = kDelayRow.of(type());
     mark(base, i != im.lngDelayHold);
     if (i == 0) {
         mark(base + 1, false);
         mark(base + 2, false);
     } else {
-        markText(base + 1, S("txtDhireiTime"), im.lngDelayTime);
-        markText(base + 2, S("txtDhireiSumple"), im.lngDelaySampleTime);
+        markText(base + 1, ctls::txtDhireiTime.str(), im.lngDelayTime);
+        markText(base + 2, ctls::txtDhireiSumple.str(), im.lngDelaySampleTime);
     }
 }
 
@@ -332,87 +323,86 @@ std::optional<CheckFailure> CfgModel::checkTab2()
 {
     const typParamImage& im = img();
     const int ty = type();
-    const OptionGroup& hold = o(S("optHold"));
+    const OptionGroup& hold = o(ctls::optHold);
     const long code = im.lngPoint;
     const int decimals = decimalsOfCode(code);
     const double factor = im.dblPointFactor;
     std::optional<CheckFailure> f;
     auto levels = [&]() -> std::optional<CheckFailure> {
         std::optional<CheckFailure> r;
-        if ((r = standardCheck(S("txtTriga"), t(S("txtTriga")).text,
+        if ((r = standardCheck(ctls::txtTriga.str(), t(ctls::txtTriga).text,
                                codeRange(lnk::divideByFactor(-19999, factor), lnk::divideByFactor(59999, factor), code),
                                decimals)))
             return r;
-        return standardCheck(S("txtSelfTrigHis"), t(S("txtSelfTrigHis")).text,
+        return standardCheck(ctls::txtSelfTrigHis.str(), t(ctls::txtSelfTrigHis).text,
                              codeRange(0, lnk::divideByFactor(59999, factor), code), decimals);
     };
     auto delay = [&]() -> std::optional<CheckFailure> {
-        if (hold.isSelected(0) || !o(S("optDhirei")).isSelected(1))
+        if (hold.isSelected(0) || !o(ctls::optDhirei).isSelected(1))
             return std::nullopt;
         std::optional<CheckFailure> r;
-        if ((r = wholeCheck(S("txtDhireiTime"), t(S("txtDhireiTime")).text, plainRange(0, 5999))))
+        if ((r = wholeCheck(ctls::txtDhireiTime.str(), t(ctls::txtDhireiTime).text, plainRange(0, 5999))))
             return r;
-        return wholeCheck(S("txtDhireiSumple"), t(S("txtDhireiSumple")).text, plainRange(0, 5999));
+        return wholeCheck(ctls::txtDhireiSumple.str(), t(ctls::txtDhireiSumple).text, plainRange(0, 5999));
     };
-    switch (ty) {
-    case 0:
-        if (t(S("txtSelftrg")).enabled
-            && (f = standardCheck(S("txtSelftrg"), t(S("txtSelftrg")).text, codeRange(im.dblRangeMin, im.dblRangeMax, code),
+    if (kOwnSelfTriggerLevel.of(ty)) {
+        if (t(ctls::txtSelftrg).enabled
+            && (f = standardCheck(ctls::txtSelftrg.str(), t(ctls::txtSelftrg).text, codeRange(im.dblRangeMin, im.dblRangeMax, code),
                                   decimals))) {
             f->restore = true;
             f->restoreText = numText(im.dblSelfTriggerLevel);
-            t(S("txtSelftrg")).text = f->restoreText;
+            t(ctls::txtSelftrg).text = f->restoreText;
             return f;
         }
         return std::nullopt;
-    case 3:
+    }
+    if (kTriggerOnHoldCode.of(ty)) {
         if (hold.isSelected(5) || hold.isSelected(6))
             return levels();
         return std::nullopt;
-    case 4: {
-        if (!hold.isSelected(0) && !o(S("optTriga2")).isSelected(0) && (f = directionLevels()))
+    }
+    if (kDirectionalTrigger.of(ty)) {
+        if (!hold.isSelected(0) && !o(ctls::optTriga2).isSelected(0) && (f = directionLevels()))
             return f;
         return delay();
     }
-    default:
-        if (!hold.isSelected(0) && !o(S("optTriga")).isSelected(0) && (f = levels()))
+        if (!hold.isSelected(0) && !o(ctls::optTriga).isSelected(0) && (f = levels()))
             return f;
         return delay();
-    }
 }
 
 std::optional<CheckFailure> CfgModel::directionLevels() const
 {
     const typParamImage& im = img();
-    const int d = o(S("optDirTriga")).selected();
-    const QString& high = t(S("txtDirTriga_High")).text;
-    const QString& low = t(S("txtDirTriga_Low")).text;
-    auto presence = [](const char* box, const QString& text) -> std::optional<CheckFailure> {
-        return standardCheck(S(box), text, FieldRange{0, 0, {}, {}, false}, -1);
+    const int d = o(ctls::optDirTriga).selected();
+    const QString& high = t(ctls::txtDirTriga_High).text;
+    const QString& low = t(ctls::txtDirTriga_Low).text;
+    auto presence = [](TxtName box, const QString& text) -> std::optional<CheckFailure> {
+        return standardCheck(box.str(), text, FieldRange{0, 0, {}, {}, false}, -1);
     };
     std::optional<CheckFailure> f;
     if (d == 1 || d == 2) {
-        if ((f = presence("txtDirTriga_High", high)))
+        if ((f = presence(ctls::txtDirTriga_High, high)))
             return f;
         double b = im.dblSelfTriggerLevelLow;
         if (d == 2) {
-            if ((f = standardCheck(S("txtDirTriga_Low"), low, codeRange(-199.99, im.dblSelfTriggerLevelHigh, 2), 2)))
+            if ((f = standardCheck(ctls::txtDirTriga_Low.str(), low, codeRange(-199.99, im.dblSelfTriggerLevelHigh, 2), 2)))
                 return f;
             b = number(low);
         }
-        if ((f = standardCheck(S("txtDirTriga_High"), high, codeRange(b, 599.99, 2), 2)))
+        if ((f = standardCheck(ctls::txtDirTriga_High.str(), high, codeRange(b, 599.99, 2), 2)))
             return f;
     }
     if (d == 0 || d == 2) {
-        if ((f = presence("txtDirTriga_Low", low)))
+        if ((f = presence(ctls::txtDirTriga_Low, low)))
             return f;
         double top = im.dblSelfTriggerLevelHigh;
         if (d == 2) {
-            if ((f = standardCheck(S("txtDirTriga_High"), high, codeRange(im.dblSelfTriggerLevelLow, 599.99, 2), 2)))
+            if ((f = standardCheck(ctls::txtDirTriga_High.str(), high, codeRange(im.dblSelfTriggerLevelLow, 599.99, 2), 2)))
                 return f;
             top = number(high);
         }
-        if ((f = standardCheck(S("txtDirTriga_Low"), low, codeRange(-199.99, top, 2), decimalsOfCode(im.lngPoint))))
+        if ((f = standardCheck(ctls::txtDirTriga_Low.str(), low, codeRange(-199.99, top, 2), decimalsOfCode(im.lngPoint))))
             return f;
     }
     return std::nullopt;
@@ -424,117 +414,104 @@ bool CfgModel::changedTab2() const
 {
     const typParamImage& im = img();
     const int ty = type();
-    const OptionGroup& hold = o(S("optHold"));
-    auto textDiffers = [this](const char* box, double value) { return t(S(box)).text != numText(value); };
+    const OptionGroup& hold = o(ctls::optHold);
+    auto textDiffers = [this](TxtName box, double value) { return t(box).text != numText(value); };
     auto delay = [&] {
-        bool d = optionDiffers(o(S("optDhirei")), im.lngDelayHold);
-        if (!o(S("optDhirei")).isSelected(0))
-            d = d || textDiffers("txtDhireiTime", im.lngDelayTime) || textDiffers("txtDhireiSumple", im.lngDelaySampleTime);
+        bool d = optionDiffers(o(ctls::optDhirei), im.lngDelayHold);
+        if (!o(ctls::optDhirei).isSelected(0))
+            d = d || textDiffers(ctls::txtDhireiTime, im.lngDelayTime) || textDiffers(ctls::txtDhireiSumple, im.lngDelaySampleTime);
         return d;
     };
     bool changed = false;
-    switch (ty) {
-    case 0:
+    if (kOwnSelfTriggerLevel.of(ty)) {
         changed = optionDiffers(hold, im.lngHold);
         if (hold.isSelected(5) || hold.isSelected(6))
-            changed = changed || number(t(S("txtSelftrg")).text) != im.dblSelfTriggerLevel;
-        break;
-    case 3:
+            changed = changed || number(t(ctls::txtSelftrg).text) != im.dblSelfTriggerLevel;
+    } else if (kTriggerOnHoldCode.of(ty)) {
         if ((hold.isSelected(5) || hold.isSelected(6))
-            && (textDiffers("txtTriga", im.dblSelfTriggerLevel) || textDiffers("txtSelfTrigHis", im.dblSelfTriggerHysteresis)))
+            && (textDiffers(ctls::txtTriga, im.dblSelfTriggerLevel) || textDiffers(ctls::txtSelfTrigHis, im.dblSelfTriggerHysteresis)))
             changed = true;
         else
             changed = optionDiffers(hold, im.lngHold);
-        break;
-    case 4: {
-        if (hold.isSelected(0)) {
+    } else if (hold.isSelected(0)) {
             changed = optionDiffers(hold, im.lngHold);
-            break;
-        }
-        bool tt = optionDiffers(o(S("optTriga2")), im.lngTrigger) || optionDiffers(hold, im.lngHold);
-        if (!o(S("optTriga2")).isSelected(0)) {
+    } else if (kDirectionalTrigger.of(ty)) {
+        bool tt = optionDiffers(o(ctls::optTriga2), im.lngTrigger) || optionDiffers(hold, im.lngHold);
+        if (!o(ctls::optTriga2).isSelected(0)) {
             const int d = im.lngTriggerDirection;
-            if (d != 1 && textDiffers("txtDirTriga_Low", im.dblSelfTriggerLevelLow))
+            if (d != 1 && textDiffers(ctls::txtDirTriga_Low, im.dblSelfTriggerLevelLow))
                 tt = true;
-            else if (d != 0 && textDiffers("txtDirTriga_High", im.dblSelfTriggerLevelHigh))
+            else if (d != 0 && textDiffers(ctls::txtDirTriga_High, im.dblSelfTriggerLevelHigh))
                 tt = true;
-            else if (optionDiffers(o(S("optDirTriga")), d))
+            else if (optionDiffers(o(ctls::optDirTriga), d))
                 tt = true;
         }
         changed = delay() || tt;
-        break;
-    }
-    default: {
-        if (hold.isSelected(0)) {
-            changed = optionDiffers(hold, im.lngHold);
-            break;
-        }
-        const bool b = !optionDiffers(o(S("optTriga")), im.lngTrigger) && !optionDiffers(hold, im.lngHold);
-        if (o(S("optTriga")).isSelected(0))
+    } else {
+        const bool b = !optionDiffers(o(ctls::optTriga), im.lngTrigger) && !optionDiffers(hold, im.lngHold);
+        if (o(ctls::optTriga).isSelected(0))
             changed = !b;
         else
-            changed = !b || textDiffers("txtTriga", im.dblSelfTriggerLevel)
-                      || textDiffers("txtSelfTrigHis", im.dblSelfTriggerHysteresis);
+            changed = !b || textDiffers(ctls::txtTriga, im.dblSelfTriggerLevel)
+                      || textDiffers(ctls::txtSelfTrigHis, im.dblSelfTriggerHysteresis);
         changed = delay() || changed;
-        break;
     }
-    }
-    if (c(S("fraPeakHold")).visible)
-        changed = changed || optionDiffers(o(S("optPeakHold")), im.intPeakHold);
+    if (c(ctls::fraPeakHold).visible)
+        changed = changed || optionDiffers(o(ctls::optPeakHold), im.intPeakHold);
     return changed;
 }
 
 // --- Online write ---------------------------------------------------------------------------------
 
-WritePlan CfgModel::planTab2() const
+WritePlan CfgModel::fnkWriteTab2() const
 {
     const typParamImage& im = img();
     const int ty = type();
-    const OptionGroup& hold = o(S("optHold"));
+    const OptionGroup& hold = o(ctls::optHold);
     const double factor = im.dblPointFactor != 0 ? im.dblPointFactor : 1;
-    auto text = [this](const char* box) { return number(t(S(box)).text); };
+    auto text = [this](TxtName box) { return number(t(box).text); };
     WritePlan p;
     int v = std::max(hold.selected(), 0);
     if (v != im.lngHold) {
-        if (ty == 3 && (v == 5 || v == 6))
+        if (kTriggerOnHoldCode.of(ty) && (v == 5 || v == 6))
             ++v;
         p.add(S("8001"), v, 1, WriteCheck::Strict);
     }
-    if (ty != 0 && ty != 3 && !hold.isSelected(0)) {
-        const int trig = std::max(o(S(ty == 4 ? "optTriga2" : "optTriga")).selected(), 0);
+    if (kWritesTrigger.of(ty) && !hold.isSelected(0)) {
+        const int trig = std::max(o(kDirectionalTrigger.of(ty) ? ctls::optTriga2 : ctls::optTriga).selected(), 0);
         p.add(S("8012"), trig, 1, WriteCheck::Strict);
         if (trig != 0) {
-            if (ty == 4) {
-                const OptionGroup& dir = o(S("optDirTriga"));
+            if (kDirectionalTrigger.of(ty)) {
+                const OptionGroup& dir = o(ctls::optDirTriga);
                 p.add(S("801C"), std::max(dir.selected(), 0), 1, WriteCheck::Strict);
                 if (dir.isSelected(1) || dir.isSelected(2))
-                    p.add(S("C00D"), text("txtDirTriga_High") * kLevelScale, 0, WriteCheck::Strict);
+                    p.add(S("C00D"), text(ctls::txtDirTriga_High) * kLevelScale, 0, WriteCheck::Strict);
                 if (dir.isSelected(0) || dir.isSelected(2))
-                    p.add(S("C00E"), text("txtDirTriga_Low") * kLevelScale, 0, WriteCheck::Strict);
+                    p.add(S("C00E"), text(ctls::txtDirTriga_Low) * kLevelScale, 0, WriteCheck::Strict);
             } else {
-                p.add(S("C00C"), text("txtTriga") * factor, 0, WriteCheck::Strict);
-                p.add(S("C010"), text("txtSelfTrigHis") * factor, 0, WriteCheck::Strict);
+                p.add(S("C00C"), text(ctls::txtTriga) * factor, 0, WriteCheck::Strict);
+                p.add(S("C010"), text(ctls::txtSelfTrigHis) * factor, 0, WriteCheck::Strict);
             }
         }
-        const int delayOn = o(S("optDhirei")).isSelected(1) ? 1 : 0;
+        const int delayOn = o(ctls::optDhirei).isSelected(1) ? 1 : 0;
         p.add(S("8011"), delayOn, 1, WriteCheck::Strict);
         if (delayOn == 1) {
-            p.add(S("C044"), text("txtDhireiTime"), 0, WriteCheck::Strict);
-            p.add(S("C045"), text("txtDhireiSumple"), 0, WriteCheck::Strict);
+            p.add(S("C044"), text(ctls::txtDhireiTime), 0, WriteCheck::Strict);
+            p.add(S("C045"), text(ctls::txtDhireiSumple), 0, WriteCheck::Strict);
         }
     }
-    if (ty == 3 && (hold.isSelected(5) || hold.isSelected(6))) {
-        if (t(S("txtTriga")).text != numText(im.dblSelfTriggerLevel)) {
-            p.add(S("C00C"), text("txtTriga") * factor, 0, WriteCheck::Strict);
+    if (kTriggerOnHoldCode.of(ty) && (hold.isSelected(5) || hold.isSelected(6))) {
+        if (t(ctls::txtTriga).text != numText(im.dblSelfTriggerLevel)) {
+            p.add(S("C00C"), text(ctls::txtTriga) * factor, 0, WriteCheck::Strict);
             p.steps.back().rereadOnFailure = true;
         }
-        if (t(S("txtSelfTrigHis")).text != numText(im.dblSelfTriggerHysteresis))
-            p.add(S("C010"), text("txtSelfTrigHis") * factor, 0, WriteCheck::Strict);
+        if (t(ctls::txtSelfTrigHis).text != numText(im.dblSelfTriggerHysteresis))
+            p.add(S("C010"), text(ctls::txtSelfTrigHis) * factor, 0, WriteCheck::Strict);
     }
-    if (ty == 0 && (hold.isSelected(5) || hold.isSelected(6)))
-        p.add(S("C00C"), text("txtSelftrg") * factor, 0, WriteCheck::Strict);
-    if (ty == 6) {
-        const int peak = o(S("optPeakHold")).selected();
+    if (kOwnSelfTriggerLevel.of(ty) && (hold.isSelected(5) || hold.isSelected(6)))
+        p.add(S("C00C"), text(ctls::txtSelftrg) * factor, 0, WriteCheck::Strict);
+    if (lnk::ampTypeRow(ty).airParticle) {
+        const int peak = o(ctls::optPeakHold).selected();
         if (peak != im.intPeakHold)
             p.add(S("8018"), std::max(peak, 0), 1, WriteCheck::Strict);
     }
@@ -543,58 +520,58 @@ WritePlan CfgModel::planTab2() const
 
 // --- Offline store ------------------------------------------------------------------------------------
 
-void CfgModel::storeTab2()
+void CfgModel::fnkStoreTab2()
 {
     typParamImage& im = img();
     const int ty = type();
-    const OptionGroup& hold = o(S("optHold"));
-    auto text = [this](const char* box) { return number(t(S(box)).text); };
+    const OptionGroup& hold = o(ctls::optHold);
+    auto text = [this](TxtName box) { return number(t(box).text); };
     const int v = std::max(hold.selected(), 0);
     if (v != im.lngHold) {
         im.lngHold = v;
-        if (ty == 2 && v == 0)
+        if (kDifferentiationOrComparison.of(ty) && v == 0)
             im.lngDifferentialFunction = 0;
     }
     auto delay = [&] {
-        if (o(S("optDhirei")).isSelected(1))
+        if (o(ctls::optDhirei).isSelected(1))
             im.lngDelayHold = 1;
-        else if (o(S("optDhirei")).isSelected(0))
+        else if (o(ctls::optDhirei).isSelected(0))
             im.lngDelayHold = 0;
         if (im.lngDelayHold == 1) {
-            im.lngDelayTime = plat::vbCLngOrThrow(text("txtDhireiTime"));
-            im.lngDelaySampleTime = plat::vbCLngOrThrow(text("txtDhireiSumple"));
+            im.lngDelayTime = plat::vbCLngOrThrow(text(ctls::txtDhireiTime));
+            im.lngDelaySampleTime = plat::vbCLngOrThrow(text(ctls::txtDhireiSumple));
         }
     };
     auto triggerOf = [](const OptionGroup& g) { return g.isSelected(2) ? 2 : g.isSelected(1) ? 1 : 0; };
-    if (ty == 3 && (hold.isSelected(5) || hold.isSelected(6))) {
-        im.dblSelfTriggerLevel = text("txtTriga");
-        im.dblSelfTriggerHysteresis = text("txtSelfTrigHis");
+    if (kTriggerOnHoldCode.of(ty) && (hold.isSelected(5) || hold.isSelected(6))) {
+        im.dblSelfTriggerLevel = text(ctls::txtTriga);
+        im.dblSelfTriggerHysteresis = text(ctls::txtSelfTrigHis);
     }
-    if (ty == 4 && !hold.isSelected(0)) {
-        const OptionGroup& trig = o(S("optTriga2"));
-        const OptionGroup& dir = o(S("optDirTriga"));
+    if (kDirectionalTrigger.of(ty) && !hold.isSelected(0)) {
+        const OptionGroup& trig = o(ctls::optTriga2);
+        const OptionGroup& dir = o(ctls::optDirTriga);
         im.lngTrigger = triggerOf(trig);
         im.lngTriggerDirection = dir.isSelected(2) ? 2 : dir.isSelected(1) ? 1 : 0;
         if (!trig.isSelected(0)) {
             if (im.lngTriggerDirection != 0)
-                im.dblSelfTriggerLevelHigh = text("txtDirTriga_High");
+                im.dblSelfTriggerLevelHigh = text(ctls::txtDirTriga_High);
             if (im.lngTriggerDirection != 1)
-                im.dblSelfTriggerLevelLow = text("txtDirTriga_Low");
+                im.dblSelfTriggerLevelLow = text(ctls::txtDirTriga_Low);
         }
         delay();
     }
-    if ((ty == 1 || ty == 2 || ty == 5 || ty == 6) && !hold.isSelected(0)) {
-        im.lngTrigger = triggerOf(o(S("optTriga")));
+    if (kTriggerChoice.of(ty) && !kTriggerOnHoldCode.of(ty) && !hold.isSelected(0)) {
+        im.lngTrigger = triggerOf(o(ctls::optTriga));
         if (im.lngTrigger != 0) {
-            im.dblSelfTriggerLevel = text("txtTriga");
-            im.dblSelfTriggerHysteresis = text("txtSelfTrigHis");
+            im.dblSelfTriggerLevel = text(ctls::txtTriga);
+            im.dblSelfTriggerHysteresis = text(ctls::txtSelfTrigHis);
         }
         delay();
     }
-    if (ty == 0 && (hold.isSelected(5) || hold.isSelected(6)))
-        im.dblSelfTriggerLevel = text("txtSelftrg");
-    if (ty == 6 && o(S("optPeakHold")).selected() != -1)
-        im.intPeakHold = static_cast<int16_t>(o(S("optPeakHold")).selected());
+    if (kOwnSelfTriggerLevel.of(ty) && (hold.isSelected(5) || hold.isSelected(6)))
+        im.dblSelfTriggerLevel = text(ctls::txtSelftrg);
+    if (lnk::ampTypeRow(ty).airParticle && o(ctls::optPeakHold).selected() != -1)
+        im.intPeakHold = static_cast<int16_t>(o(ctls::optPeakHold).selected());
 }
 
 // --- Current Settings rows ------------------------------------------------------------------------------
@@ -603,61 +580,61 @@ std::vector<ListRow> CfgModel::rowsTab2() const
 {
     const typParamImage& im = img();
     const int ty = type();
-    const OptionGroup& hold = o(S("optHold"));
+    const OptionGroup& hold = o(ctls::optHold);
     std::vector<ListRow> rows;
     // A level row: value with its unit while the setting applies, compared with its box.
-    auto levelRow = [&](double value, bool applies, const char* unit, const char* box, bool unchangedAnyway) {
-        return settingRow(QString(), value, applies, caption(S(unit)), unchangedAnyway, t(S(box)).text);
+    auto levelRow = [&](double value, bool applies, CtlName unit, TxtName box, bool unchangedAnyway) {
+        return settingRow(QString(), value, applies, caption(unit.str()), unchangedAnyway, t(box).text);
     };
-    if (ty == 6) {
-        rows.push_back(optionRow(969, S("optPeakHold"), im.intPeakHold));
+    if (lnk::ampTypeRow(ty).airParticle) {
+        rows.push_back(optionRow(969, ctls::optPeakHold.str(), im.intPeakHold));
         return rows;
     }
-    rows.push_back(optionRow(609, S("optHold"), im.lngHold));
+    rows.push_back(optionRow(609, ctls::optHold.str(), im.lngHold));
     const bool self = hold.isSelected(5) || hold.isSelected(6);
     auto delayRows = [&] {
-        rows.push_back(optionRow(682, S("optDhirei"), im.lngDelayHold));
-        const bool off = hold.isSelected(0) || o(S("optDhirei")).isSelected(0);
-        rows.push_back(levelRow(im.lngDelayTime, im.lngDelayHold != 0, "lblDhireiTimeTan", "txtDhireiTime", off));
-        rows.push_back(levelRow(im.lngDelaySampleTime, im.lngDelayHold != 0, "lblDhireiSumpleTan", "txtDhireiSumple", off));
+        rows.push_back(optionRow(682, ctls::optDhirei.str(), im.lngDelayHold));
+        const bool off = hold.isSelected(0) || o(ctls::optDhirei).isSelected(0);
+        rows.push_back(levelRow(im.lngDelayTime, im.lngDelayHold != 0, ctls::lblDhireiTimeTan, ctls::txtDhireiTime, off));
+        rows.push_back(levelRow(im.lngDelaySampleTime, im.lngDelayHold != 0, ctls::lblDhireiSumpleTan, ctls::txtDhireiSumple, off));
     };
     switch (ty) {
     case 0:
         if (self)
-            rows.push_back(levelRow(im.dblSelfTriggerLevel, im.lngHold == 5 || im.lngHold == 6, "lblSelftrgmm", "txtSelftrg", false));
+            rows.push_back(levelRow(im.dblSelfTriggerLevel, im.lngHold == 5 || im.lngHold == 6, ctls::lblSelftrgmm, ctls::txtSelftrg, false));
         else
             rows.push_back(ListRow{});
         break;
     case 1:
     case 2:
     case 5: {
-        rows.push_back(optionRow(678, S("optTriga"), im.lngTrigger));
-        const bool off = hold.isSelected(0) || o(S("optTriga")).isSelected(0);
-        rows.push_back(levelRow(im.dblSelfTriggerLevel, im.lngTrigger != 0, "lblTrigaTan", "txtTriga", off));
-        rows.push_back(levelRow(im.dblSelfTriggerHysteresis, im.lngTrigger != 0, "lblSelfTrigHisMM", "txtSelfTrigHis", off));
+        rows.push_back(optionRow(678, ctls::optTriga.str(), im.lngTrigger));
+        const bool off = hold.isSelected(0) || o(ctls::optTriga).isSelected(0);
+        rows.push_back(levelRow(im.dblSelfTriggerLevel, im.lngTrigger != 0, ctls::lblTrigaTan, ctls::txtTriga, off));
+        rows.push_back(levelRow(im.dblSelfTriggerHysteresis, im.lngTrigger != 0, ctls::lblSelfTrigHisMM, ctls::txtSelfTrigHis, off));
         delayRows();
         break;
     }
     case 3:
         if (self) {
-            rows.push_back(levelRow(im.dblSelfTriggerLevel, true, "lblTrigaTan", "txtTriga", false));
-            rows.push_back(levelRow(im.dblSelfTriggerHysteresis, true, "lblSelfTrigHisMM", "txtSelfTrigHis", false));
+            rows.push_back(levelRow(im.dblSelfTriggerLevel, true, ctls::lblTrigaTan, ctls::txtTriga, false));
+            rows.push_back(levelRow(im.dblSelfTriggerHysteresis, true, ctls::lblSelfTrigHisMM, ctls::txtSelfTrigHis, false));
         } else {
             rows.push_back(ListRow{});
             rows.push_back(ListRow{});
         }
         break;
     case 4: {
-        rows.push_back(optionRow(678, S("optTriga2"), im.lngTrigger));
-        rows.push_back(optionRow(917, S("optDirTriga"), im.lngTriggerDirection));
-        const bool on = !hold.isSelected(0) && !o(S("optTriga2")).isSelected(0);
+        rows.push_back(optionRow(678, ctls::optTriga2.str(), im.lngTrigger));
+        rows.push_back(optionRow(917, ctls::optDirTriga.str(), im.lngTriggerDirection));
+        const bool on = !hold.isSelected(0) && !o(ctls::optTriga2).isSelected(0);
         const int d = im.lngTriggerDirection;
         if (on && d != 0)
-            rows.push_back(levelRow(im.dblSelfTriggerLevelHigh, im.lngTrigger != 0, "lblDirTrigaTan_High", "txtDirTriga_High", false));
+            rows.push_back(levelRow(im.dblSelfTriggerLevelHigh, im.lngTrigger != 0, ctls::lblDirTrigaTan_High, ctls::txtDirTriga_High, false));
         else
             rows.push_back(ListRow{});
         if (on && d != 1)
-            rows.push_back(levelRow(im.dblSelfTriggerLevelLow, im.lngTrigger != 0, "lblDirTrigaTan_Low", "txtDirTriga_Low", false));
+            rows.push_back(levelRow(im.dblSelfTriggerLevelLow, im.lngTrigger != 0, ctls::lblDirTrigaTan_Low, ctls::txtDirTriga_Low, false));
         else
             rows.push_back(ListRow{});
         delayRows();

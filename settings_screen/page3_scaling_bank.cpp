@@ -5,8 +5,16 @@
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
+
+namespace {
+// The two scaling points: measured (0) and display (1).
+constexpr CtlName kScalingLabels[] = {ctls::lblScaling_0, ctls::lblScaling_1};
+constexpr CtlName kScalingSpins[] = {ctls::updScaling_0, ctls::updScaling_1};
+constexpr TxtName kScalingBoxes[] = {ctls::txtScaling_0, ctls::txtScaling_1};
+} // namespace
 
 namespace {
 int selectedOr0(const OptionGroup& g)
@@ -19,59 +27,56 @@ constexpr double kScalingRatioLimit = 100;
 constexpr long kMsgScalingRatio = 530;
 } // namespace
 
-void OtherPagesModel::layoutTab3()
+void OtherPagesModel::subLayoutTab3()
 {
-    c(QStringLiteral("Frame6")).hide();
-    CtlState& frame = c(QStringLiteral("fraScaling"));
+    c(ctls::Frame6).hide();
+    CtlState& frame = c(ctls::fraScaling);
     frame.hide();
     frame.disable();
-    OptionGroup& scaling = o(QStringLiteral("optScaling"));
+    OptionGroup& scaling = o(ctls::optScaling);
     scaling.clear();
     scaling.enableAll(false);
     for (int i = 0; i < 2; ++i) {
-        c(QStringLiteral("lblScaling(%1)").arg(i)).disable();
-        c(QStringLiteral("updScaling(%1)").arg(i)).disable();
-        fillBox(QStringLiteral("txtScaling(%1)").arg(i), {}, false);
+        c(kScalingLabels[i]).disable();
+        c(kScalingSpins[i]).disable();
+        fillBox(kScalingBoxes[i].str(), {}, false);
     }
-    c(QStringLiteral("cmdSettei(3)")).hide();
-    c(QStringLiteral("cmdCancel(3)")).hide();
-    switch (type()) {
-    case 3:
-        c(QStringLiteral("Frame6")).show();
-        c(QStringLiteral("Frame6")).disable();
-        c(QStringLiteral("cmdScaling")).disable();
-        break;
-    case 6: {
+    c(ctls::cmdSettei_3).hide();
+    c(ctls::cmdCancel_3).hide();
+    if (lnk::ampTypeRow(type()).airParticle) {
         frame.show();
         frame.enable();
         scaling.enableAll(true);
         scaling.select(img().intScalingFlag);
         const double points[2] = {img().dblScalingMeasured1, img().dblScalingDisplay1};
         for (int i = 0; i < 2; ++i) {
-            c(QStringLiteral("lblScaling(%1)").arg(i)).enable();
-            fillBox(QStringLiteral("txtScaling(%1)").arg(i), CfgModel::numText(points[i]), true);
-            c(QStringLiteral("updScaling(%1)").arg(i)).enable();
+            c(kScalingLabels[i]).enable();
+            fillBox(kScalingBoxes[i].str(), CfgModel::numText(points[i]), true);
+            c(kScalingSpins[i]).enable();
         }
-        c(QStringLiteral("cmdSettei(3)")).show();
-        c(QStringLiteral("cmdCancel(3)")).show();
-        break;
+        c(ctls::cmdSettei_3).show();
+        c(ctls::cmdCancel_3).show();
+    } else {
+        c(ctls::Frame6).show();
+        if (!kScalingWizard.of(type())) {
+            c(ctls::Frame6).disable();
+            c(ctls::cmdScaling).disable();
     }
-    default: c(QStringLiteral("Frame6")).show(); break;
     }
 }
 
-WritePlan OtherPagesModel::planTab3() const
+WritePlan OtherPagesModel::fnkWriteTab3() const
 {
     WritePlan plan;
-    if (type() != 6)
+    if (!lnk::ampTypeRow(type()).airParticle)
         return plan;
-    const int flag = selectedOr0(o(QStringLiteral("optScaling")));
+    const int flag = selectedOr0(o(ctls::optScaling));
     if (flag != img().intScalingFlag)
         plan.add(QStringLiteral("8010"), flag, 1, WriteCheck::Strict);
-    const double measured = CfgModel::number(t(QStringLiteral("txtScaling(0)")).text);
+    const double measured = CfgModel::number(t(ctls::txtScaling_0).text);
     if (measured != img().dblScalingMeasured1)
         plan.add(QStringLiteral("C028"), measured, 0, WriteCheck::Strict);
-    const double display = CfgModel::number(t(QStringLiteral("txtScaling(1)")).text);
+    const double display = CfgModel::number(t(ctls::txtScaling_1).text);
     if (display != img().dblScalingDisplay1)
         plan.add(QStringLiteral("C025"), display, 0, WriteCheck::Strict);
     return plan;
@@ -79,10 +84,10 @@ WritePlan OtherPagesModel::planTab3() const
 
 std::optional<CheckFailure> OtherPagesModel::checkTab3()
 {
-    if (!c(QStringLiteral("fraScaling")).visible)
+    if (!c(ctls::fraScaling).visible)
         return std::nullopt;
-    const QString measuredBox = QStringLiteral("txtScaling(0)");
-    const QString displayBox = QStringLiteral("txtScaling(1)");
+    const QString measuredBox = ctls::txtScaling_0.str();
+    const QString displayBox = ctls::txtScaling_1.str();
     const FieldRange range = plainRange(1, 59999);
     if (auto f = numericCheck(measuredBox, t(measuredBox).text, range))
         return restoring(f, CfgModel::numText(img().dblScalingMeasured1));
@@ -96,46 +101,48 @@ std::optional<CheckFailure> OtherPagesModel::checkTab3()
 
 bool OtherPagesModel::changedTab3() const
 {
-    if (!c(QStringLiteral("fraScaling")).visible)
+    if (!c(ctls::fraScaling).visible)
         return false;
     const typParamImage& im = img();
-    return CfgModel::number(t(QStringLiteral("txtScaling(0)")).text) != im.dblScalingMeasured1
-           || optionDiffers(o(QStringLiteral("optScaling")), im.intScalingFlag)
-           || CfgModel::number(t(QStringLiteral("txtScaling(1)")).text) != im.dblScalingDisplay1;
+    return CfgModel::number(t(ctls::txtScaling_0).text) != im.dblScalingMeasured1
+           || optionDiffers(o(ctls::optScaling), im.intScalingFlag)
+           || CfgModel::number(t(ctls::txtScaling_1).text) != im.dblScalingDisplay1;
 }
 
-void OtherPagesModel::storeTab3()
+void OtherPagesModel::fnkStoreTab3()
 {
-    if (type() != 6)
+    if (!lnk::ampTypeRow(type()).airParticle)
         return;
-    const double measured = CfgModel::number(t(QStringLiteral("txtScaling(0)")).text);
-    const double display = CfgModel::number(t(QStringLiteral("txtScaling(1)")).text);
-    img().intScalingFlag = static_cast<int16_t>(selectedOr0(o(QStringLiteral("optScaling"))));
+    const double measured = CfgModel::number(t(ctls::txtScaling_0).text);
+    const double display = CfgModel::number(t(ctls::txtScaling_1).text);
+    img().intScalingFlag = static_cast<int16_t>(selectedOr0(o(ctls::optScaling)));
     img().dblScalingMeasured1 = measured;
     img().dblScalingDisplay1 = display;
 }
 
-void OtherPagesModel::layoutTab4()
+void OtherPagesModel::subLayoutTab4()
 {
-    c(QStringLiteral("cmdSettei(4)")).hide();
-    c(QStringLiteral("cmdCancel(4)")).hide();
-    if (type() == 6) {
-        c(QStringLiteral("Frame18")).disable();
-        c(QStringLiteral("cmdMonitor")).disable();
+    c(ctls::cmdSettei_4).hide();
+    c(ctls::cmdCancel_4).hide();
+    if (lnk::ampTypeRow(type()).airParticle) {
+        c(ctls::Frame18).disable();
+        c(ctls::cmdMonitor).disable();
     }
 }
 
-void OtherPagesModel::layoutTab7()
+void OtherPagesModel::subLayoutTab7()
 {
-    c(QStringLiteral("Label9(1)")).show(type() == 4);
-    c(QStringLiteral("cmdJikko(1)")).show(type() == 4);
-    c(QStringLiteral("cmdSettei(7)")).hide();
-    c(QStringLiteral("cmdCancel(7)")).hide();
+    // The active bank can be initialized on its own where the amplifier has banks.
+    const bool banks = lnk::ampTypeRow(type()).hasBankNumber;
+    c(ctls::Label9_1).show(banks);
+    c(ctls::cmdJikko_1).show(banks);
+    c(ctls::cmdSettei_7).hide();
+    c(ctls::cmdCancel_7).hide();
 }
 
-void OtherPagesModel::layoutTab9()
+void OtherPagesModel::subLayoutTab9()
 {
-    CtlState& label = c(QStringLiteral("lblBankSel"));
+    CtlState& label = c(ctls::lblBankSel);
     label.hide();
     cmbBankSel_.hide();
     cmbBankSel_.items.clear();
@@ -146,11 +153,11 @@ void OtherPagesModel::layoutTab9()
     reselectBank(img().lngBankNumber);
     label.show();
     cmbBankSel_.show();
-    const bool own = type() == 4;
+    const bool own = lnk::ampTypeRow(type()).hasBankNumber;
     label.enable(own);
     cmbBankSel_.enable(own);
-    c(QStringLiteral("cmdSettei(9)")).hide();
-    c(QStringLiteral("cmdCancel(9)")).hide();
+    c(ctls::cmdSettei_9).hide();
+    c(ctls::cmdCancel_9).hide();
 }
 
 void OtherPagesModel::reselectBank(int index)

@@ -3,6 +3,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "settings_screen/type_columns.h"
 
 #include <stdexcept>
 
@@ -10,88 +11,22 @@ namespace cfgscr {
 
 OtherPagesModel::OtherPagesModel()
 {
-    for (int i = 3; i <= 9; ++i) {
-        addCtl(qPrintable(QStringLiteral("cmdSettei(%1)").arg(i)));
-        addCtl(qPrintable(QStringLiteral("cmdCancel(%1)").arg(i)));
-    }
-    // Page 3.
-    for (const char* n : {"fraScaling", "Frame6", "cmdScaling", "lblScaling(0)", "lblScaling(1)", "updScaling(0)",
-                          "updScaling(1)"})
-        addCtl(n);
-    addText("txtScaling(0)");
-    addText("txtScaling(1)");
-    addOption("optScaling", {0, 1});
-    // Page 4.
-    addCtl("Frame18");
-    addCtl("cmdMonitor");
-    // Page 5.
-    for (const char* n : {"Frame7", "frmSubDigE", "Frame21", "Frame22", "Frame29", "Frame30", "fraSubDig_MV6", "Frame8",
-                          "Frame9", "Frame10", "Frame15", "fraSensitivity"})
-        addCtl(n);
-    addOption("optSubDig", {0, 1, 2, 3, 4});
-    addOption("optSubDigE", {0, 1, 2, 3});
-    addOption("optSubDig2", {0, 1, 2, 3, 4});
-    addOption("optSubDig3", {0, 1, 2});
-    addOption("optSubDig4", {0, 1, 2, 4, 5, 6, 7, 8});
-    addOption("optSubDig5", {0, 1, 2, 4, 6});
-    addOption("optSubDig6", {0, 1, 2, 3, 4});
-    addOption("optRever", {0, 1});
-    addOption("optKeta", {0, 1, 2, 3, 4, 5});
-    addOption("optEco", {0, 1});
-    addOption("optLock", {0, 1, 2, 3, 4});
-    addOption("optSensitivity", {0, 1});
-    // Page 6.
-    for (const char* n : {"Frame14", "Frame16", "Frame17", "frmZerori", "frmWamingLv", "frmSenfor", "Frame19",
-                          "UpZerori", "lblZerori", "UpWamingLv", "lblWamingLv", "updAmplifer", "lblAmplifer"})
-        addCtl(n);
-    addText("txtZerori");
-    addText("txtWamingLv");
-    addText("txtAmplifer");
-    addOption("optZeroset", {0, 1});
-    addOption("optKeyLock", {0, 1});
-    addOption("optGein", {0, 1, 2, 3, 4});
-    addOption("optSenfor", {0, 1, 2});
-    addOption("optForfend", {0, 1});
-    // Page 7.
-    for (const char* n : {"Label9(0)", "Label9(1)", "cmdJikko(0)", "cmdJikko(1)"})
-        addCtl(n);
-    // Page 8.
-    for (const char* n : {"frmMeaMode", "frmDisMea", "frmSensorDis", "frmComDetAreaSize", "frmAreaSize", "frmRefCH",
-                          "frmOutType", "fraWindControl", "fraFBType", "fraTargetClass", "fraLPowerWind",
-                          "fraHPowerWind", "fraHPowerTime", "UpSensorDis", "lblSensorDis", "UpAreaSize",
-                          "updHPowerTime", "lblHPowerTime"})
-        addCtl(n);
-    addText("txtSensorDis");
-    addText("txtAreaSize");
-    addText("txtHPowerTime");
-    addOption("optMeaMode", {0, 1});
-    addOption("optDisMea", {0, 1, 2});
-    addOption("optComDetAreaSize", {0, 1});
-    addOption("optRefCH", {0, 1});
-    addOption("optOutType", {0, 1});
-    addOption("optWindControl", {0, 1});
-    addOption("optFBType", {0, 1});
-    addOption("optTargetClass", {0, 1, 2});
-    addOption("optLPowerWind", {0, 1, 2, 3, 4});
-    addOption("optHPowerWind", {0, 1, 2, 3, 4});
-    // Page 9.
-    addCtl("lblBankSel");
+    // Pages 3 to 9; their frames belong to the window.
+    for (const ControlRow& row : controlRows())
+        if (handles(row.page) && !QLatin1String(row.name).startsWith(QLatin1String("fraSettei(")))
+            add(row);
     wireClicks();
 }
 
-void OtherPagesModel::addCtl(const char* name)
+void OtherPagesModel::add(const ControlRow& row)
 {
-    ctls_.emplace(QString::fromLatin1(name), CtlState{});
-}
-
-void OtherPagesModel::addText(const char* name)
-{
-    texts_.emplace(QString::fromLatin1(name), TextState{});
-}
-
-void OtherPagesModel::addOption(const char* name, std::initializer_list<int> indexes)
-{
-    options_.emplace(QString::fromLatin1(name), OptionGroup(indexes));
+    const QString name = QString::fromLatin1(row.name);
+    switch (row.kind) {
+    case ControlKind::Control: ctls_.emplace(name, CtlState{}); break;
+    case ControlKind::Text: texts_.emplace(name, TextState{}); break;
+    case ControlKind::Option: options_.emplace(name, OptionGroup(row.indexes)); break;
+    case ControlKind::Combo: break;   // the model's own list
+    }
 }
 
 namespace {
@@ -113,10 +48,17 @@ QStringList keysOf(const Map& map)
 }
 } // namespace
 
-CtlState& OtherPagesModel::c(const QString& name) { return lookup(ctls_, name); }
+CtlState& OtherPagesModel::c(const QString& name)
+{
+    auto it = texts_.find(name);
+    return it != texts_.end() ? it->second : lookup(ctls_, name);
+}
 TextState& OtherPagesModel::t(const QString& name) { return lookup(texts_, name); }
 OptionGroup& OtherPagesModel::o(const QString& name) { return lookup(options_, name); }
-const CtlState& OtherPagesModel::c(const QString& name) const { return lookup(ctls_, name); }
+const CtlState& OtherPagesModel::c(const QString& name) const
+{
+    return const_cast<OtherPagesModel*>(this)->c(name);
+}
 const TextState& OtherPagesModel::t(const QString& name) const { return lookup(texts_, name); }
 const OptionGroup& OtherPagesModel::o(const QString& name) const { return lookup(options_, name); }
 QStringList OtherPagesModel::ctlNames() const { return keysOf(ctls_); }
@@ -161,13 +103,13 @@ void OtherPagesModel::fillBox(const QString& box, const QString& text, bool on)
 void OtherPagesModel::layout(int page)
 {
     switch (page) {
-    case 3: layoutTab3(); break;
-    case 4: layoutTab4(); break;
-    case 5: layoutTab5(); break;
-    case 6: layoutTab6(); break;
-    case 7: layoutTab7(); break;
-    case 8: layoutTab8(); break;
-    case 9: layoutTab9(); break;
+    case 3: subLayoutTab3(); break;
+    case 4: subLayoutTab4(); break;
+    case 5: subLayoutTab5(); break;
+    case 6: subLayoutTab6(); break;
+    case 7: subLayoutTab7(); break;
+    case 8: subLayoutTab8(); break;
+    case 9: subLayoutTab9(); break;
     default: break;
     }
 }
@@ -175,22 +117,27 @@ void OtherPagesModel::layout(int page)
 WritePlan OtherPagesModel::writePlan(int page) const
 {
     switch (page) {
-    case 3: return planTab3();
-    case 5: return planTab5();
-    case 6: return planTab6();
-    case 8: return planTab8();
+    case 3: return fnkWriteTab3();
+    case 5: return fnkWriteTab5();
+    case 6: return fnkWriteTab6();
+    case 8: return fnkWriteTab8();
     default: return WritePlan{};
     }
+}
+
+void OtherPagesModel::fnkStoreTab9()
+{
+    img().lngBankNumber = cmbBankSel_.listIndex < 0 ? 0 : cmbBankSel_.listIndex;
 }
 
 void OtherPagesModel::store(int page)
 {
     switch (page) {
-    case 3: storeTab3(); break;
-    case 5: storeTab5(); break;
-    case 6: storeTab6(); break;
-    case 8: storeTab8(); break;
-    case 9: img().lngBankNumber = cmbBankSel_.listIndex < 0 ? 0 : cmbBankSel_.listIndex; break;
+    case 3: fnkStoreTab3(); break;
+    case 5: fnkStoreTab5(); break;
+    case 6: fnkStoreTab6(); break;
+    case 8: fnkStoreTab8(); break;
+    case 9: fnkStoreTab9(); break;
     default: break;
     }
 }
@@ -220,8 +167,8 @@ bool OtherPagesModel::framedOptionsDiffer(std::initializer_list<FramedOption> te
 {
     bool changed = false;
     for (const FramedOption& test : tests)
-        if (c(QString::fromLatin1(test.frame)).visible)
-            changed = changed || optionDiffers(o(QString::fromLatin1(test.group)), test.value);
+        if (c(test.frame).visible)
+            changed = changed || optionDiffers(o(test.group), test.value);
     return changed;
 }
 
@@ -237,42 +184,43 @@ std::optional<CheckFailure> OtherPagesModel::restoring(std::optional<CheckFailur
 
 void OtherPagesModel::wireClicks()
 {
-    auto rowOf = [this](const char* group, int row, auto field) {
-        o(QString::fromLatin1(group)).onClick = [this, row, field](int i) { markOption(row, field(img()), i); };
+    auto rowOf = [this](OptName group, int row, auto field) {
+        o(group).onClick = [this, row, field](int i) { markOption(row, field(img()), i); };
     };
     // Page 5.
-    for (const char* g : {"optSubDig", "optSubDig2", "optSubDig3", "optSubDig4", "optSubDig5", "optSubDig6"})
+    for (OptName g : {ctls::optSubDig, ctls::optSubDig2, ctls::optSubDig3, ctls::optSubDig4, ctls::optSubDig5, ctls::optSubDig6})
         rowOf(g, 0, [](const typParamImage& im) { return double(im.lngSubdisplayFunction); });
-    o(QStringLiteral("optSubDigE")).onClick = [this](int) {
-        mark(0, !o(QStringLiteral("optSubDigE")).isSelected(img().lngSubdisplayFunction));
+    o(ctls::optSubDigE).onClick = [this](int) {
+        mark(0, !o(ctls::optSubDigE).isSelected(img().lngSubdisplayFunction));
     };
-    rowOf("optRever", 1, [](const typParamImage& im) { return double(im.lngReverseFunction); });
-    rowOf("optSensitivity", 2, [](const typParamImage& im) { return double(im.intSensitivity); });
-    rowOf("optLock", 3, [](const typParamImage& im) { return double(im.lngDisplayLockFunction); });
-    rowOf("optKeta", 4, [](const typParamImage& im) { return double(im.lngDisplayFiguresLimit); });
-    rowOf("optEco", 5, [](const typParamImage& im) { return double(im.lngEconomicalFunction); });
+    rowOf(ctls::optRever, 1, [](const typParamImage& im) { return double(im.lngReverseFunction); });
+    rowOf(ctls::optSensitivity, 2, [](const typParamImage& im) { return double(im.intSensitivity); });
+    rowOf(ctls::optLock, 3, [](const typParamImage& im) { return double(im.lngDisplayLockFunction); });
+    rowOf(ctls::optKeta, 4, [](const typParamImage& im) { return double(im.lngDisplayFiguresLimit); });
+    rowOf(ctls::optEco, 5, [](const typParamImage& im) { return double(im.lngEconomicalFunction); });
     // Page 6.
-    rowOf("optZeroset", 0, [](const typParamImage& im) { return double(im.lngZeroResetFunction); });
-    o(QStringLiteral("optKeyLock")).onClick = [this](int i) {
-        markOption(type() == 6 ? 0 : 1, img().lngKeyLockFunction, i);
+    rowOf(ctls::optZeroset, 0, [](const typParamImage& im) { return double(im.lngZeroResetFunction); });
+    o(ctls::optKeyLock).onClick = [this](int i) {
+        markOption(kSpecialFrames.of(type()).zeroMemory ? 1 : 0, img().lngKeyLockFunction, i);
     };
-    o(QStringLiteral("optGein")).onClick = [this](int i) {
-        if (type() == 0 || type() == 2)
-            markOption(type() == 0 ? 2 : 3, img().lngGainSelect, i);
+    o(ctls::optGein).onClick = [this](int i) {
+        const SpecialFrames& f = kSpecialFrames.of(type());
+        if (f.gain)
+            markOption(f.zeroOffset ? 3 : 2, img().lngGainSelect, i);
     };
-    rowOf("optSenfor", 3, [](const typParamImage& im) { return double(im.lngSensorForm); });
-    o(QStringLiteral("optForfend")).onClick = [this](int i) { clickForfend(i); };
+    rowOf(ctls::optSenfor, 3, [](const typParamImage& im) { return double(im.lngSensorForm); });
+    o(ctls::optForfend).onClick = [this](int i) { clickForfend(i); };
     // Page 8.
-    rowOf("optMeaMode", 0, [](const typParamImage& im) { return double(im.lngMeasurementMode); });
-    rowOf("optRefCH", 5, [](const typParamImage& im) { return double(im.lngReferenceCh); });
-    rowOf("optOutType", 6, [](const typParamImage& im) { return double(im.lngOutputType); });
-    rowOf("optWindControl", 0, [](const typParamImage& im) { return double(im.intWindControl); });
-    rowOf("optFBType", 1, [](const typParamImage& im) { return double(im.intFbType); });
-    rowOf("optTargetClass", 2, [](const typParamImage& im) { return double(im.intTargetClass); });
-    rowOf("optLPowerWind", 3, [](const typParamImage& im) { return double(im.intLowPowerWind); });
-    rowOf("optHPowerWind", 4, [](const typParamImage& im) { return double(im.intHighPowerWind); });
-    o(QStringLiteral("optDisMea")).onClick = [this](int i) { clickDisMea(i); };
-    o(QStringLiteral("optComDetAreaSize")).onClick = [this](int i) { clickComDetAreaSize(i); };
+    rowOf(ctls::optMeaMode, 0, [](const typParamImage& im) { return double(im.lngMeasurementMode); });
+    rowOf(ctls::optRefCH, 5, [](const typParamImage& im) { return double(im.lngReferenceCh); });
+    rowOf(ctls::optOutType, 6, [](const typParamImage& im) { return double(im.lngOutputType); });
+    rowOf(ctls::optWindControl, 0, [](const typParamImage& im) { return double(im.intWindControl); });
+    rowOf(ctls::optFBType, 1, [](const typParamImage& im) { return double(im.intFbType); });
+    rowOf(ctls::optTargetClass, 2, [](const typParamImage& im) { return double(im.intTargetClass); });
+    rowOf(ctls::optLPowerWind, 3, [](const typParamImage& im) { return double(im.intLowPowerWind); });
+    rowOf(ctls::optHPowerWind, 4, [](const typParamImage& im) { return double(im.intHighPowerWind); });
+    o(ctls::optDisMea).onClick = [this](int i) { clickDisMea(i); };
+    o(ctls::optComDetAreaSize).onClick = [this](int i) { clickComDetAreaSize(i); };
 }
 
 } // namespace cfgscr

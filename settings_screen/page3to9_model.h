@@ -24,6 +24,14 @@ public:
     OtherPagesModel(const OtherPagesModel&) = delete;
     OtherPagesModel& operator=(const OtherPagesModel&) = delete;
 
+    // Controls by their declared names (cfg_control_table.h).
+    CtlState& c(CtlName n) { return c(n.str()); }
+    TextState& t(TxtName n) { return t(n.str()); }
+    OptionGroup& o(OptName n) { return o(n.str()); }
+    const CtlState& c(CtlName n) const { return c(n.str()); }
+    const TextState& t(TxtName n) const { return t(n.str()); }
+    const OptionGroup& o(OptName n) const { return o(n.str()); }
+    // Controls by a name known only at run time (the binder, tests); unknown names throw.
     CtlState& c(const QString& name);
     TextState& t(const QString& name);
     OptionGroup& o(const QString& name);
@@ -84,29 +92,28 @@ public:
                     const std::function<void()>& sendAfterChange);
 
 private:
-    void addCtl(const char* name);
-    void addText(const char* name);
-    void addOption(const char* name, std::initializer_list<int> indexes);
+    void add(const ControlRow& row);
     void wireClicks();
     void mark(int row, bool changed) const;
     void markOption(int row, double imageValue, int index) const;
     void reselectBank(int index);
 
-    void layoutTab3();
-    void layoutTab4();
-    void layoutTab5();
-    void layoutTab6();
-    void layoutTab7();
-    void layoutTab8();
-    void layoutTab9();
-    WritePlan planTab3() const;
-    WritePlan planTab5() const;
-    WritePlan planTab6() const;
-    WritePlan planTab8() const;
-    void storeTab3();
-    void storeTab5();
-    void storeTab6();
-    void storeTab8();
+    void subLayoutTab3();
+    void subLayoutTab4();
+    void subLayoutTab5();
+    void subLayoutTab6();
+    void subLayoutTab7();
+    void subLayoutTab8();
+    void subLayoutTab9();
+    WritePlan fnkWriteTab3() const;
+    WritePlan fnkWriteTab5() const;
+    WritePlan fnkWriteTab6() const;
+    WritePlan fnkWriteTab8() const;
+    void fnkStoreTab3();
+    void fnkStoreTab5();
+    void fnkStoreTab6();
+    void fnkStoreTab8();
+    void fnkStoreTab9();
     std::optional<CheckFailure> checkTab3();
     std::optional<CheckFailure> checkTab6();
     std::optional<CheckFailure> checkTab8();
@@ -116,8 +123,8 @@ private:
     bool changedTab8() const;
     // Option tests of groups whose frames are shown: {frame, group, image value}.
     struct FramedOption {
-        const char* frame;
-        const char* group;
+        CtlName frame;
+        OptName group;
         double value;
     };
     bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const;

@@ -7,6 +7,7 @@
 #include "settings_screen/page3to9_model.h"
 #include "settings_screen/settings_file_services.h"
 
+#include <optional>
 #include <algorithm>
 #include <vector>
 
@@ -52,27 +53,27 @@ RowShape blank()
 {
     return {};
 }
-RowShape option(long nameText, const char* group, Field value)
+RowShape option(long nameText, OptName group, Field value)
 {
-    return {.kind = Kind::Option, .nameText = nameText, .value = value, .control = group};
+    return {.kind = Kind::Option, .nameText = nameText, .value = value, .control = group.name};
 }
 RowShape subDisplay(long nameText, Field value)
 {
     return {.kind = Kind::SubDisplay, .nameText = nameText, .value = value};
 }
-RowShape number(long nameText, Field value, const char* unit, const char* box)
+RowShape number(long nameText, Field value, std::optional<CtlName> unit, TxtName box)
 {
-    return {.kind = Kind::Number, .nameText = nameText, .value = value, .control = box, .unit = unit};
+    return {.kind = Kind::Number, .nameText = nameText, .value = value, .control = box.name, .unit = unit ? unit->name : nullptr};
 }
 RowShape onOff(long nameText, Field value)
 {
     return {.kind = Kind::OnOff, .nameText = nameText, .value = value};
 }
-RowShape setting(long nameText, Field value, const char* unit, const char* box, const char* offGroup, Field gate,
-                int offIndex, bool blankWhenOff = false)
+RowShape setting(long nameText, Field value, std::optional<CtlName> unit, TxtName box, OptName offGroup, Field gate, int offIndex,
+                 bool blankWhenOff = false)
 {
-    return {.kind = Kind::Setting, .nameText = nameText, .value = value, .control = box, .unit = unit,
-            .offGroup = offGroup, .gate = gate, .offIndex = offIndex, .blankWhenOff = blankWhenOff};
+    return {.kind = Kind::Setting, .nameText = nameText, .value = value, .control = box.name, .unit = unit ? unit->name : nullptr,
+            .offGroup = offGroup.name, .gate = gate, .offIndex = offIndex, .blankWhenOff = blankWhenOff};
 }
 
 struct PageRows {
@@ -86,47 +87,47 @@ using P = typParamImage;
 const std::vector<PageRows>& pageRows()
 {
     static const std::vector<PageRows> tables = [] {
-        const RowShape zeroReset = option(615, "optZeroset", F<&P::lngZeroResetFunction>);
-        const RowShape keyLock = option(616, "optKeyLock", F<&P::lngKeyLockFunction>);
-        const RowShape gain = option(617, "optGein", F<&P::lngGainSelect>);
-        const RowShape offset = number(687, F<&P::dblZeroResetOffset>, "lblZerori", "txtZerori");
+        const RowShape zeroReset = option(615, ctls::optZeroset, F<&P::lngZeroResetFunction>);
+        const RowShape keyLock = option(616, ctls::optKeyLock, F<&P::lngKeyLockFunction>);
+        const RowShape gain = option(617, ctls::optGein, F<&P::lngGainSelect>);
+        const RowShape offset = number(687, F<&P::dblZeroResetOffset>, ctls::lblZerori, ctls::txtZerori);
         const RowShape subDisplayRow = subDisplay(610, F<&P::lngSubdisplayFunction>);
-        const RowShape reverse = option(611, "optRever", F<&P::lngReverseFunction>);
-        const RowShape lock = option(614, "optLock", F<&P::lngDisplayLockFunction>);
-        const RowShape digits = option(612, "optKeta", F<&P::lngDisplayFiguresLimit>);
-        const RowShape economy = option(613, "optEco", F<&P::lngEconomicalFunction>);
+        const RowShape reverse = option(611, ctls::optRever, F<&P::lngReverseFunction>);
+        const RowShape lock = option(614, ctls::optLock, F<&P::lngDisplayLockFunction>);
+        const RowShape digits = option(612, ctls::optKeta, F<&P::lngDisplayFiguresLimit>);
+        const RowShape economy = option(613, ctls::optEco, F<&P::lngEconomicalFunction>);
         return std::vector<PageRows>{
             {TabScaling, {0, 1, 2, 5}, {onOff(602, F<&P::intScalingFlag>)}},
             {TabDisplay, {0, 1, 2, 3, 4, 5}, {subDisplayRow, reverse, blank(), lock, digits, economy}},
             {TabDisplay,
              {6},
-             {subDisplayRow, reverse, option(995, "optSensitivity", F<&P::intSensitivity>), lock, digits, economy}},
+             {subDisplayRow, reverse, option(995, ctls::optSensitivity, F<&P::intSensitivity>), lock, digits, economy}},
             {TabSpecial, {0}, {zeroReset, keyLock, gain}},
             {TabSpecial,
              {1},
-             {zeroReset, keyLock, offset, option(700, "optForfend", F<&P::lngForfend>),
-              setting(0, F<&P::lngForfendAmplifier>, nullptr, "txtAmplifer", "optForfend", F<&P::lngForfend>, 0, true)}},
+             {zeroReset, keyLock, offset, option(700, ctls::optForfend, F<&P::lngForfend>),
+              setting(0, F<&P::lngForfendAmplifier>, std::nullopt, ctls::txtAmplifer, ctls::optForfend, F<&P::lngForfend>, 0, true)}},
             {TabSpecial, {2}, {zeroReset, keyLock, offset, gain}},
             {TabSpecial, {3}, {zeroReset, keyLock, offset}},
-            {TabSpecial, {4}, {zeroReset, keyLock, number(918, F<&P::dblWarningLevel>, "lblWamingLv", "txtWamingLv")}},
-            {TabSpecial, {5}, {zeroReset, keyLock, offset, option(950, "optSenfor", F<&P::lngSensorForm>)}},
+            {TabSpecial, {4}, {zeroReset, keyLock, number(918, F<&P::dblWarningLevel>, ctls::lblWamingLv, ctls::txtWamingLv)}},
+            {TabSpecial, {5}, {zeroReset, keyLock, offset, option(950, ctls::optSenfor, F<&P::lngSensorForm>)}},
             {TabSpecial, {6}, {keyLock}},
             {TabDistanceParticle,
              {4},
-             {option(919, "optMeaMode", F<&P::lngMeasurementMode>),
-              option(922, "optDisMea", F<&P::lngDistanceMeasurement>),
-              setting(925, F<&P::dblSensorDistance>, "lblSensorDis", "txtSensorDis", "optDisMea",
+             {option(919, ctls::optMeaMode, F<&P::lngMeasurementMode>),
+              option(922, ctls::optDisMea, F<&P::lngDistanceMeasurement>),
+              setting(925, F<&P::dblSensorDistance>, ctls::lblSensorDis, ctls::txtSensorDis, ctls::optDisMea,
                       F<&P::lngDistanceMeasurement>, 2),
-              option(926, "optComDetAreaSize", F<&P::lngArea>),
-              setting(929, F<&P::dblAreaSize>, nullptr, "txtAreaSize", "optComDetAreaSize", F<&P::lngArea>, 0),
-              option(930, "optRefCH", F<&P::lngReferenceCh>), option(933, "optOutType", F<&P::lngOutputType>)}},
+              option(926, ctls::optComDetAreaSize, F<&P::lngArea>),
+              setting(929, F<&P::dblAreaSize>, std::nullopt, ctls::txtAreaSize, ctls::optComDetAreaSize, F<&P::lngArea>, 0),
+              option(930, ctls::optRefCH, F<&P::lngReferenceCh>), option(933, ctls::optOutType, F<&P::lngOutputType>)}},
             {TabDistanceParticle,
              {6},
-             {option(972, "optWindControl", F<&P::intWindControl>), option(975, "optFBType", F<&P::intFbType>),
-              option(978, "optTargetClass", F<&P::intTargetClass>),
-              option(982, "optLPowerWind", F<&P::intLowPowerWind>),
-              option(983, "optHPowerWind", F<&P::intHighPowerWind>),
-              number(989, F<&P::intHighPowerTime>, "lblHPowerTime", "txtHPowerTime")}},
+             {option(972, ctls::optWindControl, F<&P::intWindControl>), option(975, ctls::optFBType, F<&P::intFbType>),
+              option(978, ctls::optTargetClass, F<&P::intTargetClass>),
+              option(982, ctls::optLPowerWind, F<&P::intLowPowerWind>),
+              option(983, ctls::optHPowerWind, F<&P::intHighPowerWind>),
+              number(989, F<&P::intHighPowerTime>, ctls::lblHPowerTime, ctls::txtHPowerTime)}},
         };
     }();
     return tables;

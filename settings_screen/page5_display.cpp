@@ -2,9 +2,11 @@
 // air-particle sensitivity.
 #include "settings_screen/page3to9_model.h"
 
+#include "link/amp_catalogue.h"
 #include "link/param_image.h"
 
 #include <array>
+#include <span>
 
 namespace cfgscr {
 
@@ -14,6 +16,16 @@ namespace {
 constexpr std::array<int, 4> kType1Values = {6, 0, 1, 4};
 constexpr std::array<int, 5> kType2Values = {0, 1, 3, 4, 6};
 constexpr std::array<int, 3> kType3Values = {0, 1, 6};
+// The sub-display choices of each type (an empty table: the index is the value), the
+// image holding the index rather than the value, and the group and frame of the choices.
+const lnk::AmpTypeColumn<std::span<const int>> kSubDisplayValues{
+    std::span<const int>{}, kType1Values, kType2Values, kType3Values,
+    std::span<const int>{}, std::span<const int>{}, std::span<const int>{}};
+const lnk::AmpTypeColumn<bool> kSubDisplayHeldAsIndex{false, true, true, false, false, false, false};
+const lnk::AmpTypeColumn<OptName> kSubDisplayGroups{ctls::optSubDig,  ctls::optSubDigE, ctls::optSubDig2, ctls::optSubDig3,
+                                                    ctls::optSubDig4, ctls::optSubDig5, ctls::optSubDig6};
+const lnk::AmpTypeColumn<CtlName> kSubDisplayFrames{ctls::Frame7,  ctls::frmSubDigE, ctls::Frame21, ctls::Frame22,
+                                                    ctls::Frame29, ctls::Frame30,    ctls::fraSubDig_MV6};
 
 int firstSelected(const OptionGroup& g)
 {
@@ -24,39 +36,30 @@ int firstSelected(const OptionGroup& g)
 
 QString OtherPagesModel::subDisplayGroup(int type)
 {
-    static const char* groups[] = {"optSubDig", "optSubDigE", "optSubDig2", "optSubDig3",
-                                   "optSubDig4", "optSubDig5", "optSubDig6"};
-    return QString::fromLatin1(groups[type >= 0 && type <= 6 ? type : 0]);
+    return kSubDisplayGroups.of(type).str();
 }
 
 QString OtherPagesModel::subDisplayFrame(int type)
 {
-    static const char* frames[] = {"Frame7", "frmSubDigE", "Frame21", "Frame22", "Frame29", "Frame30", "fraSubDig_MV6"};
-    return QString::fromLatin1(frames[type >= 0 && type <= 6 ? type : 0]);
+    return kSubDisplayFrames.of(type).str();
 }
 
 int OtherPagesModel::subDisplayValue(int type, int index)
 {
-    auto at = [index](const auto& table) {
-        return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)] : index;
-    };
-    switch (type) {
-    case 1: return at(kType1Values);
-    case 2: return at(kType2Values);
-    case 3: return at(kType3Values);
-    default: return index;
-    }
+    const std::span<const int> values = kSubDisplayValues.of(type);
+    return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : index;
 }
 
-void OtherPagesModel::layoutTab5()
+void OtherPagesModel::subLayoutTab5()
 {
-    for (const char* f : {"Frame7", "Frame21", "frmSubDigE", "Frame29", "Frame30"})
-        c(QString::fromLatin1(f)).show();
+    for (CtlName f : std::initializer_list<CtlName>{ctls::Frame7, ctls::Frame21, ctls::frmSubDigE, ctls::Frame29, ctls::Frame30})
+        c(f).show();
     const typParamImage& im = img();
-    const int t = type();
+    const int ty = type();
     const int value = im.lngSubdisplayFunction;
-    OptionGroup& sub = o(subDisplayGroup(t));
-    switch (t) {
+    OptionGroup& sub = o(subDisplayGroup(ty));
+    // Which choices an intensity mode closes differs by type.
+    switch (ty) {
     case 0:
         sub.button(3).enable(im.lngIntensityMode != 1);
         sub.select(im.lngIntensityMode == 1 && value == 3 ? 0 : value);
@@ -78,45 +81,47 @@ void OtherPagesModel::layoutTab5()
         break;
     default: sub.select(value); break;
     }
-    o(QStringLiteral("optRever")).select(im.lngReverseFunction);
-    o(QStringLiteral("optKeta")).select(im.lngDisplayFiguresLimit);
-    o(QStringLiteral("optEco")).select(im.lngEconomicalFunction);
-    OptionGroup& lock = o(QStringLiteral("optLock"));
+    o(ctls::optRever).select(im.lngReverseFunction);
+    o(ctls::optKeta).select(im.lngDisplayFiguresLimit);
+    o(ctls::optEco).select(im.lngEconomicalFunction);
+    OptionGroup& lock = o(ctls::optLock);
     lock.select(im.lngDisplayLockFunction);
     lock.button(1).enable(subType() != 0);
     lock.button(2).enable(subType() == 0);
-    o(QStringLiteral("optSensitivity")).select(im.intSensitivity);
-    for (int k = 0; k <= 6; ++k)
-        c(subDisplayFrame(k)).show(k == t);
-    c(QStringLiteral("fraSensitivity")).show(t == 6);
+    o(ctls::optSensitivity).select(im.intSensitivity);
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows())
+        c(subDisplayFrame(row.type)).show(row.type == ty);
+    c(ctls::fraSensitivity).show(lnk::ampTypeRow(ty).readsSensitivity);
 }
 
-WritePlan OtherPagesModel::planTab5() const
+WritePlan OtherPagesModel::fnkWriteTab5() const
 {
     WritePlan plan;
     const typParamImage& im = img();
-    const int t = type();
-    const OptionGroup& sub = o(subDisplayGroup(t));
+    const int ty = type();
+    const OptionGroup& sub = o(subDisplayGroup(ty));
     // The groups hold one selection, so the first and the highest selected index agree.
+    // The image holds either the choice's index or its value; the amplifier takes the value.
+    const bool heldAsIndex = kSubDisplayHeldAsIndex.of(ty);
     int index = firstSelected(sub);
-    if (t == 3)
-        index = subDisplayValue(3, index);
+    if (!heldAsIndex)
+        index = subDisplayValue(ty, index);
     if (index != im.lngSubdisplayFunction)
-        plan.add(QStringLiteral("800C"), t == 1 || t == 2 ? subDisplayValue(t, index) : index, 1, WriteCheck::Lenient);
-    const int reverse = o(QStringLiteral("optRever")).isSelected(0) ? 0 : 1;
+        plan.add(QStringLiteral("800C"), heldAsIndex ? subDisplayValue(ty, index) : index, 1, WriteCheck::Lenient);
+    const int reverse = o(ctls::optRever).isSelected(0) ? 0 : 1;
     if (reverse != im.lngReverseFunction)
         plan.add(QStringLiteral("8007"), reverse, 1, WriteCheck::Lenient);
-    const int digits = firstSelected(o(QStringLiteral("optKeta")));
+    const int digits = firstSelected(o(ctls::optKeta));
     if (digits != im.lngDisplayFiguresLimit)
         plan.add(QStringLiteral("8009"), digits, 1, WriteCheck::Lenient);
-    const int eco = o(QStringLiteral("optEco")).isSelected(0) ? 0 : 1;
+    const int eco = o(ctls::optEco).isSelected(0) ? 0 : 1;
     if (eco != im.lngEconomicalFunction)
         plan.add(QStringLiteral("8008"), eco, 1, WriteCheck::Lenient);
-    const int lock = firstSelected(o(QStringLiteral("optLock")));
+    const int lock = firstSelected(o(ctls::optLock));
     if (lock != im.lngDisplayLockFunction)
         plan.add(QStringLiteral("8003"), lock, 1, WriteCheck::Strict);
-    if (t == 6) {
-        const int sensitivity = firstSelected(o(QStringLiteral("optSensitivity")));
+    if (lnk::ampTypeRow(ty).readsSensitivity) {
+        const int sensitivity = firstSelected(o(ctls::optSensitivity));
         if (sensitivity != im.intSensitivity)
             plan.add(QStringLiteral("801F"), sensitivity, 1, WriteCheck::Strict);
     }
@@ -128,26 +133,26 @@ bool OtherPagesModel::changedTab5() const
     const typParamImage& im = img();
     const bool subDisplay = optionDiffers(o(subDisplayGroup(type())), im.lngSubdisplayFunction);
     return framedOptionsDiffer({
-               {"Frame8", "optRever", double(im.lngReverseFunction)},
-               {"Frame9", "optKeta", double(im.lngDisplayFiguresLimit)},
-               {"Frame10", "optEco", double(im.lngEconomicalFunction)},
-               {"Frame15", "optLock", double(im.lngDisplayLockFunction)},
-               {"fraSensitivity", "optSensitivity", double(im.intSensitivity)},
+               {ctls::Frame8, ctls::optRever, double(im.lngReverseFunction)},
+               {ctls::Frame9, ctls::optKeta, double(im.lngDisplayFiguresLimit)},
+               {ctls::Frame10, ctls::optEco, double(im.lngEconomicalFunction)},
+               {ctls::Frame15, ctls::optLock, double(im.lngDisplayLockFunction)},
+               {ctls::fraSensitivity, ctls::optSensitivity, double(im.intSensitivity)},
            })
            || subDisplay;
 }
 
-void OtherPagesModel::storeTab5()
+void OtherPagesModel::fnkStoreTab5()
 {
     typParamImage& im = img();
-    const int t = type();
-    im.lngSubdisplayFunction = firstSelected(o(subDisplayGroup(t)));
-    im.lngReverseFunction = o(QStringLiteral("optRever")).isSelected(0) ? 0 : 1;
-    im.lngDisplayFiguresLimit = firstSelected(o(QStringLiteral("optKeta")));
-    im.lngEconomicalFunction = o(QStringLiteral("optEco")).isSelected(0) ? 0 : 1;
-    im.lngDisplayLockFunction = firstSelected(o(QStringLiteral("optLock")));
-    if (t == 6)
-        im.intSensitivity = static_cast<int16_t>(firstSelected(o(QStringLiteral("optSensitivity"))));
+    const int ty = type();
+    im.lngSubdisplayFunction = firstSelected(o(subDisplayGroup(ty)));
+    im.lngReverseFunction = o(ctls::optRever).isSelected(0) ? 0 : 1;
+    im.lngDisplayFiguresLimit = firstSelected(o(ctls::optKeta));
+    im.lngEconomicalFunction = o(ctls::optEco).isSelected(0) ? 0 : 1;
+    im.lngDisplayLockFunction = firstSelected(o(ctls::optLock));
+    if (lnk::ampTypeRow(ty).readsSensitivity)
+        im.intSensitivity = static_cast<int16_t>(firstSelected(o(ctls::optSensitivity)));
 }
 
 } // namespace cfgscr

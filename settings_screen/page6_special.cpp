@@ -6,26 +6,15 @@
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 namespace cfgscr {
 
 namespace {
 
-struct SpecialFrames {
-    bool zeroMemory, gain, zeroOffset, warning, sensorForm, forfend;
-};
-
-SpecialFrames specialFrames(int type)
+const SpecialFrames& specialFrames(int type)
 {
-    switch (type) {
-    case 0: return {true, true, false, false, false, false};
-    case 1: return {true, false, true, false, false, true};
-    case 2: return {true, true, true, false, false, false};
-    case 3: return {true, false, true, false, false, false};
-    case 4: return {true, false, false, true, false, false};
-    case 5: return {true, false, true, false, true, false};
-    default: return {false, false, false, false, false, false};
-    }
+    return kSpecialFrames.of(type);
 }
 
 // The forfend group belongs to channel 1 of a unit of more than one channel.
@@ -36,117 +25,100 @@ bool forfendReachable()
 
 } // namespace
 
-void OtherPagesModel::layoutTab6()
+void OtherPagesModel::subLayoutTab6()
 {
-    for (const char* f : {"Frame16", "Frame17", "Frame19", "frmZerori", "frmWamingLv", "frmSenfor"})
-        c(QString::fromLatin1(f)).show();
+    for (CtlName f : std::initializer_list<CtlName>{ctls::Frame16, ctls::Frame17, ctls::Frame19, ctls::frmZerori, ctls::frmWamingLv, ctls::frmSenfor})
+        c(f).show();
     typParamImage& im = img();
     const int ty = type();
-    OptionGroup& gain = o(QStringLiteral("optGein"));
+    OptionGroup& gain = o(ctls::optGein);
     gain.button(0).enable(im.lngIntensityMode != 2);
     gain.button(4).enable(im.lngIntensityMode != 2);
-    o(QStringLiteral("optZeroset")).select(im.lngZeroResetFunction);
-    o(QStringLiteral("optKeyLock")).select(im.lngKeyLockFunction);
-    const QString offset = CfgModel::numText(im.dblZeroResetOffset);
-    switch (ty) {
-    case 0: gain.select(im.lngGainSelect); break;
-    case 1: t(QStringLiteral("txtZerori")).text = offset; break;
-    case 2:
-        c(QStringLiteral("Frame17")).top = 3720;
+    o(ctls::optZeroset).select(im.lngZeroResetFunction);
+    o(ctls::optKeyLock).select(im.lngKeyLockFunction);
+    const SpecialFrames& f = specialFrames(ty);
+    if (f.gainTop != 0)
+        c(ctls::Frame17).top = f.gainTop;
+    if (f.gain)
         gain.select(im.lngGainSelect);
-        t(QStringLiteral("txtZerori")).text = offset;
-        break;
-    case 3: t(QStringLiteral("txtZerori")).text = offset; break;
-    case 4: t(QStringLiteral("txtWamingLv")).text = CfgModel::numText(im.dblWarningLevel); break;
-    case 5:
-        t(QStringLiteral("txtZerori")).text = offset;
-        o(QStringLiteral("optSenfor")).select(im.lngSensorForm);
-        break;
-    default: break;
-    }
-    const SpecialFrames f = specialFrames(ty);
-    c(QStringLiteral("Frame14")).show(f.zeroMemory);
-    c(QStringLiteral("Frame17")).show(f.gain);
-    c(QStringLiteral("frmZerori")).show(f.zeroOffset);
-    c(QStringLiteral("frmWamingLv")).show(f.warning);
-    c(QStringLiteral("frmSenfor")).show(f.sensorForm);
-    c(QStringLiteral("Frame19")).show(f.forfend);
-    if (ty == 2)
-        c(QStringLiteral("lblZerori")).setCaption(im.lngIntensityMode != 0 ? QString() : QStringLiteral("mm"));
-    if (ty != 1 && ty != 2)
+    if (f.zeroOffset)
+        t(ctls::txtZerori).text = CfgModel::numText(im.dblZeroResetOffset);
+    if (f.warning)
+        t(ctls::txtWamingLv).text = CfgModel::numText(im.dblWarningLevel);
+    if (f.sensorForm)
+        o(ctls::optSenfor).select(im.lngSensorForm);
+    c(ctls::Frame14).show(f.zeroMemory);
+    c(ctls::Frame17).show(f.gain);
+    c(ctls::frmZerori).show(f.zeroOffset);
+    c(ctls::frmWamingLv).show(f.warning);
+    c(ctls::frmSenfor).show(f.sensorForm);
+    c(ctls::Frame19).show(f.forfend);
+    if (f.offsetUnitFollowsMode)
+        c(ctls::lblZerori).setCaption(im.lngIntensityMode != 0 ? QString() : QStringLiteral("mm"));
+    if (!f.forfendKept)
         return;
-    OptionGroup& forfend = o(QStringLiteral("optForfend"));
-    TextState& count = t(QStringLiteral("txtAmplifer"));
+    OptionGroup& forfend = o(ctls::optForfend);
+    TextState& count = t(ctls::txtAmplifer);
     forfend.select(im.lngForfend);
-    fillBox(QStringLiteral("txtAmplifer"), CfgModel::numText(im.lngForfendAmplifier), im.lngForfend == 1);
+    fillBox(ctls::txtAmplifer.str(), CfgModel::numText(im.lngForfendAmplifier), im.lngForfend == 1);
     if (!forfendReachable()) {
-        c(QStringLiteral("Frame19")).disable();
+        c(ctls::Frame19).disable();
         forfend.enableAll(false);
         count.backColor = kColorButtonFace;
-        c(QStringLiteral("lblAmplifer")).disable();
+        c(ctls::lblAmplifer).disable();
         count.disable();
-        c(QStringLiteral("updAmplifer")).disable();
+        c(ctls::updAmplifer).disable();
         return;
     }
-    c(QStringLiteral("Frame19")).enable();
+    c(ctls::Frame19).enable();
     forfend.enableAll(true);
     forfend.select(im.lngForfend);
     const bool on = im.lngForfend == 1;
-    c(QStringLiteral("lblAmplifer")).enable(on);
-    fillBox(QStringLiteral("txtAmplifer"), CfgModel::numText(im.lngForfendAmplifier), on);
-    c(QStringLiteral("updAmplifer")).enable(on);
+    c(ctls::lblAmplifer).enable(on);
+    fillBox(ctls::txtAmplifer.str(), CfgModel::numText(im.lngForfendAmplifier), on);
+    c(ctls::updAmplifer).enable(on);
 }
 
-WritePlan OtherPagesModel::planTab6() const
+WritePlan OtherPagesModel::fnkWriteTab6() const
 {
     WritePlan plan;
     const typParamImage& im = img();
     const int ty = type();
-    auto option = [&](const char* group, const char* code, double field) {
-        const int index = o(QString::fromLatin1(group)).selected() < 0 ? 0 : o(QString::fromLatin1(group)).selected();
+    auto option = [&](OptName group, const char* code, double field) {
+        const int index = o(group).selected() < 0 ? 0 : o(group).selected();
         if (index != field)
             plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
     };
     auto zeroOffset = [&] {
-        plan.add(QStringLiteral("C022"), CfgModel::number(t(QStringLiteral("txtZerori")).text) * im.dblPointFactor, 0,
+        plan.add(QStringLiteral("C022"), CfgModel::number(t(ctls::txtZerori).text) * im.dblPointFactor, 0,
                  WriteCheck::Strict);
     };
-    if (ty != 6)
-        option("optZeroset", "800B", im.lngZeroResetFunction);
-    option("optKeyLock", "800F", im.lngKeyLockFunction);
-    switch (ty) {
-    case 0: option("optGein", "800E", im.lngGainSelect); break;
-    case 1:
+    const SpecialFrames& f = specialFrames(ty);
+    if (f.zeroMemory)
+        option(ctls::optZeroset, "800B", im.lngZeroResetFunction);
+    option(ctls::optKeyLock, "800F", im.lngKeyLockFunction);
+    if (f.zeroOffset)
         zeroOffset();
-        if (forfendReachable()) {
-            const int on = o(QStringLiteral("optForfend")).isSelected(1) ? 1 : 0;
+    if (f.forfend && forfendReachable()) {
+        const int on = o(ctls::optForfend).isSelected(1) ? 1 : 0;
             if (on != im.lngForfend)
                 plan.add(QStringLiteral("8014"), on, 1, WriteCheck::Lenient);
             if (on == 1) {
-                const double count = CfgModel::number(t(QStringLiteral("txtAmplifer")).text);
+            const double count = CfgModel::number(t(ctls::txtAmplifer).text);
                 if (count != im.lngForfendAmplifier)
                     plan.add(QStringLiteral("C03F"), count, 0, WriteCheck::Lenient);
             }
-        }
-        break;
-    case 2:
-        zeroOffset();
-        option("optGein", "800E", im.lngGainSelect);
-        break;
-    case 3: zeroOffset(); break;
-    case 4: {
+            }
+    if (f.gain)
+        option(ctls::optGein, "800E", im.lngGainSelect);
+    if (f.warning) {
         // No factor of 0 multiplies: a missing warning factor counts as 1.
         const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
-        plan.add(QStringLiteral("C04F"), CfgModel::number(t(QStringLiteral("txtWamingLv")).text) * factor, 0,
+        plan.add(QStringLiteral("C04F"), CfgModel::number(t(ctls::txtWamingLv).text) * factor, 0,
                  WriteCheck::Strict);
-        break;
     }
-    case 5:
-        zeroOffset();
-        option("optSenfor", "801F", im.lngSensorForm);
-        break;
-    default: break;
-    }
+    if (f.sensorForm)
+        option(ctls::optSenfor, "801F", im.lngSensorForm);
     return plan;
 }
 
@@ -154,8 +126,9 @@ std::optional<CheckFailure> OtherPagesModel::checkTab6()
 {
     const typParamImage& im = img();
     const int ty = type();
-    const QString offset = QStringLiteral("txtZerori");
-    if ((ty == 1 || ty == 2 || ty == 3 || ty == 5) && t(offset).enabled) {
+    const SpecialFrames& frames = specialFrames(ty);
+    const QString offset = ctls::txtZerori.str();
+    if (frames.zeroOffset && t(offset).enabled) {
         const long code = im.lngPoint;
         const FieldRange range = codeRange(lnk::divideByFactor(-19999, im.dblPointFactor),
                                            lnk::divideByFactor(59999, im.dblPointFactor), code);
@@ -163,16 +136,16 @@ std::optional<CheckFailure> OtherPagesModel::checkTab6()
             return f;
     }
     // A hidden box could never be corrected, so only the shown group is checked.
-    const QString count = QStringLiteral("txtAmplifer");
-    const CtlState& forfend = c(QStringLiteral("Frame19"));
-    if ((ty == 1 || ty == 2) && forfend.visible && forfend.enabled && t(count).enabled) {
+    const QString count = ctls::txtAmplifer.str();
+    const CtlState& forfend = c(ctls::Frame19);
+    if (frames.forfendKept && forfend.visible && forfend.enabled && t(count).enabled) {
         if (auto f = wholeCheck(count, t(count).text, plainRange(2, 5)))
             return restoring(f, CfgModel::numText(im.lngForfendAmplifier));
     }
-    if (ty == 4) {
+    if (frames.warning) {
         // The factor is read, not repaired: a missing factor counts as 1.
         const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
-        const QString level = QStringLiteral("txtWamingLv");
+        const QString level = ctls::txtWamingLv.str();
         if (auto f = standardCheck(level, t(level).text, plainRange(0, 59999 / factor),
                                    decimalsOfCode(im.lngWarningPoint)))
             return f;
@@ -183,67 +156,68 @@ std::optional<CheckFailure> OtherPagesModel::checkTab6()
 bool OtherPagesModel::changedTab6() const
 {
     const typParamImage& im = img();
-    auto shown = [this](const char* frame) { return c(QString::fromLatin1(frame)).visible; };
-    auto differs = [this](const char* group, double value) { return optionDiffers(o(QString::fromLatin1(group)), value); };
+    auto shown = [this](CtlName frame) { return c(frame).visible; };
+    auto differs = [this](OptName group, double value) { return optionDiffers(o(group), value); };
     // Text tests: the box against the image value in the form the page shows it.
-    auto textDiffers = [this](const char* box, double value) {
-        return t(QString::fromLatin1(box)).text != CfgModel::numText(value);
+    auto textDiffers = [this](TxtName box, double value) {
+        return t(box).text != CfgModel::numText(value);
     };
     bool changed = false;
-    if (shown("Frame14"))
-        changed = changed || differs("optZeroset", im.lngZeroResetFunction);
-    if (shown("Frame16"))
-        changed = changed || differs("optKeyLock", im.lngKeyLockFunction);
-    if (shown("Frame17"))
-        changed = changed || differs("optGein", im.lngGainSelect);
-    if (shown("frmZerori"))
-        changed = changed || textDiffers("txtZerori", im.dblZeroResetOffset);
-    if (shown("Frame19")) {
-        changed = changed || differs("optForfend", im.lngForfend);
-        if (o(QStringLiteral("optForfend")).isSelected(1))
-            changed = changed || textDiffers("txtAmplifer", im.lngForfendAmplifier);
+    if (shown(ctls::Frame14))
+        changed = changed || differs(ctls::optZeroset, im.lngZeroResetFunction);
+    if (shown(ctls::Frame16))
+        changed = changed || differs(ctls::optKeyLock, im.lngKeyLockFunction);
+    if (shown(ctls::Frame17))
+        changed = changed || differs(ctls::optGein, im.lngGainSelect);
+    if (shown(ctls::frmZerori))
+        changed = changed || textDiffers(ctls::txtZerori, im.dblZeroResetOffset);
+    if (shown(ctls::Frame19)) {
+        changed = changed || differs(ctls::optForfend, im.lngForfend);
+        if (o(ctls::optForfend).isSelected(1))
+            changed = changed || textDiffers(ctls::txtAmplifer, im.lngForfendAmplifier);
     }
-    if (shown("frmWamingLv"))
-        changed = changed || textDiffers("txtWamingLv", im.dblWarningLevel);
-    if (shown("frmSenfor"))
-        changed = changed || differs("optSenfor", im.lngSensorForm);
+    if (shown(ctls::frmWamingLv))
+        changed = changed || textDiffers(ctls::txtWamingLv, im.dblWarningLevel);
+    if (shown(ctls::frmSenfor))
+        changed = changed || differs(ctls::optSenfor, im.lngSensorForm);
     return changed;
 }
 
-void OtherPagesModel::storeTab6()
+void OtherPagesModel::fnkStoreTab6()
 {
     typParamImage& im = img();
     const int ty = type();
-    const auto index = [this](const char* group) {
-        const int i = o(QString::fromLatin1(group)).selected();
+    const auto index = [this](OptName group) {
+        const int i = o(group).selected();
         return i < 0 ? 0 : i;
     };
     double offset = im.dblZeroResetOffset;
     double warning = im.dblWarningLevel;
-    if (ty == 1 || ty == 2 || ty == 3 || ty == 5)
-        offset = CfgModel::number(t(QStringLiteral("txtZerori")).text);
-    if (ty == 4)
-        warning = CfgModel::number(t(QStringLiteral("txtWamingLv")).text);
-    im.lngZeroResetFunction = o(QStringLiteral("optZeroset")).isSelected(0) ? 0 : 1;
-    im.lngKeyLockFunction = o(QStringLiteral("optKeyLock")).isSelected(0) ? 0 : 1;
-    if (ty == 0 || ty == 2)
-        im.lngGainSelect = index("optGein");
+    const SpecialFrames& f = specialFrames(ty);
+    if (f.zeroOffset)
+        offset = CfgModel::number(t(ctls::txtZerori).text);
+    if (f.warning)
+        warning = CfgModel::number(t(ctls::txtWamingLv).text);
+    im.lngZeroResetFunction = o(ctls::optZeroset).isSelected(0) ? 0 : 1;
+    im.lngKeyLockFunction = o(ctls::optKeyLock).isSelected(0) ? 0 : 1;
+    if (f.gain)
+        im.lngGainSelect = index(ctls::optGein);
     im.dblZeroResetOffset = offset;
     im.dblWarningLevel = warning;
-    if (ty == 5)
-        im.lngSensorForm = o(QStringLiteral("optSenfor")).isSelected(0) ? 0 : (o(QStringLiteral("optSenfor")).isSelected(1) ? 1 : 2);
+    if (f.sensorForm)
+        im.lngSensorForm = o(ctls::optSenfor).isSelected(0) ? 0 : (o(ctls::optSenfor).isSelected(1) ? 1 : 2);
 }
 
 void OtherPagesModel::clickForfend(int i)
 {
-    if (type() != 1)
+    if (!specialFrames(type()).forfend)
         return;
     mark(3, img().lngForfend != i);
     const bool on = i == 1;
-    c(QStringLiteral("updAmplifer")).enable(on);
-    c(QStringLiteral("lblAmplifer")).enable(on);
-    fillBox(QStringLiteral("txtAmplifer"), CfgModel::numText(img().lngForfendAmplifier), on);
-    const QString& text = t(QStringLiteral("txtAmplifer")).text;
+    c(ctls::updAmplifer).enable(on);
+    c(ctls::lblAmplifer).enable(on);
+    fillBox(ctls::txtAmplifer.str(), CfgModel::numText(img().lngForfendAmplifier), on);
+    const QString& text = t(ctls::txtAmplifer).text;
     mark(4, i != 0 && CfgModel::isNumber(text) && CfgModel::number(text) != img().lngForfendAmplifier);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
+#include "settings_screen/type_columns.h"
 
 #include <cmath>
 
@@ -13,12 +14,12 @@ namespace cfgscr {
 
 namespace {
 
-const char* const kDistanceFrames[] = {"frmMeaMode", "frmDisMea", "frmSensorDis", "frmComDetAreaSize",
-                                       "frmAreaSize", "frmRefCH", "frmOutType"};
-const char* const kWindFrames[] = {"fraWindControl", "fraFBType", "fraTargetClass",
-                                   "fraLPowerWind", "fraHPowerWind", "fraHPowerTime"};
-const char* const kDistanceGroups[] = {"optMeaMode", "optDisMea", "optComDetAreaSize", "optRefCH", "optOutType"};
-const char* const kWindGroups[] = {"optWindControl", "optFBType", "optTargetClass", "optLPowerWind", "optHPowerWind"};
+const CtlName kDistanceFrames[] = {ctls::frmMeaMode, ctls::frmDisMea, ctls::frmSensorDis, ctls::frmComDetAreaSize,
+                                       ctls::frmAreaSize, ctls::frmRefCH, ctls::frmOutType};
+const CtlName kWindFrames[] = {ctls::fraWindControl, ctls::fraFBType, ctls::fraTargetClass,
+                                   ctls::fraLPowerWind, ctls::fraHPowerWind, ctls::fraHPowerTime};
+const OptName kDistanceGroups[] = {ctls::optMeaMode, ctls::optDisMea, ctls::optComDetAreaSize, ctls::optRefCH, ctls::optOutType};
+const OptName kWindGroups[] = {ctls::optWindControl, ctls::optFBType, ctls::optTargetClass, ctls::optLPowerWind, ctls::optHPowerWind};
 
 int indexOr0(const OptionGroup& g)
 {
@@ -33,113 +34,108 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
-void OtherPagesModel::layoutTab8()
+void OtherPagesModel::subLayoutTab8()
 {
-    for (const char* f : kDistanceFrames) {
-        c(QString::fromLatin1(f)).hide();
-        c(QString::fromLatin1(f)).disable();
+    for (CtlName f : kDistanceFrames) {
+        c(f).hide();
+        c(f).disable();
     }
-    for (const char* f : kWindFrames) {
-        c(QString::fromLatin1(f)).hide();
-        c(QString::fromLatin1(f)).disable();
+    for (CtlName f : kWindFrames) {
+        c(f).hide();
+        c(f).disable();
     }
     for (const auto* groups : {&kDistanceGroups, &kWindGroups})
-        for (const char* g : *groups) {
-            o(QString::fromLatin1(g)).clear();
-            o(QString::fromLatin1(g)).enableAll(false);
+        for (OptName g : *groups) {
+            o(g).clear();
+            o(g).enableAll(false);
         }
-    for (const char* box : {"txtSensorDis", "txtAreaSize", "txtHPowerTime"})
-        fillBox(QString::fromLatin1(box), {}, false);
-    for (const char* n : {"UpSensorDis", "UpAreaSize", "updHPowerTime", "lblHPowerTime", "cmdSettei(8)", "cmdCancel(8)"})
-        c(QString::fromLatin1(n)).disable();
-    CtlState& unit = c(QStringLiteral("lblSensorDis"));
+    for (TxtName box : {ctls::txtSensorDis, ctls::txtAreaSize, ctls::txtHPowerTime})
+        fillBox(box.str(), {}, false);
+    for (CtlName n : std::initializer_list<CtlName>{ctls::UpSensorDis, ctls::UpAreaSize, ctls::updHPowerTime, ctls::lblHPowerTime, ctls::cmdSettei_8, ctls::cmdCancel_8})
+        c(n).disable();
+    CtlState& unit = c(ctls::lblSensorDis);
     unit.setCaption(text ? text(200) : QString());
     unit.disable();
     const typParamImage& im = img();
     const int ty = type();
-    if (ty == 6) {
+    if (lnk::ampTypeRow(ty).airParticle) {
         const bool on = subType() == 1;
-        for (const char* f : kWindFrames) {
-            c(QString::fromLatin1(f)).show();
-            c(QString::fromLatin1(f)).enable(on);
+        for (CtlName f : kWindFrames) {
+            c(f).show();
+            c(f).enable(on);
         }
-        for (const char* g : kWindGroups)
-            o(QString::fromLatin1(g)).enableAll(on);
-        for (const char* n : {"updHPowerTime", "lblHPowerTime", "cmdSettei(8)", "cmdCancel(8)"})
-            c(QString::fromLatin1(n)).enable(on);
-        o(QStringLiteral("optWindControl")).select(im.intWindControl);
-        o(QStringLiteral("optFBType")).select(im.intFbType);
-        o(QStringLiteral("optTargetClass")).select(im.intTargetClass);
-        o(QStringLiteral("optLPowerWind")).select(im.intLowPowerWind);
-        o(QStringLiteral("optHPowerWind")).select(im.intHighPowerWind);
-        TextState& time = t(QStringLiteral("txtHPowerTime"));
+        for (OptName g : kWindGroups)
+            o(g).enableAll(on);
+        for (CtlName n : std::initializer_list<CtlName>{ctls::updHPowerTime, ctls::lblHPowerTime, ctls::cmdSettei_8, ctls::cmdCancel_8})
+            c(n).enable(on);
+        o(ctls::optWindControl).select(im.intWindControl);
+        o(ctls::optFBType).select(im.intFbType);
+        o(ctls::optTargetClass).select(im.intTargetClass);
+        o(ctls::optLPowerWind).select(im.intLowPowerWind);
+        o(ctls::optHPowerWind).select(im.intHighPowerWind);
+        TextState& time = t(ctls::txtHPowerTime);
         time.text = CfgModel::numText(im.intHighPowerTime);
         time.enable(on);
         time.backColor = kColorWindow;
         return;
     }
-    for (const char* f : kDistanceFrames)
-        c(QString::fromLatin1(f)).show();
-    if (ty != 4)
+    for (CtlName f : kDistanceFrames)
+        c(f).show();
+    if (!kDistanceGroup.of(ty))
         return;
-    for (const char* f : kDistanceFrames)
-        c(QString::fromLatin1(f)).enable();
-    for (const char* g : kDistanceGroups)
-        o(QString::fromLatin1(g)).enableAll(true);
-    o(QStringLiteral("optMeaMode")).select(im.lngMeasurementMode);
-    o(QStringLiteral("optDisMea")).select(im.lngDistanceMeasurement);
-    if (!o(QStringLiteral("optDisMea")).isSelected(2)) {
-        c(QStringLiteral("frmSensorDis")).enable();
-        fillBox(QStringLiteral("txtSensorDis"), CfgModel::numText(im.dblSensorDistance), true);
-        c(QStringLiteral("UpSensorDis")).enable();
+    for (CtlName f : kDistanceFrames)
+        c(f).enable();
+    for (OptName g : kDistanceGroups)
+        o(g).enableAll(true);
+    o(ctls::optMeaMode).select(im.lngMeasurementMode);
+    o(ctls::optDisMea).select(im.lngDistanceMeasurement);
+    if (!o(ctls::optDisMea).isSelected(2)) {
+        c(ctls::frmSensorDis).enable();
+        fillBox(ctls::txtSensorDis.str(), CfgModel::numText(im.dblSensorDistance), true);
+        c(ctls::UpSensorDis).enable();
         unit.enable();
     }
-    o(QStringLiteral("optComDetAreaSize")).select(im.lngArea);
-    if (o(QStringLiteral("optComDetAreaSize")).isSelected(1)) {
-        c(QStringLiteral("frmAreaSize")).enable();
-        fillBox(QStringLiteral("txtAreaSize"), CfgModel::numText(im.dblAreaSize), true);
-        c(QStringLiteral("UpAreaSize")).enable();
+    o(ctls::optComDetAreaSize).select(im.lngArea);
+    if (o(ctls::optComDetAreaSize).isSelected(1)) {
+        c(ctls::frmAreaSize).enable();
+        fillBox(ctls::txtAreaSize.str(), CfgModel::numText(im.dblAreaSize), true);
+        c(ctls::UpAreaSize).enable();
     }
-    o(QStringLiteral("optRefCH")).select(im.lngReferenceCh);
-    o(QStringLiteral("optOutType")).select(im.lngOutputType);
-    c(QStringLiteral("cmdSettei(8)")).enable();
-    c(QStringLiteral("cmdCancel(8)")).enable();
+    o(ctls::optRefCH).select(im.lngReferenceCh);
+    o(ctls::optOutType).select(im.lngOutputType);
+    c(ctls::cmdSettei_8).enable();
+    c(ctls::cmdCancel_8).enable();
 }
 
-WritePlan OtherPagesModel::planTab8() const
+WritePlan OtherPagesModel::fnkWriteTab8() const
 {
     WritePlan plan;
     const typParamImage& im = img();
-    auto option = [&](const char* group, const char* code, double field) {
-        const int index = indexOr0(o(QString::fromLatin1(group)));
+    auto option = [&](OptName group, const char* code, double field) {
+        const int index = indexOr0(o(group));
         if (index != field)
             plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
         return index;
     };
-    switch (type()) {
-    case 4: {
-        option("optMeaMode", "8017", im.lngMeasurementMode);
-        if (option("optDisMea", "8018", im.lngDistanceMeasurement) != 2)
-            plan.add(QStringLiteral("C04A"), std::round(leadingNumber(t(QStringLiteral("txtSensorDis")).text) * 100), 0,
+    if (kDistanceGroup.of(type())) {
+        option(ctls::optMeaMode, "8017", im.lngMeasurementMode);
+        if (option(ctls::optDisMea, "8018", im.lngDistanceMeasurement) != 2)
+            plan.add(QStringLiteral("C04A"), std::round(leadingNumber(t(ctls::txtSensorDis).text) * 100), 0,
                      WriteCheck::Strict);
-        if (option("optComDetAreaSize", "8019", im.lngArea) != 0)
-            plan.add(QStringLiteral("C04B"), leadingNumber(t(QStringLiteral("txtAreaSize")).text), 0, WriteCheck::Strict);
-        option("optRefCH", "801A", im.lngReferenceCh);
-        option("optOutType", "801F", im.lngOutputType);
-        break;
+        if (option(ctls::optComDetAreaSize, "8019", im.lngArea) != 0)
+            plan.add(QStringLiteral("C04B"), leadingNumber(t(ctls::txtAreaSize).text), 0, WriteCheck::Strict);
+        option(ctls::optRefCH, "801A", im.lngReferenceCh);
+        option(ctls::optOutType, "801F", im.lngOutputType);
     }
-    case 6: {
-        option("optWindControl", "8019", im.intWindControl);
-        option("optFBType", "801A", im.intFbType);
-        option("optTargetClass", "801B", im.intTargetClass);
-        option("optLPowerWind", "801C", im.intLowPowerWind);
-        option("optHPowerWind", "801D", im.intHighPowerWind);
-        const double time = CfgModel::number(t(QStringLiteral("txtHPowerTime")).text);
+    if (lnk::ampTypeRow(type()).airParticle) {
+        option(ctls::optWindControl, "8019", im.intWindControl);
+        option(ctls::optFBType, "801A", im.intFbType);
+        option(ctls::optTargetClass, "801B", im.intTargetClass);
+        option(ctls::optLPowerWind, "801C", im.intLowPowerWind);
+        option(ctls::optHPowerWind, "801D", im.intHighPowerWind);
+        const double time = CfgModel::number(t(ctls::txtHPowerTime).text);
         if (time != im.intHighPowerTime)
             plan.add(QStringLiteral("C04B"), time, 0, WriteCheck::Strict);
-        break;
-    }
-    default: break;
     }
     return plan;
 }
@@ -147,10 +143,10 @@ WritePlan OtherPagesModel::planTab8() const
 std::optional<CheckFailure> OtherPagesModel::checkTab8()
 {
     const typParamImage& im = img();
-    const QString distance = QStringLiteral("txtSensorDis");
-    const QString area = QStringLiteral("txtAreaSize");
-    const QString time = QStringLiteral("txtHPowerTime");
-    if (type() == 4) {
+    const QString distance = ctls::txtSensorDis.str();
+    const QString area = ctls::txtAreaSize.str();
+    const QString time = ctls::txtHPowerTime.str();
+    if (kDistanceGroup.of(type())) {
         if (t(distance).enabled)
             if (auto f = standardCheck(distance, t(distance).text, codeRange(-199.99, 599.99, 2), 2))
                 return f;
@@ -160,7 +156,7 @@ std::optional<CheckFailure> OtherPagesModel::checkTab8()
             if (auto f = standardCheck(area, t(area).text, codeRange(0, 59999, 4), 0))
                 return f;
     }
-    if (c(QStringLiteral("fraHPowerTime")).visible) {
+    if (c(ctls::fraHPowerTime).visible) {
         const QString restore = CfgModel::numText(im.intHighPowerTime);
         // The time is taken as a whole number before its range is tested.
         const FieldRange range = plainRange(0, 999);
@@ -178,55 +174,56 @@ std::optional<CheckFailure> OtherPagesModel::checkTab8()
 bool OtherPagesModel::changedTab8() const
 {
     const typParamImage& im = img();
-    auto differs = [this](const char* group, double value) { return optionDiffers(o(QString::fromLatin1(group)), value); };
-    auto textDiffers = [this](const char* box, double value) {
-        return t(QString::fromLatin1(box)).text != CfgModel::numText(value);
+    auto differs = [this](OptName group, double value) { return optionDiffers(o(group), value); };
+    auto textDiffers = [this](TxtName box, double value) {
+        return t(box).text != CfgModel::numText(value);
     };
     bool changed = false;
-    if (type() == 4) {
-        changed = differs("optMeaMode", im.lngMeasurementMode) || differs("optDisMea", im.lngDistanceMeasurement);
-        if (!o(QStringLiteral("optDisMea")).isSelected(2))
-            changed = changed || textDiffers("txtSensorDis", im.dblSensorDistance);
-        changed = changed || differs("optComDetAreaSize", im.lngArea);
-        if (o(QStringLiteral("optComDetAreaSize")).isSelected(1))
-            changed = changed || textDiffers("txtAreaSize", im.dblAreaSize);
-        changed = changed || differs("optRefCH", im.lngReferenceCh) || differs("optOutType", im.lngOutputType);
+    if (kDistanceGroup.of(type())) {
+        changed = differs(ctls::optMeaMode, im.lngMeasurementMode) || differs(ctls::optDisMea, im.lngDistanceMeasurement);
+        if (!o(ctls::optDisMea).isSelected(2))
+            changed = changed || textDiffers(ctls::txtSensorDis, im.dblSensorDistance);
+        changed = changed || differs(ctls::optComDetAreaSize, im.lngArea);
+        if (o(ctls::optComDetAreaSize).isSelected(1))
+            changed = changed || textDiffers(ctls::txtAreaSize, im.dblAreaSize);
+        changed = changed || differs(ctls::optRefCH, im.lngReferenceCh) || differs(ctls::optOutType, im.lngOutputType);
     }
     changed = framedOptionsDiffer({
-                  {"fraWindControl", "optWindControl", double(im.intWindControl)},
-                  {"fraFBType", "optFBType", double(im.intFbType)},
-                  {"fraTargetClass", "optTargetClass", double(im.intTargetClass)},
-                  {"fraLPowerWind", "optLPowerWind", double(im.intLowPowerWind)},
-                  {"fraHPowerWind", "optHPowerWind", double(im.intHighPowerWind)},
+                  {ctls::fraWindControl, ctls::optWindControl, double(im.intWindControl)},
+                  {ctls::fraFBType, ctls::optFBType, double(im.intFbType)},
+                  {ctls::fraTargetClass, ctls::optTargetClass, double(im.intTargetClass)},
+                  {ctls::fraLPowerWind, ctls::optLPowerWind, double(im.intLowPowerWind)},
+                  {ctls::fraHPowerWind, ctls::optHPowerWind, double(im.intHighPowerWind)},
               })
               || changed;
-    if (c(QStringLiteral("fraHPowerTime")).visible)
-        changed = changed || textDiffers("txtHPowerTime", im.intHighPowerTime);
+    if (c(ctls::fraHPowerTime).visible)
+        changed = changed || textDiffers(ctls::txtHPowerTime, im.intHighPowerTime);
     return changed;
 }
 
-void OtherPagesModel::storeTab8()
+void OtherPagesModel::fnkStoreTab8()
 {
     typParamImage& im = img();
     // The time is checked before anything is stored: a refused text stores nothing.
     double time = im.intHighPowerTime;
-    if (type() == 6)
-        time = CfgModel::number(t(QStringLiteral("txtHPowerTime")).text);
-    im.lngMeasurementMode = o(QStringLiteral("optMeaMode")).isSelected(0) ? 0 : 1;
-    im.lngDistanceMeasurement = indexOr0(o(QStringLiteral("optDisMea")));
-    if (!o(QStringLiteral("optDisMea")).isSelected(2))
-        im.dblSensorDistance = leadingNumber(t(QStringLiteral("txtSensorDis")).text);
-    im.lngArea = o(QStringLiteral("optComDetAreaSize")).isSelected(0) ? 0 : 1;
-    if (o(QStringLiteral("optComDetAreaSize")).isSelected(1))
-        im.dblAreaSize = leadingNumber(t(QStringLiteral("txtAreaSize")).text);
-    im.lngReferenceCh = o(QStringLiteral("optRefCH")).isSelected(0) ? 0 : 1;
-    im.lngOutputType = o(QStringLiteral("optOutType")).isSelected(0) ? 0 : 1;
-    if (type() == 6) {
-        im.intWindControl = static_cast<int16_t>(indexOr0(o(QStringLiteral("optWindControl"))));
-        im.intFbType = static_cast<int16_t>(indexOr0(o(QStringLiteral("optFBType"))));
-        im.intTargetClass = static_cast<int16_t>(indexOr0(o(QStringLiteral("optTargetClass"))));
-        im.intLowPowerWind = static_cast<int16_t>(indexOr0(o(QStringLiteral("optLPowerWind"))));
-        im.intHighPowerWind = static_cast<int16_t>(indexOr0(o(QStringLiteral("optHPowerWind"))));
+    const bool air = lnk::ampTypeRow(type()).airParticle;
+    if (air)
+        time = CfgModel::number(t(ctls::txtHPowerTime).text);
+    im.lngMeasurementMode = o(ctls::optMeaMode).isSelected(0) ? 0 : 1;
+    im.lngDistanceMeasurement = indexOr0(o(ctls::optDisMea));
+    if (!o(ctls::optDisMea).isSelected(2))
+        im.dblSensorDistance = leadingNumber(t(ctls::txtSensorDis).text);
+    im.lngArea = o(ctls::optComDetAreaSize).isSelected(0) ? 0 : 1;
+    if (o(ctls::optComDetAreaSize).isSelected(1))
+        im.dblAreaSize = leadingNumber(t(ctls::txtAreaSize).text);
+    im.lngReferenceCh = o(ctls::optRefCH).isSelected(0) ? 0 : 1;
+    im.lngOutputType = o(ctls::optOutType).isSelected(0) ? 0 : 1;
+    if (air) {
+        im.intWindControl = static_cast<int16_t>(indexOr0(o(ctls::optWindControl)));
+        im.intFbType = static_cast<int16_t>(indexOr0(o(ctls::optFBType)));
+        im.intTargetClass = static_cast<int16_t>(indexOr0(o(ctls::optTargetClass)));
+        im.intLowPowerWind = static_cast<int16_t>(indexOr0(o(ctls::optLPowerWind)));
+        im.intHighPowerWind = static_cast<int16_t>(indexOr0(o(ctls::optHPowerWind)));
         im.intHighPowerTime = static_cast<int16_t>(std::nearbyint(time));
     }
 }
@@ -234,23 +231,23 @@ void OtherPagesModel::storeTab8()
 void OtherPagesModel::clickDisMea(int i)
 {
     const bool on = i != 2;
-    c(QStringLiteral("frmSensorDis")).enable(on);
-    c(QStringLiteral("lblSensorDis")).enable(on);
-    c(QStringLiteral("UpSensorDis")).enable(on);
-    fillBox(QStringLiteral("txtSensorDis"), CfgModel::numText(img().dblSensorDistance), on);
+    c(ctls::frmSensorDis).enable(on);
+    c(ctls::lblSensorDis).enable(on);
+    c(ctls::UpSensorDis).enable(on);
+    fillBox(ctls::txtSensorDis.str(), CfgModel::numText(img().dblSensorDistance), on);
     mark(1, img().lngDistanceMeasurement != i);
-    const QString& text = t(QStringLiteral("txtSensorDis")).text;
+    const QString& text = t(ctls::txtSensorDis).text;
     mark(2, on && CfgModel::isNumber(text) && CfgModel::number(text) != img().dblSensorDistance);
 }
 
 void OtherPagesModel::clickComDetAreaSize(int i)
 {
     const bool on = i == 1;
-    c(QStringLiteral("frmAreaSize")).enable(on);
-    c(QStringLiteral("UpAreaSize")).enable(on);
-    fillBox(QStringLiteral("txtAreaSize"), CfgModel::numText(img().dblAreaSize), on);
+    c(ctls::frmAreaSize).enable(on);
+    c(ctls::UpAreaSize).enable(on);
+    fillBox(ctls::txtAreaSize.str(), CfgModel::numText(img().dblAreaSize), on);
     mark(3, img().lngArea != i);
-    const QString& text = t(QStringLiteral("txtAreaSize")).text;
+    const QString& text = t(ctls::txtAreaSize).text;
     mark(4, on && CfgModel::isNumber(text) && CfgModel::number(text) != img().dblAreaSize);
 }
 

@@ -1,6 +1,7 @@
 #include "settings_screen/settings_file_services.h"
 
 #include "frame/core/messages.h"
+#include "link/amp_catalogue.h"
 #include "platform/vb_number.h"
 #include "texts/coded_value_texts.h"
 
@@ -47,7 +48,7 @@ SettingsFileRoutines& settingsFileRoutines()
 
 void subExportSettingsOfType(int ampType)
 {
-    if (ampType < 0 || ampType > 6)
+    if (!lnk::isAmpType(ampType))
         return;
     if (const auto& f = settingsFileRoutines().exportSettings[ampType])
         f();
@@ -55,7 +56,7 @@ void subExportSettingsOfType(int ampType)
 
 void subImportSettingsOfType(int ampType)
 {
-    if (ampType < 0 || ampType > 6)
+    if (!lnk::isAmpType(ampType))
         return;
     if (const auto& f = settingsFileRoutines().importSettings[ampType])
         f();
@@ -63,7 +64,7 @@ void subImportSettingsOfType(int ampType)
 
 void subSetSettingListOfType(int ampType, int mode)
 {
-    if (ampType < 0 || ampType > 6)
+    if (!lnk::isAmpType(ampType))
         return;
     if (const auto& f = settingsFileRoutines().settingList[ampType])
         f(mode);

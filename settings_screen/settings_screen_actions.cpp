@@ -82,10 +82,10 @@ void showReadAllLevels(std::function<FrmCfg*()> window)
         if (!cfg)
             return;
         if (level == ReadAllLevel::Hysteresis) {
-            cfg->model().t(QStringLiteral("txtHisu")).text = CfgModel::numText(value);
+            cfg->model().t(cfgscr::ctls::txtHisu.str()).text = CfgModel::numText(value);
             cfg->syncControls();
         } else if (OtherPagesView* pages = otherPagesOf(*cfg)) {
-            otherPagesModel(*pages).t(QStringLiteral("txtZerori")).text = CfgModel::numText(value);
+            otherPagesModel(*pages).t(cfgscr::ctls::txtZerori.str()).text = CfgModel::numText(value);
             syncOtherPages(*pages);
         }
     };

@@ -6,6 +6,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/hysteresis_limit.h"
 #include "settings_screen/page3to9_model.h"
+#include "settings_screen/type_columns.h"
 
 #include <cmath>
 
@@ -33,19 +34,19 @@ Compare compareOf(int id, int type, const typParamImage& im)
 {
     switch (id) {
     case 0: return {double(im.lngDifferentialCount), 3};
-    case 1: return {im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis, type == 3 ? 0 : type == 6 ? 1 : 2};
+    case 1: return {im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis, kHysteresisRow.of(type)};
     case 2: return {im.dblSelfTriggerLevel, 1};
     case 3: return {im.dblTimerData, 1};
-    case 4: return {im.dblCalculationThick, type == 2 ? 3 : 2};
+    case 4: return {im.dblCalculationThick, kThicknessRow.of(type)};
     case 5: return {double(im.lngForfendAmplifier), 4};
-    case 6: return {im.dblSelfTriggerHysteresis, type == 3 ? 2 : 3};
-    case 7: return {double(im.lngClampLevel), type == 3 ? 2 : 4};
-    case 8: return {im.dblSelfTriggerLevel, type == 3 ? 1 : 2};
-    case 9: return {double(im.lngDelayTime), type == 4 ? 6 : 5};
-    case 10: return {double(im.lngDelaySampleTime), type == 4 ? 7 : 6};
+    case 6: return {im.dblSelfTriggerHysteresis, kTriggerOnHoldCode.of(type) ? 2 : 3};
+    case 7: return {double(im.lngClampLevel), kClampRow.of(type)};
+    case 8: return {im.dblSelfTriggerLevel, kTriggerOnHoldCode.of(type) ? 1 : 2};
+    case 9: return {double(im.lngDelayTime), kDelayRow.of(type) + 1};
+    case 10: return {double(im.lngDelaySampleTime), kDelayRow.of(type) + 2};
     case 11: return {im.dblZeroResetOffset, 2};
     case 12: return {double(im.lngCutters), 2};
-    case 13: return {double(im.lngDifferentialCount), type == 4 ? 2 : 3};
+    case 13: return {double(im.lngDifferentialCount), kDifferentiationChoiceRow.of(type) + 1};
     case 14: return {double(im.lngCutters), 4};
     case 15: return {im.dblSelfTriggerLevelHigh, 3};
     case 16: return {im.dblSelfTriggerLevelLow, 4};
@@ -64,31 +65,31 @@ Compare compareOf(int id, int type, const typParamImage& im)
 const std::vector<SpinButtonInfo>& spinButtons()
 {
     static const std::vector<SpinButtonInfo> buttons = {
-        {0, "updBibun", "txtBibun", 0},
-        {1, "updHisu", "txtHisu", 1},
-        {2, "updSelftrig", "txtSelftrg", 2},
-        {3, "updTime", "txtTime", 1},
-        {4, "updEnzanThick", "txtEnzanThick", 0},
-        {5, "updAmplifer", "txtAmplifer", 6},
-        {6, "updSelfTrigHis", "txtSelfTrigHis", 2},
-        {7, "updSetNum", "txtSetNum", 1},
-        {8, "UpTriga", "txtTriga", 2},
-        {9, "UplDhireiTime", "txtDhireiTime", 2},
-        {10, "UplDhireiSumple", "txtDhireiSumple", 2},
-        {11, "UpZerori", "txtZerori", 6},
-        {12, "updCutters", "txtCutters", 0},
-        {13, "updBibun2", "txtBibun2", 0},
-        {kSpanSpinId, "updSpan", "txtSpan", 0},
-        {14, "updCutters2", "txtCutters2", 0},
-        {15, "UpDirTriga_High", "txtDirTriga_High", 2},
-        {16, "UpDirTriga_Low", "txtDirTriga_Low", 2},
-        {17, "UpWamingLv", "txtWamingLv", 6},
-        {18, "UpSensorDis", "txtSensorDis", 8},
-        {19, "UpAreaSize", "txtAreaSize", 8},
-        {20, "updMeasTime", "txtMeasTime", 0},
-        {21, "updHPowerTime", "txtHPowerTime", 8},
-        {22, "updScaling(0)", "txtScaling(0)", 3},
-        {23, "updScaling(1)", "txtScaling(1)", 3},
+        {0, ctls::updBibun, ctls::txtBibun, 0},
+        {1, ctls::updHisu, ctls::txtHisu, 1},
+        {2, ctls::updSelftrig, ctls::txtSelftrg, 2},
+        {3, ctls::updTime, ctls::txtTime, 1},
+        {4, ctls::updEnzanThick, ctls::txtEnzanThick, 0},
+        {5, ctls::updAmplifer, ctls::txtAmplifer, 6},
+        {6, ctls::updSelfTrigHis, ctls::txtSelfTrigHis, 2},
+        {7, ctls::updSetNum, ctls::txtSetNum, 1},
+        {8, ctls::UpTriga, ctls::txtTriga, 2},
+        {9, ctls::UplDhireiTime, ctls::txtDhireiTime, 2},
+        {10, ctls::UplDhireiSumple, ctls::txtDhireiSumple, 2},
+        {11, ctls::UpZerori, ctls::txtZerori, 6},
+        {12, ctls::updCutters, ctls::txtCutters, 0},
+        {13, ctls::updBibun2, ctls::txtBibun2, 0},
+        {kSpanSpinId, ctls::updSpan, ctls::txtSpan, 0},
+        {14, ctls::updCutters2, ctls::txtCutters2, 0},
+        {15, ctls::UpDirTriga_High, ctls::txtDirTriga_High, 2},
+        {16, ctls::UpDirTriga_Low, ctls::txtDirTriga_Low, 2},
+        {17, ctls::UpWamingLv, ctls::txtWamingLv, 6},
+        {18, ctls::UpSensorDis, ctls::txtSensorDis, 8},
+        {19, ctls::UpAreaSize, ctls::txtAreaSize, 8},
+        {20, ctls::updMeasTime, ctls::txtMeasTime, 0},
+        {21, ctls::updHPowerTime, ctls::txtHPowerTime, 8},
+        {22, ctls::updScaling_0, ctls::txtScaling_0, 3},
+        {23, ctls::updScaling_1, ctls::txtScaling_1, 3},
     };
     return buttons;
 }
@@ -96,7 +97,7 @@ const std::vector<SpinButtonInfo>& spinButtons()
 int spinIdOf(const QString& button)
 {
     for (const SpinButtonInfo& b : spinButtons())
-        if (button == QLatin1String(b.button))
+        if (button == QLatin1String(b.button.name))
             return b.id;
     return -1;
 }
@@ -131,7 +132,7 @@ long spinDecimalCode(int id, int type, const typParamImage& im)
     case 1: return hysteresisDecimalCode(type, im);
     case 2: case 6: case 8: case 11: return im.lngPoint;
     case 4: return im.lngThickPoint;
-    case 15: case 16: return type == 4 ? 2 : im.lngPoint;
+    case 15: case 16: return kDirectionalTrigger.of(type) ? 2 : im.lngPoint;
     case 17: return im.lngWarningPoint;
     case 18: return 2;
     case kSpanSpinId: return 3;
@@ -150,11 +151,11 @@ void stepIn(Model& model, int id, int direction)
     for (const SpinButtonInfo& b : spinButtons())
         if (b.id == id)
             info = &b;
-    if (!info || !model.textNames().contains(QLatin1String(info->box)))
+    if (!info || !model.textNames().contains(info->box.str()))
         return;
     typParamImage& im = model.img();
     const int type = model.type();
-    TextState& box = model.t(QLatin1String(info->box));
+    TextState& box = model.t(info->box);
     if (!CfgModel::isNumber(box.text))
         return;
     // The warning level's limit divides by its factor: a factor of 0 becomes 1 first.

@@ -3,6 +3,8 @@
 // steps, its limits, the decimal code of the step, the image value and the Current
 // Settings row it repaints; and the held-button state shared by every spin button of
 // the program (one button is held at a time).
+#include "settings_screen/cfg_control_table.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -21,8 +23,8 @@ class OtherPagesModel;
 
 struct SpinButtonInfo {
     int id;
-    const char* button;   // control name ("updScaling(0)" for the pair)
-    const char* box;      // text box it steps
+    CtlName button;   // the spin button
+    TxtName box;      // the text box it steps
     int page;
 };
 

@@ -8,6 +8,7 @@
 #include "link/param_image.h"
 #include "link/serial_link.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/type_columns.h"
 
 #include <cmath>
 
@@ -25,12 +26,15 @@ int currentType()
     return ampTypeOf(gIntCurCh);
 }
 
+bool airParticle()
+{
+    return lnk::ampTypeRowOf(gIntCurCh).airParticle;
+}
+
 // Automatic teaching is refused by the hold modes that have no stable peak to teach on.
 bool automaticAllowed()
 {
-    const int type = currentType();
-    const int hold = gTypParamImage.lngHold;
-    return !((type == 0 && hold == 4) || (type >= 1 && type <= 5 && hold == 3));
+    return gTypParamImage.lngHold != kAutomaticRefusedHold.of(currentType());
 }
 
 // The hysteresis between the thresholds, with four decimals.
@@ -64,7 +68,7 @@ struct CheckIds {
 
 CheckIds checkIds(ThresholdTarget t)
 {
-    const bool air = currentType() == 6;
+    const bool air = airParticle();
     switch (t) {
     case ThresholdTarget::High: return air ? CheckIds{452, 455, 454, 453} : CheckIds{444, 447, 446, 445};
     case ThresholdTarget::Low: return air ? CheckIds{456, 459, 458, 457} : CheckIds{448, 451, 450, 449};
@@ -81,8 +85,7 @@ QString teachOperation(TeachMode mode, bool second, bool low)
         return second ? (low ? QStringLiteral("35") : QStringLiteral("31"))
                       : (low ? QStringLiteral("34") : QStringLiteral("30"));
     default: {
-        const int type = currentType();
-        const bool ownLow = low && (type == 0 || type == 6);
+        const bool ownLow = low && !kAutomaticTeachesBoth.of(currentType());
         return second ? (ownLow ? QStringLiteral("37") : QStringLiteral("33"))
                       : (ownLow ? QStringLiteral("36") : QStringLiteral("32"));
     }
@@ -101,13 +104,13 @@ int digitCount()
 long directCode()
 {
     const typParamImage& im = gTypParamImage;
-    return currentType() == 0 ? im.lngPoint : im.lngDirectPoint;
+    return lnk::ampTypeRowOf(gIntCurCh).readsDirectPoint ? im.lngDirectPoint : im.lngPoint;
 }
 
 double directFactor()
 {
     const typParamImage& im = gTypParamImage;
-    const double f = currentType() == 0 ? im.dblPointFactor : im.dblDirectFactor;
+    const double f = lnk::ampTypeRowOf(gIntCurCh).readsDirectPoint ? im.dblDirectFactor : im.dblPointFactor;
     return f == 0 ? 1 : f;
 }
 
@@ -149,13 +152,13 @@ void TeachPanel::reset()
     statusId1 = 0;
     statusId2 = 0;
     const int type = currentType();
-    modeVisible_[static_cast<int>(TeachMode::TwoPoint)] = !(type >= 1 && type <= 5);
-    modeVisible_[static_cast<int>(TeachMode::Automatic)] = !(type == 3 && automaticAllowed());
+    modeVisible_[static_cast<int>(TeachMode::TwoPoint)] = kTwoPointTeaching.of(type);
+    modeVisible_[static_cast<int>(TeachMode::Automatic)] = kAutomaticTeaching.of(type) || !automaticAllowed();
 }
 
 long TeachPanel::targetCaptionId(ThresholdTarget t) const
 {
-    const bool air = currentType() == 6;
+    const bool air = airParticle();
     switch (t) {
     case ThresholdTarget::High: return air ? 1612 : 1610;
     case ThresholdTarget::Low: return air ? 1613 : 1611;
@@ -165,18 +168,18 @@ long TeachPanel::targetCaptionId(ThresholdTarget t) const
 
 bool TeachPanel::toleranceVisible() const
 {
-    return currentType() != 6;
+    return !airParticle();
 }
 
 bool TeachPanel::teachingVisible() const
 {
-    return currentType() != 6;
+    return !airParticle();
 }
 
 bool TeachPanel::inputVisible() const
 {
     const auto ch = static_cast<size_t>(gIntCurCh);
-    return !(currentType() == 6 && ch < gAryAmpSubType.size() && gAryAmpSubType[ch] == 1);
+    return !(airParticle() && ch < gAryAmpSubType.size() && gAryAmpSubType[ch] == 1);
 }
 
 void TeachPanel::tabShown()
@@ -198,7 +201,7 @@ void TeachPanel::showTargetInput(ThresholdTarget t)
     const typParamImage& im = gTypParamImage;
     const long code = directCode();
     const double f = directFactor();
-    const bool air = currentType() == 6;
+    const bool air = airParticle();
     const double h = hysteresis();
     double low = 0, high = 0;
     switch (t) {
@@ -243,7 +246,7 @@ long TeachPanel::checkInput(ThresholdTarget t, const QString& text) const
     const long long v = fixed4(CfgModel::number(text));
     long long low = 0, high = 0;
     const double f = directFactor();
-    const bool air = currentType() == 6;
+    const bool air = airParticle();
     switch (t) {
     case ThresholdTarget::High:
         low = fixed4(air ? 0 : im.dblLowThreshold + hysteresis());
@@ -420,8 +423,7 @@ void TeachPanel::teach()
         }
     }
     if (readAfter) {
-        const int type = currentType();
-        readBack(mode_ == TeachMode::Automatic && type >= 1 && type <= 5, low);
+        readBack(mode_ == TeachMode::Automatic && kAutomaticTeachesBoth.of(currentType()), low);
     }
     busy_ = false;
     ops_.resumeMonitoring();

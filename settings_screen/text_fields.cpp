@@ -3,6 +3,7 @@
 // Settings list; an unusable text is replaced by the image value. No range is tested
 // here: that comes with the apply.
 #include "link/param_image.h"
+#include "link/amp_catalogue.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/page3to9_model.h"
@@ -29,7 +30,7 @@ enum class OnValidate {
 };
 
 struct BoxRule {
-    const char* box;
+    TxtName box;
     int page;
     double (*value)(const typParamImage&);
     int row;          // standard row
@@ -54,68 +55,67 @@ constexpr OnValidate kNoValidate = OnValidate::None;
 
 const BoxRule kRules[] = {
     // Pages 0 to 2.
-    {"txtSpan", 0, [](const typParamImage& i) { return i.dblSpan; }, 2, -1, -1, -1, kGeneral, kCompare, true, true, -1},
-    {"txtBibun", 0, [](const typParamImage& i) { return double(i.lngDifferentialCount); }, 3, -1, -1, -1,
+    {ctls::txtSpan, 0, [](const typParamImage& i) { return i.dblSpan; }, 2, -1, -1, -1, kGeneral, kCompare, true, true, -1},
+    {ctls::txtBibun, 0, [](const typParamImage& i) { return double(i.lngDifferentialCount); }, 3, -1, -1, -1,
      OnLeave::None, kCompare, true, true, -1},
-    {"txtBibun2", 0, [](const typParamImage& i) { return double(i.lngDifferentialCount); }, 3, -1, 2, -1, kGeneral,
+    {ctls::txtBibun2, 0, [](const typParamImage& i) { return double(i.lngDifferentialCount); }, 3, -1, 2, -1, kGeneral,
      kCompare, true, true, -1},
-    {"txtCutters", 0, [](const typParamImage& i) { return double(i.lngCutters); }, 2, -1, -1, -1, OnLeave::MarkOnly,
+    {ctls::txtCutters, 0, [](const typParamImage& i) { return double(i.lngCutters); }, 2, -1, -1, -1, OnLeave::MarkOnly,
      kNoValidate, true, true, -1},
-    {"txtCutters2", 0, [](const typParamImage& i) { return double(i.lngCutters); }, 4, -1, -1, -1, kGeneral, kCompare,
+    {ctls::txtCutters2, 0, [](const typParamImage& i) { return double(i.lngCutters); }, 4, -1, -1, -1, kGeneral, kCompare,
      true, true, -1},
-    {"txtEnzanThick", 0, [](const typParamImage& i) { return i.dblCalculationThick; }, -1, -1, -1, -1, OnLeave::None,
+    {ctls::txtEnzanThick, 0, [](const typParamImage& i) { return i.dblCalculationThick; }, -1, -1, -1, -1, OnLeave::None,
      kNoValidate, true, true, -1},
-    {"txtMeasTime", 0, [](const typParamImage& i) { return double(i.intMeasTime); }, 0, -1, -1, -1,
+    {ctls::txtMeasTime, 0, [](const typParamImage& i) { return double(i.intMeasTime); }, 0, -1, -1, -1,
      OnLeave::LeadingNumber, kNoValidate, false, false, -1},
-    {"txtTime", 1, [](const typParamImage& i) { return i.dblTimerData; }, 1, -1, -1, -1, kGeneral, kCompare, true, true,
+    {ctls::txtTime, 1, [](const typParamImage& i) { return i.dblTimerData; }, 1, -1, -1, -1, kGeneral, kCompare, true, true,
      -1},
-    {"txtHisu", 1, hysteresisOf, 2, 0, -1, 1, OnLeave::RestoreQuietly, OnValidate::RestoreNonNumber, true, true, -1},
-    {"txtSetNum", 1, [](const typParamImage& i) { return double(i.lngClampLevel); }, 4, 2, -1, -1, kGeneral,
+    {ctls::txtHisu, 1, hysteresisOf, 2, 0, -1, 1, OnLeave::RestoreQuietly, OnValidate::RestoreNonNumber, true, true, -1},
+    {ctls::txtSetNum, 1, [](const typParamImage& i) { return double(i.lngClampLevel); }, 4, 2, -1, -1, kGeneral,
      kNoValidate, true, true, -1},
-    {"txtSelftrg", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevel; }, 1, -1, -1, -1, OnLeave::None,
+    {ctls::txtSelftrg, 2, [](const typParamImage& i) { return i.dblSelfTriggerLevel; }, 1, -1, -1, -1, OnLeave::None,
      kCompare, true, true, -1},
-    {"txtTriga", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevel; }, 2, 1, -1, -1, kGeneral,
+    {ctls::txtTriga, 2, [](const typParamImage& i) { return i.dblSelfTriggerLevel; }, 2, 1, -1, -1, kGeneral,
      OnValidate::MarkNonNumber, true, true, -1},
-    {"txtSelfTrigHis", 2, [](const typParamImage& i) { return i.dblSelfTriggerHysteresis; }, 3, 2, -1, -1, kGeneral,
+    {ctls::txtSelfTrigHis, 2, [](const typParamImage& i) { return i.dblSelfTriggerHysteresis; }, 3, 2, -1, -1, kGeneral,
      kCompare, true, true, -1},
-    {"txtDirTriga_High", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevelHigh; }, 3, -1, -1, -1, kGeneral,
+    {ctls::txtDirTriga_High, 2, [](const typParamImage& i) { return i.dblSelfTriggerLevelHigh; }, 3, -1, -1, -1, kGeneral,
      OnValidate::MarkNonNumber, true, true, -1},
-    {"txtDirTriga_Low", 2, [](const typParamImage& i) { return i.dblSelfTriggerLevelLow; }, 4, -1, -1, -1, kGeneral,
+    {ctls::txtDirTriga_Low, 2, [](const typParamImage& i) { return i.dblSelfTriggerLevelLow; }, 4, -1, -1, -1, kGeneral,
      kCompare, true, true, -1},
-    {"txtDhireiTime", 2, [](const typParamImage& i) { return double(i.lngDelayTime); }, 5, -1, 6, -1, kGeneral,
+    {ctls::txtDhireiTime, 2, [](const typParamImage& i) { return double(i.lngDelayTime); }, 5, -1, 6, -1, kGeneral,
      kNoValidate, true, true, -1},
-    {"txtDhireiSumple", 2, [](const typParamImage& i) { return double(i.lngDelaySampleTime); }, 6, -1, 7, -1, kGeneral,
+    {ctls::txtDhireiSumple, 2, [](const typParamImage& i) { return double(i.lngDelaySampleTime); }, 6, -1, 7, -1, kGeneral,
      kNoValidate, true, true, -1},
     // Pages 6 and 8.
-    {"txtWamingLv", 6, [](const typParamImage& i) { return i.dblWarningLevel; }, 2, -1, -1, -1, kGeneral, kNoValidate,
+    {ctls::txtWamingLv, 6, [](const typParamImage& i) { return i.dblWarningLevel; }, 2, -1, -1, -1, kGeneral, kNoValidate,
      true, true, -1},
-    {"txtZerori", 6, [](const typParamImage& i) { return i.dblZeroResetOffset; }, 2, -1, -1, -1, kGeneral, kNoValidate,
+    {ctls::txtZerori, 6, [](const typParamImage& i) { return i.dblZeroResetOffset; }, 2, -1, -1, -1, kGeneral, kNoValidate,
      true, true, -1},
-    {"txtAmplifer", 6, [](const typParamImage& i) { return double(i.lngForfendAmplifier); }, 4, -1, -1, -1, kGeneral,
+    {ctls::txtAmplifer, 6, [](const typParamImage& i) { return double(i.lngForfendAmplifier); }, 4, -1, -1, -1, kGeneral,
      kCompare, true, true, 1},
-    {"txtSensorDis", 8, nullptr, -1, -1, -1, -1, OnLeave::None, kNoValidate, true, true, -1},
-    {"txtAreaSize", 8, nullptr, -1, -1, -1, -1, OnLeave::None, kNoValidate, true, true, -1},
-    {"txtHPowerTime", 8, [](const typParamImage& i) { return double(i.intHighPowerTime); }, 5, -1, -1, -1,
+    {ctls::txtSensorDis, 8, nullptr, -1, -1, -1, -1, OnLeave::None, kNoValidate, true, true, -1},
+    {ctls::txtAreaSize, 8, nullptr, -1, -1, -1, -1, OnLeave::None, kNoValidate, true, true, -1},
+    {ctls::txtHPowerTime, 8, [](const typParamImage& i) { return double(i.intHighPowerTime); }, 5, -1, -1, -1,
      OnLeave::LeadingNumber, kNoValidate, false, false, -1},
 };
 
 const BoxRule* ruleOf(const QString& box)
 {
     for (const BoxRule& r : kRules)
-        if (box == QLatin1String(r.box))
+        if (box == QLatin1String(r.box.name))
             return &r;
     return nullptr;
 }
 
+// The rule's row of its own for a type, where it has one.
+const lnk::AmpTypeColumn<int BoxRule::*> kRowOfType{nullptr, nullptr, nullptr, &BoxRule::rowType3,
+                                                   &BoxRule::rowType4, nullptr, &BoxRule::rowType6};
+
 int rowOf(const BoxRule& r, int type)
 {
-    if (type == 3 && r.rowType3 >= 0)
-        return r.rowType3;
-    if (type == 4 && r.rowType4 >= 0)
-        return r.rowType4;
-    if (type == 6 && r.rowType6 >= 0)
-        return r.rowType6;
-    return r.row;
+    const auto own = kRowOfType.of(type);
+    return own && r.*own >= 0 ? r.*own : r.row;
 }
 
 bool acts(const BoxRule* r, int type)
@@ -193,7 +193,7 @@ void CfgModel::textValidate(const QString& box)
 
 bool CfgModel::textKeyAccepted(const QString& box, int keyAscii) const
 {
-    if (box != QLatin1String("txtBibun2"))
+    if (box != cfgscr::ctls::txtBibun2.str())
         return true;
     return keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9');
 }

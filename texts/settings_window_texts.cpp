@@ -4,6 +4,7 @@
 #include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "link/amp_catalogue.h"
 #include "link/link_state.h"
 #include "platform/controls/control_util.h"
 #include "texts/form_text_scheme.h"
@@ -21,6 +22,13 @@ namespace {
 // Pictures of the automatic teaching mode.
 constexpr long kMaxSensitivityPicture = 1600;
 constexpr long kMidLevelPicture = 1601;
+// The automatic teaching's picture: maximum sensitivity on the displacement amplifier,
+// the middle between the two levels on the others.
+const lnk::AmpTypeColumn<long> kTeachPicture{kMaxSensitivityPicture, kMidLevelPicture, kMidLevelPicture,
+                                             kMidLevelPicture,       kMidLevelPicture, kMidLevelPicture,
+                                             kMidLevelPicture};
+// The calculation frame is narrow, without the thickness choice and the forfend group.
+const lnk::AmpTypeColumn<bool> kNarrowCalculationFrame{true, false, false, true, false, false, false};
 
 // Captions of tabs 1 to 8; the ninth tab by amplifier type; the tenth.
 constexpr long kTabTextFirst = 1001;
@@ -79,13 +87,9 @@ const long* holdTexts(int type)
     static const long kTrigger[8] = {1056, 1057, 1058, 1060, 1059, 677, 1062, 901};
     static const long kType3[8] = {1056, 1057, 1058, 1060, 1059, 1061, 1062, 901};
     static const long kType4[8] = {1056, 1057, 1058, 1059, 1060, 677, 900, 901};
-    switch (type) {
-    case 0: return kType0;
-    case 1: case 2: case 5: case 6: return kTrigger;
-    case 3: return kType3;
-    case 4: return kType4;
-    default: return nullptr;
-    }
+    static const lnk::AmpTypeColumn<const long*> kHoldTexts{kType0, kTrigger, kTrigger, kType3,
+                                                            kType4, kTrigger, kTrigger};
+    return lnk::isAmpType(type) ? kHoldTexts.of(type) : nullptr;
 }
 
 void page0(QWidget* w)
@@ -225,7 +229,7 @@ void subSetFormTexts_frmCfg()
         if (QObject* tabs = control(w, "tabSettei")) {
             for (int k = 1; k <= kTabTextCount; ++k)
                 core::setItemCaption(tabs, k, t(kTabTextFirst + k - 1));
-            core::setItemCaption(tabs, 9, t(type == 6 ? kParticleTabText : kDistanceTabText));
+            core::setItemCaption(tabs, 9, t(lnk::ampTypeRow(type).airParticle ? kParticleTabText : kDistanceTabText));
             core::setItemCaption(tabs, 10, t(kBankTabText));
         }
         for (int i = 0; i <= 9; ++i) {
@@ -236,7 +240,7 @@ void subSetFormTexts_frmCfg()
         page1(w);
         page2(w, type);
         pages3to9(w);
-        if (type == 0 || type == 3) {
+        if (kNarrowCalculationFrame.of(type)) {
             if (QWidget* thick = widget(w, "optEnzan", 3))
                 thick->setVisible(false);
             if (QWidget* forfend = widget(w, "Frame19"))
@@ -270,8 +274,9 @@ void subSetHoldOptionText()
         QWidget* w = window("frmCfg");
         if (!w)
             return;
-        const int type = currentType();
-        caption(w, "optHold", t(type == 0 || type == 3 ? 1061 : 677), NoFont, 5);
+        // The sixth hold choice as the type names it.
+        const long* texts = holdTexts(currentType());
+        caption(w, "optHold", t(texts ? texts[5] : 677), NoFont, 5);
     });
 }
 
@@ -296,9 +301,7 @@ void subSetFormTexts_frmCfgSensor()
             core::setItemCaption(tabs, 1, t(1618));
             core::setItemCaption(tabs, 2, t(1619));
         }
-        // The automatic teaching's picture: maximum sensitivity on type 0, the middle
-        // between the two levels on the others.
-        picture(w, "imgTeach", currentType() == 0 ? kMaxSensitivityPicture : kMidLevelPicture, 2);
+        picture(w, "imgTeach", kTeachPicture.of(currentType()), 2);
     });
 }
 

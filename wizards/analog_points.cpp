@@ -4,6 +4,7 @@
 #include "frame/core/language_library.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
+#include "wizards/type_columns.h"
 #include "wizards/wizard_numbers.h"
 
 #include <algorithm>
@@ -264,7 +265,7 @@ std::vector<PointWrite> AnalogPoints::writes() const
 
 QString AnalogPoints::displayUnit() const
 {
-    if (source.ampType == 4)
+    if (kKilovoltUnit.of(source.ampType))
         return t(kTextKilovolts);
     if (source.intensityMode != 0)
         return {};
@@ -283,9 +284,9 @@ QString AnalogPoints::rangeText() const
 std::vector<std::array<QString, 2>> AnalogPoints::gridRows() const
 {
     std::vector<std::array<QString, 2>> rows;
-    if (source.ampType == 6)
+    if (lnk::ampTypeRow(source.ampType).airParticle)
         return rows;
-    if (source.ampType == 0)
+    if (kSensingModeRow.of(source.ampType))
         rows.push_back({t(kTextIntensityModeItem), intensityModeText(source.intensityMode)});
     rows.push_back({t(kTextScalingItem), t(source.scalingFlag == 1 ? kTextOn : kTextOff)});
     const QString unit = displayUnit();
@@ -300,7 +301,7 @@ std::vector<std::array<QString, 2>> AnalogPoints::gridRows() const
 
 int AnalogPoints::firstPointRow() const
 {
-    return source.ampType == 0 ? 2 : 1;
+    return kSensingModeRow.of(source.ampType) ? 2 : 1;
 }
 
 } // namespace wiz

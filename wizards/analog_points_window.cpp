@@ -2,6 +2,7 @@
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "link/amp_catalogue.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/grid.h"
@@ -248,7 +249,7 @@ void FrmMonitor::monitor_YELL_COLOR(int row)
 void FrmMonitor::colourRows(bool displays, bool outputs)
 {
     const AnalogPoints& p = session.points;
-    if (p.source.ampType == 6 || grdSettei->rows() < p.firstPointRow() + 4)
+    if (lnk::ampTypeRow(p.source.ampType).airParticle || grdSettei->rows() < p.firstPointRow() + 4)
         return;
     const int first = p.firstPointRow();
     for (int i = 0; i < 2; ++i) {

@@ -7,6 +7,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
+#include "wizards/type_columns.h"
 
 namespace wiz {
 
@@ -201,8 +202,7 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
     p.dblScalingMeasured1 = typedNumber(v.a1) * measuredFactor;
     if (mode == 0) {
         const QString display = !inverse ? QStringLiteral("C025")
-                                : ampTypeOf(gIntCurCh) == 0 ? QStringLiteral("C044")
-                                                            : QStringLiteral("C02E");
+                                         : QString::fromLatin1(kInverseDisplayCode.of(ampTypeOf(gIntCurCh)));
         writes = {{display, p.dblScalingDisplay1},
                   {QStringLiteral("C028"), p.dblScalingMeasured1},
                   {QStringLiteral("C027"), static_cast<double>(p.lngScalingPoint)}};

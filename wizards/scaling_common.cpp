@@ -9,6 +9,7 @@
 #include "link/param_image.h"
 #include "link/read_all.h"
 #include "platform/vb_number.h"
+#include "wizards/type_columns.h"
 
 #include <cmath>
 #include <limits>
@@ -75,7 +76,7 @@ bool isDone(const QString& response)
 
 QString scalingUnitText(int ampType, int32_t intensityMode)
 {
-    if (ampType == 4)
+    if (kKilovoltUnit.of(ampType))
         return fncFenwickLoadResString(kTextUnitKilovolt);
     if (intensityMode != 0)
         return QString();
@@ -89,13 +90,9 @@ QString scalingUnitText()
 
 bool rereadScalingBlock()
 {
-    switch (currentType()) {
-    case 0: return fnkReadBlockType0(0);
-    case 2: return fnkReadBlockType2(0);
-    case 4: return fnkReadBlockType4(0);
-    case 5: return fnkReadBlockType5(0);
-    default: return fnkReadBlockType1(0);
-    }
+    const int type = currentType();
+    const lnk::AmpTypeRow& row = kOwnScalingBlock.of(type) ? lnk::ampTypeRow(type) : lnk::ampTypeRow(KQ_MV2);
+    return row.readBlock(0);
 }
 
 FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double factor)
@@ -152,21 +149,21 @@ WizardMessage doneMessage()
 int scalingFlagRow()
 {
     const int type = currentType();
-    if (type == 6)
+    if (lnk::ampTypeRow(type).airParticle)
         return -1;
-    return type == 0 ? 2 : 1;
+    return kSensingModeRow.of(type) ? 2 : 1;
 }
 
 std::vector<GridRow> rangeGridRows(RowPaint paintWhenOn)
 {
     std::vector<GridRow> rows;
     const int type = currentType();
-    if (type == 6)
+    if (lnk::ampTypeRow(type).airParticle)
         return rows;
     const typParamImage& p = gTypParamImage;
     const ScalingRange range = readScalingRange();
     const QString unit = scalingUnitText();
-    if (type == 0)
+    if (kSensingModeRow.of(type))
         rows.push_back({fncFenwickLoadResString(kTextIntensityMode),
                         hookText(scalingHooks().intensityModeText, p.lngIntensityMode), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(kTextCalcFunction),
@@ -181,11 +178,11 @@ std::vector<GridRow> rangeGridRows(RowPaint paintWhenOn)
 std::vector<GridRow> measureGridRows()
 {
     std::vector<GridRow> rows;
-    const int type = currentType();
-    if (type == 6)
+    const lnk::AmpTypeRow& row = lnk::ampTypeRow(currentType());
+    if (row.airParticle)
         return rows;
     const typParamImage& p = gTypParamImage;
-    if (type == 0 || type == 2 || type == 5)
+    if (row.intensityMode)
         rows.push_back({fncFenwickLoadResString(kTextIntensityMode),
                         hookText(scalingHooks().intensityModeText, p.lngIntensityMode), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(kTextCalcFunction),

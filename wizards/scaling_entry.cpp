@@ -5,6 +5,7 @@
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "wizards/type_columns.h"
 
 namespace wiz {
 
@@ -114,7 +115,7 @@ void ScalingModeChoice::load()
     gridFilled_ = true;
     // A scaling that is on, or a zero reset that shifts the display, would make the
     // inverse of the raw display range wrong; type 4 has no such inverse at all.
-    quickInverse_ = ampTypeOf(gIntCurCh) != 4 && zeroLevelIsZero;
+    quickInverse_ = kQuickInverse.of(ampTypeOf(gIntCurCh)) && zeroLevelIsZero;
 }
 
 StepOutcome ScalingModeChoice::failure()

@@ -6,6 +6,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
 #include "wizards/scaling_windows.h"
+#include "wizards/type_columns.h"
 
 namespace wiz {
 
@@ -41,7 +42,7 @@ FrmScaling::FrmScaling() : ScalingWindow(QStringLiteral("frmScaling"), QStringLi
             // The upper end of the range keeps the button face on the types without the
             // sensing-mode row.
             const int type = ampTypeOf(gIntCurCh);
-            if (type >= 1 && type <= 5)
+            if (!kSensingModeRow.of(type) && !lnk::ampTypeRow(type).airParticle)
                 paintGridRow(2, RowPaint::ButtonFace);
         }
         for (int i = 1; i <= 2; ++i)

@@ -5,6 +5,7 @@
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/command_builders.h"
+#include "link/amp_catalogue.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
@@ -13,6 +14,7 @@
 #include "link/transaction.h"
 #include "platform/vb_number.h"
 #include "wizards/segment_digits.h"
+#include "wizards/type_columns.h"
 
 namespace wiz {
 
@@ -52,8 +54,7 @@ void probeChannel()
 
 QString liveReadCommand(int ampType, int channel)
 {
-    const bool wide = ampType == 1 || ampType == 3 || ampType == 4 || ampType == 6;
-    const QString prefix = wide ? QStringLiteral("0101C0") : gStrVarReadCmd;
+    const QString prefix = lnk::ampTypeRow(ampType).wideLiveReply ? QStringLiteral("0101C0") : gStrVarReadCmd;
     return prefix + hex4(channel) + QStringLiteral("00") + QStringLiteral("0001");
 }
 
@@ -61,7 +62,7 @@ bool decodeLiveReply(int ampType, const ByteArray& reply, int32_t& value, uint8_
 {
     if (reply.size() < 8)
         return false;
-    if (ampType == 0 || ampType == 2 || ampType == 5) {
+    if (!lnk::ampTypeRow(ampType).wideLiveReply) {
         value = reply[4] * 256 + reply[5];
         uint8_t c0 = 0, c30 = 0, c08 = 0, c06 = 0;
         subSplitStatusBits(reply[6] * 256 + reply[7], c0, c30, c08, c06, sign);
@@ -199,8 +200,7 @@ bool FirstPointScaling::writeFirstPoint(bool inverse, bool& wrote)
     typParamImage& p = gTypParamImage;
     p.dblScalingDisplay1 = session_.firstValue * p.dblScalingFactor;
     const QString display = !inverse ? QStringLiteral("C025")
-                            : ampTypeOf(gIntCurCh) == 0 ? QStringLiteral("C044")
-                                                        : QStringLiteral("C02E");
+                                     : QString::fromLatin1(kInverseDisplayCode.of(ampTypeOf(gIntCurCh)));
     if (!isDone(writeScalingWord(display, p.dblScalingDisplay1)))
         return false;
     wrote = true;

@@ -3,12 +3,13 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
-#include "monitoring/channel_header_hooks.h"
-#include "monitoring/digital_display.h"
-#include "monitoring/digital_out_select_window.h"
-#include "monitoring/graph_screen.h"
-#include "monitoring/log_hooks.h"
-#include "monitoring/log_run_window.h"
+#include "link/amp_catalogue.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/digital/digital_display.h"
+#include "monitoring/digital/digital_out_select_window.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/logging/log_hooks.h"
+#include "monitoring/logging/log_run_window.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_files/online_apply.h"
 #include "settings_files/settings_files_hooks.h"
@@ -110,7 +111,8 @@ void wireGraphToBanks()
 void wireSettingsFiles()
 {
     SettingsFileRoutines& routines = settingsFileRoutines();
-    for (int t = 0; t <= 6; ++t) {
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
+        const int t = row.type;
         routines.exportSettings[static_cast<size_t>(t)] = [t] { sfile::runExportSettings(t); };
         routines.importSettings[static_cast<size_t>(t)] = [t] { sfile::runImportSettings(t); };
         routines.settingList[static_cast<size_t>(t)] = [t](int) { sfile::runSettingList(t); };

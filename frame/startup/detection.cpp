@@ -17,7 +17,7 @@
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
 #include "link/serial_link.h"
-#include "monitoring/channel_header.h"
+#include "monitoring/channel_header/channel_header.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -118,7 +118,7 @@ void readTypeTable()
         const QStringList f = value.split(QLatin1Char(','));
         const auto listType = [](const QString& text) {
             const int type = lnk::ampTypeOfModel(text);
-            return plat::vbStr(int64_t{type < 0 ? 2 : type});
+            return plat::vbStr(int64_t{lnk::isAmpType(type) ? type : 2});
         };
         gAryAmpModelList.append(field(f, 2) + QLatin1Char(',') + listType(field(f, 3)));
         if (!field(f, 5).isEmpty())
@@ -155,7 +155,7 @@ bool identifyChannel(int channel, int typeCode, int64_t number)
     }
     // A model text the program does not know leaves the channel unidentified.
     const int type = lnk::ampTypeOfModel(model);
-    if (type < 0)
+    if (!lnk::isAmpType(type))
         return false;
     const auto at = static_cast<size_t>(channel);
     gAryFirmFileName[at] = lnk::firmImageOfType(type);

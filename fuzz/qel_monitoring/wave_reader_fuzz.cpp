@@ -2,8 +2,8 @@
 // viewer's draw blocks from every file the one-shot reader accepts. An accepted file
 // must hold only values within their ranges; nothing may read outside a buffer.
 #include "frame/core/globals_text.h"
-#include "monitoring/oneshot_model.h"
-#include "monitoring/wave_dat_reader.h"
+#include "monitoring/wave/oneshot_model.h"
+#include "monitoring/wave/wave_dat_reader.h"
 #include "platform/codec.h"
 
 #include <QCoreApplication>

@@ -67,6 +67,31 @@ TEST(AmpCatalogue, IntensityAndAirParticleTypes)
     EXPECT_EQ(air, QStringLiteral("6"));
 }
 
+// The single live value comes from area C0 of the channel, as a sign byte and three
+// value bytes, on types 1, 3, 4 and 6.
+TEST(AmpCatalogue, WideLiveReplyTypes)
+{
+    QString wide;
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows())
+        if (row.wideLiveReply)
+            wide += QString::number(row.type);
+    EXPECT_EQ(wide, QStringLiteral("1346"));
+}
+
+TEST(AmpCatalogue, ColumnOfANumberOutsideTheTypesIsThatOfTypeZero)
+{
+    const lnk::AmpTypeColumn<int> column{10, 11, 12, 13, 14, 15, 16};
+    const struct {
+        int type;
+        int value;
+        bool known;
+    } cases[] = {{0, 10, true}, {6, 16, true}, {-1, 10, false}, {7, 10, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(column.of(c.type), c.value) << c.type;
+        EXPECT_EQ(lnk::isAmpType(c.type), c.known) << c.type;
+    }
+}
+
 TEST(AmpCatalogue, RowOfAChannelFollowsItsType)
 {
     lnk::resetLinkState();

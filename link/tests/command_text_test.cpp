@@ -32,6 +32,36 @@ TEST(RequestFrame, SignedWriteOfTheWorkedExample)
     EXPECT_EQ(static_cast<uint8_t>(buildRequestFrame(command, {}).bcc[0]), 0x31);
 }
 
+// The frame as one run of bytes: STX, header (as given, "00000" for none), the command in
+// upper case in CP932, ETX, and the exclusive-or of header and command with ETX.
+TEST(RequestFrame, OneRunOfBytes)
+{
+    auto frame = [](const QByteArray& text) {
+        uint8_t bcc = 0x03;
+        for (char c : text)
+            bcc ^= static_cast<uint8_t>(c);
+        return QByteArray("\x02") + text + QByteArray("\x03") + QByteArray(1, static_cast<char>(bcc));
+    };
+    struct Case {
+        QString command;
+        QString header;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {QStringLiteral("0201c0000001800a"), {}, QByteArray("000000201C0000001800A")},
+        {QStringLiteral("3005"), QStringLiteral("0a020"), QByteArray("0a0203005")},
+        {QStringLiteral("0202c0a0\u00e9"), {}, QByteArray("000000202C0A0?")},
+        {QStringLiteral("0202ab\uff71"), {}, QByteArray("000000202AB\xB1")},
+        {QStringLiteral("0601"), QStringLiteral("0\uff7200"), QByteArray("0\xB2" "000601")},
+    };
+    for (const Case& c : cases) {
+        QByteArray out("kept");
+        appendRequestFrame(out, c.command, c.header);
+        EXPECT_EQ(out, QByteArray("kept") + frame(c.text)) << qPrintable(c.command);
+        EXPECT_EQ(out.mid(4), buildRequestFrame(c.command, c.header).joined()) << qPrintable(c.command);
+    }
+}
+
 struct HexCase {
     double value;
     int digits;

@@ -60,6 +60,27 @@ TEST_F(ValueTexts, HoldTriggerAndDisplayLockDependOnTypeAndLanguage)
     EXPECT_EQ(fnkHoldText(6), T(900));
 }
 
+// Every hold and trigger code on every type, as the value-text table gives them (0: the
+// empty text).
+TEST_F(ValueTexts, HoldAndTriggerTextsOfEveryType)
+{
+    const long hold[7][9] = {
+        {554, 555, 556, 557, 558, 559, 560, 554, 554}, {554, 555, 556, 558, 557, 677, 560, 554, 554},
+        {554, 555, 556, 558, 557, 677, 560, 554, 554}, {554, 555, 556, 558, 557, 559, 560, 554, 554},
+        {554, 555, 556, 557, 558, 677, 900, 901, 554}, {554, 555, 556, 558, 557, 677, 560, 554, 554},
+        {554, 555, 556, 558, 557, 677, 560, 554, 554},
+    };
+    const long trigger[7][4] = {{679, 680, 681, 0}, {679, 680, 681, 0}, {679, 680, 681, 0}, {679, 680, 681, 0},
+                                {679, 902, 0, 0},   {679, 680, 681, 0}, {679, 680, 681, 0}};
+    const auto textOf = [](long id) { return id ? T(id) : QString(); };
+    for (int type = 0; type < 7; ++type) {
+        for (int code = 0; code < 9; ++code)
+            EXPECT_EQ(holdText(code, type), textOf(hold[type][code])) << "hold " << code << " type " << type;
+        for (int code = 0; code < 4; ++code)
+            EXPECT_EQ(triggerText(code, type), textOf(trigger[type][code])) << "trigger " << code << " type " << type;
+    }
+}
+
 TEST_F(ValueTexts, MonitorFocusAndLinearAdjustVerdicts)
 {
     // Inputs at the range ends times the point factor.

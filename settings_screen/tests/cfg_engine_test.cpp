@@ -1,6 +1,7 @@
 // The page engine with a recording host and a scripted amplifier: confirmation, apply,
 // read-back, operation "97", the page switch and its guards.
 #include "settings_screen/cfg_engine.h"
+#include "settings_screen/page3to9_model.h"
 #include "settings_screen/tests/cfg_fixture.h"
 
 #include <stdexcept>
@@ -77,13 +78,15 @@ protected:
             return true;
         };
         ops.sendAfterChange = [this] { link << QStringLiteral("97"); };
-        engine = std::make_unique<CfgEngine>(*model, host, ops);
+        others = std::make_unique<OtherPagesModel>();
+        engine = std::make_unique<CfgEngine>(*model, *others, host, ops);
     }
 
     RecordingHost host;
     QStringList link;
     QString refuse;
     bool probeAnswers = true;
+    std::unique_ptr<OtherPagesModel> others;
     std::unique_ptr<CfgEngine> engine;
 };
 

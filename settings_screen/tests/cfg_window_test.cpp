@@ -151,9 +151,16 @@ TEST_P(CfgWindowTest, ListRebuildFailureReportsItsDescription)
     window->cfg_Sensor_Hyoji(8);
     ASSERT_GT(sensor->rowCount(), 0);
     boxes.clear();
-    window->model().otherPageRows = [](int) -> std::vector<cfgscr::ListRow> {
-        throw plat::VbError(13, QStringLiteral("Type mismatch"));
+    // A page whose rows meet a text that is no number.
+    struct FailingRows : cfgscr::CfgPage {
+        void layout() override {}
+        bool changed() const override { return false; }
+        std::optional<cfgscr::CheckFailure> check() override { return std::nullopt; }
+        cfgscr::WritePlan write() const override { return {}; }
+        void store() override {}
+        std::vector<cfgscr::ListRow> rows() const override { throw plat::VbError(13, QStringLiteral("Type mismatch")); }
     };
+    window->engine().pages().replace(8, std::make_unique<FailingRows>());
     window->cfg_Sensor_Hyoji(8);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("Type mismatch"))) << boxes.shown().first().text.toStdString();

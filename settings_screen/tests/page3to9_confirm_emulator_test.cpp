@@ -80,7 +80,7 @@ TEST_F(OtherPagesConfirm, OkAsksForAnOffsetTypedInAnotherFormAndWritesIt)
               QStringList{QStringLiteral("C022=%1").arg(static_cast<long>(offset * factor))});
     // The read-back laid the page out again from the image.
     EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(gTypParamImage.dblZeroResetOffset));
-    EXPECT_FALSE(window->model().pageChanged(6));
+    EXPECT_FALSE(window->engine().pages()[6].changed());
 }
 
 TEST_F(OtherPagesConfirm, RefusedFieldShowsItsMessageAndWritesNothing)

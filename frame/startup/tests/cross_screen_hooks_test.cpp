@@ -5,9 +5,9 @@
 
 #include "frame/config/setting_ini.h"
 #include "frame/startup/screen_wiring.h"
-#include "monitoring/channel_header_hooks.h"
-#include "monitoring/graph_screen.h"
-#include "monitoring/graph_state.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_state.h"
 #include "frame/config/app_config.h"
 #include "settings_files/settings_files_hooks.h"
 #include "settings_screen/bank_panel_model.h"

@@ -3,8 +3,8 @@
 // report the failed read again nor reach the line.
 #include "frame/startup/tests/detection_test_support.h"
 
-#include "monitoring/graph_acquisition.h"
-#include "monitoring/graph_state.h"
+#include "monitoring/graph/graph_acquisition.h"
+#include "monitoring/graph/graph_state.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // the time base of the graph and the model identification of the current channel.
 #include "frame/core/tests/startup_test_support.h"
 #include "link/tests/read_all_emulator.h"
-#include "monitoring/channel_header.h"
-#include "monitoring/graph_display.h"
+#include "monitoring/channel_header/channel_header.h"
+#include "monitoring/graph/graph_display.h"
 #include "frame/config/view_file_globals.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"

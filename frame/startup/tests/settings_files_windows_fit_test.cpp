@@ -14,7 +14,7 @@
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/channel_header_hooks.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
 #include "platform/controls/option_array.h"
 #include "settings_files/compare_rows.h"
 #include "settings_files/compare_window.h"

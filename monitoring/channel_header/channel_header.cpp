@@ -1,0 +1,185 @@
+#include "monitoring/channel_header/channel_header.h"
+
+#include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/reply_decoding.h"
+#include "monitoring/channel_header/channel_header_change.h"
+#include "monitoring/channel_header/channel_header_model.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/vb_number.h"
+#include "texts/form_texts.h"
+
+#include <QMdiSubWindow>
+#include <QScopeGuard>
+#include <exception>
+
+namespace {
+constexpr long kChannelTitleText = 1253;
+} // namespace
+
+FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmCommon"), mainWindow)
+{
+    // The title is the design's; it follows the language of the run like the frame's.
+    setCaption(core::designTextInLanguage(kChannelTitleText, QStringLiteral("Channel")));
+    setBorderStyle(ctl::kVbFixedToolWindow);
+    move(0, 0, 175 * 15.0, 150 * 15.0);
+    Frame2 = new ctl::Frame(QStringLiteral("Frame2"), QStringLiteral("Channel"), this);
+    Frame2->setGeometry(2, 0, 170, 66);
+    Label2 = new ctl::Label(QStringLiteral("Label2"), QStringLiteral("Current CH"), Frame2);
+    Label2->setBackStyle(0);
+    Label2->setGeometry(6, 22, 70, 20);
+    cmbCurCH = new ctl::ComboBox(QStringLiteral("cmbCurCH"), ctl::ComboBox::DropdownList, Frame2);
+    cmbCurCH->setGeometry(78, 19, 86, 24);
+    Label3 = new ctl::Label(QStringLiteral("Label3"), QStringLiteral("Connected"), Frame2);
+    Label3->setBackStyle(0);
+    Label3->setGeometry(6, 44, 70, 20);
+    lblAllCH = new ctl::Label(QStringLiteral("lblAllCH"), QString(), Frame2);
+    lblAllCH->setBackStyle(0);
+    lblAllCH->setGeometry(80, 44, 84, 20);
+    Label4 = new ctl::Label(QStringLiteral("Label4"), QStringLiteral("Model"), this);
+    Label4->setBackStyle(0);
+    Label4->setGeometry(8, 74, 60, 20);
+    fraAmp = new ctl::Frame(QStringLiteral("fraAmp"), QString(), this);
+    fraAmp->setBorderStyle(0);
+    fraAmp->setGeometry(2, 94, 170, 28);
+    fraAmp->setEnabled(false);
+    cmbAmp = new ctl::ComboBox(QStringLiteral("cmbAmp"), ctl::ComboBox::DropdownList, fraAmp);
+    cmbAmp->setGeometry(4, 2, 160, 24);
+
+    onLoad = [this] {
+        try {
+            subSetFormTexts(name());
+            fillModelList();
+            lblAllCH->setText(mon::channelCountText(gDblChCount));
+            subDispChannel(gIntCurCh);
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+    };
+    onActivate = [this] {
+        try {
+            lblAllCH->setText(mon::channelCountText(gDblChCount));
+            subDispChannel(gIntCurCh);
+            if (cmbCurCH->listCount() == 0)
+                fillChannelList();
+            // The first side panel activated on the settings screen brings its panels
+            // to the front.
+            if (gBytScreenMode == 3 && gIntSideWindowsRaised == 0) {
+                gIntSideWindowsRaised = 1;
+                for (const char* name : {"frmCfgSensor", "frmCfgSub", "frmCommon"}) {
+                    ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
+                    if (panel && panel->subWindow())
+                        panel->subWindow()->raise();
+                }
+            }
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+    };
+    // Choosing a channel (the one already current included) changes to it; while the
+    // list is being filled nothing may start.
+    cmbCurCH->onClick = [this] {
+        if (fillingChannels_)
+            return;
+        subCHChange();
+    };
+}
+
+void FrmCommon::fillModelList()
+{
+    cmbAmp->clear();
+    for (const QString& entry : gAryAmpModelList)
+        cmbAmp->addItem(entry.section(QLatin1Char(','), 0, 0).trimmed());
+}
+
+void FrmCommon::fillChannelList()
+{
+    fillingChannels_ = true;
+    try {
+        cmbCurCH->clear();
+        const int count = static_cast<int>(gDblChCount);
+        for (int channel = 1; channel <= count; ++channel)
+            cmbCurCH->addItem(plat::vbStr(static_cast<int64_t>(channel)) + QStringLiteral("CH"));
+        if (gIntCurCh >= 1 && gIntCurCh <= cmbCurCH->listCount())
+            cmbCurCH->setListIndex(gIntCurCh - 1);
+    } catch (...) {
+        fillingChannels_ = false;
+        throw;
+    }
+    fillingChannels_ = false;
+}
+
+void FrmCommon::subDispChannel(int intUnitCh)
+{
+    try {
+        if (gIntCurCh == 0)
+            return;
+        ByteArray reply;
+        if (fnkReadArea(QStringLiteral("D5"), intUnitCh, 1, reply) != QLatin1String("0000"))
+            return;
+        if (reply.empty())
+            return;
+        const int typeCode = reply.back();
+        const QString entry = fnkModelTableLine(typeCode);
+        QString label;
+        if (!entry.isEmpty()) {
+            ByteArray firmware;
+            if (fnkReadArea(QStringLiteral("D4"), intUnitCh, 1, firmware) != QLatin1String("0000")) {
+                subReportError(QStringLiteral("D4"));
+                return;
+            }
+            label = mon::modelLabelFor(entry, mon::firmwareNumberOf(firmware));
+        }
+        const int index = label.isEmpty() ? 0 : static_cast<int>(fnkFindAmpListIndex(label));
+        if (index >= 0 && index < cmbAmp->listCount())
+            cmbAmp->setListIndex(index);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void FrmCommon::subShowChannelCount()
+{
+    lblAllCH->setText(mon::channelCountText(gDblChCount));
+    subDispChannel(gIntCurCh);
+}
+
+void FrmCommon::subCHChange()
+{
+    // The reads of a change let events run; a second choice meanwhile is ignored.
+    if (changing_)
+        return;
+    changing_ = true;
+    const auto done = qScopeGuard([this] { changing_ = false; });
+    const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
+    channelheader::changeChannel(channel, mon::channelChangeServices(*this));
+    // The list shows the channel that is current now.
+    selectChannelQuietly(gIntCurCh);
+}
+
+void FrmCommon::selectChannelQuietly(int channel)
+{
+    fillingChannels_ = true;
+    if (channel >= 1 && channel <= cmbCurCH->listCount())
+        cmbCurCH->setListIndex(channel - 1);
+    fillingChannels_ = false;
+}
+
+FrmCommon* mon::channelHeader()
+{
+    return dynamic_cast<FrmCommon*>(shell::screenWindow(QStringLiteral("frmCommon")));
+}
+
+ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow)
+{
+    return new FrmCommon(mainWindow);
+}

@@ -1,0 +1,103 @@
+#include "monitoring/channel_header/channel_header_offline.h"
+
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/core/startup_globals.h"
+#include "link/amp_catalogue.h"
+#include "link/defaults.h"
+#include "link/link_state.h"
+#include "monitoring/channel_header/channel_change.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/channel_header/channel_model_choice.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/screen_guards.h"
+#include "texts/form_texts.h"
+
+#include <QMdiSubWindow>
+#include <exception>
+#include <optional>
+
+FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow)
+{
+    setCaption(QStringLiteral("Amplifier"));
+    setBorderStyle(ctl::kVbFixedToolWindow);
+    move(0, 0, 175 * 15.0, 60 * 15.0);
+    Label4 = new ctl::Label(QStringLiteral("Label4"), QStringLiteral("Model"), this);
+    Label4->setBackStyle(0);
+    Label4->setGeometry(4, 8, 44, 20);
+    cmbAmp = new ctl::ComboBox(QStringLiteral("cmbAmp"), ctl::ComboBox::DropdownList, this);
+    cmbAmp->setGeometry(50, 4, 118, 24);
+    cmbAmp->setEnabled(false);
+    cmbAmp->onClick = [this] { cmbAmp_Click(); };
+
+    onLoad = [this] {
+        try {
+            subSetFormTexts(name());
+            cmbAmp->clear();
+            for (const QString& label : channelheader::distinctLabels(gAryAmpModelList))
+                cmbAmp->addItem(label);
+            if (gLngOnline == 0 && !gAryAmpType.empty()) {
+                // The entry of the offline amplifier's type; its Click finds the same
+                // type and changes nothing.
+                const int index = channelheader::labelIndexForType(gAryAmpModelList, gAryAmpType[0]);
+                if (index >= 0 && index < cmbAmp->listCount())
+                    cmbAmp->setListIndex(index);
+            }
+            cmbAmp->setEnabled(true);
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+    };
+    onActivate = [this] {
+        if (gBytScreenMode != 3 || gIntSideWindowsRaised != 0)
+            return;
+        gIntSideWindowsRaised = 1;
+        for (ctl::Form* form : {shell::screenIfCreated(QStringLiteral("frmCfgSub")), static_cast<ctl::Form*>(this)}) {
+            if (form && form->subWindow())
+                form->subWindow()->raise();
+        }
+    };
+}
+
+void FrmCommonOffline::cmbAmp_Click()
+{
+    std::optional<ctl::RepaintSuspender> locked;
+    try {
+        const int entry = channelheader::findEntryByLabel(gAryAmpModelList, cmbAmp->text());
+        if (entry < 0)
+            return;
+        const int type = channelheader::entryTypeCode(gAryAmpModelList[entry]);
+        if (!lnk::isAmpType(type) || gIntCurCh < 0 || gIntCurCh >= static_cast<int>(gAryAmpType.size()))
+            return;
+        if (type == gAryAmpType[gIntCurCh])
+            return;
+        ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
+        if (gIntOpenDialogs != 0)
+            gIntOpenDialogs = 0;
+        hooks.subGrapInit();
+        gAryAmpType[gIntCurCh] = static_cast<int16_t>(type);
+        fnkLoadDefaults(static_cast<int16_t>(type));
+        const int tab = hooks.settingsSelectedTab();
+        hooks.unloadSettings();
+        hooks.reloadSettings();
+        if (ctl::Form* settings = shell::screenIfCreated(QStringLiteral("frmCfg")))
+            locked.emplace(settings->subWindow() ? static_cast<QWidget*>(settings->subWindow()) : settings);
+        subSwitchScreen(gBytScreenMode, 0);
+        hooks.subSetInitializeItemData();
+        hooks.cfg_SetteiAll();
+        hooks.selectSettingsTab(tab);
+        hooks.subSetHoldOptionText();
+    } catch (const std::exception& error) {
+        locked.reset();
+        subReportError(error);
+    }
+}
+
+ctl::Form* mon::createChannelHeaderOffline(ctl::MdiMainForm* mainWindow)
+{
+    return new FrmCommonOffline(mainWindow);
+}

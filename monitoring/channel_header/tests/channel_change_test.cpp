@@ -1,0 +1,126 @@
+// Changing the current channel: the order of the steps, the sub-display counter of a
+// type-0 channel, and a failed change putting the previous channel and its polling back.
+#include "monitoring/channel_header/channel_change.h"
+
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "link/link_state.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace channelheader;
+
+namespace {
+
+class ChannelChangeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAll();
+        gIntCurCh = 1;
+        gAryAmpType = {0, 1, 0, 4};
+    }
+    void TearDown() override { resetAll(); }
+    static void resetAll()
+    {
+        lnk::resetLinkState();
+        cfg::resetSettingIniGlobals();
+        core::resetInterfaceState();
+    }
+
+    ChangeServices services()
+    {
+        ChangeServices s;
+        s.screenMode = [this] { return mode; };
+        s.settingsCheck = [this](int page) {
+            log << QStringLiteral("check %1").arg(page);
+            return true;
+        };
+        s.settingsOpenPage = [] { return 4; };
+        s.settingsApply = [this](int page, int keep) { log << QStringLiteral("apply %1 %2").arg(page).arg(keep); };
+        s.digTimerInterval = [this] { return interval; };
+        s.setDigTimerInterval = [this](int i) {
+            interval = i;
+            log << QStringLiteral("interval %1").arg(i);
+        };
+        s.dispChannel = [this](int ch) { log << QStringLiteral("disp %1").arg(ch); };
+        s.modelIndex = [this] { return model; };
+        s.setModelIndex = [this](int i) { model = i; };
+        s.selectChannelQuietly = [this](int ch) { log << QStringLiteral("combo %1").arg(ch); };
+        s.showWaitBox = [this](bool on) { log << (on ? QStringLiteral("wait") : QStringLiteral("unwait")); };
+        s.enableToolbar = [this](bool on) { log << (on ? QStringLiteral("toolbar on") : QStringLiteral("toolbar off")); };
+        s.readIntensityMode = [this](int ch, double& v) {
+            log << QStringLiteral("8004 %1").arg(ch);
+            v = readMode;
+            return readAnswer;
+        };
+        s.imageIntensityMode = [this] { return imageMode; };
+        s.switchScreen = [this](int m) { log << QStringLiteral("switch %1 ch %2").arg(m).arg(gIntCurCh); };
+        return s;
+    }
+
+    int mode = 1;
+    int interval = 1;
+    int model = 3;
+    long imageMode = 0;
+    double readMode = 0;
+    QString readAnswer = QStringLiteral("0000");
+    QStringList log;
+};
+
+} // namespace
+
+TEST_F(ChannelChangeTest, DigitalDisplayStepsInOrder)
+{
+    EXPECT_EQ(changeChannel(3, services()), ChangeResult::Changed);
+    EXPECT_EQ(gIntCurCh, 3);
+    EXPECT_EQ(log, (QStringList{"interval 0", "disp 3", "toolbar off", "wait", "switch 1 ch 3", "unwait",
+                                "toolbar on"}));
+}
+
+TEST_F(ChannelChangeTest, SettingsPageSettledFirst)
+{
+    mode = 3;
+    changeChannel(3, services());
+    EXPECT_EQ(log.mid(0, 2), (QStringList{"check 4", "apply 4 0"}));
+    EXPECT_FALSE(log.contains(QStringLiteral("interval 0")));
+}
+
+TEST_F(ChannelChangeTest, TypeZeroReadsIntensityMode)
+{
+    imageMode = 1;
+    readMode = 0;
+    gIntSubDigitalIndex = 2;
+    EXPECT_EQ(changeChannel(2, services()), ChangeResult::Changed);
+    EXPECT_TRUE(log.contains(QStringLiteral("8004 2")));
+    EXPECT_EQ(gIntSubDigitalIndex, 3);
+}
+
+TEST_F(ChannelChangeTest, FailedReadPutsTheChannelAndPollingBack)
+{
+    readAnswer = QStringLiteral("9999");
+    EXPECT_EQ(changeChannel(2, services()), ChangeResult::ReadFailed);
+    EXPECT_EQ(gIntCurCh, 1);
+    EXPECT_EQ(interval, 1);
+    EXPECT_EQ(model, 3);
+    EXPECT_TRUE(log.contains(QStringLiteral("combo 1")));
+    EXPECT_TRUE(log.contains(QStringLiteral("unwait")));
+    EXPECT_TRUE(log.contains(QStringLiteral("toolbar on")));
+    EXPECT_FALSE(log.join(QLatin1Char('|')).contains(QStringLiteral("switch")));
+}
+
+TEST(SubDigitalCounter, MovesOnlyOnAChangeToOrFromModeOne)
+{
+    struct Case {
+        int counter;
+        long image, read;
+        int result;
+    };
+    const Case cases[] = {
+        {2, 0, 0, 2}, {2, 1, 1, 2}, {2, 0, 1, 1}, {0, 0, 1, 0}, {2, 1, 0, 3}, {2, 2, 0, 2}, {2, 0, 2, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(adjustedSubDigital(c.counter, c.image, c.read), c.result)
+            << c.counter << " " << c.image << " " << c.read;
+}

@@ -1,0 +1,80 @@
+// The offline channel header: the model box selects the entry of the offline type (not
+// the list position), and a chosen model loads that type's defaults once.
+#include "frame/core/startup_globals.h"
+#include "frame/core/tests/startup_test_support.h"
+#include "link/link_state.h"
+#include "monitoring/channel_header/channel_header.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/channel_header/channel_header_offline.h"
+#include "platform/controls/combo_box.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OfflineHeaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mon::resetChannelHeaderHooks();
+        lnk::resetLinkState();
+        core::resetInterfaceState();
+        gLngOnline = 0;
+        gIntCurCh = 0;
+        gAryAmpType = {6};
+        gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
+                            QStringLiteral("KQ-MV2,1")};
+        mon::channelHeaderHooks().subGrapInit = [this] { ++graphResets; };
+        mon::channelHeaderHooks().cfg_SetteiAll = [this] { ++layouts; };
+    }
+    void TearDown() override
+    {
+        mon::resetChannelHeaderHooks();
+        lnk::resetLinkState();
+        core::resetInterfaceState();
+    }
+    int graphResets = 0;
+    int layouts = 0;
+};
+
+} // namespace
+
+TEST_F(OfflineHeaderTest, SelectsTheEntryOfTheOfflineType)
+{
+    FrmCommonOffline header(nullptr);
+    header.load();
+    EXPECT_EQ(header.cmbAmp->text(), QStringLiteral("KS-MV6"));
+    // Selecting it at load finds the same type: nothing is reloaded.
+    EXPECT_EQ(graphResets, 0);
+    EXPECT_EQ(layouts, 0);
+}
+
+TEST_F(OfflineHeaderTest, ChosenModelMatchesItsWholeLabel)
+{
+    FrmCommonOffline header(nullptr);
+    header.load();
+    header.cmbAmp->setListIndex(1);   // "KQ-MV1-R": not the entry of "KQ-MV1"
+    EXPECT_EQ(gAryAmpType[0], 2);
+    EXPECT_EQ(graphResets, 1);
+    EXPECT_EQ(layouts, 1);
+    header.cmbAmp->setListIndex(0);
+    EXPECT_EQ(gAryAmpType[0], 0);
+}
+
+namespace {
+
+// The online header's title follows the language of the run, as its frame caption does.
+TEST(ChannelHeaderTitle, SpeaksTheLanguageOfTheRun)
+{
+    for (bool english : {false, true}) {
+        ASSERT_TRUE(startup_test::loadLanguage(english));
+        FrmCommon header(nullptr);
+        EXPECT_EQ(header.caption(), fncFenwickLoadResString(1253)) << english;
+        EXPECT_FALSE(header.caption().isEmpty());
+    }
+    core::freeResLibrary();
+    FrmCommon withoutLibrary(nullptr);
+    EXPECT_EQ(withoutLibrary.caption(), QStringLiteral("Channel"));
+}
+
+} // namespace

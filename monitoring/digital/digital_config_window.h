@@ -1,0 +1,62 @@
+#pragma once
+// frmDigConfig: the modal settings sheet of the digital display (cell size,
+// arrangement, and per cell: shown, channel, value, number or bar, comment), and
+// frmDigEditSub, the small side panel whose Edit button opens it.
+#include "monitoring/digital/digital_config_sheet.h"
+#include "platform/controls/form.h"
+#include "platform/controls/option_array.h"
+
+namespace ctl {
+class CommandButton;
+class Frame;
+class MdiMainForm;
+class Sheet;
+}
+
+class FrmDigConfig : public ctl::Form {
+public:
+    FrmDigConfig();
+
+    ctl::Frame* fraSelStatus = nullptr;
+    ctl::OptionArray optShowStatus{QStringLiteral("optShowStatus")};
+    ctl::Frame* fraArrange = nullptr;
+    ctl::OptionArray optArrange{QStringLiteral("optArrange")};
+    ctl::Frame* fraDigConfig = nullptr;
+    ctl::Sheet* spdDigConfig = nullptr;
+    ctl::CommandButton* cmdOk = nullptr;
+    ctl::CommandButton* CmdCancel = nullptr;
+    ctl::CommandButton* cmdClose = nullptr;
+
+    void cmdOk_Click();
+    void CmdCancel_Click();
+    // Closes the sheet unless it is invalid; true when it closed.
+    bool cmdClose_Click();
+
+    // The sheet as it stands.
+    digital::SheetState sheetState() const;
+
+private:
+    void setUpGrid();
+    void loadValues();
+    digital::SheetState loaded_;   // the sheet as loaded (selections the lists can show)
+    int modeChoice_ = 0;
+    int arrangeChoice_ = 0;
+    bool okFlag_ = false;
+    bool closing_ = false;
+};
+
+namespace mon {
+// Opens the sheet modally and rebuilds the display when it closes.
+void showDigConfig();
+} // namespace mon
+
+class FrmDigEditSub : public ctl::Form {
+public:
+    explicit FrmDigEditSub(ctl::MdiMainForm* mainWindow);
+    ctl::Frame* Frame1 = nullptr;
+    ctl::CommandButton* cmdEdit = nullptr;
+};
+
+namespace mon {
+ctl::Form* createDigEditSub(ctl::MdiMainForm* mainWindow);
+} // namespace mon

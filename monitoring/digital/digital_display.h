@@ -1,0 +1,102 @@
+#pragma once
+// frmDigMain: the digital display, the program's main screen. Up to ten cells, each
+// the live value of one output as large digits coloured by its judgement, or as a bar.
+// The cells are built at run time from hidden templates; a timer polls the "F0" block
+// about once a second, or a logging run feeds the display instead.
+#include "monitoring/digital/digital_layout.h"
+#include "monitoring/digital/digital_poller.h"
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+#include "platform/controls/vb_timer.h"
+
+#include <QPointer>
+#include <array>
+
+namespace ctl {
+class Frame;
+class ImageBox;
+class Label;
+class LineControl;
+class MdiMainForm;
+}
+
+// The template controls of one cell size.
+struct DigCellTemplates {
+    ctl::Frame* container = nullptr;    // fraGenericOut / fraMultiOut
+    ctl::ImageBox* background = nullptr;
+    ctl::Frame* labelFrame = nullptr;
+    ctl::Label* channel = nullptr;
+    ctl::Label* comment = nullptr;
+    ctl::Frame* valueFrame = nullptr;
+    ctl::Label* value = nullptr;
+    ctl::Label* unit = nullptr;
+    ctl::Frame* barFrame = nullptr;
+    ctl::ControlArray<ctl::ImageBox> scaleS;   // (0) scale, (1) bar of a displacement channel
+    ctl::ControlArray<ctl::ImageBox> scaleC;   // (0) scale, (1) bar otherwise
+    ctl::LineControl* marker = nullptr;
+};
+
+// The run-time controls of one cell.
+struct DigCell {
+    QPointer<ctl::Frame> base;
+    ctl::ImageBox* img00 = nullptr;
+    ctl::Frame* fra00 = nullptr;
+    ctl::Frame* fra01 = nullptr;
+    ctl::Label* lbl00 = nullptr;
+    ctl::Label* lbl01 = nullptr;
+    ctl::Label* lbl02 = nullptr;
+    ctl::Label* lbl03 = nullptr;
+    ctl::ImageBox* img01 = nullptr;
+    ctl::ImageBox* img02 = nullptr;
+    ctl::LineControl* lin00 = nullptr;
+    bool large = true;
+    bool bar = false;
+    int barWidth = 0;   // width of the template bar picture
+};
+
+class FrmDigMain : public ctl::Form {
+public:
+    explicit FrmDigMain(ctl::MdiMainForm* mainWindow);
+
+    DigCellTemplates big;     // fraGenericOut
+    DigCellTemplates small;   // fraMultiOut
+    ctl::Timer tmrDigData{QStringLiteral("tmrDigData"), 0, true};
+
+    // Rebuilds every cell from the layout settings and shows the window.
+    void DigMainInit();
+    // Shows a table decoded elsewhere (a logging run) without a read of its own.
+    void subMainUpdt(const digital::MeasureTable& table);
+
+    // The polling timer: interval 1 = polling on, 0 = stopped. The timer itself is set
+    // for the moment the next poll is due, so it wakes about once a second.
+    int pollInterval() const { return pollInterval_; }
+    void setPollInterval(int interval);
+    // Leaving the screen: the poll in hand is forgotten, the next one comes at once.
+    void resetPollGuard() { poller_.restart(); }
+
+    // One timer tick (tests).
+    digital::PollOutcome pollOnce() { return poller_.tick(); }
+    const DigCell& cell(int k) const { return cells_.at(k); }
+
+private:
+    void buildTemplates(DigCellTemplates& t, bool large);
+    void clearCells();
+    void buildCell(int k, int output, bool bar, bool large);
+    void setCellTexts(int k, int output);
+    void scheduleNextTick();
+    void fitToCells(const digital::LayoutPlan& plan);
+    void updateCells();
+    void updateCell(int k);
+
+    std::array<DigCell, 10> cells_;
+    digital::MeasureTable table_;
+    digital::Poller poller_;
+    int pollInterval_ = 0;
+};
+
+namespace mon {
+// The display, created on first use through the screen registry; nullptr without one.
+FrmDigMain* digitalDisplay();
+// Creates the display for the main window (the registry's factory).
+ctl::Form* createDigitalDisplay(ctl::MdiMainForm* mainWindow);
+} // namespace mon

@@ -1,0 +1,76 @@
+#include "monitoring/digital/digital_mode_screen.h"
+
+#include "frame/core/interface_state.h"
+#include "frame/shell/main_window_access.h"
+#include "frame/shell/screen_registry.h"
+#include "link/group_readers.h"
+#include "monitoring/channel_header/channel_header_offline.h"
+#include "monitoring/digital/digital_config_window.h"
+#include "monitoring/digital/digital_display.h"
+
+namespace {
+
+FrmDigMain* createdDisplay()
+{
+    return dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
+}
+
+} // namespace
+
+void mon::DigitalModeScreen::switchStarting()
+{
+    if (FrmDigMain* display = createdDisplay())
+        display->resetPollGuard();
+}
+
+void mon::DigitalModeScreen::leave()
+{
+    // The display goes on polling behind the other screens; only its poll state is
+    // cleared.
+    if (FrmDigMain* display = createdDisplay())
+        display->resetPollGuard();
+}
+
+void mon::DigitalModeScreen::prepare()
+{
+    if (FrmDigMain* display = mon::digitalDisplay())
+        display->DigMainInit();
+}
+
+void mon::DigitalModeScreen::resume()
+{
+    subResumeMonitoring();
+}
+
+int mon::DigitalModeScreen::timerInterval()
+{
+    FrmDigMain* display = createdDisplay();
+    return display ? display->pollInterval() : 0;
+}
+
+void mon::DigitalModeScreen::setTimerInterval(int interval)
+{
+    if (FrmDigMain* display = createdDisplay())
+        display->setPollInterval(interval);
+}
+
+void mon::registerDigitalDisplay(shell::ScreenRegistry& registry)
+{
+    static DigitalModeScreen digital;
+    registry.setModeScreen(ScreenMain, &digital);
+    registry.registerWindow(QStringLiteral("frmDigMain"), [](shell::MainWindowAccess& main, int) {
+        return mon::createDigitalDisplay(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmDigEditSub"), [](shell::MainWindowAccess& main, int) {
+        return mon::createDigEditSub(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmCommonOffline"), [](shell::MainWindowAccess& main, int) {
+        return mon::createChannelHeaderOffline(&main.mainForm());
+    });
+    // After a settings write (and when the display is shown online) the link restarts
+    // the polling of the visible display, at once.
+    lnk::resumeDigitalDisplay = [] {
+        if (FrmDigMain* display = createdDisplay(); display && display->visible())
+            display->setPollInterval(1);
+    };
+}

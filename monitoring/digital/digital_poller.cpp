@@ -1,0 +1,61 @@
+#include "monitoring/digital/digital_poller.h"
+
+#include "platform/clock.h"
+
+namespace digital {
+
+namespace {
+
+// Clears the busy flag on every way out of a poll.
+struct BusyScope {
+    explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyScope() { flag_ = false; }
+    bool& flag_;
+};
+
+} // namespace
+
+int64_t Poller::msUntilDue() const
+{
+    if (!lastPollMs_)
+        return 0;
+    const int64_t due = *lastPollMs_ + kPollIntervalMs + 1;
+    const int64_t now = plat::tickMs();
+    return due > now ? due - now : 0;
+}
+
+PollOutcome Poller::tick()
+{
+    if (busy_ || (services_.dialogOpen && services_.dialogOpen()))
+        return PollOutcome::Blocked;
+    const int64_t now = plat::tickMs();
+    if (lastPollMs_ && now - *lastPollMs_ <= kPollIntervalMs)
+        return PollOutcome::TooSoon;
+    lastPollMs_ = now;
+
+    BusyScope scope(busy_);
+    ByteArray reply;
+    const QString code = services_.readBlock ? services_.readBlock(reply, linkDown_) : QStringLiteral("9999");
+    if (code != QLatin1String("0000")) {
+        // One report per outage: the cells keep their values and the polls go on
+        // quietly until the link answers again.
+        if (!linkDown_) {
+            linkDown_ = true;
+            if (services_.reportReadFailure)
+                services_.reportReadFailure(code);
+        }
+        return PollOutcome::ReadFailed;
+    }
+    linkDown_ = false;
+    MeasureTable table;
+    if (!services_.decode || !services_.decode(reply, table)) {
+        if (services_.askCancelOnDamagedReply && services_.askCancelOnDamagedReply() && services_.appEnd)
+            services_.appEnd();
+        return PollOutcome::Damaged;
+    }
+    if (services_.update)
+        services_.update(table);
+    return PollOutcome::Updated;
+}
+
+} // namespace digital

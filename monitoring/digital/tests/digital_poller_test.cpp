@@ -1,0 +1,162 @@
+// The polling guard of the digital display: one read a second, no poll while one is
+// under way or a dialog is open, one report for a dead link, and the damaged-reply box.
+#include "monitoring/digital/digital_poller.h"
+
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace digital;
+
+namespace {
+
+class PollerTest : public ::testing::Test {
+protected:
+    void SetUp() override { plat::setClock(&clock); }
+    void TearDown() override { plat::setClock(nullptr); }
+
+    PollerServices services()
+    {
+        PollerServices s;
+        s.readBlock = [this](ByteArray& reply, bool quiet) {
+            ++reads;
+            quietReads += quiet ? 1 : 0;
+            if (duringRead)
+                duringRead();
+            reply = {1, 1, 0, 0};
+            return answer;
+        };
+        s.decode = [this](const ByteArray&, MeasureTable& table) {
+            table.assign(2, typMeasureData{});
+            return decodes;
+        };
+        s.update = [this](const MeasureTable&) { ++updates; };
+        s.reportReadFailure = [this](const QString&) { ++reports; };
+        s.askCancelOnDamagedReply = [this] {
+            ++damagedBoxes;
+            return cancel;
+        };
+        s.appEnd = [this] { ++ends; };
+        s.dialogOpen = [this] { return dialogs; };
+        return s;
+    }
+
+    plat::FakeClock clock;
+    QString answer = QStringLiteral("0000");
+    bool decodes = true;
+    bool cancel = false;
+    bool dialogs = false;
+    std::function<void()> duringRead;
+    int reads = 0, quietReads = 0, updates = 0, reports = 0, damagedBoxes = 0, ends = 0;
+};
+
+} // namespace
+
+TEST_F(PollerTest, OneReadASecond)
+{
+    Poller poller(services());
+    EXPECT_EQ(poller.tick(), PollOutcome::Updated);
+    clock.advance(500);
+    EXPECT_EQ(poller.tick(), PollOutcome::TooSoon);
+    clock.advance(500);
+    EXPECT_EQ(poller.tick(), PollOutcome::TooSoon);   // exactly 1000 ms: not yet
+    clock.advance(1);
+    EXPECT_EQ(poller.tick(), PollOutcome::Updated);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(PollerTest, NeverReentersWhileAPollWaits)
+{
+    Poller poller(services());
+    PollOutcome inner = PollOutcome::Updated;
+    // The wait for the link lets timer ticks run; they must not start a second read.
+    duringRead = [&] {
+        clock.advance(5000);
+        inner = poller.tick();
+    };
+    EXPECT_EQ(poller.tick(), PollOutcome::Updated);
+    EXPECT_EQ(inner, PollOutcome::Blocked);
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(poller.polling());
+}
+
+TEST_F(PollerTest, WaitsWhileADialogIsOpen)
+{
+    Poller poller(services());
+    dialogs = true;
+    EXPECT_EQ(poller.tick(), PollOutcome::Blocked);
+    EXPECT_EQ(reads, 0);
+    dialogs = false;
+    EXPECT_EQ(poller.tick(), PollOutcome::Updated);
+}
+
+TEST_F(PollerTest, DeadLinkIsReportedOnce)
+{
+    Poller poller(services());
+    answer = QStringLiteral("9999");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(poller.tick(), PollOutcome::ReadFailed);
+        clock.advance(1001);
+    }
+    EXPECT_EQ(reads, 5);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(quietReads, 4);   // the link's own boxes only for the first failure
+    EXPECT_EQ(updates, 0);
+    EXPECT_TRUE(poller.linkDown());
+
+    // Once the link answers again, a new outage is reported again.
+    answer = QStringLiteral("0000");
+    EXPECT_EQ(poller.tick(), PollOutcome::Updated);
+    EXPECT_FALSE(poller.linkDown());
+    clock.advance(1001);
+    answer = QStringLiteral("9999");
+    poller.tick();
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(PollerTest, DamagedReplyAsksAndCancelEnds)
+{
+    Poller poller(services());
+    decodes = false;
+    EXPECT_EQ(poller.tick(), PollOutcome::Damaged);
+    EXPECT_EQ(damagedBoxes, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(updates, 0);
+    clock.advance(1001);
+    cancel = true;
+    poller.tick();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PollerTest, ABoxInsideThePollBlocksTheTicks)
+{
+    Poller poller(services());
+    decodes = false;
+    int blocked = 0;
+    PollerServices s = services();
+    s.askCancelOnDamagedReply = [&] {
+        clock.advance(3000);
+        blocked += poller.tick() == PollOutcome::Blocked ? 1 : 0;
+        return false;
+    };
+    poller = Poller(s);
+    poller.tick();
+    EXPECT_EQ(blocked, 1);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(PollerTest, TellsWhenTheNextPollIsDue)
+{
+    Poller poller(services());
+    EXPECT_EQ(poller.msUntilDue(), 0);
+    poller.tick();
+    EXPECT_EQ(poller.msUntilDue(), 1001);
+    clock.advance(600);
+    EXPECT_EQ(poller.msUntilDue(), 401);
+    clock.advance(401);
+    EXPECT_EQ(poller.msUntilDue(), 0);
+    EXPECT_EQ(poller.tick(), PollOutcome::Updated);
+    poller.restart();
+    EXPECT_EQ(poller.msUntilDue(), 0);
+}

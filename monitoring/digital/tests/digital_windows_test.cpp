@@ -1,0 +1,251 @@
+// The digital display's windows over their models: cells built from the layout
+// settings and fed a measurement table, the settings sheet's Cancel, comment cell and
+// close, and the output selection's OK with nothing ticked.
+#include "frame/config/app_config.h"
+#include "frame/core/messages.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/digital/digital_config_window.h"
+#include "monitoring/digital/digital_display.h"
+#include "monitoring/digital/digital_out_select_window.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/line_shape.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/sheet.h"
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+double head(int kind, int decimals, int judgement, int output)
+{
+    return static_cast<double>((static_cast<uint32_t>(output) << 16) | (static_cast<uint32_t>(judgement) << 8) |
+                               (static_cast<uint32_t>(decimals) << 4) | static_cast<uint32_t>(kind));
+}
+
+class DigitalWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::setMessageBoxService(&boxes);
+        resetAll();
+        gLngOnline = 1;
+        gDblChCount = 3;
+        gAryAmpType = {0, 1, 4, 6};
+        gTypAppConfig.strUnit = QStringList{QStringLiteral("mm"), QStringLiteral("um"), QStringLiteral("pcs")};
+        gTypAppConfig.lngShowDigit = 5;
+        gIntDigMode = 0;
+        gIntDigArrange = 0;
+        for (int k = 0; k < kDigCellCount; ++k) {
+            gAryDigCheck[k] = k < 5 ? 1 : 0;
+            gAryDigOut[k] = 0;
+            gAryDigContents[k] = 0;
+            gAryDigMethod[k] = 0;
+            gAryDigLabel[k] = QStringLiteral("c%1").arg(k);
+        }
+        gAryDigOut[0] = 1;                          // number, type 1
+        gAryDigOut[1] = 2, gAryDigMethod[1] = 1;    // bar, type 4: position marker
+        gAryDigOut[2] = 1, gAryDigMethod[2] = 1;    // bar, log
+        gAryDigOut[3] = 0;                          // empty cell
+        gAryDigOut[4] = 3;                          // number, type 6
+        // Five outputs in the judge category of the current bank.
+        gTypAppConfig.lngCurrentBank = 0;
+        gTypBank[0].lngNumber = 0;
+        gTypBank[0].lngTriggerMode = 0;
+        gTypAppConfig.lngUnitLayout[4 * CatJudge + 1] = 5;
+    }
+    void TearDown() override
+    {
+        plat::setMessageBoxService(nullptr);
+        resetAll();
+    }
+    static void resetAll()
+    {
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
+        cfg::resetConfigModel();
+        cfg::resetViewFileGlobals();
+        core::resetInterfaceState();
+    }
+
+    digital::MeasureTable table() const
+    {
+        digital::MeasureTable t(kMeasureTableSize);
+        t[1].dblInfo1 = head(1, 2, 0x04, 1);
+        t[1].dblValue1 = 100000;   // 1000.00
+        t[2].dblInfo1 = head(1, 1, 0x00, 2);
+        t[2].dblValue1 = 50;       // 5.0
+        t[3].dblInfo1 = head(1, 0, 0x00, 3);
+        t[3].dblValue1 = 2147483646;
+        return t;
+    }
+
+    plat::ScriptedMessageBoxes boxes;
+};
+
+} // namespace
+
+TEST_F(DigitalWindowsTest, CellsFollowTheLayoutAndTheTable)
+{
+    FrmDigMain display(nullptr);
+    display.DigMainInit();
+    EXPECT_EQ(display.cell(0).lbl00->caption(), QStringLiteral("CH1"));
+    EXPECT_EQ(display.cell(0).lbl01->caption(), QStringLiteral("c0"));
+    EXPECT_EQ(display.cell(0).lbl03->caption(), QStringLiteral("mm"));
+    EXPECT_EQ(display.cell(4).lbl03->caption(), QStringLiteral("pcs"));
+    EXPECT_TRUE(display.cell(1).bar);
+    EXPECT_NE(display.cell(3).base, nullptr);
+    EXPECT_EQ(display.cell(3).fra00, nullptr);   // an empty cell holds only its background
+    EXPECT_EQ(display.cell(5).base, nullptr);    // not shown
+    EXPECT_EQ(display.cell(1).base->objectName(), QStringLiteral("fraGenericBase1"));
+    // Two columns: cell 1 right of cell 0, cell 2 below it.
+    EXPECT_GT(display.cell(1).base->x(), 0);
+    EXPECT_EQ(display.cell(2).base->x(), 0);
+    EXPECT_GT(display.cell(2).base->y(), 0);
+
+    display.subMainUpdt(table());
+    EXPECT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("1000.0"));
+    EXPECT_EQ(display.cell(0).lbl02->foreColor(), static_cast<ctl::VbColor>(0xC000));
+    EXPECT_EQ(display.cell(4).lbl02->caption(), QStringLiteral("E"));
+    // Output 1 at 1000 fills half the log bar.
+    const DigCell& log = display.cell(2);
+    EXPECT_TRUE(log.img02->isVisibleTo(log.fra01));
+    EXPECT_EQ(log.img02->width(), log.barWidth / 2);
+    // Output 2 at 5.0: the marker halfway between the middle and the left end.
+    const DigCell& pos = display.cell(1);
+    const double middle = pos.img02->x() + pos.img02->width() / 2.0;
+    EXPECT_NEAR(pos.lin00->x1(), middle - pos.img02->width() / 4.0, 1.0);
+}
+
+TEST_F(DigitalWindowsTest, PollIntervalKeepsItsValue)
+{
+    FrmDigMain display(nullptr);
+    display.setPollInterval(1);
+    EXPECT_EQ(display.pollInterval(), 1);
+    EXPECT_TRUE(display.tmrDigData.running());
+    display.setPollInterval(0);
+    EXPECT_FALSE(display.tmrDigData.running());
+}
+
+TEST_F(DigitalWindowsTest, SheetCancelReloadsAndCommentsRefuseCommas)
+{
+    FrmDigConfig sheet;
+    sheet.load();
+    ctl::Sheet* grid = sheet.spdDigConfig;
+    EXPECT_EQ(grid->text(5, 1), QStringLiteral("c0"));
+    grid->setText(5, 1, QStringLiteral("a,b"));
+    grid->onChange(5, 1);
+    EXPECT_EQ(grid->text(5, 1), QStringLiteral("ab"));
+    grid->setChecked(1, 7, true);
+    sheet.CmdCancel_Click();
+    EXPECT_EQ(grid->text(5, 1), QStringLiteral("c0"));
+    EXPECT_FALSE(grid->checked(1, 7));
+    EXPECT_TRUE(sheet.loaded());
+    sheet.unload();
+}
+
+TEST_F(DigitalWindowsTest, SheetWithNothingTickedStaysOpen)
+{
+    FrmDigConfig sheet;
+    sheet.load();
+    for (int row = 1; row <= 10; ++row)
+        sheet.spdDigConfig->setChecked(1, row, false);
+    sheet.cmdOk_Click();
+    EXPECT_TRUE(sheet.loaded());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(gAryDigCheck[0], 1);   // nothing stored
+    sheet.unload();
+}
+
+TEST_F(DigitalWindowsTest, SheetOkStoresTheEdits)
+{
+    FrmDigConfig sheet;
+    sheet.load();
+    sheet.optArrange.select(2);
+    sheet.spdDigConfig->setText(5, 2, QStringLiteral("new"));
+    sheet.cmdOk_Click();
+    EXPECT_FALSE(sheet.loaded());
+    EXPECT_EQ(gIntDigArrange, 2);
+    EXPECT_EQ(gAryDigLabel[1], QStringLiteral("new"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The channel list of a cell offers the connected channels only (five outputs in the
+// judge category, three channels connected), after the empty "no output" entry.
+TEST_F(DigitalWindowsTest, SheetOffersOnlyTheConnectedChannels)
+{
+    FrmDigConfig sheet;
+    sheet.load();
+    const QString ch = fnkLoadAppString(2);
+    EXPECT_EQ(sheet.spdDigConfig->comboEntries(2, 1),
+              (QStringList{QString(), ch + QStringLiteral("1"), ch + QStringLiteral("2"), ch + QStringLiteral("3")}));
+    sheet.unload();
+}
+
+// Enter after typing a comment ends the cell's edit: the sheet stays open with the
+// typed text, no question comes, and OK then stores it.
+TEST_F(DigitalWindowsTest, EnterInACommentCellEndsItsEditOnly)
+{
+    FrmDigConfig sheet;
+    sheet.load();
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    auto* edit = qobject_cast<QLineEdit*>(sheet.spdDigConfig->cellWidget(1, 4));
+    ASSERT_NE(edit, nullptr);
+    auto press = [](QWidget* target, Qt::Key key, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &up);
+    };
+    edit->setFocus();
+    edit->end(false);
+    press(edit, Qt::Key_X, QStringLiteral("x"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        edit->setFocus();
+        press(edit, key, QStringLiteral("\r"));
+        EXPECT_TRUE(sheet.loaded());
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_FALSE(edit->hasFocus());
+    }
+    EXPECT_EQ(sheet.spdDigConfig->text(5, 2), QStringLiteral("c1x"));
+    sheet.cmdOk_Click();
+    EXPECT_EQ(gAryDigLabel[1], QStringLiteral("c1x"));
+}
+
+TEST_F(DigitalWindowsTest, OutputSelectionKeepsTheListWhenNothingIsTicked)
+{
+    gTypAppConfigBackup.lngCurrentBank = 0;
+    gTypBankBackup[0].lngNumber = 0;
+    gTypBankBackup[0].lngTriggerMode = 0;
+    QString list = QStringLiteral("1,4");
+    FrmOutSelect dialog(list);
+    dialog.load();
+    ctl::Sheet* grid = dialog.spdOutSelect;
+    ASSERT_EQ(grid->maxRows(), 5);
+    EXPECT_TRUE(grid->checked(1, 2));
+    EXPECT_FALSE(grid->checked(1, 5));   // output 4 is not connected
+    EXPECT_TRUE(grid->locked(1, 5));
+
+    dialog.cmdAllChkNon_Click();
+    dialog.cmdOK_Click();
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(dialog.loaded());
+    EXPECT_EQ(list, QStringLiteral("1,4"));
+    EXPECT_EQ(dialog.cmdBtnIdx, 0);
+
+    dialog.cmdAllChk_Click();
+    dialog.cmdOK_Click();
+    EXPECT_FALSE(dialog.loaded());
+    EXPECT_EQ(list, QStringLiteral("0,1,2"));
+    EXPECT_EQ(dialog.cmdBtnIdx, 1);
+}

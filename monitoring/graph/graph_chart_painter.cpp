@@ -1,0 +1,87 @@
+#include "monitoring/graph/graph_chart_painter.h"
+
+#include "monitoring/graph/graph_scale.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QRect>
+#include <QVarLengthArray>
+
+using namespace mon;
+
+namespace {
+
+void paintGrid(QPainter& painter, const ChartData& data, const QRectF& r)
+{
+    const int rows = data.kind == ChartColor ? 5 : 4;
+    QPen horizontal(QColor(128, 128, 128), 1, Qt::DotLine);
+    painter.setPen(horizontal);
+    for (int i = 1; i < rows; ++i) {
+        const double y = r.top() + r.height() * i / rows;
+        painter.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    }
+    QPen vertical(data.kind == ChartColor ? QColor(255, 255, 255) : QColor(128, 128, 128), 1, Qt::DotLine);
+    painter.setPen(vertical);
+    for (int i = 1; i < 5; ++i) {
+        const double x = r.left() + r.width() * i / 5;
+        painter.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    }
+}
+
+void paintBars(QPainter& painter, const ChartData& data, const QRectF& r)
+{
+    const double step = r.width() / kChartPoints;
+    for (int ch = 0; ch < kChartChannels; ++ch) {
+        QVarLengthArray<QLineF, kChartPoints> lines;
+        for (int p = 0; p < kChartPoints; ++p) {
+            const double hi = data.high[static_cast<size_t>(ch)][static_cast<size_t>(p)];
+            const double lo = data.low[static_cast<size_t>(ch)][static_cast<size_t>(p)];
+            if (hi == kChartHole || lo == kChartHole)
+                continue;
+            double yHi = 0;
+            double yLo = 0;
+            if (!mon::valueToPlotY(hi, data.yMax, data.yMin, r.height(), yHi)
+                || !mon::valueToPlotY(lo, data.yMax, data.yMin, r.height(), yLo))
+                return;   // no scale: background and grid only
+            const double x = r.left() + step * (p + 1);
+            lines.append(QLineF(x, r.top() + yHi, x, r.top() + yLo));
+        }
+        if (lines.isEmpty())
+            continue;
+        painter.setPen(QPen(QColor(data.colours[static_cast<size_t>(ch) + 1][0]), 2, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLines(lines.constData(), static_cast<int>(lines.size()));
+    }
+}
+
+void paintStripes(QPainter& painter, const ChartData& data, const QRectF& r)
+{
+    const double step = r.width() / kChartPoints;
+    const double rowHeight = r.height() / kChartChannels;
+    for (int ch = 0; ch < kChartChannels; ++ch) {
+        // Channel 1 is the bottom row.
+        const double bottom = r.bottom() - rowHeight * ch;
+        const double top = bottom - rowHeight * 0.975;
+        for (int p = 0; p < kChartPoints; ++p) {
+            if (!data.stripeSet[static_cast<size_t>(ch)][static_cast<size_t>(p)])
+                continue;
+            painter.fillRect(QRectF(r.left() + step * p, top, step + 0.5, bottom - top),
+                             QColor(data.stripe[static_cast<size_t>(ch)][static_cast<size_t>(p)]));
+        }
+    }
+}
+
+} // namespace
+
+void mon::paintTrendChart(QPainter& painter, const ChartData& data, const QRect& area)
+{
+    const QRectF r(area);
+    painter.fillRect(area, QColor(data.background));
+    if (data.kind == ChartColor) {
+        paintStripes(painter, data, r);
+        paintGrid(painter, data, r);
+        return;
+    }
+    paintGrid(painter, data, r);
+    if (data.kind == ChartHiLo)
+        paintBars(painter, data, r);
+}

@@ -1,0 +1,20 @@
+#include "monitoring/graph/graph_chart_widget.h"
+
+#include "monitoring/graph/graph_chart_painter.h"
+
+#include <QPainter>
+
+TrendChartWidget::TrendChartWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Chart2D1"));
+    setAccessibleName(QStringLiteral("Chart2D1"));
+    setAccessibleDescription(QStringLiteral("Chart2D1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    model_.changed = [this] { update(); };
+}
+
+void TrendChartWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    mon::paintTrendChart(painter, model_.data, rect());
+}

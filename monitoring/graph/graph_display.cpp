@@ -1,0 +1,82 @@
+#include "monitoring/graph/graph_display.h"
+
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/main_window_globals.h"
+#include "link/command_builders.h"
+#include "link/link_codes.h"
+#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/graph/graph_panels.h"
+#include "monitoring/graph/graph_scale.h"
+#include "monitoring/graph/graph_screen.h"
+#include "platform/controls/label.h"
+
+#include <exception>
+
+GraphStartTime gTypGrpStart;
+QString mon::timeBaseLabel;
+
+namespace {
+// The time-base labels of the scale indexes 4..8.
+constexpr int32_t kFirstLabelledScaleX = 4;
+constexpr long kTimeBaseLabelTextFirst = 850;
+constexpr int kTimeBaseLabelTextCount = 5;
+} // namespace
+
+QString mon::timeBaseLabelText(int32_t scaleX)
+{
+    const int32_t index = scaleX - kFirstLabelledScaleX;
+    if (index < 0 || index >= kTimeBaseLabelTextCount)
+        return {};
+    return fncFenwickLoadResString(kTimeBaseLabelTextFirst + index);
+}
+
+QString subSendTimeBase()
+{
+    try {
+        if (gLngScaleX < 4)
+            gLngScaleX = gLngScaleXLive;
+        mon::timeBaseLabel = mon::timeBaseLabelText(gLngScaleX);
+        // A panel made later shows the label at its load.
+        if (FrmGrpSensor* panel = mon::grpSensor())
+            panel->lblWidth->setCaption(mon::timeBaseLabel);
+        ByteArray reply;
+        const QString result = fnkSendUnitOperation(enmOperationCode::OpGraphStart, QStringLiteral("35"), reply);
+        // No reply at all is reported and the program goes on (the main window's load
+        // sends it too, before any screen could stop a lost link); the amplifier's own
+        // refusals end the program.
+        if (result == QLatin1String("9999"))
+            subReportError(QStringLiteral("80: 9999"));
+        else if (result == QLatin1String("1103") || result == QLatin1String("2204"))
+            subAppEnd();
+        return result;
+    } catch (const std::exception& error) {
+        subReportError(error);
+        return {};
+    }
+}
+
+void subReSetGrpDisplay(int flag)
+{
+    try {
+        if (gBytScreenMode == 5) {
+            // The one-shot viewer keeps its own scroll position and time axis.
+            subDispScaleYLabel();
+            subSendTimeBase();
+            return;
+        }
+        mon::reapplyDisplay();
+        // The start time dates the recorded samples: while the rings hold a run (stopped
+        // or loaded) it stays, so that a wave saved afterwards keeps its times.
+        if (flag == -1 && gLngWaveCount <= 0)
+            gTypGrpStart = GraphStartTime{};
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void mon::resetGraphDisplayGlobals()
+{
+    gTypGrpStart = GraphStartTime{};
+    mon::timeBaseLabel = QString{};
+}

@@ -1,0 +1,418 @@
+#include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/logging/log_mode_screen.h"
+
+#include "frame/core/messages.h"
+#include "frame/shell/main_window_access.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/shell/screen_registry.h"
+#include "monitoring/channel_header/channel_header.h"
+#include "monitoring/digital/digital_mode_screen.h"
+#include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_display_windows.h"
+#include "monitoring/graph/graph_info_panels.h"
+#include "monitoring/graph/graph_panels.h"
+#include "monitoring/graph/graph_scale.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_state.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/graph_window_tiles.h"
+#include "monitoring/wave/oneshot_mode_screen.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/window_layout.h"
+#include "link/defaults.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/graph/graph_acquisition.h"
+#include "monitoring/graph/graph_mode_menu.h"
+#include "monitoring/logging/log_screen.h"
+#include "frame/config/view_file.h"
+#include "frame/core/startup_globals.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/line_shape.h"
+#include <QMenu>
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/picture_box.h"
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QToolBar>
+#include "platform/controls/form.h"
+#include "platform/vb_number.h"
+
+namespace {
+
+// The channel header hears when the main window shows the channel count.
+class ChannelHeaderPart : public shell::ScreenPart {
+public:
+    void channelCountChanged() override
+    {
+        if (FrmCommon* header = mon::channelHeader())
+            header->subShowChannelCount();
+    }
+};
+
+} // namespace
+
+void mon::GraphModeScreen::mainWindowLoading()
+{
+    mon::initGraphWindowStates();
+}
+
+void mon::GraphModeScreen::mainWindowLoaded()
+{
+    mon::connectAcquisition();
+    // The no-value block every wave shows where a fifth has no block of its own.
+    for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
+        typDrawBlock& none = mon::drawBlocks(wave)[0];
+        none.dblDrawMax.value.fill(mon::kNoValue);
+        none.dblDrawMax.head.fill(mon::kResetHead);
+    }
+    // No stored display range: the default vertical scale of every window.
+    if (gDblDpMax < gDblDpMin) {
+        const int active = shell::activeGraphNumber;
+        for (int n = 0; n < kGrpWindowCount; ++n) {
+            shell::activeGraphNumber = n;
+            subSetDefaultScaleY();
+        }
+        shell::activeGraphNumber = active;
+    }
+    subReSetGrpDisplay(-1);
+    gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
+    gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
+    for (GraphWindowState& state : mon::graphWindows)
+        state.offsetLineFlag = false;
+    subDispWaveSetting();
+}
+
+bool mon::GraphModeScreen::holdsToolbar()
+{
+    return mon::graphTimerRunning();
+}
+
+bool mon::GraphModeScreen::busy()
+{
+    return mon::graphTimerRunning();
+}
+
+void mon::GraphModeScreen::leave()
+{
+    // Leaving the graph clears both picture boxes of the active window.
+    if (FrmGrpA* window = mon::activeGrpWindow()) {
+        window->picGrp1->cls();
+        window->picGrp2->cls();
+    }
+}
+
+bool mon::GraphModeScreen::acquisitionRunning()
+{
+    return mon::graphRunning();
+}
+
+void mon::GraphModeScreen::stopAcquisition()
+{
+    mon::stopGraphRun();
+}
+
+void mon::GraphModeScreen::reinitActiveGraph()
+{
+    subGrapInit();
+}
+
+void mon::GraphModeScreen::clearShownWaves()
+{
+    if (FrmGrpA* window = mon::activeGrpWindow())
+        window->fnkWaveClr(0);
+}
+
+void mon::GraphModeScreen::setModeMenu()
+{
+    subSetGrpModeMenu();
+}
+
+void mon::GraphModeScreen::prepare()
+{
+    mon::subTriggerMode();
+}
+
+void mon::GraphModeScreen::holdGraphOff()
+{
+    gIntHoldGraphFlag = 0;
+}
+
+void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
+{
+    if (number < 0 || number >= static_cast<int>(mon::graphWindows.size()))
+        return;
+    GraphWindowState& state = mon::graphWindows[number];
+    if (state.pendingNo != -1 && window) {
+        window->setCaption(fncFenwickLoadResString(2102) + QStringLiteral("_") +
+                           plat::vbStr(static_cast<int64_t>(state.Form_No + 1)));
+        state.pendingNo = -1;
+    }
+    state.ActGrp1.L1_OnOff = state.offsetLineFlag;
+    state.ActGrp1.L2_OnOff = state.offsetLineFlag;
+    subSetGrpModeMenu();
+    if (state.thresholdFlag == -1) {
+        state.ActGrp1.L_OnOff = false;
+        state.ActGrp1.H_OnOff = false;
+    }
+}
+
+namespace {
+
+constexpr int kTwips = 15;
+// The information panels' place the screen switch gives them when none is stored.
+constexpr int32_t kInfoPanelsDefaultTop = 515 * kTwips - 2000;
+
+// The windows in use that have no stored place open side by side over the free part of
+// the main area instead of on top of each other; the information panels, when they have
+// no stored place either, stand below them, so that no window covers another.
+void placeWindowsSideBySide()
+{
+    FrmGrpA* first = mon::grpWindow(0);
+    if (!first || !first->mdiParent() || !first->mdiParent()->area())
+        return;
+    const QSize area = first->mdiParent()->area()->viewport()->size();
+    ctl::Form* bank = shell::screenIfCreated(QStringLiteral("frmCfgBank"));
+    const int panelsLeft = bank && bank->visible() && bank->left() > 0 ? bank->left() / kTwips : area.width();
+    ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
+    ctl::Form* cursor = shell::screenIfCreated(QStringLiteral("frmGrpCursor"));
+    const bool infoShown = scale && scale->visible();
+    const bool infoUnplaced = gLngGrpScaleLeft == 0 && gLngGrpScaleTop == kInfoPanelsDefaultTop;
+    const int infoHeight = infoShown && infoUnplaced ? scale->height() / kTwips : 0;
+    const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
+    const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
+    bool placed = false;
+    for (int n = 0; n < count; ++n) {
+        FrmGrpA* w = mon::grpWindow(n);
+        if (!w || gAryGrpWidth[static_cast<size_t>(n)] != 0 || w->windowState() != ctl::kVbNormal)
+            continue;
+        const QRect r = mon::sideBySidePlace(n, count, free);
+        w->move(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
+        placed = true;
+    }
+    if (placed && infoHeight > 0 && scale && cursor) {
+        gLngGrpScaleTop = free.height() * kTwips;
+        gLngGrpCursorTop = gLngGrpScaleTop;
+        scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
+        cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
+    }
+}
+
+} // namespace
+
+void mon::GraphModeScreen::windowPlaced(int number)
+{
+    if (number < 0 || number >= static_cast<int>(mon::graphWindows.size()))
+        return;
+    // The screen switch places the windows from the last to the first.
+    if (number == 0)
+        placeWindowsSideBySide();
+    mon::graphWindows[number].ActGrp1.P_OnOff = false;
+    mon::applyGraphControl(number);
+    mon::fnkHoldGrpEnabled();
+    if (ctl::Form* sensor = mon::grpSensor())
+        sensor->setEnabled(true);
+    subReSetGrpDisplay(0);
+    grpYscaleSet();
+    if (gLngOnline != 0)
+        subGrpSetSamplingIchi(false);
+}
+
+void mon::GraphModeScreen::setColours(int32_t back, int32_t fore, int32_t line)
+{
+    for (int number = 0; number < static_cast<int>(mon::graphWindows.size()); ++number) {
+        GraphWindowState& state = mon::graphWindows[number];
+        state.pictureBackColor = back;
+        state.ActGrp1.ForeColor = fore;
+        state.ActGrp1.BackColor = back;
+        state.ActGrp1.LineColor = line;
+        mon::applyGraphControl(number);
+    }
+}
+
+namespace {
+
+// A menu or toolbar of the main window, found by its object name.
+void enableMainAction(const char* name, bool enabled)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
+        if (!main)
+            continue;
+        for (QAction* action : main->findChildren<QAction*>(QString::fromLatin1(name)))
+            action->setEnabled(enabled);
+        if (auto* bar = main->findChild<QToolBar*>(QString::fromLatin1(name)))
+            bar->setEnabled(enabled);
+    }
+}
+
+// An action of the main window's menus, found by its object name; nullptr without one.
+QAction* mainAction(const char* name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
+        if (!main)
+            continue;
+        if (auto* action = main->findChild<QAction*>(QString::fromLatin1(name)))
+            return action;
+    }
+    return nullptr;
+}
+
+// The GraphOption menu itself (its action carries the name).
+QAction* graphMenuAction()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* main = qobject_cast<ctl::MdiMainForm*>(top);
+        if (!main)
+            continue;
+        for (QMenu* menu : main->findChildren<QMenu*>())
+            if (menu->menuAction()->objectName() == QLatin1String("M_GRAPH"))
+                return menu->menuAction();
+    }
+    return nullptr;
+}
+
+// The model the channel header shows for the current channel.
+QString headerModel()
+{
+    if (FrmCommon* header = mon::channelHeader())
+        return header->cmbAmp->text();
+    return {};
+}
+
+// What the graph screen asks of the main window and of the screens it does not own.
+void installGraphHooks(shell::ScreenRegistry&)
+{
+    mon::ScreenHooks& hooks = mon::screenHooks;
+    hooks.enableMainMenus = [](bool enabled) {
+        for (const char* menu : {"M_FILE", "M_OPTION", "M_HELP"})
+            enableMainAction(menu, enabled);
+    };
+    hooks.lockOtherScreens = [](bool locked) {
+        enableMainAction("barToolbar", !locked);
+        for (const char* name : {"frmCfg", "frmIFUSetting"})
+            if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
+                form->setEnabled(!locked);
+    };
+    hooks.clearCaptionAndComment = [] {
+        subSetMainCaption(QString());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top)) {
+                QString none;
+                access->subSetComment(none);
+            }
+    };
+    hooks.hideGraphWindow = [](ctl::Form* window) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top))
+                access->subFrmUnload(window);
+        if (auto* graph = dynamic_cast<FrmGrpA*>(window))
+            fnkSaveScreenPos(2, graph->Form_No);
+    };
+    // Default sets of the parameter image change the graph's wave count and factors.
+    lnk::graphDefaultsHooks.singleWave = [] {
+        gIntWaveNumber = 1;
+        gIntDisplayNumber = 1;
+    };
+    lnk::graphDefaultsHooks.resetWaveFactors = [] { gAryWaveFactor.fill(10000); };
+    // The view file stores one wave while a loaded wave is drawn over the live one.
+    cfg::viewFileSources.graphDrawFlag = [] { return mon::sensorPanel.piDrawFlag; };
+    hooks.setGrpModeMenu = [] { subSetGrpModeMenu(); };
+    hooks.logScaleLabels = [](const QString& offset, const QString& perDivision) {
+        if (auto* log = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog")))) {
+            log->lbl_Offset->setCaption(offset);
+            log->lblHeight->setCaption(perDivision);
+        }
+    };
+}
+
+} // namespace
+
+void mon::registerScreens(shell::ScreenRegistry& registry)
+{
+    static GraphModeScreen graph;
+    static ChannelHeaderPart header;
+    registry.setModeScreen(ScreenGraph, &graph);
+    registry.addPart(&header);
+    registry.registerWindow(QStringLiteral("frmGrp_A"), [](shell::MainWindowAccess& main, int number) -> ctl::Form* {
+        return mon::createGrpWindow(number, &main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmGrpSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpSensor(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmGrpSetting"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpSetting(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmGrpCursor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpCursor(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmGrpScale"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpScale(&main.mainForm());
+    });
+    installGraphHooks(registry);
+    registerDigitalDisplay(registry);
+    registry.registerWindow(QStringLiteral("frmCommon"), [](shell::MainWindowAccess& main, int) {
+        return mon::createChannelHeader(&main.mainForm());
+    });
+    registerLoggingScreens(registry);
+    registerOneShotMode(registry);
+}
+
+void subSetGrpModeMenu()
+{
+    try {
+        FrmGrpA* window = mon::activeGrpWindow();
+        QAction* menu = graphMenuAction();
+        mon::GrpModeMenuInput in;
+        in.offlineStart = gIntStartupChoice == StartOffline;
+        in.channelCount = static_cast<int>(gDblChCount);
+        in.modelLabel = headerModel();
+        const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
+        in.version = ch < gAryAmpVersion.size() ? plat::vbVal(gAryAmpVersion[ch]) : 0;
+        in.calculationFunction = gTypParamImage.lngCalculationFunction;
+        in.holdAllowed = mon::fnkHoldGrpEnabled();
+        in.graphOption = gIntGraphOption;
+        const mon::GrpModeMenuState state = mon::grpModeMenuState(in);
+        if (!state.menuVisible) {
+            if (menu)
+                menu->setVisible(false);
+            if (window)
+                for (int i = 0; i < window->linChanel.count(); ++i) {
+                    window->linChanel(i)->setVisible(false);
+                    window->lblChanel(i)->setVisible(false);
+                }
+            return;
+        }
+        if (menu)
+            menu->setEnabled(state.menuEnabled);
+        QAction* items[] = {mainAction("M_GRAPH_NOR"), mainAction("M_GRAPH_HOLD"), mainAction("M_GRAPH_PV"),
+                            mainAction("M_GRAPH_FV")};
+        for (int k : {2, 3})
+            if (items[k]) {
+                items[k]->setEnabled(state.multiEnabled);
+                items[k]->setVisible(state.multiVisible);
+            }
+        if (items[1])
+            items[1]->setEnabled(state.holdEnabled);
+        gIntGraphOption = state.checked;
+        if (window) {
+            window->linChanel(0)->setBorderColor(ctl::kVbBlack);
+            const bool multi = state.checked == 2 || state.checked == 3;
+            for (int i = 0; i < window->linChanel.count(); ++i) {
+                const bool shown = multi && i < in.channelCount;
+                window->linChanel(i)->setVisible(shown);
+                window->lblChanel(i)->setVisible(shown);
+            }
+        }
+        for (int k = 0; k < 4; ++k)
+            if (items[k])
+                items[k]->setChecked(k == state.checked);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// frmGrpOption: the modal Graph Option dialog (draw pattern, particle size, chart kind,
+// the outputs drawn).
+#include "monitoring/graph/graph_options_model.h"
+#include "platform/controls/form.h"
+#include "platform/controls/option_array.h"
+
+namespace ctl {
+class ComboBox;
+class CommandButton;
+class Frame;
+class Label;
+class Sheet;
+}
+
+class FrmGrpOption : public ctl::Form {
+public:
+    FrmGrpOption();
+
+    ctl::Frame* frmDrawPattern = nullptr;
+    ctl::Frame* fraParticleType = nullptr;
+    ctl::Frame* fraGraphType = nullptr;
+    ctl::Frame* frmWaveDrawTarget = nullptr;
+    ctl::Frame* frmSaveWaveSelect = nullptr;
+    ctl::OptionArray optDrawPattern{QStringLiteral("optDrawPattern")};
+    ctl::OptionArray optParticleType{QStringLiteral("optParticleType")};
+    ctl::OptionArray optGraphType{QStringLiteral("optGraphType")};
+    ctl::OptionArray optDrawTarget{QStringLiteral("optDrawTarget")};
+    ctl::ComboBox* cmbOutNo = nullptr;
+    ctl::Label* lblOutNo = nullptr;
+    ctl::Sheet* spdOutSelect = nullptr;
+    ctl::CommandButton* cmdSet = nullptr;
+    ctl::CommandButton* cmdReset = nullptr;
+    ctl::CommandButton* cmdClose = nullptr;
+
+    // The choice the controls show.
+    mon::OptionChoice choice() const;
+
+private:
+    void buildGrid();
+    void takeCurrentSettings();
+    void closeDialog(bool fromSet);
+
+    int outputCount_ = 0;
+    int columns_ = 1;
+    mon::OptionChoice atLoad_;
+};
+
+// Shows the dialog modally (the Click of cmdGraphOption).
+namespace mon {
+void showGraphOption();
+} // namespace mon

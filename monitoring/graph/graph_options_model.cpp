@@ -1,0 +1,97 @@
+#include "monitoring/graph/graph_options_model.h"
+
+#include "frame/config/view_file_globals.h"
+#include "monitoring/graph/graph_state.h"
+
+#include <algorithm>
+
+namespace mon {
+
+int optionGridColumns(int outputCount)
+{
+    return std::max(1, (outputCount + 1) / 2);
+}
+
+void optionGridCell(int outputIndex, int columns, int& row, int& column)
+{
+    const int c = std::max(1, columns);
+    row = outputIndex / c + 1;
+    column = outputIndex % c + 1;
+}
+
+bool optionChoiceValid(const OptionChoice& choice)
+{
+    if (choice.pattern == 0 && choice.drawTarget == 0)
+        return choice.comboIndex >= 0;
+    const auto n = std::count(choice.ticked.begin(), choice.ticked.end(), true);
+    return n >= 1 && n <= 5;
+}
+
+OptionChoice currentOptionChoice(int outputCount)
+{
+    OptionChoice choice;
+    choice.pattern = gIntGrpDraw;
+    choice.particleType = gIntParticleType;
+    choice.chartKind = gIntGrpType;
+    choice.drawTarget = gIntDrawTarget;
+    choice.comboIndex = gAryTargetOut[0] >= 0 && gAryTargetOut[0] < outputCount ? gAryTargetOut[0] : -1;
+    choice.ticked.assign(static_cast<size_t>(std::max(0, outputCount)), false);
+    for (int out : gAryTargetOut)
+        if (out >= 0 && out < outputCount)
+            choice.ticked[static_cast<size_t>(out)] = true;
+    return choice;
+}
+
+bool optionChoiceChanged(const OptionChoice& choice)
+{
+    const OptionChoice now = currentOptionChoice(static_cast<int>(choice.ticked.size()));
+    return choice.pattern != now.pattern || choice.particleType != now.particleType
+           || choice.chartKind != now.chartKind || choice.drawTarget != now.drawTarget
+           || choice.comboIndex != now.comboIndex || choice.ticked != now.ticked;
+}
+
+void applyOptionChoice(const OptionChoice& choice)
+{
+    gIntGrpDraw = choice.pattern;
+    gIntParticleType = choice.particleType;
+    gIntGrpType = choice.chartKind;
+    gIntDrawTarget = choice.drawTarget;
+    gAryTargetOut.fill(-1);
+    if (choice.pattern == 0 && choice.drawTarget == 0) {
+        gIntDrawMode = 0;
+        gIntDisplayNumber = 1;
+        gIntWaveNumber = 1;
+        gAryTargetOut[0] = choice.comboIndex;
+        return;
+    }
+    int n = 0;
+    for (size_t i = 0; i < choice.ticked.size() && n < static_cast<int>(gAryTargetOut.size()); ++i)
+        if (choice.ticked[i])
+            gAryTargetOut[static_cast<size_t>(n++)] = static_cast<int>(i);
+    gIntWaveNumber = n;
+    if (choice.pattern == 1) {
+        gIntDisplayNumber = n;
+        gIntDrawMode = 2;
+    } else {
+        gIntDisplayNumber = 1;
+        gIntDrawMode = 1;
+    }
+}
+
+void restoreLiveSettings()
+{
+    if (gIntLiveSettingsSaved == -1) {
+        gIntGrpDraw = gIntSavedGrpDraw;
+        gIntDrawMode = gIntSavedDrawMode;
+        gIntDrawTarget = gIntSavedDrawTarget;
+        gLngGrpChNo = gLngSavedGrpChNo;
+        for (size_t i = 0; i < gAryTargetOut.size() && i < gArySavedTargetOut.size(); ++i)
+            gAryTargetOut[i] = gArySavedTargetOut[i];
+        gIntWaveNumber = gIntSavedWaveNumber;
+        gIntDisplayNumber = gIntSavedDisplayNumber;
+        gIntGrpWindowCount = gIntSavedDisplayNumber;
+    }
+    gIntLiveSettingsSaved = 0;
+}
+
+} // namespace mon

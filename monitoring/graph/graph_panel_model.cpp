@@ -1,0 +1,134 @@
+#include "monitoring/graph/graph_panel_model.h"
+
+#include "frame/core/globals_text.h"
+#include "frame/config/view_file_globals.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_scale.h"
+#include "monitoring/graph/graph_state.h"
+#include "platform/vb_number.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace mon {
+
+namespace {
+
+size_t windowIndex(int w)
+{
+    return static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1));
+}
+
+double stepOf(int w)
+{
+    double step = 0;
+    double factor = 1;
+    fnkScaleYStepOf(gAryScaleY[windowIndex(w)], step, factor);
+    return step;
+}
+
+} // namespace
+
+bool offsetStep(int w, int direction)
+{
+    const size_t i = windowIndex(w);
+    const double s = stepOf(w);
+    if (direction == 0) {
+        const double n = fourDecimals(gAryOffSet[i] + s);
+        if (n > gTypParamImage.dblValueMax)
+            return false;
+        gAryOffSet[i] = n;
+    } else {
+        const double n = fourDecimals(gAryOffSet[i] - s);
+        if (n < gTypParamImage.dblValueMin)
+            return false;
+        gAryOffSet[i] = n;
+    }
+    return true;
+}
+
+bool heightStep(int w, int direction)
+{
+    const size_t i = windowIndex(w);
+    if (direction == 0) {
+        if (gAryScaleY[i] - 1 < 0)
+            return false;
+        --gAryScaleY[i];
+    } else {
+        if (gAryScaleY[i] + 1 > kScaleYIndexMax)
+            return false;
+        ++gAryScaleY[i];
+    }
+    return true;
+}
+
+void copyStartScale(int w)
+{
+    const size_t i = windowIndex(w);
+    gAryStartScaleY[i] = gAryScaleY[i];
+    gAryStartOffSet[i] = gAryOffSet[i];
+    gAryStartScaleYTop[i] = gAryScaleYTop[i];
+    gAryStartScaleYBot[i] = gAryScaleYBot[i];
+}
+
+std::array<double, 5> applyYScale(int w)
+{
+    const size_t i = windowIndex(w);
+    const double s = stepOf(w);
+    gAryScaleYTop[i] = gAryOffSet[i] + 20 * s;
+    gAryScaleYBot[i] = gAryOffSet[i] - 20 * s;
+    return mon::scaleYLabelValues(gAryOffSet[i], s);
+}
+
+void measureScale(int w)
+{
+    const size_t i = windowIndex(w);
+    double centre = 0;
+    int index = 0;
+    mon::measureScaleFit(mon::sensorPanel.dblMax, mon::sensorPanel.dblMin, gAryWaveOffset, centre, index);
+    gAryOffSet[i] = centre;
+    gAryScaleY[i] = index;
+}
+
+int decimalCount(double value)
+{
+    const QString text = plat::vbStr(value);
+    const QString mark = gStrDecimal.isEmpty() ? QStringLiteral(".") : gStrDecimal;
+    const qsizetype at = text.indexOf(mark);
+    return at < 0 ? 0 : static_cast<int>(text.size() - at - mark.size());
+}
+
+int allowedDecimals(int scaleIndex)
+{
+    if (scaleIndex >= 0 && scaleIndex <= 14)
+        return 0;
+    if (scaleIndex >= 15 && scaleIndex <= 17)
+        return 1;
+    if (scaleIndex >= 18 && scaleIndex <= 20)
+        return 2;
+    if (scaleIndex >= 21 && scaleIndex <= 23)
+        return 3;
+    return 4;
+}
+
+CentreEntry checkCentreEntry(const QString& text, double current, double minimum, double maximum, int scaleIndex,
+                             double& value)
+{
+    if (text.isEmpty())
+        return CentreEntry::Empty;
+    const QChar mark = gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.at(0);
+    if (!plat::vbIsNumeric(text, mark))
+        return CentreEntry::NotNumeric;
+    QString plain = text;
+    plain.replace(mark, QLatin1Char('.'));
+    value = plat::vbVal(plain);
+    if (value == current)
+        return CentreEntry::Unchanged;
+    if (value < minimum || value > maximum)
+        return CentreEntry::OutOfRange;
+    if (decimalCount(value) > allowedDecimals(scaleIndex))
+        return CentreEntry::TooManyDecimals;
+    return CentreEntry::Accepted;
+}
+
+} // namespace mon

@@ -1,0 +1,225 @@
+#include "monitoring/graph/graph_panels.h"
+
+#include "monitoring/graph/graph_display.h"
+
+#include "frame/core/messages.h"
+#include "link/link_state.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_state.h"
+#include "platform/controls/check_box.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/tab_strip.h"
+#include "platform/controls/up_down_button.h"
+#include "texts/form_texts.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <exception>
+
+namespace {
+
+QPointer<FrmGrpSensor>& sensor()
+{
+    static QPointer<FrmGrpSensor> form;
+    return form;
+}
+
+QPointer<FrmGrpSetting>& setting()
+{
+    static QPointer<FrmGrpSetting> form;
+    return form;
+}
+
+// The start (a green triangle), stop (a red square) and offline (a grey square)
+// pictures.
+QPixmap runPicture(int kind)
+{
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    if (kind == 0) {
+        painter.setBrush(QColor(0, 160, 0));
+        const QPointF points[3] = {{10, 6}, {34, 20}, {10, 34}};
+        painter.drawPolygon(points, 3);
+    } else {
+        painter.setBrush(kind == 1 ? QColor(200, 0, 0) : QColor(160, 160, 160));
+        painter.drawRect(9, 9, 22, 22);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow)
+{
+    setCaption(QStringLiteral("Graph Settings"));
+    setBorderStyle(ctl::kVbFixedToolWindow);
+    move(0, 0, 187 * 15.0, 120 * 15.0);
+    fraSensor = new ctl::Frame(QStringLiteral("fraSensor"), QString(), this);
+    fraSensor->setBorderStyle(0);
+    fraSensor->setGeometry(0, 0, 167, 100);
+    for (int i = 0; i < 3; ++i) {
+        auto* image = imgStart.add(i, new ctl::ImageBox(QStringLiteral("imgStart"), fraSensor));
+        image->setPicture(runPicture(i));
+        image->setGeometry(8, 8, 40, 40);
+        image->setAccessibleName(i == 0 ? QStringLiteral("Start") : i == 1 ? QStringLiteral("Stop") : QStringLiteral("Offline"));
+        image->setVisible(i == 0);
+        image->onClick = [] { mon::startStopClicked(); };
+    }
+    cmdStart = new ctl::CommandButton(QStringLiteral("cmdStart"), QString(), fraSensor);
+    cmdStart->setVisible(false);
+    cmdGraphOption = new ctl::CommandButton(QStringLiteral("cmdGraphOption"), QStringLiteral("Graph Option"), fraSensor);
+    // The screen switch makes the panel 175 pixels wide: the button ends inside it.
+    cmdGraphOption->setGeometry(52, 16, 110, 26);
+    lblWidthT = new ctl::Label(QStringLiteral("lblWidthT"), QStringLiteral("Time Base"), fraSensor);
+    lblWidthT->setGeometry(8, 56, 80, 16);
+    lblWidth = new ctl::Label(QStringLiteral("lblWidth"), QString(), fraSensor);
+    lblWidth->setBorderStyle(1);
+    lblWidth->setAlignment(2);
+    lblWidth->setGeometry(8, 74, 110, 22);
+    updWidth = new ctl::UpDownButton(QStringLiteral("updWidth"), ctl::UpDownButton::Horizontal, fraSensor);
+    updWidth->setGeometry(122, 74, 40, 22);
+    lblSamplePosT = new ctl::Label(QStringLiteral("lblSamplePosT"), QString(), fraSensor);
+    lblSamplePosT->setVisible(false);
+    lblSamplePos = new ctl::Label(QStringLiteral("lblSamplePos"), QString(), fraSensor);
+    lblSamplePos->setVisible(false);
+    UpdSamplePos = new ctl::UpDownButton(QStringLiteral("UpdSamplePos"), ctl::UpDownButton::Horizontal, fraSensor);
+    UpdSamplePos->setVisible(false);
+
+    onLoad = [this] {
+        try {
+            mon::sensorPanel.Now_Getting_Data = 0;
+            gIntLiveSettingsSaved = 0;
+            subSetFormTexts(name());
+            lblWidth->setCaption(mon::timeBaseLabel);
+            mon::applySensorOfflineLook();
+            fraSensor->setEnabled(true);
+            fraSensor->setVisible(true);
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+    };
+    onActivate = [] { mon::raiseSidePanels(); };
+    cmdGraphOption->onClick = [] { mon::graphOptionClicked(); };
+    updWidth->onStep = [](ctl::SpinDirection direction) { mon::timeBaseStep(direction == ctl::kSpinUp ? 0 : 1); };
+    UpdSamplePos->onStep = [](ctl::SpinDirection direction) { mon::samplingPositionStep(direction == ctl::kSpinUp ? 0 : 1); };
+    tmrgrpDataCWF.onTimer = [] { mon::acquisitionTimerTick(); };
+    sensor() = this;
+}
+
+void FrmGrpSensor::showRunState(bool running)
+{
+    cmdStart->setCaption(fncFenwickLoadResString(running ? 1719 : 1718));
+    if (gLngOnline == 0)
+        return;
+    imgStart(0)->setVisible(!running);
+    imgStart(1)->setVisible(running);
+}
+
+FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow)
+{
+    setCaption(QStringLiteral("Scale Settings"));
+    setBorderStyle(ctl::kVbFixedToolWindow);
+    move(0, 0, 187 * 15.0, 176 * 15.0);
+    tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
+    tabSensor->setGeometry(2, 2, 180, 145);
+    for (const char* caption : {"Scale", "Wave", "Cursor"})
+        tabSensor->addTab(QString::fromLatin1(caption));
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = fraSensor.add(i, new ctl::Frame(QStringLiteral("fraSensor"), QString(), this));
+        frame->setBorderStyle(0);
+        frame->setVisible(false);
+    }
+    QWidget* page = fraSensor(0);
+    page->setGeometry(6, 28, 172, 115);
+    lblHeightT = new ctl::Label(QStringLiteral("lblHeightT"), QStringLiteral("Vertical Scale"), page);
+    lblHeightT->setGeometry(4, 2, 160, 16);
+    lblHeight = new ctl::Label(QStringLiteral("lblHeight"), QString(), page);
+    lblHeight->setBorderStyle(1);
+    lblHeight->setAlignment(1);
+    lblHeight->setGeometry(4, 18, 110, 22);
+    updHeight = new ctl::UpDownButton(QStringLiteral("updHeight"), ctl::UpDownButton::Vertical, page);
+    updHeight->setGeometry(118, 18, 20, 22);
+    lblOffsetT = new ctl::Label(QStringLiteral("lblOffsetT"), QStringLiteral("Center Point"), page);
+    lblOffsetT->setGeometry(4, 44, 160, 16);
+    lbl_Offset = new ctl::Label(QStringLiteral("lbl_Offset"), QString(), page);
+    lbl_Offset->setBorderStyle(1);
+    lbl_Offset->setAlignment(1);
+    lbl_Offset->setGeometry(4, 60, 110, 22);
+    updOffset = new ctl::UpDownButton(QStringLiteral("updOffset"), ctl::UpDownButton::Vertical, page);
+    updOffset->setGeometry(118, 60, 20, 22);
+    cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), QStringLiteral("INPUT"), page);
+    cmd_Offset->setGeometry(112, 88, 56, 24);
+    cmdMesureScale = new ctl::CommandButton(QStringLiteral("cmdMesureScale"), QStringLiteral("Measure Scale"), page);
+    cmdMesureScale->setGeometry(4, 88, 104, 24);
+    lblUnit = new ctl::Label(QStringLiteral("lblUnit"), QStringLiteral("Unit:"), this);
+    lblUnit->setGeometry(8, 150, 50, 16);
+    lblOffsetmm.add(0, new ctl::Label(QStringLiteral("lblOffsetmm"), QString(), this))->setGeometry(60, 150, 110, 16);
+    for (int i = 3; i <= 4; ++i)
+        lblValue.add(i, new ctl::Label(QStringLiteral("lblValue"), QString(), fraSensor(2)));
+    for (int i = 0; i <= 1; ++i)
+        lblCursorms.add(i, new ctl::Label(QStringLiteral("lblCursorms"), QStringLiteral("ms"), fraSensor(2)));
+    lblWaveoffset = new ctl::Label(QStringLiteral("lblWaveoffset"), QString(), fraSensor(1));
+    cmbWave = new ctl::ComboBox(QStringLiteral("cmbWave"), ctl::ComboBox::DropdownList, fraSensor(1));
+    chkUrahyouji = new ctl::CheckBox(QStringLiteral("chkUrahyouji"), QString(), fraSensor(2));
+
+    onLoad = [this] {
+        try {
+            mon::fillWaveList();
+            subSetFormTexts(name());
+            tabSensor->removeTab(3);
+            tabSensor->removeTab(2);
+            // The captions set the height of the tabs: the page goes below them.
+            tabSensor->placeOnClientArea(fraSensor(0));
+            cmdMesureScale->setEnabled(false);
+            fraSensor(0)->setVisible(true);
+            fraSensor(0)->setEnabled(true);
+            pageIndex = 1;
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+    };
+    onActivate = [] { mon::raiseSidePanels(); };
+    onUnload = [](int& cancel) { cancel = 1; };
+    tabSensor->onClick = [this] {
+        const int p = tabSensor->selectedIndex();
+        if (p == pageIndex + 1)
+            return;
+        pageIndex = p - 1;
+        mon::settingPageChosen(pageIndex);
+    };
+    updHeight->onStep = [](ctl::SpinDirection direction) { mon::scaleStep(direction == ctl::kSpinUp ? 0 : 1); };
+    updOffset->onStep = [](ctl::SpinDirection direction) { mon::centreStep(direction == ctl::kSpinUp ? 0 : 1); };
+    cmd_Offset->onClick = [] { mon::centreInputClicked(); };
+    cmdMesureScale->onClick = [] { mon::measureScaleClicked(); };
+    cmbWave->onClick = [this] { mon::waveChosen(cmbWave->listIndex()); };
+    setting() = this;
+}
+
+FrmGrpSensor* mon::grpSensor()
+{
+    return sensor().data();
+}
+
+FrmGrpSetting* mon::grpSetting()
+{
+    return setting().data();
+}
+
+FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow)
+{
+    return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow);
+}
+
+FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow)
+{
+    return setting() ? setting().data() : new FrmGrpSetting(mainWindow);
+}

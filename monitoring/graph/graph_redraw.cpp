@@ -1,0 +1,192 @@
+#include "monitoring/graph/graph_redraw.h"
+
+#include "frame/config/view_file_globals.h"
+#include "link/reply_decoding.h"
+#include "monitoring/graph/graph_blocks.h"
+#include "monitoring/graph/graph_chart_model.h"
+#include "monitoring/graph/graph_display_windows.h"
+#include "monitoring/graph/graph_state.h"
+#include "platform/com/igraph.h"
+#include "platform/com/variant.h"
+#include "platform/vb_number.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace mon {
+
+namespace {
+
+std::array<GraphWindowView*, kGrpWindowCount>& views()
+{
+    static std::array<GraphWindowView*, kGrpWindowCount> list{};
+    return list;
+}
+
+int32_t wholeNumber(double value)
+{
+    const double held = std::clamp(value, -2147483648.0, 2147483647.0);
+    return static_cast<int32_t>(plat::vbRoundHalfEven(held).value_or(0));
+}
+
+void drawBlocksOn(qcom::IGraph* control, const std::array<int, 5>& shown, const DrawBlocks& blocks)
+{
+    if (!control)
+        return;
+    std::array<qcom::Variant, 5> arrays;
+    for (size_t i = 0; i < 5; ++i)
+        arrays[i] = drawArray(blocks[static_cast<size_t>(shown[i])].dblDrawMax);
+    control->Draw(arrays[0], arrays[1], arrays[2], arrays[3], arrays[4]);
+}
+
+void refreshChart(clsChart2D* chart, const std::array<int, 5>& shown, const DrawBlocks& blocks, int channel)
+{
+    if (!chart)
+        return;
+    std::array<ShownBlock, 5> parts{};
+    for (size_t i = 0; i < 5; ++i) {
+        const typDrawBlock& block = blocks[static_cast<size_t>(shown[i])];
+        parts[i] = {&block.dblDrawMax, &block.dblDrawMin};
+    }
+    chart->subChartRefresh(parts, channel);
+}
+
+} // namespace
+
+void setWindowView(int number, GraphWindowView* view)
+{
+    if (number >= 0 && number < kGrpWindowCount)
+        views()[static_cast<size_t>(number)] = view;
+}
+
+GraphWindowView* windowView(int number)
+{
+    return number >= 0 && number < kGrpWindowCount ? views()[static_cast<size_t>(number)] : nullptr;
+}
+
+qcom::Variant drawArray(const typDrawBlock::Points& points)
+{
+    auto array = std::make_shared<qcom::SafeArray>(
+        std::vector<qcom::SafeArray::Bound>{{0, kBlockPoints}, {0, 2}});
+    for (int32_t i = 0; i < kBlockPoints; ++i) {
+        array->put({i, 0}, wholeNumber(points.value[static_cast<size_t>(i)]));
+        array->put({i, 1}, wholeNumber(points.head[static_cast<size_t>(i)]));
+    }
+    return qcom::Variant::fromArray(array);
+}
+
+void redrawWindow(GraphWindowView& view, int point)
+{
+    const int h = std::min(view.historyPosition(), 16);
+    const int n = view.formNo();
+    if (n >= 0 && n < kGrpWindowCount)
+        mon::scrollValues[static_cast<size_t>(n)] = h;
+    clsChart2D* chart = view.chart();
+    ChartModel* model = chart ? chart->prpChartObj() : nullptr;
+    std::unique_ptr<ChartBatch> batch;
+    if (model)
+        batch = std::make_unique<ChartBatch>(*model);
+    if (chart && (point == -1 || point == 0)) {
+        if (chart->prpChartKind() == ChartColor)
+            chart->subChartInit();
+        else
+            chart->subChartClear();
+    }
+    if (point == 255)
+        return;
+    qcom::IGraph* act1 = view.actGrp1();
+    qcom::IGraph* act2 = view.actGrp2();
+    if (gLngBlockCount < 1) {
+        if (act1)
+            act1->Cls(qcom::VARIANT_TRUE);
+        if (act2)
+            act2->Cls(qcom::VARIANT_TRUE);
+    } else {
+        if (act2)
+            act2->Cls();
+        const std::array<int, 5> shown = shownBlocks(gLngBlockCount, h);
+        if (act1)
+            act1->put_pintHoldGraphFlag(gIntHoldGraphFlag != 0 ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE);
+        if (gIntGrpDraw != 0) {
+            const int wave = n + 1 >= 1 && n + 1 <= kWaveRingCount ? n + 1 : 1;
+            refreshChart(chart, shown, drawBlocks(wave), n + 1);
+        } else {
+            const int waves = std::min(gIntWaveNumber, kWaveRingCount);
+            for (int wave = 1; wave <= waves; ++wave)
+                refreshChart(chart, shown, drawBlocks(wave), wave);
+        }
+        drawBlocksOn(act2, shown, gAryDrawBlock1);
+    }
+    if (gLngBlockCountSub >= 1) {
+        const std::array<int, 5> shownSub = shownBlocks(gLngBlockCountSub, h);
+        drawBlocksOn(act1, shownSub, gAryDrawBlockSub);
+        if (gLngBlockCount == 0)
+            view.drawJudgeBars(shownSub, gAryDrawBlockSub);
+    }
+}
+
+void redrawWindowsInUse(int point)
+{
+    for (int i = 0; i < std::min(gIntGrpWindowCount, kGrpWindowCount); ++i) {
+        if (GraphWindowView* view = windowView(i)) {
+            redrawWindow(*view, point);
+            view->refreshTimeAxis();
+        }
+    }
+}
+
+bool judgeBarBits(double head, int& timing, int& code)
+{
+    const int64_t h = plat::vbRoundHalfEven(head).value_or(0);
+    if (h == 65535)
+        return false;
+    uint8_t c0 = 0, c30 = 0, c08 = 0, c06 = 0, c01 = 0;
+    subSplitStatusBits(static_cast<int32_t>(h), c0, c30, c08, c06, c01);
+    timing = c08;
+    code = c06;
+    return true;
+}
+
+std::vector<JudgeBox> judgeBarBoxes(const std::array<int, 5>& shown, const DrawBlocks& blocks,
+                                    const std::array<bool, 4>& rowOn)
+{
+    // Per row: base line, top of a bar, colour.
+    struct Row {
+        int base;
+        int top;
+        int32_t colour;
+    };
+    static constexpr std::array<Row, 4> kRows{{{19, 4, 0xFF00FF}, {44, 29, 33023}, {69, 54, 0xC000}, {94, 79, 49344}}};
+    std::vector<JudgeBox> boxes;
+    for (int fifth = 0; fifth < 5; ++fifth) {
+        const int block = shown[static_cast<size_t>(fifth)];
+        if (block <= 0 || block >= static_cast<int>(blocks.size()))
+            continue;
+        const typDrawBlock::Points& points = blocks[static_cast<size_t>(block)].dblDrawMax;
+        for (int j = 0; j < kBlockPoints; ++j) {
+            int timing = 0;
+            int code = 0;
+            if (!judgeBarBits(points.head[static_cast<size_t>(j)], timing, code))
+                continue;
+            const int x = 100 * fifth + 2 * j;
+            // Row 0 shows the timing input; rows 1..3 the judgement codes 3, 2 and 1.
+            const std::array<bool, 4> on{timing == 1, code == 3, code == 2, code == 1};
+            const bool codeKnown = code >= 0 && code <= 3;
+            for (size_t r = 0; r < kRows.size(); ++r) {
+                if (!rowOn[r] || (r > 0 && !codeKnown))
+                    continue;
+                const Row& row = kRows[r];
+                boxes.push_back({x - 1, x, row.base, on[r] ? row.top : row.base, row.colour});
+            }
+        }
+    }
+    return boxes;
+}
+
+} // namespace mon
+
+void subRedrawGrpWindow(int window, int point)
+{
+    if (mon::GraphWindowView* view = mon::windowView(window))
+        mon::redrawWindow(*view, point);
+}

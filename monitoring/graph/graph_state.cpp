@@ -1,0 +1,95 @@
+#include "monitoring/graph/graph_state.h"
+
+#include "monitoring/graph/graph_trace_slots.h"
+
+namespace {
+template <typename T, size_t N>
+std::array<T, N> filled(T value)
+{
+    std::array<T, N> a;
+    a.fill(value);
+    return a;
+}
+} // namespace
+
+std::array<double, kGrpWaveSlots + 1> gAryWaveFactor = filled<double, kGrpWaveSlots + 1>(10000);
+int gIntMonitorHalted = 0;
+int gLngGrpChNo = 0;
+std::array<int32_t, kGrpWindowCount> gAryStartScaleY{};
+std::array<double, kGrpWindowCount> gAryStartOffSet{};
+std::array<double, kGrpWindowCount> gAryStartScaleYTop{};
+std::array<double, kGrpWindowCount> gAryStartScaleYBot{};
+int gIntLiveSettingsSaved = 0;
+int gIntSavedGrpDraw = 0, gIntSavedDrawMode = 0, gIntSavedDrawTarget = 0;
+std::array<int, kGrpWaveSlots> gArySavedTargetOut = filled<int, kGrpWaveSlots>(-1);
+int gIntSavedWaveNumber = 0, gIntSavedDisplayNumber = 0;
+int gLngSavedGrpChNo = 0;
+std::array<double, kGrpWaveSlots> gAryWaveOffset{};
+int gIntSamplingIchi = 0;
+double gDblSamplePosMax = 573.75;
+int gIntTriggerMode = 0;
+int mon::holdExtraSetting = 0;
+double gDblTimePerDiv = 0;
+std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue{};
+std::array<double, 6> gAryTimeAxisMs{};
+std::array<int, kGrpWindowCount> mon::scrollValues = filled<int, kGrpWindowCount>(16);
+std::array<double, 7> gAryMarkerValue{};
+std::array<double, kGrpWaveSlots> gAryThresholdH = filled<double, kGrpWaveSlots>(-1);
+std::array<double, kGrpWaveSlots> gAryThresholdL = filled<double, kGrpWaveSlots>(-1);
+std::array<double, kGrpWindowCount> gAryCursor1{};
+std::array<double, kGrpWindowCount> gAryCursor2{};
+std::array<int, kGrpWindowCount> gAryGrpSettingTab{};
+std::array<int, kGrpWindowCount> gAryCursorAlways{};
+std::array<double, kGrpWaveSlots> gAryCursorValue1{};
+std::array<double, kGrpWaveSlots> gAryCursorValue2{};
+double gDblCursorOrigin = 0;
+std::array<QString, kGrpWaveSlots> gAryUnitText;
+GrpSensorMembers mon::sensorPanel;
+
+void mon::resetGraphState()
+{
+    gAryWaveFactor.fill(10000);
+    gIntMonitorHalted = 0;
+    gLngGrpChNo = 0;
+    gAryStartScaleY.fill(0);
+    gAryStartOffSet.fill(0);
+    gAryStartScaleYTop.fill(0);
+    gAryStartScaleYBot.fill(0);
+    gIntLiveSettingsSaved = 0;
+    mon::resetTraceSlots();
+    gIntSavedGrpDraw = gIntSavedDrawMode = gIntSavedDrawTarget = 0;
+    gArySavedTargetOut.fill(-1);
+    gIntSavedWaveNumber = gIntSavedDisplayNumber = 0;
+    gLngSavedGrpChNo = 0;
+    gAryWaveOffset.fill(0);
+    gIntSamplingIchi = 0;
+    gDblSamplePosMax = 573.75;
+    gIntTriggerMode = 0;
+    mon::holdExtraSetting = 0;
+    gDblTimePerDiv = 0;
+    for (auto& labels : gAryTimeAxisValue)
+        labels.fill(0);
+    gAryTimeAxisMs.fill(0);
+    mon::scrollValues.fill(16);
+    gAryMarkerValue.fill(0);
+    gAryThresholdH.fill(-1);
+    gAryThresholdL.fill(-1);
+    gAryCursor1.fill(0);
+    gAryCursor2.fill(0);
+    gAryGrpSettingTab.fill(0);
+    gAryCursorAlways.fill(0);
+    gAryCursorValue1.fill(0);
+    gAryCursorValue2.fill(0);
+    gDblCursorOrigin = 0;
+    gAryUnitText.fill(QString());
+    gIntSideWindowsRaised = 0;  // the shared flag starts lowered with the graph
+    mon::sensorPanel = GrpSensorMembers{};
+}
+
+void mon::resetGraphAtStartup()
+{
+    gLngGrpChNo = 0;
+    gAryCursor1.fill(0);
+    gAryCursor2.fill(0);
+    gAryWaveFactor.fill(10000);
+}

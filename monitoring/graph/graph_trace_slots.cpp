@@ -1,0 +1,72 @@
+#include "monitoring/graph/graph_trace_slots.h"
+
+#include "monitoring/graph/graph_window.h"
+#include "platform/com/igraph.h"
+
+namespace mon {
+
+namespace {
+
+std::array<WindowTraceSlots, kGrpWindowCount> record;
+
+bool validSlot(int window, int slot)
+{
+    return window >= 0 && window < kGrpWindowCount && slot >= 0 && slot < kGrpWaveSlots;
+}
+
+qcom::IGraph* controlOf(FrmGrpA& w, TraceControl control)
+{
+    return control == TracePlot ? w.actGrp1() : w.actGrp2();
+}
+
+TraceSlotSetting& recorded(int window, TraceControl control, int slot)
+{
+    return record[static_cast<size_t>(window)][static_cast<size_t>(control)][static_cast<size_t>(slot)];
+}
+
+} // namespace
+
+const WindowTraceSlots& traceSlots(int window)
+{
+    static const WindowTraceSlots none{};
+    return window >= 0 && window < kGrpWindowCount ? record[static_cast<size_t>(window)] : none;
+}
+
+void switchTraceSlot(int window, TraceControl control, int slot, bool on)
+{
+    FrmGrpA* w = validSlot(window, slot) ? grpWindow(window) : nullptr;
+    if (!w)
+        return;
+    if (qcom::IGraph* act = controlOf(*w, control))
+        act->SetDispOnOff(slot, on ? qcom::VARIANT_TRUE : qcom::VARIANT_FALSE);
+    recorded(window, control, slot).on = on;
+}
+
+void assignTraceSlot(int window, TraceControl control, int slot, int unitNo, int chNo)
+{
+    FrmGrpA* w = validSlot(window, slot) ? grpWindow(window) : nullptr;
+    if (!w)
+        return;
+    if (qcom::IGraph* act = controlOf(*w, control)) {
+        act->SetDispUnitNo(slot, unitNo);
+        act->SetDispChNo(slot, chNo);
+    }
+    TraceSlotSetting& s = recorded(window, control, slot);
+    s.unitNo = unitNo;
+    s.chNo = chNo;
+}
+
+void switchAllTraceSlotsOff()
+{
+    for (int window = 0; window < kGrpWindowCount; ++window)
+        for (TraceControl control : {TracePlot, TraceStrip})
+            for (int slot = 0; slot < kGrpWaveSlots; ++slot)
+                switchTraceSlot(window, control, slot, false);
+}
+
+void resetTraceSlots()
+{
+    record = {};
+}
+
+} // namespace mon

@@ -1,0 +1,33 @@
+#pragma once
+// The trace slots of the graph windows' two controls (the main plot ActGrp1 and the
+// judgement strip ActGrp2): which unit and channel each slot follows and whether it is
+// drawn. Every change goes through here, which passes it to the control and keeps what
+// the control was given, since a control cannot be asked for its slots.
+#include "monitoring/graph/graph_state.h"
+
+#include <array>
+
+namespace mon {
+
+enum TraceControl : int { TracePlot = 0, TraceStrip = 1 };   // ActGrp1, ActGrp2
+
+struct TraceSlotSetting {
+    int unitNo = 0;
+    int chNo = 0;
+    bool on = false;
+    bool operator==(const TraceSlotSetting&) const = default;
+};
+using WindowTraceSlots = std::array<std::array<TraceSlotSetting, kGrpWaveSlots>, 2>;   // [control][slot]
+
+// What graph window n's controls were last given (all off for a window not made).
+const WindowTraceSlots& traceSlots(int window);
+// SetDispOnOff on one slot of one control of a window that exists.
+void switchTraceSlot(int window, TraceControl control, int slot, bool on);
+// SetDispUnitNo and SetDispChNo on one slot of one control of a window that exists.
+void assignTraceSlot(int window, TraceControl control, int slot, int unitNo, int chNo);
+// Every slot of both controls of every window off.
+void switchAllTraceSlotsOff();
+// The record back to all off (tests and a new main window).
+void resetTraceSlots();
+
+} // namespace mon

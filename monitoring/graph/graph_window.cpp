@@ -1,0 +1,472 @@
+#include "monitoring/graph/graph_window.h"
+
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/messages.h"
+#include "frame/config/app_config.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/shell/window_layout.h"
+#include "link/link_state.h"
+#include "monitoring/graph/graph_blocks.h"
+#include "monitoring/graph/graph_chart_widget.h"
+#include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_panel_model.h"
+#include "monitoring/graph/graph_scale.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_state.h"
+#include "platform/com/igraph.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/line_shape.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/vb_number.h"
+#include "texts/form_texts.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+std::array<QPointer<FrmGrpA>, kGrpWindowCount>& windows()
+{
+    static std::array<QPointer<FrmGrpA>, kGrpWindowCount> list;
+    return list;
+}
+
+// The design sizes in pixels: the window, and the plot inside it.
+constexpr int kDesignWidth = 617;
+constexpr int kDesignHeight = 515;
+constexpr int kPlotLeft = 68;
+constexpr int kPlotTop = 31;
+constexpr int kPlotWidth = 500;
+constexpr int kPlotHeight = 310;
+constexpr int kScrollHeight = 17;
+constexpr int kLabelWidth = 62;
+constexpr int kLabelHeight = 15;
+constexpr int kLegendEntries = 8;
+constexpr int kLegendStep = 60;    // pixels from one legend entry to the next
+constexpr int kLegendLine = 20;    // length of a legend line
+constexpr int kFrameEdge = 2;      // thickness of the frame edges above and left of the plot
+constexpr uint32_t kFrameEdgeColour = 0x808080;
+
+// HIMETRIC extents of the two graph controls (13229 x 7937 and 13229 x 2646 twips).
+constexpr uint32_t kGraphWidthHimetric = 23334;
+constexpr uint32_t kPlotHeightHimetric = 14000;
+constexpr uint32_t kStripHeightHimetric = 4667;
+
+size_t index(int n)
+{
+    return static_cast<size_t>(std::clamp(n, 0, kGrpWindowCount - 1));
+}
+
+ctl::Label* makeLabel(ctl::ControlArray<ctl::Label>& array, int i, const QString& caption, QWidget* parent)
+{
+    auto* label = new ctl::Label(array.name(), caption, parent);
+    array.add(i, label);
+    return label;
+}
+
+} // namespace
+
+FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo)
+{
+    setCaption(QStringLiteral("Graph"));
+    move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
+
+    // The frame edges come first so that the plot and its scroll bar lie above them.
+    pic3DT = new ctl::PictureBox(QStringLiteral("pic3DT"), this);
+    pic3DT->setBackColor(kFrameEdgeColour);
+    pic3DL = new ctl::PictureBox(QStringLiteral("pic3DL"), this);
+    pic3DL->setBackColor(kFrameEdgeColour);
+    pic3DT->setGeometry(kPlotLeft - kFrameEdge, kPlotTop - kFrameEdge, kPlotWidth + 4, kFrameEdge);
+    pic3DL->setGeometry(kPlotLeft - kFrameEdge, kPlotTop - kFrameEdge, kFrameEdge, kPlotHeight + kScrollHeight + 4);
+    picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
+    picGrp1->setBackColor(0x000000);
+    picGrp1->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
+    Chart2D1 = new TrendChartWidget(picGrp1);
+    Chart2D1->setGeometry(0, 0, kPlotWidth, kPlotHeight);
+    scrollGrp = new ctl::ScrollBar(QStringLiteral("scrollGrp"), Qt::Horizontal, this);
+    scrollGrp->setMin(1);
+    scrollGrp->setMax(16);
+    scrollGrp->setValue(16);
+    scrollGrp->setGeometry(kPlotLeft, kPlotTop + kPlotHeight, kPlotWidth, kScrollHeight);
+    picGrp2 = new ctl::PictureBox(QStringLiteral("picGrp2"), this);
+    // The judgement strip has no height of its own in the design; windows 1..4 collapse
+    // it to one pixel when they are first sized.
+    picGrp2->setScaleUnit(ctl::ScaleUnit::Pixels);
+    picGrp2->setGeometry(kPlotLeft, kPlotTop + kPlotHeight + kScrollHeight, kPlotWidth, 0);
+    picGrp2->setVisible(false);
+
+    for (int i = 0; i < 5; ++i) {
+        ctl::Label* y = makeLabel(lblScaleY, i, QString(), this);
+        y->setAlignment(1);
+        Line16.add(i, new ctl::LineControl(Line16.name(), this, ctl::ScaleUnit::Pixels));
+        makeLabel(lblCH, i, QString(), this)->setVisible(false);
+        makeLabel(lblDragPoint, i, QString(), this)->setVisible(false);
+    }
+    for (int i = 0; i < 6; ++i)
+        makeLabel(lblScaleX, i, QString(), this)->setAlignment(2);
+    for (int i = 3; i <= 4; ++i)
+        makeLabel(lblDragLength, i, QString(), this)->setVisible(false);
+    for (int i = 0; i < 4; ++i)
+        makeLabel(lblOnOff, i, QString(), this)->setVisible(false);
+    for (int i = 0; i < kLegendEntries; ++i) {
+        auto* line = new ctl::LineControl(linChanel.name(), this, ctl::ScaleUnit::Pixels);
+        linChanel.add(i, line)->setVisible(false);
+        makeLabel(lblChanel, i, QStringLiteral(":ch") + plat::vbStr(static_cast<int64_t>(i) + 1), this)->setVisible(false);
+    }
+
+    CmbUnit = new ctl::ComboBox(QStringLiteral("CmbUnit"), ctl::ComboBox::DropdownList, this);
+    CmbUnit->setGeometry(kPlotLeft - 2, 4, 90, 22);
+    cmbWaveSelect = new ctl::ComboBox(QStringLiteral("cmbWaveSelect"), ctl::ComboBox::DropdownList, this);
+    cmbWaveSelect->setVisible(false);
+    cmdWaveClr = new ctl::CommandButton(QStringLiteral("cmdWaveClr"), QString(), this);
+    cmdWaveClr->setVisible(false);
+    cmdStart = new ctl::CommandButton(QStringLiteral("cmdStart"), QString(), this);
+    cmdStart->setVisible(false);
+    lblTani = new ctl::Label(QStringLiteral("lblTani"), QString(), this);
+    lblTani->setVisible(false);
+    lblHold = new ctl::Label(QStringLiteral("lblHold"), QString(), this);
+    lblHold->setVisible(false);
+
+    // The two graph controls, created through the registry and kept hidden.
+    qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kPlotHeightHimetric, 0), &act1_);
+    qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kStripHeightHimetric, 1), &act2_);
+    for (QWidget* control : {act1_.window, act2_.window})
+        if (control)
+            control->setVisible(false);
+
+    setProperty("Form_No", Form_No);
+    windows()[index(Form_No)] = this;
+    mon::setWindowView(Form_No, this);
+
+    onLoad = [this] {
+        try {
+            shell::activeGraphNumber = Form_No;
+            GetFormNo = 0;
+            mon::runGraphWindowTexts(Form_No);
+            if (gIntWaveNumber == 0)
+                gIntWaveNumber = 1;
+            if (gLngOnline == 0 && actGrp1())
+                actGrp1()->put_pdblKeisu(10000);
+            gClsGraph.setPrpChartObj(&Chart2D1->model());
+            gClsGraph.setPrpBackColor(0xC0FFFF);
+            gClsGraph.setPrpChartKind(static_cast<enmChartKind>(gIntGrpType == 1 ? ChartColor : ChartHiLo));
+            for (int i = 0; i < 5; ++i)
+                lblScaleY(i)->setVisible(gIntGrpType == 0);
+            setRowLabels(0);
+            showScaleLabels();
+            subDispTimeAxis();
+            mon::showSettingPanelPage(gIntGrpType == 0);
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+    };
+    onActivate = [this] { onActivated(); };
+    onResize = [this] { onResized(); };
+    onQueryUnload = [this](int& cancel, int unloadMode) {
+        if (unloadMode != ctl::kVbFormControlMenu)
+            return;
+        int visibleCount = 0;
+        for (int n = 0; n < kGrpWindowCount; ++n)
+            if (FrmGrpA* w = mon::grpWindow(n); w && w->visible())
+                ++visibleCount;
+        if (visibleCount <= 1 && mon::sensorPanel.Now_Getting_Data != 0)
+            cancel = 1;
+    };
+    onUnload = [this](int& cancel) {
+        cancel = 1;
+        mon::hideGraphWindow(this);
+    };
+    scrollGrp->onChange = [this] { onScrollChange(); };
+    CmbUnit->onClick = [this] { subSetGrpUnit(); };
+    cmbWaveSelect->onClick = [this] { mon::redrawWindow(*this, 255); };
+}
+
+FrmGrpA::~FrmGrpA()
+{
+    mon::setWindowView(Form_No, nullptr);
+}
+
+void FrmGrpA::onActivated()
+{
+    try {
+        shell::activeGraphNumber = Form_No;
+        mon::activeWindowChanged();
+        // The first graph window activated from another screen makes the graph the
+        // current screen.
+        if (isActiveForm() && gBytScreenMode != 2) {
+            if (fnkCompareConfig10() == -1)
+                fnkMessageBox(20507, vbInformation);
+            gBytScreenMode = 2;
+            if (windowState() == ctl::kVbNormal) {
+                subActivateScreen(2);
+            } else if (windowState() == ctl::kVbMaximized) {
+                if (isVisible())
+                    QCoreApplication::processEvents();
+                subGrpWindowLayout();
+                if (isVisible())
+                    QCoreApplication::processEvents();
+            }
+        }
+        gIntSideWindowsRaised = 0;
+        mon::showSettingPanelPage(gIntGrpType == 0);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+void FrmGrpA::onResized()
+{
+    if (windowState() == ctl::kVbMinimized)
+        return;
+    const unsigned char mode = gBytScreenMode;
+    gBytScreenMode = 2;
+    shell::activeGraphNumber = Form_No;
+    // Only the first window shows the judgement strip.
+    if (Form_No != 0) {
+        picGrp2->setGeometry(picGrp2->x(), picGrp2->y(), picGrp2->width(), 1);
+        if (act2_.window)
+            act2_.window->setVisible(false);
+        picGrp2->setVisible(false);
+        for (int i = 0; i < lblOnOff.count(); ++i)
+            lblOnOff(i)->setVisible(false);
+    }
+    if (isVisible())
+        QCoreApplication::processEvents();
+    subGrpWindowLayout();
+    if (isVisible())
+        QCoreApplication::processEvents();
+    mon::redrawWindow(*this, 255);
+    if (isVisible()) {
+        Chart2D1->setFocus();
+        if (scrollGrp->isEnabled() && mon::sensorPanel.Now_Getting_Data == 0)
+            scrollGrp->setFocus();
+        if (windowState() == ctl::kVbNormal)
+            mon::showGraphSidePanels();
+    }
+    subArrangeOnResize(this, 2);
+    gBytScreenMode = mode;
+    if (isVisible())
+        gAryGrpWindowState[index(Form_No)] = windowState();
+}
+
+void FrmGrpA::drawJudgeBars(const std::array<int, 5>& shown, const DrawBlocks& blocks)
+{
+    picGrp2->cls();
+    std::array<bool, 4> rowOn{};
+    for (int r = 0; r < 4; ++r)
+        rowOn[static_cast<size_t>(r)] = lblOnOff(r)->property("Tag").toInt() == 0;
+    for (const mon::JudgeBox& b : mon::judgeBarBoxes(shown, blocks, rowOn)) {
+        if (b.top == b.base)
+            picGrp2->line(b.x1, b.base, b.x2, b.base, static_cast<ctl::VbColor>(b.colour));
+        else
+            picGrp2->box(b.x1, b.base, b.x2, b.top, static_cast<ctl::VbColor>(b.colour), true);
+    }
+}
+
+int FrmGrpA::historyPosition() const
+{
+    return scrollGrp->value();
+}
+
+void FrmGrpA::subGrpWindowLayout()
+{
+    const double widthPx = width() / 15.0;
+    const double heightPx = height() / 15.0;
+    // Off the graph screen the window keeps its design proportions.
+    const bool graphScreen = gBytScreenMode == 2;
+    const double fx = graphScreen ? (widthPx - 117) / kPlotWidth : 1;
+    double fy = graphScreen ? (heightPx - 205) / kPlotHeight : 1;
+    if (fx <= 0 || fy <= 0)
+        return;
+    if (isVisible())
+        fy = picGrp2->height() != 1 ? fy - 0.1 : fy + 0.3;
+    fy = std::max(fy, 0.0);
+    const int plotWidth = static_cast<int>(std::lround(kPlotWidth * fx));
+    const int plotHeight = static_cast<int>(std::lround(kPlotHeight * fy));
+    picGrp1->setGeometry(kPlotLeft, kPlotTop, plotWidth, plotHeight);
+    Chart2D1->setGeometry(0, 0, plotWidth, plotHeight);
+    scrollGrp->setGeometry(kPlotLeft, kPlotTop + plotHeight, plotWidth, kScrollHeight);
+    const int stripTop = kPlotTop + plotHeight + kScrollHeight;
+    picGrp2->setGeometry(kPlotLeft, stripTop, plotWidth, picGrp2->height() == 1 ? 1 : 0);
+    pic3DT->setGeometry(kPlotLeft - kFrameEdge, kPlotTop - kFrameEdge, plotWidth + 4, kFrameEdge);
+    pic3DL->setGeometry(kPlotLeft - kFrameEdge, kPlotTop - kFrameEdge, kFrameEdge,
+                        plotHeight + kScrollHeight + picGrp2->height() + 4);
+    CmbUnit->move(kPlotLeft - 2, 4);
+    placeLabels(kPlotLeft, kPlotTop, plotWidth, plotHeight, stripTop + picGrp2->height());
+    gClsGraph.subSetSize(kPlotTop, kPlotLeft, plotHeight, plotWidth);
+    if (act2_.window)
+        act2_.window->setGeometry(kPlotLeft, stripTop, plotWidth, std::max(1, picGrp2->height()));
+}
+
+void FrmGrpA::placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom)
+{
+    const double top = plotTop + 2;
+    const double d = std::round(plotHeight / 4);
+    for (int k = 0; k < 5; ++k) {
+        const double line = k == 4 ? top + plotHeight : top + k * d;
+        const double labelLeft = plotLeft - kLabelWidth - 4;
+        lblScaleY(k)->setGeometry(static_cast<int>(labelLeft), static_cast<int>(line - kLabelHeight), kLabelWidth,
+                                  kLabelHeight);
+        Line16(k)->setPoints(labelLeft, line, plotLeft - kFrameEdge, line);
+    }
+    const double x0 = plotLeft - kLabelWidth / 2.0;
+    const double x5 = plotLeft + plotWidth - kLabelWidth / 2.0;
+    const double dx = std::round((x5 - x0) / 5);
+    for (int i = 0; i < 6; ++i) {
+        const double x = i == 5 ? x5 : x0 + i * dx;
+        lblScaleX(i)->setGeometry(static_cast<int>(x), static_cast<int>(stripBottom + 2), kLabelWidth, kLabelHeight);
+    }
+    // The legend stands 6 pixels below the time labels, one entry after the other.
+    const double legendY = stripBottom + 2 + kLabelHeight + 6;
+    for (int i = 0; i < linChanel.count(); ++i) {
+        const double x = plotLeft + i * kLegendStep;
+        linChanel(i)->setPoints(x, legendY, x + kLegendLine, legendY);
+        lblChanel(i)->setGeometry(static_cast<int>(x + kLegendLine + 2), static_cast<int>(legendY - kLabelHeight / 2.0),
+                                  kLegendStep - kLegendLine - 4, kLabelHeight);
+    }
+    const int rows = lblCH.count();
+    for (int i = 0; i < rows; ++i) {
+        const double rowTop = plotTop + plotHeight / rows * (rows - 1 - i) + plotHeight / rows / 2 - kLabelHeight / 2.0;
+        lblCH(i)->setGeometry(static_cast<int>(plotLeft - kLabelWidth - 4), static_cast<int>(rowTop), kLabelWidth,
+                              kLabelHeight);
+    }
+}
+
+void FrmGrpA::subDispTimeAxis()
+{
+    std::array<double, 6> labels{};
+    if (!mon::timeAxisLabels(gLngScaleX, scrollGrp->value(), gLngPlotBlockCount, mon::sensorPanel.piScaleFlag, labels)) {
+        subReportError(QStringLiteral("Division by zero"));
+        return;
+    }
+    gDblTimePerDiv = fnkGetScale(gLngScaleX) / 10.0;
+    for (int i = 0; i < 6; ++i) {
+        gAryTimeAxisValue[index(Form_No)][static_cast<size_t>(i)] = labels[static_cast<size_t>(i)];
+        lblScaleX(i)->setCaption(mon::timeLabelText(labels[static_cast<size_t>(i)], QStringLiteral("s")));
+    }
+}
+
+void FrmGrpA::showScaleLabels()
+{
+    const std::array<double, 5> values = mon::applyYScale(Form_No);
+    const size_t w = index(Form_No);
+    if (actGrp1()) {
+        actGrp1()->put_pdblScaleYTop(gAryScaleYTop[w]);
+        actGrp1()->put_pdblScaleYBot(gAryScaleYBot[w]);
+    }
+    for (int i : {2, 1, 0, 3, 4})
+        lblScaleY(i)->setCaption(fnkScaleLabelText(values[static_cast<size_t>(i)]));
+    // While no run goes on the chart follows the labels at the top and bottom.
+    if (!mon::sensorPanel.running)
+        gClsGraph.subReScaleY(values[0], values[4]);
+}
+
+void FrmGrpA::subSetGrpUnit()
+{
+    try {
+        const size_t w = index(Form_No);
+        gAryUnitText[w].clear();
+        gAryGraphUnit[w] = CmbUnit->listIndex();
+        if (CmbUnit->text() != fncFenwickLoadResString(1571))
+            gAryUnitText[w] = CmbUnit->text();
+        lblTani->setCaption(gAryUnitText[w]);
+        mon::unitTextChanged(gAryUnitText[w]);
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+int FrmGrpA::fnkWaveClr(int flag)
+{
+    try {
+        if (flag == -1 && fnkMessageBox(11812, vbYesNo | vbQuestion) == vbNo)
+            return 0;
+        mon::clearMainCaptionAndComment();
+        for (qcom::IGraph* control : {actGrp1(), actGrp2()}) {
+            if (!control)
+                continue;
+            control->Cls(qcom::VARIANT_TRUE);
+            control->SetDispOnOff(2, qcom::VARIANT_FALSE);
+        }
+        mon::refreshCursorGrid();
+        return -1;
+    } catch (const std::exception& error) {
+        subReportError(error);
+        return 0;
+    }
+}
+
+int FrmGrpA::setRowLabels(int counter)
+{
+    int k = counter;
+    bool ended = false;
+    for (int i = 0; i < lblCH.count(); ++i) {
+        ctl::Label* label = lblCH(i);
+        const int out = !ended && k < kGrpWaveSlots ? gAryTargetOut[static_cast<size_t>(k)] : -1;
+        if (out < 0) {
+            ended = true;
+            label->setCaption(QString());
+            label->setVisible(false);
+            continue;
+        }
+        label->setCaption(mon::outputRowText(out));
+        label->setVisible(gIntGrpType == 1);
+        ++k;
+    }
+    return k;
+}
+
+void FrmGrpA::setRunLocked(bool locked)
+{
+    if (locked)
+        scrollGrp->setValue(16);
+    scrollGrp->setEnabled(!locked);
+    CmbUnit->setEnabled(!locked);
+    for (int i = 0; i < lblDragPoint.count(); ++i)
+        lblDragPoint(i)->setEnabled(!locked && i != 1);
+}
+
+void FrmGrpA::onScrollChange()
+{
+    try {
+        if (shell::activeGraphNumber != Form_No) {
+            shell::activeGraphNumber = Form_No;
+            mon::activeWindowChanged();
+        }
+        mon::redrawWindow(*this, -1);
+        gLngPlotBlockCount = mon::plotBlockCountFromRing();
+        subDispTimeAxis();
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
+FrmGrpA* mon::grpWindow(int n)
+{
+    if (n < 0 || n >= kGrpWindowCount)
+        return nullptr;
+    return windows()[static_cast<size_t>(n)].data();
+}
+
+FrmGrpA* mon::activeGrpWindow()
+{
+    return mon::grpWindow(shell::activeGraphNumber);
+}
+
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow)
+{
+    if (FrmGrpA* existing = mon::grpWindow(n))
+        return existing;
+    return new FrmGrpA(n, mainWindow);
+}

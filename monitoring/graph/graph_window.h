@@ -1,0 +1,103 @@
+#pragma once
+// frmGrp_A: one of the five graph windows. It shows the trend of its wave in the chart
+// control, five vertical-scale labels, six time labels, the history scroll bar and the
+// unit box, and hosts the two hidden graph controls (the main plot and the judgement
+// strip) that it keeps in step through IGraph.
+#include "monitoring/graph/graph_chart_model.h"
+#include "monitoring/graph/graph_redraw.h"
+#include "platform/com/graph_host.h"
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+
+class TrendChartWidget;
+
+namespace ctl {
+class ComboBox;
+class CommandButton;
+class Label;
+class LineControl;
+class MdiMainForm;
+class PictureBox;
+class ScrollBar;
+}
+
+class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
+public:
+    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow);
+    ~FrmGrpA() override;
+
+    const int Form_No;
+    int GetFormNo = 0;          // -1 once the screen switch gave the window its caption
+    clsChart2D gClsGraph;
+    int iCurentWave = 0;
+    int32_t lUpDataCnt = 0;
+
+    TrendChartWidget* Chart2D1 = nullptr;
+    ctl::PictureBox* picGrp1 = nullptr;
+    ctl::PictureBox* picGrp2 = nullptr;
+    ctl::ScrollBar* scrollGrp = nullptr;
+    ctl::ComboBox* CmbUnit = nullptr;
+    ctl::ComboBox* cmbWaveSelect = nullptr;
+    ctl::CommandButton* cmdWaveClr = nullptr;
+    ctl::CommandButton* cmdStart = nullptr;
+    ctl::Label* lblTani = nullptr;
+    ctl::Label* lblHold = nullptr;
+    ctl::ControlArray<ctl::Label> lblScaleY{QStringLiteral("lblScaleY")};
+    // Tick lines of the vertical labels: each label stands on its line, which reaches
+    // the plot's left edge.
+    ctl::ControlArray<ctl::LineControl> Line16{QStringLiteral("Line16")};
+    // The frame edges above and left of the plot (with the scroll bar and the strip).
+    ctl::PictureBox* pic3DT = nullptr;
+    ctl::PictureBox* pic3DL = nullptr;
+    ctl::ControlArray<ctl::Label> lblScaleX{QStringLiteral("lblScaleX")};
+    ctl::ControlArray<ctl::Label> lblCH{QStringLiteral("lblCH")};
+    ctl::ControlArray<ctl::Label> lblDragPoint{QStringLiteral("lblDragPoint")};
+    ctl::ControlArray<ctl::Label> lblDragLength{QStringLiteral("lblDragLength")};
+    ctl::ControlArray<ctl::Label> lblOnOff{QStringLiteral("lblOnOff")};
+    // Legend of the multi-channel graphs: a line and ":chN" per channel, hidden.
+    ctl::ControlArray<ctl::LineControl> linChanel{QStringLiteral("linChanel")};
+    ctl::ControlArray<ctl::Label> lblChanel{QStringLiteral("lblChanel")};
+
+    // GraphWindowView
+    int formNo() const override { return Form_No; }
+    int historyPosition() const override;
+    clsChart2D* chart() override { return &gClsGraph; }
+    qcom::IGraph* actGrp1() override { return act1_.graph.get(); }
+    qcom::IGraph* actGrp2() override { return act2_.graph.get(); }
+    void refreshTimeAxis() override { subDispTimeAxis(); }
+    void drawJudgeBars(const std::array<int, 5>& shown, const DrawBlocks& blocks) override;
+
+    // Layout of the plot, labels and chart for the window's size (subGrpWindowLayout).
+    void subGrpWindowLayout();
+    // Live time axis of this window.
+    void subDispTimeAxis();
+    // Vertical labels and top/bottom of this window's scale (grpYscaleSet on it).
+    void showScaleLabels();
+    // Unit text from the unit box (subSetGrpUnit).
+    void subSetGrpUnit();
+    // Clears the shown wave on both graph controls (flag -1 asks first).
+    int fnkWaveClr(int flag);
+    // The row labels of the colour chart from the outputs drawn, counting on from
+    // `counter` (the outputs of earlier windows); returns the counter after this window.
+    int setRowLabels(int counter);
+    // The window's controls that the acquisition locks.
+    void setRunLocked(bool locked);
+
+private:
+    void onActivated();
+    void onResized();
+    void placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom);
+    void onScrollChange();
+
+    qcom::HostedGraph act1_;
+    qcom::HostedGraph act2_;
+};
+
+// The graph window of number n, once it exists.
+namespace mon {
+FrmGrpA* grpWindow(int n);
+// The active graph window (gObjActiveGrp), once it exists.
+FrmGrpA* activeGrpWindow();
+// Makes graph window n as a child of the main window.
+FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow);
+} // namespace mon

@@ -1,0 +1,148 @@
+// Rebuilding the draw blocks from the rings, the blocks a window shows and the block
+// count of the time axis.
+#include "monitoring/graph/graph_blocks.h"
+#include "monitoring/graph/tests/graph_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace graphtest;
+using mon::kNoValue;
+using mon::kResetHead;
+
+class Rebuild : public GraphModelTest {
+protected:
+    // Ring 1 holds `count` samples valued by their index, with heads naming output 1.
+    void fillRing(int32_t count, int32_t writeIndex)
+    {
+        for (int i = 0; i < mon::kRingSize; ++i) {
+            gAryWaveRing1.value[static_cast<size_t>(i)] = i < count ? i : 0;
+            gAryWaveRing1.head[static_cast<size_t>(i)] = i < count ? 0x01010000 + i : 0;
+        }
+        gLngWaveCount = count;
+        mon::sensorPanel.lUpDataCnt = writeIndex;
+    }
+};
+
+TEST_F(Rebuild, CaseAFillsBlocksFromTheRingStartWithTheNewPlotStep)
+{
+    fillRing(1500, 1500);
+    gLngScaleX = 5;   // two samples a point
+    ASSERT_TRUE(mon::rebuildAllDrawBlocks());
+    EXPECT_EQ(gLngBlockCount, 15);
+    EXPECT_EQ(gLngLastBlockPos, -1);
+    EXPECT_EQ(gLngBlockLead, 0);
+    const typDrawBlock& first = gAryDrawBlock1[1];
+    EXPECT_EQ(first.dblDrawMax.value[0], 1);
+    EXPECT_EQ(first.dblDrawMin.value[0], 0);
+    EXPECT_EQ(first.dblDrawAve.value[0], 0.5);
+    EXPECT_EQ(first.dblDrawMax.head[0], 0x01010001);
+    EXPECT_EQ(gAryDrawBlock1[15].dblDrawMax.value[49], 1499);
+    EXPECT_EQ(gAryDrawBlock1[16].dblDrawMax.value[0], 0);   // nothing padded after a full block
+}
+
+TEST_F(Rebuild, CaseAStartsOffTheGridWithLeadingNoValuePointsAndPadsTheLastBlock)
+{
+    fillRing(60, 60);
+    gLngWaveTimeBase = 250;   // half a block past the grid at one sample a point
+    mon::rebuildAllDrawBlocks();
+    EXPECT_EQ(gLngBlockLead, 25);
+    const typDrawBlock& first = gAryDrawBlock1[1];
+    EXPECT_EQ(first.dblDrawMax.value[24], kNoValue);
+    EXPECT_EQ(first.dblDrawMax.value[25], 0);
+    EXPECT_EQ(first.dblDrawMax.value[49], 24);
+    EXPECT_EQ(gLngBlockCount, 2);
+    EXPECT_EQ(gAryDrawBlock1[2].dblDrawMax.value[34], 59);
+    EXPECT_EQ(gLngLastBlockPos, 34);
+    for (auto* points : {&gAryDrawBlock1[2].dblDrawMax, &gAryDrawBlock1[2].dblDrawMin, &gAryDrawBlock1[2].dblDrawAve}) {
+        EXPECT_EQ(points->value[35], kNoValue);
+        EXPECT_EQ(points->head[49], kResetHead);
+    }
+}
+
+TEST_F(Rebuild, CaseBTakesTheNewestTwentyBlocksOfAFullRing)
+{
+    fillRing(20000, 0);
+    gLngWaveTimeBase = 200000;
+    mon::rebuildAllDrawBlocks();
+    EXPECT_EQ(gLngBlockCount, 20);
+    EXPECT_EQ(gLngLastBlockPos, -1);
+    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 19000);
+    EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[49], 19999);
+    EXPECT_EQ(mon::sensorPanel.piScaleFlag, 0);
+}
+
+TEST_F(Rebuild, CaseBEndsInAPartBlockWhenTheWriteIndexIsOffTheGrid)
+{
+    fillRing(20000, 1025);
+    gLngWaveTimeBase = 200000;
+    mon::rebuildAllDrawBlocks();
+    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 50);
+    EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[24], 1024);
+    EXPECT_EQ(gAryDrawBlock1[20].dblDrawMax.value[25], kNoValue);
+    EXPECT_EQ(gLngLastBlockPos, 24);
+}
+
+TEST_F(Rebuild, CaseBMovesItsStartOntoTheTimeGrid)
+{
+    fillRing(20000, 1000);
+    gLngWaveTimeBase = 200130;
+    mon::rebuildAllDrawBlocks();
+    EXPECT_EQ(mon::sensorPanel.piScaleFlag, 2);
+    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[0], 37);
+}
+
+TEST_F(Rebuild, PlotBlockCountCountsDivisionsBeforeAndInTheRing)
+{
+    gLngWaveTimeBase = 200000;
+    mon::sensorPanel.lUpDataCnt = 1025;
+    EXPECT_EQ(mon::plotBlockCountFromRing(), 400 + 21);
+    gLngWaveTimeBase = 200130;   // part of a division before the ring counts whole
+    EXPECT_EQ(mon::plotBlockCountFromRing(), 401 + 21);
+    mon::sensorPanel.piDrawFlag = 1;
+    EXPECT_EQ(mon::plotBlockCountFromRing(), 20);
+}
+
+TEST_F(Rebuild, TimeBaseStepStopsAtItsLimits)
+{
+    gLngScaleX = 8;
+    EXPECT_FALSE(mon::stepTimeBase(0));
+    gLngScaleX = 4;
+    EXPECT_FALSE(mon::stepTimeBase(1));
+    EXPECT_EQ(gLngScaleX, 4);
+    EXPECT_TRUE(redraws.isEmpty());
+}
+
+struct ShownCase {
+    int32_t counter;
+    int history;
+    int32_t timeBase;
+    std::array<int, 5> shown;
+};
+
+class ShownBlocks : public GraphModelTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownBlocks, NewestBlockRightOnceFiveAreFull)
+{
+    const ShownCase& c = GetParam();
+    gLngWaveTimeBase = c.timeBase;
+    EXPECT_EQ(mon::shownBlocks(c.counter, c.history), c.shown) << c.counter << " at " << c.history;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Live, ShownBlocks,
+    ::testing::Values(ShownCase{7, 16, 0, {3, 4, 5, 6, 7}}, ShownCase{7, 15, 0, {2, 3, 4, 5, 6}},
+                      ShownCase{25, 16, 0, {1, 2, 3, 4, 5}}, ShownCase{25, 13, 0, {18, 19, 20, 1, 2}},
+                      ShownCase{3, 16, 0, {1, 2, 3, 0, 0}}, ShownCase{3, 11, 0, {0, 0, 0, 0, 0}},
+                      ShownCase{3, 12, 0, {0, 0, 0, 0, 1}}, ShownCase{3, 16, 200000, {0, 0, 1, 2, 3}},
+                      ShownCase{0, 16, 0, {0, 0, 0, 0, 0}}));
+
+TEST_F(Rebuild, LoadedWaveShowsBlocksFromTheHistoryPosition)
+{
+    mon::sensorPanel.piDrawFlag = 1;
+    EXPECT_EQ(mon::shownBlocks(3, 1), (std::array<int, 5>{1, 2, 3, 0, 0}));
+    EXPECT_EQ(mon::shownBlocks(30, 1), (std::array<int, 5>{11, 12, 13, 14, 15}));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The Graph Option choice: grid layout, validity, change test and apply.
+#include "monitoring/graph/graph_options_model.h"
+#include "monitoring/graph/tests/graph_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace graphtest;
+using mon::OptionChoice;
+
+TEST(GraphOptionGrid, EveryOutputHasACellEvenForAnOddCount)
+{
+    struct Case {
+        int outputs, columns;
+    };
+    for (const Case c : {Case{10, 5}, Case{9, 5}, Case{1, 1}, Case{0, 1}, Case{83, 42}}) {
+        const int columns = mon::optionGridColumns(c.outputs);
+        EXPECT_EQ(columns, c.columns) << c.outputs;
+        int row = 0, column = 0;
+        if (c.outputs > 0) {
+            mon::optionGridCell(c.outputs - 1, columns, row, column);
+            EXPECT_LE(row, 2) << c.outputs;
+            EXPECT_LE(column, columns);
+        }
+    }
+    int row = 0, column = 0;
+    mon::optionGridCell(6, 5, row, column);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 2);
+}
+
+OptionChoice ticked(int pattern, int target, std::initializer_list<int> outputs, int count = 8)
+{
+    OptionChoice c;
+    c.pattern = pattern;
+    c.drawTarget = target;
+    c.ticked.assign(static_cast<size_t>(count), false);
+    for (int o : outputs)
+        c.ticked[static_cast<size_t>(o)] = true;
+    return c;
+}
+
+TEST(GraphOptionChoice, ValidWithAListChoiceOrOneToFiveTickedCells)
+{
+    OptionChoice single = ticked(0, 0, {});
+    EXPECT_FALSE(mon::optionChoiceValid(single));
+    single.comboIndex = 2;
+    EXPECT_TRUE(mon::optionChoiceValid(single));
+    EXPECT_FALSE(mon::optionChoiceValid(ticked(0, 1, {})));
+    EXPECT_TRUE(mon::optionChoiceValid(ticked(1, 1, {0, 1, 2, 3, 4})));
+    EXPECT_FALSE(mon::optionChoiceValid(ticked(1, 1, {0, 1, 2, 3, 4, 5})));
+}
+
+using OptionApply = GraphModelTest;
+
+TEST_F(OptionApply, ChoicesBecomeTheGraphSettings)
+{
+    OptionChoice single = ticked(0, 0, {});
+    single.comboIndex = 2;
+    mon::applyOptionChoice(single);
+    EXPECT_EQ(gIntDrawMode, 0);
+    EXPECT_EQ(gIntWaveNumber, 1);
+    EXPECT_EQ(gIntDisplayNumber, 1);
+    EXPECT_EQ(gAryTargetOut[0], 2);
+    EXPECT_EQ(gAryTargetOut[1], -1);
+    EXPECT_FALSE(mon::optionChoiceChanged(mon::currentOptionChoice(8)));
+
+    mon::applyOptionChoice(ticked(1, 1, {6, 1, 3}));
+    EXPECT_EQ(gIntDrawMode, 2);
+    EXPECT_EQ(gIntWaveNumber, 3);
+    EXPECT_EQ(gIntDisplayNumber, 3);
+    EXPECT_EQ((std::vector<int>(gAryTargetOut.begin(), gAryTargetOut.begin() + 4)), (std::vector<int>{1, 3, 6, -1}));
+
+    mon::applyOptionChoice(ticked(0, 1, {0, 4}));
+    EXPECT_EQ(gIntDrawMode, 1);
+    EXPECT_EQ(gIntDisplayNumber, 1);
+    EXPECT_TRUE(mon::optionChoiceChanged(ticked(0, 1, {0})));
+}
+
+TEST_F(OptionApply, HeldLiveSettingsComeBack)
+{
+    gIntLiveSettingsSaved = -1;
+    gIntSavedWaveNumber = 2;
+    gIntSavedDisplayNumber = 2;
+    gIntSavedDrawMode = 2;
+    gArySavedTargetOut[0] = 4;
+    gArySavedTargetOut[1] = 5;
+    mon::restoreLiveSettings();
+    EXPECT_EQ(gIntLiveSettingsSaved, 0);
+    EXPECT_EQ(gIntWaveNumber, 2);
+    EXPECT_EQ(gIntGrpWindowCount, 2);
+    EXPECT_EQ(gAryTargetOut[1], 5);
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The vertical-scale ladder, the default scale, rounding to the scale, the label values
+// and the time axes.
+#include "frame/core/globals_text.h"
+#include "frame/shell/main_window_globals.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_scale.h"
+#include "monitoring/graph/tests/graph_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace graphtest;
+
+class Scale : public GraphModelTest {
+protected:
+    void SetUp() override
+    {
+        GraphModelTest::SetUp();
+        shell::activeGraphNumber = 0;
+        gStrDecimal = QStringLiteral(".");
+        gAryScaleY.fill(-1);
+        gAryOffSet.fill(0);
+    }
+    void range(long code, double low, double high)
+    {
+        gTypParamImage.lngPoint = static_cast<int32_t>(code);
+        gTypParamImage.dblRangeMin = low;
+        gTypParamImage.dblRangeMax = high;
+    }
+};
+
+struct DefaultCase {
+    long code;
+    double low, high;
+    int index;
+    double top, bottom;
+};
+
+class DefaultScale : public Scale, public ::testing::WithParamInterface<DefaultCase> {};
+
+TEST_P(DefaultScale, CoversTheDisplayRangeWithFortySteps)
+{
+    const DefaultCase& c = GetParam();
+    range(c.code, c.low, c.high);
+    subSetDefaultScaleY();
+    EXPECT_EQ(gAryScaleY[0], c.index);
+    EXPECT_DOUBLE_EQ(gAryScaleYTop[0], c.top);
+    EXPECT_DOUBLE_EQ(gAryScaleYBot[0], c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladder, DefaultScale,
+    ::testing::Values(DefaultCase{1, 0, 100, 12, 150, -50},                 // q 25: step 5
+                      DefaultCase{4, 0, 1000000, 0, 1500000, -500000},      // q 250000: step 50000
+                      DefaultCase{4, 0, 800000, 1, 800000, 0},              // q exactly 200000
+                      DefaultCase{0, 0, 0.05, 22, 0.065, -0.015},           // q 0.0125 raised to 0.02
+                      DefaultCase{3, 0, 100000, 7, 54000, 46000},           // held at the coarse end
+                      DefaultCase{2, 0, 1, 18, 1.5, -0.5}));                // held at the fine end
+
+TEST_F(Scale, KeepsAnIndexThatFitsTheCodeAndIgnoresUnknownCodes)
+{
+    range(1, 0, 100);
+    gAryScaleY[0] = 14;
+    gAryOffSet[0] = 7;
+    subDefaultScaleYIndex();
+    EXPECT_EQ(gAryScaleY[0], 14);
+    EXPECT_EQ(gAryOffSet[0], 7);
+    range(9, 0, 100);
+    gAryScaleY[0] = 40;
+    subDefaultScaleYIndex();
+    EXPECT_EQ(gAryScaleY[0], 40);
+}
+
+TEST_F(Scale, LabelValuesAndPerDivisionTexts)
+{
+    EXPECT_EQ(mon::scaleYLabelValues(50, 5), (std::array<double, 5>{150, 100, 50, 0, -50}));
+    EXPECT_EQ(fnkScaleLabelText(12.345678), "12.3457");
+    EXPECT_EQ(fnkScaleLabelText(-0.5), "-0.5");
+    gAryScaleY[0] = 23;
+    EXPECT_EQ(subDispScaleYLabel(), 844);
+    gAryScaleY[0] = 30;
+    EXPECT_EQ(subDispScaleYLabel(), 845);
+    EXPECT_EQ(gAryScaleY[0], 24);
+    gAryScaleY[0] = -1;
+    EXPECT_EQ(subDispScaleYLabel(), 819);
+    EXPECT_EQ(gAryScaleY[0], 0);
+}
+
+TEST_F(Scale, RoundsToThePrecisionTheLongerLimitShows)
+{
+    gAryScaleYTop[0] = 60;
+    gAryScaleYBot[0] = 20;
+    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(12.345678), 12.346);
+    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(-12.345678), -12.346);
+    gAryScaleYTop[0] = 60000;
+    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(12.345678), 12);
+    gAryScaleYTop[0] = 0.5;
+    gAryScaleYBot[0] = -0.5;
+    EXPECT_DOUBLE_EQ(fnkRoundToScaleY(0.123456), 0.1235);
+}
+
+struct AxisCase {
+    int history;
+    int32_t count;
+    std::array<double, 6> labels;
+};
+
+class LiveAxis : public Scale, public ::testing::WithParamInterface<AxisCase> {};
+
+TEST_P(LiveAxis, LabelsCountDivisionsModuloTheirCycle)
+{
+    const AxisCase& c = GetParam();
+    std::array<double, 6> labels{};
+    ASSERT_TRUE(mon::timeAxisLabels(4, c.history, c.count, 0, labels));
+    EXPECT_EQ(labels, c.labels) << c.count;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FiftySecondsPerDivision, LiveAxis,
+    ::testing::Values(AxisCase{16, 3, {0, 50, 100, 150, 200, 250}}, AxisCase{16, 25, {0, 50, 100, 150, 200, 250}},
+                      AxisCase{16, 20, {750, 800, 850, 900, 950, 0}},
+                      AxisCase{16, 41, {-200 + 1000, -150 + 1000, -100 + 1000, -50 + 1000, 0, 50}},
+                      AxisCase{1, 3, {-750, -700, -650, -600, -550, -500}}));
+
+TEST_F(Scale, TimeAxisLeavesTheAcquisitionCountAloneAndRefusesUnknownIndexes)
+{
+    gLngPlotBlockCount = 41;
+    std::array<double, 6> labels{1, 2, 3, 4, 5, 6};
+    mon::timeAxisLabels(4, 16, gLngPlotBlockCount, 1, labels);
+    EXPECT_EQ(gLngPlotBlockCount, 41);
+    EXPECT_FALSE(mon::timeAxisLabels(9, 16, 3, 0, labels));
+    EXPECT_EQ(mon::timeLabelText(250, "s"), "250s");
+    int zero = -1;
+    const auto ms = mon::timeAxisMsLabels(4, 16, 0, zero);
+    EXPECT_EQ(ms[0], 7500);
+    EXPECT_EQ(zero, 0);
+    const auto early = mon::timeAxisMsLabels(4, 1, 0, zero);
+    EXPECT_EQ(early[0], 0);
+    EXPECT_EQ(early[5], 2500);
+    EXPECT_EQ(zero, 0);
+    mon::timeAxisMsLabels(4, 1, 4, zero);   // labels -2000 .. 500: zero at label 4
+    EXPECT_EQ(zero, 4);
+}
+
+TEST_F(Scale, TimeBaseTables)
+{
+    const long perDivision[] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 0};
+    for (long i = 0; i <= 9; ++i)
+        EXPECT_EQ(fnkGetScale(i), perDivision[i]);
+    gIntTriggerMode = 2;
+    mon::holdExtraSetting = 1;
+    EXPECT_EQ(fnkGetScale(3), 250);
+    gLngScaleX = 7;
+    EXPECT_EQ(fnkGrpSetScaleX(), 5000);
+    gLngScaleX = 3;
+    EXPECT_EQ(fnkGrpSetScaleX(), 500);
+}
+
+TEST_F(Scale, MeasureScaleFitsTheDataIntoTheMiddleHalf)
+{
+    double centre = 0;
+    int index = -1;
+    std::array<double, 10> offsets{};
+    mon::measureScaleFit(0.18, 0.12, offsets, centre, index);
+    EXPECT_DOUBLE_EQ(centre, 1500);
+    EXPECT_EQ(index, 9);
+    mon::measureScaleFit(12.34567 * 2 / 10000, 0, offsets, centre, index);
+    EXPECT_DOUBLE_EQ(centre, 12.345);   // cut, not rounded
+    mon::measureScaleFit(1e6, -1e6, offsets, centre, index);
+    EXPECT_EQ(index, 0);   // nothing fits: the coarsest
+}
+
+TEST(GraphPlotY, ValuesFarOffTheScaleLieOnTheEdgeAndAnUndefinedScaleHasNoPosition)
+{
+    double y = -1;
+    ASSERT_TRUE(mon::valueToPlotY(50, 100, 0, 200, y));
+    EXPECT_DOUBLE_EQ(y, 100);
+    ASSERT_TRUE(mon::valueToPlotY(2147483647.0, 100, 0, 200, y));
+    EXPECT_DOUBLE_EQ(y, 0);
+    ASSERT_TRUE(mon::valueToPlotY(-1e300, 100, 0, 200, y));
+    EXPECT_DOUBLE_EQ(y, 200);
+    EXPECT_FALSE(mon::valueToPlotY(5, 3, 3, 200, y));
+    EXPECT_FALSE(mon::valueToPlotY(5, std::nan(""), 3, 200, y));
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#pragma once
+// Fixture of the graph model tests: every graph global back to its start, the live
+// graph settings of one wave on output 0 at the 50 s time base, and recorders of the
+// redraw hooks.
+#include "frame/config/view_file_globals.h"
+#include "frame/core/language_library.h"
+#include "frame/core/message_compose.h"
+#include "frame/core/own_strings.h"
+#include "link/link_state.h"
+#include "monitoring/graph/graph_acquisition.h"
+#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/graph/graph_display_windows.h"
+#include "monitoring/graph/graph_state.h"
+
+#include "frame/config/app_config.h"
+#include "link/link_config.h"
+#include "link/serial_link.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "test_support/emulator_port.h"
+
+#include <QList>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace graphtest {
+
+// The text a message box of that id shows, composed as the program composes it, so that
+// a test names the message it expects by its id.
+inline QString messageText(long id, const QString& insert1 = {})
+{
+    MessageTexts texts;
+    texts.language = [](long n) { return fncFenwickLoadResString(n); };
+    texts.own = [](int n) { return fnkLoadAppString(n); };
+    return core::composeMessage(id, insert1, {}, {}, texts).text;
+}
+
+inline void setWaves(std::initializer_list<int> outputs)
+{
+    gAryTargetOut.fill(-1);
+    int n = 0;
+    for (int out : outputs)
+        gAryTargetOut[static_cast<size_t>(n++)] = out;
+    gIntWaveNumber = n;
+}
+
+class GraphModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mon::resetGraphBuffers();
+        mon::resetGraphState();
+        mon::resetAcquisition();
+        gLngScaleX = 4;
+        gLngScaleXLive = 4;
+        gIntHoldGraphFlag = 0;
+        gIntGrpDraw = 0;
+        gIntDrawMode = 0;
+        gIntParticleType = 0;
+        setWaves({0});
+        mon::acquisitionHooks.redrawWindows = [this](int point) { redraws << point; };
+        mon::acquisitionHooks.refreshTimeAxes = [this] { ++axisRefreshes; };
+    }
+    void TearDown() override
+    {
+        mon::resetAcquisition();
+        mon::resetGraphBuffers();
+        mon::resetGraphState();
+    }
+
+    // Stores one tick's samples (one value per wave, the head naming output 1).
+    void storeTick(std::initializer_list<double> values, int32_t head = 0x01010010)
+    {
+        int wave = 0;
+        const int count = static_cast<int>(values.size());
+        for (double v : values) {
+            ++wave;
+            mon::storeSample(wave, gAryTargetOut[static_cast<size_t>(wave - 1)], v, head, mon::waveRing(wave),
+                               mon::drawBlocks(wave), wave == count);
+        }
+    }
+
+    QList<int> redraws;
+    int axisRefreshes = 0;
+};
+
+// A monotonic clock that stands still while the exchanges run (the emulator answers at
+// once) and moves only by the test's offset or a sleep, so that a test decides when a
+// second has passed.
+class StillClock : public plat::Clock {
+public:
+    int64_t monotonicMs() override { return base_ + offset; }
+    QDateTime localNow() override { return real_.localNow(); }
+    void sleepMs(int ms) override
+    {
+        real_.sleepMs(ms);
+        offset += ms;
+    }
+    int64_t offset = 0;
+
+private:
+    plat::Clock& real_ = plat::clock();
+    int64_t base_ = real_.monotonicMs();
+};
+
+// The graph model online against the amplifier emulator with `channels` air-particle
+// channels on COM1, the Judge category starting at unit slot 20h, message boxes answered
+// from a script.
+class GraphEmulatorTest : public GraphModelTest {
+protected:
+    void startEmulator(int channels)
+    {
+        plat::setMessageBoxService(&boxes);
+        plat::setClock(&clock);
+        ampsim::SystemConfig config = ampsim::defaultConfig();
+        while (static_cast<int>(config.channels.size()) < channels)
+            config.channels.push_back(ampsim::defaultChannel(6));
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config);
+        ASSERT_TRUE(sim->started()) << sim->error();
+        lnk::resetLinkState();
+        lnk::resetLinkConfig();
+        gLngOnline = 1;
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        judgeFirst_ = gTypAppConfig.lngUnitLayout[4 * CatJudge];
+        gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
+        sim->clearLog();
+    }
+    void TearDown() override
+    {
+        gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst_;
+        subClosePort();
+        sim.reset();
+        plat::resetClock();
+        plat::resetMessageBoxService();
+        lnk::resetLinkState();
+        GraphModelTest::TearDown();
+    }
+
+    plat::ScriptedMessageBoxes boxes;
+    StillClock clock;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
+
+private:
+    int judgeFirst_ = 0;
+};
+
+} // namespace graphtest

@@ -1,0 +1,109 @@
+// The graph acquisition against the amplifier emulator: the set-up commands of a Start
+// and the once-a-second "F0" read stored into the rings.
+#include "frame/config/app_config.h"
+#include "frame/core/program_end.h"
+#include "link/link_config.h"
+#include "link/link_state.h"
+#include "link/serial_link.h"
+#include "monitoring/graph/graph_acquisition.h"
+#include "monitoring/graph/tests/graph_test_support.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "tools/ampsim/ampsim.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace graphtest;
+
+class GraphTraffic : public GraphEmulatorTest {
+protected:
+    void SetUp() override
+    {
+        GraphModelTest::SetUp();
+        startEmulator(1);
+    }
+};
+
+TEST_F(GraphTraffic, StartWithThreeWavesSelectsTheOutputsThenStartsTheGraph)
+{
+    setWaves({0, 1, 2});
+    ASSERT_TRUE(mon::sendStartCommands());
+    EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
+                                                         "0202A010000080010222", "0202A011000080010300",
+                                                         "3005800000" "24"}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(GraphTraffic, OneWaveSendsOnlyTheStartOperation)
+{
+    ASSERT_TRUE(mon::sendStartCommands());
+    EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
+}
+
+TEST_F(GraphTraffic, RefusedSelectionEndsTheStartWithAReport)
+{
+    setWaves({0, 1});
+    sim->addFault(ampsim::FaultRule("0202A011", ampsim::FaultKind::Response, "2206"));
+    gIntGrpCommState = 1;
+    boxes.answer(plat::MbOk);
+    boxes.answer(plat::MbOk);
+    boxes.answer(plat::MbOk);
+    EXPECT_FALSE(mon::sendStartCommands());
+    EXPECT_EQ(gIntGrpCommState, 0);
+    for (const std::string& c : sim->commands())
+        EXPECT_NE(c.substr(0, 4), "3005") << "no start after a refused selection";
+}
+
+TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
+{
+    EXPECT_TRUE(mon::acquisitionTick());
+    EXPECT_EQ(mon::sensorPanel.Now_Getting_Data, -1);
+    EXPECT_FALSE(mon::acquisitionTick());   // within the second: nothing is read
+    clock.offset += 999;
+    EXPECT_FALSE(mon::acquisitionTick());
+    clock.offset += 1;
+    EXPECT_TRUE(mon::acquisitionTick());
+    EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0101F00000000001", "0101F00000000001"}));
+    EXPECT_EQ(gLngWaveCount, 2);
+    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 2);
+    const int32_t head = static_cast<int32_t>(gAryWaveRing1.head[0]);
+    EXPECT_EQ((head >> 16) & 0xFF, 1) << "the record of output 1";
+    EXPECT_EQ(head & 0xF, 1) << "the kind-1 pair of particle size 0";
+    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.head[1], gAryWaveRing1.head[1]);
+    EXPECT_EQ(redraws, (QList<int>{1, 2}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
+{
+    sim->addFault(ampsim::FaultRule("0101F0", ampsim::FaultKind::Response, "2206"));
+    for (int i = 0; i < 4; ++i)
+        boxes.answer(plat::MbOk);
+    EXPECT_FALSE(mon::acquisitionTick());
+    EXPECT_EQ(gLngWaveCount, 0);
+    sim->clearFaults();
+    clock.offset += 1000;
+    EXPECT_TRUE(mon::acquisitionTick());
+    EXPECT_EQ(gLngWaveCount, 1);
+}
+
+// Offline no command fails: Start with several waves starts without a word and sends
+// nothing, and the ticks neither ask "not in the operating mode" nor report.
+TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
+{
+    gLngOnline = 0;
+    setWaves({0, 1, 2});
+    EXPECT_TRUE(mon::sendStartCommands());
+    EXPECT_FALSE(mon::acquisitionTick());
+    clock.offset += 1000;
+    EXPECT_FALSE(mon::acquisitionTick());
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(gLngWaveCount, 0);
+    gLngOnline = 1;
+}
+
+} // namespace

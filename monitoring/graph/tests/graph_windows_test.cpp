@@ -1,0 +1,460 @@
+// The graph windows and panels together against the emulator: a run starts with its
+// command list, reads once a second into the windows' charts, and stops.
+#include "frame/config/app_config.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/main_window_globals.h"
+#include "link/link_config.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/serial_link.h"
+#include "frame/core/startup_globals.h"
+#include "monitoring/graph/graph_chart_widget.h"
+#include "monitoring/graph/graph_dialogs.h"
+#include "monitoring/graph/graph_option_dialog.h"
+#include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_panels.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/tests/graph_screen_forms.h"
+#include "monitoring/graph/tests/graph_test_support.h"
+#include "platform/clock.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/mdi_main_form.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/line_shape.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/controls/text_box.h"
+#include "platform/message_box.h"
+#include "tools/ampsim/ampsim.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace graphtest;
+
+class GraphWindows : public GraphEmulatorTest {
+protected:
+    void SetUp() override
+    {
+        GraphModelTest::SetUp();
+        startEmulator(2);
+        gDblChCount = 2;
+        gIntGrpWindowCount = 2;
+        gIntDisplayNumber = 2;
+        gIntGrpDraw = 1;
+        gIntDrawMode = 2;
+        setWaves({0, 1});
+        gAryScaleY.fill(9);
+        gAryOffSet.fill(0);
+        openGraphScreen(main, sensor, setting, windows);
+        mon::connectAcquisition();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        lnk::resetParamImageGlobals();
+        core::resetStartupGlobals();
+        gIntGraphOption = 0;
+        gBytScreenMode = 0;
+        GraphEmulatorTest::TearDown();
+    }
+
+    std::unique_ptr<ctl::MdiMainForm> main;
+    FrmGrpSensor* sensor = nullptr;
+    FrmGrpSetting* setting = nullptr;
+    std::array<FrmGrpA*, 2> windows{};
+};
+
+TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
+{
+    mon::startStopClicked();
+    EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
+                                                         "0202A011000080010200", "300580000024"}));
+    EXPECT_TRUE(mon::graphRunning());
+    EXPECT_TRUE(mon::graphTimerRunning());
+    EXPECT_FALSE(windows[0]->scrollGrp->isEnabled());
+    EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 1);
+
+    sim->clearLog();
+    for (int second = 0; second < 3; ++second) {
+        sensor->tmrgrpDataCWF.tick();
+        sensor->tmrgrpDataCWF.tick();   // within the second: no read
+        clock.offset += 1000;
+    }
+    EXPECT_EQ(sim->commands().size(), 3u);
+    EXPECT_EQ(gLngWaveCount, 3);
+    const mon::ChartData& first = windows[0]->Chart2D1->model().data;
+    const mon::ChartData& second = windows[1]->Chart2D1->model().data;
+    EXPECT_NE(first.high[0][2], mon::kChartHole);    // window 1 shows wave 1 in channel 1
+    EXPECT_NE(second.high[1][2], mon::kChartHole);   // window 2 shows wave 2 in channel 2
+    EXPECT_EQ(windows[0]->lblScaleX(0)->caption(), "0s");
+    EXPECT_EQ(windows[0]->lblScaleX(5)->caption(), "250s");
+
+    mon::startStopClicked();
+    EXPECT_FALSE(mon::graphRunning());
+    EXPECT_FALSE(mon::graphTimerRunning());
+    EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
+    EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[3], mon::kNoValue);   // the block padded at Stop
+    EXPECT_EQ(gLngLastBlockPos, 2);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
+{
+    mon::startStopClicked();
+    ASSERT_EQ(sensor->tmrgrpDataCWF.interval(), 1);   // the first read at once
+    sim->clearLog();
+    struct Step {
+        int64_t advanceMs;
+        int openDialogs;
+        size_t readsSoFar;
+        int interval;
+    };
+    const Step steps[] = {
+        {0, 0, 1, 1000},      // read, then asleep for a second
+        {400, 0, 1, 600},     // too soon: asleep until the read is due
+        {600, 0, 2, 1000},    // due: read
+        {1000, 1, 2, 10},     // due but held back by a dialog: looked for again shortly
+        {5, 0, 3, 1000},      // the dialog gone: read
+    };
+    for (const Step& step : steps) {
+        clock.offset += step.advanceMs;
+        gIntOpenDialogs = step.openDialogs;
+        sensor->tmrgrpDataCWF.tick();
+        EXPECT_EQ(sim->commands().size(), step.readsSoFar) << "after " << step.advanceMs << " ms";
+        EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), step.interval) << "after " << step.advanceMs << " ms";
+    }
+    gIntOpenDialogs = 0;
+    mon::startStopClicked();
+    EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
+    sensor->tmrgrpDataCWF.tick();   // a tick already queued when the run stopped
+    EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
+}
+
+TEST_F(GraphWindows, NoOutputRefusesTheStart)
+{
+    gDblChCount = 0;
+    boxes.answer(plat::MbOk);
+    mon::startStopClicked();
+    EXPECT_FALSE(mon::graphRunning());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
+    EXPECT_TRUE(sim->commands().empty());
+}
+
+TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
+{
+    const struct {
+        int32_t stored;
+        int32_t live;
+        bool told;
+    } cases[] = {{2, 4, true}, {6, 6, false}, {9, 8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        gLngScaleX = c.stored;
+        const qsizetype before = boxes.shown().size();
+        mon::startStopClicked();
+        ASSERT_TRUE(mon::graphRunning());
+        EXPECT_EQ(gLngScaleX, c.live);
+        EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(c.live));
+        EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 1);   // the run reads
+        ASSERT_EQ(boxes.shown().size() - before, c.told ? 1 : 0);
+        if (c.told) {
+            const QString text = boxes.shown().last().text;
+            EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(1991).trimmed())) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(mon::timeBaseLabelText(c.live))) << text.toStdString();
+        }
+        mon::startStopClicked();
+    }
+}
+
+TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
+{
+    shell::activeGraphNumber = 0;
+    gAryOffSet[0] = 50;
+    gAryScaleY[0] = 13;   // step 2
+    mon::scaleStep(0);  // coarser: step 5
+    EXPECT_EQ(gAryScaleY[0], 12);
+    EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
+    EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-50");
+    EXPECT_EQ(windows[0]->Chart2D1->model().data.yMax, 150);
+    EXPECT_EQ(gAryStartScaleYTop[0], 150);
+}
+
+TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnRequest)
+{
+    shell::activeGraphNumber = 0;
+    gBytScreenMode = 2;
+    gAryOffSet[0] = 50;
+    gAryScaleY[0] = 12;   // step 5
+    const GraphStartTime started{2026, 5, 1, 4, 10, 20, 30, 400};
+    gTypGrpStart = started;
+
+    subReSetGrpDisplay(0);
+    EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
+    EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
+    EXPECT_EQ(setting->lbl_Offset->caption(), "50");
+    EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(4));
+    EXPECT_EQ(gTypGrpStart, started);
+
+    subReSetGrpDisplay(-1);
+    EXPECT_EQ(gTypGrpStart, GraphStartTime{});
+}
+
+// Graph Option's Set re-applies the display: a stopped run keeps the start time that
+// dates its samples, so a wave saved afterwards keeps its START TIME and row times.
+TEST_F(GraphWindows, GraphOptionSetKeepsTheStartTimeOfARecordedRun)
+{
+    mon::startStopClicked();
+    sensor->tmrgrpDataCWF.tick();
+    mon::startStopClicked();
+    ASSERT_EQ(gLngWaveCount, 1);
+    const GraphStartTime started = gTypGrpStart;
+    ASSERT_FALSE(started == GraphStartTime{});   // the time of day the run started
+    SetOptionData();
+    EXPECT_EQ(gTypGrpStart, started);
+}
+
+TEST_F(GraphWindows, OnlyTheFirstWindowKeepsItsJudgementStripHeight)
+{
+    gBytScreenMode = 1;   // a window sizes itself as a graph screen wherever it is
+    main->show();
+    for (FrmGrpA* w : windows) {
+        w->show();
+        w->move(0, 0, 700 * 15.0, 600 * 15.0);
+        w->move(0, 0, 617 * 15.0, 515 * 15.0);
+    }
+    EXPECT_EQ(windows[0]->picGrp1->width(), 500);
+    EXPECT_EQ(windows[0]->picGrp1->height(), 279);
+    EXPECT_EQ(windows[1]->picGrp1->height(), 403);
+    EXPECT_EQ(windows[1]->picGrp2->height(), 1);
+}
+
+// The frame edges above and left of the plot and the tick lines of the vertical labels
+// follow the plot as the window is laid out.
+TEST_F(GraphWindows, FrameEdgesAndTickLinesFollowThePlot)
+{
+    gBytScreenMode = 1;
+    main->show();
+    const std::array<std::array<int, 2>, 2> sizes{{{617, 515}, {800, 640}}};
+    for (const auto& size : sizes) {
+        for (FrmGrpA* w : windows) {
+            w->show();
+            w->move(0, 0, size[0] * 15.0, size[1] * 15.0);
+            const QRect plot = w->picGrp1->geometry();
+            const int below = w->scrollGrp->height() + w->picGrp2->height();
+            EXPECT_EQ(w->pic3DT->width(), plot.width() + 4) << size[0];
+            EXPECT_EQ(w->pic3DT->y() + w->pic3DT->height(), plot.top()) << size[0];
+            EXPECT_EQ(w->pic3DL->height(), plot.height() + below + 4) << size[0];
+            EXPECT_EQ(w->pic3DL->x() + w->pic3DL->width(), plot.left()) << size[0];
+            for (int k = 0; k < 5; ++k) {
+                const ctl::Label* label = w->lblScaleY(k);
+                EXPECT_EQ(w->Line16(k)->y1(), label->y() + label->height()) << size[0] << " line " << k;
+                EXPECT_EQ(w->Line16(k)->y2(), w->Line16(k)->y1());
+                EXPECT_EQ(w->Line16(k)->x1(), label->x());
+                EXPECT_EQ(w->Line16(k)->x2(), w->pic3DL->x());
+            }
+            EXPECT_EQ(w->Line16(4)->y1() - w->Line16(0)->y1(), plot.height()) << size[0];
+        }
+    }
+}
+
+TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
+{
+    QMenu* menu = new QMenu(main.get());
+    menu->menuAction()->setObjectName(QStringLiteral("M_GRAPH"));
+    menu->menuAction()->setEnabled(false);
+    std::array<QAction*, 4> items{};
+    const char* names[] = {"M_GRAPH_NOR", "M_GRAPH_HOLD", "M_GRAPH_PV", "M_GRAPH_FV"};
+    for (size_t k = 0; k < items.size(); ++k) {
+        items[k] = menu->addAction(QString::fromLatin1(names[k]));
+        items[k]->setObjectName(QString::fromLatin1(names[k]));
+        items[k]->setCheckable(true);
+    }
+    shell::activeGraphNumber = 0;
+    gIntStartupChoice = StartNone;
+    gTypParamImage.lngHold = 0;   // no hold: the hold graph is not allowed
+    gIntGraphOption = 1;
+    subSetGrpModeMenu();
+    EXPECT_TRUE(menu->menuAction()->isEnabled());
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_FALSE(items[1]->isChecked());
+    EXPECT_EQ(gIntGraphOption, 0);
+    EXPECT_TRUE(items[2]->isVisible());   // two channels
+
+    gIntGraphOption = 2;   // multi-channel present: the legend shows both channels
+    subSetGrpModeMenu();
+    EXPECT_TRUE(items[2]->isChecked());
+    EXPECT_FALSE(windows[0]->linChanel(0)->isHidden());
+    EXPECT_FALSE(windows[0]->lblChanel(1)->isHidden());
+    EXPECT_TRUE(windows[0]->lblChanel(2)->isHidden());
+
+    gIntStartupChoice = StartOffline;
+    subSetGrpModeMenu();
+    EXPECT_FALSE(menu->menuAction()->isVisible());
+    EXPECT_TRUE(windows[0]->lblChanel(0)->isHidden());
+    gIntStartupChoice = StartNone;
+}
+
+TEST_F(GraphWindows, CentreValueFromTheLoggingScreen)
+{
+    shell::activeGraphNumber = 0;
+    gAryOffSet[0] = 0;
+    gAryScaleY[0] = 16;   // step 0.2: one decimal allowed
+    gTypParamImage.dblValueMin = -1000;
+    gTypParamImage.dblValueMax = 1000;
+    FrmDialog dialog;
+    dialog.load();
+    mon::prepareCentreInput(dialog, QStringLiteral("lbl_LoggingOffset"));
+    EXPECT_EQ(dialog.lblOffset(1)->caption(), "0.2");
+    EXPECT_EQ(dialog.lblOffset(3)->caption(), ")");
+    EXPECT_EQ(dialog.lblMin->caption(), "-1000.0");
+
+    boxes.answer(plat::MbOk);
+    dialog.txtValue->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(dialog.accept());
+    EXPECT_EQ(dialog.txtValue->text(), "abc");   // the typed text stays for this target
+
+    dialog.txtValue->setText(QStringLiteral("12.5"));
+    EXPECT_TRUE(dialog.accept());
+    EXPECT_EQ(gAryOffSet[0], 12.5);
+    EXPECT_DOUBLE_EQ(gAryScaleYTop[0], 16.5);
+    EXPECT_DOUBLE_EQ(gAryScaleYBot[0], 8.5);
+}
+
+TEST_F(GraphWindows, AStoredUnitChoiceOutsideTheListSelectsNothingAndTheOfflineStateStillFollows)
+{
+    gTypAppConfig.strUnit = QStringList{QStringLiteral("mm"), QStringLiteral("V")};
+    gLngOnline = 0;
+    const struct {
+        int32_t stored;
+        int selected;
+    } cases[] = {{1, 1}, {2, -1}, {-5, -1}, {-1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        gAryGraphUnit[0] = c.stored;
+        windows[0]->cmdStart->setVisible(true);
+        mon::runGraphWindowTexts(0);
+        EXPECT_EQ(windows[0]->CmbUnit->listCount(), 2);
+        EXPECT_EQ(windows[0]->CmbUnit->listIndex(), c.selected);
+        EXPECT_TRUE(windows[0]->cmdStart->isHidden());
+        EXPECT_TRUE(windows[0]->cmdWaveClr->isHidden());
+    }
+    gLngOnline = 1;
+}
+
+TEST_F(GraphWindows, TheUserCannotCloseTheLastWindowOfARun)
+{
+    main->show();
+    const struct {
+        const char* name;
+        bool secondShown;
+        int running;
+        int mode;
+        int refused;
+    } cases[] = {
+        {"last window during a run", false, -1, ctl::kVbFormControlMenu, 1},
+        {"another window still shown", true, -1, ctl::kVbFormControlMenu, 0},
+        {"no run", false, 0, ctl::kVbFormControlMenu, 0},
+        {"closed by the program", false, -1, ctl::kVbFormCode, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        windows[0]->show();
+        c.secondShown ? windows[1]->show() : windows[1]->hide();
+        mon::sensorPanel.Now_Getting_Data = c.running;
+        int cancel = 0;
+        windows[0]->onQueryUnload(cancel, c.mode);
+        EXPECT_EQ(cancel, c.refused);
+    }
+    mon::sensorPanel.Now_Getting_Data = 0;
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(GraphWindows, ClearingTheWaveAsksOnlyWhenTold)
+{
+    const struct {
+        const char* name;
+        int flag;
+        int answer;
+        int result;
+        bool asked;
+    } cases[] = {
+        {"asked, No", -1, plat::MbNo, 0, true},
+        {"asked, Yes", -1, plat::MbYes, -1, true},
+        {"from the screen reopening", 0, plat::MbNo, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = boxes.shown().size();
+        if (c.asked)
+            boxes.answer(c.answer);
+        EXPECT_EQ(windows[0]->fnkWaveClr(c.flag), c.result);
+        ASSERT_EQ(boxes.shown().size() - before, c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(boxes.shown().last().text, messageText(11812));
+            EXPECT_EQ(boxes.shown().last().buttons, plat::MbButtons::YesNo);
+        }
+    }
+}
+
+TEST_F(GraphWindows, TheOptionDialogRefusesAnEmptyChoiceAndAsksBeforeDroppingAChange)
+{
+    const auto layout = gTypAppConfigBackup.lngUnitLayout;
+    for (int mode = 0; mode < 3; ++mode)
+        gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 2;
+    enum Button { Set, Close };
+    const struct {
+        const char* name;
+        int comboIndex;   // the output chosen in the list (-1: none)
+        Button button;
+        long message;     // 0: no message
+        int answer;
+        int target;       // the first wave's output afterwards
+        bool closed;
+    } cases[] = {
+        {"Set without an output", -1, Set, 410, plat::MbOk, 0, false},
+        {"Set with an output", 1, Set, 0, 0, 1, true},
+        {"Close after a change, kept", 1, Close, 324, plat::MbYes, 1, true},
+        {"Close after a change, dropped", 1, Close, 324, plat::MbNo, 0, true},
+        {"Close without an output", -1, Close, 410, plat::MbOk, 0, false},
+        {"Close without a change", 0, Close, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gIntGrpDraw = 0;
+        gIntDrawTarget = 0;
+        setWaves({0});
+        FrmGrpOption dialog;
+        dialog.load();
+        ASSERT_EQ(dialog.cmbOutNo->listIndex(), 0);
+        dialog.cmbOutNo->setListIndex(c.comboIndex);
+        const qsizetype before = boxes.shown().size();
+        if (c.message != 0)
+            boxes.answer(c.answer);
+        (c.button == Set ? dialog.cmdSet : dialog.cmdClose)->onClick();
+        ASSERT_EQ(boxes.shown().size() - before, c.message != 0 ? 1 : 0);
+        if (c.message != 0) {
+            EXPECT_EQ(boxes.shown().last().text, messageText(c.message));
+        }
+        EXPECT_EQ(gAryTargetOut[0], c.target);
+        EXPECT_EQ(dialog.loaded(), !c.closed);
+    }
+    gTypAppConfigBackup.lngUnitLayout = layout;
+}
+
+TEST_F(GraphWindows, ControlsAreDescribedByTheirNames)
+{
+    EXPECT_EQ(windows[0]->scrollGrp->accessibleDescription(), "scrollGrp");
+    EXPECT_EQ(windows[0]->lblScaleY(2)->accessibleDescription(), "lblScaleY(2)");
+    EXPECT_EQ(windows[0]->picGrp1->accessibleName(), "picGrp1");
+}
+
+} // namespace

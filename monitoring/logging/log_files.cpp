@@ -1,0 +1,194 @@
+#include "monitoring/logging/log_files.h"
+
+#include "frame/core/file_reader.h"
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace logfiles {
+
+namespace {
+
+const QString kMainBase = QStringLiteral("QLTLoggingdata");
+
+QString twoDigits(int v)
+{
+    return plat::vbFormat(v, QStringLiteral("00"));
+}
+
+// The date and time of the START TIME line of a logging file's header.
+bool headerStart(const QString& path, QDate& date, QTime& time)
+{
+    try {
+        clsFilein in;
+        in.setFileName(path);
+        in.OpenFile();
+        for (int line = 0; line < 16 && !in.EofData(); ++line) {
+            const QString text = in.ReadData();
+            if (!text.startsWith(QLatin1String("START TIME")))
+                continue;
+            static const QRegularExpression re(
+                QStringLiteral("^START TIME.(\\d{1,4})/(\\d{1,2})/(\\d{1,2}).(\\d{1,2}):(\\d{1,2}):(\\d{1,2})$"));
+            const auto m = re.match(text);
+            in.CloseFile();
+            if (!m.hasMatch())
+                return false;
+            date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+            time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+            return date.isValid() && time.isValid();
+        }
+        in.CloseFile();
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+} // namespace
+
+QString tempFolder(const QString& programDir)
+{
+    return plat::joinPath(programDir, QStringLiteral("Temp"));
+}
+
+QString mainFileName(const QString& folder)
+{
+    return plat::joinPath(folder, kMainBase + QStringLiteral(".csv"));
+}
+
+QString dailyTempName(const QString& mainFile, int k)
+{
+    QString base = mainFile;
+    if (base.endsWith(QLatin1String(".csv")))
+        base.chop(4);
+    return base + QLatin1Char('_') + plat::vbStr(int64_t{k}) + QStringLiteral(".csv");
+}
+
+QString dailyFinalName(const QString& logFolder, const QDate& date, const QTime& start)
+{
+    const QString name = plat::vbFormat(date.year(), QStringLiteral("0000")) + twoDigits(date.month())
+        + twoDigits(date.day()) + QLatin1Char('_') + twoDigits(start.hour()) + twoDigits(start.minute())
+        + twoDigits(start.second()) + QStringLiteral(".csv");
+    return plat::joinPath(logFolder, name);
+}
+
+QString logFolderOrProgramDir(const QString& stored, const QString& programDir)
+{
+    QString folder = stored;
+    folder.replace(QChar(0), QLatin1Char(' '));
+    folder = folder.trimmed();
+    if (!folder.isEmpty() && plat::folderExists(folder))
+        return folder;
+    return programDir;
+}
+
+QString freeName(const QString& path)
+{
+    if (!plat::pathExists(path))
+        return path;
+    QString base = path;
+    QString ext;
+    const int slash = static_cast<int>(path.lastIndexOf(QLatin1Char('/')));
+    const int dot = static_cast<int>(path.lastIndexOf(QLatin1Char('.')));
+    if (dot > slash) {
+        base = path.left(dot);
+        ext = path.mid(dot);
+    }
+    for (int n = 2;; ++n) {
+        const QString candidate = base + QLatin1Char('_') + plat::vbStr(int64_t{n}) + ext;
+        if (!plat::pathExists(candidate))
+            return candidate;
+    }
+}
+
+bool moveFile(const QString& from, const QString& to, QString* reason)
+{
+    const QByteArray src = QFile::encodeName(from);
+    const QByteArray dst = QFile::encodeName(to);
+    if (plat::pathExists(to)) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(EEXIST));
+        return false;
+    }
+    if (std::rename(src.constData(), dst.constData()) == 0)
+        return true;
+    const int error = errno;
+    if (error != EXDEV) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    }
+    // Another file system: copy, then remove the source once the copy is whole.
+    QFile in(from);
+    QFile out(to);
+    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(64 * 1024);
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    // The source goes only once the copy is on the disk: a write the disk refuses
+    // later (full, lost) must not lose the log.
+    ok = ok && out.flush();
+    QString failure = !ok ? (out.error() != QFileDevice::NoError ? out.errorString() : in.errorString())
+                          : QString();
+    if (ok && ::fsync(out.handle()) != 0) {
+        ok = false;
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    out.close();
+    in.close();
+    if (!ok) {
+        QFile::remove(to);
+        if (reason)
+            *reason = failure;
+        return false;
+    }
+    if (!QFile::remove(from)) {
+        if (reason)
+            *reason = QStringLiteral("copied, but the source could not be removed");
+        return true;
+    }
+    return true;
+}
+
+std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& logFolder)
+{
+    std::vector<FileNotice> notes;
+    if (!plat::folderExists(folder)) {
+        plat::makeFolders(folder);
+        return notes;
+    }
+    static const QRegularExpression dailyName(QStringLiteral("^") + kMainBase + QStringLiteral("_\\d+\\.csv$"));
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& info : files) {
+        if (!dailyName.match(info.fileName()).hasMatch())
+            continue;
+        QDate date;
+        QTime time;
+        if (!headerStart(info.filePath(), date, time)) {
+            const QDateTime written = info.lastModified();
+            date = written.date();
+            time = written.time();
+        }
+        const QString wanted = dailyFinalName(logFolder, date, time);
+        const QString target = freeName(wanted);
+        QString reason;
+        if (moveFile(info.filePath(), target, &reason))
+            notes.push_back(FileNotice{wanted, target, true, QString()});
+        else
+            notes.push_back(FileNotice{wanted, info.filePath(), false, reason});
+    }
+    QFile::remove(mainFileName(folder));
+    return notes;
+}
+
+} // namespace logfiles

@@ -1,0 +1,311 @@
+#include "monitoring/logging/log_run_window.h"
+
+#include "frame/config/app_config.h"
+#include "frame/core/globals_text.h"
+#include "frame/config/label_ini.h"
+#include "frame/core/language_library.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
+#include "link/command_builders.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_scale.h"
+#include "monitoring/logging/log_files.h"
+#include "monitoring/logging/log_globals.h"
+#include "monitoring/logging/log_hooks.h"
+#include "monitoring/logging/log_screen_model.h"
+#include "monitoring/logging/log_values.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/line_shape.h"
+#include "platform/controls/picture_box.h"
+#include "platform/paths.h"
+#include "platform/vb_number.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPicLeft = 64;
+constexpr int kPicTop = 12;
+constexpr int kPicWidth = 500;
+constexpr int kPicHeight = 400;
+constexpr ctl::VbColor kGridColour = 12566463;   // &HBFBFBF
+
+QPointer<FrmLogGrp>& instance()
+{
+    static QPointer<FrmLogGrp> window;
+    return window;
+}
+
+// Rows of the judgement category in the current bank's trigger mode.
+int outputCount()
+{
+    const int mode = std::clamp(fnkCurrentTrigger(gTypAppConfig, gTypBank), 0, 2);
+    return std::max(0, gTypAppConfig.rowsInMode(CatJudge, mode));
+}
+
+} // namespace
+
+FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
+{
+    setCaption(QStringLiteral("Logging"));
+    setBorderStyle(ctl::kVbFixedDialog);
+    setControlBox(false);
+    setWindowFlag(Qt::Tool, false);
+    // A fixed border already holds the window at its size: the design size is set as the
+    // fixed size itself (a plain resize would be held back).
+    setFixedSize(kPicLeft + kPicWidth + 24, kPicTop + kPicHeight + 96);
+
+    picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
+    picGrp1->setScaleUnit(ctl::ScaleUnit::Pixels);
+    picGrp1->setGeometry(kPicLeft, kPicTop, kPicWidth, kPicHeight);
+    picGrp1->setBackColor(0xFFFFFF);
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+    } lines[] = {{"Line2", 100, 0, 100, 400}, {"Line3", 200, 0, 200, 400}, {"Line4", 300, 0, 300, 400},
+                 {"Line5", 400, 0, 400, 400}, {"Line9", 0, 100, 500, 100}, {"Line10", 0, 200, 500, 200},
+                 {"Line6", 0, 300, 500, 300}};
+    for (const auto& l : lines) {
+        auto* line = new ctl::LineControl(QString::fromLatin1(l.name), picGrp1, ctl::ScaleUnit::Pixels);
+        line->setPoints(l.x1, l.y1, l.x2, l.y2);
+        line->setBorderColor(kGridColour);
+        gridLines.push_back(line);
+    }
+    for (int k = 0; k < 5; ++k) {
+        auto* label = lblScaleY.add(k, new ctl::Label(QStringLiteral("lblScaleY"), QString(), this));
+        label->setAlignment(1);
+        label->setGeometry(0, kPicTop + k * 100 - 8, kPicLeft - 6, 16);
+    }
+    for (int k = 0; k < 6; ++k) {
+        auto* value = lblScaleX.add(k, new ctl::Label(QStringLiteral("lblScaleX"), QString(), this));
+        value->setAlignment(2);
+        value->setGeometry(kPicLeft + k * 100 - 30, kPicTop + kPicHeight + 4, 60, 16);
+        auto* unit = lblUnitX.add(k, new ctl::Label(QStringLiteral("lblUnitX"), QString(), this));
+        unit->setAlignment(2);
+        unit->setGeometry(kPicLeft + k * 100 - 30, kPicTop + kPicHeight + 20, 60, 16);
+    }
+    lblTani = new ctl::Label(QStringLiteral("lblTani"), QString(), this);
+    lblTani->setGeometry(4, kPicTop + kPicHeight + 4, kPicLeft - 36, 16);
+    lblLimit = new ctl::Label(QStringLiteral("lblLimit"), QString(), this);
+    lblLimit->setGeometry(kPicLeft, kPicTop + kPicHeight + 48, 360, 20);
+    CmdCancel = new ctl::CommandButton(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), this);
+    CmdCancel->setGeometry(kPicLeft + kPicWidth - 96, kPicTop + kPicHeight + 44, 96, 28);
+    CmdCancel->onClick = [this] { cmdCancel_Click(); };
+
+    onLoad = [this] {
+        try {
+            centerOnScreen();
+            QFont font(gStrFontName, gIntFontSize);
+            setFont(font);
+            lblLimit->setFont(font);
+            lblTani->setFont(font);
+            subApplyLabelIni(this);
+        } catch (const std::exception& error) {
+            subReportError(error);
+        }
+        ++gIntOpenDialogs;
+    };
+    onActivate = [this] {
+        if (started_)
+            return;
+        started_ = true;
+        // The run starts once the window is on the screen.
+        QTimer::singleShot(0, this, [this] { LoggingRunStartNew(); });
+    };
+    onQueryUnload = [this](int& cancel, int) {
+        if (run_ && cancel == 0 && !core::programEnding()) {
+            // Closing the window while the run is on ends the run first.
+            run_->cancel();
+            cancel = 1;
+            return;
+        }
+        gIntOpenDialogs = std::max(0, gIntOpenDialogs - 1);
+    };
+}
+
+FrmLogGrp::~FrmLogGrp() = default;
+
+void FrmLogGrp::clearTrend()
+{
+    picGrp1->setBackColor(0xFFFFFF);
+    picGrp1->cls();
+    for (ctl::LineControl* line : gridLines)
+        line->setBorderColor(kGridColour);
+}
+
+void FrmLogGrp::setScaleXLabels(double start)
+{
+    const auto values = trend_.labels(start);
+    for (int k = 0; k < 6; ++k) {
+        lblScaleX.item(k)->setText(plat::vbStr(values[static_cast<size_t>(k)]));
+        lblUnitX.item(k)->setText(trend_.unitWord());
+    }
+}
+
+void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX)
+{
+    // Preparing the window loads it first, so that its own texts come before the run's.
+    if (!loaded())
+        load();
+    cancel_ = false;
+    started_ = false;
+    endCondition_ = iLimIx;
+    timeMode_ = iTimeMode;
+    sampling_ = iBufferIndex;
+    scaleX_ = strScaleX;
+    clearTrend();
+    const double step = subCalcScaleYTopBot();
+    const size_t w = mon::activeGraphWindow();
+    const double centre = gAryOffSet[w];
+    trend_.prepare(strScaleX, gAryScaleYTop[w], gAryScaleYBot[w]);
+    setScaleXLabels(0);
+    lblTani->setText(unitText);
+    const double values[5] = {centre + 20 * step, centre + 10 * step, centre, centre - 10 * step, centre - 20 * step};
+    for (int k = 0; k < 5; ++k)
+        lblScaleY.item(k)->setText(fnkScaleLabelText(values[k]));
+    lblLimit->setText(iLimIx == logrun::EndAtTime ? limitText : QString());
+}
+
+void FrmLogGrp::cmdCancel_Click()
+{
+    cancel_ = true;
+    if (run_)
+        run_->cancel();
+}
+
+void FrmLogGrp::draw(const std::vector<logtrend::Op>& ops)
+{
+    for (const logtrend::Op& op : ops) {
+        switch (op.kind) {
+        case logtrend::Op::Clear: clearTrend(); break;
+        case logtrend::Op::Labels: setScaleXLabels(op.labelStart); break;
+        case logtrend::Op::Line: picGrp1->line(op.x1, op.y1, op.x2, op.y2, 0); break;
+        case logtrend::Op::Dot: picGrp1->pset(op.x1, op.y1, 0); break;
+        }
+    }
+}
+
+void FrmLogGrp::LoggingRunStartNew()
+{
+    picGrp1->update();
+    QCoreApplication::processEvents();
+    logrun::Settings s;
+    s.outputs = logscreen::loggedOutputs(SelectOutList, outputCount(), gStrDelimit);
+    s.firstSlot = gTypAppConfig.firstSlot(CatJudge);
+    s.trendOutput = static_cast<int>(plat::vbVal(GrpOUT));
+    s.particleType = ParticleType;
+    s.isMeas = isMeas_;
+    s.isWind = isWind_;
+    s.isWindACU = isWindACU_;
+    s.isDailyOut = isDailyOut_;
+    s.endCondition = endCondition_;
+    s.endTimeSec = gLngLogEndTime;
+    s.timeMode = timeMode_;
+    s.samplingSec = std::max(1L, logvalues::secondsOfText(sampling_));
+    s.point = gTypParamImage.lngPoint;
+    s.mainFile = mainFile.isEmpty() ? logfiles::mainFileName(logfiles::tempFolder(plat::programDir())) : mainFile;
+    s.logFolder = logfiles::logFolderOrProgramDir(gStrLogFolder, plat::programDir());
+    s.header.intensityMode = plat::vbStr(int64_t{gTypParamImage.lngIntensityMode});
+    s.header.offset = lblScaleY.item(2)->text();
+    s.header.widthScale = plat::vbStr(int64_t{gLngScaleX});
+    s.header.heightScale = heightScaleText;
+    s.header.heightTop = lblScaleY.item(0)->text();
+    s.header.heightBot = lblScaleY.item(4)->text();
+    s.header.fig = plat::vbStr(int64_t{gTypParamImage.lngPoint});
+    const QStringList& units = gTypAppConfig.strUnit;
+    if (gTypParamImage.lngIntensityMode == 0 && gIntLogUnit >= 0 && gIntLogUnit < units.size() - 1)
+        s.header.unit = units[gIntLogUnit];
+
+    logrun::Hooks h;
+    h.readMeasureBlock = [](ByteArray& reply) { return fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, reply); };
+    h.readWind = [](int channel, ByteArray& reply) { return fnkReadArea(QStringLiteral("DF"), channel, 1, reply); };
+    h.readAcu = [](int k, double& value) {
+        QString number = plat::vbStr(int64_t{31 + k});
+        return fnkReadSlotParam(QStringLiteral("C"), number, 44, value, 2);
+    };
+    h.continueAfterFailedRead = [] { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; };
+    h.feedDisplay = [](const std::vector<typMeasureData>& table) { mon::logScreenHooks().feedDigitalDisplay(table); };
+    h.trend = [this](const logrun::TrendSample& sample) {
+        draw(trend_.addPoint(sample.seconds, sample.value, sample.gap));
+    };
+    h.processEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+
+    logrun::Result result;
+    try {
+        run_ = std::make_unique<logrun::Run>(s, h);
+        if (cancel_)
+            run_->cancel();
+        result = run_->run();
+    } catch (const std::exception& error) {
+        run_.reset();
+        gIntSilentRetry = 0;
+        subReportError(error);
+        unload();
+        return;
+    }
+    run_.reset();
+    if (!result.programEnded)
+        showEndMessages(result);
+    unload();
+}
+
+void FrmLogGrp::showEndMessages(const logrun::Result& result)
+{
+    if (result.failed) {
+        QString text = fncFenwickLoadResString(logscreen::kTextWriteFailed) + QStringLiteral("\n")
+            + fncFenwickLoadResString(logscreen::kTextFile) + result.failedFile + QStringLiteral("\n")
+            + fncFenwickLoadResString(logscreen::kTextReason) + result.failReason + QStringLiteral("\n")
+            + fncFenwickLoadResString(logscreen::kTextRowsSafe) + plat::vbStr(int64_t{result.rowsSafe});
+        fnkMessageBoxText(text, vbCritical);
+    } else if (gLngLogRowCount == -1) {
+        fnkMessageBox(318, vbInformation);
+    } else {
+        const int outputs = std::max<int>(1, static_cast<int>(logscreen::loggedOutputs(SelectOutList, outputCount(),
+                                                                                         gStrDelimit).size()));
+        const long rows = (gLngLogRowCount + 1) / outputs;
+        if (result.rowsBlankedDamaged == 0 && result.rowsBlankedNoReply == 0) {
+            fnkMessageBox(319, vbInformation, plat::vbStr(int64_t{rows}));
+        } else {
+            // Rows were blanked: the same end message, with how many and why.
+            QString text = logscreen::rowsRecordedText(
+                rows, fncFenwickLoadResString(319), result.rowsBlankedDamaged,
+                fncFenwickLoadResString(logscreen::kTextBlankedDamaged), result.rowsBlankedNoReply,
+                fncFenwickLoadResString(logscreen::kTextBlankedNoReply));
+            fnkMessageBoxText(text, vbExclamation);
+        }
+    }
+    QString notices = logscreen::fileNoticeText(result.notices, mon::logNoticeTexts());
+    if (!notices.isEmpty())
+        fnkMessageBoxText(notices, vbInformation);
+}
+
+logscreen::NoticeTexts mon::logNoticeTexts(long movedHeading)
+{
+    return {fncFenwickLoadResString(movedHeading), fncFenwickLoadResString(logscreen::kTextNotMoved),
+            fncFenwickLoadResString(logscreen::kTextKeptAs)};
+}
+
+FrmLogGrp* mon::logRunWindow()
+{
+    QPointer<FrmLogGrp>& w = instance();
+    if (!w)
+        w = new FrmLogGrp();
+    return w;
+}
+
+void mon::resetLogRunWindow()
+{
+    QPointer<FrmLogGrp>& w = instance();
+    delete w.data();
+    w = nullptr;
+}

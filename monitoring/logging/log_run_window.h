@@ -1,0 +1,81 @@
+#pragma once
+// frmLogGrp: the modal window of a logging run. The logging screen fills its switches,
+// prepares it with LogGrpInitSet and shows it; the run starts at the first activation,
+// draws the trend of one output and ends with a message on the rows written.
+#include "monitoring/logging/log_run.h"
+#include "monitoring/logging/log_screen_model.h"
+#include "monitoring/logging/log_trend.h"
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+
+#include <array>
+#include <memory>
+
+namespace ctl {
+class CommandButton;
+class Label;
+class LineControl;
+class PictureBox;
+}
+
+class FrmLogGrp : public ctl::Form {
+public:
+    FrmLogGrp();
+    ~FrmLogGrp() override;
+
+    // Switches of the run.
+    QString SelectOutList;
+    QString GrpOUT = QStringLiteral("0");
+    int ParticleType = 1;
+    void setIsWind(int v) { isWind_ = v; }
+    void setIsWindACU(int v) { isWindACU_ = v; }
+    void setIsMeas(const std::array<int, 3>& v) { isMeas_ = v; }
+    void setIsDailyOut(int v) { isDailyOut_ = v; }
+    // Texts the logging screen hands over with LogGrpInitSet: the unit shown beside the
+    // trend, the stop-time caption, the vertical scale's per-division text, the main file.
+    QString unitText;
+    QString limitText;
+    QString heightScaleText;
+    QString mainFile;
+
+    void LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX);
+    void LoggingRunStartNew();
+    void cmdCancel_Click();
+
+    ctl::PictureBox* picGrp1 = nullptr;
+    ctl::ControlArray<ctl::Label> lblScaleY;
+    ctl::ControlArray<ctl::Label> lblScaleX;
+    ctl::ControlArray<ctl::Label> lblUnitX;
+    ctl::Label* lblTani = nullptr;
+    ctl::Label* lblLimit = nullptr;
+    ctl::CommandButton* CmdCancel = nullptr;
+    std::vector<ctl::LineControl*> gridLines;   // Line2..Line6, Line9, Line10
+
+private:
+    void clearTrend();
+    void setScaleXLabels(double start);
+    void draw(const std::vector<logtrend::Op>& ops);
+    void showEndMessages(const logrun::Result& result);
+
+    int isWind_ = 0;
+    int isWindACU_ = 0;
+    std::array<int, 3> isMeas_{-1, -1, -1};
+    int isDailyOut_ = 0;
+    bool cancel_ = false;
+    bool started_ = false;
+    int endCondition_ = 0;
+    int timeMode_ = 0;
+    QString sampling_;
+    QString scaleX_;
+    logtrend::Trend trend_;
+    std::unique_ptr<logrun::Run> run_;
+};
+
+namespace mon {
+// The language texts of the file notices; movedHeading names the moved files.
+logscreen::NoticeTexts logNoticeTexts(long movedHeading = logscreen::kTextRenamed);
+// The run window (one instance, created on first use; not loaded until shown).
+FrmLogGrp* logRunWindow();
+// Deletes the instance (tests).
+void resetLogRunWindow();
+} // namespace mon

@@ -1,0 +1,422 @@
+// The logging run on a fake clock: its files byte for byte for every way a run ends,
+// daily files across midnight, failed reads, and a program end in the middle of a run.
+#include "monitoring/logging/log_trend.h"
+#include "monitoring/logging/tests/log_run_test_support.h"
+
+namespace {
+
+using logtest::Entry;
+using logtest::fileBytes;
+using logtest::golden;
+
+class LogRunTest : public logtest::LogRunFixture {};
+
+TEST_F(LogRunTest, StopTimeEndsAfterItsTickWithElapsedTimes)
+{
+    startAt(QDate(2026, 3, 4), QTime(10, 20, 30, 250));
+    settings.outputs = {0, 1};
+    settings.point = 2;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 2;
+    ticks = {{{1, 2, 153, 41, 88}, {2, 0, 7, 8, 9}},
+             {{1, 2, 4294967295u, 2147483646u, 2147483647u}, {2, 0, 10, 11, 12}},
+             {{1, 2, 4294967194u, 0, 123456}, {2, 0, 13, 14, 15}}};
+    const logrun::Result result = runLog();
+    EXPECT_EQ(fileBytes(settings.mainFile), golden("endtime_elapsed.csv"));
+    EXPECT_EQ(result.rows, 3);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(gLngLogRowCount, 5);   // 3 rows x 2 outputs - 1
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(gIntSilentRetry, 0);
+}
+
+TEST_F(LogRunTest, CancelEndsAtTheNextPassWithTimesOfDay)
+{
+    startAt(QDate(2026, 12, 31), QTime(8, 5, 9));
+    settings.outputs = {1};
+    settings.isMeas = {-1, 0, -1};
+    settings.point = 4;
+    settings.samplingSec = 2;
+    settings.timeMode = logrun::TimeOfDay;
+    settings.header = {QStringLiteral("1"),  QStringLiteral("0"),   QStringLiteral("4"), QStringLiteral("1/div"),
+                       QStringLiteral("20"), QStringLiteral("-20"), QStringLiteral("4"), QString()};
+    ticks = {{{2, 1, 125, 0, 4294967289u}}, {{2, 1, 2147483646u, 0, 0}}, {{2, 1, 30, 0, 2147483647u}}};
+    onPass = [this](int64_t elapsed) {
+        if (elapsed >= 2500)
+            run->cancel();
+    };
+    const logrun::Result result = runLog();
+    EXPECT_EQ(fileBytes(settings.mainFile), golden("cancel_clock.csv"));
+    EXPECT_EQ(result.rows, 2);
+    EXPECT_EQ(reads, 3);   // every tick reads, rows only every second tick
+    EXPECT_EQ(gLngLogRowCount, 1);
+}
+
+TEST_F(LogRunTest, FirstReadAnsweredNoLeavesTheHeaderAloneInBothFiles)
+{
+    startAt(QDate(2026, 1, 2), QTime(3, 4, 5));
+    settings.outputs = {0};
+    settings.isDailyOut = -1;
+    codes = {"9999"};
+    answerYes = false;
+    const logrun::Result result = runLog();
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(result.rows, 0);
+    EXPECT_EQ(gLngLogRowCount, -1);
+    EXPECT_EQ(fileBytes(settings.mainFile), golden("no_rows.csv"));
+    // The daily file is moved to its final name even without a row.
+    EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260102_030405.csv")), golden("no_rows.csv"));
+    EXPECT_FALSE(QFile::exists(logfiles::dailyTempName(settings.mainFile, 1)));
+}
+
+TEST_F(LogRunTest, DailyFilesRollOverAtMidnight)
+{
+    startAt(QDate(2026, 3, 4), QTime(23, 59, 58));
+    settings.outputs = {0};
+    settings.isMeas = {0, -1, 0};
+    settings.point = 3;
+    settings.isDailyOut = -1;
+    settings.timeMode = logrun::TimeOfDay;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 3;
+    settings.header.fig = QStringLiteral("3");
+    ticks = {{{1, 1, 0, 11, 0}}, {{1, 1, 0, 22, 0}}, {{1, 1, 0, 33, 0}}, {{1, 1, 0, 44, 0}}};
+    const logrun::Result result = runLog();
+    EXPECT_EQ(result.rows, 4);
+    EXPECT_TRUE(result.notices.empty());
+    EXPECT_EQ(fileBytes(settings.mainFile), golden("daily_main.csv"));
+    EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260304_235958.csv")), golden("daily_20260304_235958.csv"));
+    EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260305_000000.csv")), golden("daily_20260305_000000.csv"));
+    EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList{QStringLiteral("QLTLoggingdata.csv")});
+}
+
+TEST_F(LogRunTest, ATakenDailyNameGetsAFreeOneAndIsReported)
+{
+    startAt(QDate(2026, 5, 6), QTime(7, 8, 9));
+    settings.outputs = {0};
+    settings.isDailyOut = -1;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 0;   // a stop time of 0 s: one row
+    ticks = {{{1, 0, 1, 2, 3}}};
+    const QString taken = logFolder + QStringLiteral("/20260506_070809.csv");
+    {
+        QFile f(taken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier run");
+    }
+    const logrun::Result result = runLog();
+    EXPECT_EQ(result.rows, 1);
+    EXPECT_EQ(fileBytes(taken), QByteArray("earlier run"));
+    const QString second = logFolder + QStringLiteral("/20260506_070809_2.csv");
+    EXPECT_EQ(fileBytes(second), fileBytes(settings.mainFile));
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_TRUE(result.notices[0].moved);
+    EXPECT_EQ(result.notices[0].wanted, taken);
+    EXPECT_EQ(result.notices[0].actual, second);
+}
+
+struct FailedTickCase {
+    const char* name;
+    std::vector<const char*> codes;   // response code per read
+    bool damagedSecondReply;
+    int prompts;
+    long blankedDamaged;              // rows blanked because a reply did not decode
+    long blankedNoReply;              // rows blanked after a failed read answered Yes
+};
+
+class FailedTickTest : public logtest::LogRunFixture, public ::testing::WithParamInterface<FailedTickCase> {};
+
+TEST_P(FailedTickTest, WritesDashesForThatTickAndGoesOn)
+{
+    const FailedTickCase& c = GetParam();
+    startAt(QDate(2026, 1, 1), QTime(0, 0, 0));
+    settings.outputs = {0, 1};
+    settings.isMeas = {-1, -1, 0};
+    settings.point = 4;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 2;
+    codes = c.codes;
+    ticks = {{{1, 0, 1, 2, 0}, {2, 0, 3, 4, 0}}, {{1, 0, 5, 6, 0}, {2, 0, 7, 8, 0}}, {{1, 0, 9, 10, 0}, {2, 0, 11, 12, 0}}};
+    if (c.damagedSecondReply) {
+        const auto read = hooks.readMeasureBlock;
+        hooks.readMeasureBlock = [this, read](ByteArray& reply) {
+            const QString code = read(reply);
+            if (reads == 2)
+                reply.resize(reply.size() - 3);   // an entry cut short
+            return code;
+        };
+    }
+    const logrun::Result result = runLog();
+    EXPECT_EQ(prompts, c.prompts);
+    EXPECT_EQ(result.rows, 3);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.rowsBlankedDamaged, c.blankedDamaged);
+    EXPECT_EQ(result.rowsBlankedNoReply, c.blankedNoReply);
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+    ASSERT_GE(lines.size(), 19);
+    const QByteArray acu(",,,,,,,,,,\r");
+    const bool firstFailed = !c.codes.empty() && QByteArray(c.codes[0]) != "0000";
+    EXPECT_EQ(lines[16], QByteArray(firstFailed ? "1,2026/1/1,0:0:0,-,-,-,-" : "1,2026/1/1,0:0:0,1,2,3,4") + acu);
+    const bool secondFailed = c.damagedSecondReply || (c.codes.size() > 1 && QByteArray(c.codes[1]) != "0000");
+    EXPECT_EQ(lines[17], QByteArray(secondFailed ? "2,2026/1/1,0:0:1,-,-,-,-" : "2,2026/1/1,0:0:1,5,6,7,8") + acu);
+    EXPECT_EQ(lines[18], QByteArray("3,2026/1/1,0:0:2,9,10,11,12") + acu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, FailedTickTest,
+    ::testing::Values(FailedTickCase{"FirstReadFails", {"9999"}, false, 1, 0, 1},
+                      FailedTickCase{"SecondReadFails", {"0000", "2204"}, false, 1, 0, 1},
+                      FailedTickCase{"SecondReplyDamaged", {}, true, 0, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LogRunTest, ProgramEndFinishesTheFilesFirst)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.isDailyOut = -1;
+    ticks = {{{1, 0, 1, 2, 3}}};
+    onPass = [](int64_t elapsed) {
+        if (elapsed >= 2500)
+            core::endProcessNow();   // as a Cancel in an error box would end the program
+    };
+    const logrun::Result result = runLog();
+    EXPECT_TRUE(result.programEnded);
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(result.rows, 3);
+    const QByteArray main = fileBytes(settings.mainFile);
+    EXPECT_TRUE(main.endsWith(QByteArray("3,2026/2/3,0:0:2,1,2,3,,,,,,,,,,\r\n"))) << main.constData();
+    EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260203_040506.csv")), main);
+}
+
+TEST_F(LogRunTest, TheRowOfAFailedTickCarriesTheTicksTime)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.isMeas = {-1, 0, 0};
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 7;
+    settings.samplingSec = 1;
+    codes = {"0000", "9999"};
+    ticks = {{{1, 0, 1, 0, 0}}};
+    hooks.continueAfterFailedRead = [this] {
+        ++prompts;
+        clock.advance(4600);   // the user answers the lost line 4.6 s later
+        return true;
+    };
+    for (int mode : {logrun::TimeElapsed, logrun::TimeOfDay}) {
+        SCOPED_TRACE(mode);
+        settings.timeMode = mode;
+        reads = 0;
+        QFile::remove(settings.mainFile);
+        runLog();
+        const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+        ASSERT_GE(lines.size(), 19);
+        const bool elapsed = mode == logrun::TimeElapsed;
+        EXPECT_EQ(lines[16], QByteArray(elapsed ? "1,2026/2/3,0:0:0,1" : "1,2026/2/3,4:5:6,1") + ",,,,,,,,,,\r");
+        EXPECT_EQ(lines[17], QByteArray(elapsed ? "2,2026/2/3,0:0:1,-" : "2,2026/2/3,4:5:7,-") + ",,,,,,,,,,\r");
+        // The next tick is the first after the answer: its own time, not the same one.
+        EXPECT_EQ(lines[18], QByteArray(elapsed ? "3,2026/2/3,0:0:5,1" : "3,2026/2/3,4:5:11,1") + ",,,,,,,,,,\r");
+        clock.setLocalBase(QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
+    }
+}
+
+TEST_F(LogRunTest, AProgramEndDuringAReadWritesNothingAfterTheEnd)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.isMeas = {-1, 0, 0};
+    settings.isDailyOut = -1;
+    ticks = {{{1, 0, 1, 0, 0}}};
+    const auto read = hooks.readMeasureBlock;
+    hooks.readMeasureBlock = [this, read](ByteArray& reply) {
+        if (reads == 2) {
+            ++reads;
+            core::endProcessNow();   // the lost-line box answered with the program's end
+            return QStringLiteral("9999");
+        }
+        return read(reply);
+    };
+    const logrun::Result result = runLog();
+    EXPECT_TRUE(result.programEnded);
+    EXPECT_EQ(result.rows, 2);
+    const QByteArray main = fileBytes(settings.mainFile);
+    EXPECT_TRUE(main.endsWith(QByteArray("2,2026/2/3,0:0:1,1,,,,,,,,,,\r\n"))) << main.constData();
+    EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260203_040506.csv")), main);
+}
+
+TEST_F(LogRunTest, AProgramEndWithoutDailyFilesKeepsTheRunInTheLogFolder)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    ticks = {{{1, 0, 1, 2, 3}}};
+    onPass = [](int64_t elapsed) {
+        if (elapsed >= 1500)
+            core::endProcessNow();
+    };
+    const logrun::Result result = runLog();
+    EXPECT_TRUE(result.programEnded);
+    const QString kept = logFolder + QStringLiteral("/20260203_040506.csv");
+    EXPECT_TRUE(fileBytes(kept).endsWith(QByteArray("2,2026/2/3,0:0:1,1,2,3,,,,,,,,,,\r\n")));
+    // Nothing is left where the next Start clears the working folder.
+    EXPECT_FALSE(QFile::exists(settings.mainFile));
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_EQ(result.notices[0].actual, kept);
+}
+
+TEST_F(LogRunTest, AProgramEndWithoutDailyFilesOrLogFolderKeepsTheRunForTheNextStart)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.logFolder = dir.filePath(QStringLiteral("gone"));   // moves there fail
+    ticks = {{{1, 0, 1, 2, 3}}};
+    onPass = [](int64_t elapsed) {
+        if (elapsed >= 500)
+            core::endProcessNow();
+    };
+    runLog();
+    const QString kept = logfiles::dailyTempName(settings.mainFile, 1);
+    const QByteArray bytes = fileBytes(kept);
+    EXPECT_TRUE(bytes.startsWith("Logging data aquired by Tavik Brisvane\r\n")) << bytes.constData();
+    // The next Start moves it to the log folder instead of deleting it.
+    const std::vector<logfiles::FileNotice> notes = logfiles::prepareTempFolder(temp, logFolder);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(fileBytes(logFolder + QStringLiteral("/20260203_040506.csv")), bytes);
+}
+
+TEST_F(LogRunTest, ADailyFileThatCouldNotBeMovedIsNeverAppendedTo)
+{
+    startAt(QDate(2026, 5, 6), QTime(7, 8, 9));
+    settings.outputs = {0};
+    settings.isDailyOut = -1;
+    settings.endCondition = logrun::EndAtTime;
+    settings.logFolder = dir.filePath(QStringLiteral("gone"));   // moves there fail
+    ticks = {{{1, 0, 1, 2, 3}}};
+    const QString first = logfiles::dailyTempName(settings.mainFile, 1);
+    const QString second = logfiles::dailyTempName(settings.mainFile, 2);
+    runLog();
+    const QByteArray firstRun = fileBytes(first);
+    ASSERT_EQ(firstRun, fileBytes(settings.mainFile));
+
+    clock.advance(60 * 1000);
+    // The next Start cannot move the earlier file either: it stays, and says so.
+    const std::vector<logfiles::FileNotice> leftovers = logfiles::prepareTempFolder(temp, settings.logFolder);
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_FALSE(leftovers[0].moved);
+    EXPECT_EQ(leftovers[0].actual, first);
+    const logrun::Result result = runLog();
+    EXPECT_EQ(fileBytes(first), firstRun);   // the earlier run's file is as it was
+    EXPECT_EQ(fileBytes(second), fileBytes(settings.mainFile));
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_FALSE(result.notices[0].moved);
+    EXPECT_EQ(result.notices[0].actual, second);
+    EXPECT_EQ(result.notices[0].wanted, settings.logFolder + QStringLiteral("/20260506_070909.csv"));
+    EXPECT_FALSE(result.notices[0].reason.isEmpty());
+}
+
+// The trend point of a value lies where the run window's Y labels put that value. The
+// labels and the graph window's top and bottom are shown values (the centre value and
+// the steps the user enters), and the row's value is already a shown value (the device
+// value over 10^d of its head word): the trend divides by nothing more. Dividing once
+// more by the channel's decimal factor would put 15.00 at 0.15, far below its label.
+TEST_F(LogRunTest, TheTrendPlotsTheLoggedValueOnTheScaleOfItsLabels)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.isMeas = {0, -1, 0};
+    settings.point = 2;                // factor 100 of the channel's decimal code
+    settings.trendOutput = 0;
+    settings.particleType = 1;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 1;
+    ticks = {{{1, 2, 0, 1500, 0}}, {{1, 2, 0, 2500, 0}}};   // 15.00, then 25.00
+    logtrend::Trend trend;
+    trend.prepare(QStringLiteral("10sec"), 35, -5);   // centre 15, 1 per division step
+    std::vector<logtrend::Op> ops;
+    hooks.trend = [&](const logrun::TrendSample& sample) {
+        for (const logtrend::Op& op : trend.addPoint(sample.seconds, sample.value, sample.gap))
+            ops.push_back(op);
+    };
+    runLog();
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+    ASSERT_GE(lines.size(), 18);
+    EXPECT_TRUE(lines[16].startsWith("1,2026/2/3,0:0:0,15.00,")) << lines[16].constData();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, logtrend::Op::Dot);
+    EXPECT_DOUBLE_EQ(ops[0].y1, 200);   // the centre grid line, labelled 15
+    EXPECT_EQ(ops[1].kind, logtrend::Op::Line);
+    EXPECT_DOUBLE_EQ(ops[1].y2, 100);   // the line labelled centre + 10 steps, 25
+}
+
+TEST_F(LogRunTest, RowsReachTheFileOneByOne)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    ticks = {{{1, 0, 1, 2, 3}}};
+    std::vector<int> linesSeen;
+    onPass = [&](int64_t elapsed) {
+        linesSeen.push_back(static_cast<int>(fileBytes(settings.mainFile).count('\n')));
+        if (elapsed >= 4000)
+            run->cancel();
+    };
+    runLog();
+    // Seen after the passes of ticks 0..4: the header's 16 lines and every row so far.
+    ASSERT_FALSE(linesSeen.empty());
+    EXPECT_EQ(linesSeen.front(), 17);
+    EXPECT_EQ(linesSeen.back(), 21);
+}
+
+TEST_F(LogRunTest, OneRowPerSamplingIntervalWhateverTheTickWorkTakes)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.samplingSec = 5;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 10;
+    ticks = {{{1, 0, 1, 2, 3}}};
+    const auto read = hooks.readMeasureBlock;
+    hooks.readMeasureBlock = [this, read](ByteArray& reply) {
+        clock.advance(300);   // a slow link: every read takes 300 ms
+        return read(reply);
+    };
+    const logrun::Result result = runLog();
+    EXPECT_EQ(result.rows, 3);   // ticks 0, 5 and 10
+    EXPECT_EQ(reads, 11);
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_TRUE(lines[18].startsWith("3,2026/2/3,0:0:10,")) << lines[18].constData();
+}
+
+TEST_F(LogRunTest, OutputsBeyondElevenAreLogged)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    std::vector<Entry> entries;
+    for (int j = 0; j < 14; ++j) {
+        settings.outputs.push_back(j);
+        entries.push_back({j + 1, 0, uint32_t(j), 0, 0});
+    }
+    gAryAmpType.assign(15, 0);
+    settings.isMeas = {-1, 0, 0};
+    settings.endCondition = logrun::EndAtTime;
+    ticks = {entries};
+    runLog();
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+    ASSERT_GE(lines.size(), 17);
+    EXPECT_EQ(lines[1], QByteArray("CH COUNT,14\r"));
+    EXPECT_EQ(lines[16], QByteArray("1,2026/2/3,0:0:0,0,1,2,3,4,5,6,7,8,9,10,11,12,13,,,,,,,,,,\r"));
+}
+
+TEST_F(LogRunTest, TheDecimalCharacterNeverEqualsTheDelimiter)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    gStrDelimit = QStringLiteral(";");
+    gStrDecimal = QStringLiteral(";");
+    settings.outputs = {0};
+    settings.isMeas = {-1, 0, 0};
+    settings.point = 2;
+    settings.endCondition = logrun::EndAtTime;
+    ticks = {{{1, 2, 150, 0, 0}}};
+    runLog();
+    EXPECT_TRUE(fileBytes(settings.mainFile).contains("1;2026/2/3;0:0:0;1.50;;;;;;;;;;\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#pragma once
+// A logging run on a fake clock: scripted "F0" replies per tick, a working folder and a
+// log folder in a temporary directory, and the files' bytes for comparison.
+#include "frame/core/globals_text.h"
+#include "frame/core/messages.h"
+#include "frame/core/program_end.h"
+#include "link/link_state.h"
+#include "link/reply_decoding.h"
+#include "monitoring/logging/log_files.h"
+#include "monitoring/logging/log_globals.h"
+#include "monitoring/logging/log_run.h"
+#include "platform/clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace logtest {
+
+// One output's entries of a tick: raw values of kinds 1, 2, 3 and the decimals of the
+// head words.
+struct Entry {
+    int channel = 1;
+    int decimals = 0;
+    uint32_t k1 = 0, k2 = 0, k3 = 0;
+};
+
+inline ByteArray measureReply(const std::vector<Entry>& entries)
+{
+    ByteArray reply(4, 0);
+    for (const Entry& e : entries) {
+        const uint32_t values[3] = {e.k1, e.k2, e.k3};
+        for (uint32_t kind = 1; kind <= 3; ++kind) {
+            const uint32_t head = kind | (uint32_t(e.decimals) << 4) | (uint32_t(e.channel) << 16);
+            for (int shift = 24; shift >= 0; shift -= 8)
+                reply.push_back(static_cast<uint8_t>(head >> shift));
+            const uint32_t v = values[kind - 1];
+            for (int shift = 0; shift <= 24; shift += 8)
+                reply.push_back(static_cast<uint8_t>(v >> shift));
+        }
+    }
+    return reply;
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing ") + QFile::encodeName(path) + '>';
+    return f.readAll();
+}
+
+inline QByteArray golden(const char* name)
+{
+    return fileBytes(QString::fromLocal8Bit(qgetenv("QEL_SOURCE_DIR")) + QStringLiteral("/monitoring/logging/tests/golden/")
+                     + QString::fromLatin1(name));
+}
+
+class LogRunFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        plat::setClock(&clock);
+        gStrDelimit = QStringLiteral(",");
+        gStrDecimal = QStringLiteral(".");
+        gAryAmpType = {0, 0, 0, 0};
+        gIntSilentRetry = 0;
+        resetLogGlobals();
+        core::resetProgramEndForTest();
+        setProgramEndHook([this] { ++programEnds; });
+        temp = logfiles::tempFolder(dir.path());
+        logFolder = dir.filePath(QStringLiteral("logs"));
+        QDir().mkpath(temp);
+        QDir().mkpath(logFolder);
+        settings.mainFile = logfiles::mainFileName(temp);
+        settings.logFolder = logFolder;
+        settings.firstSlot = 16;
+        settings.header = {QStringLiteral("0"),   QStringLiteral("50"),  QStringLiteral("5"), QStringLiteral("10/div"),
+                           QStringLiteral("150"), QStringLiteral("-50"), QStringLiteral("2"), QStringLiteral("mm")};
+        hooks.readMeasureBlock = [this](ByteArray& reply) {
+            ++reads;
+            const size_t i = static_cast<size_t>(reads - 1);
+            if (i < codes.size() && QByteArray(codes[i]) != "0000")
+                return QString::fromLatin1(codes[i]);
+            if (!ticks.empty())
+                reply = measureReply(ticks[std::min(i, ticks.size() - 1)]);
+            return QStringLiteral("0000");
+        };
+        hooks.continueAfterFailedRead = [this] {
+            ++prompts;
+            return answerYes;
+        };
+        hooks.processEvents = [this] {
+            if (onPass)
+                onPass(clock.monotonicMs() - startMs);
+        };
+    }
+    void TearDown() override
+    {
+        plat::setClock(nullptr);
+        setProgramEndHook(nullptr);
+        core::resetProgramEndForTest();
+        gAryAmpType.clear();
+        gIntSilentRetry = 0;
+        resetLogGlobals();
+    }
+
+    // Local date and time at the start of the run.
+    void startAt(const QDate& date, const QTime& time) { clock.setLocalBase(QDateTime(date, time)); }
+
+    logrun::Result runLog()
+    {
+        startMs = clock.monotonicMs();
+        logrun::Run r(settings, hooks);
+        run = &r;
+        const logrun::Result result = r.run();
+        run = nullptr;
+        return result;
+    }
+
+    QTemporaryDir dir;
+    plat::FakeClock clock;
+    int64_t startMs = 0;
+    QString temp;
+    QString logFolder;
+    logrun::Settings settings;
+    logrun::Hooks hooks;
+    logrun::Run* run = nullptr;
+    std::vector<std::vector<Entry>> ticks;   // replies by read, the last one repeated
+    std::vector<const char*> codes;          // response codes by read ("0000" when absent)
+    bool answerYes = true;
+    int reads = 0;
+    int prompts = 0;
+    int programEnds = 0;
+    std::function<void(int64_t elapsedMs)> onPass;
+};
+
+} // namespace logtest

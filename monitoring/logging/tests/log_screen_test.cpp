@@ -1,0 +1,135 @@
+// The logging screen's window: saving the copy of a run's file, and the stop-time
+// label with its input button.
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
+#include "link/link_state.h"
+#include "monitoring/logging/log_globals.h"
+#include "monitoring/logging/log_screen.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/label.h"
+#include "platform/message_box.h"
+#include "platform/testsupport/scoped_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LogScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        plat::setMessageBoxService(&boxes);
+        ctl::setFileDialogService(&dialogs);
+        core::loadResLibraryFor(true);
+        resetLogGlobals();
+        source = dir.filePath(QStringLiteral("QLTLoggingdata.csv"));
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("rows\r\n");
+    }
+    void TearDown() override
+    {
+        plat::setMessageBoxService(nullptr);
+        ctl::setFileDialogService(nullptr);
+        resetLogGlobals();
+    }
+
+    plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
+    QTemporaryDir dir;
+    QString source;
+    plat::ScriptedMessageBoxes boxes;
+    ctl::ScriptedFileDialogs dialogs;
+};
+
+TEST_F(LogScreenTest, ANameWithAnotherExtensionIsRefusedAndTheDialogReopens)
+{
+    FrmLog screen(nullptr);
+    screen.sLogFileName = source;
+    dialogs.answerFile(dir.filePath(QStringLiteral("run.txt")));
+    dialogs.answerFile(dir.filePath(QStringLiteral("run")));
+    boxes.answer(plat::MbOk);
+    screen.Output_Log();
+    ASSERT_EQ(dialogs.requests().size(), 2);
+    EXPECT_TRUE(dialogs.requests()[0].save);
+    EXPECT_TRUE(dialogs.requests()[0].flags & ctl::kCdlOverwritePrompt);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral(".csv")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("run.txt"))));
+    QFile saved(dir.filePath(QStringLiteral("run.csv")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("rows\r\n"));
+}
+
+TEST_F(LogScreenTest, CancelInTheSaveDialogCopiesNothing)
+{
+    FrmLog screen(nullptr);
+    screen.sLogFileName = source;
+    dialogs.answerCancel();
+    screen.Output_Log();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(LogScreenTest, ALockedTargetOffersTheDialogOnceMoreThenReportsTheFailure)
+{
+    FrmLog screen(nullptr);
+    screen.sLogFileName = source;
+    // A folder where the copy should go: no user, root included, can replace it.
+    const QString locked = dir.filePath(QStringLiteral("locked.csv"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    for (int i = 0; i < 3; ++i)
+        dialogs.answerFile(locked);
+    dialogs.answerCancel();
+    for (int i = 0; i < 4; ++i)
+        boxes.answer(plat::MbYes);
+    screen.Output_Log();
+    const QString question = fncFenwickLoadResString(320);
+    int questions = 0;
+    for (const auto& box : boxes.shown())
+        questions += box.text.contains(question) ? 1 : 0;
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(dialogs.requests().size(), 2);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.shown()[1].text.contains(locked)) << boxes.shown()[1].text.toStdString();
+    EXPECT_TRUE(QFileInfo(locked).isDir());
+}
+
+TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)
+{
+    FrmLog screen(nullptr);
+    gLngLogEndTime = 3725;
+    screen.optLimit_Click(1);
+    EXPECT_EQ(screen.lblLimit.item(1)->text(), QStringLiteral("1 h 2 m 5 s"));
+    EXPECT_TRUE(ctl::ownEnabled(screen.cmdInput.item(1)));
+    screen.optLimit_Click(0);
+    EXPECT_FALSE(ctl::ownEnabled(screen.cmdInput.item(1)));
+    gLngLogEndTime = 0;
+}
+
+TEST_F(LogScreenTest, LockingKeepsOnlyTheChosenEndConditionAndSaveWaitsForRows)
+{
+    FrmLog screen(nullptr);
+    gLngOnline = 1;
+    screen.optLimit.select(1);
+    screen.subSetLogingKeyEnable(0);
+    EXPECT_FALSE(ctl::ownEnabled(screen.optLimit.item(0)));
+    EXPECT_TRUE(ctl::ownEnabled(screen.optLimit.item(1)));
+    EXPECT_FALSE(ctl::ownEnabled(screen.cmdRun));
+    gLngLogRowCount = -1;
+    screen.subSetLogingKeyEnable(-1);
+    EXPECT_TRUE(ctl::ownEnabled(screen.cmdRun));
+    EXPECT_FALSE(ctl::ownEnabled(screen.cmdSave));   // no rows yet
+    gLngLogRowCount = 3;
+    screen.subSetLogingKeyEnable(-1);
+    EXPECT_TRUE(ctl::ownEnabled(screen.cmdSave));
+    gLngOnline = 0;
+}
+
+} // namespace

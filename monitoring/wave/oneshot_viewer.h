@@ -1,0 +1,124 @@
+#pragma once
+// frmGrpApp: the one-shot viewer. It shows one recorded one-shot waveform on its own
+// graph control with its own vertical scale (step and centre), a time axis of five
+// divisions around the trigger, up to four value cursors and four time cursors.
+#include "monitoring/wave/oneshot_model.h"
+#include "platform/com/graph_host.h"
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace ctl {
+class CommandButton;
+class Frame;
+class Label;
+class PictureBox;
+class ScrollBar;
+class UpDownButton;
+}
+
+// The caller's side of the viewer: where the data come from and the cursors offered
+// (names and values, at most four each); after the window hides itself the cursor
+// lists hold the values the user left them at.
+extern int gIntAppSource;   // 0 one-shot file (the only source built)
+struct AppCursor {
+    QString name;
+    double value = 0;
+};
+extern std::vector<AppCursor> gAryAppValueCursors;
+extern std::vector<AppCursor> gAryAppTimeCursors;
+extern SYSTEMTIME gTypOneShotStart;   // START TIME of the loaded file
+namespace oneshot {
+// The globals above back to their start values.
+void resetViewerGlobals();
+} // namespace oneshot
+
+class FrmGrpApp : public ctl::Form {
+public:
+    FrmGrpApp();
+    ~FrmGrpApp() override;
+
+    // Loads the data of gIntAppSource and draws them; true on success.
+    bool GraphAppInit();
+    // Asks for a one-shot file, reads and checks it; true when loaded.
+    bool subOneShotHakeiYobi();
+    // Reads the file at path (the part after the file dialog); true when loaded.
+    bool loadOneShotFile(const QString& path);
+
+    bool m_fRet = false;
+    bool m_fInitFlg = false;
+
+    ctl::PictureBox* picGrp1 = nullptr;
+    ctl::ScrollBar* scrollGrp = nullptr;
+    ctl::ControlArray<ctl::Label> lblScaleY{QStringLiteral("lblScaleY")};
+    ctl::ControlArray<ctl::Label> lblScaleX{QStringLiteral("lblScaleX")};
+    ctl::ControlArray<ctl::Label> lblDragLengthColumn{QStringLiteral("lblDragLengthColumn")};
+    ctl::ControlArray<ctl::Label> lblDragLengthRow{QStringLiteral("lblDragLengthRow")};
+    ctl::ControlArray<ctl::Label> lblXDataName{QStringLiteral("lblXDataName")};
+    ctl::ControlArray<ctl::Label> lblValue{QStringLiteral("lblValue")};
+    ctl::ControlArray<ctl::Label> lblYDataName{QStringLiteral("lblYDataName")};
+    ctl::ControlArray<ctl::Label> lblCurData{QStringLiteral("lblCurData")};
+    ctl::ControlArray<ctl::Label> lblOffsetmm{QStringLiteral("lblOffsetmm")};
+    ctl::Frame* fraScale = nullptr;
+    ctl::Label* lblTani = nullptr;
+    ctl::Label* lblHeightT = nullptr;
+    ctl::Label* lblHeight = nullptr;
+    ctl::UpDownButton* updHeight = nullptr;
+    ctl::Label* lblOffsetT = nullptr;
+    ctl::Label* lbl_Offset = nullptr;
+    ctl::UpDownButton* updOffset = nullptr;
+    ctl::CommandButton* cmd_Offset = nullptr;
+    ctl::CommandButton* cmdSet = nullptr;
+    ctl::CommandButton* CmdCancel = nullptr;
+
+    qcom::IGraph* actGrp1() const { return act_.graph.get(); }
+
+    // The viewer's scale and time base.
+    int32_t scaleY() const { return scaleY_; }
+    double centre() const { return centre_; }
+    double top() const { return top_; }
+    double bottom() const { return bottom_; }
+    const std::array<double, 6>& timeLabels() const { return timeLabels_; }
+
+    void grpYscaleSet();
+    void grp_Height_UpDown(int direction);
+    void grp_Offset_UpDown(int direction);
+    void subDrawBorderaApp(int index, double value);
+    double fnkDataGetApp(double timeMs, int index);
+    void setCentre(double value);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void formLoad();
+    void formActivate();
+    void subRefreshApp();
+    void subSetAppTimeLabels();
+    void subDrawApp();
+    void placeTimeCursor(int index);
+    void offsetInput();
+    void leave(bool ok);
+    void dragValueCursor(int index, int y, bool release);
+    void dragTimeCursor(int index, int x, bool release);
+
+    qcom::HostedGraph act_;
+    oneshot::File file_;
+    oneshot::Blocks blocks_;
+    int32_t scaleY_ = 0;
+    double centre_ = 0, top_ = 0, bottom_ = 0;
+    int32_t scaleX_ = 3;
+    std::array<double, 6> timeLabels_{};
+    std::array<double, 4> valueCursor_{};
+    std::array<double, 4> timeCursor_{};
+    int valueCursors_ = 0, timeCursors_ = 0;
+    int dragArmed_ = -1;   // the cursor label whose first move was seen
+};
+
+namespace oneshot {
+// The viewer, made on first use (a top-level window).
+FrmGrpApp* viewer();
+} // namespace oneshot

@@ -1,0 +1,251 @@
+// Loading a wave .dat file into the graph windows against the emulator: the windows and
+// trace slots of each view type, the overlay of a live wave, and the live settings that
+// a Start brings back.
+#include "frame/config/view_file_globals.h"
+#include "frame/core/comment_block.h"
+#include "frame/core/globals_text.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_panels.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_trace_slots.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/wave/oneshot_viewer.h"
+#include "monitoring/graph/tests/graph_screen_forms.h"
+#include "monitoring/graph/tests/graph_test_support.h"
+#include "monitoring/wave/wave_load_windows.h"
+#include "monitoring/wave/wave_save.h"
+#include "monitoring/wave/wave_state.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/controls/label.h"
+#include "platform/controls/mdi_main_form.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace graphtest;
+
+constexpr int kJudge = 0x20;   // first unit of the judge category in the emulator set-up
+
+class WaveLoadWindows : public GraphEmulatorTest {
+protected:
+    void SetUp() override
+    {
+        GraphModelTest::SetUp();
+        startEmulator(3);
+        ASSERT_TRUE(dir.isValid());
+        ctl::setFileDialogService(&dialogs);
+        core::resetCommentBlock();
+        wave::resetWaveState();
+        wave::waveHooks().finishLoad = [] { wave::finishLoadInWindows(); };
+        gStrDelimit = QStringLiteral(",");
+        gDblChCount = 3;
+        gTypParamImage.lngPoint = 4;
+        gTypParamImage.lngIntensityMode = 0;
+        gAryWaveFactor.fill(10000);
+        gAryScaleY.fill(9);
+        gAryOffSet.fill(0);
+        openGraphScreen(main, sensor, setting, windows);
+        mon::connectAcquisition();
+        liveSettings();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        ctl::setFileDialogService(nullptr);
+        wave::resetWaveState();
+        core::resetCommentBlock();
+        lnk::resetParamImageGlobals();
+        cfg::resetViewFileGlobals();
+        GraphEmulatorTest::TearDown();
+    }
+
+    // The live graph: one window per output for outputs 0 and 1.
+    void liveSettings()
+    {
+        gIntGrpDraw = 1;
+        gIntDrawMode = 2;
+        gIntDrawTarget = 1;
+        gIntDisplayNumber = 2;
+        gIntGrpWindowCount = 2;
+        gLngGrpChNo = 0;
+        setWaves({0, 1});
+    }
+
+    // A .dat file of view type v whose three rows come from outputs 0, 1 and 2, saved
+    // with outputs 0 and 2 chosen; the rings are left empty (no live data).
+    QString savedFile(int viewType)
+    {
+        mon::resetGraphBuffers();
+        for (int i = 0; i < 3; ++i) {
+            mon::waveRing(1).value[static_cast<size_t>(i)] = 1000.0 * (i + 1);
+            mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(((kJudge + i) << 24) | (2 << 16));
+        }
+        gLngWaveCount = 3;
+        mon::sensorPanel.lUpDataCnt = 3;
+        gLngBlockCount = 1;
+        const int drawMode = gIntDrawMode;
+        gIntDrawMode = viewType;
+        wave::panelState.SelectWaveData = QStringLiteral("0,2,");
+        const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
+        wave::writeWaveDat(file, wave::snapshotFromGraph(), false);
+        gIntDrawMode = drawMode;
+        mon::resetGraphBuffers();
+        mon::sensorPanel.lUpDataCnt = 0;
+        return file;
+    }
+
+    bool load(const QString& file)
+    {
+        dialogs.answerFile(file);
+        return wave::loadWave();
+    }
+
+    // The slots of window n that are on, as (control, slot, unit) triples.
+    std::vector<std::array<int, 3>> onSlots(int n) const
+    {
+        std::vector<std::array<int, 3>> on;
+        const mon::WindowTraceSlots& table = mon::traceSlots(n);
+        for (int c = 0; c < 2; ++c)
+            for (int s = 0; s < kGrpWaveSlots; ++s)
+                if (table[static_cast<size_t>(c)][static_cast<size_t>(s)].on)
+                    on.push_back({c, s, table[static_cast<size_t>(c)][static_cast<size_t>(s)].unitNo});
+        return on;
+    }
+
+    QTemporaryDir dir;
+    ctl::ScriptedFileDialogs dialogs;
+    std::unique_ptr<ctl::MdiMainForm> main;
+    FrmGrpSensor* sensor = nullptr;
+    FrmGrpSetting* setting = nullptr;
+    std::array<FrmGrpA*, kGrpWindowCount> windows{};
+};
+
+TEST_F(WaveLoadWindows, EachViewTypeLaysOutItsWindowsAndTraceSlots)
+{
+    using OnSlots = std::vector<std::array<int, 3>>;
+    struct Case {
+        int viewType;
+        std::array<OnSlots, kGrpWindowCount> on;   // per window: (control, slot, unit)
+        int windowCount, waveNumber;
+    };
+    // Output 1 was not chosen when the file was saved: its slot is given but stays off.
+    const Case cases[] = {
+        {1, {OnSlots{{0, 0, 0x20}, {0, 2, 0x22}, {1, 0, 0x20}, {1, 2, 0x22}}, {}, {}, {}, {}}, 1, 2},
+        {2, {OnSlots{{0, 0, 0x20}, {1, 0, 0x20}}, {}, OnSlots{{0, 2, 0x22}, {1, 2, 0x22}}, {}, {}}, 3, 2},
+        {0, {OnSlots{{0, 0, 0x20}, {1, 0, 0x20}}, {}, {}, {}, {}}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const QString file = savedFile(c.viewType);
+        liveSettings();
+        gIntLiveSettingsSaved = 0;
+        ASSERT_TRUE(load(file)) << c.viewType;
+        EXPECT_EQ(gIntDrawMode, c.viewType);
+        EXPECT_EQ(gIntGrpWindowCount, c.windowCount) << c.viewType;
+        EXPECT_EQ(gIntDisplayNumber, c.windowCount) << c.viewType;
+        EXPECT_EQ(gIntWaveNumber, c.waveNumber) << c.viewType;
+        EXPECT_EQ(gLngWaveCount, 3) << c.viewType;
+        for (int n = 0; n < kGrpWindowCount; ++n) {
+            EXPECT_EQ(onSlots(n), c.on[static_cast<size_t>(n)]) << "view type " << c.viewType << " window " << n;
+            EXPECT_EQ(windows[static_cast<size_t>(n)]->visible(), n < c.windowCount)
+                << "view type " << c.viewType << " window " << n;
+        }
+        // The output not saved has its slot, switched off.
+        const int offWindow = c.viewType == 2 ? 1 : 0;
+        EXPECT_EQ(mon::traceSlots(offWindow)[0][1].unitNo, 0x21) << c.viewType;
+        EXPECT_EQ(mon::traceSlots(offWindow)[0][1].chNo, gIntUnitNo) << c.viewType;
+        // Finished: the loaded rows drawn, the time base in force and the start copies.
+        EXPECT_GE(gLngBlockCount, 1) << c.viewType;
+        EXPECT_EQ(gLngScaleXLive, gLngScaleX) << c.viewType;
+        for (size_t w = 0; w < gAryStartScaleY.size(); ++w)
+            EXPECT_EQ(gAryStartScaleY[w], gAryScaleY[w]) << c.viewType;
+        EXPECT_DOUBLE_EQ(gDblCursorOrigin, gLngWaveTimeBase / 1000.0) << c.viewType;
+        EXPECT_EQ(mon::sensorPanel.WaveData_A0, 0x20) << c.viewType;
+        EXPECT_EQ(mon::sensorPanel.WaveData_A1, 0x21) << c.viewType;
+        EXPECT_EQ(mon::sensorPanel.piWaveMode, 0);
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
+{
+    const QString file = savedFile(0);
+    gIntDrawMode = 0;
+    gIntGrpDraw = 0;
+    gIntDisplayNumber = gIntGrpWindowCount = 1;
+    setWaves({0});
+    // Three live samples of output 0, the same output as the file's first rows.
+    for (int i = 0; i < 3; ++i) {
+        mon::waveRing(1).value[static_cast<size_t>(i)] = 500;
+        mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(kJudge << 24);
+    }
+    gLngWaveCount = 3;
+    mon::sensorPanel.lUpDataCnt = 3;
+    boxes.answer(plat::MbNo);   // draw over the live data
+    ASSERT_TRUE(load(file));
+    EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
+    // The live trace moved to the next output so that the two traces differ.
+    EXPECT_EQ(static_cast<int32_t>(gAryWaveRingSub.head[0]) >> 24, kJudge + 1);
+    EXPECT_EQ(onSlots(0), (std::vector<std::array<int, 3>>{{0, 0, 0x20}, {0, 1, 0x21}, {1, 0, 0x20}, {1, 1, 0x21}}));
+    for (int n = 1; n < kGrpWindowCount; ++n)
+        EXPECT_TRUE(onSlots(n).empty()) << n;
+    EXPECT_EQ(gIntWaveNumber, 2);
+    EXPECT_EQ(gIntGrpWindowCount, 1);
+    EXPECT_EQ(gDblCursorOrigin, 0);
+    EXPECT_EQ(mon::sensorPanel.WaveData_A0, 0x20);
+    EXPECT_EQ(mon::sensorPanel.WaveData_A1, 0x21);
+}
+
+TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
+{
+    const QString file = savedFile(1);
+    ASSERT_TRUE(load(file));
+    ASSERT_EQ(gIntLiveSettingsSaved, -1);
+    EXPECT_EQ(gIntDrawMode, 1);
+    EXPECT_EQ(gIntGrpWindowCount, 1);
+    // A second file while the first is shown keeps the live settings held aside.
+    ASSERT_TRUE(load(savedFile(0)));
+    EXPECT_EQ(gIntSavedDrawMode, 2);
+    EXPECT_EQ(gIntSavedDisplayNumber, 2);
+
+    mon::startStopClicked();
+    ASSERT_TRUE(mon::graphRunning());
+    EXPECT_EQ(gIntLiveSettingsSaved, 0);
+    EXPECT_EQ(gIntGrpDraw, 1);
+    EXPECT_EQ(gIntDrawMode, 2);
+    EXPECT_EQ(gIntDrawTarget, 1);
+    EXPECT_EQ(gIntGrpWindowCount, 2);
+    EXPECT_EQ(gIntDisplayNumber, 2);
+    EXPECT_EQ(gIntWaveNumber, 2);
+    EXPECT_EQ(gLngGrpChNo, 0);
+    EXPECT_EQ(gAryTargetOut[0], 0);
+    EXPECT_EQ(gAryTargetOut[1], 1);
+    EXPECT_EQ(gAryTargetOut[2], -1);
+    EXPECT_TRUE(windows[0]->visible());
+    EXPECT_TRUE(windows[1]->visible());
+    // The live plot slots: each window follows its own output.
+    EXPECT_EQ(mon::traceSlots(0)[0][0], (mon::TraceSlotSetting{kJudge, gIntUnitNo, true}));
+    EXPECT_EQ(mon::traceSlots(1)[0][1], (mon::TraceSlotSetting{kJudge + 1, gIntUnitNo, true}));
+    EXPECT_FALSE(mon::traceSlots(0)[0][2].on);
+    mon::startStopClicked();
+    EXPECT_FALSE(mon::graphRunning());
+}
+
+TEST_F(WaveLoadWindows, TheUnitTextLoadsTheOneShotViewerHidden)
+{
+    windows[0]->CmbUnit->addItem(QStringLiteral("mm"));
+    windows[0]->CmbUnit->setListIndex(windows[0]->CmbUnit->listCount() - 1);
+    windows[0]->subSetGrpUnit();
+    FrmGrpApp* viewer = oneshot::viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->loaded());
+    EXPECT_FALSE(viewer->visible());
+    EXPECT_EQ(viewer->lblOffsetmm(0)->caption(), QStringLiteral("mm"));
+}
+
+} // namespace

@@ -1,0 +1,354 @@
+// The wave-file panel's actions on the graph's state: Save Wave with its dialogs and
+// messages, the wave save dialog's answer, and Load Wave into the graph.
+#include "frame/config/view_file_globals.h"
+#include "frame/core/comment_block.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_state.h"
+#include "monitoring/wave/wave_comment_dialog.h"
+#include "monitoring/wave/wave_save.h"
+#include "monitoring/wave/wave_state.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/label.h"
+#include "platform/controls/option_array.h"
+#include "platform/message_box.h"
+#include "platform/testsupport/scoped_env.h"
+
+#include <QFile>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace wave;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class WaveSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        plat::setMessageBoxService(&boxes);
+        ctl::setFileDialogService(&dialogs);
+        core::loadResLibraryFor(true);
+        mon::resetGraphBuffers();
+        mon::resetGraphState();
+        mon::resetGraphDisplayGlobals();
+        cfg::resetViewFileGlobals();
+        core::resetCommentBlock();
+        resetWaveState();
+        gStrDelimit = QStringLiteral(",");
+        gAryAmpType = {0, 0};
+        gTypParamImage.lngPoint = 4;
+        gTypParamImage.lngIntensityMode = 0;
+        gIntWaveNumber = 1;
+        gIntGrpWindowCount = 1;
+        gAryTargetOut.fill(-1);
+        gAryTargetOut[0] = 0;
+        gAryWaveFactor.fill(10000);
+        // Three samples of wave 1, the acquisition started at 8:00:00.
+        for (int i = 0; i < 3; ++i) {
+            mon::waveRing(1).value[static_cast<size_t>(i)] = 100 * (i + 1);
+            mon::waveRing(1).head[static_cast<size_t>(i)] = 16777216.0 * 0 + 1;
+        }
+        gLngWaveCount = 3;
+        mon::sensorPanel.lUpDataCnt = 3;
+        gLngBlockCount = 1;
+        gTypGrpStart.hour = 8;
+        WaveHooks& hooks = waveHooks();
+        hooks.askComment = [this] {
+            gIntCommentChoice = commentChoice;
+            gStrComment = commentChoice == CommentAdded ? core::commentBlock(QStringLiteral("ab\ncd")) : QString();
+            panelState.SelectWaveData = QStringLiteral("0,");
+        };
+        hooks.setMainCaption = [this](const QString& p) { captions << p; };
+        hooks.setComment = [this](const QString& c) { comments << c; };
+    }
+    void TearDown() override
+    {
+        plat::setMessageBoxService(nullptr);
+        ctl::setFileDialogService(nullptr);
+        resetWaveState();
+        mon::resetGraphBuffers();
+        mon::resetGraphState();
+        mon::resetGraphDisplayGlobals();
+        cfg::resetViewFileGlobals();
+        core::resetCommentBlock();
+        gAryAmpType.clear();
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    bool shownMessage(long id) const
+    {
+        const QString text = fncFenwickLoadResString(id).left(20);
+        for (const plat::MessageBoxRequest& r : boxes.shown())
+            if (r.text.contains(text))
+                return true;
+        return false;
+    }
+
+    plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
+    QTemporaryDir dir;
+    plat::ScriptedMessageBoxes boxes;
+    ctl::ScriptedFileDialogs dialogs;
+    int16_t commentChoice = CommentAdded;
+    QStringList captions, comments;
+};
+
+TEST_F(WaveSaveTest, SaveWaveWritesTheUserCsvAndNamesIt)
+{
+    dialogs.answerFile(path("run.csv"));
+    saveWave();
+    const QByteArray bytes = fileBytes(path("run.csv"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_TRUE(bytes.startsWith("Waveform data aquired by Tavik Brisvane for User\r\n#ab\r\n#cd\r\nVIEW TYPE,0\r\n"));
+    // Rows one second apart, from the acquisition's start.
+    EXPECT_TRUE(bytes.endsWith("1,8:0:0,100\r\n2,8:0:1,200\r\n3,8:0:2,300\r\n")) << bytes.toStdString();
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_TRUE(dialogs.requests()[0].save);
+    EXPECT_TRUE(dialogs.requests()[0].flags & ctl::kCdlOverwritePrompt);
+    EXPECT_EQ(captions, QStringList{path("run.csv")});
+    EXPECT_EQ(comments, QStringList{QStringLiteral("#ab #cd")});
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
+{
+    struct Case {
+        const char* what;
+        int32_t samples;
+        int16_t choice;
+        const char* file;   // nullptr: the dialog is cancelled
+        long message;       // 0: none
+    };
+    const Case cases[] = {
+        {"no samples", 0, CommentNone, "a.csv", 317},
+        {"comment dialog cancelled", 3, CommentCancelled, "a.csv", 0},
+        {"save dialog cancelled", 3, CommentNone, nullptr, 0},
+        {"no base name", 3, CommentNone, ".csv", 481},
+        {"no base name of a .dat", 3, CommentNone, ".dat", 481},
+        {"a bad character", 3, CommentNone, "a?b.csv", 482},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        captions.clear();
+        dialogs = ctl::ScriptedFileDialogs{};
+        gLngWaveCount = c.samples;
+        commentChoice = c.choice;
+        if (c.file)
+            dialogs.answerFile(path(c.file));
+        else
+            dialogs.answerCancel();
+        saveWave();
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.what;
+        EXPECT_TRUE(captions.isEmpty()) << c.what;
+        if (c.message)
+            EXPECT_TRUE(shownMessage(c.message)) << c.what;
+        else
+            EXPECT_TRUE(boxes.shown().isEmpty()) << c.what;
+    }
+}
+
+// The save dialog offers both types; a name typed without the extension gets the one of
+// the type chosen, a name with one of the two extensions is saved in that type.
+TEST_F(WaveSaveTest, SaveWaveWritesTheTypeChosen)
+{
+    struct Case {
+        const char* typed;
+        int filterIndex;      // 1 the user CSV, 2 the wave .dat
+        const char* written;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"a", 1, "a.csv", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+        {"b", 2, "b.dat", "Waveform data aquired by Tavik Brisvane\r\n"},
+        {"c.txt", 1, "c.txt.csv", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+        {"d.dat", 1, "d.dat", "Waveform data aquired by Tavik Brisvane\r\n"},
+        {"e.CSV", 2, "e.CSV", "Waveform data aquired by Tavik Brisvane for User\r\n"},
+    };
+    commentChoice = CommentNone;
+    gIntAlsoUserCsv = 0;
+    for (const Case& c : cases) {
+        captions.clear();
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(path(c.typed), c.filterIndex);
+        saveWave();
+        const QByteArray bytes = fileBytes(path(c.written));
+        EXPECT_TRUE(bytes.startsWith(c.title)) << c.typed << ": " << bytes.left(60).toStdString();
+        EXPECT_EQ(captions, QStringList{path(c.written)}) << c.typed;
+        ASSERT_EQ(dialogs.requests().size(), 1);
+        EXPECT_TRUE(dialogs.requests()[0].filter.contains(QStringLiteral("*.csv"))) << c.typed;
+        EXPECT_TRUE(dialogs.requests()[0].filter.contains(QStringLiteral("*.dat"))) << c.typed;
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    // The type of the last save is proposed next time.
+    EXPECT_EQ(dialogs.requests()[0].filterIndex, 2);
+}
+
+TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
+{
+    const QString locked = path("locked.csv");
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    dialogs.answerFile(locked);
+    dialogs.answerFile(path("other.csv"));
+    boxes.answer(plat::MbOk);
+    saveWave();
+    EXPECT_TRUE(shownMessage(526));
+    EXPECT_EQ(dialogs.requests().size(), 2);
+    EXPECT_EQ(fileBytes(locked), QByteArray("old"));
+    EXPECT_FALSE(fileBytes(path("other.csv")).isEmpty());
+    EXPECT_EQ(captions, QStringList{path("other.csv")});
+}
+
+// The dialog's first label stands below the caption of its frame in both languages.
+TEST(WaveCommentDialog, TheFirstLabelStandsBelowTheFramesCaption)
+{
+    plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
+    for (bool english : {false, true}) {
+        ASSERT_TRUE(core::loadResLibraryFor(english));
+        FrmWaveComment dialog;
+        dialog.load();
+        // The part of the frame its own drawing leaves free (below its caption and line).
+        QStyleOptionGroupBox option;
+        option.initFrom(dialog.frmComment);
+        option.text = dialog.frmComment->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect inside = dialog.frmComment->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                        QStyle::SC_GroupBoxContents, dialog.frmComment);
+        EXPECT_GE(dialog.lblQuestion->y(), inside.top()) << (english ? "English" : "Japanese") << " inside from "
+                                                          << inside.top();
+        EXPECT_LE(dialog.lblQuestion->y() + dialog.lblQuestion->height(), dialog.optComment(0)->y());
+        gIntOpenDialogs = 0;
+    }
+    core::resetLanguageLibrary();
+}
+
+TEST(WaveCommentAnswer, CommentAndChosenWaves)
+{
+    const QString d = QStringLiteral(",");
+    const std::array<int, 10> targets{0, 2, 5, -1, -1, -1, -1, -1, -1, -1};
+    std::array<bool, 10> none{};
+    EXPECT_FALSE(commentAnswer(false, {}, 1, none, 3, targets, d).accepted);
+
+    const CommentAnswer all = commentAnswer(true, QStringLiteral("ab\r\ncd\nef"), 0, none, 3, targets, d);
+    ASSERT_TRUE(all.accepted);
+    EXPECT_EQ(all.choice, CommentAdded);
+    EXPECT_EQ(all.comment, QStringLiteral("#ab\r\n#cd\r\n#ef"));
+    EXPECT_EQ(all.selectWaveData, QStringLiteral("0,2,5,"));
+
+    std::array<bool, 10> second{};
+    second[1] = true;
+    const CommentAnswer chosen = commentAnswer(false, QStringLiteral("ignored"), 1, second, 3, targets, d);
+    ASSERT_TRUE(chosen.accepted);
+    EXPECT_EQ(chosen.choice, CommentNone);
+    EXPECT_TRUE(chosen.comment.isEmpty());
+    EXPECT_EQ(chosen.selectWaveData, QStringLiteral("2,"));
+    // A ticked box beyond the waves in use does not count as a choice.
+    std::array<bool, 10> beyond{};
+    beyond[5] = true;
+    EXPECT_FALSE(commentAnswer(false, {}, 1, beyond, 3, targets, d).accepted);
+}
+
+class WaveLoadTest : public WaveSaveTest {
+protected:
+    // A saved .dat file of the three samples, with view type v and hold h.
+    QString savedDat(int viewType)
+    {
+        gIntDrawMode = viewType;
+        panelState.SelectWaveData = QStringLiteral("0,");
+        commentChoice = CommentNone;
+        const QString file = path("saved.dat");
+        writeWaveDat(file, snapshotFromGraph(), false);
+        return file;
+    }
+};
+
+TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
+{
+    const QString file = savedDat(0);
+    mon::waveRing(1).value[0] = 999;
+    dialogs.answerFile(file);
+    boxes.answer(plat::MbYes);   // 509: clear the live data
+    ASSERT_TRUE(loadWave());
+    EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
+    EXPECT_EQ(gLngWaveCount, 3);
+    EXPECT_EQ(mon::waveRing(1).value[0], 100);
+    EXPECT_EQ(mon::sensorPanel.piFileVersion, 2);
+    EXPECT_EQ(captions, QStringList{file});
+    EXPECT_EQ(gIntLiveSettingsSaved, -1);
+}
+
+TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
+{
+    const QString file = savedDat(0);
+    mon::waveRing(1).value[0] = 999;
+    dialogs.answerFile(file);
+    boxes.answer(plat::MbNo);   // 509: draw over the live data
+    ASSERT_TRUE(loadWave());
+    EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
+    EXPECT_EQ(gAryWaveRingSub.value[0], 999);
+    EXPECT_EQ(gLngWaveCountSub, 3);
+    EXPECT_EQ(mon::waveRing(1).value[0], 100);
+    EXPECT_TRUE(captions.isEmpty());
+}
+
+TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
+{
+    const QString file = savedDat(1);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    struct Case {
+        const char* what;
+        QByteArray from, to;
+        bool online;
+        long message;
+    };
+    const Case cases[] = {
+        {"not a wave file", "Waveform data", "Wavefrm data", false, 479},
+        {"intensity mode class", "INTENSITY MODE,0", "INTENSITY MODE,1", false, 477},
+        {"decimal point online", "FIG,4", "FIG,3", true, 478},
+    };
+    for (const Case& c : cases) {
+        QByteArray changed = bytes;
+        changed.replace(c.from, c.to);
+        QFile out(path("bad.dat"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(changed);
+        out.close();
+        boxes.clear();
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(path("bad.dat"));
+        gLngOnline = c.online ? 1 : 0;
+        gLngWaveCount = 0;
+        mon::waveRing(1).value[0] = 777;
+        EXPECT_FALSE(loadWave()) << c.what;
+        EXPECT_TRUE(shownMessage(c.message)) << c.what;
+        EXPECT_EQ(mon::waveRing(1).value[0], 777) << c.what;
+    }
+    gLngOnline = 0;
+    dialogs = ctl::ScriptedFileDialogs{};
+    dialogs.answerFile(path("missing.dat"));
+    boxes.clear();
+    EXPECT_FALSE(loadWave());
+    EXPECT_TRUE(shownMessage(11813));
+}
+
+} // namespace

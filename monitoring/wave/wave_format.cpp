@@ -1,0 +1,165 @@
+#include "monitoring/wave/wave_format.h"
+
+#include "frame/core/common_helpers.h"
+#include "platform/vb_number.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wave {
+
+namespace {
+
+constexpr int32_t kRing = 20000;
+constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+
+QString bitText(int bit)
+{
+    return bit ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+int32_t headWord(double head)
+{
+    if (!std::isfinite(head))
+        return 0;
+    const double whole = std::trunc(std::clamp(head, -9.2e18, 9.2e18));
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(whole)));
+}
+
+int headBit(int32_t h, int n)
+{
+    if (h <= 0 || n < 0 || n > 31)
+        return 0;
+    return (static_cast<uint32_t>(h) >> n) & 1U;
+}
+
+int headChannel(int32_t h)
+{
+    return static_cast<int>((static_cast<uint32_t>(h) >> 16) & 0xFU);
+}
+
+int headOutput(int32_t h)
+{
+    return static_cast<int8_t>(static_cast<uint32_t>(h) >> 24);
+}
+
+QString holdField(int32_t h, bool holdDisplayOn)
+{
+    if (!holdDisplayOn)
+        return QStringLiteral(" ");
+    const int b31 = headBit(h, 31);
+    const int b30 = headBit(h, 30);
+    if (b31 == 0 && b30 == 1)
+        return QStringLiteral("1");
+    if (b31 == 1 && b30 == 0)
+        return QStringLiteral("0");
+    if (b31 == 0 && b30 == 0)
+        return headBit(h, 29) ? QStringLiteral("0") : QStringLiteral("1");
+    return QStringLiteral(" ");
+}
+
+QString datFields(double value, double head, double factor, bool holdDisplayOn, const QString& d)
+{
+    const int32_t h = headWord(head);
+    const QString data = (value == kNoValue || value == kNoValueCode) ? QStringLiteral("E")
+                                                                      : plat::vbStr(value / factor);
+    return data + d + bitText(headBit(h, 15)) + d + bitText(headBit(h, 0)) + d + bitText(headBit(h, 1)) + d
+        + bitText(headBit(h, 2)) + d + holdField(h, holdDisplayOn) + d + bitText(headBit(h, 23)) + d
+        + plat::vbStr(int64_t{headChannel(h)}) + d + plat::vbStr(int64_t{headOutput(h)});
+}
+
+QString userCell(double value, double head, bool particleType, const QString& d)
+{
+    QString cell;
+    if (value == kNoValue)
+        cell = QStringLiteral("E");
+    else if (value == kNoValueCode)
+        cell = QStringLiteral("-");
+    else
+        cell = plat::vbStr(value);
+    if (particleType) {
+        const int32_t h = headWord(head);
+        cell += d + bitText(headBit(h, 9)) + d + bitText(headBit(h, 10));
+    }
+    return cell;
+}
+
+std::vector<int> listedOutputs(const QString& list, const QString& delimiter)
+{
+    std::vector<int> outputs;
+    const QStringList entries = delimiter.isEmpty() ? QStringList{list} : list.split(delimiter);
+    for (const QString& entry : entries) {
+        if (!plat::vbIsNumeric(entry))
+            break;
+        const std::optional<int32_t> n = plat::vbCLng(plat::vbVal(entry));
+        if (!n)
+            break;
+        outputs.push_back(*n);
+    }
+    return outputs;
+}
+
+QString timeText(const SYSTEMTIME& time, bool withMs)
+{
+    return fnkFormatTime(time, false, !withMs);
+}
+
+SYSTEMTIME shiftedTime(const SYSTEMTIME& time, int64_t ms)
+{
+    const int64_t start = ((static_cast<int64_t>(time.wHour) * 60 + time.wMinute) * 60 + time.wSecond) * 1000
+        + time.wMilliseconds;
+    int64_t total = (start + ms) % kDayMs;
+    if (total < 0)
+        total += kDayMs;
+    SYSTEMTIME t;
+    t.wMilliseconds = static_cast<int16_t>(total % 1000);
+    total /= 1000;
+    t.wSecond = static_cast<int16_t>(total % 60);
+    total /= 60;
+    t.wMinute = static_cast<int16_t>(total % 60);
+    t.wHour = static_cast<int16_t>(total / 60);
+    return t;
+}
+
+RowSelection selectRows(const RingPosition& p)
+{
+    const int64_t e = std::clamp(p.plotStep, 1, 20);
+    const int64_t w = std::clamp<int32_t>(p.writeIndex, 0, kRing - 1);
+    const int64_t b = std::clamp<int32_t>(p.blockCount, 0, 20);
+    int64_t rest = w % (e * 50);
+    if (rest == 0 && p.blockLead == 0)
+        rest = e * 50;
+    int64_t shown = (b * 50 - 50) * e + rest;
+    int64_t start = 0;
+    if (p.blockLead == 0) {
+        start = w - shown;
+        if (p.scaleFlag == 1 || p.scaleFlag == 2) {
+            // Onto the plot-step grid of the time axis, as the rebuild of the blocks did.
+            const int64_t phase = (static_cast<int64_t>(p.timeBase) + 10 * start) % (e * 500);
+            const double move = static_cast<double>(e * 50) - static_cast<double>(phase) / 10.0;
+            const double moved = p.scaleFlag == 1 ? static_cast<double>(start) - move : static_cast<double>(start) + move;
+            start = plat::vbRoundHalfEven(moved).value_or(0);
+            shown = w - start;
+        }
+        if (start < 0)
+            start += kRing;
+    }
+    start = std::clamp<int64_t>(start, 0, kRing - 1);
+    RowSelection rows;
+    if (p.waveCount < e * 1000) {
+        rows.first = 0;
+        rows.count = static_cast<int32_t>(w);
+    } else {
+        rows.first = static_cast<int32_t>(start);
+        rows.count = static_cast<int32_t>(std::clamp<int64_t>(shown, 0, kRing));
+    }
+    // Ring index i holds sample timeBase / 10 + i of this lap, or of the lap before it
+    // when i lies at or beyond the write index.
+    const int64_t lap = rows.first < w ? 0 : -kRing;
+    rows.firstSample = static_cast<int64_t>(p.timeBase) / 10 + lap + rows.first;
+    return rows;
+}
+
+} // namespace wave

@@ -1,0 +1,54 @@
+#include "monitoring/wave/wave_panel.h"
+
+#include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/wave/wave_save.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/mdi_main_form.h"
+#include "texts/form_texts.h"
+
+namespace {
+constexpr long kPanelTitleText = 622;
+} // namespace
+
+FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
+{
+    // The panel's title is part of its design, in the language of the run.
+    setCaption(core::designTextInLanguage(kPanelTitleText, QStringLiteral("Save/Load Wave")));
+    setBorderStyle(ctl::kVbFixedToolWindow);
+    setControlBox(false);
+    move(0, 0, 187 * 15.0, 57 * 15.0);
+    innerFrame = new ctl::Frame(QStringLiteral("frmGrpSub"), QString(), this);
+    innerFrame->setBorderStyle(0);
+    innerFrame->setGeometry(0, 0, 187, 36);
+    // The tool window's caption leaves 29 pixels of its 57: the two buttons stand side by
+    // side near the top.
+    cmdHakeiHozon = new ctl::CommandButton(QStringLiteral("cmdHakeiHozon"), QStringLiteral("Save Wave"), innerFrame);
+    cmdHakeiHozon->setGeometry(6, 2, 80, 26);
+    cmdHakeiYobi = new ctl::CommandButton(QStringLiteral("cmdHakeiYobi"), QStringLiteral("Load Wave"), innerFrame);
+    cmdHakeiYobi->setGeometry(90, 2, 80, 26);
+
+    onLoad = [] {
+        subSetFormTexts(QStringLiteral("frmGrpSub"));
+        if (gIntSideWindowsRaised == 0) {
+            gIntSideWindowsRaised = 1;
+            mon::screenHooks.raiseSidePanels();
+        }
+    };
+    onActivate = [] { mon::raiseSidePanels(); };
+    cmdHakeiHozon->onClick = [] { core::guarded([] { wave::saveWave(); }); };
+    cmdHakeiYobi->onClick = [] {
+        core::guarded([] {
+            if (wave::loadWave())
+                subGrpAfter();
+        });
+    };
+}
+
+FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow)
+{
+    return new FrmGrpSub(mainWindow);
+}

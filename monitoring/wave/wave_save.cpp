@@ -1,0 +1,463 @@
+#include "monitoring/wave/wave_save.h"
+
+#include "frame/config/setting_ini.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/core/comment_block.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/messages.h"
+#include "link/defaults.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_acquisition.h"
+#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_display_windows.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_state.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/wave/wave_file_target.h"
+#include "monitoring/wave/wave_format.h"
+#include "monitoring/wave/wave_load_windows.h"
+#include "monitoring/wave/wave_state.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/controls/label.h"
+#include "platform/paths.h"
+#include "platform/vb_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace wave {
+
+namespace {
+
+constexpr long kMsgNoSamples = 317;
+constexpr long kMsgNoBaseName = 481;
+constexpr long kMsgBadName = 482;
+constexpr long kMsgNoPermission = 485;
+constexpr long kMsgAccess = 526;
+constexpr long kMsgNotWaveFile = 479;
+constexpr long kMsgIntensity = 477;
+constexpr long kMsgFigOnline = 478;
+constexpr long kMsgFileMissing = 11813;
+constexpr long kMsgClearForView = 11803;
+constexpr long kMsgOneShotClear = 20513;
+constexpr long kMsgFigClear = 523;
+constexpr long kMsgOverlay = 509;
+constexpr long kTextLoadTitle = 621;
+constexpr long kTextSaveTitle = 623;
+constexpr long kTextDatFilter = 640;
+constexpr long kTextWaveSaveFilter = 641;
+constexpr int kOpenFlags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
+
+template <typename T, size_t N>
+std::vector<T> firstOf(const std::array<T, N>& values, int count)
+{
+    const int n = std::clamp(count, 0, static_cast<int>(N));
+    return std::vector<T>(values.begin(), values.begin() + n);
+}
+
+SYSTEMTIME fromGraphStart(const GraphStartTime& t)
+{
+    SYSTEMTIME s;
+    s.wHour = t.hour;
+    s.wMinute = t.minute;
+    s.wSecond = t.second;
+    s.wMilliseconds = t.milliseconds;
+    return s;
+}
+
+GraphStartTime toGraphStart(const SYSTEMTIME& s)
+{
+    GraphStartTime t = gTypGrpStart;
+    t.hour = s.wHour;
+    t.minute = s.wMinute;
+    t.second = s.wSecond;
+    t.milliseconds = s.wMilliseconds;
+    return t;
+}
+
+QString folderOrProgram(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : plat::programDir();
+}
+
+bool liveData()
+{
+    return gLngWaveCount > 0;
+}
+
+long ask(long id)
+{
+    return fnkMessageBox(id, vbYesNo + vbQuestion + vbDefaultButton2);
+}
+
+// Both types in the one save dialog: the user CSV first, the wave .dat second.
+QString saveFilter()
+{
+    return fncFenwickLoadResString(kTextWaveSaveFilter) + QLatin1Char('|') + fncFenwickLoadResString(kTextDatFilter);
+}
+
+// The save dialog; false when cancelled. The type of the previous save is proposed.
+bool askSavePath(QString& path, int& filterIndex)
+{
+    ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
+    dialog.flags = ctl::kCdlOverwritePrompt;
+    dialog.fileName = QFileInfo(panelState.lastSavePath).fileName();
+    dialog.dialogTitle = fncFenwickLoadResString(kTextSaveTitle);
+    dialog.cancelError = true;
+    dialog.filter = saveFilter();
+    dialog.filterIndex = panelState.lastSavePath.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) ? 2 : 1;
+    dialog.initDir = panelState.lastSavePath.isEmpty() ? folderOrProgram(gStrGraphFolder)
+                                                       : QFileInfo(panelState.lastSavePath).absolutePath();
+    try {
+        dialog.showSave();
+    } catch (const plat::VbError& error) {
+        if (error.number() == plat::kErrCancel)
+            return false;
+        throw;
+    }
+    path = dialog.fileName;
+    filterIndex = dialog.filterIndex;
+    panelState.lastSavePath = path;
+    return true;
+}
+
+// Checks a chosen name: false (with the messages of the check) when it cannot be used.
+bool usableName(const QString& path)
+{
+    QString name = path;
+    if (fnkCheckFileName(name) == 0)
+        return false;
+    const QString fileName = QFileInfo(path).fileName().toLower();
+    if (fileName == QLatin1String(".csv") || fileName == QLatin1String(".dat")) {
+        fnkMessageBox(kMsgNoBaseName, vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+// Runs a writer; true when the save dialog should open again after a message.
+bool writeReported(const std::function<void()>& write)
+{
+    try {
+        write();
+        return false;
+    } catch (const plat::VbError& error) {
+        switch (error.number()) {
+        case kErrBadFileName: fnkMessageBox(kMsgBadName, vbCritical); return true;
+        case plat::kErrPermissionDenied: fnkMessageBox(kMsgNoPermission, vbCritical); return true;
+        case kErrPathFileAccess: fnkMessageBox(kMsgAccess, vbCritical); return true;
+        default: subReportError(error); return false;
+        }
+    } catch (const std::exception& error) {
+        subReportError(error);
+        return false;
+    }
+}
+
+void writeTarget(const SaveTarget& target)
+{
+    if (target.type == WaveFileType::Dat)
+        writeWaveDat(target.path, snapshotFromGraph(), gIntAlsoUserCsv == -1);
+    else
+        writeUserCsv(target.path, snapshotFromGraph());
+}
+
+} // namespace
+
+SaveSnapshot snapshotFromGraph()
+{
+    SaveSnapshot s;
+    s.drawMode = gIntDrawMode;
+    s.selectWaveData = panelState.SelectWaveData;
+    s.intensityMode = gTypParamImage.lngIntensityMode;
+    const int windows = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
+    s.startOffsets = firstOf(gAryStartOffSet, windows);
+    s.waveOffsets = firstOf(gAryWaveOffset, gIntWaveNumber);
+    s.scaleX = gLngScaleX;
+    s.scaleY = firstOf(gAryScaleY, windows);
+    s.scaleTop = firstOf(gAryScaleYTop, windows);
+    s.scaleBottom = firstOf(gAryScaleYBot, windows);
+    s.holdFlag = gIntHoldGraphFlag;
+    s.fig = gTypParamImage.lngPoint;
+    if (FrmGrpA* active = mon::activeGrpWindow(); active && active->lblTani)
+        s.unit = active->lblTani->caption();
+    s.start = fromGraphStart(gTypGrpStart);
+    s.particleType = gIntParticleType;
+    s.targetOut = gAryTargetOut;
+    s.waveFactor = gAryWaveFactor[0];
+    s.judgeUnitBase = fnkJudgeUnitOfOutput(0);
+    s.comment = gStrComment;
+    s.withComment = gIntCommentChoice == CommentAdded;
+    s.position.plotStep = fnkGrpSetPlotSpace();
+    s.position.blockCount = std::min(gLngBlockCount, 20);
+    s.position.writeIndex = mon::sensorPanel.lUpDataCnt;
+    s.position.timeBase = gLngWaveTimeBase;
+    s.position.blockLead = gLngBlockLead;
+    s.position.scaleFlag = mon::sensorPanel.piScaleFlag;
+    s.position.waveCount = gLngWaveCount;
+    s.ring = [](int wave) -> const WaveRing* {
+        return wave >= 0 && wave < mon::kWaveRingCount ? &mon::waveRing(wave + 1) : nullptr;
+    };
+    return s;
+}
+
+SaveTarget saveTargetOf(const QString& chosen, int filterIndex)
+{
+    const QString lower = QFileInfo(chosen).fileName().toLower();
+    if (lower.endsWith(QLatin1String(".csv")))
+        return {chosen, WaveFileType::UserCsv};
+    if (lower.endsWith(QLatin1String(".dat")))
+        return {chosen, WaveFileType::Dat};
+    // A name typed without the extension gets the one of the type chosen in the dialog.
+    if (filterIndex == 2)
+        return {chosen + QStringLiteral(".dat"), WaveFileType::Dat};
+    return {chosen + QStringLiteral(".csv"), WaveFileType::UserCsv};
+}
+
+void saveWave()
+{
+    if (gLngWaveCount < 1) {
+        fnkMessageBox(kMsgNoSamples, vbExclamation);
+        return;
+    }
+    waveHooks().askComment();
+    if (gIntCommentChoice < 0)
+        return;
+    for (;;) {
+        QString chosen;
+        int filterIndex = 1;
+        if (!askSavePath(chosen, filterIndex))
+            return;
+        if (!usableName(chosen))
+            return;
+        const SaveTarget target = saveTargetOf(chosen, filterIndex);
+        waveHooks().refreshScreens();
+        bool written = false;
+        const bool again = writeReported([&] {
+            writeTarget(target);
+            written = true;
+        });
+        if (written) {
+            // The caption names the file only once it holds the save.
+            waveHooks().setMainCaption(target.path);
+            waveHooks().setComment(core::commentOnOneLine(gStrComment));
+        }
+        if (!again)
+            return;
+    }
+}
+
+bool loadWave()
+{
+    panelState.oneShotPath.clear();
+    if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2) && ask(kMsgClearForView) != vbYes)
+        return false;
+    ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
+    dialog.flags = kOpenFlags;
+    dialog.dialogTitle = fncFenwickLoadResString(kTextLoadTitle);
+    dialog.filter = fncFenwickLoadResString(kTextDatFilter);
+    dialog.initDir = folderOrProgram(gStrGraphFolder);
+    dialog.cancelError = false;
+    if (!dialog.showOpen())
+        return false;
+    QString path = dialog.fileName;
+    if (!path.right(4).toLower().endsWith(QLatin1String(".dat")))
+        path.clear();
+    if (path.trimmed().isEmpty())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        fnkMessageBox(kMsgFileMissing, vbCritical);
+        return false;
+    }
+    QStringList lines;
+    try {
+        lines = readTextLines(path, kDatMaxLines);
+    } catch (const std::exception&) {
+        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
+        return false;
+    }
+    const DatReadResult read = parseWaveDat(lines, gStrDelimit, gAryWaveFactor[0], fnkGrpSetPlotSpace());
+    if (read.verdict == DatVerdict::OneShotFile) {
+        panelState.oneShotPath = path;
+        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
+        if (ask(kMsgOneShotClear) == vbYes) {
+            gIntDrawMode = 0;
+            gLngWaveCount = 0;
+        }
+        return false;
+    }
+    if (read.verdict != DatVerdict::Ok) {
+        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
+        return false;
+    }
+    if (!applyWaveDat(read.file, path))
+        return false;
+    mon::sensorPanel.piWaveMode = 0;
+    return true;
+}
+
+bool applyWaveDat(const DatFile& file, const QString& path)
+{
+    if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
+        fnkMessageBox(kMsgIntensity, vbExclamation);
+        return false;
+    }
+    if (file.fig != gTypParamImage.lngPoint) {
+        if (gLngOnline == 1) {
+            fnkMessageBox(kMsgFigOnline, vbExclamation);
+            return false;
+        }
+        if (liveData() && ask(kMsgFigClear) != vbYes)
+            return false;
+        subRescaleOnPointChange(static_cast<int16_t>(ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
+    }
+    GrpSensorMembers& panel = mon::sensorPanel;
+    auto clearLive = [] {
+        subGrapInit();
+        panelState.loadedOutputs.clear();
+    };
+    panel.piDrawFlag = 0;
+    if (liveData()) {
+        if (file.viewType == 1 || file.viewType == 2) {
+            if (ask(kMsgClearForView) != vbYes)
+                return false;
+            clearLive();
+        } else {
+            if (ask(kMsgOverlay) == vbYes)
+                clearLive();
+            else
+                panel.piDrawFlag = 1;
+            gIntHoldGraphFlag = 0;
+        }
+    } else if (file.hold == 1) {
+        gIntHoldGraphFlag = 1;
+    }
+    panel.piFileVersion = 2;
+    panelState.fileVersion = 2;
+    const bool overlay = panel.piDrawFlag == 1;
+    const int judgeBase = fnkJudgeUnitOfOutput(0);
+    const int liveOutput = gAryTargetOut[0] + judgeBase;
+
+    if (overlay) {
+        gAryWaveRingSub = mon::waveRing(1);
+        gLngWaveCountSub = gLngWaveCount;
+        for (int w = 1; w <= mon::kWaveRingCount; ++w)
+            mon::waveRing(w) = WaveRing{};
+    }
+    const size_t windows = std::min<size_t>(file.offsets.size(), kGrpArrayCount);
+    if (!overlay) {
+        for (size_t i = 0; i < windows; ++i)
+            gAryOffSet[i] = file.offsets[i];
+    }
+    for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
+        gAryWaveOffset[i] = file.waveOffsets[i];
+    if (FrmGrpA* active = mon::activeGrpWindow(); active && active->actGrp1()) {
+        for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
+            active->actGrp1()->SetGraphOffset(static_cast<int32_t>(i), file.waveOffsets[i]);
+    }
+    if (!overlay) {
+        gLngScaleX = file.widthScale;
+        for (size_t i = 0; i < std::min(file.heightScale.size(), gAryScaleY.size()); ++i)
+            gAryScaleY[i] = file.heightScale[i];
+        for (size_t i = 0; i < std::min(file.heightTop.size(), gAryScaleYTop.size()); ++i)
+            gAryScaleYTop[i] = file.heightTop[i];
+        for (size_t i = 0; i < std::min(file.heightBottom.size(), gAryScaleYBot.size()); ++i)
+            gAryScaleYBot[i] = file.heightBottom[i];
+    } else {
+        gTypGrpStart = toGraphStart(file.startTime);
+    }
+    panel.dblMin = file.anyValue ? file.minimum : 0;
+    panel.dblMax = file.anyValue ? file.maximum : 0;
+    panel.bIniCnt = 0;
+
+    // The rows into ring 1 from index 0 (never more than the ring holds).
+    WaveRing& ring = mon::waveRing(1);
+    const int32_t count = static_cast<int32_t>(std::min<size_t>(file.rows.size(), mon::kRingSize));
+    for (int32_t i = 0; i < count; ++i) {
+        ring.value[static_cast<size_t>(i)] = file.rows[static_cast<size_t>(i)].value;
+        ring.head[static_cast<size_t>(i)] = file.rows[static_cast<size_t>(i)].head;
+    }
+    if (count > 0) {
+        if (!overlay)
+            gLngWaveTimeBase = static_cast<int32_t>(file.rows.front().timeMs);
+        panel.lngYobiDatEnd = static_cast<int32_t>(file.rows[static_cast<size_t>(count - 1)].timeMs);
+        panel.lngYobiDatStart = gLngWaveTimeBase;
+    }
+    // Overlay: the live trace keeps a different output number, so that the two differ.
+    int liveShown = liveOutput;
+    if (overlay && std::find(file.outputs.begin(), file.outputs.end(), liveOutput) != file.outputs.end()) {
+        liveShown = liveOutput == judgeBase ? liveOutput + 1 : liveOutput - 1;
+        for (int32_t i = 0; i < mon::kRingSize; ++i) {
+            const int32_t h = headWord(gAryWaveRingSub.head[static_cast<size_t>(i)]);
+            if (headOutput(h) != liveOutput)
+                continue;
+            const uint32_t word = (static_cast<uint32_t>(h) & 0x00FFFFFFU) | (static_cast<uint32_t>(liveShown & 0xFF) << 24);
+            gAryWaveRingSub.head[static_cast<size_t>(i)] = static_cast<int32_t>(word);
+        }
+    }
+    if (!overlay) {
+        waveHooks().setMainCaption(path);
+        waveHooks().setComment(file.comment);
+    }
+    gLngWaveCount = count;
+    panel.lUpDataCnt = count % mon::kRingSize;
+
+    // The windows for the file's view type; the live settings are held aside once.
+    if (gIntLiveSettingsSaved != -1) {
+        gIntSavedGrpDraw = gIntGrpDraw;
+        gIntSavedDrawMode = gIntDrawMode;
+        gIntSavedDrawTarget = gIntDrawTarget;
+        gLngSavedGrpChNo = gLngGrpChNo;
+        std::copy(gAryTargetOut.begin(), gAryTargetOut.end(), gArySavedTargetOut.begin());
+        gIntSavedWaveNumber = gIntWaveNumber;
+        gIntSavedDisplayNumber = gIntDisplayNumber;
+    }
+    LoadedOutputs loaded;
+    loaded.viewType = file.viewType;
+    loaded.outputs = file.outputs;
+    loaded.savedList = listedOutputs(file.grpViewCount, gStrDelimit);
+    loaded.judgeBase = judgeBase;
+    loaded.unitNo = gIntUnitNo;
+    loaded.liveOutput = overlay ? liveShown : -1;
+    const LoadedLayout layout = loadedWaveLayout(loaded);
+    // The outputs the load keeps: the loaded and the live one drawn over each other, or
+    // the outputs the file was saved with.
+    panelState.loadedOutputs.clear();
+    if (overlay) {
+        for (const TraceSlotPlan& trace : layout.traces)
+            panelState.loadedOutputs.push_back(trace.unitNo);
+    } else {
+        panelState.loadedOutputs = loaded.savedList;
+    }
+    gIntGrpDraw = layout.grpDraw;
+    gIntDrawMode = layout.drawMode;
+    gIntDrawTarget = layout.drawTarget;
+    std::copy(layout.targetOut.begin(), layout.targetOut.end(), gAryTargetOut.begin());
+    gIntWaveNumber = layout.waveNumber;
+    gIntGrpWindowCount = layout.windowCount;
+    gIntDisplayNumber = layout.windowCount;
+    gLngGrpChNo = gIntUnitNo;
+    showLoadedLayout(layout);
+    gIntLiveSettingsSaved = -1;
+
+    waveHooks().finishLoad();
+    gDblCursorOrigin = overlay ? 0 : gLngWaveTimeBase / 1000.0;
+    panel.WaveData_A0 = layout.waveDataA0;
+    panel.WaveData_A1 = layout.waveDataA1;
+    for (int w = 0; w < kGrpWindowCount; ++w) {
+        const size_t i = static_cast<size_t>(w);
+        gAryStartScaleY[i] = gAryScaleY[i];
+        gAryStartOffSet[i] = gAryOffSet[i];
+        gAryStartScaleYTop[i] = gAryScaleYTop[i];
+        gAryStartScaleYBot[i] = gAryScaleYBot[i];
+    }
+    gLngScaleXLive = gLngScaleX;
+    return true;
+}
+
+} // namespace wave

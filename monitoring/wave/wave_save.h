@@ -1,0 +1,33 @@
+#pragma once
+// The actions of the wave-file panel: Save Wave (the user CSV or the wave .dat) and
+// Load Wave, with their dialogs and messages. They work on the graph's globals; the
+// main window and the graph screen are reached through wave::waveHooks().
+#include "monitoring/wave/wave_dat_reader.h"
+#include "monitoring/wave/wave_writers.h"
+
+namespace wave {
+
+// The graph's state as a save writes it.
+SaveSnapshot snapshotFromGraph();
+
+enum class WaveFileType { UserCsv, Dat };
+struct SaveTarget {
+    QString path;
+    WaveFileType type = WaveFileType::UserCsv;
+};
+// The file a name chosen in the save dialog is written to: a name that ends in ".csv" or
+// ".dat" is saved in that type; any other name gets the extension of the type chosen in
+// the dialog (filter 1 the user CSV, 2 the wave .dat).
+SaveTarget saveTargetOf(const QString& chosen, int filterIndex);
+
+// Click of Save Wave: the comment dialog, the save dialog, then the user CSV or the
+// wave .dat by the type chosen.
+void saveWave();
+// Click of Load Wave. True when a file was loaded.
+bool loadWave();
+
+// Puts a read .dat file into the graph (from step "intensity mode" on). True when
+// loaded; false when a message or a question ended the load.
+bool applyWaveDat(const DatFile& file, const QString& path);
+
+} // namespace wave

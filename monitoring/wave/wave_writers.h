@@ -1,0 +1,53 @@
+#pragma once
+// The two files a wave save writes: the "for User" CSV that a spreadsheet opens and the
+// system's own wave .dat file. Both are written from a snapshot of the graph's state, to
+// a temporary file that replaces the target only when complete.
+//
+// Failures come out as plat::VbError: the numbers of wave::FileTarget for the target,
+// the writers' own (automation base + 1009) for a failed write.
+#include "frame/core/system_time.h"
+#include "monitoring/wave/wave_format.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+struct WaveRing;
+
+namespace wave {
+
+// What the graph holds when a save begins.
+struct SaveSnapshot {
+    int drawMode = 0;                     // VIEW TYPE
+    QString selectWaveData;               // GRP VIEW COUNT: outputs each followed by the delimiter
+    int32_t intensityMode = 0;
+    std::vector<double> startOffsets;     // per window in use
+    std::vector<double> waveOffsets;      // per wave in use
+    int32_t scaleX = 0;
+    std::vector<int32_t> scaleY;          // per window in use
+    std::vector<double> scaleTop, scaleBottom;
+    int holdFlag = 0;                     // the hold display is on (non-zero)
+    int32_t fig = 0;                      // decimal-point code
+    QString unit;                         // caption of the active window's unit label
+    SYSTEMTIME start;                     // start of the acquisition
+    int particleType = 0;                 // 0..2: the Data1/2/3 column
+    std::array<int, 10> targetOut{};      // output of each wave, -1 none
+    double waveFactor = 10000;            // divisor of wave 0's values (.dat)
+    int judgeUnitBase = 0;                // first unit of the judge category
+    QString comment;                      // gStrComment
+    bool withComment = false;             // the .dat file writes the comment (choice 1)
+    RingPosition position;
+    // The ring of wave k (0..9); nullptr for a wave without one.
+    std::function<const WaveRing*(int wave)> ring;
+    // Amplifier type of output n + 1 (6 adds the Warning and Attention columns).
+    std::function<int(int channel)> ampType;
+};
+
+// Writes the user CSV to path (its lines through clsWriteLog).
+void writeUserCsv(const QString& path, const SaveSnapshot& snapshot);
+// Writes the wave .dat file to path (header through clsWaveOut, rows of wave 0's ring);
+// with alsoUserCsv the CSV of the same rows beside it (".dat" replaced by ".csv").
+void writeWaveDat(const QString& path, const SaveSnapshot& snapshot, bool alsoUserCsv);
+
+} // namespace wave

@@ -1,0 +1,93 @@
+// The control table of the settings window: each control is declared once, the models
+// hold exactly the declared controls of their pages, the window builds every declared
+// control under its name, and the image fields agree with the link's parameter table.
+#include "settings_screen/cfg_control_table.h"
+#include "settings_screen/page3to9_model.h"
+#include "settings_screen/tests/cfg_window_fixture.h"
+
+#include <set>
+
+namespace {
+
+using namespace cfgscr;
+using namespace cfgtest;
+
+TEST(CfgControlTable, EveryNameIsDeclaredOnce)
+{
+    std::set<QString> seen;
+    for (const ControlRow& row : controlRows()) {
+        EXPECT_TRUE(seen.insert(QString::fromLatin1(row.name)).second) << row.name;
+        EXPECT_GE(row.page, 0) << row.name;
+        EXPECT_LT(row.page, kPageCount) << row.name;
+        if (row.kind == ControlKind::Option) {
+            EXPECT_FALSE(row.indexes.empty()) << row.name;
+        }
+        for (CtlName companion : row.companions)
+            EXPECT_NE(controlRow(companion.str()), nullptr) << row.name << " " << companion.name;
+    }
+}
+
+TEST(CfgControlTable, FieldsAgreeWithTheParameterTable)
+{
+    // Every parameter that names its settings-window control names a declared control of
+    // the right kind, and that control edits the parameter's field or shares its box
+    // (the hysteresis box shows the intensity hysteresis in intensity mode).
+    for (const lnk::ParamRow& param : lnk::paramRows()) {
+        const QString control = QString::fromLatin1(param.control);
+        if (control.isEmpty())
+            continue;
+        const ControlRow* row = controlRow(control);
+        ASSERT_NE(row, nullptr) << param.field << " names " << param.control;
+        const ControlKind kind = control.startsWith(QLatin1String("opt")) ? ControlKind::Option : ControlKind::Text;
+        EXPECT_EQ(row->kind, kind) << param.control;
+        ASSERT_TRUE(row->field.has_value()) << param.control;
+        const lnk::ParamRow& edited = lnk::paramRow(*row->field);
+        EXPECT_STREQ(edited.control, param.control) << param.field << " / " << edited.field;
+    }
+}
+
+TEST(CfgControlTable, TheModelsHoldTheDeclaredControlsOfTheirPages)
+{
+    CfgModel pages0to2;
+    OtherPagesModel others;
+    for (const ControlRow& row : controlRows()) {
+        const QString name = QString::fromLatin1(row.name);
+        const bool mine = row.page <= TabHoldTrigger;
+        switch (row.kind) {
+        case ControlKind::Control:
+            EXPECT_EQ(pages0to2.ctlNames().contains(name) || !mine, true) << row.name;
+            EXPECT_EQ(others.ctlNames().contains(name), !mine && !name.startsWith(QLatin1String("fraSettei("))) << row.name;
+            break;
+        case ControlKind::Text:
+            EXPECT_EQ(pages0to2.textNames().contains(name), mine) << row.name;
+            EXPECT_EQ(others.textNames().contains(name), !mine) << row.name;
+            break;
+        case ControlKind::Option:
+            EXPECT_EQ(pages0to2.optionNames().contains(name), mine) << row.name;
+            EXPECT_EQ(others.optionNames().contains(name), !mine) << row.name;
+            EXPECT_EQ((mine ? pages0to2.o(name) : others.o(name)).indexes(), row.indexes) << row.name;
+            break;
+        case ControlKind::Combo:
+            break;
+        }
+    }
+}
+
+class CfgControlTableWindow : public CfgWindowFixture {};
+
+TEST_F(CfgControlTableWindow, TheWindowBuildsEveryDeclaredControl)
+{
+    open(4);
+    for (const ControlRow& row : controlRows()) {
+        if (row.kind != ControlKind::Option) {
+            EXPECT_NE(find(row.name), nullptr) << row.name;
+            continue;
+        }
+        for (int i : row.indexes) {
+            const QString button = QStringLiteral("%1(%2)").arg(QString::fromLatin1(row.name)).arg(i);
+            EXPECT_NE(find(qPrintable(button)), nullptr) << qPrintable(button);
+        }
+    }
+}
+
+} // namespace
