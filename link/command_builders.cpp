@@ -13,6 +13,7 @@
 #include "platform/codec.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <QByteArray>
 
@@ -21,12 +22,6 @@ namespace {
 constexpr long kDefaultTimeoutMs = 5000;
 constexpr long kAfterChangeTimeoutMs = 300;
 constexpr int kCalculationModeWaitMs = 1000;
-
-constexpr long kMsgError = 432;
-constexpr long kMsgControllerError = 512;
-constexpr long kTextNoDescription = 401;
-constexpr long kTextNoDescriptionModel = 402;
-constexpr long kTextProcessTime = 20501;
 
 bool offline()
 {
@@ -294,7 +289,7 @@ bool fnkReadProcessTime(double& processTime, QString* response)
     } catch (const std::exception& error) {
         if (response)
             *response = enmResponseCode::NoReply;
-        linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
+        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -332,9 +327,9 @@ QString fnkReadStatus(const QString& command, ByteArray& reply)
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
-            linkMessageBox(kTextNoDescription, LinkMsg::Critical);
+            linkMessageBox(msg::kNoReplyFromAmplifier, LinkMsg::Critical);
         else
-            linkMessageBox(kMsgControllerError, LinkMsg::Critical, command, description);
+            linkMessageBox(msg::kCommunicationError, LinkMsg::Critical, command, description);
         return enmResponseCode::NoReply;
     }
 }
@@ -409,9 +404,9 @@ QString fnkReadModelInfo(const QString& command, ByteArray& reply)
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
-            linkMessageBox(kTextNoDescriptionModel, LinkMsg::Critical);
+            linkMessageBox(msg::kCommandPrefix, LinkMsg::Critical);
         else
-            linkMessageBox(kMsgControllerError, LinkMsg::Critical, command, description);
+            linkMessageBox(msg::kCommunicationError, LinkMsg::Critical, command, description);
         return enmResponseCode::NoReply;
     }
 }

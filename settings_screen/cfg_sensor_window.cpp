@@ -11,6 +11,7 @@
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/current_list.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QFontMetrics>
 #include <QStyle>
@@ -43,9 +44,6 @@ constexpr double kSmallestPoints = 6.0;
 constexpr int kSmallestPixels = 8;
 constexpr int kFontSteps = 40;
 constexpr int kBlinkTotalMs = 1000;
-// Titles of the two side windows in the language of the run.
-constexpr long kTeachingTitleText = 1619;
-constexpr long kSaveLoadTitleText = 1153;
 
 // The lines a cell of the list shows a text on: it breaks at word boundaries, and a word
 // longer than the cell anywhere.
@@ -107,7 +105,7 @@ QString title(long id, const char* withoutLibrary)
 FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSensor"), mainWindow)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
-    setCaption(title(kTeachingTitleText, "Teaching"));
+    setCaption(title(msg::kTeaching, "Teaching"));
     move(0, 0, 2625, 5715);
     tabSensor = new ctl::TabStrip(QStringLiteral("tabSensor"), this);
     tabSensor->addTab(QString());
@@ -350,7 +348,7 @@ void FrmCfgSensor::winkTick(int64_t nowMs)
 FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSub"), mainWindow)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
-    setCaption(title(kSaveLoadTitleText, "Save/Load Settings"));
+    setCaption(title(msg::kSaveLoadSettings, "Save/Load Settings"));
     // Tall enough for the buttons under the tool window's caption.
     move(0, 0, 2625, 825);
     cmdImport = new ctl::CommandButton(QStringLiteral("cmdImport"), QString(), this);

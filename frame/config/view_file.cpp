@@ -8,6 +8,7 @@
 #include "link/param_image.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <QLocale>
 
@@ -18,7 +19,6 @@ ViewFileSources cfg::viewFileSources;
 namespace {
 
 const QString kComma = QStringLiteral(",");
-constexpr int kDefaultLabelText = 711;
 
 // A number of the file: an optional sign, digits with "." as the decimal character
 // whatever the machine's locale, and an optional exponent (the writer uses one for very
@@ -346,7 +346,7 @@ int fnkReadEditSection(clsCtrlIniFile& ini, QStringList& problems)
         if (!r.list(QStringLiteral("METHOD"), gAryDigMethod))
             fill(gAryDigMethod, 0);
         if (!r.texts(QStringLiteral("LABEL"), gAryDigLabel))
-            fill(gAryDigLabel, fncFenwickLoadResString(kDefaultLabelText));
+            fill(gAryDigLabel, fncFenwickLoadResString(msg::kOutput));
         return -1;
     } catch (const std::exception&) {
         return 0;
