@@ -15,7 +15,7 @@
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_run.h"
 #include "platform/clock.h"
-#include "tools/ampsim/ampsim.h"
+#include "test_support/emulator_port.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,19 +73,13 @@ int main(int argc, char** argv)
     if (work.isEmpty())
         work = tempDir.path();
 
-    ampsim::SystemConfig config = ampsim::defaultConfig();
-    config.channels.clear();
-    for (int i = 0; i < outputs; ++i)
-        config.channels.push_back(ampsim::defaultChannel(1));
     ampsim::ServeOptions options;
     options.keepFrames = false;
-    ampsim::Emulator sim(config, options);
-    const std::string path = sim.start();
-    if (path.empty()) {
+    testsupport::EmulatorOnPort sim(testsupport::unitOf(1, outputs), 1, options);
+    if (!sim.started()) {
         std::fprintf(stderr, "logging-soak: the emulator did not start: %s\n", sim.error().c_str());
         return 1;
     }
-    qputenv("QEL_COM1", QByteArray::fromStdString(path));
     lnk::resetLinkConfig();
     lnk::linkHooks = LinkHooks{};
     lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
@@ -95,7 +89,7 @@ int main(int argc, char** argv)
         return long{2};
     };
     if (!fnkOpenPort(1, QStringLiteral("38400,n,8,1"))) {
-        std::fprintf(stderr, "logging-soak: cannot open %s\n", path.c_str());
+        std::fprintf(stderr, "logging-soak: cannot open %s\n", sim.slavePath().c_str());
         return 1;
     }
     gLngOnline = 1;

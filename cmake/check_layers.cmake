@@ -4,8 +4,8 @@
 # floor above. The screen folders share one floor and never include each other (each
 # subfolder of monitoring/ is one, above monitoring/shared/, which they share); the
 # islands (graph control, updater, emulator) stand on the platform (the updater also on
-# the link). Tests may include the emulator, which is test equipment. Fails with the
-# list of offending lines.
+# the link). Tests may include the emulator, which is test equipment; product code
+# includes nothing of a tests/ folder. Fails with the list of offending lines.
 
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: ROOT not given")
@@ -93,6 +93,11 @@ foreach(source ${sources})
     if(NOT island AND header MATCHES "^(graph_control|updater)/")
       set(bad TRUE)
     endif()
+    # Test equipment stays with the tests: product code never includes a header of a
+    # tests/ folder or of the shared test equipment.
+    if(NOT source MATCHES "/tests/" AND header MATCHES "(^|/)tests/|^test_support/")
+      set(bad TRUE)
+    endif()
     if(bad)
       string(APPEND problems "  ${source}: #include \"${header}\"\n")
     endif()
@@ -100,6 +105,6 @@ foreach(source ${sources})
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "Includes of a higher floor or of another screen folder:\n${problems}")
+  message(FATAL_ERROR "Includes of a higher floor, of another screen folder or of test equipment:\n${problems}")
 endif()
 message(STATUS "check_layers: every include stays on its floor or below")

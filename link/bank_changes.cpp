@@ -7,17 +7,13 @@
 #include "link/link_types.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <algorithm>
 #include <exception>
 
 namespace {
 
-constexpr long kMsgConfirmWrite = 303;
-constexpr long kMsgWriteFailed = 305;
-constexpr long kMsgWrongMode = 407;
-constexpr long kTextWriting = 2007;
-constexpr long kTextWritingAfterUnitError = 2008;
 constexpr long kStyleYesNoSecond = 4 + 256;   // Yes and No, No preselected
 constexpr long kStyleWarning = 48;
 constexpr long kAnswerYes = 6;
@@ -53,12 +49,12 @@ bool askToWrite(const lnk::BankChangeSets& sets, int set)
 {
     // Both group names, each followed by a blank, are the one insert of the question.
     const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
-    return linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, groups) == kAnswerYes;
+    return linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups) == kAnswerYes;
 }
 
 void reportNotWritten(const QString& what)
 {
-    linkMessageBox(kMsgWriteFailed, kStyleWarning, what);
+    linkMessageBox(msg::kWritingFailedFor, kStyleWarning, what);
 }
 
 QString categorySlotText(const lnk::BankChangeSets& sets, int set, int category, int slot)
@@ -150,7 +146,7 @@ QString fnkWriteBankChanges(lnk::BankChangeSets& sets, int set)
         }
         if (!askToWrite(sets, set))
             return no;
-        lnk::showTransferProgress(kTextWriting, QStringLiteral("Now Setting..."));
+        lnk::showTransferProgress(msg::kWritingBanks, QStringLiteral("Now Setting..."));
         const bool written = fnkApplyBankChanges(sets, set);
         lnk::closeTransferProgress();
         return written ? QStringLiteral("True") : no;
@@ -329,7 +325,7 @@ bool fnkBankConfigToAmpsOld(lnk::BankChangeSets& sets, int set)
     const double visits = sets.exchangedSlots(set, bank) * 2 / 100.0;
     const int stride = static_cast<int>(std::max<int64_t>(1, plat::vbRoundHalfEven(visits).value_or(1)));
     return lnk::writeEveryBank(sets, set, !afterUnitError,
-                               afterUnitError ? kTextWritingAfterUnitError : kTextWriting, stride);
+                               afterUnitError ? msg::kWritingBanksAgain : msg::kWritingBanks, stride);
 }
 
 bool fnkWriteChangeList(lnk::BankChangeSets& sets, int set)
@@ -338,7 +334,7 @@ bool fnkWriteChangeList(lnk::BankChangeSets& sets, int set)
         if (!askToWrite(sets, 1))
             return false;
         lnk::transferHourglass(true);
-        lnk::showTransferProgress(kTextWriting, QStringLiteral("Now Setting..."));
+        lnk::showTransferProgress(msg::kWritingBanks, QStringLiteral("Now Setting..."));
         lnk::logBankStep(lnk::BankStep::WriteParams);
         for (const lnk::ChangedParam& change : sets.changedParams()) {
             lnk::stepTransferProgress();
@@ -382,7 +378,7 @@ bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
             if (lnk::endRequested || lnk::closePending)
                 return false;
             if (isRefusal(r)) {
-                if (linkMessageBox(kMsgWrongMode, LinkMsg::RetryCancel | LinkMsg::Information) == LinkMsg::Retry)
+                if (linkMessageBox(msg::kWrongOperatingMode, LinkMsg::RetryCancel | LinkMsg::Information) == LinkMsg::Retry)
                     continue;
                 // The program ends through its normal close, which saves the settings.
                 lnk::markFailureTold();

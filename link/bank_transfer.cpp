@@ -7,6 +7,7 @@
 #include "link/link_types.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <exception>
 
@@ -104,12 +105,6 @@ constexpr long kItemNoParams = 100;
 constexpr long kItemUnreadable = 254;
 constexpr long kItemNone = 255;
 constexpr int kMethodNumber = 5;      // A005: bank switching method
-constexpr long kMsgError = 432;
-constexpr long kMsgWritten = 301;
-constexpr long kMsgConfirmWrite = 303;
-constexpr long kTextProcessTime = 20501;
-constexpr long kTextReading = 2006;
-constexpr long kTextWriting = 2007;
 constexpr long kStyleYesNoSecond = 4 + 256;   // Yes and No, No preselected
 constexpr long kAnswerYes = 6;
 
@@ -400,7 +395,7 @@ bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
 {
     hourglass(true);
     const long remembered = sets.currentBank(set);
-    const Transfer t{kTextReading, QStringLiteral("Now Saving..."), lnk::BankStep::ReadSystem, &fnkReadSystemSettings,
+    const Transfer t{msg::kPleaseWait, QStringLiteral("Now Saving..."), lnk::BankStep::ReadSystem, &fnkReadSystemSettings,
                      &readBanks, false, 0};
     if (!runTransfer(sets, set, remembered, t))
         return false;
@@ -410,7 +405,7 @@ bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
 
 bool fnkBankConfigToAmps(lnk::BankConfigSets& sets, int set)
 {
-    return lnk::writeEveryBank(sets, set, true, kTextWriting, 0);
+    return lnk::writeEveryBank(sets, set, true, msg::kWritingBanks, 0);
 }
 
 bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, int stride)
@@ -420,7 +415,7 @@ bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, 
     if (ask) {
         // Both group names, each followed by a blank, are the one insert of the question.
         const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
-        const long answer = linkMessageBox(kMsgConfirmWrite, kStyleYesNoSecond, groups);
+        const long answer = linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups);
         if (answer != kAnswerYes) {
             hourglass(false);
             return false;
@@ -430,7 +425,7 @@ bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, 
                      &writeBanks, true, stride};
     if (!runTransfer(sets, set, remembered, t))
         return false;
-    linkMessageBox(kMsgWritten, LinkMsg::Information);
+    linkMessageBox(msg::kSettingsWritten, LinkMsg::Information);
     hourglass(false);
     return true;
 }
@@ -438,7 +433,7 @@ bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, 
 bool fnkReadCurrentBank(lnk::BankConfigSets& sets, int set)
 {
     try {
-        showProgress(kTextWriting, QStringLiteral("Now Setting..."));
+        showProgress(msg::kWritingBanks, QStringLiteral("Now Setting..."));
         SlotVisits progress(2);
         lnk::logBankStep(lnk::BankStep::ReadItems);
         for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -515,7 +510,7 @@ bool fnkWriteSystemSettings(lnk::BankConfigSets& sets, int set)
         }
         return fnkWriteExtraSysParam(sets, set);
     } catch (const std::exception& error) {
-        linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
+        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -528,13 +523,13 @@ bool fnkReadExtraSysParam(lnk::BankConfigSets& sets, int set)
         long value = 0;
         const QString r = readSystem(sets.measureCycleNumber(set), value);
         if (r != ok()) {
-            linkMessageBox(kMsgError, LinkMsg::Critical, r, linkResString(kTextProcessTime));
+            linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, r, linkResString(msg::kBankSettingsProcessingError));
             return false;
         }
         sets.setMeasureCycle(set, static_cast<long>(plat::vbRoundHalfEven(value / 4.0).value_or(0)));
         return true;
     } catch (const std::exception& error) {
-        linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
+        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -546,12 +541,12 @@ bool fnkWriteExtraSysParam(lnk::BankConfigSets& sets, int set)
             return true;
         const QString r = writeSystem(sets.measureCycleNumber(set), sets.measureCycle(set) * 4);
         if (r != ok()) {
-            linkMessageBox(kMsgError, LinkMsg::Critical, r, linkResString(kTextProcessTime));
+            linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, r, linkResString(msg::kBankSettingsProcessingError));
             return false;
         }
         return true;
     } catch (const std::exception& error) {
-        linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
+        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/codec.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <QByteArray>
 
@@ -22,12 +23,6 @@ constexpr long kDefaultTimeoutMs = 5000;
 constexpr long kAfterChangeTimeoutMs = 300;
 constexpr long kGraphSetupTimeoutMs = 7000;
 constexpr int kCalculationModeWaitMs = 1000;
-
-constexpr long kMsgError = 432;
-constexpr long kMsgControllerError = 512;
-constexpr long kTextNoDescription = 401;
-constexpr long kTextNoDescriptionModel = 402;
-constexpr long kTextProcessTime = 20501;
 
 bool offline()
 {
@@ -296,7 +291,7 @@ bool fnkReadProcessTime(double& processTime, QString* response)
     } catch (const std::exception& error) {
         if (response)
             *response = enmResponseCode::NoReply;
-        linkMessageBox(kMsgError, LinkMsg::Critical, describe(error), linkResString(kTextProcessTime));
+        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -335,9 +330,9 @@ lnk::Answer fnkReadStatus(const QString& command)
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
-            linkMessageBox(kTextNoDescription, LinkMsg::Critical);
+            linkMessageBox(msg::kNoReplyFromAmplifier, LinkMsg::Critical);
         else
-            linkMessageBox(kMsgControllerError, LinkMsg::Critical, command, description);
+            linkMessageBox(msg::kCommunicationError, LinkMsg::Critical, command, description);
         answer.code = enmResponseCode::NoReply;
         return answer;
     }
@@ -419,9 +414,9 @@ lnk::Answer fnkReadModelInfo(const QString& command)
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
-            linkMessageBox(kTextNoDescriptionModel, LinkMsg::Critical);
+            linkMessageBox(msg::kCommandPrefix, LinkMsg::Critical);
         else
-            linkMessageBox(kMsgControllerError, LinkMsg::Critical, command, description);
+            linkMessageBox(msg::kCommunicationError, LinkMsg::Critical, command, description);
         return refused(enmResponseCode::NoReply);
     }
 }

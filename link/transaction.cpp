@@ -7,20 +7,9 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
+#include "lang/message_ids.h"
 
 namespace {
-
-// Message ids of the response messages and texts.
-constexpr long kTextNoReply = 401;
-constexpr long kMsgCommError = 404;
-constexpr long kTextHeadNotConnected = 406;
-constexpr long kMsgWrongMode = 407;
-constexpr long kTextSettingError = 410;
-constexpr long kTextIllegalCommand = 411;
-constexpr long kTextOtherError = 412;
-constexpr long kMsgUnitError6 = 417;
-constexpr long kMsgUnitError7 = 418;
-constexpr long kMsgWrongController = 419;
 
 // Updater texts.
 constexpr long kUpdTextOther = 2011;
@@ -113,14 +102,14 @@ long fnkCommErrorBox(long textId, const QString& command, const QString& endCode
         return answer;
     }
     if (responseCode == enmResponseCode::WrongController) {
-        linkMessageBox(kMsgWrongController, LinkMsg::OkOnly);
+        linkMessageBox(msg::kUnsupportedController, LinkMsg::OkOnly);
         linkEndAtOnce();
         return LinkMsg::Ok;
     }
     // The "setting error" text is never shown in the box; the caller sees answer 0.
-    if (textId == kTextSettingError)
+    if (textId == msg::kEnteredValuesInvalid)
         return 0;
-    long answer = linkMessageBox(kMsgCommError, LinkMsg::OkCancel, linkResString(textId));
+    long answer = linkMessageBox(msg::kSendAgainOrEnd, LinkMsg::OkCancel, linkResString(textId));
     if (answer == LinkMsg::Ok && gIntApplyRunning != 1)
         answer = LinkMsg::Retry;
     if (answer == LinkMsg::Cancel)
@@ -144,28 +133,28 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
     if (r == NoReply) {
         if (gIntSilentRetry != 0)
             return 1;
-        return static_cast<int>(fnkCommErrorBox(kTextNoReply, command, endCode, r));
+        return static_cast<int>(fnkCommErrorBox(msg::kNoReplyFromAmplifier, command, endCode, r));
     }
     if (r == HeadNotConnected)
-        return static_cast<int>(fnkCommErrorBox(kTextHeadNotConnected, command, endCode, r));
+        return static_cast<int>(fnkCommErrorBox(msg::kSensorHeadNotConnected, command, endCode, r));
     if (r == SettingError) {
-        fnkCommErrorBox(kTextSettingError, command, endCode, r);
+        fnkCommErrorBox(msg::kEnteredValuesInvalid, command, endCode, r);
         return 0;
     }
     if (r == WrongMode) {
-        long answer = fnkCommErrorBox(kMsgWrongMode, command, endCode, r);
+        long answer = fnkCommErrorBox(msg::kWrongOperatingMode, command, endCode, r);
         if (retryFlag == -1 && answer == LinkMsg::Ok)
             answer = LinkMsg::Retry;
         return static_cast<int>(answer);
     }
     if (r == IllegalCommand)
-        return static_cast<int>(fnkCommErrorBox(kTextIllegalCommand, command, endCode, r));
+        return static_cast<int>(fnkCommErrorBox(msg::kIllegalCommand, command, endCode, r));
     if (r == UnitError6 || r == UnitError7) {
         gIntUnitError = -1;
-        return static_cast<int>(linkMessageBox(r == UnitError6 ? kMsgUnitError6 : kMsgUnitError7,
+        return static_cast<int>(linkMessageBox(r == UnitError6 ? msg::kUnitError2206 : msg::kUnitError2207,
                                                LinkMsg::Critical | LinkMsg::OkOnly));
     }
-    return static_cast<int>(fnkCommErrorBox(kTextOtherError, command, endCode, r));
+    return static_cast<int>(fnkCommErrorBox(msg::kUnexpectedResponse, command, endCode, r));
 }
 
 namespace {
@@ -238,7 +227,7 @@ QString transact(const QString& command, int rawMode, ByteArray& reply, long tim
         }
 
         if (!command.startsWith(QLatin1String("3005")) && isRefusal(r)) {
-            const long answer = linkMessageBox(kMsgWrongMode,
+            const long answer = linkMessageBox(msg::kWrongOperatingMode,
                                                LinkMsg::RetryCancel | LinkMsg::Information);
             if (answer == LinkMsg::Cancel) {
                 closeFromResponseBox();

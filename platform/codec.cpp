@@ -190,13 +190,13 @@ QString ansiLeft(const QString& text, int maxBytes)
     return text.left(i);
 }
 
-QString ansiCut(const QString& text, long byteLimit)
+} // namespace plat
+
+QString fnkAnsiCut(const QString& text, long byteLimit)
 {
     const qsizetype nul = text.indexOf(QChar(0));
     const QString head = nul >= 0 ? text.left(nul) : text;
     if (byteLimit <= 0)
         return QString();
-    return ansiLeft(head, static_cast<int>(std::min<long>(byteLimit, 0x7fffffff)));
+    return plat::ansiLeft(head, static_cast<int>(std::min<long>(byteLimit, 0x7fffffff)));
 }
-
-} // namespace plat

@@ -12,8 +12,8 @@ int ansiLength(const QString& text);            // length in CP932 bytes
 // The longest prefix of text of at most maxBytes CP932 bytes; never splits a
 // double-byte character.
 QString ansiLeft(const QString& text, int maxBytes);
-// The head of text up to its first NUL character, cut like ansiLeft to at most
-// byteLimit CP932 bytes ("" for a limit of 0 or less).
-QString ansiCut(const QString& text, long byteLimit);
-
 } // namespace plat
+
+// The head of text up to its first NUL character, cut like plat::ansiLeft to at most
+// byteLimit CP932 bytes ("" for a limit of 0 or less).
+QString fnkAnsiCut(const QString& text, long byteLimit);

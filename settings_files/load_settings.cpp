@@ -17,19 +17,11 @@
 #include "settings_files/offline_apply.h"
 #include "settings_files/online_apply.h"
 #include "settings_files/settings_files_hooks.h"
+#include "lang/message_ids.h"
 
 #include <QFile>
 
 namespace sfile {
-
-namespace {
-
-// The message that tells the user an online apply did not complete.
-constexpr long kMsgApplyFailed = 2514;
-// "The file is far larger than any file this program writes and was not read:" + path.
-constexpr long kMsgFileTooLarge = 1995;
-
-} // namespace
 
 LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
 {
@@ -41,7 +33,7 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     // A file of megabytes is no settings file; reading and comparing it line by line
     // would hold the program for seconds.
     if (plat::tooLargeToRead(path)) {
-        showMessage(kMsgFileTooLarge, vbExclamation, path);
+        showMessage(msg::kFileTooLargeNotRead, vbExclamation, path);
         return LoadOutcome::Refused;
     }
 
@@ -123,7 +115,7 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
     if (hooks.refreshCurrentSettings)
         hooks.refreshCurrentSettings();
     if (!complete) {
-        showMessage(kMsgApplyFailed, vbCritical);
+        showMessage(msg::kSettingsFileNotWrittenWhole, vbCritical);
         return ApplyOutcome::Failed;
     }
     if (hooks.recordFileName)

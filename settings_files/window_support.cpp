@@ -1,6 +1,7 @@
 #include "settings_files/window_support.h"
 
 #include "frame/core/language_library.h"
+#include "lang/message_ids.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -74,10 +75,8 @@ void sizeToDesign(ctl::Form* form, DesignSize design, QSize content)
 
 void setHeaderRowCaptions(ctl::Label* item, ctl::Label* setting)
 {
-    constexpr long kItemHeaderText = 2506;
-    constexpr long kSettingHeaderText = 1909;
-    item->setCaption(core::designTextInLanguage(kItemHeaderText, QStringLiteral("Item")));
-    setting->setCaption(core::designTextInLanguage(kSettingHeaderText, QStringLiteral("Setting")));
+    item->setCaption(core::designTextInLanguage(msg::kItem, QStringLiteral("Item")));
+    setting->setCaption(core::designTextInLanguage(msg::kSetting, QStringLiteral("Setting")));
 }
 
 ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int width, int alignment)

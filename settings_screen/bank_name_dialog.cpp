@@ -6,11 +6,7 @@
 #include "platform/controls/control_util.h"
 #include "platform/controls/text_box.h"
 #include "texts/form_texts.h"
-
-namespace {
-constexpr long kTextGroupCaption = 15503;
-constexpr long kTextBankCaption = 15504;
-} // namespace
+#include "lang/message_ids.h"
 
 FrmBankNameChange::FrmBankNameChange()
     : ctl::Form(QStringLiteral("frmBankNameChange"))
@@ -30,7 +26,7 @@ FrmBankNameChange::FrmBankNameChange()
 
     onLoad = [this] {
         subSetFormTexts(QStringLiteral("frmBankNameChange"));
-        setCaption(fncFenwickLoadResString(m_lMode == 0 ? kTextGroupCaption : kTextBankCaption));
+        setCaption(fncFenwickLoadResString(m_lMode == 0 ? msg::kRenameBankGroup : msg::kRenameBank));
         txtBankName->setText(m_stName);
         centerOnScreen();
     };

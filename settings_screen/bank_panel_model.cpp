@@ -19,6 +19,7 @@
 #include "platform/vb_number.h"
 #include "settings_screen/bank_config_sets.h"
 #include "settings_screen/bank_routines.h"
+#include "lang/message_ids.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,15 +28,6 @@ namespace bank {
 
 namespace {
 
-constexpr long kMsgEmptyName = 481;
-constexpr long kMsgChangeBank = 20800;
-constexpr long kMsgImportFailed = 20801;
-constexpr long kMsgExportFailed = 20802;
-constexpr long kMsgExportAfterFailedRead = 20803;
-constexpr long kTextMethodRefused = 20804;
-constexpr long kMsgChangeIncomplete = 20805;
-constexpr long kTextExportFilter = 13513;
-constexpr long kTextImportFilter = 13514;
 constexpr int kOwnTextPositionUpdate = 9901;
 constexpr int kOwnTextNameTooLong = 9902;
 constexpr int kMaxGroupNameBytes = 28;
@@ -80,7 +72,7 @@ void warnMethod(long method)
     plat::MessageBoxRequest box;
     box.title = QCoreApplication::applicationName();
     box.icon = plat::MbIcon::Warning;
-    box.text = fncFenwickLoadResString(kTextMethodRefused) + QStringLiteral("(") + def.strName + QStringLiteral(" = ")
+    box.text = fncFenwickLoadResString(msg::kBankMethodIsElsewhere) + QStringLiteral("(") + def.strName + QStringLiteral(" = ")
                + methodText(method) + QStringLiteral(")");
     plat::messageBoxService().show(box);
 }
@@ -173,7 +165,7 @@ PanelView BankPanelModel::changeBank(int listIndex)
         warnMethod(method);
         return goBack();
     }
-    if (fnkMessageBox(kMsgChangeBank, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
+    if (fnkMessageBox(msg::kCurrentBankWillChange, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
         return goBack();
 
     m_lBankIndex = listIndex;
@@ -196,7 +188,7 @@ PanelView BankPanelModel::changeBank(int listIndex)
             rec.lngCurrentBank = static_cast<int32_t>(onBank);
             fnkBankToTables(rec, gTypBank, gTypCfgTable, fnkFindBank(rec.lngCurrentBank, 0), group);
             const PanelView v = showBank(onBank);
-            fnkMessageBox(kMsgChangeIncomplete, vbExclamation);
+            fnkMessageBox(msg::kBankChangeIncomplete, vbExclamation);
             return v;
         }
         gTypAppConfigCopy.lngProcTime = plat::vbCLngOrThrow(time);
@@ -235,17 +227,17 @@ void BankPanelModel::exportTo(const QString& path)
         return;
     }
     if (path.contains(QLatin1String("/.ini")) || path.contains(QLatin1String("\\.ini"))) {
-        fnkMessageBox(kMsgEmptyName, vbExclamation);
+        fnkMessageBox(msg::kDriveOrFolderNotFound, vbExclamation);
         return;
     }
     if (online() && !fnkBankConfigFromAmps(configSets(), 0)) {
         // The file would hold what was last read, not what the amplifiers hold.
-        if (fnkMessageBox(kMsgExportAfterFailedRead, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
+        if (fnkMessageBox(msg::kBanksUnreadSaveAnyway, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
             return;
     }
     QString file = path;
     if (fnkWriteBankConfig(file, false) == 0) {
-        fnkMessageBox(kMsgExportFailed, vbCritical);
+        fnkMessageBox(msg::kBankConfigNotWritten, vbCritical);
         return;
     }
     if (hooks.recordOpenScreens)
@@ -262,7 +254,7 @@ void BankPanelModel::importFrom(const QString& path)
         return;
     subCopyConfig02();
     if (fnkLoadBankConfigSet(1, path, false) != -1) {
-        fnkMessageBox(kMsgImportFailed, vbExclamation);
+        fnkMessageBox(msg::kBankConfigNotLoaded, vbExclamation);
         return;
     }
     if (gTypAppConfigCopy.bytPositionMode == 1) {
@@ -296,7 +288,7 @@ void BankPanelModel::importFrom(const QString& path)
         gIntReopening = 0;
         refreshAfterImport();
     } else {
-        fnkMessageBox(kMsgImportFailed, vbExclamation);
+        fnkMessageBox(msg::kBankConfigNotLoaded, vbExclamation);
     }
 }
 
@@ -317,7 +309,7 @@ void BankPanelModel::exportWithDialog(const QString& buttonCaption)
     ctl::FileDialogRequest request;
     request.save = true;
     request.title = buttonCaption;
-    request.filter = fncFenwickLoadResString(kTextExportFilter);
+    request.filter = fncFenwickLoadResString(msg::kBankConfigExportFilter);
     request.initDir = dialogFolder();
     request.flags = ctl::kCdlOverwritePrompt;
     const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
@@ -329,7 +321,7 @@ void BankPanelModel::importWithDialog(const QString& buttonCaption)
 {
     ctl::FileDialogRequest request;
     request.title = buttonCaption;
-    request.filter = fncFenwickLoadResString(kTextImportFilter);
+    request.filter = fncFenwickLoadResString(msg::kBankConfigImportFilter);
     request.initDir = dialogFolder();
     request.flags = ctl::kCdlHideReadOnly;
     const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);

@@ -5,6 +5,7 @@
 #include "link/link_state.h"
 #include "platform/message_box.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <QCoreApplication>
 
@@ -23,9 +24,6 @@ void resetBankRoutineGlobals()
 
 namespace {
 
-constexpr long kMsgNotNumber = 436;
-constexpr long kMsgTooManyDecimals = 437;
-constexpr long kMsgRange = 439;
 constexpr int32_t kItemNone = ItemNone;
 constexpr int32_t kItemUnreadable = ItemUnreadable;
 
@@ -102,7 +100,7 @@ long fnkCheckObjectValue(QVariant& value, int32_t maximum, int32_t minimum, int3
 
     const QString text = value.toString().trimmed();
     if (!plat::vbIsNumeric(text)) {
-        fnkMessageBox(kMsgNotNumber, vbExclamation);
+        fnkMessageBox(msg::kEnterANumber, vbExclamation);
         return 0;
     }
     const double divisor = key.lngDivisor == 0 ? 1.0 : static_cast<double>(key.lngDivisor);
@@ -111,11 +109,11 @@ long fnkCheckObjectValue(QVariant& value, int32_t maximum, int32_t minimum, int3
     const double lo = minimum / divisor;
     const double hi = maximum / divisor;
     if (v < lo || v > hi) {
-        fnkMessageBox(kMsgRange, vbExclamation, plat::vbStr(lo), plat::vbStr(hi));
+        fnkMessageBox(msg::kEnterAValueFrom, vbExclamation, plat::vbStr(lo), plat::vbStr(hi));
         return 0;
     }
     if (decimals(v) > decimals(hi)) {
-        fnkMessageBox(kMsgTooManyDecimals, vbExclamation);
+        fnkMessageBox(msg::kTooManyDecimalPlaces, vbExclamation);
         return 0;
     }
     return -1;

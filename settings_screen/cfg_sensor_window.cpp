@@ -11,6 +11,7 @@
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/current_list.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QFontMetrics>
 #include <QStyle>
@@ -46,9 +47,6 @@ constexpr double kSmallestPoints = 6.0;
 constexpr int kSmallestPixels = 8;
 constexpr int kFontSteps = 40;
 constexpr int kBlinkTotalMs = 1000;
-// Titles of the two side windows in the language of the run.
-constexpr long kTeachingTitleText = 1619;
-constexpr long kSaveLoadTitleText = 1153;
 
 // The lines a cell of the list shows a text on: it breaks at word boundaries, and a word
 // longer than the cell anywhere.
@@ -110,7 +108,7 @@ QString title(long id, const char* withoutLibrary)
 FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSensor"), mainWindow)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
-    setCaption(title(kTeachingTitleText, "Teaching"));
+    setCaption(title(msg::kTeaching, "Teaching"));
     // 40 pixels wider than the other side panels: the Current Settings list shows its
     // longest English words side by side at the interface font.
     move(0, 0, 2625 + kListWidening, 5715);
@@ -355,7 +353,7 @@ void FrmCfgSensor::winkTick(int64_t nowMs)
 FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmCfgSub"), mainWindow)
 {
     setBorderStyle(ctl::kVbFixedToolWindow);
-    setCaption(title(kSaveLoadTitleText, "Save/Load Settings"));
+    setCaption(title(msg::kSaveLoadSettings, "Save/Load Settings"));
     // Tall enough for the buttons under the tool window's caption.
     move(0, 0, 2625, 825);
     cmdImport = new ctl::CommandButton(QStringLiteral("cmdImport"), QString(), this);

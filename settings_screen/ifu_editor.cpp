@@ -11,24 +11,13 @@
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 #include "settings_screen/ifu_unit.h"
+#include "lang/message_ids.h"
 
 #include <algorithm>
 
 namespace ifu {
 
 namespace {
-constexpr long kMsgEmpty = 435;
-constexpr long kMsgNotNumber = 436;
-constexpr long kMsgRange = 439;
-constexpr long kMsgInitialize = 2702;
-constexpr long kMsgConfirmArea = 2703;
-constexpr long kMsgAreaWritten = 2704;
-constexpr long kMsgFileWritten = 2705;
-constexpr long kMsgFileSaved = 2706;
-constexpr long kMsgBadFile = 2707;
-constexpr long kMsgFileTooLarge = 1995;
-constexpr long kTextOpenFilter = 626;
-constexpr long kTextSaveFilter = 627;
 constexpr int kAirParticleType = 6;
 
 int compare(int32_t a, int32_t b)
@@ -142,16 +131,16 @@ InputFault IfuEditor::checkInput(const QString& fbCycle, const QString& timeHigh
         if (!box.visible)
             continue;
         if (box.text.isEmpty()) {
-            fnkMessageBox(kMsgEmpty, vbInformation);
+            fnkMessageBox(msg::kNoValueEntered, vbInformation);
             return box.fault;
         }
         if (!plat::vbIsNumeric(box.text)) {
-            fnkMessageBox(kMsgNotNumber, vbInformation);
+            fnkMessageBox(msg::kEnterANumber, vbInformation);
             return box.fault;
         }
         const double v = plat::vbVal(box.text);
         if (v < box.lo || v > box.hi) {
-            fnkMessageBox(kMsgRange, vbInformation, plat::vbStr(int64_t{box.lo}), plat::vbStr(int64_t{box.hi}));
+            fnkMessageBox(msg::kEnterAValueFrom, vbInformation, plat::vbStr(int64_t{box.lo}), plat::vbStr(int64_t{box.hi}));
             return box.fault;
         }
     }
@@ -169,7 +158,7 @@ bool IfuEditor::confirmChange(bool withWind) const
 {
     if (!changed(withWind))
         return false;
-    return fnkMessageBox(kMsgConfirmArea, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes;
+    return fnkMessageBox(msg::kAreaSettingsChangedWrite, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes;
 }
 
 bool IfuEditor::changeArea(int newArea)
@@ -202,7 +191,7 @@ bool IfuEditor::ok()
     }
     m_typIfuSaved = m_typIfuEdit;
     applyOperation89();
-    fnkMessageBox(kMsgAreaWritten, vbInformation);
+    fnkMessageBox(msg::kAreaSettingsApplied, vbInformation);
     return true;
 }
 
@@ -216,11 +205,11 @@ bool IfuEditor::loadFile(const QString& path)
     typIfuSetting loaded;
     const ParseResult read = readFile(path, m_typIfuEdit, loaded);
     if (read == ParseResult::TooLarge) {
-        fnkMessageBox(kMsgFileTooLarge, vbExclamation, path);
+        fnkMessageBox(msg::kFileTooLargeNotRead, vbExclamation, path);
         return false;
     }
     if (read != ParseResult::Ok) {
-        fnkMessageBox(kMsgBadFile, vbInformation);
+        fnkMessageBox(msg::kUnitSettingsFileUnreadable, vbInformation);
         return false;
     }
     m_typIfuEdit = loaded;
@@ -232,7 +221,7 @@ bool IfuEditor::loadFile(const QString& path)
     m_typIfuSaved = m_typIfuEdit;
     if (gLngOnline == 1) {
         applyOperation89();
-        fnkMessageBox(kMsgFileWritten, vbInformation);
+        fnkMessageBox(msg::kSettingsWrittenToUnit, vbInformation);
     }
     return true;
 }
@@ -241,13 +230,13 @@ bool IfuEditor::saveFile(const QString& path) const
 {
     if (!writeFile(path, m_typIfuSaved))
         return false;
-    fnkMessageBox(kMsgFileSaved, vbInformation);
+    fnkMessageBox(msg::kSettingsFileSaved, vbInformation);
     return true;
 }
 
 bool IfuEditor::initialize()
 {
-    if (fnkMessageBox(kMsgInitialize, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
+    if (fnkMessageBox(msg::kUnitBackToFactorySettings, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
         return false;
     const QString r = fnkSendOperation(enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"));
     if (r == QLatin1String("1103") || r == QLatin1String("9999")) {
@@ -277,7 +266,7 @@ QString askSavePath()
 {
     ctl::FileDialogRequest request;
     request.save = true;
-    request.filter = fncFenwickLoadResString(kTextSaveFilter);
+    request.filter = fncFenwickLoadResString(msg::kSettingsOrAllFilesFilter);
     request.initDir = dialogFolder();
     request.flags = ctl::kCdlOverwritePrompt;
     for (;;) {
@@ -298,7 +287,7 @@ QString askSavePath()
 QString askOpenPath()
 {
     ctl::FileDialogRequest request;
-    request.filter = fncFenwickLoadResString(kTextOpenFilter);
+    request.filter = fncFenwickLoadResString(msg::kSettingsFileFilter);
     request.initDir = dialogFolder();
     request.flags = ctl::kCdlHideReadOnly;
     const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);

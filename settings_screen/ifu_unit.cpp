@@ -9,12 +9,12 @@
 #include "link/link_types.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <QStringList>
 
 namespace {
 
-constexpr long kMsgUnitRetry = 407;
 constexpr int kParamCount = 9;   // parameters 0..8 of an area's slot
 constexpr int kAirParticleType = 6;
 const QString kWindControlCode = QStringLiteral("A006");
@@ -27,7 +27,7 @@ bool online()
 // Message 407 after a failed exchange: true for Retry; Cancel ends the program.
 bool retryAfterFailure()
 {
-    if (fnkMessageBox(kMsgUnitRetry, vbRetryCancel + vbInformation) == vbRetry)
+    if (fnkMessageBox(msg::kWrongOperatingMode, vbRetryCancel + vbInformation) == vbRetry)
         return true;
     core::closeFromResponseBox();
     return false;

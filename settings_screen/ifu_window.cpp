@@ -22,6 +22,7 @@
 #include "platform/controls/vb_color.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,7 +31,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr long kMsgSetsDiffer = 20507;
 constexpr unsigned char kModeIfu = 7;
 constexpr int kScreenKindIfu = 7;
 
@@ -210,7 +210,7 @@ void FrmIFUSetting::bindEvents()
         if (ctl::screenActiveForm() != this || gBytScreenMode == kModeIfu)
             return;
         if (fnkCompareConfig10() != 0)
-            fnkMessageBox(kMsgSetsDiffer, vbInformation);
+            fnkMessageBox(msg::kImportedBanksNotWritten, vbInformation);
         gBytScreenMode = kModeIfu;
         if (windowState() == 0)
             subActivateScreen(kModeIfu);

@@ -6,6 +6,7 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
+#include "lang/message_ids.h"
 
 namespace cfgscr {
 
@@ -24,7 +25,6 @@ int selectedOr0(const OptionGroup& g)
 
 // The display point may be at most this many times the measured point.
 constexpr double kScalingRatioLimit = 100;
-constexpr long kMsgScalingRatio = 530;
 } // namespace
 
 void OtherPagesModel::subLayoutTab3()
@@ -95,7 +95,7 @@ std::optional<CheckFailure> OtherPagesModel::checkTab3()
     if (auto f = numericCheck(displayBox, t(displayBox).text, range))
         return restoring(f, displayRestore);
     if (CfgModel::number(t(measuredBox).text) * kScalingRatioLimit < CfgModel::number(t(displayBox).text))
-        return restoring(fieldFailure(displayBox, kMsgScalingRatio), displayRestore);
+        return restoring(fieldFailure(displayBox, msg::kScalingAtMost100Times), displayRestore);
     return std::nullopt;
 }
 

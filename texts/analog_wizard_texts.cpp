@@ -3,6 +3,7 @@
 #include "frame/core/messages.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QWidget>
 #include <exception>
@@ -24,7 +25,6 @@ void guarded(const char* windowName, Body body)
 
 // Distances of the linearity correction's buttons, each followed by its unit text.
 constexpr const char* kDistanceNumbers[3] = {"0", "50", "100"};
-constexpr long kDistanceUnitText = 662;
 
 } // namespace
 
@@ -89,7 +89,7 @@ void subSetFormTexts_frmRiniaProof()
         caption(w, "lblDisp", t(661), FontNameSize, 2);
         font(w, "lblDisp", FontNameSize, 3);
         for (int i = 0; i < 3; ++i) {
-            caption(w, "cmdDistance", QString::fromLatin1(kDistanceNumbers[i]) + t(kDistanceUnitText), FontNameSize, i);
+            caption(w, "cmdDistance", QString::fromLatin1(kDistanceNumbers[i]) + t(msg::kPercent), FontNameSize, i);
             caption(w, "lblDistance", t(668), FontNameSize, i);
         }
         caption(w, "cmdCancel", t(202), FontName);

@@ -7,6 +7,7 @@
 #include "platform/vb_number.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QWidget>
 #include <exception>
@@ -20,11 +21,6 @@ constexpr long kCalcItemTextFirst = 2730;      // cmbCalc
 constexpr int kCalcItemTextCount = 3;
 constexpr long kFbTypeItemTextFirst = 2733;    // cmbFBType
 constexpr int kFbTypeItemTextCount = 2;
-constexpr long kAreaItemText = 2729;
-constexpr long kClassItemText = 2735;
-constexpr long kWindItemText = 2736;
-constexpr long kApsRowText = 2737;
-constexpr long kAcuRowText = 2738;
 constexpr int kAreaCount = 9;
 constexpr int kWindLevels = 5;
 constexpr int kApsRows = 10;
@@ -130,11 +126,11 @@ void subSetFormTexts_frmIFUSetting()
         caption(w, "fraWindControl", t(2714), FontNameSize);
         caption(w, "optWindControl", t(2715), FontNameSize, 0);
         caption(w, "optWindControl", t(2716), FontNameSize, 1);
-        fillList(w, "cmbArea", numbered(kAreaItemText, range(1, kAreaCount)));
+        fillList(w, "cmbArea", numbered(msg::kAreaNumbered, range(1, kAreaCount)));
         caption(w, "lblAPS", t(2718), FontNameSize);
-        checkRows(w, "spdAPS", kApsRows, kApsRowText);
+        checkRows(w, "spdAPS", kApsRows, msg::kChannelNumbered);
         caption(w, "lblACU", t(2719), FontNameSize);
-        checkRows(w, "spdACU", kAcuRows, kAcuRowText);
+        checkRows(w, "spdACU", kAcuRows, msg::kAcuNumbered);
         caption(w, "fraDetails", t(2717), FontNameSize);
         caption(w, "lblCalc", t(2720), FontNameSize);
         QStringList calc;
@@ -150,12 +146,12 @@ void subSetFormTexts_frmIFUSetting()
         caption(w, "txtFBCycle", QString(), FontNameSize);
         caption(w, "lblFBCycleU", t(2723), FontNameSize);
         caption(w, "lblTargetClass", t(2724), FontNameSize);
-        fillList(w, "cmbTargetClass", numbered(kClassItemText, {QStringLiteral("100"), QStringLiteral("1000"),
+        fillList(w, "cmbTargetClass", numbered(msg::kClassNumbered, {QStringLiteral("100"), QStringLiteral("1000"),
                                                                  QStringLiteral("10000")}));
         caption(w, "lblLPWind", t(2725), FontNameSize);
-        fillList(w, "cmbLPWind", numbered(kWindItemText, range(1, kWindLevels)));
+        fillList(w, "cmbLPWind", numbered(msg::kLevelNumbered, range(1, kWindLevels)));
         caption(w, "lblHPWind", t(2726), FontNameSize);
-        fillList(w, "cmbHPWind", numbered(kWindItemText, range(1, kWindLevels)));
+        fillList(w, "cmbHPWind", numbered(msg::kLevelNumbered, range(1, kWindLevels)));
         caption(w, "lblHPTime", t(2727), FontNameSize);
         caption(w, "txtHPTime", QString(), FontNameSize);
         caption(w, "lblHPTimeU", t(2728), FontNameSize);

@@ -1,10 +1,9 @@
 #include "texts/coded_value_texts.h"
+#include "lang/message_ids.h"
 
 namespace texts {
 
 namespace {
-constexpr long kOffText = 573;
-constexpr long kOnText = 574;
 // The two measures and the four measuring ranges a measure code names.
 constexpr long kMeasureTextFirst = 752;
 constexpr int kMeasureTextCount = 2;
@@ -15,8 +14,8 @@ constexpr int kRangeTextCount = 4;
 long onOffTextId(int32_t code, bool unlistedOn)
 {
     if (code == 0 || code == 1)
-        return code == 1 ? kOnText : kOffText;
-    return unlistedOn ? kOnText : kOffText;
+        return code == 1 ? msg::kOn : msg::kOff;
+    return unlistedOn ? msg::kOn : msg::kOff;
 }
 
 QString measureModeText(int32_t code, const std::function<QString(long)>& text)

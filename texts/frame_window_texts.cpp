@@ -6,6 +6,7 @@
 #include "frame/core/messages.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -20,8 +21,6 @@ constexpr long kConfirmationStepTextFirst = 1302;     // the steps of the waitin
 constexpr int kConfirmationStepTextCount = 8;
 constexpr long kConfirmationAdviceTextFirst = 1310;   // what to do when it lasts
 constexpr int kConfirmationAdviceTextCount = 3;
-constexpr long kVersionAmpLabelText = 2602;           // lblVersionT(0): the amplifiers' software
-constexpr long kVersionUnitLabelText = 2604;          // lblVersionT(1): the interface unit
 constexpr long kBrowseButtonTextFirst = 1651;         // cmdSansyou(0..3)
 constexpr int kBrowseButtonTextCount = 4;
 constexpr long kToolbarButtonTextFirst = 2101;        // the main toolbar's buttons 1..5
@@ -88,8 +87,8 @@ void subSetFormTexts_frmVersion()
         caption(w, "cmdModoru", t(2601), FontName, 0);
         // Each row's title names what its value holds; the last row holds the
         // program's own version and is titled with the program's name.
-        caption(w, "lblVersionT", t(kVersionAmpLabelText), FontName, 0);
-        caption(w, "lblVersionT", t(kVersionUnitLabelText), FontName, 1);
+        caption(w, "lblVersionT", t(msg::kSoftware), FontName, 0);
+        caption(w, "lblVersionT", t(msg::kInterfaceUnit), FontName, 1);
         caption(w, "lblVersionT", own(1), FontName, 2);
         for (int i = 0; i < 3; ++i)
             font(w, "lblVersion", FontName, i);

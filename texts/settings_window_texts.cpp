@@ -9,6 +9,7 @@
 #include "platform/controls/control_util.h"
 #include "texts/form_text_scheme.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QWidget>
 #include <exception>
@@ -33,9 +34,6 @@ const lnk::AmpTypeColumn<bool> kNarrowCalculationFrame{true, false, false, true,
 // Captions of tabs 1 to 8; the ninth tab by amplifier type; the tenth.
 constexpr long kTabTextFirst = 1001;
 constexpr long kTabTextCount = 8;
-constexpr long kParticleTabText = 960;
-constexpr long kDistanceTabText = 936;
-constexpr long kBankTabText = 939;
 
 // One caption: control, index (-1 none), text id, font.
 struct Cap {
@@ -229,8 +227,8 @@ void subSetFormTexts_frmCfg()
         if (QObject* tabs = control(w, "tabSettei")) {
             for (int k = 1; k <= kTabTextCount; ++k)
                 core::setItemCaption(tabs, k, t(kTabTextFirst + k - 1));
-            core::setItemCaption(tabs, 9, t(lnk::ampTypeRow(type).airParticle ? kParticleTabText : kDistanceTabText));
-            core::setItemCaption(tabs, 10, t(kBankTabText));
+            core::setItemCaption(tabs, 9, t(lnk::ampTypeRow(type).airParticle ? msg::kParticle : msg::kDistance));
+            core::setItemCaption(tabs, 10, t(msg::kBank));
         }
         for (int i = 0; i <= 9; ++i) {
             caption(w, "cmdCancel", t(11711), FontNameSize, i);

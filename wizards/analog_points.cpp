@@ -6,6 +6,7 @@
 #include "platform/vb_number.h"
 #include "wizards/type_columns.h"
 #include "wizards/wizard_numbers.h"
+#include "lang/message_ids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,24 +15,9 @@ namespace wiz {
 
 namespace {
 
-constexpr long kTextMillimetres = 200;
-constexpr long kTextKilovolts = 217;
-constexpr long kTextPoint1 = 206;
-constexpr long kTextPoint2 = 207;
-constexpr long kTextIntensityModeItem = 599;
-constexpr long kTextScalingItem = 602;
-constexpr long kTextDisplayValueItem = 2160;
-constexpr long kTextOutputValueItem = 2163;
-constexpr long kTextRangeHeading = 2167;
-constexpr long kTextDisplayRange = 2168;
-constexpr long kTextDisplayRangeTo = 2169;
-constexpr long kTextOutputRange = 2170;
-constexpr long kTextTo = 619;
-// Intensity mode 0, 1, 2 (any other: the text of 0), and OFF / ON.
+// Intensity mode 0, 1, 2 (any other: the text of 0).
 constexpr long kIntensityModeTextFirst = 551;
 constexpr int kIntensityModeTextCount = 3;
-constexpr long kTextOff = 573;
-constexpr long kTextOn = 574;
 
 constexpr const char* kInputCodes[2] = {"C017", "C01B"};
 constexpr const char* kOutputCodes[2] = {"C019", "C01D"};
@@ -266,19 +252,19 @@ std::vector<PointWrite> AnalogPoints::writes() const
 QString AnalogPoints::displayUnit() const
 {
     if (kKilovoltUnit.of(source.ampType))
-        return t(kTextKilovolts);
+        return t(msg::kKilovolts);
     if (source.intensityMode != 0)
         return {};
-    return t(kTextMillimetres);
+    return t(msg::kMillimetres);
 }
 
 QString AnalogPoints::rangeText() const
 {
     const QString unit = displayUnit();
     const QString out = outputUnit(kind);
-    return t(kTextRangeHeading) + QStringLiteral("\n") + t(kTextDisplayRange) + plain(source.rangeMin) + unit
-           + t(kTextDisplayRangeTo) + plain(source.rangeMax) + unit + QStringLiteral("\n") + t(kTextOutputRange)
-           + QStringLiteral(" ") + plain(lowestOutput(kind)) + out + t(kTextTo) + plain(highestOutput(kind)) + out;
+    return t(msg::kInputRanges) + QStringLiteral("\n") + t(msg::kDisplayValueRange) + plain(source.rangeMin) + unit
+           + t(msg::kDisplayValueRangeTo) + plain(source.rangeMax) + unit + QStringLiteral("\n") + t(msg::kOutputValueRange)
+           + QStringLiteral(" ") + plain(lowestOutput(kind)) + out + t(msg::kRangeTo) + plain(highestOutput(kind)) + out;
 }
 
 std::vector<std::array<QString, 2>> AnalogPoints::gridRows() const
@@ -287,14 +273,14 @@ std::vector<std::array<QString, 2>> AnalogPoints::gridRows() const
     if (lnk::ampTypeRow(source.ampType).airParticle)
         return rows;
     if (kSensingModeRow.of(source.ampType))
-        rows.push_back({t(kTextIntensityModeItem), intensityModeText(source.intensityMode)});
-    rows.push_back({t(kTextScalingItem), t(source.scalingFlag == 1 ? kTextOn : kTextOff)});
+        rows.push_back({t(msg::kSensingMode), intensityModeText(source.intensityMode)});
+    rows.push_back({t(msg::kScaling), t(source.scalingFlag == 1 ? msg::kOn : msg::kOff)});
     const QString unit = displayUnit();
     const QString out = outputUnit(loadedKind);
-    const long pointTexts[2] = {kTextPoint1, kTextPoint2};
+    const long pointTexts[2] = {msg::kPointOneSuffix, msg::kPointTwoSuffix};
     for (int i = 0; i < 2; ++i) {
-        rows.push_back({t(kTextDisplayValueItem) + t(pointTexts[i]), plain(storedDisplay(i)) + unit});
-        rows.push_back({t(kTextOutputValueItem) + t(pointTexts[i]), plain(storedOutput(i)) + out});
+        rows.push_back({t(msg::kDisplayValue) + t(pointTexts[i]), plain(storedDisplay(i)) + unit});
+        rows.push_back({t(msg::kOutputValue) + t(pointTexts[i]), plain(storedOutput(i)) + out});
     }
     return rows;
 }

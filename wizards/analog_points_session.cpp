@@ -7,14 +7,12 @@
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
+#include "lang/message_ids.h"
 
 namespace wiz {
 
 namespace {
 
-constexpr long kMsgWriteQuestion = 307;
-constexpr long kMsgWriteFailed = 308;
-constexpr long kMsgChangedQuestion = 311;
 const QString kOk = QStringLiteral("0000");
 
 bool yes(long messageId)
@@ -93,12 +91,12 @@ void AnalogPointsSession::confirmWrite(bool ask, bool keepEdits)
         return;
     if (!ask) {
         if (!write())
-            fnkMessageBox(kMsgWriteFailed, vbOKOnly + vbExclamation);
+            fnkMessageBox(msg::kMonitorFocusNotWritten, vbOKOnly + vbExclamation);
         return;
     }
-    if (yes(kMsgWriteQuestion)) {
+    if (yes(msg::kMonitorFocusChangedWrite)) {
         if (!write())
-            fnkMessageBox(kMsgWriteFailed, vbOKOnly + vbExclamation);
+            fnkMessageBox(msg::kMonitorFocusNotWritten, vbOKOnly + vbExclamation);
     } else if (!keepEdits) {
         reloadFromImage();
     }
@@ -117,7 +115,7 @@ bool AnalogPointsSession::close()
 {
     if (!points.changedForClose())
         return true;
-    if (!yes(kMsgChangedQuestion))
+    if (!yes(msg::kSettingsChangedWrite))
         return true;
     if (!checkInputs())
         return false;

@@ -10,6 +10,7 @@
 #include "platform/vb_number.h"
 #include "wizards/analog_points.h"
 #include "wizards/wizard_numbers.h"
+#include "lang/message_ids.h"
 
 #include <algorithm>
 
@@ -17,7 +18,6 @@ namespace wiz {
 
 namespace {
 
-constexpr long kMsgNotTakenOver = 335;
 // Nominal counts of 3 .. 21 mA and of -5 .. 5 V (the voltage table holds the current
 // table's counts at mA = 2 V + 12, one step more at either end).
 constexpr long kCurrentCounts[] = {8548,  11397, 14246, 17096, 19945, 22795, 25644, 28493, 31343, 34192,
@@ -189,7 +189,7 @@ bool AnalogTrim::ok()
     if (fnkSendOperation(enmOperationCode::OpLinearAdjustApply, gIntCurCh, kOk) != kOk) {
         // The values are written but not taken over: the fields keep them, so that OK
         // can be pressed again.
-        fnkMessageBox(kMsgNotTakenOver, vbOKOnly + vbExclamation);
+        fnkMessageBox(msg::kAdjustmentNotTakenOver, vbOKOnly + vbExclamation);
         return false;
     }
     return end_.endAccepted(fnkSendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));

@@ -7,16 +7,12 @@
 #include "link/link_types.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 namespace wiz {
 
 namespace {
 
-constexpr long kTextMillimetres = 200;
-constexpr long kTextTaught = 201;
-constexpr long kTextToTeach = 668;
-constexpr long kMsgNotConfirmed = 329;
-constexpr long kMsgConfirmed = 332;
 const QString kOk = QStringLiteral("0000");
 const QString kMaterialCode = QStringLiteral("8015");
 constexpr const char* kFlagCodes[9] = {"C031", "C032", "C033", "C035", "C036", "C037", "C039", "C03A", "C03B"};
@@ -48,7 +44,7 @@ double rangeFactorOfCode(long code)
 
 QString LinearityCorrection::markText(bool isTaught)
 {
-    return fncFenwickLoadResString(isTaught ? kTextTaught : kTextToTeach);
+    return fncFenwickLoadResString(isTaught ? msg::kOk : msg::kNotTaught);
 }
 
 bool LinearityCorrection::readTaughtFlags()
@@ -95,7 +91,7 @@ void LinearityCorrection::load()
         return;
     }
     rangeText = plat::vbStr(range / rangeFactorOfCode(static_cast<long>(code)))
-                + fncFenwickLoadResString(kTextMillimetres);
+                + fncFenwickLoadResString(msg::kMillimetres);
     if (!readTaughtFlags())
         return;
     showMarks();
@@ -146,10 +142,10 @@ bool LinearityCorrection::ok()
     if (!started || !okEnabled)
         return false;
     if (operation(QStringLiteral("63")) != kOk) {
-        fnkMessageBox(kMsgNotConfirmed, vbOKOnly + vbExclamation);
+        fnkMessageBox(msg::kLinearityNotConfirmed, vbOKOnly + vbExclamation);
         return false;
     }
-    fnkMessageBox(kMsgConfirmed, vbOKOnly + vbInformation);
+    fnkMessageBox(msg::kLinearityConfirmed, vbOKOnly + vbInformation);
     return end_.endAccepted(operation(QStringLiteral("61")));
 }
 

@@ -8,21 +8,11 @@
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "wizards/type_columns.h"
+#include "lang/message_ids.h"
 
 namespace wiz {
 
 namespace {
-
-constexpr long kMsgScalingFailed = 312;
-constexpr long kMsgEmpty = 435;
-constexpr long kMsgNotNumeric = 460;
-constexpr long kMsgBadFormat = 461;
-constexpr long kMsgOutOfRange = 464;
-constexpr long kTextScalingBounds = 465;
-constexpr long kMsgDecimalDiffers = 466;
-constexpr long kTextRangeFrom = 618;
-constexpr long kTextRangeTo = 619;
-constexpr long kTextFiveDigits = 620;
 
 constexpr double kShownMin = -19999;
 constexpr double kShownMax = 59999;
@@ -77,7 +67,7 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
     if (range.ok) {
         const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
         if (!fit.ok) {
-            refusal = {kMsgScalingFailed};
+            refusal = {msg::kScalingNotSet};
             return false;
         }
         p.lngScalingSubPoint = fit.code;
@@ -94,34 +84,34 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
 QString ArbitraryScaling::noteA() const
 {
     const long code = gTypParamImage.lngScalingSubPoint;
-    return fncFenwickLoadResString(kTextRangeFrom) + fnkFormatByPointFixed(low_, code)
-           + fncFenwickLoadResString(kTextRangeTo) + fnkFormatByPointFixed(high_, code);
+    return fncFenwickLoadResString(msg::kRangePrefix) + fnkFormatByPointFixed(low_, code)
+           + fncFenwickLoadResString(msg::kRangeTo) + fnkFormatByPointFixed(high_, code);
 }
 
 QString ArbitraryScaling::noteB2() const
 {
-    return fncFenwickLoadResString(kTextRangeFrom) + fnkFormatByPointFixed(kShownMin, 4)
-           + fncFenwickLoadResString(kTextRangeTo) + fnkFormatByPointFixed(kShownMax, 4);
+    return fncFenwickLoadResString(msg::kRangePrefix) + fnkFormatByPointFixed(kShownMin, 4)
+           + fncFenwickLoadResString(msg::kRangeTo) + fnkFormatByPointFixed(kShownMax, 4);
 }
 
 QString ArbitraryScaling::noteB1() const
 {
-    return noteB2() + QStringLiteral("\r\n") + fncFenwickLoadResString(kTextFiveDigits);
+    return noteB2() + QStringLiteral("\r\n") + fncFenwickLoadResString(msg::kFiveDigitsAnyDecimalPoint);
 }
 
 WizardMessage ArbitraryScaling::measuredRangeMessage() const
 {
     const long code = gTypParamImage.lngScalingSubPoint;
-    return {kMsgOutOfRange, fnkFormatByPoint(low_, code), fnkFormatByPoint(high_, code), {}};
+    return {msg::kScalingEnterAValueFrom, fnkFormatByPoint(low_, code), fnkFormatByPoint(high_, code), {}};
 }
 
 std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::measuredCheck(const QString& text, Box box,
                                                                               bool formatForNegative) const
 {
     if (!numeric(text))
-        return CheckFailure{{kMsgNotNumeric}, box};
+        return CheckFailure{{msg::kScalingEnterANumber}, box};
     if ((formatForNegative || !startsNegative(text)) && !scalingEntryFormatOk(text, typedDecimal()))
-        return CheckFailure{{kMsgBadFormat}, box};
+        return CheckFailure{{msg::kEntryNotInValidForm}, box};
     const double value = typedNumber(text);
     if (value < low_ || value > high_)
         return CheckFailure{measuredRangeMessage(), box};
@@ -132,13 +122,13 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::scalingCheck(con
                                                                              double factor) const
 {
     if (!numeric(text))
-        return CheckFailure{{kMsgNotNumeric}, box};
+        return CheckFailure{{msg::kScalingEnterANumber}, box};
     if (!scalingEntryFormatOk(text, typedDecimal()))
-        return CheckFailure{{kMsgBadFormat}, box};
+        return CheckFailure{{msg::kEntryNotInValidForm}, box};
     const double value = typedNumber(text);
     if (value < kShownMin / factor || value > kShownMax / factor)
-        return CheckFailure{{kMsgOutOfRange, plat::vbStr(kShownMin), plat::vbStr(kShownMax),
-                             fncFenwickLoadResString(kTextScalingBounds)},
+        return CheckFailure{{msg::kScalingEnterAValueFrom, plat::vbStr(kShownMin), plat::vbStr(kShownMax),
+                             fncFenwickLoadResString(msg::kScalingFitsFiveDigits)},
                             box};
     return std::nullopt;
 }
@@ -146,9 +136,9 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::scalingCheck(con
 std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::checkOnePoint(const Values& v) const
 {
     if (v.a1.isEmpty())
-        return CheckFailure{{kMsgEmpty}, BoxA1, false};
+        return CheckFailure{{msg::kNoValueEntered}, BoxA1, false};
     if (v.b1.isEmpty())
-        return CheckFailure{{kMsgEmpty}, BoxB1, false};
+        return CheckFailure{{msg::kNoValueEntered}, BoxB1, false};
     if (auto failed = measuredCheck(v.a1, BoxA1, true))
         return failed;
     long code = 4;
@@ -162,9 +152,9 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::checkTwoPoints(c
     const std::pair<const QString*, Box> boxes[] = {{&v.a1, BoxA1}, {&v.b1, BoxB1}, {&v.a2, BoxA2}, {&v.b2, BoxB2}};
     for (const auto& [text, box] : boxes)
         if (text->isEmpty())
-            return CheckFailure{{kMsgEmpty}, box, false};
+            return CheckFailure{{msg::kNoValueEntered}, box, false};
     if (!numeric(v.a1))
-        return CheckFailure{{kMsgNotNumeric}, BoxA1};
+        return CheckFailure{{msg::kScalingEnterANumber}, BoxA1};
     // The two scaling values must share their decimal position; a text the parser
     // refuses counts as code 0 here.
     long code1 = 0, code2 = 0;
@@ -172,7 +162,7 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::checkTwoPoints(c
     fnkParseTypedNumber(v.b1, code1, unused);
     fnkParseTypedNumber(v.b2, code2, unused);
     if (code1 != code2)
-        return CheckFailure{{kMsgDecimalDiffers}, BoxB2};
+        return CheckFailure{{msg::kSecondPointSameDecimals}, BoxB2};
     if (auto failed = measuredCheck(v.a1, BoxA1, false))
         return failed;
     long code = 4;
@@ -225,7 +215,7 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
             opened_.point = p.lngScalingPoint;
             opened_.factor = p.dblScalingFactor;
         }
-        return StepOutcome{{WizardMessage{kMsgScalingFailed}}, false, ScalingStep::Done};
+        return StepOutcome{{WizardMessage{msg::kScalingNotSet}}, false, ScalingStep::Done};
     };
     for (const Write& w : writes) {
         if (!isDone(writeScalingWord(w.code, w.value)))

@@ -10,6 +10,7 @@
 #include "link/read_all.h"
 #include "platform/vb_number.h"
 #include "wizards/type_columns.h"
+#include "lang/message_ids.h"
 
 #include <cmath>
 #include <limits>
@@ -17,15 +18,6 @@
 namespace wiz {
 
 namespace {
-
-constexpr long kTextUnitKilovolt = 217;
-constexpr long kTextUnitMillimetre = 200;
-constexpr long kTextIntensityMode = 599;
-constexpr long kTextCalcFunction = 601;
-constexpr long kTextScalingFlag = 602;
-constexpr long kTextRangeHigh = 603;
-constexpr long kTextRangeLow = 604;
-constexpr long kMsgScalingDone = 309;
 
 // The largest magnitude a word write carries (four hex digits).
 constexpr double kWordMagnitudeMax = 65535;
@@ -77,10 +69,10 @@ bool isDone(const QString& response)
 QString scalingUnitText(int ampType, int32_t intensityMode)
 {
     if (kKilovoltUnit.of(ampType))
-        return fncFenwickLoadResString(kTextUnitKilovolt);
+        return fncFenwickLoadResString(msg::kKilovolts);
     if (intensityMode != 0)
         return QString();
-    return fncFenwickLoadResString(kTextUnitMillimetre);
+    return fncFenwickLoadResString(msg::kMillimetres);
 }
 
 QString scalingUnitText()
@@ -142,7 +134,7 @@ QString writeScalingWord(const QString& code, double deviceValue)
 WizardMessage doneMessage()
 {
     const QString unit = scalingUnitText();
-    return {kMsgScalingDone, plat::vbStr(gTypParamImage.dblRangeMax) + unit,
+    return {msg::kScalingSet, plat::vbStr(gTypParamImage.dblRangeMax) + unit,
             plat::vbStr(gTypParamImage.dblRangeMin) + unit, {}};
 }
 
@@ -164,14 +156,14 @@ std::vector<GridRow> rangeGridRows(RowPaint paintWhenOn)
     const ScalingRange range = readScalingRange();
     const QString unit = scalingUnitText();
     if (kSensingModeRow.of(type))
-        rows.push_back({fncFenwickLoadResString(kTextIntensityMode),
+        rows.push_back({fncFenwickLoadResString(msg::kSensingMode),
                         hookText(scalingHooks().intensityModeText, p.lngIntensityMode), RowPaint::None});
-    rows.push_back({fncFenwickLoadResString(kTextCalcFunction),
+    rows.push_back({fncFenwickLoadResString(msg::kTwoSensorOperation),
                     hookText(scalingHooks().calcFunctionText, p.lngCalculationFunction), RowPaint::None});
-    rows.push_back({fncFenwickLoadResString(kTextScalingFlag), flagText(p.intScalingFlag),
+    rows.push_back({fncFenwickLoadResString(msg::kScaling), flagText(p.intScalingFlag),
                     p.intScalingFlag == 0 ? RowPaint::Yellow : paintWhenOn});
-    rows.push_back({fncFenwickLoadResString(kTextRangeHigh), rangeText(range.high, range.factor, unit), RowPaint::None});
-    rows.push_back({fncFenwickLoadResString(kTextRangeLow), rangeText(range.low, range.factor, unit), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(msg::kDisplayRangeUpperEnd), rangeText(range.high, range.factor, unit), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(msg::kDisplayRangeLowerEnd), rangeText(range.low, range.factor, unit), RowPaint::None});
     return rows;
 }
 
@@ -183,11 +175,11 @@ std::vector<GridRow> measureGridRows()
         return rows;
     const typParamImage& p = gTypParamImage;
     if (row.intensityMode)
-        rows.push_back({fncFenwickLoadResString(kTextIntensityMode),
+        rows.push_back({fncFenwickLoadResString(msg::kSensingMode),
                         hookText(scalingHooks().intensityModeText, p.lngIntensityMode), RowPaint::None});
-    rows.push_back({fncFenwickLoadResString(kTextCalcFunction),
+    rows.push_back({fncFenwickLoadResString(msg::kTwoSensorOperation),
                     hookText(scalingHooks().calcFunctionText, p.lngCalculationFunction), RowPaint::None});
-    rows.push_back({fncFenwickLoadResString(kTextScalingFlag), flagText(p.intScalingFlag),
+    rows.push_back({fncFenwickLoadResString(msg::kScaling), flagText(p.intScalingFlag),
                     p.intScalingFlag == 0 ? RowPaint::Yellow : RowPaint::None});
     return rows;
 }

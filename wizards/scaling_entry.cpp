@@ -6,13 +6,11 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "wizards/type_columns.h"
+#include "lang/message_ids.h"
 
 namespace wiz {
 
 namespace {
-
-constexpr long kMsgScalingOff = 310;
-constexpr long kMsgScalingFailed = 312;
 
 StepOutcome stay()
 {
@@ -92,7 +90,7 @@ StepOutcome ScalingEntry::switchScaling(int16_t flag)
     }
     if (!rereadScalingBlock())
         return stay();
-    return closeTo(ScalingStep::Done, {flag == 1 ? doneMessage() : WizardMessage{kMsgScalingOff}});
+    return closeTo(ScalingStep::Done, {flag == 1 ? doneMessage() : WizardMessage{msg::kScalingTurnedOff}});
 }
 
 // ---- mode choice ----
@@ -120,7 +118,7 @@ void ScalingModeChoice::load()
 
 StepOutcome ScalingModeChoice::failure()
 {
-    return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
+    return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
 }
 
 StepOutcome ScalingModeChoice::ok(int option)

@@ -14,19 +14,13 @@
 #include "platform/vb_number.h"
 #include "wizards/segment_digits.h"
 #include "wizards/type_columns.h"
+#include "lang/message_ids.h"
 
 namespace wiz {
 
 namespace {
 
-constexpr long kMsgScalingFailed = 312;
-constexpr long kMsgEmpty = 435;
-constexpr long kMsgNotNumeric = 436;
-constexpr long kMsgBadLength = 437;
-constexpr long kMsgOutOfRange = 464;
-constexpr long kMsgDecimalDiffers = 466;
-constexpr long kTextProhibited = 2265;
-constexpr long kTextProhibitedTo = 1403;
+constexpr long kLiveTimeoutMs = 5000;
 constexpr double kShownMin = -19999;
 constexpr double kShownMax = 59999;
 // Half the width of the band around B1 that the second point should keep out of.
@@ -85,11 +79,11 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text)
 {
     ValueCheck check;
     if (text.isEmpty()) {
-        check.message = WizardMessage{kMsgEmpty};
+        check.message = WizardMessage{msg::kNoValueEntered};
         return check;
     }
     if (!plat::vbIsNumeric(text, typedDecimal())) {
-        check.message = WizardMessage{kMsgNotNumeric};
+        check.message = WizardMessage{msg::kEnterANumber};
         return check;
     }
     // A text the parser accepts but that gives no decimal position (the decimal
@@ -97,21 +91,21 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text)
     long code = -1;
     double factor = 0;
     if (!fnkParseTypedNumber(text, code, factor) || code < 0) {
-        check.message = WizardMessage{kMsgBadLength};
+        check.message = WizardMessage{msg::kTooManyDecimalPlaces};
         return check;
     }
     typParamImage& p = gTypParamImage;
     if (target == ValueTarget::SecondPoint && code != p.lngScalingPoint) {
-        check.message = WizardMessage{kMsgDecimalDiffers};
+        check.message = WizardMessage{msg::kSecondPointSameDecimals};
         return check;
     }
     const double value = typedNumber(text);
     if (value < kShownMin / factor || value > kShownMax / factor) {
         if (target == ValueTarget::FirstPoint)
-            check.message = WizardMessage{kMsgOutOfRange, fnkFormatByPoint(p.dblRangeMin, p.lngPoint),
+            check.message = WizardMessage{msg::kScalingEnterAValueFrom, fnkFormatByPoint(p.dblRangeMin, p.lngPoint),
                                           fnkFormatByPoint(p.dblRangeMax, p.lngPoint), {}};
         else
-            check.message = WizardMessage{kMsgOutOfRange, fnkFormatByPoint(kShownMin / factor, code),
+            check.message = WizardMessage{msg::kScalingEnterAValueFrom, fnkFormatByPoint(kShownMin / factor, code),
                                           fnkFormatByPoint(kShownMax / factor, code), {}};
         return check;
     }
@@ -129,7 +123,7 @@ bool FirstPointScaling::open(WizardMessage& refusal)
     savedPoint_ = p.lngScalingPoint;
     const ScalingRange range = readScalingRange();
     const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
-    refusal = {kMsgScalingFailed};
+    refusal = {msg::kScalingNotSet};
     // Without the range, or with one five digits cannot show, there is nothing to scale.
     if (!range.ok || !fit.ok)
         return false;
@@ -201,7 +195,7 @@ StepOutcome FirstPointScaling::failed(bool wrote)
     restoreCode();
     if (wrote)
         rereadScalingBlock();
-    return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
+    return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
 }
 
 bool FirstPointScaling::writeFirstPointOrFail(bool inverse, StepOutcome& failure)
@@ -270,8 +264,8 @@ QString SecondPointScaling::inputText() const
 QString SecondPointScaling::prohibitionNote() const
 {
     const auto whole = [](double v) { return plat::vbStr(plat::vbRoundHalfEven(v).value_or(0)); };
-    return fncFenwickLoadResString(kTextProhibited) + whole(session_.firstValue - kProhibitedHalfWidth)
-           + fncFenwickLoadResString(kTextProhibitedTo) + whole(session_.firstValue + kProhibitedHalfWidth);
+    return fncFenwickLoadResString(msg::kInputProhibitionRange) + whole(session_.firstValue - kProhibitedHalfWidth)
+           + fncFenwickLoadResString(msg::kProhibitedRangeTo) + whole(session_.firstValue + kProhibitedHalfWidth);
 }
 
 void SecondPointScaling::accepted(double value)
@@ -287,12 +281,12 @@ StepOutcome SecondPointScaling::ok()
     p.dblScalingDisplay2 = session_.secondValue * p.dblScalingFactor;
     if (!isDone(writeScalingWord(QStringLiteral("C026"), p.dblScalingDisplay2))) {
         p = before;
-        return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
+        return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
     p.intScalingFlag = 1;
     if (isRefusal(fnkSendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000")))) {
         rereadScalingBlock();
-        return closeTo(ScalingStep::Done, {WizardMessage{kMsgScalingFailed}});
+        return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
     if (!rereadScalingBlock())
         return {};

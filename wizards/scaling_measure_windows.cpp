@@ -10,6 +10,7 @@
 #include "platform/controls/text_box.h"
 #include "wizards/scaling_windows.h"
 #include "wizards/segment_painter.h"
+#include "lang/message_ids.h"
 
 #include <QPainter>
 
@@ -20,8 +21,6 @@ namespace {
 constexpr int kPx = 15;
 constexpr int kTimerMs = 200;
 constexpr int kEnteredDigits = 5;
-constexpr long kTextFirstValueCaption = 2263;
-constexpr long kTextSecondValueCaption = 2264;
 constexpr int kKeyReturn = 13;
 // The digit pictures of the scaling screens.
 constexpr int kSegmentPictureWidth = 297;
@@ -46,8 +45,8 @@ ctl::ImageBox* addTitlePicture(QWidget* parent)
 // Runs the value dialog; true with the value when OK took one.
 bool askValue(ValueTarget target, const QString& value, double& out)
 {
-    const QString caption = fncFenwickLoadResString(target == ValueTarget::FirstPoint ? kTextFirstValueCaption
-                                                                                       : kTextSecondValueCaption);
+    const QString caption = fncFenwickLoadResString(target == ValueTarget::FirstPoint ? msg::kFirstPointScalingValue
+                                                                                       : msg::kSecondPointScalingValue);
     FrmScalingDialog dialog(target, caption, value);
     dialog.showModal();
     if (dialog.loaded())

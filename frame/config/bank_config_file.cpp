@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 const QString kDefaultPosFileName = QStringLiteral("ObjectInfoLast.ini");
 
@@ -137,9 +138,6 @@ uint8_t toByteStrict(const QString& text)
 
 namespace {
 
-// "The bank file names a view file that cannot be used; ObjectInfoLast.ini is used".
-constexpr long kMsgViewNameReplaced = 1994;
-
 // Names of the program folder's own files (compared without case): a view file must
 // never be written over one of them, whatever a bank file names.
 bool isProgramFileName(const QString& name)
@@ -161,7 +159,7 @@ bool isProgramFileName(const QString& name)
 
 void cfg::tellViewFileNameReplaced(const QString& name)
 {
-    fnkMessageBox(kMsgViewNameReplaced, vbExclamation, name);
+    fnkMessageBox(msg::kViewFileNameReplaced, vbExclamation, name);
 }
 
 QString cfg::safePosFileName(const QString& name)

@@ -11,6 +11,7 @@
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <exception>
 #include <optional>
@@ -37,9 +38,6 @@ SettingIniKeyWriter& keyWriter()
     static SettingIniKeyWriter writer;
     return writer;
 }
-
-// "The file is far larger than any file this program writes and was not read:" + path.
-constexpr long kMsgFileTooLarge = 1995;
 
 // Set while the Setting.INI of this start is too large to be read: every key is missing.
 bool& settingIniUnread()
@@ -109,7 +107,7 @@ int fnkReadSettingIni()
         // hold the start for seconds. Its keys count as missing, and it is left as it is.
         settingIniUnread() = plat::tooLargeToRead(gStrSettingIni);
         if (settingIniUnread())
-            fnkMessageBox(kMsgFileTooLarge, vbExclamation, gStrSettingIni);
+            fnkMessageBox(msg::kFileTooLargeNotRead, vbExclamation, gStrSettingIni);
 
         // A baud rate that is not a number is taken as missing.
         const QString bps = readValue(kIfu, QStringLiteral("BPS")).trimmed();

@@ -6,6 +6,7 @@
 #include "frame/core/ctrl_ini_file.h"
 #include "frame/core/messages.h"
 #include "platform/paths.h"
+#include "lang/message_ids.h"
 
 ViewFileSources cfg::viewFileSources;
 

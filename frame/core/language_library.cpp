@@ -2,7 +2,7 @@
 
 #include "frame/lang/resource_interface.h"
 #include "frame/core/language_rule.h"
-#include "frame/core/messages.h"
+#include "platform/codec.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"

@@ -9,7 +9,6 @@
 #include "link/comm_log.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
-#include "platform/codec.h"
 #include "platform/message_box.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
@@ -148,11 +147,6 @@ void subReportError(const std::exception& error)
 {
     const auto* vb = dynamic_cast<const plat::VbError*>(&error);
     subReportError(vb ? vb->description() : QString::fromUtf8(error.what()));
-}
-
-QString fnkAnsiCut(const QString& text, long byteLimit)
-{
-    return plat::ansiCut(text, byteLimit);
 }
 
 QString fnkRangeText(const QVariant& minimum, const QVariant& maximum, const QString& unit)

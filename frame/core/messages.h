@@ -52,9 +52,6 @@ void guarded(Body&& body)
 }
 } // namespace core
 
-// The byte-limited head of a text (CP932 bytes, up to its first NUL): plat::ansiCut.
-QString fnkAnsiCut(const QString& text, long byteLimit);
-
 // Text 439, minimum, unit, text 440, unit, maximum, text 441, joined without blanks.
 QString fnkRangeText(const QVariant& minimum, const QVariant& maximum, const QString& unit);
 // The elements as texts (numbers in the runtime's general form), joined by delimiter.

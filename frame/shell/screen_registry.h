@@ -7,7 +7,7 @@
 // Windows are children of the main window, created on first use by the factory
 // registered under their name. Graph windows are "frmGrp_A#<n>" (n = 0..4); their
 // factory is registered under "frmGrp_A" and gets n. A factory registered again
-// replaces the earlier one (stand-ins are registered first, the built screens after).
+// replaces the earlier one.
 #include "frame/shell/mode_screen.h"
 
 #include <QString>

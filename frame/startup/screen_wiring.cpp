@@ -3,7 +3,6 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/startup/cross_screen_hooks.h"
 #include "frame/startup/view_file_wiring.h"
-#include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/digital/digital_display.h"
 #include "monitoring/shared/graph_state.h"
@@ -61,8 +60,6 @@ void startup::registerScreens()
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    // Stand-ins first: a screen folder's own factory replaces the stand-in of its window.
-    shell::registerStandinWindows(registry);
     mon::registerGraphScreens(registry);
     mon::registerChannelHeader(registry);
     mon::registerDigitalDisplay(registry);

@@ -3,7 +3,7 @@
 // checks, the configuration and view file, the serial link and the amplifier
 // detection, the main window and the screens. The start-up window calls them through
 // this interface; startup::startupSteps() is the program's implementation
-// (frame/startup/startup_standins.cpp), tests install their own.
+// (frame/startup/program_startup_steps.cpp), tests install their own.
 #include <QString>
 
 class FrmStartUpDialog;

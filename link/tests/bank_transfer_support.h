@@ -6,6 +6,7 @@
 #include "link/comm_log.h"
 #include "platform/codec.h"
 #include "read_all_emulator.h"
+#include "test_support/temp_program_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -154,7 +155,6 @@ protected:
         lnk::resetBankTransferGlobals();
         lnk::resetBankChangeGlobals();
         lnk::resetCommLogGlobals();
-        qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
         QFile::remove(commLogPath());
         lnk::bankTransferHooks.showProgress = [this](long id, const QString& text) {
             events << QStringLiteral("show %1 %2").arg(id).arg(text);
@@ -168,7 +168,6 @@ protected:
         EmulatorFixture::TearDown();
         lnk::resetBankTransferGlobals();
         gLngCommLog = 0;
-        qunsetenv("QEL_PROGRAM_DIR");
     }
 
     // An emulator with 2^bits banks; bank b holds item 7 in slot 1 (parameters 0 and 10
@@ -225,7 +224,7 @@ protected:
         };
     }
 
-    QTemporaryDir dir;
+    testsupport::TempProgramFolder dir;   // QEL_PROGRAM_DIR while the test runs
     QStringList events;
     QStringList inserts;
     int steps = 0;

@@ -8,7 +8,7 @@
 #include "link/transaction.h"
 #include "link/tests/link_test_support.h"
 #include "platform/clock.h"
-#include "tools/ampsim/ampsim.h"
+#include "test_support/emulator_port.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,10 +27,8 @@ class EmulatorLink : public ::testing::Test, public HookRecorder {
 protected:
     void SetUp() override
     {
-        sim = std::make_unique<ampsim::Emulator>(ampsim::defaultConfig());
-        const std::string path = sim->start();
-        ASSERT_FALSE(path.empty()) << sim->error();
-        qputenv("QEL_COM1", QByteArray::fromStdString(path));
+        sim = std::make_unique<testsupport::EmulatorOnPort>();
+        ASSERT_TRUE(sim->started()) << sim->error();
         resetLinkState();
         install();
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
@@ -38,8 +36,7 @@ protected:
     void TearDown() override
     {
         subClosePort();
-        sim->stop();
-        qunsetenv("QEL_COM1");
+        sim.reset();
         lnk::resetLinkHooks();
     }
 
@@ -50,7 +47,7 @@ protected:
         return rule;
     }
 
-    std::unique_ptr<ampsim::Emulator> sim;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
 };
 
 TEST_F(EmulatorLink, WritesAndReadsBackParameters)
@@ -244,17 +241,7 @@ protected:
         lnk::resetLinkHooks();
     }
     // A running emulator whose line the link path names.
-    std::unique_ptr<ampsim::Emulator> startAt(const QString& at)
-    {
-        auto sim = std::make_unique<ampsim::Emulator>(ampsim::defaultConfig());
-        const std::string slave = sim->start();
-        if (slave.empty())
-            return nullptr;
-        QFile::remove(at);
-        if (!QFile::link(QString::fromStdString(slave), at))
-            return nullptr;
-        return sim;
-    }
+    std::unique_ptr<ampsim::Emulator> startAt(const QString& at) { return testsupport::startEmulatorBehind(at); }
 
     QTemporaryDir dir;
     QString link;

@@ -11,7 +11,7 @@
 #include "link/read_all.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
-#include "tools/ampsim/ampsim.h"
+#include "test_support/emulator_port.h"
 
 #include <QString>
 #include <QStringList>
@@ -173,19 +173,13 @@ protected:
     // the link up as the detection leaves it, on the given current channel.
     void start(int ampType, int channels, int currentChannel)
     {
-        ampsim::SystemConfig config = ampsim::defaultConfig();
-        config.channels.clear();
-        for (int i = 0; i < channels; ++i)
-            config.channels.push_back(ampsim::defaultChannel(ampType));
-        start(config, currentChannel);
+        start(testsupport::unitOf(ampType, channels), currentChannel);
     }
 
     void start(const ampsim::SystemConfig& config, int currentChannel)
     {
-        sim = std::make_unique<ampsim::Emulator>(config);
-        const std::string path = sim->start();
-        ASSERT_FALSE(path.empty()) << sim->error();
-        qputenv("QEL_COM1", QByteArray::fromStdString(path));
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config);
+        ASSERT_TRUE(sim->started()) << sim->error();
         plat::setClock(nullptr);
         setLinkSerialPort(nullptr);
         installHooks();
@@ -226,7 +220,7 @@ protected:
         sim->withDevice([&](ampsim::Device& d) { d.setParam(channel, code, value); });
     }
 
-    std::unique_ptr<ampsim::Emulator> sim;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
     QList<long> shown;
     QStringList reported;
     int appEnds = 0;

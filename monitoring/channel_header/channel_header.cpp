@@ -16,20 +16,17 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <exception>
 
-namespace {
-constexpr long kChannelTitleText = 1253;
-} // namespace
-
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
     : ctl::Form(QStringLiteral("frmCommon"), mainWindow)
 {
     // The title is the design's; it follows the language of the run like the frame's.
-    setCaption(core::designTextInLanguage(kChannelTitleText, QStringLiteral("Channel")));
+    setCaption(core::designTextInLanguage(msg::kChannel, QStringLiteral("Channel")));
     setBorderStyle(ctl::kVbFixedToolWindow);
     move(0, 0, 175 * 15.0, 150 * 15.0);
     Frame2 = new ctl::Frame(QStringLiteral("Frame2"), QStringLiteral("Channel"), this);

@@ -2,6 +2,7 @@
 #include "monitoring/digital/digital_view_fields.h"
 
 #include "frame/core/messages.h"
+#include "lang/message_ids.h"
 #include "monitoring/digital/digital_view_globals.h"
 
 int gIntDigMode = 1;
@@ -14,7 +15,6 @@ std::array<QString, kDigCellCount> gAryDigLabel;
 
 namespace {
 
-constexpr int kDefaultLabelText = 711;
 
 using Cells = std::array<int, kDigCellCount>;
 
@@ -36,7 +36,7 @@ cfg::ViewFieldTable makeTable()
         cfg::listField("EDIT", "LABEL", gAryDigLabel,
                        std::function<void(std::array<QString, kDigCellCount>&)>(
                            [](std::array<QString, kDigCellCount>& labels) {
-                               labels.fill(fncFenwickLoadResString(kDefaultLabelText));
+                               labels.fill(fncFenwickLoadResString(msg::kOutput));
                            })),
     };
     // A cell without an output, contents or method is stored as 0.

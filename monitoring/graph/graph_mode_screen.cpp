@@ -4,7 +4,6 @@
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/screen_registry.h"
-#include "frame/shell/standins/standin_windows.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_info_panels.h"

@@ -41,6 +41,7 @@
 #include "platform/controls/up_down_button.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <algorithm>
 #include <exception>
@@ -50,9 +51,6 @@ namespace mon {
 ScreenHooks screenHooks;
 
 namespace {
-
-// "The stored time base cannot be used for a live graph; the graph runs with: "
-constexpr long kTextTimeBaseHeld = 1991;
 
 int bankOutputs()
 {
@@ -638,7 +636,7 @@ void tmrgrpData_TimerOnOff(int iFlg)
             if (sensor)
                 sensor->lblWidth->setCaption(mon::timeBaseLabelText(gLngScaleX));
             if (gLngScaleX != stored) {
-                QString text = fncFenwickLoadResString(kTextTimeBaseHeld) + mon::timeBaseLabelText(gLngScaleX);
+                QString text = fncFenwickLoadResString(msg::kStoredTimeBaseNotForLive) + mon::timeBaseLabelText(gLngScaleX);
                 fnkMessageBoxText(text, vbInformation);
             }
         }

@@ -38,6 +38,7 @@
 #include "platform/paths.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <QFile>
 #include <QMenu>
@@ -46,8 +47,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr long kTextNoUnit = 1571;
 
 ctl::Label* label(const char* name, const char* caption, QWidget* parent, int x, int y, int w)
 {
@@ -217,7 +216,7 @@ void FrmLog::bindEvents()
     cmbParticleType->onClick = [this] { mon::logRunWindow()->ParticleType = cmbParticleType->listIndex(); };
     CmbUnit->onClick = [this] {
         const QString text = CmbUnit->text();
-        lblOffsetmm->setText(text == fncFenwickLoadResString(kTextNoUnit) ? QString() : text);
+        lblOffsetmm->setText(text == fncFenwickLoadResString(msg::kNone) ? QString() : text);
     };
     optLimit.onClick = [this](int index) { optLimit_Click(index); };
     cmdInput.item(1)->onClick = [this] {

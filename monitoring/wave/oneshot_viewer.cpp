@@ -28,6 +28,7 @@
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -61,20 +62,6 @@ constexpr uint32_t kOrange = 33023;      // the trigger cursor
 constexpr int kTriggerCursor = 4;
 constexpr double kCursorFactor = 10000;
 
-constexpr long kMsgAskLoad = 20511;
-constexpr long kMsgNotOneShot = 479;
-constexpr long kMsgIntensity = 477;
-constexpr long kMsgFigOnline = 478;
-constexpr long kMsgFileMissing = 11813;
-constexpr long kTextLoadTitle = 621;
-constexpr long kTextDatFilter = 640;
-constexpr long kTextCentreInput = 1409;
-constexpr long kTextStep = 1410;
-constexpr long kTextUnitNone = 1571;
-constexpr long kTextValueTip = 1716;
-constexpr long kTextTimeTip = 216;
-constexpr long kTextUnitBracket = 200;
-
 QString labelText(double value)
 {
     return fnkScaleLabelText(value);
@@ -93,7 +80,7 @@ qcom::Variant blockArray(const oneshot::Block& block)
 QString activeUnitText()
 {
     const QString unit = mon::graphService().activeUnitText();
-    return unit == fncFenwickLoadResString(kTextUnitNone) ? QString() : unit;
+    return unit == fncFenwickLoadResString(msg::kNone) ? QString() : unit;
 }
 
 } // namespace
@@ -279,7 +266,7 @@ bool FrmGrpApp::GraphAppInit()
         m_fInitFlg = true;
         if (gIntAppSource != 0)
             return false;   // only the one-shot file is a source here
-        if (fnkMessageBox(kMsgAskLoad, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
+        if (fnkMessageBox(msg::kLoadOneShotFile, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
             return false;
         return subOneShotHakeiYobi();
     } catch (const std::exception& error) {
@@ -292,8 +279,8 @@ bool FrmGrpApp::subOneShotHakeiYobi()
 {
     ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
     dialog.flags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
-    dialog.dialogTitle = fncFenwickLoadResString(kTextLoadTitle);
-    dialog.filter = fncFenwickLoadResString(kTextDatFilter);
+    dialog.dialogTitle = fncFenwickLoadResString(msg::kLoadWave);
+    dialog.filter = fncFenwickLoadResString(msg::kWaveDataFilter);
     dialog.initDir = !gStrOneShotFolder.isEmpty() && QFileInfo(gStrOneShotFolder).isDir() ? gStrOneShotFolder : plat::programDir();
     if (!dialog.showOpen())
         return false;
@@ -301,7 +288,7 @@ bool FrmGrpApp::subOneShotHakeiYobi()
     if (!path.right(4).toLower().endsWith(QLatin1String(".dat")))
         return false;
     if (!QFileInfo(path).isFile()) {
-        fnkMessageBox(kMsgFileMissing, vbCritical);
+        fnkMessageBox(msg::kChosenFileMissing, vbCritical);
         return false;
     }
     return loadOneShotFile(path);
@@ -313,7 +300,7 @@ bool FrmGrpApp::loadOneShotFile(const QString& path)
     try {
         lines = wave::readTextLines(path, 1 + 1000 + oneshot::kMaxLines);
     } catch (const std::exception&) {
-        fnkMessageBox(kMsgNotOneShot, vbExclamation);
+        fnkMessageBox(msg::kNotAOneShotFile, vbExclamation);
         return false;
     }
     oneshot::Current current;
@@ -323,9 +310,9 @@ bool FrmGrpApp::loadOneShotFile(const QString& path)
     current.waveFactor = gAryWaveFactor[0];
     const oneshot::ReadResult read = oneshot::parseOneShot(lines, gStrDelimit, current);
     switch (read.verdict) {
-    case oneshot::Verdict::IntensityDiffers: fnkMessageBox(kMsgIntensity, vbExclamation); return false;
-    case oneshot::Verdict::FigDiffersOnline: fnkMessageBox(kMsgFigOnline, vbExclamation); return false;
-    case oneshot::Verdict::NotOneShot: fnkMessageBox(kMsgNotOneShot, vbExclamation); return false;
+    case oneshot::Verdict::IntensityDiffers: fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation); return false;
+    case oneshot::Verdict::FigDiffersOnline: fnkMessageBox(msg::kFileDecimalsDifferNotLoaded, vbExclamation); return false;
+    case oneshot::Verdict::NotOneShot: fnkMessageBox(msg::kNotAOneShotFile, vbExclamation); return false;
     case oneshot::Verdict::Ok: break;
     }
     if (read.figChanged)
@@ -466,7 +453,7 @@ void FrmGrpApp::subDrawBorderaApp(int index, double value)
         g->put_pdblKeisu(gAryWaveFactor[0]);
     }
     label->setToolTip(lblTani->caption() + fnkRoundDecimalText(value, 1, 5).toString()
-                      + fncFenwickLoadResString(kTextValueTip));
+                      + fncFenwickLoadResString(msg::kValueCursorSuffix));
     lblValue(index)->setCaption(plat::vbStr(value));
 }
 
@@ -493,7 +480,7 @@ void FrmGrpApp::placeTimeCursor(int index)
     if (last != first)
         label->move(static_cast<int>(kPlotLeft - label->width() + kPlotWidth * (1 - (last - time) / (last - first))),
                     label->y());
-    label->setToolTip(fncFenwickLoadResString(kTextTimeTip) + plat::vbStr(time));
+    label->setToolTip(fncFenwickLoadResString(msg::kTimePrefix) + plat::vbStr(time));
     if (qcom::IGraph* g = actGrp1())
         g->SetYLineColor(index, kBlue);
     fnkDataGetApp(time, index);
@@ -503,13 +490,13 @@ void FrmGrpApp::offsetInput()
 {
     FrmDialog dialog;
     dialog.load();
-    dialog.setCaption(fncFenwickLoadResString(kTextCentreInput));
+    dialog.setCaption(fncFenwickLoadResString(msg::kCentrePointInput));
     const long code = fnkScaleYPointCode(scaleY_);
     dialog.lblMin->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMin, code));
     dialog.lblMax->setCaption(fnkFormatByPoint(gTypParamImage.dblValueMax, code));
-    dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(kTextStep));
+    dialog.lblOffset(0)->setCaption(fncFenwickLoadResString(msg::kOneStepPrefix));
     dialog.lblOffset(1)->setCaption(fnkScaleYDivisionText(scaleY_));
-    dialog.lblOffset(2)->setCaption(gTypParamImage.lngIntensityMode != 0 ? QString() : fncFenwickLoadResString(kTextUnitBracket));
+    dialog.lblOffset(2)->setCaption(gTypParamImage.lngIntensityMode != 0 ? QString() : fncFenwickLoadResString(msg::kMillimetres));
     dialog.lblOffset(3)->setCaption(QStringLiteral(")"));
     dialog.txtValue->setText(plat::vbStr(centre_));
     dialog.txtSetTo->setText(QStringLiteral("lbl_Offset_GrpApp"));

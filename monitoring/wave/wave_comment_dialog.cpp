@@ -9,15 +9,12 @@
 #include "monitoring/wave/wave_state.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"
+#include "lang/message_ids.h"
 
 #include <QFont>
 #include <memory>
 
 namespace wave {
-
-namespace {
-constexpr long kMsgNoWaveChosen = 11205;
-}
 
 CommentAnswer commentAnswer(bool withComment, const QString& typed, int target, const std::array<bool, 10>& ticked,
                             int waveNumber, const std::array<int, 10>& targetOut, const QString& d)
@@ -134,7 +131,7 @@ void FrmWaveComment::okClick()
     const wave::CommentAnswer answer = wave::commentAnswer(optComment.value(1), txtComment->text(), saveTarget, ticked,
                                                            gIntWaveNumber, gAryTargetOut, gStrDelimit);
     if (!answer.accepted) {
-        fnkMessageBox(wave::kMsgNoWaveChosen, vbExclamation);
+        fnkMessageBox(msg::kChooseAWaveToSave, vbExclamation);
         return;
     }
     gStrComment = answer.comment;

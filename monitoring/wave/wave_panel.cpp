@@ -9,15 +9,12 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/mdi_main_form.h"
 #include "texts/form_texts.h"
-
-namespace {
-constexpr long kPanelTitleText = 622;
-} // namespace
+#include "lang/message_ids.h"
 
 FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
 {
     // The panel's title is part of its design, in the language of the run.
-    setCaption(core::designTextInLanguage(kPanelTitleText, QStringLiteral("Save/Load Wave")));
+    setCaption(core::designTextInLanguage(msg::kSaveLoadWave, QStringLiteral("Save/Load Wave")));
     setBorderStyle(ctl::kVbFixedToolWindow);
     setControlBox(false);
     move(0, 0, 187 * 15.0, 57 * 15.0);

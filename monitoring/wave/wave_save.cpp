@@ -20,6 +20,7 @@
 #include "platform/controls/label.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
+#include "lang/message_ids.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,23 +31,6 @@ namespace wave {
 
 namespace {
 
-constexpr long kMsgNoSamples = 317;
-constexpr long kMsgNoBaseName = 481;
-constexpr long kMsgBadName = 482;
-constexpr long kMsgNoPermission = 485;
-constexpr long kMsgAccess = 526;
-constexpr long kMsgNotWaveFile = 479;
-constexpr long kMsgIntensity = 477;
-constexpr long kMsgFigOnline = 478;
-constexpr long kMsgFileMissing = 11813;
-constexpr long kMsgClearForView = 11803;
-constexpr long kMsgOneShotClear = 20513;
-constexpr long kMsgFigClear = 523;
-constexpr long kMsgOverlay = 509;
-constexpr long kTextLoadTitle = 621;
-constexpr long kTextSaveTitle = 623;
-constexpr long kTextDatFilter = 640;
-constexpr long kTextWaveSaveFilter = 641;
 constexpr int kOpenFlags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
 
 template <typename T, size_t N>
@@ -94,7 +78,7 @@ long ask(long id)
 // Both types in the one save dialog: the user CSV first, the wave .dat second.
 QString saveFilter()
 {
-    return fncFenwickLoadResString(kTextWaveSaveFilter) + QLatin1Char('|') + fncFenwickLoadResString(kTextDatFilter);
+    return fncFenwickLoadResString(msg::kCsvFileFilter) + QLatin1Char('|') + fncFenwickLoadResString(msg::kWaveDataFilter);
 }
 
 // The save dialog; false when cancelled. The type of the previous save is proposed.
@@ -103,7 +87,7 @@ bool askSavePath(QString& path, int& filterIndex)
     ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
     dialog.flags = ctl::kCdlOverwritePrompt;
     dialog.fileName = QFileInfo(panelState.lastSavePath).fileName();
-    dialog.dialogTitle = fncFenwickLoadResString(kTextSaveTitle);
+    dialog.dialogTitle = fncFenwickLoadResString(msg::kSaveWave);
     dialog.cancelError = true;
     dialog.filter = saveFilter();
     dialog.filterIndex = panelState.lastSavePath.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive) ? 2 : 1;
@@ -130,7 +114,7 @@ bool usableName(const QString& path)
         return false;
     const QString fileName = QFileInfo(path).fileName().toLower();
     if (fileName == QLatin1String(".csv") || fileName == QLatin1String(".dat")) {
-        fnkMessageBox(kMsgNoBaseName, vbExclamation);
+        fnkMessageBox(msg::kDriveOrFolderNotFound, vbExclamation);
         return false;
     }
     return true;
@@ -144,9 +128,9 @@ bool writeReported(const std::function<void()>& write)
         return false;
     } catch (const plat::VbError& error) {
         switch (error.number()) {
-        case kErrBadFileName: fnkMessageBox(kMsgBadName, vbCritical); return true;
-        case plat::kErrPermissionDenied: fnkMessageBox(kMsgNoPermission, vbCritical); return true;
-        case kErrPathFileAccess: fnkMessageBox(kMsgAccess, vbCritical); return true;
+        case kErrBadFileName: fnkMessageBox(msg::kFileNameHasBadCharacters, vbCritical); return true;
+        case plat::kErrPermissionDenied: fnkMessageBox(msg::kNoWritePermission, vbCritical); return true;
+        case kErrPathFileAccess: fnkMessageBox(msg::kFileNotWritten, vbCritical); return true;
         default: subReportError(error); return false;
         }
     } catch (const std::exception& error) {
@@ -217,7 +201,7 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex)
 void saveWave()
 {
     if (gLngWaveCount < 1) {
-        fnkMessageBox(kMsgNoSamples, vbExclamation);
+        fnkMessageBox(msg::kNoWaveformToSave, vbExclamation);
         return;
     }
     waveHooks().askComment();
@@ -250,12 +234,12 @@ void saveWave()
 bool loadWave()
 {
     panelState.oneShotPath.clear();
-    if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2) && ask(kMsgClearForView) != vbYes)
+    if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2) && ask(msg::kLiveDataWillBeCleared) != vbYes)
         return false;
     ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
     dialog.flags = kOpenFlags;
-    dialog.dialogTitle = fncFenwickLoadResString(kTextLoadTitle);
-    dialog.filter = fncFenwickLoadResString(kTextDatFilter);
+    dialog.dialogTitle = fncFenwickLoadResString(msg::kLoadWave);
+    dialog.filter = fncFenwickLoadResString(msg::kWaveDataFilter);
     dialog.initDir = folderOrProgram(gStrGraphFolder);
     dialog.cancelError = false;
     if (!dialog.showOpen())
@@ -266,28 +250,28 @@ bool loadWave()
     if (path.trimmed().isEmpty())
         return false;
     if (!QFileInfo(path).isFile()) {
-        fnkMessageBox(kMsgFileMissing, vbCritical);
+        fnkMessageBox(msg::kChosenFileMissing, vbCritical);
         return false;
     }
     QStringList lines;
     try {
         lines = readTextLines(path, kDatMaxLines);
     } catch (const std::exception&) {
-        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
+        fnkMessageBox(msg::kNotAOneShotFile, vbExclamation);
         return false;
     }
     const DatReadResult read = parseWaveDat(lines, gStrDelimit, gAryWaveFactor[0], fnkGrpSetPlotSpace());
     if (read.verdict == DatVerdict::OneShotFile) {
         panelState.oneShotPath = path;
-        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
-        if (ask(kMsgOneShotClear) == vbYes) {
+        fnkMessageBox(msg::kNotAOneShotFile, vbExclamation);
+        if (ask(msg::kClearLiveData) == vbYes) {
             gIntDrawMode = 0;
             gLngWaveCount = 0;
         }
         return false;
     }
     if (read.verdict != DatVerdict::Ok) {
-        fnkMessageBox(kMsgNotWaveFile, vbExclamation);
+        fnkMessageBox(msg::kNotAOneShotFile, vbExclamation);
         return false;
     }
     if (!applyWaveDat(read.file, path))
@@ -299,15 +283,15 @@ bool loadWave()
 bool applyWaveDat(const DatFile& file, const QString& path)
 {
     if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
-        fnkMessageBox(kMsgIntensity, vbExclamation);
+        fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation);
         return false;
     }
     if (file.fig != gTypParamImage.lngPoint) {
         if (gLngOnline == 1) {
-            fnkMessageBox(kMsgFigOnline, vbExclamation);
+            fnkMessageBox(msg::kFileDecimalsDifferNotLoaded, vbExclamation);
             return false;
         }
-        if (liveData() && ask(kMsgFigClear) != vbYes)
+        if (liveData() && ask(msg::kFileDecimalsDifferClearLive) != vbYes)
             return false;
         subRescaleOnPointChange(static_cast<int16_t>(ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
@@ -319,11 +303,11 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     panel.piDrawFlag = 0;
     if (liveData()) {
         if (file.viewType == 1 || file.viewType == 2) {
-            if (ask(kMsgClearForView) != vbYes)
+            if (ask(msg::kLiveDataWillBeCleared) != vbYes)
                 return false;
             clearLive();
         } else {
-            if (ask(kMsgOverlay) == vbYes)
+            if (ask(msg::kClearLiveDataOrDrawOver) == vbYes)
                 clearLive();
             else
                 panel.piDrawFlag = 1;

@@ -76,3 +76,30 @@ TEST(Codec, AnsiLeftNeverSplitsADoubleByteCharacter)
         EXPECT_EQ(ansiLeft(c.text, c.maxBytes), c.expected);
     }
 }
+
+TEST(Codec, AnsiCutStopsAtTheFirstNulAndKeepsDoubleByteCharactersWhole)
+{
+    const QChar nul(0);
+    struct Case {
+        QString text;
+        long byteLimit;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("aあい"), 0, QString()},
+        {QStringLiteral("aあい"), -1, QString()},
+        {QStringLiteral("aあい"), 2, QStringLiteral("a")},               // あ needs bytes 2 and 3
+        {QStringLiteral("aあい"), 3, QStringLiteral("aあ")},
+        {QStringLiteral("aあい"), 5, QStringLiteral("aあい")},
+        {QStringLiteral("aあい"), 0x100000000L, QStringLiteral("aあい")},   // beyond an int
+        {QStringLiteral("ab") + nul + QStringLiteral("cd"), 10, QStringLiteral("ab")},
+        {QStringLiteral("あ") + nul + QStringLiteral("い"), 2, QStringLiteral("あ")},
+        {QStringLiteral("あい") + nul, 3, QStringLiteral("あ")},
+        {QString(nul) + QStringLiteral("abc"), 10, QString()},
+        {QStringLiteral("ｱｲｳ"), 2, QStringLiteral("ｱｲ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " / " + std::to_string(c.byteLimit));
+        EXPECT_EQ(fnkAnsiCut(c.text, c.byteLimit), c.expected);
+    }
+}

@@ -8,7 +8,7 @@
 #include "settings_files/offline_apply.h"
 #include "settings_files/online_apply.h"
 #include "settings_files/tests/settings_files_fixture.h"
-#include "tools/ampsim/ampsim.h"
+#include "test_support/emulator_port.h"
 
 #include <QFile>
 #include <memory>
@@ -59,15 +59,12 @@ class ApplyAgainstEmulator : public sftest::SettingsFilesTest {
 protected:
     void start(int type)
     {
-        ampsim::SystemConfig config = ampsim::defaultConfig();
-        config.channels = {ampsim::defaultChannel(type)};
+        ampsim::SystemConfig config = testsupport::unitOf({type});
         // The present HIGH levels lie above every new LOW.
         config.channels[0].params[0xC000] = 1000;
         config.channels[0].params[0xC00D] = 1000;
-        sim = std::make_unique<ampsim::Emulator>(config);
-        const std::string path = sim->start();
-        ASSERT_FALSE(path.empty()) << sim->error();
-        qputenv("QEL_COM1", QByteArray::fromStdString(path));
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config);
+        ASSERT_TRUE(sim->started()) << sim->error();
         lnk::linkConfig = LinkConfig::mainProgram();
         lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             linkMessages.append(id);
@@ -81,9 +78,7 @@ protected:
     void TearDown() override
     {
         subClosePort();
-        if (sim)
-            sim->stop();
-        qunsetenv("QEL_COM1");
+        sim.reset();
         SettingsFilesTest::TearDown();
     }
     bool apply(int type)
@@ -96,7 +91,7 @@ protected:
         return writeSettingsOnline(type, golden(type), c, target);
     }
 
-    std::unique_ptr<ampsim::Emulator> sim;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
     QList<long> linkMessages;
 };
 

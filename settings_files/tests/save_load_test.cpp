@@ -8,7 +8,7 @@
 #include "settings_files/load_settings.h"
 #include "settings_files/save_settings.h"
 #include "settings_files/tests/settings_files_fixture.h"
-#include "tools/ampsim/ampsim.h"
+#include "test_support/emulator_port.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,9 +43,7 @@ protected:
     void TearDown() override
     {
         subClosePort();
-        if (sim)
-            sim->stop();
-        qunsetenv("QEL_COM1");
+        sim.reset();
         SettingsFilesTest::TearDown();
     }
     SaveDialogs dialogs(int choice, const QString& comment, const QString& path)
@@ -62,13 +60,10 @@ protected:
     // Online on channel 1 of an emulated amplifier of the type.
     void online(int type, const std::vector<ampsim::FaultRule>& faults = {})
     {
-        ampsim::SystemConfig config = ampsim::defaultConfig();
-        config.channels = {ampsim::defaultChannel(type)};
+        ampsim::SystemConfig config = testsupport::unitOf({type});
         config.faults = faults;
-        sim = std::make_unique<ampsim::Emulator>(config);
-        const std::string port = sim->start();
-        ASSERT_FALSE(port.empty());
-        qputenv("QEL_COM1", QByteArray::fromStdString(port));
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config);
+        ASSERT_TRUE(sim->started()) << sim->error();
         lnk::linkConfig = LinkConfig::mainProgram();
         lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             linkMessages.append(id);
@@ -84,7 +79,7 @@ protected:
     QStringList recorded;
     QStringList captions;
     QList<long> linkMessages;
-    std::unique_ptr<ampsim::Emulator> sim;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
 };
 
 TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <map>
@@ -125,8 +126,9 @@ struct SourceIds {
 
 // The ids the sources ask for (see frame/lang/README.md):
 // - a literal first argument of a text function: t(2100), fnkMessageBox(404, ...);
-// - a named id: constexpr long kTextNoReply = 401; kMsg..., or a name ending in Text
-//   (the updater's own ids are named kUpd... and are not read);
+// - a named id: msg::kNoReplyFromAmplifier of the generated header, by the names of
+//   frame/lang/message_ids.txt; or constexpr long kTextNoReply = 401; kMsg..., or a name
+//   ending in Text (the updater's own ids are named kUpd... and are not read);
 // - a named range read as base + index: constexpr long kXxxTextFirst = 850; with
 //   constexpr int kXxxTextCount = 5; gives 850..854.
 // A text function called with a computed id whose base is a bare number (t(2602 + i))
@@ -140,6 +142,16 @@ SourceIds sourceIds()
     const QRegularExpression rangeFirst(QStringLiteral(
         R"(constexpr\s+(?:long|int|int32_t)\s+(k\w*Text\w*)First\s*=\s*(\d+)\s*;)"));
     const QRegularExpression bareBase(kTextCall + QStringLiteral(R"(\s*(?:\d+\s*[-+]|[\w.]+\s*[-+]\s*\d{3,}\b)[^;]*)"));
+    // The names of the generated message-id header.
+    QHash<QString, long> messageIds;
+    QFile names(sourceDir() + QStringLiteral("/frame/lang/message_ids.txt"));
+    EXPECT_TRUE(names.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : names.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split('\t');
+        if (fields.size() == 2 && !line.startsWith('#'))
+            messageIds.insert(QString::fromLatin1(fields[1]), fields[0].toLong());
+    }
+    const QRegularExpression generated(QStringLiteral(R"(\bmsg::(k\w+))"));
     int files = 0;
     for (const auto& [path, text] : programSources()) {
         ++files;
@@ -150,6 +162,13 @@ SourceIds sourceIds()
                 if (id >= 100)   // below 100: own texts and other numbers
                     out.ids.insert(id);
             }
+        }
+        for (auto m = generated.globalMatch(text); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            if (messageIds.contains(name))
+                out.ids.insert(messageIds.value(name));
+            else
+                ADD_FAILURE() << path.toStdString() << ": msg::" << name.toStdString() << " is not in message_ids.txt";
         }
         for (auto m = rangeFirst.globalMatch(text); m.hasNext();) {
             const auto match = m.next();

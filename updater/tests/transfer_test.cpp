@@ -3,7 +3,7 @@
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/testsupport/scoped_env.h"
-#include "tools/ampsim/ampsim.h"
+#include "test_support/emulator_port.h"
 #include "updater/commands.h"
 #include "updater/firmware_image.h"
 #include "updater/identification.h"
@@ -424,17 +424,7 @@ TEST_F(Transfer, CancelledReadBackReportsFailureAndWritesNothing)
 class LostLine : public Transfer {
 protected:
     // A fresh emulator whose line the port's path names.
-    std::unique_ptr<ampsim::Emulator> startAt()
-    {
-        auto sim = std::make_unique<ampsim::Emulator>();
-        const std::string slave = sim->start();
-        if (slave.empty())
-            return nullptr;
-        QFile::remove(linkPath());
-        if (!QFile::link(QString::fromStdString(slave), linkPath()))
-            return nullptr;
-        return sim;
-    }
+    std::unique_ptr<ampsim::Emulator> startAt() { return testsupport::startEmulatorBehind(linkPath()); }
     QString linkPath() const { return programPath(QStringLiteral("ttyUnit")); }
     void openOnLink()
     {

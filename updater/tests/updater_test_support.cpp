@@ -19,9 +19,7 @@ namespace upd::testing {
 void UpdaterTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
-    programDir_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_PROGRAM_DIR", dir_.path().toLocal8Bit());
-    const QString source = qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files/TYPE.INI");
-    ASSERT_TRUE(QFile::copy(source, programPath(QStringLiteral("TYPE.INI")))) << source.toStdString();
+    ASSERT_TRUE(dir_.copyDelivered({QStringLiteral("TYPE.INI")}));
     subResetUpdaterGlobals();
     subResetLinkState();
     subClosePort();
@@ -46,16 +44,12 @@ void UpdaterTest::TearDown()
 
 void UpdaterTest::writeProgramFile(const QString& name, const QString& text)
 {
-    QFile f(programPath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    QString crlf = text;
-    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    f.write(plat::toAnsi(crlf));
+    ASSERT_TRUE(dir_.writeText(name, text));
 }
 
 QString UpdaterTest::programPath(const QString& name) const
 {
-    return dir_.path() + QLatin1Char('/') + name;
+    return dir_.filePath(name);
 }
 
 std::vector<uint8_t> UpdaterTest::makeImage(int firmNo, const QByteArray& unitName, uint8_t seed)

@@ -4,6 +4,7 @@
 // and every updater and link global back at its start.
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
+#include "test_support/temp_program_folder.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -33,8 +34,7 @@ protected:
     // would have ended.
     bool identifyOn(const std::string& slavePath);
 
-    QTemporaryDir dir_;
-    std::unique_ptr<plat::testsupport::ScopedEnv> programDir_;
+    testsupport::TempProgramFolder dir_;   // QEL_PROGRAM_DIR while the test runs
     plat::ScriptedMessageBoxes boxes_;
     int ends_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "frame/core/messages.h"
 #include "platform/codec.h"
 #include "platform/message_box.h"
+#include "test_support/temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,33 +168,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        previousDir = qgetenv("QEL_PROGRAM_DIR");
-        qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
         ModelTest::SetUp();
-    }
-    void TearDown() override
-    {
-        ModelTest::TearDown();
-        qputenv("QEL_PROGRAM_DIR", previousDir);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     // Writes a file of the program folder: CP932, every line ended by CR LF.
-    void writeFile(const QString& name, const QString& text) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        QString body = text;
-        body.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-        f.write(plat::toAnsi(body));
-    }
-    QByteArray readBytes(const QString& name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void writeFile(const QString& name, const QString& text) const { ASSERT_TRUE(dir.writeText(name, text)); }
+    QByteArray readBytes(const QString& name) const { return dir.readBytes(name); }
 
-    QTemporaryDir dir;
-    QByteArray previousDir;
+    testsupport::TempProgramFolder dir;   // QEL_PROGRAM_DIR while the test runs
 };
 
 } // namespace cfgtest

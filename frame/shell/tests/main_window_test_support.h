@@ -1,6 +1,6 @@
 #pragma once
 // Test equipment of the main-window tests: an offline main window over a temporary
-// program folder, scripted message boxes, an observed program end, the stand-in
+// program folder, scripted message boxes, an observed program end, the fallback
 // windows and scripted mode screens.
 #include "frame/config/app_config.h"
 #include "frame/core/core_reset.h"
@@ -10,12 +10,13 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/shell_reset.h"
-#include "frame/shell/standins/standin_windows.h"
+#include "frame/shell/tests/fallback_windows.h"
 #include "frame/core/startup_globals.h"
 #include "frame/core/tests/startup_test_support.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "platform/controls/form.h"
+#include "test_support/temp_program_folder.h"
 
 #include <QStringList>
 #include <functional>
@@ -108,13 +109,13 @@ protected:
         core::resetInterfaceState();
     }
 
-    // The stand-in windows and the scripted screens; a fixture of the whole program
+    // The fallback windows and the scripted screens; a fixture of the whole program
     // registers the program's screens instead.
     virtual void registerScreens()
     {
         shell::ScreenRegistry& registry = shell::screenRegistry();
         registry.clear();
-        shell::registerStandinWindows(registry);
+        registerFallbackWindows(registry);
         registry.setModeScreen(ScreenMain, &digital);
         registry.setModeScreen(ScreenGraph, &graph);
         registry.setModeScreen(ScreenSettings, &settings);
@@ -126,8 +127,7 @@ protected:
     // Ids of the message boxes shown so far, by their text's start.
     int boxesShown() const { return static_cast<int>(boxes.shown().size()); }
 
-    QTemporaryDir programDir;
-    ScopedEnv programEnv{"QEL_PROGRAM_DIR", programDir.path()};
+    testsupport::TempProgramFolder programDir;   // QEL_PROGRAM_DIR while the test runs
     ScriptedBoxes boxes;
     EndObserver end;
     QStringList calls;

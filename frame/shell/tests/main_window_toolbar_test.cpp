@@ -1,4 +1,4 @@
-// The main window's toolbar, menus and comment line, offline over stand-in screens.
+// The main window's toolbar, menus and comment line, offline over fallback screens.
 #include "frame/shell/tests/main_window_test_support.h"
 
 #include "frame/shell/window_layout.h"

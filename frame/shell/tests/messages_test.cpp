@@ -8,6 +8,7 @@
 #include "frame/core/tests/startup_test_support.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
+#include "platform/codec.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/startup/screen_wiring.h"
-#include "frame/startup/startup_standins.h"
+#include "frame/startup/program_startup_steps.h"
 #include "frame/startup/startup_steps.h"
 
 namespace {

@@ -65,10 +65,8 @@ protected:
     // The emulator on COM n.
     void emulatorOn(int port, const ampsim::SystemConfig& config)
     {
-        sim = std::make_unique<ampsim::Emulator>(config);
-        const std::string slave = sim->start();
-        ASSERT_FALSE(slave.empty());
-        qputenv(QStringLiteral("QEL_COM%1").arg(port).toLatin1().constData(), QByteArray::fromStdString(slave));
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config, port);
+        ASSERT_TRUE(sim->started()) << sim->error();
     }
 
     // Runs the start-up window's load while the script answers the dialogs and the

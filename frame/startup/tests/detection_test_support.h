@@ -14,7 +14,8 @@
 #include "link/serial_link.h"
 #include "link/tests/read_all_emulator.h"
 #include "platform/clock.h"
-#include "tools/ampsim/ampsim.h"
+#include "test_support/emulator_port.h"
+#include "test_support/temp_program_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,10 +32,8 @@ protected:
         core::resetCoreLibrary();
         ASSERT_TRUE(startup_test::loadLanguage(true));
         ASSERT_TRUE(folder.isValid());
-        for (const char* name : {"TYPE.INI", "AppConfigENG.ini", "AppConfigJPN.ini"})
-            QFile::copy(startup_test::sourceDir() + QStringLiteral("/dist/files/") + QLatin1String(name), path(name));
-        programDir.reset();
-        programDir = std::make_unique<startup_test::ScopedEnv>("QEL_PROGRAM_DIR", folder.path());
+        ASSERT_TRUE(folder.copyDelivered({QStringLiteral("TYPE.INI"), QStringLiteral("AppConfigENG.ini"),
+                                          QStringLiteral("AppConfigJPN.ini")}));
         startup::installLinkHooks();
         lnk::endRequested = false;
         plat::setClock(nullptr);
@@ -108,21 +107,12 @@ protected:
     // Starts the emulator and opens the port on it.
     void startEmulator(const ampsim::SystemConfig& config)
     {
-        sim = std::make_unique<ampsim::Emulator>(config);
-        const std::string slave = sim->start();
-        ASSERT_FALSE(slave.empty()) << sim->error();
-        qputenv("QEL_COM1", QByteArray::fromStdString(slave));
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config);
+        ASSERT_TRUE(sim->started()) << sim->error();
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
     }
 
-    static ampsim::SystemConfig unitOf(const std::vector<int>& types)
-    {
-        ampsim::SystemConfig config = ampsim::defaultConfig();
-        config.channels.clear();
-        for (int t : types)
-            config.channels.push_back(ampsim::defaultChannel(t));
-        return config;
-    }
+    static ampsim::SystemConfig unitOf(const std::vector<int>& types) { return testsupport::unitOf(types); }
 
     // Whether a box with the text of message `id` (its first language text) was shown.
     bool shownMessage(long id) const
@@ -135,11 +125,10 @@ protected:
         return false;
     }
 
-    QTemporaryDir folder;
-    std::unique_ptr<startup_test::ScopedEnv> programDir;
+    testsupport::TempProgramFolder folder;   // QEL_PROGRAM_DIR while the test runs
     startup_test::ScriptedBoxes boxes;
     startup_test::EndObserver end;
-    std::unique_ptr<ampsim::Emulator> sim;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
 };
 
 // The requests of the detection and the firmware check of a unit with `channels`

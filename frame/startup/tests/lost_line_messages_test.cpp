@@ -17,12 +17,11 @@ protected:
     void SetUp() override
     {
         DetectionFixture::SetUp();
-        sim = std::make_unique<ampsim::Emulator>(unitOf({6}));
-        const std::string slave = sim->start();
-        ASSERT_FALSE(slave.empty()) << sim->error();
+        sim = std::make_unique<testsupport::EmulatorOnPort>(unitOf({6}));
+        ASSERT_TRUE(sim->started()) << sim->error();
         // The port is reached through a link, as a device path that can vanish.
         linkPath = path("ttyAmp");
-        ASSERT_TRUE(QFile::link(QString::fromStdString(slave), linkPath));
+        ASSERT_TRUE(QFile::link(QString::fromStdString(sim->slavePath()), linkPath));
         qputenv("QEL_COM1", QFile::encodeName(linkPath));
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
         gIntStartupConnecting = 0;

@@ -7,7 +7,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
-#include "frame/startup/startup_standins.h"
+#include "frame/startup/program_startup_steps.h"
 #include "frame/startup/startup_steps.h"
 #include "frame/startup/startup_window.h"
 #include "frame/core/tests/startup_test_support.h"

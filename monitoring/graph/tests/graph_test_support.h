@@ -19,7 +19,7 @@
 #include "link/serial_link.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "tools/ampsim/ampsim.h"
+#include "test_support/emulator_port.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -124,10 +124,8 @@ protected:
     {
         plat::setMessageBoxService(&boxes);
         plat::setClock(&clock);
-        sim = std::make_unique<ampsim::Emulator>(config);
-        const std::string path = sim->start();
-        ASSERT_FALSE(path.empty()) << sim->error();
-        qputenv("QEL_COM1", QByteArray::fromStdString(path));
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config);
+        ASSERT_TRUE(sim->started()) << sim->error();
         lnk::resetLinkState();
         lnk::resetLinkConfig();
         gLngOnline = 1;
@@ -140,9 +138,7 @@ protected:
     {
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst_;
         subClosePort();
-        if (sim)
-            sim->stop();
-        qunsetenv("QEL_COM1");
+        sim.reset();
         plat::resetClock();
         plat::resetMessageBoxService();
         lnk::resetLinkState();
@@ -151,7 +147,7 @@ protected:
 
     plat::ScriptedMessageBoxes boxes;
     StillClock clock;
-    std::unique_ptr<ampsim::Emulator> sim;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
 
 private:
     int judgeFirst_ = 0;

@@ -1,6 +1,6 @@
 // The program's start-up steps, each the call of the part it belongs to (the monitoring
 // globals included: the graph resets its own at start-up).
-#include "frame/startup/startup_standins.h"
+#include "frame/startup/program_startup_steps.h"
 #include "frame/startup/screen_wiring.h"
 #include "frame/startup/startup_steps.h"
 

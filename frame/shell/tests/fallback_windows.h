@@ -1,5 +1,8 @@
-#include "frame/shell/standins/standin_windows.h"
-
+#pragma once
+// Fallback windows for the shell's tests: empty child windows of the main window that
+// carry a screen's window name, caption and design size, so that switching, positions,
+// reopening and the view file can be tried without the screen folders. The program
+// registers only its built screens.
 #include "frame/core/startup_globals.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
@@ -7,9 +10,11 @@
 #include "platform/controls/form.h"
 #include "platform/controls/mdi_main_form.h"
 
-namespace {
+#include <QString>
 
-struct StandinInfo {
+namespace mainwin_test {
+
+struct FallbackWindowInfo {
     const char* name;
     const char* caption;           // English
     const char* captionJapanese;   // UTF-8
@@ -17,8 +22,8 @@ struct StandinInfo {
     int heightPx;
 };
 
-// Stand-in windows: name, captions and design size in pixels.
-const StandinInfo kStandins[] = {
+// Every screen and panel window but the graph's: name, captions and design size in pixels.
+inline constexpr FallbackWindowInfo kFallbackWindows[] = {
     {"frmDigMain", "Digital Display", "デジタル表示", 617, 418},
     {"frmCfg", "Settings", "設定", 617, 515},
     {"frmLog", "Logging", "ロギング", 468, 502},
@@ -38,13 +43,13 @@ const StandinInfo kStandins[] = {
 };
 
 // The caption in the language of the run (chosen when the window is made).
-QString standinCaption(const char* english, const char* japanese)
+inline QString fallbackCaption(const char* english, const char* japanese)
 {
     return gLngEnglish != 0 ? QString::fromLatin1(english) : QString::fromUtf8(japanese);
 }
 
 // The kind the layout routines know a screen by (0: a side panel).
-int layoutKind(const QString& name)
+inline int fallbackLayoutKind(const QString& name)
 {
     if (name == QLatin1String("frmDigMain"))
         return 1;
@@ -59,22 +64,21 @@ int layoutKind(const QString& name)
     return 0;
 }
 
-} // namespace
-
-ctl::Form* shell::makeStandinWindow(const QString& name, const QString& caption, int widthPx, int heightPx,
-                                    MainWindowAccess& mainWindow, int graphNumber)
+// One fallback window. A mode screen re-arranges the panels when resized and remembers
+// its place when closed; a graph window (graphNumber >= 0) is only hidden when the user
+// closes it.
+inline ctl::Form* makeFallbackWindow(const QString& name, const QString& caption, int widthPx, int heightPx,
+                                     shell::MainWindowAccess& mainWindow, int graphNumber = -1)
 {
     auto* form = new ctl::Form(name, &mainWindow.mainForm());
     form->setCaption(caption);
     form->move(form->left(), form->top(), widthPx * 15.0, heightPx * 15.0);
-    const int kind = layoutKind(name);
+    const int kind = fallbackLayoutKind(name);
     if (kind == 0)
         return form;
-    // A screen re-arranges the panels when resized and remembers its place when closed.
     form->onResize = [form, kind] { subArrangeOnResize(form, kind); };
     if (kind == 2) {
-        // A graph window is only hidden when the user closes it.
-        MainWindowAccess* main = &mainWindow;
+        shell::MainWindowAccess* main = &mainWindow;
         form->onQueryUnload = [form, graphNumber, main](int& cancel, int unloadMode) {
             if (unloadMode != ctl::kVbFormControlMenu)
                 return;
@@ -88,16 +92,21 @@ ctl::Form* shell::makeStandinWindow(const QString& name, const QString& caption,
     return form;
 }
 
-void shell::registerStandinWindows(ScreenRegistry& registry)
+// Registers a fallback factory for every screen and panel window (graph windows
+// included, without a graph control).
+inline void registerFallbackWindows(shell::ScreenRegistry& registry)
 {
-    for (const StandinInfo& info : kStandins) {
+    for (const FallbackWindowInfo& info : kFallbackWindows) {
         const QString name = QString::fromLatin1(info.name);
-        registry.registerWindow(name, [name, info](MainWindowAccess& main, int) {
-            return makeStandinWindow(name, standinCaption(info.caption, info.captionJapanese), info.widthPx,
-                                     info.heightPx, main);
+        registry.registerWindow(name, [name, info](shell::MainWindowAccess& main, int) {
+            return makeFallbackWindow(name, fallbackCaption(info.caption, info.captionJapanese), info.widthPx,
+                                      info.heightPx, main);
         });
     }
-    registry.registerWindow(QStringLiteral("frmGrp_A"), [](MainWindowAccess& main, int number) {
-        return makeStandinWindow(QStringLiteral("frmGrp_A"), standinCaption("Graph", "グラフ"), 617, 515, main, number);
+    registry.registerWindow(QStringLiteral("frmGrp_A"), [](shell::MainWindowAccess& main, int number) {
+        return makeFallbackWindow(QStringLiteral("frmGrp_A"), fallbackCaption("Graph", "グラフ"), 617, 515, main,
+                                  number);
     });
 }
+
+} // namespace mainwin_test

@@ -1,0 +1,2 @@
+#pragma once
+// Test equipment of the shell (may be included by the shell's tests only).
