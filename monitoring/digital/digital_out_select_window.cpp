@@ -51,10 +51,10 @@ FrmOutSelect::FrmOutSelect(QString& selectOutList)
 
 void FrmOutSelect::setUpGrid()
 {
-    // One row per output of a connected channel: outputs that cannot be logged are not
-    // offered.
-    const int rows = mon::offeredOutputCount(mon::outSelectRowCount());
-    selection_ = std::make_unique<digital::OutSelection>(rows, rows, list_, gStrDelimit);
+    // Every laid-out output has a row; those beyond the connected channels are locked.
+    const int rows = mon::outSelectRowCount();
+    const int connected = static_cast<int>(gDblChCount);
+    selection_ = std::make_unique<digital::OutSelection>(rows, connected, list_, gStrDelimit);
     ctl::Sheet* s = spdOutSelect;
     const QString ch = fnkLoadAppString(2);
     s->setMaxCols(1);

@@ -116,9 +116,7 @@ void FrmGrpOption::buildGrid()
     int configured = std::max(0, gTypAppConfigBackup.rowsInMode(CatJudge, mode));
     if (configured == 0)
         configured = std::max(0, gTypAppConfig.rowsInMode(CatJudge, mode));
-    // Only the outputs of the channels there are can be drawn: the grid and the list
-    // offer no others.
-    outputCount_ = mon::offeredOutputCount(configured);
+    outputCount_ = configured;
     columns_ = mon::optionGridColumns(outputCount_);
     spdOutSelect->setMaxRows(2);
     spdOutSelect->setMaxCols(columns_);
@@ -132,11 +130,15 @@ void FrmGrpOption::buildGrid()
         int row = 0, column = 0;
         mon::optionGridCell(i, columns_, row, column);
         spdOutSelect->setCheckCell(column, row, ch + plat::vbStr(static_cast<int64_t>(i + 1)));
-        spdOutSelect->setLocked(column, row, false);
-        spdOutSelect->setBackColor(column, row, ctl::kVbWindowBackground);
+        // Outputs beyond the connected channels stay in the grid, grey and locked.
+        const bool usable = i < static_cast<int>(gDblChCount);
+        spdOutSelect->setLocked(column, row, !usable);
+        spdOutSelect->setBackColor(column, row, usable ? ctl::kVbWindowBackground : ctl::kVbButtonFace);
     }
     cmbOutNo->clear();
-    for (int i = 1; i <= outputCount_; ++i)
+    // The outputs of the connected channels, never beyond those laid out.
+    const int listed = std::min(outputCount_, static_cast<int>(gDblChCount));
+    for (int i = 1; i <= listed; ++i)
         cmbOutNo->addItem(ch + plat::vbStr(static_cast<int64_t>(i)));
 }
 

@@ -28,7 +28,9 @@
 
 namespace {
 
-// The channel texts a list offers, in order (a grid's cells that can be ticked).
+// The channel texts a list offers, in order (a grid's cells and rows that can be ticked;
+// the graph option and the output selection keep the outputs of channels not connected
+// as grey, locked cells and rows).
 using OfferedTexts = std::function<QStringList()>;
 
 QStringList tickableCells(const ctl::Sheet& sheet)
@@ -52,6 +54,9 @@ QStringList comboTexts(const ctl::ComboBox& combo)
 struct ChannelList {
     const char* name;
     OfferedTexts offered;
+    // Offline no output of these lists can be chosen (no channel is connected); the others
+    // offer every laid-out output.
+    bool noneOffline = false;
 };
 
 const ChannelList kLists[] = {
@@ -60,13 +65,15 @@ const ChannelList kLists[] = {
          FrmGrpOption dialog;
          dialog.load();
          return comboTexts(*dialog.cmbOutNo);
-     }},
+     },
+     true},
     {"graph option grid",
      [] {
          FrmGrpOption dialog;
          dialog.load();
          return tickableCells(*dialog.spdOutSelect);
-     }},
+     },
+     true},
     {"output selection",
      [] {
          QString list = QStringLiteral("0,1,2,3,4,5,6,7");
@@ -74,9 +81,11 @@ const ChannelList kLists[] = {
          dialog.load();
          QStringList rows;
          for (int row = 1; row <= dialog.spdOutSelect->maxRows(); ++row)
-             rows << dialog.spdOutSelect->text(1, row);
+             if (!dialog.spdOutSelect->locked(1, row))
+                 rows << dialog.spdOutSelect->text(1, row);
          return rows;
-     }},
+     },
+     true},
     {"logging trend channel",
      [] {
          // A list that names every laid-out output, as a run on a larger unit left it.
@@ -158,7 +167,8 @@ TEST_P(ChannelListsTest, OffersTheOutputsOfTheConnectedChannels)
 {
     const auto& [list, connection] = GetParam();
     QStringList expected;
-    for (int n = 1; n <= connection.offered; ++n)
+    const int offered = !connection.online && list.noneOffline ? 0 : connection.offered;
+    for (int n = 1; n <= offered; ++n)
         expected << fnkLoadAppString(2) + QString::number(n);
     EXPECT_EQ(list.offered(), expected) << list.name;
     EXPECT_TRUE(boxes.shown().isEmpty());

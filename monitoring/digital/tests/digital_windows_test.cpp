@@ -233,9 +233,10 @@ TEST_F(DigitalWindowsTest, OutputSelectionKeepsTheListWhenNothingIsTicked)
     FrmOutSelect dialog(list);
     dialog.load();
     ctl::Sheet* grid = dialog.spdOutSelect;
-    ASSERT_EQ(grid->maxRows(), 3);   // output 4 is not connected: no row offers it
+    ASSERT_EQ(grid->maxRows(), 5);
     EXPECT_TRUE(grid->checked(1, 2));
-    EXPECT_FALSE(grid->locked(1, 3));
+    EXPECT_FALSE(grid->checked(1, 5));   // output 4 is not connected
+    EXPECT_TRUE(grid->locked(1, 5));
 
     dialog.cmdAllChkNon_Click();
     dialog.cmdOK_Click();
