@@ -18,8 +18,8 @@ QString lastPathComponent(const QString& path);
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
 bool pathExists(const QString& path);
-// Exists and we cannot write it, or carries no write permission at all (the stand-in
-// for the read-only attribute, which holds even for a privileged user).
+// Exists and we cannot write it, or carries no write permission at all (what this system
+// has for a read-only attribute, which holds even for a privileged user).
 bool isReadOnly(const QString& path);
 bool isHidden(const QString& path);     // exists and its name begins with "."
 bool makeFolders(const QString& path);  // recursive; true when it exists afterwards
