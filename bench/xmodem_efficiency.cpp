@@ -106,7 +106,7 @@ long endWriteAndReadFirmware()
 {
     fnkOperationCommand(enmOperationCode::OpTransferEnd, upd::units::kUnitAmplifier);
     fnkOperationCommand(enmOperationCode::OpUpdateFinish, upd::units::kUnitAmplifier);
-    ByteArray reply;
+    lnk::ByteArray reply;
     if (!ok(fnkVariableRead(QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, 5000)) || reply.size() <= 6)
         return -1;
     long number = 0;
@@ -250,7 +250,7 @@ int main(int argc, char** argv)
     gLngLangIndex = 1;
     gLngTextOffset = 10000;
     CountingPort port;
-    setLinkSerialPort(&port);
+    lnk::setLinkSerialPort(&port);
     if (!openLine(baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;
@@ -277,7 +277,7 @@ int main(int argc, char** argv)
     const bool haveSx = QFileInfo(sx).isExecutable();
     if (!haveSx) {
         subClosePort();
-        setLinkSerialPort(nullptr);
+        lnk::setLinkSerialPort(nullptr);
         std::printf("sx: not installed (lrzsz), no comparison\n");
         std::printf("xmodem-efficiency: %.4f\n", program.wall / wire);
         return 0;
@@ -285,7 +285,7 @@ int main(int argc, char** argv)
     QString sxReport;
     const Run other = runSx(sx, linePath, baud, 2102, sxReport);
     subClosePort();
-    setLinkSerialPort(nullptr);
+    lnk::setLinkSerialPort(nullptr);
     if (!other.done) {
         std::fprintf(stderr, "xmodem-efficiency: sx's send did not do its work: %s\n", qPrintable(other.why));
         return 1;
