@@ -110,7 +110,7 @@ long endWriteAndReadFirmware()
 {
     fnkOperationCommand(enmOperationCode::OpTransferEnd, upd::units::kUnitAmplifier);
     fnkOperationCommand(enmOperationCode::OpUpdateFinish, upd::units::kUnitAmplifier);
-    ByteArray reply;
+    lnk::ByteArray reply;
     if (!ok(fnkVariableRead(QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, 5000)) || reply.size() <= 6)
         return -1;
     long number = 0;
@@ -257,7 +257,7 @@ int main(int argc, char** argv)
     gLngLangIndex = 1;
     gLngTextOffset = 10000;
     CountingPort port;
-    setLinkSerialPort(&port);
+    lnk::setLinkSerialPort(&port);
     if (!openLine(baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;
@@ -297,7 +297,7 @@ int main(int argc, char** argv)
         const Run other = runSx(sx, linePath, baud, firmNo + 1, sxReport);
         if (!other.done) {
             subClosePort();
-            setLinkSerialPort(nullptr);
+            lnk::setLinkSerialPort(nullptr);
             std::fprintf(stderr, "xmodem-efficiency: sx's send did not do its work: %s\n", qPrintable(other.why));
             return 1;
         }
@@ -306,7 +306,7 @@ int main(int argc, char** argv)
         bestSx = round == 0 ? other.wall : std::min(bestSx, other.wall);
     }
     subClosePort();
-    setLinkSerialPort(nullptr);
+    lnk::setLinkSerialPort(nullptr);
 
     std::printf("Sondrel: %.3f s at best of %d (%.4f of the line time)\n", bestProgram, rounds, bestProgram / wire);
     if (!haveSx) {
