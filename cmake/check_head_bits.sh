@@ -28,31 +28,11 @@ layout_number='\b(?:32768|65536|8388608|16777216|0[xX]0*(?:8000|10000|800000|100
 multiplier="\\*\\s*${layout_number}|${layout_number}\\s*\\*"
 pattern="${head_expr}\\s*${op}\\s*\\(?\\s*${number}|${number}\\s*${op}\\s*\\(?\\s*${head_expr}"
 
+# Each shift or mask found is one count, and a line that multiplies by a place of the
+# layout beside a head word counts once.
+source "$(dirname "${BASH_SOURCE[0]}")/above_link_count.sh"
 cd "$root"
-files=()
-for dir in frame texts settings_screen settings_files monitoring wizards; do
-  [ -d "$dir" ] || continue
-  while IFS= read -r f; do
-    files+=("$f")
-  done < <(find "$dir" -type f \( -name '*.cpp' -o -name '*.h' \) -not -path '*/tests/*' | sort)
-done
-
-# Each line without its comment; each shift or mask found is one count, and a line that
-# multiplies by a place of the layout beside a head word counts once.
-total=0
-if [ ${#files[@]} -gt 0 ]; then
-  report=$(PATTERN="$pattern" NAME="$name" MULT="$multiplier" perl -ne '
-    BEGIN { $total = 0 }
-    my $code = $_;
-    $code =~ s{//.*$}{};
-    my $n = () = $code =~ /$ENV{PATTERN}/g;
-    $n += 1 if $code =~ /$ENV{MULT}/ && $code =~ /$ENV{NAME}/;
-    if ($n) { $total += $n; s/^\s+//; print "$ARGV:$.: $_"; }
-    close ARGV if eof;
-    END { print "TOTAL $total\n" }' "${files[@]}")
-  printf '%s\n' "$report" | grep -v '^TOTAL ' || true
-  total=$(printf '%s\n' "$report" | sed -n 's/^TOTAL //p')
-fi
+PATTERN="$pattern" PAIR_A="$multiplier" PAIR_B="$name" above_link_count
 
 echo "check_head_bits: $total head words taken apart above the link (limit $limit)"
 if [ "$total" -gt "$limit" ]; then
