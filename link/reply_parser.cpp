@@ -19,7 +19,7 @@ int hexDigit(uint8_t c)
 // The check over the text from `from` on: exclusive-or of its bytes, then of ETX.
 uint8_t textCheck(const QByteArray& text, qsizetype from)
 {
-    uint8_t bcc = kEtx;
+    uint8_t bcc = lnk::kEtx;
     for (qsizetype i = from; i < text.size(); ++i)
         bcc ^= static_cast<uint8_t>(text.at(i));
     return bcc;
@@ -39,18 +39,18 @@ void setHexPair(QString& text, uint8_t high, uint8_t low)
 
 } // namespace
 
-ReplyParser::ReplyParser(ReplyParserOptions options) : options_(options)
+lnk::ReplyParser::ReplyParser(lnk::ReplyParserOptions options) : options_(options)
 {
     reset();
 }
 
-void ReplyParser::reset(ReplyParserOptions options)
+void lnk::ReplyParser::reset(lnk::ReplyParserOptions options)
 {
     options_ = options;
     reset();
 }
 
-void ReplyParser::reset()
+void lnk::ReplyParser::reset()
 {
     reply_.clear();
     shrunk_ = false;
@@ -72,12 +72,12 @@ void ReplyParser::reset()
     malformed_ = false;
 }
 
-QByteArray ReplyParser::replyText() const
+QByteArray lnk::ReplyParser::replyText() const
 {
     return textLeadShown_ ? text_ : text_.mid(kTextLead);
 }
 
-const ByteArray& ReplyParser::reply() const
+const lnk::ByteArray& lnk::ReplyParser::reply() const
 {
     if (!shrunk_) {
         const auto capacity = static_cast<size_t>(options_.capacity > 0 ? options_.capacity : 0);
@@ -87,7 +87,7 @@ const ByteArray& ReplyParser::reply() const
     return reply_;
 }
 
-void ReplyParser::store(uint8_t value)
+void lnk::ReplyParser::store(uint8_t value)
 {
     const int index = lastIndex_ + 1;
     if (index >= options_.capacity) {
@@ -102,7 +102,7 @@ void ReplyParser::store(uint8_t value)
     lastIndex_ = index;
 }
 
-bool ReplyParser::feed(uint8_t byte)
+bool lnk::ReplyParser::feed(uint8_t byte)
 {
     if (done_)
         return false;
@@ -115,7 +115,7 @@ bool ReplyParser::feed(uint8_t byte)
             // the reply text leaves out: a unit addressed through the header answers
             // with its own sub-address there.
             const uint8_t check = options_.bccOverWholeFrame
-                                      ? static_cast<uint8_t>(frameXor_ ^ kEtx)
+                                      ? static_cast<uint8_t>(frameXor_ ^ lnk::kEtx)
                                       : static_cast<uint8_t>(textCheck(text_, kTextLead) ^ leadXor_);
             bccMatched_ = check == byte;
             // The whole-frame check takes nothing from a frame that fails it.
@@ -134,11 +134,11 @@ bool ReplyParser::feed(uint8_t byte)
         return true;
     }
 
-    if (byte == kStx) {
+    if (byte == lnk::kStx) {
         stxSeen_ = true;
         return false;
     }
-    if (byte == kEtx) {
+    if (byte == lnk::kEtx) {
         etxSeen_ = true;
         return false;
     }

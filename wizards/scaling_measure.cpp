@@ -40,10 +40,10 @@ void probeChannel()
 
 LiveReading readLiveValue(double factor)
 {
-    const int type = ampTypeOf(gIntCurCh);
+    const int type = lnk::ampTypeOf(gIntCurCh);
     const lnk::Answer answer = lnk::readScalingLive(type, gIntCurCh, gStrVarReadCmd);
     const QString& response = answer.code;
-    const ByteArray& reply = answer.reply;
+    const lnk::ByteArray& reply = answer.reply;
     const bool read = isDone(response);
     const std::optional<lnk::LiveValue> live = read ? lnk::decodeLiveReply(type, reply) : std::nullopt;
     if (!live) {
@@ -164,7 +164,7 @@ bool FirstPointScaling::writeFirstPoint(bool inverse, bool& wrote)
     typParamImage& p = gTypParamImage;
     p.dblScalingDisplay1 = session_.firstValue * p.dblScalingFactor;
     const QString display = !inverse ? QStringLiteral("C025")
-                                     : QString::fromLatin1(kInverseDisplayCode.of(ampTypeOf(gIntCurCh)));
+                                     : QString::fromLatin1(kInverseDisplayCode.of(lnk::ampTypeOf(gIntCurCh)));
     if (!isDone(writeScalingWord(display, p.dblScalingDisplay1)))
         return false;
     wrote = true;
