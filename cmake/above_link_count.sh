@@ -26,3 +26,13 @@ above_link_count() {
   printf '%s\n' "$report" | grep -v '^TOTAL ' || true
   total=$(printf '%s\n' "$report" | sed -n 's/^TOTAL //p')
 }
+
+# above_link_verdict <check> <what is counted> <limit> <what to do instead>: prints the
+# total against the limit and fails when the total is above it.
+above_link_verdict() {
+  echo "$1: $total $2 above the link (limit $3)"
+  if [ "$total" -gt "$3" ]; then
+    echo "$1: $4" >&2
+    exit 1
+  fi
+}

@@ -34,8 +34,5 @@ source "$(dirname "${BASH_SOURCE[0]}")/above_link_count.sh"
 cd "$root"
 PATTERN="$pattern" PAIR_A="$multiplier" PAIR_B="$name" above_link_count
 
-echo "check_head_bits: $total head words taken apart above the link (limit $limit)"
-if [ "$total" -gt "$limit" ]; then
-  echo "check_head_bits: read the field through lnk::HeadWord (link/head_word.h) instead" >&2
-  exit 1
-fi
+above_link_verdict check_head_bits "head words taken apart" "$limit" \
+  "read the field through lnk::HeadWord (link/head_word.h) instead"

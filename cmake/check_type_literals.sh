@@ -27,8 +27,5 @@ source "$(dirname "${BASH_SOURCE[0]}")/above_link_count.sh"
 cd "$root"
 PATTERN="$pattern" above_link_count
 
-echo "check_type_literals: $total literal amplifier-type comparisons above the link (limit $limit)"
-if [ "$total" -gt "$limit" ]; then
-  echo "check_type_literals: read the fact from lnk::ampTypeRow() or an lnk::AmpTypeColumn instead" >&2
-  exit 1
-fi
+above_link_verdict check_type_literals "literal amplifier-type comparisons" "$limit" \
+  "read the fact from lnk::ampTypeRow() or an lnk::AmpTypeColumn instead"
