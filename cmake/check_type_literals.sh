@@ -22,32 +22,10 @@ literal='(?:-?\d+\b|\b(?:KQ|KR|KS)_MV\w*)'
 op='(?:==|!=|<=|>=|<(?![<=])|>(?![>=]))'
 pattern="${type_expr}\s*${op}\s*${literal}|(?<![\w.])${literal}\s*${op}\s*${type_expr}|\bswitch\s*\(\s*${type_expr}\s*\)"
 
+# One comparison found is one count.
+source "$(dirname "${BASH_SOURCE[0]}")/above_link_count.sh"
 cd "$root"
-files=()
-for dir in frame texts settings_screen settings_files monitoring wizards; do
-  [ -d "$dir" ] || continue
-  while IFS= read -r f; do
-    files+=("$f")
-  done < <(find "$dir" -type f \( -name '*.cpp' -o -name '*.h' \) -not -path '*/tests/*' | sort)
-done
+PATTERN="$pattern" above_link_count
 
-# Each line without its comment; one comparison found is one count.
-total=0
-if [ ${#files[@]} -gt 0 ]; then
-  report=$(PATTERN="$pattern" perl -ne '
-    BEGIN { $total = 0 }
-    my $code = $_;
-    $code =~ s{//.*$}{};
-    my $n = () = $code =~ /$ENV{PATTERN}/g;
-    if ($n) { $total += $n; s/^\s+//; print "$ARGV:$.: $_"; }
-    close ARGV if eof;
-    END { print "TOTAL $total\n" }' "${files[@]}")
-  printf '%s\n' "$report" | grep -v '^TOTAL ' || true
-  total=$(printf '%s\n' "$report" | sed -n 's/^TOTAL //p')
-fi
-
-echo "check_type_literals: $total literal amplifier-type comparisons above the link (limit $limit)"
-if [ "$total" -gt "$limit" ]; then
-  echo "check_type_literals: read the fact from lnk::ampTypeRow() or an lnk::AmpTypeColumn instead" >&2
-  exit 1
-fi
+above_link_verdict check_type_literals "literal amplifier-type comparisons" "$limit" \
+  "read the fact from lnk::ampTypeRow() or an lnk::AmpTypeColumn instead"

@@ -1,5 +1,7 @@
 #include "link/measure_reading.h"
 
+#include "link/amp_catalogue.h"
+#include "link/head_word.h"
 #include "link/raw_value.h"
 
 #include <cmath>
@@ -22,11 +24,11 @@ Reading decodeEntry(double head, double raw)
     Reading r;
     r.head = head;
     r.raw = raw;
-    const auto word = static_cast<uint32_t>(static_cast<int64_t>(head));
-    r.kind = static_cast<int>(word & 0x0F);
-    r.decimals = static_cast<int>((word >> 4) & 0x0F);
-    r.judgementBits = static_cast<int>((word >> 8) & 0xFF);
-    r.output = static_cast<int>((word >> 16) & 0xFF);
+    const HeadWord word = HeadWord::fromStored(head);
+    r.kind = word.kind();
+    r.decimals = word.decimals();
+    r.judgementBits = word.judgementBits();
+    r.output = word.output();
     if (raw == kRawErrorCode)
         r.special = SpecialState::Error;
     else if (raw == kRawNoDataCode)
@@ -63,6 +65,22 @@ bool decodeMeasureReply(const lnk::ByteArray& reply, ReadingTable& readings)
         return false;
     readings = readingsOf(table);
     return true;
+}
+
+std::optional<LiveValue> decodeLiveReply(int ampType, const ByteArray& reply)
+{
+    if (reply.size() < 8)
+        return std::nullopt;
+    LiveValue live;
+    if (!ampTypeRow(ampType).wideLiveReply) {
+        live.value = reply[4] * 256 + reply[5];
+        uint8_t c0 = 0, c30 = 0, c08 = 0, c06 = 0;
+        subSplitStatusBits(reply[6] * 256 + reply[7], c0, c30, c08, c06, live.sign);
+        return live;
+    }
+    live.value = reply[5] * 65536 + reply[6] * 256 + reply[7];
+    live.sign = reply[4] != 0 ? 1 : 0;
+    return live;
 }
 
 } // namespace lnk

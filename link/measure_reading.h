@@ -2,14 +2,12 @@
 // The measured values of an "F0" reply as the screens read them. The reply is decoded
 // once into gAryMeasureTable (reply_decoding.h); every reader of live values (the
 // digital display, the graph acquisition, the logging run) takes the readings made here
-// from that table and never looks into a head word itself.
-//
-// A head word holds, from bit 0: the entry's kind (4 bits), its decimal places (4 bits),
-// the judgement bits (8 bits) and the output number (8 bits).
+// from that table and never looks into a head word itself (its layout: head_word.h).
 #include "link/link_types.h"
 #include "link/reply_decoding.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace lnk {
@@ -59,5 +57,16 @@ ReadingTable readingsOf(const std::vector<typMeasureData>& table);
 // says) into readings of the whole table. False when the reply does not decode;
 // readings is then empty.
 bool decodeMeasureReply(const ByteArray& reply, ReadingTable& readings);
+
+// The measured value of a scaling window's live read (readScalingLive), from byte 4 of
+// the reply on: amplifiers with a narrow live reply send a 16-bit value and a status
+// word whose &H01 field (subSplitStatusBits) is the sign; the others a sign byte (not 0:
+// negative) and 24 bits.
+struct LiveValue {
+    int32_t value = 0;
+    uint8_t sign = 0;   // 1: negative
+};
+// Nothing when the reply is shorter than 8 bytes.
+std::optional<LiveValue> decodeLiveReply(int ampType, const ByteArray& reply);
 
 } // namespace lnk

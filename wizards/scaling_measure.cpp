@@ -5,12 +5,11 @@
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/command_builders.h"
-#include "link/amp_catalogue.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
+#include "link/measure_reading.h"
 #include "link/param_image.h"
-#include "link/reply_decoding.h"
 #include "platform/vb_number.h"
 #include "wizards/segment_digits.h"
 #include "wizards/type_columns.h"
@@ -39,39 +38,22 @@ void probeChannel()
 
 } // namespace
 
-bool decodeLiveReply(int ampType, const lnk::ByteArray& reply, int32_t& value, uint8_t& sign)
-{
-    if (reply.size() < 8)
-        return false;
-    if (!lnk::ampTypeRow(ampType).wideLiveReply) {
-        value = reply[4] * 256 + reply[5];
-        uint8_t c0 = 0, c30 = 0, c08 = 0, c06 = 0;
-        subSplitStatusBits(reply[6] * 256 + reply[7], c0, c30, c08, c06, sign);
-        return true;
-    }
-    value = reply[5] * 65536 + reply[6] * 256 + reply[7];
-    sign = reply[4] != 0 ? 1 : 0;
-    return true;
-}
-
 LiveReading readLiveValue(double factor)
 {
     const int type = lnk::ampTypeOf(gIntCurCh);
     const lnk::Answer answer = lnk::readScalingLive(type, gIntCurCh, gStrVarReadCmd);
     const QString& response = answer.code;
     const lnk::ByteArray& reply = answer.reply;
-    int32_t value = 0;
-    uint8_t sign = 0;
     const bool read = isDone(response);
-    const bool decoded = read && decodeLiveReply(type, reply, value, sign);
-    if (!decoded) {
+    const std::optional<lnk::LiveValue> live = read ? lnk::decodeLiveReply(type, reply) : std::nullopt;
+    if (!live) {
         if (scalingHooks().haltMonitoring)
             scalingHooks().haltMonitoring();
         if (read)
             subReportError(QStringLiteral("The live value reply is too short."));
         return {};
     }
-    value = fnkClampDisplayValue(value, sign);
+    const int32_t value = fnkClampDisplayValue(live->value, live->sign);
     return {true, lnk::divideByFactor(value, factor)};
 }
 

@@ -127,4 +127,29 @@ TEST_F(MeasureReading, AReplyThatDoesNotDecodeGivesNoReadings)
     EXPECT_EQ(gAryMeasureTable[4].dblValue0, 1) << "the entry before the fault is stored";
 }
 
+TEST(LiveReply, DecodesValueAndSignByType)
+{
+    struct Case {
+        int type;
+        lnk::ByteArray reply;
+        int32_t value;
+        uint8_t sign;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 0, 0, 0x12, 0x34, 0x00, 0x00}, 0x1234, 0},
+        {2, {1, 1, 0, 0, 0x00, 0x05, 0x01, 0x00}, 5, 1},      // sign: bit 0 of the status high byte
+        {5, {1, 1, 0, 0, 0x00, 0x05, 0xFE, 0x00}, 5, 0},
+        {1, {1, 1, 0, 0, 0x01, 0x01, 0x00, 0x02}, 65538, 1},  // sign byte, then 24 bits
+        {6, {1, 1, 0, 0, 0x00, 0x00, 0x30, 0x39}, 12345, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<lnk::LiveValue> live = lnk::decodeLiveReply(c.type, c.reply);
+        ASSERT_TRUE(live.has_value()) << c.type;
+        EXPECT_EQ(live->value, c.value) << c.type;
+        EXPECT_EQ(live->sign, c.sign) << c.type;
+    }
+    EXPECT_FALSE(lnk::decodeLiveReply(1, lnk::ByteArray{1, 1, 0, 0, 1}).has_value());
+    EXPECT_FALSE(lnk::decodeLiveReply(0, lnk::ByteArray{1, 1, 0, 0, 0, 5, 1}).has_value());
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "monitoring/graph/graph_chart_model.h"
 
+#include "link/head_word.h"
 #include "link/link_state.h"
 #include "monitoring/shared/type_columns.h"
 
@@ -139,8 +140,7 @@ void clsChart2D::subChartRefresh(const std::array<ShownBlock, 5>& blocks, int in
         for (int i = 0; i < kBlockPoints; ++i, ++n) {
             if (!block.maximum || !block.minimum)
                 continue;
-            const int64_t head = static_cast<int64_t>(block.maximum->head[static_cast<size_t>(i)]);
-            const int output = static_cast<int>((head >> 16) & 0xFF);
+            const int output = lnk::HeadWord::fromStored(block.maximum->head[static_cast<size_t>(i)]).output();
             if (output < 1 || output > 10)
                 continue;
             double hi = block.maximum->value[static_cast<size_t>(i)];

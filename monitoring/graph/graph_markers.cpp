@@ -3,6 +3,7 @@
 #include "frame/config/app_config.h"
 #include "frame/core/common_helpers.h"
 #include "frame/config/view_file_globals.h"
+#include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
@@ -116,8 +117,8 @@ double fnkCurDataGet(double cursorTime, int wave)
         const double headValue = gAryWaveRing1.head[static_cast<size_t>(i)];
         if (headValue == kResetHead || headValue == 0)
             break;
-        const int64_t head = static_cast<int64_t>(headValue);
-        if (((head >> 24) & 0xFF) == (slot & 0xFF) && ((head >> 16) & 0xF) == gIntUnitNo) {
+        const lnk::HeadWord head = lnk::HeadWord::fromStored(headValue);
+        if (head.unit() == (slot & 0xFF) && head.channel() == gIntUnitNo) {
             found = i;
             break;
         }
@@ -128,7 +129,7 @@ double fnkCurDataGet(double cursorTime, int wave)
     if (r > 0) {
         const int64_t first = 50LL * (found / r);
         for (int64_t i = first; i < first + r && i < kRingSize; ++i)
-            if ((static_cast<int64_t>(gAryWaveRing1.head[static_cast<size_t>(i)]) & 0x800000) != 0)
+            if (lnk::HeadWord::fromStored(gAryWaveRing1.head[static_cast<size_t>(i)]).over())
                 return kNoValue;
     }
     return gAryWaveRing1.value[static_cast<size_t>(found)];

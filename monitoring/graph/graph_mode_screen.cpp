@@ -339,6 +339,11 @@ void installGraphHooks(shell::ScreenRegistry&)
 
 } // namespace
 
+void mon::resetGraphModeScreen()
+{
+    scaleAwaitsSettings = false;
+}
+
 void mon::registerGraphScreens(shell::ScreenRegistry& registry)
 {
     static GraphModeScreen graph;

@@ -35,5 +35,7 @@ public:
 // hosting the registered graph control), the graph's panels and its service to the
 // other monitoring screens.
 void registerGraphScreens(shell::ScreenRegistry& registry);
+// The mode's own state back to its start: no scale waits for the channel's settings.
+void resetGraphModeScreen();
 
 } // namespace mon

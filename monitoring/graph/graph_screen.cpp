@@ -50,6 +50,11 @@ namespace mon {
 
 ScreenHooks screenHooks;
 
+void resetScreenHooks()
+{
+    screenHooks = ScreenHooks{};
+}
+
 namespace {
 
 int bankOutputs()

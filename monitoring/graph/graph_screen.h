@@ -35,6 +35,8 @@ struct ScreenHooks {
     std::function<void()> raiseSidePanels = [] {};
 };
 extern ScreenHooks screenHooks;
+// The hooks as they are before the graph screens are registered.
+void resetScreenHooks();
 
 // Window and panel events.
 void runGraphWindowTexts(int n);

@@ -1,6 +1,7 @@
 #include "monitoring/wave/oneshot_model.h"
 
 #include "frame/core/common_helpers.h"
+#include "link/head_word.h"
 #include "monitoring/shared/graph_scale.h"
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_format.h"
@@ -97,7 +98,7 @@ Sample parseSample(const QString& line, const QString& d, double factor, bool& s
         const double head = plat::vbVal(f[headField]);
         if (!std::isfinite(head) || head < INT32_MIN || head > 4294967295.0)
             refuse(QStringLiteral("a head word is out of range"));
-        s.head[static_cast<size_t>(slot)] = wave::headWord(head);
+        s.head[static_cast<size_t>(slot)] = lnk::HeadWord::fromStored(head).asLong();
         slotShown = true;
     }
     return s;

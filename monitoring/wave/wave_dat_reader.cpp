@@ -1,6 +1,7 @@
 #include "monitoring/wave/wave_dat_reader.h"
 
 #include "frame/core/file_reader.h"
+#include "link/head_word.h"
 #include "monitoring/wave/wave_format.h"
 #include "platform/vb_number.h"
 
@@ -121,8 +122,16 @@ DatRow parseRow(const QString& text, const QString& d, double factor)
     const int64_t over = wholeIn(f[8], 0, 1, "OVER");
     const int64_t ch = wholeIn(f[9], 0, 15, "CH");
     const int64_t out = wholeIn(f[10], -128, 127, "OUTNo");
-    const int64_t head = timing * 32768 + low + pass * 2 + high * 4 + over * 8388608 + ch * 65536 + out * 16777216;
-    row.head = static_cast<int32_t>(head);
+    // The head word is rebuilt without the HOLD column.
+    lnk::SampleHeadFields head;
+    head.unit = static_cast<int>(out);
+    head.channel = static_cast<int>(ch);
+    head.timing = timing != 0;
+    head.low = low != 0;
+    head.pass = pass != 0;
+    head.high = high != 0;
+    head.over = over != 0;
+    row.head = lnk::HeadWord::ofSample(head).asLong();
     row.output = static_cast<int>(out);
     return row;
 }

@@ -1,6 +1,7 @@
 #include "monitoring/wave/wave_format.h"
 
 #include "frame/core/common_helpers.h"
+#include "link/head_word.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
@@ -13,61 +14,45 @@ namespace {
 constexpr int32_t kRing = 20000;
 constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 
-QString bitText(int bit)
+// The single-bit fields of a row (Timing, LOW, PASS, HIGH, OVER, the hold bits, Warning
+// and Attention) come only from a positive word: a word of 0 or below gives 0 for all.
+bool rowBit(lnk::HeadWord h, bool bit)
+{
+    return h.asLong() > 0 && bit;
+}
+
+QString bitText(bool bit)
 {
     return bit ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-} // namespace
-
-int32_t headWord(double head)
-{
-    if (!std::isfinite(head))
-        return 0;
-    const double whole = std::trunc(std::clamp(head, -9.2e18, 9.2e18));
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(whole)));
-}
-
-int headBit(int32_t h, int n)
-{
-    if (h <= 0 || n < 0 || n > 31)
-        return 0;
-    return (static_cast<uint32_t>(h) >> n) & 1U;
-}
-
-int headChannel(int32_t h)
-{
-    return static_cast<int>((static_cast<uint32_t>(h) >> 16) & 0xFU);
-}
-
-int headOutput(int32_t h)
-{
-    return static_cast<int8_t>(static_cast<uint32_t>(h) >> 24);
-}
-
-QString holdField(int32_t h, bool holdDisplayOn)
+// The HOLD column: " " while the hold display is off.
+QString holdField(lnk::HeadWord h, bool holdDisplayOn)
 {
     if (!holdDisplayOn)
         return QStringLiteral(" ");
-    const int b31 = headBit(h, 31);
-    const int b30 = headBit(h, 30);
-    if (b31 == 0 && b30 == 1)
+    const bool b31 = rowBit(h, h.bit(31));
+    const bool b30 = rowBit(h, h.bit(30));
+    if (!b31 && b30)
         return QStringLiteral("1");
-    if (b31 == 1 && b30 == 0)
+    if (b31 && !b30)
         return QStringLiteral("0");
-    if (b31 == 0 && b30 == 0)
-        return headBit(h, 29) ? QStringLiteral("0") : QStringLiteral("1");
+    if (!b31 && !b30)
+        return rowBit(h, h.bit(29)) ? QStringLiteral("0") : QStringLiteral("1");
     return QStringLiteral(" ");
 }
 
+} // namespace
+
 QString datFields(double value, double head, double factor, bool holdDisplayOn, const QString& d)
 {
-    const int32_t h = headWord(head);
+    const lnk::HeadWord h = lnk::HeadWord::fromStored(head);
     const QString data = (value == kNoValue || value == kNoValueCode) ? QStringLiteral("E")
                                                                       : plat::vbStr(value / factor);
-    return data + d + bitText(headBit(h, 15)) + d + bitText(headBit(h, 0)) + d + bitText(headBit(h, 1)) + d
-        + bitText(headBit(h, 2)) + d + holdField(h, holdDisplayOn) + d + bitText(headBit(h, 23)) + d
-        + plat::vbStr(int64_t{headChannel(h)}) + d + plat::vbStr(int64_t{headOutput(h)});
+    return data + d + bitText(rowBit(h, h.timing())) + d + bitText(rowBit(h, h.low())) + d
+        + bitText(rowBit(h, h.pass())) + d + bitText(rowBit(h, h.high())) + d + holdField(h, holdDisplayOn) + d
+        + bitText(rowBit(h, h.over())) + d + plat::vbStr(int64_t{h.channel()}) + d
+        + plat::vbStr(int64_t{h.signedUnit()});
 }
 
 QString userCell(double value, double head, bool particleType, const QString& d)
@@ -80,8 +65,8 @@ QString userCell(double value, double head, bool particleType, const QString& d)
     else
         cell = plat::vbStr(value);
     if (particleType) {
-        const int32_t h = headWord(head);
-        cell += d + bitText(headBit(h, 9)) + d + bitText(headBit(h, 10));
+        const lnk::HeadWord h = lnk::HeadWord::fromStored(head);
+        cell += d + bitText(rowBit(h, h.warning())) + d + bitText(rowBit(h, h.attention()));
     }
     return cell;
 }

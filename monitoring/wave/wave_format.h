@@ -18,21 +18,10 @@ inline constexpr const char* kOneShotTitle = "One-shot waveform data aquired by 
 constexpr double kNoValue = 2147483646.0;       // a point without a value
 constexpr double kNoValueCode = 2147483647.0;   // a sample without a value
 
-// A ring's head word as the 32-bit integer it was received as (0 for a value that is
-// not a number).
-int32_t headWord(double head);
-// Bit n (0 = lowest) of a head word, taken only from a positive word: a word of 0 or
-// below gives 0 for every bit.
-int headBit(int32_t h, int n);
-// Bits 16..19 and the top byte (signed) of the word itself.
-int headChannel(int32_t h);
-int headOutput(int32_t h);
-// The HOLD column of a .dat row: " " while the hold display is off.
-QString holdField(int32_t h, bool holdDisplayOn);
-
 // One .dat row after NO and Time: Data, Timing, LOW, PASS, HIGH, HOLD, OVER, CH, OUTNo
 // joined by the delimiter. Data is the value over the factor, "E" for either no-value
-// code.
+// code. The head-word fields are read as a waveform sample's (lnk::HeadWord); the
+// single-bit ones only from a positive word.
 QString datFields(double value, double head, double factor, bool holdDisplayOn, const QString& delimiter);
 
 // The cell of a user CSV: the value as stored, "E" / "-" for the no-value codes; for an

@@ -7,6 +7,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "link/defaults.h"
+#include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph_buffers.h"
@@ -370,11 +371,10 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     if (overlay && std::find(file.outputs.begin(), file.outputs.end(), liveOutput) != file.outputs.end()) {
         liveShown = liveOutput == judgeBase ? liveOutput + 1 : liveOutput - 1;
         for (int32_t i = 0; i < mon::kRingSize; ++i) {
-            const int32_t h = headWord(gAryWaveRingSub.head[static_cast<size_t>(i)]);
-            if (headOutput(h) != liveOutput)
+            const lnk::HeadWord h = lnk::HeadWord::fromStored(gAryWaveRingSub.head[static_cast<size_t>(i)]);
+            if (h.signedUnit() != liveOutput)
                 continue;
-            const uint32_t word = (static_cast<uint32_t>(h) & 0x00FFFFFFU) | (static_cast<uint32_t>(liveShown & 0xFF) << 24);
-            gAryWaveRingSub.head[static_cast<size_t>(i)] = static_cast<int32_t>(word);
+            gAryWaveRingSub.head[static_cast<size_t>(i)] = h.withUnit(liveShown).asLong();
         }
     }
     if (!overlay) {

@@ -1,6 +1,6 @@
 // The scaling wizard's rules that need no amplifier: the five-digit fit, the entry
 // format of typed values, the decimal code of a scaling value, the word limit of a
-// write, and the live reply's decoding.
+// write, and the live read's command.
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/tests/startup_test_support.h"
@@ -101,37 +101,13 @@ TEST(ScalingWord, RefusesValuesBeyondSixteenBitsWithoutSending)
     EXPECT_EQ(writeScalingWord(QStringLiteral("C025"), 99999), kTooLarge);
 }
 
-TEST(LiveReply, DecodesValueAndSignByType)
+TEST(LiveReply, CommandByType)
 {
     gStrVarReadCmd = QStringLiteral("0101E2");
     EXPECT_EQ(lnk::scalingLiveCommand(1, 1, gStrVarReadCmd), QStringLiteral("0101C0000100" "0001"));
     EXPECT_EQ(lnk::scalingLiveCommand(4, 10, gStrVarReadCmd), QStringLiteral("0101C0000A00" "0001"));
     EXPECT_EQ(lnk::scalingLiveCommand(0, 2, gStrVarReadCmd), QStringLiteral("0101E2000200" "0001"));
     EXPECT_EQ(lnk::scalingLiveCommand(5, 1, gStrVarReadCmd), QStringLiteral("0101E2000100" "0001"));
-
-    struct Case {
-        int type;
-        lnk::ByteArray reply;
-        int32_t value;
-        uint8_t sign;
-    };
-    const Case cases[] = {
-        {0, {1, 1, 0, 0, 0x12, 0x34, 0x00, 0x00}, 0x1234, 0},
-        {2, {1, 1, 0, 0, 0x00, 0x05, 0x01, 0x00}, 5, 1},      // sign: bit 0 of the status high byte
-        {5, {1, 1, 0, 0, 0x00, 0x05, 0xFE, 0x00}, 5, 0},
-        {1, {1, 1, 0, 0, 0x01, 0x01, 0x00, 0x02}, 65538, 1},  // sign byte, then 24 bits
-        {6, {1, 1, 0, 0, 0x00, 0x00, 0x30, 0x39}, 12345, 0},
-    };
-    for (const Case& c : cases) {
-        int32_t value = -1;
-        uint8_t sign = 9;
-        ASSERT_TRUE(decodeLiveReply(c.type, c.reply, value, sign)) << c.type;
-        EXPECT_EQ(value, c.value) << c.type;
-        EXPECT_EQ(sign, c.sign) << c.type;
-    }
-    int32_t value = 0;
-    uint8_t sign = 0;
-    EXPECT_FALSE(decodeLiveReply(1, lnk::ByteArray{1, 1, 0, 0, 1}, value, sign));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_header_offline.h"
+#include "monitoring/channel_header/channel_header_reset.h"
 #include "platform/controls/combo_box.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ class OfflineHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mon::resetChannelHeaderHooks();
+        mon::resetChannelHeaderLibrary();
         lnk::resetLinkState();
         core::resetInterfaceState();
         gLngOnline = 0;
@@ -29,7 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        mon::resetChannelHeaderHooks();
+        mon::resetChannelHeaderLibrary();
         lnk::resetLinkState();
         core::resetInterfaceState();
     }

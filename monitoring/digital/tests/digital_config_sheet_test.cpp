@@ -3,6 +3,7 @@
 #include "monitoring/digital/digital_config_sheet.h"
 
 #include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_reset.h"
 #include "monitoring/digital/digital_view_globals.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ protected:
     void TearDown() override
     {
         cfg::resetViewFileGlobals();
-        mon::resetDigitalViewGlobals();
+        mon::resetDigitalLibrary();
     }
     void SetUp() override
     {
         cfg::resetViewFileGlobals();
-        mon::resetDigitalViewGlobals();
+        mon::resetDigitalLibrary();
         gIntDigMode = 0;
         gIntDigArrange = 1;
         for (int k = 0; k < kDigCellCount; ++k) {

@@ -7,6 +7,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_reset.h"
+#include "monitoring/digital/digital_reset.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -75,7 +76,7 @@ protected:
     {
         lnk::resetLinkLibrary();
         cfg::resetConfigLibrary();
-        mon::resetDigitalViewGlobals();
+        mon::resetDigitalLibrary();
         core::resetInterfaceState();
     }
 

@@ -10,9 +10,11 @@
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph_buffers.h"
 #include "monitoring/graph/graph_display_windows.h"
+#include "monitoring/graph/graph_reset.h"
 #include "monitoring/graph/graph_service.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/shared_reset.h"
 
 #include "frame/config/app_config.h"
 #include "link/link_config.h"
@@ -50,10 +52,8 @@ class GraphModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mon::resetGraphBuffers();
-        mon::resetGraphState();
-        mon::resetTraceSlots();
-        mon::resetAcquisition();
+        mon::resetMonitoringSharedLibrary();
+        mon::resetGraphLibrary();
         mon::provideGraphService();
         gLngScaleX = 4;
         gLngScaleXLive = 4;
@@ -67,10 +67,8 @@ protected:
     }
     void TearDown() override
     {
-        mon::resetAcquisition();
-        mon::resetGraphBuffers();
-        mon::resetGraphState();
-        mon::resetTraceSlots();
+        mon::resetGraphLibrary();
+        mon::resetMonitoringSharedLibrary();
     }
 
     // Stores one tick's samples (one value per wave, the head naming output 1).

@@ -8,6 +8,7 @@
 #include "link/reply_decoding.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
+#include "monitoring/logging/log_reset.h"
 #include "monitoring/logging/log_run.h"
 #include "platform/clock.h"
 
@@ -70,7 +71,7 @@ protected:
         gStrDecimal = QStringLiteral(".");
         gAryAmpType = {0, 0, 0, 0};
         gIntSilentRetry = 0;
-        resetLogGlobals();
+        mon::resetLoggingLibrary();
         core::resetProgramEndForTest();
         setProgramEndHook([this] { ++programEnds; });
         temp = logfiles::tempFolder(dir.path());
@@ -107,7 +108,7 @@ protected:
         core::resetProgramEndForTest();
         gAryAmpType.clear();
         gIntSilentRetry = 0;
-        resetLogGlobals();
+        mon::resetLoggingLibrary();
     }
 
     // Local date and time at the start of the run.

@@ -6,6 +6,7 @@
 #include "monitoring/logging/log_view_globals.h"
 #include "link/link_state.h"
 #include "monitoring/logging/log_globals.h"
+#include "monitoring/logging/log_reset.h"
 #include "monitoring/logging/log_screen.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -29,7 +30,7 @@ protected:
         plat::setMessageBoxService(&boxes);
         ctl::setFileDialogService(&dialogs);
         core::loadResLibraryFor(true);
-        resetLogGlobals();
+        mon::resetLoggingLibrary();
         source = dir.filePath(QStringLiteral("QLTLoggingdata.csv"));
         QFile f(source);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -39,7 +40,7 @@ protected:
     {
         plat::setMessageBoxService(nullptr);
         ctl::setFileDialogService(nullptr);
-        resetLogGlobals();
+        mon::resetLoggingLibrary();
     }
 
     plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};

@@ -7,9 +7,11 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/oneshot_mode_screen.h"
 #include "monitoring/wave/oneshot_viewer.h"
 #include "monitoring/wave/tests/oneshot_test_file.h"
+#include "monitoring/wave/wave_reset.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/codec.h"
 #include "platform/controls/command_button.h"
@@ -50,9 +52,8 @@ protected:
         ctl::setFileDialogService(&dialogs);
         core::loadResLibraryFor(GetParam());
         cfg::resetViewFileGlobals();
-        mon::resetGraphState();
-        oneshot::resetViewerGlobals();
-        wave::resetWaveState();
+        mon::resetMonitoringSharedLibrary();
+        mon::resetWaveLibrary();
         gStrDelimit = QStringLiteral(",");
         gAryWaveFactor.fill(10000);
         gTypParamImage.lngPoint = 4;
@@ -73,8 +74,7 @@ protected:
     {
         plat::setMessageBoxService(nullptr);
         ctl::setFileDialogService(nullptr);
-        oneshot::resetViewerGlobals();
-        wave::resetWaveState();
+        mon::resetWaveLibrary();
     }
 
     QTemporaryDir dir;

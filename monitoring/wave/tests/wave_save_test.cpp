@@ -9,8 +9,10 @@
 #include "link/param_image.h"
 #include "monitoring/shared/graph_buffers.h"
 #include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "monitoring/wave/wave_save.h"
+#include "monitoring/wave/wave_reset.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/frame.h"
@@ -43,11 +45,10 @@ protected:
         plat::setMessageBoxService(&boxes);
         ctl::setFileDialogService(&dialogs);
         core::loadResLibraryFor(true);
-        mon::resetGraphBuffers();
-        mon::resetGraphState();
+        mon::resetMonitoringSharedLibrary();
         cfg::resetViewFileGlobals();
         core::resetCommentBlock();
-        resetWaveState();
+        mon::resetWaveLibrary();
         gStrDelimit = QStringLiteral(",");
         gAryAmpType = {0, 0};
         gTypParamImage.lngPoint = 4;
@@ -79,9 +80,8 @@ protected:
     {
         plat::setMessageBoxService(nullptr);
         ctl::setFileDialogService(nullptr);
-        resetWaveState();
-        mon::resetGraphBuffers();
-        mon::resetGraphState();
+        mon::resetWaveLibrary();
+        mon::resetMonitoringSharedLibrary();
         cfg::resetViewFileGlobals();
         core::resetCommentBlock();
         gAryAmpType.clear();

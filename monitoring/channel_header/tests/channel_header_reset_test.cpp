@@ -1,0 +1,20 @@
+// The channel header's reset puts its hooks back to those of program start.
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/channel_header/channel_header_reset.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ChannelHeaderReset, PutsTheHooksBackToTheirStart)
+{
+    mon::channelHeaderHooks().settingsVisible = [] { return true; };
+    mon::channelHeaderHooks().settingsSelectedTab = [] { return 4; };
+
+    mon::resetChannelHeaderLibrary();
+
+    EXPECT_FALSE(mon::channelHeaderHooks().settingsVisible());
+    EXPECT_EQ(mon::channelHeaderHooks().settingsSelectedTab(), 1);
+}
+
+} // namespace

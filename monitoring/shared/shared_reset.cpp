@@ -1,0 +1,10 @@
+#include "monitoring/shared/shared_reset.h"
+
+#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph_state.h"
+
+void mon::resetMonitoringSharedLibrary()
+{
+    mon::resetGraphState();
+    mon::resetGraphBuffers();
+}
