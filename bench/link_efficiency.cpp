@@ -408,7 +408,7 @@ int main(int argc, char** argv)
     }
 
     MeasuringPort port;
-    setLinkSerialPort(&port);
+    lnk::setLinkSerialPort(&port);
     lnk::linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
         std::fprintf(stderr, "link_efficiency: message %ld\n", id);
         return long{2};
@@ -486,7 +486,7 @@ int main(int argc, char** argv)
     subClosePort();
     ::close(bareFd);
     line.beginPass(nullptr);
-    setLinkSerialPort(nullptr);
+    lnk::setLinkSerialPort(nullptr);
 
     const size_t programFrames = programGaps.gaps.size();
     const size_t bareFrames = bareGaps.gaps.size();

@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         return 1;
     }
     lnk::resetLinkConfig();
-    lnk::linkHooks = LinkHooks{};
+    lnk::linkHooks = lnk::LinkHooks{};
     lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
     lnk::linkHooks.resString = [](long id) { return QString::number(id); };
     lnk::linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     long failedReads = 0;
     logrun::Run* current = nullptr;
     logrun::Hooks hooks;
-    hooks.readMeasureBlock = [](ByteArray& reply) {
+    hooks.readMeasureBlock = [](lnk::ByteArray& reply) {
         lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
         reply = std::move(answer.reply);
         return answer.code;

@@ -11,8 +11,10 @@
 // carries a number of its own; the program's send must also have had its 1,920 blocks
 // acknowledged one by one. A send that did not do its work fails the benchmark.
 //
-// The last line printed is "xmodem-efficiency: <program wall / sx wall>" (or, without
-// sx, "<program wall / line time>").
+// The two take turns for a number of rounds (--rounds, 2 by default); each is judged by
+// its best round. The last line printed is "xmodem-efficiency: <program wall / sx wall>"
+// (or, without sx, "<program wall / line time>"); the exit status is 3 when the program
+// is slower than sx.
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +44,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kBlocks = upd::units::kImageSize / upd::xm::kBlockData;
+constexpr double kTarget = 1.00;   // Sondrel's wall time over sx's, at most
 
 // The real port, counting the bytes that pass.
 class CountingPort : public plat::SerialPort {
@@ -106,7 +110,7 @@ long endWriteAndReadFirmware()
 {
     fnkOperationCommand(enmOperationCode::OpTransferEnd, upd::units::kUnitAmplifier);
     fnkOperationCommand(enmOperationCode::OpUpdateFinish, upd::units::kUnitAmplifier);
-    ByteArray reply;
+    lnk::ByteArray reply;
     if (!ok(fnkVariableRead(QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, 5000)) || reply.size() <= 6)
         return -1;
     long number = 0;
@@ -239,18 +243,21 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int baud = 38400;
+    int rounds = 2;
     QString sx = QStringLiteral("/usr/bin/sx");
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--baud") == 0)
             baud = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--sx") == 0)
             sx = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, std::atoi(argv[i + 1]));
     }
     upd::installLinkHooks();
     gLngLangIndex = 1;
     gLngTextOffset = 10000;
     CountingPort port;
-    setLinkSerialPort(&port);
+    lnk::setLinkSerialPort(&port);
     if (!openLine(baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;
@@ -261,37 +268,58 @@ int main(int argc, char** argv)
     window.lblTitle(2)->setCaption(QStringLiteral("KS-MV6"));
     window.lblVersion(2)->setCaption(QStringLiteral("2.101"));
 
-    int64_t lineBytes = 0;
-    const Run program = runProgram(port, window, 2101, lineBytes);
-    if (!program.done) {
-        std::fprintf(stderr, "xmodem-efficiency: Sondrel's send did not do its work: %s\n", qPrintable(program.why));
-        return 1;
-    }
-    const double wire = static_cast<double>(lineBytes) * 10.0 / baud;
-    std::printf("baud: %d\n", baud);
-    std::printf("blocks acknowledged: %d of %d; bytes on the line: %lld\n", window.acknowledged, kBlocks,
-                static_cast<long long>(lineBytes));
-    std::printf("line time: %.3f s\n", wire);
-    std::printf("Sondrel: %.3f s (%.4f of the line time)\n", program.wall, program.wall / wire);
-
     const bool haveSx = QFileInfo(sx).isExecutable();
+    std::printf("baud: %d\n", baud);
+    double wire = 0;
+    double bestProgram = 0;
+    double bestSx = 0;
+    // The two senders take turns, so that a stretch of load on the machine does not fall
+    // on one of them only; each is judged by its best round, the one least delayed.
+    for (int round = 0; round < rounds; ++round) {
+        const int firmNo = 2101 + 2 * round;
+        int64_t lineBytes = 0;
+        const Run program = runProgram(port, window, firmNo, lineBytes);
+        if (!program.done) {
+            std::fprintf(stderr, "xmodem-efficiency: Sondrel's send did not do its work: %s\n", qPrintable(program.why));
+            return 1;
+        }
+        wire = static_cast<double>(lineBytes) * 10.0 / baud;
+        if (round == 0) {
+            std::printf("blocks acknowledged: %d of %d; bytes on the line: %lld\n", window.acknowledged, kBlocks,
+                        static_cast<long long>(lineBytes));
+            std::printf("line time: %.3f s\n", wire);
+        }
+        std::printf("round %d: Sondrel %.3f s (%.4f of the line time)\n", round + 1, program.wall, program.wall / wire);
+        bestProgram = round == 0 ? program.wall : std::min(bestProgram, program.wall);
+        if (!haveSx)
+            continue;
+        QString sxReport;
+        const Run other = runSx(sx, linePath, baud, firmNo + 1, sxReport);
+        if (!other.done) {
+            subClosePort();
+            lnk::setLinkSerialPort(nullptr);
+            std::fprintf(stderr, "xmodem-efficiency: sx's send did not do its work: %s\n", qPrintable(other.why));
+            return 1;
+        }
+        std::printf("round %d: sx %.3f s (%.4f of the line time)%s%s\n", round + 1, other.wall, other.wall / wire,
+                    sxReport.isEmpty() ? "" : "; ", qPrintable(sxReport.right(120)));
+        bestSx = round == 0 ? other.wall : std::min(bestSx, other.wall);
+    }
+    subClosePort();
+    lnk::setLinkSerialPort(nullptr);
+
+    std::printf("Sondrel: %.3f s at best of %d (%.4f of the line time)\n", bestProgram, rounds, bestProgram / wire);
     if (!haveSx) {
-        subClosePort();
-        setLinkSerialPort(nullptr);
         std::printf("sx: not installed (lrzsz), no comparison\n");
-        std::printf("xmodem-efficiency: %.4f\n", program.wall / wire);
+        std::printf("xmodem-efficiency: %.4f\n", bestProgram / wire);
         return 0;
     }
-    QString sxReport;
-    const Run other = runSx(sx, linePath, baud, 2102, sxReport);
-    subClosePort();
-    setLinkSerialPort(nullptr);
-    if (!other.done) {
-        std::fprintf(stderr, "xmodem-efficiency: sx's send did not do its work: %s\n", qPrintable(other.why));
-        return 1;
+    std::printf("sx: %.3f s at best of %d (%.4f of the line time)\n", bestSx, rounds, bestSx / wire);
+    const double ratio = bestProgram / bestSx;
+    std::printf("xmodem-efficiency: %.4f\n", ratio);
+    if (ratio > kTarget) {
+        std::fprintf(stderr, "xmodem-efficiency: Sondrel's send is slower than sx's\n");
+        return 3;
     }
-    std::printf("sx: %.3f s (%.4f of the line time)%s%s\n", other.wall, other.wall / wire,
-                sxReport.isEmpty() ? "" : "; ", qPrintable(sxReport.right(120)));
-    std::printf("xmodem-efficiency: %.4f\n", program.wall / other.wall);
     return 0;
 }

@@ -84,8 +84,8 @@ ImageValues commonDefaults()
         {&P::lngDisplayFiguresLimit, 0}, {&P::lngEconomicalFunction, 0}, {&P::lngGainSelect, 0},
         {&P::lngResetFunction, 0}, {&P::lngDisplayLockFunction, 0}, {&P::lngKeyLockFunction, 0},
         {&P::dblCalculationThick, 0}, {&P::lngForfend, 0}, {&P::lngForfendAmplifier, 2},
-        {&P::lngScalingSubPoint, 0}, {&P::dblScalingSubFactor, 0}, {&P::dblValueMin, kParamValueMin},
-        {&P::dblValueMax, kParamValueMax},
+        {&P::lngScalingSubPoint, 0}, {&P::dblScalingSubFactor, 0}, {&P::dblValueMin, lnk::kParamValueMin},
+        {&P::dblValueMax, lnk::kParamValueMax},
     };
 }
 
@@ -209,7 +209,7 @@ ImageValues defaultsType6()
         {&P::intTargetClass, 0}, {&P::intLowPowerWind, 0}, {&P::intHighPowerWind, 4},
         {&P::intHighPowerTime, 60}, {&P::intThreshSelect, 0}, {&P::intSensitivity, 0},
         {&P::dblPointFactor, 0}, {&P::dblScalingFactor, 0}, {&P::dblScalingSubFactor, 0},
-        {&P::dblValueMin, kParamValueMin}, {&P::dblValueMax, kParamValueMax}, {&P::dblRangeMax, 59999},
+        {&P::dblValueMin, lnk::kParamValueMin}, {&P::dblValueMax, lnk::kParamValueMax}, {&P::dblRangeMax, 59999},
         {&P::dblRangeMin, 0}, {&P::dblDdMax, 0}, {&P::dblDdMin, 0},
     };
 }
@@ -413,7 +413,7 @@ const AmpTypeRow& ampTypeRow(int type)
 
 const AmpTypeRow& ampTypeRowOf(int channel)
 {
-    return ampTypeRow(ampTypeOf(channel));
+    return ampTypeRow(lnk::ampTypeOf(channel));
 }
 
 int ampTypeOfModel(const QString& modelText)

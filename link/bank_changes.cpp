@@ -49,12 +49,12 @@ bool askToWrite(const lnk::BankChangeSets& sets, int set)
 {
     // Both group names, each followed by a blank, are the one insert of the question.
     const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
-    return linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups) == kAnswerYes;
+    return lnk::linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups) == kAnswerYes;
 }
 
 void reportNotWritten(const QString& what)
 {
-    linkMessageBox(msg::kWritingFailedFor, kStyleWarning, what);
+    lnk::linkMessageBox(msg::kWritingFailedFor, kStyleWarning, what);
 }
 
 QString categorySlotText(const lnk::BankChangeSets& sets, int set, int category, int slot)
@@ -153,7 +153,7 @@ QString fnkWriteBankChanges(lnk::BankChangeSets& sets, int set)
     } catch (const std::exception& error) {
         lnk::closeTransferProgress();
         lnk::transferHourglass(false);
-        linkReportError(QString::fromUtf8(error.what()));
+        lnk::linkReportError(QString::fromUtf8(error.what()));
         return no;
     }
 }
@@ -358,7 +358,7 @@ bool fnkWriteChangeList(lnk::BankChangeSets& sets, int set)
     } catch (const std::exception& error) {
         lnk::closeTransferProgress();
         lnk::transferHourglass(false);
-        linkReportError(QString::fromUtf8(error.what()));
+        lnk::linkReportError(QString::fromUtf8(error.what()));
         return false;
     }
 }
@@ -378,21 +378,21 @@ bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
             if (lnk::endRequested || lnk::closePending)
                 return false;
             if (isRefusal(r)) {
-                if (linkMessageBox(msg::kWrongOperatingMode, LinkMsg::RetryCancel | LinkMsg::Information) == LinkMsg::Retry)
+                if (lnk::linkMessageBox(msg::kWrongOperatingMode, lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information) == lnk::LinkMsg::Retry)
                     continue;
                 // The program ends through its normal close, which saves the settings.
                 lnk::markFailureTold();
-                linkCloseProgram();
+                lnk::linkCloseProgram();
                 return false;
             }
             if (endOnFailure == -1)
-                linkAppEnd();
+                lnk::linkAppEnd();
             return false;
         }
     } catch (const std::exception& error) {
-        linkReportError(QString::fromUtf8(error.what()));
+        lnk::linkReportError(QString::fromUtf8(error.what()));
         if (endOnFailure == -1)
-            linkAppEnd();
+            lnk::linkAppEnd();
         return false;
     }
 }

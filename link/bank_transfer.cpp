@@ -383,7 +383,7 @@ bool runTransfer(lnk::BankConfigSets& sets, int set, long remembered, const Tran
         return true;
     } catch (const std::exception& error) {
         closeProgress();
-        linkReportError(describe(error));
+        lnk::linkReportError(describe(error));
         hourglass(false);
         return false;
     }
@@ -415,7 +415,7 @@ bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, 
     if (ask) {
         // Both group names, each followed by a blank, are the one insert of the question.
         const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
-        const long answer = linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups);
+        const long answer = lnk::linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups);
         if (answer != kAnswerYes) {
             hourglass(false);
             return false;
@@ -425,7 +425,7 @@ bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, 
                      &writeBanks, true, stride};
     if (!runTransfer(sets, set, remembered, t))
         return false;
-    linkMessageBox(msg::kSettingsWritten, LinkMsg::Information);
+    lnk::linkMessageBox(msg::kSettingsWritten, lnk::LinkMsg::Information);
     hourglass(false);
     return true;
 }
@@ -467,7 +467,7 @@ bool fnkReadCurrentBank(lnk::BankConfigSets& sets, int set)
         return copied;
     } catch (const std::exception& error) {
         closeProgress();
-        linkReportError(describe(error));
+        lnk::linkReportError(describe(error));
         return false;
     }
 }
@@ -487,7 +487,7 @@ bool fnkReadSystemSettings(lnk::BankConfigSets& sets, int set)
         sets.setAmpCount(0, toLong(gDblChCount));
         return fnkReadExtraSysParam(sets, set);
     } catch (const std::exception& error) {
-        linkReportError(describe(error));
+        lnk::linkReportError(describe(error));
         return false;
     }
 }
@@ -510,7 +510,7 @@ bool fnkWriteSystemSettings(lnk::BankConfigSets& sets, int set)
         }
         return fnkWriteExtraSysParam(sets, set);
     } catch (const std::exception& error) {
-        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -523,13 +523,13 @@ bool fnkReadExtraSysParam(lnk::BankConfigSets& sets, int set)
         long value = 0;
         const QString r = readSystem(sets.measureCycleNumber(set), value);
         if (r != ok()) {
-            linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, r, linkResString(msg::kBankSettingsProcessingError));
+            lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, r, lnk::linkResString(msg::kBankSettingsProcessingError));
             return false;
         }
         sets.setMeasureCycle(set, static_cast<long>(plat::vbRoundHalfEven(value / 4.0).value_or(0)));
         return true;
     } catch (const std::exception& error) {
-        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -541,12 +541,12 @@ bool fnkWriteExtraSysParam(lnk::BankConfigSets& sets, int set)
             return true;
         const QString r = writeSystem(sets.measureCycleNumber(set), sets.measureCycle(set) * 4);
         if (r != ok()) {
-            linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, r, linkResString(msg::kBankSettingsProcessingError));
+            lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, r, lnk::linkResString(msg::kBankSettingsProcessingError));
             return false;
         }
         return true;
     } catch (const std::exception& error) {
-        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }

@@ -18,7 +18,7 @@ void lnk::resetCommLogGlobals()
     logFailureReported = false;
 }
 
-QString commLogPath()
+QString lnk::commLogPath()
 {
     return plat::programFile(lnk::linkConfig.logFileName);
 }
@@ -27,12 +27,12 @@ void subCommLog(const QString& text)
 {
     const QString stamp = plat::clock().localNow().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     const QByteArray line = plat::toAnsi(stamp + QLatin1Char(' ') + text) + "\r\n";
-    QFile file(commLogPath());
+    QFile file(lnk::commLogPath());
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append)
                          && file.write(line) == line.size() && file.flush();
     if (!written && !logFailureReported) {
         logFailureReported = true;
-        linkReportError(QStringLiteral("The communication log %1 cannot be written: %2")
-                            .arg(commLogPath(), file.errorString()));
+        lnk::linkReportError(QStringLiteral("The communication log %1 cannot be written: %2")
+                            .arg(lnk::commLogPath(), file.errorString()));
     }
 }

@@ -3,12 +3,12 @@
 // local date and time, a blank and the text. Each entry opens, appends and closes.
 #include <QString>
 
-// The log file's path.
-QString commLogPath();
 // Appends one line. A failed write is reported once (message 432) and otherwise ignored.
 void subCommLog(const QString& text);
 
 namespace lnk {
+// The log file's path.
+QString commLogPath();
 // Reports the next failed write again.
 void resetCommLogGlobals();
 } // namespace lnk

@@ -55,7 +55,7 @@ QString runBuilder(Body body, bool quiet = false)
         return body();
     } catch (const std::exception& error) {
         if (!quiet)
-            linkReportError(describe(error));
+            lnk::linkReportError(describe(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -96,10 +96,10 @@ QString readValue(const QString& command, double& value, int format, int noDialo
 
 QString slotNumberOf(const QString& family, const QString& number)
 {
-    return slotNumberText(family, plat::vbVal(number));
+    return lnk::slotNumberText(family, plat::vbVal(number));
 }
 
-QString replyChars(const ByteArray& reply, size_t first, size_t last)
+QString replyChars(const lnk::ByteArray& reply, size_t first, size_t last)
 {
     QByteArray bytes;
     for (size_t i = first; i <= last && i < reply.size(); ++i)
@@ -123,19 +123,19 @@ QString upToBlank(const QString& text, qsizetype from)
 
 QString fnkReadParam(const QString& code, int channel, double& value, int format)
 {
-    return runBuilder([&] { return readValue(paramReadCommand(code, channel), value, format, 0); });
+    return runBuilder([&] { return readValue(lnk::paramReadCommand(code, channel), value, format, 0); });
 }
 
 QString fnkReadParamQuiet(const QString& code, int channel, double& value, int format)
 {
-    return runBuilder([&] { return readValue(paramReadCommand(code, channel), value, format, -1); },
+    return runBuilder([&] { return readValue(lnk::paramReadCommand(code, channel), value, format, -1); },
                       true);
 }
 
 QString fnkReadParamFlags(const QString& code, int channel, int& bit7, int& bit6, int& bit5, int& bit4)
 {
     return runBuilder([&] {
-        const QString command = paramReadCommand(code, channel);
+        const QString command = lnk::paramReadCommand(code, channel);
         const lnk::Answer answer = exchange(command, kDefaultTimeoutMs);
         const QString& r = answer.code;
         if (r == enmResponseCode::Normal) {
@@ -160,8 +160,8 @@ QString fnkWriteParam(const QString& code, int channel, double value, int byteFl
     if (code == QLatin1String("8002"))
         plat::sleepMs(kCalculationModeWaitMs);
     auto attempt = [&] {
-        const QString valueText = byteFlag != 0 ? byteValueText(value) : signedValueText(value);
-        const QString command = paramWriteCommand(code, channel, valueText);
+        const QString valueText = byteFlag != 0 ? lnk::byteValueText(value) : lnk::signedValueText(value);
+        const QString command = lnk::paramWriteCommand(code, channel, valueText);
         return exchange(command, kDefaultTimeoutMs, 0, 0, header).code;
     };
     // A fault is not shown: the command is built and sent once more, and a fault in that
@@ -173,7 +173,7 @@ QString fnkWriteParam(const QString& code, int channel, double value, int byteFl
     try {
         return attempt();
     } catch (const std::exception& error) {
-        linkReportError(describe(error));
+        lnk::linkReportError(describe(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -182,14 +182,14 @@ QString fnkSendOperation(const QString& op, int channel, const QString& info, in
 {
     return runBuilder([&] {
         const long timeout = op == enmOperationCode::OpAfterChange ? kAfterChangeTimeoutMs : kDefaultTimeoutMs;
-        return exchange(operationCommand(op, channel, info), timeout, noDialog).code;
+        return exchange(lnk::operationCommand(op, channel, info), timeout, noDialog).code;
     });
 }
 
 QString fnkSendOperationValue(const QString& op, int channel, double value)
 {
     return runBuilder([&] {
-        return exchange(operationValueCommand(op, channel, value), kDefaultTimeoutMs).code;
+        return exchange(lnk::operationValueCommand(op, channel, value), kDefaultTimeoutMs).code;
     });
 }
 
@@ -201,21 +201,21 @@ lnk::Answer fnkSendUnitOperation(const QString& op, const QString& argument)
             timeout = 5000;
         else if (op == enmOperationCode::OpLongRun)
             timeout = 60000;
-        return exchange(unitOperationCommand(op, plat::vbVal(argument)), timeout);
+        return exchange(lnk::unitOperationCommand(op, plat::vbVal(argument)), timeout);
     });
 }
 
 lnk::Answer fnkReadArea(const QString& area, int channelOrAddress, long count, int noDialog)
 {
     return runReplyBuilder(
-        [&] { return exchange(areaReadCommand(area, channelOrAddress, count), kDefaultTimeoutMs, noDialog); });
+        [&] { return exchange(lnk::areaReadCommand(area, channelOrAddress, count), kDefaultTimeoutMs, noDialog); });
 }
 
 QString fnkReadSlotParam(const QString& family, QString& number, int slot, double& value, int format)
 {
     return runBuilder([&] {
         number = slotNumberOf(family, number);
-        return readValue(slotParamReadCommand(number, slot, gIntUnitNo), value, format, 0);
+        return readValue(lnk::slotParamReadCommand(number, slot, gIntUnitNo), value, format, 0);
     });
 }
 
@@ -223,22 +223,22 @@ QString fnkWriteSlotParam(const QString& family, QString& number, int slot, doub
 {
     return runBuilder([&] {
         number = slotNumberOf(family, number);
-        const QString command = slotParamWriteCommand(number, slot, gIntUnitNo,
-                                                      slotParamValueText(family, value, format));
+        const QString command = lnk::slotParamWriteCommand(number, slot, gIntUnitNo,
+                                                      lnk::slotParamValueText(family, value, format));
         return exchange(command, kDefaultTimeoutMs).code;
     });
 }
 
 QString fnkReadSlotUnit(int slot, double& value, int format)
 {
-    return runBuilder([&] { return readValue(slotItemReadCommand(slot, gIntUnitNo), value, format, 0); });
+    return runBuilder([&] { return readValue(lnk::slotItemReadCommand(slot, gIntUnitNo), value, format, 0); });
 }
 
 QString fnkWriteSlotUnit(int slot, double value, int byteFlag)
 {
     return runBuilder([&] {
-        const QString valueText = byteFlag != 0 ? byteValueText(value) : signedValueText(value);
-        return exchange(slotItemWriteCommand(slot, gIntUnitNo, valueText), kDefaultTimeoutMs).code;
+        const QString valueText = byteFlag != 0 ? lnk::byteValueText(value) : lnk::signedValueText(value);
+        return exchange(lnk::slotItemWriteCommand(slot, gIntUnitNo, valueText), kDefaultTimeoutMs).code;
     });
 }
 
@@ -247,24 +247,24 @@ QString fnkReadSysParam(double number, double& value, int format)
     return runBuilder([&] {
         if (value == 0)
             value = 2;
-        return readValue(sysParamReadCommand(number, gIntUnitNo), value, format, 0);
+        return readValue(lnk::sysParamReadCommand(number, gIntUnitNo), value, format, 0);
     });
 }
 
 QString fnkProbeSysParam(double number)
 {
     return runBuilder([&] {
-        return exchange(sysParamReadCommand(number, gIntUnitNo), kDefaultTimeoutMs).code;
+        return exchange(lnk::sysParamReadCommand(number, gIntUnitNo), kDefaultTimeoutMs).code;
     });
 }
 
 QString fnkSelectBank(long configSet, long bank)
 {
     try {
-        const long number = bank == -1 ? linkCurrentBank(configSet) : bank;
+        const long number = bank == -1 ? lnk::linkCurrentBank(configSet) : bank;
         return fnkWriteParam(QStringLiteral("8000"), gIntUnitNo, static_cast<double>(number), 1);
     } catch (const std::exception& error) {
-        linkReportError(describe(error));
+        lnk::linkReportError(describe(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -275,11 +275,11 @@ bool fnkReadProcessTime(double& processTime, QString* response)
         *response = enmResponseCode::Normal;
     if (offline())
         return true;
-    const QString command = processTimeReadCommand(gIntUnitNo);
+    const QString command = lnk::processTimeReadCommand(gIntUnitNo);
     try {
         processTime = 0;
         const lnk::Answer answer = exchange(command, kDefaultTimeoutMs, -1);
-        const ByteArray& reply = answer.reply;
+        const lnk::ByteArray& reply = answer.reply;
         if (response)
             *response = answer.code;
         if (answer.code == enmResponseCode::Normal) {
@@ -291,12 +291,12 @@ bool fnkReadProcessTime(double& processTime, QString* response)
     } catch (const std::exception& error) {
         if (response)
             *response = enmResponseCode::NoReply;
-        linkMessageBox(msg::kUnexpectedError, LinkMsg::Critical, describe(error), linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }
 
-bool parseControllerStatus(const ByteArray& reply, ControllerStatus& out)
+bool lnk::parseControllerStatus(const lnk::ByteArray& reply, lnk::ControllerStatus& out)
 {
     if (reply.size() < 8)
         return false;
@@ -320,8 +320,8 @@ lnk::Answer fnkReadStatus(const QString& command)
         gLngStatusChCount = 0;
         answer = exchange(command, kDefaultTimeoutMs, 0, -1);
         if (answer.code == enmResponseCode::Normal) {
-            ControllerStatus status;
-            if (!parseControllerStatus(answer.reply, status))
+            lnk::ControllerStatus status;
+            if (!lnk::parseControllerStatus(answer.reply, status))
                 raiseMalformedReply(command);
             gStrUnitStatus = status.status;
             gLngStatusChCount = status.channelCount;
@@ -330,17 +330,17 @@ lnk::Answer fnkReadStatus(const QString& command)
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
-            linkMessageBox(msg::kNoReplyFromAmplifier, LinkMsg::Critical);
+            lnk::linkMessageBox(msg::kNoReplyFromAmplifier, lnk::LinkMsg::Critical);
         else
-            linkMessageBox(msg::kCommunicationError, LinkMsg::Critical, command, description);
+            lnk::linkMessageBox(msg::kCommunicationError, lnk::LinkMsg::Critical, command, description);
         answer.code = enmResponseCode::NoReply;
         return answer;
     }
 }
 
-ControllerVersions parseVersionText(const QString& text)
+lnk::ControllerVersions lnk::parseVersionText(const QString& text)
 {
-    ControllerVersions v;
+    lnk::ControllerVersions v;
     const qsizetype vAt = text.indexOf(QLatin1Char('V'));
     if (!text.contains(QLatin1Char('B'))) {
         if (vAt < 0) {
@@ -384,7 +384,7 @@ lnk::Answer fnkReadModelInfo(const QString& command)
     };
     try {
         answer = exchange(command, kDefaultTimeoutMs, 0, -1);
-        const ByteArray& reply = answer.reply;
+        const lnk::ByteArray& reply = answer.reply;
         if (answer.code != enmResponseCode::Normal)
             return answer;
         QString model;
@@ -398,7 +398,7 @@ lnk::Answer fnkReadModelInfo(const QString& command)
             }
         }
         const QString versionText = reply.size() > 24 ? replyChars(reply, 24, reply.size() - 1) : QString();
-        const ControllerVersions v = parseVersionText(versionText);
+        const lnk::ControllerVersions v = lnk::parseVersionText(versionText);
         gStrUnitVersion = v.version;
         if (v.hasB) {
             gStrUnitVersionB = v.versionB;
@@ -414,9 +414,9 @@ lnk::Answer fnkReadModelInfo(const QString& command)
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
-            linkMessageBox(msg::kCommandPrefix, LinkMsg::Critical);
+            lnk::linkMessageBox(msg::kCommandPrefix, lnk::LinkMsg::Critical);
         else
-            linkMessageBox(msg::kCommunicationError, LinkMsg::Critical, command, description);
+            lnk::linkMessageBox(msg::kCommunicationError, lnk::LinkMsg::Critical, command, description);
         return refused(enmResponseCode::NoReply);
     }
 }
@@ -437,7 +437,7 @@ bool fnkSetCalculationMode(long mode)
         const QString r = run();
         if (r == enmResponseCode::Normal)
             return true;
-        linkReportError(QStringLiteral("Setting the calculation mode failed (%1).").arg(r));
+        lnk::linkReportError(QStringLiteral("Setting the calculation mode failed (%1).").arg(r));
         return false;
     };
     auto writeMode = [&](int channel, long value) {

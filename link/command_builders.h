@@ -63,6 +63,8 @@ lnk::Answer fnkReadModelInfo(const QString& command);
 // does not answer "0000".
 bool fnkSetCalculationMode(long mode);
 
+namespace lnk {
+
 // The parsing of the two controller replies, apart from the exchange.
 struct ControllerStatus {
     QString status;
@@ -79,7 +81,6 @@ struct ControllerVersions {
 };
 ControllerVersions parseVersionText(const QString& text);
 
-namespace lnk {
 
 // The graph's output selection at a start with more than one wave, each sent as a raw
 // transaction (7000 ms, messages allowed): wave `wave` follows the judgement unit

@@ -2,28 +2,28 @@
 
 #include "platform/codec.h"
 
-QByteArray frameHeader(const QString& header)
+QByteArray lnk::frameHeader(const QString& header)
 {
     if (header.isEmpty())
         return QByteArrayLiteral("00000");
     return plat::toAnsi(header);
 }
 
-uint8_t blockCheck(const QByteArray& text)
+uint8_t lnk::blockCheck(const QByteArray& text)
 {
     uint8_t bcc = 0;
     for (char c : text)
         bcc ^= static_cast<uint8_t>(c);
-    return static_cast<uint8_t>(bcc ^ kEtx);
+    return static_cast<uint8_t>(bcc ^ lnk::kEtx);
 }
 
-RequestFrame buildRequestFrame(const QString& command, const QString& header)
+lnk::RequestFrame lnk::buildRequestFrame(const QString& command, const QString& header)
 {
-    RequestFrame frame;
-    frame.stx = QByteArray(1, static_cast<char>(kStx));
-    frame.text = frameHeader(header) + plat::toAnsi(command.toUpper());
-    frame.etx = QByteArray(1, static_cast<char>(kEtx));
-    frame.bcc = QByteArray(1, static_cast<char>(blockCheck(frame.text)));
+    lnk::RequestFrame frame;
+    frame.stx = QByteArray(1, static_cast<char>(lnk::kStx));
+    frame.text = lnk::frameHeader(header) + plat::toAnsi(command.toUpper());
+    frame.etx = QByteArray(1, static_cast<char>(lnk::kEtx));
+    frame.bcc = QByteArray(1, static_cast<char>(lnk::blockCheck(frame.text)));
     return frame;
 }
 
@@ -49,7 +49,7 @@ char* putAscii(char* to, const QString& text, bool upper)
 
 } // namespace
 
-void appendRequestFrame(QByteArray& out, const QString& command, const QString& header)
+void lnk::appendRequestFrame(QByteArray& out, const QString& command, const QString& header)
 {
     const qsizetype start = out.size();
     const bool defaultHeader = header.isEmpty();
@@ -59,7 +59,7 @@ void appendRequestFrame(QByteArray& out, const QString& command, const QString& 
     out.resize(start + 1 + headerSize + command.size() + 2);
     char* const first = out.data() + start;
     char* to = first;
-    *to++ = static_cast<char>(kStx);
+    *to++ = static_cast<char>(lnk::kStx);
     if (defaultHeader) {
         for (int i = 0; i < 5; ++i)
             *to++ = '0';
@@ -70,13 +70,13 @@ void appendRequestFrame(QByteArray& out, const QString& command, const QString& 
         to = putAscii(to, command, true);
     if (!to) {
         out.resize(start);
-        const RequestFrame frame = buildRequestFrame(command, header);
+        const lnk::RequestFrame frame = lnk::buildRequestFrame(command, header);
         out.append(frame.stx).append(frame.text).append(frame.etx).append(frame.bcc);
         return;
     }
-    uint8_t bcc = kEtx;
+    uint8_t bcc = lnk::kEtx;
     for (const char* p = first + 1; p < to; ++p)
         bcc ^= static_cast<uint8_t>(*p);
-    *to++ = static_cast<char>(kEtx);
+    *to++ = static_cast<char>(lnk::kEtx);
     *to = static_cast<char>(bcc);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace lnk {
+
 constexpr uint8_t kStx = 0x02;
 constexpr uint8_t kEtx = 0x03;
 
@@ -25,3 +27,5 @@ RequestFrame buildRequestFrame(const QString& command, const QString& header);
 // The same frame as one run of bytes, appended to `out`: what goes on the line. An ASCII
 // command and header are taken character by character, without a text conversion.
 void appendRequestFrame(QByteArray& out, const QString& command, const QString& header);
+
+} // namespace lnk

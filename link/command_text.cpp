@@ -20,94 +20,94 @@ QString decimalDigits(int value, int digits)
 
 } // namespace
 
-QString signedValueText(double value)
+QString lnk::signedValueText(double value)
 {
     const QString sign = value < 0 ? QStringLiteral("0100") : QStringLiteral("0000");
-    return sign + hexRounded(std::fabs(value), 4);
+    return sign + lnk::hexRounded(std::fabs(value), 4);
 }
 
-QString byteValueText(double value)
+QString lnk::byteValueText(double value)
 {
-    return hexRounded(value, 2) + QStringLiteral("00");
+    return lnk::hexRounded(value, 2) + QStringLiteral("00");
 }
 
-QString paramReadCommand(const QString& code, int channel)
+QString lnk::paramReadCommand(const QString& code, int channel)
 {
-    return QStringLiteral("0201") + code + hexN(int64_t{channel}, 4) + kParamTail;
+    return QStringLiteral("0201") + code + lnk::hexN(int64_t{channel}, 4) + kParamTail;
 }
 
-QString paramWriteCommand(const QString& code, int channel, const QString& valueText)
+QString lnk::paramWriteCommand(const QString& code, int channel, const QString& valueText)
 {
-    return QStringLiteral("0202") + code + hexN(int64_t{channel}, 4) + kParamTail + valueText;
+    return QStringLiteral("0202") + code + lnk::hexN(int64_t{channel}, 4) + kParamTail + valueText;
 }
 
-QString operationCommand(const QString& op, int channel, const QString& info)
+QString lnk::operationCommand(const QString& op, int channel, const QString& info)
 {
-    return QStringLiteral("3005") + op + hexN(int64_t{channel}, 2) + info;
+    return QStringLiteral("3005") + op + lnk::hexN(int64_t{channel}, 2) + info;
 }
 
-QString operationValueCommand(const QString& op, int channel, double value)
+QString lnk::operationValueCommand(const QString& op, int channel, double value)
 {
-    return QStringLiteral("3005") + op + hexN(int64_t{channel}, 2) + hexRounded(std::fabs(value), 4);
+    return QStringLiteral("3005") + op + lnk::hexN(int64_t{channel}, 2) + lnk::hexRounded(std::fabs(value), 4);
 }
 
-QString unitOperationCommand(const QString& op, double argument)
+QString lnk::unitOperationCommand(const QString& op, double argument)
 {
-    return QStringLiteral("3005") + op + QStringLiteral("00") + hexRounded(argument, 4);
+    return QStringLiteral("3005") + op + QStringLiteral("00") + lnk::hexRounded(argument, 4);
 }
 
-QString areaReadCommand(const QString& area, int channelOrAddress, long count)
+QString lnk::areaReadCommand(const QString& area, int channelOrAddress, long count)
 {
-    return QStringLiteral("0101") + area + hexN(int64_t{channelOrAddress}, 4) + QStringLiteral("00")
-           + hexN(int64_t{count}, 4);
+    return QStringLiteral("0101") + area + lnk::hexN(int64_t{channelOrAddress}, 4) + QStringLiteral("00")
+           + lnk::hexN(int64_t{count}, 4);
 }
 
-QString slotNumberText(const QString& family, double number)
+QString lnk::slotNumberText(const QString& family, double number)
 {
-    return family + hexRounded(number, 3);
+    return family + lnk::hexRounded(number, 3);
 }
 
-QString slotParamReadCommand(const QString& numberText, int slot, int unit)
+QString lnk::slotParamReadCommand(const QString& numberText, int slot, int unit)
 {
-    return QStringLiteral("0201") + numberText + hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
+    return QStringLiteral("0201") + numberText + lnk::hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
            + kParamTail;
 }
 
-QString slotParamWriteCommand(const QString& numberText, int slot, int unit, const QString& valueText)
+QString lnk::slotParamWriteCommand(const QString& numberText, int slot, int unit, const QString& valueText)
 {
-    return QStringLiteral("0202") + numberText + hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
+    return QStringLiteral("0202") + numberText + lnk::hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
            + kParamTail + valueText;
 }
 
-QString slotItemReadCommand(int slot, int unit)
+QString lnk::slotItemReadCommand(int slot, int unit)
 {
-    return QStringLiteral("0201") + kParamTail + hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
+    return QStringLiteral("0201") + kParamTail + lnk::hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
            + kParamTail;
 }
 
-QString slotItemWriteCommand(int slot, int unit, const QString& valueText)
+QString lnk::slotItemWriteCommand(int slot, int unit, const QString& valueText)
 {
-    return QStringLiteral("0202") + kParamTail + hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
+    return QStringLiteral("0202") + kParamTail + lnk::hexN(int64_t{slot}, 2) + decimalDigits(unit, 2)
            + kParamTail + valueText;
 }
 
-QString slotParamValueText(const QString& family, double value, int format)
+QString lnk::slotParamValueText(const QString& family, double value, int format)
 {
     if (format == FormatSigned)
-        return signedValueText(value);
+        return lnk::signedValueText(value);
     if (family == QLatin1String("A"))
-        return byteValueText(value);
-    return hexRounded(value, 8);
+        return lnk::byteValueText(value);
+    return lnk::hexRounded(value, 8);
 }
 
-QString processTimeReadCommand(int unit)
+QString lnk::processTimeReadCommand(int unit)
 {
-    return QStringLiteral("010181") + hexN(int64_t{unit}, 4) + QStringLiteral("000001");
+    return QStringLiteral("010181") + lnk::hexN(int64_t{unit}, 4) + QStringLiteral("000001");
 }
 
-QString sysParamReadCommand(double number, int unit)
+QString lnk::sysParamReadCommand(double number, int unit)
 {
-    return QStringLiteral("0201A") + hexRounded(number, 3) + decimalDigits(unit, 4) + kParamTail;
+    return QStringLiteral("0201A") + lnk::hexRounded(number, 3) + decimalDigits(unit, 4) + kParamTail;
 }
 
 namespace lnk {
@@ -117,23 +117,23 @@ namespace {
 QString hexPlain(int value)
 {
     if (value < 0)
-        return hexN(value, 8);
+        return lnk::hexN(value, 8);
     int digits = 1;
     while (digits < 8 && (value >> (4 * digits)) != 0)
         ++digits;
-    return hexN(value, digits);
+    return lnk::hexN(value, digits);
 }
 } // namespace
 
 QString graphOutputCommand(int unit, int wave, int judgeUnit)
 {
-    return paramWriteCommand(QStringLiteral("A010"), unit, hexN(wave, 2) + hexPlain(judgeUnit));
+    return lnk::paramWriteCommand(QStringLiteral("A010"), unit, lnk::hexN(wave, 2) + hexPlain(judgeUnit));
 }
 
 QString graphWaveCountCommand(int unit, int waveCount)
 {
-    const QString count = hexN(waveCount, 4);
-    return paramWriteCommand(QStringLiteral("A011"), unit, count.mid(2, 2) + count.left(2));
+    const QString count = lnk::hexN(waveCount, 4);
+    return lnk::paramWriteCommand(QStringLiteral("A011"), unit, count.mid(2, 2) + count.left(2));
 }
 
 QString liveReadPrefix(int channel)
@@ -144,7 +144,7 @@ QString liveReadPrefix(int channel)
 QString scalingLiveCommand(int ampType, int channel, const QString& livePrefix)
 {
     const QString prefix = ampTypeRow(ampType).wideLiveReply ? QStringLiteral("0101C0") : livePrefix;
-    return prefix + hexN(channel, 4) + QStringLiteral("00") + QStringLiteral("0001");
+    return prefix + lnk::hexN(channel, 4) + QStringLiteral("00") + QStringLiteral("0001");
 }
 
 } // namespace lnk

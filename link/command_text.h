@@ -4,6 +4,8 @@
 // plat::VbError for a value that cannot be converted.
 #include <QString>
 
+namespace lnk {
+
 // "0100" + hex4(|value|) for a negative value, else "0000" + hex4(value).
 QString signedValueText(double value);
 // hex2(value) + "00".
@@ -27,8 +29,6 @@ QString slotItemWriteCommand(int slot, int unit, const QString& valueText);
 QString slotParamValueText(const QString& family, double value, int format);
 QString processTimeReadCommand(int unit);
 QString sysParamReadCommand(double number, int unit);
-
-namespace lnk {
 
 // The graph's output selection ("A010" of the unit): the wave in hex2, then the judgement
 // unit it follows in hex without leading zeros (a negative unit as its 32 bits).

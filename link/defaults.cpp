@@ -8,11 +8,11 @@
 #include <QString>
 
 namespace lnk {
-GraphDefaultsHooks graphDefaultsHooks;
+lnk::GraphDefaultsHooks graphDefaultsHooks;
 
 void resetDefaultsGlobals()
 {
-    graphDefaultsHooks = GraphDefaultsHooks{};
+    graphDefaultsHooks = lnk::GraphDefaultsHooks{};
 }
 } // namespace lnk
 
@@ -123,7 +123,7 @@ void subRescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode)
     const double newFactor = fnkPointFactor(newCode);
     if (oldFactor == 0.0 || newFactor == 0.0) {
         // Without both factors there is no ratio to apply: nothing changes.
-        linkReportError(QStringLiteral("Invalid decimal point code"));
+        lnk::linkReportError(QStringLiteral("Invalid decimal point code"));
         return;
     }
     const double k = oldFactor / newFactor;
@@ -131,7 +131,7 @@ void subRescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode)
     const auto lo = plat::vbCLng(p.lngLo * k);
     const auto lw = plat::vbCLng(p.lngLw * k);
     if (!lo || !lw) {
-        linkReportError(QStringLiteral("Overflow"));
+        lnk::linkReportError(QStringLiteral("Overflow"));
         return;
     }
     p.lngLo = *lo;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace lnk {
+
 // What a default set changes on the graph screens. The program installs these; unset
 // members do nothing.
 struct GraphDefaultsHooks {
@@ -14,7 +16,6 @@ struct GraphDefaultsHooks {
     // The wave factors of the ten waves 0..9 to 10000.
     std::function<void()> resetWaveFactors;
 };
-namespace lnk {
 extern GraphDefaultsHooks graphDefaultsHooks;
 // Puts graphDefaultsHooks back to unset.
 void resetDefaultsGlobals();

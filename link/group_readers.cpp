@@ -13,7 +13,7 @@
 #include <cstring>
 #include <utility>
 
-using namespace readers;
+using namespace lnk::readers;
 using lnk::AmpTypeRow;
 using lnk::ParamRead;
 using lnk::ReadList;
@@ -505,7 +505,7 @@ bool fnkProbeHighThreshold()
 bool fnkProbeChannel(int16_t channel)
 {
     return guarded([&] {
-        linkProcessEvents();
+        lnk::linkProcessEvents();
         if (!curRow().probesChannel)
             return true;
         double raw = 0;
@@ -554,13 +554,13 @@ void subReadPointBlock(long& decimalCode, double& factor)
     const lnk::Answer answer = fnkReadArea(QStringLiteral("D3"), gIntCurCh, 1);
     const QString& r = answer.code;
     if (r != enmResponseCode::Normal) {
-        linkReportError(QStringLiteral("The decimal point of channel %1 could not be read (%2).")
+        lnk::linkReportError(QStringLiteral("The decimal point of channel %1 could not be read (%2).")
                             .arg(plat::vbStr(int64_t{gIntCurCh}), r));
         return;
     }
     if (gLngOnline == 0)
         return;
-    if (!decodePointReply(answer.reply, decimalCode, factor))
-        linkReportError(QStringLiteral("The decimal point reply of channel %1 is malformed.")
+    if (!lnk::decodePointReply(answer.reply, decimalCode, factor))
+        lnk::linkReportError(QStringLiteral("The decimal point reply of channel %1 is malformed.")
                             .arg(plat::vbStr(int64_t{gIntCurCh})));
 }

@@ -8,7 +8,7 @@
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 
-namespace readers {
+namespace lnk::readers {
 
 QString readParam(const char* code, double& raw, int channel)
 {
@@ -27,7 +27,7 @@ bool areaNumber(const char* area, int64_t& number)
     const lnk::Answer answer = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1);
     if (answer.code != QLatin1String("0000"))
         return false;
-    const ByteArray& reply = answer.reply;
+    const lnk::ByteArray& reply = answer.reply;
     if (reply.size() > 6 + 7)
         throw plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"));
     int64_t n = 0;
@@ -54,12 +54,12 @@ void endProgram()
     // A read that failed while the program already closes (a lost line, a response box's
     // Cancel) leaves the end to that close, which saves the settings.
     if (!lnk::endRequested && !lnk::closePending)
-        linkAppEnd();
+        lnk::linkAppEnd();
 }
 
 void reportFailedRead(const char* what)
 {
-    linkReportError(QStringLiteral("%1 of channel %2 could not be read.")
+    lnk::linkReportError(QStringLiteral("%1 of channel %2 could not be read.")
                         .arg(QString::fromLatin1(what), plat::vbStr(int64_t{gIntCurCh})));
 }
 
@@ -87,4 +87,4 @@ int16_t toInt(double value)
     return plat::vbCIntOrThrow(value);
 }
 
-} // namespace readers
+} // namespace lnk::readers

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <exception>
 
-namespace readers {
+namespace lnk::readers {
 
 // Reads a parameter ("8xxx" one byte, "Cxxx" sign and magnitude) of the channel (the
 // current one by default) into raw. The response code; raw is 0 unless "0000" came.
@@ -66,5 +66,5 @@ bool guarded(Body&& body)
     }
 }
 
-} // namespace readers
+} // namespace lnk::readers
 

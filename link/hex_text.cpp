@@ -3,7 +3,7 @@
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 
-QString hexN(int64_t x, int n)
+QString lnk::hexN(int64_t x, int n)
 {
     static const char digits[] = "0123456789ABCDEF";
     QString text(n, QLatin1Char('0'));
@@ -15,10 +15,10 @@ QString hexN(int64_t x, int n)
     return text;
 }
 
-QString hexRounded(double x, int n)
+QString lnk::hexRounded(double x, int n)
 {
     const auto whole = plat::vbRoundHalfEven(x);
     if (!whole)
         throw plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"));
-    return hexN(*whole, n);
+    return lnk::hexN(*whole, n);
 }

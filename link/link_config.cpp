@@ -1,10 +1,10 @@
 #include "link/link_config.h"
 
 namespace lnk {
-LinkConfig linkConfig = LinkConfig::mainProgram();
+lnk::LinkConfig linkConfig = lnk::LinkConfig::mainProgram();
 
 void resetLinkConfig()
 {
-    linkConfig = LinkConfig::mainProgram();
+    linkConfig = lnk::LinkConfig::mainProgram();
 }
 } // namespace lnk

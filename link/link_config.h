@@ -3,6 +3,8 @@
 // build differs in the points this configuration names.
 #include <QString>
 
+namespace lnk {
+
 struct LinkConfig {
     // Frame and reply parsing.
     bool useCallerHeader = true;       // false: the header is always "00000"
@@ -57,7 +59,6 @@ struct LinkConfig {
     }
 };
 
-namespace lnk {
 // The build in use; the updater sets LinkConfig::updater() at its start.
 extern LinkConfig linkConfig;
 // Back to LinkConfig::mainProgram().

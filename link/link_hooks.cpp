@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 namespace lnk {
-LinkHooks linkHooks;
+lnk::LinkHooks linkHooks;
 bool endRequested = false;
 bool closePending = false;
 
@@ -46,7 +46,7 @@ void clearFailureTold()
 
 void resetLinkHooks()
 {
-    linkHooks = LinkHooks{};
+    linkHooks = lnk::LinkHooks{};
     endRequested = false;
     closePending = false;
     failureTold = false;
@@ -68,18 +68,18 @@ long defaultMessageBox(long id, long style, const QString& i1, const QString& i2
     }
     request.text = text;
     const long buttons = style & 7;
-    request.buttons = buttons == LinkMsg::OkCancel      ? plat::MbButtons::OkCancel
-                      : buttons == LinkMsg::RetryCancel ? plat::MbButtons::RetryCancel
+    request.buttons = buttons == lnk::LinkMsg::OkCancel      ? plat::MbButtons::OkCancel
+                      : buttons == lnk::LinkMsg::RetryCancel ? plat::MbButtons::RetryCancel
                                                         : plat::MbButtons::Ok;
-    request.icon = (style & LinkMsg::Critical) ? plat::MbIcon::Error
-                   : (style & LinkMsg::Information) ? plat::MbIcon::Information
+    request.icon = (style & lnk::LinkMsg::Critical) ? plat::MbIcon::Error
+                   : (style & lnk::LinkMsg::Information) ? plat::MbIcon::Information
                                                     : plat::MbIcon::None;
     return plat::messageBoxService().show(request);
 }
 
 } // namespace
 
-long linkMessageBox(long id, long style, const QString& insert1, const QString& insert2,
+long lnk::linkMessageBox(long id, long style, const QString& insert1, const QString& insert2,
                     const QString& insert3)
 {
     if (lnk::linkHooks.messageBox)
@@ -87,26 +87,26 @@ long linkMessageBox(long id, long style, const QString& insert1, const QString& 
     return defaultMessageBox(id, style, insert1, insert2, insert3);
 }
 
-QString linkResString(long id)
+QString lnk::linkResString(long id)
 {
     if (lnk::linkHooks.resString)
         return lnk::linkHooks.resString(id);
     return {};
 }
 
-void linkReportError(const QString& description)
+void lnk::linkReportError(const QString& description)
 {
     if (description.isEmpty()) {
-        linkMessageBox(401, LinkMsg::Critical);
+        lnk::linkMessageBox(401, lnk::LinkMsg::Critical);
         return;
     }
     if (lnk::linkHooks.reportError)
         lnk::linkHooks.reportError(description);
     else
-        linkMessageBox(432, LinkMsg::Critical, description);
+        lnk::linkMessageBox(432, lnk::LinkMsg::Critical, description);
 }
 
-void linkAppEnd()
+void lnk::linkAppEnd()
 {
     lnk::endRequested = true;
     if (lnk::linkHooks.appEnd)
@@ -115,7 +115,7 @@ void linkAppEnd()
         QCoreApplication::exit(0);
 }
 
-void linkEndAtOnce()
+void lnk::linkEndAtOnce()
 {
     lnk::endRequested = true;
     if (lnk::linkHooks.endAtOnce)
@@ -126,7 +126,7 @@ void linkEndAtOnce()
         QCoreApplication::exit(0);
 }
 
-void linkCloseProgram()
+void lnk::linkCloseProgram()
 {
     // One quit question for one fault: a close already asked for is not asked again.
     if (lnk::closePending || lnk::endRequested)
@@ -138,10 +138,10 @@ void linkCloseProgram()
     if (lnk::linkHooks.closeProgram)
         lnk::linkHooks.closeProgram();
     else
-        linkAppEnd();
+        lnk::linkAppEnd();
 }
 
-void linkProcessEvents()
+void lnk::linkProcessEvents()
 {
     if (lnk::linkHooks.processEvents)
         lnk::linkHooks.processEvents();
@@ -149,13 +149,13 @@ void linkProcessEvents()
         QCoreApplication::processEvents();
 }
 
-void linkProgress(int percent)
+void lnk::linkProgress(int percent)
 {
     if (lnk::linkHooks.progress)
         lnk::linkHooks.progress(percent);
 }
 
-long linkCurrentBank(long configSet)
+long lnk::linkCurrentBank(long configSet)
 {
     if (lnk::linkHooks.currentBank)
         return lnk::linkHooks.currentBank(configSet);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+namespace lnk {
+
 // Message box styles and answers, the values of the original runtime.
 namespace LinkMsg {
 enum Style : long {
@@ -45,7 +47,6 @@ struct LinkHooks {
     std::function<long(long configSet)> currentBank;
 };
 
-namespace lnk {
 // The hooks in use. Unset members fall back to plain defaults (see link_hooks.cpp).
 extern LinkHooks linkHooks;
 
@@ -55,7 +56,6 @@ extern bool endRequested;
 
 // No hooks installed and no end requested.
 void resetLinkHooks();
-} // namespace lnk
 
 // Calls through the hooks, with the defaults for unset members.
 long linkMessageBox(long id, long style, const QString& insert1 = {}, const QString& insert2 = {},
@@ -70,3 +70,5 @@ void linkCloseProgram();
 void linkProcessEvents();
 void linkProgress(int percent);
 long linkCurrentBank(long configSet);
+
+} // namespace lnk

@@ -2,7 +2,7 @@
 
 plat::SerialPort* gObjComm = nullptr;
 int16_t gIntLinkBusy = 0;
-ByteArray gAryReply;
+lnk::ByteArray gAryReply;
 QString gStrReplyText;
 int16_t gIntBccError = 0;
 QString gStrEndCode = QStringLiteral("0");
@@ -32,7 +32,7 @@ int16_t gIntNewCmdSupport = 0;
 QStringList gAryTypeIniEntry;
 QStringList gAryAmpModelList;
 
-int ampTypeOf(int channel)
+int lnk::ampTypeOf(int channel)
 {
     if (channel < 0 || channel >= static_cast<int>(gAryAmpType.size()))
         return 0;

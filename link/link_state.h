@@ -14,7 +14,7 @@ namespace plat { class SerialPort; }
 // --- Serial line and the last reply -------------------------------------------------
 extern plat::SerialPort* gObjComm;   // the port in use; null while closed
 extern int16_t gIntLinkBusy;         // -1 while a frame is written and its reply awaited
-extern ByteArray gAryReply;          // bytes of the last reply (see ByteArray)
+extern lnk::ByteArray gAryReply;     // bytes of the last reply (see lnk::ByteArray)
 extern QString gStrReplyText;        // characters of the last reply, for the "[Rcv] " line
 extern int16_t gIntBccError;         // -1 when the last reply's check byte did not match
 extern QString gStrEndCode;          // last end code text ("0" after subResetLinkState)
@@ -46,8 +46,10 @@ extern std::vector<int16_t> gAryAmpType;
 extern int16_t gIntCurCh;            // the current channel (from 1)
 extern int16_t gIntNewCmdSupport;    // -1 when every channel knows the newer command form
 
+namespace lnk {
 // Amplifier type of a channel; 0 for a channel the array does not hold.
 int ampTypeOf(int channel);
+} // namespace lnk
 
 // --- Model tables of the start-up (filled by the amplifier detection) ------------------
 extern QStringList gAryTypeIniEntry;     // [AMP_TYPE] line per type code 0..255 ("" = none)

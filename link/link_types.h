@@ -6,7 +6,9 @@
 
 // The bytes of a reply as the parser stores them: 0 the echoed main request code, 1 the
 // sub-request code, 2 and 3 the response code, 4 onward the data.
+namespace lnk {
 using ByteArray = std::vector<uint8_t>;
+} // namespace lnk
 
 // Response codes a transaction hands back (4 characters; "90" + end code for a frame error).
 namespace enmResponseCode {

@@ -55,7 +55,7 @@ ReadingTable readingsOf(const std::vector<typMeasureData>& table)
     return readings;
 }
 
-bool decodeMeasureReply(const ByteArray& reply, ReadingTable& readings)
+bool decodeMeasureReply(const lnk::ByteArray& reply, ReadingTable& readings)
 {
     readings.clear();
     std::vector<typMeasureData> table;

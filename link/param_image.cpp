@@ -43,11 +43,11 @@ double lnk::divideByFactor(double value, double factor)
 
 namespace {
 
-const std::vector<ParamFieldInfo>& table()
+const std::vector<lnk::ParamFieldInfo>& table()
 {
-    static const std::vector<ParamFieldInfo> fields = {
+    static const std::vector<lnk::ParamFieldInfo> fields = {
 #define PARAM_IMAGE_INFO(width, name, key, types, key2, types2) \
-    {#name, ParamFieldWidth::width, key, types, key2, types2},
+    {#name, lnk::ParamFieldWidth::width, key, types, key2, types2},
         PARAM_IMAGE_FIELDS(PARAM_IMAGE_INFO)
 #undef PARAM_IMAGE_INFO
     };
@@ -87,12 +87,12 @@ bool validIndex(int i)
 
 } // namespace
 
-const std::vector<ParamFieldInfo>& paramImageFields()
+const std::vector<lnk::ParamFieldInfo>& lnk::paramImageFields()
 {
     return table();
 }
 
-int paramImageFieldIndex(const char* name)
+int lnk::paramImageFieldIndex(const char* name)
 {
     const auto& t = table();
     for (size_t i = 0; i < t.size(); ++i) {
@@ -102,11 +102,11 @@ int paramImageFieldIndex(const char* name)
     return -1;
 }
 
-QString paramImageKey(int fieldIndex, int ampType)
+QString lnk::paramImageKey(int fieldIndex, int ampType)
 {
     if (!validIndex(fieldIndex))
         return {};
-    const ParamFieldInfo& f = table()[static_cast<size_t>(fieldIndex)];
+    const lnk::ParamFieldInfo& f = table()[static_cast<size_t>(fieldIndex)];
     if (holdsType(f.keyTypes, ampType))
         return QString::fromLatin1(f.key);
     if (holdsType(f.key2Types, ampType))
@@ -114,7 +114,7 @@ QString paramImageKey(int fieldIndex, int ampType)
     return {};
 }
 
-bool paramImageGet(const typParamImage& image, int fieldIndex, double& value)
+bool lnk::paramImageGet(const typParamImage& image, int fieldIndex, double& value)
 {
     if (!validIndex(fieldIndex))
         return false;
@@ -128,7 +128,7 @@ bool paramImageGet(const typParamImage& image, int fieldIndex, double& value)
     return true;
 }
 
-bool paramImageSet(typParamImage& image, int fieldIndex, double value)
+bool lnk::paramImageSet(typParamImage& image, int fieldIndex, double value)
 {
     if (!validIndex(fieldIndex))
         return false;

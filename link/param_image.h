@@ -48,7 +48,6 @@ namespace lnk {
 double divideByFactor(double value, double factor);
 // The image and its companion values back to their starting values.
 void resetParamImageGlobals();
-} // namespace lnk
 
 // Value limits of the graph and logging offsets and scales.
 constexpr double kParamValueMin = -9999999.0;
@@ -76,3 +75,5 @@ QString paramImageKey(int fieldIndex, int ampType);
 // write and must fit the field's width; false when they do not or the index is unknown).
 bool paramImageGet(const typParamImage& image, int fieldIndex, double& value);
 bool paramImageSet(typParamImage& image, int fieldIndex, double value);
+
+} // namespace lnk

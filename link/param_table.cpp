@@ -85,9 +85,9 @@ const Extra kExtras[] = {
 std::array<ParamRow, kParamCount> buildRows()
 {
     std::array<ParamRow, kParamCount> rows{};
-    const auto& fields = paramImageFields();
+    const auto& fields = lnk::paramImageFields();
     for (std::size_t i = 0; i < kParamCount; ++i) {
-        const ParamFieldInfo& f = fields.at(i);
+        const lnk::ParamFieldInfo& f = fields.at(i);
         const bool stored = f.key[0] != '\0' || f.key2[0] != '\0';
         rows[i] = {static_cast<Id>(i), f.name, f.width, f.key, stored ? S::AsHeld : S::NotStored, T::None, "", 0, 0};
     }
@@ -119,7 +119,7 @@ const ParamRow& paramRow(ParamId id)
 double paramValue(const typParamImage& image, ParamId id)
 {
     double v = 0;
-    paramImageGet(image, paramIndex(id), v);
+    lnk::paramImageGet(image, paramIndex(id), v);
     return v;
 }
 

@@ -11,14 +11,14 @@
 #include "platform/clock.h"
 #include "platform/vb_number.h"
 
-using namespace readers;
+using namespace lnk::readers;
 
 namespace lnk {
-ReadAllHooks readAllHooks;
+lnk::ReadAllHooks readAllHooks;
 
 void resetReadAllGlobals()
 {
-    readAllHooks = ReadAllHooks{};
+    readAllHooks = lnk::ReadAllHooks{};
 }
 } // namespace lnk
 
@@ -160,12 +160,12 @@ bool readLevelsAfterRange()
         return failed(OnFail::Report, bad);
     p.dblHysteresis = lnk::divideByFactor(raw, p.dblPointFactor);
     if (readAllHooks.levelRead)
-        readAllHooks.levelRead(ReadAllLevel::Hysteresis, p.dblHysteresis);
+        readAllHooks.levelRead(lnk::ReadAllLevel::Hysteresis, p.dblHysteresis);
     if (!readParamInto("C022", raw, bad))
         return failed(OnFail::Report, bad);
     p.dblZeroResetOffset = lnk::divideByFactor(raw, p.dblPointFactor);
     if (readAllHooks.levelRead)
-        readAllHooks.levelRead(ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
+        readAllHooks.levelRead(lnk::ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
     if (!readParamInto("800E", raw, bad))
         return failed(OnFail::Report, bad);
     p.lngGainSelect = toLong(raw);
@@ -188,8 +188,8 @@ bool measuringBlock(enmAmpType type, int16_t endFlag)
     p.dblScalingMeasured1 = 0;
     p.dblScalingMeasured2 = 0;
     p.lngPoint = 4;
-    p.dblValueMin = kParamValueMin;
-    p.dblValueMax = kParamValueMax;
+    p.dblValueMin = lnk::kParamValueMin;
+    p.dblValueMax = lnk::kParamValueMax;
     p.dblRangeMax = 0;
     p.dblRangeMin = 0;
     p.dblDdMax = 0;
@@ -258,8 +258,8 @@ bool measuringBlock(enmAmpType type, int16_t endFlag)
     p.dblRangeMax = lnk::divideByFactor(p.dblRangeMax, p.dblPointFactor);
     p.dblRangeMin = lnk::divideByFactor(p.dblRangeMin, p.dblPointFactor);
     if (type == KQ_MV1) {
-        p.dblValueMin = kParamValueMin;
-        p.dblValueMax = kParamValueMax;
+        p.dblValueMin = lnk::kParamValueMin;
+        p.dblValueMax = lnk::kParamValueMax;
     }
     return true;
 }
@@ -303,8 +303,8 @@ bool fnkReadBlockType6(int16_t endFlag)
         p.dblRangeMin = 0;
         p.lngDirectPoint = 4;
         p.dblDirectFactor = 1;
-        p.dblValueMin = kParamValueMin;
-        p.dblValueMax = kParamValueMax;
+        p.dblValueMin = lnk::kParamValueMin;
+        p.dblValueMax = lnk::kParamValueMax;
 
         const OnFail onFail = byEndFlag(endFlag);
         const char* bad = nullptr;
@@ -392,7 +392,7 @@ bool fnkReadAllSettings()
             return false;
         if (platformCode() == 1) {
             pauseBetweenBlocks();
-            linkProcessEvents();
+            lnk::linkProcessEvents();
         }
         return true;
     });

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace lnk {
+
 // The levels a type block reads beside its own fields and hands to the program.
 enum class ReadAllLevel { Hysteresis, ZeroResetOffset };
 
@@ -21,7 +23,6 @@ struct ReadAllHooks {
     std::function<void(ReadAllLevel level, double value)> levelRead;
 };
 
-namespace lnk {
 extern ReadAllHooks readAllHooks;
 // Puts readAllHooks back to unset.
 void resetReadAllGlobals();

@@ -3,17 +3,17 @@
 #include "link/link_state.h"
 #include "platform/vb_number.h"
 
-std::vector<typMeasureData> gAryMeasureTable(kMeasureTableSize);
+std::vector<typMeasureData> gAryMeasureTable(lnk::kMeasureTableSize);
 
 void lnk::resetMeasureTable()
 {
-    gAryMeasureTable.assign(kMeasureTableSize, typMeasureData{});
+    gAryMeasureTable.assign(lnk::kMeasureTableSize, typMeasureData{});
 }
 
 namespace {
 
 // The bytes from `first` to the end, most significant first.
-double bigEndian(const ByteArray& bytes, size_t first)
+double bigEndian(const lnk::ByteArray& bytes, size_t first)
 {
     double value = 0;
     for (size_t i = first; i < bytes.size(); ++i)
@@ -26,7 +26,7 @@ constexpr size_t kMaxMagnitudeBytes = 6;
 
 } // namespace
 
-bool fnkDecodeParamValue(const ByteArray& reply, double& value, int format)
+bool fnkDecodeParamValue(const lnk::ByteArray& reply, double& value, int format)
 {
     if (format == FormatSigned) {
         if (reply.size() < 13 || reply.size() - 12 > kMaxMagnitudeBytes)
@@ -51,7 +51,7 @@ bool fnkDecodeParamValue(const ByteArray& reply, double& value, int format)
     return true;
 }
 
-bool fnkDecodeBlockValue(const ByteArray& reply, double& value)
+bool fnkDecodeBlockValue(const lnk::ByteArray& reply, double& value)
 {
     if (reply.size() < 6 || reply.size() - 5 > kMaxMagnitudeBytes)
         return false;
@@ -60,7 +60,7 @@ bool fnkDecodeBlockValue(const ByteArray& reply, double& value)
     return true;
 }
 
-void pointCodeAndFactor(int64_t code, long& decimalCode, double& factor)
+void lnk::pointCodeAndFactor(int64_t code, long& decimalCode, double& factor)
 {
     switch (code) {
     case 0: decimalCode = 0; factor = 10000; break;
@@ -71,15 +71,15 @@ void pointCodeAndFactor(int64_t code, long& decimalCode, double& factor)
     }
 }
 
-bool decodePointReply(const ByteArray& reply, long& decimalCode, double& factor)
+bool lnk::decodePointReply(const lnk::ByteArray& reply, long& decimalCode, double& factor)
 {
     if (reply.size() < 7 || reply.size() - 6 > kMaxMagnitudeBytes)
         return false;
-    pointCodeAndFactor(static_cast<int64_t>(bigEndian(reply, 6)), decimalCode, factor);
+    lnk::pointCodeAndFactor(static_cast<int64_t>(bigEndian(reply, 6)), decimalCode, factor);
     return true;
 }
 
-bool subDecodeDataBlock(const ByteArray& reply, std::vector<typMeasureData>& table)
+bool subDecodeDataBlock(const lnk::ByteArray& reply, std::vector<typMeasureData>& table)
 {
     table.assign(gAryMeasureTable.size(), typMeasureData{});
     for (size_t at = 4; at < reply.size(); at += 8) {

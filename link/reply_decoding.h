@@ -20,10 +20,10 @@ struct typMeasureData {
 
 // Records by output number (0..255, the 8 bits of the head word). A record keeps its
 // contents until a reply carries an entry for it.
-constexpr int kMeasureTableSize = 256;
 extern std::vector<typMeasureData> gAryMeasureTable;
 
 namespace lnk {
+constexpr int kMeasureTableSize = 256;
 // Every record of gAryMeasureTable back to zeros.
 void resetMeasureTable();
 } // namespace lnk
@@ -32,12 +32,13 @@ void resetMeasureTable();
 // sign (element 10) and magnitude (elements 12..), format 2 a signed 32-bit number
 // (elements 10..), any other format one byte (element 10). False when the reply is too
 // short or too long for its format; value is then unchanged.
-bool fnkDecodeParamValue(const ByteArray& reply, double& value, int format);
+bool fnkDecodeParamValue(const lnk::ByteArray& reply, double& value, int format);
 
 // Adds the value of a display-range reply ("D1"/"D2": sign in element 4, magnitude in
 // elements 5..) to value. False when the reply is too short; value is then unchanged.
-bool fnkDecodeBlockValue(const ByteArray& reply, double& value);
+bool fnkDecodeBlockValue(const lnk::ByteArray& reply, double& value);
 
+namespace lnk {
 // Decimal code 0..3 with its factor 10000..10; any other code gives 4 and factor 1.
 void pointCodeAndFactor(int64_t code, long& decimalCode, double& factor);
 
@@ -45,12 +46,13 @@ void pointCodeAndFactor(int64_t code, long& decimalCode, double& factor);
 // significant first; pointCodeAndFactor). False when the reply is too short or too long;
 // both are then unchanged.
 bool decodePointReply(const ByteArray& reply, long& decimalCode, double& factor);
+} // namespace lnk
 
 // Decodes an "F0" reply (8-byte entries from element 4: head word most significant byte
 // first, value least significant byte first) into gAryMeasureTable and hands a copy to
 // table. False when an entry is cut short or its head does not fit a signed 32-bit
 // number; table then holds only zeros and gAryMeasureTable keeps what was stored before.
-bool subDecodeDataBlock(const ByteArray& reply, std::vector<typMeasureData>& table);
+bool subDecodeDataBlock(const lnk::ByteArray& reply, std::vector<typMeasureData>& table);
 
 // Judgement fields of a status word: h = word / 256 rounded to a whole number;
 // first = bit 3 of h, second = bits 1 and 2 of h (0..3), third = bit 0 of h.

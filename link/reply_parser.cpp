@@ -32,18 +32,18 @@ void setHexPair(QString& text, uint8_t high, uint8_t low)
 
 } // namespace
 
-ReplyParser::ReplyParser(ReplyParserOptions options) : options_(options)
+lnk::ReplyParser::ReplyParser(lnk::ReplyParserOptions options) : options_(options)
 {
     reset();
 }
 
-void ReplyParser::reset(ReplyParserOptions options)
+void lnk::ReplyParser::reset(lnk::ReplyParserOptions options)
 {
     options_ = options;
     reset();
 }
 
-void ReplyParser::reset()
+void lnk::ReplyParser::reset()
 {
     reply_.clear();
     shrunk_ = false;
@@ -66,19 +66,19 @@ void ReplyParser::reset()
     malformed_ = false;
 }
 
-const QString& ReplyParser::noResponseCode()
+const QString& lnk::ReplyParser::noResponseCode()
 {
     static const QString none;
     return none;
 }
 
-QByteArrayView ReplyParser::replyText() const
+QByteArrayView lnk::ReplyParser::replyText() const
 {
     const QByteArrayView text(text_);
     return textLeadShown_ ? text : text.sliced(kTextLead);
 }
 
-const ByteArray& ReplyParser::reply() const
+const lnk::ByteArray& lnk::ReplyParser::reply() const
 {
     if (!shrunk_) {
         const auto capacity = static_cast<size_t>(options_.capacity > 0 ? options_.capacity : 0);
@@ -88,7 +88,7 @@ const ByteArray& ReplyParser::reply() const
     return reply_;
 }
 
-void ReplyParser::store(uint8_t value)
+void lnk::ReplyParser::store(uint8_t value)
 {
     const int index = lastIndex_ + 1;
     if (index >= options_.capacity) {
@@ -103,7 +103,7 @@ void ReplyParser::store(uint8_t value)
     lastIndex_ = index;
 }
 
-bool ReplyParser::feed(uint8_t byte)
+bool lnk::ReplyParser::feed(uint8_t byte)
 {
     if (done_)
         return false;
@@ -117,8 +117,8 @@ bool ReplyParser::feed(uint8_t byte)
             // with its own sub-address there. Both checks are kept up as the bytes come,
             // so the last byte only compares.
             const uint8_t check = options_.bccOverWholeFrame
-                                      ? static_cast<uint8_t>(frameXor_ ^ kEtx)
-                                      : static_cast<uint8_t>(textXor_ ^ leadXor_ ^ kEtx);
+                                      ? static_cast<uint8_t>(frameXor_ ^ lnk::kEtx)
+                                      : static_cast<uint8_t>(textXor_ ^ leadXor_ ^ lnk::kEtx);
             bccMatched_ = check == byte;
             // The whole-frame check takes nothing from a frame that fails it.
             if (!options_.bccOverWholeFrame || bccMatched_) {
@@ -138,11 +138,11 @@ bool ReplyParser::feed(uint8_t byte)
         return true;
     }
 
-    if (byte == kStx) {
+    if (byte == lnk::kStx) {
         stxSeen_ = true;
         return false;
     }
-    if (byte == kEtx) {
+    if (byte == lnk::kEtx) {
         etxSeen_ = true;
         return false;
     }

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace lnk {
+
 struct ReplyParserOptions {
     bool raw = false;                // data from position 14 on are raw bytes
     int capacity = 40002;            // elements of the reply array while receiving
@@ -95,3 +97,5 @@ private:
     bool bccMatched_ = true;
     bool malformed_ = false;
 };
+
+} // namespace lnk

@@ -100,7 +100,7 @@ bool isResponseEndCode(const QString& endCode)
 }
 
 // The updater's diagnostic line for a "00" reply that gave no response code.
-void writeNg2Line(const ReplyParser& parser, const ByteArray& reply)
+void writeNg2Line(const lnk::ReplyParser& parser, const lnk::ByteArray& reply)
 {
     QString line = QStringLiteral("[NG2] S:") + boolText(parser.stxSeen())
                    + QStringLiteral(" E:") + boolText(parser.etxSeen())
@@ -112,14 +112,14 @@ void writeNg2Line(const ReplyParser& parser, const ByteArray& reply)
         line += QStringLiteral(" U:") + plat::vbStr(static_cast<int64_t>(reply.size()) - 1)
                 + QStringLiteral(" A:");
         for (uint8_t b : reply)
-            line += hexN(int64_t{b}, 2) + QLatin1Char(' ');
+            line += lnk::hexN(int64_t{b}, 2) + QLatin1Char(' ');
     }
     subCommLog(line);
 }
 
 } // namespace
 
-plat::SerialPort& linkSerialPort()
+plat::SerialPort& lnk::linkSerialPort()
 {
     if (injectedPort)
         return *injectedPort;
@@ -127,7 +127,7 @@ plat::SerialPort& linkSerialPort()
     return programPort;
 }
 
-void setLinkSerialPort(plat::SerialPort* port)
+void lnk::setLinkSerialPort(plat::SerialPort* port)
 {
     if (gObjComm && gObjComm == injectedPort)
         gObjComm = port;
@@ -136,14 +136,14 @@ void setLinkSerialPort(plat::SerialPort* port)
 
 bool fnkOpenPort(int port, const QString& settings)
 {
-    gObjComm = &linkSerialPort();
+    gObjComm = &lnk::linkSerialPort();
     if (gObjComm->isOpen()) {
-        linkMessageBox(lnk::linkConfig.msgPortError, LinkMsg::Critical);
+        lnk::linkMessageBox(lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
         return false;
     }
     gObjComm->setCommPort(port);
     if (!gObjComm->setSettings(settings)) {
-        linkMessageBox(lnk::linkConfig.msgPortError, LinkMsg::Critical);
+        lnk::linkMessageBox(lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
         return false;
     }
     switch (gObjComm->open()) {
@@ -159,13 +159,13 @@ bool fnkOpenPort(int port, const QString& settings)
         const QString device = plat::SerialPort::devicePath(port);
         if (lnk::linkConfig.invalidPortNamesDevice && !device.isEmpty())
             insert += QStringLiteral(" (") + device + QStringLiteral(")");
-        linkMessageBox(lnk::linkConfig.msgInvalidPort, LinkMsg::Critical, insert);
+        lnk::linkMessageBox(lnk::linkConfig.msgInvalidPort, lnk::LinkMsg::Critical, insert);
         return false;
     }
     case plat::PortOpenResult::OpenError:
         break;
     }
-    linkMessageBox(lnk::linkConfig.msgPortError, LinkMsg::Critical);
+    lnk::linkMessageBox(lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
     return false;
 }
 
@@ -177,7 +177,7 @@ void subClosePort()
     lnk::resetLostLineGlobals();
 }
 
-bool restoreLostLine()
+bool lnk::restoreLostLine()
 {
     if (!gObjComm)
         return true;
@@ -198,8 +198,8 @@ bool restoreLostLine()
     }
     if (!lostLineReported) {
         lostLineReported = true;
-        linkMessageBox(lnk::linkConfig.msgLineLost, LinkMsg::Critical, gObjComm->linePath());
-        linkCloseProgram();
+        lnk::linkMessageBox(lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, gObjComm->linePath());
+        lnk::linkCloseProgram();
     }
     return false;
 }
@@ -250,7 +250,7 @@ void subSendFrame(const QString& command, const QString& header)
         raisePortNotOpen();
     QByteArray& frame = frameBuffer();
     frame.resize(0);
-    appendRequestFrame(frame, command, lnk::linkConfig.useCallerHeader ? header : QString());
+    lnk::appendRequestFrame(frame, command, lnk::linkConfig.useCallerHeader ? header : QString());
     // STX, header and command, ETX and the check byte go out in one write: the same bytes
     // on the line, without a pause of the sender between them.
     if (!gObjComm->write(frame))
@@ -263,7 +263,7 @@ void subWaitLinkFree(long limitMs)
         return;
     const int64_t start = plat::tickMs();
     while (gIntLinkBusy != 0 && plat::tickMs() - start < limitMs) {
-        linkProcessEvents();
+        lnk::linkProcessEvents();
         plat::sleepMs(1);
     }
     gIntLinkBusy = 0;
@@ -276,15 +276,15 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         return enmResponseCode::LinkBusy;
     LinkBusyGuard busy;
 
-    const LinkConfig& cfg = lnk::linkConfig;
-    ReplyParserOptions options;
+    const lnk::LinkConfig& cfg = lnk::linkConfig;
+    lnk::ReplyParserOptions options;
     options.raw = rawMode == -1;
     options.capacity = cfg.replyCapacity;
     options.bccOverWholeFrame = cfg.bccOverWholeFrame;
     // One exchange runs at a time (the busy flag above): the parser keeps its storage
     // from exchange to exchange. It starts over right after each write, so that nothing
     // stands between the clear of the line and the request but the request itself.
-    static ReplyParser parser;
+    static lnk::ReplyParser parser;
     bool frameWritten = false;
     const auto expectedEcho = echoedRequest(command);
 
@@ -388,7 +388,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
             return {};
         }
         const auto* vbError = dynamic_cast<const plat::VbError*>(&error);
-        linkReportError(vbError ? vbError->description() : QString::fromLocal8Bit(error.what()));
+        lnk::linkReportError(vbError ? vbError->description() : QString::fromLocal8Bit(error.what()));
         return {};
     }
 

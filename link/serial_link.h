@@ -6,10 +6,12 @@
 
 namespace plat { class SerialPort; }
 
+namespace lnk {
 // The port object the link opens. The program has one; tests put their own in its place
 // (nullptr restores the program's own).
 plat::SerialPort& linkSerialPort();
 void setLinkSerialPort(plat::SerialPort* port);
+} // namespace lnk
 
 // Opens port `port` with the line settings ("38400,n,8,1"); shows its own message and
 // returns false when it cannot.
@@ -25,8 +27,8 @@ void subOpenPortUntilOpen(int port, const QString& baudRate);
 // (message 30100, with the device path) and the program's normal close is asked for;
 // the result is then false and nothing may be sent until a later call opens the line.
 // A port that is closed, or whose line is there, is left alone (true).
-bool restoreLostLine();
 namespace lnk {
+bool restoreLostLine();
 // Forgets that a lost line was reported (tests).
 void resetLostLineGlobals();
 // Whether the last exchange failed because the line went away under it (a write or

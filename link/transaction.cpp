@@ -49,13 +49,13 @@ void logLine(QLatin1String tag, const QString& text)
 
 // The updater's transaction: one exchange, no repeats, and a message only for "1234"
 // once its begin commands have been tried three times.
-QString updaterTransact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs,
+QString updaterTransact(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs,
                         int noDialog)
 {
     subWaitLinkFree(kLinkWaitMs);
     // A line lost under the program is opened again first; while it cannot be, the
     // unit is silent (the user has been told once).
-    if (!restoreLostLine()) {
+    if (!lnk::restoreLostLine()) {
         gAryReply.clear();
         reply.clear();
         return enmResponseCode::NoReply;
@@ -92,7 +92,7 @@ namespace {
 void closeFromResponseBox()
 {
     lnk::markFailureTold();
-    linkCloseProgram();
+    lnk::linkCloseProgram();
 }
 
 // The link no longer exchanges: the program ends, or waits for the answer to its quit
@@ -111,24 +111,24 @@ long fnkCommErrorBox(long textId, const QString& command, const QString& endCode
     Q_UNUSED(endCode);
     if (lnk::linkConfig.updaterMessages) {
         // The updater's box: OK goes on (nothing is sent again), Cancel ends at once.
-        const long answer = linkMessageBox(kUpdMsgError, LinkMsg::OkCancel | LinkMsg::Critical,
-                                           linkResString(textId));
-        if (answer == LinkMsg::Cancel)
-            linkEndAtOnce();
+        const long answer = lnk::linkMessageBox(kUpdMsgError, lnk::LinkMsg::OkCancel | lnk::LinkMsg::Critical,
+                                           lnk::linkResString(textId));
+        if (answer == lnk::LinkMsg::Cancel)
+            lnk::linkEndAtOnce();
         return answer;
     }
     if (responseCode == enmResponseCode::WrongController) {
-        linkMessageBox(msg::kUnsupportedController, LinkMsg::OkOnly);
-        linkEndAtOnce();
-        return LinkMsg::Ok;
+        lnk::linkMessageBox(msg::kUnsupportedController, lnk::LinkMsg::OkOnly);
+        lnk::linkEndAtOnce();
+        return lnk::LinkMsg::Ok;
     }
     // The "setting error" text is never shown in the box; the caller sees answer 0.
     if (textId == msg::kEnteredValuesInvalid)
         return 0;
-    long answer = linkMessageBox(msg::kSendAgainOrEnd, LinkMsg::OkCancel, linkResString(textId));
-    if (answer == LinkMsg::Ok && gIntApplyRunning != 1)
-        answer = LinkMsg::Retry;
-    if (answer == LinkMsg::Cancel)
+    long answer = lnk::linkMessageBox(msg::kSendAgainOrEnd, lnk::LinkMsg::OkCancel, lnk::linkResString(textId));
+    if (answer == lnk::LinkMsg::Ok && gIntApplyRunning != 1)
+        answer = lnk::LinkMsg::Retry;
+    if (answer == lnk::LinkMsg::Cancel)
         closeFromResponseBox();
     return answer;
 }
@@ -159,16 +159,16 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
     }
     if (r == WrongMode) {
         long answer = fnkCommErrorBox(msg::kWrongOperatingMode, command, endCode, r);
-        if (retryFlag == -1 && answer == LinkMsg::Ok)
-            answer = LinkMsg::Retry;
+        if (retryFlag == -1 && answer == lnk::LinkMsg::Ok)
+            answer = lnk::LinkMsg::Retry;
         return static_cast<int>(answer);
     }
     if (r == IllegalCommand)
         return static_cast<int>(fnkCommErrorBox(msg::kIllegalCommand, command, endCode, r));
     if (r == UnitError6 || r == UnitError7) {
         gIntUnitError = -1;
-        return static_cast<int>(linkMessageBox(r == UnitError6 ? msg::kUnitError2206 : msg::kUnitError2207,
-                                               LinkMsg::Critical | LinkMsg::OkOnly));
+        return static_cast<int>(lnk::linkMessageBox(r == UnitError6 ? msg::kUnitError2206 : msg::kUnitError2207,
+                                               lnk::LinkMsg::Critical | lnk::LinkMsg::OkOnly));
     }
     return static_cast<int>(fnkCommErrorBox(msg::kUnexpectedResponse, command, endCode, r));
 }
@@ -176,12 +176,12 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
 namespace {
 
 // The transaction; reply receives a copy of the reply bytes right after every exchange.
-QString transact(const QString& command, int rawMode, ByteArray& reply, long timeoutMs, int noDialog,
+QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog,
                  int retryFlag, const QString& header)
 {
     gStrLastCommand.clear();
     lnk::clearFailureTold();
-    const LinkConfig& cfg = lnk::linkConfig;
+    const lnk::LinkConfig& cfg = lnk::linkConfig;
     if (cfg.offlineShortcut && gLngOnline == 0)
         return {};
     if (exchangesStopped()) {
@@ -201,7 +201,7 @@ QString transact(const QString& command, int rawMode, ByteArray& reply, long tim
         gStrLastCommand = QString(command);
         // A line lost under the program is opened again before anything is sent; when
         // it cannot be, the user has been told and nothing is sent.
-        if (!restoreLostLine()) {
+        if (!lnk::restoreLostLine()) {
             gAryReply.clear();
             reply.clear();
             lnk::markFailureTold();
@@ -231,7 +231,7 @@ QString transact(const QString& command, int rawMode, ByteArray& reply, long tim
                 return r;
             if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
                 continue;
-            if (fnkResponseDialog(command, endCode, r, retryFlag) == LinkMsg::Retry) {
+            if (fnkResponseDialog(command, endCode, r, retryFlag) == lnk::LinkMsg::Retry) {
                 if (exchangesStopped())
                     return r;
                 if (gIntGrpCommState == 1)
@@ -244,13 +244,13 @@ QString transact(const QString& command, int rawMode, ByteArray& reply, long tim
         }
 
         if (!command.startsWith(QLatin1String("3005")) && isRefusal(r)) {
-            const long answer = linkMessageBox(msg::kWrongOperatingMode,
-                                               LinkMsg::RetryCancel | LinkMsg::Information);
-            if (answer == LinkMsg::Cancel) {
+            const long answer = lnk::linkMessageBox(msg::kWrongOperatingMode,
+                                               lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information);
+            if (answer == lnk::LinkMsg::Cancel) {
                 closeFromResponseBox();
                 return r;
             }
-            if (answer == LinkMsg::Retry && !exchangesStopped())
+            if (answer == lnk::LinkMsg::Retry && !exchangesStopped())
                 continue;
             return r;
         }

@@ -63,7 +63,7 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
 
     CheckContext check;
     check.channel = gIntCurCh;
-    check.channelAmpType = ampTypeOf(gIntCurCh);
+    check.channelAmpType = lnk::ampTypeOf(gIntCurCh);
     check.online = gLngOnline == 1;
     check.messageBox = [](long id, long style) { return showMessage(id, style); };
     check.setTypeMatch = [] { gIntImportTypeMatch = -1; };

@@ -68,7 +68,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
     if (lnk::endRequested)
         return SaveOutcome::ProgramEnds;
     FileExtras extras;
-    extras.ampTypeCode = ampTypeOf(gIntCurCh);
+    extras.ampTypeCode = lnk::ampTypeOf(gIntCurCh);
     extras.withComment = gIntCommentChoice == CommentAdded;
     extras.commentBlock = gStrComment;
     extras.decimal = regionalDecimal();

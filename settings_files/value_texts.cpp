@@ -94,7 +94,7 @@ constexpr std::array<int32_t, 11> kVoltageDac = {5698,  11397, 17096, 22795, 284
 
 int currentAmpType()
 {
-    return ampTypeOf(gIntCurCh);
+    return lnk::ampTypeOf(gIntCurCh);
 }
 
 } // namespace

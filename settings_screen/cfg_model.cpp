@@ -101,7 +101,7 @@ void CfgModel::wireClicks()
 
 int CfgModel::type() const
 {
-    return ampTypeOf(gIntCurCh);
+    return lnk::ampTypeOf(gIntCurCh);
 }
 
 typParamImage& CfgModel::img() const

@@ -46,7 +46,7 @@ void runInitializePage(FrmCfg& window, InitializeKind kind)
         // Offline nothing answers: a read would clear the image that the defaults or a
         // loaded file filled, so the image stays as it is (the read-backs then end the
         // sequence without a relayout).
-        ops.readTypeBlock = [] { return gLngOnline == 0 || lnk::readBlockOfType(ampTypeOf(gIntCurCh), -1); };
+        ops.readTypeBlock = [] { return gLngOnline == 0 || lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), -1); };
         ops.readBackPage = [&window](int page) { return window.cfg_SetteiUpdate(page); };
         ops.layoutPage = [&window](int page) { window.cfg_Settei(page); };
         ops.refreshList = [&window] { window.cfg_Sensor_Hyoji(window.selectedPage()); };

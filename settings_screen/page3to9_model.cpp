@@ -22,7 +22,7 @@ OtherPagesModel::OtherPagesModel()
 
 int OtherPagesModel::type() const
 {
-    return ampTypeOf(gIntCurCh);
+    return lnk::ampTypeOf(gIntCurCh);
 }
 
 int OtherPagesModel::subType() const

@@ -19,7 +19,7 @@ std::function<void(const QString& fileName)> setMainCaptionHook;
 
 void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
 {
-    subImportSettingsOfType(ampTypeOf(gIntCurCh));
+    subImportSettingsOfType(lnk::ampTypeOf(gIntCurCh));
     if (cfg) {
         cfg->cfg_SetteiAll();
         cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
@@ -60,7 +60,7 @@ void raiseWindows(const QStringList& names, ctl::Form* self)
 void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
 {
     if (sensor) {
-        sensor->onSettingList = [] { subSetSettingListOfType(ampTypeOf(gIntCurCh), 1); };
+        sensor->onSettingList = [] { subSetSettingListOfType(lnk::ampTypeOf(gIntCurCh), 1); };
         sensor->onActivate = [] {
             raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, gLngOnline != 0));
         };
@@ -69,18 +69,18 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
         sub->onActivate = [] {
             raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
         };
-        sub->onExport = [] { subExportSettingsOfType(ampTypeOf(gIntCurCh)); };
+        sub->onExport = [] { subExportSettingsOfType(lnk::ampTypeOf(gIntCurCh)); };
         sub->onImport = [cfg, sensor] { loadSettings(cfg, sensor); };
     }
 }
 
 void showReadAllLevels(std::function<FrmCfg*()> window)
 {
-    lnk::readAllHooks.levelRead = [window](ReadAllLevel level, double value) {
+    lnk::readAllHooks.levelRead = [window](lnk::ReadAllLevel level, double value) {
         FrmCfg* cfg = window ? window() : nullptr;
         if (!cfg)
             return;
-        if (level == ReadAllLevel::Hysteresis) {
+        if (level == lnk::ReadAllLevel::Hysteresis) {
             cfg->model().t(cfgscr::ctls::txtHisu.str()).text = CfgModel::numText(value);
             cfg->syncControls();
         } else if (OtherPagesView* pages = otherPagesOf(*cfg)) {

@@ -23,7 +23,7 @@ constexpr long kTeachCaptionAfterReset = 550;
 
 int currentType()
 {
-    return ampTypeOf(gIntCurCh);
+    return lnk::ampTypeOf(gIntCurCh);
 }
 
 bool airParticle()

@@ -75,7 +75,7 @@ void setEnabled(QWidget* w, const char* name, int index = -1)
 
 int currentType()
 {
-    return ampTypeOf(gIntCurCh);
+    return lnk::ampTypeOf(gIntCurCh);
 }
 
 // Captions of optHold(0..7) by amplifier type.

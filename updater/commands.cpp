@@ -17,7 +17,7 @@ QString gLinkFaultText;
 bool gReported = false;
 
 // One exchange; a failure inside the link comes back as a VbError.
-QString exchange(const QString& command, int rawMode, ByteArray& reply, long timeoutMs, int noDialog)
+QString exchange(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog)
 {
     gLinkFault = false;
     lnk::Answer answer = fnkTransact(command, rawMode, timeoutMs, noDialog);
@@ -46,14 +46,14 @@ namespace upd {
 
 QString variableReadText(const QString& area, int unit, long count)
 {
-    return QStringLiteral("0101") + area + hexN(unit, 4) + QStringLiteral("00") + hexN(count, 4);
+    return QStringLiteral("0101") + area + lnk::hexN(unit, 4) + QStringLiteral("00") + lnk::hexN(count, 4);
 }
 
 QString operationCommandText(const QString& operationCode, int unit)
 {
     const bool addressed = operationCode == enmOperationCode::OpWriteBegin
                            || operationCode == enmOperationCode::OpReadBegin;
-    return QStringLiteral("3005") + operationCode + hexN(unit, 2)
+    return QStringLiteral("3005") + operationCode + lnk::hexN(unit, 2)
            + (addressed ? QStringLiteral("0C00") : QStringLiteral("0000"));
 }
 
@@ -77,7 +77,7 @@ void resetCommands()
 
 } // namespace upd
 
-QString fnkSendCommand(const QString& command, ByteArray& reply)
+QString fnkSendCommand(const QString& command, lnk::ByteArray& reply)
 {
     upd::resetCommands();
     QString r;
@@ -89,14 +89,14 @@ QString fnkSendCommand(const QString& command, ByteArray& reply)
     }
 }
 
-QString fnkStatusRead(const QString& command, ByteArray& reply)
+QString fnkStatusRead(const QString& command, lnk::ByteArray& reply)
 {
     upd::resetCommands();
     gStrUnitStatus.clear();
     gLngStatusChCount = 0;
     QString r;
     try {
-        ByteArray got;
+        lnk::ByteArray got;
         r = exchange(command, -1, got, kCommandTimeoutMs, 0);
         if (r == enmResponseCode::Normal) {
             reply = got;
@@ -114,13 +114,13 @@ QString fnkStatusRead(const QString& command, ByteArray& reply)
     }
 }
 
-QString fnkVariableRead(const QString& area, int unit, long count, ByteArray& reply, long timeoutMs,
+QString fnkVariableRead(const QString& area, int unit, long count, lnk::ByteArray& reply, long timeoutMs,
                         int noDialog)
 {
     upd::resetCommands();
     QString r;
     try {
-        ByteArray got;
+        lnk::ByteArray got;
         r = exchange(upd::variableReadText(area, unit, count), 0, got, timeoutMs, noDialog);
         if (r == enmResponseCode::Normal)
             reply = got;
@@ -135,7 +135,7 @@ QString fnkOperationCommand(const QString& operationCode, int unit)
     upd::resetCommands();
     QString r;
     try {
-        ByteArray dropped;
+        lnk::ByteArray dropped;
         r = exchange(upd::operationCommandText(operationCode, unit), 0, dropped, kOperationTimeoutMs, 0);
         return r;
     } catch (const std::exception&) {

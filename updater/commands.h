@@ -30,11 +30,11 @@ inline const QString OpTransferEnd = QStringLiteral("54");
 } // namespace enmOperationCode
 
 // Sends a command in raw mode (5000 ms); reply receives the reply bytes in every case.
-QString fnkSendCommand(const QString& command, ByteArray& reply);
+QString fnkSendCommand(const QString& command, lnk::ByteArray& reply);
 // The status read "0601": sets gStrUnitStatus and gLngStatusChCount on "0000".
-QString fnkStatusRead(const QString& command, ByteArray& reply);
+QString fnkStatusRead(const QString& command, lnk::ByteArray& reply);
 // Variable-area read in hex mode; reply receives the bytes only on "0000".
-QString fnkVariableRead(const QString& area, int unit, long count, ByteArray& reply, long timeoutMs,
+QString fnkVariableRead(const QString& area, int unit, long count, lnk::ByteArray& reply, long timeoutMs,
                         int noDialog = 0);
 // Operation command in hex mode (10000 ms), to the given unit.
 QString fnkOperationCommand(const QString& operationCode, int unit);

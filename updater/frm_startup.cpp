@@ -249,7 +249,7 @@ void FrmStartUp::formLoad()
         cmbCom->setListIndex(gIntPortNo - 1);
         fnkOpenPort(gIntPortNo, gStrBaud + kLineSuffix);
         gIntLinkBusy = 0;
-        ByteArray reply;
+        lnk::ByteArray reply;
         const QString r = fnkSendCommand(QStringLiteral("0501"), reply);
         if (r == QLatin1String("0000")) {
             showMain();
@@ -297,7 +297,7 @@ void FrmStartUp::cmdTest_Click()
         for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
             if (attempt > 0)
                 QCoreApplication::processEvents();
-            ByteArray reply;
+            lnk::ByteArray reply;
             r = fnkSendCommand(QStringLiteral("0501"), reply);
             if (r == QLatin1String("0000") || endRequested())
                 break;

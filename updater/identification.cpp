@@ -19,7 +19,7 @@ constexpr long kReadTimeoutMs = 5000;
 
 namespace upd {
 
-std::optional<long> firmNumberOf(const ByteArray& reply)
+std::optional<long> firmNumberOf(const lnk::ByteArray& reply)
 {
     double number = 0;
     for (size_t i = 6; i < reply.size(); ++i)
@@ -29,14 +29,14 @@ std::optional<long> firmNumberOf(const ByteArray& reply)
     return static_cast<long>(number);
 }
 
-QString typeCodeOf(const ByteArray& reply)
+QString typeCodeOf(const lnk::ByteArray& reply)
 {
     if (reply.empty())
         return {};
     return QStringLiteral("%1").arg(reply.back(), 2, 16, QLatin1Char('0')).toUpper();
 }
 
-QString attributeTextOf(const ByteArray& reply)
+QString attributeTextOf(const lnk::ByteArray& reply)
 {
     QByteArray bytes;
     for (size_t i = 4; i < reply.size(); ++i)
@@ -69,7 +69,7 @@ void endStartUp(const QString& responseCode)
 void subIdentifyUnit()
 {
     try {
-        ByteArray reply;
+        lnk::ByteArray reply;
         QString r = fnkStatusRead(QStringLiteral("0601"), reply);
         if (r == QLatin1String("1004")) {
             gStrIfuVersion.clear();

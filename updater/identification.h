@@ -11,11 +11,11 @@
 namespace upd {
 
 // The firmware number of a "D4" reply: bytes 6.. big-endian; empty beyond the Long range.
-std::optional<long> firmNumberOf(const ByteArray& reply);
+std::optional<long> firmNumberOf(const lnk::ByteArray& reply);
 // The type code of a "D5" reply: the last byte as two upper-case hex digits.
-QString typeCodeOf(const ByteArray& reply);
+QString typeCodeOf(const lnk::ByteArray& reply);
 // The attribute text of a raw "0501" reply (bytes 4..).
-QString attributeTextOf(const ByteArray& reply);
+QString attributeTextOf(const lnk::ByteArray& reply);
 // The interface unit's version in the attribute text: the 6 characters after the first
 // "V" at or after character 16 (1-based), trimmed; "" when there is none.
 QString ifuVersionOf(const QString& attributeText);

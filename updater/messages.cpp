@@ -76,8 +76,8 @@ void resetMessages()
 
 void installLinkHooks()
 {
-    lnk::linkConfig = LinkConfig::updater();
-    lnk::linkHooks = LinkHooks{};
+    lnk::linkConfig = lnk::LinkConfig::updater();
+    lnk::linkHooks = lnk::LinkHooks{};
     lnk::linkHooks.messageBox = [](long id, long style, const QString& insert1, const QString&,
                                const QString&) -> long {
         if (id == 401) {

@@ -241,7 +241,7 @@ long fnkSendText(const QByteArray& bytes)
 
 long fnkCommCheck()
 {
-    ByteArray reply;
+    lnk::ByteArray reply;
     const QString r = fnkSendCommand(QStringLiteral("0101D40001000001"), reply);
     if (r == kOk)
         return 0;

@@ -39,7 +39,7 @@ void AnalogPointsSession::whileDisabled(const std::function<void()>& body)
 
 void AnalogPointsSession::reloadFromImage()
 {
-    points.source = pointsSourceFromImage(gTypParamImage, ampTypeOf(gIntCurCh));
+    points.source = pointsSourceFromImage(gTypParamImage, lnk::ampTypeOf(gIntCurCh));
     points.loadFields();
 }
 
@@ -81,7 +81,7 @@ bool AnalogPointsSession::write()
     // The steps that answered stay written: the image follows the amplifier, the
     // fields keep the entries.
     if (wroteSome && fnkReadMonitorFocusGroup(0))
-        points.source = pointsSourceFromImage(gTypParamImage, ampTypeOf(gIntCurCh));
+        points.source = pointsSourceFromImage(gTypParamImage, lnk::ampTypeOf(gIntCurCh));
     return false;
 }
 

@@ -192,7 +192,7 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
     p.dblScalingMeasured1 = typedNumber(v.a1) * measuredFactor;
     if (mode == 0) {
         const QString display = !inverse ? QStringLiteral("C025")
-                                         : QString::fromLatin1(kInverseDisplayCode.of(ampTypeOf(gIntCurCh)));
+                                         : QString::fromLatin1(kInverseDisplayCode.of(lnk::ampTypeOf(gIntCurCh)));
         writes = {{display, p.dblScalingDisplay1},
                   {QStringLiteral("C028"), p.dblScalingMeasured1},
                   {QStringLiteral("C027"), static_cast<double>(p.lngScalingPoint)}};

@@ -24,7 +24,7 @@ constexpr double kWordMagnitudeMax = 65535;
 
 int currentType()
 {
-    return ampTypeOf(gIntCurCh);
+    return lnk::ampTypeOf(gIntCurCh);
 }
 
 QString hookText(const std::function<QString(int32_t)>& f, int32_t v)

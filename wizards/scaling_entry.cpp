@@ -113,7 +113,7 @@ void ScalingModeChoice::load()
     gridFilled_ = true;
     // A scaling that is on, or a zero reset that shifts the display, would make the
     // inverse of the raw display range wrong; type 4 has no such inverse at all.
-    quickInverse_ = kQuickInverse.of(ampTypeOf(gIntCurCh)) && zeroLevelIsZero;
+    quickInverse_ = kQuickInverse.of(lnk::ampTypeOf(gIntCurCh)) && zeroLevelIsZero;
 }
 
 StepOutcome ScalingModeChoice::failure()

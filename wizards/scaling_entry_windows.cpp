@@ -41,7 +41,7 @@ FrmScaling::FrmScaling() : ScalingWindow(QStringLiteral("frmScaling"), QStringLi
             paintGridRow(logic.scalingRow(), logic.scalingRowPaint(optScaling.firstSelected()));
             // The upper end of the range keeps the button face on the types without the
             // sensing-mode row.
-            const int type = ampTypeOf(gIntCurCh);
+            const int type = lnk::ampTypeOf(gIntCurCh);
             if (!kSensingModeRow.of(type) && !lnk::ampTypeRow(type).airParticle)
                 paintGridRow(2, RowPaint::ButtonFace);
         }

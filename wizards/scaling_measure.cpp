@@ -39,7 +39,7 @@ void probeChannel()
 
 } // namespace
 
-bool decodeLiveReply(int ampType, const ByteArray& reply, int32_t& value, uint8_t& sign)
+bool decodeLiveReply(int ampType, const lnk::ByteArray& reply, int32_t& value, uint8_t& sign)
 {
     if (reply.size() < 8)
         return false;
@@ -56,10 +56,10 @@ bool decodeLiveReply(int ampType, const ByteArray& reply, int32_t& value, uint8_
 
 LiveReading readLiveValue(double factor)
 {
-    const int type = ampTypeOf(gIntCurCh);
+    const int type = lnk::ampTypeOf(gIntCurCh);
     const lnk::Answer answer = lnk::readScalingLive(type, gIntCurCh, gStrVarReadCmd);
     const QString& response = answer.code;
-    const ByteArray& reply = answer.reply;
+    const lnk::ByteArray& reply = answer.reply;
     int32_t value = 0;
     uint8_t sign = 0;
     const bool read = isDone(response);
@@ -182,7 +182,7 @@ bool FirstPointScaling::writeFirstPoint(bool inverse, bool& wrote)
     typParamImage& p = gTypParamImage;
     p.dblScalingDisplay1 = session_.firstValue * p.dblScalingFactor;
     const QString display = !inverse ? QStringLiteral("C025")
-                                     : QString::fromLatin1(kInverseDisplayCode.of(ampTypeOf(gIntCurCh)));
+                                     : QString::fromLatin1(kInverseDisplayCode.of(lnk::ampTypeOf(gIntCurCh)));
     if (!isDone(writeScalingWord(display, p.dblScalingDisplay1)))
         return false;
     wrote = true;

@@ -10,7 +10,7 @@ namespace wiz {
 // Value and sign of a live reply (bytes from index 4 on): types 0, 2, 5 a 16-bit value
 // with the sign in bit 0 of the status word's high byte; the others a sign byte and 24
 // bits. False when the reply is too short.
-bool decodeLiveReply(int ampType, const ByteArray& reply, int32_t& value, uint8_t& sign);
+bool decodeLiveReply(int ampType, const lnk::ByteArray& reply, int32_t& value, uint8_t& sign);
 
 // One tick of a live-value timer: the value read, limited to what five digits show and
 // divided by the factor. A failed read halts the monitor (the timer is to stop).

@@ -159,7 +159,7 @@ SettingIniValues cfg::currentSettingIniValues()
     v.bankFolder = gStrBankFolder;
     v.intensity = gTypParamImage.lngIntensityMode;
     v.subDigital = gIntSubDigitalIndex;
-    v.lastAmp = ampTypeOf(gIntCurCh);
+    v.lastAmp = lnk::ampTypeOf(gIntCurCh);
     v.english = gLngEnglish != LangJapanese;
     return v;
 }

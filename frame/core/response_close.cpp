@@ -6,5 +6,5 @@
 void core::closeFromResponseBox()
 {
     lnk::markFailureTold();
-    linkCloseProgram();
+    lnk::linkCloseProgram();
 }

@@ -84,7 +84,7 @@ QString versionText(double thousandths)
 }
 
 // The number formed by the reply bytes from the seventh on, most significant first.
-int64_t replyNumber(const ByteArray& reply)
+int64_t replyNumber(const lnk::ByteArray& reply)
 {
     int64_t n = 0;
     for (size_t i = 6; i < reply.size(); ++i)
@@ -241,7 +241,7 @@ QString fnkDetectAmps()
         const lnk::Answer typeAnswer = fnkReadArea(QStringLiteral("D5"), channel, 1);
         if (typeAnswer.code != kOk)
             return typeAnswer.code;
-        const ByteArray& typeReply = typeAnswer.reply;
+        const lnk::ByteArray& typeReply = typeAnswer.reply;
         // No data byte: code 0; otherwise the last byte of the reply.
         const int typeCode = typeReply.size() <= 4 ? 0 : typeReply.back();
         int64_t number = 0;

@@ -15,9 +15,9 @@ void check(bool condition)
         std::abort();
 }
 
-void run(const uint8_t* data, size_t size, ReplyParserOptions options)
+void run(const uint8_t* data, size_t size, lnk::ReplyParserOptions options)
 {
-    ReplyParser parser(options);
+    lnk::ReplyParser parser(options);
     bool completed = false;
     for (size_t i = 0; i < size; ++i) {
         const bool done = parser.feed(data[i]);
@@ -38,7 +38,7 @@ void run(const uint8_t* data, size_t size, ReplyParserOptions options)
     if (parser.intact())
         check(parser.responseCode().isEmpty() || parser.responseCode().size() == 4);
 
-    const ByteArray& reply = parser.reply();
+    const lnk::ByteArray& reply = parser.reply();
     double value = 0;
     for (int format = 0; format <= 2; ++format)
         fnkDecodeParamValue(reply, value, format);
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const uint8_t mode = data[0];
-    ReplyParserOptions options;
+    lnk::ReplyParserOptions options;
     options.raw = (mode & 1) != 0;
     options.bccOverWholeFrame = (mode & 2) != 0;
     options.capacity = (mode & 4) != 0 ? 451 : 40002;

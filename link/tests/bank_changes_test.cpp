@@ -307,8 +307,8 @@ TEST_F(BankChangesTest, AnAmplifierRefusalWhileReadingTheUnitStateOffersRetryOrE
         int closes;   // the program's normal close, which saves the settings
     };
     const Case cases[] = {
-        {"Retry reads again from the start", LinkMsg::Retry, true, 0},
-        {"Cancel closes the program", LinkMsg::Cancel, false, 1},
+        {"Retry reads again from the start", lnk::LinkMsg::Retry, true, 0},
+        {"Cancel closes the program", lnk::LinkMsg::Cancel, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -155,7 +155,7 @@ protected:
         lnk::resetBankTransferGlobals();
         lnk::resetBankChangeGlobals();
         lnk::resetCommLogGlobals();
-        QFile::remove(commLogPath());
+        QFile::remove(lnk::commLogPath());
         lnk::bankTransferHooks.showProgress = [this](long id, const QString& text) {
             events << QStringLiteral("show %1 %2").arg(id).arg(text);
         };
@@ -203,7 +203,7 @@ protected:
     // The step names written to the log, without the exchanges.
     QStringList logSteps() const
     {
-        QFile f(commLogPath());
+        QFile f(lnk::commLogPath());
         if (!f.open(QIODevice::ReadOnly))
             return {};
         QStringList out;

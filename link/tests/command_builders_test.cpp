@@ -167,7 +167,7 @@ TEST_F(Builders, AreaReadHandsBackTheReplyBytes)
     answerOk("0101", "00010203");
     const lnk::Answer answer = fnkReadArea("F0", 0, 1);
     EXPECT_EQ(answer.code, "0000");
-    EXPECT_EQ(answer.reply, (ByteArray{0x01, 0x01, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03}));
+    EXPECT_EQ(answer.reply, (lnk::ByteArray{0x01, 0x01, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03}));
     EXPECT_EQ(port.commands().first(), "0101F00000000001");
 }
 
@@ -295,7 +295,7 @@ TEST(VersionText, Forms)
         {"", "0", "", "", false},
     };
     for (const Case& c : cases) {
-        const ControllerVersions v = parseVersionText(QString::fromLatin1(c.text));
+        const lnk::ControllerVersions v = lnk::parseVersionText(QString::fromLatin1(c.text));
         EXPECT_EQ(v.version, c.v) << c.text;
         EXPECT_EQ(v.hasB, c.hasB) << c.text;
         if (c.hasB) {

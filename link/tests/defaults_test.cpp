@@ -13,11 +13,11 @@ namespace {
 QStringList differingFields(const typParamImage& a, const typParamImage& b)
 {
     QStringList names;
-    const auto& fields = paramImageFields();
+    const auto& fields = lnk::paramImageFields();
     for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
         double x = 0, y = 0;
-        paramImageGet(a, i, x);
-        paramImageGet(b, i, y);
+        lnk::paramImageGet(a, i, x);
+        lnk::paramImageGet(b, i, y);
         if (x != y)
             names.append(QString::fromLatin1(fields[static_cast<size_t>(i)].name));
     }

@@ -14,7 +14,7 @@ QByteArray replyBody(const QString& endCode, const QString& requestCode,
     return body;
 }
 
-void appendMeasureEntry(ByteArray& reply, uint32_t head, uint32_t value)
+void appendMeasureEntry(lnk::ByteArray& reply, uint32_t head, uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         reply.push_back(static_cast<uint8_t>(head >> shift));
@@ -25,10 +25,10 @@ void appendMeasureEntry(ByteArray& reply, uint32_t head, uint32_t value)
 QByteArray replyFrame(const QByteArray& body, uint8_t bccDelta)
 {
     QByteArray frame;
-    frame.append(char(kStx));
+    frame.append(char(lnk::kStx));
     frame.append(body);
-    frame.append(char(kEtx));
-    frame.append(char(blockCheck(body) ^ bccDelta));
+    frame.append(char(lnk::kEtx));
+    frame.append(char(lnk::blockCheck(body) ^ bccDelta));
     return frame;
 }
 
@@ -80,7 +80,7 @@ bool ScriptedPort::write(const QByteArray& bytes)
         return false;
     pending_ += bytes;
     // A frame is complete with the byte after ETX.
-    const qsizetype etx = pending_.indexOf(char(kEtx));
+    const qsizetype etx = pending_.indexOf(char(lnk::kEtx));
     if (etx >= 0 && pending_.size() > etx + 1) {
         frames.append(pending_.left(etx + 2));
         frameTimes.append(clock_.monotonicMs());
@@ -144,12 +144,12 @@ void resetLinkState()
 
 void HookRecorder::install()
 {
-    lnk::linkHooks = LinkHooks{};
+    lnk::linkHooks = lnk::LinkHooks{};
     lnk::linkHooks.messageBox = [this](long id, long style, const QString& i1, const QString& i2,
                                    const QString&) {
         shown.append(ShownMessage{id, style, i1, i2});
         if (answers.empty())
-            return long{LinkMsg::Cancel};
+            return long{lnk::LinkMsg::Cancel};
         const long a = answers.front();
         answers.pop_front();
         return a;
@@ -179,7 +179,7 @@ QList<long> HookRecorder::shownIds() const
 void LinkFixture::SetUp()
 {
     plat::setClock(&clock);
-    setLinkSerialPort(&port);
+    lnk::setLinkSerialPort(&port);
     resetLinkState();
     install();
     ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
@@ -188,7 +188,7 @@ void LinkFixture::SetUp()
 void LinkFixture::TearDown()
 {
     subClosePort();
-    setLinkSerialPort(nullptr);
+    lnk::setLinkSerialPort(nullptr);
     lnk::resetLinkLibrary();
     plat::setClock(nullptr);
 }

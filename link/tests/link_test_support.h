@@ -38,7 +38,7 @@ Response reply(const QString& endCode, const QString& requestCode = {},
 
 // Appends one 8-byte entry of an "F0" reply: head word most significant byte first,
 // value least significant byte first.
-void appendMeasureEntry(ByteArray& reply, uint32_t head, uint32_t value);
+void appendMeasureEntry(lnk::ByteArray& reply, uint32_t head, uint32_t value);
 
 // A serial port that answers each request frame with the next scripted response. Time
 // moves on the fake clock: waiting for bytes advances it to the next delivery.

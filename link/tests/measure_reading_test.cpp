@@ -7,7 +7,7 @@
 
 namespace {
 
-const ByteArray kHeader{0x01, 0x01, 0x00, 0x00};
+const lnk::ByteArray kHeader{0x01, 0x01, 0x00, 0x00};
 
 uint32_t headWord(int output, int judgement, int decimals, int kind)
 {
@@ -52,11 +52,11 @@ TEST_F(MeasureReading, EveryFieldOfOneEntry)
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.name);
         lnk::resetMeasureTable();
-        ByteArray reply = kHeader;
+        lnk::ByteArray reply = kHeader;
         linktest::appendMeasureEntry(reply, headWord(c.output, c.judgement, c.decimals, c.kind), c.raw);
         lnk::ReadingTable readings;
         ASSERT_TRUE(lnk::decodeMeasureReply(reply, readings));
-        ASSERT_EQ(readings.size(), size_t{kMeasureTableSize});
+        ASSERT_EQ(readings.size(), size_t{lnk::kMeasureTableSize});
         const lnk::Reading& r = readings[static_cast<size_t>(c.output)].ofKind(c.kind);
         EXPECT_EQ(r.output, c.output);
         EXPECT_EQ(r.kind, c.kind);
@@ -73,7 +73,7 @@ TEST_F(MeasureReading, EveryFieldOfOneEntry)
 
 TEST_F(MeasureReading, TheFourKindsOfSeveralOutputsFromOneReply)
 {
-    ByteArray reply = kHeader;
+    lnk::ByteArray reply = kHeader;
     for (int output = 1; output <= 3; ++output)
         for (int kind = 0; kind < 4; ++kind)
             linktest::appendMeasureEntry(reply, headWord(output, kind, kind, kind), static_cast<uint32_t>(100 * output + kind));
@@ -100,12 +100,12 @@ TEST_F(MeasureReading, TheFourKindsOfSeveralOutputsFromOneReply)
 
 TEST_F(MeasureReading, RecordsAReplyLeavesAloneKeepTheirReadings)
 {
-    ByteArray first = kHeader;
+    lnk::ByteArray first = kHeader;
     linktest::appendMeasureEntry(first, headWord(2, 0x04, 1, 2), 70);
     lnk::ReadingTable readings;
     ASSERT_TRUE(lnk::decodeMeasureReply(first, readings));
 
-    ByteArray second = kHeader;
+    lnk::ByteArray second = kHeader;
     linktest::appendMeasureEntry(second, headWord(2, 0x00, 0, 1), 8);
     ASSERT_TRUE(lnk::decodeMeasureReply(second, readings));
     EXPECT_EQ(readings[2].ofKind(1).device, 8);
@@ -117,7 +117,7 @@ TEST_F(MeasureReading, RecordsAReplyLeavesAloneKeepTheirReadings)
 
 TEST_F(MeasureReading, AReplyThatDoesNotDecodeGivesNoReadings)
 {
-    ByteArray reply = kHeader;
+    lnk::ByteArray reply = kHeader;
     linktest::appendMeasureEntry(reply, headWord(4, 0, 0, 0), 1);
     linktest::appendMeasureEntry(reply, headWord(5, 0, 0, 0), 2);
     reply.resize(reply.size() - 3);

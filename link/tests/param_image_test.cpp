@@ -24,7 +24,7 @@ TEST(PointFactor, ZeroFactorNeverDivides)
 
 TEST(ParamImageFields, TableFollowsTheRecord)
 {
-    const auto& fields = paramImageFields();
+    const auto& fields = lnk::paramImageFields();
     ASSERT_FALSE(fields.empty());
     EXPECT_STREQ(fields.front().name, "intSensorType");
     EXPECT_STREQ(fields.back().name, "lngCutters");
@@ -34,31 +34,31 @@ TEST(ParamImageFields, TableFollowsTheRecord)
 
     // Writing each field through the table lands in the member of that name.
     typParamImage image;
-    const int hold = paramImageFieldIndex("lngHold");
-    const int span = paramImageFieldIndex("dblSpan");
-    const int wind = paramImageFieldIndex("intHighPowerWind");
+    const int hold = lnk::paramImageFieldIndex("lngHold");
+    const int span = lnk::paramImageFieldIndex("dblSpan");
+    const int wind = lnk::paramImageFieldIndex("intHighPowerWind");
     ASSERT_GE(hold, 0);
-    EXPECT_TRUE(paramImageSet(image, hold, 6.5));      // halves go to the even neighbour
-    EXPECT_TRUE(paramImageSet(image, span, -1.25));
-    EXPECT_TRUE(paramImageSet(image, wind, 3));
+    EXPECT_TRUE(lnk::paramImageSet(image, hold, 6.5));      // halves go to the even neighbour
+    EXPECT_TRUE(lnk::paramImageSet(image, span, -1.25));
+    EXPECT_TRUE(lnk::paramImageSet(image, wind, 3));
     EXPECT_EQ(image.lngHold, 6);
     EXPECT_EQ(image.dblSpan, -1.25);
     EXPECT_EQ(image.intHighPowerWind, 3);
     double v = 0;
-    EXPECT_TRUE(paramImageGet(image, span, v));
+    EXPECT_TRUE(lnk::paramImageGet(image, span, v));
     EXPECT_EQ(v, -1.25);
 }
 
 TEST(ParamImageFields, OutOfRangeAndUnknown)
 {
     typParamImage image;
-    const int wind = paramImageFieldIndex("intHighPowerWind");
-    EXPECT_FALSE(paramImageSet(image, wind, 40000));   // beyond 16 bits
+    const int wind = lnk::paramImageFieldIndex("intHighPowerWind");
+    EXPECT_FALSE(lnk::paramImageSet(image, wind, 40000));   // beyond 16 bits
     EXPECT_EQ(image.intHighPowerWind, 0);
-    EXPECT_EQ(paramImageFieldIndex("noSuchField"), -1);
+    EXPECT_EQ(lnk::paramImageFieldIndex("noSuchField"), -1);
     double v = 0;
-    EXPECT_FALSE(paramImageGet(image, -1, v));
-    EXPECT_FALSE(paramImageSet(image, 100000, 1));
+    EXPECT_FALSE(lnk::paramImageGet(image, -1, v));
+    EXPECT_FALSE(lnk::paramImageSet(image, 100000, 1));
 }
 
 TEST(ParamImageFields, SettingsKeyDependsOnType)
@@ -80,6 +80,6 @@ TEST(ParamImageFields, SettingsKeyDependsOnType)
         {"lngPoint", 6, "DECIMAL POINT="},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(paramImageKey(paramImageFieldIndex(c.field), c.type), QString::fromLatin1(c.key))
+        EXPECT_EQ(lnk::paramImageKey(lnk::paramImageFieldIndex(c.field), c.type), QString::fromLatin1(c.key))
             << c.field << " type " << c.type;
 }

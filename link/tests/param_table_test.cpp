@@ -10,7 +10,7 @@ using lnk::paramRow;
 
 TEST(ParamTable, IdsFollowTheImageFields)
 {
-    const auto& fields = paramImageFields();
+    const auto& fields = lnk::paramImageFields();
     ASSERT_EQ(fields.size(), lnk::kParamCount);
     for (std::size_t i = 0; i < lnk::kParamCount; ++i) {
         const lnk::ParamRow& row = lnk::paramRows()[i];

@@ -181,7 +181,7 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
         plat::setClock(nullptr);
-        setLinkSerialPort(nullptr);
+        lnk::setLinkSerialPort(nullptr);
         installHooks();
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
         gLngOnline = 1;
@@ -202,7 +202,7 @@ protected:
         normalCloses = 0;
         lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             shown.append(id);
-            return long{LinkMsg::Cancel};
+            return long{lnk::LinkMsg::Cancel};
         };
         lnk::linkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
         lnk::linkHooks.reportError = [this](const QString& d) { reported.append(d); };

@@ -89,8 +89,8 @@ TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheHook)
         setParam(1, 0xC009, 25);
         setParam(1, 0xC022, 120);
         QStringList heard;
-        lnk::readAllHooks.levelRead = [&](ReadAllLevel level, double value) {
-            heard << QStringLiteral("%1=%2").arg(level == ReadAllLevel::Hysteresis ? "hysteresis" : "offset")
+        lnk::readAllHooks.levelRead = [&](lnk::ReadAllLevel level, double value) {
+            heard << QStringLiteral("%1=%2").arg(level == lnk::ReadAllLevel::Hysteresis ? "hysteresis" : "offset")
                          .arg(value);
         };
         ASSERT_TRUE(fnkReadAllSettings());
@@ -125,7 +125,7 @@ TEST_F(ReadAllTest, PausesBetweenBlocksOnPlatformOne)
     plat::setClock(&clock);
     const bool ok = fnkReadAllSettings();
     plat::setClock(nullptr);
-    lnk::readAllHooks = ReadAllHooks{};
+    lnk::readAllHooks = lnk::ReadAllHooks{};
     EXPECT_TRUE(ok);
     EXPECT_EQ(clock.monotonicMs() - t0, 8 * 1000);
     EXPECT_GE(processed, 1);

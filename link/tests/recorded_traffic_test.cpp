@@ -36,10 +36,10 @@ bool recording()
 QString imageText(const typParamImage& image)
 {
     QStringList parts;
-    const auto& fields = paramImageFields();
+    const auto& fields = lnk::paramImageFields();
     for (size_t i = 0; i < fields.size(); ++i) {
         double v = 0;
-        paramImageGet(image, static_cast<int>(i), v);
+        lnk::paramImageGet(image, static_cast<int>(i), v);
         parts << QLatin1String(fields[i].name) + QLatin1Char('=') + plat::vbStr(v);
     }
     return parts.join(QLatin1Char(' '));
@@ -202,8 +202,8 @@ TEST_F(RecordedTrafficTest, EveryTypeSendsAndStoresWhatWasRecorded)
     // alone shows too).
     for (int type = -1; type <= 7; ++type) {
         gTypParamImage = typParamImage{};
-        for (int i = 0; i < static_cast<int>(paramImageFields().size()); ++i)
-            paramImageSet(gTypParamImage, i, 1);
+        for (int i = 0; i < static_cast<int>(lnk::paramImageFields().size()); ++i)
+            lnk::paramImageSet(gTypParamImage, i, 1);
         gDblChCount = 3;
         if (type == 7)
             subDefaultsType0B();

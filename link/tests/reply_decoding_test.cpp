@@ -10,9 +10,9 @@
 namespace {
 
 // A parameter reply: request and response codes, the echoed address, then the value bytes.
-ByteArray paramReply(std::initializer_list<uint8_t> value)
+lnk::ByteArray paramReply(std::initializer_list<uint8_t> value)
 {
-    ByteArray r{0x02, 0x01, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x01, 0x80, 0x01};
+    lnk::ByteArray r{0x02, 0x01, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x01, 0x80, 0x01};
     for (uint8_t b : value)
         r.push_back(b);
     return r;
@@ -20,7 +20,7 @@ ByteArray paramReply(std::initializer_list<uint8_t> value)
 
 struct ParamCase {
     const char* name;
-    ByteArray reply;
+    lnk::ByteArray reply;
     int format;
     bool ok;
     double value;
@@ -39,7 +39,7 @@ TEST(DecodeParamValue, ByFormat)
         {"byte without value", paramReply({}), FormatByte, false, 0},
         {"long with five bytes", paramReply({1, 2, 3, 4, 5}), FormatLong, false, 0},
         {"long without value", paramReply({}), FormatLong, false, 0},
-        {"empty reply", ByteArray{}, FormatSigned, false, 0},
+        {"empty reply", lnk::ByteArray{}, FormatSigned, false, 0},
     };
     for (const ParamCase& c : cases) {
         double value = 42;
@@ -67,7 +67,7 @@ TEST(PointCode, FactorsAndOutOfRangeCodes)
     for (const auto& [code, expected] : cases) {
         long decimal = -9;
         double factor = -9;
-        pointCodeAndFactor(code, decimal, factor);
+        lnk::pointCodeAndFactor(code, decimal, factor);
         EXPECT_EQ(decimal, expected.first) << code;
         EXPECT_EQ(factor, expected.second) << code;
     }
@@ -76,19 +76,19 @@ TEST(PointCode, FactorsAndOutOfRangeCodes)
 class DataBlock : public ::testing::Test {
 protected:
     void SetUp() override { lnk::resetMeasureTable(); }
-    ByteArray header{0x01, 0x01, 0x00, 0x00};
+    lnk::ByteArray header{0x01, 0x01, 0x00, 0x00};
 };
 
 TEST_F(DataBlock, EntriesGoToTheirKindAndOutput)
 {
-    ByteArray r = header;
+    lnk::ByteArray r = header;
     linktest::appendMeasureEntry(r, 0x00010020, 1234);        // output 1, kind 0, 2 decimals
     linktest::appendMeasureEntry(r, 0x00010003, 0x7FFFFFFE);  // output 1, kind 3, a special code
     linktest::appendMeasureEntry(r, 0x00020001, 5);           // output 2, kind 1
     linktest::appendMeasureEntry(r, 0x00020007, 99);          // kind 7 is ignored
     std::vector<typMeasureData> table;
     ASSERT_TRUE(subDecodeDataBlock(r, table));
-    ASSERT_EQ(table.size(), size_t{kMeasureTableSize});
+    ASSERT_EQ(table.size(), size_t{lnk::kMeasureTableSize});
     EXPECT_EQ(table[1].dblInfo0, 0x00010020);
     EXPECT_EQ(table[1].dblValue0, 1234);
     EXPECT_EQ(table[1].dblValue3, 2147483646.0);
@@ -99,14 +99,14 @@ TEST_F(DataBlock, EntriesGoToTheirKindAndOutput)
 
 TEST_F(DataBlock, UnsignedValueAndRecordsKeptBetweenReplies)
 {
-    ByteArray first = header;
+    lnk::ByteArray first = header;
     linktest::appendMeasureEntry(first, 0x00030000, 0xFFFFFFFF);
     linktest::appendMeasureEntry(first, 0x00020002, 7);
     std::vector<typMeasureData> table;
     ASSERT_TRUE(subDecodeDataBlock(first, table));
     EXPECT_EQ(table[3].dblValue0, 4294967295.0);
 
-    ByteArray second = header;
+    lnk::ByteArray second = header;
     linktest::appendMeasureEntry(second, 0x00020001, 8);
     ASSERT_TRUE(subDecodeDataBlock(second, table));
     EXPECT_EQ(table[2].dblValue1, 8);
@@ -119,7 +119,7 @@ class DataBlockFault : public DataBlock, public ::testing::WithParamInterface<in
 
 TEST_P(DataBlockFault, LeavesZerosForTheCallerAndKeepsEarlierEntries)
 {
-    ByteArray reply = header;
+    lnk::ByteArray reply = header;
     linktest::appendMeasureEntry(reply, 0x00040000, 1);
     if (GetParam() == 0) {
         linktest::appendMeasureEntry(reply, 0x00050000, 2);
@@ -130,7 +130,7 @@ TEST_P(DataBlockFault, LeavesZerosForTheCallerAndKeepsEarlierEntries)
     std::vector<typMeasureData> table(3);
     table[0].dblValue0 = 9;
     EXPECT_FALSE(subDecodeDataBlock(reply, table));
-    ASSERT_EQ(table.size(), size_t{kMeasureTableSize});
+    ASSERT_EQ(table.size(), size_t{lnk::kMeasureTableSize});
     for (const typMeasureData& m : table)
         EXPECT_EQ(m.dblValue0, 0);
     EXPECT_EQ(gAryMeasureTable[4].dblValue0, 1) << "the entry before the fault is stored";

@@ -9,10 +9,10 @@ namespace {
 QByteArray frame(const QByteArray& body, int bccDelta = 0)
 {
     QByteArray f;
-    f.append(char(kStx));
+    f.append(char(lnk::kStx));
     f.append(body);
-    f.append(char(kEtx));
-    f.append(char(blockCheck(body) ^ bccDelta));
+    f.append(char(lnk::kEtx));
+    f.append(char(lnk::blockCheck(body) ^ bccDelta));
     return f;
 }
 
@@ -34,7 +34,7 @@ class ReplyParserTable : public ::testing::TestWithParam<ParserCase> {};
 TEST_P(ReplyParserTable, ParsesTheFrame)
 {
     const ParserCase& c = GetParam();
-    ReplyParser parser({c.raw, 40002, false});
+    lnk::ReplyParser parser({c.raw, 40002, false});
     int completedAt = -1;
     for (int i = 0; i < c.bytes.size(); ++i) {
         if (parser.feed(static_cast<uint8_t>(c.bytes[i])))
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParserCase{"raw_stx_inside_data_is_skipped",
                    [] {
                        QByteArray f = frame("0000" "00" "0501" "0000" "KS");
-                       f.insert(16, char(kStx));   // between K and S
+                       f.insert(16, char(lnk::kStx));   // between K and S
                        return f;
                    }(),
                    true, true, "00", {0x05, 0x01, 0x00, 0x00, 'K', 'S'}, text("0000" "00" "0501" "0000" "KS"),
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReplyParser, CheckByteOfTheTableCaseIsReallyEtx)
 {
-    EXPECT_EQ(blockCheck(kNormal + "03"), kEtx);
+    EXPECT_EQ(lnk::blockCheck(kNormal + "03"), lnk::kEtx);
 }
 
 TEST(ReplyParser, ArrayKeepsItsFullSizeUntilTheCheckByte)
 {
-    ReplyParser parser;
+    lnk::ReplyParser parser;
     for (char c : QByteArray("\x02" "0000000201" "0000" "\x03"))
         parser.feed(static_cast<uint8_t>(c));
     EXPECT_EQ(parser.reply().size(), 40002u);
@@ -124,7 +124,7 @@ TEST(ReplyParser, ArrayKeepsItsFullSizeUntilTheCheckByte)
 
 TEST(ReplyParser, EndCode11LeavesTheFullArray)
 {
-    ReplyParser parser;
+    lnk::ReplyParser parser;
     for (char c : frame("000011"))
         parser.feed(static_cast<uint8_t>(c));
     EXPECT_TRUE(parser.done());
@@ -133,7 +133,7 @@ TEST(ReplyParser, EndCode11LeavesTheFullArray)
 
 TEST(ReplyParser, DataBeyondTheArrayIsMalformedNotAnOverrun)
 {
-    ReplyParser parser({false, 6, false});
+    lnk::ReplyParser parser({false, 6, false});
     for (char c : frame("0000000201" "0000" "112233"))
         parser.feed(static_cast<uint8_t>(c));
     EXPECT_TRUE(parser.done());
@@ -152,9 +152,9 @@ TEST(ReplyParser, BothChecksCoverEveryHeaderCharacter)
         bool matched;
     };
     for (const Check& c : {Check{frame(body), true},
-                           Check{frame(body, blockCheck(body) ^ blockCheck(asIfZero)), false}}) {
-        ReplyParser main({false, 40002, false});
-        ReplyParser whole({false, 451, true});
+                           Check{frame(body, lnk::blockCheck(body) ^ lnk::blockCheck(asIfZero)), false}}) {
+        lnk::ReplyParser main({false, 40002, false});
+        lnk::ReplyParser whole({false, 451, true});
         for (char b : c.bytes) {
             main.feed(static_cast<uint8_t>(b));
             whole.feed(static_cast<uint8_t>(b));
@@ -167,7 +167,7 @@ TEST(ReplyParser, BothChecksCoverEveryHeaderCharacter)
 
 TEST(ReplyParser, IgnoresBytesAfterTheFrameAndStartsOverOnReset)
 {
-    ReplyParser parser;
+    lnk::ReplyParser parser;
     const QByteArray f = frame("0000000201" "2203");
     for (char c : f + f)
         parser.feed(static_cast<uint8_t>(c));

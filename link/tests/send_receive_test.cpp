@@ -92,7 +92,7 @@ TEST_F(SendReceive, ReplyArrayIsShrunkToTheBytesReceived)
 {
     port.queue(reply("00", "0201", "0000", kValue));
     ASSERT_EQ(exchange(), "0000");
-    const ByteArray expected{0x02, 0x01, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x01, 0x80, 0x01, 0x00, 0x00, 0x00, 0x64};
+    const lnk::ByteArray expected{0x02, 0x01, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x01, 0x80, 0x01, 0x00, 0x00, 0x00, 0x64};
     EXPECT_EQ(gAryReply, expected);
     EXPECT_EQ(gStrReplyText, "000" + QString::fromLatin1(normalBody().mid(3)));
 }
@@ -147,7 +147,7 @@ TEST_F(SendReceive, RawModeTakesDataCharactersAsBytes)
     port.queue(reply("00", "0601", "0000", "0104"));
     endCode.clear();
     ASSERT_EQ(fnkSendReceive(QStringLiteral("0601"), -1, 5000, endCode), "0000");
-    EXPECT_EQ(gAryReply, (ByteArray{0x06, 0x01, 0x00, 0x00, '0', '1', '0', '4'}));
+    EXPECT_EQ(gAryReply, (lnk::ByteArray{0x06, 0x01, 0x00, 0x00, '0', '1', '0', '4'}));
 }
 
 TEST_F(SendReceive, BusyLinkWritesNothing)
@@ -178,7 +178,7 @@ TEST_F(SendReceive, WritesFourPiecesWithTheDefaultHeader)
     port.queue(reply("00", "0201", "0000", kValue));
     exchange();
     ASSERT_EQ(port.frames.size(), 1);
-    EXPECT_EQ(port.frames[0], buildRequestFrame(kRead, {}).joined());
+    EXPECT_EQ(port.frames[0], lnk::buildRequestFrame(kRead, {}).joined());
 }
 
 TEST_F(SendReceive, WaitForTheLinkEndsAtItsLimit)
@@ -238,7 +238,7 @@ protected:
     void SetUp() override
     {
         SendReceive::SetUp();
-        lnk::linkConfig = LinkConfig::updater();
+        lnk::linkConfig = lnk::LinkConfig::updater();
         qputenv("QEL_PROGRAM_DIR", dir.path().toLocal8Bit());
     }
     void TearDown() override

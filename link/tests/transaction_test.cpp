@@ -225,7 +225,7 @@ TEST_F(Transact, ReplyCopyAndLastCommand)
     port.queue(reply("00", "0201", "0000", "AB"));
     const lnk::Answer answer = fnkTransact(kRead, 0, 5000);
     EXPECT_EQ(answer.code, "0000");
-    EXPECT_EQ(answer.reply, (ByteArray{0x02, 0x01, 0x00, 0x00, 0xAB}));
+    EXPECT_EQ(answer.reply, (lnk::ByteArray{0x02, 0x01, 0x00, 0x00, 0xAB}));
     EXPECT_EQ(gStrLastCommand, kRead);
 }
 
@@ -265,7 +265,7 @@ TEST_F(Transact, SettingErrorBoxIsNeverShown)
 
 TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
 {
-    lnk::linkConfig = LinkConfig::updater();
+    lnk::linkConfig = lnk::LinkConfig::updater();
     gLngOnline = 0;   // the updater has no offline short cut
     gLngCommLog = 1;
     port.queue(reply("FF"));
@@ -295,16 +295,16 @@ namespace {
 // Without installed hooks the boxes still reach the platform's message box service.
 TEST(LinkHooksDefaults, MessagesGoToThePlatformService)
 {
-    lnk::linkHooks = LinkHooks{};
+    lnk::linkHooks = lnk::LinkHooks{};
     plat::ScriptedMessageBoxes boxes;
     plat::setMessageBoxService(&boxes);
     boxes.answer(plat::MbOk);
-    EXPECT_EQ(linkMessageBox(404, LinkMsg::OkCancel, QStringLiteral("no reply")), LinkMsg::Ok);
+    EXPECT_EQ(lnk::linkMessageBox(404, lnk::LinkMsg::OkCancel, QStringLiteral("no reply")), lnk::LinkMsg::Ok);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].buttons, plat::MbButtons::OkCancel);
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("no reply")));
 
-    linkReportError(QString());
+    lnk::linkReportError(QString());
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_TRUE(boxes.shown()[1].text.contains(QStringLiteral("401"))) << "an empty description shows 401";
     EXPECT_EQ(boxes.shown()[1].icon, plat::MbIcon::Error);
@@ -319,7 +319,7 @@ class UpdaterMessages : public linktest::LinkFixture {};
 
 TEST_F(UpdaterMessages, ResponseTextsAndTheBox)
 {
-    lnk::linkConfig = LinkConfig::updater();
+    lnk::linkConfig = lnk::LinkConfig::updater();
     const std::pair<const char*, const char*> cases[] = {
         {"9999", "text2002"}, {"1103", "text2005"}, {"2203", "text2009"}, {"2204", "text2006"},
         {"2205", "text2010"}, {"1234", "text2011"}, {"2206", "text2011"},
@@ -453,7 +453,7 @@ TEST_F(LostLine, APortTheProgramClosedIsNotOpenedBehindItsBack)
 {
     subClosePort();
     const int opensBefore = port.opens;
-    answer({LinkMsg::Cancel});
+    answer({lnk::LinkMsg::Cancel});
     read();
     EXPECT_EQ(port.opens, opensBefore);
     // No lost-line message: only the error box's Cancel closes the program.

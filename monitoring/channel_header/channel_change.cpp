@@ -67,7 +67,7 @@ ChangeResult changeChannel(int channel, const ChangeServices& s)
         if (s.settingsVisible())
             s.unloadSettings();
         gIntCurCh = static_cast<int16_t>(channel);
-        if (mon::kSubDisplayFollowsIntensity.of(ampTypeOf(channel))) {
+        if (mon::kSubDisplayFollowsIntensity.of(lnk::ampTypeOf(channel))) {
             double value = 0;
             if (s.readIntensityMode(channel, value) != QLatin1String("0000")) {
                 finish(true);

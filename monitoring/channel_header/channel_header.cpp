@@ -122,7 +122,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
         const lnk::Answer typeAnswer = fnkReadArea(QStringLiteral("D5"), intUnitCh, 1);
         if (typeAnswer.code != QLatin1String("0000"))
             return;
-        const ByteArray& reply = typeAnswer.reply;
+        const lnk::ByteArray& reply = typeAnswer.reply;
         if (reply.empty())
             return;
         const int typeCode = reply.back();

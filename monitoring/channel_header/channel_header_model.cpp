@@ -23,7 +23,7 @@ QString mon::modelLabelFor(const QString& typeIniEntry, int64_t firmwareNumber)
     return {};
 }
 
-int64_t mon::firmwareNumberOf(const ByteArray& reply)
+int64_t mon::firmwareNumberOf(const lnk::ByteArray& reply)
 {
     int64_t number = 0;
     for (size_t i = 6; i < reply.size(); ++i)

@@ -12,7 +12,7 @@ namespace mon {
 QString modelLabelFor(const QString& typeIniEntry, int64_t firmwareNumber);
 
 // The firmware number of a "D4" reply: the bytes from index 6 to the end, big-endian.
-int64_t firmwareNumberOf(const ByteArray& reply);
+int64_t firmwareNumberOf(const lnk::ByteArray& reply);
 
 // The channel-count text of the header ("4CH").
 QString channelCountText(double channelCount);

@@ -121,7 +121,7 @@ bool channelInList(int output)
 // The unit list entry a channel's values are shown in.
 QString unitText(int output)
 {
-    const int entry = digital::typeFacts(ampTypeOf(output)).unitEntry;
+    const int entry = digital::typeFacts(lnk::ampTypeOf(output)).unitEntry;
     const QStringList& units = gTypAppConfig.strUnit;
     return entry < units.size() ? units[entry] : QString();
 }
@@ -142,12 +142,12 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
     buildTemplates(small, false);
 
     digital::PollerServices services;
-    services.readBlock = [](ByteArray& reply, bool quiet) {
+    services.readBlock = [](lnk::ByteArray& reply, bool quiet) {
         lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
         reply = std::move(answer.reply);
         return answer.code;
     };
-    services.decode = [](const ByteArray& reply, digital::MeasureTable& table) {
+    services.decode = [](const lnk::ByteArray& reply, digital::MeasureTable& table) {
         return lnk::decodeMeasureReply(reply, table);
     };
     services.update = [this](const digital::MeasureTable& table) {
@@ -294,7 +294,7 @@ void FrmDigMain::buildCell(int k, int output, bool bar, bool large)
     }
     copyFrame(t.barFrame, c.fra01);
     const bool displacement =
-        gLngOnline != 0 && channelInList(output) && digital::typeFacts(ampTypeOf(output)).positionBar;
+        gLngOnline != 0 && channelInList(output) && digital::typeFacts(lnk::ampTypeOf(output)).positionBar;
     ctl::ControlArray<ctl::ImageBox>& pictures = displacement ? t.scaleS : t.scaleC;
     c.img01 = new ctl::ImageBox(cellName("Img01", k), c.fra01);
     copyImage(pictures(0), c.img01);
@@ -417,7 +417,7 @@ void FrmDigMain::updateCell(int k)
     if (output >= static_cast<int>(table_.size()))
         return;
     const digital::CellReading& reading = digital::readCell(table_[output], gAryDigContents[k]);
-    const digital::TypeFacts& facts = digital::typeFacts(ampTypeOf(output));
+    const digital::TypeFacts& facts = digital::typeFacts(lnk::ampTypeOf(output));
     if (!c.bar) {
         const digital::NumberCell shown = digital::numberCell(
             reading, facts.particleCounts, gStrDecimal, fnkShowDigitDecimals(gTypAppConfig.lngShowDigit));

@@ -34,7 +34,7 @@ PollOutcome Poller::tick()
     lastPollMs_ = now;
 
     BusyScope scope(busy_);
-    ByteArray reply;
+    lnk::ByteArray reply;
     const QString code = services_.readBlock ? services_.readBlock(reply, linkDown_) : QStringLiteral("9999");
     if (code != QLatin1String("0000")) {
         // One report per outage: the cells keep their values and the polls go on

@@ -21,9 +21,9 @@ using MeasureTable = lnk::ReadingTable;
 struct PollerServices {
     // Reads the "F0" block; the response code. quiet: without the link's own message
     // boxes (while the link is known to be down).
-    std::function<QString(ByteArray& reply, bool quiet)> readBlock;
+    std::function<QString(lnk::ByteArray& reply, bool quiet)> readBlock;
     // Decodes a reply into the readings; false when it is damaged.
-    std::function<bool(const ByteArray& reply, MeasureTable& table)> decode;
+    std::function<bool(const lnk::ByteArray& reply, MeasureTable& table)> decode;
     // Shows the decoded values.
     std::function<void(const MeasureTable& table)> update;
     // The common error report for a failed read (response code as description).

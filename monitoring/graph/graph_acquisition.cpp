@@ -242,7 +242,7 @@ bool acquisitionTick()
 
         const lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
         const QString& result = answer.code;
-        const ByteArray& reply = answer.reply;
+        const lnk::ByteArray& reply = answer.reply;
         if (result != QLatin1String("0000")) {
             subReportError(QStringLiteral("F0: %1").arg(result));
             return false;

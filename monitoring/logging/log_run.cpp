@@ -203,7 +203,7 @@ void Run::tick(int64_t index)
     bool readFailed = false;
     bool damaged = false;
     lnk::ReadingTable table;
-    ByteArray reply;
+    lnk::ByteArray reply;
     const QString code = h_.readMeasureBlock ? h_.readMeasureBlock(reply) : QStringLiteral("9999");
     if (ended())
         return;
@@ -233,7 +233,7 @@ void Run::tick(int64_t index)
         }
         v.wind = QStringLiteral("-");
         if (lnk::ampTypeRowOf(channel).airParticle && s_.isWind == -1) {
-            ByteArray windReply;
+            lnk::ByteArray windReply;
             const QString windCode = h_.readWind ? h_.readWind(channel, windReply) : QStringLiteral("9999");
             if (ended())
                 return;

@@ -67,9 +67,9 @@ struct TrendSample {
 
 struct Hooks {
     // "F0" read of the measurement block; returns the response code.
-    std::function<QString(ByteArray& reply)> readMeasureBlock;
+    std::function<QString(lnk::ByteArray& reply)> readMeasureBlock;
     // "DF" read of an air-particle channel's wind value.
-    std::function<QString(int channel, ByteArray& reply)> readWind;
+    std::function<QString(int channel, lnk::ByteArray& reply)> readWind;
     // ACU value k (1..10).
     std::function<QString(int k, double& value)> readAcu;
     // Message 487: true to go on (Yes), false to end the run (No).

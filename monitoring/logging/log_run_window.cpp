@@ -228,12 +228,12 @@ void FrmLogGrp::LoggingRunStartNew()
         s.header.unit = units[gIntLogUnit];
 
     logrun::Hooks h;
-    h.readMeasureBlock = [](ByteArray& reply) {
+    h.readMeasureBlock = [](lnk::ByteArray& reply) {
         lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
         reply = std::move(answer.reply);
         return answer.code;
     };
-    h.readWind = [](int channel, ByteArray& reply) {
+    h.readWind = [](int channel, lnk::ByteArray& reply) {
         lnk::Answer answer = fnkReadArea(QStringLiteral("DF"), channel, 1);
         reply = std::move(answer.reply);
         return answer.code;

@@ -316,7 +316,7 @@ bool FrmGrpApp::loadOneShotFile(const QString& path)
     case oneshot::Verdict::Ok: break;
     }
     if (read.figChanged)
-        subRescaleOnPointChange(static_cast<int16_t>(ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
+        subRescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
     file_ = read.file;
     const oneshot::Header& h = file_.header;
     centre_ = h.centre;

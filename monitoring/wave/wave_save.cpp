@@ -293,7 +293,7 @@ bool applyWaveDat(const DatFile& file, const QString& path)
         }
         if (liveData() && ask(msg::kFileDecimalsDifferClearLive) != vbYes)
             return false;
-        subRescaleOnPointChange(static_cast<int16_t>(ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
+        subRescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
     GrpSensorMembers& panel = mon::sensorPanel;
     auto clearLive = [] {

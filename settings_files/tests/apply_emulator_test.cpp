@@ -65,7 +65,7 @@ protected:
         config.channels[0].params[0xC00D] = 1000;
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::linkConfig = LinkConfig::mainProgram();
+        lnk::linkConfig = lnk::LinkConfig::mainProgram();
         lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             linkMessages.append(id);
             return 1L;

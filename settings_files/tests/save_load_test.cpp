@@ -64,7 +64,7 @@ protected:
         config.faults = faults;
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        lnk::linkConfig = LinkConfig::mainProgram();
+        lnk::linkConfig = lnk::LinkConfig::mainProgram();
         lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
             linkMessages.append(id);
             return 2L;   // Cancel: the program ends

@@ -46,7 +46,7 @@ TEST_F(Commands, ResponseNumbers)
 
 TEST_F(Commands, ClosedPortGivesTheTimeoutMessage)
 {
-    ByteArray reply;
+    lnk::ByteArray reply;
     EXPECT_EQ(fnkSendCommand(QStringLiteral("0501"), reply), QStringLiteral("9999"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("It is a receiving timeout error.")});
     EXPECT_TRUE(lastCommandReported());

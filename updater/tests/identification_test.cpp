@@ -35,7 +35,7 @@ TEST(IdentificationReplies, InterfaceUnitKeyAndVersion)
         EXPECT_EQ(ifuKeyOf(text), QString::fromLatin1(c.key)) << c.text;
         EXPECT_EQ(ifuVersionOf(text), QString::fromLatin1(c.version)) << c.text;
     }
-    ByteArray raw{0x05, 0x01, 0, 0};
+    lnk::ByteArray raw{0x05, 0x01, 0, 0};
     for (char ch : QByteArray("KS-CU01"))
         raw.push_back(static_cast<uint8_t>(ch));
     EXPECT_EQ(attributeTextOf(raw), QStringLiteral("KS-CU01"));

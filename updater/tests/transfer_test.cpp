@@ -175,7 +175,7 @@ TEST_F(Transfer, WritesTheImageAndShowsItsVersion)
     EXPECT_EQ(operations(), (std::vector<std::string>{"0101D40001000001", "300550010000", "300551010C00",
                                                       "300554010000", "300553010000"}));
     // The unit now reports the new firmware.
-    ByteArray reply;
+    lnk::ByteArray reply;
     EXPECT_EQ(fnkVariableRead(QStringLiteral("D4"), 1, 1, reply, 5000), QStringLiteral("0000"));
     EXPECT_EQ(firmNumberOf(reply), 1601);
 }

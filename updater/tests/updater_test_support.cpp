@@ -39,7 +39,7 @@ void UpdaterTest::TearDown()
     plat::setMessageBoxService(nullptr);
     setTransferUi(nullptr);
     resetMessages();
-    lnk::linkHooks = LinkHooks{};
+    lnk::linkHooks = lnk::LinkHooks{};
 }
 
 void UpdaterTest::writeProgramFile(const QString& name, const QString& text)

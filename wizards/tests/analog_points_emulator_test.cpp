@@ -18,7 +18,7 @@ protected:
     void open(AnalogPointsSession& s)
     {
         // The emulator's points at the ends of its display range.
-        ASSERT_TRUE(lnk::readBlockOfType(ampTypeOf(gIntCurCh), 0));
+        ASSERT_TRUE(lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), 0));
         const double factor = gTypParamImage.dblPointFactor;
         setParam(gIntCurCh, 0xC017, std::llround(gTypParamImage.dblRangeMax * factor));
         setParam(gIntCurCh, 0xC01B, std::llround(gTypParamImage.dblRangeMin * factor));

@@ -111,7 +111,7 @@ TEST(LiveReply, DecodesValueAndSignByType)
 
     struct Case {
         int type;
-        ByteArray reply;
+        lnk::ByteArray reply;
         int32_t value;
         uint8_t sign;
     };
@@ -131,7 +131,7 @@ TEST(LiveReply, DecodesValueAndSignByType)
     }
     int32_t value = 0;
     uint8_t sign = 0;
-    EXPECT_FALSE(decodeLiveReply(1, ByteArray{1, 1, 0, 0, 1}, value, sign));
+    EXPECT_FALSE(decodeLiveReply(1, lnk::ByteArray{1, 1, 0, 0, 1}, value, sign));
 }
 
 } // namespace

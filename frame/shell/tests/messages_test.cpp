@@ -201,7 +201,7 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
     gStrLastCommand = QStringLiteral("0501");
     fnkMessageBox(401, vbCritical);
 
-    QFile log(commLogPath());
+    QFile log(lnk::commLogPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().split('\n');
     ASSERT_GE(lines.size(), 1);

@@ -37,7 +37,7 @@ protected:
         startup::installLinkHooks();
         lnk::endRequested = false;
         plat::setClock(nullptr);
-        setLinkSerialPort(nullptr);
+        lnk::setLinkSerialPort(nullptr);
         gIntStartupChoice = StartNone;
         gLngOnline = 1;
         gIntCurCh = 0;

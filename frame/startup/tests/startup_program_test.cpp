@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         setUserDefaultLangIdSource(nullptr);
-        lnk::linkHooks = LinkHooks();
+        lnk::linkHooks = lnk::LinkHooks();
         subClosePort();
         startup::releaseInstanceLock();
     }
@@ -93,7 +93,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
     // The port that does not exist was reported by the link's own message.
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("1")));
-    EXPECT_FALSE(linkSerialPort().isOpen());
+    EXPECT_FALSE(lnk::linkSerialPort().isOpen());
     EXPECT_TRUE(QFileInfo(documentsDir.filePath(QStringLiteral("Tavik/QelMonitor/Log_Data"))).isDir());
     EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
 }
@@ -112,7 +112,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().icon, plat::MbIcon::Error);
     EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("Brisvane")));
-    EXPECT_FALSE(linkSerialPort().isOpen());
+    EXPECT_FALSE(lnk::linkSerialPort().isOpen());
     EXPECT_FALSE(window.isVisible());
 }
 

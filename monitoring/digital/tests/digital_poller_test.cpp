@@ -18,7 +18,7 @@ protected:
     PollerServices services()
     {
         PollerServices s;
-        s.readBlock = [this](ByteArray& reply, bool quiet) {
+        s.readBlock = [this](lnk::ByteArray& reply, bool quiet) {
             ++reads;
             quietReads += quiet ? 1 : 0;
             if (duringRead)
@@ -26,7 +26,7 @@ protected:
             reply = {1, 1, 0, 0};
             return answer;
         };
-        s.decode = [this](const ByteArray&, MeasureTable& table) {
+        s.decode = [this](const lnk::ByteArray&, MeasureTable& table) {
             table.assign(2, lnk::OutputReading{});
             return decodes;
         };

@@ -81,7 +81,7 @@ protected:
 
     digital::MeasureTable table() const
     {
-        std::vector<typMeasureData> t(kMeasureTableSize);
+        std::vector<typMeasureData> t(lnk::kMeasureTableSize);
         t[1].dblInfo1 = head(1, 2, 0x04, 1);
         t[1].dblValue1 = 100000;   // 1000.00
         t[2].dblInfo1 = head(1, 1, 0x00, 2);

@@ -139,7 +139,7 @@ TEST_P(FailedTickTest, WritesDashesForThatTickAndGoesOn)
     ticks = {{{1, 0, 1, 2, 0}, {2, 0, 3, 4, 0}}, {{1, 0, 5, 6, 0}, {2, 0, 7, 8, 0}}, {{1, 0, 9, 10, 0}, {2, 0, 11, 12, 0}}};
     if (c.damagedSecondReply) {
         const auto read = hooks.readMeasureBlock;
-        hooks.readMeasureBlock = [this, read](ByteArray& reply) {
+        hooks.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
             const QString code = read(reply);
             if (reads == 2)
                 reply.resize(reply.size() - 3);   // an entry cut short
@@ -228,7 +228,7 @@ TEST_F(LogRunTest, AProgramEndDuringAReadWritesNothingAfterTheEnd)
     settings.isDailyOut = -1;
     ticks = {{{1, 0, 1, 0, 0}}};
     const auto read = hooks.readMeasureBlock;
-    hooks.readMeasureBlock = [this, read](ByteArray& reply) {
+    hooks.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
         if (reads == 2) {
             ++reads;
             core::endProcessNow();   // the lost-line box answered with the program's end
@@ -374,7 +374,7 @@ TEST_F(LogRunTest, OneRowPerSamplingIntervalWhateverTheTickWorkTakes)
     settings.endTimeSec = 10;
     ticks = {{{1, 0, 1, 2, 3}}};
     const auto read = hooks.readMeasureBlock;
-    hooks.readMeasureBlock = [this, read](ByteArray& reply) {
+    hooks.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
         clock.advance(300);   // a slow link: every read takes 300 ms
         return read(reply);
     };

@@ -29,9 +29,9 @@ struct Entry {
     uint32_t k1 = 0, k2 = 0, k3 = 0;
 };
 
-inline ByteArray measureReply(const std::vector<Entry>& entries)
+inline lnk::ByteArray measureReply(const std::vector<Entry>& entries)
 {
-    ByteArray reply(4, 0);
+    lnk::ByteArray reply(4, 0);
     for (const Entry& e : entries) {
         const uint32_t values[3] = {e.k1, e.k2, e.k3};
         for (uint32_t kind = 1; kind <= 3; ++kind) {
@@ -82,7 +82,7 @@ protected:
         settings.firstSlot = 16;
         settings.header = {QStringLiteral("0"),   QStringLiteral("50"),  QStringLiteral("5"), QStringLiteral("10/div"),
                            QStringLiteral("150"), QStringLiteral("-50"), QStringLiteral("2"), QStringLiteral("mm")};
-        hooks.readMeasureBlock = [this](ByteArray& reply) {
+        hooks.readMeasureBlock = [this](lnk::ByteArray& reply) {
             ++reads;
             const size_t i = static_cast<size_t>(reads - 1);
             if (i < codes.size() && QByteArray(codes[i]) != "0000")
