@@ -309,7 +309,9 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         bool writeArmed = true;
         int badFrames = 0;
         bool leave = false;
-        while (!leave && plat::tickMs() <= deadline) {
+        // The first round goes by the start time just read; every later one reads the
+        // clock again.
+        for (int64_t now = start; !leave && now <= deadline; now = plat::tickMs()) {
             if (writeArmed) {
                 subFlushInput();
                 subSendFrame(command, header);
