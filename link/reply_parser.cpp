@@ -37,12 +37,15 @@ lnk::ReplyParser::ReplyParser(lnk::ReplyParserOptions options) : options_(option
     reset();
 }
 
+// Marked hot: run between a reply and the next request (see serial_link.cpp).
+[[gnu::hot]]
 void lnk::ReplyParser::reset(lnk::ReplyParserOptions options)
 {
     options_ = options;
     reset();
 }
 
+[[gnu::hot]]
 void lnk::ReplyParser::reset()
 {
     reply_.clear();
@@ -72,12 +75,14 @@ const QString& lnk::ReplyParser::noResponseCode()
     return none;
 }
 
+[[gnu::hot]]
 QByteArrayView lnk::ReplyParser::replyText() const
 {
     const QByteArrayView text(text_);
     return textLeadShown_ ? text : text.sliced(kTextLead);
 }
 
+[[gnu::hot]]
 const lnk::ByteArray& lnk::ReplyParser::reply() const
 {
     if (!shrunk_) {
@@ -88,6 +93,7 @@ const lnk::ByteArray& lnk::ReplyParser::reply() const
     return reply_;
 }
 
+[[gnu::hot]]
 void lnk::ReplyParser::store(uint8_t value)
 {
     const int index = lastIndex_ + 1;
@@ -103,6 +109,7 @@ void lnk::ReplyParser::store(uint8_t value)
     lastIndex_ = index;
 }
 
+[[gnu::hot]]
 bool lnk::ReplyParser::feed(uint8_t byte)
 {
     if (done_)

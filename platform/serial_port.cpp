@@ -259,6 +259,9 @@ void SerialPort::releaseDevice()
 
 void SerialPort::close() { releaseDevice(); }
 
+// The members marked hot run in a serial exchange between a reply and the next request;
+// the compiler keeps them together in the code.
+[[gnu::hot]]
 bool SerialPort::isOpen() const { return fd_ >= 0; }
 
 bool SerialPort::lineLost() const
@@ -290,6 +293,7 @@ int SerialPort::bytesWaiting() const
     return count;
 }
 
+[[gnu::hot]]
 QByteArray SerialPort::readAll()
 {
     if (fd_ < 0)
@@ -344,6 +348,7 @@ QByteArray SerialPort::read(int maxBytes)
     return data;
 }
 
+[[gnu::hot]]
 bool SerialPort::write(const QByteArray& bytes)
 {
     if (fd_ < 0)
@@ -373,6 +378,7 @@ bool SerialPort::write(const QByteArray& bytes)
     return true;
 }
 
+[[gnu::hot]]
 void SerialPort::clearInput()
 {
     if (fd_ >= 0)
@@ -385,6 +391,7 @@ void SerialPort::clearOutput()
         ::tcflush(fd_, TCOFLUSH);
 }
 
+[[gnu::hot]]
 bool SerialPort::waitReadable(int timeoutMs)
 {
     if (fd_ < 0)
