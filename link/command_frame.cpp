@@ -29,10 +29,8 @@ lnk::RequestFrame lnk::buildRequestFrame(const QString& command, const QString& 
 
 namespace {
 
-// Marked hot: run between a reply and the next request (see serial_link.cpp).
 // Writes text's characters as bytes at `to`, upper case when `upper`; the position after
 // them, or nullptr at the first character that is not ASCII.
-[[gnu::hot]]
 char* putAscii(char* to, const QString& text, bool upper)
 {
     const auto* from = reinterpret_cast<const char16_t*>(text.constData());
@@ -51,7 +49,6 @@ char* putAscii(char* to, const QString& text, bool upper)
 
 } // namespace
 
-[[gnu::hot]]
 void lnk::appendRequestFrame(QByteArray& out, const QString& command, const QString& header)
 {
     const qsizetype start = out.size();

@@ -37,15 +37,12 @@ lnk::ReplyParser::ReplyParser(lnk::ReplyParserOptions options) : options_(option
     reset();
 }
 
-// Marked hot: run between a reply and the next request (see serial_link.cpp).
-[[gnu::hot]]
 void lnk::ReplyParser::reset(lnk::ReplyParserOptions options)
 {
     options_ = options;
     reset();
 }
 
-[[gnu::hot]]
 void lnk::ReplyParser::reset()
 {
     reply_.clear();
@@ -75,14 +72,12 @@ const QString& lnk::ReplyParser::noResponseCode()
     return none;
 }
 
-[[gnu::hot]]
 QByteArrayView lnk::ReplyParser::replyText() const
 {
     const QByteArrayView text(text_);
     return textLeadShown_ ? text : text.sliced(kTextLead);
 }
 
-[[gnu::hot]]
 const lnk::ByteArray& lnk::ReplyParser::reply() const
 {
     if (!shrunk_) {
@@ -93,7 +88,6 @@ const lnk::ByteArray& lnk::ReplyParser::reply() const
     return reply_;
 }
 
-[[gnu::hot]]
 void lnk::ReplyParser::store(uint8_t value)
 {
     const int index = lastIndex_ + 1;
@@ -109,7 +103,6 @@ void lnk::ReplyParser::store(uint8_t value)
     lastIndex_ = index;
 }
 
-[[gnu::hot]]
 bool lnk::ReplyParser::feed(uint8_t byte)
 {
     if (done_)

@@ -50,15 +50,8 @@ struct LinkBusyGuard {
     LinkBusyGuard& operator=(const LinkBusyGuard&) = delete;
 };
 
-// Functions marked hot run between a reply and the next request, in this file and in the
-// transaction, the frame, the reply parser, the port, the clock and the codec. The
-// compiler keeps them together in the program's code: the turnaround follows a wait on the
-// line, after which the thread often resumes on another processor with cold caches, and
-// then touches a few pages of code instead of one or two for each function.
-
 // The request code bytes a reply must echo: the first 4 characters of the command as two
 // hexadecimal bytes; none when they are not hexadecimal.
-[[gnu::hot]]
 std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
 {
     if (command.size() < 4)
@@ -81,7 +74,6 @@ std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
 
 // The bytes of the frame being exchanged. The program exchanges one frame at a time on
 // its one thread; the buffer keeps its storage from frame to frame.
-[[gnu::hot]]
 QByteArray& frameBuffer()
 {
     static QByteArray buffer;
@@ -185,7 +177,6 @@ void subClosePort()
     lnk::resetLostLineGlobals();
 }
 
-[[gnu::hot]]
 bool lnk::restoreLostLine()
 {
     if (!gObjComm)
@@ -213,7 +204,6 @@ bool lnk::restoreLostLine()
     return false;
 }
 
-[[gnu::hot]]
 bool lnk::takeLineLostInExchange()
 {
     const bool lost = lineLostInExchange;
@@ -248,14 +238,12 @@ QString fnkBaudRateText(int baudCode)
     }
 }
 
-[[gnu::hot]]
 void subFlushInput()
 {
     if (gObjComm && gObjComm->isOpen())
         gObjComm->clearInput();
 }
 
-[[gnu::hot]]
 void subSendFrame(const QString& command, const QString& header)
 {
     if (!gObjComm || !gObjComm->isOpen())
@@ -269,7 +257,6 @@ void subSendFrame(const QString& command, const QString& header)
         raisePortNotOpen();
 }
 
-[[gnu::hot]]
 void subWaitLinkFree(long limitMs)
 {
     if (gIntLinkBusy == 0)
@@ -282,7 +269,6 @@ void subWaitLinkFree(long limitMs)
     gIntLinkBusy = 0;
 }
 
-[[gnu::hot]]
 QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QString& endCode,
                        const QString& header)
 {

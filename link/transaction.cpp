@@ -24,10 +24,8 @@ bool isRefusal(const QString& r)
            || r == enmResponseCode::IllegalCommand;
 }
 
-// Marked hot: run between a reply and the next request (see serial_link.cpp).
 // Whether code is the text of `constant`. Compared here character by character: asked for
 // every frame, it calls nothing in between the reply and the next request.
-[[gnu::hot]]
 bool isCode(const QString& code, const QString& constant)
 {
     const qsizetype size = code.size();
@@ -178,7 +176,6 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
 namespace {
 
 // The transaction; reply receives a copy of the reply bytes right after every exchange.
-[[gnu::hot]]
 QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog,
                  int retryFlag, const QString& header)
 {
@@ -263,7 +260,6 @@ QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, lon
 
 } // namespace
 
-[[gnu::hot]]
 lnk::Answer fnkTransact(const QString& command, int rawMode, long timeoutMs, int noDialog, int retryFlag,
                         const QString& header)
 {

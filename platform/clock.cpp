@@ -8,9 +8,6 @@ namespace {
 
 class SystemClock : public Clock {
 public:
-    // Marked hot: a serial exchange reads the clock between a reply and the next request,
-    // and its functions are kept together in the code.
-    [[gnu::hot]]
     int64_t monotonicMs() override
     {
         using namespace std::chrono;
@@ -29,7 +26,6 @@ Clock* currentClock = &systemClock;
 
 } // namespace
 
-[[gnu::hot]]
 Clock& clock() { return *currentClock; }
 
 void setClock(Clock* c) { currentClock = c ? c : &systemClock; }

@@ -162,9 +162,6 @@ QString fromAnsi(const QByteArray& bytes)
     return QString::fromUtf8(out);
 }
 
-// Marked hot: a serial exchange converts its reply text between the reply and the next
-// request, and its functions are kept together in the code.
-[[gnu::hot]]
 void fromAnsi(QByteArrayView bytes, QString& into)
 {
     const qsizetype n = bytes.size();

@@ -259,9 +259,6 @@ void SerialPort::releaseDevice()
 
 void SerialPort::close() { releaseDevice(); }
 
-// The members marked hot run in a serial exchange between a reply and the next request;
-// the compiler keeps them together in the code.
-[[gnu::hot]]
 bool SerialPort::isOpen() const { return fd_ >= 0; }
 
 bool SerialPort::lineLost() const
@@ -293,7 +290,6 @@ int SerialPort::bytesWaiting() const
     return count;
 }
 
-[[gnu::hot]]
 QByteArray SerialPort::readAll()
 {
     if (fd_ < 0)
@@ -348,7 +344,6 @@ QByteArray SerialPort::read(int maxBytes)
     return data;
 }
 
-[[gnu::hot]]
 bool SerialPort::write(const QByteArray& bytes)
 {
     if (fd_ < 0)
@@ -378,7 +373,6 @@ bool SerialPort::write(const QByteArray& bytes)
     return true;
 }
 
-[[gnu::hot]]
 void SerialPort::clearInput()
 {
     if (fd_ >= 0)
@@ -391,7 +385,6 @@ void SerialPort::clearOutput()
         ::tcflush(fd_, TCOFLUSH);
 }
 
-[[gnu::hot]]
 bool SerialPort::waitReadable(int timeoutMs)
 {
     if (fd_ < 0)
