@@ -29,22 +29,17 @@ lnk::RequestFrame lnk::buildRequestFrame(const QString& command, const QString& 
 
 namespace {
 
-// Whether every character of text is ASCII.
-bool isAsciiText(const QString& text)
-{
-    for (const QChar ch : text) {
-        if (ch.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// Writes text's characters as bytes at `to`, upper case when `upper` (ASCII only); the
-// position after them.
+// Writes text's characters as bytes at `to`, upper case when `upper`; the position after
+// them, or nullptr at the first character that is not ASCII.
 char* putAscii(char* to, const QString& text, bool upper)
 {
-    for (const QChar ch : text) {
-        char c = static_cast<char>(ch.unicode());
+    const auto* from = reinterpret_cast<const char16_t*>(text.constData());
+    const auto* const end = from + text.size();
+    for (; from < end; ++from) {
+        const char16_t ch = *from;
+        if (ch >= 0x80)
+            return nullptr;
+        char c = static_cast<char>(ch);
         if (upper && c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
         *to++ = c;
@@ -58,12 +53,9 @@ void lnk::appendRequestFrame(QByteArray& out, const QString& command, const QStr
 {
     const qsizetype start = out.size();
     const bool defaultHeader = header.isEmpty();
-    if (!isAsciiText(command) || (!defaultHeader && !isAsciiText(header))) {
-        const lnk::RequestFrame frame = lnk::buildRequestFrame(command, header);
-        out.append(frame.stx).append(frame.text).append(frame.etx).append(frame.bcc);
-        return;
-    }
     const qsizetype headerSize = defaultHeader ? 5 : header.size();
+    // An ASCII command and header are taken character by character, in one pass; a text
+    // with any other character goes through the codec.
     out.resize(start + 1 + headerSize + command.size() + 2);
     char* const first = out.data() + start;
     char* to = first;
@@ -74,7 +66,14 @@ void lnk::appendRequestFrame(QByteArray& out, const QString& command, const QStr
     } else {
         to = putAscii(to, header, false);
     }
-    to = putAscii(to, command, true);
+    if (to)
+        to = putAscii(to, command, true);
+    if (!to) {
+        out.resize(start);
+        const lnk::RequestFrame frame = lnk::buildRequestFrame(command, header);
+        out.append(frame.stx).append(frame.text).append(frame.etx).append(frame.bcc);
+        return;
+    }
     uint8_t bcc = lnk::kEtx;
     for (const char* p = first + 1; p < to; ++p)
         bcc ^= static_cast<uint8_t>(*p);

@@ -16,20 +16,13 @@ int hexDigit(uint8_t c)
     return -1;
 }
 
-// The check over the text from `from` on: exclusive-or of its bytes, then of ETX.
-uint8_t textCheck(const QByteArray& text, qsizetype from)
-{
-    uint8_t bcc = lnk::kEtx;
-    for (qsizetype i = from; i < text.size(); ++i)
-        bcc ^= static_cast<uint8_t>(text.at(i));
-    return bcc;
-}
-
-// Two bytes as four upper-case hexadecimal digits.
+// Two bytes as four upper-case hexadecimal digits, written over the four characters of
+// text.
 void setHexPair(QString& text, uint8_t high, uint8_t low)
 {
     static const char digits[] = "0123456789ABCDEF";
-    text.resize(4);
+    if (text.size() != 4)
+        text.resize(4);
     QChar* to = text.data();
     to[0] = QLatin1Char(digits[high >> 4]);
     to[1] = QLatin1Char(digits[high & 0xF]);
@@ -61,20 +54,28 @@ void lnk::ReplyParser::reset()
     textLeadShown_ = false;
     // Emptied, not released: texts no caller holds any more are written again in place.
     endCode_.resize(0);
-    responseCode_.resize(0);
+    hasResponseCode_ = false;
     position_ = 0;
     lastIndex_ = -1;
     highDigit_ = 0;
     frameXor_ = 0;
     leadXor_ = 0;
+    textXor_ = 0;
     stxSeen_ = etxSeen_ = done_ = false;
     bccMatched_ = true;
     malformed_ = false;
 }
 
-QByteArray lnk::ReplyParser::replyText() const
+const QString& lnk::ReplyParser::noResponseCode()
 {
-    return textLeadShown_ ? text_ : text_.mid(kTextLead);
+    static const QString none;
+    return none;
+}
+
+QByteArrayView lnk::ReplyParser::replyText() const
+{
+    const QByteArrayView text(text_);
+    return textLeadShown_ ? text : text.sliced(kTextLead);
 }
 
 const lnk::ByteArray& lnk::ReplyParser::reply() const
@@ -113,18 +114,21 @@ bool lnk::ReplyParser::feed(uint8_t byte)
             textLeadShown_ = true;
             // The sender's check covers every header character, also the three that
             // the reply text leaves out: a unit addressed through the header answers
-            // with its own sub-address there.
+            // with its own sub-address there. Both checks are kept up as the bytes come,
+            // so the last byte only compares.
             const uint8_t check = options_.bccOverWholeFrame
                                       ? static_cast<uint8_t>(frameXor_ ^ lnk::kEtx)
-                                      : static_cast<uint8_t>(textCheck(text_, kTextLead) ^ leadXor_);
+                                      : static_cast<uint8_t>(textXor_ ^ leadXor_ ^ lnk::kEtx);
             bccMatched_ = check == byte;
             // The whole-frame check takes nothing from a frame that fails it.
             if (!options_.bccOverWholeFrame || bccMatched_) {
                 reply_.resize(static_cast<size_t>(lastIndex_ + 1));
                 shrunk_ = true;
                 if (endCodeIs('0', '0') || endCodeIs('0', 'F')) {
-                    if (lastIndex_ >= 3)
+                    if (lastIndex_ >= 3) {
                         setHexPair(responseCode_, reply_[2], reply_[3]);
+                        hasResponseCode_ = true;
+                    }
                     else
                         malformed_ = true;
                 }
@@ -150,11 +154,14 @@ bool lnk::ReplyParser::feed(uint8_t byte)
     if (p < 4) {
         if (p < 3)
             leadXor_ ^= byte;
+        // Each header character takes the place of the one before in the text.
         text_.resize(kTextLead);
         text_.append(c);
+        textXor_ = byte;
         return false;
     }
     text_.append(c);
+    textXor_ ^= byte;
     if (p < 6) {
         endCode_.append(QLatin1Char(c));
         return false;

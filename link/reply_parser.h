@@ -39,15 +39,19 @@ public:
     // than "11" shrinks it to the bytes stored (with the whole-frame check: only when the
     // check byte matched).
     const ByteArray& reply() const;
-    ByteArray takeReply()
+    // Hands the reply array to `into`, whose old storage the parser keeps for the next
+    // frame (left empty here until then).
+    void moveReplyTo(ByteArray& into)
     {
         reply();
-        return std::move(reply_);
+        into.swap(reply_);
+        reply_.clear();
     }
     int lastIndex() const { return lastIndex_; }
     // The reply characters: after a complete reply "000", the fourth header character,
-    // the end code and everything after it up to ETX.
-    QByteArray replyText() const;
+    // the end code and everything after it up to ETX. A view of the parser's own text,
+    // good until it takes the next byte or starts over.
+    QByteArrayView replyText() const;
     // Whether the end code is the two characters a, b.
     bool endCodeIs(char a, char b) const
     {
@@ -55,7 +59,7 @@ public:
     }
     // Response code (elements 2 and 3 as upper-case hex) of a complete "00"/"0F" reply
     // (with the whole-frame check: only when the check byte matched).
-    const QString& responseCode() const { return responseCode_; }
+    const QString& responseCode() const { return hasResponseCode_ ? responseCode_ : noResponseCode(); }
     // Whether the check byte matched (always true for end code "11", which is not checked).
     bool bccMatched() const { return bccMatched_; }
     // A character that is not a hexadecimal digit where a pair stands, more data than the
@@ -76,12 +80,17 @@ private:
     QByteArray text_;
     bool textLeadShown_ = false;
     QString endCode_;
+    // Four characters once the first code was taken, written again in place for each
+    // reply that carries one.
     QString responseCode_;
+    bool hasResponseCode_ = false;
+    static const QString& noResponseCode();
     int position_ = 0;
     int lastIndex_ = -1;
     uint8_t highDigit_ = 0;
     uint8_t frameXor_ = 0;
     uint8_t leadXor_ = 0;   // the first three header characters
+    uint8_t textXor_ = 0;   // the text after its "000": the fourth header character on
     bool stxSeen_ = false;
     bool etxSeen_ = false;
     bool done_ = false;

@@ -259,6 +259,8 @@ void subSendFrame(const QString& command, const QString& header)
 
 void subWaitLinkFree(long limitMs)
 {
+    if (gIntLinkBusy == 0)
+        return;
     const int64_t start = plat::tickMs();
     while (gIntLinkBusy != 0 && plat::tickMs() - start < limitMs) {
         lnk::linkProcessEvents();
@@ -280,19 +282,25 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     options.capacity = cfg.replyCapacity;
     options.bccOverWholeFrame = cfg.bccOverWholeFrame;
     // One exchange runs at a time (the busy flag above): the parser keeps its storage
-    // from exchange to exchange.
+    // from exchange to exchange. It starts over right after each write, so that nothing
+    // stands between the clear of the line and the request but the request itself.
     static lnk::ReplyParser parser;
-    parser.reset(options);
+    bool frameWritten = false;
     const auto expectedEcho = echoedRequest(command);
 
     bool sawDamaged = false;   // a "00"/"0F" reply came damaged and no intact one yet
     QString damagedEndCode;
 
-    // The reply array moves to the module state: the parser is not read for it again.
+    // The reply array moves to the module state (the parser is not read for it again and
+    // keeps the array's old storage); the reply text is written into the text's own.
     auto publish = [&] {
-        gAryReply = parser.takeReply();
+        // No frame went out (a fault before the write, or no time to write): a fresh
+        // reply, as after a write.
+        if (!frameWritten)
+            parser.reset(options);
+        parser.moveReplyTo(gAryReply);
         if (cfg.keepReplyText)
-            gStrReplyText = plat::fromAnsi(parser.replyText());
+            plat::fromAnsi(parser.replyText(), gStrReplyText);
     };
 
     try {
@@ -301,15 +309,18 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         bool writeArmed = true;
         int badFrames = 0;
         bool leave = false;
-        while (!leave && plat::tickMs() <= deadline) {
+        // The first round goes by the start time just read; every later one reads the
+        // clock again.
+        for (int64_t now = start; !leave && now <= deadline; now = plat::tickMs()) {
             if (writeArmed) {
                 subFlushInput();
                 subSendFrame(command, header);
-                parser.reset();
+                parser.reset(options);
+                frameWritten = true;
                 gIntBccError = 0;
-                endCode.clear();
+                // Emptied, keeping its storage for the reply to come.
                 if (cfg.keepReplyText)
-                    gStrReplyText.clear();
+                    gStrReplyText.resize(0);
                 writeArmed = false;
             }
             if (!gObjComm || !gObjComm->isOpen())
@@ -330,9 +341,9 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 if (!parser.feed(static_cast<uint8_t>(input[i])))
                     continue;
 
-                // A complete frame.
-                endCode = parser.endCode();
-                const bool responseFrame = isResponseEndCode(endCode);
+                // A complete frame. The end code goes out once the exchange is over.
+                const QString& frameEndCode = parser.endCode();
+                const bool responseFrame = isResponseEndCode(frameEndCode);
                 // End code "11" carries no check byte to compare.
                 const bool checked = !parser.endCodeIs('1', '1');
                 const bool damaged = checked && !parser.intact();
@@ -344,7 +355,6 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                         || parser.reply()[1] != expectedEcho->second)) {
                     // A late reply to an earlier command: drop it and keep listening.
                     parser.reset();
-                    endCode.clear();
                     gIntBccError = 0;
                     continue;
                 }
@@ -361,7 +371,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 }
                 if (responseFrame) {
                     sawDamaged = true;
-                    damagedEndCode = endCode;
+                    damagedEndCode = frameEndCode;
                 }
                 if (++badFrames > 2)
                     leave = true;
@@ -385,7 +395,8 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     }
 
     publish();
-    endCode = parser.endCode();
+    // Shared by a copy (a plain assignment would call into the library for the same).
+    endCode = QString(parser.endCode());
     lineAnswered = parser.done();
 
     // A damaged reply followed only by an unfinished one: the last complete reply was
@@ -393,22 +404,24 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     if (sawDamaged && !parser.done())
         gIntBccError = -1;
 
-    QString result;
-    if (isResponseEndCode(endCode)) {
-        if (parser.done() && parser.intact())
-            result = parser.responseCode();
-        else if (parser.done())
-            result = damagedReplyResult();
-        // else: the check byte never came, the result stays empty
-    } else if (!endCode.isEmpty()) {
-        result = QStringLiteral("90") + endCode;
-    } else if (sawDamaged) {
-        endCode = damagedEndCode;
-        gIntBccError = -1;
-        result = damagedReplyResult();
-    } else {
-        result = enmResponseCode::NoReply;
-    }
+    auto resultOfExchange = [&]() -> QString {
+        if (isResponseEndCode(endCode)) {
+            if (parser.done() && parser.intact())
+                return parser.responseCode();
+            if (parser.done())
+                return damagedReplyResult();
+            return {};   // the check byte never came
+        }
+        if (!endCode.isEmpty())
+            return QStringLiteral("90") + endCode;
+        if (sawDamaged) {
+            endCode = damagedEndCode;
+            gIntBccError = -1;
+            return damagedReplyResult();
+        }
+        return enmResponseCode::NoReply;
+    };
+    const QString result = resultOfExchange();
 
     if (cfg.diagnosticNg2 && endCode == enmEndCode::Normal && result.isEmpty())
         writeNg2Line(parser, gAryReply);

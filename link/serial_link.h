@@ -41,7 +41,7 @@ QString fnkBaudRateText(int baudCode);
 
 // Empties the receive buffer; errors are ignored.
 void subFlushInput();
-// Writes one request frame (four writes: STX, header and command, ETX, check byte).
+// Writes one request frame (STX, header and command, ETX, check byte) in one write.
 // Raises plat::VbError when the port is not open or the write fails.
 void subSendFrame(const QString& command, const QString& header = {});
 // Waits while the link is busy, at most limitMs on the monotonic clock, letting pending

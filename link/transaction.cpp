@@ -24,6 +24,22 @@ bool isRefusal(const QString& r)
            || r == enmResponseCode::IllegalCommand;
 }
 
+// Whether code is the text of `constant`. Compared here character by character: asked for
+// every frame, it calls nothing in between the reply and the next request.
+bool isCode(const QString& code, const QString& constant)
+{
+    const qsizetype size = code.size();
+    if (size != constant.size())
+        return false;
+    const QChar* a = code.constData();
+    const QChar* b = constant.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // The line is put together only when the log is on.
 void logLine(QLatin1String tag, const QString& text)
 {
@@ -181,7 +197,8 @@ QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, lon
     int attempts = 0;
     bool lineReopened = false;
     for (;;) {
-        gStrLastCommand = command;
+        // Shared by a copy (a plain assignment would call into the library for the same).
+        gStrLastCommand = QString(command);
         // A line lost under the program is opened again before anything is sent; when
         // it cannot be, the user has been told and nothing is sent.
         if (!lnk::restoreLostLine()) {
@@ -200,12 +217,12 @@ QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, lon
         }
         logLine(QLatin1String("[Rcv] "), gStrReplyText);
 
-        if (endCode == enmEndCode::SendAgain && ++attempts < kMaxAttempts)
+        if (isCode(endCode, enmEndCode::SendAgain) && ++attempts < kMaxAttempts)
             continue;
 
         reply = gAryReply;
         // A normal answer asks for no box, repeat or question.
-        if (r == enmResponseCode::Normal && !cfg.updaterMessages)
+        if (isCode(r, enmResponseCode::Normal) && !cfg.updaterMessages)
             return r;
 
         if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {

@@ -162,6 +162,24 @@ QString fromAnsi(const QByteArray& bytes)
     return QString::fromUtf8(out);
 }
 
+void fromAnsi(QByteArrayView bytes, QString& into)
+{
+    const qsizetype n = bytes.size();
+    // ASCII, the usual case, widens in one pass over storage the text already has; the
+    // first byte above 0x7F sends the whole text through the full conversion.
+    into.resize(n);
+    char16_t* to = reinterpret_cast<char16_t*>(into.data());
+    const char* from = bytes.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto byte = static_cast<unsigned char>(from[i]);
+        if (byte >= 0x80) {
+            into = fromAnsi(bytes.toByteArray());
+            return;
+        }
+        to[i] = byte;
+    }
+}
+
 int ansiLength(const QString& text)
 {
     if (isAscii(text))

@@ -8,6 +8,9 @@ namespace plat {
 
 QByteArray toAnsi(const QString& text);        // unmappable characters become '?'
 QString fromAnsi(const QByteArray& bytes);      // invalid sequences become U+FFFD
+// The same conversion written into `into`, which keeps its storage where it can (a text
+// filled again and again, such as the last reply of the line).
+void fromAnsi(QByteArrayView bytes, QString& into);
 int ansiLength(const QString& text);            // length in CP932 bytes
 // The longest prefix of text of at most maxBytes CP932 bytes; never splits a
 // double-byte character.

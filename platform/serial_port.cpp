@@ -292,17 +292,22 @@ int SerialPort::bytesWaiting() const
 
 QByteArray SerialPort::readAll()
 {
-    QByteArray data;
     if (fd_ < 0)
-        return data;
-    char chunk[4096];
+        return {};
+    constexpr qsizetype kChunk = 4096;
+    // An earlier result still held elsewhere keeps its bytes: read into new storage.
+    if (!input_.isDetached())
+        input_ = QByteArray();
+    qsizetype got = 0;
     for (;;) {
-        const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+        if (input_.size() < got + kChunk)
+            input_.resize(got + kChunk);
+        const ssize_t n = ::read(fd_, input_.data() + got, static_cast<size_t>(kChunk));
         if (n > 0) {
-            data.append(chunk, static_cast<qsizetype>(n));
+            got += n;
             // A short read took everything the line held: asking again would only
             // return "nothing waiting" (callers that wait for more come back anyway).
-            if (static_cast<size_t>(n) < sizeof chunk)
+            if (n < kChunk)
                 break;
             continue;
         }
@@ -310,7 +315,10 @@ QByteArray SerialPort::readAll()
             continue;
         break;   // nothing more waiting (EAGAIN), end of line or an error
     }
-    return data;
+    if (got == 0)
+        return {};
+    input_.resize(got);
+    return input_;
 }
 
 QByteArray SerialPort::read(int maxBytes)

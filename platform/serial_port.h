@@ -79,6 +79,9 @@ private:
     unsigned long long device_ = 0;   // device number held open (see the open registry)
     QString openedPath_;              // the path the open device was reached by
     QString pinnedPath_;              // the path opened last, kept across a close
+    // What readAll reads into: it keeps its storage from read to read while no caller
+    // still holds an earlier result.
+    QByteArray input_;
 };
 
 } // namespace plat

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +104,7 @@ TEST_F(SendReceive, NoReplyLeavesTheFullEmptyArrayAndNoOldText)
     ASSERT_FALSE(gStrReplyText.isEmpty());
     EXPECT_EQ(exchange(), "9999");
     EXPECT_EQ(gAryReply.size(), 40002u);
+    EXPECT_EQ(std::count(gAryReply.begin(), gAryReply.end(), 0), 40002) << "no byte of the earlier reply";
     EXPECT_TRUE(gStrReplyText.isEmpty()) << "a timeout must not show the previous reply again";
 }
 

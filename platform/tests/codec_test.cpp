@@ -24,6 +24,7 @@ TEST(Codec, ConvertsBothWaysForMappableTexts)
         {"half-width katakana", QStringLiteral("ｱｲｳ"), QByteArray("\xb1\xb2\xb3")},
         {"mixed", QStringLiteral("aあｱ"), QByteArray("a\x82\xa0\xb1")},
         {"control bytes", QString::fromLatin1("\x01\x03\x7f", 3), QByteArray("\x01\x03\x7f", 3)},
+        {"nul inside", QString::fromLatin1("a\0b", 3), QByteArray("a\0b", 3)},
         {"empty", QString(), QByteArray()},
     };
     for (const auto& c : cases) {
@@ -31,6 +32,10 @@ TEST(Codec, ConvertsBothWaysForMappableTexts)
         EXPECT_EQ(toAnsi(c.text), c.bytes);
         EXPECT_EQ(fromAnsi(c.bytes), c.text);
         EXPECT_EQ(ansiLength(c.text), c.bytes.size());
+        // Into a text that held something longer before.
+        QString into = QStringLiteral("an earlier, longer text");
+        fromAnsi(c.bytes, into);
+        EXPECT_EQ(into, c.text);
     }
 }
 
@@ -49,6 +54,10 @@ TEST(Codec, InvalidBytesBecomeReplacementCharacters)
     EXPECT_EQ(fromAnsi(QByteArray("ab\x82")), QStringLiteral("ab") + bad);
     EXPECT_EQ(fromAnsi(QByteArray("\x82\x20z")), QString(bad) + QStringLiteral(" z"));
     EXPECT_EQ(fromAnsi(QByteArray("\x82\xa0\x82")), QStringLiteral("あ") + bad);
+    // Into a text: ASCII in front of the first invalid byte is not left half converted.
+    QString into = QStringLiteral("old");
+    fromAnsi(QByteArray("ab\x82"), into);
+    EXPECT_EQ(into, QStringLiteral("ab") + bad);
 }
 
 TEST(Codec, AnsiLeftNeverSplitsADoubleByteCharacter)

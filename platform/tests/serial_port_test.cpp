@@ -4,6 +4,7 @@
 #include "platform/testsupport/scoped_env.h"
 
 #include <QDir>
+#include <QList>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -235,6 +236,28 @@ TEST_F(SerialPortOnPty, BytesWaitingCountsWhatArrived)
     EXPECT_EQ(port.read(0), QByteArray("0201" "\x03"));
     EXPECT_EQ(port.bytesWaiting(), 0);
     EXPECT_TRUE(port.read(1).isEmpty());
+}
+
+TEST_F(SerialPortOnPty, EachReadIsItsOwnBytes)
+{
+    ASSERT_EQ(port.open(), PortOpenResult::Ok);
+    // A longer read, a shorter one while the first is still held, then one after both
+    // were let go: none shows another's bytes.
+    const QByteArray pieces[] = {"first reply", "2nd", "third"};
+    QList<QByteArray> held;
+    for (const QByteArray& piece : pieces) {
+        ASSERT_TRUE(pty.send(piece));
+        ASSERT_TRUE(port.waitReadable(10000));
+        for (int i = 0; i < 100 && port.bytesWaiting() < piece.size(); ++i)
+            port.waitReadable(100);
+        held.append(port.readAll());
+        if (held.size() == 2) {
+            EXPECT_EQ(held[0], pieces[0]);
+            held.clear();
+        }
+    }
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held[0], pieces[2]);
 }
 
 TEST_F(SerialPortOnPty, ClearInputDropsWhatIsWaiting)
