@@ -379,7 +379,7 @@ bool runCommands(const QList<Command>& sequence, qsizetype from, qsizetype to)
 {
     for (qsizetype i = from; i < to; ++i) {
         const Command& c = sequence[i];
-                const QString result = fnkTransact(c.text, c.raw, 5000, -1).code;
+        const QString result = fnkTransact(c.text, c.raw, 5000, -1).code;
         if (result != QLatin1String("0000")) {
             std::fprintf(stderr, "link_efficiency: %s answered %s\n", qPrintable(c.text), qPrintable(result));
             return false;
