@@ -24,10 +24,10 @@ bool particleDesign(int ampType);
 std::vector<RowGroup> compareGroups(int ampType);
 std::vector<RowGroup> listGroups(int ampType);
 
-// The caption label (lblDisp index) standing on a group box, -1 for none.
+// The caption label (lblDisp index) drawn on the top edge of a group box, -1 for none.
 int groupCaptionIndex(int ampType, int box, bool list);
 
-// The design's caption label standing on a group box of the type-0 windows ("Label2"
+// The design's caption label on the top edge of a group box of the type-0 windows ("Label2"
 // ...), empty for a box without one. The type-0 Setting List captions every box but the
 // hold box; its comparison window only the measurement, judgement, display and special
 // boxes.

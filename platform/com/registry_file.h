@@ -34,7 +34,7 @@ public:
     void setValue(const QString& path, const QString& name, const QString& value);
     // A text value, or nothing when the key, the value or its text form is missing.
     std::optional<QString> value(const QString& path, const QString& name = {}) const;
-    // The data of a value as it stands in the file after "=" (any type), or nothing.
+    // The data of a value as written in the file after "=" (any type), or nothing.
     std::optional<QString> rawValue(const QString& path, const QString& name = {}) const;
     // Removes the key and all keys below it; false when it did not exist.
     bool removeKeyTree(const QString& path);
@@ -47,7 +47,7 @@ public:
 private:
     struct Value {
         QString name;      // empty: the default value
-        QString data;      // the text after "=", as it stands in the file
+        QString data;      // the text after "=", as written in the file
     };
     struct Key {
         QString path;
