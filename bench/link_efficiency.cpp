@@ -107,36 +107,31 @@ bool frameComplete(const QByteArray& bytes)
     return etx >= 0 && bytes.size() > etx + 1;
 }
 
-// The program's real port: counts the bytes and, while recording, keeps each request
-// frame it writes with the reply that came for it.
-class MeasuringPort : public plat::SerialPort {
+// The program's real port for the first pass: keeps each request frame it writes with
+// the reply that came for it.
+class RecordingPort : public plat::SerialPort {
 public:
     QByteArray readAll() override
     {
         QByteArray bytes = plat::SerialPort::readAll();
-        received += bytes.size();
-        if (recording && !replies.isEmpty())
+        if (!replies.isEmpty())
             replies.last() += bytes;
         return bytes;
     }
     bool write(const QByteArray& bytes) override
     {
         // A frame starts with STX; the link may write it in more than one piece.
-        if (recording && !bytes.isEmpty() && bytes.at(0) == '\x02') {
+        if (!bytes.isEmpty() && bytes.at(0) == '\x02') {
             frames.append(QByteArray());
             replies.append(QByteArray());
         }
-        if (recording && !frames.isEmpty())
+        if (!frames.isEmpty())
             frames.last() += bytes;
-        sent += bytes.size();
         return plat::SerialPort::write(bytes);
     }
 
     QList<QByteArray> frames;
     QList<QByteArray> replies;
-    bool recording = false;
-    int64_t sent = 0;
-    int64_t received = 0;
 };
 
 struct Command {
@@ -407,7 +402,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    MeasuringPort port;
+    RecordingPort port;
     lnk::setLinkSerialPort(&port);
     lnk::linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
         std::fprintf(stderr, "link_efficiency: message %ld\n", id);
@@ -422,14 +417,12 @@ int main(int argc, char** argv)
     const QList<Command> sequence = readAllSequence();
 
     // The frames and their replies, from the emulator.
-    port.recording = true;
     if (!openLink(settings))
         return 1;
     const bool recorded = runCommands(sequence, 0, sequence.size());
     subClosePort();
     if (!recorded)
         return 1;
-    port.recording = false;
     QMap<QByteArray, QByteArray> replies;
     for (qsizetype i = 0; i < port.frames.size() && i < port.replies.size(); ++i)
         replies.insert(port.frames[i], port.replies[i]);
@@ -447,6 +440,9 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QEL_COM1", device);
+    // The measuring passes run on the link's own port, as the program does: the counting
+    // and recording port stays out of the time measured.
+    lnk::setLinkSerialPort(nullptr);
     const int bareFd = bareOpen(device, baud);
     if (bareFd < 0 || !openLink(settings)) {
         std::fprintf(stderr, "link_efficiency: the measuring line does not open\n");
@@ -461,7 +457,6 @@ int main(int argc, char** argv)
     GapRecorder programGaps;
     GapRecorder bareGaps;
     double programMs = 0;
-    port.sent = port.received = 0;
     for (int r = 0; r < repeat; ++r) {
         for (qsizetype from = 0; from < sequence.size(); from += kBlock) {
             const qsizetype to = std::min(from + kBlock, sequence.size());
@@ -486,14 +481,16 @@ int main(int argc, char** argv)
     subClosePort();
     ::close(bareFd);
     line.beginPass(nullptr);
-    lnk::setLinkSerialPort(nullptr);
 
     const size_t programFrames = programGaps.gaps.size();
     const size_t bareFrames = bareGaps.gaps.size();
     std::printf("commands: %s x %s\n", qPrintable(plat::vbStr(static_cast<int64_t>(sequence.size()))),
                 qPrintable(plat::vbStr(int64_t{repeat})));
     // The far end paces only its replies: the ideal is their line time and latency.
-    const double lineMs = static_cast<double>(port.received) * 10.0 * 1000.0 / baud;
+    int64_t replyBytes = 0;
+    for (const QByteArray& reply : port.replies)
+        replyBytes += reply.size();
+    const double lineMs = static_cast<double>(replyBytes) * repeat * 10.0 * 1000.0 / baud;
     const double idealMs = lineMs + static_cast<double>(sequence.size()) * repeat * latencyMs;
     std::printf("program wall: %s ms, line ideal: %s ms, ratio %s\n", qPrintable(text(programMs, "0.0")),
                 qPrintable(text(idealMs, "0.0")), qPrintable(text(programMs / idealMs, "0.000")));

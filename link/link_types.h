@@ -2,6 +2,7 @@
 // Small shared types of the amplifier link.
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The bytes of a reply as the parser stores them: 0 the echoed main request code, 1 the
@@ -39,8 +40,21 @@ enum enmParamFormat : int { FormatSigned = 0, FormatByte = 1, FormatLong = 2 };
 
 namespace lnk {
 // What an exchange hands back: the response code and the reply bytes of its last frame.
+// An answer leaves its reply's storage to the next exchange of its thread when it goes,
+// so that a reply is copied into storage already there instead of a new allocation.
 struct Answer {
     QString code;
     ByteArray reply;
+
+    Answer() = default;
+    Answer(QString answerCode, ByteArray replyBytes) : code(std::move(answerCode)), reply(std::move(replyBytes)) {}
+    Answer(const Answer&) = default;
+    Answer(Answer&&) noexcept = default;
+    Answer& operator=(const Answer&) = default;
+    Answer& operator=(Answer&&) noexcept = default;
+    ~Answer();
+
+    // An empty answer on the storage the last answer left (none before the first).
+    static Answer onLeftStorage();
 };
 } // namespace lnk

@@ -55,6 +55,7 @@ void lnk::ReplyParser::reset()
     // Emptied, not released: texts no caller holds any more are written again in place.
     endCode_.resize(0);
     hasResponseCode_ = false;
+    normalResponse_ = false;
     position_ = 0;
     lastIndex_ = -1;
     highDigit_ = 0;
@@ -126,7 +127,11 @@ bool lnk::ReplyParser::feed(uint8_t byte)
                 shrunk_ = true;
                 if (endCodeIs('0', '0') || endCodeIs('0', 'F')) {
                     if (lastIndex_ >= 3) {
-                        setHexPair(responseCode_, reply_[2], reply_[3]);
+                        // The normal code is the shared constant: a caller that holds it
+                        // while the next reply comes holds no storage of the parser.
+                        normalResponse_ = reply_[2] == 0 && reply_[3] == 0;
+                        if (!normalResponse_)
+                            setHexPair(responseCode_, reply_[2], reply_[3]);
                         hasResponseCode_ = true;
                     }
                     else

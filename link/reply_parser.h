@@ -59,7 +59,12 @@ public:
     }
     // Response code (elements 2 and 3 as upper-case hex) of a complete "00"/"0F" reply
     // (with the whole-frame check: only when the check byte matched).
-    const QString& responseCode() const { return hasResponseCode_ ? responseCode_ : noResponseCode(); }
+    const QString& responseCode() const
+    {
+        if (!hasResponseCode_)
+            return noResponseCode();
+        return normalResponse_ ? enmResponseCode::Normal : responseCode_;
+    }
     // Whether the check byte matched (always true for end code "11", which is not checked).
     bool bccMatched() const { return bccMatched_; }
     // A character that is not a hexadecimal digit where a pair stands, more data than the
@@ -84,6 +89,7 @@ private:
     // reply that carries one.
     QString responseCode_;
     bool hasResponseCode_ = false;
+    bool normalResponse_ = false;   // the code is "0000" 
     static const QString& noResponseCode();
     int position_ = 0;
     int lastIndex_ = -1;

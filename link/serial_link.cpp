@@ -310,8 +310,8 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         int badFrames = 0;
         bool leave = false;
         // The first round goes by the start time just read; every later one reads the
-        // clock again.
-        for (int64_t now = start; !leave && now <= deadline; now = plat::tickMs()) {
+        // clock again, unless the reply is complete.
+        for (int64_t now = start; !leave && now <= deadline; now = leave ? now : plat::tickMs()) {
             if (writeArmed) {
                 subFlushInput();
                 subSendFrame(command, header);

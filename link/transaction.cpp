@@ -263,7 +263,7 @@ QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, lon
 lnk::Answer fnkTransact(const QString& command, int rawMode, long timeoutMs, int noDialog, int retryFlag,
                         const QString& header)
 {
-    lnk::Answer answer;
+    lnk::Answer answer = lnk::Answer::onLeftStorage();
     answer.code = transact(command, rawMode, answer.reply, timeoutMs, noDialog, retryFlag, header);
     return answer;
 }

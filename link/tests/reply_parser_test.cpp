@@ -2,6 +2,7 @@
 #include "link/command_frame.h"
 #include "link/reply_parser.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +177,22 @@ TEST(ReplyParser, IgnoresBytesAfterTheFrameAndStartsOverOnReset)
     EXPECT_FALSE(parser.done());
     EXPECT_TRUE(parser.endCode().isEmpty());
     EXPECT_EQ(parser.reply().size(), 40002u);
+}
+
+// One parser through replies of changing codes: each gives its own code, and a code the
+// caller still holds keeps its text when later replies come.
+TEST(ReplyParser, ResponseCodesOfSuccessiveRepliesStayApart)
+{
+    lnk::ReplyParser parser;
+    QStringList held;
+    for (const char* code : {"0000", "2203", "0000", "1103", "230F", "0000"}) {
+        parser.reset();
+        for (char c : frame(QByteArray("0000000201") + code))
+            parser.feed(static_cast<uint8_t>(c));
+        EXPECT_EQ(parser.responseCode(), QLatin1String(code));
+        held.append(parser.responseCode());
+    }
+    EXPECT_EQ(held, (QStringList{"0000", "2203", "0000", "1103", "230F", "0000"}));
 }
 
 } // namespace

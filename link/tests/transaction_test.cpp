@@ -229,6 +229,29 @@ TEST_F(Transact, ReplyCopyAndLastCommand)
     EXPECT_EQ(gStrLastCommand, kRead);
 }
 
+// Answers share no storage: one held while later exchanges run keeps its code and bytes,
+// and storage an answer left behind carries nothing into the next reply, longer or
+// shorter.
+TEST_F(Transact, HeldAnswersKeepTheirRepliesThroughLaterExchanges)
+{
+    port.queue(reply("00", "0201", "0000", "0102030405060708"));
+    port.queue(reply("00", "0201", "1103", ""));
+    port.queue(reply("00", "0201", "0000", "AB"));
+    const lnk::Answer longReply = fnkTransact(kRead, 0, 5000, -1);
+    const lnk::Answer headless = fnkTransact(kRead, 0, 5000, -1);
+    fnkTransact(kRead, 0, 5000, -1);   // dropped: its storage is left for the next one
+    port.queue(reply("00", "0201", "230F", "CDEF"));
+    const lnk::Answer shortAfterDropped = fnkTransact(kRead, 0, 5000, -1);
+
+    EXPECT_EQ(longReply.code, "0000");
+    EXPECT_EQ(longReply.reply, (lnk::ByteArray{0x02, 0x01, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(headless.code, "1103");
+    EXPECT_EQ(headless.reply, (lnk::ByteArray{0x02, 0x01, 0x11, 0x03}));
+    EXPECT_EQ(shortAfterDropped.code, "230F");
+    EXPECT_EQ(shortAfterDropped.reply, (lnk::ByteArray{0x02, 0x01, 0x23, 0x0F, 0xCD, 0xEF}));
+    EXPECT_EQ(gAryReply, shortAfterDropped.reply);
+}
+
 // Cancel asks for the program's normal close once; until the user answers its quit
 // question nothing more is sent or shown, and a kept program exchanges again.
 TEST_F(Transact, AfterACancelNothingMoreIsSentUntilTheCloseIsDeclined)
