@@ -2,22 +2,28 @@
 
 namespace {
 
-// The reply storage the last answer of this thread left behind.
-thread_local lnk::ByteArray leftReplyStorage;
+// The reply storage the last answer of this thread left behind. It is never destroyed,
+// so that an answer that goes after the thread's own objects at exit still finds it.
+lnk::ByteArray& leftReplyStorage()
+{
+    thread_local lnk::ByteArray* const storage = new lnk::ByteArray;
+    return *storage;
+}
 
 } // namespace
 
 lnk::Answer::~Answer()
 {
     // The larger storage stays; the other goes with this answer.
-    if (reply.capacity() > leftReplyStorage.capacity())
-        leftReplyStorage.swap(reply);
+    lnk::ByteArray& left = leftReplyStorage();
+    if (reply.capacity() > left.capacity())
+        left.swap(reply);
 }
 
 lnk::Answer lnk::Answer::onLeftStorage()
 {
     Answer answer;
-    answer.reply.swap(leftReplyStorage);
+    answer.reply.swap(leftReplyStorage());
     answer.reply.clear();
     return answer;
 }
