@@ -369,13 +369,14 @@ bool bareReplay(int fd, const QList<QByteArray>& frames, qsizetype from, qsizety
 } // namespace
 
 // Runs commands [from, to) through the link, its port open; false (with a line on
-// stderr) when a command does not answer "0000".
+// stderr) when a command does not answer "0000". Each answer is checked as the read-all's
+// builders check theirs.
 bool runCommands(const QList<Command>& sequence, qsizetype from, qsizetype to)
 {
     for (qsizetype i = from; i < to; ++i) {
         const Command& c = sequence[i];
         const QString result = fnkTransact(c.text, c.raw, 5000, -1).code;
-        if (result != QLatin1String("0000")) {
+        if (result != enmResponseCode::Normal) {
             std::fprintf(stderr, "link_efficiency: %s answered %s\n", qPrintable(c.text), qPrintable(result));
             return false;
         }
