@@ -441,8 +441,8 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QEL_COM1", device);
-    // The measuring passes run on the link's own port, as the program does: the counting
-    // and recording port stays out of the time measured.
+    // The measuring passes run on the link's own port, as the program does: the recording
+    // port stays out of the time measured.
     lnk::setLinkSerialPort(nullptr);
     const int bareFd = bareOpen(device, baud);
     if (bareFd < 0 || !openLink(settings)) {

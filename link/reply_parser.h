@@ -89,7 +89,7 @@ private:
     // reply that carries one.
     QString responseCode_;
     bool hasResponseCode_ = false;
-    bool normalResponse_ = false;   // the code is "0000" 
+    bool normalResponse_ = false;   // the code is "0000": responseCode() gives the shared constant
     static const QString& noResponseCode();
     int position_ = 0;
     int lastIndex_ = -1;

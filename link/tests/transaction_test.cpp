@@ -230,26 +230,26 @@ TEST_F(Transact, ReplyCopyAndLastCommand)
 }
 
 // Answers share no storage: one held while later exchanges run keeps its code and bytes,
-// and storage an answer left behind carries nothing into the next reply, longer or
-// shorter.
+// and the storage a dropped answer left carries nothing of its longer reply into the
+// next, shorter one.
 TEST_F(Transact, HeldAnswersKeepTheirRepliesThroughLaterExchanges)
 {
     port.queue(reply("00", "0201", "0000", "0102030405060708"));
-    port.queue(reply("00", "0201", "1103", ""));
-    port.queue(reply("00", "0201", "0000", "AB"));
-    const lnk::Answer longReply = fnkTransact(kRead, 0, 5000, -1);
-    const lnk::Answer headless = fnkTransact(kRead, 0, 5000, -1);
-    fnkTransact(kRead, 0, 5000, -1);   // dropped: its storage is left for the next one
+    port.queue(reply("00", "0201", "0000", "1112131415161718"));
     port.queue(reply("00", "0201", "230F", "CDEF"));
-    const lnk::Answer shortAfterDropped = fnkTransact(kRead, 0, 5000, -1);
+    port.queue(reply("00", "0201", "1103", ""));
+    const lnk::Answer held = fnkTransact(kRead, 0, 5000, -1);
+    fnkTransact(kRead, 0, 5000, -1);   // dropped: its storage is left for the next one
+    const lnk::Answer shorterAfterDropped = fnkTransact(kRead, 0, 5000, -1);
+    const lnk::Answer headless = fnkTransact(kRead, 0, 5000, -1);
 
-    EXPECT_EQ(longReply.code, "0000");
-    EXPECT_EQ(longReply.reply, (lnk::ByteArray{0x02, 0x01, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(held.code, "0000");
+    EXPECT_EQ(held.reply, (lnk::ByteArray{0x02, 0x01, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(shorterAfterDropped.code, "230F");
+    EXPECT_EQ(shorterAfterDropped.reply, (lnk::ByteArray{0x02, 0x01, 0x23, 0x0F, 0xCD, 0xEF}));
     EXPECT_EQ(headless.code, "1103");
     EXPECT_EQ(headless.reply, (lnk::ByteArray{0x02, 0x01, 0x11, 0x03}));
-    EXPECT_EQ(shortAfterDropped.code, "230F");
-    EXPECT_EQ(shortAfterDropped.reply, (lnk::ByteArray{0x02, 0x01, 0x23, 0x0F, 0xCD, 0xEF}));
-    EXPECT_EQ(gAryReply, shortAfterDropped.reply);
+    EXPECT_EQ(gAryReply, headless.reply);
 }
 
 // Cancel asks for the program's normal close once; until the user answers its quit
