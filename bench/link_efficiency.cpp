@@ -118,6 +118,13 @@ public:
             replies.last() += bytes;
         return bytes;
     }
+    qsizetype readInto(char* to, qsizetype capacity) override
+    {
+        const qsizetype n = plat::SerialPort::readInto(to, capacity);
+        if (!replies.isEmpty())
+            replies.last().append(to, n);
+        return n;
+    }
     bool write(const QByteArray& bytes) override
     {
         // A frame starts with STX; the link may write it in more than one piece.

@@ -61,6 +61,12 @@ public:
         received += bytes.size();
         return bytes;
     }
+    qsizetype readInto(char* to, qsizetype capacity) override
+    {
+        const qsizetype n = plat::SerialPort::readInto(to, capacity);
+        received += n;
+        return n;
+    }
     bool write(const QByteArray& bytes) override
     {
         sent += bytes.size();

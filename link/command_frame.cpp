@@ -31,6 +31,7 @@ namespace {
 
 // Writes text's characters as bytes at `to`, upper case when `upper`; the position after
 // them, or nullptr at the first character that is not ASCII.
+[[gnu::hot]]
 char* putAscii(char* to, const QString& text, bool upper)
 {
     const auto* from = reinterpret_cast<const char16_t*>(text.constData());
@@ -49,16 +50,15 @@ char* putAscii(char* to, const QString& text, bool upper)
 
 } // namespace
 
-void lnk::appendRequestFrame(QByteArray& out, const QString& command, const QString& header)
+[[gnu::hot]]
+qsizetype lnk::putRequestFrame(char* to, qsizetype capacity, const QString& command,
+                               const QString& header)
 {
-    const qsizetype start = out.size();
     const bool defaultHeader = header.isEmpty();
-    const qsizetype headerSize = defaultHeader ? 5 : header.size();
-    // An ASCII command and header are taken character by character, in one pass; a text
-    // with any other character goes through the codec.
-    out.resize(start + 1 + headerSize + command.size() + 2);
-    char* const first = out.data() + start;
-    char* to = first;
+    const qsizetype size = 1 + (defaultHeader ? 5 : header.size()) + command.size() + 2;
+    if (size > capacity)
+        return 0;
+    char* const first = to;
     *to++ = static_cast<char>(lnk::kStx);
     if (defaultHeader) {
         for (int i = 0; i < 5; ++i)
@@ -68,15 +68,25 @@ void lnk::appendRequestFrame(QByteArray& out, const QString& command, const QStr
     }
     if (to)
         to = putAscii(to, command, true);
-    if (!to) {
-        out.resize(start);
-        const lnk::RequestFrame frame = lnk::buildRequestFrame(command, header);
-        out.append(frame.stx).append(frame.text).append(frame.etx).append(frame.bcc);
-        return;
-    }
+    if (!to)
+        return 0;
     uint8_t bcc = lnk::kEtx;
     for (const char* p = first + 1; p < to; ++p)
         bcc ^= static_cast<uint8_t>(*p);
     *to++ = static_cast<char>(lnk::kEtx);
     *to = static_cast<char>(bcc);
+    return size;
+}
+
+void lnk::appendRequestFrame(QByteArray& out, const QString& command, const QString& header)
+{
+    const qsizetype start = out.size();
+    const qsizetype size = 1 + (header.isEmpty() ? 5 : header.size()) + command.size() + 2;
+    out.resize(start + size);
+    if (lnk::putRequestFrame(out.data() + start, size, command, header) == size)
+        return;
+    // A text with a character outside ASCII goes through the codec.
+    out.resize(start);
+    const lnk::RequestFrame frame = lnk::buildRequestFrame(command, header);
+    out.append(frame.stx).append(frame.text).append(frame.etx).append(frame.bcc);
 }

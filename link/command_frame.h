@@ -27,5 +27,8 @@ RequestFrame buildRequestFrame(const QString& command, const QString& header);
 // The same frame as one run of bytes, appended to `out`: what goes on the line. An ASCII
 // command and header are taken character by character, without a text conversion.
 void appendRequestFrame(QByteArray& out, const QString& command, const QString& header);
+// The frame of an ASCII command and header written at `to`, when it fits in `capacity`
+// bytes: the number of bytes written; 0 otherwise, and what stands at `to` is no frame.
+qsizetype putRequestFrame(char* to, qsizetype capacity, const QString& command, const QString& header);
 
 } // namespace lnk

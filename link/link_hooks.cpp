@@ -39,6 +39,7 @@ void markFailureTold()
     failureTold = true;
 }
 
+[[gnu::hot]]
 void clearFailureTold()
 {
     failureTold = false;

@@ -1,10 +1,12 @@
 #include "link/reply_parser.h"
 
 #include "link/command_frame.h"
+#include "platform/codec.h"
 
 namespace {
 
 // Value of a hexadecimal digit, -1 for any other character.
+[[gnu::hot]]
 int hexDigit(uint8_t c)
 {
     if (c >= '0' && c <= '9')
@@ -18,6 +20,7 @@ int hexDigit(uint8_t c)
 
 // Two bytes as four upper-case hexadecimal digits, written over the four characters of
 // text.
+[[gnu::hot]]
 void setHexPair(QString& text, uint8_t high, uint8_t low)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -37,12 +40,14 @@ lnk::ReplyParser::ReplyParser(lnk::ReplyParserOptions options) : options_(option
     reset();
 }
 
+[[gnu::hot]]
 void lnk::ReplyParser::reset(lnk::ReplyParserOptions options)
 {
     options_ = options;
     reset();
 }
 
+[[gnu::hot]]
 void lnk::ReplyParser::reset()
 {
     reply_.clear();
@@ -52,6 +57,9 @@ void lnk::ReplyParser::reset()
     text_.resize(0);
     text_.append("000", kTextLead);
     textLeadShown_ = false;
+    wideText_.resize(0);
+    wideText_.append(QLatin1StringView("000", kTextLead));
+    wideTextValid_ = true;
     // Emptied, not released: texts no caller holds any more are written again in place.
     endCode_.resize(0);
     hasResponseCode_ = false;
@@ -73,12 +81,25 @@ const QString& lnk::ReplyParser::noResponseCode()
     return none;
 }
 
+[[gnu::hot]]
 QByteArrayView lnk::ReplyParser::replyText() const
 {
     const QByteArrayView text(text_);
     return textLeadShown_ ? text : text.sliced(kTextLead);
 }
 
+[[gnu::hot]]
+void lnk::ReplyParser::takeReplyText(QString& into)
+{
+    if (textLeadShown_ && wideTextValid_) {
+        into.swap(wideText_);
+        wideTextValid_ = false;
+        return;
+    }
+    plat::fromAnsi(replyText(), into);
+}
+
+[[gnu::hot]]
 const lnk::ByteArray& lnk::ReplyParser::reply() const
 {
     if (!shrunk_) {
@@ -89,6 +110,7 @@ const lnk::ByteArray& lnk::ReplyParser::reply() const
     return reply_;
 }
 
+[[gnu::hot]]
 void lnk::ReplyParser::store(uint8_t value)
 {
     const int index = lastIndex_ + 1;
@@ -104,6 +126,7 @@ void lnk::ReplyParser::store(uint8_t value)
     lastIndex_ = index;
 }
 
+[[gnu::hot]]
 bool lnk::ReplyParser::feed(uint8_t byte)
 {
     if (done_)
@@ -162,10 +185,20 @@ bool lnk::ReplyParser::feed(uint8_t byte)
         // Each header character takes the place of the one before in the text.
         text_.resize(kTextLead);
         text_.append(c);
+        if (wideTextValid_) {
+            wideText_.resize(kTextLead);
+            wideText_.append(QLatin1Char(c));
+        }
         textXor_ = byte;
+        if (byte >= 0x80)
+            wideTextValid_ = false;
         return false;
     }
     text_.append(c);
+    if (byte >= 0x80)
+        wideTextValid_ = false;
+    else if (wideTextValid_)
+        wideText_.append(QLatin1Char(c));
     textXor_ ^= byte;
     if (p < 6) {
         endCode_.append(QLatin1Char(c));

@@ -52,6 +52,10 @@ public:
     // the end code and everything after it up to ETX. A view of the parser's own text,
     // good until it takes the next byte or starts over.
     QByteArrayView replyText() const;
+    // The reply text as characters (the ANSI reading of replyText()), put into `into`.
+    // A complete reply of ASCII characters was widened as its bytes came, and is handed
+    // over whole; the parser may keep into's old storage until it starts over.
+    void takeReplyText(QString& into);
     // Whether the end code is the two characters a, b.
     bool endCodeIs(char a, char b) const
     {
@@ -84,6 +88,9 @@ private:
     static constexpr qsizetype kTextLead = 3;   // "000" in front of the received text
     QByteArray text_;
     bool textLeadShown_ = false;
+    // text_ as characters, kept while every byte is ASCII; handed over by takeReplyText.
+    QString wideText_;
+    bool wideTextValid_ = true;
     QString endCode_;
     // Four characters once the first code was taken, written again in place for each
     // reply that carries one.

@@ -36,6 +36,11 @@ bool lineLostInExchange = false;
 // The runtime's error of an operation on a closed port.
 constexpr int kErrPortNotOpen = 8018;
 
+// The most bytes an exchange takes from the port at a time.
+constexpr qsizetype kReadChunk = 4096;
+// The longest frame of ASCII text put together without the frame buffer.
+constexpr qsizetype kAsciiFrameBytes = 1024;
+
 [[noreturn]] void raisePortNotOpen()
 {
     throw plat::VbError(kErrPortNotOpen,
@@ -52,6 +57,7 @@ struct LinkBusyGuard {
 
 // The request code bytes a reply must echo: the first 4 characters of the command as two
 // hexadecimal bytes; none when they are not hexadecimal.
+[[gnu::hot]]
 std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
 {
     if (command.size() < 4)
@@ -72,8 +78,9 @@ std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
                           static_cast<uint8_t>(digits[2] * 16 + digits[3]));
 }
 
-// The bytes of the frame being exchanged. The program exchanges one frame at a time on
-// its one thread; the buffer keeps its storage from frame to frame.
+// The bytes of a frame that is not ASCII text or longer than kAsciiFrameBytes. The
+// program exchanges one frame at a time on its one thread; the buffer keeps its storage
+// from frame to frame.
 QByteArray& frameBuffer()
 {
     static QByteArray buffer;
@@ -87,12 +94,14 @@ QString boolText(bool value)
 
 // A reply whose check byte stayed wrong through the resends: a frame error of its own
 // (the main program), never "90" + "00", which would read as the port that did not open.
+[[gnu::cold]]
 QString damagedReplyResult()
 {
     return lnk::linkConfig.damagedFrameGivesEmpty ? QString() : enmResponseCode::DamagedReply;
 }
 
 // End code "00" or "0F": the reply carries a response code.
+[[gnu::hot]]
 bool isResponseEndCode(const QString& endCode)
 {
     return endCode.size() == 2 && endCode.at(0) == QLatin1Char('0')
@@ -100,6 +109,7 @@ bool isResponseEndCode(const QString& endCode)
 }
 
 // The updater's diagnostic line for a "00" reply that gave no response code.
+[[gnu::cold]]
 void writeNg2Line(const lnk::ReplyParser& parser, const lnk::ByteArray& reply)
 {
     QString line = QStringLiteral("[NG2] S:") + boolText(parser.stxSeen())
@@ -115,6 +125,41 @@ void writeNg2Line(const lnk::ReplyParser& parser, const lnk::ByteArray& reply)
             line += lnk::hexN(int64_t{b}, 2) + QLatin1Char(' ');
     }
     subCommLog(line);
+}
+
+// The result of an exchange that got no intact reply to its request: a damaged or
+// unfinished reply, one with another end code, or none. endCode is the last reply's; a
+// damaged reply followed only by an unfinished one gives the damaged one's.
+[[gnu::cold]]
+QString resultWithoutAnswer(const lnk::ReplyParser& parser, bool sawDamaged,
+                            const QString& damagedEndCode, QString& endCode)
+{
+    // The last complete reply was the damaged one: its mark stays for the callers that
+    // read it.
+    if (sawDamaged && !parser.done())
+        gIntBccError = -1;
+
+    auto result = [&]() -> QString {
+        if (isResponseEndCode(endCode)) {
+            if (parser.done() && parser.intact())
+                return parser.responseCode();
+            if (parser.done())
+                return damagedReplyResult();
+            return {};   // the check byte never came
+        }
+        if (!endCode.isEmpty())
+            return QStringLiteral("90") + endCode;
+        if (sawDamaged) {
+            endCode = damagedEndCode;
+            gIntBccError = -1;
+            return damagedReplyResult();
+        }
+        return enmResponseCode::NoReply;
+    }();
+
+    if (lnk::linkConfig.diagnosticNg2 && endCode == enmEndCode::Normal && result.isEmpty())
+        writeNg2Line(parser, gAryReply);
+    return result;
 }
 
 } // namespace
@@ -177,6 +222,7 @@ void subClosePort()
     lnk::resetLostLineGlobals();
 }
 
+[[gnu::hot]]
 bool lnk::restoreLostLine()
 {
     if (!gObjComm)
@@ -204,6 +250,7 @@ bool lnk::restoreLostLine()
     return false;
 }
 
+[[gnu::hot]]
 bool lnk::takeLineLostInExchange()
 {
     const bool lost = lineLostInExchange;
@@ -238,22 +285,35 @@ QString fnkBaudRateText(int baudCode)
     }
 }
 
+[[gnu::hot]]
 void subFlushInput()
 {
     if (gObjComm && gObjComm->isOpen())
         gObjComm->clearInput();
 }
 
+[[gnu::hot]]
 void subSendFrame(const QString& command, const QString& header)
 {
     if (!gObjComm || !gObjComm->isOpen())
         raisePortNotOpen();
-    QByteArray& frame = frameBuffer();
-    frame.resize(0);
-    lnk::appendRequestFrame(frame, command, lnk::linkConfig.useCallerHeader ? header : QString());
+    const QString defaultHeader;
+    const QString& frameHeader = lnk::linkConfig.useCallerHeader ? header : defaultHeader;
     // STX, header and command, ETX and the check byte go out in one write: the same bytes
-    // on the line, without a pause of the sender between them.
-    if (!gObjComm->write(frame))
+    // on the line, without a pause of the sender between them. A frame of ASCII text is
+    // put together here, any other through the codec.
+    char ascii[kAsciiFrameBytes];
+    const qsizetype size = lnk::putRequestFrame(ascii, kAsciiFrameBytes, command, frameHeader);
+    bool written;
+    if (size > 0) {
+        written = gObjComm->write(QByteArray::fromRawData(ascii, size));
+    } else {
+        QByteArray& frame = frameBuffer();
+        frame.resize(0);
+        lnk::appendRequestFrame(frame, command, frameHeader);
+        written = gObjComm->write(frame);
+    }
+    if (!written)
         raisePortNotOpen();
 }
 
@@ -269,6 +329,7 @@ void subWaitLinkFree(long limitMs)
     gIntLinkBusy = 0;
 }
 
+[[gnu::hot]]
 QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QString& endCode,
                        const QString& header)
 {
@@ -282,25 +343,27 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     options.capacity = cfg.replyCapacity;
     options.bccOverWholeFrame = cfg.bccOverWholeFrame;
     // One exchange runs at a time (the busy flag above): the parser keeps its storage
-    // from exchange to exchange. It starts over right after each write, so that nothing
-    // stands between the clear of the line and the request but the request itself.
+    // from exchange to exchange. It starts over for each frame written when the first
+    // bytes after it come, so that nothing stands between the reply and the request but
+    // the request itself, and the line carries the request while it does.
     static lnk::ReplyParser parser;
-    bool frameWritten = false;
+    bool parserReady = false;   // started over for the frame last written
     const auto expectedEcho = echoedRequest(command);
 
+    bool answered = false;     // an intact "00"/"0F" reply to the request came
     bool sawDamaged = false;   // a "00"/"0F" reply came damaged and no intact one yet
     QString damagedEndCode;
 
     // The reply array moves to the module state (the parser is not read for it again and
     // keeps the array's old storage); the reply text is written into the text's own.
     auto publish = [&] {
-        // No frame went out (a fault before the write, or no time to write): a fresh
-        // reply, as after a write.
-        if (!frameWritten)
+        // No frame went out (a fault before the write, or no time to write), or nothing
+        // came after it: a fresh reply.
+        if (!parserReady)
             parser.reset(options);
         parser.moveReplyTo(gAryReply);
         if (cfg.keepReplyText)
-            plat::fromAnsi(parser.replyText(), gStrReplyText);
+            parser.takeReplyText(gStrReplyText);
     };
 
     try {
@@ -309,18 +372,16 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         bool writeArmed = true;
         int badFrames = 0;
         bool leave = false;
+        // The bytes of the last read from the line.
+        char input[kReadChunk];
         // The first round goes by the start time just read; every later one reads the
         // clock again, unless the reply is complete.
         for (int64_t now = start; !leave && now <= deadline; now = leave ? now : plat::tickMs()) {
             if (writeArmed) {
                 subFlushInput();
                 subSendFrame(command, header);
-                parser.reset(options);
-                frameWritten = true;
+                parserReady = false;
                 gIntBccError = 0;
-                // Emptied, keeping its storage for the reply to come.
-                if (cfg.keepReplyText)
-                    gStrReplyText.resize(0);
                 writeArmed = false;
             }
             if (!gObjComm || !gObjComm->isOpen())
@@ -334,10 +395,12 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 continue;
             if (!gObjComm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX))))
                 continue;
-            const QByteArray input = gObjComm->readAll();
-            if (input.isEmpty())
-                continue;
-            for (qsizetype i = 0; i < input.size() && !leave && !writeArmed; ++i) {
+            const qsizetype got = gObjComm->readInto(input, kReadChunk);
+            if (got > 0 && !parserReady) {
+                parser.reset(options);
+                parserReady = true;
+            }
+            for (qsizetype i = 0; i < got && !leave && !writeArmed; ++i) {
                 if (!parser.feed(static_cast<uint8_t>(input[i])))
                     continue;
 
@@ -366,6 +429,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                     subFlushInput();
                 if (responseFrame && !damaged) {
                     sawDamaged = false;
+                    answered = true;
                     leave = true;
                     break;
                 }
@@ -398,32 +462,9 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     // Shared by a copy (a plain assignment would call into the library for the same).
     endCode = QString(parser.endCode());
     lineAnswered = parser.done();
-
-    // A damaged reply followed only by an unfinished one: the last complete reply was
-    // the damaged one, and its mark stays for the callers that read it.
-    if (sawDamaged && !parser.done())
-        gIntBccError = -1;
-
-    auto resultOfExchange = [&]() -> QString {
-        if (isResponseEndCode(endCode)) {
-            if (parser.done() && parser.intact())
-                return parser.responseCode();
-            if (parser.done())
-                return damagedReplyResult();
-            return {};   // the check byte never came
-        }
-        if (!endCode.isEmpty())
-            return QStringLiteral("90") + endCode;
-        if (sawDamaged) {
-            endCode = damagedEndCode;
-            gIntBccError = -1;
-            return damagedReplyResult();
-        }
-        return enmResponseCode::NoReply;
-    };
-    const QString result = resultOfExchange();
-
-    if (cfg.diagnosticNg2 && endCode == enmEndCode::Normal && result.isEmpty())
-        writeNg2Line(parser, gAryReply);
-    return result;
+    // An intact reply to the request gives its response code; every other ending is
+    // worked out apart.
+    if (answered)
+        return parser.responseCode();
+    return resultWithoutAnswer(parser, sawDamaged, damagedEndCode, endCode);
 }

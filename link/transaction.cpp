@@ -26,6 +26,7 @@ bool isRefusal(const QString& r)
 
 // Whether code is the text of `constant`. Compared here character by character: asked for
 // every frame, it calls nothing in between the reply and the next request.
+[[gnu::hot]]
 bool isCode(const QString& code, const QString& constant)
 {
     const qsizetype size = code.size();
@@ -41,6 +42,7 @@ bool isCode(const QString& code, const QString& constant)
 }
 
 // The line is put together only when the log is on.
+[[gnu::hot]]
 void logLine(QLatin1String tag, const QString& text)
 {
     if (gLngCommLog == 1 && lnk::linkConfig.logExchanges)
@@ -104,6 +106,7 @@ bool exchangesStopped()
 
 } // namespace
 
+[[gnu::cold]]
 long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
                      const QString& responseCode)
 {
@@ -133,6 +136,7 @@ long fnkCommErrorBox(long textId, const QString& command, const QString& endCode
     return answer;
 }
 
+[[gnu::cold]]
 int fnkResponseDialog(const QString& command, const QString& endCode, const QString& r,
                       int retryFlag)
 {
@@ -175,7 +179,46 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
 
 namespace {
 
+// What the transaction does after an answer other than a plain normal one.
+enum class AfterAnswer { Return, Again };
+
+// The boxes, questions and repeats an answer other than a plain normal one asks for.
+// attempts counts the sends of the command so far and starts over after a Retry.
+[[gnu::cold]]
+AfterAnswer settleAnswer(const QString& command, const QString& endCode, const QString& r,
+                         int noDialog, int retryFlag, int& attempts)
+{
+    if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
+        if (r == enmResponseCode::SettingError && command.mid(4, 4) == QLatin1String("C00C")
+            && lnk::ampTypeRowOf(gIntCurCh).refusesSelfTriggerLevel)
+            return AfterAnswer::Return;
+        if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
+            return AfterAnswer::Again;
+        if (fnkResponseDialog(command, endCode, r, retryFlag) == lnk::LinkMsg::Retry) {
+            if (exchangesStopped())
+                return AfterAnswer::Return;
+            if (gIntGrpCommState == 1)
+                gIntGrpCommState = 2;
+            attempts = 0;
+            return AfterAnswer::Again;
+        }
+        if (exchangesStopped())
+            return AfterAnswer::Return;
+    }
+
+    if (command.startsWith(QLatin1String("3005")) || !isRefusal(r))
+        return AfterAnswer::Return;
+    const long answer = lnk::linkMessageBox(msg::kWrongOperatingMode,
+                                            lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information);
+    if (answer == lnk::LinkMsg::Cancel) {
+        closeFromResponseBox();
+        return AfterAnswer::Return;
+    }
+    return answer == lnk::LinkMsg::Retry && !exchangesStopped() ? AfterAnswer::Again : AfterAnswer::Return;
+}
+
 // The transaction; reply receives a copy of the reply bytes right after every exchange.
+[[gnu::hot]]
 QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog,
                  int retryFlag, const QString& header)
 {
@@ -192,7 +235,9 @@ QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, lon
         return updaterTransact(command, rawMode, reply, timeoutMs, noDialog);
 
     logLine(QLatin1String("[Snd] "), command);
-    subWaitLinkFree(kLinkWaitMs);
+    // A free link, the usual case, asks for no wait.
+    if (gIntLinkBusy != 0)
+        subWaitLinkFree(kLinkWaitMs);
 
     int attempts = 0;
     bool lineReopened = false;
@@ -225,41 +270,15 @@ QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, lon
         if (isCode(r, enmResponseCode::Normal) && !cfg.updaterMessages)
             return r;
 
-        if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
-            if (r == enmResponseCode::SettingError && command.mid(4, 4) == QLatin1String("C00C")
-                && lnk::ampTypeRowOf(gIntCurCh).refusesSelfTriggerLevel)
-                return r;
-            if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
-                continue;
-            if (fnkResponseDialog(command, endCode, r, retryFlag) == lnk::LinkMsg::Retry) {
-                if (exchangesStopped())
-                    return r;
-                if (gIntGrpCommState == 1)
-                    gIntGrpCommState = 2;
-                attempts = 0;
-                continue;
-            }
-            if (exchangesStopped())
-                return r;
-        }
-
-        if (!command.startsWith(QLatin1String("3005")) && isRefusal(r)) {
-            const long answer = lnk::linkMessageBox(msg::kWrongOperatingMode,
-                                               lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information);
-            if (answer == lnk::LinkMsg::Cancel) {
-                closeFromResponseBox();
-                return r;
-            }
-            if (answer == lnk::LinkMsg::Retry && !exchangesStopped())
-                continue;
-            return r;
-        }
+        if (settleAnswer(command, endCode, r, noDialog, retryFlag, attempts) == AfterAnswer::Again)
+            continue;
         return r;
     }
 }
 
 } // namespace
 
+[[gnu::hot]]
 lnk::Answer fnkTransact(const QString& command, int rawMode, long timeoutMs, int noDialog, int retryFlag,
                         const QString& header)
 {

@@ -8,7 +8,7 @@ namespace {
 
 class SystemClock : public Clock {
 public:
-    int64_t monotonicMs() override
+    [[gnu::hot]] int64_t monotonicMs() override
     {
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -26,6 +26,7 @@ Clock* currentClock = &systemClock;
 
 } // namespace
 
+[[gnu::hot]]
 Clock& clock() { return *currentClock; }
 
 void setClock(Clock* c) { currentClock = c ? c : &systemClock; }

@@ -43,6 +43,7 @@ iconv_t fromAnsiCd()
     return c.get();
 }
 
+[[gnu::hot]]
 bool isAscii(const char* p, qsizetype n)
 {
     for (qsizetype i = 0; i < n; ++i)
@@ -162,6 +163,7 @@ QString fromAnsi(const QByteArray& bytes)
     return QString::fromUtf8(out);
 }
 
+[[gnu::hot]]
 void fromAnsi(QByteArrayView bytes, QString& into)
 {
     const qsizetype n = bytes.size();

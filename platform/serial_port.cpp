@@ -32,6 +32,7 @@ QSet<unsigned long long>& devicesInUse()
     return *devices;
 }
 
+[[gnu::hot]]
 int remainingMs(std::chrono::steady_clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -259,6 +260,7 @@ void SerialPort::releaseDevice()
 
 void SerialPort::close() { releaseDevice(); }
 
+[[gnu::hot]]
 bool SerialPort::isOpen() const { return fd_ >= 0; }
 
 bool SerialPort::lineLost() const
@@ -321,6 +323,21 @@ QByteArray SerialPort::readAll()
     return input_;
 }
 
+[[gnu::hot]]
+qsizetype SerialPort::readInto(char* to, qsizetype capacity)
+{
+    if (fd_ < 0 || capacity <= 0)
+        return 0;
+    for (;;) {
+        const ssize_t n = ::read(fd_, to, static_cast<size_t>(capacity));
+        if (n > 0)
+            return n;
+        if (n < 0 && errno == EINTR)
+            continue;
+        return 0;   // nothing waiting (EAGAIN), end of line or an error
+    }
+}
+
 QByteArray SerialPort::read(int maxBytes)
 {
     if (maxBytes <= 0)
@@ -344,6 +361,7 @@ QByteArray SerialPort::read(int maxBytes)
     return data;
 }
 
+[[gnu::hot]]
 bool SerialPort::write(const QByteArray& bytes)
 {
     if (fd_ < 0)
@@ -373,6 +391,7 @@ bool SerialPort::write(const QByteArray& bytes)
     return true;
 }
 
+[[gnu::hot]]
 void SerialPort::clearInput()
 {
     if (fd_ >= 0)
@@ -385,6 +404,7 @@ void SerialPort::clearOutput()
         ::tcflush(fd_, TCOFLUSH);
 }
 
+[[gnu::hot]]
 bool SerialPort::waitReadable(int timeoutMs)
 {
     if (fd_ < 0)

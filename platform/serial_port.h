@@ -46,8 +46,13 @@ public:
     virtual int bytesWaiting() const;                 // InBufferCount
     virtual QByteArray readAll();                     // Input with InputLen 0
     virtual QByteArray read(int maxBytes);            // Input with InputLen maxBytes (0: all)
+    // Input into the caller's buffer: what is waiting, at most capacity bytes; the number
+    // of bytes read, 0 when nothing waits or the port is closed. A full buffer may leave
+    // more waiting.
+    virtual qsizetype readInto(char* to, qsizetype capacity);
     // Output: every byte, waiting while the line's buffer is full; false when the port
-    // is closed or the line fails or takes nothing for several seconds.
+    // is closed or the line fails or takes nothing for several seconds. The bytes may be
+    // a view of the caller's storage, good only until the call returns.
     virtual bool write(const QByteArray& bytes);
     virtual void clearInput();                        // InBufferCount = 0
     virtual void clearOutput();                       // OutBufferCount = 0

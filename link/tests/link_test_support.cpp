@@ -3,6 +3,8 @@
 #include "link/command_frame.h"
 #include "link/link_reset.h"
 
+#include <algorithm>
+
 namespace linktest {
 
 QByteArray replyBody(const QString& endCode, const QString& requestCode,
@@ -68,6 +70,15 @@ QByteArray ScriptedPort::readAll()
     QByteArray out = input_;
     input_.clear();
     return out;
+}
+
+qsizetype ScriptedPort::readInto(char* to, qsizetype capacity)
+{
+    release();
+    const qsizetype n = std::min(capacity, input_.size());
+    std::copy_n(input_.constData(), n, to);
+    input_.remove(0, n);
+    return n;
 }
 
 bool ScriptedPort::write(const QByteArray& bytes)

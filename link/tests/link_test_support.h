@@ -51,6 +51,7 @@ public:
     bool isOpen() const override { return open_; }
     int bytesWaiting() const override;
     QByteArray readAll() override;
+    qsizetype readInto(char* to, qsizetype capacity) override;
     bool write(const QByteArray& bytes) override;
     void clearInput() override;
     void clearOutput() override {}

@@ -1,6 +1,7 @@
 // The reply parser, byte by byte.
 #include "link/command_frame.h"
 #include "link/reply_parser.h"
+#include "platform/codec.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -50,6 +51,9 @@ TEST_P(ReplyParserTable, ParsesTheFrame)
         EXPECT_EQ(parser.reply(), c.reply);
     }
     EXPECT_EQ(parser.replyText(), c.text);
+    QString characters = QStringLiteral("left from before");
+    parser.takeReplyText(characters);
+    EXPECT_EQ(characters, plat::fromAnsi(c.text)) << "the characters of the reply text";
     EXPECT_EQ(parser.responseCode(), c.response);
     EXPECT_EQ(parser.bccMatched(), c.bccMatched);
     EXPECT_EQ(parser.malformed(), c.malformed);
@@ -95,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                    }(),
                    true, true, "00", {0x05, 0x01, 0x00, 0x00, 'K', 'S'}, text("0000" "00" "0501" "0000" "KS"),
                    "0000", true, false},
+        // Shift-JIS text in the data: the reply's characters come through the codec.
+        ParserCase{"raw_text_outside_ascii", frame("0000" "00" "0501" "0000" "\x82\xA0" "A"), true, true, "00",
+                   {0x05, 0x01, 0x00, 0x00, 0x82, 0xA0, 'A'}, text("0000" "00" "0501" "0000" "\x82\xA0" "A"),
+                   "0000", true, false},
+        ParserCase{"header_outside_ascii_then_ascii", frame("\x90" "000" "00" "0201" "0000"), false, true, "00",
+                   {0x02, 0x01, 0x00, 0x00}, text(kNormal), "0000", true, false},
         ParserCase{"raw_etx_inside_data_ends_it",
                    QByteArray("\x02" "0000" "00" "0501" "0000" "K" "\x03" "Z"), true, true, "00",
                    {0x05, 0x01, 0x00, 0x00, 'K'}, text("0000" "00" "0501" "0000" "K"), "0000", false, false},

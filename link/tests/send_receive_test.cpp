@@ -181,6 +181,25 @@ TEST_F(SendReceive, WritesFourPiecesWithTheDefaultHeader)
     EXPECT_EQ(port.frames[0], lnk::buildRequestFrame(kRead, {}).joined());
 }
 
+// Short ASCII commands, lower-case ones, commands too long for the usual frame and ones
+// outside ASCII all go out as the same frame: upper case, the codec's bytes.
+TEST_F(SendReceive, EveryCommandGoesOutAsItsFrame)
+{
+    const QString commands[] = {
+        kRead,
+        QStringLiteral("0201c00000018001"),
+        QStringLiteral("0202") + QString(1500, QLatin1Char('a')),
+        QStringLiteral("0203") + QString::fromUtf8("\u30c6\u30b9\u30c8"),
+    };
+    for (const QString& command : commands) {
+        port.frames.clear();
+        QString end;
+        fnkSendReceive(command, 0, 100, end);
+        ASSERT_FALSE(port.frames.isEmpty()) << command.left(20).toStdString();
+        EXPECT_EQ(port.frames[0], lnk::buildRequestFrame(command, {}).joined()) << command.left(20).toStdString();
+    }
+}
+
 TEST_F(SendReceive, WaitForTheLinkEndsAtItsLimit)
 {
     gIntLinkBusy = -1;

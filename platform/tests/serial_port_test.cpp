@@ -238,6 +238,22 @@ TEST_F(SerialPortOnPty, BytesWaitingCountsWhatArrived)
     EXPECT_TRUE(port.read(1).isEmpty());
 }
 
+TEST_F(SerialPortOnPty, ReadIntoTakesAtMostItsCapacity)
+{
+    ASSERT_EQ(port.open(), PortOpenResult::Ok);
+    char buffer[8] = {};
+    EXPECT_EQ(port.readInto(buffer, sizeof buffer), 0) << "nothing waiting";
+    ASSERT_TRUE(pty.send("\x02" "00000" "0201" "\x03"));
+    for (int i = 0; i < 100 && port.bytesWaiting() < 11; ++i)
+        port.waitReadable(100);
+    ASSERT_EQ(port.readInto(buffer, 6), 6);
+    EXPECT_EQ(QByteArray(buffer, 6), QByteArray("\x02" "00000"));
+    EXPECT_EQ(port.bytesWaiting(), 5) << "the rest stays on the line";
+    ASSERT_EQ(port.readInto(buffer, sizeof buffer), 5);
+    EXPECT_EQ(QByteArray(buffer, 5), QByteArray("0201" "\x03"));
+    EXPECT_EQ(port.readInto(buffer, sizeof buffer), 0);
+}
+
 TEST_F(SerialPortOnPty, EachReadIsItsOwnBytes)
 {
     ASSERT_EQ(port.open(), PortOpenResult::Ok);
@@ -329,6 +345,8 @@ TEST(SerialPortClosed, OperationsOnAClosedPortDoNothing)
     EXPECT_EQ(port.bytesWaiting(), 0);
     EXPECT_TRUE(port.readAll().isEmpty());
     EXPECT_TRUE(port.read(1).isEmpty());
+    char byte = 0;
+    EXPECT_EQ(port.readInto(&byte, 1), 0);
     EXPECT_FALSE(port.write("x"));
     EXPECT_FALSE(port.waitReadable(10));
     port.clearInput();
