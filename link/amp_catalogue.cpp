@@ -105,6 +105,8 @@ ImageValues headDefaults()
         {&P::lngThickPoint, 0}, {&P::dblPointFactor, 10000}, {&P::dblScalingFactor, 10000},
         {&P::dblRangeMax, 1}, {&P::dblRangeMin, 0}, {&P::dblDdMax, 10000}, {&P::dblDdMin, 0},
         {&P::lngCutters, 1},
+        // The thickness factor goes with the thickness decimal point (code 0).
+        {&P::dblThickFactor, 10000},
     };
 }
 
@@ -189,6 +191,7 @@ ImageValues defaultsType5()
         {&P::lngLinearAdjustDac2, 11397}, {&P::lngLinearAdjustOut1, 109},
         {&P::lngLinearAdjustOut2, 101}, {&P::lngMeasure, 0}, {&P::lngMaterial, 0}, {&P::dblK1, 0},
         {&P::dblK2, 0}, {&P::dblSelfTriggerHysteresis, 2.5}, {&P::lngPoint, 3}, {&P::lngThickPoint, 0},
+        {&P::dblThickFactor, 10000},
         {&P::dblPointFactor, 10}, {&P::dblScalingFactor, 10000}, {&P::dblRangeMax, 50},
         {&P::dblRangeMin, 30}, {&P::dblDdMax, 3000}, {&P::dblDdMin, 500}, {&P::lngCutters, 1},
     };

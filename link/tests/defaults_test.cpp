@@ -82,6 +82,18 @@ TEST_P(DefaultSetTest, EachTypeLoadsItsSet)
     EXPECT_EQ(singleWaves, c.singleWave ? 1 : 0);
 }
 
+// Every set that gives the thickness decimal point gives its factor with it, whatever
+// factor the image held before: a thickness is divided by it.
+TEST_F(DefaultsTest, TheThicknessFactorGoesWithTheThicknessPoint)
+{
+    for (int16_t type : {1, 2, 3, 4, 5}) {
+        gTypParamImage.dblThickFactor = 0;
+        fnkLoadDefaults(type);
+        EXPECT_EQ(gTypParamImage.lngThickPoint, 0) << type;
+        EXPECT_EQ(gTypParamImage.dblThickFactor, 10000) << type;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, DefaultSetTest,
                          ::testing::Values(DefaultSetCase{0, 1, 1000, 1000, 50, 30, 50, 30000, 0.2, 256, false},
                                            DefaultSetCase{1, 0, 10000, 10000, 5.9999, -1.9999, 1, 0, 0, 256, true},

@@ -137,6 +137,18 @@ TEST_F(OfflineApply, AValueThatIsNoNumberStopsTheApplyThere)
     EXPECT_NE(p.lngTimerFunction, 3);
 }
 
+// A file without its thickness decimal point divides the thickness by the factor of the
+// default decimal point, whatever factor the image held before.
+TEST_F(OfflineApply, ThicknessWithoutItsDecimalPointTakesTheDefaultFactor)
+{
+    for (int type : {1, 2, 3}) {
+        p.dblThickFactor = 0;
+        ASSERT_TRUE(apply(type, {"CALCULATION THICK =1500"})) << type;
+        EXPECT_EQ(p.dblThickFactor, 10000) << type;
+        EXPECT_EQ(p.dblCalculationThick, 0.15) << type;
+    }
+}
+
 TEST_F(OfflineApply, ThicknessIsDividedByTheFilesOwnThicknessFactor)
 {
     ASSERT_TRUE(apply(2, {"CALCULATION THICK =1500", "CALCULATION THICK DECIMAL =1"}));
