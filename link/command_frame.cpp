@@ -48,6 +48,12 @@ char* putAscii(char* to, const QString& text, bool upper)
     return to;
 }
 
+// Bytes of the frame of an ASCII command and header: STX, header, command, ETX, check.
+qsizetype asciiFrameSize(const QString& command, const QString& header)
+{
+    return 1 + (header.isEmpty() ? 5 : header.size()) + command.size() + 2;
+}
+
 } // namespace
 
 [[gnu::hot]]
@@ -55,7 +61,7 @@ qsizetype lnk::putRequestFrame(char* to, qsizetype capacity, const QString& comm
                                const QString& header)
 {
     const bool defaultHeader = header.isEmpty();
-    const qsizetype size = 1 + (defaultHeader ? 5 : header.size()) + command.size() + 2;
+    const qsizetype size = asciiFrameSize(command, header);
     if (size > capacity)
         return 0;
     char* const first = to;
@@ -81,7 +87,7 @@ qsizetype lnk::putRequestFrame(char* to, qsizetype capacity, const QString& comm
 void lnk::appendRequestFrame(QByteArray& out, const QString& command, const QString& header)
 {
     const qsizetype start = out.size();
-    const qsizetype size = 1 + (header.isEmpty() ? 5 : header.size()) + command.size() + 2;
+    const qsizetype size = asciiFrameSize(command, header);
     out.resize(start + size);
     if (lnk::putRequestFrame(out.data() + start, size, command, header) == size)
         return;
