@@ -1,5 +1,7 @@
 #include "platform/atomic_write.h"
 
+#include "platform/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,7 @@ int injected(WriteStep step)
 const char* stepName(WriteStep step)
 {
     switch (step) {
+    case WriteStep::Target: return "write there";
     case WriteStep::Open: return "create the temporary file";
     case WriteStep::Write: return "write";
     case WriteStep::Mode: return "set the permissions";
@@ -93,6 +96,92 @@ bool removeAbandonedTemporary(const QString& path)
     return removed;
 }
 
+// Where the bytes of a write go, or why they go nowhere.
+struct Target {
+    QString path;            // the name the temporary is renamed to
+    bool keepMode = false;   // an existing file's permission bits are kept
+    mode_t mode = 0666;
+    QString refusal;         // not empty: nothing is written
+};
+
+// True when the file at the absolute path lies directly in the program folder (its
+// folder compared after resolving links), where the executables, the libraries and the
+// delivered files are.
+bool inProgramFolder(const QString& absoluteFile)
+{
+    const QString folder = QFileInfo(QFileInfo(absoluteFile).absolutePath()).canonicalFilePath();
+    const QString program = QFileInfo(programDir()).canonicalFilePath();
+    return !folder.isEmpty() && folder == program;
+}
+
+// The rules of where a write may go:
+// - a symbolic link, pipe, socket or device in the program folder is replaced by the new
+//   file, and whatever a link points to stays as it is: the program's files there are
+//   its own, and a name taken from a file (a view file, the last bank configuration)
+//   never reaches anything else;
+// - a link elsewhere (a file the user chose) is followed to a regular file, but never
+//   to one of the program folder's files, at any step of a chain of links;
+// - a link that leads nowhere is replaced;
+// - a device, a pipe, a socket or a folder is never written into, whatever leads to it;
+//   outside the program folder it is not replaced either, and a folder never is.
+Target targetOf(const QString& path)
+{
+    Target t;
+    t.path = path;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(name.constData(), &st) != 0)
+        return t;   // a new file; a missing folder makes the open fail
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (S_ISLNK(st.st_mode)) {
+        if (inProgramFolder(absolute))
+            return t;
+        QString hop = absolute;
+        for (int depth = 0; depth < 40; ++depth) {
+            const QFileInfo link(hop);
+            if (!link.isSymLink())
+                break;
+            const QString next = link.symLinkTarget();
+            if (next.isEmpty())
+                break;
+            if (inProgramFolder(next)) {
+                t.refusal = QStringLiteral("a link to one of the program's own files (%1)")
+                                .arg(QDir::toNativeSeparators(next));
+                return t;
+            }
+            hop = next;
+        }
+        if (::stat(name.constData(), &st) != 0)
+            return t;   // a link to nothing: the link itself is replaced
+        if (!S_ISREG(st.st_mode)) {
+            t.refusal = QStringLiteral("a link to something that is not a regular file (a device, pipe, socket "
+                                       "or folder)");
+            return t;
+        }
+        t.path = QFileInfo(path).canonicalFilePath();
+    } else if (!S_ISREG(st.st_mode)) {
+        // A pipe, socket or device under a name of the program folder is replaced as a
+        // link is; elsewhere it is the user's and stays.
+        if (!S_ISDIR(st.st_mode) && inProgramFolder(absolute))
+            return t;
+        t.refusal = QStringLiteral("not a regular file (a device, pipe, socket or folder)");
+        return t;
+    }
+    t.mode = st.st_mode & 07777;
+    t.keepMode = true;
+    return t;
+}
+
+WriteResult refusal(const QString& path, const QString& why)
+{
+    WriteResult r;
+    r.ok = false;
+    r.failedStep = WriteStep::Target;
+    r.error = EPERM;
+    r.reason = QStringLiteral("%1: not written: %2").arg(QDir::toNativeSeparators(path), why);
+    return r;
+}
+
 } // namespace
 
 void setWriteFaultHook(std::function<int(WriteStep)> hook)
@@ -102,18 +191,12 @@ void setWriteFaultHook(std::function<int(WriteStep)> hook)
 
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QString target = path;
-    const QFileInfo info(path);
-    mode_t mode = 0666;
-    bool keepMode = false;
-    if (info.exists()) {
-        target = info.canonicalFilePath();
-        struct stat st {};
-        if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
-            mode = st.st_mode & 07777;
-            keepMode = true;
-        }
-    }
+    const Target where = targetOf(path);
+    if (!where.refusal.isEmpty())
+        return refusal(path, where.refusal);
+    const QString target = where.path;
+    const mode_t mode = where.mode;
+    const bool keepMode = where.keepMode;
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
 

@@ -16,8 +16,8 @@
 
 namespace plat {
 
-// The steps of a write, in order.
-enum class WriteStep { Open, Write, Mode, Sync, Close, Rename };
+// The steps of a write, in order. Target: the name leads somewhere no write may go.
+enum class WriteStep { Target, Open, Write, Mode, Sync, Close, Rename };
 
 struct WriteResult {
     bool ok = true;
@@ -27,9 +27,17 @@ struct WriteResult {
     explicit operator bool() const { return ok; }
 };
 
-// Replaces the file at path by bytes (a symbolic link is followed; an existing file's
-// permission bits are kept). The file's own write permission is not consulted: callers
-// that honour a read-only file check plat::isReadOnly first.
+// Replaces the file at path by bytes (an existing file's permission bits are kept). The
+// file's own write permission is not consulted: callers that honour a read-only file
+// check plat::isReadOnly first.
+// Symbolic links and special files (a refusal: step Target, errno EPERM, nothing written):
+// - a link, pipe, socket or device lying in the program folder is replaced by the new
+//   file; what a link points to is never written;
+// - a link elsewhere is followed when it leads to a regular file that is not in the
+//   program folder, and refused otherwise (a link into the program folder at any step
+//   of a chain, a link to a device, pipe, socket or folder);
+// - a link that leads nowhere is replaced;
+// - a folder, and elsewhere a device, pipe or socket, at path is refused.
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Test seam: called before each step; a non-zero errno makes that step fail with it.

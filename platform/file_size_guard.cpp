@@ -2,12 +2,107 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-bool plat::tooLargeToRead(const QString& path, qint64 limit)
+namespace plat {
+
+namespace {
+
+ReadRefusal refusalOf(const struct stat& st, qint64 limit)
+{
+    if (S_ISDIR(st.st_mode))
+        return ReadRefusal::None;
+    if (!S_ISREG(st.st_mode))
+        return ReadRefusal::NotAFile;
+    return static_cast<qint64>(st.st_size) > limit ? ReadRefusal::TooLarge : ReadRefusal::None;
+}
+
+} // namespace
+
+ReadRefusal readRefusal(const QString& path, qint64 limit)
 {
     struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
-    return !S_ISREG(st.st_mode) || static_cast<qint64>(st.st_size) > limit;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return ReadRefusal::None;
+    return refusalOf(st, limit);
 }
+
+bool tooLargeToRead(const QString& path, qint64 limit)
+{
+    return readRefusal(path, limit) != ReadRefusal::None;
+}
+
+GuardedRead readGuarded(const QString& path, qint64 limit)
+{
+    GuardedRead r;
+    if (path.isEmpty()) {
+        r.error = ENOENT;
+        return r;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        r.error = errno;
+        return r;
+    }
+    r.refusal = refusalOf(st, limit);
+    if (r.refusal != ReadRefusal::None)
+        return r;
+    if (S_ISDIR(st.st_mode)) {
+        r.error = EISDIR;
+        return r;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        r.error = errno;
+        return r;
+    }
+    // What was opened is checked again: the name may have been given to a pipe or a
+    // larger file between the check and the open.
+    if (::fstat(fd, &st) != 0) {
+        r.error = errno;
+        ::close(fd);
+        return r;
+    }
+    r.refusal = S_ISDIR(st.st_mode) ? ReadRefusal::NotAFile : refusalOf(st, limit);
+    if (r.refusal != ReadRefusal::None) {
+        ::close(fd);
+        return r;
+    }
+    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > limit)
+                break;
+            // The file grew since the stat: read on, a little past the limit at most.
+            bytes.resize(std::min<qsizetype>(bytes.size() + 64 * 1024, static_cast<qsizetype>(limit) + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            r.error = errno;
+            ::close(fd);
+            return r;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > limit) {
+        r.refusal = ReadRefusal::TooLarge;
+        return r;
+    }
+    bytes.resize(got);
+    r.ok = true;
+    r.bytes = std::move(bytes);
+    return r;
+}
+
+} // namespace plat

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
+#include "platform/file_size_guard.h"
 #include "platform/ini_profile_text.h"
 
 #include <QFile>
@@ -175,10 +176,12 @@ std::shared_ptr<const IniText> loadFromDisk(const QString& path)
         if (it != readCache.end() && it->second.settled && it->second.stamp == stamp)
             return it->second.text;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file far larger than any ini file the programs know, or one that stopped being a
+    // plain file since the stat, reads as an empty file.
+    const GuardedRead read = readGuarded(path);
+    if (!read.ok)
         return std::make_shared<const IniText>();
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = read.bytes;
     std::shared_ptr<const IniText> text;
     {
         std::lock_guard<std::mutex> lock(cacheMutex);
@@ -213,10 +216,11 @@ bool loadForWriting(const QString& path, IniText& text)
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
         || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file too large to be read is not rewritten either: it is none of the program's.
+    const GuardedRead read = readGuarded(path);
+    if (!read.ok)
         return false;
-    text = IniText::fromBytes(file.readAll());
+    text = IniText::fromBytes(read.bytes);
     return true;
 }
 

@@ -2,12 +2,15 @@
 
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
+#include "platform/file_size_guard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cstring>
 
 namespace qcom {
 
@@ -77,13 +80,19 @@ QString RegistryFile::defaultPath()
 bool RegistryFile::load(const QString& path, QString* error)
 {
     keys_.clear();
-    QFile file(path);
-    if (!file.exists()) return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+    if (!QFile::exists(path)) return true;
+    // A registry of a few classes is a few kilobytes; a device or a file of megabytes in
+    // its place is refused, not read without end.
+    const plat::GuardedRead read = plat::readGuarded(path);
+    if (!read.ok) {
+        if (error) {
+            *error = read.refusal == plat::ReadRefusal::TooLarge ? QStringLiteral("far larger than a registry file")
+                   : read.refusal == plat::ReadRefusal::NotAFile ? QStringLiteral("not a regular file")
+                                                                 : QString::fromLocal8Bit(std::strerror(read.error));
+        }
         return false;
     }
-    return parse(plat::fromAnsi(file.readAll()), error);
+    return parse(plat::fromAnsi(read.bytes), error);
 }
 
 bool RegistryFile::parse(const QString& text, QString* error)

@@ -1,8 +1,10 @@
 #include "platform/atomic_write.h"
 #include "platform/testsupport/full_tmpfs.h"
+#include "platform/testsupport/scoped_env.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -163,3 +165,126 @@ TEST(AtomicWriteFile, TemporaryStillBeingWrittenIsKept)
 }
 
 } // namespace
+
+namespace {
+
+bool isLink(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool isRegular(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+// Where a save goes when its name is a symbolic link. In the program folder a link is
+// replaced by the new file and what it points to is left alone; elsewhere (a file the
+// user chose) a link is followed to a regular file outside the program folder and
+// refused otherwise. Devices and pipes are never written, whatever leads to them.
+TEST(AtomicWriteFile, LinksNeverLeadIntoTheProgramsFilesOrDevices)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("program"));
+    const QString user = root.filePath(QStringLiteral("user"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(user) && QDir().mkpath(elsewhere));
+    const plat::testsupport::ScopedEnv programDir("QEL_PROGRAM_DIR", QFile::encodeName(program));
+    const QByteArray executable("\x7f" "ELF executable");
+    const QString exe = program + QStringLiteral("/QelMonitor");
+    const QString typeIni = program + QStringLiteral("/TYPE.INI");
+    const QString library = program + QStringLiteral("/libQuillet.so");
+    const QString outside = elsewhere + QStringLiteral("/mine.ini");
+    const QString fifo = elsewhere + QStringLiteral("/pipe");
+    writePlain(exe, executable);
+    writePlain(typeIni, "[AMP_TYPE]\r\n");
+    writePlain(library, "\x7f" "ELF library");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A link to a link to the executable, to see a chain followed to its end.
+    const QString hop = elsewhere + QStringLiteral("/hop");
+    ASSERT_TRUE(QFile::link(exe, hop));
+
+    enum class Outcome { Written, LinkReplaced, WrittenThrough, Refused };
+    const struct {
+        const char* name;
+        QString folder;
+        QString linkTo;   // empty: a plain name
+        Outcome outcome;
+    } cases[] = {
+        {"plain name in the program folder", program, {}, Outcome::Written},
+        {"program folder, link to the executable", program, exe, Outcome::LinkReplaced},
+        {"program folder, link to a delivered ini", program, typeIni, Outcome::LinkReplaced},
+        {"program folder, link to a library", program, library, Outcome::LinkReplaced},
+        {"program folder, link to a file outside", program, outside, Outcome::LinkReplaced},
+        {"program folder, link to a device", program, QStringLiteral("/dev/null"), Outcome::LinkReplaced},
+        {"program folder, link to a pipe", program, fifo, Outcome::LinkReplaced},
+        {"plain name elsewhere", user, {}, Outcome::Written},
+        {"elsewhere, link to the executable", user, exe, Outcome::Refused},
+        {"elsewhere, link to a delivered ini", user, typeIni, Outcome::Refused},
+        {"elsewhere, link to a library", user, library, Outcome::Refused},
+        {"elsewhere, chain of links to the executable", user, hop, Outcome::Refused},
+        {"elsewhere, link to a file outside", user, outside, Outcome::WrittenThrough},
+        {"elsewhere, link to a device", user, QStringLiteral("/dev/null"), Outcome::Refused},
+        {"elsewhere, link to a pipe", user, fifo, Outcome::Refused},
+        {"elsewhere, link to nothing", user, elsewhere + QStringLiteral("/gone.ini"), Outcome::LinkReplaced},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writePlain(outside, "outside");
+        const QString path = c.folder + QStringLiteral("/view") + QString::number(++n) + QStringLiteral(".ini");
+        if (!c.linkTo.isEmpty()) {
+            ASSERT_TRUE(QFile::link(c.linkTo, path));
+        }
+        const plat::WriteResult r = plat::writeFileAtomically(path, "[EDIT]\r\n");
+        EXPECT_EQ(readAll(exe), executable);
+        EXPECT_EQ(readAll(typeIni), QByteArray("[AMP_TYPE]\r\n"));
+        EXPECT_EQ(readAll(library), QByteArray("\x7f" "ELF library"));
+        switch (c.outcome) {
+        case Outcome::Written:
+        case Outcome::LinkReplaced:
+            EXPECT_TRUE(r.ok) << r.reason.toStdString();
+            EXPECT_TRUE(isRegular(path));
+            EXPECT_EQ(readAll(path), QByteArray("[EDIT]\r\n"));
+            EXPECT_EQ(readAll(outside), QByteArray("outside"));
+            break;
+        case Outcome::WrittenThrough:
+            EXPECT_TRUE(r.ok) << r.reason.toStdString();
+            EXPECT_TRUE(isLink(path));
+            EXPECT_EQ(readAll(outside), QByteArray("[EDIT]\r\n"));
+            break;
+        case Outcome::Refused:
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.failedStep, plat::WriteStep::Target);
+            EXPECT_EQ(r.error, EPERM);
+            EXPECT_TRUE(r.reason.contains(path)) << r.reason.toStdString();
+            EXPECT_TRUE(isLink(path));
+            EXPECT_EQ(readAll(outside), QByteArray("outside"));
+            break;
+        }
+    }
+}
+
+// A device, a pipe or a folder under the name itself is refused and left as it is.
+TEST(AtomicWriteFile, SpecialFilesAreNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("Setting.INI"));
+    const QString folder = dir.filePath(QStringLiteral("ObjectInfoLast.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : {fifo, folder, QStringLiteral("/dev/null")}) {
+        const plat::WriteResult r = plat::writeFileAtomically(path, "x");
+        EXPECT_FALSE(r.ok) << path.toStdString();
+        EXPECT_EQ(r.failedStep, plat::WriteStep::Target) << path.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+}

@@ -258,6 +258,27 @@ TEST_F(IniProfile, WriteThroughASymbolicLinkReplacesItsTarget)
     EXPECT_EQ(readRaw(QStringLiteral("real.ini")), QByteArray("[S]\r\nk=2\r\n"));
 }
 
+// A file far larger than any ini file the programs know, or a pipe or device in its
+// place, reads as a file without keys and is not rewritten: a key read neither waits
+// for a pipe's writer nor reads a device without end.
+TEST_F(IniProfile, FilesTheGuardRefusesReadAsEmptyAndStayAsTheyAre)
+{
+    QByteArray huge("[S]\r\nk=1\r\n");
+    huge += QByteArray(2 * 1024 * 1024, ';');
+    writeRaw(huge, QStringLiteral("huge.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.ini"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.ini"))));
+    for (const QString& name : {QStringLiteral("huge.ini"), QStringLiteral("pipe.ini"), QStringLiteral("zero.ini")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("none"), path(name)),
+                  QStringLiteral("none"));
+        EXPECT_TRUE(profileGetSectionNames(path(name)).isEmpty());
+        EXPECT_FALSE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"), path(name)));
+    }
+    EXPECT_EQ(readRaw(QStringLiteral("huge.ini")), huge);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("zero.ini"))).isSymLink());
+}
+
 TEST_F(IniProfile, ReadsSeeChangesMadeByOthers)
 {
     // Same size, same second: a change behind our back must still be seen.
