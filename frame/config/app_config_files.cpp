@@ -5,6 +5,7 @@
 #include "frame/config/app_config_index.h"
 #include "frame/config/app_config_ini.h"
 #include "frame/config/bank_config_file.h"
+#include "frame/config/config_read_check.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
@@ -289,17 +290,26 @@ int fnkWriteSpecialChar(QString& fileName, bool relative)
 
 int fnkLoadAppConfig()
 {
+    cfg::clearReadFailure();
+    // A step that fails names its file: what the readers noted, else the file alone.
+    const auto failed = [](const QString& name) {
+        cfg::noteUnreadable(plat::programFile(name));
+        return 0;
+    };
+    const auto readable = [](const QString& name, bool mustExist) {
+        return cfg::checkFileToRead(plat::programFile(name), mustExist);
+    };
     try {
         cfg::sizeConfigModel();
         const QString appConfig = cfg::appConfigFileName();
-        if (!plat::fileExists(plat::programFile(appConfig)) || fnkReadAppConfigIni(appConfig) != -1)
-            return 0;
+        if (!readable(appConfig, true) || fnkReadAppConfigIni(appConfig) != -1)
+            return failed(appConfig);
 
         const QString defaults = cfg::defaultBankConfigFileName();
-        if (!plat::fileExists(plat::programFile(defaults)) || fnkReadDefaultBanks(defaults) != -1)
-            return 0;
+        if (!readable(defaults, true) || fnkReadDefaultBanks(defaults) != -1)
+            return failed(defaults);
         if (fnkLoadBankConfig(gTypAppConfig, gTypBank, gTypCfgTable, defaults, true) != -1)
-            return 0;
+            return failed(defaults);
         // Every bank of the configuration starts as the first default bank.
         const int32_t bankCount = 1 << std::clamp(gTypAppConfig.lngBankBits, 0, 3);
         for (int32_t b = 0; b < bankCount; ++b) {
@@ -308,18 +318,18 @@ int fnkLoadAppConfig()
             gTypBank[b].strName = QStringLiteral("Bank") + plat::vbStr(static_cast<int64_t>(b));
         }
         if (fnkBankToTables(gTypAppConfig, gTypDefaultBank, gTypCfgTable, 0, 0) != -1)
-            return 0;
+            return failed(defaults);
 
         const QString last = cfg::lastBankConfigFileName();
         if (plat::fileExists(plat::programFile(last))
             && fnkLoadBankConfig(gTypAppConfig, gTypBank, gTypCfgTable, last, true) != -1)
-            return 0;
+            return failed(last);
 
         const QString parameter = cfg::parameterFileName();
-        if (!plat::fileExists(plat::programFile(parameter)) || fnkReadParameterIni(parameter) != -1)
-            return 0;
-        if (fnkReadSpecialChar(kSpecialCharFileName) != -1)
-            return 0;
+        if (!readable(parameter, true) || fnkReadParameterIni(parameter) != -1)
+            return failed(parameter);
+        if (!readable(kSpecialCharFileName, false) || fnkReadSpecialChar(kSpecialCharFileName) != -1)
+            return failed(kSpecialCharFileName);
 
         subCopyConfig(gTypAppConfig, gTypBank, gTypCfgTable, gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy,
                       SetCurrent, SetCopy, true);

@@ -4,6 +4,7 @@
 #include "frame/core/ini_file.h"
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
+#include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
 #include "platform/ini_profile_text.h"
 #include "platform/vb_error.h"
@@ -64,9 +65,11 @@ int32_t toLongStrict(const QString& text)
 IniWriter::IniWriter(const QString& path, bool keep) : path_(path), keep_(keep)
 {
     if (keep_) {
-        QFile file(path_);
-        if (file.open(QIODevice::ReadOnly))
-            original_ = file.readAll();
+        // A file of megabytes or a device in the file's place is not merged back: the
+        // file is written with the writer's keys alone.
+        const plat::GuardedRead read = plat::readGuarded(path_);
+        if (read.ok)
+            original_ = read.bytes;
     }
 }
 
@@ -88,12 +91,27 @@ void IniWriter::set(const QString& section, const QString& key, const QString& v
     sections_.append(Section{section, {key}, {oneLine(value)}});
 }
 
+QByteArray IniWriter::ownSections() const
+{
+    const plat::IniText old = plat::IniText::fromBytes(original_);
+    QStringList lines;
+    for (const Section& s : sections_) {
+        const plat::IniText::Section* found = old.findSection(s.name);
+        if (!found)
+            continue;
+        for (int i = found->headerLine; i < found->endLine; ++i)
+            lines << old.lines().at(i);
+    }
+    return lines.isEmpty() ? QByteArray() : plat::toAnsi(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n"));
+}
+
 bool IniWriter::commit()
 {
     QByteArray bytes;
     if (keep_) {
-        // Merge into the file as it stands: keys that are not set again keep their lines.
-        plat::IniText text = plat::IniText::fromBytes(original_);
+        // Merge into the file's own sections as they stand: keys that are not set again
+        // keep their lines; other sections and lines before the first section go.
+        plat::IniText text = plat::IniText::fromBytes(ownSections());
         for (const Section& s : sections_)
             for (qsizetype i = 0; i < s.keys.size(); ++i)
                 text.setValue(s.name, s.keys[i], s.values[i]);
@@ -107,7 +125,9 @@ bool IniWriter::commit()
         }
         bytes = plat::toAnsi(out);
     }
-    return bool(plat::writeFileAtomically(path_, bytes));
+    const plat::WriteResult written = plat::writeFileAtomically(path_, bytes);
+    failure_ = written.reason;
+    return bool(written);
 }
 
 bool isProtectedFile(const QString& path)

@@ -26,11 +26,16 @@ int32_t toLongStrict(const QString& text);
 // The keys of one file in the order they are set, written in one step.
 class IniWriter {
 public:
-    // Starts from the file's present content (keep = true) or from an empty file.
+    // Starts from an empty file, or (keep = true) from the sections of the present file
+    // that the writer sets, with their other lines; the rest of that file is dropped. A
+    // present file that the read guard refuses (far too large, not a regular file) is
+    // not read and counts as empty.
     IniWriter(const QString& path, bool keep);
     void set(const QString& section, const QString& key, const QString& value);
-    // Writes the file atomically; false when it could not be written.
+    // Writes the file atomically (links and special files: plat::writeFileAtomically);
+    // false when it was not written, with the reason in failure().
     bool commit();
+    const QString& failure() const { return failure_; }
 
 private:
     struct Section {
@@ -38,7 +43,10 @@ private:
         QStringList keys;
         QStringList values;
     };
+    QByteArray ownSections() const;
+
     QString path_;
+    QString failure_;
     bool keep_ = false;
     QByteArray original_;
     QList<Section> sections_;

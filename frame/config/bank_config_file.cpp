@@ -4,6 +4,7 @@
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_index.h"
 #include "frame/config/app_config_ini.h"
+#include "frame/config/config_read_check.h"
 #include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "platform/ini_profile.h"
@@ -30,7 +31,10 @@ using cfgini::toLong;
 // ends the read. What is written back from an empty value would read as missing.
 bool readRequired(const QString& path, const QString& section, const QString& key, QString& value)
 {
-    return readKey(path, section, key, value) && !value.isEmpty();
+    if (readKey(path, section, key, value) && !value.isEmpty())
+        return true;
+    cfg::noteMissingKey(path, section, key);
+    return false;
 }
 
 QString twoDigits(int32_t n)
@@ -185,6 +189,10 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
 {
     try {
         const QString path = resolve(fileName, relative);
+        // A file far larger than any bank file, a device or a file without read
+        // permission is not read; the reason is noted for the caller's message.
+        if (!cfg::checkFileToRead(path, true))
+            return 0;
         // Hundreds of keys from one file: read it once, every key from the same version.
         const plat::ProfileReadScope readOnce(path);
         for (typBank& bank : banks)
@@ -279,6 +287,8 @@ int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& ban
 {
     try {
         const QString path = resolve(fileName, relative);
+        if (!cfg::checkFileToRead(path, false))
+            return 0;
         const plat::ProfileReadScope readOnce(path);
         clearBank(bank);
         const QString section = bankSection(bankNumber);

@@ -105,9 +105,12 @@ int fnkReadSettingIni()
         gStrSettingIni = cfg::settingIniPath();
         // A file of megabytes is none the program wrote; reading it key by key would
         // hold the start for seconds. Its keys count as missing, and it is left as it is.
-        settingIniUnread() = plat::tooLargeToRead(gStrSettingIni);
+        const plat::ReadRefusal refusal = plat::readRefusal(gStrSettingIni);
+        settingIniUnread() = refusal != plat::ReadRefusal::None;
         if (settingIniUnread())
-            fnkMessageBox(msg::kFileTooLargeNotRead, vbExclamation, gStrSettingIni);
+            fnkMessageBox(refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead
+                                                                 : msg::kFileNotRegularNotRead,
+                          vbExclamation, gStrSettingIni);
 
         // A baud rate that is not a number is taken as missing.
         const QString bps = readValue(kIfu, QStringLiteral("BPS")).trimmed();

@@ -5,6 +5,7 @@
 #include "frame/config/view_file_fields.h"
 #include "frame/core/ctrl_ini_file.h"
 #include "frame/core/messages.h"
+#include "platform/file_size_guard.h"
 #include "platform/paths.h"
 #include "lang/message_ids.h"
 
@@ -62,9 +63,21 @@ int fnkReadEditSection(clsCtrlIniFile& ini, QStringList& problems)
 
 int fnkLoadViewFile(const QString& fullPath)
 {
+    // A file of megabytes or a device is none the program wrote: it is not read, the
+    // user hears why, and every key keeps its default.
+    switch (plat::readRefusal(fullPath)) {
+    case plat::ReadRefusal::TooLarge:
+        fnkMessageBox(msg::kFileTooLargeNotRead, vbExclamation, fullPath);
+        break;
+    case plat::ReadRefusal::NotAFile:
+        fnkMessageBox(msg::kFileNotRegularNotRead, vbExclamation, fullPath);
+        break;
+    case plat::ReadRefusal::None:
+        break;
+    }
     clsCtrlIniFile ini;
     ini.setFileName(fullPath);
-    ini.LoadFile();   // a missing file reads as every default
+    ini.LoadFile();   // a missing or refused file reads as every default
     QStringList problems;
     using Reader = int (*)(clsCtrlIniFile&, QStringList&);
     const Reader readers[] = {fnkReadGraphSection, fnkReadLoggingSection, fnkReadPositionSection,

@@ -26,8 +26,10 @@ int fnkReadGraphSection(clsCtrlIniFile& ini, QStringList& problems);
 int fnkReadLoggingSection(clsCtrlIniFile& ini, QStringList& problems);
 int fnkReadPositionSection(clsCtrlIniFile& ini, QStringList& problems);
 int fnkReadEditSection(clsCtrlIniFile& ini, QStringList& problems);
-// Writes every key into the file (created as needed; keys it already holds and that
-// are not written stay). The file is replaced in one step. Always 0.
+// Writes every key into the file (created as needed). Of the file as it was, only the
+// four sections stay, with their keys that are not written; anything else goes, and a
+// file far too large or not a regular file is not read at all. The file is replaced in
+// one step; a link in the program folder is replaced, not written through. Always 0.
 int fnkWriteViewFile(const QString& fullPath);
 
 namespace cfg {

@@ -3,6 +3,7 @@
 #include "frame/lang/resource_interface.h"
 #include "frame/core/language_rule.h"
 #include "platform/codec.h"
+#include "platform/file_size_guard.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLibrary>
 #include <QPainter>
+#include <limits>
 #include <memory>
 
 long gLngResLibrary = 0;
@@ -57,7 +59,15 @@ bool core::loadResLibraryFor(bool english)
 {
     core::freeResLibrary();
     const QString name = english ? QStringLiteral("libFWRESENG.so") : QStringLiteral("libFWRESJPN.so");
-    auto library = std::make_unique<QLibrary>(plat::programFile(name));
+    const QString path = plat::programFile(name);
+    // The loader would wait for good on a pipe in the library's place; a device is no
+    // library either.
+    if (plat::readRefusal(path, std::numeric_limits<qint64>::max()) == plat::ReadRefusal::NotAFile) {
+        showPlainBox(QStringLiteral("fncLoadLibrary"),
+                     QStringLiteral("Error: ") + path + QStringLiteral(" is not a regular file."));
+        return false;
+    }
+    auto library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
         showPlainBox(QStringLiteral("fncLoadLibrary"), QStringLiteral("Error: ") + library->errorString());
         return false;

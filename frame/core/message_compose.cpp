@@ -153,6 +153,10 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
     case 30102:
     case 1994:
     case 1995:
+    case 1996:
+    case 1997:
+    case 1998:
+    case 1999:
         m.text = t(id) + kNl + i1;
         break;
     case 1155: {

@@ -18,10 +18,12 @@
 #include "link/reply_decoding.h"
 #include "link/serial_link.h"
 #include "monitoring/channel_header/channel_header.h"
+#include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -107,6 +109,13 @@ void readTypeTable()
     gAryTypeIniEntry.clear();
     gAryAmpModelList.clear();
     const QString path = typeIniPath();
+    // A table of megabytes or a device in its place is not read: no model is known then,
+    // and the user hears which file is at fault.
+    if (const plat::ReadRefusal refusal = plat::readRefusal(path); refusal != plat::ReadRefusal::None) {
+        fnkMessageBox(refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead : msg::kFileNotRegularNotRead,
+                      vbExclamation, path);
+        return;
+    }
     for (int code = 0; code <= 255; ++code) {
         const QString value = cleaned(plat::profileGetString(QStringLiteral("AMP_TYPE"), hex2(code), QString(), path));
         if (value.isEmpty())

@@ -7,6 +7,7 @@
 #include "frame/core/own_strings.h"
 #include "frame/core/program_end.h"
 #include "frame/shell/progress_window.h"
+#include "frame/config/config_read_check.h"
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
@@ -49,12 +50,15 @@ QString portSettings()
     return gStrBaudRate + kBaudSuffix;
 }
 
-// The plain box of a configuration that cannot be loaded: no icon, OK, the title.
+// The plain box of a configuration that cannot be loaded: no icon, OK, the title. The
+// file that failed and the reason follow the text.
 void showConfigurationFailure()
 {
     plat::MessageBoxRequest request;
     request.title = fnkLoadAppString(1);
     request.text = fncFenwickLoadResString(30006);
+    if (const QString why = cfg::readFailure(); !why.isEmpty())
+        request.text += QStringLiteral("\n\n") + why;
     request.icon = plat::MbIcon::None;
     request.buttons = plat::MbButtons::Ok;
     plat::messageBoxService().show(request);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <map>
 #include <utility>
+#include <sys/stat.h>
 
 using namespace startup_test;
 
@@ -342,6 +343,25 @@ TEST(LanguageLibrary, MissingLibraryShowsTheLoadErrorAndFails)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("fncLoadLibrary"));
     EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("Error: ")));
+}
+
+// A pipe or a device in the library's place is refused at once: the loader would wait on
+// the pipe for good.
+TEST(LanguageLibrary, APipeOrDeviceInItsPlaceIsNoLibrary)
+{
+    QTemporaryDir folder;
+    ScopedEnv dir("QEL_PROGRAM_DIR", folder.path());
+    const QString pipe = folder.filePath(QStringLiteral("libFWRESJPN.so"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("libFWRESENG.so"))));
+    for (const bool english : {false, true}) {
+        ScriptedBoxes boxes;
+        EXPECT_FALSE(core::loadResLibraryFor(english));
+        EXPECT_EQ(gLngResLibrary, 0);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().first().title, QStringLiteral("fncLoadLibrary"));
+        EXPECT_TRUE(boxes.shown().first().text.endsWith(QStringLiteral(" is not a regular file.")));
+    }
 }
 
 } // namespace

@@ -2,14 +2,21 @@
 // and last banks, the special characters and the channel-count check.
 #include "frame/config/app_config_files.h"
 #include "frame/config/bank_config_file.h"
+#include "frame/config/config_read_check.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/tests/app_config_fixture.h"
 #include "link/link_state.h"
 #include "platform/atomic_write.h"
+#include "lang/message_ids.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace cfgtest;
 
@@ -255,6 +262,75 @@ TEST_F(AppConfigFilesTest, LastBankConfigOverridesTheDefaults)
 
     writeFile("LastBankConfigENG.ini", "[SYSTEM]\nAmpCount=1\n");
     EXPECT_EQ(fnkLoadAppConfig(), 0);
+}
+
+// A configuration file that cannot be read fails the load with the file and the reason
+// noted for the start's message, at once: a file of megabytes is not parsed, a pipe is
+// not waited on, a device is not read without end.
+TEST_F(AppConfigFilesTest, AFileThatCannotBeReadIsNamedWithTheReason)
+{
+    const QString last = path("LastBankConfigENG.ini");
+    const auto remake = [](const QString& file) { QFile::remove(file); };
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void(const QString&)> make;
+        long id;
+        QString detail;
+    } cases[] = {
+        {"a bank file of 30 MB", last,
+         [](const QString& f) {
+             QFile out(f);
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write(kBanks);
+             ASSERT_TRUE(out.resize(30 * 1024 * 1024));
+         },
+         msg::kFileTooLargeNotRead, {}},
+        {"a pipe", last, [](const QString& f) { ASSERT_EQ(::mkfifo(QFile::encodeName(f).constData(), 0600), 0); },
+         msg::kFileNotRegularNotRead, {}},
+        {"a link to a device", last, [](const QString& f) { ASSERT_TRUE(QFile::link("/dev/zero", f)); },
+         msg::kFileNotRegularNotRead, {}},
+        {"a required key missing", last,
+         [this](const QString&) { writeFile("LastBankConfigENG.ini", "[SYSTEM]\nAmpCount=1\nCalcNeighbor=\n"); },
+         msg::kFileLacksKey, "[SYSTEM] CalcNeighbor"},
+        {"the AppConfig file missing", path("AppConfigENG.ini"), [](const QString&) {}, msg::kFileMissing, {}},
+        {"the Parameter file a folder", path("ParameterENG.ini"),
+         [](const QString& f) { ASSERT_TRUE(QDir().mkpath(f)); }, msg::kFileCouldNotBeRead, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray keep = readBytes(QFileInfo(c.file).fileName());
+        remake(c.file);
+        c.make(c.file);
+        EXPECT_EQ(fnkLoadAppConfig(), 0);
+        const QString failure = cfg::readFailure();
+        EXPECT_TRUE(failure.startsWith(fncFenwickLoadResString(c.id) + "\n" + c.file)) << failure.toStdString();
+        EXPECT_TRUE(failure.endsWith(c.detail)) << failure.toStdString();
+        EXPECT_TRUE(reports() == 0);
+        QDir(c.file).removeRecursively();
+        remake(c.file);
+        if (!keep.isEmpty()) {
+            QFile f(c.file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(keep);
+        }
+    }
+    // Read again as it should be, nothing is left noted.
+    ASSERT_EQ(fnkLoadAppConfig(), -1);
+    EXPECT_TRUE(cfg::readFailure().isEmpty());
+}
+
+// Without read permission a bank file would read as one without keys; the system's
+// reason is named instead. (A privileged user reads every file.)
+TEST_F(AppConfigFilesTest, ABankFileWithoutReadPermissionIsNamedWithTheSystemsReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "every file is readable for a privileged user";
+    writeFile("LastBankConfigENG.ini", kBanks);
+    QFile::setPermissions(path("LastBankConfigENG.ini"), QFile::WriteOwner);
+    EXPECT_EQ(fnkLoadAppConfig(), 0);
+    EXPECT_EQ(cfg::readFailure(), fncFenwickLoadResString(msg::kFileCouldNotBeRead) + "\n" +
+                                      path("LastBankConfigENG.ini") + " (" + QString::fromLocal8Bit(std::strerror(EACCES)) + ")");
 }
 
 TEST_F(AppConfigFilesTest, LanguageChoosesTheFiles)

@@ -10,10 +10,13 @@
 #include "platform/codec.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
+#include "lang/message_ids.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace startup_test;
 
@@ -104,6 +107,38 @@ TEST_F(SettingIniTest, AFileFarTooLargeIsNeitherReadNorRewritten)
     EXPECT_TRUE(f.readAll() == before);
     EXPECT_EQ(boxes.shown().size(), 1);
     cfg::resetSettingIniGlobals();
+}
+
+// A device or a pipe in Setting.INI's place (directly or by a link) is named as what
+// it is, read as no file at all and left as it is at the end; neither waits nor floods.
+TEST_F(SettingIniTest, ADeviceOrPipeIsNamedAsNoFileAndLeftAlone)
+{
+    const QString path = cfg::settingIniPath();
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"pipe", [&] { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(c.make());
+        boxes.clear();
+        EXPECT_EQ(core::settingIniLanguage(), QString());
+        ASSERT_EQ(fnkReadSettingIni(), -1);
+        EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(msg::kFileNotRegularNotRead) + "\n" + path);
+        EXPECT_EQ(fnkWriteSettingIni(SettingIniValues{}), 0);
+        EXPECT_EQ(boxes.shown().size(), 1);
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode));
+        cfg::resetSettingIniGlobals();
+    }
+    QFile::remove(path);
 }
 
 struct ReadCase {

@@ -11,6 +11,10 @@
 #include "link/defaults.h"
 #include "link/read_all.h"
 #include "platform/controls/form.h"
+#include "lang/message_ids.h"
+
+#include <functional>
+#include <sys/stat.h>
 
 using detecttest::DetectionFixture;
 using readtest::expectedReadAll;
@@ -73,6 +77,37 @@ TEST_F(DetectAmpsTest, ModelListFromTheTypeTable)
     EXPECT_EQ(gAryTypeIniEntry[2], QString());
     EXPECT_EQ(gAryAmpType.size(), 2u);   // offline: elements 0 and 1 only
     EXPECT_EQ(gAryAmpVersion.size(), 2u);
+}
+
+// A type table of megabytes, or a pipe or device in its place, is not read: the
+// detection goes on with no model known and a message names the file and the reason.
+TEST_F(DetectAmpsTest, ATypeTableThatIsNoFileOrFarTooLargeIsNamed)
+{
+    const QString table = path("TYPE.INI");
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        long id;
+    } cases[] = {
+        {"2 MB", [&] {
+             writeTypeIni("01=0,KQ-MV1,KQ-MV1\n");
+             QFile f(table);
+             return f.open(QIODevice::ReadWrite) && f.resize(2 * 1024 * 1024);
+         }, msg::kFileTooLargeNotRead},
+        {"pipe", [&] { return ::mkfifo(QFile::encodeName(table).constData(), 0600) == 0; }, msg::kFileNotRegularNotRead},
+        {"link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), table); }, msg::kFileNotRegularNotRead},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(table);
+        ASSERT_TRUE(c.make());
+        boxes.clear();
+        gIntStartupChoice = StartOffline;
+        EXPECT_EQ(fnkDetectAmps(), QString());
+        EXPECT_TRUE(gAryAmpModelList.isEmpty());
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(c.id) + QStringLiteral("\n") + table);
+    }
 }
 
 // Channels the table does not identify end the program at once after message 420.

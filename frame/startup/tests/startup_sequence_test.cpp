@@ -3,6 +3,7 @@
 // Retry / OffLine / CommSetting / Exit, the "-l" rule and the end of the normal road.
 #include "frame/core/language_rule.h"
 #include "frame/shell/progress_window.h"
+#include "frame/config/config_read_check.h"
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
@@ -17,6 +18,7 @@
 #include "platform/codec.h"
 #include "platform/serial_devices.h"
 #include "platform/serial_port.h"
+#include "lang/message_ids.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -160,6 +162,7 @@ protected:
         setStartupSteps(&steps);
         gIntOpenDialogs = 0;
         gLngStartupRunning = 0;
+        cfg::clearReadFailure();
     }
     void TearDown() override
     {
@@ -244,6 +247,22 @@ TEST_F(StartupSequenceTest, ConfigurationFailureShowsText30006InAPlainBoxAndEnds
     EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(30006));
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Brisvane"));
     EXPECT_FALSE(steps.calls.contains(QStringLiteral("closePort")));
+}
+
+// The box names the file that could not be read and why, after the usual text.
+TEST_F(StartupSequenceTest, ConfigurationFailureNamesTheFileAndTheReason)
+{
+    const QString last = programDir.filePath(QStringLiteral("LastBankConfigJPN.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), last));
+    ASSERT_FALSE(cfg::checkFileToRead(last, true));   // what the configuration's load notes
+    steps.appConfig = 0;
+    run();
+    EXPECT_EQ(end.ends, 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    ASSERT_TRUE(loadLanguage(false));
+    EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(30006) + QStringLiteral("\n\n") +
+                                              fncFenwickLoadResString(msg::kFileNotRegularNotRead) +
+                                              QStringLiteral("\n") + last);
 }
 
 TEST_F(StartupSequenceTest, RetryRunsTheWholeConnectionAgainThenTheNormalRoadEnds)

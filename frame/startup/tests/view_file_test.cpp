@@ -11,9 +11,12 @@
 #include "monitoring/logging/log_view_globals.h"
 #include "link/param_image.h"
 #include "platform/atomic_write.h"
+#include "lang/message_ids.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
+#include <QFileInfo>
 #include <QLocale>
 
 using namespace cfgtest;
@@ -268,13 +271,17 @@ TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
         EXPECT_TRUE(text.contains(key)) << key;
 }
 
+// The view file keeps its own four sections, with keys the writer does not know; lines
+// before the first section and every other section go.
 TEST_F(ViewFileTest, WriterOrderAndMerge)
 {
     fnkLoadViewFile(path("none.ini"));   // every value at its default
-    writeFile("v.ini", "[OTHER]\nKeep=1\n[EDIT]\nMODE=9\nOwn=yes\n");
+    writeFile("v.ini", "junk before\n[OTHER]\nKeep=1\n[EDIT]\nMODE=9\nOwn=yes\n[MORE]\nx=1\n");
     fnkWriteViewFile(path("v.ini"));
     const QByteArray bytes = readBytes("v.ini");
-    EXPECT_TRUE(bytes.contains("[OTHER]\r\nKeep=1\r\n"));
+    EXPECT_TRUE(bytes.startsWith("[EDIT]\r\n")) << bytes.constData();
+    for (const char* gone : {"junk", "[OTHER]", "Keep=1", "[MORE]", "x=1"})
+        EXPECT_FALSE(bytes.contains(gone)) << gone;
     EXPECT_TRUE(bytes.contains("Own=yes\r\n"));
     EXPECT_EQ(bytes.count("MODE="), 1);
     const QList<QByteArray> order = {"[EDIT]", "[GRAPH]", "[LOGGING]", "[POSITION]"};
@@ -285,6 +292,54 @@ TEST_F(ViewFileTest, WriterOrderAndMerge)
     EXPECT_TRUE(bytes.contains("pbyteMode=9999\r\nDig.WindowState=0\r\nCfg.WindowState=0\r\nG_frmGrp(1).WindowState"));
     EXPECT_TRUE(bytes.endsWith("Log.WindowState=0\r\nIFUSetting.WindowState=0\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A view file of megabytes, a device or a pipe in its place: the start reads none of
+// it, says which file and why, and goes on with every default; the end writes the view
+// file anew without reading the old one, so that nothing of it comes back.
+TEST_F(ViewFileTest, AFileFarTooLargeOrNoFileIsNeitherReadNorMergedBack)
+{
+    QByteArray huge("[EDIT]\r\nMODE=3\r\n[JUNK]\r\n");
+    huge += QByteArray(2 * 1024 * 1024, 'j');
+    const QString pipe = path("pipe.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = path("zero.ini");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const struct {
+        QString file;
+        long id;
+    } cases[] = {
+        {path("huge.ini"), msg::kFileTooLargeNotRead},
+        {pipe, msg::kFileNotRegularNotRead},
+        {zero, msg::kFileNotRegularNotRead},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QFile::remove(path("huge.ini"));
+        {
+            QFile f(path("huge.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(huge);
+        }
+        clearReports();
+        setNonDefaults();
+        ASSERT_EQ(fnkLoadViewFile(c.file), -1);
+        EXPECT_EQ(gIntDigMode, 1);
+        EXPECT_EQ(gLngLastMode, 9999);
+        ASSERT_EQ(reports(), 1);
+        EXPECT_EQ(reportTexts().at(0), fncFenwickLoadResString(c.id) + "\n" + c.file);
+
+        setNonDefaults();
+        fnkWriteViewFile(c.file);
+        EXPECT_EQ(reports(), 1);
+        const QByteArray bytes = dir.readBytes(QFileInfo(c.file).fileName());
+        EXPECT_TRUE(bytes.startsWith("[EDIT]\r\nMODE=3\r\n"));
+        EXPECT_FALSE(bytes.contains("JUNK"));
+        EXPECT_LT(bytes.size(), 8 * 1024);
+        EXPECT_TRUE(QFileInfo(c.file).isFile() && !QFileInfo(c.file).isSymLink());
+        ASSERT_EQ(fnkLoadViewFile(c.file), -1);
+        EXPECT_EQ(gIntDigMode, 3);
+    }
 }
 
 TEST_F(ViewFileTest, NumbersUseAPointWhateverTheLocale)
