@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <limits>
 
 QString gStrIfuFileVersion;
 std::vector<uint8_t> startup::firmBuffer;
@@ -364,7 +365,12 @@ bool fnkAmpRead()
 long fnkReadFirmFile(const QString& fileName, std::vector<uint8_t>& buffer)
 {
     buffer.assign(static_cast<size_t>(kFirmImageSize) + 1, 0);
-    QFile file(plat::programFile(fileName));
+    const QString path = plat::programFile(fileName);
+    // A pipe or a device under an image's name is no image; a pipe would hold the start
+    // for good at its opening.
+    if (plat::readRefusal(path, std::numeric_limits<qint64>::max()) == plat::ReadRefusal::NotAFile)
+        return 0;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray bytes = file.read(static_cast<qint64>(buffer.size()));

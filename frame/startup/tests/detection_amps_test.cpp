@@ -262,6 +262,11 @@ TEST_F(DetectAmpsTest, ImageFileRules)
     }
     std::vector<uint8_t> buffer;
     EXPECT_EQ(fnkReadFirmFile(QStringLiteral("missing.bin"), buffer), 0);
+    // A pipe or a device under an image's name is no image, and nothing waits on it.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.bin")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.bin")));
+    EXPECT_EQ(fnkReadFirmFile(QStringLiteral("pipe.bin"), buffer), 0);
+    EXPECT_EQ(fnkReadFirmFile(QStringLiteral("zero.bin"), buffer), 0);
 }
 
 TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
