@@ -31,6 +31,10 @@ inline const QString OpMonitorFocus = QStringLiteral("43");
 inline const QString OpLinearAdjustApply = QStringLiteral("44");
 inline const QString OpSet = QStringLiteral("45");
 inline const QString OpLinearAdjustEnd = QStringLiteral("46");
+// Set and cancel of the measurement page in intensity mode 2 on type 2 (the other types
+// send "44" and "45").
+inline const QString OpMeasureSetType2 = QStringLiteral("47");
+inline const QString OpMeasureCancelType2 = QStringLiteral("48");
 // Identification signal of air-particle channels: on is "4F" then "4D", off is "4E".
 inline const QString OpIdentifyOn = QStringLiteral("4D");
 inline const QString OpIdentifyOff = QStringLiteral("4E");

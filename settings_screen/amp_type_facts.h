@@ -4,6 +4,8 @@
 // value per type.
 #include "link/amp_catalogue.h"
 
+#include <QString>
+
 namespace cfgscr {
 
 struct SettingsTypeFacts {
@@ -20,8 +22,8 @@ struct SettingsTypeFacts {
     bool autoHysteresis;              // the "Automatic Hys" button is offered
     const char* autoHysteresisCode;   // hysteresis read back after the automatic run
     double autoHysteresisDivisor;     // device -> display; 0: the image's point factor
-    const char* measureSetOp;         // intensity mode 2 set / cancel operations
-    const char* measureCancelOp;
+    QString measureSetOp;             // intensity mode 2 set / cancel operations
+    QString measureCancelOp;
     int holdFrameHeight;              // twips
     bool clampLevel;                  // the non-measurement clamp level exists
     long levelUnitText;               // unit of levels on the Current Settings side window

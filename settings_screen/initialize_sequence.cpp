@@ -2,6 +2,7 @@
 
 #include "frame/config/app_config.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/param_image.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ long initializeQuestion(InitializeKind kind)
 
 QString initializeOperation(InitializeKind kind)
 {
-    return kind == InitializeKind::ActiveBank ? QStringLiteral("56") : QStringLiteral("3A");
+    return kind == InitializeKind::ActiveBank ? enmOperationCode::OpInitializeBank : enmOperationCode::OpInitializeAll;
 }
 
 bool runInitializeSequence(InitializeKind kind, const InitializeOps& ops)

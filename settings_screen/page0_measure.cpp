@@ -299,7 +299,7 @@ long CfgModel::measureButton(int index)
     if (!sendOperation)
         return 0;
     const SettingsTypeFacts& f = settingsFacts(type());
-    const QString response = sendOperation(S(index == 0 ? f.measureSetOp : f.measureCancelOp));
+    const QString response = sendOperation(index == 0 ? f.measureSetOp : f.measureCancelOp);
     if (response == QLatin1String("0000"))
         return index == 0 ? 333 : 334;
     // A refused operation has shown its own message; nothing more is shown.

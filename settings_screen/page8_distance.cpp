@@ -120,8 +120,9 @@ WritePlan OtherPagesModel::fnkWriteTab8() const
     if (kDistanceGroup.of(type())) {
         option(ctls::optMeaMode, "8017", im.lngMeasurementMode);
         if (option(ctls::optDisMea, "8018", im.lngDistanceMeasurement) != 2)
-            plan.add(QStringLiteral("C04A"), std::round(leadingNumber(t(ctls::txtSensorDis).text) * 100), 0,
-                     WriteCheck::Strict);
+            plan.add(QStringLiteral("C04A"),
+                     static_cast<double>(plat::vbRoundHalfEven(leadingNumber(t(ctls::txtSensorDis).text) * 100).value_or(0)),
+                     0, WriteCheck::Strict);
         if (option(ctls::optComDetAreaSize, "8019", im.lngArea) != 0)
             plan.add(QStringLiteral("C04B"), leadingNumber(t(ctls::txtAreaSize).text), 0, WriteCheck::Strict);
         option(ctls::optRefCH, "801A", im.lngReferenceCh);

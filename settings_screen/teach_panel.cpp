@@ -4,13 +4,13 @@
 #include "frame/core/startup_globals.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/serial_link.h"
+#include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/type_columns.h"
-
-#include <cmath>
 
 namespace cfgscr {
 
@@ -42,12 +42,14 @@ double hysteresis()
 {
     const typParamImage& im = gTypParamImage;
     const double h = im.lngIntensityMode != 0 ? im.dblIntensityHysteresis : im.dblHysteresis;
-    return std::round(h * 10000) / 10000;
+    return plat::vbCCur(h);
 }
 
+// A typed value, a limit or H as a fixed-point number of four decimals, in units of the
+// fourth decimal: a fifth decimal rounds away, halves to the even neighbour.
 long long fixed4(double value)
 {
-    return std::llround(value * 10000);
+    return plat::vbRoundHalfEven(plat::vbCCur(value) * 10000).value_or(0);
 }
 
 double numberOr0(const QString& text)
@@ -79,15 +81,15 @@ CheckIds checkIds(ThresholdTarget t)
 // Operation of a teaching step.
 QString teachOperation(TeachMode mode, bool second, bool low)
 {
+    using namespace enmOperationCode;
     switch (mode) {
-    case TeachMode::Position: return low ? QStringLiteral("34") : QStringLiteral("30");
+    case TeachMode::Position: return low ? OpTeachLow : OpTeachHigh;
     case TeachMode::TwoPoint:
-        return second ? (low ? QStringLiteral("35") : QStringLiteral("31"))
-                      : (low ? QStringLiteral("34") : QStringLiteral("30"));
+        return second ? (low ? OpTeachLowSecond : OpTeachHighSecond) : (low ? OpTeachLow : OpTeachHigh);
     default: {
         const bool ownLow = low && !kAutomaticTeachesBoth.of(currentType());
-        return second ? (ownLow ? QStringLiteral("37") : QStringLiteral("33"))
-                      : (ownLow ? QStringLiteral("36") : QStringLiteral("32"));
+        return second ? (ownLow ? OpTeachAutoLowSecond : OpTeachAutoHighSecond)
+                      : (ownLow ? OpTeachAutoLow : OpTeachAutoHigh);
     }
     }
 }
@@ -277,7 +279,8 @@ long TeachPanel::checkInput(ThresholdTarget t, const QString& text) const
 bool TeachPanel::writeThreshold(bool high, double value)
 {
     const QString response =
-        ops_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), std::round(value * directFactor()));
+        ops_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"),
+                        static_cast<double>(plat::vbRoundHalfEven(value * directFactor()).value_or(0)));
     if (response != QLatin1String("0000"))
         return false;
     (high ? gTypParamImage.dblHighThreshold : gTypParamImage.dblLowThreshold) = value;

@@ -118,6 +118,13 @@ TEST_F(PageRoad, OnlineApplyOfPages3To9SendsThePagesWritesThroughTheEnginesLink)
          },
          [](OtherPagesModel& m) { pick(m, "optMeaMode", 1); },
          {"8017b=1", "C04A=1234", "C04B=50"}},
+        {"T4DistanceHalfGoesToTheEvenWhole", 4, 8,
+         [](typParamImage& im) {
+             im.lngDistanceMeasurement = 0;
+             im.lngArea = 0;
+         },
+         [](OtherPagesModel& m) { put(m, "txtSensorDis", "0.125"); },
+         {"C04A=12"}},
         {"T6Wind", 6, 8,
          [](typParamImage& im) {
              im.intHighPowerWind = 0;

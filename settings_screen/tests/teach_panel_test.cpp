@@ -231,6 +231,7 @@ TEST_F(TeachFixture, DirectInputChecks)
         long message;
         int intensityMode = 0;
         int directPoint = 2;
+        double hysteresis = 1;
     };
     const std::vector<Case> cases = {
         {1, ThresholdTarget::High, "", 435},
@@ -243,6 +244,9 @@ TEST_F(TeachFixture, DirectInputChecks)
         {1, ThresholdTarget::Low, "9.01", 451},
         {1, ThresholdTarget::Low, "1.1234", 449, 0, 1},
         {1, ThresholdTarget::Low, "1.12341", 0, 0, 0},   // the fifth decimal rounds away
+        {1, ThresholdTarget::High, "5.00005", 0, 1},     // ... a half to the even neighbour: 5.0000
+        {1, ThresholdTarget::High, "5.00015", 446, 1},   // 5.0002
+        {1, ThresholdTarget::High, "2", 0, 0, 0, 0.00005},   // H of 0.00005 is 0.0000: LOW + H is 2
         {1, ThresholdTarget::Low, "1.5", 450, 1},
         {1, ThresholdTarget::Low, "1.0", 0, 1},
         {6, ThresholdTarget::Low, "1.234", 457},
@@ -254,6 +258,7 @@ TEST_F(TeachFixture, DirectInputChecks)
         open(c.type);
         gTypParamImage.lngIntensityMode = c.intensityMode;
         gTypParamImage.lngDirectPoint = c.directPoint;
+        gTypParamImage.dblHysteresis = c.hysteresis;
         panel->selectTarget(c.target);
         EXPECT_EQ(panel->checkInput(c.target, QString::fromLatin1(c.text)), c.message)
             << "type " << c.type << " target " << int(c.target) << " '" << c.text << "'";
