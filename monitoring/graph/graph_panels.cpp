@@ -170,6 +170,13 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
     lblWaveoffset = new ctl::Label(QStringLiteral("lblWaveoffset"), QString(), fraSensor(1));
     cmbWave = new ctl::ComboBox(QStringLiteral("cmbWave"), ctl::ComboBox::DropdownList, fraSensor(1));
     chkUrahyouji = new ctl::CheckBox(QStringLiteral("chkUrahyouji"), QString(), fraSensor(2));
+    lblObjectWave = new ctl::Label(QStringLiteral("lblObjectWave"), QStringLiteral("Target Wave"), fraSensor(1));
+    lblOffset = new ctl::Label(QStringLiteral("lblOffset"), QStringLiteral("Offset"), fraSensor(1));
+    cmd_WaveOffset = new ctl::CommandButton(QStringLiteral("cmd_WaveOffset"), QStringLiteral("INPUT"), fraSensor(1));
+    cmdDefault = new ctl::CommandButton(QStringLiteral("cmdDefault"), QStringLiteral("Default"), fraSensor(1));
+    Frame1 = new ctl::Frame(QStringLiteral("Frame1"), QStringLiteral("Cursor Position"), fraSensor(2));
+    for (int i = 3; i <= 4; ++i)
+        cmdInput.add(i, new ctl::CommandButton(QStringLiteral("cmdInput"), QStringLiteral("Cursor %1").arg(i - 2), Frame1));
 
     onLoad = [this] {
         try {

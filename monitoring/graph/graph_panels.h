@@ -60,6 +60,14 @@ public:
     ctl::Label* lblWaveoffset = nullptr;
     ctl::ComboBox* cmbWave = nullptr;
     ctl::CheckBox* chkUrahyouji = nullptr;
+    // The wave page's target wave and wave offset, and the cursor page's cursor inputs:
+    // never shown either, they take their captions with the panel's texts.
+    ctl::Label* lblObjectWave = nullptr;
+    ctl::Label* lblOffset = nullptr;
+    ctl::CommandButton* cmd_WaveOffset = nullptr;
+    ctl::CommandButton* cmdDefault = nullptr;
+    ctl::Frame* Frame1 = nullptr;
+    ctl::ControlArray<ctl::CommandButton> cmdInput{QStringLiteral("cmdInput")};
 
     int pageIndex = 1;   // the current page index
 };
