@@ -55,6 +55,9 @@ include(GoogleTest)
 # tree and the build's program folder) into the environment of every test.
 # qel_add_gtest(<name> SOURCES <files...> LIBS <targets...>): one test executable
 # registered with CTest, run offscreen with the program folder pointing at the build's.
+# Each case runs in a process of its own (<suite>.<case>), and the executable also runs
+# once whole (<name>.whole), so that state one case leaves behind for the next fails a
+# test too.
 function(qel_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -67,6 +70,8 @@ function(qel_add_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME ${name}.whole COMMAND ${name})
+  set_tests_properties(${name}.whole PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
 endfunction()
 
 # qel_floor(<library> <tests> USES <targets...> [TEST_LIBS <targets...>]): the library of

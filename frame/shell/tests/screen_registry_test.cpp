@@ -35,4 +35,20 @@ TEST_F(ScreenRegistryTest, NoWindowOutlivesTheMainWindow)
     EXPECT_EQ(shell::screenIfCreated(QStringLiteral("frmLoose")), nullptr);
 }
 
+// A main window left scheduled for deletion (as a run of the start-up leaves it) goes
+// with the shell's reset, with its screens; the next main window is a new one.
+TEST_F(ScreenRegistryTest, ResetDeletesAMainWindowLeftForLater)
+{
+    const QPointer<FrmMAIN> old = main;
+    const QPointer<ctl::Form> owned = shell::screenWindow(QStringLiteral("frmOwned"));
+    ASSERT_TRUE(owned);
+    old->deleteLater();
+    shell::resetShellLibrary();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(owned.isNull());
+    EXPECT_EQ(shell::screenIfCreated(QStringLiteral("frmOwned")), nullptr);
+    main = &frmMAIN();
+    EXPECT_EQ(main->findChildren<ctl::Form*>().size(), 0);
+}
+
 } // namespace
