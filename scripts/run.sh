@@ -15,7 +15,11 @@ QEL_TARGETS="program_folder" bash "$root/scripts/build.sh" -DQEL_SANITIZE=OFF
 bin=${QEL_BUILD_DIR:-$root/build}/bin
 [ -x "$bin/regsvr" ] && QEL_PROGRAM_DIR="$bin" "$bin/regsvr" "$bin/libQuillet.so" > /dev/null
 sim_pid=""
-cleanup() { [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true; }
+lock=""
+cleanup() {
+  [ -n "$lock" ] && rm -f "$lock"
+  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true
+}
 trap cleanup EXIT
 if [ -x "$bin/ampsim" ]; then
   fifo=$(mktemp -u); mkfifo "$fifo"
@@ -26,20 +30,17 @@ if [ -x "$bin/ampsim" ]; then
   export QEL_COM1="$pty"
   echo "amplifier emulator on $pty (COM1)"
 fi
+# Qel Monitor hands a firmware update over to Sondrel and ends; Sondrel runs in a session
+# of its own. Every program Qel Monitor starts inherits a lock this script takes, so the
+# lock is free again once the last of them has ended: the emulator stays until then.
+lock=$(mktemp)
+exec {lock_fd}> "$lock"
+flock -x "$lock_fd"
 status=0
 "$bin/QelMonitor" || status=$?
-# Qel Monitor hands a firmware update over to Sondrel and ends: the emulator stays while
-# a Sondrel of this program folder runs.
-sondrel=$(readlink -f "$bin/Sondrel" 2> /dev/null || true)
-sondrel_running() {
-  local exe
-  for exe in /proc/[0-9]*/exe; do
-    [ "$(readlink "$exe" 2> /dev/null)" = "$sondrel" ] && return 0
-  done
-  return 1
-}
-if [ -n "$sondrel" ] && sondrel_running; then
-  echo "Sondrel is running: the emulator stays until it ends"
-  while sondrel_running; do sleep 1; done
+exec {lock_fd}>&-
+if ! flock -n "$lock" true; then
+  echo "Sondrel (or another program Qel Monitor started) is running: the emulator stays until it ends"
+  flock "$lock" true
 fi
 exit "$status"
