@@ -242,12 +242,30 @@ bool lnk::restoreLostLine()
         lostLineReported = false;
         return true;
     }
-    if (!lostLineReported) {
+    // A logging run asks the user itself, with the question of its own run; the link
+    // then neither reports the loss nor asks for the close.
+    if (!lostLineReported && gIntSilentRetry != -1) {
         lostLineReported = true;
         lnk::linkMessageBox(lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, gObjComm->linePath());
         lnk::linkCloseProgram();
     }
     return false;
+}
+
+bool lnk::lineIsDown()
+{
+    return lineDown;
+}
+
+QString lnk::lostLinePath()
+{
+    return lineDown && gObjComm ? gObjComm->linePath() : QString();
+}
+
+void lnk::markLostLineTold()
+{
+    if (lineDown)
+        lostLineReported = true;
 }
 
 [[gnu::hot]]

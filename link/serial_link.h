@@ -26,9 +26,17 @@ void subOpenPortUntilOpen(int port, const QString& baudRate);
 // again at the same path with the same settings. When that fails, the user is told once
 // (message 30100, with the device path) and the program's normal close is asked for;
 // the result is then false and nothing may be sent until a later call opens the line.
+// While a logging run is active (gIntSilentRetry -1) the run tells the user instead.
 // A port that is closed, or whose line is there, is left alone (true).
 namespace lnk {
 bool restoreLostLine();
+// Whether the line went away and has not been opened again, and the device path of it.
+bool lineIsDown();
+QString lostLinePath();
+// The caller has told the user of the lost line (a logging run, while it runs, tells the
+// user instead of the link): it is not reported again, and no close is asked for, until
+// the line has been back.
+void markLostLineTold();
 // Forgets that a lost line was reported (tests).
 void resetLostLineGlobals();
 // Whether the last exchange failed because the line went away under it (a write or

@@ -12,6 +12,10 @@ public:
     virtual ~Clock() = default;
     virtual int64_t monotonicMs() = 0;      // milliseconds since an arbitrary start
     virtual QDateTime localNow() = 0;       // local date and time, milliseconds included
+    // The same for a reader that asks every second for long hours: date() and time() are
+    // the local ones (held with their offset from UTC), read without asking the file
+    // system whether the zone changed each time.
+    virtual QDateTime frequentLocalNow() { return localNow(); }
     virtual void sleepMs(int ms) = 0;       // a fake clock advances instead of sleeping
 };
 

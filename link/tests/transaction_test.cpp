@@ -472,6 +472,38 @@ TEST_F(LostLine, ALineThatCannotBeOpenedIsToldOnceAndTheProgramClosesNormally)
     EXPECT_EQ(normalCloses, 2);
 }
 
+// While a logging run is active the run asks the user itself: the link shows nothing
+// and asks for no close, and says the line is down. Once the run has told the user, the
+// loss is not told again after the run either.
+TEST_F(LostLine, DuringLoggingTheRunTellsTheLossInsteadOfTheLink)
+{
+    gIntSilentRetry = -1;
+    port.loseLineAtNextWrite = true;
+    port.openResult = plat::PortOpenResult::InvalidPort;
+    EXPECT_EQ(read(), "");
+    EXPECT_EQ(read(), "");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(normalCloses, 0);
+    EXPECT_TRUE(lnk::lineIsDown());
+    EXPECT_EQ(lnk::lostLinePath(), plat::SerialPort::devicePath(1));
+    lnk::markLostLineTold();
+    gIntSilentRetry = 0;
+    EXPECT_EQ(read(), "");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(normalCloses, 0);
+
+    // Back, then lost again after the run: told as usual.
+    port.openResult = plat::PortOpenResult::Ok;
+    queueNormal();
+    EXPECT_EQ(read(), "0000");
+    EXPECT_FALSE(lnk::lineIsDown());
+    port.lost = true;
+    port.openResult = plat::PortOpenResult::OpenError;
+    EXPECT_EQ(read(), "");
+    EXPECT_EQ(shownIds(), (QList<long>{30100}));
+    EXPECT_EQ(normalCloses, 1);
+}
+
 TEST_F(LostLine, APortTheProgramClosedIsNotOpenedBehindItsBack)
 {
     subClosePort();

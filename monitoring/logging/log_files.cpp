@@ -1,6 +1,7 @@
 #include "monitoring/logging/log_files.h"
 
 #include "frame/core/file_reader.h"
+#include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace logfiles {
@@ -160,6 +162,37 @@ bool moveFile(const QString& from, const QString& to, QString* reason)
     return true;
 }
 
+QString runMarkName(const QString& mainFile)
+{
+    QString base = mainFile;
+    if (base.endsWith(QLatin1String(".csv")))
+        base.chop(4);
+    return base + QStringLiteral(".running");
+}
+
+namespace {
+
+// Moves a logging file of an earlier run to the log folder under the START TIME of its
+// header (else the time it was last written), a taken name getting a free one.
+FileNotice moveToLogFolder(const QFileInfo& info, const QString& logFolder)
+{
+    QDate date;
+    QTime time;
+    if (!headerStart(info.filePath(), date, time)) {
+        const QDateTime written = info.lastModified();
+        date = written.date();
+        time = written.time();
+    }
+    const QString wanted = dailyFinalName(logFolder, date, time);
+    const QString target = freeName(wanted);
+    QString reason;
+    if (moveFile(info.filePath(), target, &reason))
+        return FileNotice{wanted, target, true, QString()};
+    return FileNotice{wanted, info.filePath(), false, reason};
+}
+
+} // namespace
+
 std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& logFolder)
 {
     std::vector<FileNotice> notes;
@@ -170,25 +203,62 @@ std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& 
     static const QRegularExpression dailyName(QStringLiteral("^") + kMainBase + QStringLiteral("_\\d+\\.csv$"));
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& info : files) {
-        if (!dailyName.match(info.fileName()).hasMatch())
-            continue;
-        QDate date;
-        QTime time;
-        if (!headerStart(info.filePath(), date, time)) {
-            const QDateTime written = info.lastModified();
-            date = written.date();
-            time = written.time();
-        }
-        const QString wanted = dailyFinalName(logFolder, date, time);
-        const QString target = freeName(wanted);
-        QString reason;
-        if (moveFile(info.filePath(), target, &reason))
-            notes.push_back(FileNotice{wanted, target, true, QString()});
-        else
-            notes.push_back(FileNotice{wanted, info.filePath(), false, reason});
+        if (dailyName.match(info.fileName()).hasMatch())
+            notes.push_back(moveToLogFolder(info, logFolder));
     }
-    QFile::remove(mainFileName(folder));
+    const QString main = mainFileName(folder);
+    const QString mark = runMarkName(main);
+    if (plat::pathExists(mark) && plat::pathExists(main)) {
+        // The earlier run never ended: its main file is its only copy.
+        FileNotice note = moveToLogFolder(QFileInfo(main), logFolder);
+        if (!note.moved) {
+            // Kept under a daily temporary name, which the next Start moves on again.
+            int k = 1;
+            while (plat::pathExists(dailyTempName(main, k)))
+                ++k;
+            const QString kept = dailyTempName(main, k);
+            QString second;
+            if (moveFile(main, kept, &second))
+                note.actual = kept;
+        }
+        notes.push_back(note);
+    }
+    QFile::remove(main);
+    QFile::remove(mark);
     return notes;
+}
+
+CopyResult copyLogFile(const QString& from, const QString& to)
+{
+    CopyResult result;
+    auto failed = [&](int error) {
+        result.outcome = CopyResult::Failed;
+        result.reason = QString::fromLocal8Bit(std::strerror(error));
+        return result;
+    };
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    struct stat a {}, b {};
+    if (::stat(source.constData(), &a) != 0)
+        return failed(errno);
+    if (::stat(target.constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+        result.outcome = CopyResult::SameFile;
+        return result;
+    }
+    // A write-protected target is honoured, as a plain copy over it would be refused.
+    if (plat::isReadOnly(to))
+        return failed(EACCES);
+    QFile in(from);
+    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    if (in.error() != QFileDevice::NoError) {
+        result.outcome = CopyResult::Failed;
+        result.reason = in.errorString();
+        return result;
+    }
+    const plat::WriteResult written = plat::writeFileAtomically(to, bytes);
+    if (!written)
+        return failed(written.error);
+    return result;
 }
 
 } // namespace logfiles

@@ -39,11 +39,26 @@ QString freeName(const QString& path);
 // reason tells why.
 bool moveFile(const QString& from, const QString& to, QString* reason);
 
+// The mark a run without daily files keeps beside its main file while it runs: the main
+// file is then the run's only copy. A mark found at the next Start means that run never
+// ended (the program was killed or the power went), and its main file is kept.
+QString runMarkName(const QString& mainFile);
+
 // Gets the working folder ready for a run: creates it when missing, moves the daily
 // temporary files that an earlier run left behind into the log folder (named by the
 // START TIME of their header, else by the time they were last written; a taken name
-// gets a free one) and removes the main file of the earlier run. Other files are left
-// alone. Returns one notice per moved or unmovable file, for the user.
+// gets a free one), moves the main file of an earlier run that never ended there the
+// same way, and removes the main file of an earlier run that ended. Other files are
+// left alone. Returns one notice per moved or unmovable file, for the user.
 std::vector<FileNotice> prepareTempFolder(const QString& tempFolder, const QString& logFolder);
+
+// Saves a copy of a logging file under a name the user chose: the copy is written beside
+// the target and only a whole copy replaces it, so a failure leaves the target as it was.
+struct CopyResult {
+    enum Outcome { Copied, SameFile, Failed } outcome = Copied;
+    QString reason;   // Failed: the reason the system gave
+};
+// SameFile: the target is the source itself (under any name or link); nothing is done.
+CopyResult copyLogFile(const QString& from, const QString& to);
 
 } // namespace logfiles

@@ -12,8 +12,11 @@
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
+#include <unistd.h>
 
 namespace logrun {
 
@@ -44,8 +47,6 @@ Run::Run(Settings settings, Hooks hooks) : s_(std::move(settings)), h_(std::move
 {
     if (s_.samplingSec < 1)
         s_.samplingSec = 1;
-    if (s_.maxIdleMs < 1)
-        s_.maxIdleMs = 1;
 }
 
 Run::~Run() = default;
@@ -105,12 +106,16 @@ void Run::setUp()
     acu_.fill(QString());
 
     gLngLogRowCount = -1;
-    const QDateTime now = plat::clock().localNow();
+    const QDateTime now = plat::clock().frequentLocalNow();
     startMs_ = plat::tickMs();
     gTypLogStart = timeRecord(now.time());
     startDate_ = now.date();
     startTime_ = now.time();
 
+    // Without daily files the main file is the run's only copy: a mark beside it tells the
+    // next Start that a run which never ended (killed, power lost) left it there.
+    if (s_.isDailyOut != -1)
+        markRunning();
     main_.NoDataItem(QStringLiteral("-"));
     main_.FileName(s_.mainFile);
     main_.OutPutBuff(1000);
@@ -128,18 +133,27 @@ void Run::loop()
 {
     const int64_t lastTick = s_.endCondition == EndAtTime ? std::max<int64_t>(s_.endTimeSec, 0) : -1;
     auto endReached = [&] { return lastTick >= 0 && lastIndex_ >= lastTick; };
+    const bool daily = s_.isDailyOut == -1;
     while (!cancel_ && !stop_ && !core::programEnding()) {
-        if (s_.isDailyOut == -1 && plat::clock().localNow().date() != dailyDate_) {
-            closeDaily();
-            if (!stop_)
-                startDaily();
-            if (stop_ || endReached())
-                break;
-        }
         // Ticks lie on a one-second grid from the start, so that the rows keep their
         // interval however long a tick's work takes; a tick that came too late for its
         // place is not made up for.
-        const int64_t index = (plat::tickMs() - startMs_) / 1000;
+        const int64_t now = plat::tickMs();
+        const int64_t index = (now - startMs_) / 1000;
+        // The day of the daily file is looked at before every tick and when it should be
+        // over by the counter: no row can be written between two looks.
+        if (daily && (index > lastIndex_ || now >= rolloverDueMs_)) {
+            const QDateTime local = plat::clock().frequentLocalNow();
+            if (local.date() != dailyDate_) {
+                closeDaily();
+                if (!stop_)
+                    startDaily();
+                if (stop_ || endReached())
+                    break;
+            } else if (now >= rolloverDueMs_) {
+                armRollover(local);
+            }
+        }
         if (index > lastIndex_) {
             lastIndex_ = index;
             tick(index);
@@ -150,17 +164,33 @@ void Run::loop()
             h_.processEvents();
         if (cancel_ || core::programEnding())
             break;
-        const int64_t due = startMs_ + (lastIndex_ + 1) * 1000;
-        const int64_t wait = std::clamp<int64_t>(due - plat::tickMs(), 1, s_.maxIdleMs);
-        plat::sleepMs(static_cast<int>(wait));
+        // Nothing is due before the next tick (or the end of the daily file's day): the
+        // wait lasts until then, and the window's events run meanwhile.
+        int64_t due = startMs_ + (lastIndex_ + 1) * 1000;
+        if (daily)
+            due = std::min(due, rolloverDueMs_);
+        int64_t wait = std::max<int64_t>(due - plat::tickMs(), 1);
+        if (s_.maxIdleMs > 0)
+            wait = std::min<int64_t>(wait, s_.maxIdleMs);
+        if (h_.waitForEvents)
+            h_.waitForEvents(static_cast<int>(wait));
+        else
+            plat::sleepMs(static_cast<int>(wait));
     }
+}
+
+// The counter's time at which the local day of now is over (a day of a clock change
+// is found by the look at every tick, and the time armed again).
+void Run::armRollover(const QDateTime& now)
+{
+    rolloverDueMs_ = plat::tickMs() + (int64_t{86400000} - now.time().msecsSinceStartOfDay());
 }
 
 void Run::tick(int64_t index)
 {
     // The row of this tick carries the tick's own DAY and TIME, however long its reads
     // and a question to the user take.
-    const QDateTime tickNow = plat::clock().localNow();
+    const QDateTime tickNow = plat::clock().frequentLocalNow();
     rowDay_ = logvalues::dayText(tickNow.date());
     rowTime_ = timeText(tickNow, plat::tickMs());
 
@@ -171,8 +201,19 @@ void Run::tick(int64_t index)
             stop_ = true;
         return stop_;
     };
+    // A failed read asks whether to go on: message 487, or, when the line is gone, the
+    // question of the lost line, once for the whole loss (every tick of it fails the
+    // same way; its rows get "-" until a read succeeds again).
     auto stopUnlessYes = [&] {
-        const bool goOn = h_.continueAfterFailedRead && h_.continueAfterFailedRead();
+        bool goOn = true;
+        if (h_.lineIsDown && h_.lineIsDown()) {
+            if (!lostLineAsked_) {
+                lostLineAsked_ = true;
+                goOn = h_.continueAfterLostLine && h_.continueAfterLostLine();
+            }
+        } else {
+            goOn = h_.continueAfterFailedRead && h_.continueAfterFailedRead();
+        }
         if (!goOn)
             stop_ = true;
         return goOn && !ended();
@@ -185,6 +226,7 @@ void Run::tick(int64_t index)
             if (ended())
                 return;
             if (code == QLatin1String("0000")) {
+                lostLineAsked_ = false;
                 acu_[static_cast<size_t>(k - 1)] = static_cast<int64_t>(value) == logvalues::kValueNoData
                     ? QStringLiteral("-")
                     : plat::vbStr(static_cast<int64_t>(value));
@@ -211,11 +253,14 @@ void Run::tick(int64_t index)
         if (!stopUnlessYes())
             return;
         readFailed = true;
-    } else if (!lnk::decodeMeasureReply(reply, table)) {
-        readFailed = true;
-        damaged = true;
-    } else if (h_.feedDisplay) {
-        h_.feedDisplay(table);
+    } else {
+        lostLineAsked_ = false;
+        if (!lnk::decodeMeasureReply(reply, table)) {
+            readFailed = true;
+            damaged = true;
+        } else if (h_.feedDisplay) {
+            h_.feedDisplay(table);
+        }
     }
 
     for (size_t k = 0; k < s_.outputs.size(); ++k) {
@@ -359,8 +404,9 @@ void Run::startDaily()
     daily_->ClearItem();
     for (int j : s_.outputs)
         daily_->AddItem(s_.firstSlot + j, j);
-    const QDateTime now = plat::clock().localNow();
+    const QDateTime now = plat::clock().frequentLocalNow();
     gTypLogDailyStart = timeRecord(now.time());
+    armRollover(now);
     dailyDate_ = now.date();
     dailyStart_ = now.time();
     dailyTemp_ = freeDailyTempName();
@@ -440,6 +486,19 @@ void Run::finishFiles()
     closeDaily();
     if (core::programEnding() && s_.isDailyOut != -1)
         keepMainFile();
+    if (marked_)
+        QFile::remove(logfiles::runMarkName(s_.mainFile));
+}
+
+void Run::markRunning()
+{
+    QFile mark(logfiles::runMarkName(s_.mainFile));
+    if (!mark.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    marked_ = true;
+    // On the disk before the first row, so that a power cut finds it as well.
+    ::fsync(mark.handle());
+    mark.close();
 }
 
 void Run::fail(const QString& file, const QString& reason, long rowsSafe)

@@ -54,8 +54,8 @@ struct Settings {
     QString mainFile;
     QString logFolder;
     HeaderValues header;
-    // Longest wait between two loop passes; the loop lets events run on every pass.
-    int maxIdleMs = 20;
+    // Longest wait between two loop passes, 0 for none: the loop waits for its next tick.
+    int maxIdleMs = 0;
 };
 
 // One point for the trend, on every row tick.
@@ -74,11 +74,19 @@ struct Hooks {
     std::function<QString(int k, double& value)> readAcu;
     // Message 487: true to go on (Yes), false to end the run (No).
     std::function<bool()> continueAfterFailedRead;
+    // Whether the line to the amplifiers is gone (a failed read then asks the question
+    // of the lost line instead of message 487, once for the whole loss).
+    std::function<bool()> lineIsDown;
+    // The question of the lost line: true to go on logging (Yes), false to end (No).
+    std::function<bool()> continueAfterLostLine;
     // Every decoded reply, for the digital display.
     std::function<void(const lnk::ReadingTable& table)> feedDisplay;
     std::function<void(const TrendSample& sample)> trend;
     // Lets pending window events run (once per loop pass).
     std::function<void()> processEvents;
+    // Waits at most ms, letting window events run meanwhile; returns earlier once the run
+    // is cancelled. Without it the run sleeps on plat::clock().
+    std::function<void(int ms)> waitForEvents;
 };
 
 struct Result {
@@ -124,6 +132,8 @@ private:
     void closeDaily();
     void finishFiles();
     void keepMainFile();
+    void markRunning();
+    void armRollover(const QDateTime& now);
     QString freeDailyTempName();
     void fail(const QString& file, const QString& reason, long rowsSafe);
     QString outputText(size_t k) const;
@@ -139,6 +149,8 @@ private:
     bool cancel_ = false;
     bool stop_ = false;
     bool finished_ = false;
+    bool marked_ = false;
+    bool lostLineAsked_ = false;   // the user chose to go on across the present line loss
     int64_t startMs_ = 0;
     int64_t lastIndex_ = -1;
     int64_t lastRowSlot_ = -1;
@@ -150,6 +162,7 @@ private:
     QTime startTime_;
     QDate dailyDate_;
     QTime dailyStart_;
+    int64_t rolloverDueMs_ = 0;   // counter time at which the daily file's day is over
     QString dailyTemp_;
     long dailyRowsSafe_ = 0;
     Result result_;

@@ -14,6 +14,7 @@
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/serial_link.h"
 #include "monitoring/shared/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
@@ -28,6 +29,7 @@
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -127,6 +129,8 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
         if (run_ && cancel == 0 && !core::programEnding()) {
             // Closing the window while the run is on ends the run first.
             run_->cancel();
+            if (wait_)
+                wait_->quit();
             cancel = 1;
             return;
         }
@@ -182,6 +186,22 @@ void FrmLogGrp::cmdCancel_Click()
     cancel_ = true;
     if (run_)
         run_->cancel();
+    if (wait_)
+        wait_->quit();
+}
+
+void FrmLogGrp::waitForEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    // The next tick is due at this very millisecond: a coarse timer would be late.
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(ms);
+    wait_ = &loop;
+    loop.exec();
+    wait_ = nullptr;
 }
 
 void FrmLogGrp::draw(const std::vector<logtrend::Op>& ops)
@@ -243,11 +263,21 @@ void FrmLogGrp::LoggingRunStartNew()
         return fnkReadSlotParam(QStringLiteral("C"), number, 44, value, 2);
     };
     h.continueAfterFailedRead = [] { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; };
+    h.lineIsDown = [] { return lnk::lineIsDown(); };
+    h.continueAfterLostLine = [] {
+        // One message for the lost line: what happened and what the user may do. The
+        // link tells nothing more of this loss, during the run or after it.
+        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + lnk::lostLinePath()
+            + QStringLiteral("\n") + fncFenwickLoadResString(logscreen::kTextLineLost);
+        lnk::markLostLineTold();
+        return fnkMessageBoxText(text, vbYesNo + vbExclamation) == vbYes;
+    };
     h.feedDisplay = [](const lnk::ReadingTable& table) { mon::logScreenHooks().feedDigitalDisplay(table); };
     h.trend = [this](const logrun::TrendSample& sample) {
         draw(trend_.addPoint(sample.seconds, sample.value, sample.gap));
     };
-    h.processEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
+    // The window's events (Cancel, repaints) run while the run waits for its next tick.
+    h.waitForEvents = [this](int ms) { waitForEvents(ms); };
 
     logrun::Result result;
     try {

@@ -8,6 +8,8 @@
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 
+#include <QEventLoop>
+
 #include <array>
 #include <memory>
 
@@ -56,6 +58,7 @@ private:
     void setScaleXLabels(double start);
     void draw(const std::vector<logtrend::Op>& ops);
     void showEndMessages(const logrun::Result& result);
+    void waitForEvents(int ms);
 
     int isWind_ = 0;
     int isWindACU_ = 0;
@@ -69,6 +72,7 @@ private:
     QString scaleX_;
     logtrend::Trend trend_;
     std::unique_ptr<logrun::Run> run_;
+    QEventLoop* wait_ = nullptr;   // the wait for the run's next tick, while it lasts
 };
 
 namespace mon {

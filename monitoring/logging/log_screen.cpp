@@ -440,8 +440,8 @@ void FrmLog::cmdRun_Click()
 void FrmLog::Output_Log()
 {
     const QString initial = logfiles::logFolderOrProgramDir(gStrLogFolder, plat::programDir());
-    // A locked or protected target offers the dialog once more; a second such failure
-    // is reported instead of asking again.
+    // A copy that cannot be written offers the dialog once more; a second failure is
+    // reported without asking again. Either way the message gives the system's reason.
     bool retried = false;
     for (;;) {
         try {
@@ -460,24 +460,33 @@ void FrmLog::Output_Log()
                 fnkMessageBoxText(text, vbExclamation);
                 continue;
             }
-            // The dialog asked before an existing file is replaced.
-            if (QFile::exists(name.path) && !QFile::remove(name.path))
-                throw plat::VbError(plat::kErrPermissionDenied, name.path);
-            if (!QFile::copy(sLogFileName, name.path))
-                throw plat::VbError(plat::kErrPermissionDenied, name.path);
+            // The dialog asked before an existing file is replaced; the copy replaces it
+            // only once it is whole.
+            const logfiles::CopyResult copy = logfiles::copyLogFile(sLogFileName, name.path);
+            if (copy.outcome == logfiles::CopyResult::Copied)
+                return;
+            if (copy.outcome == logfiles::CopyResult::SameFile) {
+                QString text = fncFenwickLoadResString(logscreen::kTextCopyIsWorkingFile);
+                fnkMessageBoxText(text, vbExclamation);
+                continue;
+            }
+            QString text = logscreen::copyFailedText(
+                {fncFenwickLoadResString(logscreen::kTextCopyFailed), fncFenwickLoadResString(logscreen::kTextFile),
+                 fncFenwickLoadResString(logscreen::kTextReason)},
+                name.path, copy.reason);
+            if (retried) {
+                fnkMessageBoxText(text, vbCritical);
+                return;
+            }
+            retried = true;
+            text += QStringLiteral("\n") + fncFenwickLoadResString(321);
+            if (fnkMessageBoxText(text, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes)
+                continue;
             return;
         } catch (const plat::VbError& error) {
             core::clearOpenDialogs();
             if (error.number() == plat::kErrCancel)
                 return;
-            const bool locked =
-                error.number() == plat::kErrFileAlreadyOpen || error.number() == plat::kErrPermissionDenied;
-            if (locked && !retried) {
-                retried = true;
-                if (fnkMessageBox(320, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes)
-                    continue;
-                return;
-            }
             subReportError(error);
             return;
         } catch (const std::exception& error) {

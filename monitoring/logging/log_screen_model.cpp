@@ -164,4 +164,9 @@ QString rowsRecordedText(long rows, const QString& recordedText, long blankedDam
     return text;
 }
 
+QString copyFailedText(const CopyFailedTexts& texts, const QString& path, const QString& reason)
+{
+    return texts.failed + QLatin1Char('\n') + texts.file + path + QLatin1Char('\n') + texts.reason + reason;
+}
+
 } // namespace logscreen

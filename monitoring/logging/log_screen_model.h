@@ -25,6 +25,9 @@ enum TextId : long {
     kTextKeptAs = 1988,         // " could not be moved, kept as "
     kTextBlankedDamaged = 1989, // rows blanked: a reply was damaged
     kTextBlankedNoReply = 1990, // rows blanked: a read failed and the run went on
+    kTextLineLost = 1973,       // the line was lost during logging: what goes on, Yes/No
+    kTextCopyFailed = 1974,     // the copy of the logging file could not be saved
+    kTextCopyIsWorkingFile = 1975, // the run's working file cannot take the copy
 };
 
 // Language texts of the file notices.
@@ -42,6 +45,14 @@ QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const N
 // recorded" text, then one line per cause of blanked rows that occurred.
 QString rowsRecordedText(long rows, const QString& recordedText, long blankedDamaged, const QString& damagedText,
                          long blankedNoReply, const QString& noReplyText);
+
+// The message on a copy that could not be saved: what failed, the file, the reason.
+struct CopyFailedTexts {
+    QString failed;   // the copy could not be saved
+    QString file;     // "File: "
+    QString reason;   // "Reason: "
+};
+QString copyFailedText(const CopyFailedTexts& texts, const QString& path, const QString& reason);
 
 // The twelve sampling entries ("1sec" .. "3hour").
 const QStringList& samplingEntries();

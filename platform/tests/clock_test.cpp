@@ -2,6 +2,8 @@
 
 #include <QTimeZone>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 using namespace plat;
@@ -97,4 +99,29 @@ TEST(ClockReset, PutsTheSystemClockBack)
     resetClock();
     EXPECT_NE(&plat::clock(), static_cast<Clock*>(&fake));
     EXPECT_FALSE(plat::clock().localNow().isNull());
+}
+
+// The local time for frequent readers is the same local time, in a zone with daylight
+// saving and an offset of its own as well, only read without the zone lookup.
+TEST(SystemClockTest, FrequentLocalTimeIsTheLocalTime)
+{
+    const QByteArray before = qgetenv("TZ");
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    for (const char* zone : {"UTC0", "EST5EDT,M3.2.0,M11.1.0", "IST-5:30"}) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        ::tzset();
+        const QDateTime a = plat::clock().localNow();
+        const QDateTime quick = plat::clock().frequentLocalNow();
+        const QDateTime b = plat::clock().localNow();
+        EXPECT_EQ(quick.offsetFromUtc(), b.offsetFromUtc());
+        EXPECT_LE(a.toMSecsSinceEpoch(), quick.toMSecsSinceEpoch());
+        EXPECT_LE(quick.toMSecsSinceEpoch(), b.toMSecsSinceEpoch());
+        EXPECT_TRUE(quick.date() == a.date() || quick.date() == b.date());
+    }
+    if (had)
+        qputenv("TZ", before);
+    else
+        qunsetenv("TZ");
+    ::tzset();
 }

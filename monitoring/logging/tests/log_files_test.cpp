@@ -1,13 +1,17 @@
 // The working and log folders of the logging run: names, free names, moves and the
 // leftovers of an earlier run.
 #include "monitoring/logging/log_files.h"
+#include "platform/atomic_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +120,92 @@ TEST(LogFiles, PreparingCreatesAMissingFolder)
     const QString temp = dir.filePath(QStringLiteral("Temp"));
     EXPECT_TRUE(logfiles::prepareTempFolder(temp, dir.path()).empty());
     EXPECT_TRUE(QFileInfo(temp).isDir());
+}
+
+// A run that never ended (killed, power lost) left its mark and its main file: the next
+// Start keeps the file in the log folder under its START TIME, or, when the log folder
+// cannot take it, in the working folder under a name the Start after moves on.
+TEST(LogFiles, PreparingKeepsTheMainFileOfARunThatNeverEnded)
+{
+    for (bool logFolderThere : {true, false}) {
+        SCOPED_TRACE(logFolderThere);
+        QTemporaryDir dir;
+        const QString temp = dir.filePath(QStringLiteral("Temp"));
+        const QString logs = dir.filePath(QStringLiteral("logs"));
+        QDir().mkpath(temp);
+        if (logFolderThere)
+            QDir().mkpath(logs);
+        const QString main = logfiles::mainFileName(temp);
+        const QByteArray rows("Logging data aquired by Tavik Brisvane\r\nSTART TIME,2026/7/8,9:10:11\r\n\r\n1,x\r\n");
+        writeFile(main, rows);
+        writeFile(logfiles::runMarkName(main), "");
+
+        const std::vector<logfiles::FileNotice> notes = logfiles::prepareTempFolder(temp, logs);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].wanted, logs + QStringLiteral("/20260708_091011.csv"));
+        EXPECT_EQ(notes[0].moved, logFolderThere);
+        EXPECT_EQ(readFile(notes[0].actual), rows);
+        EXPECT_FALSE(QFile::exists(main));
+        EXPECT_FALSE(QFile::exists(logfiles::runMarkName(main)));
+        if (!logFolderThere) {
+            EXPECT_EQ(notes[0].actual, logfiles::dailyTempName(main, 1));
+            QDir().mkpath(logs);
+            const std::vector<logfiles::FileNotice> next = logfiles::prepareTempFolder(temp, logs);
+            ASSERT_EQ(next.size(), 1u);
+            EXPECT_EQ(readFile(logs + QStringLiteral("/20260708_091011.csv")), rows);
+        }
+    }
+}
+
+// The copy of a logging file replaces its target only once it is whole, and never
+// takes the source itself as its target.
+TEST(LogFiles, CopyReplacesTheTargetOnlyWhenWhole)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("Temp/QLTLoggingdata.csv"));
+    QDir().mkpath(dir.filePath(QStringLiteral("Temp")));
+    writeFile(from, "rows of the run\r\n");
+    const QString to = dir.filePath(QStringLiteral("mine.csv"));
+
+    // Written whole.
+    logfiles::CopyResult r = logfiles::copyLogFile(from, to);
+    EXPECT_EQ(r.outcome, logfiles::CopyResult::Copied);
+    EXPECT_EQ(readFile(to), QByteArray("rows of the run\r\n"));
+
+    // The disk fills while the copy is written: the earlier file stays, and the
+    // reason is the system's.
+    writeFile(to, "the user's earlier file");
+    plat::setWriteFaultHook([](plat::WriteStep step) { return step == plat::WriteStep::Sync ? ENOSPC : 0; });
+    r = logfiles::copyLogFile(from, to);
+    plat::setWriteFaultHook(nullptr);
+    EXPECT_EQ(r.outcome, logfiles::CopyResult::Failed);
+    EXPECT_EQ(r.reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(readFile(to), QByteArray("the user's earlier file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.csv")});
+
+    // A write-protected file is not replaced.
+    QFile::setPermissions(to, QFileDevice::ReadOwner);
+    r = logfiles::copyLogFile(from, to);
+    EXPECT_EQ(r.outcome, logfiles::CopyResult::Failed);
+    EXPECT_EQ(r.reason, QString::fromLocal8Bit(std::strerror(EACCES)));
+    EXPECT_EQ(readFile(to), QByteArray("the user's earlier file"));
+}
+
+TEST(LogFiles, CopyRefusesTheSourceUnderAnyName)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("Temp/QLTLoggingdata.csv"));
+    QDir().mkpath(dir.filePath(QStringLiteral("Temp")));
+    writeFile(from, "rows of the run\r\n");
+    const QString link = dir.filePath(QStringLiteral("link.csv"));
+    ASSERT_TRUE(QFile::link(from, link));
+    const QString hard = dir.filePath(QStringLiteral("hard.csv"));
+    ASSERT_EQ(::link(QFile::encodeName(from).constData(), QFile::encodeName(hard).constData()), 0);
+    for (const QString& target : {from, dir.filePath(QStringLiteral("Temp/../Temp/QLTLoggingdata.csv")), link, hard}) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_EQ(logfiles::copyLogFile(from, target).outcome, logfiles::CopyResult::SameFile);
+        EXPECT_EQ(readFile(from), QByteArray("rows of the run\r\n"));
+    }
 }
 
 } // namespace

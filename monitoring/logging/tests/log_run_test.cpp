@@ -41,10 +41,7 @@ TEST_F(LogRunTest, CancelEndsAtTheNextPassWithTimesOfDay)
     settings.header = {QStringLiteral("1"),  QStringLiteral("0"),   QStringLiteral("4"), QStringLiteral("1/div"),
                        QStringLiteral("20"), QStringLiteral("-20"), QStringLiteral("4"), QString()};
     ticks = {{{2, 1, 125, 0, 4294967289u}}, {{2, 1, 2147483646u, 0, 0}}, {{2, 1, 30, 0, 2147483647u}}};
-    onPass = [this](int64_t elapsed) {
-        if (elapsed >= 2500)
-            run->cancel();
-    };
+    at(2500, [this] { run->cancel(); });
     const logrun::Result result = runLog();
     EXPECT_EQ(fileBytes(settings.mainFile), golden("cancel_clock.csv"));
     EXPECT_EQ(result.rows, 2);
@@ -175,10 +172,7 @@ TEST_F(LogRunTest, ProgramEndFinishesTheFilesFirst)
     settings.outputs = {0};
     settings.isDailyOut = -1;
     ticks = {{{1, 0, 1, 2, 3}}};
-    onPass = [](int64_t elapsed) {
-        if (elapsed >= 2500)
-            core::endProcessNow();   // as a Cancel in an error box would end the program
-    };
+    at(2500, [] { core::endProcessNow(); });   // as a Cancel in an error box would end the program
     const logrun::Result result = runLog();
     EXPECT_TRUE(result.programEnded);
     EXPECT_EQ(programEnds, 1);
@@ -249,10 +243,7 @@ TEST_F(LogRunTest, AProgramEndWithoutDailyFilesKeepsTheRunInTheLogFolder)
     startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
     settings.outputs = {0};
     ticks = {{{1, 0, 1, 2, 3}}};
-    onPass = [](int64_t elapsed) {
-        if (elapsed >= 1500)
-            core::endProcessNow();
-    };
+    at(1500, [] { core::endProcessNow(); });
     const logrun::Result result = runLog();
     EXPECT_TRUE(result.programEnded);
     const QString kept = logFolder + QStringLiteral("/20260203_040506.csv");
@@ -269,10 +260,7 @@ TEST_F(LogRunTest, AProgramEndWithoutDailyFilesOrLogFolderKeepsTheRunForTheNextS
     settings.outputs = {0};
     settings.logFolder = dir.filePath(QStringLiteral("gone"));   // moves there fail
     ticks = {{{1, 0, 1, 2, 3}}};
-    onPass = [](int64_t elapsed) {
-        if (elapsed >= 500)
-            core::endProcessNow();
-    };
+    at(500, [] { core::endProcessNow(); });
     runLog();
     const QString kept = logfiles::dailyTempName(settings.mainFile, 1);
     const QByteArray bytes = fileBytes(kept);
@@ -418,5 +406,175 @@ TEST_F(LogRunTest, TheDecimalCharacterNeverEqualsTheDelimiter)
     runLog();
     EXPECT_TRUE(fileBytes(settings.mainFile).contains("1;2026/2/3;0:0:0;1.50;;;;;;;;;;\r\n"));
 }
+
+// A line lost during a run is one fault: one question, whatever the number of ticks it
+// lasts; every tick of it gets a row of "-". A line that comes back and goes again is a
+// new fault with a question of its own; No ends the run with its rows kept.
+struct LostLineCase {
+    const char* name;
+    std::vector<bool> down;        // the line is gone at read k (1-based), by position
+    bool answerYes;
+    int questions;
+    std::vector<const char*> rows; // the values of the rows written, in order
+};
+
+class LostLineTest : public logtest::LogRunFixture, public ::testing::WithParamInterface<LostLineCase> {};
+
+TEST_P(LostLineTest, AsksOncePerLossAndKeepsEveryRow)
+{
+    const LostLineCase& c = GetParam();
+    startAt(QDate(2026, 6, 7), QTime(8, 0, 0));
+    settings.outputs = {0};
+    settings.isMeas = {-1, 0, 0};
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = static_cast<long>(c.down.size()) - 1;
+    ticks = {{{1, 0, 5, 0, 0}}};
+    const auto read = hooks.readMeasureBlock;
+    hooks.readMeasureBlock = [this, read, &c](lnk::ByteArray& reply) {
+        const size_t k = static_cast<size_t>(reads);
+        if (k < c.down.size() && c.down[k]) {
+            ++reads;
+            return QString();   // the link could not open the line again
+        }
+        return read(reply);
+    };
+    hooks.lineIsDown = [this, &c] {
+        const size_t k = static_cast<size_t>(reads - 1);
+        return k < c.down.size() && c.down[k];
+    };
+    int questions = 0;
+    hooks.continueAfterLostLine = [&] {
+        ++questions;
+        return c.answerYes;
+    };
+    const logrun::Result result = runLog();
+    EXPECT_EQ(questions, c.questions);
+    EXPECT_EQ(prompts, 0);   // never message 487 for a lost line
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+    ASSERT_EQ(lines.size(), 17 + static_cast<qsizetype>(c.rows.size()));
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        const QByteArray time = "0:0:" + QByteArray::number(static_cast<int>(i));
+        EXPECT_EQ(lines[16 + static_cast<qsizetype>(i)],
+                  QByteArray::number(static_cast<int>(i) + 1) + ",2026/6/7," + time + "," + c.rows[i] + ",,,,,,,,,,\r");
+    }
+    EXPECT_EQ(result.rows, static_cast<long>(c.rows.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Line, LostLineTest,
+    ::testing::Values(
+        LostLineCase{"GoOnAcrossOneLoss", {false, true, true, true, false, false}, true, 1, {"5", "-", "-", "-", "5", "5"}},
+        LostLineCase{"TwoLossesTwoQuestions", {false, true, true, false, true, false}, true, 2, {"5", "-", "-", "5", "-", "5"}},
+        LostLineCase{"NoEndsTheRunKeepingItsRows", {false, false, true, false}, false, 1, {"5", "5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Between two ticks the run waits once, until the next tick is due: it does not wake
+// again and again to look at the counter and the date.
+TEST_F(LogRunTest, WaitsOnceATickUntilTheNextIsDue)
+{
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6, 400));
+    settings.outputs = {0};
+    settings.isDailyOut = -1;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 5;
+    ticks = {{{1, 0, 1, 2, 3}}};
+    const auto read = hooks.readMeasureBlock;
+    hooks.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+        clock.advance(30);   // a read takes 30 ms
+        return read(reply);
+    };
+    std::vector<int> waits;
+    hooks.waitForEvents = [&](int ms) {
+        waits.push_back(ms);
+        clock.advance(ms);
+    };
+    const logrun::Result result = runLog();
+    EXPECT_EQ(result.rows, 6);
+    EXPECT_EQ(waits, (std::vector<int>{970, 970, 970, 970, 970}));
+}
+
+// The run's day ends at local midnight: the wait ends there too, so that the next daily
+// file starts when the day does, not at the next tick.
+TEST_F(LogRunTest, TheWaitEndsAtMidnightForTheNextDailyFile)
+{
+    startAt(QDate(2026, 3, 4), QTime(23, 59, 58, 300));
+    settings.outputs = {0};
+    settings.isDailyOut = -1;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 3;
+    ticks = {{{1, 0, 1, 2, 3}}};
+    std::vector<int> waits;
+    hooks.waitForEvents = [&](int ms) {
+        waits.push_back(ms);
+        clock.advance(ms);
+    };
+    runLog();
+    EXPECT_EQ(waits, (std::vector<int>{1000, 700, 300, 1000}));
+    EXPECT_TRUE(QFile::exists(logFolder + QStringLiteral("/20260304_235958.csv")));
+    EXPECT_TRUE(QFile::exists(logFolder + QStringLiteral("/20260305_000000.csv")));
+}
+
+// A run without daily files has its main file as its only copy: while it runs a mark
+// beside the file says so, and an orderly end takes the mark away. A run with daily
+// files needs none.
+TEST_F(LogRunTest, ARunWithoutDailyFilesMarksItsMainFileWhileItRuns)
+{
+    for (int daily : {0, -1}) {
+        SCOPED_TRACE(daily);
+        startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+        settings.outputs = {0};
+        settings.isDailyOut = daily;
+        settings.endCondition = logrun::EndAtTime;
+        settings.endTimeSec = 1;
+        ticks = {{{1, 0, 1, 2, 3}}};
+        const QString mark = logfiles::runMarkName(settings.mainFile);
+        bool markedWhileRunning = false;
+        onPass = [&](int64_t) { markedWhileRunning = QFile::exists(mark); };
+        runLog();
+        EXPECT_EQ(markedWhileRunning, daily == 0);
+        EXPECT_FALSE(QFile::exists(mark));
+        for (const QString& name : QDir(logFolder).entryList(QDir::Files))
+            QFile::remove(logFolder + QLatin1Char('/') + name);
+    }
+}
+
+// The logging file as a spreadsheet reads it: the column names, then rows of those
+// columns followed by the ten ACU fields, empty while ACU logging is off.
+struct LayoutCase {
+    const char* name;
+    std::vector<int> outputs;
+    std::array<int, 3> isMeas;
+    const char* names;
+    const char* row;
+};
+
+class CsvLayoutTest : public logtest::LogRunFixture, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(CsvLayoutTest, ColumnNamesThenRowsWithTenAcuFields)
+{
+    const LayoutCase& c = GetParam();
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = c.outputs;
+    settings.isMeas = c.isMeas;
+    settings.point = 4;
+    settings.endCondition = logrun::EndAtTime;
+    ticks = {{{1, 0, 11, 12, 13}, {2, 0, 21, 22, 23}}};
+    runLog();
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+    ASSERT_EQ(lines.size(), 18);
+    EXPECT_EQ(lines[4], QByteArray("WAVE OFFSET,\x81\x40\r"));
+    EXPECT_EQ(lines[14], QByteArray(c.names) + "\r");
+    EXPECT_EQ(lines[16], QByteArray(c.row) + ",,,,,,,,,,\r");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, CsvLayoutTest,
+    ::testing::Values(
+        LayoutCase{"OneOutputAllData", {0}, {-1, -1, -1}, "NO,DAY,TIME,Data1(1),Data2(1),Data3(1)",
+                   "1,2026/2/3,0:0:0,11,12,13"},
+        LayoutCase{"TwoOutputsAllData", {0, 1}, {-1, -1, -1},
+                   "NO,DAY,TIME,Data1(1),Data2(1),Data3(1),Data1(2),Data2(2),Data3(2)",
+                   "1,2026/2/3,0:0:0,11,12,13,21,22,23"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace logtest {
@@ -100,6 +102,18 @@ protected:
             if (onPass)
                 onPass(clock.monotonicMs() - startMs);
         };
+        // The run waits for its next tick; an event due meanwhile ends the wait there.
+        hooks.waitForEvents = [this](int ms) {
+            const int64_t until = clock.monotonicMs() + ms;
+            if (!events.empty() && startMs + events.front().first <= until) {
+                clock.advance(std::max<int64_t>(startMs + events.front().first - clock.monotonicMs(), 0));
+                const std::function<void()> event = events.front().second;
+                events.erase(events.begin());
+                event();
+                return;
+            }
+            clock.advance(ms);
+        };
     }
     void TearDown() override
     {
@@ -139,6 +153,10 @@ protected:
     int prompts = 0;
     int programEnds = 0;
     std::function<void(int64_t elapsedMs)> onPass;
+    // Window events (a click on Cancel, the program's end) at a time after the start, in
+    // the order they come.
+    void at(int64_t elapsedMs, std::function<void()> event) { events.emplace_back(elapsedMs, std::move(event)); }
+    std::vector<std::pair<int64_t, std::function<void()>>> events;
 };
 
 } // namespace logtest

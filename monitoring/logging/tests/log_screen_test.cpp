@@ -8,9 +8,11 @@
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_reset.h"
 #include "monitoring/logging/log_screen.h"
+#include "monitoring/logging/log_screen_model.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/label.h"
+#include "platform/atomic_write.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
 
@@ -19,6 +21,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -79,7 +84,9 @@ TEST_F(LogScreenTest, CancelInTheSaveDialogCopiesNothing)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(LogScreenTest, ALockedTargetOffersTheDialogOnceMoreThenReportsTheFailure)
+// A copy that cannot be written says why, as the system gave it, offers the dialog once
+// more, and reports a second failure without asking again.
+TEST_F(LogScreenTest, AFailedCopySaysTheSystemsReasonAndOffersTheDialogOnceMore)
 {
     FrmLog screen(nullptr);
     screen.sLogFileName = source;
@@ -92,15 +99,68 @@ TEST_F(LogScreenTest, ALockedTargetOffersTheDialogOnceMoreThenReportsTheFailure)
     for (int i = 0; i < 4; ++i)
         boxes.answer(plat::MbYes);
     screen.Output_Log();
-    const QString question = fncFenwickLoadResString(320);
+    const QString question = fncFenwickLoadResString(321);
     int questions = 0;
     for (const auto& box : boxes.shown())
         questions += box.text.contains(question) ? 1 : 0;
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(dialogs.requests().size(), 2);
     ASSERT_EQ(boxes.shown().size(), 2);
-    EXPECT_TRUE(boxes.shown()[1].text.contains(locked)) << boxes.shown()[1].text.toStdString();
+    const QString reason = QString::fromLocal8Bit(std::strerror(EISDIR));
+    for (const auto& box : boxes.shown()) {
+        EXPECT_TRUE(box.text.contains(locked)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(reason)) << box.text.toStdString();
+        EXPECT_FALSE(box.text.contains(fncFenwickLoadResString(320))) << box.text.toStdString();
+    }
     EXPECT_TRUE(QFileInfo(locked).isDir());
+}
+
+// A full disk leaves the file the user chose as it was, and the message names the full
+// disk, not another program.
+TEST_F(LogScreenTest, ACopyOntoAFullDiskKeepsTheEarlierFile)
+{
+    FrmLog screen(nullptr);
+    screen.sLogFileName = source;
+    const QString target = dir.filePath(QStringLiteral("earlier.csv"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's earlier file");
+    }
+    dialogs.answerFile(target);
+    boxes.answer(plat::MbNo);
+    plat::setWriteFaultHook([](plat::WriteStep step) { return step == plat::WriteStep::Write ? ENOSPC : 0; });
+    screen.Output_Log();
+    plat::setWriteFaultHook(nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << boxes.shown()[0].text.toStdString();
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's earlier file"));
+}
+
+// The run's own working file, under its name or through a link to it, is not a target:
+// the dialog opens again and the run's rows stay.
+TEST_F(LogScreenTest, TheWorkingFileIsRefusedAsTheTarget)
+{
+    FrmLog screen(nullptr);
+    screen.sLogFileName = source;
+    const QString link = dir.filePath(QStringLiteral("link.csv"));
+    ASSERT_TRUE(QFile::link(source, link));
+    dialogs.answerFile(source);
+    dialogs.answerFile(link);
+    dialogs.answerCancel();
+    boxes.answer(plat::MbOk);
+    boxes.answer(plat::MbOk);
+    screen.Output_Log();
+    EXPECT_EQ(dialogs.requests().size(), 3);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    for (const auto& box : boxes.shown())
+        EXPECT_TRUE(box.text.contains(fncFenwickLoadResString(logscreen::kTextCopyIsWorkingFile)));
+    QFile run(source);
+    ASSERT_TRUE(run.open(QIODevice::ReadOnly));
+    EXPECT_EQ(run.readAll(), QByteArray("rows\r\n"));
 }
 
 TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)
