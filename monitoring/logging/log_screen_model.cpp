@@ -137,7 +137,8 @@ QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const N
     QStringList kept;
     for (const logfiles::FileNotice& n : notices) {
         if (n.moved) {
-            moved.append(n.wanted + QStringLiteral(" -> ") + n.actual);
+            // A file that got the name it was meant to have is named once.
+            moved.append(n.actual == n.wanted ? n.actual : n.wanted + QStringLiteral(" -> ") + n.actual);
         } else {
             QString line = n.wanted + texts.keptAs + n.actual;
             if (!n.reason.isEmpty())

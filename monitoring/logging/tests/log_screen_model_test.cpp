@@ -85,9 +85,10 @@ TEST(LogScreenModel, FileNoticesTellMovedFilesFromKeptOnes)
     EXPECT_TRUE(logscreen::fileNoticeText({}, texts).isEmpty());
     const std::vector<logfiles::FileNotice> notices = {
         {QStringLiteral("/logs/a.csv"), QStringLiteral("/logs/a_2.csv"), true, QString()},
+        {QStringLiteral("/logs/c.csv"), QStringLiteral("/logs/c.csv"), true, QString()},
         {QStringLiteral("/logs/b.csv"), QStringLiteral("/Temp/QLTLoggingdata_2.csv"), false, QStringLiteral("No such file")}};
     EXPECT_EQ(logscreen::fileNoticeText(notices, texts),
-              QStringLiteral("Moved:\n/logs/a.csv -> /logs/a_2.csv\nNot moved:\n"
+              QStringLiteral("Moved:\n/logs/a.csv -> /logs/a_2.csv\n/logs/c.csv\nNot moved:\n"
                              "/logs/b.csv could not be moved, kept as /Temp/QLTLoggingdata_2.csv (No such file)"));
 }
 
