@@ -256,8 +256,15 @@ CopyResult copyLogFile(const QString& from, const QString& to)
         return result;
     }
     const plat::WriteResult written = plat::writeFileAtomically(to, bytes);
-    if (!written)
-        return failed(written.error);
+    if (!written) {
+        // The writer's reason without the path, which the message names already: the
+        // step that failed and the system's text, or why nothing could be written there.
+        result.outcome = CopyResult::Failed;
+        result.reason = written.reason;
+        const QString prefix = QDir::toNativeSeparators(to) + QStringLiteral(": ");
+        if (result.reason.startsWith(prefix))
+            result.reason.remove(0, prefix.size());
+    }
     return result;
 }
 

@@ -179,7 +179,8 @@ TEST(LogFiles, CopyReplacesTheTargetOnlyWhenWhole)
     r = logfiles::copyLogFile(from, to);
     plat::setWriteFaultHook(nullptr);
     EXPECT_EQ(r.outcome, logfiles::CopyResult::Failed);
-    EXPECT_EQ(r.reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_TRUE(r.reason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << r.reason.toStdString();
+    EXPECT_FALSE(r.reason.contains(to)) << r.reason.toStdString();
     EXPECT_EQ(readFile(to), QByteArray("the user's earlier file"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.csv")});
 

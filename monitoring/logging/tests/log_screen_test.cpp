@@ -90,9 +90,14 @@ TEST_F(LogScreenTest, AFailedCopySaysTheSystemsReasonAndOffersTheDialogOnceMore)
 {
     FrmLog screen(nullptr);
     screen.sLogFileName = source;
-    // A folder where the copy should go: no user, root included, can replace it.
+    // A write-protected file where the copy should go.
     const QString locked = dir.filePath(QStringLiteral("locked.csv"));
-    ASSERT_TRUE(QDir().mkpath(locked));
+    {
+        QFile f(locked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("protected");
+    }
+    QFile::setPermissions(locked, QFileDevice::ReadOwner);
     for (int i = 0; i < 3; ++i)
         dialogs.answerFile(locked);
     dialogs.answerCancel();
@@ -106,13 +111,15 @@ TEST_F(LogScreenTest, AFailedCopySaysTheSystemsReasonAndOffersTheDialogOnceMore)
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(dialogs.requests().size(), 2);
     ASSERT_EQ(boxes.shown().size(), 2);
-    const QString reason = QString::fromLocal8Bit(std::strerror(EISDIR));
+    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
     for (const auto& box : boxes.shown()) {
         EXPECT_TRUE(box.text.contains(locked)) << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(reason)) << box.text.toStdString();
         EXPECT_FALSE(box.text.contains(fncFenwickLoadResString(320))) << box.text.toStdString();
     }
-    EXPECT_TRUE(QFileInfo(locked).isDir());
+    QFile kept(locked);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("protected"));
 }
 
 // A full disk leaves the file the user chose as it was, and the message names the full
