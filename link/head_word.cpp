@@ -7,6 +7,8 @@ namespace lnk {
 
 namespace {
 constexpr uint32_t kUnitShift = 24;
+constexpr uint32_t kDecimalsShift = 4;
+constexpr uint32_t kJudgementShift = 8;
 constexpr uint32_t kOutputShift = 16;
 constexpr uint32_t kChannelShift = 16;
 constexpr uint32_t kTimingBit = 15;
@@ -33,6 +35,17 @@ HeadWord HeadWord::ofSample(const SampleHeadFields& f)
     return HeadWord{bits};
 }
 
+HeadWord HeadWord::ofRecord(const RecordHeadFields& f)
+{
+    const uint32_t judgement = ((static_cast<uint32_t>(f.judgementCode) & 3U) << 1) | (f.timingInput ? 8U : 0U)
+        | (f.negative ? 1U : 0U);
+    uint32_t bits = static_cast<uint32_t>(f.kind) & 0x0FU;
+    bits |= (static_cast<uint32_t>(f.decimals) & 0x0FU) << kDecimalsShift;
+    bits |= judgement << kJudgementShift;
+    bits |= (static_cast<uint32_t>(f.output) & 0xFFU) << kOutputShift;
+    return HeadWord{bits};
+}
+
 bool HeadWord::bit(int n) const
 {
     if (n < 0 || n > 31)
@@ -53,6 +66,21 @@ int HeadWord::decimals() const
 int HeadWord::judgementBits() const
 {
     return static_cast<int>((bits_ >> 8) & 0xFFU);
+}
+
+int HeadWord::judgementCode() const
+{
+    return (judgementBits() >> 1) & 3;
+}
+
+bool HeadWord::timingInput() const
+{
+    return (judgementBits() & 8) != 0;
+}
+
+bool HeadWord::negative() const
+{
+    return (judgementBits() & 1) != 0;
 }
 
 int HeadWord::output() const

@@ -27,6 +27,17 @@ struct SampleHeadFields {
     bool over = false;
 };
 
+// The fields a measurement record's head word is put together from: a sample of the
+// graph's rings rebuilt from a wave file row.
+struct RecordHeadFields {
+    int kind = 0;              // 0..15
+    int decimals = 0;          // 0..15
+    int judgementCode = 0;     // 0 none, 1 LOW, 2 PASS, 3 HIGH
+    bool timingInput = false;  // level of the timing input
+    bool negative = false;     // the value is below 0
+    int output = 0;            // 0..255: the output's channel number
+};
+
 class HeadWord {
 public:
     constexpr HeadWord() = default;
@@ -37,6 +48,8 @@ public:
     static HeadWord fromStored(double stored);
     // A sample's head word from its fields.
     static HeadWord ofSample(const SampleHeadFields& fields);
+    // A measurement record's head word from its fields.
+    static HeadWord ofRecord(const RecordHeadFields& fields);
 
     uint32_t bits() const { return bits_; }
     // The word as the signed 32-bit number the draw blocks and the files hold.
@@ -49,6 +62,11 @@ public:
     int decimals() const;        // bits 4..7
     int judgementBits() const;   // bits 8..15 (bit b of these is bit 8 + b of the word)
     int output() const;          // bits 16..23
+    // The judgement bits as the graph shows them: the judgement code (bits 1..2 of them:
+    // 1 LOW, 2 PASS, 3 HIGH, 0 none), the timing input (bit 3) and the sign (bit 0).
+    int judgementCode() const;
+    bool timingInput() const;
+    bool negative() const;
 
     // Waveform-sample layout.
     bool low() const { return bit(0); }

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
@@ -27,6 +29,21 @@ void clsFilein::setFileName(const QString& path)
     path_ = core::trimSpaces(path);
 }
 
+void clsFilein::setLimits(qsizetype maxLineBytes, qint64 maxFileBytes)
+{
+    maxLine_ = std::max<qsizetype>(0, maxLineBytes);
+    maxFile_ = std::max<qint64>(0, maxFileBytes);
+}
+
+void clsFilein::overBound(Bound bound)
+{
+    boundMet_ = bound;
+    buffer_.clear();
+    pos_ = 0;
+    raise(kErrRead, (bound == Bound::Line ? QStringLiteral("A line is too long: ") : QStringLiteral("The file is too large: "))
+                        + path_);
+}
+
 void clsFilein::OpenFile()
 {
     if (path_.isEmpty())
@@ -38,6 +55,8 @@ void clsFilein::OpenFile()
     buffer_.clear();
     pos_ = 0;
     eof_ = false;
+    taken_ = 0;
+    boundMet_ = Bound::None;
 }
 
 bool clsFilein::fill()
@@ -52,6 +71,9 @@ bool clsFilein::fill()
             raise(kErrRead, QStringLiteral("Cannot read ") + path_ + QStringLiteral(": ") + file_->errorString());
         return false;
     }
+    taken_ += more.size();
+    if (maxFile_ > 0 && taken_ > maxFile_)
+        overBound(Bound::File);
     buffer_ += more;
     return true;
 }
@@ -76,10 +98,14 @@ QString clsFilein::ReadData()
         if (end >= 0)
             break;
         const qsizetype offset = scan - pos_;
+        if (maxLine_ > 0 && offset > maxLine_)
+            overBound(Bound::Line);
         if (!fill())
             break;
         scan = pos_ + offset;
     }
+    if (maxLine_ > 0 && (end < 0 ? buffer_.size() : end) - pos_ > maxLine_)
+        overBound(Bound::Line);
     QByteArray line;
     if (end < 0) {   // the last line, without a line end
         line = buffer_.mid(pos_);

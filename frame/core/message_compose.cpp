@@ -157,6 +157,8 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
     case 1997:
     case 1998:
     case 1999:
+    case 11815:
+    case 11816:
         m.text = t(id) + kNl + i1;
         break;
     case 1155: {

@@ -2,6 +2,7 @@
 // viewer's draw blocks from every file the one-shot reader accepts. An accepted file
 // must hold only values within their ranges; nothing may read outside a buffer.
 #include "frame/core/globals_text.h"
+#include "link/head_word.h"
 #include "monitoring/wave/oneshot_model.h"
 #include "monitoring/wave/wave_dat_reader.h"
 #include "platform/codec.h"
@@ -34,16 +35,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
     const QStringList lines = plat::fromAnsi(bytes).split(breaks);
-    const int step = 1 + static_cast<int>(size % 20);
+    const wave::DatOutputs known{static_cast<int>(size % 64), 1 + static_cast<int>(size % 10)};
 
-    const wave::DatReadResult dat = wave::parseWaveDat(lines, gStrDelimit, 10000, step);
+    const wave::DatReadResult dat = wave::parseWaveDat(lines, gStrDelimit, known);
     if (dat.verdict == wave::DatVerdict::Ok) {
         const wave::DatFile& f = dat.file;
-        if (f.rows.size() > static_cast<size_t>(1000 * step) || f.fig < 0 || f.fig > 4 || f.widthScale < 0
-            || f.widthScale > 8 || f.offsets.size() > 10 || f.heightScale.size() > 10)
+        if (f.rows.size() > 20000 || f.fig < 0 || f.fig > 4 || f.widthScale < 0 || f.widthScale > 8
+            || f.offsets.size() > 10 || f.heightScale.size() > 10)
             abort();
         for (const wave::DatRow& row : f.rows)
-            if (row.output < -128 || row.output > 127)
+            if (row.output < 0 || row.output >= known.outputs || row.value < -2147483647.0 || row.value > 2147483646.0)
+                abort();
+        // The rows as the ring keeps them: each head names the row's output.
+        const wave::RingRows ring = wave::ringRowsOf(f, static_cast<int32_t>(f.rows.size()), 0, 10000);
+        for (size_t i = 0; i < f.rows.size(); ++i)
+            if (lnk::HeadWord::fromStored(ring.head[i]).output() != f.rows[i].output + 1)
                 abort();
     }
 
@@ -55,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (f.sampleCount < 0 || static_cast<size_t>(f.sampleCount) > f.samples.size() || f.header.trigger < 0
             || f.header.trigger > 5 || f.header.scaleY < 0 || f.header.scaleY > 24)
             abort();
-        const oneshot::Blocks blocks = oneshot::buildBlocks(f);
+        const oneshot::Blocks blocks = oneshot::buildBlocks(f, static_cast<int>(size % 16));
         for (int scroll = 1; scroll <= 21; ++scroll)
             (void)blocks.shown(scroll + 4).data[49];
         (void)oneshot::timeLabels(f.header.scaleX, f.header.triggerMode, f.header.bufferInterval,

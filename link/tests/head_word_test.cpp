@@ -114,6 +114,38 @@ TEST(HeadWord, SampleWordFromTheColumnsOfAFileRow)
     }
 }
 
+// What the graph's rings keep of a sample is the measurement record's word; a wave file
+// row gives it back from the judgement the row shows.
+TEST(HeadWord, RecordWordFromItsFieldsAndBack)
+{
+    struct Case {
+        const char* name;
+        lnk::RecordHeadFields fields;
+        uint32_t bits;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 0},
+        {"kind 1, 4 decimals, PASS, channel 1", {1, 4, 2, false, false, 1}, 0x00010441u},
+        {"HIGH with timing, negative, channel 10", {1, 0, 3, true, true, 10}, 0x000A0F01u},
+        {"LOW, channel 255", {3, 15, 1, false, false, 255}, 0x00FF02F3u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HeadWord h = HeadWord::ofRecord(c.fields);
+        EXPECT_EQ(h.bits(), c.bits);
+        EXPECT_EQ(h.kind(), c.fields.kind);
+        EXPECT_EQ(h.decimals(), c.fields.decimals);
+        EXPECT_EQ(h.judgementCode(), c.fields.judgementCode);
+        EXPECT_EQ(h.timingInput(), c.fields.timingInput);
+        EXPECT_EQ(h.negative(), c.fields.negative);
+        EXPECT_EQ(h.output(), c.fields.output);
+    }
+    // The emulator's PASS of a negative value: judgement bits 0x05.
+    EXPECT_EQ(HeadWord{0x00020541u}.judgementCode(), 2);
+    EXPECT_TRUE(HeadWord{0x00020541u}.negative());
+    EXPECT_FALSE(HeadWord{0x00020541u}.timingInput());
+}
+
 TEST(HeadWord, AnotherUnitKeepsTheLowerBits)
 {
     const HeadWord h{0x03A28005u};

@@ -6,8 +6,10 @@
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/shared/graph_state.h"
 
 #include <cmath>
+#include <type_traits>
 
 double gDblDpMin = 0;
 double gDblDpMax = -1;
@@ -25,6 +27,22 @@ std::function<void(std::array<T, kGrpArrayCount>&)> firstOnly(T first)
         a.fill(-1);
         a[0] = first;
     };
+}
+
+// While a loaded wave file holds the graph windows, the live graph's own settings are
+// held aside: the file keeps those, never the loaded layout.
+template <typename T>
+cfg::ViewField liveSetting(cfg::ViewField field, const T& heldAside)
+{
+    field.text = [live = field.text, &heldAside] {
+        if (gIntLiveSettingsSaved != -1)
+            return live();
+        if constexpr (std::is_arithmetic_v<T>)
+            return cfg::wholeText(heldAside);
+        else
+            return cfg::listText(heldAside);
+    };
+    return field;
 }
 
 cfg::ViewFieldTable makeTable()
@@ -45,14 +63,16 @@ cfg::ViewFieldTable makeTable()
         dpMin,
         dpMax,
         cfg::wholeField("GRAPH", "GraphOption", gIntGraphOption, 0),
-        cfg::wholeField("GRAPH", "WaveNumber", gIntWaveNumber, 1),
-        cfg::wholeField("GRAPH", "DisplayNumber", gIntDisplayNumber, 1),
-        cfg::wholeField("GRAPH", "DrawMode", gIntDrawMode, 0),
-        cfg::wholeField("GRAPH", "DrawTarget", gIntDrawTarget, 0),
-        cfg::wholeField("GRAPH", "GrpDraw", gIntGrpDraw, 0),
+        liveSetting(cfg::wholeField("GRAPH", "WaveNumber", gIntWaveNumber, 1), gIntSavedWaveNumber),
+        liveSetting(cfg::wholeField("GRAPH", "DisplayNumber", gIntDisplayNumber, 1), gIntSavedDisplayNumber),
+        liveSetting(cfg::wholeField("GRAPH", "DrawMode", gIntDrawMode, 0), gIntSavedDrawMode),
+        liveSetting(cfg::wholeField("GRAPH", "DrawTarget", gIntDrawTarget, 0), gIntSavedDrawTarget),
+        liveSetting(cfg::wholeField("GRAPH", "GrpDraw", gIntGrpDraw, 0), gIntSavedGrpDraw),
         cfg::wholeField("GRAPH", "ParticleType", gIntParticleType, 0),
         cfg::wholeField("GRAPH", "GrpType", gIntGrpType, 0),
-        cfg::listField("GRAPH", "TargetOut", gAryTargetOut, firstOnly<int>(0), cfg::everyElement<int, kGrpArrayCount>(-1)),
+        liveSetting(cfg::listField("GRAPH", "TargetOut", gAryTargetOut, firstOnly<int>(0),
+                                    cfg::everyElement<int, kGrpArrayCount>(-1)),
+                    gArySavedTargetOut),
         cfg::listField("GRAPH", "GraphUnit", gAryGraphUnit, firstOnly<int32_t>(2),
                        cfg::everyElement<int32_t, kGrpArrayCount>(-1)),
     };

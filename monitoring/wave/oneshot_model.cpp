@@ -180,10 +180,9 @@ ReadResult parseOneShot(const QStringList& lines, const QString& d, const Curren
 
         const double s = msPerDivision(h.scaleX, h.triggerMode, h.bufferInterval);
         const double r = msPerSample(h.scaleX, h.triggerMode, h.bufferInterval);
-        const int32_t u = static_cast<int32_t>(std::trunc(s * 5 / r + 0.5));
         file.baseCount = kTriggerSamples * h.trigger;
-        if (read - u < 20)
-            return result.verdict = Verdict::Ok, result;
+        // A file with fewer samples than the five divisions hold is drawn all the same:
+        // the divisions show no value where it has none.
 
         // W: the last trigger line among the data lines that leave 20 lines after them.
         int w = -1;
@@ -234,9 +233,17 @@ Block Blocks::shown(int number) const
     return empty;
 }
 
-Blocks buildBlocks(const File& file)
+Blocks buildBlocks(const File& file, int channel)
 {
     Blocks b;
+    // Every point of slot 0 is drawn on trace slot 0 (unit 0, the channel given), whatever
+    // unit and channel its own head names; a reset mark stays one.
+    auto traceHead = [channel](int32_t stored) {
+        const lnk::HeadWord h{static_cast<uint32_t>(stored)};
+        if (h.unit() == 0xFF)
+            return stored;
+        return lnk::HeadWord::ofSample({0, channel, h.timing(), h.low(), h.pass(), h.high(), h.over()}).asLong();
+    };
     const Header& h = file.header;
     const int p = h.trigger;
     const double s = msPerDivision(h.scaleX, h.triggerMode, h.bufferInterval);
@@ -251,6 +258,7 @@ Blocks buildBlocks(const File& file)
         auto [it, made] = b.blocks.try_emplace(number);
         if (made) {
             it->second.data.fill(kNoValue);
+            it->second.head.fill(traceHead(0));
             ++b.count;
         }
         return it->second;
@@ -277,7 +285,7 @@ Blocks buildBlocks(const File& file)
             continue;
         }
         block.data[static_cast<size_t>(point)] = missing ? kNoValue : sample.data[0];
-        block.head[static_cast<size_t>(point)] = missing ? 0 : sample.head[0];
+        block.head[static_cast<size_t>(point)] = traceHead(missing ? 0 : sample.head[0]);
     }
     if (p == 0) {
         b.startBlock = 1;
@@ -301,7 +309,7 @@ Blocks buildBlocks(const File& file)
             continue;
         }
         block.data[static_cast<size_t>(point)] = sample.data[0];
-        block.head[static_cast<size_t>(point)] = sample.head[0];
+        block.head[static_cast<size_t>(point)] = traceHead(sample.head[0]);
     }
     if (p == 5) {
         b.endBlock = 25;

@@ -89,7 +89,9 @@ struct Blocks {
     // The block drawn for a block number: the block, or an empty one outside the data.
     Block shown(int number) const;
 };
-Blocks buildBlocks(const File& file);
+// Each point's head names trace slot 0 of the viewer (unit 0, channel), so that every
+// point of the file's slot 0 is drawn.
+Blocks buildBlocks(const File& file, int channel);
 
 // The history position that puts the trigger after its divisions: 4 × position + 1.
 int scrollForTrigger(int32_t trigger);

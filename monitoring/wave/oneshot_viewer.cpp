@@ -13,7 +13,7 @@
 #include "monitoring/shared/graph_scale.h"
 #include "monitoring/shared/graph_state.h"
 #include "monitoring/shared/monitoring_services.h"
-#include "monitoring/wave/wave_dat_reader.h"
+#include "monitoring/wave/wave_file_lines.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/com/variant.h"
 #include "platform/controls/command_button.h"
@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -104,6 +105,7 @@ FrmGrpApp::FrmGrpApp() : ctl::Form(QStringLiteral("frmGrpApp"))
         act_.window->setAccessibleName(QStringLiteral("ActGrp1"));
         act_.window->setAccessibleDescription(QStringLiteral("ActGrp1"));
         act_.window->setVisible(true);
+        act_.window->installEventFilter(this);
     }
     for (int i = 0; i < 5; ++i) {
         auto* l = lblScaleY.add(i, new ctl::Label(lblScaleY.name(), QString(), this));
@@ -287,7 +289,8 @@ bool FrmGrpApp::subOneShotHakeiYobi()
     QString path = dialog.fileName;
     if (!path.right(4).toLower().endsWith(QLatin1String(".dat")))
         return false;
-    if (!QFileInfo(path).isFile()) {
+    // A device or a pipe exists: the reader refuses it by name.
+    if (!QFileInfo::exists(path)) {
         fnkMessageBox(msg::kChosenFileMissing, vbCritical);
         return false;
     }
@@ -296,13 +299,12 @@ bool FrmGrpApp::subOneShotHakeiYobi()
 
 bool FrmGrpApp::loadOneShotFile(const QString& path)
 {
-    QStringList lines;
-    try {
-        lines = wave::readTextLines(path, 1 + 1000 + oneshot::kMaxLines);
-    } catch (const std::exception&) {
-        fnkMessageBox(msg::kNotAOneShotFile, vbExclamation);
+    const wave::FileLines text = wave::readWaveFileLines(path, 1 + 1000 + oneshot::kMaxLines);
+    if (text.refusal != wave::LinesRefusal::None) {
+        wave::tellRefusal(text, path, msg::kNotAOneShotFile);
         return false;
     }
+    const QStringList& lines = text.lines;
     oneshot::Current current;
     current.intensityMode = gTypParamImage.lngIntensityMode;
     current.point = gTypParamImage.lngPoint;
@@ -327,7 +329,7 @@ bool FrmGrpApp::loadOneShotFile(const QString& path)
     gTypOneShotStart = h.start;
     wave::waveHooks().setMainCaption(path);
     wave::waveHooks().setComment(file_.comment);
-    blocks_ = oneshot::buildBlocks(file_);
+    blocks_ = oneshot::buildBlocks(file_, gIntUnitNo);
     if (qcom::IGraph* g = actGrp1(); g && file_.slotShown) {
         g->SetDispUnitNo(0, 0);
         g->SetDispChNo(0, gIntUnitNo);
@@ -571,6 +573,21 @@ void FrmGrpApp::dragTimeCursor(int index, int x, bool release)
 
 bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)
 {
+    if (act_.window && watched == act_.window) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize: redrawAfterPaint_ = true; break;
+        case QEvent::Paint:
+            if (redrawAfterPaint_) {
+                redrawAfterPaint_ = false;
+                // After this paint the control has its picture to draw into.
+                QTimer::singleShot(0, this, [this] { subDrawApp(); });
+            }
+            break;
+        default: break;
+        }
+        return ctl::Form::eventFilter(watched, event);
+    }
     const bool move = event->type() == QEvent::MouseMove;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (!move && !release)

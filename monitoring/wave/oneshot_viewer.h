@@ -75,6 +75,7 @@ public:
     ctl::CommandButton* CmdCancel = nullptr;
 
     qcom::IGraph* actGrp1() const { return act_.graph.get(); }
+    QWidget* actGrp1Window() const { return act_.window; }
 
     // The viewer's scale and time base.
     int32_t scaleY() const { return scaleY_; }
@@ -116,6 +117,9 @@ private:
     std::array<double, 4> timeCursor_{};
     int valueCursors_ = 0, timeCursors_ = 0;
     int dragArmed_ = -1;   // the cursor label whose first move was seen
+    // The graph control draws only into the picture it keeps from its last paint; one
+    // shown or resized has none yet, so the plot is drawn again after its next paint.
+    bool redrawAfterPaint_ = true;
 };
 
 namespace oneshot {

@@ -1,6 +1,5 @@
 #include "monitoring/wave/wave_dat_reader.h"
 
-#include "frame/core/file_reader.h"
 #include "link/head_word.h"
 #include "monitoring/wave/wave_format.h"
 #include "platform/vb_number.h"
@@ -19,6 +18,11 @@ constexpr int kMaxFig = 4;
 constexpr int kMaxWidthScale = 8;
 constexpr int kMaxHeightScale = 24;
 constexpr int kRowFields = 11;      // NO, Time, Data, Timing, LOW, PASS, HIGH, HOLD, OVER, CH, OUTNo
+constexpr qsizetype kRingRows = 20000;          // the rows a ring holds
+constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+constexpr int64_t kSampleMs = 1000;             // the graph samples once a second
+constexpr int64_t kRingSampleMs = 10;           // the ring's time base counts 10 ms a sample
+constexpr double kLargestValue = 2147483647.0;  // of a 32-bit value either way
 
 struct Refusal {
     QString reason;
@@ -54,15 +58,13 @@ int32_t wholeIn(const QString& text, int64_t low, int64_t high, const char* what
     return static_cast<int32_t>(*v);
 }
 
+// A number as the writer writes it (its general text may hold an exponent).
 double real(const QString& text, const char* what)
 {
-    const QString t = text.trimmed();
-    if (!plat::vbIsNumeric(t))
+    const std::optional<double> v = parseDatNumber(text);
+    if (!v)
         refuse(QStringLiteral("%1 is not a number").arg(QLatin1String(what)));
-    const double v = plat::vbVal(t);
-    if (!std::isfinite(v))
-        refuse(QStringLiteral("%1 is out of range").arg(QLatin1String(what)));
-    return v;
+    return *v;
 }
 
 class Reader {
@@ -97,7 +99,7 @@ private:
     qsizetype firstRow_;
 };
 
-DatRow parseRow(const QString& text, const QString& d, double factor)
+DatRow parseRow(const QString& text, const QString& d)
 {
     const QStringList f = text.split(d);
     if (f.size() < kRowFields)
@@ -110,29 +112,23 @@ DatRow parseRow(const QString& text, const QString& d, double factor)
     if (f[2].trimmed() == QLatin1String("E")) {
         row.value = kNoValue;
     } else {
-        const std::optional<int64_t> v = plat::vbRoundHalfEven(real(f[2], "Data") * factor);
-        if (!v || *v < INT32_MIN || *v > INT32_MAX)
+        const std::optional<double> v = parseDatNumber(f[2]);
+        if (!v)
+            refuse(QStringLiteral("a row's value is not a number"));
+        // The values a ring holds: its two no-value codes are written "E".
+        if (*v < -kLargestValue || *v >= kNoValue)
             refuse(QStringLiteral("a row's value is out of range"));
-        row.value = static_cast<double>(*v);
+        row.value = *v;
     }
-    const int64_t timing = wholeIn(f[3], 0, 1, "Timing");
-    const int64_t low = wholeIn(f[4], 0, 1, "LOW");
-    const int64_t pass = wholeIn(f[5], 0, 1, "PASS");
-    const int64_t high = wholeIn(f[6], 0, 1, "HIGH");
-    const int64_t over = wholeIn(f[8], 0, 1, "OVER");
-    const int64_t ch = wholeIn(f[9], 0, 15, "CH");
-    const int64_t out = wholeIn(f[10], -128, 127, "OUTNo");
-    // The head word is rebuilt without the HOLD column.
-    lnk::SampleHeadFields head;
-    head.unit = static_cast<int>(out);
-    head.channel = static_cast<int>(ch);
-    head.timing = timing != 0;
-    head.low = low != 0;
-    head.pass = pass != 0;
-    head.high = high != 0;
-    head.over = over != 0;
-    row.head = lnk::HeadWord::ofSample(head).asLong();
-    row.output = static_cast<int>(out);
+    row.timing = wholeIn(f[3], 0, 1, "Timing") != 0;
+    const bool low = wholeIn(f[4], 0, 1, "LOW") != 0;
+    const bool pass = wholeIn(f[5], 0, 1, "PASS") != 0;
+    const bool high = wholeIn(f[6], 0, 1, "HIGH") != 0;
+    row.judgement = high ? 3 : pass ? 2 : low ? 1 : 0;
+    row.over = wholeIn(f[8], 0, 1, "OVER") != 0;
+    row.channel = wholeIn(f[9], 0, 15, "CH");
+    // OUTNo is the output's unit; a negative one is the top byte of a reset mark.
+    row.output = wholeIn(f[10], -128, 255, "OUTNo");
     return row;
 }
 
@@ -153,25 +149,59 @@ std::optional<int64_t> parseClock(const QString& text)
     return ((int64_t{h} * 60 + mi) * 60 + s) * 1000 + ms;
 }
 
-QStringList readTextLines(const QString& path, int maxLines)
+std::optional<double> parseDatNumber(const QString& text)
 {
-    clsFilein in;
-    in.setFileName(path);
-    in.OpenFile();
-    QStringList lines;
-    while (lines.size() < maxLines) {
-        const QString line = in.ReadData();
-        if (in.EofData() && line.isEmpty())
-            break;
-        lines.append(line);
-        if (in.EofData())
-            break;
-    }
-    in.CloseFile();
-    return lines;
+    // Optional sign, digits with at most one ".", an optional exponent: what the general
+    // text of a number holds ("0.4346", "-12", "4.346E-05", "1E+16").
+    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([Ee][+-]?\\d{1,3})?$"));
+    const QString t = text.trimmed();
+    if (!form.match(t).hasMatch())
+        return std::nullopt;
+    const double v = plat::vbVal(t);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
-DatReadResult parseWaveDat(const QStringList& lines, const QString& d, double factor, int plotStep)
+RingRows ringRowsOf(const DatFile& file, int32_t count, int particleType, double waveFactor)
+{
+    RingRows out;
+    const size_t n = static_cast<size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(file.rows.size())));
+    const int64_t startMs = ((int64_t{file.startTime.wHour} * 60 + file.startTime.wMinute) * 60 + file.startTime.wSecond)
+            * 1000
+        + file.startTime.wMilliseconds;
+    // A row's sample counted from the start, one a second (a run may pass midnight).
+    auto sampleOf = [startMs](const DatRow& row) {
+        const int64_t since = ((row.timeMs - startMs) % kDayMs + kDayMs) % kDayMs;
+        return (since + kSampleMs / 2) / kSampleMs;
+    };
+    const double factor = waveFactor != 0 ? waveFactor : 1;
+    for (size_t i = 0; i < n; ++i) {
+        const DatRow& row = file.rows[i];
+        lnk::RecordHeadFields head;
+        head.kind = std::clamp(particleType, 0, 2) + 1;
+        head.decimals = kMaxFig - std::clamp(file.fig, 0, kMaxFig);
+        head.judgementCode = row.judgement;
+        head.timingInput = row.timing;
+        head.negative = row.value < 0;
+        head.output = row.output + 1;
+        out.value.push_back(row.value);
+        out.head.push_back(lnk::HeadWord::ofRecord(head).asLong());
+        if (row.value == kNoValue)
+            continue;
+        const double v = row.value / factor;
+        out.minimum = out.anyValue ? std::min(out.minimum, v) : v;
+        out.maximum = out.anyValue ? std::max(out.maximum, v) : v;
+        out.anyValue = true;
+    }
+    if (n > 0) {
+        out.timeBase = static_cast<int32_t>(sampleOf(file.rows.front()) * kRingSampleMs);
+        out.endTime = static_cast<int32_t>(sampleOf(file.rows[n - 1]) * kRingSampleMs);
+    }
+    return out;
+}
+
+DatReadResult parseWaveDat(const QStringList& lines, const QString& d, const DatOutputs& known)
 {
     DatReadResult result;
     if (lines.isEmpty())
@@ -224,22 +254,22 @@ DatReadResult parseWaveDat(const QStringList& lines, const QString& d, double fa
             refuse(QStringLiteral("START TIME is damaged"));
         f.startTime = shiftedTime(SYSTEMTIME{}, *start);
 
-        const int step = std::clamp(plotStep, 1, 20);
-        const qsizetype available = lines.size() - firstRow;
-        if (available >= step - 1) {
-            const qsizetype take = std::min<qsizetype>(available, qsizetype{1000} * step);
-            for (qsizetype i = 0; i < take; ++i) {
-                const DatRow row = parseRow(lines[firstRow + i], d, factor);
-                if (row.value != kNoValue) {
-                    const double v = row.value / factor;
-                    f.minimum = f.anyValue ? std::min(f.minimum, v) : v;
-                    f.maximum = f.anyValue ? std::max(f.maximum, v) : v;
-                    f.anyValue = true;
-                }
-                if (std::find(f.outputs.begin(), f.outputs.end(), row.output) == f.outputs.end())
-                    f.outputs.push_back(row.output);
-                f.rows.push_back(row);
+        const qsizetype take = std::min<qsizetype>(lines.size() - firstRow, kRingRows);
+        for (qsizetype i = 0; i < take; ++i) {
+            DatRow row = parseRow(lines[firstRow + i], d);
+            // The row's output must be one the graph has.
+            const int output = row.output - known.judgeUnitBase;
+            if (output < 0 || output >= known.outputs) {
+                result.verdict = DatVerdict::UnknownOutput;
+                result.outNo = row.output;
+                result.reason = QStringLiteral("OUTNo %1 names no output").arg(row.output);
+                result.file = DatFile{};
+                return result;
             }
+            row.output = output;
+            if (std::find(f.outputs.begin(), f.outputs.end(), output) == f.outputs.end())
+                f.outputs.push_back(output);
+            f.rows.push_back(row);
         }
         result.verdict = DatVerdict::Ok;
     } catch (const Refusal& refusal) {

@@ -12,11 +12,15 @@
 
 namespace wave {
 
+// One row as the file holds it.
 struct DatRow {
     int64_t timeMs = 0;    // time of day of the row in milliseconds
-    double value = 0;      // the ring value (times the wave factor), 2147483646 for "E"
-    int32_t head = 0;      // head word rebuilt from Timing, LOW, PASS, HIGH, OVER, CH, OUTNo
-    int output = 0;        // OUTNo
+    double value = 0;      // Data: the value as the graph shows it, 2147483646 for "E"
+    bool timing = false;   // Timing
+    int judgement = 0;     // LOW, PASS, HIGH as a judgement code: 1, 2, 3 (0 none)
+    bool over = false;     // OVER
+    int channel = 0;       // CH
+    int output = 0;        // OUTNo less the first unit of the judge category
 };
 
 struct DatFile {
@@ -32,31 +36,56 @@ struct DatFile {
     std::vector<int32_t> heightScale;
     std::vector<double> heightTop, heightBottom;
     SYSTEMTIME startTime;
-    std::vector<DatRow> rows;
-    std::vector<int> outputs;              // every OUTNo of the rows, in order of appearance
-    bool anyValue = false;                 // a row carried a value
-    double minimum = 0, maximum = 0;       // of the values over the factor
+    std::vector<DatRow> rows;              // at most the ring's 20000
+    std::vector<int> outputs;              // every output of the rows, in order of appearance
 };
 
 enum class DatVerdict {
     Ok,
-    OneShotFile,   // a one-shot file was chosen
-    Refused,       // another title, a missing key or a damaged value (message 479)
+    OneShotFile,     // a one-shot file was chosen
+    Refused,         // another title, a missing key or a damaged value
+    UnknownOutput,   // a row's OUTNo names no output the graph has
 };
 
 struct DatReadResult {
     DatVerdict verdict = DatVerdict::Refused;
     DatFile file;
-    QString reason;   // what was wrong (for tests and logs)
+    QString reason;        // what was wrong (for tests and logs)
+    int outNo = 0;         // UnknownOutput: the row's OUTNo
 };
 
-// Lines read from a text file (CP932; CR LF, LF or CR), at most maxLines.
-QStringList readTextLines(const QString& path, int maxLines);
+// What a row's OUTNo is read against: OUTNo is the first unit of the judge category
+// plus an output 0 .. outputs - 1.
+struct DatOutputs {
+    int judgeUnitBase = 0;
+    int outputs = 0;
+};
+
+// Lines taken of a .dat file: the title, a comment, the header and the ring's rows.
 constexpr int kDatMaxLines = 40000;
 
-// Parses the lines of a .dat file. factor: the wave factor the values are multiplied
-// back by; plotStep: the live plot step (at most 1000 × plotStep rows are taken).
-DatReadResult parseWaveDat(const QStringList& lines, const QString& delimiter, double factor, int plotStep);
+// Parses the lines of a .dat file.
+DatReadResult parseWaveDat(const QStringList& lines, const QString& delimiter, const DatOutputs& outputs);
+
+// The first count rows as the graph's ring 1 keeps them: the value as shown and the
+// head word of the measurement record it stands for (the kind of the particle type's
+// values, the decimals of the file's FIG, the judgement of LOW, PASS, HIGH and Timing,
+// the output's channel).
+struct RingRows {
+    std::vector<double> value;
+    std::vector<double> head;
+    // The ring's time base: the first row's sample (one a second from START TIME) at the
+    // ring's 10 ms a sample; and the same of the last row.
+    int32_t timeBase = 0;
+    int32_t endTime = 0;
+    bool anyValue = false;              // a row carries a value
+    double minimum = 0, maximum = 0;    // of the values over the wave factor
+};
+RingRows ringRowsOf(const DatFile& file, int32_t count, int particleType, double waveFactor);
+
+// A number as the writer writes it (general text, an exponent included); nothing for
+// anything else.
+std::optional<double> parseDatNumber(const QString& text);
 
 // "h:m:s.mmm" or "h:m:s" as milliseconds of the day; nothing for anything else.
 std::optional<int64_t> parseClock(const QString& text);

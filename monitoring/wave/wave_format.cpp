@@ -44,15 +44,17 @@ QString holdField(lnk::HeadWord h, bool holdDisplayOn)
 
 } // namespace
 
-QString datFields(double value, double head, double factor, bool holdDisplayOn, const QString& d)
+QString datFields(double value, double head, const DatRowContext& context, const QString& d)
 {
     const lnk::HeadWord h = lnk::HeadWord::fromStored(head);
-    const QString data = (value == kNoValue || value == kNoValueCode) ? QStringLiteral("E")
-                                                                      : plat::vbStr(value / factor);
-    return data + d + bitText(rowBit(h, h.timing())) + d + bitText(rowBit(h, h.low())) + d
-        + bitText(rowBit(h, h.pass())) + d + bitText(rowBit(h, h.high())) + d + holdField(h, holdDisplayOn) + d
-        + bitText(rowBit(h, h.over())) + d + plat::vbStr(int64_t{h.channel()}) + d
-        + plat::vbStr(int64_t{h.signedUnit()});
+    const QString data = (value == kNoValue || value == kNoValueCode) ? QStringLiteral("E") : plat::vbStr(value);
+    const int code = h.judgementCode();
+    // A sample without a record of its own belongs to the wave's output all the same.
+    const int channel = h.output() >= 1 ? h.output() : context.waveOutput + 1;
+    return data + d + bitText(rowBit(h, h.timingInput())) + d + bitText(rowBit(h, code == 1)) + d
+        + bitText(rowBit(h, code == 2)) + d + bitText(rowBit(h, code == 3)) + d + holdField(h, context.holdDisplayOn)
+        + d + QStringLiteral("0") + d + plat::vbStr(int64_t{channel}) + d
+        + plat::vbStr(int64_t{context.judgeUnitBase} + channel - 1);
 }
 
 QString userCell(double value, double head, bool particleType, const QString& d)

@@ -18,11 +18,21 @@ inline constexpr const char* kOneShotTitle = "One-shot waveform data aquired by 
 constexpr double kNoValue = 2147483646.0;       // a point without a value
 constexpr double kNoValueCode = 2147483647.0;   // a sample without a value
 
+// What a .dat row says of a ring sample besides its value.
+struct DatRowContext {
+    int judgeUnitBase = 0;       // first unit of the judge category (OUTNo = base + output)
+    int waveOutput = -1;         // the output whose samples the ring holds
+    bool holdDisplayOn = false;  // the hold display was on (the HOLD column)
+};
+
 // One .dat row after NO and Time: Data, Timing, LOW, PASS, HIGH, HOLD, OVER, CH, OUTNo
-// joined by the delimiter. Data is the value over the factor, "E" for either no-value
-// code. The head-word fields are read as a waveform sample's (lnk::HeadWord); the
-// single-bit ones only from a positive word.
-QString datFields(double value, double head, double factor, bool holdDisplayOn, const QString& delimiter);
+// joined by the delimiter. Data is the value as the graph shows it, "E" for either
+// no-value code. The ring keeps the head word of the measurement record: Timing is its
+// timing input, LOW, PASS and HIGH its judgement code, HOLD the hold bits of the word,
+// OVER 0 (a record has no over flag), CH the output's channel number and OUTNo the
+// output's unit in the judge category. The single-bit columns come only from a positive
+// word.
+QString datFields(double value, double head, const DatRowContext& context, const QString& delimiter);
 
 // The cell of a user CSV: the value as stored, "E" / "-" for the no-value codes; for an
 // amplifier of type 6 also the Warning (bit 9) and Attention (bit 10) flags.

@@ -1,5 +1,6 @@
 #include "monitoring/wave/wave_save.h"
 
+#include "frame/config/app_config.h"
 #include "frame/config/setting_ini.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/core/comment_block.h"
@@ -14,6 +15,7 @@
 #include "monitoring/shared/graph_plot_step.h"
 #include "monitoring/shared/graph_state.h"
 #include "monitoring/shared/monitoring_services.h"
+#include "monitoring/wave/wave_file_lines.h"
 #include "monitoring/wave/wave_file_target.h"
 #include "monitoring/wave/wave_format.h"
 #include "monitoring/wave/wave_state.h"
@@ -21,6 +23,7 @@
 #include "platform/controls/label.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
+#include "platform/vb_number.h"
 #include "lang/message_ids.h"
 
 #include <QDir>
@@ -69,6 +72,19 @@ QString folderOrProgram(const QString& folder)
 bool liveData()
 {
     return gLngWaveCount > 0;
+}
+
+// The outputs a loaded wave may name: those the configuration lays out for the current
+// trigger mode, no more than the graph's wave slots.
+int outputsOfGraph()
+{
+    int32_t mode = fnkCurrentTrigger2();
+    if (mode < 0 || mode > 2)
+        mode = 0;
+    int32_t configured = gTypAppConfigBackup.rowsInMode(CatJudge, mode);
+    if (configured <= 0)
+        configured = gTypAppConfig.rowsInMode(CatJudge, mode);
+    return std::clamp<int32_t>(configured, 0, kGrpWaveSlots);
 }
 
 long ask(long id)
@@ -143,7 +159,7 @@ bool writeReported(const std::function<void()>& write)
 void writeTarget(const SaveTarget& target)
 {
     if (target.type == WaveFileType::Dat)
-        writeWaveDat(target.path, snapshotFromGraph(), gIntAlsoUserCsv == -1);
+        writeWaveDat(target.path, snapshotFromGraph());
     else
         writeUserCsv(target.path, snapshotFromGraph());
 }
@@ -169,7 +185,6 @@ SaveSnapshot snapshotFromGraph()
     s.start = fromGraphStart(gTypGrpStart);
     s.particleType = gIntParticleType;
     s.targetOut = gAryTargetOut;
-    s.waveFactor = gAryWaveFactor[0];
     s.judgeUnitBase = fnkJudgeUnitOfOutput(0);
     s.comment = gStrComment;
     s.withComment = gIntCommentChoice == CommentAdded;
@@ -250,29 +265,32 @@ bool loadWave()
         path.clear();
     if (path.trimmed().isEmpty())
         return false;
-    if (!QFileInfo(path).isFile()) {
+    // A device or a pipe exists: the reader refuses it by name.
+    if (!QFileInfo::exists(path)) {
         fnkMessageBox(msg::kChosenFileMissing, vbCritical);
         return false;
     }
-    QStringList lines;
-    try {
-        lines = readTextLines(path, kDatMaxLines);
-    } catch (const std::exception&) {
-        fnkMessageBox(msg::kNotAOneShotFile, vbExclamation);
+    const FileLines text = readWaveFileLines(path, kDatMaxLines);
+    if (text.refusal != LinesRefusal::None) {
+        tellRefusal(text, path, msg::kNotAWaveFile);
         return false;
     }
-    const DatReadResult read = parseWaveDat(lines, gStrDelimit, gAryWaveFactor[0], fnkGrpSetPlotSpace());
+    const DatReadResult read = parseWaveDat(text.lines, gStrDelimit, {fnkJudgeUnitOfOutput(0), outputsOfGraph()});
     if (read.verdict == DatVerdict::OneShotFile) {
         panelState.oneShotPath = path;
-        fnkMessageBox(msg::kNotAOneShotFile, vbExclamation);
+        fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
         if (ask(msg::kClearLiveData) == vbYes) {
             gIntDrawMode = 0;
             gLngWaveCount = 0;
         }
         return false;
     }
+    if (read.verdict == DatVerdict::UnknownOutput) {
+        fnkMessageBox(msg::kWaveFileOutputUnknown, vbExclamation, plat::vbStr(int64_t{read.outNo}));
+        return false;
+    }
     if (read.verdict != DatVerdict::Ok) {
-        fnkMessageBox(msg::kNotAOneShotFile, vbExclamation);
+        fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
         return false;
     }
     if (!applyWaveDat(read.file, path))
@@ -349,32 +367,38 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     } else {
         gTypGrpStart = toGraphStart(file.startTime);
     }
-    panel.dblMin = file.anyValue ? file.minimum : 0;
-    panel.dblMax = file.anyValue ? file.maximum : 0;
     panel.bIniCnt = 0;
 
-    // The rows into ring 1 from index 0 (never more than the ring holds).
+    // The rows into ring 1 from index 0: at most 1000 × the plot step of the time base now
+    // in force, none when the file holds fewer than the plot step less one.
+    const int step = fnkGrpSetPlotSpace();
+    const size_t rows = file.rows.size() + 1 < static_cast<size_t>(step) ? 0
+                                                                         : std::min<size_t>(file.rows.size(), 1000U * step);
+    const int32_t count = static_cast<int32_t>(std::min<size_t>(rows, mon::kRingSize));
+    const RingRows ringRows = ringRowsOf(file, count, gIntParticleType, gAryWaveFactor[0]);
     WaveRing& ring = mon::waveRing(1);
-    const int32_t count = static_cast<int32_t>(std::min<size_t>(file.rows.size(), mon::kRingSize));
-    for (int32_t i = 0; i < count; ++i) {
-        ring.value[static_cast<size_t>(i)] = file.rows[static_cast<size_t>(i)].value;
-        ring.head[static_cast<size_t>(i)] = file.rows[static_cast<size_t>(i)].head;
-    }
+    std::copy(ringRows.value.begin(), ringRows.value.end(), ring.value.begin());
+    std::copy(ringRows.head.begin(), ringRows.head.end(), ring.head.begin());
+    panel.dblMin = ringRows.anyValue ? ringRows.minimum : 0;
+    panel.dblMax = ringRows.anyValue ? ringRows.maximum : 0;
     if (count > 0) {
         if (!overlay)
-            gLngWaveTimeBase = static_cast<int32_t>(file.rows.front().timeMs);
-        panel.lngYobiDatEnd = static_cast<int32_t>(file.rows[static_cast<size_t>(count - 1)].timeMs);
+            gLngWaveTimeBase = ringRows.timeBase;
+        panel.lngYobiDatEnd = ringRows.endTime;
         panel.lngYobiDatStart = gLngWaveTimeBase;
     }
     // Overlay: the live trace keeps a different output number, so that the two differ.
     int liveShown = liveOutput;
-    if (overlay && std::find(file.outputs.begin(), file.outputs.end(), liveOutput) != file.outputs.end()) {
+    if (overlay && std::find(file.outputs.begin(), file.outputs.end(), liveOutput - judgeBase) != file.outputs.end()) {
         liveShown = liveOutput == judgeBase ? liveOutput + 1 : liveOutput - 1;
+        const int liveChannel = liveOutput - judgeBase + 1;
         for (int32_t i = 0; i < mon::kRingSize; ++i) {
             const lnk::HeadWord h = lnk::HeadWord::fromStored(gAryWaveRingSub.head[static_cast<size_t>(i)]);
-            if (h.signedUnit() != liveOutput)
+            if (h.output() != liveChannel)
                 continue;
-            gAryWaveRingSub.head[static_cast<size_t>(i)] = h.withUnit(liveShown).asLong();
+            gAryWaveRingSub.head[static_cast<size_t>(i)] = lnk::HeadWord::ofRecord(
+                {h.kind(), h.decimals(), h.judgementCode(), h.timingInput(), h.negative(), liveShown - judgeBase + 1})
+                                                                .asLong();
         }
     }
     if (!overlay) {
@@ -396,7 +420,8 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     }
     LoadedOutputs loaded;
     loaded.viewType = file.viewType;
-    loaded.outputs = file.outputs;
+    for (int output : file.outputs)
+        loaded.outputs.push_back(output + judgeBase);
     loaded.savedList = listedOutputs(file.grpViewCount, gStrDelimit);
     loaded.judgeBase = judgeBase;
     loaded.unitNo = gIntUnitNo;

@@ -16,8 +16,7 @@ namespace wave {
 namespace {
 
 constexpr int kBufferLines = 1000;
-constexpr int64_t kDatRowMs = 10;      // the .dat file's rows, 10 ms apart
-constexpr int64_t kUserRowMs = 1000;   // the graph's one-second sampling
+constexpr int64_t kRowMs = 1000;   // the graph's one-second sampling
 
 QString number(double value)
 {
@@ -46,7 +45,6 @@ int32_t ringIndex(const RowSelection& rows, int32_t r)
 // A column group per output: each wave's output once, in wave order.
 struct Group {
     int wave = 0;
-    int unit = 0;
     int output = 0;
 };
 
@@ -73,51 +71,27 @@ clsWriteLog::Header userHeader(const SaveSnapshot& s, const QString& d)
     return h;
 }
 
-// The groups of the waves whose output, plus unitBase, is in the saved list.
-std::vector<Group> groupsOf(const SaveSnapshot& s, int unitBase, const QString& d)
+// The groups of the waves whose output is in the saved list.
+std::vector<Group> groupsOf(const SaveSnapshot& s, const QString& d)
 {
     const std::vector<int> listed = listedOutputs(s.selectWaveData, d);
     std::vector<Group> groups;
     for (int k = 0; k < static_cast<int>(s.targetOut.size()); ++k) {
         const int out = s.targetOut[static_cast<size_t>(k)];
-        if (out < 0 || std::find(listed.begin(), listed.end(), out + unitBase) == listed.end())
+        if (out < 0 || std::find(listed.begin(), listed.end(), out) == listed.end())
             continue;
-        const bool taken = std::any_of(groups.begin(), groups.end(), [&](const Group& g) { return g.unit == out + unitBase; });
+        const bool taken = std::any_of(groups.begin(), groups.end(), [&](const Group& g) { return g.output == out; });
         if (!taken)
-            groups.push_back({k, out + unitBase, out});
+            groups.push_back({k, out});
     }
     return groups;
 }
 
-QString datRowTime(const SaveSnapshot& s, const RowSelection& rows, int32_t r)
+// A row's time: the start of the acquisition plus one second per sample before it, as
+// the graph samples once a second.
+QString rowTime(const SaveSnapshot& s, const RowSelection& rows, int32_t r, bool withMs)
 {
-    return timeText(shiftedTime(s.start, (rows.firstSample + r) * kDatRowMs), true);
-}
-
-void writeCompanionCsv(const QString& path, const SaveSnapshot& s, const RowSelection& rows, const WaveRing& ring)
-{
-    const QString& d = gStrDelimit;
-    FileTarget target(path);
-    clsWriteLog log;
-    const std::vector<Group> groups = groupsOf(s, s.judgeUnitBase, d);
-    for (const Group& g : groups)
-        log.AddItem(g.unit, g.output);
-    log.FileName(target.temporaryPath());
-    log.OutPutBuff(kBufferLines);
-    log.WriteHeader(userHeader(s, d));
-    for (int32_t r = 0; r < rows.count; ++r) {
-        const int32_t i = ringIndex(rows, r);
-        QString cell = datFields(ring.value[static_cast<size_t>(i)], ring.head[static_cast<size_t>(i)], s.waveFactor,
-                                 s.holdFlag != 0, d);
-        cell = cell.left(cell.lastIndexOf(d));   // Data .. CH
-        log.WriteTime(datRowTime(s, rows, r));
-        for (const Group& g : groups) {
-            log.WriteOut(number(int64_t{g.unit}));
-            log.WriteData(cell);
-        }
-    }
-    log.EndLog();
-    target.commit();
+    return timeText(shiftedTime(s.start, (rows.firstSample + r) * kRowMs), withMs);
 }
 
 } // namespace
@@ -129,14 +103,14 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s)
     clsWriteLog log;
     log.FileName(target.temporaryPath());
     log.OutPutBuff(kBufferLines);
-    const std::vector<Group> groups = groupsOf(s, 0, d);
+    const std::vector<Group> groups = groupsOf(s, d);
     for (const Group& g : groups)
         log.AddItem(g.output, g.output);
     log.WriteHeader(userHeader(s, d));
     const RowSelection rows = selectRows(s.position);
     for (int32_t r = 0; r < rows.count; ++r) {
         const int32_t i = ringIndex(rows, r);
-        log.WriteTime(timeText(shiftedTime(s.start, (rows.firstSample + r) * kUserRowMs), false));
+        log.WriteTime(rowTime(s, rows, r, false));
         for (const Group& g : groups) {
             const WaveRing* ring = s.ring ? s.ring(g.wave) : nullptr;
             log.WriteOut(number(int64_t{g.output}));
@@ -149,7 +123,7 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s)
     target.commit();
 }
 
-void writeWaveDat(const QString& path, const SaveSnapshot& s, bool alsoUserCsv)
+void writeWaveDat(const QString& path, const SaveSnapshot& s)
 {
     const QString& d = gStrDelimit;
     const WaveRing* ring = s.ring ? s.ring(0) : nullptr;
@@ -199,17 +173,18 @@ void writeWaveDat(const QString& path, const SaveSnapshot& s, bool alsoUserCsv)
         add(QString::fromLatin1(column));
     out.EndHeader();
 
+    DatRowContext context;
+    context.judgeUnitBase = s.judgeUnitBase;
+    context.waveOutput = s.targetOut[0];
+    context.holdDisplayOn = s.holdFlag != 0;
     const RowSelection rows = selectRows(s.position);
     for (int32_t r = 0; r < rows.count; ++r) {
         const int32_t i = ringIndex(rows, r);
-        out.WriteData(number(int64_t{r} + 1) + d + datRowTime(s, rows, r) + d
-                      + datFields(ring->value[static_cast<size_t>(i)], ring->head[static_cast<size_t>(i)], s.waveFactor,
-                                  s.holdFlag != 0, d));
+        out.WriteData(number(int64_t{r} + 1) + d + rowTime(s, rows, r, true) + d
+                      + datFields(ring->value[static_cast<size_t>(i)], ring->head[static_cast<size_t>(i)], context, d));
     }
     out.EndData();
     target.commit();
-    if (alsoUserCsv)
-        writeCompanionCsv(path.left(path.size() - 4) + QStringLiteral(".csv"), s, rows, *ring);
 }
 
 } // namespace wave

@@ -33,7 +33,6 @@ struct SaveSnapshot {
     SYSTEMTIME start;                     // start of the acquisition
     int particleType = 0;                 // 0..2: the Data1/2/3 column
     std::array<int, 10> targetOut{};      // output of each wave, -1 none
-    double waveFactor = 10000;            // divisor of wave 0's values (.dat)
     int judgeUnitBase = 0;                // first unit of the judge category
     QString comment;                      // gStrComment
     bool withComment = false;             // the .dat file writes the comment (choice 1)
@@ -46,8 +45,8 @@ struct SaveSnapshot {
 
 // Writes the user CSV to path (its lines through clsWriteLog).
 void writeUserCsv(const QString& path, const SaveSnapshot& snapshot);
-// Writes the wave .dat file to path (header through clsWaveOut, rows of wave 0's ring);
-// with alsoUserCsv the CSV of the same rows beside it (".dat" replaced by ".csv").
-void writeWaveDat(const QString& path, const SaveSnapshot& snapshot, bool alsoUserCsv);
+// Writes the wave .dat file to path (header through clsWaveOut, rows of wave 0's ring)
+// and nothing else.
+void writeWaveDat(const QString& path, const SaveSnapshot& snapshot);
 
 } // namespace wave

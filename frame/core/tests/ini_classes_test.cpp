@@ -316,6 +316,50 @@ TEST_F(IniClasses, FileinLineEndsAcrossReadChunks)
     in.CloseFile();
 }
 
+// A bounded reader ends with a read error at a line or a file beyond its bound and says
+// which; lines and files within the bounds read as before, across the read chunks too.
+TEST_F(IniClasses, FileinBoundsTheLineAndTheFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;
+        qsizetype maxLine;
+        qint64 maxFile;
+        clsFilein::Bound bound;   // None: every line is read
+    };
+    const QByteArray chunkAndMore = QByteArray(70000, 'a') + "\r\nb";
+    const Case cases[] = {
+        {"lines at the bound", "1234\r\n5678\r\n", 4, 0, clsFilein::Bound::None},
+        {"a line one byte longer", "1234\r\n56789\r\n", 4, 0, clsFilein::Bound::Line},
+        {"a last line without an end", "1234\r\n56789", 4, 0, clsFilein::Bound::Line},
+        {"a line beyond a read chunk", chunkAndMore, 65536, 0, clsFilein::Bound::Line},
+        {"a line across a read chunk within the bound", chunkAndMore, 70000, 0, clsFilein::Bound::None},
+        {"a file at the bound", "12\r\n34\r\n", 0, 8, clsFilein::Bound::None},
+        {"a file one byte larger", "12\r\n34\r\n5", 0, 8, clsFilein::Bound::File},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(c.content, QStringLiteral("f.txt"));
+        clsFilein in;
+        in.setFileName(path(QStringLiteral("f.txt")));
+        in.setLimits(c.maxLine, c.maxFile);
+        in.OpenFile();
+        int lines = 0;
+        const int code = errorCode([&] {
+            while (!in.EofData()) {
+                in.ReadData();
+                ++lines;
+            }
+        });
+        EXPECT_EQ(in.boundMet(), c.bound);
+        EXPECT_EQ(code, c.bound == clsFilein::Bound::None ? 0 : clsFilein::kErrRead);
+        if (c.bound == clsFilein::Bound::None) {
+            EXPECT_EQ(lines, 2);
+        }
+        in.CloseFile();
+    }
+}
+
 TEST_F(IniClasses, FileinErrors)
 {
     clsFilein in;

@@ -9,6 +9,7 @@
 #include "monitoring/digital/digital_view_globals.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/logging/log_view_globals.h"
+#include "monitoring/shared/graph_state.h"
 #include "link/param_image.h"
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"
@@ -205,6 +206,37 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
     EXPECT_EQ(gDblDpMax, 34000);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(gIntDrawTarget, 0);
+}
+
+// While a loaded wave file holds the graph windows, the file keeps the live graph's own
+// output choice held aside, never the loaded one (which may name no output at all).
+TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
+{
+    setNonDefaults();
+    gIntSavedWaveNumber = gIntWaveNumber;
+    gIntSavedDisplayNumber = gIntDisplayNumber;
+    gIntSavedDrawMode = gIntDrawMode;
+    gIntSavedDrawTarget = gIntDrawTarget;
+    gIntSavedGrpDraw = gIntGrpDraw;
+    std::copy(gAryTargetOut.begin(), gAryTargetOut.end(), gArySavedTargetOut.begin());
+    const std::array<int, 10> live = gAryTargetOut;
+    // What a load of one wave in one window put in place.
+    gIntLiveSettingsSaved = -1;
+    gAryTargetOut = {-46, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    gIntWaveNumber = gIntDisplayNumber = 1;
+    gIntDrawMode = gIntDrawTarget = gIntGrpDraw = 0;
+    ASSERT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+    mon::resetGraphState();
+
+    setNonDefaults();
+    gAryTargetOut.fill(7);
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gAryTargetOut, live);
+    EXPECT_EQ(gIntWaveNumber, 3);
+    EXPECT_EQ(gIntDisplayNumber, 2);
+    EXPECT_EQ(gIntDrawMode, 1);
+    EXPECT_EQ(gIntDrawTarget, 2);
+    EXPECT_EQ(gIntGrpDraw, 1);
 }
 
 TEST_F(ViewFileTest, DisplayRangeNeedsEveryScale)

@@ -4,9 +4,11 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
+#include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_info_panels.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_trace_slots.h"
@@ -21,12 +23,14 @@
 #include "frame/shell/screen_registry.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/file_dialogs.h"
+#include "platform/controls/grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,7 +43,10 @@ protected:
     void SetUp() override
     {
         GraphModelTest::SetUp();
-        startEmulator(3);
+        if (config_)
+            startEmulator(*config_);
+        else
+            startEmulator(3);
         ASSERT_TRUE(dir.isValid());
         ctl::setFileDialogService(&dialogs);
         core::resetCommentBlock();
@@ -52,6 +59,10 @@ protected:
         gAryWaveFactor.fill(10000);
         gAryScaleY.fill(9);
         gAryOffSet.fill(0);
+        // The configuration lays out the three outputs in every trigger mode.
+        savedLayout_ = gTypAppConfig.lngUnitLayout;
+        for (int mode = 0; mode < 3; ++mode)
+            gTypAppConfig.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
         openGraphScreen(main, sensor, setting, windows);
         // The graph shows its unit in the one-shot viewer as well.
         mon::registerOneShotMode(shell::screenRegistry());
@@ -61,6 +72,7 @@ protected:
     void TearDown() override
     {
         main.reset();
+        gTypAppConfig.lngUnitLayout = savedLayout_;
         ctl::setFileDialogService(nullptr);
         wave::resetWaveState();
         core::resetCommentBlock();
@@ -81,14 +93,15 @@ protected:
         setWaves({0, 1});
     }
 
-    // A .dat file of view type v whose three rows come from outputs 0, 1 and 2, saved
-    // with outputs 0 and 2 chosen; the rings are left empty (no live data).
+    // A .dat file of view type v whose three rows come from the records of outputs 0, 1
+    // and 2 (channels 1 to 3), saved with outputs 0 and 2 chosen; the rings are left empty
+    // (no live data).
     QString savedFile(int viewType)
     {
         mon::resetGraphBuffers();
         for (int i = 0; i < 3; ++i) {
             mon::waveRing(1).value[static_cast<size_t>(i)] = 1000.0 * (i + 1);
-            mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(((kJudge + i) << 24) | (2 << 16));
+            mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>((i + 1) << 16);
         }
         gLngWaveCount = 3;
         mon::sensorPanel.lUpDataCnt = 3;
@@ -97,7 +110,7 @@ protected:
         gIntDrawMode = viewType;
         wave::panelState.SelectWaveData = QStringLiteral("0,2,");
         const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
-        wave::writeWaveDat(file, wave::snapshotFromGraph(), false);
+        wave::writeWaveDat(file, wave::snapshotFromGraph());
         gIntDrawMode = drawMode;
         mon::resetGraphBuffers();
         mon::sensorPanel.lUpDataCnt = 0;
@@ -122,6 +135,8 @@ protected:
         return on;
     }
 
+    std::optional<ampsim::SystemConfig> config_;   // the emulator's system (three particle channels)
+    decltype(gTypAppConfig.lngUnitLayout) savedLayout_{};
     QTemporaryDir dir;
     ctl::ScriptedFileDialogs dialogs;
     std::unique_ptr<ctl::MdiMainForm> main;
@@ -183,10 +198,10 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     gIntGrpDraw = 0;
     gIntDisplayNumber = gIntGrpWindowCount = 1;
     setWaves({0});
-    // Three live samples of output 0, the same output as the file's first rows.
+    // Three live samples of output 0 (channel 1), the same output as the file's first rows.
     for (int i = 0; i < 3; ++i) {
         mon::waveRing(1).value[static_cast<size_t>(i)] = 500;
-        mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(kJudge << 24);
+        mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
     }
     gLngWaveCount = 3;
     mon::sensorPanel.lUpDataCnt = 3;
@@ -194,7 +209,7 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     ASSERT_TRUE(load(file));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
     // The live trace moved to the next output so that the two traces differ.
-    EXPECT_EQ(static_cast<int32_t>(gAryWaveRingSub.head[0]) >> 24, kJudge + 1);
+    EXPECT_EQ(lnk::HeadWord::fromStored(gAryWaveRingSub.head[0]).output(), 2);
     EXPECT_EQ(onSlots(0), (std::vector<std::array<int, 3>>{{0, 0, 0x20}, {0, 1, 0x21}, {1, 0, 0x20}, {1, 1, 0x21}}));
     for (int n = 1; n < kGrpWindowCount; ++n)
         EXPECT_TRUE(onSlots(n).empty()) << n;
@@ -250,6 +265,90 @@ TEST_F(WaveLoadWindows, TheUnitTextLoadsTheOneShotViewerHidden)
     EXPECT_TRUE(viewer->loaded());
     EXPECT_FALSE(viewer->visible());
     EXPECT_EQ(viewer->lblOffsetmm(0)->caption(), QStringLiteral("mm"));
+}
+
+} // namespace
+
+namespace {
+
+// The live graph against the emulator, saved as a .dat file and loaded back: the ring
+// holds the same values and the same judgement, the chart draws the same points, the
+// wave table names the same channel, and the rows hold the values as they were shown.
+class WaveRoundTrip : public WaveLoadWindows {
+protected:
+    WaveRoundTrip()
+    {
+        // Output 0 a displacement amplifier with four decimals, beside two particle ones.
+        ampsim::SystemConfig config = testsupport::unitOf({1, 6, 6});
+        config.channels[0].decimalCode = 0;
+        config_ = config;
+    }
+};
+
+TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
+{
+    gIntGrpDraw = 0;
+    gIntDrawMode = 0;
+    gIntDrawTarget = 0;
+    gIntDisplayNumber = gIntGrpWindowCount = 1;
+    setWaves({0});
+    gLngScaleX = 4;
+    FrmGrpInfo* waveTable = mon::createGrpScale(main.get());
+    ASSERT_NE(waveTable, nullptr);
+    // Raw values of output 0, one a second: below 1, negative, the largest the graph
+    // keeps, the amplifier's error and no data.
+    const uint32_t raws[] = {4346, 1, 4294967293u, 2147483632u, 4294967294u - 2147483646u, 2147483646u, 2147483647u,
+                             50000};
+    mon::startStopClicked();
+    ASSERT_TRUE(mon::graphRunning());
+    for (uint32_t raw : raws) {
+        sim->withDevice([raw](ampsim::Device& d) { d.live().pin(1, 1, raw); });
+        clock.offset += 1000;
+        ASSERT_TRUE(mon::acquisitionTick());
+    }
+    mon::startStopClicked();
+    ASSERT_FALSE(mon::graphRunning());
+    const int32_t count = gLngWaveCount;
+    ASSERT_EQ(count, 8);
+    const WaveRing live = mon::waveRing(1);
+    const mon::ChartData liveChart = windows[0]->chart()->prpChartObj()->data;
+    mon::setWaveGrid();
+    const QString liveChannel = waveTable->grid->textMatrix(1, 1);
+    EXPECT_EQ(liveChannel, QStringLiteral("CH1"));
+
+    wave::panelState.SelectWaveData = QStringLiteral("0,");
+    gIntCommentChoice = 0;
+    gStrComment.clear();
+    const QString file = dir.filePath(QStringLiteral("round.dat"));
+    wave::writeWaveDat(file, wave::snapshotFromGraph());
+    // The Data column holds the values as the graph showed them.
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    for (const char* data : {",0.4346,", ",0.0001,", ",-0.0001,", ",214748.3632,", ",-214748.3646,", ",E,"})
+        EXPECT_TRUE(bytes.contains(data)) << data;
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("round.csv"))));
+
+    boxes.answer(plat::MbYes);   // 509: the live data is cleared
+    ASSERT_TRUE(load(file));
+    ASSERT_EQ(gLngWaveCount, count);
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+        SCOPED_TRACE(i);
+        const double expected = mon::isNoValue(live.value[i]) ? 2147483646.0 : live.value[i];
+        EXPECT_EQ(mon::waveRing(1).value[i], expected);
+        const lnk::HeadWord was = lnk::HeadWord::fromStored(live.head[i]);
+        const lnk::HeadWord now = lnk::HeadWord::fromStored(mon::waveRing(1).head[i]);
+        EXPECT_EQ(now.output(), was.output());
+        EXPECT_EQ(now.judgementCode(), was.judgementCode());
+        EXPECT_EQ(now.timingInput(), was.timingInput());
+    }
+    EXPECT_EQ(gAryTargetOut[0], 0);
+    EXPECT_EQ(gAryTargetOut[1], -1);
+    mon::setWaveGrid();
+    EXPECT_EQ(waveTable->grid->textMatrix(1, 1), liveChannel);
+    const mon::ChartData loadedChart = windows[0]->chart()->prpChartObj()->data;
+    EXPECT_EQ(loadedChart.high[0], liveChart.high[0]);
+    EXPECT_EQ(loadedChart.low[0], liveChart.low[0]);
 }
 
 } // namespace

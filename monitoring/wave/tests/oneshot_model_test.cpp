@@ -91,21 +91,49 @@ TEST(OneShotReader, RefusalsAndQuestionsOfTheChannel)
     EXPECT_EQ(read(badData).verdict, Verdict::NotOneShot);
 }
 
-TEST(OneShotReader, AShortFileLoadsItsHeaderButNoSamples)
+// A file with fewer samples than the five divisions hold (here 300 where they hold 871)
+// is drawn where it has samples; the divisions show no value elsewhere.
+TEST(OneShotReader, AShortFileDrawsTheSamplesItHolds)
 {
     OneShotShape shape;
-    shape.dataLines = 871 + 19 - 20;   // lines read - U below 20
-    shape.triggerLine = 400;
+    shape.dataLines = 300;
+    shape.triggerLine = 150;
     const ReadResult r = read(oneShotLines(shape));
     ASSERT_EQ(r.verdict, Verdict::Ok);
-    EXPECT_TRUE(r.file.samples.empty());
-    EXPECT_EQ(buildBlocks(r.file).shown(10).data[0], kNoValue);
+    // The trigger line is sample 800, the first line sample 650.
+    EXPECT_EQ(r.file.baseCount, 800);
+    ASSERT_EQ(r.file.samples.size(), 950U);
+    EXPECT_EQ(r.file.samples[650].data[0], 0);
+    EXPECT_EQ(r.file.samples[800].data[0], 150 * 10000);
+    const Blocks b = buildBlocks(r.file, 0);
+    // 100 ms a division at 0.57375 ms a sample: the point before the trigger is sample
+    // 797, the one 50 points before it (sample 626) lies before the file's first.
+    EXPECT_EQ(b.shown(10).data[49], (797 - 650) * 10000);
+    EXPECT_EQ(b.shown(10).data[0], kNoValue);
+    EXPECT_EQ(b.shown(11).data[0], 150 * 10000);
+}
+
+// Every point of slot 0 names the viewer's trace slot (unit 0, the channel given),
+// whatever its own head names; the levels of its outputs stay.
+TEST(OneShotBlocks, EveryPointNamesTheTraceSlot)
+{
+    OneShotShape shape;
+    const File f = read(oneShotLines(shape)).file;   // heads &h1000001: unit 1, LOW
+    const Blocks b = buildBlocks(f, 3);
+    for (int block : {10, 11, 12}) {
+        for (int point = 0; point < kBlockPoints; ++point) {
+            const size_t p = static_cast<size_t>(point);
+            // A value's head keeps its LOW level; the "E" sample has no head of its own.
+            const int32_t expected = b.shown(block).data[p] == kNoValue ? 0x00030000 : 0x00030001;
+            EXPECT_EQ(b.shown(block).head[p], expected) << block << " " << point;
+        }
+    }
 }
 
 TEST(OneShotBlocks, FiveDivisionsAroundTheTrigger)
 {
     const File f = read(oneShotLines(OneShotShape{})).file;
-    const Blocks b = buildBlocks(f);
+    const Blocks b = buildBlocks(f, 0);
     EXPECT_EQ(b.baseBlock, 10);
     EXPECT_EQ(b.count, 5);
     EXPECT_EQ(scrollForTrigger(2), 9);

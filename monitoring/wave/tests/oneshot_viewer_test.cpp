@@ -17,16 +17,20 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/label.h"
+#include "platform/controls/scroll_bar.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -184,6 +188,73 @@ TEST_P(OneShotViewerTest, TheOneShotModeShowsTheViewerUntilItIsClosed)
     EXPECT_EQ(dialogs.requests().size(), 1);
     EXPECT_FALSE(viewer->isVisible());
     delete viewer;
+}
+
+// Files laid out as the one-shot format describes them: 300 samples of 0.35 to 0.65 at
+// FIG 0 (fewer than the five divisions of 100 ms hold), the trigger in the middle, the
+// head words of each file naming another unit or channel than the viewer's trace slot
+// or the same (65538, &h1010002, 2). Each trace is drawn: the plot holds trace-coloured
+// (black) points besides the grid, the cursors and the background once the window is
+// shown, and after a scroll.
+TEST_P(OneShotViewerTest, FilesOfTheFormatShowTheirTrace)
+{
+    for (const QString& head : {QStringLiteral("65538"), QStringLiteral("&h1010002"), QStringLiteral("2")}) {
+        SCOPED_TRACE(head.toStdString());
+        QStringList lines{QStringLiteral("One-shot waveform data aquired by Tavik Brisvane")};
+        lines << QStringLiteral("INTENSITY MODE,0") << QStringLiteral("OFFSET,0.5") << QStringLiteral("WAVE OFFSET,0")
+              << QStringLiteral("WIDTH SCALE,2") << QStringLiteral("HEIGHT SCALE,18") << QStringLiteral("HEIGHT TOP,1.5")
+              << QStringLiteral("HEIGHT BOT,-0.5") << QStringLiteral("HOLD,0") << QStringLiteral("FIG,0")
+              << QStringLiteral("UNIT,mm") << QStringLiteral("CH,1") << QStringLiteral("ONESHOT ICHI,2")
+              << QStringLiteral("SAMPLING,0") << QStringLiteral("TRIGGER MODE,0") << QStringLiteral("BUFFER INTERVAL,0")
+              << QStringLiteral("OUT,0") << QStringLiteral("START TIME,10:20:30.400") << QString() << QStringLiteral("NO")
+              << QString();
+        for (int k = 0; k < 300; ++k) {
+            const int ms = (k - 150) * 10;
+            const QString time = k == 150 ? QStringLiteral("0:0:0.000")
+                                          : QStringLiteral("0:0:%1.%2").arg(std::abs(ms) / 1000).arg(std::abs(ms) % 1000, 3,
+                                                                                                      10, QLatin1Char('0'));
+            QString line = QString::number(k + 1) + QLatin1Char(',') + time;
+            const QString value = QString::number(0.5 + 0.15 * std::sin(k / 10.0), 'f', 4);
+            for (int slot = 0; slot < 10; ++slot) {
+                line += QLatin1Char(',') + value;
+                if (slot < 9)
+                    line += QLatin1Char(',') + head;
+            }
+            lines << line;
+        }
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(plat::toAnsi(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        out.close();
+        gTypParamImage.lngPoint = 0;
+
+        FrmGrpApp viewer;
+        boxes.clear();
+        boxes.answer(plat::MbYes);
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(file);
+        ASSERT_TRUE(viewer.GraphAppInit());
+        viewer.show();
+        viewer.activate();
+        auto tracePoints = [&viewer] {
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            const QImage plot = viewer.actGrp1Window()->grab().toImage();
+            int black = 0;
+            for (int y = 0; y < plot.height(); ++y)
+                for (int x = 0; x < plot.width(); ++x)
+                    black += plot.pixelColor(x, y) == Qt::black ? 1 : 0;
+            return black;
+        };
+        // 86 points of the five divisions hold samples: a curve across 172 pixels, moved
+        // one division to the left by the scroll.
+        const int shown = tracePoints();
+        EXPECT_GT(shown, 300) << shown;
+        viewer.scrollGrp->setValue(viewer.scrollGrp->value() + 1);
+        const int scrolled = tracePoints();
+        EXPECT_GT(scrolled, 300) << scrolled;
+        viewer.hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OneShotViewerTest, ::testing::Bool());

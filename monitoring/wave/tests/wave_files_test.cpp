@@ -1,9 +1,12 @@
 // The wave files written and read back: the user CSV and the .dat file byte for byte,
-// the .dat round trip, refused files, and saves that fail half-way.
+// what a .dat row says, the .dat round trip into the ring, refused files, reading under
+// bounds, and saves that fail half-way.
 #include "frame/core/globals_text.h"
 #include "link/link_state.h"
 #include "monitoring/shared/graph_buffers.h"
+#include "link/head_word.h"
 #include "monitoring/wave/wave_dat_reader.h"
+#include "monitoring/wave/wave_file_lines.h"
 #include "monitoring/wave/wave_file_target.h"
 #include "monitoring/wave/wave_writers.h"
 #include "platform/atomic_write.h"
@@ -17,6 +20,7 @@
 
 #include <cerrno>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +57,8 @@ void writeText(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+constexpr int kSamples = 7;
+
 class WaveFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,11 +69,14 @@ protected:
         gAryAmpType = {0, 0, 0, 0, 6};
         for (WaveRing* ring : {&rings[0], &rings[1], &rings[2], &rings[3]})
             *ring = WaveRing{};
-        // Five samples per wave; wave 0 carries the special codes and head bits.
-        const double values[5] = {12345, -500, 2147483646, 2147483647, 0};
-        const double heads[5] = {1 + 32768 + 2 * 65536 + 16777216.0, 2 + 8388608, 4, 0x40000000, -16777216};
+        // Seven samples per wave. Wave 0 (output 0, channel 1) carries values below 1,
+        // negative and the largest ones, the two no-value codes and the head words of
+        // measurement records: kind 1 and the judgement code of PASS, LOW (with the
+        // timing input and the sign) and HIGH; one sample has no record of its own.
+        const double values[kSamples] = {0.4346, -214748.3647, 2147483632, 4.346E-05, 2147483646, 2147483647, 0};
+        const double heads[kSamples] = {0x00010441, 0x00010B41, 0x00010641, 0x00010481, 0, 0x00010441, 0x00010041};
         for (int k = 0; k < 4; ++k) {
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < kSamples; ++i) {
                 rings[k].value[static_cast<size_t>(i)] = k == 0 ? values[i] : (k + 1) * 1000 + i;
                 rings[k].head[static_cast<size_t>(i)] = k == 0 ? heads[i] : 512 * (i % 2) + 1024 * (i % 3 == 0);
             }
@@ -90,10 +99,10 @@ protected:
         snap.start.wMilliseconds = 40;
         snap.particleType = 0;
         snap.targetOut = {0, 1, 2, 3, -1, -1, -1, -1, -1, -1};
-        snap.waveFactor = 10000;
+        snap.judgeUnitBase = 46;
         snap.comment = QStringLiteral("#ab\r\n#cd");
         snap.withComment = true;
-        snap.position = {1, 1, 5, 20, 0, 0, 5};
+        snap.position = {1, 1, kSamples, 20, 0, 0, kSamples};
         snap.ring = [this](int k) -> const WaveRing* { return k >= 0 && k < 4 ? &rings[k] : nullptr; };
     }
     void TearDown() override
@@ -124,19 +133,51 @@ TEST_F(WaveFilesTest, UserCsvMatchesTheGoldenFile)
     EXPECT_TRUE(others(file).isEmpty());
 }
 
-TEST_F(WaveFilesTest, WaveDatAndItsCompanionCsvMatchTheGoldenFiles)
+// The .dat file is the one file written: an existing CSV of the same name stays as it was.
+TEST_F(WaveFilesTest, WaveDatMatchesTheGoldenFileAndWritesNothingElse)
 {
     const QString file = path("wave.dat");
-    writeWaveDat(file, snap, true);
+    writeText(path("wave.csv"), "the user's own\r\n");
+    writeWaveDat(file, snap);
     EXPECT_EQ(fileBytes(file), golden("wave.dat", file));
-    EXPECT_EQ(fileBytes(path("wave.csv")), golden("wave_companion.csv", path("wave.csv")));
+    EXPECT_EQ(fileBytes(path("wave.csv")), QByteArray("the user's own\r\n"));
+    EXPECT_EQ(others(file), QStringList{QStringLiteral("wave.csv")});
+}
+
+// Each row holds the value as the graph shows it, the judgement and timing input of the
+// sample's record, the output's channel and its unit in the judge category, and the
+// time of its own sample (one a second from the start).
+TEST_F(WaveFilesTest, WaveDatRowsSayWhatTheGraphShowed)
+{
+    const QString file = path("wave.dat");
+    writeWaveDat(file, snap);
+    const QStringList lines = QString::fromLatin1(fileBytes(file)).split(QStringLiteral("\r\n"));
+    const qsizetype first = lines.indexOf(QStringLiteral("NO,Time,Data,Timing,LOW,PASS,HIGH,HOLD,OVER,CH,OUTNo")) + 1;
+    ASSERT_GT(first, 0);
+    const QStringList rows = lines.mid(first, kSamples);
+    const QStringList expected = {
+        QStringLiteral("1,9:5:9.040,0.4346,0,0,1,0,1,0,1,46"),
+        QStringLiteral("2,9:5:10.040,-214748.3647,1,1,0,0,1,0,1,46"),
+        QStringLiteral("3,9:5:11.040,2147483632,0,0,0,1,1,0,1,46"),
+        QStringLiteral("4,9:5:12.040,4.346E-05,0,0,1,0,1,0,1,46"),
+        QStringLiteral("5,9:5:13.040,E,0,0,0,0,1,0,1,46"),
+        QStringLiteral("6,9:5:14.040,E,0,0,1,0,1,0,1,46"),
+        QStringLiteral("7,9:5:15.040,0,0,0,0,0,1,0,1,46"),
+    };
+    EXPECT_EQ(rows, expected);
+    // Without the hold display the HOLD column is a blank.
+    snap.holdFlag = 0;
+    writeWaveDat(file, snap);
+    EXPECT_TRUE(QString::fromLatin1(fileBytes(file)).contains(QStringLiteral("\r\n1,9:5:9.040,0.4346,0,0,1,0, ,0,1,46\r\n")));
 }
 
 TEST_F(WaveFilesTest, WaveDatReadsBackWhatWasWritten)
 {
     const QString file = path("wave.dat");
-    writeWaveDat(file, snap, false);
-    const DatReadResult read = parseWaveDat(readTextLines(file, kDatMaxLines), gStrDelimit, 10000, 1);
+    writeWaveDat(file, snap);
+    const FileLines text = readWaveFileLines(file, kDatMaxLines);
+    ASSERT_EQ(text.refusal, LinesRefusal::None);
+    const DatReadResult read = parseWaveDat(text.lines, gStrDelimit, {46, 8});
     ASSERT_EQ(read.verdict, DatVerdict::Ok) << read.reason.toStdString();
     const DatFile& f = read.file;
     EXPECT_EQ(f.comment, QStringLiteral("#ab#cd"));
@@ -152,28 +193,39 @@ TEST_F(WaveFilesTest, WaveDatReadsBackWhatWasWritten)
     EXPECT_EQ(f.heightBottom, (std::vector<double>{-20, -1.5}));
     EXPECT_EQ(f.startTime.wHour, 9);
     EXPECT_EQ(f.startTime.wMilliseconds, 40);
-    ASSERT_EQ(f.rows.size(), 5U);
-    // Both no-value codes come back as 2147483646; the head keeps the carried bits only.
-    const double values[5] = {12345, -500, 2147483646, 2147483646, 0};
-    const int32_t heads[5] = {1 + 32768 + 2 * 65536 + 16777216, 2 + 8388608, 4, 0x40000000, -16777216};
-    for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(f.rows[i].value, values[i]) << i;
-        EXPECT_EQ(f.rows[i].head, heads[i]) << i;
+    ASSERT_EQ(f.rows.size(), static_cast<size_t>(kSamples));
+    EXPECT_EQ(f.outputs, std::vector<int>{0});
+
+    // Into the ring as the graph kept it: every value exactly, both no-value codes as
+    // 2147483646, the record's judgement, timing input, sign and channel, and the time
+    // base of the first saved sample (sample 2 at 10 ms a sample).
+    const RingRows ring = ringRowsOf(f, kSamples, 0, 10000);
+    const double values[kSamples] = {0.4346, -214748.3647, 2147483632, 4.346E-05, 2147483646, 2147483646, 0};
+    for (size_t i = 0; i < static_cast<size_t>(kSamples); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ring.value[i], values[i]);
+        const lnk::HeadWord written = lnk::HeadWord::fromStored(rings[0].head[i]);
+        const lnk::HeadWord read = lnk::HeadWord::fromStored(ring.head[i]);
+        EXPECT_EQ(read.judgementCode(), written.judgementCode());
+        EXPECT_EQ(read.timingInput(), written.timingInput());
+        EXPECT_EQ(read.negative(), values[i] < 0);
+        EXPECT_EQ(read.output(), 1) << "channel 1: the chart draws the point";
+        EXPECT_EQ(read.kind(), 1);
+        EXPECT_EQ(read.decimals(), 0) << "FIG 4: no decimals";
     }
-    // Rows 10 ms apart from the first saved sample (ring index 0 at 20 ms).
-    EXPECT_EQ(f.rows[0].timeMs, ((9 * 60 + 5) * 60 + 7) * 1000 + 40 + 20);
-    EXPECT_EQ(f.rows[4].timeMs - f.rows[0].timeMs, 40);
-    EXPECT_EQ(f.outputs, (std::vector<int>{1, 0, 64, -1}));
-    EXPECT_TRUE(f.anyValue);
-    EXPECT_EQ(f.minimum, -0.05);
-    EXPECT_EQ(f.maximum, 1.2345);
+    EXPECT_EQ(ring.timeBase, 20);
+    EXPECT_EQ(ring.endTime, 80);
+    EXPECT_TRUE(ring.anyValue);
+    EXPECT_EQ(ring.minimum, -214748.3647 / 10000);
+    EXPECT_EQ(ring.maximum, 2147483632.0 / 10000);
 }
 
 TEST_F(WaveFilesTest, ReaderRefusesDamagedFiles)
 {
     const QString file = path("wave.dat");
-    writeWaveDat(file, snap, false);
-    const QStringList good = readTextLines(file, kDatMaxLines);
+    writeWaveDat(file, snap);
+    const QStringList good = readWaveFileLines(file, kDatMaxLines).lines;
+    ASSERT_FALSE(good.isEmpty());
     auto replaced = [&](const QString& key, const QString& line) {
         QStringList lines = good;
         for (QString& l : lines) {
@@ -192,56 +244,94 @@ TEST_F(WaveFilesTest, ReaderRefusesDamagedFiles)
     struct Case {
         const char* what;
         QStringList lines;
+        DatVerdict verdict;
     };
     QStringList renamedTitle = good;
     renamedTitle[0].chop(1);
     QStringList noHold = good;
     noHold.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("HOLD,")); });
-    QStringList noRows = good.mid(0, good.size() - 5);
+    QStringList noRows = good.mid(0, good.size() - kSamples);
     QStringList truncatedRow = good;
-    truncatedRow.last() = QStringLiteral("5,9:5:7.100,0");
+    truncatedRow.last() = QStringLiteral("7,9:5:15.040,0");
+    const DatVerdict refused = DatVerdict::Refused;
+    const DatVerdict unknown = DatVerdict::UnknownOutput;
     const Case cases[] = {
-        {"title one character short", renamedTitle},
-        {"user CSV title", replaced(QString::fromLatin1(kDatTitle), QString::fromLatin1(kUserCsvTitle))},
-        {"missing HOLD", noHold},
-        {"no data row", noRows},
-        {"FIG 5", replaced(QStringLiteral("FIG"), QStringLiteral("FIG,5"))},
-        {"WIDTH SCALE 9", replaced(QStringLiteral("WIDTH SCALE"), QStringLiteral("WIDTH SCALE,9"))},
-        {"HEIGHT SCALE 25", replaced(QStringLiteral("HEIGHT SCALE"), QStringLiteral("HEIGHT SCALE,14,25"))},
-        {"VIEW TYPE not a number", replaced(QStringLiteral("VIEW TYPE"), QStringLiteral("VIEW TYPE,x"))},
-        {"START TIME damaged", replaced(QStringLiteral("START TIME"), QStringLiteral("START TIME,25:00:00"))},
-        {"OUTNo 128", rowWith(10, QStringLiteral("128"))},
-        {"OUTNo -129", rowWith(10, QStringLiteral("-129"))},
-        {"CH 16", rowWith(9, QStringLiteral("16"))},
-        {"a value beyond 32 bits", rowWith(2, QStringLiteral("300000"))},
-        {"a damaged time", rowWith(1, QStringLiteral("9:x:7.000"))},
-        {"too few fields", truncatedRow},
+        {"title one character short", renamedTitle, refused},
+        {"user CSV title", replaced(QString::fromLatin1(kDatTitle), QString::fromLatin1(kUserCsvTitle)), refused},
+        {"missing HOLD", noHold, refused},
+        {"no data row", noRows, refused},
+        {"FIG 5", replaced(QStringLiteral("FIG"), QStringLiteral("FIG,5")), refused},
+        {"WIDTH SCALE 9", replaced(QStringLiteral("WIDTH SCALE"), QStringLiteral("WIDTH SCALE,9")), refused},
+        {"HEIGHT SCALE 25", replaced(QStringLiteral("HEIGHT SCALE"), QStringLiteral("HEIGHT SCALE,14,25")), refused},
+        {"VIEW TYPE not a number", replaced(QStringLiteral("VIEW TYPE"), QStringLiteral("VIEW TYPE,x")), refused},
+        {"START TIME damaged", replaced(QStringLiteral("START TIME"), QStringLiteral("START TIME,25:00:00")), refused},
+        {"OUTNo 256", rowWith(10, QStringLiteral("256")), refused},
+        {"OUTNo -129", rowWith(10, QStringLiteral("-129")), refused},
+        {"CH 16", rowWith(9, QStringLiteral("16")), refused},
+        {"a value that is a no-value code", rowWith(2, QStringLiteral("2147483646")), refused},
+        {"a value beyond 32 bits", rowWith(2, QStringLiteral("-3E+09")), refused},
+        {"a value with a thousands separator", rowWith(2, QStringLiteral("1'000")), refused},
+        {"an exponent without digits", rowWith(2, QStringLiteral("1E")), refused},
+        {"a damaged time", rowWith(1, QStringLiteral("9:x:7.000")), refused},
+        {"too few fields", truncatedRow, refused},
+        // OUTNo less the judge unit base must be an output the graph has (0..7 here).
+        {"OUTNo 0: output -46", rowWith(10, QStringLiteral("0")), unknown},
+        {"OUTNo 45: output -1", rowWith(10, QStringLiteral("45")), unknown},
+        {"OUTNo 54: output 8", rowWith(10, QStringLiteral("54")), unknown},
+        {"OUTNo -1: a reset mark", rowWith(10, QStringLiteral("-1")), unknown},
     };
     for (const Case& c : cases) {
-        const DatReadResult read = parseWaveDat(c.lines, gStrDelimit, 10000, 1);
-        EXPECT_EQ(read.verdict, DatVerdict::Refused) << c.what;
+        const DatReadResult read = parseWaveDat(c.lines, gStrDelimit, {46, 8});
+        EXPECT_EQ(read.verdict, c.verdict) << c.what;
         EXPECT_TRUE(read.file.rows.empty()) << c.what;
     }
+    EXPECT_EQ(parseWaveDat(rowWith(10, QStringLiteral("45")), gStrDelimit, {46, 8}).outNo, 45);
+    // The last output the graph has is taken.
+    EXPECT_EQ(parseWaveDat(rowWith(10, QStringLiteral("53")), gStrDelimit, {46, 8}).file.outputs,
+              (std::vector<int>{0, 7}));
     QStringList oneShot = good;
     oneShot[0] = QString::fromLatin1(kOneShotTitle);
-    EXPECT_EQ(parseWaveDat(oneShot, gStrDelimit, 10000, 1).verdict, DatVerdict::OneShotFile);
+    EXPECT_EQ(parseWaveDat(oneShot, gStrDelimit, {46, 8}).verdict, DatVerdict::OneShotFile);
 }
 
-TEST_F(WaveFilesTest, ReaderTakesAtMostAThousandRowsPerPlotStep)
+// A file the program did not write is bounded before and while it is read: a file far
+// larger than any wave file, a device, a pipe or a line without an end is refused and
+// says which; a missing file says it could not be read.
+TEST_F(WaveFilesTest, ReadingIsBoundedBeforeAndWhileTheFileIsRead)
 {
-    // Plot step 2 and fewer samples than a screen: every sample from index 0 is written.
-    snap.position = {2, 20, 1500, 0, 0, 0, 1500};
-    const QString file = path("wave.dat");
-    writeWaveDat(file, snap, false);
-    const QStringList lines = readTextLines(file, kDatMaxLines);
-    EXPECT_EQ(parseWaveDat(lines, gStrDelimit, 10000, 2).file.rows.size(), 1500U);
-    EXPECT_EQ(parseWaveDat(lines, gStrDelimit, 10000, 1).file.rows.size(), 1000U);
-    // Fewer lines than the plot step less one: no rows at all.
-    const qsizetype firstRow = lines.indexOf(QRegularExpression(QStringLiteral("1,.*")));
-    ASSERT_GT(firstRow, 0);
-    const DatReadResult few = parseWaveDat(lines.mid(0, firstRow + 10), gStrDelimit, 10000, 20);
-    EXPECT_EQ(few.verdict, DatVerdict::Ok);
-    EXPECT_TRUE(few.file.rows.empty());
+    const QString sparse = path("huge.dat");
+    {
+        QFile f(sparse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kWaveFileMaxBytes + 1));
+    }
+    const QString longLine = path("long.dat");
+    writeText(longLine, QByteArray(kDatTitle) + "\r\n" + QByteArray(kWaveLineMaxBytes + 1, '7'));
+    const QString fifo = path("fifo.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        const char* what;
+        QString path;
+        LinesRefusal refusal;
+    };
+    const Case cases[] = {
+        {"larger than any wave file", sparse, LinesRefusal::TooLarge},
+        {"a device", QStringLiteral("/dev/zero"), LinesRefusal::NotAFile},
+        {"a pipe", fifo, LinesRefusal::NotAFile},
+        {"a line without an end", longLine, LinesRefusal::LineTooLong},
+        {"missing", path("missing.dat"), LinesRefusal::Unreadable},
+    };
+    for (const Case& c : cases) {
+        const FileLines read = readWaveFileLines(c.path, kDatMaxLines);
+        EXPECT_EQ(read.refusal, c.refusal) << c.what;
+        EXPECT_TRUE(read.lines.isEmpty()) << c.what;
+    }
+    // A line just within the bound is read.
+    writeText(longLine, QByteArray(kDatTitle) + "\r\n" + QByteArray(kWaveLineMaxBytes, '7'));
+    const FileLines within = readWaveFileLines(longLine, kDatMaxLines);
+    EXPECT_EQ(within.refusal, LinesRefusal::None);
+    ASSERT_EQ(within.lines.size(), 2);
+    EXPECT_EQ(within.lines[1].size(), kWaveLineMaxBytes);
 }
 
 TEST_F(WaveFilesTest, AFailedSaveLeavesTheOldFileAndNoTemporary)
@@ -262,7 +352,7 @@ TEST_F(WaveFilesTest, AFailedSaveLeavesTheOldFileAndNoTemporary)
     for (plat::WriteStep step : {plat::WriteStep::Sync, plat::WriteStep::Rename}) {
         plat::setWriteFaultHook([step](plat::WriteStep s) { return s == step ? ENOSPC : 0; });
         try {
-            writeWaveDat(path("wave.dat"), snap, false);
+            writeWaveDat(path("wave.dat"), snap);
             ADD_FAILURE() << "the save went through";
         } catch (const plat::VbError& error) {
             EXPECT_EQ(error.number(), plat::kErrDiskFull);
@@ -307,7 +397,7 @@ TEST_F(WaveFilesTest, FullFileSystemKeepsTheOldFile)
     const QString file = small + QStringLiteral("/wave.dat");
     writeText(file, "old\r\n");
     snap.position = {1, 20, 19999, 0, 0, 0, 20000};
-    EXPECT_THROW(writeWaveDat(file, snap, false), plat::VbError);
+    EXPECT_THROW(writeWaveDat(file, snap), plat::VbError);
     EXPECT_EQ(fileBytes(file), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(small).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -1,4 +1,4 @@
-// The pieces of the wave files: head-word fields of a .dat row, user CSV cells, the
+// The pieces of the wave files: the fields of a .dat row, user CSV cells, the
 // saved-output list, time texts and the choice of ring samples a save writes.
 #include "monitoring/wave/wave_format.h"
 
@@ -8,7 +8,10 @@ namespace {
 
 using namespace wave;
 
-TEST(WaveFormat, DatFieldsFromValueAndHeadWord)
+// A row from a ring sample: the value as shown, the judgement code and timing input of
+// the record's head word as LOW/PASS/HIGH and Timing, the record's channel and the
+// output's unit in the judge category (first unit 46 here, wave output 0).
+TEST(WaveFormat, DatFieldsFromValueAndRecordHeadWord)
 {
     struct Case {
         double value;
@@ -16,20 +19,28 @@ TEST(WaveFormat, DatFieldsFromValueAndHeadWord)
         bool hold;
         const char* fields;   // Data, Timing, LOW, PASS, HIGH, HOLD, OVER, CH, OUTNo
     };
-    const double lowPassHighTiming = 1 + 2 + 4 + 32768;
     const Case cases[] = {
-        {12345, lowPassHighTiming + 8388608 + 3 * 65536 + 2 * 16777216.0, false, "1.2345,1,1,1,1, ,1,3,2"},
-        {-5000, 1, true, "-0.5,0,1,0,0,1,0,0,0"},
+        {0.4346, 0x00010441, false, "0.4346,0,0,1,0, ,0,1,46"},                // PASS, channel 1
+        {-0.5, 0x00020B41, true, "-0.5,1,1,0,0,1,0,2,47"},                     // LOW, timing, sign
+        {12.5, 0x00030641, true, "12.5,0,0,0,1,1,0,3,48"},                     // HIGH
+        {4.346E-05, 0x00010041, true, "4.346E-05,0,0,0,0,1,0,1,46"},           // no judgement
+        {2147483632, 0x00010441, true, "2147483632,0,0,1,0,1,0,1,46"},         // the largest value
+        {0, 0, true, "0,0,0,0,0,1,0,1,46"},                                    // no record: the wave's output
         // Bit 30 set, 31 clear: HOLD 1; bit 29 alone: HOLD 0.
-        {0, 0x40000000, true, "0,0,0,0,0,1,0,0,64"},
-        {0, 0x20000000, true, "0,0,0,0,0,0,0,0,32"},
-        // Bit 31 set: a negative word carries no single bits (HOLD 1), CH and OUTNo stay.
-        {10000, static_cast<double>(0x8F05FFFFu), true, "1,0,0,0,0,1,0,5,-113"},
-        {2147483646, 1, false, "E,0,1,0,0, ,0,0,0"},
-        {2147483647, 1, false, "E,0,1,0,0, ,0,0,0"},
+        {0, 0x40010441, true, "0,0,0,1,0,1,0,1,46"},
+        {0, 0x20010441, true, "0,0,0,1,0,0,0,1,46"},
+        // Bit 31 set: a negative word carries no single bits (HOLD 1); its channel stays.
+        {1, static_cast<double>(0x8F05FFFFu), true, "1,0,0,0,0,1,0,5,50"},
+        {2147483646, 0x00010441, false, "E,0,0,1,0, ,0,1,46"},
+        {2147483647, 0x00010441, false, "E,0,0,1,0, ,0,1,46"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(datFields(c.value, c.head, 10000, c.hold, QStringLiteral(",")), QLatin1String(c.fields)) << c.fields;
+    for (const Case& c : cases) {
+        DatRowContext context;
+        context.judgeUnitBase = 46;
+        context.waveOutput = 0;
+        context.holdDisplayOn = c.hold;
+        EXPECT_EQ(datFields(c.value, c.head, context, QStringLiteral(",")), QLatin1String(c.fields)) << c.fields;
+    }
 }
 
 TEST(WaveFormat, UserCellsMarkTheNoValueCodesAndCarryTheParticleFlags)

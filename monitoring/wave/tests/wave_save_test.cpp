@@ -1,10 +1,12 @@
 // The wave-file panel's actions on the graph's state: Save Wave with its dialogs and
 // messages, the wave save dialog's answer, and Load Wave into the graph.
+#include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
+#include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph_buffers.h"
@@ -22,10 +24,13 @@
 #include "platform/testsupport/scoped_env.h"
 
 #include <QFile>
+#include <QDir>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,11 +63,17 @@ protected:
         gAryTargetOut.fill(-1);
         gAryTargetOut[0] = 0;
         gAryWaveFactor.fill(10000);
-        // Three samples of wave 1, the acquisition started at 8:00:00.
+        // Three samples of wave 1 (output 0: the record of channel 1, kind 1, PASS), the
+        // acquisition started at 8:00:00.
         for (int i = 0; i < 3; ++i) {
             mon::waveRing(1).value[static_cast<size_t>(i)] = 100 * (i + 1);
-            mon::waveRing(1).head[static_cast<size_t>(i)] = 16777216.0 * 0 + 1;
+            mon::waveRing(1).head[static_cast<size_t>(i)] = 0x00010441;
         }
+        // The configuration lays out four outputs from unit 46 in every trigger mode.
+        savedLayout = gTypAppConfig.lngUnitLayout;
+        gTypAppConfig.lngUnitLayout[4 * CatJudge] = 46;
+        for (int mode = 0; mode < 3; ++mode)
+            gTypAppConfig.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 4;
         gLngWaveCount = 3;
         mon::sensorPanel.lUpDataCnt = 3;
         gLngBlockCount = 1;
@@ -78,6 +89,7 @@ protected:
     }
     void TearDown() override
     {
+        gTypAppConfig.lngUnitLayout = savedLayout;
         plat::setMessageBoxService(nullptr);
         ctl::setFileDialogService(nullptr);
         mon::resetWaveLibrary();
@@ -102,6 +114,7 @@ protected:
     ctl::ScriptedFileDialogs dialogs;
     int16_t commentChoice = CommentAdded;
     QStringList captions, comments;
+    decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
 };
 
 TEST_F(WaveSaveTest, SaveWaveWritesTheUserCsvAndNamesIt)
@@ -271,7 +284,7 @@ protected:
         panelState.SelectWaveData = QStringLiteral("0,");
         commentChoice = CommentNone;
         const QString file = path("saved.dat");
-        writeWaveDat(file, snapshotFromGraph(), false);
+        writeWaveDat(file, snapshotFromGraph());
         return file;
     }
 };
@@ -289,6 +302,99 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     EXPECT_EQ(mon::sensorPanel.piFileVersion, 2);
     EXPECT_EQ(captions, QStringList{file});
     EXPECT_EQ(gIntLiveSettingsSaved, -1);
+    // The rows' output is the output saved, the record's channel and judgement come back.
+    EXPECT_EQ(gAryTargetOut[0], 0);
+    EXPECT_EQ(gAryTargetOut[1], -1);
+    for (size_t i = 0; i < 3; ++i) {
+        const lnk::HeadWord head = lnk::HeadWord::fromStored(mon::waveRing(1).head[i]);
+        EXPECT_EQ(head.output(), 1) << i;
+        EXPECT_EQ(head.judgementCode(), 2) << i;
+    }
+    // The samples one second apart from the start: the first is sample 0.
+    EXPECT_EQ(gLngWaveTimeBase, 0);
+    EXPECT_EQ(mon::sensorPanel.lngYobiDatEnd, 20);
+}
+
+// At most 1000 rows per plot step of the time base the file was saved with, whatever
+// time base is in force when it is loaded.
+TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
+{
+    for (int i = 0; i < 1500; ++i) {
+        mon::waveRing(1).value[static_cast<size_t>(i)] = 0.5;
+        mon::waveRing(1).head[static_cast<size_t>(i)] = 0x00010441;
+    }
+    gLngWaveCount = 1500;
+    mon::sensorPanel.lUpDataCnt = 1500;
+    gLngBlockCount = 20;
+    gLngScaleX = 5;   // plot step 2: all 1500 samples are saved
+    const QString file = savedDat(1);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    in.close();
+    ASSERT_TRUE(bytes.contains("\r\n1500,"));
+    QByteArray step1 = bytes;
+    step1.replace("WIDTH SCALE,5", "WIDTH SCALE,4");
+    QFile out(path("step1.dat"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(step1);
+    out.close();
+    struct Case {
+        QString file;
+        int32_t inForce;   // the time base when loading
+        int32_t scaleX, rows;
+    };
+    const Case cases[] = {{file, 4, 5, 1500}, {path("step1.dat"), 5, 4, 1000}};
+    for (const Case& c : cases) {
+        gLngScaleX = c.inForce;
+        gLngWaveCount = 0;
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(c.file);
+        ASSERT_TRUE(loadWave()) << c.scaleX;
+        EXPECT_EQ(gLngScaleX, c.scaleX);
+        EXPECT_EQ(gLngWaveCount, c.rows) << c.scaleX;
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// A chosen file that is not one the program reads is refused with a message that names
+// it and says why; the graph keeps what it held.
+TEST_F(WaveLoadTest, DevicesPipesAndHugeFilesAreRefusedByName)
+{
+    const QString device = path("device.dat");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString pipe = path("pipe.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = path("huge.dat");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Waveform data aquired by Tavik Brisvane\r\n");
+        ASSERT_TRUE(f.resize(qint64{4} * 1024 * 1024 * 1024));
+    }
+    const QString oneLine = path("oneline.dat");
+    {
+        QFile f(oneLine);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2 * 1024 * 1024, 'x'));
+    }
+    struct Case {
+        QString file;
+        long message;
+    };
+    const Case cases[] = {{device, 1996}, {pipe, 1996}, {huge, 1995}, {oneLine, 11816}};
+    for (const Case& c : cases) {
+        boxes.clear();
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(c.file);
+        gLngWaveCount = 0;
+        mon::waveRing(1).value[0] = 777;
+        EXPECT_FALSE(loadWave()) << c.file.toStdString();
+        ASSERT_EQ(boxes.shown().size(), 1) << c.file.toStdString();
+        EXPECT_TRUE(shownMessage(c.message)) << c.file.toStdString();
+        EXPECT_TRUE(boxes.shown()[0].text.contains(c.file)) << c.file.toStdString();
+        EXPECT_EQ(mon::waveRing(1).value[0], 777);
+    }
 }
 
 TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
@@ -319,7 +425,9 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
         long message;
     };
     const Case cases[] = {
-        {"not a wave file", "Waveform data", "Wavefrm data", false, 479},
+        {"not a wave file", "Waveform data", "Wavefrm data", false, 11814},
+        {"a one-shot file", "Waveform data", "One-shot waveform data", false, 11814},
+        {"an output the configuration does not lay out", ",1,46\r\n", ",1,50\r\n", false, 11815},
         {"intensity mode class", "INTENSITY MODE,0", "INTENSITY MODE,1", false, 477},
         {"decimal point online", "FIG,4", "FIG,3", true, 478},
     };
