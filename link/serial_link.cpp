@@ -276,6 +276,16 @@ bool lnk::takeLineLostInExchange()
     return lost;
 }
 
+void lnk::noteLineLostOutsideExchange()
+{
+    lineAnswered = false;
+}
+
+bool lnk::lostLineTold()
+{
+    return lostLineReported;
+}
+
 void lnk::resetLostLineGlobals()
 {
     lineDown = false;

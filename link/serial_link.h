@@ -39,6 +39,12 @@ QString lostLinePath();
 void markLostLineTold();
 // Forgets that a lost line was reported (tests).
 void resetLostLineGlobals();
+// The line went away while something other than an exchange used the port (a file
+// transfer): the next command looks for the line before it sends.
+void noteLineLostOutsideExchange();
+// Whether the user has been told that the line is lost and could not be opened again
+// (until it opens).
+bool lostLineTold();
 // Whether the last exchange failed because the line went away under it (a write or
 // read refused on a line that is gone); it reported nothing, the caller restores the
 // line. Answers once.

@@ -332,14 +332,22 @@ long fnkWriteStep(long state)
             const long result = upd::sendLoadedImage(u);
             if (result == XmOk)
                 return StWriteEnd;
-            // The send failed: end the transfer and give the window back.
-            fncMsgBox(2004, upd::vbCritical, plat::vbStr(static_cast<int64_t>(result)));
+            // The send failed: end the transfer and give the window back. A line that
+            // went away under the send is one fault, told once: the transfer end's first
+            // command looks for the line, and when it cannot be opened again its box
+            // says so and what to do; no result number or time-out is shown beside it.
+            const bool lineGone = gObjComm && gObjComm->isOpen() && gObjComm->lineLost();
+            if (lineGone)
+                lnk::noteLineLostOutsideExchange();
+            else
+                fncMsgBox(2004, upd::vbCritical, plat::vbStr(static_cast<int64_t>(result)));
             u.stopStepTimer();
             fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
             fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
             u.unloadProgress();
             u.setMainEnabled(true);
-            showFailed();
+            if (!(lineGone && lnk::lostLineTold()))
+                showFailed();
             u.setMousePointer(0);
             return StWriteDone;
         }

@@ -4,6 +4,13 @@
 #include "platform/serial_port.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace upd::xm {
 
@@ -15,21 +22,27 @@ uint8_t checksum(const uint8_t* data, size_t size)
     return static_cast<uint8_t>(sum & 0xFF);
 }
 
+void fillDataBlock(QByteArray& into, uint8_t number, const uint8_t* data, bool crcMode)
+{
+    into.resize(3 + kBlockData + (crcMode ? 2 : 1));
+    char* out = into.data();
+    out[0] = static_cast<char>(SOH);
+    out[1] = static_cast<char>(number);
+    out[2] = static_cast<char>(255 - number);
+    std::memcpy(out + 3, data, kBlockData);
+    if (crcMode) {
+        const long crc = fnkCrc16(kBlockData, data, 0);
+        out[3 + kBlockData] = static_cast<char>((crc >> 8) & 0xFF);
+        out[4 + kBlockData] = static_cast<char>(crc & 0xFF);
+    } else {
+        out[3 + kBlockData] = static_cast<char>(checksum(data, kBlockData));
+    }
+}
+
 QByteArray dataBlock(uint8_t number, const uint8_t* data, bool crcMode)
 {
     QByteArray block;
-    block.reserve(3 + kBlockData + 2);
-    block.append(static_cast<char>(SOH));
-    block.append(static_cast<char>(number));
-    block.append(static_cast<char>(255 - number));
-    block.append(reinterpret_cast<const char*>(data), kBlockData);
-    if (crcMode) {
-        const long crc = fnkCrc16(kBlockData, data, 0);
-        block.append(static_cast<char>((crc >> 8) & 0xFF));
-        block.append(static_cast<char>(crc & 0xFF));
-    } else {
-        block.append(static_cast<char>(checksum(data, kBlockData)));
-    }
+    fillDataBlock(block, number, data, crcMode);
     return block;
 }
 
@@ -49,24 +62,90 @@ long fnkCrc16(long count, const uint8_t* data, long first)
 
 namespace {
 constexpr int kWaitSliceMs = 50;   // longest sleep between two runs of the window events
+// A unit that has not answered this long after the line carried a block is not about
+// to: from then on the wait serves the window again, and notices a line gone away.
+constexpr int kAnswerGraceMs = 500;
+// A block shorter than this on the line leaves no time to serve the window before its
+// answer can come.
+constexpr int kShadowMinMs = 5;
+
+// While a send runs, the thread asks the scheduler for short time slices (a request the
+// system honours where it schedules by deadlines): woken by the unit's answer, it gets a
+// processor sooner on a busy machine, and the next block follows the answer at once. The
+// default slice comes back when the send ends. Where the request is refused nothing
+// changes.
+class ShortSlices {
+public:
+    ShortSlices() { set(kSliceNs); }
+    ~ShortSlices() { set(0); }
+    ShortSlices(const ShortSlices&) = delete;
+    ShortSlices& operator=(const ShortSlices&) = delete;
+
+private:
+    static constexpr uint64_t kSliceNs = 300'000;
+    static void set([[maybe_unused]] uint64_t sliceNs)
+    {
+#if defined(__linux__) && defined(SYS_sched_setattr)
+        // The first version of the system's scheduling record.
+        struct {
+            uint32_t size;
+            uint32_t sched_policy;
+            uint64_t sched_flags;
+            int32_t sched_nice;
+            uint32_t sched_priority;
+            uint64_t sched_runtime;   // the time slice, for the normal policy
+            uint64_t sched_deadline;
+            uint64_t sched_period;
+        } attr {};
+        attr.size = sizeof attr;
+        attr.sched_policy = 0;   // the normal policy
+        errno = 0;
+        const int nice = ::getpriority(PRIO_PROCESS, 0);
+        if (errno != 0)
+            return;
+        attr.sched_nice = nice;
+        attr.sched_runtime = sliceNs;
+        ::syscall(SYS_sched_setattr, 0, &attr, 0);
+#endif
+    }
+};
+
+// Milliseconds the line takes to carry `bytes` (ten bits a byte).
+int lineTimeMs(const plat::SerialPort& port, qsizetype bytes)
+{
+    const int baud = port.baudRate() > 0 ? port.baudRate() : 38400;
+    return static_cast<int>(static_cast<int64_t>(bytes) * 10 * 1000 / baud);
+}
 } // namespace
 
-long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks)
+long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks,
+                    int64_t eventsFromMs)
 {
     for (;;) {
-        if (port.bytesWaiting() > 0) {
-            const QByteArray b = port.read(1);
-            if (!b.isEmpty())
-                return static_cast<uint8_t>(b.at(0));
-        }
-        if (deadlineMs - plat::tickMs() <= 0)
+        char byte = 0;
+        if (port.readInto(&byte, 1) == 1)
+            return static_cast<uint8_t>(byte);
+        int64_t now = plat::tickMs();
+        if (deadlineMs - now <= 0)
             return XmTimeout;
-        if (callbacks.idle)
-            callbacks.idle();
-        const int64_t left = deadlineMs - plat::tickMs();
+
+        const bool serve = now >= eventsFromMs;
+        if (serve) {
+            // A line gone away answers nothing more: the wait ends as a silence would.
+            if (eventsFromMs > 0 && port.isOpen() && port.lineLost())
+                return XmTimeout;
+            if (callbacks.idle) {
+                callbacks.idle();
+                now = plat::tickMs();
+            }
+        }
+        const int64_t left = deadlineMs - now;
         if (left <= 0)
             continue;   // one more look at the line before the wait gives up
-        const int slice = static_cast<int>(std::min<int64_t>(left, kWaitSliceMs));
+        // While an answer is due the wait only sleeps on the line, up to the time the
+        // window is served again.
+        const int64_t until = serve ? std::min<int64_t>(left, kWaitSliceMs) : std::min(left, eventsFromMs - now);
+        const int slice = static_cast<int>(std::max<int64_t>(until, 1));
         if (!port.isOpen())
             plat::sleepMs(slice);
         else
@@ -89,7 +168,8 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
 {
     using namespace upd::xm;
 
-    // Start: the receiver's "C" (CRC) or NAK (checksum).
+    // Start: the receiver's "C" (CRC) or NAK (checksum). No block is due yet: the wait
+    // serves the window on every pass.
     bool crcMode = false;
     {
         const int64_t deadline = plat::tickMs() + limits.startWaitMs;
@@ -117,38 +197,56 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
         }
     }
 
+    const ShortSlices slices;
     const size_t blocks = image.size() / kBlockData;
+    // The block on the line and the one after it: the next is put together while the
+    // line carries the present one, so an acknowledgement is followed by a write alone.
+    QByteArray block;
+    QByteArray next;
+    block.reserve(3 + kBlockData + 2);
+    next.reserve(3 + kBlockData + 2);
+    auto prepare = [&](QByteArray& into, size_t index) {
+        if (index == blocks)
+            into = QByteArray(1, static_cast<char>(EOT));
+        else
+            fillDataBlock(into, static_cast<uint8_t>((index + 1) & 0xFF), image.data() + index * kBlockData, crcMode);
+    };
+    prepare(block, 0);
+
     size_t sent = 0;            // data blocks acknowledged
     bool barDue = false;        // an acknowledgement the bar has not shown yet
-    uint8_t number = 0;
     for (;;) {
         const bool eot = sent == blocks;
-        QByteArray block;
-        if (eot) {
-            block = QByteArray(1, static_cast<char>(EOT));
-        } else {
-            number = static_cast<uint8_t>(number + 1);
-            block = dataBlock(number, image.data() + sent * kBlockData, crcMode);
-        }
-
+        bool nextReady = eot;
         int writes = 0;
         int cans = 0;
         bool acknowledged = false;
         while (!acknowledged) {
             if (const long failed = fnkSendBlock(port, block, callbacks))
                 return failed;
+            const int64_t written = plat::tickMs();
             ++writes;
-            // The bar shows the acknowledged blocks once the next one is on the line:
-            // the bar repaints at once, and the line carries the block meanwhile.
+            // The line carries the block now, and its answer cannot come before it is
+            // through: the bar shows the blocks acknowledged so far, the window is
+            // served once and the next block is put together meanwhile. The wait for
+            // the answer then serves nothing until the answer is overdue.
             if (barDue) {
                 barDue = false;
                 if (callbacks.progress)
                     callbacks.progress(static_cast<long>(sent * kBlockData));
             }
-            const int64_t deadline = plat::tickMs() + limits.replyWaitMs;
+            const int lineMs = lineTimeMs(port, block.size());
+            if (lineMs >= kShadowMinMs && callbacks.idle)
+                callbacks.idle();
+            if (!nextReady) {
+                prepare(next, sent + 1);
+                nextReady = true;
+            }
+            const int64_t deadline = written + limits.replyWaitMs;
+            const int64_t eventsFrom = written + lineMs + kAnswerGraceMs;
             bool writeAgain = false;
             while (!writeAgain && !acknowledged) {
-                const long b = fnkReceiveByte(port, deadline, callbacks);
+                const long b = fnkReceiveByte(port, deadline, callbacks, eventsFrom);
                 if (b == ACK) {
                     acknowledged = true;
                 } else if (b == NAK || b == XmTimeout) {
@@ -173,5 +271,6 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
             return XmOk;
         ++sent;
         barDue = true;
+        block.swap(next);
     }
 }

@@ -23,6 +23,8 @@ constexpr int kBlockData = 128;
 uint8_t checksum(const uint8_t* data, size_t size);
 // One data block: SOH, number, 255 - number, 128 bytes, CRC (high byte first) or sum.
 QByteArray dataBlock(uint8_t number, const uint8_t* data, bool crcMode);
+// The same block written into `into`, whose storage is kept.
+void fillDataBlock(QByteArray& into, uint8_t number, const uint8_t* data, bool crcMode);
 } // namespace upd::xm
 
 // Results of the sender.
@@ -51,8 +53,9 @@ struct XmodemLimits {
 };
 
 struct XmodemCallbacks {
-    // Runs in every byte wait before it blocks (pending window events), so the window
-    // is served while the line carries a block.
+    // Pending window events: run once after each block is written, while the line
+    // carries it, and in the byte waits when no block's answer is due (the wait for the
+    // start byte, an answer long overdue). Never while an answer may come at any moment.
     std::function<void()> idle;
     // Image bytes acknowledged so far, once for every acknowledged block, right after
     // the next block (or EOT) went out.
@@ -68,14 +71,18 @@ constexpr long kErrPortWrite = 8018;
 
 // Sends image over port; returns an enmXmResult, or the failure number of a failed
 // port write. The next block is written as soon as the last one is acknowledged; the
-// bar and the window events are served while the line carries it.
+// bar and the window events are served while the line carries it, and the next block
+// is put together then.
 long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image,
                    const upd::XmodemCallbacks& callbacks = {}, const upd::XmodemLimits& limits = {});
 
 // One byte from port (0..255), or XmTimeout (4098) once the monotonic clock has passed
-// deadlineMs. Every pass that finds nothing waiting runs callbacks.idle first, then
-// sleeps in the port's wait.
-long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks);
+// deadlineMs. Until eventsFromMs the wait only sleeps on the line (an answer is due);
+// from then on every pass that finds nothing waiting runs callbacks.idle first, then
+// sleeps in the port's wait, and (with eventsFromMs set) a line that went away ends the
+// wait as its time running out would.
+long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks,
+                    int64_t eventsFromMs = 0);
 
 // Empties the receive buffer and writes the whole block; 0 when written, else the
 // failure number (callbacks.writeFailed is told first).

@@ -45,6 +45,12 @@ public:
         return out;
     }
     QByteArray readAll() override { return read(0); }
+    qsizetype readInto(char* to, qsizetype capacity) override
+    {
+        const int n = std::min<int>(static_cast<int>(capacity), bytesWaiting());
+        const ssize_t got = n > 0 ? ::read(in_, to, static_cast<size_t>(n)) : 0;
+        return got > 0 ? got : 0;
+    }
     bool write(const QByteArray& bytes) override
     {
         ++writes;

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <functional>
 
 namespace upd::testing {
 namespace {
@@ -55,7 +56,13 @@ public:
     void hideProgress() override { progressShown = false; }
     void unloadProgress() override { progressShown = false; }
     void setProgressMessage(const QString& t) override { progressMessage = t; }
-    void setProgressValue(long v) override { progress = v; }
+    void setProgressValue(long v) override
+    {
+        progress = v;
+        if (onProgress)
+            onProgress(v);
+    }
+    std::function<void(long)> onProgress;
     void setCancelEnabled(bool) override {}
     void processEvents() override { QCoreApplication::processEvents(); }
     void waitMs(int ms) override { QThread::msleep(ms > 1 ? 1 : 0); }
@@ -482,6 +489,53 @@ TEST_F(LostLine, NothingAtThePathIsToldOnceAndALaterUpgradeWrites)
     runTicks();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
     EXPECT_EQ(second->receivedImage(1), gBytImage);
+}
+
+// The line goes away in the middle of the send: one fault, one box. When the port cannot
+// be opened again the box says so and what to do, without the send's result number, a
+// time-out or "Failed" beside it; when the line is back at once, only "Failed" is shown.
+TEST_F(LostLine, LossDuringTheSendIsToldInOneBox)
+{
+    const QString lost = QStringLiteral("The connection to the unit was lost, and the communication port could not "
+                                        "be opened again:\r\n")
+                         + linkPath() + QStringLiteral("\r\nCheck the connection and try again.");
+    const struct {
+        const char* name;
+        bool lineComesBack;
+        QStringList boxes;
+    } cases[] = {
+        {"nothing at the path", false, {lost}},
+        {"the unit back at the path", true, {QStringLiteral("Failed")}},
+    };
+    for (const auto& c : cases) {
+        boxes_.clear();
+        auto first = startAt();
+        ASSERT_TRUE(first) << c.name;
+        openOnLink();
+        loadAmplifierImage(1623);
+        std::unique_ptr<ampsim::Emulator> second;
+        ui_.onProgress = [&](long bytes) {
+            if (bytes < 10 * 128 || !first)
+                return;
+            first->stop();
+            first.reset();
+            QFile::remove(linkPath());
+            if (c.lineComesBack)
+                second = startAt();
+        };
+        cmdUpgrade_Click();
+        runTicks();
+        ui_.onProgress = nullptr;
+        EXPECT_EQ(boxTexts(), c.boxes) << c.name << ": " << boxTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(gLngState, StWriteDone) << c.name;
+        EXPECT_TRUE(ui_.enabled) << c.name;
+        EXPECT_FALSE(ui_.progressShown) << c.name;
+        EXPECT_EQ(ends_, 0) << c.name;
+        subClosePort();
+        com_.reset();
+        second.reset();
+        QFile::remove(linkPath());
+    }
 }
 
 TEST_F(Transfer, StepGuardKeepsTheStateOfAStepEnteredTwice)

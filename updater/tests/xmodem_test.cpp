@@ -4,6 +4,7 @@
 #include "platform/serial_port.h"
 #include "updater/xmodem.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -38,6 +39,15 @@ public:
         return out;
     }
     QByteArray readAll() override { return read(0); }
+    qsizetype readInto(char* to, qsizetype capacity) override
+    {
+        qsizetype n = 0;
+        while (!input_.empty() && n < capacity) {
+            to[n++] = input_.front();
+            input_.pop_front();
+        }
+        return n;
+    }
     bool write(const QByteArray& bytes) override
     {
         writes.push_back(bytes);
@@ -54,13 +64,29 @@ public:
     {
         if (!input_.empty())
             return true;
-        clock_.advance(timeoutMs);   // silence costs no real time
+        // An answer timed by the far side comes when the clock reaches it.
+        if (!timed_.isEmpty() && clock_.monotonicMs() + timeoutMs >= timedAt_) {
+            clock_.advance(std::max<int64_t>(0, timedAt_ - clock_.monotonicMs()));
+            feed(timed_);
+            timed_.clear();
+            return true;
+        }
+        // Silence costs no real time; a look without waiting costs a moment.
+        clock_.advance(timeoutMs > 0 ? timeoutMs : 1);
         return false;
+    }
+    // bytes arrive afterMs from now, once a wait reaches that time.
+    void answerLater(const QByteArray& bytes, int afterMs)
+    {
+        timed_ = bytes;
+        timedAt_ = clock_.monotonicMs() + afterMs;
     }
 
 private:
     plat::FakeClock& clock_;
     std::deque<char> input_;
+    QByteArray timed_;
+    int64_t timedAt_ = 0;
 };
 
 class Xmodem : public ::testing::Test {
@@ -147,6 +173,50 @@ TEST_F(Xmodem, NextBlockGoesOutBeforeTheWindowIsServed)
     const std::vector<std::string> expected = {"write 1", "events", "write 2",   "bar 1",
                                                "events",  "write EOT", "bar 2", "events"};
     EXPECT_EQ(events, expected);
+}
+
+// While a block's answer may come at any moment the wait serves no window events: they
+// run once right after each write, while the line carries the block. An answer long
+// overdue (a slow or silent unit) has the window served again while the wait goes on.
+TEST_F(Xmodem, WindowIsServedOnlyWhileNoAnswerIsDue)
+{
+    const struct {
+        const char* name;
+        int answerMs;        // from each write to its ACK
+        int eventsPerBlock;  // window services from a write to its answer, at least
+    } cases[] = {
+        {"answer after the line time", 35, 1},
+        {"answer two seconds late", 2000, 25},
+    };
+    for (const auto& c : cases) {
+        ScriptedPort port(clock_);
+        std::vector<int64_t> writesAt;
+        port.far = [&](const QByteArray& w) {
+            writesAt.push_back(clock_.monotonicMs());
+            port.answerLater(QByteArray(1, char(ACK)), c.answerMs);
+            Q_UNUSED(w);
+            return QByteArray();
+        };
+        std::vector<int64_t> eventsAt;
+        XmodemCallbacks cb;
+        cb.idle = [&] { eventsAt.push_back(clock_.monotonicMs()); };
+        port.feed(QByteArray(1, char(CRC_START)));
+        ASSERT_EQ(fnkXmodemSend(port, image(3), cb), XmOk) << c.name;
+        ASSERT_EQ(writesAt.size(), 4u) << c.name;   // three blocks and EOT
+        for (size_t k = 0; k < 3; ++k) {
+            const int64_t from = writesAt[k];
+            int served = 0;
+            for (const int64_t t : eventsAt) {
+                if (t < from || t >= from + c.answerMs)
+                    continue;
+                ++served;
+                // Right after the write, or once the answer is overdue (the block's
+                // 34 ms on the line and half a second more).
+                EXPECT_TRUE(t == from || t >= from + 34 + 500) << c.name << " block " << k + 1 << " at " << t - from;
+            }
+            EXPECT_GE(served, c.eventsPerBlock) << c.name << " block " << k + 1;
+        }
+    }
 }
 
 TEST_F(Xmodem, ChecksumBlockLayout)
