@@ -5,6 +5,8 @@
 
 // Appends one line. A failed write is reported once (message 432) and otherwise ignored.
 void subCommLog(const QString& text);
+// The same for the text tag followed by text (the exchanges' "[Snd] " and "[Rcv] ").
+void subCommLog(QLatin1String tag, const QString& text);
 
 namespace lnk {
 // The log file's path.

@@ -46,7 +46,7 @@ bool isCode(const QString& code, const QString& constant)
 void logLine(QLatin1String tag, const QString& text)
 {
     if (gLngCommLog == 1 && lnk::linkConfig.logExchanges)
-        subCommLog(tag + text);
+        subCommLog(tag, text);
 }
 
 // The updater's transaction: one exchange, no repeats, and a message only for "1234"
