@@ -18,9 +18,20 @@
 // frames each measured and their ratio, the program's wall time against the line's
 // ideal, the lower quartile of each one's gaps, and as the last line
 // "link-gap-ratio: <program gap / bare gap>" at the lower quartile (the frames least
-// delayed by other work on the machine, which adds to both alike). Fails (exit 1) when
-// either measured no frame or a command did not answer "0000"; exit 3 when the ratio is
-// above the target (1.10).
+// delayed by other work on the machine, which adds to both alike).
+//
+// Two more clients take their turns beside them: the program with the communication log
+// on (-l), and its anchor, the bare client that appends the same two lines a frame
+// ("[Snd] " before the request, "[Rcv] " after the reply, each with the date and time)
+// by opening the file, appending and closing it, as the log does. Their ratio is printed
+// as "log-gap-ratio" at the median and at the lower quartile.
+//
+// The program's turns also count the memory allocations made on its thread: the usual
+// path of a command (a normal answer) allocates nothing.
+//
+// Fails (exit 1) when a client measured no frame or a command did not answer "0000";
+// exit 3 when a ratio is above its target (the link's 1.10 at the median and at the
+// lower quartile, the log's 1.25 at both) or the program's commands allocated memory.
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -29,6 +40,8 @@
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -41,7 +54,9 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <ctime>
 #include <fcntl.h>
+#include <new>
 #include <stdlib.h>
 #include <poll.h>
 #include <termios.h>
@@ -49,10 +64,52 @@
 #include <vector>
 
 namespace {
+// Allocations made on a thread while it counts them.
+thread_local bool tCounting = false;
+std::atomic<long long> gAllocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (tCounting)
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr double kTargetRatio = 1.10;
+constexpr double kLogTargetRatio = 1.25;
+
+// Counts the allocations of this thread while it lives.
+struct CountAllocations {
+    CountAllocations() { tCounting = true; }
+    ~CountAllocations() { tCounting = false; }
+};
 
 double msBetween(Clock::time_point from, Clock::time_point to)
 {
@@ -347,11 +404,38 @@ int bareOpen(const QByteArray& device, int baud)
 // The bare client replays frames [from, to): for each, the receive buffer cleared, the
 // frame written at once, the reply read as it comes until its check byte. False when
 // the line cannot be used or a reply does not come within 5 s.
-bool bareReplay(int fd, const QList<QByteArray>& frames, qsizetype from, qsizetype to)
+// One line of the bare client's log: the date and time, a blank, the tag and the text,
+// CR LF; the file opened for appending, written and closed.
+void bareLogLine(const QByteArray& path, const char* tag, const char* text, size_t textSize)
+{
+    char line[2048];
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    ::localtime_r(&now, &local);
+    size_t n = std::strftime(line, sizeof line, "%Y/%m/%d %H:%M:%S ", &local);
+    const size_t tagSize = std::strlen(tag);
+    textSize = std::min(textSize, sizeof line - n - tagSize - 2);
+    std::memcpy(line + n, tag, tagSize);
+    n += tagSize;
+    std::memcpy(line + n, text, textSize);
+    n += textSize;
+    line[n++] = '\r';
+    line[n++] = '\n';
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const ssize_t written = ::write(fd, line, n);
+    ::close(fd);
+}
+
+bool bareReplay(int fd, const QList<QByteArray>& frames, qsizetype from, qsizetype to, const QByteArray& logPath = {})
 {
     char buffer[4096];
     for (qsizetype i = from; i < to; ++i) {
         const QByteArray& frame = frames[i];
+        // The command is the frame between its five header characters and ETX.
+        if (!logPath.isEmpty())
+            bareLogLine(logPath, "[Snd] ", frame.constData() + 6, static_cast<size_t>(std::max<qsizetype>(0, frame.size() - 8)));
         ::tcflush(fd, TCIFLUSH);
         if (::write(fd, frame.constData(), static_cast<size_t>(frame.size())) != frame.size())
             return false;
@@ -369,6 +453,8 @@ bool bareReplay(int fd, const QList<QByteArray>& frames, qsizetype from, qsizety
             else if (n < 0 && errno != EAGAIN && errno != EINTR)
                 return false;
         }
+        if (!logPath.isEmpty())
+            bareLogLine(logPath, "[Rcv] ", reply.constData(), static_cast<size_t>(reply.size()));
     }
     return true;
 }
@@ -457,41 +543,60 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The program and the bare client take turns on the same line, a block of frames
-    // each, so that the load of the machine weighs on both alike; which goes first
-    // alternates. The first frame of a turn follows the other client's reply and is not
-    // counted.
+    // The four clients take turns on the same line, a block of frames each, so that the
+    // load of the machine weighs on all alike; which goes first rotates. The first frame
+    // of a turn follows another client's reply and is not counted.
+    QTemporaryDir logDir;
+    if (!logDir.isValid()) {
+        std::fprintf(stderr, "link_efficiency: no folder for the communication logs\n");
+        return 1;
+    }
+    qputenv("QEL_PROGRAM_DIR", QFile::encodeName(logDir.path()));
+    const QByteArray bareLogPath = QFile::encodeName(logDir.filePath(QStringLiteral("bare.txt")));
     constexpr qsizetype kBlock = 5;
-    GapRecorder programGaps;
-    GapRecorder bareGaps;
+    enum Client { Program, Bare, ProgramLog, BareLog, kClients };
+    GapRecorder gaps[kClients];
     double programMs = 0;
+    long long allocations = 0;
+    long long countedCommands = 0;
     for (int r = 0; r < repeat; ++r) {
         for (qsizetype from = 0; from < sequence.size(); from += kBlock) {
             const qsizetype to = std::min(from + kBlock, sequence.size());
-            const bool programFirst = (from / kBlock + r) % 2 == 0;
-            for (int turn = 0; turn < 2; ++turn) {
-                if ((turn == 0) == programFirst) {
-                    line.beginPass(&programGaps);
+            const int first = static_cast<int>((from / kBlock + r) % kClients);
+            for (int turn = 0; turn < kClients; ++turn) {
+                const int client = (first + turn) % kClients;
+                line.beginPass(&gaps[client]);
+                if (client == Program || client == ProgramLog) {
+                    gLngCommLog = client == ProgramLog ? 1 : 0;
                     const Clock::time_point start = Clock::now();
-                    if (!runCommands(sequence, from, to))
-                        return 1;
-                    programMs += msBetween(start, Clock::now());
-                } else {
-                    line.beginPass(&bareGaps);
-                    if (!bareReplay(bareFd, frames, from, to)) {
-                        std::fprintf(stderr, "link_efficiency: the bare replay got no reply\n");
-                        return 1;
+                    const long long before = gAllocations.load();
+                    bool done = false;
+                    {
+                        CountAllocations counting;
+                        done = runCommands(sequence, from, to);
                     }
+                    if (!done)
+                        return 1;
+                    if (client == Program) {
+                        programMs += msBetween(start, Clock::now());
+                        // The first turn warms the storage the link keeps; the rest count.
+                        if (r > 0) {
+                            allocations += gAllocations.load() - before;
+                            countedCommands += to - from;
+                        }
+                    }
+                } else if (!bareReplay(bareFd, frames, from, to, client == BareLog ? bareLogPath : QByteArray())) {
+                    std::fprintf(stderr, "link_efficiency: the bare replay got no reply\n");
+                    return 1;
                 }
             }
         }
     }
+    gLngCommLog = 0;
     subClosePort();
     ::close(bareFd);
     line.beginPass(nullptr);
 
-    const size_t programFrames = programGaps.gaps.size();
-    const size_t bareFrames = bareGaps.gaps.size();
     std::printf("commands: %s x %s\n", qPrintable(plat::vbStr(static_cast<int64_t>(sequence.size()))),
                 qPrintable(plat::vbStr(int64_t{repeat})));
     // The far end paces only its replies: the ideal is their line time and latency.
@@ -504,30 +609,70 @@ int main(int argc, char** argv)
                 qPrintable(text(idealMs, "0.0")), qPrintable(text(programMs / idealMs, "0.000")));
     if (line.unknownRequests() > 0)
         std::fprintf(stderr, "link_efficiency: %d requests had no recorded reply\n", line.unknownRequests());
-    if (programFrames == 0 || bareFrames == 0) {
-        std::fprintf(stderr, "link_efficiency: no frame measured (program %zu, bare %zu)\n", programFrames,
-                     bareFrames);
-        return 1;
+    const char* names[kClients] = {"program", "bare replay", "program -l", "bare replay with log"};
+    for (int c = 0; c < kClients; ++c) {
+        if (gaps[c].gaps.empty()) {
+            std::fprintf(stderr, "link_efficiency: no frame measured for the %s\n", names[c]);
+            return 1;
+        }
     }
-    const double programGap = median(programGaps.gaps);
-    const double bareGap = median(bareGaps.gaps);
-    std::printf("program gap per frame: %s ms (median of %zu frames)\n", qPrintable(text(programGap, "0.000")),
-                programFrames);
-    std::printf("bare replay gap per frame: %s ms (median of %zu frames)\n", qPrintable(text(bareGap, "0.000")),
-                bareFrames);
-    std::printf("median ratio: %s\n", qPrintable(text(bareGap > 0 ? programGap / bareGap : 0, "0.00")));
-    // The frames that other work on the machine delayed least show the client's own time
-    // best: the delays add to both clients alike and pull the ratio of the medians toward 1.
-    const double programQuartile = lowerQuartile(programGaps.gaps);
-    const double bareQuartile = lowerQuartile(bareGaps.gaps);
-    std::printf("lower quartile: program %s ms, bare replay %s ms\n", qPrintable(text(programQuartile, "0.000")),
-                qPrintable(text(bareQuartile, "0.000")));
-    const double ratio = bareQuartile > 0 ? programQuartile / bareQuartile : 0;
-    std::printf("link-gap-ratio: %s\n", qPrintable(text(ratio, "0.00")));
-    if (ratio > kTargetRatio) {
+    // The log's lines must be there: two a command for each client that writes them.
+    {
+        QFile programLog(QDir(logDir.path()).filePath(QStringLiteral("VeltLog.txt")));
+        QFile bareLog(QFile::decodeName(bareLogPath));
+        const qsizetype expected = 2 * sequence.size() * repeat;
+        // Counted by their tags: a raw reply may hold a line end of its own.
+        const auto lines = [](QFile& f) {
+            if (!f.open(QIODevice::ReadOnly))
+                return qsizetype{0};
+            const QByteArray all = f.readAll();
+            return all.count(" [Snd] ") + all.count(" [Rcv] ");
+        };
+        const qsizetype programLines = lines(programLog);
+        const qsizetype bareLines = lines(bareLog);
+        std::printf("communication log lines: program %lld, bare %lld (of %lld)\n", static_cast<long long>(programLines),
+                    static_cast<long long>(bareLines), static_cast<long long>(expected));
+        if (programLines != expected || bareLines != expected) {
+            std::fprintf(stderr, "link_efficiency: the communication log misses lines\n");
+            return 1;
+        }
+    }
+    auto report = [&](int program, int bare, const char* label) {
+        const double medProgram = median(gaps[program].gaps);
+        const double medBare = median(gaps[bare].gaps);
+        const double lqProgram = lowerQuartile(gaps[program].gaps);
+        const double lqBare = lowerQuartile(gaps[bare].gaps);
+        std::printf("%s gap per frame: %s ms median, %s ms lower quartile (%zu frames)\n", names[program],
+                    qPrintable(text(medProgram, "0.000")), qPrintable(text(lqProgram, "0.000")), gaps[program].gaps.size());
+        std::printf("%s gap per frame: %s ms median, %s ms lower quartile (%zu frames)\n", names[bare],
+                    qPrintable(text(medBare, "0.000")), qPrintable(text(lqBare, "0.000")), gaps[bare].gaps.size());
+        const double medRatio = medBare > 0 ? medProgram / medBare : 0;
+        const double lqRatio = lqBare > 0 ? lqProgram / lqBare : 0;
+        std::printf("%s: median %s, lower quartile %s\n", label, qPrintable(text(medRatio, "0.00")),
+                    qPrintable(text(lqRatio, "0.00")));
+        return std::max(medRatio, lqRatio);
+    };
+    const double logRatio = report(ProgramLog, BareLog, "log-gap-ratio");
+    const double linkRatio = report(Program, Bare, "link-gap-ratio (median, lower quartile)");
+    const double perCommand = countedCommands > 0 ? static_cast<double>(allocations) / static_cast<double>(countedCommands) : 0;
+    std::printf("allocations per command: %s (%lld in %lld commands)\n", qPrintable(text(perCommand, "0.00")),
+                allocations, countedCommands);
+    const double lq = lowerQuartile(gaps[Program].gaps) / lowerQuartile(gaps[Bare].gaps);
+    std::printf("link-gap-ratio: %s\n", qPrintable(text(lq, "0.00")));
+    int status = 0;
+    if (linkRatio > kTargetRatio) {
         std::fprintf(stderr, "link_efficiency: the program's gap is above %s times the bare client's\n",
                      qPrintable(text(kTargetRatio, "0.00")));
-        return 3;
+        status = 3;
     }
-    return 0;
+    if (logRatio > kLogTargetRatio) {
+        std::fprintf(stderr, "link_efficiency: with the log, the program's gap is above %s times the bare client's\n",
+                     qPrintable(text(kLogTargetRatio, "0.00")));
+        status = 3;
+    }
+    if (allocations > 0) {
+        std::fprintf(stderr, "link_efficiency: the program's commands allocated memory\n");
+        status = 3;
+    }
+    return status;
 }

@@ -6,7 +6,8 @@ packages=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
-          fonts-noto-cjk lrzsz xdg-utils qt6-translations-l10n)
+          fonts-noto-cjk lrzsz xdg-utils qt6-translations-l10n
+          xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
