@@ -10,7 +10,7 @@
 #                                   Qel Monitor started with that view file; after WARMUP
 #                                   seconds (and, with START, the graph's Start pressed)
 #                                   prints "cpu=<percent of one core> reads=<F0 reads>
-#                                   graph=<graph starts> seconds=<window>"
+#                                   seconds=<window>"
 #   pc_cleanup                      ends what was started (the caller's trap)
 
 pc_xvfb=""
@@ -77,22 +77,25 @@ pc_program_folder() {
 
 pc_count() { grep -c "$1" "$work/ampsim.log" 2> /dev/null || true; }
 
-# Presses the graph's Start picture: the top-left tile of the graph settings panel,
-# found on the screen by its place in the main window.
+
+# Presses the graph's Start picture in the graph settings panel, which the graph screen
+# places at the right of the main window, below its menu and tool bars. The graph has
+# started when the emulator sees live-value reads again (the graph screen reads nothing
+# until then).
 pc_press_start() {
-  local win
-  win=$(xdotool search --sync --limit 1 --name '^Varnholt' 2> /dev/null | head -n 1)
+  local win="" w best=0 size width
+  for w in $(xdotool search --pid "$pc_app" --name '.' 2> /dev/null); do
+    size=$(xdotool getwindowgeometry "$w" 2> /dev/null | awk '/Geometry/ { split($2, g, "x"); print g[1] * g[2], g[1] }')
+    [ -n "$size" ] || continue
+    if [ "${size% *}" -gt "$best" ]; then best=${size% *}; width=${size#* }; win=$w; fi
+  done
   [ -n "$win" ] || return 1
-  local starts
-  starts=$(pc_count '300580')
-  # The panel sits at the top left of the window's work area, below the menu and tool
-  # bars; the Start picture is its first 40 x 40 tile. Try down the column until the
-  # emulator sees the graph start.
-  local y
-  for y in $(seq 60 12 260); do
-    xdotool mousemove --window "$win" 32 "$y" click 1 2> /dev/null || true
-    sleep 0.6
-    [ "$(pc_count '300580')" -gt "$starts" ] && return 0
+  local reads y
+  reads=$(pc_count '0101F0')
+  for y in 225 215 235; do
+    xdotool mousemove --window "$win" $((width - 155)) "$y" click 1 2> /dev/null || true
+    sleep 3
+    [ "$(pc_count '0101F0')" -gt "$reads" ] && return 0
   done
   return 1
 }
@@ -114,16 +117,16 @@ pc_run() {
     return 1
   fi
   [ -n "$start" ] && sleep 5
-  local ticks cpu0 cpu1 reads0 reads1 graph0 graph1 t0 t1
+  local ticks cpu0 cpu1 reads0 reads1 t0 t1
   ticks=$(getconf CLK_TCK)
-  cpu0=$(awk '{ print $14 + $15 }' "/proc/$pc_app/stat"); reads0=$(pc_count '0101F0'); graph0=$(pc_count '300580')
+  cpu0=$(awk '{ print $14 + $15 }' "/proc/$pc_app/stat"); reads0=$(pc_count '0101F0')
   t0=$(date +%s.%N)
   sleep "$seconds"
-  cpu1=$(awk '{ print $14 + $15 }' "/proc/$pc_app/stat"); reads1=$(pc_count '0101F0'); graph1=$(pc_count '300580')
+  cpu1=$(awk '{ print $14 + $15 }' "/proc/$pc_app/stat"); reads1=$(pc_count '0101F0')
   t1=$(date +%s.%N)
   kill "$pc_app" 2> /dev/null || true
   wait "$pc_app" 2> /dev/null || true
   pc_app=""
-  awk -v c0="$cpu0" -v c1="$cpu1" -v r0="$reads0" -v r1="$reads1" -v g="$graph1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" \
-    'BEGIN { w = t1 - t0; printf "cpu=%.3f reads=%d graph=%d seconds=%.1f\n", 100 * (c1 - c0) / hz / w, r1 - r0, g, w }'
+  awk -v c0="$cpu0" -v c1="$cpu1" -v r0="$reads0" -v r1="$reads1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" \
+    'BEGIN { w = t1 - t0; printf "cpu=%.3f reads=%d seconds=%.1f\n", 100 * (c1 - c0) / hz / w, r1 - r0, w }'
 }
