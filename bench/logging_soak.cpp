@@ -161,5 +161,13 @@ int main(int argc, char** argv)
                 result.failed ? qPrintable(result.failReason) : "none");
     std::printf("logging-soak: rows=%ld expected=%ld rss-growth-kib=%ld\n", rows, expected,
                 rssWarm > 0 ? rssEnd - rssWarm : 0);
-    return rows == expected && dailyRows == rows && !result.failed ? 0 : 1;
+    if (rows != expected || dailyRows != rows || result.failed)
+        return 1;
+    // The run's memory stays flat: at most this much growth after its first hour.
+    constexpr long kMaxGrowthKiB = 1024;
+    if (rssWarm > 0 && rssEnd - rssWarm > kMaxGrowthKiB) {
+        std::fprintf(stderr, "logging-soak: memory grew by more than %ld KiB\n", kMaxGrowthKiB);
+        return 3;
+    }
+    return 0;
 }
