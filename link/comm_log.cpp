@@ -50,7 +50,9 @@ void appendAnsi(QByteArray& line, QLatin1String tag, const QString& text)
 
 void writeLine(QLatin1String tag, const QString& text)
 {
-    const QDateTime now = plat::clock().localNow();
+    // A line for every exchange: the local time is read without asking the file system
+    // whether the zone changed each time.
+    const QDateTime now = plat::clock().frequentLocalNow();
     const qint64 second = secondOf(now);
     if (second != stampSecond) {
         stampText = plat::toAnsi(now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
