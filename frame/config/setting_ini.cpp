@@ -134,7 +134,10 @@ int fnkReadSettingIni()
         const int highest = gLngIntensity == 1 ? 2 : 3;
         gIntSubDigital = (subDigital >= 0 && subDigital <= highest) ? subDigital : 0;
 
+        // An amplifier type 0..6; another number names none and counts as type 0.
         gIntLastAmp = integerOf(readValue(kMain, QStringLiteral("LASTAMP"))).value_or(0);
+        if (gIntLastAmp < 0 || gIntLastAmp > 6)
+            gIntLastAmp = 0;
 
         // Only a word that names a language replaces the choice of the entry routine.
         const QString language = readValue(kOperation, QStringLiteral("Language")).toUpper();

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -79,6 +80,39 @@ private:
     QString section_;
     QStringList& problems_;
 };
+
+// The values a key holds where it is read. A stored value outside lo..hi is taken as
+// the nearer end, or, for a choice among named values, as `outside` (a whole-number
+// key's default, a list's "none"). `upper`, when set, gives the upper end at the time of
+// reading (from a count the configuration fixes; none while it fixes none).
+struct ViewRange {
+    int64_t lo = INT32_MIN;
+    int64_t hi = INT32_MAX;
+    std::optional<int64_t> outside;
+    std::function<std::optional<int64_t>()> upper;
+
+    int64_t held(int64_t value) const
+    {
+        int64_t top = hi;
+        if (upper)
+            top = upper().value_or(hi);
+        if (value >= lo && value <= top)
+            return value;
+        if (outside)
+            return *outside;
+        return value < lo ? lo : top;
+    }
+};
+// A quantity held within lo..hi.
+inline ViewRange heldWithin(int64_t lo, int64_t hi)
+{
+    return ViewRange{lo, hi, std::nullopt, {}};
+}
+// A choice among lo..hi; any other stored value is taken as `outside`.
+inline ViewRange choiceOf(int64_t lo, int64_t hi, int64_t outside)
+{
+    return ViewRange{lo, hi, outside, {}};
+}
 
 // One key of the view file.
 struct ViewField {
@@ -178,6 +212,23 @@ ViewField wholeField(const char* section, const QString& key, T& target, T def)
     return f;
 }
 
+// A whole-number key held to its range where it is read (a choice takes def outside it).
+template <typename T>
+ViewField wholeField(const char* section, const QString& key, T& target, T def, ViewRange range)
+{
+    ViewField f = wholeField(section, key, target, def);
+    f.read = [key = f.key, &target, def, range](ViewSectionReader& r) {
+        int64_t v = 0;
+        const bool good = r.whole(key, v);
+        ViewRange held = range;
+        if (held.outside)
+            held.outside = static_cast<int64_t>(def);
+        target = good ? static_cast<T>(held.held(v)) : def;
+        return good;
+    };
+    return f;
+}
+
 // A number key: def when missing or bad, and at program start.
 ViewField realField(const char* section, const QString& key, double& target, double def);
 
@@ -202,6 +253,24 @@ ViewField listField(const char* section, const QString& key, std::array<T, N>& t
     };
     f.text = [&target] { return listText(target); };
     f.reset = [&target] { target = std::array<T, N>{}; };
+    return f;
+}
+
+// A whole-number list key whose elements are held to their range where they are read.
+template <typename T, size_t N>
+ViewField listField(const char* section, const QString& key, std::array<T, N>& target, ViewRange range,
+                    std::function<void(std::array<T, N>&)> whenMissing = {}, std::function<void(std::array<T, N>&)> pad = {})
+{
+    static_assert(std::is_integral_v<T>, "a range holds whole numbers");
+    ViewField f = listField(section, key, target, whenMissing, pad);
+    const auto read = f.read;
+    f.read = [read, &target, range](ViewSectionReader& r) {
+        const bool good = read(r);
+        if (good)
+            for (T& v : target)
+                v = static_cast<T>(range.held(static_cast<int64_t>(v)));
+        return good;
+    };
     return f;
 }
 

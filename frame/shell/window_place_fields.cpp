@@ -42,18 +42,23 @@ cfg::ViewFieldTable makeTable()
     const Place ifu{"IFUSetting.", &gLngIfuTop, &gLngIfuLeft, &gLngIfuWidth, &gLngIfuHeight, &gLngIfuWindowState};
 
     std::vector<cfg::ViewField> f;
-    auto whole = [&f](const QString& key, int32_t& target, int32_t def = 0) {
-        f.push_back(cfg::wholeField<int32_t>(kSection, key, target, def));
+    // A place is held on the screen where it is used; a size is never negative, a
+    // window state is normal (0), minimised (1) or maximised (2), a screen open or not.
+    auto whole = [&f](const QString& key, int32_t& target, int32_t def = 0, cfg::ViewRange range = {}) {
+        f.push_back(cfg::wholeField<int32_t>(kSection, key, target, def, range));
     };
+    const cfg::ViewRange size = cfg::heldWithin(0, INT32_MAX);
+    const cfg::ViewRange windowState = cfg::choiceOf(0, 2, 0);
+    const cfg::ViewRange open = cfg::choiceOf(0, 1, 0);
     auto bounds = [&](const Place& p, int graphIndex = 0) {
         const QString prefix = prefixOf(p, graphIndex);
         whole(prefix + QStringLiteral("top"), *p.top);
         whole(prefix + QStringLiteral("left"), *p.left);
-        whole(prefix + QStringLiteral("Width"), *p.width);
-        whole(prefix + QStringLiteral("Height"), *p.height);
+        whole(prefix + QStringLiteral("Width"), *p.width, 0, size);
+        whole(prefix + QStringLiteral("Height"), *p.height, 0, size);
     };
     auto state = [&](const Place& p, int graphIndex = 0) {
-        whole(prefixOf(p, graphIndex) + QStringLiteral("WindowState"), *p.state);
+        whole(prefixOf(p, graphIndex) + QStringLiteral("WindowState"), *p.state, 0, windowState);
     };
 
     bounds(dig);
@@ -66,12 +71,13 @@ cfg::ViewFieldTable makeTable()
     whole(QStringLiteral("GrpCursor.top"), gLngGrpCursorTop);
     whole(QStringLiteral("GrpCursor.left"), gLngGrpCursorLeft);
     bounds(ifu);
-    whole(QStringLiteral("DigDisp"), gLngDigDisp);
-    whole(QStringLiteral("GrpDisp"), gLngGrpDisp);
-    whole(QStringLiteral("CfgDisp"), gLngCfgDisp);
-    whole(QStringLiteral("LogDisp"), gLngLogDisp);
-    whole(QStringLiteral("IFUDisp"), gLngIfuDisp);
-    whole(QStringLiteral("pbyteMode"), gLngLastMode, 9999);   // 9999: no mode to reopen
+    whole(QStringLiteral("DigDisp"), gLngDigDisp, 0, open);
+    whole(QStringLiteral("GrpDisp"), gLngGrpDisp, 0, open);
+    whole(QStringLiteral("CfgDisp"), gLngCfgDisp, 0, open);
+    whole(QStringLiteral("LogDisp"), gLngLogDisp, 0, open);
+    whole(QStringLiteral("IFUDisp"), gLngIfuDisp, 0, open);
+    // A screen mode 1..7, or 9999: no mode to reopen.
+    whole(QStringLiteral("pbyteMode"), gLngLastMode, 9999, cfg::choiceOf(1, 7, 9999));
     state(dig);
     state(settings);
     for (int i = 0; i < kGrpArrayCount; ++i)

@@ -1,6 +1,7 @@
 // The digital display's keys of the view file, in the order they are written.
 #include "monitoring/digital/digital_view_fields.h"
 
+#include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
 #include "monitoring/digital/digital_view_globals.h"
@@ -18,16 +19,28 @@ namespace {
 
 using Cells = std::array<int, kDigCellCount>;
 
+// A channel the configuration allows, or 0 for an empty cell.
+cfg::ViewRange channelOrEmpty()
+{
+    cfg::ViewRange r = cfg::choiceOf(0, INT32_MAX, 0);
+    r.upper = []() -> std::optional<int64_t> {
+        if (gTypAppConfig.lngAmpCountMax <= 0)
+            return std::nullopt;
+        return int64_t{gTypAppConfig.lngAmpCountMax};
+    };
+    return r;
+}
+
 cfg::ViewFieldTable makeTable()
 {
     cfg::ViewFieldTable t;
     t.fields = {
-        cfg::wholeField("EDIT", "MODE", gIntDigMode, 1),
-        cfg::wholeField("EDIT", "ARRANGE", gIntDigArrange, 0),
-        cfg::listField("EDIT", "CHECK", gAryDigCheck, cfg::everyElement<int, kDigCellCount>(1)),
+        cfg::wholeField("EDIT", "MODE", gIntDigMode, 1, cfg::choiceOf(0, 1, 1)),
+        cfg::wholeField("EDIT", "ARRANGE", gIntDigArrange, 0, cfg::choiceOf(0, 2, 0)),
+        cfg::listField("EDIT", "CHECK", gAryDigCheck, cfg::choiceOf(0, 1, 1), cfg::everyElement<int, kDigCellCount>(1)),
         // Cell k shows output k + 1: each output once, in order, no cell left empty
         // ahead of them.
-        cfg::listField("EDIT", "OUT", gAryDigOut, std::function<void(Cells&)>([](Cells& out) {
+        cfg::listField("EDIT", "OUT", gAryDigOut, channelOrEmpty(), std::function<void(Cells&)>([](Cells& out) {
                            for (int n = 0; n < kDigCellCount; ++n)
                                out[n] = n + 1;
                        })),

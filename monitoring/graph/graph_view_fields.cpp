@@ -3,6 +3,7 @@
 #include "monitoring/graph/graph_view_fields.h"
 
 #include "frame/config/view_file.h"
+#include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_view_globals.h"
@@ -45,6 +46,29 @@ cfg::ViewField liveSetting(cfg::ViewField field, const T& heldAside)
     return field;
 }
 
+// An output or a unit the configuration does not name is none (-1).
+cfg::ViewRange outputOrNone()
+{
+    cfg::ViewRange r = cfg::choiceOf(-1, INT32_MAX, -1);
+    r.upper = []() -> std::optional<int64_t> {
+        if (gTypAppConfig.lngAmpCountMax <= 0)
+            return std::nullopt;
+        return int64_t{gTypAppConfig.lngAmpCountMax} - 1;
+    };
+    return r;
+}
+
+cfg::ViewRange unitOrNone()
+{
+    cfg::ViewRange r = cfg::choiceOf(-1, INT32_MAX, -1);
+    r.upper = []() -> std::optional<int64_t> {
+        if (gTypAppConfig.strUnit.isEmpty())
+            return std::nullopt;
+        return int64_t{gTypAppConfig.strUnit.size()} - 1;
+    };
+    return r;
+}
+
 cfg::ViewFieldTable makeTable()
 {
     cfg::ViewFieldTable t;
@@ -56,24 +80,25 @@ cfg::ViewFieldTable makeTable()
     t.fields = {
         // A scale the file does not hold stays as it is.
         cfg::listField("GRAPH", "OffSet", gAryOffSet),
-        cfg::listField("GRAPH", "ScaleY", gAryScaleY),
-        cfg::wholeField<int32_t>("GRAPH", "ScaleX", gLngScaleX, 4),
+        cfg::listField("GRAPH", "ScaleY", gAryScaleY, cfg::heldWithin(-1, 24)),
+        cfg::wholeField<int32_t>("GRAPH", "ScaleX", gLngScaleX, 4, cfg::heldWithin(0, 8)),
         cfg::listField("GRAPH", "ScaleYTop", gAryScaleYTop),
         cfg::listField("GRAPH", "ScaleYBot", gAryScaleYBot),
         dpMin,
         dpMax,
-        cfg::wholeField("GRAPH", "GraphOption", gIntGraphOption, 0),
-        liveSetting(cfg::wholeField("GRAPH", "WaveNumber", gIntWaveNumber, 1), gIntSavedWaveNumber),
-        liveSetting(cfg::wholeField("GRAPH", "DisplayNumber", gIntDisplayNumber, 1), gIntSavedDisplayNumber),
-        liveSetting(cfg::wholeField("GRAPH", "DrawMode", gIntDrawMode, 0), gIntSavedDrawMode),
-        liveSetting(cfg::wholeField("GRAPH", "DrawTarget", gIntDrawTarget, 0), gIntSavedDrawTarget),
-        liveSetting(cfg::wholeField("GRAPH", "GrpDraw", gIntGrpDraw, 0), gIntSavedGrpDraw),
-        cfg::wholeField("GRAPH", "ParticleType", gIntParticleType, 0),
-        cfg::wholeField("GRAPH", "GrpType", gIntGrpType, 0),
-        liveSetting(cfg::listField("GRAPH", "TargetOut", gAryTargetOut, firstOnly<int>(0),
+        cfg::wholeField("GRAPH", "GraphOption", gIntGraphOption, 0, cfg::choiceOf(0, 3, 0)),
+        liveSetting(cfg::wholeField("GRAPH", "WaveNumber", gIntWaveNumber, 1, cfg::heldWithin(1, 5)), gIntSavedWaveNumber),
+        liveSetting(cfg::wholeField("GRAPH", "DisplayNumber", gIntDisplayNumber, 1, cfg::heldWithin(1, 5)),
+                    gIntSavedDisplayNumber),
+        liveSetting(cfg::wholeField("GRAPH", "DrawMode", gIntDrawMode, 0, cfg::choiceOf(0, 2, 0)), gIntSavedDrawMode),
+        liveSetting(cfg::wholeField("GRAPH", "DrawTarget", gIntDrawTarget, 0, cfg::choiceOf(0, 1, 0)), gIntSavedDrawTarget),
+        liveSetting(cfg::wholeField("GRAPH", "GrpDraw", gIntGrpDraw, 0, cfg::choiceOf(0, 1, 0)), gIntSavedGrpDraw),
+        cfg::wholeField("GRAPH", "ParticleType", gIntParticleType, 0, cfg::choiceOf(0, 2, 0)),
+        cfg::wholeField("GRAPH", "GrpType", gIntGrpType, 0, cfg::choiceOf(0, 1, 0)),
+        liveSetting(cfg::listField("GRAPH", "TargetOut", gAryTargetOut, outputOrNone(), firstOnly<int>(0),
                                     cfg::everyElement<int, kGrpArrayCount>(-1)),
                     gArySavedTargetOut),
-        cfg::listField("GRAPH", "GraphUnit", gAryGraphUnit, firstOnly<int32_t>(2),
+        cfg::listField("GRAPH", "GraphUnit", gAryGraphUnit, unitOrNone(), firstOnly<int32_t>(2),
                        cfg::everyElement<int32_t, kGrpArrayCount>(-1)),
     };
     t.afterRead = [](const QString&, const cfg::ViewFieldsRead& read) {

@@ -184,7 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"word intensity takes its default", "[MAIN]\r\nIntensity=on\r\nSubDigital=3\r\n", "38400", 1, 0,
                  3, 0},
         ReadCase{"word sub takes its default", "[MAIN]\r\nSubDigital=many\r\n", "38400", 1, 0, 2, 0},
-        ReadCase{"word last amp takes its default", "[MAIN]\r\nLASTAMP=KQ\r\n", "38400", 1, 0, 2, 0}));
+        ReadCase{"word last amp takes its default", "[MAIN]\r\nLASTAMP=KQ\r\n", "38400", 1, 0, 2, 0},
+        ReadCase{"last amp 6", "[MAIN]\r\nLASTAMP=6\r\n", "38400", 1, 0, 2, 6},
+        ReadCase{"last amp beyond the types", "[MAIN]\r\nLASTAMP=7\r\n", "38400", 1, 0, 2, 0},
+        ReadCase{"negative last amp", "[MAIN]\r\nLASTAMP=-1\r\n", "38400", 1, 0, 2, 0}));
 
 struct LanguageCase {
     const char* value;   // nullptr: no key

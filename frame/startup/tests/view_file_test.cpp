@@ -27,7 +27,7 @@ namespace {
 // Values unlike every default.
 void setNonDefaults()
 {
-    gIntDigMode = 3;
+    gIntDigMode = 0;
     gIntDigArrange = 2;
     gAryDigCheck = {0, 1, 0, 1, 0, 1, 0, 1, 0, 0};
     gAryDigOut = {4, 3, 2, 1, 0, 5, 6, 7, 8, 9};
@@ -49,7 +49,7 @@ void setNonDefaults()
     gIntWaveNumber = 3;
     gIntDisplayNumber = 2;
     gIntDrawMode = 1;
-    gIntDrawTarget = 2;
+    gIntDrawTarget = 1;
     gIntGrpDraw = 1;
     gIntParticleType = 2;
     gIntGrpType = 1;
@@ -60,7 +60,7 @@ void setNonDefaults()
     gAryLogSelect = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
     gIntLogEndCond = 1;
     gLngLogEndTime = 3600;
-    gIntLogTimeCond = 2;
+    gIntLogTimeCond = 1;
     gIntLogGraphCH = 3;
     gIntLogParticle = 0;
     gIntLogUnit = 1;
@@ -281,13 +281,13 @@ TEST_F(ViewFileTest, ShortListsFillFromTheStartAndKeysIgnoreCase)
 TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
 {
     setNonDefaults();
-    writeFile("v.ini", "[EDIT]\nMODE=x\nCHECK=0,0,0,0,0,0,0,0,0,0,0\nOUT=1,two\nARRANGE=3\n"
+    writeFile("v.ini", "[EDIT]\nMODE=x\nCHECK=0,0,0,0,0,0,0,0,0,0,0\nOUT=1,two\nARRANGE=2\n"
                        "[GRAPH]\nScaleX=4x\nWaveNumber=99999999999\nOffSet=1,2,3,4,5,6,7,8,9,10,11\n"
                        "ScaleY=1\nScaleYTop=1\nScaleYBot=1\nDPMIN=4\nDPMAX=5\n"
                        "[LOGGING]\nEndTime=12:00\nSampling=2\n");
     ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
     EXPECT_EQ(gIntDigMode, 1);
-    EXPECT_EQ(gIntDigArrange, 3);   // good keys beside them are read
+    EXPECT_EQ(gIntDigArrange, 2);   // good keys beside them are read
     EXPECT_EQ(gAryDigCheck[0], 1);
     EXPECT_EQ(gAryDigOut[0], 1);
     EXPECT_EQ(gAryDigOut[2], 3);
