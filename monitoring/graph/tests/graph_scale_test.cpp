@@ -5,6 +5,8 @@
 #include "link/param_image.h"
 #include "monitoring/shared/graph_scale.h"
 #include "monitoring/graph/tests/graph_test_support.h"
+#include "platform/testsupport/scoped_env.h"
+#include "platform/vb_number.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,26 @@ TEST_F(Scale, LabelValuesAndPerDivisionTexts)
     gAryScaleY[0] = -1;
     EXPECT_EQ(subDispScaleYLabel(), 819);
     EXPECT_EQ(gAryScaleY[0], 0);
+}
+
+// The per-division text names what lies between two neighbouring vertical labels (and
+// so between two grid lines), in both languages and at every ladder index.
+TEST_F(Scale, PerDivisionTextNamesTheSpacingOfTheLabels)
+{
+    plat::testsupport::ScopedEnv program("QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR"));
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        ASSERT_TRUE(core::loadResLibraryFor(english));
+        for (int index = 0; index <= kScaleYIndexMax; ++index) {
+            double step = 0;
+            double digits = 0;
+            ASSERT_TRUE(fnkScaleYStepOf(index, step, digits));
+            const std::array<double, 5> labels = mon::scaleYLabelValues(0, step);
+            const QString text = fncFenwickLoadResString(fnkScaleYTextId(index));
+            EXPECT_DOUBLE_EQ(plat::vbVal(text), labels[1] - labels[2]) << index << ": " << text.toStdString();
+        }
+        core::resetLanguageLibrary();
+    }
 }
 
 TEST_F(Scale, RoundsToThePrecisionTheLongerLimitShows)
