@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 using namespace mon;
 
 namespace {
@@ -48,7 +50,10 @@ void paintBars(QPainter& painter, const ChartData& data, const QRectF& r)
         }
         if (lines.isEmpty())
             continue;
-        painter.setPen(QPen(QColor(data.colours[static_cast<size_t>(ch) + 1][0]), 2, Qt::SolidLine, Qt::FlatCap));
+        // Each bar fills its point's width (two pixels at least), so that bars joined to
+        // their neighbours read as one trace whatever the window's width.
+        const double width = std::max(2.0, step);
+        painter.setPen(QPen(QColor(data.colours[static_cast<size_t>(ch) + 1][0]), width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLines(lines.constData(), static_cast<int>(lines.size()));
     }
 }

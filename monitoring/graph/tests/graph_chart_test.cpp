@@ -141,6 +141,27 @@ TEST_F(Chart, PaintsBarsInTheChannelColourAndSaturatesFarOffValues)
     EXPECT_EQ(image.pixelColor(200, 10), QColor(255, 255, 192));
 }
 
+// A slowly rising trace, one sample a point, in a window four times the design's width:
+// the joined bars touch, so every column of the trace's span holds some of it.
+TEST_F(Chart, JoinedBarsDrawOneUnbrokenTraceInAWideWindow)
+{
+    for (int i = 0; i < mon::kBlockPoints; ++i)
+        point(i, 20 + i * 0.5, 20 + i * 0.5);
+    refresh(1);   // channel 1 is black
+    QImage image(1000, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    mon::paintTrendChart(painter, model.data, image.rect());
+    painter.end();
+    const int firstX = 4;                        // point 1 of 250
+    const int lastX = 4 * mon::kBlockPoints - 1;      // point 50
+    for (int x = firstX; x <= lastX; ++x) {
+        bool traced = false;
+        for (int y = 0; y < image.height() && !traced; ++y)
+            traced = image.pixelColor(x, y) == QColor(0, 0, 0);
+        EXPECT_TRUE(traced) << "column " << x;
+    }
+}
+
 TEST_F(Chart, UndefinedScaleDrawsBackgroundAndGridOnly)
 {
     point(0, 50, 40, 2);
