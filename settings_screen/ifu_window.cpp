@@ -311,6 +311,9 @@ void FrmIFUSetting::areaClick()
         return;
     }
     if (!inputPasses()) {
+        // Choosing the area shown again selects nothing new: no Click to skip.
+        if (cmbArea->listIndex() == editor_.m_intCurArea - 1)
+            return;
         m_blnSkipAreaClick = true;
         cmbArea->setListIndex(editor_.m_intCurArea - 1);
         return;

@@ -26,7 +26,9 @@ ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
                 onChange();
         });
     }
-    QObject::connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    // Click is the user's choice of an entry from the list or by the keys, also of the
+    // entry already selected; a selection from code raises it in setListIndex.
+    QObject::connect(this, &QComboBox::activated, this, [this](int index) {
         if (!quiet_ && index >= 0 && onClick)
             onClick();
     });
@@ -40,7 +42,7 @@ template <class F> void ComboBox::quietly(F&& f)
     f();
     // Qt selects the first entry added to an empty list; the original does not.
     if (before < 0 && currentIndex() >= 0)
-        setCurrentIndex(-1);
+        QComboBox::setCurrentIndex(-1);
     if (lineEdit() && lineEdit()->text() != editText)
         lineEdit()->setText(editText);
     --quiet_;
@@ -53,7 +55,7 @@ void ComboBox::syncIndexToText()
     const QString text = lineEdit()->text();
     const int cursor = lineEdit()->cursorPosition();
     ++quiet_;
-    setCurrentIndex(-1);
+    QComboBox::setCurrentIndex(-1);
     lineEdit()->setText(text);
     lineEdit()->setCursorPosition(cursor);
     --quiet_;
@@ -101,10 +103,19 @@ void ComboBox::setListIndex(int index)
     if (index < -1 || index >= count())
         throw plat::VbError(plat::kErrInvalidPropertyValue, QStringLiteral("Invalid property value"), objectName());
     if (index == -1) {
-        quietly([&] { setCurrentIndex(-1); });
+        quietly([&] { QComboBox::setCurrentIndex(-1); });
         return;
     }
-    setCurrentIndex(index);   // Click through currentIndexChanged when it changes
+    if (index == currentIndex())
+        return;
+    QComboBox::setCurrentIndex(index);
+    if (!quiet_ && onClick)
+        onClick();
+}
+
+void ComboBox::setCurrentIndex(int index)
+{
+    setListIndex(index >= 0 && index < count() ? index : -1);
 }
 
 QString ComboBox::text() const

@@ -1,9 +1,10 @@
 #pragma once
 // Combo box in the three styles of the original: 0 drop-down combo (editable, its text
 // may hold a value that is not in the list), 1 simple combo, 2 drop-down list.
-// ListIndex -1 means no selection; adding items never selects one. Setting ListIndex
-// from code to another entry runs Click as the user's choice does; clearing the list
-// or setting -1 runs nothing. Typing into an editable combo runs Change; a text that
+// ListIndex -1 means no selection; adding items never selects one. The user's choice
+// of an entry runs Click, also when it is the entry already selected; setting ListIndex
+// from code to another entry runs Click as well; clearing the list or setting -1 runs
+// nothing. Typing into an editable combo runs Change; a text that
 // is not the selected entry's leaves ListIndex at -1.
 #include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
@@ -36,6 +37,9 @@ public:
 
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index);   // raises error 380 outside -1..ListCount-1
+    // The index from code as ListIndex takes it (an index outside the list clears the
+    // selection); hides QComboBox's own, which would run no Click.
+    void setCurrentIndex(int index);
 
     // The text: the edit text of an editable combo, else the selected entry's text.
     QString text() const;

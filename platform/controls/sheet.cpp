@@ -310,6 +310,9 @@ void Sheet::applyCell(int col, int row)
     const bool isLocked = it->data(kLockedRole).toBool();
     const VbColor back = it->data(kBackRole).isValid() ? it->data(kBackRole).toUInt() : 0x80000005u;
     it->setBackground(toQColor(back));
+    // A locked check box cannot be ticked: it looks so.
+    if (it->data(kTypeRole).toInt() == int(CheckBoxCell))
+        it->setFlags(isLocked ? it->flags() & ~Qt::ItemIsEnabled : it->flags() | Qt::ItemIsEnabled);
     if (QWidget* w = cellWidget(row - 1, col - 1)) {
         applyBackColor(w, back);
         if (auto* edit = qobject_cast<QLineEdit*>(w))

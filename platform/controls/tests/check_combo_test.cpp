@@ -2,6 +2,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/vb_error.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -62,6 +63,43 @@ TEST_F(ComboFixture, AddingItemsSelectsNothingAndSelectionFromCodeClicks)
     cmb.clear();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(cmb.listCount(), 0);
+}
+
+// The user's choice from the open list or by the keys runs Click, also when the entry
+// chosen is the one already selected (choosing the current channel again changes to it).
+TEST_F(ComboFixture, TheUsersChoiceClicksAlsoForTheSelectedEntry)
+{
+    ComboBox cmb(QStringLiteral("cmbCurCH"), ComboBox::DropdownList, &form);
+    for (int i = 1; i <= 3; ++i)
+        cmb.addItem(QStringLiteral("%1CH").arg(i));
+    cmb.setListIndex(1);
+    watch(cmb);
+    form.show();
+    // An entry chosen in the open list: moved to with the keys, taken with Enter.
+    const auto choose = [&cmb](int steps) {
+        cmb.showPopup();
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(cmb.view(), Qt::Key_Down);
+        QTest::keyClick(cmb.view(), Qt::Key_Return);
+    };
+    choose(0);   // the entry already selected
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cmb.listIndex(), 1);
+    choose(0);
+    EXPECT_EQ(clicks, 2);
+    choose(1);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(cmb.listIndex(), 2);
+    QTest::keyClick(&cmb, Qt::Key_Up);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(cmb.listIndex(), 1);
+    // The index set from code through the Qt name is ListIndex: Click on a new entry only.
+    cmb.setCurrentIndex(0);
+    EXPECT_EQ(clicks, 5);
+    cmb.setCurrentIndex(0);
+    cmb.setCurrentIndex(7);
+    EXPECT_EQ(clicks, 5);
+    EXPECT_EQ(cmb.listIndex(), -1);
 }
 
 TEST_F(ComboFixture, ClickHandlerMaySelectAnotherEntryAgain)

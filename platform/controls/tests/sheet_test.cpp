@@ -65,6 +65,17 @@ TEST_F(SheetFixture, CodeChangesLockedCellsWithoutEvents)
     EXPECT_TRUE(clicked.isEmpty());
 }
 
+// A check cell that cannot be ticked is drawn as disabled; unlocked again, it is not.
+TEST_F(SheetFixture, LockedCheckCellsLookDisabled)
+{
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(spd.item(r - 1, 0)->flags().testFlag(Qt::ItemIsEnabled), r <= 3) << r;
+    spd.setLocked(1, 5, false);
+    EXPECT_TRUE(spd.item(4, 0)->flags().testFlag(Qt::ItemIsEnabled));
+    clickCell(1, 5);
+    EXPECT_TRUE(spd.checked(1, 5));
+}
+
 TEST_F(SheetFixture, SpaceTogglesTheCurrentCheckCell)
 {
     spd.setActiveCell(1, 3);
