@@ -240,7 +240,11 @@ bool acquisitionTick()
         st.lastReadMs = now;
         st.readStamped = true;
 
+        // The wait for a free link lets events run: a Stop made meanwhile drops the reply.
+        const int runsEnded = mon::sensorPanel.runsEnded;
         const lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        if (mon::sensorPanel.runsEnded != runsEnded)
+            return false;
         const QString& result = answer.code;
         const lnk::ByteArray& reply = answer.reply;
         if (result != QLatin1String("0000")) {

@@ -12,6 +12,7 @@
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/graph/graph_window_tiles.h"
 #include "monitoring/graph/graph_service.h"
 #include "monitoring/shared/monitoring_services.h"
@@ -47,13 +48,13 @@ namespace {
 // channel's display range once it has been read from the amplifier.
 bool scaleAwaitsSettings = false;
 
-// Every graph window's default vertical scale from the current parameter image.
+// Every graph window's default vertical scale from its output's display range.
 void defaultScaleOfEveryWindow(bool showLabels)
 {
     const int active = shell::activeGraphNumber;
     for (int n = 0; n < kGrpWindowCount; ++n) {
+        mon::defaultScaleOfWindow(n);
         shell::activeGraphNumber = n;
-        subSetDefaultScaleY();
         if (showLabels)
             grpYscaleSet();
     }
@@ -80,6 +81,8 @@ void mon::GraphModeScreen::mainWindowLoaded()
     scaleAwaitsSettings = gDblDpMax < gDblDpMin;
     if (scaleAwaitsSettings)
         defaultScaleOfEveryWindow(false);
+    else
+        mon::scalesKeptForOutputs();   // the stored scales belong to the stored outputs
     subReSetGrpDisplay(-1);
     gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
     gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
@@ -176,11 +179,15 @@ namespace {
 constexpr int kTwips = 15;
 // The information panels' place the screen switch gives them when none is stored.
 constexpr int32_t kInfoPanelsDefaultTop = 515 * kTwips - 2000;
+// The top this screen gave the information panels below the windows (-1 none yet).
+int32_t infoPanelsPlacedTop = -1;
+
+} // namespace
 
 // The windows in use that have no stored place open side by side over the free part of
 // the main area instead of on top of each other; the information panels, when they have
 // no stored place either, stand below them, so that no window covers another.
-void placeWindowsSideBySide()
+void mon::placeWindowsSideBySide()
 {
     FrmGrpA* first = mon::grpWindow(0);
     if (!first || !first->mdiParent() || !first->mdiParent()->area())
@@ -191,7 +198,8 @@ void placeWindowsSideBySide()
     ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
     ctl::Form* cursor = shell::screenIfCreated(QStringLiteral("frmGrpCursor"));
     const bool infoShown = scale && scale->visible();
-    const bool infoUnplaced = gLngGrpScaleLeft == 0 && gLngGrpScaleTop == kInfoPanelsDefaultTop;
+    const bool infoUnplaced = gLngGrpScaleLeft == 0
+                              && (gLngGrpScaleTop == kInfoPanelsDefaultTop || gLngGrpScaleTop == infoPanelsPlacedTop);
     const int infoHeight = infoShown && infoUnplaced ? scale->height() / kTwips : 0;
     const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
     const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
@@ -206,13 +214,12 @@ void placeWindowsSideBySide()
     }
     if (placed && infoHeight > 0 && scale && cursor) {
         gLngGrpScaleTop = free.height() * kTwips;
+        infoPanelsPlacedTop = gLngGrpScaleTop;
         gLngGrpCursorTop = gLngGrpScaleTop;
         scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
         cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
     }
 }
-
-} // namespace
 
 void mon::GraphModeScreen::windowPlaced(int number)
 {
@@ -220,7 +227,7 @@ void mon::GraphModeScreen::windowPlaced(int number)
         return;
     // The screen switch places the windows from the last to the first.
     if (number == 0)
-        placeWindowsSideBySide();
+        mon::placeWindowsSideBySide();
     mon::graphWindows[number].ActGrp1.P_OnOff = false;
     mon::applyGraphControl(number);
     mon::fnkHoldGrpEnabled();
@@ -342,6 +349,8 @@ void installGraphHooks(shell::ScreenRegistry&)
 void mon::resetGraphModeScreen()
 {
     scaleAwaitsSettings = false;
+    infoPanelsPlacedTop = -1;
+    mon::resetWindowScales();
 }
 
 void mon::registerGraphScreens(shell::ScreenRegistry& registry)

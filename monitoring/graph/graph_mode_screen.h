@@ -37,5 +37,8 @@ public:
 void registerGraphScreens(shell::ScreenRegistry& registry);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();
+// The graph windows in use without a stored place side by side over the free part of
+// the main area (the screen switch and the graph options place them so).
+void placeWindowsSideBySide();
 
 } // namespace mon

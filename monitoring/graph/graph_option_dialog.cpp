@@ -76,12 +76,16 @@ FrmGrpOption::FrmGrpOption() : ctl::Form(QStringLiteral("frmGrpOption"))
             cmbOutNo->setVisible(!grid);
             lblOutNo->setVisible(!grid);
         }
+        offerParticleSize();
     };
     optDrawTarget.onClick = [this](int index) {
         cmbOutNo->setVisible(index == 0);
         lblOutNo->setVisible(index == 0);
         frmSaveWaveSelect->setVisible(index == 1);
+        offerParticleSize();
     };
+    cmbOutNo->onClick = [this] { offerParticleSize(); };
+    spdOutSelect->onButtonClicked = [this](int, int, int) { offerParticleSize(); };
     optGraphType.onClick = [this](int index) {
         optDrawPattern.select(0);
         optDrawPattern(1)->setEnabled(index == 0);
@@ -177,6 +181,15 @@ void FrmGrpOption::takeCurrentSettings()
     if (optDrawTarget.onClick && optDrawPattern.firstSelected() == 0)
         optDrawTarget.onClick(optDrawTarget.firstSelected());
     cmbOutNo->setListIndex(atLoad_.comboIndex < cmbOutNo->listCount() ? atLoad_.comboIndex : -1);
+    offerParticleSize();
+}
+
+void FrmGrpOption::offerParticleSize()
+{
+    const bool offered = mon::particleSizeOffered(choice());
+    fraParticleType->setEnabled(offered);
+    for (int i = 0; i < 3; ++i)
+        optParticleType(i)->setEnabled(offered);
 }
 
 void FrmGrpOption::closeDialog(bool fromSet)

@@ -38,6 +38,8 @@ public:
 
 private:
     void buildGrid();
+    // The particle sizes can be chosen only while an output chosen counts particles.
+    void offerParticleSize();
     void takeCurrentSettings();
     void closeDialog(bool fromSet);
 

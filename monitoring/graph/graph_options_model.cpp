@@ -1,7 +1,9 @@
 #include "monitoring/graph/graph_options_model.h"
 
 #include "frame/config/view_file_globals.h"
+#include "link/link_state.h"
 #include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/type_columns.h"
 
 #include <algorithm>
 
@@ -50,10 +52,22 @@ bool optionChoiceChanged(const OptionChoice& choice)
            || choice.comboIndex != now.comboIndex || choice.ticked != now.ticked;
 }
 
+bool particleSizeOffered(const OptionChoice& choice)
+{
+    const auto counts = [](int output) { return output >= 0 && kParticleSizes.of(lnk::ampTypeOf(output + 1)); };
+    if (choice.pattern == 0 && choice.drawTarget == 0)
+        return counts(choice.comboIndex);
+    for (size_t i = 0; i < choice.ticked.size(); ++i)
+        if (choice.ticked[i] && counts(static_cast<int>(i)))
+            return true;
+    return false;
+}
+
 void applyOptionChoice(const OptionChoice& choice)
 {
     gIntGrpDraw = choice.pattern;
-    gIntParticleType = choice.particleType;
+    // Outputs without particle sizes show their first value.
+    gIntParticleType = particleSizeOffered(choice) ? choice.particleType : 0;
     gIntGrpType = choice.chartKind;
     gIntDrawTarget = choice.drawTarget;
     gAryTargetOut.fill(-1);

@@ -32,6 +32,10 @@ bool optionChoiceChanged(const OptionChoice& choice);
 // target, view type, wave and window counts, the outputs in ascending order).
 void applyOptionChoice(const OptionChoice& choice);
 
+// True when an output the choice draws counts particles, so that a particle size can be
+// chosen for it (an output's amplifier type is that of channel output + 1).
+bool particleSizeOffered(const OptionChoice& choice);
+
 // The live settings held aside by a loaded wave come back (gIntLiveSettingsSaved -1).
 void restoreLiveSettings();
 

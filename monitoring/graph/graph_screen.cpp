@@ -28,6 +28,8 @@
 #include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/type_columns.h"
 #include "platform/com/igraph.h"
@@ -219,6 +221,9 @@ QString outputRowText(int output)
 void startStopClicked()
 {
     try {
+        // Offline there is nothing to read: the grey picture starts no run.
+        if (gLngOnline == 0 && !mon::sensorPanel.running)
+            return;
         const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : gAryTargetOut[0];
         if (bankOutputs() <= 0 || first == -1) {
             fnkMessageBox(11806, vbOKOnly);
@@ -231,6 +236,7 @@ void startStopClicked()
         for (int n = 0; n < gIntGrpWindowCount; ++n)
             if (FrmGrpA* w = mon::grpWindow(n))
                 w->show();
+        mon::placeWindowsSideBySide();
         gIntLiveSettingsSaved = 0;
         if (gIntWaveNumber == 0 || mon::sensorPanel.piDrawFlag == 1)
             gIntWaveNumber = 1;
@@ -266,6 +272,7 @@ void graphOptionClicked()
             redrawWindow(*active, -1);
         refreshCursorLabels();
         forEachWindow([](FrmGrpA& w) { w.subDispTimeAxis(); });
+        mon::placeWindowsSideBySide();
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -296,6 +303,9 @@ void samplingPositionStep(int direction)
 
 void acquisitionTimerTick()
 {
+    // A tick already queued when the run stopped reads nothing.
+    if (!mon::sensorPanel.running)
+        return;
     if (gIntOpenDialogs == 0)
         acquisitionTick();
     scheduleNextRead();
@@ -333,6 +343,7 @@ void applySensorOfflineLook()
     }
     panel->cmdStart->setVisible(false);
     panel->imgStart(2)->setVisible(true);
+    panel->imgStart(2)->setEnabled(false);
     panel->cmdGraphOption->setEnabled(false);
 }
 
@@ -562,6 +573,7 @@ void subGrpStart()
             --gLngPlotBlockCount;
             gIntGrpCommState = 0;
             mon::sensorPanel.running = false;
+            ++mon::sensorPanel.runsEnded;
             if (panel) {
                 panel->showRunState(false);
                 panel->tmrgrpDataCWF.setInterval(0);
@@ -764,6 +776,7 @@ void SetOptionData()
             gAryDrawBlock1[0].dblDrawMax.head[static_cast<size_t>(p)] = kResetHead;
         }
         gIntGrpWindowCount = gIntDisplayNumber;
+        mon::followWindowOutputs();
         subSetTraceSlots();
         subReSetGrpDisplay(-1);
         mon::sensorPanel.piDrawFlag = 0;
@@ -819,6 +832,7 @@ bool mon::graphTimerRunning()
 void mon::stopGraphRun()
 {
     mon::sensorPanel.running = false;
+    ++mon::sensorPanel.runsEnded;
     mon::sensorPanel.Now_Getting_Data = 0;
     if (FrmGrpSensor* sensor = mon::grpSensor()) {
         sensor->showRunState(false);

@@ -74,6 +74,7 @@ struct GrpSensorMembers {
     int WaveData_A0 = 0;
     int WaveData_A1 = 0;
     bool running = false;       // run state shown by the Start/Stop picture
+    int runsEnded = 0;          // stops so far: a read that spans one is not stored
     int iCurentWave = 0;        // current wave of the settings panel
     int pboOneFlg = 0;          // one-shot span of the cursor clamp
     double pdblBeforeMinSca = 0;

@@ -17,5 +17,11 @@ inline constexpr lnk::AmpTypeColumn<bool> kSubDisplayFollowsIntensity{true,  fal
 // white to blue) rather than an amount on a log scale.
 inline constexpr lnk::AmpTypeColumn<bool> kPositionValue{false, false, false, false,
                                                          true,  false, false};
+// The entry of the configuration's unit list the values are in (mm, %, pcs).
+inline constexpr lnk::AmpTypeColumn<int> kUnitEntry{0, 0, 0, 0, 1, 0, 2};
+// The values are particle counts of three sizes (0.3, 0.5, 1.0 um), chosen by the
+// graph's particle size; the other types have no particle size to choose.
+inline constexpr lnk::AmpTypeColumn<bool> kParticleSizes{false, false, false, false,
+                                                         false, false, true};
 
 } // namespace mon

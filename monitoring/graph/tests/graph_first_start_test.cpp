@@ -11,11 +11,15 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/graph/graph_options_model.h"
+#include "monitoring/graph/graph_screen.h"
+#include "frame/config/app_config.h"
 #include "monitoring/shared/graph_scale.h"
 #include "monitoring/shared/graph_state.h"
 #include "monitoring/graph/tests/graph_test_support.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,6 +64,73 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
         EXPECT_GT(*high - *low, (top - bottom) / 10) << "window " << n << ": a trace that moves visibly";
     }
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// Three channels of three types, one window per output chosen in the graph options:
+// each window takes the scale of its own output's display range and its unit (the
+// current channel's from its settings, the others' as their amplifiers report them).
+TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(1), ampsim::defaultChannel(4), ampsim::defaultChannel(6)};
+    config.channels[1].rangeMax = 2000;   // 0 .. 20.00
+    startEmulator(config);
+    gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
+    gAryGraphUnit = {2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+    lnk::resetParamImageGlobals();
+    gDblDpMin = 0;
+    gDblDpMax = -1;
+    mon::GraphModeScreen graph;
+    graph.mainWindowLoaded();
+    gIntCurCh = 1;
+    gDblChCount = 3;
+    gAryAmpType = {0, 1, 4, 6};
+    ASSERT_TRUE(fnkReadAllSettings());
+    graph.settingsRead();
+
+    // Graph Option: one window per output, CH1 to CH3, Set.
+    mon::OptionChoice choice;
+    choice.pattern = 1;
+    choice.drawTarget = 1;
+    choice.ticked = {true, true, true};
+    mon::applyOptionChoice(choice);
+    SetOptionData();
+    ASSERT_EQ(gIntGrpWindowCount, 3);
+    const struct {
+        int scaleY;
+        double top, bottom;
+        int unit;
+    } windows[] = {
+        {18, 1.5, -0.5, 0},               // 0 .. 1: 0.05 a step; mm
+        {15, 20, 0, 1},                   // 0 .. 20: 0.5 a step; %
+        {4, 69999.5, -10000.5, 2},        // 0 .. 59999 counts: 2000 a step; pcs
+    };
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        const size_t w = static_cast<size_t>(n);
+        EXPECT_EQ(gAryScaleY[w], windows[w].scaleY);
+        EXPECT_DOUBLE_EQ(gAryScaleYTop[w], windows[w].top);
+        EXPECT_DOUBLE_EQ(gAryScaleYBot[w], windows[w].bottom);
+        EXPECT_EQ(gAryGraphUnit[w], windows[w].unit);
+    }
+
+    // The particle counts (400 to 2000) lie inside their window's scale.
+    ASSERT_TRUE(mon::sendStartCommands());
+    for (int second = 0; second < 10; ++second) {
+        sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
+        clock.offset += 1000;
+        ASSERT_TRUE(mon::acquisitionTick());
+        const double count = mon::waveRing(3).value[static_cast<size_t>(second)];
+        EXPECT_GE(count, gAryScaleYBot[2]);
+        EXPECT_LE(count, gAryScaleYTop[2]);
+        EXPECT_GE(count, 400);
+    }
+
+    // A scale chosen in a window stays while the window keeps its output.
+    gAryScaleY[1] = 3;
+    SetOptionData();
+    EXPECT_EQ(gAryScaleY[1], 3);
 }
 
 } // namespace

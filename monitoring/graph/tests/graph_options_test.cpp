@@ -1,6 +1,7 @@
 // The Graph Option choice: grid layout, validity, change test and apply.
 #include "monitoring/graph/graph_options_model.h"
 #include "monitoring/graph/tests/graph_test_support.h"
+#include "link/link_state.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,35 @@ TEST_F(OptionApply, ChoicesBecomeTheGraphSettings)
     EXPECT_EQ(gIntDrawMode, 1);
     EXPECT_EQ(gIntDisplayNumber, 1);
     EXPECT_TRUE(mon::optionChoiceChanged(ticked(0, 1, {0})));
+}
+
+// Channels of a displacement, a position and an air-particle amplifier: a particle size
+// can be chosen only while an air-particle output is drawn, and it is kept only then.
+TEST_F(OptionApply, ParticleSizeOnlyForAnAirParticleOutput)
+{
+    const std::vector<int16_t> types = gAryAmpType;
+    gAryAmpType = {0, 1, 4, 6};
+    const struct {
+        OptionChoice choice;
+        bool offered;
+    } cases[] = {
+        {[] { OptionChoice c = ticked(0, 0, {}, 3); c.comboIndex = 0; return c; }(), false},
+        {[] { OptionChoice c = ticked(0, 0, {}, 3); c.comboIndex = 2; return c; }(), true},
+        {ticked(1, 1, {0, 1}, 3), false},
+        {ticked(1, 1, {1, 2}, 3), true},
+        {ticked(0, 1, {0, 2}, 3), true},
+        {ticked(0, 1, {}, 3), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mon::particleSizeOffered(c.choice), c.offered);
+        OptionChoice sized = c.choice;
+        sized.particleType = 2;
+        if (!mon::optionChoiceValid(sized))
+            continue;
+        mon::applyOptionChoice(sized);
+        EXPECT_EQ(gIntParticleType, c.offered ? 2 : 0);
+    }
+    gAryAmpType = types;
 }
 
 TEST_F(OptionApply, HeldLiveSettingsComeBack)

@@ -30,6 +30,7 @@
 #include "tools/ampsim/ampsim.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
@@ -133,8 +134,46 @@ TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
     gIntOpenDialogs = 0;
     mon::startStopClicked();
     EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
+    const int32_t stored = gLngWaveCount;
+    clock.offset += 1000;
     sensor->tmrgrpDataCWF.tick();   // a tick already queued when the run stopped
     EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
+    EXPECT_EQ(sim->commands().size(), 3u) << "nothing is read after Stop";
+    EXPECT_EQ(gLngWaveCount, stored);
+}
+
+// The read waits while another screen's exchange holds the link, and events run
+// meanwhile: a Stop made then leaves the reply unstored.
+TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
+{
+    mon::startStopClicked();
+    ASSERT_TRUE(mon::graphRunning());
+    gIntLinkBusy = -1;
+    QTimer::singleShot(0, [] {
+        mon::startStopClicked();
+        gIntLinkBusy = 0;
+    });
+    sensor->tmrgrpDataCWF.tick();
+    EXPECT_FALSE(mon::graphRunning());
+    EXPECT_EQ(gLngWaveCount, 0);
+    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
+}
+
+// Offline the grey picture is all the panel shows: it cannot be clicked, and a click
+// that reaches the panel anyway starts no run and locks nothing.
+TEST_F(GraphWindows, OfflineTheGreyStartPictureStartsNothing)
+{
+    gLngOnline = 0;
+    mon::applySensorOfflineLook();
+    EXPECT_TRUE(sensor->imgStart(2)->isVisibleTo(sensor));
+    EXPECT_FALSE(sensor->imgStart(2)->isEnabled());
+    mon::startStopClicked();
+    EXPECT_FALSE(mon::graphRunning());
+    EXPECT_FALSE(mon::graphTimerRunning());
+    EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
+    EXPECT_EQ(mon::sensorPanel.Now_Getting_Data, 0);
+    EXPECT_TRUE(sim->commands().empty());
+    gLngOnline = 1;
 }
 
 TEST_F(GraphWindows, NoOutputRefusesTheStart)

@@ -1,0 +1,127 @@
+#include "monitoring/graph/graph_window_scales.h"
+
+#include "frame/config/view_file_globals.h"
+#include "frame/shell/main_window_globals.h"
+#include "link/amp_catalogue.h"
+#include "link/command_builders.h"
+#include "link/reply_decoding.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "frame/config/app_config.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/type_columns.h"
+#include "platform/controls/combo_box.h"
+
+#include <algorithm>
+
+namespace mon {
+
+std::array<int, kGrpWindowCount> scaleOutputs{-2, -2, -2, -2, -2};
+
+namespace {
+
+// The decimal code ("D3") and the display range ("D1", "D2") of a channel as its
+// amplifier holds them, the range in shown units; false when a read fails.
+bool readChannelRange(int channel, typParamImage& image)
+{
+    const lnk::Answer point = fnkReadArea(QStringLiteral("D3"), channel, 1);
+    long code = image.lngPoint;
+    double factor = image.dblPointFactor;
+    if (point.code != QLatin1String("0000") || !lnk::decodePointReply(point.reply, code, factor))
+        return false;
+    double range[2] = {0, 0};
+    const char* areas[2] = {"D1", "D2"};
+    for (int i = 0; i < 2; ++i) {
+        const lnk::Answer answer = fnkReadArea(QString::fromLatin1(areas[i]), channel, 1);
+        if (answer.code != QLatin1String("0000") || !fnkDecodeBlockValue(answer.reply, range[i]))
+            return false;
+    }
+    image.lngPoint = static_cast<int32_t>(code);
+    image.dblPointFactor = factor;
+    image.dblRangeMax = lnk::divideByFactor(range[0], factor);
+    image.dblRangeMin = lnk::divideByFactor(range[1], factor);
+    return true;
+}
+
+} // namespace
+
+int windowOutput(int n)
+{
+    if (n < 0 || n >= kGrpWindowCount)
+        return -1;
+    return gAryTargetOut[static_cast<size_t>(gIntDrawMode == 2 ? n : 0)];
+}
+
+typParamImage rangeSourceOf(int output)
+{
+    const int channel = output + 1;
+    if (output < 0 || channel == gIntCurCh || channel >= static_cast<int>(gAryAmpType.size()))
+        return gTypParamImage;
+    typParamImage image = gTypParamImage;
+    if (gLngOnline != 0 && readChannelRange(channel, image))
+        return image;
+    // Without an answer, the default settings of its type (whole numbers where the
+    // type names no decimal code).
+    image.lngPoint = 4;
+    image.dblPointFactor = 1;
+    for (const lnk::ImageValue& v : lnk::ampTypeRow(gAryAmpType[static_cast<size_t>(channel)]).defaults)
+        v.applyTo(image);
+    return image;
+}
+
+void defaultScaleOfWindow(int n)
+{
+    if (n < 0 || n >= kGrpWindowCount)
+        return;
+    const int output = windowOutput(n);
+    const typParamImage source = rangeSourceOf(output);
+    const size_t w = static_cast<size_t>(n);
+    const int index = defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
+    gAryScaleY[w] = -1;
+    if (index >= 0) {
+        gAryScaleY[w] = index;
+        gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
+    }
+    const int active = shell::activeGraphNumber;
+    shell::activeGraphNumber = n;
+    subCalcScaleYTopBot();
+    shell::activeGraphNumber = active;
+    // The unit its values are in.
+    if (output >= 0) {
+        const int entry = kUnitEntry.of(lnk::ampTypeOf(output + 1));
+        if (entry < gTypAppConfig.strUnit.size()) {
+            gAryGraphUnit[w] = entry;
+            if (FrmGrpA* window = grpWindow(n); window && entry < window->CmbUnit->listCount()) {
+                window->CmbUnit->setListIndex(entry);
+                window->subSetGrpUnit();
+            }
+        }
+    }
+    scaleOutputs[w] = output;
+}
+
+void scalesKeptForOutputs()
+{
+    for (int n = 0; n < kGrpWindowCount; ++n)
+        scaleOutputs[static_cast<size_t>(n)] = windowOutput(n);
+}
+
+bool followWindowOutputs()
+{
+    bool any = false;
+    for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
+        if (windowOutput(n) < 0 || scaleOutputs[static_cast<size_t>(n)] == windowOutput(n))
+            continue;
+        defaultScaleOfWindow(n);
+        any = true;
+    }
+    return any;
+}
+
+void resetWindowScales()
+{
+    scaleOutputs.fill(-2);
+}
+
+} // namespace mon
