@@ -53,20 +53,31 @@ int windowOutput(int n)
     return gAryTargetOut[static_cast<size_t>(gIntDrawMode == 2 ? n : 0)];
 }
 
-typParamImage rangeSourceOf(int output)
+namespace {
+
+typParamImage rangeOfChannel(int channel)
 {
-    const int channel = output + 1;
-    if (output < 0 || channel == gIntCurCh || channel >= static_cast<int>(gAryAmpType.size()))
+    if (channel < 1 || channel == gIntCurCh || channel >= static_cast<int>(gAryAmpType.size()))
         return gTypParamImage;
     typParamImage image = gTypParamImage;
     if (gLngOnline != 0 && readChannelRange(channel, image))
         return image;
-    // Without an answer, the default settings of its type (whole numbers where the
-    // type names no decimal code).
-    image.lngPoint = 4;
-    image.dblPointFactor = 1;
+    // Without an answer, the default settings of its type.
     for (const lnk::ImageValue& v : lnk::ampTypeRow(gAryAmpType[static_cast<size_t>(channel)]).defaults)
         v.applyTo(image);
+    return image;
+}
+
+} // namespace
+
+typParamImage rangeSourceOf(int output)
+{
+    typParamImage image = rangeOfChannel(output + 1);
+    // Particle counts are whole numbers, whatever decimal code the settings hold.
+    if (output >= 0 && kParticleSizes.of(lnk::ampTypeOf(output + 1))) {
+        image.lngPoint = 4;
+        image.dblPointFactor = 1;
+    }
     return image;
 }
 

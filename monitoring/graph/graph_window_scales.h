@@ -18,7 +18,8 @@ extern std::array<int, kGrpWindowCount> scaleOutputs;
 int windowOutput(int n);
 // The settings an output's display range is taken from: the current channel's image for
 // its own output (or when none is named); for another channel the decimal code and range
-// its amplifier holds (read online), else the default set of the output's type.
+// its amplifier holds (read online), else the default set of the output's type; particle
+// counts always as whole numbers.
 typParamImage rangeSourceOf(int output);
 // Window n's default scale (index and centre, then top and bottom) from its output's
 // display range, and the unit its output's values are in; both now belong to that

@@ -1,8 +1,9 @@
 #pragma once
 // Where the graph windows in use open when they have no stored place: side by side over
 // the free part of the main area (left of the docked side panels, above the information
-// panels), in one row for one or two windows, two columns for three or four, three for
-// five. None covers another; on a small main window they are small (each can be
+// panels), in the columns and rows that keep each nearest the design's proportions (on a
+// wide area: one row for one or two windows, two columns for three or four, three for
+// five). None covers another; on a small main window they are small (each can be
 // maximised).
 #include <QRect>
 

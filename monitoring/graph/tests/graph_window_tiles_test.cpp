@@ -31,4 +31,13 @@ TEST(GraphWindowTiles, WindowsInUseShareTheFreeAreaWithoutOverlapping)
     }
 }
 
+// On a small, wide area three windows stand in one row rather than in two rows too low
+// to lay out their plots.
+TEST(GraphWindowTiles, ASmallAreaKeepsTheWindowsTallEnoughForTheirPlots)
+{
+    const QRect free(0, 0, 760, 380);
+    EXPECT_EQ(mon::sideBySidePlace(0, 3, free), QRect(0, 0, 253, 380));
+    EXPECT_EQ(mon::sideBySidePlace(2, 3, free), QRect(506, 0, 253, 380));
+}
+
 } // namespace
