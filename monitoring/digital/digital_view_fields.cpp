@@ -1,7 +1,6 @@
 // The digital display's keys of the view file, in the order they are written.
 #include "monitoring/digital/digital_view_fields.h"
 
-#include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
 #include "monitoring/digital/digital_view_globals.h"
@@ -19,16 +18,11 @@ namespace {
 
 using Cells = std::array<int, kDigCellCount>;
 
-// A channel the configuration allows, or 0 for an empty cell.
+// A channel, or 0 for an empty cell (a channel the unit lacks is left out where the
+// cell is drawn).
 cfg::ViewRange channelOrEmpty()
 {
-    cfg::ViewRange r = cfg::choiceOf(0, INT32_MAX, 0);
-    r.upper = []() -> std::optional<int64_t> {
-        if (gTypAppConfig.lngAmpCountMax <= 0)
-            return std::nullopt;
-        return int64_t{gTypAppConfig.lngAmpCountMax};
-    };
-    return r;
+    return cfg::choiceOf(0, INT32_MAX, 0);
 }
 
 cfg::ViewFieldTable makeTable()

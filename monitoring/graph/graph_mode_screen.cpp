@@ -48,17 +48,22 @@ namespace {
 // channel's display range once it has been read from the amplifier.
 bool scaleAwaitsSettings = false;
 
-// Every graph window's default vertical scale from its output's display range.
+// Every graph window's default vertical scale from the current parameter image: the
+// scales belong to the current channel's output until a window follows its own.
 void defaultScaleOfEveryWindow(bool showLabels)
 {
     const int active = shell::activeGraphNumber;
     for (int n = 0; n < kGrpWindowCount; ++n) {
-        mon::defaultScaleOfWindow(n);
         shell::activeGraphNumber = n;
+        subSetDefaultScaleY();
         if (showLabels)
             grpYscaleSet();
     }
     shell::activeGraphNumber = active;
+    mon::scaleOutputs.fill(gIntCurCh >= 1 ? gIntCurCh - 1 : -2);
+    // Nothing kept them either: each window's unit is that of its output.
+    for (int n = 0; n < kGrpWindowCount; ++n)
+        mon::unitOfWindowOutput(n);
 }
 
 } // namespace
@@ -179,8 +184,6 @@ namespace {
 constexpr int kTwips = 15;
 // The information panels' place the screen switch gives them when none is stored.
 constexpr int32_t kInfoPanelsDefaultTop = 515 * kTwips - 2000;
-// The top this screen gave the information panels below the windows (-1 none yet).
-int32_t infoPanelsPlacedTop = -1;
 
 } // namespace
 
@@ -198,9 +201,13 @@ void mon::placeWindowsSideBySide()
     ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
     ctl::Form* cursor = shell::screenIfCreated(QStringLiteral("frmGrpCursor"));
     const bool infoShown = scale && scale->visible();
+    // Unplaced: where the screen switch puts them, or where an earlier placing of the
+    // windows put them, below the windows.
+    const int scaleHeight = scale ? scale->height() / kTwips : 0;
+    const int32_t belowWindows = (area.height() - scaleHeight) * kTwips;
     const bool infoUnplaced = gLngGrpScaleLeft == 0
-                              && (gLngGrpScaleTop == kInfoPanelsDefaultTop || gLngGrpScaleTop == infoPanelsPlacedTop);
-    const int infoHeight = infoShown && infoUnplaced ? scale->height() / kTwips : 0;
+                              && (gLngGrpScaleTop == kInfoPanelsDefaultTop || gLngGrpScaleTop == belowWindows);
+    const int infoHeight = infoShown && infoUnplaced ? scaleHeight : 0;
     const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
     const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
     bool placed = false;
@@ -214,7 +221,6 @@ void mon::placeWindowsSideBySide()
     }
     if (placed && infoHeight > 0 && scale && cursor) {
         gLngGrpScaleTop = free.height() * kTwips;
-        infoPanelsPlacedTop = gLngGrpScaleTop;
         gLngGrpCursorTop = gLngGrpScaleTop;
         scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
         cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
@@ -349,7 +355,6 @@ void installGraphHooks(shell::ScreenRegistry&)
 void mon::resetGraphModeScreen()
 {
     scaleAwaitsSettings = false;
-    infoPanelsPlacedTop = -1;
     mon::resetWindowScales();
 }
 

@@ -600,6 +600,8 @@ void subGrpStart()
             panel->imgStart(1)->setVisible(true);
         }
         gLngPlotBlockCount = 0;
+        if (mon::followWindowOutputs())
+            forWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
         for (int w = 0; w < kGrpWindowCount; ++w)
             copyStartScale(w);
         gLngScaleXLive = gLngScaleX;

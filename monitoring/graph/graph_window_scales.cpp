@@ -98,18 +98,23 @@ void defaultScaleOfWindow(int n)
     shell::activeGraphNumber = n;
     subCalcScaleYTopBot();
     shell::activeGraphNumber = active;
-    // The unit its values are in.
-    if (output >= 0) {
-        const int entry = kUnitEntry.of(lnk::ampTypeOf(output + 1));
-        if (entry < gTypAppConfig.strUnit.size()) {
-            gAryGraphUnit[w] = entry;
-            if (FrmGrpA* window = grpWindow(n); window && entry < window->CmbUnit->listCount()) {
-                window->CmbUnit->setListIndex(entry);
-                window->subSetGrpUnit();
-            }
-        }
-    }
+    unitOfWindowOutput(n);
     scaleOutputs[w] = output;
+}
+
+void unitOfWindowOutput(int n)
+{
+    const int output = windowOutput(n);
+    if (output < 0)
+        return;
+    const int entry = kUnitEntry.of(lnk::ampTypeOf(output + 1));
+    if (entry >= gTypAppConfig.strUnit.size())
+        return;
+    gAryGraphUnit[static_cast<size_t>(n)] = entry;
+    if (FrmGrpA* window = grpWindow(n); window && entry < window->CmbUnit->listCount()) {
+        window->CmbUnit->setListIndex(entry);
+        window->subSetGrpUnit();
+    }
 }
 
 void scalesKeptForOutputs()
@@ -122,7 +127,8 @@ bool followWindowOutputs()
 {
     bool any = false;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
-        if (windowOutput(n) < 0 || scaleOutputs[static_cast<size_t>(n)] == windowOutput(n))
+        const int kept = scaleOutputs[static_cast<size_t>(n)];
+        if (windowOutput(n) < 0 || kept == -2 || kept == windowOutput(n))
             continue;
         defaultScaleOfWindow(n);
         any = true;

@@ -10,7 +10,8 @@ struct typParamImage;
 
 namespace mon {
 
-// The output whose display range each window's scale belongs to (-2: none yet).
+// The output whose display range each window's scale belongs to (-2: not known; such a
+// scale is kept).
 extern std::array<int, kGrpWindowCount> scaleOutputs;
 
 // The output window n shows: its own wave's with one window per output, else the first
@@ -25,10 +26,12 @@ typParamImage rangeSourceOf(int output);
 // display range, and the unit its output's values are in; both now belong to that
 // output.
 void defaultScaleOfWindow(int n);
+// Window n's unit: the one its output's values are in.
+void unitOfWindowOutput(int n);
 // The scales of every window now belong to the outputs the windows show.
 void scalesKeptForOutputs();
 // Every window in use whose output is not the one its scale belongs to takes the default
-// of its own output; true when one did.
+// of its own output (graph options applied, Start); true when one did.
 bool followWindowOutputs();
 
 void resetWindowScales();

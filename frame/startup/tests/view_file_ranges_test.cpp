@@ -69,7 +69,7 @@ TEST_F(ViewFileRanges, OutOfRangeValuesAreHeldWhereTheyAreRead)
         {"EDIT", "ARRANGE", "-1", one(gIntDigArrange), {0}},
         {"EDIT", "ARRANGE", "2", one(gIntDigArrange), {2}},
         {"EDIT", "CHECK", "2,-1,0", firstThree(gAryDigCheck), {1, 1, 0}},
-        {"EDIT", "OUT", "9,-3,8", firstThree(gAryDigOut), {0, 0, 8}},
+        {"EDIT", "OUT", "9,-3,8", firstThree(gAryDigOut), {9, 0, 8}},
         // The graph screen.
         {"GRAPH", "ScaleX", "12", one(gLngScaleX), {8}},
         {"GRAPH", "ScaleX", "-3", one(gLngScaleX), {0}},

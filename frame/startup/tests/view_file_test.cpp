@@ -365,12 +365,12 @@ TEST_F(ViewFileTest, AFileFarTooLargeOrNoFileIsNeitherReadNorMergedBack)
         fnkWriteViewFile(c.file);
         EXPECT_EQ(reports(), 1);
         const QByteArray bytes = dir.readBytes(QFileInfo(c.file).fileName());
-        EXPECT_TRUE(bytes.startsWith("[EDIT]\r\nMODE=3\r\n"));
+        EXPECT_TRUE(bytes.startsWith("[EDIT]\r\nMODE=0\r\n"));
         EXPECT_FALSE(bytes.contains("JUNK"));
         EXPECT_LT(bytes.size(), 8 * 1024);
         EXPECT_TRUE(QFileInfo(c.file).isFile() && !QFileInfo(c.file).isSymLink());
         ASSERT_EQ(fnkLoadViewFile(c.file), -1);
-        EXPECT_EQ(gIntDigMode, 3);
+        EXPECT_EQ(gIntDigMode, 0);
     }
 }
 
