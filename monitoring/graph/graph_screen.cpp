@@ -600,8 +600,10 @@ void subGrpStart()
             panel->imgStart(1)->setVisible(true);
         }
         gLngPlotBlockCount = 0;
-        if (mon::followWindowOutputs())
+        if (mon::followWindowOutputs()) {
             forWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
+            setPanelScaleTexts();
+        }
         for (int w = 0; w < kGrpWindowCount; ++w)
             copyStartScale(w);
         gLngScaleXLive = gLngScaleX;

@@ -15,6 +15,7 @@
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/graph/tests/graph_screen_forms.h"
 #include "monitoring/graph/tests/graph_test_support.h"
 #include "platform/clock.h"
@@ -104,6 +105,29 @@ TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[3], mon::kNoValue);   // the block padded at Stop
     EXPECT_EQ(gLngLastBlockPos, 2);
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// A window showing another output than the one its scale was chosen for takes its own
+// output's scale at Start, read from that channel's amplifier, before the run begins; a
+// window whose scale belongs to its output keeps it.
+TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
+{
+    gIntCurCh = 2;
+    gAryAmpType = {0, 6, 6};
+    mon::scaleOutputs = {1, 1, -2, -2, -2};   // both chosen for CH2, the current channel
+    mon::startStopClicked();
+    ASSERT_TRUE(mon::graphRunning());
+    const std::vector<std::string> sent = sim->commands();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(sent.begin(), sent.begin() + 3)),
+              (std::vector<std::string>{"0101D30001000001", "0101D10001000001", "0101D20001000001"}));
+    // CH1 counts particles, 0 .. 59999: 2000 a step around 29999.5.
+    EXPECT_EQ(gAryScaleY[0], 4);
+    EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "69999.5");
+    EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-10000.5");
+    EXPECT_EQ(gAryScaleY[1], 9);
+    EXPECT_EQ(gAryStartScaleY[0], 4);   // the run starts from the scale it shows
+    mon::startStopClicked();
 }
 
 TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
