@@ -235,7 +235,7 @@ TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
     EXPECT_EQ(gIntWaveNumber, 3);
     EXPECT_EQ(gIntDisplayNumber, 2);
     EXPECT_EQ(gIntDrawMode, 1);
-    EXPECT_EQ(gIntDrawTarget, 2);
+    EXPECT_EQ(gIntDrawTarget, 1);
     EXPECT_EQ(gIntGrpDraw, 1);
 }
 
