@@ -61,8 +61,11 @@ protected:
         gAryOffSet.fill(0);
         // The configuration lays out the three outputs in every trigger mode.
         savedLayout_ = gTypAppConfig.lngUnitLayout;
-        for (int mode = 0; mode < 3; ++mode)
+        savedBackupLayout_ = gTypAppConfigBackup.lngUnitLayout;
+        for (int mode = 0; mode < 3; ++mode) {
             gTypAppConfig.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
+            gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
+        }
         openGraphScreen(main, sensor, setting, windows);
         // The graph shows its unit in the one-shot viewer as well.
         mon::registerOneShotMode(shell::screenRegistry());
@@ -73,6 +76,7 @@ protected:
     {
         main.reset();
         gTypAppConfig.lngUnitLayout = savedLayout_;
+        gTypAppConfigBackup.lngUnitLayout = savedBackupLayout_;
         ctl::setFileDialogService(nullptr);
         wave::resetWaveState();
         core::resetCommentBlock();
@@ -137,6 +141,7 @@ protected:
 
     std::optional<ampsim::SystemConfig> config_;   // the emulator's system (three particle channels)
     decltype(gTypAppConfig.lngUnitLayout) savedLayout_{};
+    decltype(gTypAppConfig.lngUnitLayout) savedBackupLayout_{};
     QTemporaryDir dir;
     ctl::ScriptedFileDialogs dialogs;
     std::unique_ptr<ctl::MdiMainForm> main;

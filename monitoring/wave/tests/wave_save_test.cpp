@@ -71,9 +71,12 @@ protected:
         }
         // The configuration lays out four outputs from unit 46 in every trigger mode.
         savedLayout = gTypAppConfig.lngUnitLayout;
+        savedBackupLayout = gTypAppConfigBackup.lngUnitLayout;
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = 46;
-        for (int mode = 0; mode < 3; ++mode)
+        for (int mode = 0; mode < 3; ++mode) {
             gTypAppConfig.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 4;
+            gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 4;
+        }
         gLngWaveCount = 3;
         mon::sensorPanel.lUpDataCnt = 3;
         gLngBlockCount = 1;
@@ -90,6 +93,7 @@ protected:
     void TearDown() override
     {
         gTypAppConfig.lngUnitLayout = savedLayout;
+        gTypAppConfigBackup.lngUnitLayout = savedBackupLayout;
         plat::setMessageBoxService(nullptr);
         ctl::setFileDialogService(nullptr);
         mon::resetWaveLibrary();
@@ -115,6 +119,7 @@ protected:
     int16_t commentChoice = CommentAdded;
     QStringList captions, comments;
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
+    decltype(gTypAppConfig.lngUnitLayout) savedBackupLayout{};
 };
 
 TEST_F(WaveSaveTest, SaveWaveWritesTheUserCsvAndNamesIt)
