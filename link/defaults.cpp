@@ -43,6 +43,7 @@ void loadSet(const lnk::AmpTypeRow& row)
             graphDefaultsHooks.resetWaveFactors();
     }
     applyValues(row.defaults);
+    lnk::displayRangeKnown = true;
     if (row.defaultsSingleWave)
         singleWave();
 }
@@ -75,6 +76,7 @@ void fnkDefaultsType0()
 void subDefaultsType0Values()
 {
     applyValues(lnk::ampTypeRow(KQ_MV1).defaults);
+    lnk::displayRangeKnown = true;
 }
 
 void subDefaultsType0B()

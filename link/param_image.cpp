@@ -13,9 +13,12 @@ std::vector<QString> gAryFirmFileVersion(2);
 double gDblChCount = 0;
 int16_t gIntDisplayRangeTenths = 0;
 
+bool lnk::displayRangeKnown = false;
+
 void lnk::resetParamImageGlobals()
 {
     gTypParamImage = typParamImage{};
+    displayRangeKnown = false;
     gAryAmpVersion.assign(2, QString());
     gAryAmpBaseVersion.assign(2, QString());
     gAryFirmFileName.assign(2, QString());

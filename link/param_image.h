@@ -43,6 +43,12 @@ extern int16_t gIntDisplayRangeTenths;
 double fnkPointFactor(int32_t decimalCode);
 
 namespace lnk {
+// True while the display range of the image (dblRangeMin, dblRangeMax) is the current
+// channel's: read whole by the channel's type block, or set by a default set. False at
+// the start and from the moment a type block clears the range until it has read it
+// again, so that a range never read is not taken for the channel's.
+extern bool displayRangeKnown;
+
 // value / factor, or value unchanged when the factor is 0 (no valid decimal code, or the
 // air-particle amplifier, whose image keeps no measured-value factor).
 double divideByFactor(double value, double factor);

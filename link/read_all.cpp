@@ -192,6 +192,7 @@ bool measuringBlock(enmAmpType type, int16_t endFlag)
     p.dblValueMax = lnk::kParamValueMax;
     p.dblRangeMax = 0;
     p.dblRangeMin = 0;
+    lnk::displayRangeKnown = false;
     p.dblDdMax = 0;
     p.dblDdMin = 0;
     if (row.readsDirectPoint) {
@@ -261,6 +262,7 @@ bool measuringBlock(enmAmpType type, int16_t endFlag)
         p.dblValueMin = lnk::kParamValueMin;
         p.dblValueMax = lnk::kParamValueMax;
     }
+    lnk::displayRangeKnown = true;
     return true;
 }
 
@@ -301,6 +303,7 @@ bool fnkReadBlockType6(int16_t endFlag)
         p.dblScalingMeasured1 = 0;
         p.dblRangeMax = 0;
         p.dblRangeMin = 0;
+        lnk::displayRangeKnown = false;
         p.lngDirectPoint = 4;
         p.dblDirectFactor = 1;
         p.dblValueMin = lnk::kParamValueMin;
@@ -321,6 +324,7 @@ bool fnkReadBlockType6(int16_t endFlag)
             return failed(onFail, bad);
         p.dblHighThreshold = lnk::divideByFactor(p.dblHighThreshold, p.dblDirectFactor);
         p.dblLowThreshold = lnk::divideByFactor(p.dblLowThreshold, p.dblDirectFactor);
+        lnk::displayRangeKnown = true;
         return true;
     });
 }

@@ -1,4 +1,5 @@
 #include "settings_files/compare_window.h"
+#include "settings_files/narrow_text.h"
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
@@ -351,7 +352,7 @@ void compareWindowTexts(FrmSetteiImp& form)
             continue;
         QString caption = captions[static_cast<size_t>(i)] ? text(captions[static_cast<size_t>(i)]) : QString();
         if (particleDesign(t))
-            caption = caption.normalized(QString::NormalizationForm_KC);   // narrow characters
+            caption = narrowText(caption);
         form.lblDisp(i)->setCaption(caption);
         if (particleDesign(t) || i <= 7)
             applyUiFont(form.lblDisp(i), false);

@@ -3,6 +3,7 @@
 #include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
+#include "link/link_close.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
@@ -165,6 +166,9 @@ bool CfgEngine::cfgSetteiUp(int page)
     {
         const auto pointer = host_.hourglass();
         result = gLngOnline == 1 ? writeTab(page) : storeTab(page);
+        // A write whose fault the link has told already (its box answered by ending the
+        // program, or the lost line) needs no word of its own.
+        failureTold_ = !result && lnk::failureAlreadyTold();
         if (link_.sendAfterChange)
             link_.sendAfterChange();
     }
@@ -207,7 +211,7 @@ void CfgEngine::cfg_Koushin_Se(int page, int mode)
     const auto repaint = host_.suspendRepaint();
     if (answer == kYes) {
         const bool applied = cfgSetteiUp(page);
-        if (!applied)
+        if (!applied && !failureTold_)
             host_.message(305, caption);
         host_.refreshList(page);
         if (applied)

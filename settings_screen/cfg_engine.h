@@ -108,6 +108,8 @@ private:
     CfgPages pages_;
     CfgHost& host_;
     CfgLinkOps link_;
+    // The last apply failed on a fault the link has already told the user of.
+    bool failureTold_ = false;
     int currentPage_ = 0;
 };
 

@@ -66,6 +66,8 @@ public:
     // The operations of the page buttons (cmdSet, cmdBegin): sends operation code with
     // information "0000" on the current channel, returns the response.
     std::function<QString(const QString& op)> sendOperation;
+    // The error reporter (message 432 with the description).
+    std::function<void(const QString& description)> reportError;
 
     // The amplifier type of the current channel and the image.
     int type() const;
@@ -105,6 +107,11 @@ public:
     // Click handling of the page-0 buttons (intensity mode 2 set/cancel, linear begin).
     // Returns the message to show (0: none) after the operation.
     long measureButton(int index);
+    // The linear adjustment's begin (operation "62"), after the user's Yes.
+    void beginLinear();
+    // An operation of the page's buttons left undone for want of a sensor or a reply:
+    // the error reporter is told.
+    void reportUndoneOperation(const QString& response) const;
 
     // Helpers on text boxes and their labels and spin buttons.
     void fill(const QString& box, const QString& text);

@@ -86,6 +86,7 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
     model_.sendOperation = [](const QString& op) {
         return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0);
     };
+    model_.reportError = [](const QString& description) { subReportError(description); };
     bindEvents();
     cfgscr::installOtherPages(*this);
     onLoad = [this] { loadWindow(); };
@@ -433,8 +434,7 @@ void FrmCfg::linearBegin()
 {
     if (fnkMessageBox(331) != vbYes)
         return;
-    // A refused operation has shown its message; nothing more is reported.
-    fnkSendOperation(enmOperationCode::OpBegin, gIntCurCh, S("0000"), 0);
+    model_.beginLinear();
 }
 
 // --- Host of the page engine ----------------------------------------------------------

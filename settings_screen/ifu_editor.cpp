@@ -1,5 +1,6 @@
 #include "settings_screen/ifu_editor.h"
 
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/config/setting_ini.h"
 #include "link/command_builders.h"
@@ -45,14 +46,32 @@ uint32_t fnkIfuStateColor(int state)
     }
 }
 
+bool IfuEditor::readEveryArea()
+{
+    applyDefaults(m_typIfuEdit);
+    int read = 0;
+    const bool all = fnkReadIfuAll(m_typIfuEdit, &read);
+    known_.fill(false);
+    for (int area = 1; area <= read && area <= kAreaCount; ++area)
+        known_[area] = true;
+    return all;
+}
+
 bool IfuEditor::load()
 {
     m_intCurArea = 1;
-    applyDefaults(m_typIfuEdit);
-    const bool read = fnkReadIfuAll(m_typIfuEdit);
+    const bool read = readEveryArea();
     m_typIfuSaved = m_typIfuEdit;
     m_lngCurTab = 1;
     return read;
+}
+
+bool IfuEditor::allKnown() const
+{
+    for (int area = 1; area <= kAreaCount; ++area)
+        if (!known_[area])
+            return false;
+    return true;
 }
 
 bool IfuEditor::apsLocked(int row)
@@ -163,9 +182,10 @@ bool IfuEditor::confirmChange(bool withWind) const
 
 bool IfuEditor::changeArea(int newArea)
 {
-    if (confirmChange(false)) {
+    // An area the unit did not give has nothing to write: it is left without a question.
+    if (canWriteArea() && confirmChange(false)) {
         if (!fnkWriteIfuArea(m_typIfuEdit, m_intCurArea)) {
-            subReportError(QStringLiteral("The interface unit's area %1 could not be written.").arg(m_intCurArea));
+            subReportError(areaFailureText(msg::kIfuAreaNotWritten, m_intCurArea));
             return false;
         }
     } else if (m_intCurArea >= 1) {
@@ -173,8 +193,11 @@ bool IfuEditor::changeArea(int newArea)
         m_typIfuEdit.typArea[m_intCurArea] = m_typIfuSaved.typArea[m_intCurArea];
     }
     m_intCurArea = newArea;
-    if (!fnkReadIfuArea(m_typIfuEdit, m_intCurArea)) {
-        subReportError(QStringLiteral("The interface unit's area %1 could not be read.").arg(m_intCurArea));
+    const bool read = fnkReadIfuArea(m_typIfuEdit, m_intCurArea);
+    if (m_intCurArea >= 1 && m_intCurArea <= kAreaCount)
+        known_[m_intCurArea] = read;
+    if (!read) {
+        subReportError(areaFailureText(msg::kIfuAreaNotRead, m_intCurArea));
         return false;
     }
     m_typIfuSaved = m_typIfuEdit;
@@ -183,10 +206,10 @@ bool IfuEditor::changeArea(int newArea)
 
 bool IfuEditor::ok()
 {
-    if (!confirmChange(true))
+    if (!canWriteArea() || !confirmChange(true))
         return false;
     if (!fnkWriteIfuArea(m_typIfuEdit, m_intCurArea)) {
-        subReportError(QStringLiteral("The interface unit's area %1 could not be written.").arg(m_intCurArea));
+        subReportError(areaFailureText(msg::kIfuAreaNotWritten, m_intCurArea));
         return false;
     }
     m_typIfuSaved = m_typIfuEdit;
@@ -202,6 +225,8 @@ void IfuEditor::cancel()
 
 bool IfuEditor::loadFile(const QString& path)
 {
+    if (!canWriteAll())
+        return false;
     typIfuSetting loaded;
     const ParseResult read = readFile(path, m_typIfuEdit, loaded);
     if (read == ParseResult::TooLarge) {
@@ -219,6 +244,7 @@ bool IfuEditor::loadFile(const QString& path)
         return false;
     }
     m_typIfuSaved = m_typIfuEdit;
+    known_.fill(true);
     if (gLngOnline == 1) {
         applyOperation89();
         fnkMessageBox(msg::kSettingsWrittenToUnit, vbInformation);
@@ -228,8 +254,14 @@ bool IfuEditor::loadFile(const QString& path)
 
 bool IfuEditor::saveFile(const QString& path) const
 {
-    if (!writeFile(path, m_typIfuSaved))
+    if (!canWriteAll())
         return false;
+    if (!writeFile(path, m_typIfuSaved)) {
+        // The user learns that no file holds the settings (a full disk, a folder that
+        // refuses the file); whatever half was written is gone.
+        fnkMessageBox(msg::kFileNotWritten, vbExclamation);
+        return false;
+    }
     fnkMessageBox(msg::kSettingsFileSaved, vbInformation);
     return true;
 }
@@ -240,12 +272,11 @@ bool IfuEditor::initialize()
         return false;
     const QString r = fnkSendOperation(enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"));
     if (r == QLatin1String("1103") || r == QLatin1String("9999")) {
-        subReportError(QStringLiteral("The interface unit did not initialize (%1).").arg(r));
+        subReportError(fncFenwickLoadResString(msg::kIfuNotInitialized).replace(QLatin1Char('@'), r));
         return false;
     }
     m_intCurArea = 1;
-    applyDefaults(m_typIfuEdit);
-    fnkReadIfuAll(m_typIfuEdit);
+    readEveryArea();
     m_typIfuSaved = m_typIfuEdit;
     m_lngCurTab = 1;
     return true;

@@ -6,6 +6,7 @@
 #include "settings_screen/ifu_settings.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace ifu {
@@ -31,6 +32,16 @@ public:
     // The window's load: defaults, every area read from the unit, both copies equal,
     // area 1 shown. False when the read failed (reported).
     bool load();
+
+    // Whether the values of an area (and the wind control read with it) came from the
+    // unit, or offline from the defaults. An area the unit did not give holds defaults
+    // that are not the unit's: nothing of it is written to the unit or a file until a
+    // read of it succeeds.
+    bool areaKnown(int area) const { return area >= 1 && area <= kAreaCount && known_[area]; }
+    bool allKnown() const;
+    // OK writes the area shown; Load and Save take the whole set.
+    bool canWriteArea() const { return areaKnown(m_intCurArea); }
+    bool canWriteAll() const { return allKnown(); }
 
     typIfuArea& area() { return m_typIfuEdit.typArea[m_intCurArea < 1 ? 1 : m_intCurArea]; }
     const typIfuArea& area() const { return m_typIfuEdit.typArea[m_intCurArea < 1 ? 1 : m_intCurArea]; }
@@ -78,6 +89,12 @@ public:
     // Initialize (online only): message 2702, operation "55", defaults and a read of
     // every area. False when the user declined or the unit refused.
     bool initialize();
+
+private:
+    // Defaults, then every area read from the unit; the areas read are known.
+    bool readEveryArea();
+
+    std::array<bool, kAreaCount + 1> known_{};
 };
 
 // The file dialogs: the chosen path, or "" when cancelled (or, on opening, when the name

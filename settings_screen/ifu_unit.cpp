@@ -1,8 +1,10 @@
 #include "settings_screen/ifu_unit.h"
 
-#include "frame/core/response_close.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "frame/core/response_close.h"
 #include "link/command_builders.h"
+#include "link/link_close.h"
 #include "link/link_codes.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -24,9 +26,13 @@ bool online()
     return gLngOnline == 1;
 }
 
-// Message 407 after a failed exchange: true for Retry; Cancel ends the program.
+// Message 407 after a failed exchange: true for Retry; Cancel ends the program. A fault
+// the link has told already and the user answered by ending the program (the quit
+// question follows) is not asked about a second time.
 bool retryAfterFailure()
 {
+    if (lnk::failureAlreadyTold() || lnk::closePending || lnk::endRequested)
+        return false;
     if (fnkMessageBox(msg::kWrongOperatingMode, vbRetryCancel + vbInformation) == vbRetry)
         return true;
     core::closeFromResponseBox();
@@ -159,13 +165,24 @@ bool fnkWriteIfuArea(const typIfuSetting& setting, int area)
     return false;
 }
 
-bool fnkReadIfuAll(typIfuSetting& setting)
+namespace ifu {
+QString areaFailureText(long id, int area)
 {
+    return fncFenwickLoadResString(id).replace(QLatin1Char('@'), plat::vbStr(int64_t{area}));
+}
+} // namespace ifu
+
+bool fnkReadIfuAll(typIfuSetting& setting, int* areasRead)
+{
+    if (areasRead)
+        *areasRead = 0;
     for (int area = 1; area <= ifu::kAreaCount; ++area) {
         if (!fnkReadIfuArea(setting, area)) {
-            subReportError(QStringLiteral("The interface unit's area %1 could not be read.").arg(area));
+            subReportError(ifu::areaFailureText(msg::kIfuAreaNotRead, area));
             return false;
         }
+        if (areasRead)
+            *areasRead = area;
     }
     return true;
 }
@@ -174,7 +191,7 @@ bool fnkWriteIfuAll(const typIfuSetting& setting)
 {
     for (int area = 1; area <= ifu::kAreaCount; ++area) {
         if (!fnkWriteIfuArea(setting, area)) {
-            subReportError(QStringLiteral("The interface unit's area %1 could not be written.").arg(area));
+            subReportError(ifu::areaFailureText(msg::kIfuAreaNotWritten, area));
             return false;
         }
     }

@@ -14,6 +14,9 @@ constexpr int slotOfArea(int area)
 }
 // The value of the APS (or ACU) flags as one word: bit j-1 for element j.
 int64_t flagWord(const int16_t* flags, int count);
+// The report of a failed read or write of an area: the language text of id with the
+// area's number in place of its "@".
+QString areaFailureText(long id, int area);
 } // namespace ifu
 
 // Reads area i (and the wind control) into the setting. A failed exchange asks message
@@ -22,8 +25,9 @@ int64_t flagWord(const int16_t* flags, int count);
 bool fnkReadIfuArea(typIfuSetting& setting, int area);
 // Writes the wind control and area i; the same failure rule.
 bool fnkWriteIfuArea(const typIfuSetting& setting, int area);
-// Areas 1..9 in order; a failure is reported (message 432) and ends the run.
-bool fnkReadIfuAll(typIfuSetting& setting);
+// Areas 1..9 in order; a failure is reported (message 432) and ends the run. areasRead,
+// when given, receives how many areas were read before the failure (9 when all were).
+bool fnkReadIfuAll(typIfuSetting& setting, int* areasRead = nullptr);
 bool fnkWriteIfuAll(const typIfuSetting& setting);
 
 // Identification signal of air-particle channels: mode 0 off, 1 on. An empty list is

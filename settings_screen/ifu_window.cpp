@@ -318,8 +318,10 @@ void FrmIFUSetting::areaClick()
         cmbArea->setListIndex(editor_.m_intCurArea - 1);
         return;
     }
-    if (editor_.changeArea(cmbArea->listIndex() + 1))
-        subShowIfuArea();
+    // The area chosen is shown also when it could not be read: it then offers nothing
+    // to write until a read of it succeeds.
+    editor_.changeArea(cmbArea->listIndex() + 1);
+    subShowIfuArea();
 }
 
 void FrmIFUSetting::fieldClick(ctl::ComboBox* box, ifu::Field field)
@@ -347,6 +349,18 @@ void FrmIFUSetting::colourWind()
 {
     for (int i : {0, 1})
         optWindControl->item(i)->setBackColor(ifu::fnkIfuStateColor(editor_.windState()));
+}
+
+void FrmIFUSetting::enableWriting()
+{
+    // What the unit did not give is neither edited nor written: its area's controls, OK,
+    // and (while any area is missing) Load and Save wait for a read that succeeds.
+    const bool area = editor_.canWriteArea();
+    for (QWidget* w : std::initializer_list<QWidget*>{fraWindControl, spdAPS, spdACU, fraDetails, cmdOK, cmdCancel})
+        w->setEnabled(area);
+    const bool all = editor_.canWriteAll();
+    cmdLoad->setEnabled(all);
+    cmdSave->setEnabled(all);
 }
 
 void FrmIFUSetting::enableHighPower()
@@ -409,6 +423,7 @@ void FrmIFUSetting::subShowIfuArea()
     });
     step([&] { cmdInitialize->setEnabled(gLngOnline == 1); });
     step([&] { enableHighPower(); });
+    step([&] { enableWriting(); });
     m_blnRefreshing = false;
 }
 

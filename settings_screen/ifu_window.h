@@ -71,6 +71,7 @@ private:
     void colourField(QWidget* control, ifu::Field field);
     void colourWind();
     void enableHighPower();
+    void enableWriting();
     // A handler does nothing while the controls are being filled or the window loads.
     bool quiet() const { return m_blnRefreshing || loading_; }
 

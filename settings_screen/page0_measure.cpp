@@ -2,6 +2,8 @@
 // differentiation, comparison and cutters, the hidden two-sensor operation, scale turn
 // over and span, average, measuring time and standard.
 #include "frame/core/common_helpers.h"
+#include "lang/message_ids.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
@@ -302,8 +304,24 @@ long CfgModel::measureButton(int index)
     const QString response = sendOperation(index == 0 ? f.measureSetOp : f.measureCancelOp);
     if (response == QLatin1String("0000"))
         return index == 0 ? 333 : 334;
-    // A refused operation has shown its own message; nothing more is shown.
+    reportUndoneOperation(response);
     return 0;
+}
+
+void CfgModel::beginLinear()
+{
+    if (sendOperation)
+        reportUndoneOperation(sendOperation(enmOperationCode::OpBegin));
+}
+
+void CfgModel::reportUndoneOperation(const QString& response) const
+{
+    // No sensor ("1103") and no reply ("9999") go to the error reporter; any other
+    // refusal has shown its own message.
+    if (response != QLatin1String("1103") && response != QLatin1String("9999"))
+        return;
+    if (reportError && text)
+        reportError(text(msg::kOperationNotCarriedOut).replace(QLatin1Char('@'), response));
 }
 
 // --- Check --------------------------------------------------------------------------------
@@ -377,7 +395,8 @@ std::optional<CheckFailure> CfgModel::averageCheck()
 {
     // The Average takes a choice of its list (or keeps the image's own value); anything
     // else typed into the box is refused and the image's value comes back, so that no
-    // apply goes on without it.
+    // apply goes on without it. A number the list does not offer is told the list's
+    // choices.
     const QString typed = cmbResponce_.text.trimmed();
     const QString own = numText(img().lngAverage);
     if (averageTextListed() || typed == own)
@@ -389,9 +408,8 @@ std::optional<CheckFailure> CfgModel::averageCheck()
     } else if (!isNumber(typed) || cmbResponce_.items.isEmpty()) {
         failure.messageId = 436;
     } else {
-        failure.messageId = 439;
-        failure.insert1 = cmbResponce_.items.first();
-        failure.insert2 = cmbResponce_.items.last();
+        failure.messageId = msg::kAverageChoices;
+        failure.insert1 = cmbResponce_.items.join(QStringLiteral(", "));
     }
     failure.restore = true;
     failure.restoreText = own;

@@ -198,7 +198,7 @@ void TeachPanel::selectTarget(ThresholdTarget t)
     showTargetInput(t);
 }
 
-void TeachPanel::showTargetInput(ThresholdTarget t)
+TeachPanel::RangeTexts TeachPanel::rangeTexts(ThresholdTarget t) const
 {
     const typParamImage& im = gTypParamImage;
     const long code = directCode();
@@ -210,23 +210,33 @@ void TeachPanel::showTargetInput(ThresholdTarget t)
     case ThresholdTarget::High:
         low = air ? 0 : im.dblLowThreshold + h;
         high = 59999 / f;
-        valueText = fnkFormatByPoint(im.dblHighThreshold, code);
         break;
     case ThresholdTarget::Low:
         low = air ? 0 : -19999 / f;
         high = air ? 59999 / f : im.dblHighThreshold - h;
-        valueText = fnkFormatByPoint(im.dblLowThreshold, code);
         break;
     case ThresholdTarget::Tolerance:
         // 4 - lngPoint decimals: the digit after the last one kept decides.
         low = core::roundDecimalNumber(h / 2, 2, static_cast<int>(4 - im.lngPoint) + 1);
         high = 19999 / f;
-        valueText = QStringLiteral("0");
         break;
     }
-    lowerLimit = fnkFormatByPoint(low, code);
-    upperLimit = fnkFormatByPoint(high, code);
-    stepText = fnkFormatByPoint(1 / f, code);
+    return {fnkFormatByPoint(low, code), fnkFormatByPoint(high, code), fnkFormatByPoint(1 / f, code)};
+}
+
+void TeachPanel::showTargetInput(ThresholdTarget t)
+{
+    const typParamImage& im = gTypParamImage;
+    const long code = directCode();
+    switch (t) {
+    case ThresholdTarget::High: valueText = fnkFormatByPoint(im.dblHighThreshold, code); break;
+    case ThresholdTarget::Low: valueText = fnkFormatByPoint(im.dblLowThreshold, code); break;
+    case ThresholdTarget::Tolerance: valueText = QStringLiteral("0"); break;
+    }
+    const RangeTexts range = rangeTexts(t);
+    lowerLimit = range.lower;
+    upperLimit = range.upper;
+    stepText = range.step;
 }
 
 void TeachPanel::selectMode(TeachMode m)
@@ -294,7 +304,13 @@ long TeachPanel::directWrite()
     const ThresholdTarget target = shownTarget().value_or(ThresholdTarget::High);
     const long failed = checkInput(target, valueText);
     if (failed != 0) {
-        ops_.message(failed);
+        // A value outside its range is told the range and the step.
+        if (failed == checkIds(target).outside && ops_.rangeMessage) {
+            const RangeTexts range = rangeTexts(target);
+            ops_.rangeMessage(failed, range.lower, range.upper, range.step);
+        } else {
+            ops_.message(failed);
+        }
         return failed;
     }
     const double v = CfgModel::number(valueText);

@@ -28,6 +28,9 @@ struct TeachOps {
     std::function<QString(const QString& code, double& value)> readParam;
     std::function<QString(const QString& code, double value)> writeParam;
     std::function<long(long id)> message;
+    // A check's message of a value outside its range, with the range's limits and the
+    // step of the value as the direct input shows them.
+    std::function<long(long id, const QString& lower, const QString& upper, const QString& step)> rangeMessage;
     // teach_OnOff with the main window's toolbar and menus: false locks, true unlocks.
     std::function<void(bool on)> lockOthers;
     // The threshold digits (kind 1 HIGH, 2 LOW) with the display's digit count.
@@ -92,6 +95,15 @@ public:
 
     // The check of a typed value for a target (0 when it passes, else the message).
     long checkInput(ThresholdTarget t, const QString& text) const;
+
+    // The direct input's lower and upper limit and its step for a target, as lblRange
+    // and lblMin show them.
+    struct RangeTexts {
+        QString lower;
+        QString upper;
+        QString step;
+    };
+    RangeTexts rangeTexts(ThresholdTarget t) const;
 
 private:
     // The direct input's limits, step and value for a target.

@@ -132,6 +132,9 @@ TeachOps programTeachOps()
     ops.readParam = [](const QString& code, double& value) { return fnkReadParam(code, gIntCurCh, value); };
     ops.writeParam = [](const QString& code, double value) { return fnkWriteParam(code, gIntCurCh, value, 0); };
     ops.message = [](long id) { return fnkMessageBox(id); };
+    ops.rangeMessage = [](long id, const QString& lower, const QString& upper, const QString& step) {
+        return fnkMessageBox(id, vbOKOnly, lower, upper, step);
+    };
     ops.lockOthers = [](bool on) {
         if (cfgWindowHooks().setMainMenusEnabled)
             cfgWindowHooks().setMainMenusEnabled(on);

@@ -151,6 +151,7 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         m.text = t(30100) + kNl + i1 + kNl + t(30101);
         break;
     case 30102:
+    case 30121:
     case 1994:
     case 1995:
     case 1996:

@@ -19,8 +19,10 @@
 #include "link/link_close.h"
 #include "platform/paths.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 #include <exception>
@@ -44,6 +46,25 @@ void advanceProgress()
 {
     gLngProgress += 10;
     fnkStepProgress(gLngProgress);
+}
+
+// The close asked for from the link: the quit question, and a program kept running
+// exchanges again. While a message box is open (the box of the fault, or the one its
+// caller shows next) the question waits until the box is gone: asked inside the box, it
+// would come a second time when that box's own answer asks for the end.
+void closeWhenNoBoxIsOpen()
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QObject::connect(
+            box, &QObject::destroyed, QCoreApplication::instance(),
+            [] { QTimer::singleShot(0, QCoreApplication::instance(), closeWhenNoBoxIsOpen); },
+            Qt::SingleShotConnection);
+        return;
+    }
+    int cancel = 0;
+    shell::closeSequence(cancel);
+    if (cancel != 0)
+        lnk::closeDeclined();
 }
 
 } // namespace
@@ -144,13 +165,7 @@ void shell::requestClose()
         subAppEnd();
         return;
     }
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        int cancel = 0;
-        shell::closeSequence(cancel);
-        // Kept running: the link exchanges again.
-        if (cancel != 0)
-            lnk::closeDeclined();
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(), closeWhenNoBoxIsOpen);
 }
 
 void shell::attachCloseToMainWindow(MainWindowAccess* mainWindow)

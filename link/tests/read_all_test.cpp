@@ -152,6 +152,32 @@ TEST_F(ReadAllTest, FailuresEndTheProgram)
     }
 }
 
+// The image's display range counts as the channel's only once its type block has read
+// it: a block that fails after clearing it leaves it unknown, whatever came before.
+TEST_F(ReadAllTest, TheDisplayRangeIsKnownOnlyAfterItsBlockHasReadIt)
+{
+    const struct {
+        int type;
+        const char* refused;   // command prefix the emulator refuses; "" none
+        bool known;
+    } cases[] = {
+        {1, "", true}, {6, "", true}, {1, "0101D2", false}, {6, "0101D1", false},
+        {0, "0201C091", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.refused) + " type " + std::to_string(c.type));
+        const auto scope = startCase(c.type, 1, 1);
+        EXPECT_FALSE(lnk::displayRangeKnown);
+        if (*c.refused) {
+            ASSERT_TRUE(fnkReadAllSettings());   // a channel read whole before
+            EXPECT_TRUE(lnk::displayRangeKnown);
+            sim->addFault({c.refused, ampsim::FaultKind::Response, "2205"});
+        }
+        EXPECT_EQ(fnkReadAllSettings(), c.known);
+        EXPECT_EQ(lnk::displayRangeKnown, c.known);
+    }
+}
+
 TEST_F(ReadAllTest, NoChannelOrUnknownChannelIsAFailedRead)
 {
     ampsim::SystemConfig config = ampsim::defaultConfig();

@@ -1,5 +1,4 @@
 #include "monitoring/digital/digital_config_window.h"
-#include "monitoring/shared/offered_outputs.h"
 
 #include "frame/config/app_config.h"
 #include "frame/config/label_ini.h"
@@ -8,7 +7,6 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
-#include "link/param_image.h"
 #include "monitoring/digital/digital_display.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
@@ -25,15 +23,14 @@ namespace {
 enum Column { ColCheck = 1, ColOut = 2, ColContents = 3, ColMethod = 4, ColLabel = 5 };
 
 // The outputs a cell can show: the rows of the judge category in the current bank's
-// trigger mode.
+// trigger mode, the outputs a logging run can record. An output beyond the connected
+// channels gets its cell, which stays without texts until such a channel answers.
 int judgeOutputCount()
 {
     const int32_t mode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
     if (mode < 0 || mode > 2)
         return 0;
-    // Only outputs of connected channels can be shown (the display leaves a cell of any
-    // other output empty): the list offers no more than the channels there are.
-    return mon::offeredOutputCount(gTypAppConfig.rowsInMode(CatJudge, mode));
+    return std::max(0, static_cast<int>(gTypAppConfig.rowsInMode(CatJudge, mode)));
 }
 
 QString tabJoined(std::initializer_list<long> ids)

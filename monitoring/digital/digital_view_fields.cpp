@@ -32,11 +32,14 @@ cfg::ViewFieldTable makeTable()
         cfg::wholeField("EDIT", "MODE", gIntDigMode, 1, cfg::choiceOf(0, 1, 1)),
         cfg::wholeField("EDIT", "ARRANGE", gIntDigArrange, 0, cfg::choiceOf(0, 2, 0)),
         cfg::listField("EDIT", "CHECK", gAryDigCheck, cfg::choiceOf(0, 1, 1), cfg::everyElement<int, kDigCellCount>(1)),
-        // Cell k shows output k + 1: each output once, in order, no cell left empty
-        // ahead of them.
+        // The first layout: cell 0 shows output 1, cell 1 none, every further cell k
+        // output k - 1 (1, 0, 1, 2, 3, ...): outputs the sheet offers wherever the
+        // configuration lays out eight or more.
         cfg::listField("EDIT", "OUT", gAryDigOut, channelOrEmpty(), std::function<void(Cells&)>([](Cells& out) {
                            for (int n = 0; n < kDigCellCount; ++n)
-                               out[n] = n + 1;
+                               out[n] = n - 1;
+                           out[0] = 1;
+                           out[1] = 0;
                        })),
         cfg::listField("EDIT", "CONTENTS", gAryDigContents, cfg::everyElement<int, kDigCellCount>(0)),
         cfg::listField("EDIT", "METHOD", gAryDigMethod, cfg::everyElement<int, kDigCellCount>(0)),

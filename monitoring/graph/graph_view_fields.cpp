@@ -74,9 +74,16 @@ cfg::ViewFieldTable makeTable()
     cfg::ViewFieldTable t;
     cfg::ViewField dpMin = cfg::realField("GRAPH", "DPMIN", gDblDpMin, 0);
     cfg::ViewField dpMax = cfg::realField("GRAPH", "DPMAX", gDblDpMax, -1);
-    // The stored display range is the current channel's, in device units.
-    dpMin.text = [] { return cfg::viewNumberText(gTypParamImage.dblRangeMin * gTypParamImage.dblPointFactor); };
-    dpMax.text = [] { return cfg::viewNumberText(gTypParamImage.dblRangeMax * gTypParamImage.dblPointFactor); };
+    // The stored display range is the current channel's, in device units. A range the
+    // image never read (a read that failed, the start before any) keeps the one stored.
+    dpMin.text = [] {
+        return cfg::viewNumberText(lnk::displayRangeKnown ? gTypParamImage.dblRangeMin * gTypParamImage.dblPointFactor
+                                                          : gDblDpMin);
+    };
+    dpMax.text = [] {
+        return cfg::viewNumberText(lnk::displayRangeKnown ? gTypParamImage.dblRangeMax * gTypParamImage.dblPointFactor
+                                                          : gDblDpMax);
+    };
     t.fields = {
         // A scale the file does not hold stays as it is.
         cfg::listField("GRAPH", "OffSet", gAryOffSet),

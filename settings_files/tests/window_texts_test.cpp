@@ -3,6 +3,7 @@
 // tables.
 #include "settings_files/compare_rows.h"
 #include "settings_files/list_rows.h"
+#include "settings_files/narrow_text.h"
 #include "settings_files/value_texts.h"
 #include "settings_files/window_texts.h"
 
@@ -54,6 +55,22 @@ TEST(SettingsFileWindowTexts, EveryIdHasItsTextInBothLanguages)
         EXPECT_TRUE(japanese.contains(id)) << "Japanese " << id;
         EXPECT_TRUE(english.contains(id)) << "English " << id;
     }
+}
+
+// Narrow characters: full-width letters, digits, signs, blanks and katakana with their
+// voicing marks become half-width; what has no half-width form stays.
+TEST(SettingsFileWindowTexts, NarrowTextTakesTheHalfWidthForms)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ホールド・トリガ", "ﾎｰﾙﾄﾞ･ﾄﾘｶﾞ"},
+        {"パーティクル設定", "ﾊﾟｰﾃｨｸﾙ設定"},
+        {"ＡＢＣ　ｘｙｚ０１９！（）～", "ABC xyz019!()~"},
+        {"ヴァッ「ポ」。、", "ｳﾞｧｯ｢ﾎﾟ｣｡､"},
+        {"ヰヶひらがな漢字→", "ヰヶひらがな漢字→"},
+        {"Hold / Trigger", "Hold / Trigger"},
+    };
+    for (const auto& [full, half] : cases)
+        EXPECT_EQ(narrowText(QString::fromUtf8(full)), QString::fromUtf8(half)) << full;
 }
 
 } // namespace

@@ -86,8 +86,8 @@ TEST_F(CfgFixture, AverageTakesAChoiceOfItsListOrIsRefused)
 {
     struct Case { int type; long average; const char* typed; long message; const char* upper; };
     const Case cases[] = {
-        {1, 16, "3", 439, "4096"},     // a number the list does not offer
-        {4, 16, "2048", 439, "1024"},  // a choice of another type's list
+        {1, 16, "3", 30121, "4096"},     // a number the list does not offer
+        {4, 16, "2048", 30121, "1024"},  // a choice of another type's list
         {6, 16, "abc", 436, ""},
         {1, 16, "", 435, ""},
         {1, 16, "64", 0, ""},
@@ -107,14 +107,57 @@ TEST_F(CfgFixture, AverageTakesAChoiceOfItsListOrIsRefused)
         ASSERT_TRUE(f) << c.typed;
         EXPECT_EQ(f->field, "cmbResponce");
         EXPECT_EQ(f->messageId, c.message) << c.typed;
+        // A number the list does not offer is told the list's choices.
         if (*c.upper) {
-            EXPECT_EQ(f->insert1, "1");
-            EXPECT_EQ(f->insert2, c.upper);
+            EXPECT_EQ(f->insert1, QStringLiteral("1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024") +
+                                      (c.type == 1 ? QStringLiteral(", 2048, 4096") : QString()));
         }
         // The image's value is back in the box: nothing typed is lost without a word,
         // and nothing unlisted goes on to the apply.
         EXPECT_EQ(model->combo().text, "16") << c.typed;
         EXPECT_FALSE(model->pageChanged(0)) << c.typed;
+    }
+}
+
+// The page-0 buttons: "0000" gives the button's message; no sensor ("1103") or no reply
+// ("9999") goes to the error reporter with the response in its description; any other
+// refusal has shown its own message.
+TEST_F(CfgFixture, PageZeroButtonsTellWhatTheAmplifierAnswered)
+{
+    struct Case {
+        int type;
+        int button;   // 0 set, 1 cancel, 2 the linear adjustment's begin
+        const char* response;
+        const char* op;
+        long message;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {0, 0, "0000", "44", 333, ""},     {0, 1, "0000", "45", 334, ""},
+        {2, 0, "0000", "47", 333, ""},     {0, 0, "1103", "44", 0, "undone 1103"},
+        {0, 1, "9999", "45", 0, "undone 9999"}, {0, 0, "2204", "44", 0, ""},
+        {1, 2, "1103", "62", 0, "undone 1103"}, {1, 2, "9999", "62", 0, "undone 9999"},
+        {1, 2, "2203", "62", 0, ""},       {1, 2, "0000", "62", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.response);
+        open(c.type);
+        QStringList sent;
+        QStringList reported;
+        model->text = [](long id) { return id == 30120 ? QStringLiteral("undone @") : QStringLiteral("t%1").arg(id); };
+        model->sendOperation = [&](const QString& op) {
+            sent << op;
+            return QString::fromLatin1(c.response);
+        };
+        model->reportError = [&](const QString& d) { reported << d; };
+        long message = 0;
+        if (c.button == 2)
+            model->beginLinear();
+        else
+            message = model->measureButton(c.button);
+        EXPECT_EQ(sent, QStringList{QString::fromLatin1(c.op)});
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(reported, *c.reported ? QStringList{QString::fromLatin1(c.reported)} : QStringList{});
     }
 }
 

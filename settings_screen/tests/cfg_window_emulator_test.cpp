@@ -69,6 +69,21 @@ protected:
     QStringList log;
 };
 
+// A page apply whose write the link's box ends (Cancel: the program's close through its
+// quit question) shows that box alone: no 305 after it.
+TEST_F(CfgWindowOnline, AnApplyEndedInTheLinksBoxIsToldOnce)
+{
+    open(1);
+    window->model().combo().text = gTypParamImage.lngAverage == 64 ? QStringLiteral("128") : QStringLiteral("64");
+    sim->addFault(ampsim::FaultRule("0202C042", ampsim::FaultKind::Response, "2204"));
+    boxes.answer(plat::MbYes);
+    window->engine().ok(0);
+    EXPECT_EQ(normalCloses, 1);
+    EXPECT_EQ(shown.size(), 1);   // the link's box
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxIs(0, 303));
+}
+
 TEST_F(CfgWindowOnline, ReadBackOfEachPageIsTheTypeBlockThenThatPagesGroup)
 {
     // Page -> the group it reads (pages 0, 3 and 4 with the end flag).

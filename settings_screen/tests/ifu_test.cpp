@@ -5,6 +5,8 @@
 #include "settings_screen/ifu_unit.h"
 #include "settings_test_support.h"
 
+#include "link/link_close.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -299,6 +301,86 @@ TEST_F(IfuUnitTest, InitializeSetsTheUnitBackAndReadsItAgain)
     EXPECT_EQ(e.m_intCurArea, 1);
     EXPECT_EQ(e.m_typIfuSaved, e.m_typIfuEdit);
     EXPECT_TRUE(sent().contains(QStringLiteral("300555000000")));
+}
+
+// Every read of the wind control answered "2204" at the window's load, the link's box
+// answered Cancel and the program kept at its quit question: the fault is told once (no
+// 407 after it, no error report) and the defaults the window then holds are not the
+// unit's: OK, Load and Save write nothing, to the unit or to a file, and the unit keeps
+// its values. Choosing an area whose read then succeeds makes that area writable alone.
+TEST_F(IfuUnitTest, AfterAFailedReadNothingIsWrittenUntilAReadSucceeds)
+{
+    auto c = startUnit();
+    sim->withDevice([](ampsim::Device& d) {
+        d.bank(d.currentBank()).slotParams[{16, 4}] = 5;
+        d.bank(d.currentBank()).slotParams[{16, 6}] = 3;
+    });
+    sim->addFault(ampsim::FaultRule("0201A006", ampsim::FaultKind::Response, "2204"));
+    ifu::IfuEditor e;
+    EXPECT_FALSE(e.load());
+    EXPECT_EQ(normalCloses, 1);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    lnk::closeDeclined();
+    EXPECT_FALSE(e.canWriteArea());
+    EXPECT_FALSE(e.canWriteAll());
+
+    sim->clearFaults();
+    sim->clearLog();
+    e.area().intFbCycle = 9;
+    e.m_typIfuEdit.lngWindControl = 0;
+    boxes.answer(plat::MbYes);
+    EXPECT_FALSE(e.ok());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ifu.txt"));
+    EXPECT_FALSE(e.saveFile(file));
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_TRUE(ifu::writeFile(file, defaults()));
+    EXPECT_FALSE(e.loadFile(file));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    sim->withDevice([](ampsim::Device& d) {
+        EXPECT_EQ(d.bank(d.currentBank()).slotParams.at({16, 4}), 5);
+        EXPECT_EQ(d.bank(d.currentBank()).slotParams.at({16, 6}), 3);
+    });
+
+    // Area 1 is left without a question; area 2 is read and can be written.
+    ASSERT_TRUE(e.changeArea(2));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(e.canWriteArea());
+    EXPECT_FALSE(e.areaKnown(1));
+    EXPECT_FALSE(e.canWriteAll());
+    for (const QString& command : sent())
+        EXPECT_TRUE(command.startsWith(QLatin1String("0201")) || command.startsWith(QLatin1String("0101")))
+            << command.toStdString();
+}
+
+// The window's reports of a failed read, write or initialization come from the language
+// tables, with the area (or the unit's response) in place.
+TEST_F(IfuUnitTest, FailuresAreReportedInTheLanguageOfTheRun)
+{
+    struct Case {
+        bool english;
+        long id;
+        int area;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, 2739, 3, "Area 3 of the interface unit could not be read."},
+        {true, 2740, 9, "Area 9 of the interface unit could not be written."},
+        {false, 2739, 3, "インターフェースユニットのエリア3を読み込めませんでした。"},
+        {false, 2740, 9, "インターフェースユニットのエリア9に書き込めませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        gIntResOffset = c.english ? 10000 : 0;
+        const QByteArray previous = qgetenv("QEL_PROGRAM_DIR");
+        qputenv("QEL_PROGRAM_DIR", settingstest::buildProgramDir().toLocal8Bit());
+        ASSERT_TRUE(core::loadResLibraryFor(c.english));
+        qputenv("QEL_PROGRAM_DIR", previous);
+        EXPECT_EQ(ifu::areaFailureText(c.id, c.area), QString::fromUtf8(c.text));
+    }
+    ASSERT_TRUE(settingstest::loadEnglish());
 }
 
 TEST_F(IfuUnitTest, TheInputCheckNamesTheFirstBadBox)

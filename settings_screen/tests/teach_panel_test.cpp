@@ -5,6 +5,8 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/teach_panel.h"
+#include "settings_screen/teach_window.h"
+#include "settings_screen/tests/settings_test_support.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -64,6 +66,10 @@ protected:
         };
         o.message = [this](long id) {
             log << QStringLiteral("msg%1").arg(id);
+            return 1L;
+        };
+        o.rangeMessage = [this](long id, const QString& lower, const QString& upper, const QString& step) {
+            log << QStringLiteral("msg%1 %2..%3/%4").arg(id).arg(lower, upper, step);
             return 1L;
         };
         o.lockOthers = [this](bool on) { log << (on ? QStringLiteral("unlock") : QStringLiteral("lock")); };
@@ -263,6 +269,56 @@ TEST_F(TeachFixture, DirectInputChecks)
         EXPECT_EQ(panel->checkInput(c.target, QString::fromLatin1(c.text)), c.message)
             << "type " << c.type << " target " << int(c.target) << " '" << c.text << "'";
     }
+}
+
+// A value outside the direct input's range is refused by the program's message with the
+// range and the step the tab shows, in the language of the run.
+TEST_F(TeachFixture, OutOfRangeMessagesNameTheRangeAndTheStep)
+{
+    struct Case {
+        bool english;
+        int type;
+        ThresholdTarget target;
+        const char* typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, 1, ThresholdTarget::High, "2.99",
+         "Please enter a HIGH threshold from 3.00 to 599.99 (inclusive).\nStep of the value: 0.01 units."},
+        {true, 1, ThresholdTarget::Low, "9.01",
+         "Please enter a LOW threshold from -199.99 to 9.00 (inclusive).\nStep of the value: 0.01 units."},
+        {true, 1, ThresholdTarget::Tolerance, "0.4",
+         "Please enter a value from 0.50 to 199.99 (inclusive).\nStep of the value: 0.01 units."},
+        {true, 6, ThresholdTarget::High, "-1",
+         "Please enter a HIGH particle threshold from 0.00 to 599.99 (inclusive).\nStep of the value: 0.01 units."},
+        {true, 6, ThresholdTarget::Low, "600",
+         "Please enter a LOW particle threshold from 0.00 to 599.99 (inclusive).\nStep of the value: 0.01 units."},
+        {false, 1, ThresholdTarget::High, "600",
+         "HIGH のしきい値の入力範囲は 3.00 から 599.99 までです。\n入力単位は 0.01 です。"},
+        {false, 1, ThresholdTarget::Tolerance, "200",
+         "入力範囲は 0.50 から 199.99 までです。\n入力単位は 0.01 です。"},
+    };
+    plat::ScriptedMessageBoxes boxes;
+    plat::setMessageBoxService(&boxes);
+    const QByteArray previous = qgetenv("QEL_PROGRAM_DIR");
+    qputenv("QEL_PROGRAM_DIR", settingstest::buildProgramDir().toLocal8Bit());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        gIntResOffset = c.english ? 10000 : 0;
+        ASSERT_TRUE(core::loadResLibraryFor(c.english));
+        open(c.type);
+        TeachPanel program(programTeachOps());
+        program.tabShown();
+        program.selectTarget(c.target);
+        program.valueText = QString::fromLatin1(c.typed);
+        boxes.clear();
+        EXPECT_NE(program.directWrite(), 0);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8(c.text));
+    }
+    qputenv("QEL_PROGRAM_DIR", previous);
+    plat::setMessageBoxService(nullptr);
+    core::resetLanguageLibrary();
 }
 
 TEST_F(TeachFixture, ToleranceLowerLimitIsHalfTheHysteresisAtTheCodesDecimals)

@@ -13,8 +13,10 @@
 #include "platform/paths.h"
 #include "platform/testsupport/full_tmpfs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QFile>
 #include <cerrno>
 
@@ -158,6 +160,34 @@ TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoes
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(lnk::closePending);
+    lnk::resetLinkHooks();
+}
+
+// A close asked for while a message box is open (the box that follows the fault) waits
+// for the box to go: the quit question is asked once, after it, also when the box's own
+// answer asks for the end again.
+TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
+{
+    lnk::resetLinkHooks();
+    lnk::linkHooks.closeProgram = [] { shell::requestClose(); };
+    core::closeFromResponseBox();
+    {
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &box);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.shown().isEmpty()) << "asked inside the open box";
+        core::closeFromResponseBox();   // the box answered Cancel as well
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.shown().isEmpty());
+    }
+    boxes.answer(plat::MbCancel);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
+    EXPECT_FALSE(lnk::closePending);
+    EXPECT_EQ(end.ends, 0);
     lnk::resetLinkHooks();
 }
 

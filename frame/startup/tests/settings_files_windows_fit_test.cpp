@@ -75,15 +75,37 @@ BoxCaptions listCaptions(int type)
     }
 }
 
+// The group captions of the type-6 comparison window as its users read them: every
+// full-width character in its half-width form (Japanese, English).
+QString narrowCaption(long id)
+{
+    struct Narrow {
+        long id;
+        const char* japanese;
+        const char* english;
+    };
+    static const Narrow kNarrow[] = {
+        {1001, "測定", "Measurement"},
+        {1002, "判定出力", "Judgement Output"},
+        {1003, "ﾎｰﾙﾄﾞ･ﾄﾘｶﾞ", "Hold / Trigger"},
+        {1004, "ｽｹｰﾘﾝｸﾞ", "Scaling"},
+        {1006, "表示", "Display"},
+        {1007, "特殊機能", "Special Functions"},
+        {960, "ﾊﾟｰﾃｨｸﾙ設定", "Particle"},
+    };
+    for (const Narrow& n : kNarrow)
+        if (n.id == id)
+            return QString::fromUtf8(gLngEnglish != 0 ? n.english : n.japanese);
+    return QStringLiteral("(no narrow caption for %1)").arg(id);
+}
+
 std::vector<rowwin::ExpectedCaption> expected(const BoxCaptions& boxes, bool narrow)
 {
     std::vector<rowwin::ExpectedCaption> out;
     for (const auto& [box, id] : boxes) {
         QString caption;
         if (id > 0)
-            caption = fncFenwickLoadResString(id);
-        if (narrow)
-            caption = caption.normalized(QString::NormalizationForm_KC);
+            caption = narrow ? narrowCaption(id) : fncFenwickLoadResString(id);
         out.push_back({box, id != 0, caption});
     }
     return out;

@@ -45,6 +45,7 @@ void setNonDefaults()
     gTypParamImage.dblRangeMin = -0.5;
     gTypParamImage.dblRangeMax = 1.25;
     gTypParamImage.dblPointFactor = 10;
+    lnk::displayRangeKnown = true;
     gIntGraphOption = 1;
     gIntWaveNumber = 3;
     gIntDisplayNumber = 2;
@@ -124,6 +125,7 @@ protected:
         cfg::viewFileSources = {};
         plat::setWriteFaultHook(nullptr);
         gTypParamImage = typParamImage{};
+        lnk::displayRangeKnown = false;
         cfg::resetViewFileGlobals();
         mon::resetDigitalViewGlobals();
         mon::resetGraphViewGlobals();
@@ -141,8 +143,7 @@ TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
     ASSERT_EQ(fnkLoadViewFile(path("empty.ini")), -1);
     EXPECT_EQ(gIntDigMode, 1);
     EXPECT_EQ(gAryDigCheck, (std::array<int, 10>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
-    // The first layout shows each output once, from the first cell on.
-    EXPECT_EQ(gAryDigOut, (std::array<int, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(gAryDigOut, (std::array<int, 10>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(gAryDigLabel[9], fncFenwickLoadResString(711));
     EXPECT_EQ(gAryTargetOut, (std::array<int, 10>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(gAryGraphUnit[0], 2);
@@ -239,6 +240,27 @@ TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
     EXPECT_EQ(gIntGrpDraw, 1);
 }
 
+// A display range the image never read (the start-up's read failed, and the program was
+// closed from its box) is not saved over the one the file holds.
+TEST_F(ViewFileTest, ADisplayRangeNeverReadKeepsTheStoredOne)
+{
+    writeFile("v.ini", "[GRAPH]\nOffSet=0\nScaleY=1\nScaleYTop=1\nScaleYBot=0\nDPMIN=-50000\nDPMAX=50000\n");
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    gTypParamImage.dblPointFactor = 10000;   // the half-cleared image of a failed type block
+    lnk::displayRangeKnown = false;
+    fnkWriteViewFile(path("v.ini"));
+    QByteArray bytes = readBytes("v.ini");
+    EXPECT_TRUE(bytes.contains("DPMIN=-50000\r\nDPMAX=50000\r\n")) << bytes.constData();
+
+    // Read, the channel's range is stored.
+    gTypParamImage.dblRangeMin = -2.5;
+    gTypParamImage.dblRangeMax = 0.75;
+    lnk::displayRangeKnown = true;
+    fnkWriteViewFile(path("v.ini"));
+    bytes = readBytes("v.ini");
+    EXPECT_TRUE(bytes.contains("DPMIN=-25000\r\nDPMAX=7500\r\n")) << bytes.constData();
+}
+
 TEST_F(ViewFileTest, DisplayRangeNeedsEveryScale)
 {
     const QString full = "[GRAPH]\nOffSet=0\nScaleY=1\nScaleYTop=1\nScaleYBot=0\nDPMIN=5\nDPMAX=50\n";
@@ -290,7 +312,8 @@ TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
     EXPECT_EQ(gIntDigArrange, 2);   // good keys beside them are read
     EXPECT_EQ(gAryDigCheck[0], 1);
     EXPECT_EQ(gAryDigOut[0], 1);
-    EXPECT_EQ(gAryDigOut[2], 3);
+    EXPECT_EQ(gAryDigOut[1], 0);
+    EXPECT_EQ(gAryDigOut[2], 1);
     EXPECT_EQ(gLngScaleX, 4);
     EXPECT_EQ(gIntWaveNumber, 1);
     EXPECT_EQ(gAryOffSet[0], 1.5);   // unchanged, and the display range is dropped

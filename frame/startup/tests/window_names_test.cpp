@@ -27,6 +27,7 @@
 #include "monitoring/logging/log_time_dialog.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "platform/controls/command_button.h"
+#include "platform/controls/sheet.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_screen/bank_name_dialog.h"
 #include "platform/controls/control_util.h"
@@ -205,17 +206,24 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
 }
 
 // The first layout of the digital display, as the delivered default view files give it,
-// shows each output once, from the first cell on, with no empty cell among them.
-TEST_P(WindowNames, FirstDigitalLayoutShowsEachOutputOnce)
+// is one its own sheet takes with the delivered configuration: one comment edited and OK
+// store it without message 410, online with one channel and offline.
+TEST_P(WindowNames, FirstDigitalLayoutIsOneItsSheetTakes)
 {
     const QString file = sourceDir() + QStringLiteral("/dist/files/ObjectInfoDef") + gStrLangCode + QStringLiteral(".ini");
-    ASSERT_EQ(fnkLoadViewFile(file), -1);
-    QList<int> shown;
-    for (size_t k = 0; k < gAryDigOut.size(); ++k)
-        if (gAryDigCheck[k] != 0)
-            shown << gAryDigOut[k];
-    for (qsizetype i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i], i + 1) << "cell " << i;
+    for (const int online : {1, 0}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        gLngOnline = online;
+        ASSERT_EQ(fnkLoadViewFile(file), -1);
+        boxes.clear();
+        FrmDigConfig sheet;
+        sheet.load();
+        sheet.spdDigConfig->setText(5, 1, QStringLiteral("edited"));
+        sheet.cmdOk_Click();
+        EXPECT_FALSE(sheet.loaded());
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(gAryDigLabel[0], QStringLiteral("edited"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowNames, ::testing::Values(false, true),

@@ -5,9 +5,12 @@
 #include "frame/config/config_reset.h"
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_reset.h"
 #include "monitoring/digital/digital_reset.h"
+#include "monitoring/digital/digital_view_fields.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -23,6 +26,8 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QTimer>
@@ -182,16 +187,64 @@ TEST_F(DigitalWindowsTest, SheetOkStoresTheEdits)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-// The channel list of a cell offers the connected channels only (five outputs in the
-// judge category, three channels connected), after the empty "no output" entry.
-TEST_F(DigitalWindowsTest, SheetOffersOnlyTheConnectedChannels)
+// The channel list of a cell offers the outputs of the judge category (five here),
+// after the empty "no output" entry, also beyond the three channels connected.
+TEST_F(DigitalWindowsTest, SheetOffersTheOutputsOfTheJudgeCategory)
 {
     FrmDigConfig sheet;
     sheet.load();
     const QString ch = fnkLoadAppString(2);
-    EXPECT_EQ(sheet.spdDigConfig->comboEntries(2, 1),
-              (QStringList{QString(), ch + QStringLiteral("1"), ch + QStringLiteral("2"), ch + QStringLiteral("3")}));
+    QStringList expected{QString()};
+    for (int j = 1; j <= 5; ++j)
+        expected << ch + QString::number(j);
+    EXPECT_EQ(sheet.spdDigConfig->comboEntries(2, 1), expected);
     sheet.unload();
+}
+
+// The first layout, as a view file without the digital display's keys gives it, is one
+// the sheet takes as it stands, with the outputs the delivered configuration lays out:
+// one comment edited and OK store it without message 410, online with fewer channels
+// than outputs and offline.
+TEST_F(DigitalWindowsTest, TheFirstLayoutIsOneItsSheetTakes)
+{
+    QFile config(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files/AppConfigENG.ini"));
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    int judgeRows = 0;
+    for (const QByteArray& line : config.readAll().split('\n'))
+        if (line.startsWith("RowsJudge="))
+            judgeRows = line.mid(10).split(',').first().trimmed().toInt();
+    ASSERT_GT(judgeRows, 0);
+    gTypAppConfig.lngUnitLayout[4 * CatJudge + 1] = judgeRows;
+
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("ObjectInfoLast.ini"));
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    cfg::clearViewFieldTables();
+    cfg::registerViewFieldTable(mon::digitalViewFields());
+    struct Case {
+        int online;
+        double channels;
+    };
+    for (const Case c : {Case{1, 2}, Case{1, 8}, Case{0, 1}}) {
+        SCOPED_TRACE(QStringLiteral("online %1, %2 channels").arg(c.online).arg(c.channels).toStdString());
+        gLngOnline = c.online;
+        gDblChCount = c.channels;
+        ASSERT_EQ(fnkLoadViewFile(empty), -1);
+        EXPECT_EQ(gAryDigOut, (std::array<int, kDigCellCount>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        boxes.clear();
+        FrmDigConfig sheet;
+        sheet.load();
+        sheet.spdDigConfig->setText(5, 1, QStringLiteral("edited"));
+        sheet.cmdOk_Click();
+        EXPECT_FALSE(sheet.loaded());
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(gAryDigLabel[0], QStringLiteral("edited"));
+        EXPECT_EQ(gAryDigOut, (std::array<int, kDigCellCount>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+    cfg::clearViewFieldTables();
 }
 
 // Enter after typing a comment ends the cell's edit: the sheet stays open with the
