@@ -355,6 +355,21 @@ TEST_F(IfuUnitTest, AfterAFailedReadNothingIsWrittenUntilAReadSucceeds)
             << command.toStdString();
 }
 
+// A Save that cannot write its file (a folder that is not there, a full disk) says so and
+// leaves no file; it never says the file was saved.
+TEST_F(IfuUnitTest, ASaveThatCannotWriteSaysSo)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("missing/ifu.txt"));
+    EXPECT_FALSE(e.saveFile(file));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxIs(0, 526));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 // The window's reports of a failed read, write or initialization come from the language
 // tables, with the area (or the unit's response) in place.
 TEST_F(IfuUnitTest, FailuresAreReportedInTheLanguageOfTheRun)

@@ -1,7 +1,9 @@
 // The channel lists of the monitoring screens offer the outputs of the connected
 // channels only (online), every output the configuration lays out (offline): the graph
-// option's list and grid, the output selection, the logging screen's trend channel and
-// the digital display's Edit sheet. Eight outputs are laid out in the judge category.
+// option's list and grid, the output selection and the logging screen's trend channel.
+// The digital display's Edit sheet offers every laid-out output in both, so that the
+// first layout, whose cells show outputs 1 to 8, is one it takes whatever is connected.
+// Eight outputs are laid out in the judge category.
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/core/globals_text.h"
@@ -57,6 +59,8 @@ struct ChannelList {
     // Offline no output of these lists can be chosen (no channel is connected); the others
     // offer every laid-out output.
     bool noneOffline = false;
+    // Every laid-out output, online too.
+    bool everyLaidOut = false;
 };
 
 const ChannelList kLists[] = {
@@ -102,7 +106,8 @@ const ChannelList kLists[] = {
          entries.removeAll(QString());   // the "no output" entry
          sheet.unload();
          return entries;
-     }},
+     },
+     false, true},
 };
 
 struct Connection {
@@ -167,7 +172,10 @@ TEST_P(ChannelListsTest, OffersTheOutputsOfTheConnectedChannels)
 {
     const auto& [list, connection] = GetParam();
     QStringList expected;
-    const int offered = !connection.online && list.noneOffline ? 0 : connection.offered;
+    const int laidOut = 8;
+    const int offered = list.everyLaidOut                          ? laidOut
+                        : !connection.online && list.noneOffline ? 0
+                                                                 : connection.offered;
     for (int n = 1; n <= offered; ++n)
         expected << fnkLoadAppString(2) + QString::number(n);
     EXPECT_EQ(list.offered(), expected) << list.name;
