@@ -162,15 +162,16 @@ bool identifyChannel(int channel, int typeCode, int64_t number)
     } else {
         return false;
     }
-    // A model text the program does not know leaves the channel unidentified.
+    // A model text the program does not know (a newer model added to TYPE.INI) still counts
+    // as identified: the channel keeps its cleared type and gets no firmware image.
     const int type = lnk::ampTypeOfModel(model);
-    if (!lnk::isAmpType(type))
-        return false;
     const auto at = static_cast<size_t>(channel);
-    gAryFirmFileName[at] = lnk::firmImageOfType(type);
-    gAryAmpType[at] = static_cast<int16_t>(type);
-    if (lnk::ampTypeRow(type).typeCodeCarriesSubType)
-        gAryAmpSubType[at] = static_cast<int16_t>(typeCode & 1);
+    if (lnk::isAmpType(type)) {
+        gAryFirmFileName[at] = lnk::firmImageOfType(type);
+        gAryAmpType[at] = static_cast<int16_t>(type);
+        if (lnk::ampTypeRow(type).typeCodeCarriesSubType)
+            gAryAmpSubType[at] = static_cast<int16_t>(typeCode & 1);
+    }
     gAryAmpVersion[at] = versionText(static_cast<double>(number));
     gAryAmpBaseVersion[at] = versionText(plat::vbVal(base));
     return true;

@@ -140,8 +140,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnidentifiedModelTest,
                          ::testing::Values(UnidentifiedCase{"no table entry", 0x33, 1500},
                                            UnidentifiedCase{"firmware equal to base A, no base B", 0x01, 1000},
                                            UnidentifiedCase{"difference of 9999", 0x01, 10999},
-                                           UnidentifiedCase{"model text outside the known models", 0x0C, 1500},
                                            UnidentifiedCase{"fits neither base", 0x07, 500}));
+
+// A model that TYPE.INI names but the program does not know (a newer amplifier) does not
+// end the start: the channel keeps the cleared type, gets its versions and no image file.
+TEST_F(DetectAmpsTest, ModelTextOutsideTheKnownModelsGoesOn)
+{
+    writeTypeIni("02=1000,KQ-MV2,KQ-MV2\n0C=0,Other,KQ-MV9\n");
+    ampsim::SystemConfig config = unitOf({1, 1});
+    config.channels[0].typeCode = 0x0C;
+    config.channels[0].firmware = 1500;
+    config.channels[1].typeCode = 0x02;
+    config.channels[1].firmware = 1500;
+    startEmulator(config);
+    EXPECT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    EXPECT_FALSE(shownMessage(420));
+    EXPECT_EQ(end.ends, 0);
+    ASSERT_EQ(gAryAmpType.size(), 3u);
+    EXPECT_EQ(gAryAmpType[1], 0);
+    EXPECT_EQ(gAryFirmFileName[1], QString());
+    EXPECT_EQ(gAryFirmFileVersion[1], QString());
+    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));
+    EXPECT_EQ(gAryAmpBaseVersion[1], QStringLiteral("0.000"));
+    EXPECT_EQ(gAryAmpType[2], 1);
+    EXPECT_EQ(gAryFirmFileName[2], QStringLiteral("kqmv2.bin"));
+    EXPECT_EQ(gAryAmpBaseVersion[2], QStringLiteral("1.000"));
+}
 
 TEST_F(DetectAmpsTest, SecondBaseSelectsTheSecondModel)
 {
