@@ -74,6 +74,9 @@ public:
     // reopening screens without the graph).
     virtual void holdGraphOff() {}
     virtual void reinitActiveGraph() {}
+    // Graph: the time-base label and spin of its panel usable again (the switch with
+    // the graph reset asked for, after the reinitialisation).
+    virtual void enableTimeBase() {}
     // Graph: the waves of the active graph window cleared without a question (reopening
     // screens without the graph).
     virtual void clearShownWaves() {}

@@ -468,6 +468,7 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
         if (resetGraphFlag == -1) {
             modeScreen(ScreenGraph).holdGraphOff();
             modeScreen(ScreenGraph).reinitActiveGraph();
+            modeScreen(ScreenGraph).enableTimeBase();
         }
         if (shell::MainWindowAccess* main = attachedMainWindow())
             main->resetGraphOptionMenu(gIntStartupChoice == StartOffline);

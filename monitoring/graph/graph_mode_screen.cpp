@@ -29,6 +29,7 @@
 #include "frame/core/startup_globals.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
+#include "platform/controls/up_down_button.h"
 #include "platform/controls/line_shape.h"
 #include <QMenu>
 #include "platform/controls/mdi_main_form.h"
@@ -137,6 +138,14 @@ void mon::GraphModeScreen::stopAcquisition()
 void mon::GraphModeScreen::reinitActiveGraph()
 {
     subGrapInit();
+}
+
+void mon::GraphModeScreen::enableTimeBase()
+{
+    if (FrmGrpSensor* sensor = mon::grpSensor()) {
+        sensor->lblWidth->setEnabled(true);
+        sensor->updWidth->setEnabled(true);
+    }
 }
 
 void mon::GraphModeScreen::clearShownWaves()

@@ -26,6 +26,7 @@ public:
     bool acquisitionRunning() override;
     void stopAcquisition() override;
     void reinitActiveGraph() override;
+    void enableTimeBase() override;
     void clearShownWaves() override;
     void setModeMenu() override;
     void prepare() override;

@@ -9,10 +9,13 @@
 #include "link/param_image.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph_state.h"
 #include "platform/com/graph_host.h"
 #include "platform/com/igraph.h"
 #include "platform/com/variant.h"
+#include "platform/controls/label.h"
+#include "platform/controls/up_down_button.h"
 #include "platform/paths.h"
 
 #include <QAction>
@@ -163,13 +166,27 @@ TEST_F(RefusedGraphControlTest, IsToldOnceWithTheLibraryAndTheReason)
 }
 
 
+// A switch with the graph reset (the channel changed) turns the hold graph off,
+// reinitialises the active graph and makes the panel's time base usable again; an
+// ordinary switch leaves the time base as it was.
 TEST_F(GraphSwitchTest, ResetGraphFlagReinitialisesTheActiveGraph)
 {
-    gIntHoldGraphFlag = 1;
-    gBytScreenMode = ScreenMain;
-    subSwitchScreen(ScreenMain, -1);
-    EXPECT_EQ(gIntHoldGraphFlag, 0);
-    EXPECT_TRUE(calls.contains(QStringLiteral("reinit")));
+    shell::screenWindow(QStringLiteral("frmGrpSensor"));   // the panel as a graph switch made it
+    FrmGrpSensor* sensor = mon::grpSensor();
+    ASSERT_TRUE(sensor);
+    for (const int flag : {0, -1}) {
+        SCOPED_TRACE(flag);
+        calls.clear();
+        gIntHoldGraphFlag = 1;
+        sensor->lblWidth->setEnabled(false);
+        sensor->updWidth->setEnabled(false);
+        gBytScreenMode = ScreenMain;
+        subSwitchScreen(ScreenMain, flag);
+        EXPECT_EQ(gIntHoldGraphFlag, flag == -1 ? 0 : 1);
+        EXPECT_EQ(calls.contains(QStringLiteral("reinit")), flag == -1);
+        EXPECT_EQ(sensor->lblWidth->isEnabled(), flag == -1);
+        EXPECT_EQ(sensor->updWidth->isEnabled(), flag == -1);
+    }
 }
 
 TEST_F(GraphSwitchTest, ReopeningWithoutTheGraphClearsItsWaves)
