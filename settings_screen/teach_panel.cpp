@@ -149,6 +149,9 @@ void TeachPanel::reset()
     mode_ = TeachMode::Position;
     state_ = TeachState::Idle;
     locked_ = false;
+    // A teaching left waiting (the toolbar stays usable when the display was not
+    // polling) gives the other screens back.
+    unlockOthers();
     captionReset_ = true;
     targetCleared_ = true;
     statusId1 = 0;
@@ -347,14 +350,23 @@ void TeachPanel::spin(bool up)
     valueText = fnkStepValueText(up ? 0 : 1, CfgModel::number(limitText), CfgModel::number(valueText), directCode());
 }
 
-void TeachPanel::endTeaching()
+void TeachPanel::unlockOthers()
 {
-    selectMode(mode_);
-    locked_ = false;
+    if (menusLocked_) {
+        ops_.lockMenus(true);
+        menusLocked_ = false;
+    }
     if (othersLocked_) {
         ops_.lockOthers(true);
         othersLocked_ = false;
     }
+}
+
+void TeachPanel::endTeaching()
+{
+    selectMode(mode_);
+    locked_ = false;
+    unlockOthers();
     statusId1 = kStatusIdle;
     statusId2 = 0;
 }
@@ -395,6 +407,12 @@ void TeachPanel::teach()
         ops_.stopPolling();
         ops_.waitLinkFree(5000);
         locked_ = true;
+        // The toolbar and the menus are locked only when the display was polling: a
+        // screen switch would restart it in the middle of the teaching.
+        if (locksOthers && !menusLocked_) {
+            ops_.lockMenus(false);
+            menusLocked_ = true;
+        }
     }
     if (locksOthers && !othersLocked_) {
         ops_.lockOthers(false);

@@ -31,8 +31,10 @@ struct TeachOps {
     // A check's message of a value outside its range, with the range's limits and the
     // step of the value as the direct input shows them.
     std::function<long(long id, const QString& lower, const QString& upper, const QString& step)> rangeMessage;
-    // teach_OnOff with the main window's toolbar and menus: false locks, true unlocks.
+    // teach_OnOff (the other screens): false locks, true unlocks.
     std::function<void(bool on)> lockOthers;
+    // The main window's toolbar and its menus File, Option and Help: false locks.
+    std::function<void(bool on)> lockMenus;
     // The threshold digits (kind 1 HIGH, 2 LOW) with the display's digit count.
     std::function<void(int kind, double value, int digits)> showSegment;
     std::function<void()> resumeMonitoring;
@@ -109,6 +111,7 @@ private:
     // The direct input's limits, step and value for a target.
     void showTargetInput(ThresholdTarget t);
     void endTeaching();
+    void unlockOthers();
     void readBack(bool automaticBoth, bool low);
     bool writeThreshold(bool high, double value);
 
@@ -118,6 +121,7 @@ private:
     TeachState state_ = TeachState::Idle;
     bool locked_ = false;      // the digital display was polling at the first click
     bool othersLocked_ = false;
+    bool menusLocked_ = false;  // only while teaching that began with the display polling
     bool busy_ = false;
     bool captionReset_ = false;   // cmdTeach shows 550 until a mode or a teaching
     bool targetCleared_ = false;  // HIGH and LOW shown unselected until a target is chosen

@@ -135,10 +135,10 @@ TeachOps programTeachOps()
     ops.rangeMessage = [](long id, const QString& lower, const QString& upper, const QString& step) {
         return fnkMessageBox(id, vbOKOnly, lower, upper, step);
     };
-    ops.lockOthers = [](bool on) {
+    ops.lockOthers = [](bool on) { teach_OnOff(on ? 1 : 0); };
+    ops.lockMenus = [](bool on) {
         if (cfgWindowHooks().setMainMenusEnabled)
             cfgWindowHooks().setMainMenusEnabled(on);
-        teach_OnOff(on ? 1 : 0);
     };
     ops.showSegment = [](int kind, double value, int digits) {
         if (thresholdDigitsHook)

@@ -73,6 +73,7 @@ protected:
             return 1L;
         };
         o.lockOthers = [this](bool on) { log << (on ? QStringLiteral("unlock") : QStringLiteral("lock")); };
+        o.lockMenus = [this](bool on) { log << (on ? QStringLiteral("menus on") : QStringLiteral("menus off")); };
         o.showSegment = [this](int kind, double value, int) { log << QStringLiteral("seg%1:%2").arg(kind).arg(value); };
         o.resumeMonitoring = [this] { log << QStringLiteral("resume"); };
         return o;
@@ -135,6 +136,64 @@ TEST_F(TeachFixture, TwoPointWaitsForTheSecondPointLockedAndReadsBack)
     EXPECT_EQ(panel->teachCaptionId(), 1622);
     EXPECT_EQ(panel->statusId1, 1628);
     EXPECT_TRUE(panel->writeEnabled());
+}
+
+// The toolbar and the menus are locked for two-point and automatic teaching only when
+// the digital display was polling at the click; the other screens are locked for those
+// two modes either way. Both come back when the teaching ends.
+TEST_F(TeachFixture, ToolbarAndMenusLockedOnlyWhileTheDisplayPolled)
+{
+    struct Case { TeachMode mode; bool polling; QStringList first; QStringList last; };
+    const std::vector<Case> cases = {
+        {TeachMode::Position, false, {}, {}},
+        {TeachMode::Position, true, {"stop"}, {}},
+        {TeachMode::TwoPoint, false, {"lock"}, {"unlock"}},
+        {TeachMode::TwoPoint, true, {"stop", "menus off", "lock"}, {"menus on", "unlock"}},
+        {TeachMode::Automatic, false, {"lock"}, {"unlock"}},
+        {TeachMode::Automatic, true, {"stop", "menus off", "lock"}, {"menus on", "unlock"}},
+    };
+    const QStringList kinds{"stop", "lock", "unlock", "menus off", "menus on"};
+    const auto locks = [&] {
+        QStringList out;
+        for (const QString& entry : log)
+            if (kinds.contains(entry))
+                out << entry;
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << (c.polling ? " polling" : " not polling"));
+        open(1);
+        polling = c.polling;
+        panel->selectMode(c.mode);
+        log.clear();
+        panel->teach();
+        if (c.mode == TeachMode::Position) {
+            EXPECT_EQ(locks(), c.first);
+            continue;
+        }
+        EXPECT_EQ(locks(), c.first);
+        polling = false;   // the first step stopped it
+        log.clear();
+        panel->teach();
+        EXPECT_EQ(locks(), c.last);
+        EXPECT_EQ(panel->state(), TeachState::Idle);
+    }
+}
+
+// Entering the settings screen again while a teaching waits for its second step gives
+// the other screens back.
+TEST_F(TeachFixture, ResetWhileWaitingUnlocksTheOtherScreens)
+{
+    open(1);
+    panel->selectMode(TeachMode::TwoPoint);
+    panel->teach();
+    ASSERT_EQ(panel->state(), TeachState::WaitingSecond);
+    log.clear();
+    panel->reset();
+    EXPECT_EQ(log, (QStringList{"unlock"}));
+    log.clear();
+    panel->reset();
+    EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(TeachFixture, FailedFirstStepReturnsToIdleWithoutReading)
