@@ -156,6 +156,8 @@ void FrmSetteiImp::build()
 
     cmdOk = new ctl::CommandButton(QStringLiteral("cmdOk"), QStringLiteral("OK"), this);
     cmdModoru = new ctl::CommandButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), this);
+    cmdOk->setDefaultButton(true);
+    cmdModoru->setCancelButton(true);
     pgsBar = new ctl::ProgressBar(QStringLiteral("pgsBar"), this);
     lblParsent = new ctl::Label(QStringLiteral("lblParsent"), QString(), this);
     lblParsent->setBackStyle(0);

@@ -173,6 +173,9 @@ void FrmIchiran::build()
     } else {
         back = new ctl::CommandButton(QStringLiteral("cmdBack"), QStringLiteral("Back"), this);
     }
+    // Back is the window's only button: Enter and Esc both leave.
+    back->setDefaultButton(true);
+    back->setCancelButton(true);
     layOut();
 }
 

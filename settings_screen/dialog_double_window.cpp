@@ -80,6 +80,8 @@ FrmDialogDouble::FrmDialogDouble(ctl::MdiMainForm* mainWindow) : ctl::Form(S("fr
     cmbClose = place(new ctl::CommandButton(S("cmbClose"), S("Close"), this), S("cmbClose"), 2940, 2040, 1260, 375);
     cmdTeach = place(new ctl::CommandButton(S("cmdTeach"), QString(), this), S("cmdTeach"), 120, 2040, 1260, 375);
     cmdTeach->hide();
+    cmbOk->setDefaultButton(true);
+    cmbClose->setCancelButton(true);
     showMarks();
 
     onLoad = [this] {

@@ -93,6 +93,9 @@ void FrmMonitor::buildControls()
     cmdSettei = place(new ctl::CommandButton(S("cmdSettei"), QString(), this), 4260, 4080, 1260, 375);
     cmdCancel = place(new ctl::CommandButton(S("cmdCancel"), QString(), this), 5610, 4080, 1260, 375);
     cmdTojiru = place(new ctl::CommandButton(S("cmdTojiru"), QString(), this), 6960, 4080, 1260, 375);
+    // Enter sets; Esc leaves through Close (Cancel only reverts the fields).
+    cmdSettei->setDefaultButton(true);
+    cmdTojiru->setCancelButton(true);
 }
 
 void FrmMonitor::wireEvents()

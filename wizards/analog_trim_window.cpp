@@ -71,6 +71,7 @@ FrmRiniaMode::FrmRiniaMode()
     }
     cmdOk = place(new ctl::CommandButton(S("cmdOk"), QString(), this), 3900, 2880, 1200, 375);
     cmdCancel = place(new ctl::CommandButton(S("cmdCancel"), QString(), this), 5160, 2880, 1200, 375);
+    cmdOk->setDefaultButton(true);
     cmdCancel->setCancelButton(true);
 
     trim.focusField = [this](int point, int field) {

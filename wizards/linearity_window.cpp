@@ -44,6 +44,7 @@ FrmRiniaProof::FrmRiniaProof()
     }
     cmdOK = place(new ctl::CommandButton(S("cmdOK"), QString(), this), 2700, 3270, 1200, 375);
     cmdCancel = place(new ctl::CommandButton(S("cmdCancel"), QString(), this), 3960, 3270, 1200, 375);
+    cmdOK->setDefaultButton(true);
     cmdCancel->setCancelButton(true);
 
     correction.showMaterial = [this](int material) {

@@ -86,6 +86,8 @@ FrmScaling3::FrmScaling3()
     cmdJikkou[1] = addButton(QStringLiteral("cmdJikkou"), QStringLiteral("2-Point Scaling"), 150, 518, 130, 30, 1);
     cmdModoru = addButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), 398, 518);
     cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 502, 518);
+    // Enter only brings the focus to "1-Point Scaling" (below); Esc closes.
+    cmdTojiru->setCancelButton(true);
 
     setKeyPreview(true);
     onKeyDown = [this](int& keyCode, int) {

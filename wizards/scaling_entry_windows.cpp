@@ -27,6 +27,8 @@ FrmScaling::FrmScaling() : ScalingWindow(QStringLiteral("frmScaling"), QStringLi
     addGrid(12, 136, 400);
     cmdJikkou = addButton(QStringLiteral("cmdJikkou"), QStringLiteral("OK"), 212, 244);
     cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 316, 244);
+    cmdJikkou->setDefaultButton(true);
+    cmdTojiru->setCancelButton(true);
 
     optScaling.onClick = [this](int index) { paintGridRow(logic.scalingRow(), logic.scalingRowPaint(index)); };
     onOpen = [this] {
@@ -82,6 +84,8 @@ FrmScalingSub::FrmScalingSub()
     cmdModoru = addButton(QStringLiteral("cmdModoru"), QStringLiteral("Back"), 150, 272);
     cmdJikkou = addButton(QStringLiteral("cmdJikkou"), QStringLiteral("OK"), 254, 272);
     cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 358, 272);
+    cmdJikkou->setDefaultButton(true);
+    cmdTojiru->setCancelButton(true);
 
     optScalingMode.onClick = [this](int index) {
         for (int i = 0; i < 3; ++i)

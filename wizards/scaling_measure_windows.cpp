@@ -110,6 +110,9 @@ FrmScaling1::FrmScaling1(MeasureSession& session)
     cmdKanryou = addButton(QStringLiteral("cmdKanryou"), QStringLiteral("Finish"), 194, 420);
     cmdSettei2 = addButton(QStringLiteral("cmdSettei2"), QStringLiteral("Second Point"), 298, 420, 110);
     cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 502, 420);
+    // Enter asks for the scaling value, the step the window waits for; Esc closes.
+    cmdInput->setDefaultButton(true);
+    cmdTojiru->setCancelButton(true);
 
     tmrDigData.onTimer = [this] { tick(); };
     onOpen = [this] {
@@ -201,6 +204,8 @@ FrmScaling2::FrmScaling2(MeasureSession& session)
     Label7->hide();
     cmdJikkou = addButton(QStringLiteral("cmdJikkou"), QStringLiteral("OK"), 398, 420);
     cmdTojiru = addButton(QStringLiteral("cmdTojiru"), QStringLiteral("Close"), 502, 420);
+    cmdInput->setDefaultButton(true);
+    cmdTojiru->setCancelButton(true);
 
     tmrDigData.onTimer = [this] { tick(); };
     onOpen = [this, firstBlock] {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 
 namespace ctl {
@@ -457,8 +458,17 @@ void Form::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (enter && pressDefaultButton(this))
-            return;
+        // Enter on a button that has the focus presses that button, as in every dialog
+        // of the desktop; elsewhere it presses the default button.
+        if (enter) {
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if (focused && isAncestorOf(focused) && focused->isEnabled() && focused->isVisible()) {
+                focused->click();
+                return;
+            }
+            if (pressDefaultButton(this))
+                return;
+        }
         if (event->key() == Qt::Key_Escape && pressCancelButton(this))
             return;
     }

@@ -30,12 +30,22 @@
 #include "platform/controls/sheet.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_screen/bank_name_dialog.h"
+#include "settings_screen/dialog_double_window.h"
+#include "settings_files/compare_window.h"
+#include "settings_files/list_window.h"
+#include "monitoring/wave/oneshot_viewer.h"
+#include "wizards/analog_points_window.h"
+#include "wizards/analog_trim_window.h"
+#include "wizards/linearity_window.h"
+#include "wizards/scaling_windows.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/form.h"
 #include "texts/form_texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -166,40 +176,73 @@ TEST_P(WindowNames, DigitalEditPanelIsTitledInTheLanguageOfTheRun)
     EXPECT_EQ(panel->accessibleName(), fncFenwickLoadResString(11596));
 }
 
-// Enter and Esc work in every dialog: each has a shown, enabled button that Enter presses
-// and one that Esc presses.
+// Enter and Esc in every dialog of the program: Enter presses its default button (the
+// arbitrary-input scaling window only brings the focus to "1-Point Scaling"), Esc its
+// Cancel, Close or Back. The keys go through the window as a user's keys do; the button
+// pressed is recorded instead of running its work.
 TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
 {
     static QString outList;
-    const std::vector<std::pair<const char*, std::function<ctl::Form*()>>> dialogs = {
-        {"frmVersion", [] { return new FrmVersion; }},
-        {"frmFolder", [] { return new FrmFolder; }},
-        {"frmConfiguration", [] { return new FrmConfiguration; }},
-        {"frmDigConfig", [] { return new FrmDigConfig; }},
-        {"frmOutSelect", [] { return new FrmOutSelect(outList); }},
-        {"frmDialog", [] { return new FrmDialog; }},
-        {"frmDialogTime", [] { return new FrmDialogTime; }},
-        {"frmGrpOption", [] { return new FrmGrpOption; }},
-        {"frmWaveComment", [] { return new FrmWaveComment; }},
-        {"frmComment", [] { return new FrmComment; }},
-        {"frmBankNameChange", [] { return new FrmBankNameChange; }},
+    static wiz::MeasureSession session;
+    struct Dialog {
+        const char* name;
+        std::function<ctl::Form*()> make;
+        const char* enter;   // the button Enter presses ("" none)
+        const char* esc;
+        bool load;           // opened as the program opens it (its opening needs no link)
     };
-    for (const auto& [name, make] : dialogs) {
-        std::unique_ptr<ctl::Form> dialog(make());
-        dialog->load();
+    const std::vector<Dialog> dialogs = {
+        {"frmVersion", [] { return new FrmVersion; }, "cmdModoru(0)", "cmdModoru(0)", true},
+        {"frmFolder", [] { return new FrmFolder; }, "cmdOK", "cmbCancel", true},
+        {"frmConfiguration", [] { return new FrmConfiguration; }, "cmdOK", "cmdCancel", true},
+        {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose", "cmdClose", true},
+        {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
+        {"frmDialog", [] { return new FrmDialog; }, "cmbOk", "cmbCancel", true},
+        {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
+        {"frmGrpOption", [] { return new FrmGrpOption; }, "cmdSet", "cmdClose", true},
+        {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
+        {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
+        {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},
+        {"frmDialogDouble", [] { return new FrmDialogDouble; }, "cmbOk", "cmbClose", false},
+        {"frmGrpApp", [] { return new FrmGrpApp; }, "cmdSet", "cmdCancel", false},
+        {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
+        {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},
+        {"frmSetteiImp", [] { return new FrmSetteiImp(0); }, "cmdOk", "cmdModoru", false},
+        {"frmSetteiImp7", [] { return new FrmSetteiImp(6); }, "cmdOk", "cmdModoru", false},
+        {"frmMonitor", [] { return new FrmMonitor; }, "cmdSettei", "cmdTojiru", false},
+        {"frmRiniaMode", [] { return new FrmRiniaMode; }, "cmdOk", "cmdCancel", false},
+        {"frmRiniaProof", [] { return new FrmRiniaProof; }, "cmdOK", "cmdCancel", false},
+        {"frmScaling", [] { return new wiz::FrmScaling; }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScalingSub", [] { return new wiz::FrmScalingSub; }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScaling3", [] { return new wiz::FrmScaling3; }, "", "cmdTojiru", false},
+        {"frmScaling1", [] { return new wiz::FrmScaling1(session); }, "cmdInput", "cmdTojiru", false},
+        {"frmScaling2", [] { return new wiz::FrmScaling2(session); }, "cmdInput", "cmdTojiru", false},
+        {"frmScalingDialog",
+         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1")); },
+         "cmbOk", "cmbCancel", false},
+    };
+    for (const Dialog& d : dialogs) {
+        std::unique_ptr<ctl::Form> dialog(d.make());
+        if (d.load)
+            dialog->load();
         dialog->QWidget::show();
-        bool enter = false;
-        bool esc = false;
+        QStringList pressed;
         for (ctl::CommandButton* button : dialog->findChildren<ctl::CommandButton*>()) {
-            if (!button->isVisible() || !button->isEnabled())
-                continue;
-            enter = enter || button->isDefaultButton();
-            esc = esc || button->isCancelButton();
+            button->onClick = nullptr;
+            QObject::connect(button, &QAbstractButton::clicked, dialog.get(),
+                             [&pressed, button] { pressed << button->accessibleDescription(); });
         }
-        if (!enter)
-            problems << QString::fromLatin1(name) + QStringLiteral(": Enter presses no button");
-        if (!esc)
-            problems << QString::fromLatin1(name) + QStringLiteral(": Esc presses no button");
+        for (const auto& [key, expected] : {std::pair{Qt::Key_Return, d.enter}, std::pair{Qt::Key_Escape, d.esc}}) {
+            pressed.clear();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(dialog.get(), &press);
+            const QStringList wanted = *expected ? QStringList{QString::fromLatin1(expected)} : QStringList{};
+            if (pressed != wanted)
+                problems << QString::fromLatin1(d.name) + (key == Qt::Key_Return ? QStringLiteral(": Enter pressed [")
+                                                                                 : QStringLiteral(": Esc pressed ["))
+                                + pressed.join(QLatin1Char(',')) + QStringLiteral("], not [")
+                                + wanted.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
         dialog->QWidget::hide();
     }
     EXPECT_TRUE(problems.isEmpty()) << report();

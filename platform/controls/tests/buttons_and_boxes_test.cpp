@@ -57,6 +57,18 @@ TEST_F(ButtonFixture, EnterAndEscapePressTheDefaultAndCancelButtons)
     EXPECT_EQ(ok.accessibleName(), QStringLiteral("OK"));
 }
 
+// Enter on a button that has the focus presses that button, not the default one.
+TEST_F(ButtonFixture, EnterOnAFocusedButtonPressesThatButton)
+{
+    ok.setDefaultButton(true);
+    cancel.setCancelButton(true);
+    cancel.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&cancel, Qt::Key_Return);
+    ok.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&ok, Qt::Key_Return);
+    EXPECT_EQ(clicks, (QStringList{"cancel", "ok"}));
+}
+
 TEST_F(ButtonFixture, RefusedValidationKeepsTheButtonFromClicking)
 {
     txt.onValidate = [](int& c) { c = 1; };
