@@ -22,6 +22,7 @@
 #include "link/command_text.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
+#include "lang/message_ids.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -215,6 +216,10 @@ void FrmMAIN::buildToolbar()
     frmLogo = new ctl::Frame(QStringLiteral("frmLogo"), QString(), barToolbar);
     frmLogo->setBorderStyle(0);
     Image1 = new ctl::Label(QStringLiteral("Image1"), QString(), frmLogo);
+    // The logo and the empty label beside the comment are decoration, kept from screen
+    // readers; the toolbar is named by its texts ("Screens").
+    ctl::setDecorative(Label1);
+    ctl::setDecorative(frmLogo);
 }
 
 void FrmMAIN::buildMenus()
@@ -278,6 +283,10 @@ void FrmMAIN::formLoad()
         Image1->setFixedSize(logo.size());
         frmLogo->setFixedSize(logo.size());   // the frame holding the logo shows all of it
         frmComment->setMinimumHeight(std::max(logo.height(), commentRoomHeight(*lblComment)));   // the toolbar as high as the logo
+        // The toolbar as a screen reader names it: what it is for, in the run's language.
+        const QString toolbarName = fncFenwickLoadResString(msg::kScreensToolbarName);
+        if (!toolbarName.isEmpty())
+            barToolbar->setAccessibleName(toolbarName);
         toolButtons[ScreenIfu - 1]->setVisible(shell::ifuButtonVisible(gStrModelSuffix, gLngOnline));
         if (gLngProgress != 100)
             fnkStepProgress(gLngProgress);

@@ -12,6 +12,7 @@
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
 #include "frame/startup/stale_temporaries.h"
+#include "platform/controls/control_util.h"
 #include "frame/startup/startup_steps.h"
 #include "link/link_state.h"
 #include "platform/controls/paint_now.h"
@@ -89,6 +90,7 @@ FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
     imgLogo->setAccessibleName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(0, 0, 480, 300);
     imgLogo->setAlignment(Qt::AlignCenter);
+    ctl::setDecorative(imgLogo);   // the start-up picture behind everything
 
     shpComm = new QFrame(this);
     shpComm->setObjectName(QStringLiteral("shpComm"));
@@ -98,6 +100,7 @@ FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
     QPalette orange = shpComm->palette();
     orange.setColor(QPalette::Window, QColor(255, 128, 0));
     shpComm->setPalette(orange);
+    ctl::setDecorative(shpComm);   // the coloured panel behind the port's controls
 
     lblCom = new QLabel(QStringLiteral("COM PORT"), this);
     lblCom->setObjectName(QStringLiteral("lblCom"));

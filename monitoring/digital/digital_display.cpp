@@ -4,7 +4,9 @@
 #include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
 #include "frame/config/label_ini.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "lang/message_ids.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
@@ -19,6 +21,7 @@
 #include "monitoring/digital/digital_layout.h"
 #include "monitoring/digital/digital_pictures.h"
 #include "monitoring/digital/digital_type_facts.h"
+#include "platform/controls/control_util.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/line_shape.h"
@@ -273,6 +276,11 @@ void FrmDigMain::buildCell(int k, int output, bool bar, bool large)
     c.base->setVisible(true);
     c.img00 = new ctl::ImageBox(cellName("Img00", k), c.base);
     copyImage(t.background, c.img00);
+    // A screen reader meets a cell by its channel, an empty cell or field as empty, and
+    // never the cell's background picture.
+    const QString empty = fncFenwickLoadResString(msg::kEmptyCellName);
+    ctl::setDecorative(c.img00);
+    ctl::setEmptyAccessibleName(c.base, empty);
     if (output == 0)
         return;
 
@@ -284,12 +292,17 @@ void FrmDigMain::buildCell(int k, int output, bool bar, bool large)
     copyLabel(t.comment, c.lbl01);
     c.lbl01->setWordWrap(true);
     c.fra01 = new ctl::Frame(cellName("fra01", k), QString(), c.base);
+    for (QWidget* part : {static_cast<QWidget*>(c.fra00), static_cast<QWidget*>(c.lbl00),
+                          static_cast<QWidget*>(c.lbl01), static_cast<QWidget*>(c.fra01)})
+        ctl::setEmptyAccessibleName(part, empty);
     if (!bar) {
         copyFrame(t.valueFrame, c.fra01);
         c.lbl02 = new ctl::Label(cellName("lbl02", k), QString(), c.fra01);
         copyLabel(t.value, c.lbl02);
         c.lbl03 = new ctl::Label(cellName("lbl03", k), QString(), c.fra01);
         copyLabel(t.unit, c.lbl03);
+        ctl::setEmptyAccessibleName(c.lbl02, empty);
+        ctl::setEmptyAccessibleName(c.lbl03, empty);
         return;
     }
     copyFrame(t.barFrame, c.fra01);
@@ -319,6 +332,9 @@ void FrmDigMain::setCellTexts(int k, int output)
     if (!channelInList(output) || !c.lbl00)
         return;
     c.lbl00->setCaption(fnkLoadAppString(2) + plat::vbStr(static_cast<int64_t>(output)));
+    // The cell and its frames are spoken as the channel they show.
+    for (QWidget* part : {static_cast<QWidget*>(c.base), static_cast<QWidget*>(c.fra00), static_cast<QWidget*>(c.fra01)})
+        ctl::setEmptyAccessibleName(part, c.lbl00->caption());
     c.lbl01->setCaption(gAryDigLabel[k]);
     if (c.lbl03)
         c.lbl03->setCaption(unitText(output));

@@ -200,12 +200,21 @@ void followWindowTitle(QWidget* window, const QString& name)
 namespace {
 // The accessible name a caption gave: told apart from a name the code set itself.
 const char* const kCaptionNameProp = "ctlCaptionName";
+const char* const kEmptyNameProp = "ctlEmptyName";
+
+// The name a control without text is spoken by: the one its code gave for that case,
+// else its control name.
+QString emptyName(const QWidget* w)
+{
+    const QVariant given = w->property(kEmptyNameProp);
+    return given.isValid() ? given.toString() : w->objectName();
+}
 } // namespace
 
 void setCaptionAccessibleName(QWidget* w, const QString& caption)
 {
     const QString text = stripAccessKey(caption).trimmed();
-    const QString name = text.isEmpty() ? w->objectName() : text;
+    const QString name = text.isEmpty() ? emptyName(w) : text;
     w->setProperty(kCaptionNameProp, name);
     w->setAccessibleName(name);
 }
@@ -218,7 +227,19 @@ QString shownTextAccessibleName(const QWidget* w, const QString& shown)
     const QString given = w->accessibleName();
     if (!given.isEmpty() && given != w->property(kCaptionNameProp).toString())
         return given;
-    return w->objectName();
+    return emptyName(w);
+}
+
+void setEmptyAccessibleName(QWidget* w, const QString& name)
+{
+    const QString before = emptyName(w);
+    w->setProperty(kEmptyNameProp, name);
+    // A control that shows nothing now is spoken by the new name at once.
+    if (w->accessibleName().isEmpty() || w->accessibleName() == before) {
+        w->setAccessibleName(name);
+        if (w->property(kCaptionNameProp).toString() == before)
+            w->setProperty(kCaptionNameProp, name);
+    }
 }
 
 void applyBackColor(QWidget* w, VbColor color)

@@ -82,6 +82,15 @@ QString stripAccessKey(const QString& caption);
 // picture's "Start"), else its control name. A name left over from an earlier caption
 // never stands for a text the control no longer shows.
 QString shownTextAccessibleName(const QWidget* w, const QString& shown);
+// The name a control is spoken by while it shows no text, instead of its control name
+// (an empty cell of a display: "empty" in the language of the run). Its description
+// stays its control name.
+void setEmptyAccessibleName(QWidget* w, const QString& name);
+// A decoration (a background picture, a logo, a coloured panel behind other controls):
+// screen readers and automation do not meet it, its container lists it among none of
+// its children. Mark it right after it is made.
+void setDecorative(QWidget* w);
+bool isDecorative(const QWidget* w);
 // A window's accessible name and description now and whenever its title changes.
 void followWindowTitle(QWidget* window, const QString& name);
 

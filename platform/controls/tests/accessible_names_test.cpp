@@ -2,6 +2,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_array.h"
+#include "platform/controls/control_util.h"
 #include "platform/controls/form.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/grid.h"
@@ -23,6 +24,9 @@
 #include <QMdiSubWindow>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
+#include <memory>
+#include <vector>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -216,4 +220,71 @@ TEST(AccessibleNames, ShownTextIsTheNameHoweverItWasSet)
     auto* frame = new Frame(QStringLiteral("fraLog"), QString(), &form);
     frame->setTitle(QStringLiteral("Logging"));
     EXPECT_EQ(frame->accessibleName(), QStringLiteral("Logging"));
+}
+
+// A control that shows no text is spoken by the name its code gave for that case (an
+// empty display cell: "empty"), whatever its caption did before; the description stays
+// its control name.
+TEST(AccessibleNames, EmptyControlsAreSpokenByTheirEmptyName)
+{
+    QWidget form;
+    auto* value = new Label(QStringLiteral("lbl021"), QString(), &form);
+    auto* cell = new Frame(QStringLiteral("fraMultiBase1"), QString(), &form);
+    setEmptyAccessibleName(value, QStringLiteral("empty"));
+    setEmptyAccessibleName(cell, QStringLiteral("empty"));
+    EXPECT_EQ(spokenName(value), QStringLiteral("empty"));
+    EXPECT_EQ(spokenName(cell), QStringLiteral("empty"));
+    value->setCaption(QStringLiteral("0.512"));
+    EXPECT_EQ(spokenName(value), QStringLiteral("0.512"));
+    value->setCaption(QString());
+    EXPECT_EQ(spokenName(value), QStringLiteral("empty"));
+    static_cast<QLabel*>(value)->setText(QString());
+    EXPECT_EQ(spokenName(value), QStringLiteral("empty"));
+    setEmptyAccessibleName(cell, QStringLiteral("CH1"));
+    EXPECT_EQ(spokenName(cell), QStringLiteral("CH1"));
+    EXPECT_EQ(value->accessibleDescription(), QStringLiteral("lbl021"));
+    EXPECT_EQ(cell->accessibleDescription(), QStringLiteral("fraMultiBase1"));
+}
+
+// Decorations are left out of their container's children, in a frame, a toolbar and a
+// window alike; the container keeps its role and its other children.
+TEST(AccessibleNames, DecorationsAreNotAmongTheChildren)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget*)> makeContainer;
+    };
+    QWidget top;
+    const std::vector<Case> cases = {
+        {"frame", [](QWidget* p) { return new Frame(QStringLiteral("fraGenericBase1"), QString(), p); }},
+        {"toolbar", [](QWidget* p) { return new QToolBar(p); }},
+        {"window", [](QWidget*) { return new QWidget; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* container = c.makeContainer(&top);
+        std::unique_ptr<QWidget> owned(container->parentWidget() ? nullptr : container);
+        QAccessibleInterface* before = QAccessible::queryAccessibleInterface(container);
+        ASSERT_NE(before, nullptr);
+        const QAccessible::Role role = before->role();
+        auto* background = new ImageBox(QStringLiteral("Img001"), container);
+        auto* channel = new Label(QStringLiteral("lbl001"), QStringLiteral("CH1"), container);
+        const int childrenBefore = QAccessible::queryAccessibleInterface(container)->childCount();
+        setDecorative(background);
+        EXPECT_TRUE(isDecorative(background));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(container);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), role);
+        EXPECT_EQ(iface->childCount(), childrenBefore - 1);
+        bool channelListed = false;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            ASSERT_NE(child, nullptr);
+            EXPECT_NE(child->object(), background);
+            channelListed = channelListed || child->object() == channel;
+            EXPECT_EQ(iface->indexOfChild(child), i);
+        }
+        EXPECT_TRUE(channelListed);
+        EXPECT_EQ(iface->indexOfChild(QAccessible::queryAccessibleInterface(background)), -1);
+    }
 }
