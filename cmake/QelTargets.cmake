@@ -13,7 +13,7 @@
 #                                                 monitoring screens share)
 #   qel_settings_screen, qel_monitoring_<screen>, the screen folders, which never
 #   qel_wizards, qel_settings_files               call each other
-#   qel_frame_startup + QelMonitor                frame/startup/ (the composition root)
+#   qel_app + QelMonitor                          app/ (the composition root, on top)
 #
 # A screen folder declares its library and its tests with one call naming the floors it
 # uses (each brings the floors below it along):

@@ -3,7 +3,7 @@
 // mode it owns (1 digital display, 2 graph, 3 settings, 4 logging, 5 one-shot viewer,
 // 7 interface unit)
 // and registers it, with the factories of its windows, at the composition root
-// (frame/startup/screen_wiring.cpp):
+// (app/screen_wiring.cpp):
 //
 //     void mon::registerScreens(shell::ScreenRegistry& registry)
 //     {

@@ -3,7 +3,7 @@
 // the control names the routine uses: which text lands on which control, and which font
 // (name, size, one point less or two more) each control gets; controls the routine must
 // leave alone keep their layout text and font. The routines of the program's own
-// windows are checked on those windows (frame/startup/tests/window_text_rows_test.cpp).
+// windows are checked on those windows (app/tests/window_text_rows_test.cpp).
 #include "frame/core/language_library.h"
 #include "frame/core/tests/startup_test_support.h"
 #include "link/link_state.h"

@@ -1,0 +1,124 @@
+#include "app/cross_screen_hooks.h"
+
+#include "frame/config/setting_ini.h"
+#include "frame/core/interface_state.h"
+#include "frame/shell/screen_registry.h"
+#include "link/amp_catalogue.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/graph/graph_screen.h"
+#include "platform/controls/tab_strip.h"
+#include "settings_files/online_apply.h"
+#include "settings_files/settings_files_hooks.h"
+#include "settings_files/settings_files_screen.h"
+#include "settings_screen/bank_panel_window.h"
+#include "settings_screen/bank_routines.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_file_services.h"
+#include "settings_screen/settings_mode_screen.h"
+#include "texts/form_texts.h"
+
+namespace {
+
+FrmCfg* settingsWindow()
+{
+    return cfgscr::settingsWindowIfCreated();
+}
+
+// The settings window while the settings screen is the current mode, else nullptr.
+FrmCfg* settingsWindowInFront()
+{
+    return gBytScreenMode == ScreenSettings ? settingsWindow() : nullptr;
+}
+
+// The channel headers change the channel or the offline model: they settle the open
+// settings page first and reload the settings window for the new type (the graph's
+// acquisition they reach through the graph's own service).
+void wireChannelHeaders()
+{
+    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
+    hooks.settingsVisible = [] {
+        FrmCfg* cfg = settingsWindow();
+        return cfg && cfg->visible();
+    };
+    hooks.settingsSelectedTab = [] {
+        FrmCfg* cfg = settingsWindow();
+        return cfg ? cfg->selectedPage() + 1 : 1;
+    };
+    hooks.selectSettingsTab = [](int tab) {
+        FrmCfg* cfg = settingsWindow();
+        if (cfg && cfg->tabSettei && tab >= 1 && tab <= cfg->tabSettei->tabCount())
+            cfg->tabSettei->setSelectedIndex(tab);
+    };
+    hooks.cfg_Koushin_Chk = [](int page) {
+        FrmCfg* cfg = settingsWindow();
+        return cfg && cfg->cfg_Koushin_Chk(page);
+    };
+    hooks.cfg_Koushin_Se = [](int page, int keep) {
+        if (FrmCfg* cfg = settingsWindow())
+            cfg->cfg_Koushin_Se(page, keep);
+    };
+    hooks.unloadSettings = [] {
+        if (FrmCfg* cfg = settingsWindow())
+            cfg->unload();
+    };
+    hooks.reloadSettings = [] {
+        if (FrmCfg* cfg = settingsWindow())
+            cfg->load();
+    };
+    hooks.subSetInitializeItemData = [] {
+        if (FrmCfg* cfg = settingsWindow())
+            cfg->subSetInitializeItemData();
+    };
+    hooks.cfg_SetteiAll = [] {
+        if (FrmCfg* cfg = settingsWindow())
+            cfg->cfg_SetteiAll();
+    };
+    hooks.subSetHoldOptionText = [] { subSetHoldOptionText(); };
+}
+
+// The graph's Start locks the bank panel and needs at least one output of the bank.
+void wireGraphToBanks()
+{
+    mon::screenHooks.enableBankPanel = [](int flag) { subEnableBankPanel(flag); };
+    mon::screenHooks.bankOutputCount = [] { return static_cast<int>(gAryBankOutputs.size()) - 1; };
+}
+
+// The settings screen's Save, Load and Setting List buttons run the settings files,
+// which in turn settle the open page, refresh its list and keep the file name.
+void wireSettingsFiles()
+{
+    SettingsFileRoutines& routines = settingsFileRoutines();
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
+        const int t = row.type;
+        routines.exportSettings[static_cast<size_t>(t)] = [t] { sfile::runExportSettings(t); };
+        routines.importSettings[static_cast<size_t>(t)] = [t] { sfile::runImportSettings(t); };
+        routines.settingList[static_cast<size_t>(t)] = [t](int) { sfile::runSettingList(t); };
+    }
+    sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
+    hooks.recordFileName = [](const QString& path) { gStrSettingFileName = path; };
+    hooks.commitOpenPage = [] {
+        FrmCfg* cfg = settingsWindowInFront();
+        if (!cfg)
+            return;
+        const int page = cfg->selectedPage();
+        if (cfg->cfg_Koushin_Chk(page))
+            cfg->cfg_Koushin_Se(page, 0);
+    };
+    hooks.refreshCurrentSettings = [] {
+        if (FrmCfg* cfg = settingsWindowInFront())
+            cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
+    };
+    hooks.clearLiveGraph = [] { subGrapInit(); };
+    hooks.intensityModeWritten = [](int32_t oldMode, int32_t newMode) {
+        gIntSubDigitalIndex = sfile::subDigitalSaveAfter(static_cast<int16_t>(gIntSubDigitalIndex), oldMode, newMode);
+    };
+}
+
+} // namespace
+
+void startup::wireCrossScreenHooks()
+{
+    wireChannelHeaders();
+    wireGraphToBanks();
+    wireSettingsFiles();
+}

@@ -1,0 +1,418 @@
+#include "app/detection.h"
+
+#include "frame/config/app_config.h"
+#include "frame/config/app_config_files.h"
+#include "frame/core/messages.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/core/program_end.h"
+#include "frame/config/setting_ini.h"
+#include "frame/core/startup_globals.h"
+#include "frame/config/view_file_globals.h"
+#include "link/amp_catalogue.h"
+#include "link/defaults.h"
+#include "link/command_builders.h"
+#include "link/link_codes.h"
+#include "link/read_all.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/reply_decoding.h"
+#include "link/serial_link.h"
+#include "monitoring/channel_header/channel_header.h"
+#include "platform/file_size_guard.h"
+#include "platform/ini_profile.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/vb_number.h"
+#include "lang/message_ids.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <limits>
+
+QString gStrIfuFileVersion;
+std::vector<uint8_t> startup::firmBuffer;
+
+void startup::resetDetectionGlobals()
+{
+    gStrIfuFileVersion.clear();
+    startup::firmBuffer.clear();
+}
+
+namespace {
+
+const QString kOk = QStringLiteral("0000");
+const QString kIfuImage = QStringLiteral("krif10.bin");
+constexpr long kAllZeroLimit = 10000;
+
+QString typeIniPath()
+{
+    return plat::programFile(QStringLiteral("TYPE.INI"));
+}
+
+QString hex2(int code)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return QString(QLatin1Char(digits[(code >> 4) & 15])) + QLatin1Char(digits[code & 15]);
+}
+
+// A table value without blanks, full-width blanks and tabs.
+QString cleaned(QString value)
+{
+    value.remove(QLatin1Char(' '));
+    value.remove(QChar(0x3000));
+    value.remove(QLatin1Char('\t'));
+    return value;
+}
+
+QString field(const QStringList& fields, int number)
+{
+    return number >= 1 && number <= fields.size() ? fields.at(number - 1).trimmed() : QString();
+}
+
+// Sizes every per-channel array to the elements 0..highest.
+void sizeChannelArrays(size_t highest)
+{
+    const size_t n = highest + 1;
+    gAryAmpType.assign(n, 0);
+    gAryAmpSubType.assign(n, 0);
+    gAryAmpVersion.assign(n, QString());
+    gAryAmpBaseVersion.assign(n, QString());
+    gAryFirmFileName.assign(n, QString());
+    gAryFirmFileVersion.assign(n, QString());
+}
+
+QString versionText(double thousandths)
+{
+    return plat::vbFormat(thousandths / 1000.0, QStringLiteral("0.000"));
+}
+
+// The number formed by the reply bytes from the seventh on, most significant first.
+int64_t replyNumber(const lnk::ByteArray& reply)
+{
+    int64_t n = 0;
+    for (size_t i = 6; i < reply.size(); ++i)
+        n = (n << 8) | reply[i];
+    return n;
+}
+
+// Reads area "D4" (the firmware number) of a channel.
+QString readFirmNumber(int channel, int64_t& number)
+{
+    const lnk::Answer answer = fnkReadArea(QStringLiteral("D4"), channel, 1);
+    if (answer.code == kOk)
+        number = replyNumber(answer.reply);
+    return answer.code;
+}
+
+// The [AMP_TYPE] table into gAryTypeIniEntry and the model list.
+void readTypeTable()
+{
+    gAryTypeIniEntry.clear();
+    gAryAmpModelList.clear();
+    const QString path = typeIniPath();
+    // A table of megabytes or a device in its place is not read: no model is known then,
+    // and the user hears which file is at fault.
+    if (const plat::ReadRefusal refusal = plat::readRefusal(path); refusal != plat::ReadRefusal::None) {
+        fnkMessageBox(refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead : msg::kFileNotRegularNotRead,
+                      vbExclamation, path);
+        return;
+    }
+    for (int code = 0; code <= 255; ++code) {
+        const QString value = cleaned(plat::profileGetString(QStringLiteral("AMP_TYPE"), hex2(code), QString(), path));
+        if (value.isEmpty())
+            continue;
+        while (gAryTypeIniEntry.size() < code)
+            gAryTypeIniEntry.append(QString());
+        gAryTypeIniEntry.append(value);
+        const QStringList f = value.split(QLatin1Char(','));
+        const auto listType = [](const QString& text) {
+            const int type = lnk::ampTypeOfModel(text);
+            return plat::vbStr(int64_t{lnk::isAmpType(type) ? type : 2});
+        };
+        gAryAmpModelList.append(field(f, 2) + QLatin1Char(',') + listType(field(f, 3)));
+        if (!field(f, 5).isEmpty())
+            gAryAmpModelList.append(field(f, 5) + QLatin1Char(',') + listType(field(f, 6)));
+    }
+}
+
+// Whether the firmware number lies just above a base number (0 < difference < 9999).
+bool fitsBase(int64_t number, const QString& base)
+{
+    const double d = static_cast<double>(number) - plat::vbVal(base);
+    return d > 0 && d < 9999;
+}
+
+// Identifies channel j; false when the model is not identified.
+bool identifyChannel(int channel, int typeCode, int64_t number)
+{
+    const QString entry = fnkModelTableLine(typeCode);
+    if (entry.isEmpty())
+        return false;
+    const QStringList f = entry.split(QLatin1Char(','));
+    QString model;
+    QString base;
+    if (fitsBase(number, field(f, 1))) {
+        model = field(f, 3);
+        base = field(f, 1);
+    } else if (field(f, 4).isEmpty()) {
+        return false;
+    } else if (fitsBase(number, field(f, 4))) {
+        model = field(f, 6);
+        base = field(f, 4);
+    } else {
+        return false;
+    }
+    // A model text the program does not know (a newer model added to TYPE.INI) still counts
+    // as identified: the channel keeps its cleared type and gets no firmware image.
+    const int type = lnk::ampTypeOfModel(model);
+    const auto at = static_cast<size_t>(channel);
+    if (lnk::isAmpType(type)) {
+        gAryFirmFileName[at] = lnk::firmImageOfType(type);
+        gAryAmpType[at] = static_cast<int16_t>(type);
+        if (lnk::ampTypeRow(type).typeCodeCarriesSubType)
+            gAryAmpSubType[at] = static_cast<int16_t>(typeCode & 1);
+    }
+    gAryAmpVersion[at] = versionText(static_cast<double>(number));
+    gAryAmpBaseVersion[at] = versionText(plat::vbVal(base));
+    return true;
+}
+
+// Clears the newer command form when a channel does not support it.
+void checkNewCommandForm(size_t channels)
+{
+    for (size_t j = 1; j <= channels; ++j) {
+        const int from = lnk::ampTypeRow(gAryAmpType[j]).newCommandFormFrom;
+        const auto diff = plat::vbRoundHalfEven(
+            (plat::vbVal(gAryAmpVersion[j]) - plat::vbVal(gAryAmpBaseVersion[j])) * 1000.0);
+        const int64_t d = diff.value_or(0);
+        if (from < 0 || (from > 0 && d < from)) {
+            gIntNewCmdSupport = 0;
+            return;
+        }
+    }
+}
+
+void readImageVersions(size_t channels)
+{
+    gStrIfuFileVersion = startup::firmFileVersion(kIfuImage);
+    for (size_t j = 1; j <= channels; ++j) {
+        bool copied = false;
+        for (size_t k = 1; k < j; ++k) {
+            if (gAryFirmFileName[k] == gAryFirmFileName[j]) {
+                gAryFirmFileVersion[j] = gAryFirmFileVersion[k];
+                copied = true;
+                break;
+            }
+        }
+        if (!copied)
+            gAryFirmFileVersion[j] = gAryFirmFileName[j].isEmpty() ? QString() : startup::firmFileVersion(gAryFirmFileName[j]);
+    }
+}
+
+// Message 505; Yes hands over to the updater and ends the program.
+void offerUpdate()
+{
+    if (fnkMessageBox(505, vbQuestion | vbYesNo | vbDefaultButton2) != vbYes)
+        return;
+    fnkMessageBox(513, vbExclamation | vbOKOnly);
+    subStartUpdater();
+    subFreeResourceEnd();
+}
+
+} // namespace
+
+QString fnkDetectAmps()
+{
+    gAryTypeIniEntry.clear();
+    gAryAmpModelList.clear();
+    gAryAmpType.clear();
+    gAryAmpVersion.clear();
+    gAryAmpBaseVersion.clear();
+    gAryFirmFileName.clear();
+    gAryFirmFileVersion.clear();
+    readTypeTable();
+
+    if (gIntStartupChoice == StartOffline) {
+        sizeChannelArrays(1);
+        return {};
+    }
+
+    const QString status = fnkReadStatus(QStringLiteral("0601")).code;
+    if (status != kOk)
+        return status;
+    const size_t n = gLngStatusChCount > 0 ? static_cast<size_t>(gLngStatusChCount) : 0;
+    sizeChannelArrays(n);
+    gIntNewCmdSupport = -1;
+
+    QString last;
+    for (size_t j = 1; j <= n; ++j) {
+        const int channel = static_cast<int>(j);
+        gIntStartupConnecting = -1;
+        gLngOnline = 1;
+        const lnk::Answer typeAnswer = fnkReadArea(QStringLiteral("D5"), channel, 1);
+        if (typeAnswer.code != kOk)
+            return typeAnswer.code;
+        const lnk::ByteArray& typeReply = typeAnswer.reply;
+        // No data byte: code 0; otherwise the last byte of the reply.
+        const int typeCode = typeReply.size() <= 4 ? 0 : typeReply.back();
+        int64_t number = 0;
+        last = readFirmNumber(channel, number);
+        if (last != kOk)
+            return last;
+        if (!identifyChannel(channel, typeCode, number)) {
+            fnkMessageBox(420, vbCritical | vbOKOnly);
+            core::endProcessNow();
+            return QStringLiteral("420");
+        }
+    }
+
+    checkNewCommandForm(n);
+    if (n >= 1 && gIntLastAmp != gAryAmpType[n])
+        gIntSubDigital = 0;
+    fnkSendUnitOperation(enmOperationCode::OpStartUp, QStringLiteral("0"));
+    readImageVersions(n);
+    return last;
+}
+
+void subCheckFirmware()
+{
+    if (gLngOnline == 0)
+        return;
+    gStrFirmAmpLine.clear();
+    gStrFirmIfuLine.clear();
+    if (fnkReadModelInfo(QStringLiteral("0501")).code != kOk) {
+        if (core::programEnding())
+            return;
+        gStrFirmAmpLine = fncFenwickLoadResString(517);
+        offerUpdate();
+        if (core::programEnding())
+            return;
+    }
+    if (fnkReadStatus(QStringLiteral("0601")).code != kOk) {
+        subAppEnd();
+        return;
+    }
+    if (gLngStatusChCount <= 0 || gStrUnitStatus == QLatin1String("01")) {
+        fnkMessageBox(489, vbExclamation | vbOKOnly);
+        core::endProcessNow();
+        return;
+    }
+    // The configuration holds the connected count from here on (as after a start through
+    // the port panel), and the count must be one the configuration allows.
+    startup::applyConnectedChannelCount();
+    if (fnkCheckAmpCountMax() != -1) {
+        subFreeResourceEnd();
+        return;
+    }
+    bool outdated = false;
+    for (int k = 1; k <= gLngStatusChCount; ++k) {
+        int64_t number = 0;
+        if (readFirmNumber(k, number) != kOk) {
+            subAppEnd();
+            return;
+        }
+        // Channels beyond those the detection identified have no image to compare with.
+        const auto at = static_cast<size_t>(k);
+        const QString image = at < gAryFirmFileVersion.size() ? gAryFirmFileVersion[at] : QString();
+        if (!image.isEmpty() && static_cast<double>(number) / 1000.0 < plat::vbVal(image)) {
+            gStrFirmAmpLine = fncFenwickLoadResString(517);
+            outdated = true;
+        }
+    }
+    const bool newerIfu = !gStrIfuFileVersion.isEmpty() && plat::vbVal(gStrIfuFileVersion) > plat::vbVal(gStrUnitVersion);
+    if (newerIfu)
+        gStrFirmIfuLine = fncFenwickLoadResString(518);
+    if (!outdated && !newerIfu)
+        return;
+    offerUpdate();
+}
+
+void startup::applyConnectedChannelCount()
+{
+    for (int32_t set = 0; set <= 2; ++set)
+        cfg::configSet(set).record.lngAmpCount = gLngStatusChCount;
+}
+
+bool fnkAmpRead()
+{
+    try {
+        gDblChCount = 0;
+        if (gLngOnline == 0)
+            return true;
+        if (fnkReadStatus(QStringLiteral("0601")).code != kOk) {
+            subAppEnd();
+            return true;
+        }
+        gDblChCount = gLngStatusChCount;
+        if (gIntCurCh == 0 || gIntCurCh > gLngStatusChCount)
+            gIntCurCh = static_cast<int16_t>(gLngStatusChCount);
+        int64_t number = 0;
+        if (readFirmNumber(gIntCurCh, number) != kOk)
+            return true;
+        number &= lnk::ampTypeRowOf(gIntCurCh).firmNumberMask;
+        const auto at = static_cast<size_t>(gIntCurCh);
+        if (gIntCurCh >= 0) {
+            if (at >= gAryAmpVersion.size())
+                gAryAmpVersion.resize(at + 1);
+            gAryAmpVersion[at] = versionText(static_cast<double>(number));
+        }
+        return true;
+    } catch (const std::exception&) {
+        subAppEnd();
+        return true;
+    }
+}
+
+long fnkReadFirmFile(const QString& fileName, std::vector<uint8_t>& buffer)
+{
+    buffer.assign(static_cast<size_t>(kFirmImageSize) + 1, 0);
+    const QString path = plat::programFile(fileName);
+    // A pipe or a device under an image's name is no image; a pipe would hold the start
+    // for good at its opening.
+    if (plat::readRefusal(path, std::numeric_limits<qint64>::max()) == plat::ReadRefusal::NotAFile)
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.read(static_cast<qint64>(buffer.size()));
+    bool allZero = true;
+    for (qsizetype k = 0; k < bytes.size(); ++k) {
+        const auto b = static_cast<uint8_t>(bytes[k]);
+        buffer[static_cast<size_t>(k)] = b;
+        allZero = allZero && b == 0;
+        if (k + 1 > kAllZeroLimit && allZero)
+            return kAllZeroLimit;
+    }
+    return static_cast<long>(bytes.size());
+}
+
+QString startup::firmFileVersion(const QString& fileName)
+{
+    if (fnkReadFirmFile(fileName, startup::firmBuffer) != kFirmImageSize)
+        return {};
+    const int number = startup::firmBuffer[kFirmNumberOffset] | (startup::firmBuffer[kFirmNumberOffset + 1] << 8);
+    return plat::vbStr(number / 1000.0);
+}
+
+void subStartUpdater()
+{
+    subClosePort();
+    QCoreApplication::processEvents();
+    plat::startDetached(plat::programFile(QStringLiteral("Sondrel")), {}, plat::programDir());
+}
+
+void startup::installDetectionHooks()
+{
+    lnk::readAllHooks.platform = [] { return gLngPlatform; };
+    // The channel header strip shows the channel the read-all settled on, when it is up.
+    lnk::readAllHooks.showChannel = [](int channel) {
+        if (!shell::formVisible(QStringLiteral("frmCommon")))
+            return;
+        if (auto* header = dynamic_cast<FrmCommon*>(shell::screenIfCreated(QStringLiteral("frmCommon"))))
+            header->subDispChannel(channel);
+    };
+    lnk::graphDefaultsHooks.singleWave = [] {
+        gIntWaveNumber = 1;
+        gIntDisplayNumber = 1;
+    };
+}

@@ -1,0 +1,49 @@
+#include "app/program_hooks.h"
+
+#include "frame/config/app_config.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/shell/program_close.h"
+#include "frame/shell/progress_window.h"
+#include "link/link_hooks.h"
+#include "platform/com/graph_host.h"
+#include "platform/vb_number.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+void startup::installLinkHooks()
+{
+    lnk::linkHooks.messageBox = [](long id, long style, const QString& i1, const QString& i2, const QString& i3) {
+        return fnkMessageBox(id, style, i1, i2, i3);
+    };
+    lnk::linkHooks.resString = [](long id) { return fncFenwickLoadResString(id); };
+    lnk::linkHooks.reportError = [](const QString& description) { subReportError(description); };
+    lnk::linkHooks.appEnd = [] { subAppEnd(); };
+    lnk::linkHooks.endAtOnce = [] { core::endProcessNow(); };
+    lnk::linkHooks.closeProgram = [] { shell::requestClose(); };
+    lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
+    lnk::linkHooks.progress = [](int percent) {
+        if (FrmLoging* window = shell::progressWindowIfLoaded()) {
+            window->setProgress(percent);
+            window->repaint();
+        }
+    };
+    lnk::linkHooks.currentBank = [](long configSet) -> long {
+        if (!cfg::isConfigSet(static_cast<int32_t>(configSet)))
+            return 0;
+        return cfg::configSet(static_cast<int32_t>(configSet)).record.lngCurrentBank;
+    };
+}
+
+void startup::installGraphFailureReport()
+{
+    // The graph windows are being built when a control fails: the message waits until
+    // they are done.
+    qcom::setGraphFailureReporter([](const QString& description) {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [description] { fnkMessageBox(30102, vbCritical, description); });
+    });
+}

@@ -1,0 +1,97 @@
+#include "app/screen_wiring.h"
+
+#include "frame/shell/screen_registry.h"
+#include "app/cross_screen_hooks.h"
+#include "app/view_file_wiring.h"
+#include "monitoring/graph/graph_display.h"
+#include "monitoring/digital/digital_display.h"
+#include "monitoring/shared/graph_state.h"
+#include "monitoring/graph/graph_globals.h"
+#include "monitoring/channel_header/channel_header_registration.h"
+#include "monitoring/digital/digital_mode_screen.h"
+#include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/logging/log_mode_screen.h"
+#include "monitoring/wave/oneshot_mode_screen.h"
+#include "monitoring/graph/graph_screen.h"
+#include "settings_files/value_texts.h"
+#include "monitoring/wave/wave_registration.h"
+#include "settings_files/settings_files_registration.h"
+#include "platform/controls/form.h"
+#include "settings_screen/bank_panel_model.h"
+#include "settings_screen/bank_screens.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/dialog_double_window.h"
+#include "settings_screen/settings_mode_screen.h"
+#include "settings_screen/teach_window.h"
+#include "wizards/analog_registration.h"
+#include "wizards/scaling_common.h"
+#include "wizards/segment_value.h"
+#include "wizards/wizard_openers.h"
+
+namespace {
+
+// The settings pages open the adjustment windows; the scaling windows show the value
+// texts of the settings files and, when their live reading fails, halt the monitor and
+// the digital display's polling.
+void wireWizards()
+{
+    cfgWindowHooks().openWizard = [](const QString& window) { wiz::openWizardWindow(window); };
+    wiz::ScalingHooks& scaling = wiz::scalingHooks();
+    scaling.intensityModeText = [](int32_t mode) { return sfile::fnkIntensityModeText(mode); };
+    scaling.calcFunctionText = [](int32_t value) { return sfile::fnkCalcFunctionText(value); };
+    scaling.onOffTextInt = [](int16_t flag) { return sfile::fnkOnOffTextInt(flag); };
+    scaling.haltMonitoring = [] {
+        gIntMonitorHalted = 1;
+        if (auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain"))))
+            display->setPollInterval(0);
+    };
+}
+
+// A screen switch, once it has read the settings of the current channel, lets the graph
+// take samples again after a scaling window's failed live read halted it.
+class MonitorHaltReset : public shell::ScreenPart {
+public:
+    void settingsRead() override { gIntMonitorHalted = 0; }
+};
+
+} // namespace
+
+void startup::registerScreens()
+{
+    shell::ScreenRegistry& registry = shell::screenRegistry();
+    registry.clear();
+    mon::registerGraphScreens(registry);
+    mon::registerChannelHeader(registry);
+    mon::registerDigitalDisplay(registry);
+    mon::registerLoggingScreens(registry);
+    mon::registerOneShotMode(registry);
+    wave::registerWaveScreens(registry);
+    sfile::registerScreens(registry);
+    bank::registerScreens(registry);
+    ifu::registerScreens(registry);
+    cfgscr::registerScreens(registry);
+    wiz::registerAnalogueWizards(registry);
+    static MonitorHaltReset monitorHaltReset;
+    registry.addPart(&monitorHaltReset);
+    // The settings window's first page sets the graph cursors to the display range.
+    cfgWindowHooks().setGraphCursors = [](double cursor1, double cursor2) {
+        gDblCursor1Value = cursor1;
+        gDblCursor2Value = cursor2;
+    };
+    // The threshold writers show what they set in the wizards' seven-segment digits.
+    cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
+    // The two-value dialog re-applies the graph settings after it stored new targets.
+    cfgscr::dialogDoubleGraphHook = [] { subReSetGrpDisplay(-1); };
+    // The bank panel refreshes the graph and its trigger mode after a bank change or an
+    // import.
+    bank::GraphRefresh& graph = bank::graphRefresh();
+    graph.graphWindowVisible = [] {
+        ctl::Form* window = shell::graphWindow(0);
+        return window && window->visible();
+    };
+    graph.refreshGraph = [] { subReSetGrpDisplay(-1); };
+    graph.graphTriggerMode = [] { mon::subTriggerMode(); };
+    wireWizards();
+    startup::wireCrossScreenHooks();
+    startup::registerViewFileFields();
+}

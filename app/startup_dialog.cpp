@@ -1,0 +1,79 @@
+#include "app/startup_dialog.h"
+
+#include "frame/core/messages.h"
+#include "frame/core/startup_globals.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+FrmStartUpDialog::FrmStartUpDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmStartUpDialog"));
+    setWindowTitle(QStringLiteral("frmStartUpDialog"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Could not connect with sensor amplifier."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    layout->addWidget(Label1);
+    auto* buttons = new QHBoxLayout;
+    const auto makeButton = [&](const char* name, const char* caption, void (FrmStartUpDialog::*click)()) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, click);
+        buttons->addWidget(button);
+        return button;
+    };
+    cmdRetry = makeButton("cmdRetry", "Retry", &FrmStartUpDialog::cmdRetry_Click);
+    cmdOffLine = makeButton("cmdOffLine", "OffLine", &FrmStartUpDialog::cmdOffLine_Click);
+    cmdCommSet = makeButton("cmdCommSet", "CommSetting", &FrmStartUpDialog::cmdCommSet_Click);
+    cmdExit = makeButton("cmdExit", "Exit", &FrmStartUpDialog::cmdExit_Click);
+    layout->addLayout(buttons);
+}
+
+void FrmStartUpDialog::answer(int choice)
+{
+    gIntStartupChoice = choice;
+    hide();
+    done(choice);
+}
+
+void FrmStartUpDialog::cmdRetry_Click() { answer(StartRetry); }
+void FrmStartUpDialog::cmdOffLine_Click() { answer(StartOffline); }
+void FrmStartUpDialog::cmdCommSet_Click() { answer(StartCommSetting); }
+
+void FrmStartUpDialog::cmdExit_Click()
+{
+    gIntStartupChoice = StartNone;
+    subFreeResourceEnd();
+    hide();
+    done(0);
+}
+
+void FrmStartUpDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void FrmStartUpDialog::closeEvent(QCloseEvent* event)
+{
+    // No control box: one of the four buttons answers.
+    event->ignore();
+}
+
+void FrmStartUpDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}

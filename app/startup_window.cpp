@@ -1,0 +1,555 @@
+#include "app/startup_window.h"
+
+#include <algorithm>
+
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
+#include "frame/core/program_end.h"
+#include "frame/shell/progress_window.h"
+#include "frame/config/config_read_check.h"
+#include "frame/config/setting_ini.h"
+#include "app/startup_dialog.h"
+#include "frame/core/startup_globals.h"
+#include "app/stale_temporaries.h"
+#include "platform/controls/control_util.h"
+#include "app/startup_steps.h"
+#include "link/link_state.h"
+#include "platform/controls/paint_now.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/serial_port.h"
+#include "platform/vb_number.h"
+#include "texts/form_texts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+
+namespace {
+
+// The platform code both start-up roads set: the read of all settings pauses between its
+// blocks only at code 1, which belongs to old single-user systems.
+constexpr long kPlatformWithoutPauses = 2;
+
+FrmStartUp* gStartUp = nullptr;
+
+constexpr int kLogoBitmapId = 101;
+const QString kBaudSuffix = QStringLiteral(",n,8,1");
+
+QString portSettings()
+{
+    return gStrBaudRate + kBaudSuffix;
+}
+
+// The plain box of a configuration that cannot be loaded: no icon, OK, the title. The
+// file that failed and the reason follow the text.
+void showConfigurationFailure()
+{
+    plat::MessageBoxRequest request;
+    request.title = fnkLoadAppString(1);
+    request.text = fncFenwickLoadResString(30006);
+    if (const QString why = cfg::readFailure(); !why.isEmpty())
+        request.text += QStringLiteral("\n\n") + why;
+    request.icon = plat::MbIcon::None;
+    request.buttons = plat::MbButtons::Ok;
+    plat::messageBoxService().show(request);
+}
+
+} // namespace
+
+FrmStartUp* startup::startUpWindow()
+{
+    return gStartUp;
+}
+
+FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      arguments_(std::move(arguments))
+{
+    gStartUp = this;
+    setObjectName(QStringLiteral("frmStartUp"));
+    setWindowTitle(QStringLiteral("frmStartUp"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFixedSize(480, 300);
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAccessibleName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(0, 0, 480, 300);
+    imgLogo->setAlignment(Qt::AlignCenter);
+    ctl::setDecorative(imgLogo);   // the start-up picture behind everything
+
+    shpComm = new QFrame(this);
+    shpComm->setObjectName(QStringLiteral("shpComm"));
+    shpComm->setAccessibleName(QStringLiteral("shpComm"));
+    shpComm->setGeometry(10, 200, 460, 96);
+    shpComm->setAutoFillBackground(true);
+    QPalette orange = shpComm->palette();
+    orange.setColor(QPalette::Window, QColor(255, 128, 0));
+    shpComm->setPalette(orange);
+    ctl::setDecorative(shpComm);   // the coloured panel behind the port's controls
+
+    lblCom = new QLabel(QStringLiteral("COM PORT"), this);
+    lblCom->setObjectName(QStringLiteral("lblCom"));
+    lblCom->setGeometry(20, 204, 200, 22);
+    cmbCom = new QComboBox(this);
+    cmbCom->setObjectName(QStringLiteral("cmbCom"));
+    cmbCom->setAccessibleName(QStringLiteral("cmbCom"));
+    // The whole width of the panel, so that the port's device shows whole.
+    cmbCom->setGeometry(20, 228, 440, 26);
+    cmdTest = new QPushButton(QStringLiteral("Set"), this);
+    cmdTest->setObjectName(QStringLiteral("cmdTest"));
+    cmdTest->setGeometry(250, 262, 100, 28);
+    cmdEnd = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
+    cmdEnd->setGeometry(360, 262, 100, 28);
+    connect(cmdTest, &QPushButton::clicked, this, &FrmStartUp::cmdTest_Click);
+    connect(cmdEnd, &QPushButton::clicked, this, &FrmStartUp::cmdEnd_Click);
+
+    dialog_ = new FrmStartUpDialog(this);
+}
+
+FrmStartUp::~FrmStartUp()
+{
+    setWaitCursor(false);
+    if (gStartUp == this)
+        gStartUp = nullptr;
+}
+
+void FrmStartUp::showPanel(bool visible)
+{
+    for (QWidget* w : {static_cast<QWidget*>(shpComm), static_cast<QWidget*>(lblCom),
+                       static_cast<QWidget*>(cmbCom), static_cast<QWidget*>(cmdTest),
+                       static_cast<QWidget*>(cmdEnd)}) {
+        w->setVisible(visible);
+    }
+}
+
+void FrmStartUp::fitPortPanel()
+{
+    // The port list shows its longest entry (a port and its device) whole; the window
+    // grows for a long device name, the logo staying in the middle.
+    constexpr int kMargin = 20;
+    constexpr int kDesignWidth = 480;
+    int entryWidth = 0;
+    for (int i = 0; i < cmbCom->count(); ++i)
+        entryWidth = std::max(entryWidth, cmbCom->fontMetrics().horizontalAdvance(cmbCom->itemText(i)));
+    const int listWidth = std::max(kDesignWidth - 2 * kMargin, entryWidth + 40);   // room for the arrow
+    const int width = listWidth + 2 * kMargin;
+    setFixedSize(width, height());
+    imgLogo->setGeometry(0, 0, width, height());
+    shpComm->setGeometry(kMargin / 2, shpComm->y(), width - kMargin, shpComm->height());
+    cmbCom->setGeometry(kMargin, cmbCom->y(), listWidth, cmbCom->height());
+    cmdEnd->move(width - kMargin - cmdEnd->width(), cmdEnd->y());
+    cmdTest->move(cmdEnd->x() - 10 - cmdTest->width(), cmdTest->y());
+}
+
+void FrmStartUp::setWaitCursor(bool wait)
+{
+    if (wait == waitCursor_)
+        return;
+    waitCursor_ = wait;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void FrmStartUp::load()
+{
+    try {
+        runLoad();
+    } catch (const std::exception& error) {
+        shell::unloadProgressWindow();
+        subReportError(error);
+    }
+    setWaitCursor(false);
+}
+
+void FrmStartUp::runLoad()
+{
+    StartupSteps& steps = startup::startupSteps();
+    gLngStartupRunning = 999;
+
+    if (!fnkLoadResLibrary()) {
+        subFreeResourceEnd();
+        return;
+    }
+    subSetFormTexts(QStringLiteral("frmStartUp"));
+    imgLogo->setPixmap(fncFenwickLoadResImage2(kLogoBitmapId));
+    setWindowTitle(fnkLoadAppString(1));   // no title bar, but screen readers read it
+
+    // Neither check touches the serial port.
+    if (steps.isAnotherInstanceRunning()) {
+        fnkMessageBox(470, vbCritical);
+        subFreeResourceEnd();
+        return;
+    }
+    if (steps.isForeignProgramRunning()) {
+        fnkMessageBox(471, vbCritical);
+        subFreeResourceEnd();
+        return;
+    }
+    // No other instance runs: what an interrupted write of an earlier run left goes.
+    startup::removeStaleTemporaryFiles(plat::programDir());
+
+    cmbCom->clear();
+    // Each entry names the device behind the port, so that the user can tell them apart.
+    for (int port = 1; port <= 16; ++port) {
+        const QString device = plat::SerialPort::devicePath(port);
+        const QString entry = QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port))
+                              + (device.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + device);
+        cmbCom->addItem(entry);
+        cmbCom->setItemData(port - 1, entry, Qt::ToolTipRole);
+    }
+    // A long device path shows whole in the open list.
+    cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
+    fitPortPanel();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    cmbCom->setCurrentIndex(0);
+    showPanel(false);
+    show();
+    QCoreApplication::processEvents();
+
+    if (steps.loadAppConfig() != -1) {
+        showConfigurationFailure();
+        subFreeResourceEnd();
+        return;
+    }
+    if (core::programEnding())
+        return;
+    if (fnkReadSettingIni() != -1) {
+        shell::unloadProgressWindow();
+        subAppEnd();
+        return;
+    }
+    steps.resetMonitoringGlobals();
+
+    // The view file: the bank file's position file, else the last run's, else the
+    // language's default.
+    QString viewName = plat::lastPathComponent(steps.positionModeFileName());
+    if (viewName.isEmpty())
+        viewName = gStrObjectInfoLastFile;
+    if (!plat::fileExists(plat::programFile(viewName)))
+        viewName = gStrObjectInfoDefFile;
+    if (steps.loadViewFile(plat::programFile(viewName)) == 0) {
+        shell::unloadProgressWindow();
+        subAppEnd();
+        return;
+    }
+    if (core::programEnding())
+        return;
+
+    cmbCom->setCurrentIndex(std::clamp(gIntComPort, 1, 16) - 1);
+    gIntLinkBusy = 0;
+
+    // "-l" exactly: the communication log is on and starts empty.
+    if (arguments_ == QStringList{QStringLiteral("-l")}) {
+        gLngCommLog = 1;
+        const QString logFile = plat::programFile(QStringLiteral("VeltLog.txt"));
+        if (QFile::exists(logFile))
+            QFile::remove(logFile);
+    } else {
+        gLngCommLog = 0;
+    }
+
+    gBytScreenMode = 0;
+    gIntCurCh = 0;
+    gIntGrpCommState = 0;
+
+    bool loadEnds = false;
+    connectionLoop(loadEnds);
+    if (loadEnds || core::programEnding())
+        return;
+
+    gIntStartupConnecting = 0;
+    setWaitCursor(false);
+
+    steps.checkFirmware();
+    if (core::programEnding())
+        return;
+    gBytScreenMode = 1;
+    // The pauses between read blocks belong to the old single-user systems; this one
+    // counts as the later family.
+    gLngPlatform = kPlatformWithoutPauses;
+
+    hide();
+    showLoadingProgress();
+    core::clearOpenDialogs();
+    setWaitCursor(true);
+
+    steps.showMainWindow();
+    if (core::programEnding())
+        return;
+    fnkStepProgress(gLngProgress);
+
+    // The read of all settings blocks without events: the main window and the progress
+    // window (kept in front of the main window) are painted first.
+    raiseLoadingProgress();
+    ctl::paintShownWindows();
+    if (!steps.readAllSettings()) {
+        shell::unloadProgressWindow();
+        setWaitCursor(false);
+        return;   // the read has reported; the main window stays open
+    }
+    if (core::programEnding())
+        return;
+
+    fnkStepProgress(gLngProgress);
+    if (gLngOnline == 1) {
+        steps.showChannelInHeader(gIntCurCh);
+    } else if (!steps.copyBankConfigSets()) {
+        shell::unloadProgressWindow();
+        setWaitCursor(false);
+        return;
+    }
+    if (core::programEnding())
+        return;
+    steps.showBankPanel();
+    if (gLngProgress != 100)
+        fnkStepProgress(gLngProgress);
+
+    finishStart();
+    if (core::programEnding())
+        return;
+    steps.sendOperation97();
+    gLngStartupRunning = 0;
+}
+
+void FrmStartUp::connectionLoop(bool& loadEnds)
+{
+    StartupSteps& steps = startup::startupSteps();
+    for (;;) {
+        gLngOnline = 1;
+        gIntStartupConnecting = -1;
+        setWaitCursor(true);
+        // The detection blocks without events: what is shown is painted first.
+        ctl::paintShownWindows();
+        steps.closePortIfHeld();
+        const QString result =
+            steps.openPort(gIntComPort, portSettings()) ? steps.detectAmps() : QStringLiteral("9000");
+        if (core::programEnding()) {
+            loadEnds = true;
+            return;
+        }
+        if (result == QLatin1String("0000"))
+            return;
+
+        setWaitCursor(false);
+        gIntStartupChoice = StartNone;
+        steps.showStartupDialog(*dialog_);
+        QCoreApplication::processEvents();
+        for (;;) {
+            if (core::programEnding()) {
+                loadEnds = true;
+                return;
+            }
+            if (gIntStartupChoice == StartCommSetting) {
+                showPanel(true);
+                waitOnPanel();
+                if (panelFinished_ || core::programEnding()) {
+                    loadEnds = true;   // the panel road did the rest
+                    return;
+                }
+                // The panel's Cancel: the dialog again, and its answer is acted on here
+                // (CommSetting shows the panel again).
+                steps.showStartupDialog(*dialog_);
+                QCoreApplication::processEvents();
+                continue;
+            }
+            break;
+        }
+        if (gIntStartupChoice == StartOffline) {
+            steps.detectAmps();   // with the offline answer: the model list only
+            steps.closePortIfHeld();
+            steps.resetLinkState();
+            gLngOnline = 0;
+            steps.loadOfflineDefaults();
+            if (core::programEnding())
+                loadEnds = true;
+            return;
+        }
+        if (gIntStartupChoice != StartRetry) {
+            // The dialog closed without an answer (Exit ends the program).
+            loadEnds = true;
+            return;
+        }
+    }
+}
+
+void FrmStartUp::waitOnPanel()
+{
+    QEventLoop wait;
+    panelWait_ = &wait;
+    while (gIntStartupChoice == StartCommSetting && !panelFinished_ && !core::programEnding())
+        wait.exec();
+    panelWait_ = nullptr;
+}
+
+void FrmStartUp::cmdEnd_Click()
+{
+    showPanel(false);
+    gIntStartupChoice = StartNone;
+    // The waiting load asks the dialog again and acts on its answer; without a waiting
+    // load the dialog is asked here.
+    if (panelWait_)
+        panelWait_->quit();
+    else
+        startup::startupSteps().showStartupDialog(*dialog_);
+}
+
+void FrmStartUp::showLoadingProgress()
+{
+    FrmLoging& progress = frmLoging();
+    progress.lblParsent->setText(QStringLiteral("1"));
+    gLngProgress = 0;
+    progress.pgsBar->setValue(1);
+    progress.setWindowTitle(fnkLoadAppString(1));
+    progress.lblNaiyou->setText(QStringLiteral("Now Loading..."));
+    progress.show();
+    ctl::paintNow(&progress);
+}
+
+void FrmStartUp::raiseLoadingProgress()
+{
+    if (FrmLoging* progress = shell::progressWindowIfLoaded(); progress && progress->isVisible())
+        progress->raise();
+}
+
+void FrmStartUp::finishStart()
+{
+    StartupSteps& steps = startup::startupSteps();
+    gIntReopening = -1;
+    steps.reopenScreens();
+    gIntReopening = 0;
+    if (core::programEnding())
+        return;
+    gLngProgress += 100;
+    fnkStepProgress(gLngProgress);
+    if (FrmLoging* progress = shell::progressWindowIfLoaded())
+        progress->repaint();
+    shell::unloadProgressWindow();
+    core::clearOpenDialogs();
+    setWaitCursor(false);
+    const long mode = steps.lastMode();
+    if (mode != 9999) {
+        gBytScreenMode = static_cast<unsigned char>(mode);
+        steps.activateScreen(mode);
+    }
+}
+
+void FrmStartUp::closeEvent(QCloseEvent* event)
+{
+    // No control box: the window stays. While the port panel shows, closing it means the
+    // panel's Cancel, which brings back the dialog whose Exit ends the program.
+    event->ignore();
+    if (cmdEnd->isVisible() && panelWait_ && !panelRoadRunning_)
+        cmdEnd_Click();
+}
+
+void FrmStartUp::cmdTest_Click()
+{
+    // The road lets events run while it waits for replies; a click meanwhile must not
+    // start it a second time.
+    if (panelRoadRunning_ || panelFinished_)
+        return;
+    panelRoadRunning_ = true;
+    try {
+        runPanelRoad();
+    } catch (const std::exception& error) {
+        shell::unloadProgressWindow();
+        subReportError(error);
+    }
+    panelRoadRunning_ = false;
+    setWaitCursor(false);
+    if (panelWait_ && (panelFinished_ || core::programEnding()))
+        panelWait_->quit();
+}
+
+void FrmStartUp::runPanelRoad()
+{
+    StartupSteps& steps = startup::startupSteps();
+    const int port = cmbCom->currentIndex() + 1;
+
+    steps.closePortIfHeld();
+    if (!steps.openPort(port, portSettings()))
+        return;   // the link has shown its message; the panel stays
+
+    QString result = steps.readModelInfo();
+    if (result != QLatin1String("0000")) {
+        QCoreApplication::processEvents();
+        result = steps.readModelInfo();
+    }
+    if (core::programEnding())
+        return;
+    if (result != QLatin1String("0000")) {
+        fnkMessageBox(408, vbExclamation);
+        return;
+    }
+
+    gBytScreenMode = 1;
+    gIntComPort = port;
+    gLngOnline = 1;
+
+    if (steps.loadAppConfig() != -1) {
+        showConfigurationFailure();
+        subFreeResourceEnd();
+        return;
+    }
+    if (steps.readStatus() == QLatin1String("0000") && steps.applyStatusChannelCount() != -1) {
+        subFreeResourceEnd();
+        return;
+    }
+    if (core::programEnding())
+        return;
+
+    steps.detectAmps();
+    gIntStartupConnecting = 0;
+    if (core::programEnding())
+        return;
+    steps.checkFirmware();
+    if (core::programEnding())
+        return;
+    steps.ampRead();
+    if (core::programEnding())
+        return;
+
+    setWaitCursor(false);
+    hide();
+    showLoadingProgress();
+    core::clearOpenDialogs();
+    steps.showMainWindow();
+    // With the main window up the start-up's waiting load has nothing left to do.
+    panelFinished_ = true;
+    if (core::programEnding())
+        return;
+
+    raiseLoadingProgress();
+    ctl::paintShownWindows();
+    if (!steps.readAllSettings()) {
+        shell::unloadProgressWindow();
+        setWaitCursor(false);
+        return;
+    }
+    if (core::programEnding())
+        return;
+    steps.showBankPanel();
+    // Neither road pauses between read blocks: the panel road counts as the later family
+    // too.
+    gLngPlatform = kPlatformWithoutPauses;
+    finishStart();
+}

@@ -1,0 +1,54 @@
+// The offline copy of configuration set 0 into sets 1 and 2: the start-up's step and the
+// step of every screen switch, as the composition root wires them.
+#include "frame/config/app_config.h"
+#include "frame/config/tests/app_config_fixture.h"
+#include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "app/screen_wiring.h"
+#include "app/program_startup_steps.h"
+#include "app/startup_steps.h"
+
+namespace {
+
+class BankSetsStartupTest : public cfgtest::ModelTest {
+protected:
+    void TearDown() override
+    {
+        shell::screenRegistry().clear();
+        shell::resetSwitchSteps();
+        ModelTest::TearDown();
+    }
+
+    // Set 0 differs from sets 1 and 2 in its name and in one stored value.
+    static void changeSetZero()
+    {
+        gTypAppConfig.strGroupName = QStringLiteral("Changed");
+        gTypBank[1].typUnit[8].lngPair[0][1] = 77;
+        ASSERT_NE(fnkCompareConfig01(), 0);
+    }
+    static void expectCopied()
+    {
+        EXPECT_EQ(fnkCompareConfig01(), 0);
+        EXPECT_EQ(fnkCompareConfig02(), 0);
+        EXPECT_EQ(gTypAppConfigBackup.strGroupName, QStringLiteral("Changed"));
+        EXPECT_EQ(gTypBankCopy[1].typUnit[8].lngPair[0][1], 77);
+    }
+};
+
+TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
+{
+    changeSetZero();
+    EXPECT_TRUE(startup::startupSteps().copyBankConfigSets());
+    expectCopied();
+}
+
+TEST_F(BankSetsStartupTest, TheSwitchStepCopiesSetZeroOnceTheScreensAreRegistered)
+{
+    startup::registerScreens();
+    changeSetZero();
+    ASSERT_TRUE(shell::switchSteps().copyBankConfigSets);
+    EXPECT_TRUE(shell::switchSteps().copyBankConfigSets());
+    expectCopied();
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The hooks by which the screens reach one another, as the program wires them: the
+// channel header into the settings window, the graph into the bank panel, the settings
+// files into the settings screen and the program's end values.
+#include "frame/shell/tests/main_window_test_support.h"
+
+#include "frame/config/setting_ini.h"
+#include "app/screen_wiring.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/shared/graph_state.h"
+#include "frame/config/app_config.h"
+#include "settings_files/settings_files_hooks.h"
+#include "settings_screen/bank_panel_model.h"
+#include "settings_screen/bank_routines.h"
+#include "settings_screen/cfg_window.h"
+#include "settings_screen/settings_file_services.h"
+#include "settings_screen/settings_mode_screen.h"
+#include "texts/form_texts.h"
+
+using namespace mainwin_test;
+
+namespace {
+
+class CrossScreenHooksTest : public MainWindowFixture {
+protected:
+    void registerScreens() override { startup::registerScreens(); }
+    void TearDown() override
+    {
+        bank::resetBankRoutineGlobals();
+        subResetSettingFileGlobals();
+        cfg::resetSettingIniGlobals();
+        MainWindowFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(CrossScreenHooksTest, GraphCountsTheOutputsOfTheCurrentBank)
+{
+    struct Case {
+        std::vector<int16_t> outputs;
+        int count;
+    };
+    for (const Case& c : {Case{{}, -1}, Case{{0}, 0}, Case{{0, 3, 7}, 2}}) {
+        gAryBankOutputs = c.outputs;
+        ASSERT_TRUE(mon::screenHooks.bankOutputCount);
+        EXPECT_EQ(mon::screenHooks.bankOutputCount(), c.count) << c.outputs.size() << " elements";
+    }
+}
+
+TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
+{
+    sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
+    ASSERT_TRUE(hooks.recordFileName);
+    hooks.recordFileName(QStringLiteral("/data/line 4.txt"));
+    EXPECT_EQ(gStrSettingFileName, QStringLiteral("/data/line 4.txt"));
+
+    struct Case {
+        int before;
+        int32_t oldMode, newMode;
+        int after;
+    };
+    for (const Case& c : {Case{2, 0, 1, 1}, Case{0, 0, 1, 0}, Case{2, 1, 2, 3}, Case{2, 0, 2, 2}}) {
+        gIntSubDigitalIndex = c.before;
+        hooks.intensityModeWritten(c.oldMode, c.newMode);
+        EXPECT_EQ(gIntSubDigitalIndex, c.after) << c.before << " " << c.oldMode << "->" << c.newMode;
+    }
+}
+
+TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExists)
+{
+    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
+    EXPECT_FALSE(hooks.settingsVisible());
+    EXPECT_EQ(hooks.settingsSelectedTab(), 1);
+    EXPECT_FALSE(hooks.cfg_Koushin_Chk(0));
+    hooks.unloadSettings();   // nothing to unload
+    hooks.selectSettingsTab(3);
+
+    gBytScreenMode = ScreenSettings;
+    subSwitchScreen(ScreenSettings, 0);
+    ASSERT_TRUE(cfgscr::settingsWindowIfCreated());
+    EXPECT_TRUE(hooks.settingsVisible());
+    hooks.selectSettingsTab(3);
+    EXPECT_EQ(hooks.settingsSelectedTab(), 3);
+    hooks.selectSettingsTab(99);   // outside the tab strip: kept
+    EXPECT_EQ(hooks.settingsSelectedTab(), 3);
+
+    hooks.unloadSettings();
+    EXPECT_FALSE(hooks.settingsVisible());
+}
+
+// Once the program has registered its screens, the form-text dispatcher reaches a
+// routine for every window name it knows.
+TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
+{
+    for (const QString& name : texts::formTextWindowNames())
+        EXPECT_TRUE(texts::hasFormTextRoutine(name)) << name.toStdString();
+}
+
+TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
+{
+    bank::GraphRefresh& graph = bank::graphRefresh();
+    ASSERT_TRUE(graph.graphWindowVisible && graph.refreshGraph && graph.graphTriggerMode);
+    // No graph window is shown: the panel leaves the graph alone.
+    EXPECT_FALSE(graph.graphWindowVisible());
+    // The trigger mode follows the current bank of set 0.
+    gIntTriggerMode = -1;
+    graph.graphTriggerMode();
+    EXPECT_EQ(gIntTriggerMode, fnkCurrentTrigger(gTypAppConfig, gTypBank));
+}

@@ -1,0 +1,213 @@
+// The detection inside the program's start-up: the start-up window with the program's
+// own steps, the emulator on one port, the start-up dialog answered by a script.
+#include "app/detection.h"
+
+#include "frame/config/setting_ini.h"
+#include "app/startup_dialog.h"
+#include "app/startup_window.h"
+#include "app/tests/detection_test_support.h"
+#include "link/defaults.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+
+using detecttest::DetectionFixture;
+using detecttest::expectedDetectionAndCheck;
+using readtest::expectedReadAll;
+using readtest::tokensOf;
+using readtest::words;
+
+namespace {
+
+class StartupDetectionTest : public DetectionFixture {
+protected:
+    void SetUp() override
+    {
+        DetectionFixture::SetUp();
+        // The language libraries of the build beside TYPE.INI and Setting.INI.
+        const QDir build(startup_test::buildProgramDir());
+        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so"})
+            QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
+        // The delivered configuration files the start-up loads (TYPE.INI stays the fixture's).
+        for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+            if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
+                QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
+        }
+        QFile ini(path("Setting.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
+        ini.close();
+        documents = std::make_unique<startup_test::ScopedEnv>("QEL_DOCUMENTS_DIR", folder.path());
+        // The single-instance lock of this run only, apart from other test processes.
+        runtime = std::make_unique<startup_test::ScopedEnv>("QEL_RUNTIME_DIR", folder.path());
+        qputenv("QEL_COM1", path("no-such-port").toLocal8Bit());
+        qputenv("QEL_COM3", path("no-such-port").toLocal8Bit());
+        gLngOnline = 1;
+        gTypParamImage = typParamImage{};
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(w))
+                w->deleteLater();
+        }
+        QCoreApplication::processEvents();
+        DetectionFixture::TearDown();
+        qunsetenv("QEL_COM2");
+    }
+
+    // The emulator on COM n.
+    void emulatorOn(int port, const ampsim::SystemConfig& config)
+    {
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config, port);
+        ASSERT_TRUE(sim->started()) << sim->error();
+    }
+
+    // Runs the start-up window's load while the script answers the dialogs and the
+    // panel; each step runs once its window is there.
+    void runStart(std::deque<std::function<bool(FrmStartUp&)>> script)
+    {
+        FrmStartUp window(QStringList{});
+        QTimer driver;
+        driver.callOnTimeout([&] {
+            if (!script.empty() && script.front()(window))
+                script.pop_front();
+        });
+        driver.start(10);
+        window.load();
+        driver.stop();
+        unanswered = script.size();
+        panelFinished = window.panelRoadFinished();
+        comboIndex = window.cmbCom->currentIndex();
+    }
+
+    static std::function<bool(FrmStartUp&)> answer(QPushButton* FrmStartUpDialog::*button)
+    {
+        return [button](FrmStartUp& w) {
+            FrmStartUpDialog* d = w.startupDialog();
+            if (!d->isVisible())
+                return false;
+            (d->*button)->click();
+            return true;
+        };
+    }
+    static std::function<bool(FrmStartUp&)> panelSet(int port)
+    {
+        return [port](FrmStartUp& w) {
+            if (!w.cmdTest->isVisible() || w.startupDialog()->isVisible())
+                return false;
+            w.cmbCom->setCurrentIndex(port - 1);
+            w.cmdTest->click();
+            return true;
+        };
+    }
+
+    std::unique_ptr<startup_test::ScopedEnv> documents;
+    std::unique_ptr<startup_test::ScopedEnv> runtime;
+    size_t unanswered = 0;
+    bool panelFinished = false;
+    int comboIndex = -1;
+};
+
+} // namespace
+
+// The online start of each amplifier type: the channel reached is the last one, so a
+// unit of one channel reads channel 1 and a unit of two reads channel 2.
+class OnlineStartOfTypeTest : public StartupDetectionTest,
+                              public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(OnlineStartOfTypeTest, OnlineStartOfEveryType)
+{
+    const auto [type, channels] = GetParam();
+    SCOPED_TRACE(testing::Message() << "type " << type << ", " << channels << " channel(s)");
+    std::vector<int> types(static_cast<size_t>(channels), type);
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels.clear();
+    for (int t : types)
+        config.channels.push_back(ampsim::defaultChannel(t));
+    emulatorOn(1, config);
+    runStart({});
+    EXPECT_EQ(tokensOf(sim->commands(), channels),
+              expectedDetectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
+                  + expectedReadAll(type, channels) + words("@D5 @D4")
+                  + QStringList{QStringLiteral("300597000000")});
+    EXPECT_EQ(gIntCurCh, channels);
+    EXPECT_EQ(gAryAmpType[static_cast<size_t>(channels)], type);
+    EXPECT_EQ(gLngOnline, 1);
+    EXPECT_EQ(end.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TypesAndChannels, OnlineStartOfTypeTest,
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Values(1, 2)));
+
+TEST_F(StartupDetectionTest, OfflineLoadsTheAirParticleDefaultsAndSendsNothing)
+{
+    emulatorOn(2, ampsim::defaultConfig());   // reachable, but not on the port of Setting.INI
+    gTypParamImage.lngPoint = 3;
+    runStart({answer(&FrmStartUpDialog::cmdOffLine)});
+    EXPECT_EQ(unanswered, 0u);
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_EQ(gLngOnline, 0);
+    ASSERT_EQ(gAryAmpType.size(), 2u);
+    EXPECT_EQ(gAryAmpType[0], 6);
+    EXPECT_EQ(gTypParamImage.dblPointFactor, 0);
+    EXPECT_EQ(gTypParamImage.dblHighThreshold, 59999);
+    EXPECT_EQ(gTypParamImage.intMeasTime, 60);
+    EXPECT_EQ(gTypParamImage.lngPoint, 3);
+    EXPECT_FALSE(gAryAmpModelList.isEmpty());
+    EXPECT_EQ(end.ends, 0);
+}
+
+TEST_F(StartupDetectionTest, RetryRunsTheWholeDetectionAgain)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(1), ampsim::defaultChannel(6)};
+    emulatorOn(1, config);
+    // The second channel's model read is refused once: the first attempt fails there.
+    ampsim::FaultRule refuse{"0101D50002", ampsim::FaultKind::Response, "1103"};
+    refuse.count = 1;
+    sim->addFault(refuse);
+    runStart({answer(&FrmStartUpDialog::cmdRetry)});
+    EXPECT_EQ(unanswered, 0u);
+    const QStringList t = tokensOf(sim->commands(), 2);
+    EXPECT_EQ(t.mid(0, 8), words("0601 @D5@1 @D4@1 @D5 0601 @D5@1 @D4@1 @D5"));
+    EXPECT_EQ(gAryAmpType[1], 1);
+    EXPECT_EQ(gAryAmpType[2], 6);
+    EXPECT_EQ(gIntCurCh, 2);
+    EXPECT_EQ(t.last(), QStringLiteral("300597000000"));
+    EXPECT_EQ(end.ends, 0);
+}
+
+TEST_F(StartupDetectionTest, ComPortPanelWithAWrongThenARightPort)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(4)};
+    emulatorOn(2, config);
+    const QString invalidPort = fncFenwickLoadResString(413);
+    runStart({answer(&FrmStartUpDialog::cmdCommSet), panelSet(3), panelSet(2)});
+    EXPECT_EQ(unanswered, 0u);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown()[0].text.contains(invalidPort));   // COM3 does not exist
+    // The panel's port is named with the device it looked for.
+    const QString device = QStringLiteral("3 (") + path("no-such-port") + QStringLiteral(")");
+    EXPECT_TRUE(std::any_of(boxes.shown().begin(), boxes.shown().end(),
+                            [&](const plat::MessageBoxRequest& box) { return box.text.contains(device); }));
+    EXPECT_TRUE(panelFinished);
+    EXPECT_EQ(gIntComPort, 2);
+    EXPECT_EQ(comboIndex, 1);
+    EXPECT_EQ(gAryAmpType[1], 4);
+    EXPECT_EQ(gIntCurCh, 1);
+    EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));
+    const QStringList t = tokensOf(sim->commands(), 1);
+    ASSERT_GE(t.size(), 3);
+    EXPECT_EQ(t.mid(0, 2), words("0501 0601"));    // the panel's model and status reads
+    EXPECT_TRUE(t.contains(QStringLiteral("C04F")));  // the read-all of the type-4 amplifier
+    EXPECT_FALSE(t.contains(QStringLiteral("300597000000")));
+    EXPECT_EQ(end.ends, 0);
+}

@@ -1,0 +1,150 @@
+#pragma once
+// Test equipment of the detection tests: a program folder of their own (TYPE.INI and
+// image files), the language library of the build, scripted message boxes, the observed
+// program end, and the amplifier emulator behind the link's serial port.
+#include "frame/core/core_reset.h"
+#include "app/detection.h"
+#include "frame/core/messages.h"
+#include "app/program_hooks.h"
+#include "frame/core/startup_globals.h"
+#include "frame/core/tests/startup_test_support.h"
+#include "link/link_hooks.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "link/serial_link.h"
+#include "link/tests/read_all_emulator.h"
+#include "platform/clock.h"
+#include "test_support/emulator_port.h"
+#include "test_support/temp_program_folder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace detecttest {
+
+class DetectionFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        core::resetCoreLibrary();
+        ASSERT_TRUE(startup_test::loadLanguage(true));
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(folder.copyDelivered({QStringLiteral("TYPE.INI"), QStringLiteral("AppConfigENG.ini"),
+                                          QStringLiteral("AppConfigJPN.ini")}));
+        startup::installLinkHooks();
+        lnk::endRequested = false;
+        plat::setClock(nullptr);
+        lnk::setLinkSerialPort(nullptr);
+        gIntStartupChoice = StartNone;
+        gLngOnline = 1;
+        gIntCurCh = 0;
+        gIntLinkBusy = 0;
+        gIntStartupConnecting = -1;
+        gIntSilentRetry = 0;
+        gIntApplyRunning = 0;
+        gLngCommLog = 0;
+        startup::resetDetectionGlobals();
+        boxes.clear();
+        end.ends = 0;
+        core::resetProgramEndForTest();
+    }
+
+    void TearDown() override
+    {
+        subClosePort();
+        if (sim)
+            sim->stop();
+        sim.reset();
+        lnk::endRequested = false;
+        gIntStartupConnecting = 0;
+        startup::resetDetectionGlobals();
+    }
+
+    QString path(const char* name) const { return folder.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    // Writes TYPE.INI of the program folder with these [AMP_TYPE] lines.
+    void writeTypeIni(const char* lines)
+    {
+        QFile f(path("TYPE.INI"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[AMP_TYPE]\r\n");
+        f.write(QByteArray(lines).replace("\n", "\r\n"));
+    }
+
+    // Sets [COMMON] AmpCountMax of both application configuration files of the folder.
+    void setAmpCountMax(const char* value)
+    {
+        for (const char* name : {"AppConfigENG.ini", "AppConfigJPN.ini"}) {
+            QFile f(path(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QByteArray text = f.readAll();
+            f.close();
+            const qsizetype at = text.indexOf("AmpCountMax=");
+            ASSERT_GE(at, 0);
+            const qsizetype end = text.indexOf('\r', at);
+            text.replace(at, end - at, QByteArray("AmpCountMax=") + value);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        }
+    }
+
+    // An image file with the firmware number in its info block.
+    void writeImage(const char* name, int number, long size = kFirmImageSize, uint8_t fill = 0x5A)
+    {
+        QByteArray bytes(size, static_cast<char>(fill));
+        if (size > kFirmNumberOffset + 1) {
+            bytes[static_cast<qsizetype>(kFirmNumberOffset)] = static_cast<char>(number & 0xFF);
+            bytes[static_cast<qsizetype>(kFirmNumberOffset + 1)] = static_cast<char>((number >> 8) & 0xFF);
+        }
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    // Starts the emulator and opens the port on it.
+    void startEmulator(const ampsim::SystemConfig& config)
+    {
+        sim = std::make_unique<testsupport::EmulatorOnPort>(config);
+        ASSERT_TRUE(sim->started()) << sim->error();
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    }
+
+    static ampsim::SystemConfig unitOf(const std::vector<int>& types) { return testsupport::unitOf(types); }
+
+    // Whether a box with the text of message `id` (its first language text) was shown.
+    bool shownMessage(long id) const
+    {
+        const QString text = fncFenwickLoadResString(id);
+        for (const auto& box : boxes.shown()) {
+            if (!text.isEmpty() && box.text.contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    testsupport::TempProgramFolder folder;   // QEL_PROGRAM_DIR while the test runs
+    startup_test::ScriptedBoxes boxes;
+    startup_test::EndObserver end;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
+};
+
+// The requests of the detection and the firmware check of a unit with `channels`
+// channels, as tokens relative to the current channel.
+inline QStringList expectedDetectionAndCheck(int channels, int current)
+{
+    QStringList e{QStringLiteral("0601")};
+    const auto at = [&](const char* area, int ch) {
+        return QStringLiteral("@") + QLatin1String(area) + (ch == current ? QString() : QStringLiteral("@%1").arg(ch));
+    };
+    for (int ch = 1; ch <= channels; ++ch)
+        e << at("D5", ch) << at("D4", ch);
+    e << QStringLiteral("300585000000") << QStringLiteral("0501") << QStringLiteral("0601");
+    for (int ch = 1; ch <= channels; ++ch)
+        e << at("D4", ch);
+    return e;
+}
+
+} // namespace detecttest

@@ -1,0 +1,222 @@
+// Screen switching with the program's own screens registered: the graph windows, their
+// hosted control and the graph mode's part of the switch.
+#include "frame/shell/tests/main_window_test_support.h"
+
+#include "frame/config/view_file.h"
+#include "frame/shell/window_layout.h"
+#include "app/program_hooks.h"
+#include "app/screen_wiring.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_display_windows.h"
+#include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/graph/graph_panels.h"
+#include "monitoring/shared/graph_state.h"
+#include "platform/com/graph_host.h"
+#include "platform/com/igraph.h"
+#include "platform/com/variant.h"
+#include "platform/controls/label.h"
+#include "platform/controls/up_down_button.h"
+#include "platform/paths.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace mainwin_test;
+
+namespace {
+
+// The graph mode as the program registers it, recording the reinitialisation of the
+// active graph (not built yet).
+struct RecordingGraphScreen : mon::GraphModeScreen {
+    QStringList* calls = nullptr;
+    void reinitActiveGraph() override { *calls << QStringLiteral("reinit"); }
+    void clearShownWaves() override { *calls << QStringLiteral("clear waves"); }
+};
+
+class GraphSwitchTest : public MainWindowFixture {
+protected:
+    void registerScreens() override
+    {
+        startup::registerScreens();
+        recordingGraph.calls = &calls;
+        shell::screenRegistry().setModeScreen(ScreenGraph, &recordingGraph);
+    }
+    RecordingGraphScreen recordingGraph;
+};
+
+TEST_F(GraphSwitchTest, GraphWindowsGetTheirNumberedCaptionOnce)
+{
+    gIntGrpWindowCount = 2;
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    EXPECT_TRUE(visible("frmGrp_A#0"));
+    EXPECT_TRUE(visible("frmGrp_A#1"));
+    EXPECT_FALSE(visible("frmGrp_A#2"));
+    EXPECT_TRUE(screen("frmGrp_A#1")->caption().endsWith(QStringLiteral("_2")));
+    EXPECT_EQ(shell::activeGraphNumber, 0);
+}
+
+
+// A halted monitor (a scaling window's live read failed) takes samples again after a
+// switch has read the settings; a switch whose read failed leaves it halted.
+TEST_F(GraphSwitchTest, SwitchThatReadTheSettingsClearsTheMonitorHalt)
+{
+    for (const bool readSucceeds : {true, false}) {
+        SCOPED_TRACE(readSucceeds ? "read succeeds" : "read fails");
+        gIntMonitorHalted = 1;
+        readAllResult = readSucceeds;
+        gLngStartupRunning = 0;   // the read-all is due
+        gBytScreenMode = ScreenMain;
+        subSwitchScreen(ScreenMain, 0);
+        EXPECT_TRUE(calls.contains(QStringLiteral("readAll")));
+        EXPECT_EQ(gIntMonitorHalted, readSucceeds ? 0 : 1);
+        calls.clear();
+    }
+    gIntMonitorHalted = 0;
+}
+class GraphControlSwitchTest : public GraphSwitchTest {
+protected:
+    void SetUp() override
+    {
+        const QString built = plat::joinPath(buildProgramDir(), QStringLiteral("libQuillet.so"));
+        const QString regsvr = plat::joinPath(buildProgramDir(), QStringLiteral("regsvr"));
+        if (!QFile::exists(built) || !QFile::exists(regsvr))
+            GTEST_SKIP() << "graph control library not built";
+        ASSERT_TRUE(QFile::copy(built, plat::joinPath(programDir.path(), QStringLiteral("libQuillet.so"))));
+        ASSERT_EQ(QProcess::execute(regsvr, {plat::joinPath(programDir.path(), QStringLiteral("libQuillet.so"))}), 0);
+        GraphSwitchTest::SetUp();
+    }
+    ScopedEnv registry{"QEL_REGISTRY", plat::joinPath(programDir.path(), QStringLiteral("registry.reg"))};
+};
+
+TEST_F(GraphControlSwitchTest, OffsetLinesAndPassLineReachTheControl)
+{
+    ctl::Form* graph = shell::graphWindow(0);
+    ASSERT_TRUE(graph);
+    qcom::IGraph* control = mon::graphControl(0);
+    ASSERT_NE(control, nullptr);
+    control->put_P_OnOff(qcom::VARIANT_TRUE);
+    mon::graphWindows[0].offsetLineFlag = true;
+    mon::graphWindows[0].thresholdFlag = -1;
+    mon::graphWindows[0].ActGrp1.H_OnOff = true;
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    qcom::VariantBool value = 0;
+    control->get_L1_OnOff(&value);
+    EXPECT_EQ(value, qcom::VARIANT_TRUE);
+    control->get_L2_OnOff(&value);
+    EXPECT_EQ(value, qcom::VARIANT_TRUE);
+    control->get_P_OnOff(&value);
+    EXPECT_EQ(value, qcom::VARIANT_FALSE);
+    control->get_H_OnOff(&value);
+    EXPECT_EQ(value, qcom::VARIANT_FALSE);
+
+    main->subSetGraphColours(0x112233, 0x445566, 0x778899);
+    qcom::OleColor colour = 0;
+    control->get_LineColor(&colour);
+    EXPECT_EQ(colour, 0x778899u);
+}
+
+
+// A graph control whose registered library lies outside the program folder is refused;
+// the user is told once which library and why, however many graph windows open.
+class RefusedGraphControlTest : public GraphSwitchTest {
+protected:
+    void SetUp() override
+    {
+        const QString built = plat::joinPath(buildProgramDir(), QStringLiteral("libQuillet.so"));
+        const QString regsvr = plat::joinPath(buildProgramDir(), QStringLiteral("regsvr"));
+        if (!QFile::exists(built) || !QFile::exists(regsvr))
+            GTEST_SKIP() << "graph control library not built";
+        ASSERT_TRUE(elsewhere.isValid());
+        outside = plat::joinPath(elsewhere.path(), QStringLiteral("libQuillet.so"));
+        ASSERT_TRUE(QFile::copy(built, outside));
+        ASSERT_EQ(QProcess::execute(regsvr, {outside}), 0);
+        qcom::resetGraphHostGlobals();
+        startup::installGraphFailureReport();
+        GraphSwitchTest::SetUp();
+    }
+    void TearDown() override
+    {
+        qcom::setGraphFailureReporter(nullptr);
+        qcom::resetGraphHostGlobals();
+        GraphSwitchTest::TearDown();
+    }
+    QTemporaryDir elsewhere;
+    QString outside;
+    ScopedEnv registry{"QEL_REGISTRY", plat::joinPath(programDir.path(), QStringLiteral("registry.reg"))};
+};
+
+TEST_F(RefusedGraphControlTest, IsToldOnceWithTheLibraryAndTheReason)
+{
+    gIntGrpWindowCount = 2;
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mon::graphControl(0), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown().first().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("graph control could not be created"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(outside)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("program folder"))) << text.toStdString();
+}
+
+
+// A switch with the graph reset (the channel changed) turns the hold graph off,
+// reinitialises the active graph and makes the panel's time base usable again; an
+// ordinary switch leaves the time base as it was.
+TEST_F(GraphSwitchTest, ResetGraphFlagReinitialisesTheActiveGraph)
+{
+    shell::screenWindow(QStringLiteral("frmGrpSensor"));   // the panel as a graph switch made it
+    FrmGrpSensor* sensor = mon::grpSensor();
+    ASSERT_TRUE(sensor);
+    for (const int flag : {0, -1}) {
+        SCOPED_TRACE(flag);
+        calls.clear();
+        gIntHoldGraphFlag = 1;
+        sensor->lblWidth->setEnabled(false);
+        sensor->updWidth->setEnabled(false);
+        gBytScreenMode = ScreenMain;
+        subSwitchScreen(ScreenMain, flag);
+        EXPECT_EQ(gIntHoldGraphFlag, flag == -1 ? 0 : 1);
+        EXPECT_EQ(calls.contains(QStringLiteral("reinit")), flag == -1);
+        EXPECT_EQ(sensor->lblWidth->isEnabled(), flag == -1);
+        EXPECT_EQ(sensor->updWidth->isEnabled(), flag == -1);
+    }
+}
+
+TEST_F(GraphSwitchTest, ReopeningWithoutTheGraphClearsItsWaves)
+{
+    gLngGrpDisp = 0;
+    fnkReopenScreens();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("reinit"), QStringLiteral("clear waves")}));
+    EXPECT_FALSE(visible("frmGrp_A#0"));
+}
+
+TEST_F(GraphSwitchTest, ViewFileStoresOneWaveWhileALoadedWaveIsDrawn)
+{
+    ASSERT_TRUE(cfg::viewFileSources.graphDrawFlag);
+    mon::sensorPanel.piDrawFlag = 1;
+    EXPECT_EQ(cfg::viewFileSources.graphDrawFlag(), 1);
+    mon::sensorPanel.piDrawFlag = 0;
+    EXPECT_EQ(cfg::viewFileSources.graphDrawFlag(), 0);
+}
+
+TEST_F(GraphSwitchTest, GraphOptionItemsFollowTheHoldSetting)
+{
+    gIntStartupChoice = StartNone;
+    const int32_t hold = gTypParamImage.lngHold;
+    gTypParamImage.lngHold = 0;   // no hold on the channel: the hold graph is refused
+    main->M_GRAPH_HOLD->trigger();
+    EXPECT_EQ(gIntGraphOption, 0);
+    EXPECT_TRUE(main->M_GRAPH_NOR->isChecked());
+    EXPECT_FALSE(main->M_GRAPH_HOLD->isEnabled());
+    EXPECT_FALSE(main->M_GRAPH->menuAction()->isVisible());   // never shown
+    gTypParamImage.lngHold = hold;
+}
+
+} // namespace

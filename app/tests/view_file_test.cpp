@@ -1,0 +1,498 @@
+// The view file with the tables of every owner registered as the program does:
+// defaults, round trip with its known losses, the display-range rule, bad values kept
+// at their defaults, the writer's order and merge, and the bytes of a whole file.
+#include "frame/config/tests/app_config_fixture.h"
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_fields.h"
+#include "frame/config/view_file_globals.h"
+#include "app/view_file_wiring.h"
+#include "monitoring/digital/digital_view_globals.h"
+#include "monitoring/graph/graph_view_globals.h"
+#include "monitoring/logging/log_view_globals.h"
+#include "monitoring/shared/graph_state.h"
+#include "link/param_image.h"
+#include "platform/atomic_write.h"
+#include "lang/message_ids.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+#include <QFileInfo>
+#include <QLocale>
+
+using namespace cfgtest;
+
+namespace {
+
+// Values unlike every default.
+void setNonDefaults()
+{
+    gIntDigMode = 0;
+    gIntDigArrange = 2;
+    gAryDigCheck = {0, 1, 0, 1, 0, 1, 0, 1, 0, 0};
+    gAryDigOut = {4, 3, 2, 1, 0, 5, 6, 7, 8, 9};
+    gAryDigContents = {1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
+    gAryDigMethod = {1, 1, 0, 0, 1, 1, 0, 0, 1, 1};
+    gAryDigLabel = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    gAryOffSet = {1.5, -2.25, 0, 0, 0, 0, 0, 0, 0, 100000.125};
+    gAryScaleY = {3, 4, 5, -1, 0, 0, 0, 0, 0, 24};
+    gLngScaleX = 2;
+    gAryScaleYTop = {10.5, 0, 0, 0, 0, 0, 0, 0, 0, 1e20};   // written with an exponent
+    gAryScaleYBot = {-10.5, 0, 0, 0, 0, 0, 0, 0, 0, -1};
+    gDblDpMin = -5;
+    gDblDpMax = 12.5;
+    // The writer stores the current channel's display range in device units.
+    gTypParamImage.dblRangeMin = -0.5;
+    gTypParamImage.dblRangeMax = 1.25;
+    gTypParamImage.dblPointFactor = 10;
+    lnk::displayRangeKnown = true;
+    gIntGraphOption = 1;
+    gIntWaveNumber = 3;
+    gIntDisplayNumber = 2;
+    gIntDrawMode = 1;
+    gIntDrawTarget = 1;
+    gIntGrpDraw = 1;
+    gIntParticleType = 2;
+    gIntGrpType = 1;
+    gAryTargetOut = {2, 3, 4, -1, -1, -1, -1, -1, -1, -1};
+    gAryGraphUnit = {1, 0, 3, -1, -1, -1, -1, -1, -1, -1};
+    gIntLogSampling = 5;
+    gAryLogOutPut = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+    gAryLogSelect = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
+    gIntLogEndCond = 1;
+    gLngLogEndTime = 3600;
+    gIntLogTimeCond = 1;
+    gIntLogGraphCH = 3;
+    gIntLogParticle = 0;
+    gIntLogUnit = 1;
+    gLngLogScaleX = 120;
+    gIntLogDailyFileOut = 0;
+    gLngDigTop = 11, gLngDigLeft = 12, gLngDigWidth = 13, gLngDigHeight = 14, gLngDigWindowState = 2;
+    gLngCfgTop = 21, gLngCfgLeft = 22, gLngCfgWidth = 23, gLngCfgHeight = 24, gLngCfgWindowState = 1;
+    gLngLogTop = 31, gLngLogLeft = 32, gLngLogWidth = 33, gLngLogHeight = 34, gLngLogWindowState = 2;
+    gLngIfuTop = 41, gLngIfuLeft = 42, gLngIfuWidth = 43, gLngIfuHeight = 44, gLngIfuWindowState = 1;
+    gLngGrpScaleTop = 51, gLngGrpScaleLeft = 52, gLngGrpCursorTop = 53, gLngGrpCursorLeft = 54;
+    for (int i = 0; i < kGrpArrayCount; ++i) {
+        gAryGrpTop[i] = 100 + i;
+        gAryGrpLeft[i] = 200 + i;
+        gAryGrpWidth[i] = 300 + i;
+        gAryGrpHeight[i] = 400 + i;
+        gAryGrpWindowState[i] = i % 3;
+    }
+    gLngDigDisp = 1, gLngGrpDisp = 1, gLngCfgDisp = 0, gLngLogDisp = 1, gLngIfuDisp = 0;
+    gLngLastMode = 4;
+}
+
+// Everything the view file holds, as one text, for comparing two states.
+QString snapshot()
+{
+    QStringList s;
+    auto add = [&](const auto& a) {
+        for (const auto& v : a)
+            s << QVariant(v).toString();
+        s << "|";
+    };
+    add(std::array<int, 2>{gIntDigMode, gIntDigArrange});
+    add(gAryDigCheck), add(gAryDigOut), add(gAryDigContents), add(gAryDigMethod), add(gAryDigLabel);
+    add(gAryOffSet), add(gAryScaleY), add(gAryScaleYTop), add(gAryScaleYBot), add(gAryTargetOut), add(gAryGraphUnit);
+    add(std::array<double, 2>{gDblDpMin, gDblDpMax});
+    add(std::array<int, 11>{gLngScaleX, gLngScaleXLive, gIntGraphOption, gIntWaveNumber, gIntDisplayNumber,
+                            gIntGrpWindowCount, gIntDrawMode, gIntDrawTarget, gIntGrpDraw, gIntParticleType,
+                            gIntGrpType});
+    add(gAryLogOutPut), add(gAryLogSelect);
+    add(std::array<int, 9>{gIntLogSampling, gIntLogEndCond, gLngLogEndTime, gIntLogTimeCond, gIntLogGraphCH,
+                           gIntLogParticle, gIntLogUnit, gLngLogScaleX, gIntLogDailyFileOut});
+    add(std::array<int, 20>{gLngDigTop, gLngDigLeft, gLngDigWidth, gLngDigHeight, gLngDigWindowState, gLngCfgTop,
+                            gLngCfgLeft, gLngCfgWidth, gLngCfgHeight, gLngCfgWindowState, gLngLogTop, gLngLogLeft,
+                            gLngLogWidth, gLngLogHeight, gLngLogWindowState, gLngIfuTop, gLngIfuLeft, gLngIfuWidth,
+                            gLngIfuHeight, gLngIfuWindowState});
+    add(std::array<int, 10>{gLngGrpScaleTop, gLngGrpScaleLeft, gLngGrpCursorTop, gLngGrpCursorLeft, gLngDigDisp,
+                            gLngGrpDisp, gLngCfgDisp, gLngLogDisp, gLngIfuDisp, gLngLastMode});
+    add(gAryGrpTop), add(gAryGrpLeft), add(gAryGrpWidth), add(gAryGrpHeight), add(gAryGrpWindowState);
+    return s.join(",");
+}
+
+class ViewFileTest : public ProgramDirTest {
+protected:
+    void SetUp() override
+    {
+        ProgramDirTest::SetUp();
+        gTypParamImage = typParamImage{};
+        startup::registerViewFileFields();
+    }
+    void TearDown() override
+    {
+        cfg::viewFileSources = {};
+        plat::setWriteFaultHook(nullptr);
+        gTypParamImage = typParamImage{};
+        lnk::displayRangeKnown = false;
+        cfg::resetViewFileGlobals();
+        mon::resetDigitalViewGlobals();
+        mon::resetGraphViewGlobals();
+        mon::resetLogViewGlobals();
+        ProgramDirTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(ViewFileTest, EmptyOrMissingFileGivesTheDefaults)
+{
+    setNonDefaults();
+    writeFile("empty.ini", "");
+    ASSERT_EQ(fnkLoadViewFile(path("empty.ini")), -1);
+    EXPECT_EQ(gIntDigMode, 1);
+    EXPECT_EQ(gAryDigCheck, (std::array<int, 10>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(gAryDigOut, (std::array<int, 10>{1, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(gAryDigLabel[9], fncFenwickLoadResString(711));
+    EXPECT_EQ(gAryTargetOut, (std::array<int, 10>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(gAryGraphUnit[0], 2);
+    EXPECT_EQ(gAryGraphUnit[1], -1);
+    EXPECT_EQ(gAryOffSet[0], 1.5);   // missing scales stay as they were
+    EXPECT_EQ(gDblDpMax, -1);
+    EXPECT_EQ(gDblDpMin, 0);
+    EXPECT_EQ(gLngScaleX, 4);
+    EXPECT_EQ(gLngScaleXLive, 4);
+    EXPECT_EQ(gIntLogParticle, 1);
+    EXPECT_EQ(gIntLogUnit, 2);
+    EXPECT_EQ(gLngLogScaleX, 60);
+    EXPECT_EQ(gAryLogOutPut[10], 1);
+    EXPECT_EQ(gAryGrpTop[9], 0);
+    EXPECT_EQ(gLngDigWindowState, 0);
+    EXPECT_EQ(gLngLastMode, 9999);
+    const QString defaults = snapshot();
+
+    setNonDefaults();
+    ASSERT_EQ(fnkLoadViewFile(path("missing.ini")), -1);
+    EXPECT_EQ(snapshot(), defaults);
+}
+
+TEST_F(ViewFileTest, RoundTripGivesEveryValueBack)
+{
+    setNonDefaults();
+    gIntGrpWindowCount = gIntDisplayNumber;
+    gLngScaleXLive = 4;
+    const QString written = snapshot();
+    ASSERT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+    writeFile("empty.ini", "");
+    fnkLoadViewFile(path("empty.ini"));
+    ASSERT_NE(snapshot(), written);
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(snapshot(), written);
+    EXPECT_TRUE(reports() == 0);
+}
+
+TEST_F(ViewFileTest, WriterLossesAndSources)
+{
+    setNonDefaults();
+    gAryDigOut[2] = -1;
+    gAryDigMethod[0] = -1;
+    gAryDigLabel[0] = "x,y";
+    gTypParamImage.dblRangeMin = -1.2;
+    gTypParamImage.dblRangeMax = 3.4;
+    gTypParamImage.dblPointFactor = 10000;
+    cfg::viewFileSources.graphDrawFlag = [] { return 1; };
+    fnkWriteViewFile(path("v.ini"));
+    EXPECT_EQ(gAryDigOut[2], 0);
+    EXPECT_EQ(gIntWaveNumber, 1);
+    EXPECT_EQ(gIntDrawTarget, 0);
+
+    setNonDefaults();
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gAryDigOut[2], 0);
+    EXPECT_EQ(gAryDigMethod[0], 0);
+    EXPECT_EQ(gAryDigLabel[0], QString::fromUtf8("x\uFF0Cy"));   // kept in its own cell
+    EXPECT_EQ(gAryDigLabel[1], "b");
+    EXPECT_EQ(gDblDpMin, -12000);
+    EXPECT_EQ(gDblDpMax, 34000);
+    EXPECT_EQ(gIntWaveNumber, 1);
+    EXPECT_EQ(gIntDrawTarget, 0);
+}
+
+// While a loaded wave file holds the graph windows, the file keeps the live graph's own
+// output choice held aside, never the loaded one (which may name no output at all).
+TEST_F(ViewFileTest, ALoadedWaveNeverBecomesTheStoredOutputChoice)
+{
+    setNonDefaults();
+    gIntSavedWaveNumber = gIntWaveNumber;
+    gIntSavedDisplayNumber = gIntDisplayNumber;
+    gIntSavedDrawMode = gIntDrawMode;
+    gIntSavedDrawTarget = gIntDrawTarget;
+    gIntSavedGrpDraw = gIntGrpDraw;
+    std::copy(gAryTargetOut.begin(), gAryTargetOut.end(), gArySavedTargetOut.begin());
+    const std::array<int, 10> live = gAryTargetOut;
+    // What a load of one wave in one window put in place.
+    gIntLiveSettingsSaved = -1;
+    gAryTargetOut = {-46, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    gIntWaveNumber = gIntDisplayNumber = 1;
+    gIntDrawMode = gIntDrawTarget = gIntGrpDraw = 0;
+    ASSERT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+    mon::resetGraphState();
+
+    setNonDefaults();
+    gAryTargetOut.fill(7);
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gAryTargetOut, live);
+    EXPECT_EQ(gIntWaveNumber, 3);
+    EXPECT_EQ(gIntDisplayNumber, 2);
+    EXPECT_EQ(gIntDrawMode, 1);
+    EXPECT_EQ(gIntDrawTarget, 1);
+    EXPECT_EQ(gIntGrpDraw, 1);
+}
+
+// A display range the image never read (the start-up's read failed, and the program was
+// closed from its box) is not saved over the one the file holds.
+TEST_F(ViewFileTest, ADisplayRangeNeverReadKeepsTheStoredOne)
+{
+    writeFile("v.ini", "[GRAPH]\nOffSet=0\nScaleY=1\nScaleYTop=1\nScaleYBot=0\nDPMIN=-50000\nDPMAX=50000\n");
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    gTypParamImage.dblPointFactor = 10000;   // the half-cleared image of a failed type block
+    lnk::displayRangeKnown = false;
+    fnkWriteViewFile(path("v.ini"));
+    QByteArray bytes = readBytes("v.ini");
+    EXPECT_TRUE(bytes.contains("DPMIN=-50000\r\nDPMAX=50000\r\n")) << bytes.constData();
+
+    // Read, the channel's range is stored.
+    gTypParamImage.dblRangeMin = -2.5;
+    gTypParamImage.dblRangeMax = 0.75;
+    lnk::displayRangeKnown = true;
+    fnkWriteViewFile(path("v.ini"));
+    bytes = readBytes("v.ini");
+    EXPECT_TRUE(bytes.contains("DPMIN=-25000\r\nDPMAX=7500\r\n")) << bytes.constData();
+}
+
+TEST_F(ViewFileTest, DisplayRangeNeedsEveryScale)
+{
+    const QString full = "[GRAPH]\nOffSet=0\nScaleY=1\nScaleYTop=1\nScaleYBot=0\nDPMIN=5\nDPMAX=50\n";
+    writeFile("v.ini", full);
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gDblDpMin, 5);
+    EXPECT_EQ(gDblDpMax, 50);
+    for (const char* key : {"OffSet=0\n", "ScaleY=1\n", "ScaleYTop=1\n", "ScaleYBot=0\n"}) {
+        QString text = full;
+        writeFile("v.ini", text.remove(key));
+        ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+        EXPECT_EQ(gDblDpMin, 0) << key;
+        EXPECT_EQ(gDblDpMax, -1) << key;
+    }
+    QString longOffset = full;
+    writeFile("v.ini", longOffset.replace("OffSet=0", "OffSet=-1234567.123456"));
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gDblDpMax, -1);
+    QString shortOffset = full;
+    writeFile("v.ini", shortOffset.replace("OffSet=0", "OffSet=-1234567.1234"));
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gDblDpMax, 50);
+}
+
+TEST_F(ViewFileTest, ShortListsFillFromTheStartAndKeysIgnoreCase)
+{
+    setNonDefaults();
+    writeFile("v.ini", "[edit]\ncheck=0,0\nOut=7\n[POSITION]\ndig.TOP=77\ng_frmgrp(10).width=5\n[GRAPH]\nScaleX=6\n"
+                       "TargetOut=4\n");
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gAryDigCheck, (std::array<int, 10>{0, 0, 0, 1, 0, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(gAryDigOut[0], 7);
+    EXPECT_EQ(gAryDigOut[1], 3);
+    EXPECT_EQ(gLngDigTop, 77);
+    EXPECT_EQ(gAryGrpWidth[9], 5);
+    EXPECT_EQ(gLngScaleXLive, 6);
+    EXPECT_EQ(gAryTargetOut, (std::array<int, 10>{4, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(ViewFileTest, BadValuesKeepTheirDefaultsAndAreReportedOnce)
+{
+    setNonDefaults();
+    writeFile("v.ini", "[EDIT]\nMODE=x\nCHECK=0,0,0,0,0,0,0,0,0,0,0\nOUT=1,two\nARRANGE=2\n"
+                       "[GRAPH]\nScaleX=4x\nWaveNumber=99999999999\nOffSet=1,2,3,4,5,6,7,8,9,10,11\n"
+                       "ScaleY=1\nScaleYTop=1\nScaleYBot=1\nDPMIN=4\nDPMAX=5\n"
+                       "[LOGGING]\nEndTime=12:00\nSampling=2\n");
+    ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+    EXPECT_EQ(gIntDigMode, 1);
+    EXPECT_EQ(gIntDigArrange, 2);   // good keys beside them are read
+    EXPECT_EQ(gAryDigCheck[0], 1);
+    EXPECT_EQ(gAryDigOut[0], 1);
+    EXPECT_EQ(gAryDigOut[1], 0);
+    EXPECT_EQ(gAryDigOut[2], 1);
+    EXPECT_EQ(gLngScaleX, 4);
+    EXPECT_EQ(gIntWaveNumber, 1);
+    EXPECT_EQ(gAryOffSet[0], 1.5);   // unchanged, and the display range is dropped
+    EXPECT_EQ(gDblDpMax, -1);
+    EXPECT_EQ(gLngLogEndTime, 0);
+    EXPECT_EQ(gIntLogSampling, 2);
+    ASSERT_EQ(reports(), 1);
+    const QString text = reportTexts()[0];
+    for (const char* key : {"MODE", "CHECK", "OUT", "ScaleX", "WaveNumber", "OffSet", "EndTime"})
+        EXPECT_TRUE(text.contains(key)) << key;
+}
+
+// The view file keeps its own four sections, with keys the writer does not know; lines
+// before the first section and every other section go.
+TEST_F(ViewFileTest, WriterOrderAndMerge)
+{
+    fnkLoadViewFile(path("none.ini"));   // every value at its default
+    writeFile("v.ini", "junk before\n[OTHER]\nKeep=1\n[EDIT]\nMODE=9\nOwn=yes\n[MORE]\nx=1\n");
+    fnkWriteViewFile(path("v.ini"));
+    const QByteArray bytes = readBytes("v.ini");
+    EXPECT_TRUE(bytes.startsWith("[EDIT]\r\n")) << bytes.constData();
+    for (const char* gone : {"junk", "[OTHER]", "Keep=1", "[MORE]", "x=1"})
+        EXPECT_FALSE(bytes.contains(gone)) << gone;
+    EXPECT_TRUE(bytes.contains("Own=yes\r\n"));
+    EXPECT_EQ(bytes.count("MODE="), 1);
+    const QList<QByteArray> order = {"[EDIT]", "[GRAPH]", "[LOGGING]", "[POSITION]"};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        EXPECT_LT(bytes.indexOf(order[i - 1]), bytes.indexOf(order[i]));
+    EXPECT_TRUE(bytes.contains("Cfg.Height=0\r\nG_frmGrp(1).top=0\r\n"));
+    EXPECT_TRUE(bytes.contains("G_frmGrp(10).Height=0\r\nLog.top=0\r\n"));
+    EXPECT_TRUE(bytes.contains("pbyteMode=9999\r\nDig.WindowState=0\r\nCfg.WindowState=0\r\nG_frmGrp(1).WindowState"));
+    EXPECT_TRUE(bytes.endsWith("Log.WindowState=0\r\nIFUSetting.WindowState=0\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A view file of megabytes, a device or a pipe in its place: the start reads none of
+// it, says which file and why, and goes on with every default; the end writes the view
+// file anew without reading the old one, so that nothing of it comes back.
+TEST_F(ViewFileTest, AFileFarTooLargeOrNoFileIsNeitherReadNorMergedBack)
+{
+    QByteArray huge("[EDIT]\r\nMODE=3\r\n[JUNK]\r\n");
+    huge += QByteArray(2 * 1024 * 1024, 'j');
+    const QString pipe = path("pipe.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = path("zero.ini");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const struct {
+        QString file;
+        long id;
+    } cases[] = {
+        {path("huge.ini"), msg::kFileTooLargeNotRead},
+        {pipe, msg::kFileNotRegularNotRead},
+        {zero, msg::kFileNotRegularNotRead},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QFile::remove(path("huge.ini"));
+        {
+            QFile f(path("huge.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(huge);
+        }
+        clearReports();
+        setNonDefaults();
+        ASSERT_EQ(fnkLoadViewFile(c.file), -1);
+        EXPECT_EQ(gIntDigMode, 1);
+        EXPECT_EQ(gLngLastMode, 9999);
+        ASSERT_EQ(reports(), 1);
+        EXPECT_EQ(reportTexts().at(0), fncFenwickLoadResString(c.id) + "\n" + c.file);
+
+        setNonDefaults();
+        fnkWriteViewFile(c.file);
+        EXPECT_EQ(reports(), 1);
+        const QByteArray bytes = dir.readBytes(QFileInfo(c.file).fileName());
+        EXPECT_TRUE(bytes.startsWith("[EDIT]\r\nMODE=0\r\n"));
+        EXPECT_FALSE(bytes.contains("JUNK"));
+        EXPECT_LT(bytes.size(), 8 * 1024);
+        EXPECT_TRUE(QFileInfo(c.file).isFile() && !QFileInfo(c.file).isSymLink());
+        ASSERT_EQ(fnkLoadViewFile(c.file), -1);
+        EXPECT_EQ(gIntDigMode, 0);
+    }
+}
+
+TEST_F(ViewFileTest, NumbersUseAPointWhateverTheLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    setNonDefaults();
+    fnkWriteViewFile(path("v.ini"));
+    QLocale::setDefault(previous);
+    const QByteArray bytes = readBytes("v.ini");
+    EXPECT_TRUE(bytes.contains("OffSet=1.5,-2.25,0,0,0,0,0,0,0,100000.125\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("DPMAX=12.5\r\n"));
+}
+
+TEST_F(ViewFileTest, AFailedWriteIsReportedOnceAndKeepsTheOldFile)
+{
+    EXPECT_EQ(fnkWriteViewFile(path("no/folder/v.ini")), 0);
+    ASSERT_EQ(reports(), 1);
+    EXPECT_TRUE(reportTexts().at(0).contains(QStringLiteral("v.ini")));
+
+    // A full disk at any step: one report, the old bytes stay, no temporary is left.
+    for (plat::WriteStep failing : {plat::WriteStep::Write, plat::WriteStep::Sync, plat::WriteStep::Close}) {
+        clearReports();
+        writeFile("v.ini", QStringLiteral("[EDIT]\nMODE=2\n"));
+        plat::setWriteFaultHook([failing](plat::WriteStep step) { return step == failing ? ENOSPC : 0; });
+        setNonDefaults();
+        EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+        plat::setWriteFaultHook(nullptr);
+        ASSERT_EQ(reports(), 1);
+    EXPECT_TRUE(reportTexts().at(0).contains(QStringLiteral("v.ini")));
+        EXPECT_EQ(readBytes("v.ini"), QByteArray("[EDIT]\r\nMODE=2\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// Read-only is the file's own write bits, also for a privileged user.
+TEST_F(ViewFileTest, AReadOnlyViewFileIsLeftAsItIs)
+{
+    writeFile("v.ini", QStringLiteral("[EDIT]\nMODE=2\n"));
+    QFile::setPermissions(path("v.ini"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    setNonDefaults();
+    EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+    ASSERT_EQ(reports(), 1);
+    EXPECT_TRUE(reportTexts().at(0).contains(QStringLiteral("v.ini")));
+    EXPECT_EQ(readBytes("v.ini"), QByteArray("[EDIT]\r\nMODE=2\r\n"));
+    EXPECT_FALSE(QFile::permissions(path("v.ini")) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
+// Every key of every owner in the file's order, with values unlike every default: the
+// writer gives the golden file's bytes, reading it gives every value back, and writing
+// what was read gives the same bytes again.
+TEST_F(ViewFileTest, AWholeFileIsWrittenAndReadByteForByte)
+{
+    QFile goldenFile(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/app/tests/data/view_file_golden.ini"));
+    ASSERT_TRUE(goldenFile.open(QIODevice::ReadOnly));
+    const QByteArray golden = goldenFile.readAll();
+
+    setNonDefaults();
+    gIntGrpWindowCount = gIntDisplayNumber;
+    gLngScaleXLive = 4;
+    const QString values = snapshot();
+    fnkWriteViewFile(path("written.ini"));
+    EXPECT_EQ(readBytes("written.ini"), golden);
+
+    fnkLoadViewFile(path("none.ini"));
+    ASSERT_NE(snapshot(), values);
+    QFile::copy(goldenFile.fileName(), path("golden.ini"));
+    ASSERT_EQ(fnkLoadViewFile(path("golden.ini")), -1);
+    EXPECT_EQ(snapshot(), values);
+    fnkWriteViewFile(path("golden.ini"));
+    EXPECT_EQ(readBytes("golden.ini"), golden);
+    EXPECT_EQ(reports(), 0);
+}
+
+// The tables as registered hold every key of the file once.
+TEST_F(ViewFileTest, EveryKeyIsRegisteredOnce)
+{
+    QStringList keys;
+    for (const cfg::ViewFieldTable* table : cfg::viewFieldTables())
+        for (const cfg::ViewField& field : table->fields)
+            keys << field.section + QLatin1Char('/') + field.key.toLower();
+    EXPECT_EQ(keys.size(), 7 + 17 + 11 + 80);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+// The default view files delivered with the program read without a bad value.
+TEST_F(ViewFileTest, DeliveredDefaultViewFilesReadCleanly)
+{
+    for (const char* language : {"JPN", "ENG"}) {
+        const QString name = QStringLiteral("ObjectInfoDef") + QLatin1String(language) + QStringLiteral(".ini");
+        SCOPED_TRACE(name.toStdString());
+        clearReports();
+        setNonDefaults();
+        ASSERT_EQ(fnkLoadViewFile(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files/") + name), -1);
+        EXPECT_EQ(reports(), 0);
+        EXPECT_EQ(gLngLastMode, 9999);
+        EXPECT_EQ(gIntDisplayNumber, 1);
+        EXPECT_EQ(gAryGraphUnit[0], 2);
+    }
+}
+

@@ -1,0 +1,275 @@
+// Every window of the program as a screen reader meets it, in each language and with
+// its values filled in as the screens fill them: a control that shows a text is named by
+// that text (never by its control name), no shown text carries a doubled blank, and the
+// side panels have their titles in the language of the run.
+#include "frame/shell/tests/main_window_test_support.h"
+#include "app/tests/text_fit_test_support.h"
+
+#include "frame/config/app_config_files.h"
+#include "frame/config/view_file.h"
+#include "frame/config/view_file_globals.h"
+#include "monitoring/digital/digital_view_globals.h"
+#include "frame/core/globals_text.h"
+#include "frame/core/language_library.h"
+#include "frame/core/startup_globals.h"
+#include "frame/shell/screen_switching.h"
+#include "app/screen_wiring.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "frame/shell/configuration_dialog.h"
+#include "frame/shell/folder_dialog.h"
+#include "frame/shell/version_dialog.h"
+#include "monitoring/digital/digital_config_window.h"
+#include "monitoring/digital/digital_out_select_window.h"
+#include "monitoring/shared/graph_dialogs.h"
+#include "monitoring/graph/graph_option_dialog.h"
+#include "monitoring/logging/log_run_window.h"
+#include "monitoring/logging/log_time_dialog.h"
+#include "monitoring/wave/wave_comment_dialog.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/sheet.h"
+#include "settings_files/comment_dialog.h"
+#include "settings_screen/bank_name_dialog.h"
+#include "settings_screen/dialog_double_window.h"
+#include "settings_files/compare_window.h"
+#include "settings_files/list_window.h"
+#include "monitoring/wave/oneshot_viewer.h"
+#include "wizards/analog_points_window.h"
+#include "wizards/analog_trim_window.h"
+#include "wizards/linearity_window.h"
+#include "wizards/scaling_windows.h"
+#include "platform/controls/control_util.h"
+#include "platform/controls/form.h"
+#include "texts/form_texts.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace mainwin_test;
+using textfit::oneLine;
+
+namespace {
+
+// The text a control shows, as a reader would hear it; empty for controls that show
+// none or are no text controls.
+QString shownText(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(w))
+        return frame->title();
+    return {};
+}
+
+QString spokenName(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+class WindowNames : public MainWindowFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        for (const char* file : {"LabelENG.ini", "LabelJPN.ini", "AppConfigENG.ini", "AppConfigJPN.ini"}) {
+            const QString name = QString::fromLatin1(file);
+            ASSERT_TRUE(QFile::copy(sourceDir() + QStringLiteral("/dist/files/") + name,
+                                    programDir.path() + QLatin1Char('/') + name))
+                << file;
+        }
+        MainWindowFixture::SetUp();
+        english = GetParam();
+        ASSERT_TRUE(loadLanguage(english));
+        gLngEnglish = english ? 1 : 0;
+        gStrLangCode = english ? QStringLiteral("ENG") : QStringLiteral("JPN");
+        gStrLabelFile = QStringLiteral("Label") + gStrLangCode + QStringLiteral(".ini");
+        gStrFontName = fncFenwickLoadResString(100);
+        ASSERT_NE(fnkReadAppConfigIni(QStringLiteral("AppConfig") + gStrLangCode + QStringLiteral(".ini")), 0);
+        gDblChCount = 1;
+        gStrDelimit = QStringLiteral(",");
+    }
+    void registerScreens() override { startup::registerScreens(); }
+
+    // Every control of the window that shows a text: named by it, without doubled blanks.
+    void walk(const QString& window, QWidget* root)
+    {
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets.prepend(root);
+        for (QWidget* w : widgets) {
+            const QString text = shownText(w);
+            const QString shown = ctl::stripAccessKey(text).trimmed();
+            if (shown.isEmpty() || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            ++walked;
+            const QString where = window + QLatin1Char('.') + w->objectName() + QStringLiteral(" \"") + oneLine(shown) + '"';
+            const QString name = spokenName(w);
+            if (name == w->objectName() || name != shown)
+                problems << where + QStringLiteral(": spoken as \"") + oneLine(name) + '"';
+            if (text.contains(QStringLiteral("  ")))
+                problems << where + QStringLiteral(": two blanks in a row");
+        }
+    }
+
+    std::string report() const
+    {
+        return (english ? std::string("English, ") : std::string("Japanese, ")) + std::to_string(problems.size()) +
+               " problems:\n" + problems.join(QLatin1Char('\n')).toStdString();
+    }
+
+    bool english = false;
+    QStringList problems;
+    int walked = 0;
+};
+
+TEST_P(WindowNames, EveryShownTextIsItsControlsName)
+{
+    // Each screen as the user opens it, with its side panels and the values they show.
+    for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
+        gBytScreenMode = mode;
+        subSwitchScreen(mode, 0);
+        QCoreApplication::sendPostedEvents();
+        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
+            if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
+                continue;
+            if (ctl::Form* form = shell::screenIfCreated(name))
+                walk(name + QStringLiteral(" (screen %1)").arg(mode), form);
+        }
+    }
+    // Then every window of the registry loaded on its own, the main window and the
+    // logging run window with its scale filled.
+    walk(QStringLiteral("frmMAIN"), main);
+    for (const QString& name : texts::formTextWindowNames()) {
+        if (!shell::screenRegistry().hasWindow(name))
+            continue;
+        const QString key = name == QStringLiteral("frmGrp_A") ? QStringLiteral("frmGrp_A#0") : name;
+        ctl::Form* form = shell::screenWindow(key);
+        ASSERT_NE(form, nullptr) << name.toStdString();
+        form->load();
+        walk(name, form);
+    }
+    auto run = std::make_unique<FrmLogGrp>();
+    run->load();
+    walk(QStringLiteral("frmLogGrp"), run.get());
+    EXPECT_GT(walked, 100);
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// The digital display's side panel is titled by what its button does, in the language of
+// the run.
+TEST_P(WindowNames, DigitalEditPanelIsTitledInTheLanguageOfTheRun)
+{
+    gBytScreenMode = ScreenMain;
+    subSwitchScreen(ScreenMain, 0);
+    ctl::Form* panel = shell::screenIfCreated(QStringLiteral("frmDigEditSub"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->windowTitle(), fncFenwickLoadResString(11596));
+    EXPECT_EQ(panel->accessibleName(), fncFenwickLoadResString(11596));
+}
+
+// Enter and Esc in every dialog of the program: Enter presses its default button (the
+// arbitrary-input scaling window only brings the focus to "1-Point Scaling"), Esc its
+// Cancel, Close or Back. The keys go through the window as a user's keys do; the button
+// pressed is recorded instead of running its work.
+TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
+{
+    static QString outList;
+    static wiz::MeasureSession session;
+    struct Dialog {
+        const char* name;
+        std::function<ctl::Form*()> make;
+        const char* enter;   // the button Enter presses ("" none)
+        const char* esc;
+        bool load;           // opened as the program opens it (its opening needs no link)
+    };
+    const std::vector<Dialog> dialogs = {
+        {"frmVersion", [] { return new FrmVersion; }, "cmdModoru(0)", "cmdModoru(0)", true},
+        {"frmFolder", [] { return new FrmFolder; }, "cmdOK", "cmbCancel", true},
+        {"frmConfiguration", [] { return new FrmConfiguration; }, "cmdOK", "cmdCancel", true},
+        {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose", "cmdClose", true},
+        {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
+        {"frmDialog", [] { return new FrmDialog; }, "cmbOk", "cmbCancel", true},
+        {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
+        {"frmGrpOption", [] { return new FrmGrpOption; }, "cmdSet", "cmdClose", true},
+        {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
+        {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
+        {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},
+        {"frmDialogDouble", [] { return new FrmDialogDouble; }, "cmbOk", "cmbClose", false},
+        {"frmGrpApp", [] { return new FrmGrpApp; }, "cmdSet", "cmdCancel", false},
+        {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
+        {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},
+        {"frmSetteiImp", [] { return new FrmSetteiImp(0); }, "cmdOk", "cmdModoru", false},
+        {"frmSetteiImp7", [] { return new FrmSetteiImp(6); }, "cmdOk", "cmdModoru", false},
+        {"frmMonitor", [] { return new FrmMonitor; }, "cmdSettei", "cmdTojiru", false},
+        {"frmRiniaMode", [] { return new FrmRiniaMode; }, "cmdOk", "cmdCancel", false},
+        {"frmRiniaProof", [] { return new FrmRiniaProof; }, "cmdOK", "cmdCancel", false},
+        {"frmScaling", [] { return new wiz::FrmScaling; }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScalingSub", [] { return new wiz::FrmScalingSub; }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScaling3", [] { return new wiz::FrmScaling3; }, "", "cmdTojiru", false},
+        {"frmScaling1", [] { return new wiz::FrmScaling1(session); }, "cmdInput", "cmdTojiru", false},
+        {"frmScaling2", [] { return new wiz::FrmScaling2(session); }, "cmdInput", "cmdTojiru", false},
+        {"frmScalingDialog",
+         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1")); },
+         "cmbOk", "cmbCancel", false},
+    };
+    for (const Dialog& d : dialogs) {
+        std::unique_ptr<ctl::Form> dialog(d.make());
+        if (d.load)
+            dialog->load();
+        dialog->QWidget::show();
+        QStringList pressed;
+        for (ctl::CommandButton* button : dialog->findChildren<ctl::CommandButton*>()) {
+            button->onClick = nullptr;
+            QObject::connect(button, &QAbstractButton::clicked, dialog.get(),
+                             [&pressed, button] { pressed << button->accessibleDescription(); });
+        }
+        for (const auto& [key, expected] : {std::pair{Qt::Key_Return, d.enter}, std::pair{Qt::Key_Escape, d.esc}}) {
+            pressed.clear();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(dialog.get(), &press);
+            const QStringList wanted = *expected ? QStringList{QString::fromLatin1(expected)} : QStringList{};
+            if (pressed != wanted)
+                problems << QString::fromLatin1(d.name) + (key == Qt::Key_Return ? QStringLiteral(": Enter pressed [")
+                                                                                 : QStringLiteral(": Esc pressed ["))
+                                + pressed.join(QLatin1Char(',')) + QStringLiteral("], not [")
+                                + wanted.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+        dialog->QWidget::hide();
+    }
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
+// The first layout of the digital display, as the delivered default view files give it,
+// is one its own sheet takes with the delivered configuration: one comment edited and OK
+// store it without message 410, online with one channel and offline.
+TEST_P(WindowNames, FirstDigitalLayoutIsOneItsSheetTakes)
+{
+    const QString file = sourceDir() + QStringLiteral("/dist/files/ObjectInfoDef") + gStrLangCode + QStringLiteral(".ini");
+    for (const int online : {1, 0}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        gLngOnline = online;
+        ASSERT_EQ(fnkLoadViewFile(file), -1);
+        boxes.clear();
+        FrmDigConfig sheet;
+        sheet.load();
+        sheet.spdDigConfig->setText(5, 1, QStringLiteral("edited"));
+        sheet.cmdOk_Click();
+        EXPECT_FALSE(sheet.loaded());
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(gAryDigLabel[0], QStringLiteral("edited"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowNames, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "English" : "Japanese"; });
+
+} // namespace
