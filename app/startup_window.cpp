@@ -297,15 +297,8 @@ void FrmStartUp::runLoad()
         return;
     fnkStepProgress(gLngProgress);
 
-    // The read of all settings blocks without events: the main window and the progress
-    // window (kept in front of the main window) are painted first.
-    raiseLoadingProgress();
-    ctl::paintShownWindows();
-    if (!steps.readAllSettings()) {
-        shell::unloadProgressWindow();
-        setWaitCursor(false);
-        return;   // the read has reported; the main window stays open
-    }
+    if (!readAllSettingsInFront())
+        return;
     if (core::programEnding())
         return;
 
@@ -313,8 +306,7 @@ void FrmStartUp::runLoad()
     if (gLngOnline == 1) {
         steps.showChannelInHeader(gIntCurCh);
     } else if (!steps.copyBankConfigSets()) {
-        shell::unloadProgressWindow();
-        setWaitCursor(false);
+        abandonLoading();
         return;
     }
     if (core::programEnding())
@@ -430,6 +422,24 @@ void FrmStartUp::raiseLoadingProgress()
         progress->raise();
 }
 
+bool FrmStartUp::readAllSettingsInFront()
+{
+    // The read blocks without events: the main window and the progress window (kept in
+    // front of it) are painted first.
+    raiseLoadingProgress();
+    ctl::paintShownWindows();
+    if (startup::startupSteps().readAllSettings())
+        return true;
+    abandonLoading();   // the read has reported; the main window stays open
+    return false;
+}
+
+void FrmStartUp::abandonLoading()
+{
+    shell::unloadProgressWindow();
+    setWaitCursor(false);
+}
+
 void FrmStartUp::finishStart()
 {
     StartupSteps& steps = startup::startupSteps();
@@ -538,13 +548,8 @@ void FrmStartUp::runPanelRoad()
     if (core::programEnding())
         return;
 
-    raiseLoadingProgress();
-    ctl::paintShownWindows();
-    if (!steps.readAllSettings()) {
-        shell::unloadProgressWindow();
-        setWaitCursor(false);
+    if (!readAllSettingsInFront())
         return;
-    }
     if (core::programEnding())
         return;
     steps.showBankPanel();

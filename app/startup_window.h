@@ -49,6 +49,10 @@ private:
     void showLoadingProgress();
     void raiseLoadingProgress();   // in front of the main window shown after it
     void finishStart();    // reopen screens, progress to 100, last mode
+    // Reads all settings with the progress window in front; false when the read failed
+    // and the loading was abandoned.
+    bool readAllSettingsInFront();
+    void abandonLoading();   // progress window away, normal cursor back
     void connectionLoop(bool& loadEnds);
     void runLoad();
     void runPanelRoad();

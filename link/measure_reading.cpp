@@ -19,6 +19,20 @@ const Reading& OutputReading::ofKind(int kind) const
     return kinds[static_cast<size_t>(kind)];
 }
 
+const Reading& OutputReading::ofParticleSize(int particleSize) const
+{
+    return ofKind(kindOfParticleSize(particleSize));
+}
+
+int kindOfParticleSize(int particleSize)
+{
+    switch (particleSize) {
+    case 0: return 1;
+    case 1: return 2;
+    default: return 3;
+    }
+}
+
 Reading decodeEntry(double head, double raw)
 {
     Reading r;

@@ -41,7 +41,13 @@ struct OutputReading {
     std::array<Reading, 4> kinds{};
     // The entry of a kind; a kind outside 0..3 gives an empty entry (all zeros).
     const Reading& ofKind(int kind) const;
+    // The entry of a particle size (kindOfParticleSize).
+    const Reading& ofParticleSize(int particleSize) const;
 };
+
+// The kind of entry that carries the count of a particle size, as the graph and the
+// logging trend choose it: 0 (0.3um) kind 1, 1 (0.5um) kind 2, any other (1.0um) kind 3.
+int kindOfParticleSize(int particleSize);
 
 // Readings by output number, as gAryMeasureTable holds the records.
 using ReadingTable = std::vector<OutputReading>;

@@ -98,6 +98,23 @@ TEST_F(MeasureReading, TheFourKindsOfSeveralOutputsFromOneReply)
     EXPECT_EQ(readings[1].ofKind(-1).raw, 0);
 }
 
+TEST_F(MeasureReading, TheParticleSizeChoosesItsEntry)
+{
+    lnk::ByteArray reply = kHeader;
+    for (int kind = 0; kind < 4; ++kind)
+        linktest::appendMeasureEntry(reply, headWord(3, 0, 0, kind), static_cast<uint32_t>(300 + kind));
+    lnk::ReadingTable readings;
+    ASSERT_TRUE(lnk::decodeMeasureReply(reply, readings));
+    const struct {
+        int size;
+        double device;
+    } cases[] = {{0, 301}, {1, 302}, {2, 303}, {3, 303}, {-1, 303}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(readings[3].ofParticleSize(c.size).device, c.device);
+    }
+}
+
 TEST_F(MeasureReading, RecordsAReplyLeavesAloneKeepTheirReadings)
 {
     lnk::ByteArray first = kHeader;

@@ -26,17 +26,6 @@ namespace {
 constexpr int64_t kReadIntervalMs = 1000;
 constexpr double kLargestPlainValue = 2147483632.0;
 
-// The entry of an output that the graph follows, chosen by the particle size: 1 the
-// kind-2 entry, 2 the kind-3 entry, any other the kind-1 entry.
-const lnk::Reading& entryOf(const lnk::OutputReading& output, int particleType)
-{
-    switch (particleType) {
-    case 1: return output.ofKind(2);
-    case 2: return output.ofKind(3);
-    default: return output.ofKind(1);
-    }
-}
-
 void trackExtremes(double value)
 {
     if (isNoValue(value))
@@ -270,7 +259,7 @@ bool acquisitionTick()
             const bool last = n + 1 == gAryTargetOut.size() || gAryTargetOut[n + 1] < 0 || wave == kWaveRingCount;
             const size_t index = static_cast<size_t>(output) + 1;
             static const lnk::Reading kNoEntry{};
-            const lnk::Reading& entry = index < table.size() ? entryOf(table[index], gIntParticleType) : kNoEntry;
+            const lnk::Reading& entry = index < table.size() ? table[index].ofParticleSize(gIntParticleType) : kNoEntry;
             const int32_t headWord = static_cast<int32_t>(entry.head);
             storeSample(wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last);
             if (wave >= kWaveRingCount)

@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unistd.h>
 
@@ -302,7 +303,7 @@ void Run::tick(int64_t index)
                 if (s_.outputs[k] != s_.trendOutput)
                     continue;
                 const OutputValues& v = values_[k];
-                const int64_t raw = s_.particleType == 0 ? v.v1 : s_.particleType == 1 ? v.v2 : v.v3;
+                const int64_t raw = std::array{v.v1, v.v2, v.v3}[lnk::kindOfParticleSize(s_.particleType) - 1];
                 TrendSample sample;
                 sample.seconds = index;
                 sample.gap = raw == logvalues::kValueError || raw == logvalues::kValueNoData;
