@@ -1,16 +1,13 @@
 #include "settings_screen/cfg_engine.h"
 
 #include "link/amp_catalogue.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_close.h"
-#include "link/link_codes.h"
 #include "link/link_state.h"
-#include "link/read_all.h"
 #include "platform/vb_error.h"
 #include "settings_screen/page3to9_model.h"
 
 #include <exception>
+#include <functional>
 
 namespace cfgscr {
 
@@ -42,45 +39,15 @@ private:
     std::function<void()> f_;
 };
 
-bool readGroupOfPage(int page)
-{
-    switch (page) {
-    case TabMeasure: return fnkReadMeasureGroup(-1);
-    case TabJudgeOutput: return fnkReadTimerGroup();
-    case TabHoldTrigger: return fnkReadTriggerGroup();
-    case TabScaling: return fnkReadScalingGroup(-1);
-    case TabMonitorFocus: return fnkReadMonitorFocusGroup(-1);
-    case TabDisplay: return fnkReadDisplayGroup();
-    case TabSpecial: return fnkReadZeroResetGroup();
-    case TabInitialize: return fnkReadExtraGroup();
-    case TabDistanceParticle: return fnkReadDistanceGroup();
-    case TabBank: return fnkReadBankNumber();
-    default: return false;
-    }
-}
-
 } // namespace
 
-CfgLinkOps CfgLinkOps::fromLink()
-{
-    CfgLinkOps ops;
-    ops.writeParam = [](const QString& code, double value, int byteFlag) {
-        return fnkWriteParam(code, gIntCurCh, value, byteFlag);
-    };
-    ops.probeChannel = [] { return fnkProbeChannel(gIntCurCh); };
-    ops.readTypeBlock = [](int type) { return lnk::readBlockOfType(type, 0); };
-    ops.readGroup = readGroupOfPage;
-    ops.readAllSettings = [] { return fnkReadAllSettings(); };
-    ops.sendAfterChange = [] { fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), -1); };
-    return ops;
-}
-
-CfgEngine::CfgEngine(CfgModel& model, OtherPagesModel& others, CfgHost& host, CfgLinkOps link)
-    : model_(model), others_(others), pages_(model, others), host_(host), link_(std::move(link))
+CfgEngine::CfgEngine(CfgModel& model, OtherPagesModel& others, CfgHost& host, CfgLink* link)
+    : model_(model), others_(others), pages_(model, others), host_(host), link_(link ? *link : ownLink_)
 {
 }
 
-bool CfgEngine::guarded(const std::function<bool()>& body)
+template <class Body>
+bool CfgEngine::guarded(Body&& body)
 {
     try {
         return body();
@@ -115,7 +82,7 @@ bool CfgEngine::cfg_SetteiUpdate(int page)
         return false;
     if (!link_.readTypeBlock(type))
         return false;
-    const bool result = link_.readGroup(page);
+    const bool result = link_.readGroup(pages_[page], page);
     model_.arrangeFrames();
     host_.syncControls();
     return result;
@@ -129,24 +96,22 @@ bool CfgEngine::writeTab(int page)
             return true;
         }))
         return false;
-    const PlanOutcome outcome = runWritePlan(plan, link_.writeParam);
+    const PlanOutcome outcome = runWritePlan(plan, [this](const QString& code, double value, int byteFlag) {
+        return link_.writeParam(code, value, byteFlag);
+    });
     if (!outcome.completed) {
         if (outcome.rereadPage && cfg_SetteiUpdate(page))
             cfg_Settei(page);
         return false;
     }
-    if (page == TabMeasure) {
-        const bool read = plan.readBack == ReadBack::AllSettings
-                              ? link_.probeChannel() && link_.readAllSettings()
-                              : cfg_SetteiUpdate(page);
-        if (!read)
-            return false;
-        cfg_SetteiAll();
-        return true;
-    }
-    if (!cfg_SetteiUpdate(page))
+    const bool read = plan.readBack == ReadBack::AllSettings ? link_.probeChannel() && link_.readAllSettings()
+                                                             : cfg_SetteiUpdate(page);
+    if (!read)
         return false;
-    cfg_Settei(page);
+    if (plan.everyPage)
+        cfg_SetteiAll();
+    else
+        cfg_Settei(page);
     return true;
 }
 
@@ -169,8 +134,7 @@ bool CfgEngine::cfgSetteiUp(int page)
         // A write whose fault the link has told already (its box answered by ending the
         // program, or the lost line) needs no word of its own.
         failureTold_ = !result && lnk::failureAlreadyTold();
-        if (link_.sendAfterChange)
-            link_.sendAfterChange();
+        link_.sendAfterChange();
     }
     if (result)
         host_.message(301);
@@ -224,7 +188,7 @@ void CfgEngine::cfg_Koushin_Se(int page, int mode)
 void CfgEngine::pickBank(bool yes)
 {
     guarded([&] {
-        others_.bankPicked(yes, link_.writeParam, link_.sendAfterChange);
+        others_.bankPicked(yes, link_);
         return true;
     });
     host_.syncPage(TabBank);

@@ -4,11 +4,11 @@
 // page switch, OK and Cancel. It drives the ten pages through one page interface,
 // reaches the window and the program through a host and the amplifier only through its
 // link (by default the link's builders and readers).
+#include "settings_screen/cfg_link.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/cfg_pages.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 namespace cfgscr {
@@ -52,23 +52,10 @@ public:
     virtual void reportError(const QString& description) = 0;
 };
 
-// The amplifier as the engine reaches it; the defaults are the link's builders and
-// readers on the current channel.
-struct CfgLinkOps {
-    std::function<QString(const QString& code, double value, int byteFlag)> writeParam;
-    // Probe of a type-0 channel, the type block, the page's group.
-    std::function<bool()> probeChannel;
-    std::function<bool(int type)> readTypeBlock;
-    std::function<bool(int page)> readGroup;
-    std::function<bool()> readAllSettings;
-    // Operation "97" to channel 0, information "0000", no dialogs; not looked at.
-    std::function<void()> sendAfterChange;
-    static CfgLinkOps fromLink();
-};
-
 class CfgEngine {
 public:
-    CfgEngine(CfgModel& model, OtherPagesModel& others, CfgHost& host, CfgLinkOps link = CfgLinkOps::fromLink());
+    // link: the amplifier; null reaches it through the link's builders and readers.
+    CfgEngine(CfgModel& model, OtherPagesModel& others, CfgHost& host, CfgLink* link = nullptr);
 
     int currentPage() const { return currentPage_; }
     void setCurrentPage(int page) { currentPage_ = page; }
@@ -101,13 +88,16 @@ public:
 private:
     bool writeTab(int page);
     bool storeTab(int page);
-    bool guarded(const std::function<bool()>& body);
+    // Runs the step; a run-time error goes to the error reporter and gives False.
+    template <class Body>
+    bool guarded(Body&& body);
 
     CfgModel& model_;
     OtherPagesModel& others_;
     CfgPages pages_;
     CfgHost& host_;
-    CfgLinkOps link_;
+    CfgLink ownLink_;
+    CfgLink& link_;
     // The last apply failed on a fault the link has already told the user of.
     bool failureTold_ = false;
     int currentPage_ = 0;

@@ -28,8 +28,13 @@ CfgModel::CfgModel()
         if (row.page <= TabHoldTrigger || pageButton || later)
             add(row);
     }
-    wireClicks();
+    pages_.push_back(makeMeasurePage(*this));
+    pages_.push_back(makeJudgePage(*this));
+    pages_.push_back(makeHoldPage(*this));
 }
+
+CfgModel::~CfgModel() = default;
+
 
 void CfgModel::arrangeFrames()
 {
@@ -75,30 +80,6 @@ void CfgModel::arrangeFrames()
         show(ctls::frmSenfor, special.sensorForm);
 }
 
-void CfgModel::wireClicks()
-{
-    o(ctls::optHantei).onClick = [this](int i) { clickHantei(i); };
-    o(ctls::optMeasure).onClick = [this](int) { clickMeasure(); };
-    o(ctls::optmm).onClick = [this](int) { clickMeasure(); };
-    o(ctls::optBibun).onClick = [this](int i) { clickBibun(i); };
-    o(ctls::optComparison).onClick = [this](int i) { clickComparison(i); };
-    o(ctls::optBibun2).onClick = [this](int i) { clickBibun2(i); };
-    o(ctls::optHikaku).onClick = [this](int i) { clickHikaku(i); };
-    o(ctls::optEnzan).onClick = [this](int i) { clickEnzan(i); };
-    o(ctls::optScale).onClick = [this](int i) { mark(0, i != img().lngScaleTurnOver); };
-    o(ctls::optStandard).onClick = [this](int i) { mark(2, i != img().intCleanStandard); };
-    o(ctls::optTimersel).onClick = [this](int i) { clickTimersel(i); };
-    o(ctls::optHisokutei).onClick = [this](int i) { clickHisokutei(i); };
-    o(ctls::optSetNum).onClick = [this](int i) { clickSetNum(i); };
-    o(ctls::optThreshSel).onClick = [this](int i) { mark(0, i != img().intThreshSelect); };
-    o(ctls::optHold).onClick = [this](int i) { clickHold(i); };
-    o(ctls::optTriga).onClick = [this](int i) { clickTriga(i); };
-    o(ctls::optTriga2).onClick = [this](int i) { clickTriga2(i); };
-    o(ctls::optDirTriga).onClick = [this](int i) { clickDirTriga(i); };
-    o(ctls::optDhirei).onClick = [this](int i) { clickDhirei(i); };
-    o(ctls::optPeakHold).onClick = [this](int i) { mark(0, i != img().intPeakHold); };
-}
-
 int CfgModel::type() const
 {
     return lnk::ampTypeOf(gIntCurCh);
@@ -107,12 +88,6 @@ int CfgModel::type() const
 typParamImage& CfgModel::img() const
 {
     return gTypParamImage;
-}
-
-void CfgModel::mark(int row, bool changed) const
-{
-    if (paintRow)
-        paintRow(row, changed);
 }
 
 void CfgModel::markText(int row, const QString& box, double imageValue) const
@@ -193,66 +168,6 @@ int CfgModel::measureCode() const
         if (mm.isSelected(r))
             return 2 * r + 1;
     return 0;
-}
-
-void CfgModel::layout(int page)
-{
-    switch (page) {
-    case TabMeasure: subLayoutTab0(); break;
-    case TabJudgeOutput: subLayoutTab1(); break;
-    case TabHoldTrigger: subLayoutTab2(); break;
-    default: break;
-    }
-}
-
-std::optional<CheckFailure> CfgModel::check(int page)
-{
-    switch (page) {
-    case TabMeasure: return checkTab0();
-    case TabJudgeOutput: return checkTab1();
-    case TabHoldTrigger: return checkTab2();
-    default: return std::nullopt;
-    }
-}
-
-bool CfgModel::pageChanged(int page) const
-{
-    switch (page) {
-    case TabMeasure: return changedTab0();
-    case TabJudgeOutput: return changedTab1();
-    case TabHoldTrigger: return changedTab2();
-    default: return false;
-    }
-}
-
-WritePlan CfgModel::writePlan(int page) const
-{
-    switch (page) {
-    case TabMeasure: return fnkWriteTab0();
-    case TabJudgeOutput: return fnkWriteTab1();
-    case TabHoldTrigger: return fnkWriteTab2();
-    default: return WritePlan{};
-    }
-}
-
-void CfgModel::store(int page)
-{
-    switch (page) {
-    case TabMeasure: fnkStoreTab0(); break;
-    case TabJudgeOutput: fnkStoreTab1(); break;
-    case TabHoldTrigger: fnkStoreTab2(); break;
-    default: break;
-    }
-}
-
-std::vector<ListRow> CfgModel::listRows(int page) const
-{
-    switch (page) {
-    case TabMeasure: return rowsTab0();
-    case TabJudgeOutput: return rowsTab1();
-    case TabHoldTrigger: return rowsTab2();
-    default: return {};
-    }
 }
 
 } // namespace cfgscr

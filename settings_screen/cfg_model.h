@@ -1,19 +1,19 @@
 #pragma once
-// The settings window as plain state: every control of pages 0 to 2 by its name, and
-// the page logic that works on them (layout, Click cascades, checks, change detection,
-// write plans, offline store, the Current Settings rows, the text-field rules). The
-// window binds the widgets of the same names to this state.
+// Pages 0 to 2 of the settings window as plain state: every control of the pages by
+// its name, the helpers the pages share (text boxes with their labels, the Current
+// Settings rows, the text-field rules, the frames arranged by type) and the three page
+// objects over them. The window binds the widgets of the same names to this state.
 //
 // The amplifier type is that of the current channel; the values come from the parameter
 // image of the link (gTypParamImage).
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/current_rows.h"
 #include "settings_screen/page_controls.h"
+#include "settings_screen/settings_page.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
-#include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,36 +38,19 @@ constexpr int kPageCount = 10;
 // Height of the reset-function frame on a type-0 amplifier (twips): its two choices whole.
 constexpr int kResetFrameHeightType0 = 810;
 
-// The outcome of a page check: the first faulty field with its message.
-struct CheckFailure {
-    QString field;          // text box name
-    long messageId = 0;
-    QString insert1;
-    QString insert2;
-    bool restore = false;   // put restoreText into the field
-    QString restoreText;
-};
-
 class CfgModel : public PageControls {
 public:
     CfgModel();
+    ~CfgModel();
     CfgModel(const CfgModel&) = delete;
     CfgModel& operator=(const CfgModel&) = delete;
 
     ComboState& combo() { return cmbResponce_; }
     const ComboState& combo() const { return cmbResponce_; }
 
-    // Marks a row of the Current Settings list changed (yellow) or unchanged.
-    std::function<void(int row, bool changed)> paintRow;
-    // Language text by id (the row names of the Current Settings list).
-    std::function<QString(long id)> text;
-    // The graph cursors "1" and "2" take the display range at the page-0 layout.
-    std::function<void(double cursor1, double cursor2)> setGraphCursors;
-    // The operations of the page buttons (cmdSet, cmdBegin): sends operation code with
-    // information "0000" on the current channel, returns the response.
-    std::function<QString(const QString& op)> sendOperation;
-    // The error reporter (message 432 with the description).
-    std::function<void(const QString& description)> reportError;
+    // Pages 0 to 2 over these controls, in page order, and one of them by its number.
+    std::vector<SettingsPage*> pages() const { return pagePointers(pages_); }
+    SettingsPage& page(int number) const { return *pages_.at(static_cast<size_t>(number - TabMeasure)); }
 
     // The amplifier type of the current channel and the image.
     int type() const;
@@ -80,21 +63,9 @@ public:
     // Whether the Average text is one of the list's values.
     bool averageTextListed() const;
 
-    // Lays the page out from the image (pages 0..2; other pages are laid out elsewhere).
-    void layout(int page);
-    // Frame arrangement by type after a read-back (pages 0..2).
+    // Frame arrangement by type after a read-back (pages 0..2 and the frames of later
+    // pages that follow the type).
     void arrangeFrames();
-    // Validation of the page's text fields: empty when every field passes.
-    std::optional<CheckFailure> check(int page);
-    // Whether the page's controls differ from the image. Throws plat::VbError on a run-time
-    // error (a text that is no number where a number is needed).
-    bool pageChanged(int page) const;
-    // The writes of the page's online apply, in order, with their checks.
-    WritePlan writePlan(int page) const;
-    // The page's offline store into the image.
-    void store(int page);
-    // The Current Settings rows of the page for the type.
-    std::vector<ListRow> listRows(int page) const;
 
     // Text-field handlers (names as the boxes).
     void textLostFocus(const QString& box);
@@ -117,69 +88,54 @@ public:
     void fill(const QString& box, const QString& text);
     void clearBox(const QString& box);
     void enableBox(const QString& box, bool on);
+    // Marks the row changed unless the box holds the image's number.
+    void markText(int row, const QString& box, double imageValue) const;
+
+    // Rows of the Current Settings list from the controls: the caption a control or an
+    // option button ("optBibun2(1)") shows, an option row and a number row.
+    QString caption(const QString& name) const;
+    ListRow optionRow(long nameId, const QString& group, double value) const;
+    ListRow numberRow(long nameId, double value, const QString& unitLabel, const QString& box) const;
 
     // Text of numbers as the boxes show them; number of a typed text.
     static QString numText(double value);
     static bool isNumber(const QString& text);
     static double number(const QString& text);   // throws VbError(13) for a non-number
 
-private:
-    void wireClicks();
-    void mark(int row, bool changed) const;
-    void markText(int row, const QString& box, double imageValue) const;
-
-    void subLayoutTab0();
-    void subLayoutTab1();
-    void subLayoutTab2();
-    void sensingModeRule();
-    void enableDifferentiationChoices(int value);
-    std::optional<CheckFailure> checkTab0();
-    // A typed Average that is no choice of the list (nor the image's own value).
-    std::optional<CheckFailure> averageCheck();
-    std::optional<CheckFailure> checkTab1();
-    std::optional<CheckFailure> checkTab2();
-    std::optional<CheckFailure> directionLevels() const;
-    bool changedTab0() const;
-    bool changedTab1() const;
-    bool changedTab2() const;
-    WritePlan fnkWriteTab0() const;
-    WritePlan fnkWriteTab1() const;
-    WritePlan fnkWriteTab2() const;
-    void fnkStoreTab0();
-    void fnkStoreTab1();
-    void fnkStoreTab2();
-    std::vector<ListRow> rowsTab0() const;
-    std::vector<ListRow> rowsTab1() const;
-    std::vector<ListRow> rowsTab2() const;
-
-    void clickHantei(int i);
-    void clickMeasure();
-    void clickBibun(int i);
-    void clickComparison(int i);
-    void clickBibun2(int i);
-    void clickHikaku(int i);
-    void clickEnzan(int i);
-    void clickTimersel(int i);
-    void clickHisokutei(int i);
-    void clickSetNum(int i);
-    void clickHold(int i);
-    void clickTriga(int i);
-    void clickTriga2(int i);
-    void clickDirTriga(int i);
-    void clickDhirei(int i);
-    void fillDelay(bool on);
-    void fillLevels(bool high, bool low);
-    ListRow optionRow(long nameId, const QString& group, double value) const;
-    ListRow numberRow(long nameId, double value, const QString& unitLabel, const QString& box) const;
-    QString caption(const QString& name) const;
-    int row(int standard, int type3, int type6) const;
-
-public:
     // fnkMeasureCode: the measure code 0..7 of the range and measure choices.
     int measureCode() const;
 
 private:
     ComboState cmbResponce_;
+    std::vector<std::unique_ptr<SettingsPage>> pages_;
 };
+
+// A page of pages 0 to 2: the model's helpers under the names the page's rules use.
+class CfgModelPage : public PageOf<CfgModel> {
+public:
+    using PageOf::PageOf;
+
+protected:
+    ComboState& combo() const { return model_.combo(); }
+    void fill(const QString& box, const QString& text) const { model_.fill(box, text); }
+    void clearBox(const QString& box) const { model_.clearBox(box); }
+    void enableBox(const QString& box, bool on) const { model_.enableBox(box, on); }
+    void markText(int row, const QString& box, double imageValue) const { model_.markText(row, box, imageValue); }
+    QString caption(const QString& name) const { return model_.caption(name); }
+    ListRow optionRow(long nameId, const QString& group, double value) const { return model_.optionRow(nameId, group, value); }
+    ListRow numberRow(long nameId, double value, const QString& unitLabel, const QString& box) const
+    {
+        return model_.numberRow(nameId, value, unitLabel, box);
+    }
+    int measureCode() const { return model_.measureCode(); }
+    static QString numText(double value) { return CfgModel::numText(value); }
+    static bool isNumber(const QString& text) { return CfgModel::isNumber(text); }
+    static double number(const QString& text) { return CfgModel::number(text); }
+};
+
+// The pages of the model, each in its own file.
+std::unique_ptr<SettingsPage> makeMeasurePage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeJudgePage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeHoldPage(CfgModel& model);
 
 } // namespace cfgscr

@@ -56,6 +56,31 @@ bool selectsOnFocus(const QString& name)
     return names.contains(name);
 }
 
+// The models' window: the Current Settings rows, the language texts, the graph cursors,
+// the operations of page 0's buttons and the error reporter.
+class WindowPageHost : public cfgscr::PageHost {
+public:
+    explicit WindowPageHost(FrmCfg& window) : window_(window) {}
+    void paintRow(int row, bool changed) override
+    {
+        if (changed)
+            window_.cfg_YELL_COLOR(row);
+        else
+            window_.cfg_GRAY_COLOR(row);
+    }
+    QString text(long id) override { return fncFenwickLoadResString(id); }
+    void setGraphCursors(double cursor1, double cursor2) override
+    {
+        if (cfgWindowHooks().setGraphCursors)
+            cfgWindowHooks().setGraphCursors(cursor1, cursor2);
+    }
+    QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0); }
+    void reportError(const QString& description) override { subReportError(description); }
+
+private:
+    FrmCfg& window_;
+};
+
 } // namespace
 
 FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
@@ -74,20 +99,10 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
         [](const std::exception& e) { subReportError(e); });
     buildControls();
     engine_ = std::make_unique<CfgEngine>(model_, others_, *this);
-    model_.text = [](long id) { return fncFenwickLoadResString(id); };
-    model_.paintRow = [this](int row, bool changed) {
-        if (sensor_)
-            sensor_->paintRow(row, changed);
-    };
-    model_.setGraphCursors = [](double c1, double c2) {
-        if (cfgWindowHooks().setGraphCursors)
-            cfgWindowHooks().setGraphCursors(c1, c2);
-    };
-    model_.sendOperation = [](const QString& op) {
-        return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0);
-    };
-    model_.reportError = [](const QString& description) { subReportError(description); };
+    pageHost_ = std::make_unique<WindowPageHost>(*this);
+    model_.setHost(pageHost_.get());
     bindEvents();
+    others_.setHost(pageHost_.get());
     cfgscr::installOtherPages(*this);
     onLoad = [this] { loadWindow(); };
     onActivate = [this] { activated(); };

@@ -141,6 +141,7 @@ private:
 
     cfgscr::CfgModel model_;
     cfgscr::OtherPagesModel others_;
+    std::unique_ptr<cfgscr::PageHost> pageHost_;
     std::unique_ptr<cfgscr::CfgEngine> engine_;
     FrmCfgSensor* sensor_ = nullptr;
     std::map<QString, QWidget*> widgets_;

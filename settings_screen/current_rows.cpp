@@ -45,12 +45,12 @@ QString CfgModel::caption(const QString& name) const
 
 ListRow CfgModel::optionRow(long nameId, const QString& group, double value) const
 {
-    return cfgscr::optionRow(text ? text(nameId) : QString(), o(group), value);
+    return cfgscr::optionRow(text(nameId), o(group), value);
 }
 
 ListRow CfgModel::numberRow(long nameId, double value, const QString& unitLabel, const QString& box) const
 {
-    return cfgscr::numberRow(text ? text(nameId) : QString(), value, caption(unitLabel), t(box).text);
+    return cfgscr::numberRow(text(nameId), value, caption(unitLabel), t(box).text);
 }
 
 } // namespace cfgscr

@@ -3,6 +3,7 @@
 // over and span, average, measuring time and standard.
 #include "frame/core/common_helpers.h"
 #include "lang/message_ids.h"
+#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -22,7 +23,51 @@ const QString S(const char* s)
 }
 } // namespace
 
-void CfgModel::sensingModeRule()
+class MeasurePage final : public CfgModelPage {
+public:
+    explicit MeasurePage(CfgModel& model);
+    void layout() override;
+    bool load() override { return fnkReadMeasureGroup(-1); }
+    bool changed() const override;
+    std::optional<CheckFailure> check() override;
+    WritePlan write() const override;
+    void store() override;
+    std::vector<ListRow> rows() const override;
+
+private:
+    void sensingModeRule();
+    void enableDifferentiationChoices(int value);
+    // A typed Average that is no choice of the list (nor the image's own value).
+    std::optional<CheckFailure> averageCheck();
+    void clickHantei(int i);
+    void clickMeasure();
+    void clickBibun(int i);
+    void clickComparison(int i);
+    void clickBibun2(int i);
+    void clickHikaku(int i);
+    void clickEnzan(int i);
+};
+
+MeasurePage::MeasurePage(CfgModel& model) : CfgModelPage(model)
+{
+    o(ctls::optHantei).onClick = [this](int i) { clickHantei(i); };
+    o(ctls::optMeasure).onClick = [this](int) { clickMeasure(); };
+    o(ctls::optmm).onClick = [this](int) { clickMeasure(); };
+    o(ctls::optBibun).onClick = [this](int i) { clickBibun(i); };
+    o(ctls::optComparison).onClick = [this](int i) { clickComparison(i); };
+    o(ctls::optBibun2).onClick = [this](int i) { clickBibun2(i); };
+    o(ctls::optHikaku).onClick = [this](int i) { clickHikaku(i); };
+    o(ctls::optEnzan).onClick = [this](int i) { clickEnzan(i); };
+    o(ctls::optScale).onClick = [this](int i) { mark(0, i != img().lngScaleTurnOver); };
+    o(ctls::optStandard).onClick = [this](int i) { mark(2, i != img().intCleanStandard); };
+}
+
+std::unique_ptr<SettingsPage> makeMeasurePage(CfgModel& model)
+{
+    return std::make_unique<MeasurePage>(model);
+}
+
+void MeasurePage::sensingModeRule()
 {
     const typParamImage& im = img();
     const bool mode2 = im.lngIntensityMode == 2;
@@ -43,7 +88,7 @@ void CfgModel::sensingModeRule()
 
 // Type 2: the comparison choice is open while a hold is set and the differentiation is
 // not on; with the comparison chosen the differentiation choice is closed.
-void CfgModel::enableDifferentiationChoices(int value)
+void MeasurePage::enableDifferentiationChoices(int value)
 {
     c(ctls::Frame20).enable();
     o(ctls::optBibun2).button(0).enable();
@@ -59,7 +104,7 @@ void CfgModel::enableDifferentiationChoices(int value)
     }
 }
 
-void CfgModel::subLayoutTab0()
+void MeasurePage::layout()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -82,15 +127,15 @@ void CfgModel::subLayoutTab0()
         t(ctls::txtEnzanThick).text.clear();
         enableBox(ctls::txtEnzanThick.str(), e && im.lngCalculationFunction == 3);
     }
-    if (setGraphCursors)
-        setGraphCursors(im.dblRangeMax, im.dblRangeMin);
+    if (model_.host())
+        model_.host()->setGraphCursors(im.dblRangeMax, im.dblRangeMin);
     // Average: the list entry of the power of two, then the value itself as text.
     int index = -1;
     for (int i = 0, v = 1; i < 12; ++i, v *= 2)
         if (im.lngAverage == v)
             index = i;
-    cmbResponce_.listIndex = index < cmbResponce_.items.size() ? index : -1;
-    cmbResponce_.text = numText(im.lngAverage);
+    combo().listIndex = index < combo().items.size() ? index : -1;
+    combo().text = numText(im.lngAverage);
     if (gLngOnline == 1) {
         o(ctls::optEnzan).select(im.lngCalculationFunction);
         if (lnk::ampTypeRow(ty).measureThickness) {
@@ -192,17 +237,17 @@ void CfgModel::subLayoutTab0()
 
 // --- Click handling --------------------------------------------------------------------
 
-void CfgModel::clickHantei(int i)
+void MeasurePage::clickHantei(int i)
 {
     mark(0, fnkIsIntensityMode(img().lngIntensityMode) != i);
 }
 
-void CfgModel::clickMeasure()
+void MeasurePage::clickMeasure()
 {
     mark(0, measureCode() != img().lngMeasure);
 }
 
-void CfgModel::clickBibun(int i)
+void MeasurePage::clickBibun(int i)
 {
     if (i == 0)
         clearBox(ctls::txtBibun.str());
@@ -212,7 +257,7 @@ void CfgModel::clickBibun(int i)
     mark(3, i == 1 && t(ctls::txtBibun).text != numText(img().lngDifferentialCount));
 }
 
-void CfgModel::clickComparison(int i)
+void MeasurePage::clickComparison(int i)
 {
     if (i == 1)
         fill(ctls::txtCutters.str(), numText(img().lngCutters));
@@ -222,7 +267,7 @@ void CfgModel::clickComparison(int i)
     mark(2, i == 1 && t(ctls::txtCutters).text != numText(img().lngCutters));
 }
 
-void CfgModel::clickBibun2(int i)
+void MeasurePage::clickBibun2(int i)
 {
     const typParamImage& im = img();
     clearBox(ctls::txtBibun2.str());
@@ -256,7 +301,7 @@ void CfgModel::clickBibun2(int i)
         mark(b, true);
 }
 
-void CfgModel::clickHikaku(int i)
+void MeasurePage::clickHikaku(int i)
 {
     const typParamImage& im = img();
     mark(4, false);
@@ -275,7 +320,7 @@ void CfgModel::clickHikaku(int i)
     mark(4, ((v == 0 || v == 1) && !h.isSelected(0)) || (v == 2 && !h.isSelected(2)));
 }
 
-void CfgModel::clickEnzan(int i)
+void MeasurePage::clickEnzan(int i)
 {
     const typParamImage& im = img();
     if (i == 3)
@@ -293,15 +338,15 @@ void CfgModel::averageClicked()
 {
     const int ty = type();
     const int r = kAverageRow.of(ty);
-    mark(r, cmbResponce_.text != numText(img().lngAverage));
+    mark(r, combo().text != numText(img().lngAverage));
 }
 
 long CfgModel::measureButton(int index)
 {
-    if (!sendOperation)
+    if (!host())
         return 0;
     const SettingsTypeFacts& f = settingsFacts(type());
-    const QString response = sendOperation(index == 0 ? f.measureSetOp : f.measureCancelOp);
+    const QString response = host()->sendOperation(index == 0 ? f.measureSetOp : f.measureCancelOp);
     if (response == QLatin1String("0000"))
         return index == 0 ? 333 : 334;
     reportUndoneOperation(response);
@@ -310,8 +355,8 @@ long CfgModel::measureButton(int index)
 
 void CfgModel::beginLinear()
 {
-    if (sendOperation)
-        reportUndoneOperation(sendOperation(enmOperationCode::OpBegin));
+    if (host())
+        reportUndoneOperation(host()->sendOperation(enmOperationCode::OpBegin));
 }
 
 void CfgModel::reportUndoneOperation(const QString& response) const
@@ -320,13 +365,13 @@ void CfgModel::reportUndoneOperation(const QString& response) const
     // refusal has shown its own message.
     if (response != QLatin1String("1103") && response != QLatin1String("9999"))
         return;
-    if (reportError && text)
-        reportError(text(msg::kOperationNotCarriedOut).replace(QLatin1Char('@'), response));
+    if (host())
+        host()->reportError(text(msg::kOperationNotCarriedOut).replace(QLatin1Char('@'), response));
 }
 
 // --- Check --------------------------------------------------------------------------------
 
-std::optional<CheckFailure> CfgModel::checkTab0()
+std::optional<CheckFailure> MeasurePage::check()
 {
     typParamImage& im = img();
     const int ty = type();
@@ -391,36 +436,36 @@ std::optional<CheckFailure> CfgModel::checkTab0()
     return averageCheck();
 }
 
-std::optional<CheckFailure> CfgModel::averageCheck()
+std::optional<CheckFailure> MeasurePage::averageCheck()
 {
     // The Average takes a choice of its list (or keeps the image's own value); anything
     // else typed into the box is refused and the image's value comes back, so that no
     // apply goes on without it. A number the list does not offer is told the list's
     // choices.
-    const QString typed = cmbResponce_.text.trimmed();
+    const QString typed = combo().text.trimmed();
     const QString own = numText(img().lngAverage);
-    if (averageTextListed() || typed == own)
+    if (model_.averageTextListed() || typed == own)
         return std::nullopt;
     CheckFailure failure;
     failure.field = ctls::cmbResponce.str();
     if (typed.isEmpty()) {
         failure.messageId = 435;
-    } else if (!isNumber(typed) || cmbResponce_.items.isEmpty()) {
+    } else if (!isNumber(typed) || combo().items.isEmpty()) {
         failure.messageId = 436;
     } else {
         failure.messageId = msg::kAverageChoices;
-        failure.insert1 = cmbResponce_.items.join(QStringLiteral(", "));
+        failure.insert1 = combo().items.join(QStringLiteral(", "));
     }
     failure.restore = true;
     failure.restoreText = own;
-    cmbResponce_.listIndex = static_cast<int>(cmbResponce_.items.indexOf(own));
-    cmbResponce_.text = own;
+    combo().listIndex = static_cast<int>(combo().items.indexOf(own));
+    combo().text = own;
     return failure;
 }
 
 // --- Change detection -------------------------------------------------------------------
 
-bool CfgModel::changedTab0() const
+bool MeasurePage::changed() const
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -450,8 +495,8 @@ bool CfgModel::changedTab0() const
         if (o(ctls::optComparison).isSelected(1))
             changed = changed || numberDiffers(ctls::txtCutters, im.lngCutters);
     }
-    const QString average = cmbResponce_.text.trimmed();
-    if (!average.isEmpty() && averageTextListed() && plat::vbCLngOrThrow(number(average)) != im.lngAverage)
+    const QString average = combo().text.trimmed();
+    if (!average.isEmpty() && model_.averageTextListed() && plat::vbCLngOrThrow(number(average)) != im.lngAverage)
         changed = true;
     if (kDifferentiationOnOff.of(ty)) {
         changed = changed || optionDiffers(o(ctls::optBibun), im.lngDifferentialFunction);
@@ -495,11 +540,12 @@ bool CfgModel::changedTab0() const
 
 // --- Online write ---------------------------------------------------------------------------
 
-WritePlan CfgModel::fnkWriteTab0() const
+WritePlan MeasurePage::write() const
 {
     const typParamImage& im = img();
     const int ty = type();
     WritePlan p;
+    p.everyPage = true;
     auto text = [this](TxtName box) { return number(t(box).text); };
     auto sensing = [&] {
         if (im.lngIntensityMode == 2) {
@@ -566,8 +612,8 @@ WritePlan CfgModel::fnkWriteTab0() const
     if (kDifferentiationOnOff.of(ty))
         sensing();
     // Only a value of the Average list (or the image's own) is ever written.
-    if (averageTextListed()) {
-        const double average = number(cmbResponce_.text.trimmed());
+    if (model_.averageTextListed()) {
+        const double average = number(combo().text.trimmed());
         if (average != im.lngAverage)
             p.add(S("C042"), average, 0, WriteCheck::Strict);
     }
@@ -594,7 +640,7 @@ WritePlan CfgModel::fnkWriteTab0() const
 
 // --- Offline store -----------------------------------------------------------------------------
 
-void CfgModel::fnkStoreTab0()
+void MeasurePage::store()
 {
     typParamImage& im = img();
     const int ty = type();
@@ -610,8 +656,8 @@ void CfgModel::fnkStoreTab0()
             im.lngSubdisplayFunction = 0;
         }
     }
-    if (averageTextListed())
-        im.lngAverage = plat::vbCLngOrThrow(number(cmbResponce_.text.trimmed()));
+    if (model_.averageTextListed())
+        im.lngAverage = plat::vbCLngOrThrow(number(combo().text.trimmed()));
     if (kComparisonChoice.of(ty)) {
         im.lngDifferentialFunction = o(ctls::optComparison).isSelected(0) ? 0 : 1;
         if (o(ctls::optComparison).isSelected(1))
@@ -665,14 +711,14 @@ void CfgModel::fnkStoreTab0()
 
 // --- Current Settings rows ------------------------------------------------------------------------
 
-std::vector<ListRow> CfgModel::rowsTab0() const
+std::vector<ListRow> MeasurePage::rows() const
 {
     const typParamImage& im = img();
     const int ty = type();
     std::vector<ListRow> rows;
     auto averageRow = [&] {
-        ListRow r{text ? text(1014) : QString(), numText(im.lngAverage) + caption(ctls::lblResponceMs.str()), true};
-        const QString typed = cmbResponce_.text.trimmed();
+        ListRow r{text(1014), numText(im.lngAverage) + caption(ctls::lblResponceMs.str()), true};
+        const QString typed = combo().text.trimmed();
         r.unchanged = isNumber(typed) && number(typed) == im.lngAverage;
         return r;
     };
@@ -688,7 +734,7 @@ std::vector<ListRow> CfgModel::rowsTab0() const
     case 0:
     case 2: {
         if (im.lngIntensityMode == 2)
-            rows.push_back(ListRow{text ? text(751) : QString(), measureModeText(im.lngMeasure, text), true});
+            rows.push_back(ListRow{text(751), measureModeText(im.lngMeasure, [this](long id) { return text(id); }), true});
         else
             rows.push_back(optionRow(599, ctls::optHantei.str(), im.lngIntensityMode));
         rows.push_back(averageRow());
@@ -698,12 +744,12 @@ std::vector<ListRow> CfgModel::rowsTab0() const
         } else {
             const int v = im.lngDifferentialFunction;
             const OptionGroup& b2 = o(ctls::optBibun2);
-            ListRow r{text ? text(605) : QString(), b2.hasIndex(v) ? caption(QStringLiteral("optBibun2(%1)").arg(v)) : numText(v), true};
+            ListRow r{text(605), b2.hasIndex(v) ? caption(QStringLiteral("optBibun2(%1)").arg(v)) : numText(v), true};
             r.unchanged = ((v == 0 || v == 2) && b2.isSelected(0)) || (v == 1 && b2.isSelected(1));
             rows.push_back(r);
             rows.push_back(countRow(ctls::lblBibun2, ctls::txtBibun2, v == 1));
             const OptionGroup& h = o(ctls::optHikaku);
-            ListRow c4{text ? text(1089) : QString(), h.hasIndex(v) ? caption(QStringLiteral("optHikaku(%1)").arg(v)) : numText(v), true};
+            ListRow c4{text(1089), h.hasIndex(v) ? caption(QStringLiteral("optHikaku(%1)").arg(v)) : numText(v), true};
             c4.unchanged = ((v == 0 || v == 1) && h.isSelected(0)) || (v == 2 && h.isSelected(2));
             rows.push_back(c4);
         }

@@ -2,6 +2,7 @@
 // level, and the threshold select of the air-particle amplifier.
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
+#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
@@ -51,7 +52,40 @@ const lnk::AmpTypeColumn<JudgeArrangement> kJudgeArrangement{
 };
 } // namespace
 
-void CfgModel::subLayoutTab1()
+class JudgePage final : public CfgModelPage {
+public:
+    explicit JudgePage(CfgModel& model);
+    void layout() override;
+    bool load() override { return fnkReadTimerGroup(); }
+    bool changed() const override;
+    std::optional<CheckFailure> check() override;
+    WritePlan write() const override;
+    void store() override;
+    std::vector<ListRow> rows() const override;
+
+private:
+    // The Current Settings row of an item: where most types have it, where the type
+    // without the timer group has it, and where the air-particle amplifier has it.
+    int row(int standard, int type3, int type6) const;
+    void clickTimersel(int i);
+    void clickHisokutei(int i);
+    void clickSetNum(int i);
+};
+
+JudgePage::JudgePage(CfgModel& model) : CfgModelPage(model)
+{
+    o(ctls::optTimersel).onClick = [this](int i) { clickTimersel(i); };
+    o(ctls::optHisokutei).onClick = [this](int i) { clickHisokutei(i); };
+    o(ctls::optSetNum).onClick = [this](int i) { clickSetNum(i); };
+    o(ctls::optThreshSel).onClick = [this](int i) { mark(0, i != img().intThreshSelect); };
+}
+
+std::unique_ptr<SettingsPage> makeJudgePage(CfgModel& model)
+{
+    return std::make_unique<JudgePage>(model);
+}
+
+void JudgePage::layout()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -69,7 +103,7 @@ void CfgModel::subLayoutTab1()
         c(ctls::lblHisu).setCaption(QString());
     } else {
         t(ctls::txtHisu).text = numText(im.dblHysteresis);
-        c(ctls::lblHisu).setCaption(text ? text(settingsFacts(ty).hysteresisUnitText) : QString());
+        c(ctls::lblHisu).setCaption(text(settingsFacts(ty).hysteresisUnitText));
     }
     o(ctls::optHisokutei).select(im.lngResetFunction);
     if (settingsFacts(ty).clampLevel) {
@@ -118,7 +152,7 @@ void CfgModel::subLayoutTab1()
     }
 }
 
-void CfgModel::clickTimersel(int i)
+void JudgePage::clickTimersel(int i)
 {
     if (i == 0)
         clearBox(ctls::txtTime.str());
@@ -128,13 +162,13 @@ void CfgModel::clickTimersel(int i)
     mark(1, i != 0 && t(ctls::txtTime).text != numText(img().dblTimerData));
 }
 
-int CfgModel::row(int standard, int type3, int type6) const
+int JudgePage::row(int standard, int type3, int type6) const
 {
     const int ty = type();
     return lnk::ampTypeRow(ty).airParticle ? type6 : kTimerOnPage.of(ty) ? standard : type3;
 }
 
-void CfgModel::clickHisokutei(int i)
+void JudgePage::clickHisokutei(int i)
 {
     const typParamImage& im = img();
     if (settingsFacts(type()).clampLevel) {
@@ -157,7 +191,7 @@ void CfgModel::clickHisokutei(int i)
     mark(row(3, 1, 0), i != im.lngResetFunction);
 }
 
-void CfgModel::clickSetNum(int i)
+void JudgePage::clickSetNum(int i)
 {
     const typParamImage& im = img();
     const int r = row(4, 2, 1);
@@ -175,7 +209,7 @@ void CfgModel::clickSetNum(int i)
     }
 }
 
-std::optional<CheckFailure> CfgModel::checkTab1()
+std::optional<CheckFailure> JudgePage::check()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -208,7 +242,7 @@ std::optional<CheckFailure> CfgModel::checkTab1()
     return std::nullopt;
 }
 
-bool CfgModel::changedTab1() const
+bool JudgePage::changed() const
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -228,7 +262,7 @@ bool CfgModel::changedTab1() const
     return changed;
 }
 
-WritePlan CfgModel::fnkWriteTab1() const
+WritePlan JudgePage::write() const
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -268,7 +302,7 @@ WritePlan CfgModel::fnkWriteTab1() const
     return p;
 }
 
-void CfgModel::fnkStoreTab1()
+void JudgePage::store()
 {
     typParamImage& im = img();
     const int ty = type();
@@ -288,7 +322,7 @@ void CfgModel::fnkStoreTab1()
         im.intThreshSelect = static_cast<int16_t>(o(ctls::optThreshSel).selected());
 }
 
-std::vector<ListRow> CfgModel::rowsTab1() const
+std::vector<ListRow> JudgePage::rows() const
 {
     const typParamImage& im = img();
     const int ty = type();

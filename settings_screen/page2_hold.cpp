@@ -2,6 +2,7 @@
 // distance amplifier, delay hold, and the peak hold of the air-particle amplifier.
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
+#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
@@ -21,7 +22,44 @@ const QString S(const char* s)
 constexpr double kLevelScale = 100;
 } // namespace
 
-void CfgModel::fillDelay(bool on)
+class HoldPage final : public CfgModelPage {
+public:
+    explicit HoldPage(CfgModel& model);
+    void layout() override;
+    bool load() override { return fnkReadTriggerGroup(); }
+    bool changed() const override;
+    std::optional<CheckFailure> check() override;
+    WritePlan write() const override;
+    void store() override;
+    std::vector<ListRow> rows() const override;
+
+private:
+    void fillDelay(bool on);
+    void fillLevels(bool high, bool low);
+    std::optional<CheckFailure> directionLevels() const;
+    void clickHold(int i);
+    void clickTriga(int i);
+    void clickTriga2(int i);
+    void clickDirTriga(int i);
+    void clickDhirei(int i);
+};
+
+HoldPage::HoldPage(CfgModel& model) : CfgModelPage(model)
+{
+    o(ctls::optHold).onClick = [this](int i) { clickHold(i); };
+    o(ctls::optTriga).onClick = [this](int i) { clickTriga(i); };
+    o(ctls::optTriga2).onClick = [this](int i) { clickTriga2(i); };
+    o(ctls::optDirTriga).onClick = [this](int i) { clickDirTriga(i); };
+    o(ctls::optDhirei).onClick = [this](int i) { clickDhirei(i); };
+    o(ctls::optPeakHold).onClick = [this](int i) { mark(0, i != img().intPeakHold); };
+}
+
+std::unique_ptr<SettingsPage> makeHoldPage(CfgModel& model)
+{
+    return std::make_unique<HoldPage>(model);
+}
+
+void HoldPage::fillDelay(bool on)
 {
     if (on) {
         fill(ctls::txtDhireiTime.str(), numText(img().lngDelayTime));
@@ -32,7 +70,7 @@ void CfgModel::fillDelay(bool on)
     }
 }
 
-void CfgModel::fillLevels(bool high, bool low)
+void HoldPage::fillLevels(bool high, bool low)
 {
     if (high)
         fill(ctls::txtDirTriga_High.str(), numText(img().dblSelfTriggerLevelHigh));
@@ -44,7 +82,7 @@ void CfgModel::fillLevels(bool high, bool low)
         clearBox(ctls::txtDirTriga_Low.str());
 }
 
-void CfgModel::subLayoutTab2()
+void HoldPage::layout()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -72,7 +110,7 @@ void CfgModel::subLayoutTab2()
     if (kTriggerChoice.of(ty)) {
         o(ctls::optTriga).select(im.lngTrigger);
         t(ctls::txtTriga).text.clear();
-        c(ctls::lblTrigaTan).setCaption(text ? text(200) : QString());
+        c(ctls::lblTrigaTan).setCaption(text(200));
         if ((o(ctls::optTriga).isSelected(1) || o(ctls::optTriga).isSelected(2)) && !hold.isSelected(0)) {
             fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
             fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));
@@ -89,7 +127,7 @@ void CfgModel::subLayoutTab2()
     }
     if (kOwnSelfTriggerLevel.of(ty)) {
         t(ctls::txtSelftrg).text.clear();
-        c(ctls::lblSelftrgmm).setCaption(im.lngIntensityMode != 0 ? QString() : (text ? text(200) : QString()));
+        c(ctls::lblSelftrgmm).setCaption(im.lngIntensityMode != 0 ? QString() : (text(200)));
         if (im.lngHold == 5 || im.lngHold == 6)
             fill(ctls::txtSelftrg.str(), numText(im.dblSelfTriggerLevel));
         else
@@ -149,7 +187,7 @@ void CfgModel::subLayoutTab2()
 
 // --- Click handling --------------------------------------------------------------------------
 
-void CfgModel::clickHold(int i)
+void HoldPage::clickHold(int i)
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -233,7 +271,7 @@ void CfgModel::clickHold(int i)
         mark(1, (i == 5 || i == 6) && t(ctls::txtSelftrg).text != numText(im.dblSelfTriggerLevel));
 }
 
-void CfgModel::clickTriga(int i)
+void HoldPage::clickTriga(int i)
 {
     const typParamImage& im = img();
     if (i != 0) {
@@ -253,7 +291,7 @@ void CfgModel::clickTriga(int i)
     }
 }
 
-void CfgModel::clickTriga2(int i)
+void HoldPage::clickTriga2(int i)
 {
     const typParamImage& im = img();
     OptionGroup& dir = o(ctls::optDirTriga);
@@ -287,7 +325,7 @@ void CfgModel::clickTriga2(int i)
         mark(4, false);
 }
 
-void CfgModel::clickDirTriga(int i)
+void HoldPage::clickDirTriga(int i)
 {
     const typParamImage& im = img();
     fillLevels(i == 1 || i == 2, i == 0 || i == 2);
@@ -302,7 +340,7 @@ void CfgModel::clickDirTriga(int i)
         mark(4, false);
 }
 
-void CfgModel::clickDhirei(int i)
+void HoldPage::clickDhirei(int i)
 {
     const typParamImage& im = img();
     fillDelay(i != 0);
@@ -319,7 +357,7 @@ void CfgModel::clickDhirei(int i)
 
 // --- Check -----------------------------------------------------------------------------------
 
-std::optional<CheckFailure> CfgModel::checkTab2()
+std::optional<CheckFailure> HoldPage::check()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -371,7 +409,7 @@ std::optional<CheckFailure> CfgModel::checkTab2()
         return delay();
 }
 
-std::optional<CheckFailure> CfgModel::directionLevels() const
+std::optional<CheckFailure> HoldPage::directionLevels() const
 {
     const typParamImage& im = img();
     const int d = o(ctls::optDirTriga).selected();
@@ -410,7 +448,7 @@ std::optional<CheckFailure> CfgModel::directionLevels() const
 
 // --- Change detection ---------------------------------------------------------------------------
 
-bool CfgModel::changedTab2() const
+bool HoldPage::changed() const
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -463,7 +501,7 @@ bool CfgModel::changedTab2() const
 
 // --- Online write ---------------------------------------------------------------------------------
 
-WritePlan CfgModel::fnkWriteTab2() const
+WritePlan HoldPage::write() const
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -520,7 +558,7 @@ WritePlan CfgModel::fnkWriteTab2() const
 
 // --- Offline store ------------------------------------------------------------------------------------
 
-void CfgModel::fnkStoreTab2()
+void HoldPage::store()
 {
     typParamImage& im = img();
     const int ty = type();
@@ -576,7 +614,7 @@ void CfgModel::fnkStoreTab2()
 
 // --- Current Settings rows ------------------------------------------------------------------------------
 
-std::vector<ListRow> CfgModel::rowsTab2() const
+std::vector<ListRow> HoldPage::rows() const
 {
     const typParamImage& im = img();
     const int ty = type();

@@ -1,17 +1,16 @@
 #pragma once
 // Pages 3 to 9 of the settings window as plain state: scaling, monitor focus, display,
-// special functions, initialize, distance/air-particle and bank. Layout from the
-// parameter image, the online write plan, the offline store, the Click handling that
-// marks Current Settings rows, and the bank pick of page 9. The window binds widgets of
-// the same names.
+// special functions, initialize, distance/air-particle and bank. The controls of the
+// pages by name, the helpers the pages share, the Current Settings rows of the pages,
+// the bank pick of page 9 and the seven page objects over them. The window binds
+// widgets of the same names.
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/page_controls.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
-#include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,39 +18,31 @@ struct typParamImage;
 
 namespace cfgscr {
 
+class CfgLink;
+
 class OtherPagesModel : public PageControls {
 public:
     OtherPagesModel();
+    ~OtherPagesModel();
     OtherPagesModel(const OtherPagesModel&) = delete;
     OtherPagesModel& operator=(const OtherPagesModel&) = delete;
 
     ComboState& bankList() { return cmbBankSel_; }
     const ComboState& bankList() const { return cmbBankSel_; }
 
-    // Marks a row of the Current Settings list changed (yellow) or unchanged.
-    std::function<void(int row, bool changed)> paintRow;
-    // Language text by id (the sensor-distance unit).
-    std::function<QString(long id)> text;
+    // Pages 3 to 9 over these controls, in page order, and one of them by its number.
+    std::vector<SettingsPage*> pages() const { return pagePointers(pages_); }
+    SettingsPage& page(int number) const { return *pages_.at(static_cast<size_t>(number - TabScaling)); }
 
     int type() const;
     int subType() const;
     typParamImage& img() const;
 
     static bool handles(int page) { return page >= 3 && page <= 9; }
-    void layout(int page);
-    // The writes of the page's online apply, in order, with their checks (the read-back
-    // follows in every case).
-    WritePlan writePlan(int page) const;
-    void store(int page);
-    // Validation of the page's text fields: empty when every field passes. A failed
-    // field that has a restore value holds it already.
-    std::optional<CheckFailure> check(int page);
-    // Whether the page's controls differ from the image. Throws plat::VbError where a
-    // number is needed and the text is none.
-    bool pageChanged(int page) const;
 
-    // The Current Settings rows of the page for the amplifier type. The captions of the
-    // option buttons and unit labels are those the window shows.
+    // The Current Settings rows of the page for the amplifier type, from the table of
+    // rows of the pages. The captions of the option buttons and unit labels are those
+    // the window shows.
     std::vector<ListRow> listRows(int page) const;
 
     // Text-field handlers of the boxes of pages 6 and 8 (names as the boxes).
@@ -69,41 +60,16 @@ public:
     static QString subDisplayFrame(int type);
 
     // The user picked a bank in page 9's list (listIndex holds it) and answered message
-    // 338. No puts the shown bank back; Yes writes C013 through write and, on "0000",
+    // 338. No puts the shown bank back; Yes writes C013 through the link and, on "0000",
     // takes the bank into the image and sends the after-change operation; a refused
     // write shows the bank the amplifier still has.
-    void bankPicked(bool yes, const std::function<QString(const QString& code, double value, int byteFlag)>& write,
-                    const std::function<void()>& sendAfterChange);
+    void bankPicked(bool yes, CfgLink& link);
 
-private:
-    void wireClicks();
-    void mark(int row, bool changed) const;
+    // Helpers the pages share.
+    // Marks the row changed unless the image value is the index chosen.
     void markOption(int row, double imageValue, int index) const;
-    void reselectBank(int index);
-
-    void subLayoutTab3();
-    void subLayoutTab4();
-    void subLayoutTab5();
-    void subLayoutTab6();
-    void subLayoutTab7();
-    void subLayoutTab8();
-    void subLayoutTab9();
-    WritePlan fnkWriteTab3() const;
-    WritePlan fnkWriteTab5() const;
-    WritePlan fnkWriteTab6() const;
-    WritePlan fnkWriteTab8() const;
-    void fnkStoreTab3();
-    void fnkStoreTab5();
-    void fnkStoreTab6();
-    void fnkStoreTab8();
-    void fnkStoreTab9();
-    std::optional<CheckFailure> checkTab3();
-    std::optional<CheckFailure> checkTab6();
-    std::optional<CheckFailure> checkTab8();
-    bool changedTab3() const;
-    bool changedTab5() const;
-    bool changedTab6() const;
-    bool changedTab8() const;
+    // A box filled with the text and enabled, or emptied and disabled.
+    void fillBox(const QString& box, const QString& text, bool on);
     // Option tests of groups whose frames are shown: {frame, group, image value}.
     struct FramedOption {
         CtlName frame;
@@ -113,13 +79,47 @@ private:
     bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const;
     // The failure restores the box from text.
     std::optional<CheckFailure> restoring(std::optional<CheckFailure> failure, const QString& text);
+    // Shows the bank as the list's choice (no pick of the user).
+    void reselectBank(int index);
 
-    void clickDisMea(int i);
-    void clickComDetAreaSize(int i);
-    void clickForfend(int i);
-    void fillBox(const QString& box, const QString& text, bool on);
-
+private:
     ComboState cmbBankSel_;
+    std::vector<std::unique_ptr<SettingsPage>> pages_;
 };
+
+// A page of pages 3 to 9: the model's helpers under the names the page's rules use.
+class OtherPage : public PageOf<OtherPagesModel> {
+public:
+    using PageOf::PageOf;
+
+protected:
+    using FramedOption = OtherPagesModel::FramedOption;
+    int subType() const { return model_.subType(); }
+    void markOption(int row, double imageValue, int index) const { model_.markOption(row, imageValue, index); }
+    void fillBox(const QString& box, const QString& text, bool on) const { model_.fillBox(box, text, on); }
+    bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const { return model_.framedOptionsDiffer(tests); }
+    std::optional<CheckFailure> restoring(std::optional<CheckFailure> failure, const QString& text) const
+    {
+        return model_.restoring(std::move(failure), text);
+    }
+    std::vector<ListRow> tableRows(int page) const { return model_.listRows(page); }
+    static QString subDisplayGroup(int type) { return OtherPagesModel::subDisplayGroup(type); }
+    static QString subDisplayFrame(int type) { return OtherPagesModel::subDisplayFrame(type); }
+    static int subDisplayValue(int type, int index) { return OtherPagesModel::subDisplayValue(type, index); }
+    // A click of the group marks the row changed unless the image field holds its index.
+    void marksRow(OptName group, int row, double (*field)(const typParamImage&)) const
+    {
+        o(group).onClick = [this, row, field](int i) { markOption(row, field(img()), i); };
+    }
+};
+
+// The pages of the model, each in its own file.
+std::unique_ptr<SettingsPage> makeScalingPage(OtherPagesModel& model);
+std::unique_ptr<SettingsPage> makeMonitorFocusPage(OtherPagesModel& model);
+std::unique_ptr<SettingsPage> makeDisplayPage(OtherPagesModel& model);
+std::unique_ptr<SettingsPage> makeSpecialPage(OtherPagesModel& model);
+std::unique_ptr<SettingsPage> makeInitializePage(OtherPagesModel& model);
+std::unique_ptr<SettingsPage> makeDistancePage(OtherPagesModel& model);
+std::unique_ptr<SettingsPage> makeBankPage(OtherPagesModel& model);
 
 } // namespace cfgscr

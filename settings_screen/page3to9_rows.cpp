@@ -150,7 +150,7 @@ std::vector<ListRow> OtherPagesModel::listRows(int page) const
         if (table.page != page || std::find(table.types.begin(), table.types.end(), ty) == table.types.end())
             continue;
         for (const RowShape& shape : table.rows) {
-            const QString name = shape.nameText != 0 && text ? text(shape.nameText) : QString();
+            const QString name = shape.nameText != 0 ? text(shape.nameText) : QString();
             switch (shape.kind) {
             case Kind::Blank:
                 rows.push_back(ListRow{});
@@ -174,7 +174,7 @@ std::vector<ListRow> OtherPagesModel::listRows(int page) const
                 break;
             }
             case Kind::OnOff:
-                rows.push_back(ListRow{name, text ? onOffText(CfgModel::numText(shape.value(im)), text) : QString(), true});
+                rows.push_back(ListRow{name, host() ? onOffText(CfgModel::numText(shape.value(im)), [this](long id) { return text(id); }) : QString(), true});
                 break;
             }
         }

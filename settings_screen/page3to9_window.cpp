@@ -183,7 +183,7 @@ void OtherPagesView::build()
     options(ctls::optScaling, ctls::fraScaling, 240, 300, 1400);
     // The scaling switch reads OFF and ON (its index is the switch's value).
     for (int i : {0, 1})
-        arrays_.at(cfgscr::ctls::optScaling.str())->item(i)->setCaption(model.text ? model.text(texts::onOffTextId(i)) : QString());
+        arrays_.at(cfgscr::ctls::optScaling.str())->item(i)->setCaption(model.text(texts::onOffTextId(i)));
     label(ctls::lblScaling_0, ctls::fraScaling, 1800, 330, 1500);
     textBox(ctls::txtScaling_0, ctls::fraScaling, 3360, 300, 1200);
     spin(ctls::updScaling_0, ctls::fraScaling, 4560, 300);
@@ -433,13 +433,6 @@ void OtherPagesView::bankPicked()
 OtherPagesView* installOtherPages(FrmCfg& window)
 {
     auto* view = new OtherPagesView(window);
-    view->model.text = [](long id) { return fncFenwickLoadResString(id); };
-    view->model.paintRow = [&window](int row, bool changed) {
-        if (changed)
-            window.cfg_YELL_COLOR(row);
-        else
-            window.cfg_GRAY_COLOR(row);
-    };
     view->build();
     view->bind();
     return view;

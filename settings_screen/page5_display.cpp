@@ -3,7 +3,9 @@
 #include "settings_screen/page3to9_model.h"
 
 #include "link/amp_catalogue.h"
+#include "link/group_readers.h"
 #include "link/param_image.h"
+#include "settings_screen/cfg_model.h"
 
 #include <array>
 #include <span>
@@ -34,6 +36,36 @@ int firstSelected(const OptionGroup& g)
 
 } // namespace
 
+class DisplayPage final : public OtherPage {
+public:
+    explicit DisplayPage(OtherPagesModel& model);
+    void layout() override;
+    bool load() override { return fnkReadDisplayGroup(); }
+    bool changed() const override;
+    WritePlan write() const override;
+    void store() override;
+    std::vector<ListRow> rows() const override { return tableRows(TabDisplay); }
+};
+
+DisplayPage::DisplayPage(OtherPagesModel& model) : OtherPage(model)
+{
+    for (OptName g : {ctls::optSubDig, ctls::optSubDig2, ctls::optSubDig3, ctls::optSubDig4, ctls::optSubDig5, ctls::optSubDig6})
+        marksRow(g, 0, [](const typParamImage& im) { return double(im.lngSubdisplayFunction); });
+    o(ctls::optSubDigE).onClick = [this](int) {
+        mark(0, !o(ctls::optSubDigE).isSelected(img().lngSubdisplayFunction));
+    };
+    marksRow(ctls::optRever, 1, [](const typParamImage& im) { return double(im.lngReverseFunction); });
+    marksRow(ctls::optSensitivity, 2, [](const typParamImage& im) { return double(im.intSensitivity); });
+    marksRow(ctls::optLock, 3, [](const typParamImage& im) { return double(im.lngDisplayLockFunction); });
+    marksRow(ctls::optKeta, 4, [](const typParamImage& im) { return double(im.lngDisplayFiguresLimit); });
+    marksRow(ctls::optEco, 5, [](const typParamImage& im) { return double(im.lngEconomicalFunction); });
+}
+
+std::unique_ptr<SettingsPage> makeDisplayPage(OtherPagesModel& model)
+{
+    return std::make_unique<DisplayPage>(model);
+}
+
 QString OtherPagesModel::subDisplayGroup(int type)
 {
     return kSubDisplayGroups.of(type).str();
@@ -50,7 +82,7 @@ int OtherPagesModel::subDisplayValue(int type, int index)
     return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : index;
 }
 
-void OtherPagesModel::subLayoutTab5()
+void DisplayPage::layout()
 {
     for (CtlName f : std::initializer_list<CtlName>{ctls::Frame7, ctls::Frame21, ctls::frmSubDigE, ctls::Frame29, ctls::Frame30})
         c(f).show();
@@ -94,7 +126,7 @@ void OtherPagesModel::subLayoutTab5()
     c(ctls::fraSensitivity).show(lnk::ampTypeRow(ty).readsSensitivity);
 }
 
-WritePlan OtherPagesModel::fnkWriteTab5() const
+WritePlan DisplayPage::write() const
 {
     WritePlan plan;
     const typParamImage& im = img();
@@ -128,7 +160,7 @@ WritePlan OtherPagesModel::fnkWriteTab5() const
     return plan;
 }
 
-bool OtherPagesModel::changedTab5() const
+bool DisplayPage::changed() const
 {
     const typParamImage& im = img();
     const bool subDisplay = optionDiffers(o(subDisplayGroup(type())), im.lngSubdisplayFunction);
@@ -142,7 +174,7 @@ bool OtherPagesModel::changedTab5() const
            || subDisplay;
 }
 
-void OtherPagesModel::fnkStoreTab5()
+void DisplayPage::store()
 {
     typParamImage& im = img();
     const int ty = type();

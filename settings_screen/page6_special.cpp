@@ -2,6 +2,7 @@
 // warning level, sensor-head form and the mutual-interference prevention.
 #include "settings_screen/page3to9_model.h"
 
+#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
@@ -25,7 +26,42 @@ bool forfendReachable()
 
 } // namespace
 
-void OtherPagesModel::subLayoutTab6()
+class SpecialPage final : public OtherPage {
+public:
+    explicit SpecialPage(OtherPagesModel& model);
+    void layout() override;
+    bool load() override { return fnkReadZeroResetGroup(); }
+    bool changed() const override;
+    std::optional<CheckFailure> check() override;
+    WritePlan write() const override;
+    void store() override;
+    std::vector<ListRow> rows() const override { return tableRows(TabSpecial); }
+
+private:
+    void clickForfend(int i);
+};
+
+SpecialPage::SpecialPage(OtherPagesModel& model) : OtherPage(model)
+{
+    marksRow(ctls::optZeroset, 0, [](const typParamImage& im) { return double(im.lngZeroResetFunction); });
+    o(ctls::optKeyLock).onClick = [this](int i) {
+        markOption(kSpecialFrames.of(type()).zeroMemory ? 1 : 0, img().lngKeyLockFunction, i);
+    };
+    o(ctls::optGein).onClick = [this](int i) {
+        const SpecialFrames& f = kSpecialFrames.of(type());
+        if (f.gain)
+            markOption(f.zeroOffset ? 3 : 2, img().lngGainSelect, i);
+    };
+    marksRow(ctls::optSenfor, 3, [](const typParamImage& im) { return double(im.lngSensorForm); });
+    o(ctls::optForfend).onClick = [this](int i) { clickForfend(i); };
+}
+
+std::unique_ptr<SettingsPage> makeSpecialPage(OtherPagesModel& model)
+{
+    return std::make_unique<SpecialPage>(model);
+}
+
+void SpecialPage::layout()
 {
     for (CtlName f : std::initializer_list<CtlName>{ctls::Frame16, ctls::Frame17, ctls::Frame19, ctls::frmZerori, ctls::frmWamingLv, ctls::frmSenfor})
         c(f).show();
@@ -79,7 +115,7 @@ void OtherPagesModel::subLayoutTab6()
     c(ctls::updAmplifer).enable(on);
 }
 
-WritePlan OtherPagesModel::fnkWriteTab6() const
+WritePlan SpecialPage::write() const
 {
     WritePlan plan;
     const typParamImage& im = img();
@@ -122,7 +158,7 @@ WritePlan OtherPagesModel::fnkWriteTab6() const
     return plan;
 }
 
-std::optional<CheckFailure> OtherPagesModel::checkTab6()
+std::optional<CheckFailure> SpecialPage::check()
 {
     const typParamImage& im = img();
     const int ty = type();
@@ -153,7 +189,7 @@ std::optional<CheckFailure> OtherPagesModel::checkTab6()
     return std::nullopt;
 }
 
-bool OtherPagesModel::changedTab6() const
+bool SpecialPage::changed() const
 {
     const typParamImage& im = img();
     auto shown = [this](CtlName frame) { return c(frame).visible; };
@@ -183,7 +219,7 @@ bool OtherPagesModel::changedTab6() const
     return changed;
 }
 
-void OtherPagesModel::fnkStoreTab6()
+void SpecialPage::store()
 {
     typParamImage& im = img();
     const int ty = type();
@@ -208,7 +244,7 @@ void OtherPagesModel::fnkStoreTab6()
         im.lngSensorForm = o(ctls::optSenfor).isSelected(0) ? 0 : (o(ctls::optSenfor).isSelected(1) ? 1 : 2);
 }
 
-void OtherPagesModel::clickForfend(int i)
+void SpecialPage::clickForfend(int i)
 {
     if (!specialFrames(type()).forfend)
         return;

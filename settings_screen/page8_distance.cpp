@@ -2,6 +2,7 @@
 // group of the air-particle amplifier.
 #include "settings_screen/page3to9_model.h"
 
+#include "link/group_readers.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
@@ -34,7 +35,42 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
-void OtherPagesModel::subLayoutTab8()
+class DistancePage final : public OtherPage {
+public:
+    explicit DistancePage(OtherPagesModel& model);
+    void layout() override;
+    bool load() override { return fnkReadDistanceGroup(); }
+    bool changed() const override;
+    std::optional<CheckFailure> check() override;
+    WritePlan write() const override;
+    void store() override;
+    std::vector<ListRow> rows() const override { return tableRows(TabDistanceParticle); }
+
+private:
+    void clickDisMea(int i);
+    void clickComDetAreaSize(int i);
+};
+
+DistancePage::DistancePage(OtherPagesModel& model) : OtherPage(model)
+{
+    marksRow(ctls::optMeaMode, 0, [](const typParamImage& im) { return double(im.lngMeasurementMode); });
+    marksRow(ctls::optRefCH, 5, [](const typParamImage& im) { return double(im.lngReferenceCh); });
+    marksRow(ctls::optOutType, 6, [](const typParamImage& im) { return double(im.lngOutputType); });
+    marksRow(ctls::optWindControl, 0, [](const typParamImage& im) { return double(im.intWindControl); });
+    marksRow(ctls::optFBType, 1, [](const typParamImage& im) { return double(im.intFbType); });
+    marksRow(ctls::optTargetClass, 2, [](const typParamImage& im) { return double(im.intTargetClass); });
+    marksRow(ctls::optLPowerWind, 3, [](const typParamImage& im) { return double(im.intLowPowerWind); });
+    marksRow(ctls::optHPowerWind, 4, [](const typParamImage& im) { return double(im.intHighPowerWind); });
+    o(ctls::optDisMea).onClick = [this](int i) { clickDisMea(i); };
+    o(ctls::optComDetAreaSize).onClick = [this](int i) { clickComDetAreaSize(i); };
+}
+
+std::unique_ptr<SettingsPage> makeDistancePage(OtherPagesModel& model)
+{
+    return std::make_unique<DistancePage>(model);
+}
+
+void DistancePage::layout()
 {
     for (CtlName f : kDistanceFrames) {
         c(f).hide();
@@ -54,7 +90,7 @@ void OtherPagesModel::subLayoutTab8()
     for (CtlName n : std::initializer_list<CtlName>{ctls::UpSensorDis, ctls::UpAreaSize, ctls::updHPowerTime, ctls::lblHPowerTime, ctls::cmdSettei_8, ctls::cmdCancel_8})
         c(n).disable();
     CtlState& unit = c(ctls::lblSensorDis);
-    unit.setCaption(text ? text(200) : QString());
+    unit.setCaption(text(200));
     unit.disable();
     const typParamImage& im = img();
     const int ty = type();
@@ -107,7 +143,7 @@ void OtherPagesModel::subLayoutTab8()
     c(ctls::cmdCancel_8).enable();
 }
 
-WritePlan OtherPagesModel::fnkWriteTab8() const
+WritePlan DistancePage::write() const
 {
     WritePlan plan;
     const typParamImage& im = img();
@@ -141,7 +177,7 @@ WritePlan OtherPagesModel::fnkWriteTab8() const
     return plan;
 }
 
-std::optional<CheckFailure> OtherPagesModel::checkTab8()
+std::optional<CheckFailure> DistancePage::check()
 {
     const typParamImage& im = img();
     const QString distance = ctls::txtSensorDis.str();
@@ -172,7 +208,7 @@ std::optional<CheckFailure> OtherPagesModel::checkTab8()
     return std::nullopt;
 }
 
-bool OtherPagesModel::changedTab8() const
+bool DistancePage::changed() const
 {
     const typParamImage& im = img();
     auto differs = [this](OptName group, double value) { return optionDiffers(o(group), value); };
@@ -202,7 +238,7 @@ bool OtherPagesModel::changedTab8() const
     return changed;
 }
 
-void OtherPagesModel::fnkStoreTab8()
+void DistancePage::store()
 {
     typParamImage& im = img();
     // The time is checked before anything is stored: a refused text stores nothing.
@@ -229,7 +265,7 @@ void OtherPagesModel::fnkStoreTab8()
     }
 }
 
-void OtherPagesModel::clickDisMea(int i)
+void DistancePage::clickDisMea(int i)
 {
     const bool on = i != 2;
     c(ctls::frmSensorDis).enable(on);
@@ -241,7 +277,7 @@ void OtherPagesModel::clickDisMea(int i)
     mark(2, on && CfgModel::isNumber(text) && CfgModel::number(text) != img().dblSensorDistance);
 }
 
-void OtherPagesModel::clickComDetAreaSize(int i)
+void DistancePage::clickComDetAreaSize(int i)
 {
     const bool on = i == 1;
     c(ctls::frmAreaSize).enable(on);

@@ -83,4 +83,15 @@ QStringList PageControls::optionNames() const
     return keysOf(options_);
 }
 
+void PageControls::mark(int row, bool changed) const
+{
+    if (host_)
+        host_->paintRow(row, changed);
+}
+
+QString PageControls::text(long id) const
+{
+    return host_ ? host_->text(id) : QString();
+}
+
 } // namespace cfgscr

@@ -4,6 +4,7 @@
 // that follow a text box.
 #include "settings_screen/cfg_control_table.h"
 #include "settings_screen/cfg_controls.h"
+#include "settings_screen/page_host.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,14 @@ public:
     QStringList textNames() const;
     QStringList optionNames() const;
 
+    // The window around the model; null leaves rows unmarked and texts empty.
+    void setHost(PageHost* host) { host_ = host; }
+    PageHost* host() const { return host_; }
+    // Marks a row of the Current Settings list changed or unchanged.
+    void mark(int row, bool changed) const;
+    // Language text by id.
+    QString text(long id) const;
+
 protected:
     // Takes the control of the row (drop-down lists are the models' own).
     void add(const ControlRow& row);
@@ -44,6 +53,7 @@ private:
     std::map<QString, TextState> texts_;
     std::map<QString, std::vector<QString>> companions_;
     std::map<QString, OptionGroup> options_;
+    PageHost* host_ = nullptr;
 };
 
 } // namespace cfgscr

@@ -170,8 +170,8 @@ void stepIn(Model& model, int id, int direction)
                            : fnkStepValueText(direction, limit, value, code);
     }
     const Compare cmp = compareOf(id, type, im);
-    if (cmp.row >= 0 && model.paintRow)
-        model.paintRow(cmp.row, !(CfgModel::isNumber(box.text) && CfgModel::number(box.text) == cmp.value));
+    if (cmp.row >= 0)
+        model.mark(cmp.row, !(CfgModel::isNumber(box.text) && CfgModel::number(box.text) == cmp.value));
 }
 
 } // namespace

@@ -30,6 +30,9 @@ enum class ReadBack { PageGroup, AllSettings };
 struct WritePlan {
     std::vector<WriteStep> steps;
     ReadBack readBack = ReadBack::PageGroup;
+    // The apply changes what the other pages show: after the read-back every page is
+    // laid out again, not only this one.
+    bool everyPage = false;
     void add(const QString& code, double value, int byteFlag, WriteCheck check)
     {
         steps.push_back(WriteStep{code, value, byteFlag, check});

@@ -47,7 +47,7 @@ TEST_F(CfgFixture, FieldChecks)
         gTypParamImage.intSensorType = 0;
         layoutAll();
         type(c.box, c.text);
-        const auto f = model->check(c.page);
+        const auto f = settingsPage(c.page).check();
         if (c.message == 0) {
             EXPECT_FALSE(f) << c.box << " " << c.text << " " << (f ? f->messageId : 0);
             continue;
@@ -66,9 +66,9 @@ TEST_F(CfgFixture, FailedFieldGetsItsRestoreValue)
     open(1);
     gTypParamImage.lngTimerFunction = 1;
     gTypParamImage.dblTimerData = 12;
-    model->layout(1);
+    settingsPage(1).layout();
     type("txtTime", "99999");
-    const auto f = model->check(1);
+    const auto f = settingsPage(1).check();
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->restore);
     EXPECT_EQ(text("txtTime"), "12");
@@ -76,9 +76,9 @@ TEST_F(CfgFixture, FailedFieldGetsItsRestoreValue)
     open(1);
     gTypParamImage.lngResetFunction = 1;
     gTypParamImage.lngClampLevel = 4;
-    model->layout(1);
+    settingsPage(1).layout();
     type("txtSetNum", "40");
-    ASSERT_TRUE(model->check(1));
+    ASSERT_TRUE(settingsPage(1).check());
     EXPECT_EQ(text("txtSetNum"), "40");
 }
 
@@ -99,7 +99,7 @@ TEST_F(CfgFixture, AverageTakesAChoiceOfItsListOrIsRefused)
         gTypParamImage.lngAverage = c.average;
         layoutAll();
         model->combo().text = QString::fromLatin1(c.typed);
-        const auto f = model->check(0);
+        const auto f = settingsPage(0).check();
         if (c.message == 0) {
             EXPECT_FALSE(f) << c.typed;
             continue;
@@ -115,7 +115,7 @@ TEST_F(CfgFixture, AverageTakesAChoiceOfItsListOrIsRefused)
         // The image's value is back in the box: nothing typed is lost without a word,
         // and nothing unlisted goes on to the apply.
         EXPECT_EQ(model->combo().text, "16") << c.typed;
-        EXPECT_FALSE(model->pageChanged(0)) << c.typed;
+        EXPECT_FALSE(settingsPage(0).changed()) << c.typed;
     }
 }
 
@@ -144,12 +144,12 @@ TEST_F(CfgFixture, PageZeroButtonsTellWhatTheAmplifierAnswered)
         open(c.type);
         QStringList sent;
         QStringList reported;
-        model->text = [](long id) { return id == 30120 ? QStringLiteral("undone @") : QStringLiteral("t%1").arg(id); };
-        model->sendOperation = [&](const QString& op) {
+        host.texts = [](long id) { return id == 30120 ? QStringLiteral("undone @") : QStringLiteral("t%1").arg(id); };
+        host.operation = [&](const QString& op) {
             sent << op;
             return QString::fromLatin1(c.response);
         };
-        model->reportError = [&](const QString& d) { reported << d; };
+        host.reported = [&](const QString& d) { reported << d; };
         long message = 0;
         if (c.button == 2)
             model->beginLinear();
@@ -165,10 +165,10 @@ TEST_F(CfgFixture, HiddenOrDisabledFieldsAreNotChecked)
 {
     open(0);
     gTypParamImage.lngDifferentialFunction = 0;   // txtBibun disabled
-    model->layout(0);
+    settingsPage(0).layout();
     type("txtBibun", "junk");
-    EXPECT_FALSE(model->check(0));
-    EXPECT_FALSE(model->check(4));
+    EXPECT_FALSE(settingsPage(0).check());
+    EXPECT_FALSE(settingsPage(4).check());
 }
 
 TEST_F(CfgFixture, HysteresisLimitByType)
@@ -200,16 +200,16 @@ TEST_F(CfgFixture, HysteresisCheckLeavesTheDecimalCodeOfTheImage)
     gTypParamImage.lngPoint = 0;
     gTypParamImage.dblHighThreshold = 50;
     gTypParamImage.dblLowThreshold = 0;
-    model->layout(1);
+    settingsPage(1).layout();
     type("txtHisu", "0.123");
-    const auto f = model->check(1);
+    const auto f = settingsPage(1).check();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->messageId, 437);   // two decimals on this type
     EXPECT_EQ(gTypParamImage.lngPoint, 0);
     type("txtHisu", "60");
     // One check: a failed one puts the image's value back into the field, so a second
     // check would pass.
-    const auto above = model->check(1);
+    const auto above = settingsPage(1).check();
     ASSERT_TRUE(above);
     EXPECT_EQ(above->insert2, "50.00");
 }
@@ -223,20 +223,20 @@ TEST_F(CfgFixture, DirectionLevelsOfTypeFour)
     gTypParamImage.dblSelfTriggerLevelHigh = 100;
     gTypParamImage.dblSelfTriggerLevelLow = 10;
     gTypParamImage.lngPoint = 2;
-    model->layout(2);
+    settingsPage(2).layout();
     type("txtDirTriga_Low", "150");   // above the image's high level
-    auto f = model->check(2);
+    auto f = settingsPage(2).check();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->field, "txtDirTriga_Low");
     EXPECT_EQ(f->insert2, "100.00");
     type("txtDirTriga_Low", "20");
     type("txtDirTriga_High", "15");   // below the typed low level
-    f = model->check(2);
+    f = settingsPage(2).check();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->field, "txtDirTriga_High");
     EXPECT_EQ(f->insert1, "20.00");
     type("txtDirTriga_High", "50");
-    EXPECT_FALSE(model->check(2));
+    EXPECT_FALSE(settingsPage(2).check());
 }
 
 TEST_F(CfgFixture, ThicknessTakesTheTypedDecimalCode)
@@ -248,14 +248,14 @@ TEST_F(CfgFixture, ThicknessTakesTheTypedDecimalCode)
     gTypParamImage.lngCalculationFunction = 3;
     gTypParamImage.lngThickPoint = 1;
     gTypParamImage.dblThickFactor = 1000;
-    model->layout(0);
+    settingsPage(0).layout();
     ASSERT_TRUE(model->t("txtEnzanThick").enabled);
     type("txtEnzanThick", "123.45");
-    EXPECT_FALSE(model->check(0));
+    EXPECT_FALSE(settingsPage(0).check());
     EXPECT_EQ(gTypParamImage.lngThickPoint, 2);
     EXPECT_EQ(gTypParamImage.dblThickFactor, 100);
     type("txtEnzanThick", "12.34");   // four digits: not the five-digit form
-    const auto fourDigits = model->check(0);
+    const auto fourDigits = settingsPage(0).check();
     ASSERT_TRUE(fourDigits);
     EXPECT_EQ(fourDigits->messageId, 437);
 }

@@ -58,7 +58,7 @@ protected:
     {
         open(type, online);
         others = std::make_unique<OtherPagesModel>();
-        engine = std::make_unique<CfgEngine>(*model, *others, host, recorder.ops());
+        engine = std::make_unique<CfgEngine>(*model, *others, host, &recorder);
     }
 
     RecordingHost host;
@@ -124,7 +124,7 @@ TEST_F(EngineTest, InvalidFieldKeepsThePage)
 {
     start(1);
     gTypParamImage.lngTimerFunction = 1;
-    model->layout(1);
+    settingsPage(1).layout();
     engine->setCurrentPage(1);
     type("txtTime", "x");
     engine->switchPage(0);

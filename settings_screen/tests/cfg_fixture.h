@@ -8,10 +8,14 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/cfg_pages.h"
+#include "settings_screen/page3to9_model.h"
+#include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/spin_buttons.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -52,8 +56,11 @@ protected:
         fnkLoadDefaults(static_cast<int16_t>(type));
         gDblChCount = 1;
         model = std::make_unique<CfgModel>();
-        model->text = [](long id) { return QStringLiteral("t%1").arg(id); };
-        model->paintRow = [this](int row, bool changed) { rows[row] = changed; };
+        others = std::make_unique<OtherPagesModel>();
+        pages = std::make_unique<CfgPages>(*model, *others);
+        host = FakePageHost{};
+        host.painted = [this](int row, bool changed) { rows[row] = changed; };
+        model->setHost(&host);
         for (const QString& name : model->optionNames())
             for (int i : model->o(name).indexes())
                 model->o(name).button(i).caption = QStringLiteral("%1(%2)").arg(name).arg(i);
@@ -63,8 +70,8 @@ protected:
 
     void layoutAll()
     {
-        for (int page = 0; page <= 2; ++page)
-            model->layout(page);
+        for (int number = 0; number <= 2; ++number)
+            settingsPage(number).layout();
         rows.clear();
     }
 
@@ -73,9 +80,14 @@ protected:
     bool visible(const char* name) { return model->c(QString::fromLatin1(name)).visible; }
     bool enabled(const char* name) { return model->c(QString::fromLatin1(name)).enabled; }
     QString text(const char* box) { return model->t(QString::fromLatin1(box)).text; }
-    QStringList plan(int page) { return planText(model->writePlan(page)); }
+    QStringList plan(int number) { return planText(settingsPage(number).write()); }
+    // The page of the number among the window's ten.
+    SettingsPage& settingsPage(int number) { return (*pages)[number]; }
 
+    FakePageHost host;
     std::unique_ptr<CfgModel> model;
+    std::unique_ptr<OtherPagesModel> others;
+    std::unique_ptr<CfgPages> pages;
     std::map<int, bool> rows;   // row -> changed, as last painted
 };
 

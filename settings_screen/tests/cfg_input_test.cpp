@@ -11,7 +11,7 @@ TEST_F(CfgFixture, SpinStopsAtItsLimitAndMarksTheRow)
     gTypParamImage.lngDifferentialFunction = 1;
     gTypParamImage.lngCutters = 5;
     gTypParamImage.lngHold = 1;
-    model->layout(0);
+    settingsPage(0).layout();
     type("txtCutters", "8");
     spinStep(*model, 12, 0);
     EXPECT_EQ(text("txtCutters"), "8");
@@ -36,7 +36,7 @@ TEST_F(CfgFixture, SpinStepsByTheLastShownDecimal)
     gTypParamImage.dblPointFactor = 100;
     gTypParamImage.lngHold = 1;
     gTypParamImage.lngTrigger = 1;
-    model->layout(2);
+    settingsPage(2).layout();
     type("txtTriga", "1.5");
     spinStep(*model, 8, 0);
     EXPECT_EQ(text("txtTriga"), "1.51");
@@ -60,7 +60,7 @@ TEST_F(CfgFixture, HeldButtonRepeatsAfterOneSecond)
     open(1);
     gTypParamImage.lngTimerFunction = 1;
     gTypParamImage.dblTimerData = 10;
-    model->layout(1);
+    settingsPage(1).layout();
     spinPress(*model, 3, 2, 10, 5000);   // upper half
     EXPECT_EQ(text("txtTime"), "11");
     EXPECT_EQ(gIntSpinDirection, 0);
@@ -84,7 +84,7 @@ TEST_F(CfgFixture, HeldButtonWaitsItsSecondAtAnyUptime)
     gTypParamImage.dblTimerData = 10;
     // A fresh start, just past 2^31 ms (24.9 days) and 40 days of uptime.
     for (int64_t pressed : {int64_t{5000}, int64_t{2147483648} + 100, int64_t{40} * 24 * 3600 * 1000}) {
-        model->layout(1);
+        settingsPage(1).layout();
         spinPress(*model, 3, 2, 10, pressed);
         EXPECT_EQ(text("txtTime"), "11") << pressed;
         spinTick(*model, pressed + 1000);
@@ -127,7 +127,7 @@ TEST_F(CfgFixture, ValidatePatterns)
     gTypParamImage.lngHold = 1;
     gTypParamImage.lngTrigger = 1;
     gTypParamImage.dblSelfTriggerLevel = 2;
-    model->layout(2);
+    settingsPage(2).layout();
     rows.clear();
     type("txtTriga", "3");
     model->textValidate("txtTriga");

@@ -73,13 +73,13 @@ TEST_F(CfgFixture, AverageWithoutAListEntryOnlySetsTheText)
 {
     open(0);
     gTypParamImage.lngAverage = 4096;
-    model->layout(0);
+    settingsPage(0).layout();
     EXPECT_EQ(model->combo().listIndex, -1);
     EXPECT_EQ(model->combo().text, "4096");
     gTypParamImage.lngAverage = 256;
     open(6);
     gTypParamImage.lngAverage = 256;   // beyond the seven choices of this type
-    model->layout(0);
+    settingsPage(0).layout();
     EXPECT_EQ(model->combo().listIndex, -1);
 }
 
@@ -88,7 +88,7 @@ TEST_F(CfgFixture, IntensityModeTwoChoosesMeasureAndRange)
     open(0);
     gTypParamImage.lngIntensityMode = 2;
     gTypParamImage.lngMeasure = 5;
-    model->layout(0);
+    settingsPage(0).layout();
     EXPECT_TRUE(model->o("optMeasure").isSelected(1));
     EXPECT_TRUE(model->o("optmm").isSelected(2));
     EXPECT_EQ(model->o("optHantei").selected(), -1);
@@ -121,12 +121,12 @@ TEST_F(CfgFixture, TypeTwoComparisonChoiceTakesTheCutters)
     gTypParamImage.lngHold = 1;
     gTypParamImage.lngCutters = 3;
     gTypParamImage.lngDifferentialFunction = 2;
-    model->layout(0);
+    settingsPage(0).layout();
     EXPECT_TRUE(model->o("optBibun2").isSelected(0));
     EXPECT_TRUE(model->o("optHikaku").isSelected(2));
     EXPECT_EQ(text("txtCutters2"), "3");
     EXPECT_FALSE(enabled("Frame20"));
-    EXPECT_FALSE(model->pageChanged(0));
+    EXPECT_FALSE(settingsPage(0).changed());
 }
 
 TEST_F(CfgFixture, ClampLevelShowsMaxOrTheValueWithItsUnit)
@@ -135,7 +135,7 @@ TEST_F(CfgFixture, ClampLevelShowsMaxOrTheValueWithItsUnit)
     gTypParamImage.lngResetFunction = 1;
     gTypParamImage.lngClampLevel = 55555;
     gTypParamImage.dblMonitorFocusOutput1 = 105;
-    model->layout(1);
+    settingsPage(1).layout();
     EXPECT_TRUE(model->o("optSetNum").isSelected(1));
     EXPECT_EQ(text("txtSetNum"), "");
     EXPECT_EQ(model->c("lblSetNum").caption, "V");
@@ -148,8 +148,8 @@ TEST_F(CfgFixture, AirParticleSubTypeLocksHysteresisAndPeakHold)
 {
     open(6);
     gAryAmpSubType[1] = 2;
-    model->layout(1);
-    model->layout(2);
+    settingsPage(1).layout();
+    settingsPage(2).layout();
     EXPECT_FALSE(enabled("txtHisu"));
     EXPECT_EQ(model->t("txtHisu").backColor, kColorScrollBar);
     EXPECT_FALSE(enabled("cmdSettei(1)"));
@@ -184,7 +184,7 @@ TEST_F(CfgFixture, HoldOffDisablesTriggerAndDelay)
     gTypParamImage.lngHold = 1;
     gTypParamImage.lngTrigger = 1;
     gTypParamImage.dblSelfTriggerLevel = 2.5;
-    model->layout(2);
+    settingsPage(2).layout();
     EXPECT_EQ(text("txtTriga"), "2.5");
     pick("optHold", 0);
     EXPECT_FALSE(enabled("frmTriga"));
@@ -197,16 +197,16 @@ TEST_F(CfgFixture, ValueWithoutAButtonSelectsNone)
 {
     open(1);
     gTypParamImage.lngTimerFunction = 9;
-    model->layout(1);
+    settingsPage(1).layout();
     EXPECT_EQ(model->o("optTimersel").selected(), -1);
-    EXPECT_FALSE(model->pageChanged(1));
-    const auto rows1 = model->listRows(1);
+    EXPECT_FALSE(settingsPage(1).changed());
+    const auto rows1 = settingsPage(1).rows();
     EXPECT_EQ(rows1[0].value, "9");
     EXPECT_TRUE(rows1[0].unchanged);
     pick("optTimersel", 1);
     type("txtTime", "0");
-    EXPECT_TRUE(model->pageChanged(1));
-    EXPECT_FALSE(model->listRows(1)[0].unchanged);
+    EXPECT_TRUE(settingsPage(1).changed());
+    EXPECT_FALSE(settingsPage(1).rows()[0].unchanged);
 }
 
 } // namespace

@@ -20,33 +20,33 @@ TEST_F(CfgFixture, RowsPerTypeAndPageAllUnchangedAfterTheLayout)
             gTypParamImage.lngResetFunction = 1;
             gTypParamImage.lngTimerFunction = 1;
             layoutAll();
-            const auto rows = model->listRows(page);
+            const auto rows = settingsPage(page).rows();
             EXPECT_EQ(static_cast<int>(rows.size()), counts[page][t]) << "type " << t << " page " << page;
             for (size_t r = 0; r < rows.size(); ++r)
                 EXPECT_TRUE(rows[r].unchanged) << "type " << t << " page " << page << " row " << r;
-            EXPECT_FALSE(model->pageChanged(page)) << "type " << t << " page " << page;
+            EXPECT_FALSE(settingsPage(page).changed()) << "type " << t << " page " << page;
         }
     }
-    EXPECT_TRUE(model->listRows(4).empty());
+    EXPECT_TRUE(settingsPage(4).rows().empty());
 }
 
 TEST_F(CfgFixture, OptionRowNamesTheChosenButton)
 {
     open(3);
     gTypParamImage.lngScaleTurnOver = 1;
-    model->layout(0);
-    auto rows = model->listRows(0);
+    settingsPage(0).layout();
+    auto rows = settingsPage(0).rows();
     EXPECT_EQ(rows[0].name, "t709");
     EXPECT_EQ(rows[0].value, "optScale(1)");
     pick("optScale", 0);
-    EXPECT_FALSE(model->listRows(0)[0].unchanged);
+    EXPECT_FALSE(settingsPage(0).rows()[0].unchanged);
 }
 
 TEST_F(CfgFixture, NonNumericTextMarksItsRowAndTheRebuildGoesOn)
 {
     open(3);
     type("txtSpan", "abc");
-    const auto rows = model->listRows(0);
+    const auto rows = settingsPage(0).rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[2].unchanged);
     EXPECT_EQ(rows[1].name, "t1014");
@@ -57,16 +57,16 @@ TEST_F(CfgFixture, ClampRowShowsMaxOrTheLevelWithItsUnit)
     open(2);
     gTypParamImage.lngResetFunction = 1;
     gTypParamImage.lngClampLevel = 55555;
-    model->layout(1);
-    EXPECT_EQ(model->listRows(1)[4].value, "optSetNum(1)");
+    settingsPage(1).layout();
+    EXPECT_EQ(settingsPage(1).rows()[4].value, "optSetNum(1)");
     gTypParamImage.lngClampLevel = 4;
     gTypParamImage.dblMonitorFocusOutput1 = 20;
-    model->layout(1);
-    EXPECT_EQ(model->listRows(1)[4].value, "4mA");
+    settingsPage(1).layout();
+    EXPECT_EQ(settingsPage(1).rows()[4].value, "4mA");
     gTypParamImage.lngResetFunction = 0;
-    model->layout(1);
-    EXPECT_EQ(model->listRows(1)[4].value, "");
-    EXPECT_TRUE(model->listRows(1)[4].unchanged);
+    settingsPage(1).layout();
+    EXPECT_EQ(settingsPage(1).rows()[4].value, "");
+    EXPECT_TRUE(settingsPage(1).rows()[4].unchanged);
 }
 
 TEST_F(CfgFixture, MeasureModeRowInIntensityModeTwo)
@@ -74,8 +74,8 @@ TEST_F(CfgFixture, MeasureModeRowInIntensityModeTwo)
     open(2);
     gTypParamImage.lngIntensityMode = 2;
     gTypParamImage.lngMeasure = 3;
-    model->layout(0);
-    const auto rows = model->listRows(0);
+    settingsPage(0).layout();
+    const auto rows = settingsPage(0).rows();
     EXPECT_EQ(rows[0].name, "t751");
     EXPECT_EQ(rows[0].value, "t753 t755");
 }
@@ -90,18 +90,18 @@ TEST_F(CfgFixture, TextTestSeesAnotherFormNumberTestDoesNot)
     gTypParamImage.dblTimerData = 2;
     layoutAll();
     type("txtTriga", "1.50");   // text test: another form counts
-    EXPECT_TRUE(model->pageChanged(2));
+    EXPECT_TRUE(settingsPage(2).changed());
     type("txtTriga", "1.5");
-    EXPECT_FALSE(model->pageChanged(2));
+    EXPECT_FALSE(settingsPage(2).changed());
     type("txtTime", "2.0");     // number test: the same value
-    EXPECT_FALSE(model->pageChanged(1));
+    EXPECT_FALSE(settingsPage(1).changed());
 }
 
 TEST_F(CfgFixture, AverageFreeTextIsNeitherAChangeNorWritten)
 {
     open(3);
     model->combo().text = QStringLiteral("100");
-    EXPECT_FALSE(model->pageChanged(0));
+    EXPECT_FALSE(settingsPage(0).changed());
     EXPECT_TRUE(plan(0).isEmpty());
     model->combo().text = QStringLiteral("128");
     EXPECT_EQ(plan(0), QStringList{"C042=128"});
@@ -117,9 +117,9 @@ TEST_F(CfgFixture, ThicknessInItsShownFormIsNoChange)
     gTypParamImage.dblCalculationThick = 1.5;
     gTypParamImage.lngThickPoint = 1;
     gTypParamImage.dblThickFactor = 1000;
-    model->layout(0);
+    settingsPage(0).layout();
     EXPECT_EQ(text("txtEnzanThick"), "01.500");
-    EXPECT_FALSE(model->pageChanged(0));
+    EXPECT_FALSE(settingsPage(0).changed());
     // Thickness and the options of its group go out on every apply.
     EXPECT_EQ(plan(0), QStringList{"C005=1500"});
 }
@@ -144,10 +144,10 @@ TEST_F(CfgFixture, SensingModeChangeReadsEverythingBack)
 {
     open(0);
     gTypParamImage.lngIntensityMode = 0;
-    model->layout(0);
-    EXPECT_EQ(model->writePlan(0).readBack, ReadBack::PageGroup);
+    settingsPage(0).layout();
+    EXPECT_EQ(settingsPage(0).write().readBack, ReadBack::PageGroup);
     pick("optHantei", 1);
-    const WritePlan p = model->writePlan(0);
+    const WritePlan p = settingsPage(0).write();
     EXPECT_EQ(p.readBack, ReadBack::AllSettings);
     ASSERT_FALSE(p.steps.empty());
     EXPECT_TRUE(p.steps.front().sensingMode);
@@ -171,16 +171,16 @@ TEST_F(CfgFixture, OfflineStoreOfPageZero)
     gTypParamImage.lngIntensityMode = 2;
     gTypParamImage.lngMeasure = 0;
     gTypParamImage.lngCalculationFunction = 1;
-    model->layout(0);
+    settingsPage(0).layout();
     pick("optMeasure", 1);
     pick("optmm", 3);
-    model->store(0);
+    settingsPage(0).store();
     EXPECT_EQ(gTypParamImage.lngIntensityMode, 2);   // kept in mode 2
     EXPECT_EQ(gTypParamImage.lngMeasure, 7);
     EXPECT_EQ(gTypParamImage.lngCalculationFunction, 1);   // no choice shown offline: kept
     open(3, false);
     gTypParamImage.lngIntensityMode = 1;
-    model->store(0);
+    settingsPage(0).store();
     EXPECT_EQ(gTypParamImage.lngIntensityMode, 1);   // type without sensing mode: kept
 }
 
@@ -192,16 +192,16 @@ TEST_F(CfgFixture, OfflineStoreOfPagesOneAndTwo)
     type("txtHisu", "0.25");
     pick("optHisokutei", 1);
     pick("optSetNum", 1);
-    model->store(1);
+    settingsPage(1).store();
     EXPECT_EQ(gTypParamImage.lngTimerFunction, 3);
     EXPECT_EQ(gTypParamImage.dblTimerData, 40);
     EXPECT_EQ(gTypParamImage.dblHysteresis, 0.25);
     EXPECT_EQ(gTypParamImage.lngClampLevel, 55555);
     gTypParamImage.lngDifferentialFunction = 1;
     gTypParamImage.lngHold = 1;
-    model->layout(2);
+    settingsPage(2).layout();
     pick("optHold", 0);
-    model->store(2);
+    settingsPage(2).store();
     EXPECT_EQ(gTypParamImage.lngHold, 0);
     EXPECT_EQ(gTypParamImage.lngDifferentialFunction, 0);
 }

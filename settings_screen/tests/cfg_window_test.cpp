@@ -152,8 +152,9 @@ TEST_P(CfgWindowTest, ListRebuildFailureReportsItsDescription)
     ASSERT_GT(sensor->rowCount(), 0);
     boxes.clear();
     // A page whose rows meet a text that is no number.
-    struct FailingRows : cfgscr::CfgPage {
+    struct FailingRows : cfgscr::SettingsPage {
         void layout() override {}
+        bool load() override { return true; }
         bool changed() const override { return false; }
         std::optional<cfgscr::CheckFailure> check() override { return std::nullopt; }
         cfgscr::WritePlan write() const override { return {}; }

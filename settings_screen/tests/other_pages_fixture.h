@@ -36,8 +36,9 @@ protected:
         if (setup)
             setup(gTypParamImage);
         model = std::make_unique<OtherPagesModel>();
-        model->text = [](long id) { return QStringLiteral("t%1").arg(id); };
-        model->paintRow = [this](int row, bool changed) { rows[row] = changed; };
+        host = FakePageHost{};
+        host.painted = [this](int row, bool changed) { rows[row] = changed; };
+        model->setHost(&host);
         // Captions as the window's texts give them: "optDisMea(2)", and a label's name.
         for (const QString& name : model->optionNames())
             for (int i : model->o(name).indexes())
@@ -45,14 +46,15 @@ protected:
         for (const QString& name : model->ctlNames())
             if (name.startsWith(QLatin1String("lbl")))
                 model->c(name).caption = name;
-        for (int page = 3; page <= 9; ++page)
-            model->layout(page);
+        for (int number = 3; number <= 9; ++number)
+            model->page(number).layout();
         rows.clear();
     }
 
     void type(const char* box, const char* text) { model->t(QString::fromLatin1(box)).text = QString::fromLatin1(text); }
     QString text(const char* box) { return model->t(QString::fromLatin1(box)).text; }
 
+    FakePageHost host;
     std::unique_ptr<OtherPagesModel> model;
     std::map<int, bool> rows;   // row -> changed, as last painted
 };

@@ -6,7 +6,9 @@
 #include "link/command_builders.h"
 #include "link/read_all.h"
 #include "link/tests/read_all_emulator.h"
+#include "settings_screen/cfg_link.h"
 #include "settings_screen/page3to9_model.h"
+#include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/tests/param_writes.h"
 #include "settings_screen/write_plan.h"
 
@@ -188,13 +190,14 @@ TEST_P(OtherPageApply, WritesExactlyThePlan)
     start(c.type, c.channels, c.current);
     ASSERT_TRUE(fnkReadAllSettings());
     OtherPagesModel model;
-    model.text = [](long id) { return QStringLiteral("t%1").arg(id); };
+    FakePageHost host;
+    model.setHost(&host);
     for (int page = 3; page <= 9; ++page)
-        model.layout(page);
+        model.page(page).layout();
     // An untouched page of the types that write on every apply writes only those.
     const typParamImage before = gTypParamImage;
     c.edit(model, before);
-    const WritePlan plan = model.writePlan(c.page);
+    const WritePlan plan = model.page(c.page).write();
     sim->clearLog();
     EXPECT_TRUE(runOnCurrentChannel(plan).completed);
     const QStringList sent = paramWrites(sim->commands());
@@ -213,27 +216,30 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
     start(4, 1, 1);
     ASSERT_TRUE(fnkReadAllSettings());
     OtherPagesModel model;
-    model.layout(9);
+    model.page(9).layout();
     const int shown = gTypParamImage.lngBankNumber;
     gTypParamImage.lngBankNumberShown = shown;
     EXPECT_EQ(model.bankList().listIndex, shown);
     EXPECT_TRUE(model.bankList().enabled);
     const int other = (shown + 1) % 4;
-    const auto write = writeOnCurrentChannel;
-    int afterChange = 0;
-    auto send97 = [&] { ++afterChange; };
+    // The link's own writes; the after-change operation counted.
+    struct CountingLink : CfgLink {
+        int afterChange = 0;
+        void sendAfterChange() override { ++afterChange; }
+    } link;
+    const int& afterChange = link.afterChange;
 
     // No: nothing is written, the list shows the bank again.
     sim->clearLog();
     model.bankList().setListIndex(other);
-    model.bankPicked(false, write, send97);
+    model.bankPicked(false, link);
     EXPECT_TRUE(paramWrites(sim->commands()).isEmpty());
     EXPECT_EQ(model.bankList().listIndex, shown);
 
     // Yes: C013 is written and the image takes the bank.
     sim->clearLog();
     model.bankList().setListIndex(other);
-    model.bankPicked(true, write, send97);
+    model.bankPicked(true, link);
     EXPECT_EQ(paramWrites(sim->commands()), QStringList{w("C013", other)});
     EXPECT_EQ(gTypParamImage.lngBankNumber, other);
     EXPECT_EQ(gTypParamImage.lngBankNumberShown, other);
@@ -242,7 +248,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
     // A refused write: the list goes back to the bank the image holds.
     sim->addFault(ampsim::FaultRule("0202C013", ampsim::FaultKind::Response, "2203"));
     model.bankList().setListIndex(shown);
-    model.bankPicked(true, write, send97);
+    model.bankPicked(true, link);
     EXPECT_EQ(model.bankList().listIndex, other);
     EXPECT_EQ(gTypParamImage.lngBankNumber, other);
     EXPECT_EQ(afterChange, 1);

@@ -90,7 +90,7 @@ TEST_F(OtherPagesFixture, FieldChecks)
         open(c.type, c.setup, c.channels);
         for (const auto& [box, typed] : c.texts)
             type(box, typed);
-        const auto f = model->check(c.page);
+        const auto f = model->page(c.page).check();
         if (c.message == 0) {
             EXPECT_FALSE(f) << c.name << ": " << (f ? f->messageId : 0);
             continue;
@@ -116,12 +116,12 @@ TEST_F(OtherPagesFixture, PagesWithoutFieldsPassAndChecksLeaveTheImageAlone)
     for (int type = 0; type <= 6; ++type) {
         open(type);
         for (int page : {4, 5, 7, 9})
-            EXPECT_FALSE(model->check(page)) << type << " " << page;
+            EXPECT_FALSE(model->page(page).check()) << type << " " << page;
     }
     // The warning check reads a missing factor as 1 without repairing the image.
     open(4, [](typParamImage& im) { im.dblWarningFactor = 0; });
     type("txtWamingLv", "70000");
-    EXPECT_TRUE(model->check(6));
+    EXPECT_TRUE(model->page(6).check());
     EXPECT_EQ(gTypParamImage.dblWarningFactor, 0);
 }
 
@@ -131,7 +131,7 @@ TEST_F(OtherPagesFixture, FreshLayoutIsUnchangedOnEveryPageAndType)
         for (int subType : {0, 1}) {
             open(type, {}, 2, 1, subType);
             for (int page = 3; page <= 9; ++page)
-                EXPECT_FALSE(model->pageChanged(page)) << "type " << type << " page " << page;
+                EXPECT_FALSE(model->page(page).changed()) << "type " << type << " page " << page;
         }
 }
 
@@ -218,7 +218,7 @@ TEST_F(OtherPagesFixture, ChangeDetection)
         open(c.type, c.setup, 2, 1);
         if (c.edit)
             c.edit(*model);
-        EXPECT_EQ(model->pageChanged(c.page), c.changed) << c.name;
+        EXPECT_EQ(model->page(c.page).changed(), c.changed) << c.name;
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(OtherPagesFixture, NumberTestOnANonNumberIsARunTimeError)
 {
     open(6);
     type("txtScaling(1)", "abc");
-    EXPECT_THROW(model->pageChanged(3), plat::VbError);
+    EXPECT_THROW(model->page(3).changed(), plat::VbError);
 }
 
 struct TextCase {

@@ -6,6 +6,7 @@
 #include "link/read_all.h"
 #include "link/tests/read_all_emulator.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/tests/param_writes.h"
 #include "settings_screen/write_plan.h"
 
@@ -163,16 +164,17 @@ TEST_P(PageApply, WritesExactlyThePlan)
     start(c.type, 1, 1);
     ASSERT_TRUE(fnkReadAllSettings());
     CfgModel model;
-    model.text = [](long id) { return QStringLiteral("t%1").arg(id); };
+    FakePageHost host;
+    model.setHost(&host);
     model.fillAverageChoices();
     for (int page = 0; page <= 2; ++page)
-        model.layout(page);
-    ASSERT_FALSE(model.pageChanged(c.page)) << "type " << c.type << " page " << c.page;
+        model.page(page).layout();
+    ASSERT_FALSE(model.page(c.page).changed()) << "type " << c.type << " page " << c.page;
     const typParamImage before = gTypParamImage;
     c.edit(model, before);
-    EXPECT_FALSE(model.check(c.page)) << "type " << c.type << " page " << c.page;
-    EXPECT_TRUE(model.pageChanged(c.page));
-    const WritePlan plan = model.writePlan(c.page);
+    EXPECT_FALSE(model.page(c.page).check()) << "type " << c.type << " page " << c.page;
+    EXPECT_TRUE(model.page(c.page).changed());
+    const WritePlan plan = model.page(c.page).write();
     sim->clearLog();
     EXPECT_TRUE(runOnCurrentChannel(plan).completed);
     const QStringList sent = paramWrites(sim->commands());
@@ -195,14 +197,14 @@ TEST_F(RefusedApply, StopsAtTheRefusedWrite)
     ASSERT_TRUE(fnkReadAllSettings());
     CfgModel model;
     model.fillAverageChoices();
-    model.layout(2);
+    model.page(2).layout();
     pick(model, "optHold", 1);
     pick(model, "optTriga", 1);
     setText(model, "txtTriga", "1");
     setText(model, "txtSelfTrigHis", "0.5");
     sim->addFault(ampsim::FaultRule("0202C00C", ampsim::FaultKind::Response, "2203"));
     sim->clearLog();
-    EXPECT_FALSE(runOnCurrentChannel(model.writePlan(2)).completed);
+    EXPECT_FALSE(runOnCurrentChannel(model.page(2).write()).completed);
     EXPECT_EQ(paramWrites(sim->commands()).size(), 3);   // 8001, 8012, then the refused C00C
 }
 

@@ -43,7 +43,7 @@ protected:
         open(type, setup, channels, channel, subType);
         pages0to2 = std::make_unique<CfgModel>();
         recorder.markBytes = true;
-        engine = std::make_unique<CfgEngine>(*pages0to2, *model, host, recorder.ops());
+        engine = std::make_unique<CfgEngine>(*pages0to2, *model, host, &recorder);
     }
 
     QuietHost host;

@@ -8,39 +8,39 @@
 
 namespace cfgtest {
 
-struct RecordingLink {
+struct RecordingLink : cfgscr::CfgLink {
     QStringList calls;
     QString refuse;
     bool probeAnswers = true;
     bool markBytes = false;
 
-    cfgscr::CfgLinkOps ops()
+    QString writeParam(const QString& code, double value, int byteFlag) override
     {
-        cfgscr::CfgLinkOps ops;
-        ops.writeParam = [this](const QString& code, double value, int byteFlag) {
-            const QString form = markBytes && byteFlag ? QStringLiteral("b") : QString();
-            calls << code + form + QLatin1Char('=') + cfgscr::CfgModel::numText(value);
-            return code == refuse ? QStringLiteral("2203") : QStringLiteral("0000");
-        };
-        ops.probeChannel = [this] {
-            calls << QStringLiteral("probe");
-            return probeAnswers;
-        };
-        ops.readTypeBlock = [this](int) {
-            calls << QStringLiteral("block");
-            return true;
-        };
-        ops.readGroup = [this](int page) {
-            calls << QStringLiteral("group%1").arg(page);
-            return true;
-        };
-        ops.readAllSettings = [this] {
-            calls << QStringLiteral("all");
-            return true;
-        };
-        ops.sendAfterChange = [this] { calls << QStringLiteral("97"); };
-        return ops;
+        const QString form = markBytes && byteFlag ? QStringLiteral("b") : QString();
+        calls << code + form + QLatin1Char('=') + cfgscr::CfgModel::numText(value);
+        return code == refuse ? QStringLiteral("2203") : QStringLiteral("0000");
     }
+    bool probeChannel() override
+    {
+        calls << QStringLiteral("probe");
+        return probeAnswers;
+    }
+    bool readTypeBlock(int) override
+    {
+        calls << QStringLiteral("block");
+        return true;
+    }
+    bool readGroup(cfgscr::SettingsPage&, int page) override
+    {
+        calls << QStringLiteral("group%1").arg(page);
+        return true;
+    }
+    bool readAllSettings() override
+    {
+        calls << QStringLiteral("all");
+        return true;
+    }
+    void sendAfterChange() override { calls << QStringLiteral("97"); }
 };
 
 } // namespace cfgtest

@@ -1,7 +1,8 @@
-// Pages 3 (scaling), 4 (monitor focus), 7 (initialize) and 9 (bank) of the settings
-// window.
+// Page 3 of the settings window: the scaling of the air-particle amplifier on the page
+// itself, or the button that opens the scaling wizard.
 #include "settings_screen/page3to9_model.h"
 
+#include "link/group_readers.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
@@ -27,7 +28,24 @@ int selectedOr0(const OptionGroup& g)
 constexpr double kScalingRatioLimit = 100;
 } // namespace
 
-void OtherPagesModel::subLayoutTab3()
+class ScalingPage final : public OtherPage {
+public:
+    using OtherPage::OtherPage;
+    void layout() override;
+    bool load() override { return fnkReadScalingGroup(-1); }
+    bool changed() const override;
+    std::optional<CheckFailure> check() override;
+    WritePlan write() const override;
+    void store() override;
+    std::vector<ListRow> rows() const override { return tableRows(TabScaling); }
+};
+
+std::unique_ptr<SettingsPage> makeScalingPage(OtherPagesModel& model)
+{
+    return std::make_unique<ScalingPage>(model);
+}
+
+void ScalingPage::layout()
 {
     c(ctls::Frame6).hide();
     CtlState& frame = c(ctls::fraScaling);
@@ -65,7 +83,7 @@ void OtherPagesModel::subLayoutTab3()
     }
 }
 
-WritePlan OtherPagesModel::fnkWriteTab3() const
+WritePlan ScalingPage::write() const
 {
     WritePlan plan;
     if (!lnk::ampTypeRow(type()).airParticle)
@@ -82,7 +100,7 @@ WritePlan OtherPagesModel::fnkWriteTab3() const
     return plan;
 }
 
-std::optional<CheckFailure> OtherPagesModel::checkTab3()
+std::optional<CheckFailure> ScalingPage::check()
 {
     if (!c(ctls::fraScaling).visible)
         return std::nullopt;
@@ -99,7 +117,7 @@ std::optional<CheckFailure> OtherPagesModel::checkTab3()
     return std::nullopt;
 }
 
-bool OtherPagesModel::changedTab3() const
+bool ScalingPage::changed() const
 {
     if (!c(ctls::fraScaling).visible)
         return false;
@@ -109,7 +127,7 @@ bool OtherPagesModel::changedTab3() const
            || CfgModel::number(t(ctls::txtScaling_1).text) != im.dblScalingDisplay1;
 }
 
-void OtherPagesModel::fnkStoreTab3()
+void ScalingPage::store()
 {
     if (!lnk::ampTypeRow(type()).airParticle)
         return;
@@ -118,73 +136,6 @@ void OtherPagesModel::fnkStoreTab3()
     img().intScalingFlag = static_cast<int16_t>(selectedOr0(o(ctls::optScaling)));
     img().dblScalingMeasured1 = measured;
     img().dblScalingDisplay1 = display;
-}
-
-void OtherPagesModel::subLayoutTab4()
-{
-    c(ctls::cmdSettei_4).hide();
-    c(ctls::cmdCancel_4).hide();
-    if (lnk::ampTypeRow(type()).airParticle) {
-        c(ctls::Frame18).disable();
-        c(ctls::cmdMonitor).disable();
-    }
-}
-
-void OtherPagesModel::subLayoutTab7()
-{
-    // The active bank can be initialized on its own where the amplifier has banks.
-    const bool banks = lnk::ampTypeRow(type()).hasBankNumber;
-    c(ctls::Label9_1).show(banks);
-    c(ctls::cmdJikko_1).show(banks);
-    c(ctls::cmdSettei_7).hide();
-    c(ctls::cmdCancel_7).hide();
-}
-
-void OtherPagesModel::subLayoutTab9()
-{
-    CtlState& label = c(ctls::lblBankSel);
-    label.hide();
-    cmbBankSel_.hide();
-    cmbBankSel_.items.clear();
-    cmbBankSel_.listIndex = -1;
-    cmbBankSel_.text.clear();
-    for (int bank = 0; bank < 4; ++bank)
-        cmbBankSel_.items << QStringLiteral("BANK%1").arg(bank);
-    reselectBank(img().lngBankNumber);
-    label.show();
-    cmbBankSel_.show();
-    const bool own = lnk::ampTypeRow(type()).hasBankNumber;
-    label.enable(own);
-    cmbBankSel_.enable(own);
-    c(ctls::cmdSettei_9).hide();
-    c(ctls::cmdCancel_9).hide();
-}
-
-void OtherPagesModel::reselectBank(int index)
-{
-    // A selection made by the program is no pick: the window reports only the user's
-    // picks (bankPicked), so nothing has to be skipped.
-    cmbBankSel_.setListIndex(index);
-}
-
-void OtherPagesModel::bankPicked(bool yes,
-                                   const std::function<QString(const QString& code, double value, int byteFlag)>& write,
-                                   const std::function<void()>& sendAfterChange)
-{
-    const int chosen = cmbBankSel_.listIndex;
-    if (!yes) {
-        reselectBank(img().lngBankNumberShown);
-        return;
-    }
-    if (write(QStringLiteral("C013"), chosen, 0) != QLatin1String("0000")) {
-        // A refused switch shows the bank the amplifier still has.
-        reselectBank(img().lngBankNumberShown);
-        return;
-    }
-    img().lngBankNumber = chosen;
-    img().lngBankNumberShown = chosen;
-    if (sendAfterChange)
-        sendAfterChange();
 }
 
 } // namespace cfgscr

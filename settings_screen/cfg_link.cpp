@@ -1,0 +1,42 @@
+#include "settings_screen/cfg_link.h"
+
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_codes.h"
+#include "link/link_state.h"
+#include "link/read_all.h"
+#include "settings_screen/settings_page.h"
+
+namespace cfgscr {
+
+QString CfgLink::writeParam(const QString& code, double value, int byteFlag)
+{
+    return fnkWriteParam(code, gIntCurCh, value, byteFlag);
+}
+
+bool CfgLink::probeChannel()
+{
+    return fnkProbeChannel(gIntCurCh);
+}
+
+bool CfgLink::readTypeBlock(int type)
+{
+    return lnk::readBlockOfType(type, 0);
+}
+
+bool CfgLink::readGroup(SettingsPage& page, int /*number*/)
+{
+    return page.load();
+}
+
+bool CfgLink::readAllSettings()
+{
+    return fnkReadAllSettings();
+}
+
+void CfgLink::sendAfterChange()
+{
+    fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), -1);
+}
+
+} // namespace cfgscr

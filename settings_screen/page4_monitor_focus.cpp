@@ -1,0 +1,38 @@
+// Page 4 of the settings window: the button that opens Monitor Focus (the page itself
+// has nothing to apply).
+#include "settings_screen/page3to9_model.h"
+
+#include "link/amp_catalogue.h"
+#include "link/group_readers.h"
+#include "link/param_image.h"
+#include "settings_screen/cfg_model.h"
+
+namespace cfgscr {
+
+namespace {
+
+class MonitorFocusPage final : public OtherPage {
+public:
+    using OtherPage::OtherPage;
+    void layout() override;
+    bool load() override { return fnkReadMonitorFocusGroup(-1); }
+};
+
+void MonitorFocusPage::layout()
+{
+    c(ctls::cmdSettei_4).hide();
+    c(ctls::cmdCancel_4).hide();
+    if (lnk::ampTypeRow(type()).airParticle) {
+        c(ctls::Frame18).disable();
+        c(ctls::cmdMonitor).disable();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<SettingsPage> makeMonitorFocusPage(OtherPagesModel& model)
+{
+    return std::make_unique<MonitorFocusPage>(model);
+}
+
+} // namespace cfgscr

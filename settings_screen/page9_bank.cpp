@@ -1,0 +1,79 @@
+// Page 9 of the settings window: the bank list. A pick applies at once (message 338),
+// so the page has no OK of its own; offline the list's bank is stored.
+#include "settings_screen/page3to9_model.h"
+
+#include "link/amp_catalogue.h"
+#include "link/group_readers.h"
+#include "link/param_image.h"
+#include "settings_screen/cfg_link.h"
+#include "settings_screen/cfg_model.h"
+
+namespace cfgscr {
+
+namespace {
+
+class BankPage final : public OtherPage {
+public:
+    using OtherPage::OtherPage;
+    void layout() override;
+    bool load() override { return fnkReadBankNumber(); }
+    void store() override
+    {
+        const int index = model_.bankList().listIndex;
+        img().lngBankNumber = index < 0 ? 0 : index;
+    }
+};
+
+void BankPage::layout()
+{
+    CtlState& label = c(ctls::lblBankSel);
+    ComboState& bank = model_.bankList();
+    label.hide();
+    bank.hide();
+    bank.items.clear();
+    bank.listIndex = -1;
+    bank.text.clear();
+    for (int n = 0; n < 4; ++n)
+        bank.items << QStringLiteral("BANK%1").arg(n);
+    model_.reselectBank(img().lngBankNumber);
+    label.show();
+    bank.show();
+    const bool own = lnk::ampTypeRow(type()).hasBankNumber;
+    label.enable(own);
+    bank.enable(own);
+    c(ctls::cmdSettei_9).hide();
+    c(ctls::cmdCancel_9).hide();
+}
+
+} // namespace
+
+std::unique_ptr<SettingsPage> makeBankPage(OtherPagesModel& model)
+{
+    return std::make_unique<BankPage>(model);
+}
+
+void OtherPagesModel::reselectBank(int index)
+{
+    // A selection made by the program is no pick: the window reports only the user's
+    // picks (bankPicked), so nothing has to be skipped.
+    cmbBankSel_.setListIndex(index);
+}
+
+void OtherPagesModel::bankPicked(bool yes, CfgLink& link)
+{
+    const int chosen = cmbBankSel_.listIndex;
+    if (!yes) {
+        reselectBank(img().lngBankNumberShown);
+        return;
+    }
+    if (link.writeParam(QStringLiteral("C013"), chosen, 0) != QLatin1String("0000")) {
+        // A refused switch shows the bank the amplifier still has.
+        reselectBank(img().lngBankNumberShown);
+        return;
+    }
+    img().lngBankNumber = chosen;
+    img().lngBankNumberShown = chosen;
+    link.sendAfterChange();
+}
+
+} // namespace cfgscr
