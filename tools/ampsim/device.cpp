@@ -372,7 +372,30 @@ Reply Device::paramWrite(const std::string& cmd)
     if (!parameterKnown(ch->ampType, c) || isReadOnlyParameter(ch->ampType, c))
         return errorReply(0x02, 0x02, kRespSettingError);
     ch->params[c] = value;
+    if (isScalingPointCode(c))
+        scalingWrites_[idx].insert(c);
+    if (c == 0x8010 && scalingModes_.count(idx))
+        monitorFocusToRange(idx);
     return okReply(0x02, 0x02);
+}
+
+void Device::monitorFocusToRange(int ch)
+{
+    // The display range changed: the analogue output follows it end to end again, so that
+    // the monitor-focus points stay inside the range the amplifier now reports.
+    const DisplayShape shape = displayShapeOf(ch);
+    setParam(ch, 0xC017, shape.max);
+    setParam(ch, 0xC01B, shape.min);
+}
+
+DisplayShape Device::displayShapeOf(int ch) const
+{
+    const ChannelConfig& c = channels_.at(static_cast<size_t>(ch - 1));
+    // Until a scaling is executed the channel reports the range it was configured with.
+    const auto it = scalingModes_.find(ch);
+    if (it == scalingModes_.end())
+        return {c.rangeMax, c.rangeMin, c.decimalCode};
+    return displayShape(c, it->second);
 }
 
 Reply Device::areaRead(const std::string& cmd, int64_t nowMs)
@@ -406,8 +429,9 @@ Reply Device::areaRead(const std::string& cmd, int64_t nowMs)
     if (!ch)
         return errorReply(0x01, 0x01, kRespIllegal);
     const auto lead = [&](std::vector<uint8_t>& d) { pushBigEndian(d, *count & 0xFFFF, 2); };
+    const DisplayShape shape = displayShapeOf(a);
     if (area == "D1" || area == "D2") {
-        const int64_t v = area == "D1" ? ch->rangeMax : ch->rangeMin;
+        const int64_t v = area == "D1" ? shape.max : shape.min;
         r.data.push_back(v < 0 ? 1 : 0);
         pushBigEndian(r.data, static_cast<uint64_t>(v < 0 ? -v : v), 3);
         return r;
@@ -416,7 +440,7 @@ Reply Device::areaRead(const std::string& cmd, int64_t nowMs)
         lead(r.data);
         int64_t v = 0;
         if (area == "D3")
-            v = ch->decimalCode;
+            v = shape.code;
         else if (area == "C7")
             v = ch->directCode;
         else if (area == "D6" || area == "D8")

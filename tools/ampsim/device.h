@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "tools/ampsim/display_scaling.h"
 #include "tools/ampsim/frame.h"
 #include "tools/ampsim/param_defaults.h"
 #include "tools/ampsim/live_values.h"
@@ -131,6 +133,12 @@ private:
         int64_t startMs = 0;
     };
     std::map<std::pair<int, uint16_t>, Teach> teach_;
+    // Scaling points written per channel since its last execution, and the mode each
+    // channel's last execution took.
+    std::map<int, std::set<uint16_t>> scalingWrites_;
+    std::map<int, ScalingMode> scalingModes_;
+    DisplayShape displayShapeOf(int ch) const;
+    void monitorFocusToRange(int ch);
     void teachStep(int ch, const std::string& op, int64_t nowMs);
     void resetChannel(int ch);
     void resetInterfaceUnit();

@@ -62,6 +62,8 @@ void Device::resetChannel(int ch)
         return;
     c->params = defaultParams(c->ampType);
     applyTypeShape(*c);
+    scalingWrites_.erase(ch);
+    scalingModes_.erase(ch);
 }
 
 void Device::resetInterfaceUnit()
@@ -129,6 +131,9 @@ void Device::applyOperation(const std::string& op, int ch, uint32_t info, int64_
         }
     } else if (op == "41" && c) {
         c->params[0x8010] = 1;   // scaling on with the points written before
+        scalingModes_[ch] = scalingModeOfWrites(scalingWrites_[ch], c->ampType);
+        scalingWrites_.erase(ch);
+        monitorFocusToRange(ch);
     } else if (op == "45") {
         outputCounts_[ch] = info;
     } else if (op == "44" && c) {

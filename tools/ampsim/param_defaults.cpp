@@ -29,8 +29,8 @@ void measuringCommon(std::map<uint16_t, int64_t>& p)
     p[0xC042] = 256;    // averaging
     p[0xC046] = 1;      // cutters
     p[0xC047] = 55555;  // clamp value MAX
-    p[0xC017] = 10000;  // monitor focus points
-    p[0xC01B] = 30000;
+    // Monitor focus: 20 mA at the upper end of the display range, 4 mA at the lower
+    // (each type sets the two display values to its own range below).
     p[0xC019] = 20;
     p[0xC01D] = 4;
 }
@@ -76,6 +76,8 @@ std::map<uint16_t, int64_t> defaultParams(int ampType)
         p[0x800C] = ampType == 1 ? 0 : 1;  // sub-display: the first choice of each type
         p[0xC076] = 10000;   // display range
         p[0xC077] = 0;
+        p[0xC017] = 10000;   // monitor focus at the ends of the display range
+        p[0xC01B] = 0;
         p[0xC078] = kPointCode[static_cast<size_t>(ampType)];
         if (ampType == 2) {
             p[0x8004] = 0;
@@ -83,13 +85,12 @@ std::map<uint16_t, int64_t> defaultParams(int ampType)
             p[0xC092] = 100;
             p[0xC000] = 5999;  // code 1: 5.999 / -1.999
             p[0xC004] = -1999;
-            p[0xC017] = 10000;
+            p[0xC017] = 50000;
+            p[0xC01B] = 30000;
         }
         if (ampType == 3) {
             p[0x8016] = 1;       // scale turn-over
             p[0xC0A0] = 32768;   // span 0
-            p[0xC01B] = -19999;
-            p[0xC017] = 20000;
         }
         for (uint16_t code : {0xC031, 0xC032, 0xC033, 0xC035, 0xC036, 0xC037, 0xC039, 0xC03A, 0xC03B})
             p[code] = 0;
@@ -186,12 +187,12 @@ void applyTypeShape(ChannelConfig& ch)
         ch.rangeMin = 0;
         break;
     case 4:
-        ch.rangeMax = 100;
-        ch.rangeMin = 0;
+        ch.rangeMax = 5000;   // the measured range of C093/C094
+        ch.rangeMin = -5000;
         break;
     case 5:
-        ch.rangeMax = 500;
-        ch.rangeMin = 300;
+        ch.rangeMax = 3000;   // the measured range of C01F/C020
+        ch.rangeMin = 500;
         break;
     default:
         ch.rangeMax = 59999;
