@@ -73,7 +73,10 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
 {
     ampsim::SystemConfig config = ampsim::defaultConfig();
     config.channels = {ampsim::defaultChannel(1), ampsim::defaultChannel(4), ampsim::defaultChannel(6)};
-    config.channels[1].rangeMax = 2000;   // 0 .. 20.00
+    // The second amplifier reports 0 .. 20.00 (code 2), whatever its type's own range.
+    config.channels[1].decimalCode = 2;
+    config.channels[1].rangeMax = 2000;
+    config.channels[1].rangeMin = 0;
     startEmulator(config);
     gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
     gAryGraphUnit = {2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
