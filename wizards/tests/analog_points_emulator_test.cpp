@@ -5,6 +5,7 @@
 #include "wizards/analog_points_session.h"
 #include "wizards/tests/wizard_test_support.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,48 @@ TEST_F(AnalogPointsEmulator, SetWritesTheFourParametersTakesThemOverAndReadsThem
         EXPECT_EQ(enables, (QList<bool>{false, true}));
         enables.clear();
         boxes.clear();
+    }
+}
+
+// The points an amplifier holds as it comes are inside the display range it reports:
+// opened as the settings page opens it, without touching the points first, the window
+// shows them and takes them as they are, and a Set that changes an output value sends
+// them back unchanged.
+TEST_F(AnalogPointsEmulator, TheAmplifiersOwnPointsAreTakenAsTheyAre)
+{
+    const struct {
+        int type;
+        std::array<QString, 2> display;
+    } cases[] = {
+        {0, {"50", "30"}}, {1, {"1", "0"}}, {2, {"50", "30"}},
+        {3, {"1", "0"}},   {4, {"50", "-50"}}, {5, {"300", "50"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto running = startCase(c.type, 1, 1);
+        ASSERT_TRUE(fnkReadMonitorFocusGroup(0));
+        ASSERT_TRUE(lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), 0));
+        const int64_t point1 = param(0xC017);
+        const int64_t point2 = param(0xC01B);
+        AnalogPointsSession s;
+        s.focusField = [this](int field) { focused << field; };
+        s.open();
+        EXPECT_EQ(s.points.display, c.display);
+        EXPECT_TRUE(s.checkInputs());
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_TRUE(focused.isEmpty());
+
+        s.points.output[0] = c.type == 5 ? QStringLiteral("3") : QStringLiteral("19");
+        boxes.answer(plat::MbYes);
+        s.set();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxShows(0, 307));
+        EXPECT_EQ(operations(), QStringList{"43"});
+        EXPECT_EQ(param(0xC017), point1);
+        EXPECT_EQ(param(0xC01B), point2);
+        EXPECT_EQ(s.points.display, c.display);
+        boxes.clear();
+        focused.clear();
     }
 }
 
