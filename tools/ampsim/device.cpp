@@ -61,6 +61,12 @@ Device::Device(SystemConfig config)
     for (size_t i = 0; i < channels_.size(); ++i) {
         ChannelConfig& ch = channels_[i];
         std::map<uint16_t, int64_t> merged = defaultParams(ch.ampType);
+        // The monitor-focus points lie at the ends of the display range the channel was
+        // configured with, unless they were configured themselves.
+        if (ch.ampType != 6) {
+            merged[0xC017] = ch.rangeMax;
+            merged[0xC01B] = ch.rangeMin;
+        }
         for (const auto& [code, value] : ch.params)
             merged[code] = value;
         ch.params = std::move(merged);

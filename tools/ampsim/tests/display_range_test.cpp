@@ -79,6 +79,32 @@ TEST(DisplayRange, DefaultsAgreeWithTheTypesOwnRanges)
     }
 }
 
+// A channel configured with a display range of its own has its monitor-focus points at
+// the ends of that range; points configured themselves stay as given.
+TEST(DisplayRange, MonitorFocusPointsFollowAConfiguredRange)
+{
+    struct Case {
+        const char* text;
+        int64_t high, low, point1, point2;
+    };
+    const Case cases[] = {
+        {"[CHANNEL]\nType=4\nRangeMax=2000\nRangeMin=0\n", 2000, 0, 2000, 0},
+        {"[CHANNEL]\nType=1\nRangeMax=5000\nRangeMin=-5000\nC017=3000\n", 5000, -5000, 3000, -5000},
+        {"[CHANNEL]\nType=0\nRangeMin=-250\nC01B=-100\n", 50000, -250, 50000, -100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SystemConfig config = defaultConfig();
+        std::string error;
+        ASSERT_TRUE(parseConfigText(c.text, config, error)) << error;
+        Device d(config);
+        EXPECT_EQ(rangeArea(d, "D1"), c.high);
+        EXPECT_EQ(rangeArea(d, "D2"), c.low);
+        EXPECT_EQ(readParam(d, 0xC017), c.point1);
+        EXPECT_EQ(readParam(d, 0xC01B), c.point2);
+    }
+}
+
 // A type-1 amplifier (measured 0 .. 1 at four decimals) scaled so that 0.1 shows 100 and
 // 0.9 shows 900 (whole numbers) shows 0 .. 1000 at code 4; one point shifts the range,
 // an inverse one turns it over; scaling off gives the measured range back.
