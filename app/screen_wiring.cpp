@@ -33,9 +33,21 @@ namespace {
 // The settings pages open the adjustment windows; the scaling windows show the value
 // texts of the settings files and, when their live reading fails, halt the monitor and
 // the digital display's polling.
+// The settings window opens the adjustment windows and sets the graph cursors.
+class SettingsWindowLinks : public CfgScreenLinks {
+public:
+    void openWizard(const QString& window) override { wiz::openWizardWindow(window); }
+    void setGraphCursors(double cursor1, double cursor2) override
+    {
+        gDblCursor1Value = cursor1;
+        gDblCursor2Value = cursor2;
+    }
+};
+
 void wireWizards()
 {
-    cfgWindowHooks().openWizard = [](const QString& window) { wiz::openWizardWindow(window); };
+    static SettingsWindowLinks settingsWindowLinks;
+    setCfgScreenLinks(&settingsWindowLinks);
     wiz::ScalingHooks& scaling = wiz::scalingHooks();
     scaling.intensityModeText = [](int32_t mode) { return sfile::fnkIntensityModeText(mode); };
     scaling.calcFunctionText = [](int32_t value) { return sfile::fnkCalcFunctionText(value); };
@@ -73,11 +85,6 @@ void startup::registerScreens()
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
-    // The settings window's first page sets the graph cursors to the display range.
-    cfgWindowHooks().setGraphCursors = [](double cursor1, double cursor2) {
-        gDblCursor1Value = cursor1;
-        gDblCursor2Value = cursor2;
-    };
     // The threshold writers show what they set in the wizards' seven-segment digits.
     cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
     // The two-value dialog re-applies the graph settings after it stored new targets.

@@ -8,27 +8,21 @@
 
 namespace cfgscr {
 
-PageBinder::PageBinder(BoundModel model, std::function<void()> sync, std::function<void(int page)> enterToPageOk,
-                       std::function<void(const std::exception&)> reportError)
-    : model_(std::move(model)), sync_(std::move(sync)), enterToPageOk_(std::move(enterToPageOk)),
-      reportError_(std::move(reportError))
-{
-}
-
 std::shared_ptr<void> PageBinder::syncScope()
 {
     ++syncing_;
     return std::shared_ptr<void>(nullptr, [this](void*) { --syncing_; });
 }
 
-void PageBinder::handled(const std::function<void()>& step)
+template <class Step>
+void PageBinder::handled(Step&& step)
 {
     try {
         step();
     } catch (const std::exception& e) {
-        reportError_(e);
+        model_.reportError(e);
     }
-    sync_();
+    model_.sync();
 }
 
 void PageBinder::bindOptions(const QString& group, ctl::OptionArray& array, bool selectOnFocus)
@@ -52,31 +46,24 @@ void PageBinder::bindText(const QString& name, ctl::TextBox& box)
         if (!syncing_)
             model_.text(name).text = b->text();
     };
-    if (!model_.selectsOnFocus || model_.selectsOnFocus(name))
+    if (model_.selectsOnFocus(name))
         box.onGotFocus = [b] { b->selectAllText(); };
     box.onKeyDown = [this, name](int& keyCode, int) {
-        const int page = model_.okPage ? model_.okPage(name) : -1;
+        const int page = model_.okPage(name);
         if (keyCode != 13 || page < 0)
             return;
         keyCode = 0;
-        enterToPageOk_(page);
+        model_.enterToPageOk(page);
     };
-    if (model_.keyAccepted)
-        box.onKeyPress = [this, name](int& ascii) {
-            if (!model_.keyAccepted(name, ascii))
-                ascii = 0;
-        };
+    box.onKeyPress = [this, name](int& ascii) {
+        if (!model_.keyAccepted(name, ascii))
+            ascii = 0;
+    };
     box.onLostFocus = [this, name] {
-        handled([&] {
-            if (model_.lostFocus)
-                model_.lostFocus(name);
-        });
+        handled([&] { model_.lostFocus(name); });
     };
     box.onValidate = [this, name](int&) {
-        handled([&] {
-            if (model_.validate)
-                model_.validate(name);
-        });
+        handled([&] { model_.validate(name); });
     };
 }
 

@@ -6,8 +6,7 @@
 #include "settings_screen/cfg_controls.h"
 
 #include <QString>
-#include <functional>
-#include <map>
+#include <exception>
 #include <memory>
 
 class QWidget;
@@ -18,25 +17,31 @@ class TextBox;
 
 namespace cfgscr {
 
-// The page model as the binder reaches it.
-struct BoundModel {
-    std::function<OptionGroup&(const QString& group)> option;
-    std::function<TextState&(const QString& box)> text;
-    // The text-field rules of the box; unset ones do nothing.
-    std::function<void(const QString& box)> lostFocus;
-    std::function<void(const QString& box)> validate;
-    std::function<bool(const QString& box, int keyAscii)> keyAccepted;
+// The page model as the binder reaches it, and the window around it.
+class BoundModel {
+public:
+    virtual ~BoundModel() = default;
+    virtual OptionGroup& option(const QString& group) = 0;
+    virtual TextState& text(const QString& box) = 0;
+    // The text-field rules of the box; the defaults leave the box as it is.
+    virtual void lostFocus(const QString& /*box*/) {}
+    virtual void validate(const QString& /*box*/) {}
+    virtual bool keyAccepted(const QString& /*box*/, int /*keyAscii*/) { return true; }
     // Page whose OK button the Enter key of the box goes to (-1: the key passes).
-    std::function<int(const QString& box)> okPage;
-    std::function<bool(const QString& box)> selectsOnFocus;
+    virtual int okPage(const QString& /*box*/) { return -1; }
+    // Whether the box selects its whole text when it gets the focus.
+    virtual bool selectsOnFocus(const QString& /*box*/) { return true; }
+    // Shows the model on the widgets.
+    virtual void sync() = 0;
+    // Moves the focus to the page's OK button.
+    virtual void enterToPageOk(int page) = 0;
+    // Reports a run-time error of a handler.
+    virtual void reportError(const std::exception& e) = 0;
 };
 
 class PageBinder {
 public:
-    // sync shows the model on the widgets; enterToPageOk moves the focus to the page's
-    // OK button; reportError reports a run-time error of a handler.
-    PageBinder(BoundModel model, std::function<void()> sync, std::function<void(int page)> enterToPageOk,
-               std::function<void(const std::exception&)> reportError);
+    explicit PageBinder(BoundModel& model) : model_(model) {}
 
     // Clicks go into the model's group; GotFocus selects the focused button where the
     // group asks for it (a button not yet selected).
@@ -49,12 +54,11 @@ public:
     std::shared_ptr<void> syncScope();
 
 private:
-    void handled(const std::function<void()>& step);
+    // Runs the step, reports its run-time error and shows the model again.
+    template <class Step>
+    void handled(Step&& step);
 
-    BoundModel model_;
-    std::function<void()> sync_;
-    std::function<void(int page)> enterToPageOk_;
-    std::function<void(const std::exception&)> reportError_;
+    BoundModel& model_;
     int syncing_ = 0;
 };
 

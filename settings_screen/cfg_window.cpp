@@ -35,10 +35,31 @@
 
 using namespace cfgscr;
 
+namespace {
+CfgWindowHooks* installedHooks = nullptr;
+CfgScreenLinks* installedLinks = nullptr;
+} // namespace
+
 CfgWindowHooks& cfgWindowHooks()
 {
-    static CfgWindowHooks hooks;
-    return hooks;
+    static CfgWindowHooks none;
+    return installedHooks ? *installedHooks : none;
+}
+
+void setCfgWindowHooks(CfgWindowHooks* hooks)
+{
+    installedHooks = hooks;
+}
+
+CfgScreenLinks& cfgScreenLinks()
+{
+    static CfgScreenLinks none;
+    return installedLinks ? *installedLinks : none;
+}
+
+void setCfgScreenLinks(CfgScreenLinks* links)
+{
+    installedLinks = links;
 }
 
 namespace {
@@ -71,8 +92,7 @@ public:
     QString text(long id) override { return fncFenwickLoadResString(id); }
     void setGraphCursors(double cursor1, double cursor2) override
     {
-        if (cfgWindowHooks().setGraphCursors)
-            cfgWindowHooks().setGraphCursors(cursor1, cursor2);
+        cfgScreenLinks().setGraphCursors(cursor1, cursor2);
     }
     QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0); }
     void reportError(const QString& description) override { subReportError(description); }
@@ -81,22 +101,34 @@ private:
     FrmCfg& window_;
 };
 
+// Pages 0 to 2 as the binder reaches them: the model's controls and text-field rules,
+// the window's sync and Enter handling.
+class WindowBinding : public cfgscr::BoundModel {
+public:
+    explicit WindowBinding(FrmCfg& window) : window_(window), model_(window.model()) {}
+    OptionGroup& option(const QString& group) override { return model_.o(group); }
+    TextState& text(const QString& box) override { return model_.t(box); }
+    void lostFocus(const QString& box) override { model_.textLostFocus(box); }
+    void validate(const QString& box) override { model_.textValidate(box); }
+    bool keyAccepted(const QString& box, int keyAscii) override { return model_.textKeyAccepted(box, keyAscii); }
+    int okPage(const QString& box) override { return model_.textPage(box); }
+    void sync() override { window_.syncControls(); }
+    void enterToPageOk(int page) override { window_.enterToPageOk(page); }
+    void reportError(const std::exception& e) override { subReportError(e); }
+
+private:
+    FrmCfg& window_;
+    cfgscr::CfgModel& model_;
+};
+
 } // namespace
 
 FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
     : ctl::Form(S("frmCfg"), mainWindow), sensor_(sensor)
 {
     setCaption(S("Settings"));
-    BoundModel bound;
-    bound.option = [this](const QString& g) -> OptionGroup& { return model_.o(g); };
-    bound.text = [this](const QString& b) -> TextState& { return model_.t(b); };
-    bound.lostFocus = [this](const QString& b) { model_.textLostFocus(b); };
-    bound.validate = [this](const QString& b) { model_.textValidate(b); };
-    bound.keyAccepted = [this](const QString& b, int ascii) { return model_.textKeyAccepted(b, ascii); };
-    bound.okPage = [this](const QString& b) { return model_.textPage(b); };
-    binder_ = std::make_unique<PageBinder>(
-        std::move(bound), [this] { syncControls(); }, [this](int page) { enterToPageOk(page); },
-        [](const std::exception& e) { subReportError(e); });
+    binding_ = std::make_unique<WindowBinding>(*this);
+    binder_ = std::make_unique<PageBinder>(*binding_);
     buildControls();
     engine_ = std::make_unique<CfgEngine>(model_, others_, *this);
     pageHost_ = std::make_unique<WindowPageHost>(*this);
@@ -107,7 +139,7 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
     onLoad = [this] { loadWindow(); };
     onActivate = [this] { activated(); };
     onResize = [this] {
-        if (isVisible() && windowState() == ctl::kVbNormal && cfgWindowHooks().keepPosition)
+        if (isVisible() && windowState() == ctl::kVbNormal)
             cfgWindowHooks().keepPosition(this);
     };
     onDeactivate = [this] {
@@ -115,8 +147,7 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
             setTop(0);
     };
     onUnload = [this](int&) {
-        if (cfgWindowHooks().savePosition)
-            cfgWindowHooks().savePosition(this);
+        cfgWindowHooks().savePosition(this);
     };
 }
 
@@ -224,8 +255,7 @@ void FrmCfg::bindEvents()
         if (auto* b = qobject_cast<ctl::CommandButton*>(control(S(button)))) {
             const QString target = S(window);
             b->onClick = [target] {
-                if (cfgWindowHooks().openWizard)
-                    cfgWindowHooks().openWizard(target);
+                cfgScreenLinks().openWizard(target);
             };
         }
     }
@@ -278,10 +308,10 @@ void FrmCfg::activated()
     core::lowerSideWindowsRaised();
     if (gBytScreenMode == 3)
         return;
-    if (cfgWindowHooks().configSetsDiffer && cfgWindowHooks().configSetsDiffer())
+    if (cfgWindowHooks().configSetsDiffer())
         fnkMessageBox(20507, vbInformation);
     gBytScreenMode = 3;
-    if (windowState() == ctl::kVbNormal && cfgWindowHooks().activateScreen)
+    if (windowState() == ctl::kVbNormal)
         cfgWindowHooks().activateScreen();
     if (windowState() != ctl::kVbMaximized)
         engine_->switchPage(selectedPage());
@@ -509,14 +539,12 @@ void FrmCfg::lockForSwitch(bool locked)
     setEnabled(!locked);
     if (sensor_ && sensor_->cmdIchiran)
         sensor_->cmdIchiran->setEnabled(!locked);
-    if (cfgWindowHooks().setMainMenusEnabled)
-        cfgWindowHooks().setMainMenusEnabled(!locked);
+    cfgWindowHooks().setMainMenusEnabled(!locked);
 }
 
 void FrmCfg::lockMainWindow(bool locked)
 {
-    if (cfgWindowHooks().setMainWindowEnabled)
-        cfgWindowHooks().setMainWindowEnabled(!locked);
+    cfgWindowHooks().setMainWindowEnabled(!locked);
 }
 
 void FrmCfg::showPage(int oldPage, int newPage)

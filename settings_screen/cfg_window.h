@@ -10,7 +10,6 @@
 #include "settings_screen/page3to9_model.h"
 
 #include <QString>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -28,26 +27,41 @@ class UpDownButton;
 }
 class FrmCfgSensor;
 
-// What the window needs of the program around it (main window locks, wizards).
-struct CfgWindowHooks {
+// What the window needs of the settings mode around it; the defaults do nothing (the
+// window on its own, as in tests).
+class CfgWindowHooks {
+public:
+    virtual ~CfgWindowHooks() = default;
     // The toolbar and the File, Option and Help menus of the main window.
-    std::function<void(bool enabled)> setMainMenusEnabled;
+    virtual void setMainMenusEnabled(bool /*enabled*/) {}
     // The main window as a whole (OK disables it while it applies).
-    std::function<void(bool enabled)> setMainWindowEnabled;
-    // The adjustment windows opened from the pages: "frmRiniaProof" (linearity
-    // correction, page 0) and "frmRiniaMode" (analogue output fine adjustment, page 1).
-    std::function<void(const QString& window)> openWizard;
+    virtual void setMainWindowEnabled(bool /*enabled*/) {}
     // Message 20507 when the configuration sets differ (on the first activation in a mode).
-    std::function<bool()> configSetsDiffer;
+    virtual bool configSetsDiffer() { return false; }
     // Screen mode 3 arranged with its side windows.
-    std::function<void()> activateScreen;
+    virtual void activateScreen() {}
     // Position and size kept on resize / at unload.
-    std::function<void(ctl::Form* window)> keepPosition;
-    std::function<void(ctl::Form* window)> savePosition;
-    // The graph cursors "1" and "2" follow the display range at the page-0 layout.
-    std::function<void(double cursor1, double cursor2)> setGraphCursors;
+    virtual void keepPosition(ctl::Form* /*window*/) {}
+    virtual void savePosition(ctl::Form* /*window*/) {}
 };
+// The hooks in force, and the hooks to use from now on (null: the defaults again).
 CfgWindowHooks& cfgWindowHooks();
+void setCfgWindowHooks(CfgWindowHooks* hooks);
+
+// What the window reaches of other screens; the composition root fills it, the defaults
+// do nothing.
+class CfgScreenLinks {
+public:
+    virtual ~CfgScreenLinks() = default;
+    // The adjustment windows opened from the pages: "frmRiniaProof" (linearity
+    // correction, page 0), "frmRiniaMode" (analogue output fine adjustment, page 1),
+    // "frmScaling" and "frmMonitor".
+    virtual void openWizard(const QString& /*window*/) {}
+    // The graph cursors "1" and "2" follow the display range at the page-0 layout.
+    virtual void setGraphCursors(double /*cursor1*/, double /*cursor2*/) {}
+};
+CfgScreenLinks& cfgScreenLinks();
+void setCfgScreenLinks(CfgScreenLinks* links);
 
 class FrmCfg : public ctl::Form, public cfgscr::CfgHost {
 public:
@@ -147,5 +161,6 @@ private:
     std::map<QString, QWidget*> widgets_;
     std::map<QString, std::unique_ptr<ctl::OptionArray>> options_;
     std::unique_ptr<ctl::StdFont> fenwickFont_;
+    std::unique_ptr<cfgscr::BoundModel> binding_;
     std::unique_ptr<cfgscr::PageBinder> binder_;
 };

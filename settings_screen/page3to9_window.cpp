@@ -65,6 +65,25 @@ private:
     std::map<QString, std::unique_ptr<ctl::OptionArray>> arrays_;
     ctl::ComboBox* bank_ = nullptr;
     std::set<QString> shared_;   // names the window's own model also holds
+    // Pages 3 to 9 as the binder reaches them: the model's controls and text-field
+    // rules, the view's sync and the window's Enter handling.
+    class Binding : public BoundModel {
+    public:
+        explicit Binding(OtherPagesView& view) : view_(view) {}
+        OptionGroup& option(const QString& group) override { return view_.model.o(group); }
+        TextState& text(const QString& box) override { return view_.model.t(box); }
+        void lostFocus(const QString& box) override { view_.model.textLostFocus(box); }
+        void validate(const QString& box) override { view_.model.textValidate(box); }
+        int okPage(const QString& box) override { return view_.model.textPage(box); }
+        bool selectsOnFocus(const QString& box) override { return view_.model.textSelectsOnFocus(box); }
+        void sync() override { view_.sync(); }
+        void enterToPageOk(int page) override { view_.window_.enterToPageOk(page); }
+        void reportError(const std::exception& e) override { subReportError(e); }
+
+    private:
+        OtherPagesView& view_;
+    };
+    std::unique_ptr<Binding> binding_;
     std::unique_ptr<PageBinder> binder_;
 };
 
@@ -291,16 +310,8 @@ void OtherPagesView::build()
 
 void OtherPagesView::bind()
 {
-    BoundModel bound;
-    bound.option = [this](const QString& g) -> OptionGroup& { return model.o(g); };
-    bound.text = [this](const QString& b) -> TextState& { return model.t(b); };
-    bound.lostFocus = [this](const QString& b) { model.textLostFocus(b); };
-    bound.validate = [this](const QString& b) { model.textValidate(b); };
-    bound.okPage = [this](const QString& b) { return model.textPage(b); };
-    bound.selectsOnFocus = [this](const QString& b) { return model.textSelectsOnFocus(b); };
-    binder_ = std::make_unique<PageBinder>(
-        std::move(bound), [this] { sync(); }, [this](int page) { window_.enterToPageOk(page); },
-        [](const std::exception& e) { subReportError(e); });
+    binding_ = std::make_unique<Binding>(*this);
+    binder_ = std::make_unique<PageBinder>(*binding_);
     for (auto& [name, array] : arrays_)
         binder_->bindOptions(name, *array, true);
     for (const QString& name : model.textNames())
@@ -394,8 +405,7 @@ void OtherPagesView::sync()
 void OtherPagesView::cmdScaling()
 {
     QApplication::processEvents();
-    if (cfgWindowHooks().openWizard)
-        cfgWindowHooks().openWizard(S("frmScaling"));
+    cfgScreenLinks().openWizard(S("frmScaling"));
     fnkSendOperation(enmOperationCode::OpAfterChange, 0, S("0000"), 1);
     window_.cfg_Sensor_Hyoji(3);
 }
@@ -419,8 +429,7 @@ void OtherPagesView::cmdMonitor()
     read = (row.airParticle ? lnk::ampTypeRow(KQ_MV2) : row).readBlock(0);
     if (!read)
         return;
-    if (cfgWindowHooks().openWizard)
-        cfgWindowHooks().openWizard(S("frmMonitor"));
+    cfgScreenLinks().openWizard(S("frmMonitor"));
     fnkSendOperation(enmOperationCode::OpAfterChange, 0, S("0000"), 1);
 }
 

@@ -34,10 +34,12 @@ FrmCfgSensor* sensor()
     return dynamic_cast<FrmCfgSensor*>(shell::screenWindow(QStringLiteral("frmCfgSensor")));
 }
 
-void installWindowHooks()
-{
-    CfgWindowHooks& hooks = cfgWindowHooks();
-    hooks.setMainMenusEnabled = [](bool enabled) {
+// The settings window's ways into the settings mode: the main window's locks, the
+// configuration sets, the screen mode and the window's place.
+class SettingsModeHooks : public CfgWindowHooks {
+public:
+    void setMainMenusEnabled(bool enabled) override
+    {
         if (!mainWindow)
             return;
         if (mainWindow->barToolbar)
@@ -45,21 +47,29 @@ void installWindowHooks()
         for (QMenu* menu : {mainWindow->M_FILE, mainWindow->M_OPTION, mainWindow->M_HELP})
             if (menu)
                 menu->menuAction()->setEnabled(enabled);
-    };
-    hooks.setMainWindowEnabled = [](bool enabled) {
+    }
+    void setMainWindowEnabled(bool enabled) override
+    {
         if (mainWindow)
             mainWindow->setEnabled(enabled);
-    };
-    hooks.configSetsDiffer = [] { return fnkCompareConfig10() == -1; };
-    hooks.activateScreen = [] { subActivateScreen(ScreenSettings); };
-    hooks.keepPosition = [](ctl::Form* w) {
+    }
+    bool configSetsDiffer() override { return fnkCompareConfig10() == -1; }
+    void activateScreen() override { subActivateScreen(ScreenSettings); }
+    void keepPosition(ctl::Form* w) override
+    {
         gLngCfgTop = static_cast<int32_t>(std::lround(w->top()));
         gLngCfgLeft = static_cast<int32_t>(std::lround(w->left()));
         gLngCfgWidth = static_cast<int32_t>(std::lround(w->width()));
         gLngCfgHeight = static_cast<int32_t>(std::lround(w->height()));
         subArrangeOnResize(w, ScreenSettings);
-    };
-    hooks.savePosition = [](ctl::Form*) { fnkSaveScreenPos(ScreenSettings, 0); };
+    }
+    void savePosition(ctl::Form*) override { fnkSaveScreenPos(ScreenSettings, 0); }
+};
+
+void installWindowHooks()
+{
+    static SettingsModeHooks hooks;
+    setCfgWindowHooks(&hooks);
     setMainCaptionHook = [](const QString& name) { subSetMainCaption(name); };
 }
 

@@ -137,8 +137,7 @@ TeachOps programTeachOps()
     };
     ops.lockOthers = [](bool on) { teach_OnOff(on ? 1 : 0); };
     ops.lockMenus = [](bool on) {
-        if (cfgWindowHooks().setMainMenusEnabled)
-            cfgWindowHooks().setMainMenusEnabled(on);
+        cfgWindowHooks().setMainMenusEnabled(on);
     };
     ops.showSegment = [](int kind, double value, int digits) {
         if (thresholdDigitsHook)

@@ -24,7 +24,7 @@ protected:
     {
         window.reset();
         sensor.reset();
-        cfgWindowHooks().openWizard = nullptr;
+        setCfgScreenLinks(nullptr);
         UnitFixture::TearDown();
     }
 
@@ -42,7 +42,8 @@ protected:
         window->load();
         window->subSetInitializeItemData();
         window->cfg_SetteiAll();
-        cfgWindowHooks().openWizard = [this](const QString& name) { log << QStringLiteral("open ") + name; };
+        wizards.opened = [this](const QString& name) { log << QStringLiteral("open ") + name; };
+        setCfgScreenLinks(&wizards);
         sim->clearLog();
     }
 
@@ -64,8 +65,19 @@ protected:
         return nullptr;
     }
 
+    // The adjustment windows the pages open, as the test logs them.
+    struct OpenedWizards : CfgScreenLinks {
+        std::function<void(const QString&)> opened;
+        void openWizard(const QString& window) override
+        {
+            if (opened)
+                opened(window);
+        }
+    };
+
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
+    OpenedWizards wizards;
     QStringList log;
 };
 
@@ -120,7 +132,7 @@ TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefr
     ASSERT_FALSE(block.isEmpty());
     gTypParamImage.dblMonitorFocusOutput1 = -1;
     QStringList sentBeforeWindow;
-    cfgWindowHooks().openWizard = [&](const QString& name) {
+    wizards.opened = [&](const QString& name) {
         log << QStringLiteral("open ") + name;
         sentBeforeWindow = sent();
     };

@@ -175,11 +175,15 @@ TEST_P(CfgWindowTest, DifferingConfigurationSetsAreAnInformationAtActivation)
     window->activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(ctl::screenActiveForm(), window.get());
-    cfgWindowHooks().configSetsDiffer = [] { return true; };
+    struct DifferingSets : CfgWindowHooks {
+        bool configSetsDiffer() override { return true; }
+    } differing;
+    CfgWindowHooks& before = cfgWindowHooks();
+    setCfgWindowHooks(&differing);
     boxes.clear();
     gBytScreenMode = 1;
     window->onActivate();
-    cfgWindowHooks().configSetsDiffer = nullptr;
+    setCfgWindowHooks(&before);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().icon, plat::MbIcon::Information);
     EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(20507));
