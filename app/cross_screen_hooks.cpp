@@ -32,48 +32,63 @@ FrmCfg* settingsWindowInFront()
 
 // The channel headers change the channel or the offline model: they settle the open
 // settings page first and reload the settings window for the new type (the graph's
-// acquisition they reach through the graph's own service).
-void wireChannelHeaders()
-{
-    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
-    hooks.settingsVisible = [] {
+// acquisition they reach through the graph's own service). Each reaches the settings
+// window only while it exists.
+class SettingsForChannelHeaders final : public ChannelHeaderHooks {
+public:
+    bool settingsVisible() override
+    {
         FrmCfg* cfg = settingsWindow();
         return cfg && cfg->visible();
-    };
-    hooks.settingsSelectedTab = [] {
+    }
+    int settingsSelectedTab() override
+    {
         FrmCfg* cfg = settingsWindow();
         return cfg ? cfg->selectedPage() + 1 : 1;
-    };
-    hooks.selectSettingsTab = [](int tab) {
+    }
+    void selectSettingsTab(int tab) override
+    {
         FrmCfg* cfg = settingsWindow();
         if (cfg && cfg->tabSettei && tab >= 1 && tab <= cfg->tabSettei->tabCount())
             cfg->tabSettei->setSelectedIndex(tab);
-    };
-    hooks.cfg_Koushin_Chk = [](int page) {
+    }
+    bool cfg_Koushin_Chk(int page) override
+    {
         FrmCfg* cfg = settingsWindow();
         return cfg && cfg->cfg_Koushin_Chk(page);
-    };
-    hooks.cfg_Koushin_Se = [](int page, int keep) {
+    }
+    void cfg_Koushin_Se(int page, int keep) override
+    {
         if (FrmCfg* cfg = settingsWindow())
             cfg->cfg_Koushin_Se(page, keep);
-    };
-    hooks.unloadSettings = [] {
+    }
+    void unloadSettings() override
+    {
         if (FrmCfg* cfg = settingsWindow())
             cfg->unload();
-    };
-    hooks.reloadSettings = [] {
+    }
+    void reloadSettings() override
+    {
         if (FrmCfg* cfg = settingsWindow())
             cfg->load();
-    };
-    hooks.subSetInitializeItemData = [] {
+    }
+    void subSetInitializeItemData() override
+    {
         if (FrmCfg* cfg = settingsWindow())
             cfg->subSetInitializeItemData();
-    };
-    hooks.cfg_SetteiAll = [] {
+    }
+    void cfg_SetteiAll() override
+    {
         if (FrmCfg* cfg = settingsWindow())
             cfg->cfg_SetteiAll();
-    };
-    hooks.subSetHoldOptionText = [] { subSetHoldOptionText(); };
+    }
+    void subSetHoldOptionText() override { ::subSetHoldOptionText(); }
+};
+
+void wireChannelHeaders()
+{
+    static SettingsForChannelHeaders hooks;
+    mon::setChannelHeaderHooks(&hooks);
 }
 
 // The graph's Start locks the bank panel and needs at least one output of the bank.

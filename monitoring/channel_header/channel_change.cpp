@@ -14,7 +14,7 @@ int adjustedSubDigital(int counter, long imageMode, long readMode)
     return cfg::subDigitalAfterModeChange(counter, imageMode, readMode);
 }
 
-ChangeResult changeChannel(int channel, const ChangeServices& s)
+ChangeResult changeChannel(int channel, ChangeServices& s)
 {
     const int mode = s.screenMode();
     const int previousChannel = gIntCurCh;

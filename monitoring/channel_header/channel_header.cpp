@@ -158,7 +158,8 @@ void FrmCommon::subCHChange()
     changing_ = true;
     const auto done = qScopeGuard([this] { changing_ = false; });
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
-    channelheader::changeChannel(channel, mon::channelChangeServices(*this));
+    mon::HeaderChangeServices services(*this);
+    channelheader::changeChannel(channel, services);
     // The list shows the channel that is current now.
     selectChannelQuietly(gIntCurCh);
 }

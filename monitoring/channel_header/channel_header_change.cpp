@@ -34,38 +34,121 @@ void enableToolbarAndMenus(FrmCommon& header, bool enabled)
 
 } // namespace
 
-channelheader::ChangeServices mon::channelChangeServices(FrmCommon& header)
+using mon::HeaderChangeServices;
+
+int HeaderChangeServices::screenMode()
 {
-    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
-    channelheader::ChangeServices s;
-    s.screenMode = [] { return static_cast<int>(gBytScreenMode); };
-    s.settingsOpenPage = [&hooks] { return hooks.settingsSelectedTab() - 1; };
-    s.settingsCheck = [&hooks](int page) { return hooks.cfg_Koushin_Chk(page); };
-    s.settingsApply = [&hooks](int page, int keep) { hooks.cfg_Koushin_Se(page, keep); };
-    s.settingsVisible = [&hooks] { return hooks.settingsVisible(); };
-    s.unloadSettings = [&hooks] { hooks.unloadSettings(); };
-    // The digital display's polling, through its mode screen.
-    s.digTimerInterval = [] { return shell::screenRegistry().modeScreen(ScreenMain).timerInterval(); };
-    s.setDigTimerInterval = [](int interval) { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(interval); };
-    s.graphRunning = [&hooks] { return hooks.graphRunning(); };
-    s.stopGraph = [&hooks] { hooks.stopGraph(); };
-    s.restartGraph = [&hooks] { hooks.restartGraph(); };
-    s.dispChannel = [&header](int channel) { header.subDispChannel(channel); };
-    s.modelIndex = [&header] { return header.cmbAmp->listIndex(); };
-    s.setModelIndex = [&header](int index) {
-        if (index >= -1 && index < header.cmbAmp->listCount())
-            header.cmbAmp->setListIndex(index);
-    };
-    s.selectChannelQuietly = [&header](int channel) { header.selectChannelQuietly(channel); };
-    s.showWaitBox = [](bool shown) { shown ? mon::showChannelWaitBox() : mon::hideChannelWaitBox(); };
-    s.enableToolbar = [&header](bool enabled) { enableToolbarAndMenus(header, enabled); };
-    s.mousePointer = [] { return ctl::screenMousePointer(); };
-    s.setMousePointer = [](int pointer) { ctl::setScreenMousePointer(pointer); };
-    s.readIntensityMode = [](int channel, double& value) {
-        return fnkReadParam(QStringLiteral("8004"), channel, value, FormatByte);
-    };
-    s.imageIntensityMode = [] { return static_cast<long>(gTypParamImage.lngIntensityMode); };
-    s.switchScreen = [](int mode) { subSwitchScreen(static_cast<unsigned char>(mode), -1); };
-    s.reportError = [](const QString& description) { subReportError(description); };
-    return s;
+    return static_cast<int>(gBytScreenMode);
+}
+
+int HeaderChangeServices::settingsOpenPage()
+{
+    return mon::channelHeaderHooks().settingsSelectedTab() - 1;
+}
+
+bool HeaderChangeServices::settingsCheck(int page)
+{
+    return mon::channelHeaderHooks().cfg_Koushin_Chk(page);
+}
+
+void HeaderChangeServices::settingsApply(int page, int keep)
+{
+    mon::channelHeaderHooks().cfg_Koushin_Se(page, keep);
+}
+
+bool HeaderChangeServices::settingsVisible()
+{
+    return mon::channelHeaderHooks().settingsVisible();
+}
+
+void HeaderChangeServices::unloadSettings()
+{
+    mon::channelHeaderHooks().unloadSettings();
+}
+
+// The digital display's polling, through its mode screen.
+int HeaderChangeServices::digTimerInterval()
+{
+    return shell::screenRegistry().modeScreen(ScreenMain).timerInterval();
+}
+
+void HeaderChangeServices::setDigTimerInterval(int interval)
+{
+    shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(interval);
+}
+
+bool HeaderChangeServices::graphRunning()
+{
+    return mon::channelHeaderHooks().graphRunning();
+}
+
+void HeaderChangeServices::stopGraph()
+{
+    mon::channelHeaderHooks().stopGraph();
+}
+
+void HeaderChangeServices::restartGraph()
+{
+    mon::channelHeaderHooks().restartGraph();
+}
+
+void HeaderChangeServices::dispChannel(int channel)
+{
+    header_.subDispChannel(channel);
+}
+
+int HeaderChangeServices::modelIndex()
+{
+    return header_.cmbAmp->listIndex();
+}
+
+void HeaderChangeServices::setModelIndex(int index)
+{
+    if (index >= -1 && index < header_.cmbAmp->listCount())
+        header_.cmbAmp->setListIndex(index);
+}
+
+void HeaderChangeServices::selectChannelQuietly(int channel)
+{
+    header_.selectChannelQuietly(channel);
+}
+
+void HeaderChangeServices::showWaitBox(bool shown)
+{
+    shown ? mon::showChannelWaitBox() : mon::hideChannelWaitBox();
+}
+
+void HeaderChangeServices::enableToolbar(bool enabled)
+{
+    enableToolbarAndMenus(header_, enabled);
+}
+
+int HeaderChangeServices::mousePointer()
+{
+    return ctl::screenMousePointer();
+}
+
+void HeaderChangeServices::setMousePointer(int pointer)
+{
+    ctl::setScreenMousePointer(pointer);
+}
+
+QString HeaderChangeServices::readIntensityMode(int channel, double& value)
+{
+    return fnkReadParam(QStringLiteral("8004"), channel, value, FormatByte);
+}
+
+long HeaderChangeServices::imageIntensityMode()
+{
+    return static_cast<long>(gTypParamImage.lngIntensityMode);
+}
+
+void HeaderChangeServices::switchScreen(int mode)
+{
+    subSwitchScreen(static_cast<unsigned char>(mode), -1);
+}
+
+void HeaderChangeServices::reportError(const QString& description)
+{
+    subReportError(description);
 }

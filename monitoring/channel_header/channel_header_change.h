@@ -7,6 +7,38 @@
 class FrmCommon;
 
 namespace mon {
-// The services of a channel change started from this header.
-channelheader::ChangeServices channelChangeServices(FrmCommon& header);
+
+// The services of a change started from this header.
+class HeaderChangeServices final : public channelheader::ChangeServices {
+public:
+    explicit HeaderChangeServices(FrmCommon& header) : header_(header) {}
+
+    int screenMode() override;
+    int settingsOpenPage() override;
+    bool settingsCheck(int page) override;
+    void settingsApply(int page, int keep) override;
+    bool settingsVisible() override;
+    void unloadSettings() override;
+    int digTimerInterval() override;
+    void setDigTimerInterval(int interval) override;
+    bool graphRunning() override;
+    void stopGraph() override;
+    void restartGraph() override;
+    void dispChannel(int channel) override;
+    int modelIndex() override;
+    void setModelIndex(int index) override;
+    void selectChannelQuietly(int channel) override;
+    void showWaitBox(bool shown) override;
+    void enableToolbar(bool enabled) override;
+    int mousePointer() override;
+    void setMousePointer(int pointer) override;
+    QString readIntensityMode(int channel, double& value) override;
+    long imageIntensityMode() override;
+    void switchScreen(int mode) override;
+    void reportError(const QString& description) override;
+
+private:
+    FrmCommon& header_;
+};
+
 } // namespace mon

@@ -29,35 +29,50 @@ protected:
         core::resetInterfaceState();
     }
 
-    ChangeServices services()
-    {
-        ChangeServices s;
-        s.screenMode = [this] { return mode; };
-        s.settingsCheck = [this](int page) {
-            log << QStringLiteral("check %1").arg(page);
+    // Records each step of a change in the log.
+    class Recorder final : public ChangeServices {
+    public:
+        explicit Recorder(ChannelChangeTest& t) : t_(t) {}
+        int screenMode() override { return t_.mode; }
+        bool settingsCheck(int page) override
+        {
+            t_.log << QStringLiteral("check %1").arg(page);
             return true;
-        };
-        s.settingsOpenPage = [] { return 4; };
-        s.settingsApply = [this](int page, int keep) { log << QStringLiteral("apply %1 %2").arg(page).arg(keep); };
-        s.digTimerInterval = [this] { return interval; };
-        s.setDigTimerInterval = [this](int i) {
-            interval = i;
-            log << QStringLiteral("interval %1").arg(i);
-        };
-        s.dispChannel = [this](int ch) { log << QStringLiteral("disp %1").arg(ch); };
-        s.modelIndex = [this] { return model; };
-        s.setModelIndex = [this](int i) { model = i; };
-        s.selectChannelQuietly = [this](int ch) { log << QStringLiteral("combo %1").arg(ch); };
-        s.showWaitBox = [this](bool on) { log << (on ? QStringLiteral("wait") : QStringLiteral("unwait")); };
-        s.enableToolbar = [this](bool on) { log << (on ? QStringLiteral("toolbar on") : QStringLiteral("toolbar off")); };
-        s.readIntensityMode = [this](int ch, double& v) {
-            log << QStringLiteral("8004 %1").arg(ch);
-            v = readMode;
-            return readAnswer;
-        };
-        s.imageIntensityMode = [this] { return imageMode; };
-        s.switchScreen = [this](int m) { log << QStringLiteral("switch %1 ch %2").arg(m).arg(gIntCurCh); };
-        return s;
+        }
+        int settingsOpenPage() override { return 4; }
+        void settingsApply(int page, int keep) override { t_.log << QStringLiteral("apply %1 %2").arg(page).arg(keep); }
+        int digTimerInterval() override { return t_.interval; }
+        void setDigTimerInterval(int i) override
+        {
+            t_.interval = i;
+            t_.log << QStringLiteral("interval %1").arg(i);
+        }
+        void dispChannel(int ch) override { t_.log << QStringLiteral("disp %1").arg(ch); }
+        int modelIndex() override { return t_.model; }
+        void setModelIndex(int i) override { t_.model = i; }
+        void selectChannelQuietly(int ch) override { t_.log << QStringLiteral("combo %1").arg(ch); }
+        void showWaitBox(bool on) override { t_.log << (on ? QStringLiteral("wait") : QStringLiteral("unwait")); }
+        void enableToolbar(bool on) override
+        {
+            t_.log << (on ? QStringLiteral("toolbar on") : QStringLiteral("toolbar off"));
+        }
+        QString readIntensityMode(int ch, double& v) override
+        {
+            t_.log << QStringLiteral("8004 %1").arg(ch);
+            v = t_.readMode;
+            return t_.readAnswer;
+        }
+        long imageIntensityMode() override { return t_.imageMode; }
+        void switchScreen(int m) override { t_.log << QStringLiteral("switch %1 ch %2").arg(m).arg(gIntCurCh); }
+
+    private:
+        ChannelChangeTest& t_;
+    };
+
+    ChangeResult change(int channel)
+    {
+        Recorder services(*this);
+        return changeChannel(channel, services);
     }
 
     int mode = 1;
@@ -73,7 +88,7 @@ protected:
 
 TEST_F(ChannelChangeTest, DigitalDisplayStepsInOrder)
 {
-    EXPECT_EQ(changeChannel(3, services()), ChangeResult::Changed);
+    EXPECT_EQ(change(3), ChangeResult::Changed);
     EXPECT_EQ(gIntCurCh, 3);
     EXPECT_EQ(log, (QStringList{"interval 0", "disp 3", "toolbar off", "wait", "switch 1 ch 3", "unwait",
                                 "toolbar on"}));
@@ -82,7 +97,7 @@ TEST_F(ChannelChangeTest, DigitalDisplayStepsInOrder)
 TEST_F(ChannelChangeTest, SettingsPageSettledFirst)
 {
     mode = 3;
-    changeChannel(3, services());
+    change(3);
     EXPECT_EQ(log.mid(0, 2), (QStringList{"check 4", "apply 4 0"}));
     EXPECT_FALSE(log.contains(QStringLiteral("interval 0")));
 }
@@ -92,7 +107,7 @@ TEST_F(ChannelChangeTest, TypeZeroReadsIntensityMode)
     imageMode = 1;
     readMode = 0;
     gIntSubDigitalIndex = 2;
-    EXPECT_EQ(changeChannel(2, services()), ChangeResult::Changed);
+    EXPECT_EQ(change(2), ChangeResult::Changed);
     EXPECT_TRUE(log.contains(QStringLiteral("8004 2")));
     EXPECT_EQ(gIntSubDigitalIndex, 3);
 }
@@ -100,7 +115,7 @@ TEST_F(ChannelChangeTest, TypeZeroReadsIntensityMode)
 TEST_F(ChannelChangeTest, FailedReadPutsTheChannelAndPollingBack)
 {
     readAnswer = QStringLiteral("9999");
-    EXPECT_EQ(changeChannel(2, services()), ChangeResult::ReadFailed);
+    EXPECT_EQ(change(2), ChangeResult::ReadFailed);
     EXPECT_EQ(gIntCurCh, 1);
     EXPECT_EQ(interval, 1);
     EXPECT_EQ(model, 3);

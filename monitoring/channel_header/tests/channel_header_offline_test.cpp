@@ -25,8 +25,7 @@ protected:
         gAryAmpType = {6};
         gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
                             QStringLiteral("KQ-MV2,1")};
-        mon::channelHeaderHooks().subGrapInit = [this] { ++graphResets; };
-        mon::channelHeaderHooks().cfg_SetteiAll = [this] { ++layouts; };
+        mon::setChannelHeaderHooks(&hooks);
     }
     void TearDown() override
     {
@@ -36,6 +35,13 @@ protected:
     }
     int graphResets = 0;
     int layouts = 0;
+    // Counts the graph resets and the settings window's layouts of a model change.
+    struct Counter final : ChannelHeaderHooks {
+        explicit Counter(OfflineHeaderTest& t) : t_(t) {}
+        void subGrapInit() override { ++t_.graphResets; }
+        void cfg_SetteiAll() override { ++t_.layouts; }
+        OfflineHeaderTest& t_;
+    } hooks{*this};
 };
 
 } // namespace

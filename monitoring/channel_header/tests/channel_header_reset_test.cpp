@@ -8,8 +8,12 @@ namespace {
 
 TEST(ChannelHeaderReset, PutsTheHooksBackToTheirStart)
 {
-    mon::channelHeaderHooks().settingsVisible = [] { return true; };
-    mon::channelHeaderHooks().settingsSelectedTab = [] { return 4; };
+    struct OpenSettings final : ChannelHeaderHooks {
+        bool settingsVisible() override { return true; }
+        int settingsSelectedTab() override { return 4; }
+    } open;
+    mon::setChannelHeaderHooks(&open);
+    ASSERT_TRUE(mon::channelHeaderHooks().settingsVisible());
 
     mon::resetChannelHeaderLibrary();
 
