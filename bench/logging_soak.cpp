@@ -124,24 +124,39 @@ int main(int argc, char** argv)
     long rssWarm = 0;
     long failedReads = 0;
     logrun::Run* current = nullptr;
-    logrun::Hooks hooks;
-    hooks.readMeasureBlock = [](lnk::ByteArray& reply) {
-        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
-        reply = std::move(answer.reply);
-        return answer.code;
-    };
-    hooks.continueAfterFailedRead = [&] {
-        ++failedReads;
-        return true;
-    };
-    hooks.processEvents = [&] {
-        QCoreApplication::processEvents();
-        const int64_t elapsed = clock.monotonicMs() - start;
-        if (rssWarm == 0 && elapsed >= 3600 * 1000)
-            rssWarm = rssKiB();
-        if (elapsed >= span && current)
-            current->cancel();
-    };
+    // The live link's reads; a failed read goes on, and the loop passes let the simulator
+    // answer and end the run after the span.
+    struct SoakHooks final : logrun::Hooks {
+        QString readMeasureBlock(lnk::ByteArray& reply) override
+        {
+            lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+            reply = std::move(answer.reply);
+            return answer.code;
+        }
+        bool continueAfterFailedRead() override
+        {
+            ++failedReads;
+            return true;
+        }
+        void processEvents() override
+        {
+            QCoreApplication::processEvents();
+            const int64_t elapsed = clock.monotonicMs() - start;
+            if (rssWarm == 0 && elapsed >= 3600 * 1000)
+                rssWarm = rssKiB();
+            if (elapsed >= span && current)
+                current->cancel();
+        }
+        plat::FakeClock& clock;
+        int64_t start, span;
+        long& rssWarm;
+        long& failedReads;
+        logrun::Run*& current;
+        SoakHooks(plat::FakeClock& c, int64_t st, int64_t sp, long& warm, long& failed, logrun::Run*& cur)
+            : clock(c), start(st), span(sp), rssWarm(warm), failedReads(failed), current(cur)
+        {
+        }
+    } hooks(clock, start, span, rssWarm, failedReads, current);
     logrun::Run run(settings, hooks);
     current = &run;
     const logrun::Result result = run.run();

@@ -10,58 +10,82 @@
 #include "monitoring/shared/graph_state.h"
 #include "monitoring/shared/monitoring_services.h"
 
+// The digital display's output selection over the run window's list of outputs.
+bool LogScreenHooks::selectOutputs()
+{
+    FrmLogGrp* run = mon::logRunWindow();
+    return run && mon::digitalService().selectOutputs(run->SelectOutList) == 1;
+}
+
+// A graph run is stopped as its own Stop does it (the block padded, the panels
+// refreshed), and its data flag cleared.
+bool LogScreenHooks::graphAcquisitionRunning()
+{
+    return mon::sensorPanel.Now_Getting_Data == -1;
+}
+
+void LogScreenHooks::stopGraphAcquisition()
+{
+    if (mon::graphService().running())
+        mon::graphService().startStop();
+    mon::sensorPanel.Now_Getting_Data = 0;
+}
+
+void LogScreenHooks::setDigitalPolling(bool on)
+{
+    shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(on ? 1 : 0);
+}
+
+void LogScreenHooks::raiseDigitalDisplay()
+{
+    if (ctl::Form* display = shell::screenIfCreated(QStringLiteral("frmDigMain")); display && display->visible())
+        display->raise();
+}
+
+// The values of each measurement go to the digital display while it is shown.
+void LogScreenHooks::feedDigitalDisplay(const lnk::ReadingTable& table)
+{
+    mon::digitalService().showMeasurement(table);
+}
+
+bool LogScreenHooks::enterCentreValue()
+{
+    mon::showCentreInput(QStringLiteral("lbl_LoggingOffset"));
+    return true;
+}
+
+// The graph acquisition panel's steps of the active window's scale and centre.
+void LogScreenHooks::stepScaleY(int direction)
+{
+    mon::graphService().stepScaleY(direction);
+}
+
+void LogScreenHooks::stepCentre(int direction)
+{
+    mon::graphService().stepCentre(direction);
+}
+
+bool LogScreenHooks::configurationPending()
+{
+    return fnkCompareConfig10() != 0;
+}
+
 namespace {
-
-LogScreenHooks defaults()
-{
-    LogScreenHooks h;
-    // The digital display's output selection over the run window's list of outputs.
-    h.selectOutputs = [] {
-        FrmLogGrp* run = mon::logRunWindow();
-        return run && mon::digitalService().selectOutputs(run->SelectOutList) == 1;
-    };
-    // A graph run is stopped as its own Stop does it (the block padded, the panels
-    // refreshed), and its data flag cleared.
-    h.graphAcquisitionRunning = [] { return mon::sensorPanel.Now_Getting_Data == -1; };
-    h.stopGraphAcquisition = [] {
-        if (mon::graphService().running())
-            mon::graphService().startStop();
-        mon::sensorPanel.Now_Getting_Data = 0;
-    };
-    h.setDigitalPolling = [](bool on) { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(on ? 1 : 0); };
-    h.raiseDigitalDisplay = [] {
-        if (ctl::Form* display = shell::screenIfCreated(QStringLiteral("frmDigMain")); display && display->visible())
-            display->raise();
-    };
-    // The graph acquisition panel's steps of the active window's scale and centre.
-    h.stepScaleY = [](int direction) { mon::graphService().stepScaleY(direction); };
-    h.stepCentre = [](int direction) { mon::graphService().stepCentre(direction); };
-    h.enterCentreValue = [] {
-        mon::showCentreInput(QStringLiteral("lbl_LoggingOffset"));
-        return true;
-    };
-    // The values of each measurement go to the digital display while it is shown.
-    h.feedDigitalDisplay = [](const lnk::ReadingTable& table) {
-        mon::digitalService().showMeasurement(table);
-    };
-    h.configurationPending = [] { return fnkCompareConfig10() != 0; };
-    return h;
+LogScreenHooks* installedHooks = nullptr;
 }
-
-LogScreenHooks& hooks()
-{
-    static LogScreenHooks h = defaults();
-    return h;
-}
-
-} // namespace
 
 LogScreenHooks& mon::logScreenHooks()
 {
-    return hooks();
+    static LogScreenHooks defaults;
+    return installedHooks ? *installedHooks : defaults;
+}
+
+void mon::setLogScreenHooks(LogScreenHooks* hooks)
+{
+    installedHooks = hooks;
 }
 
 void mon::resetLogScreenHooks()
 {
-    hooks() = defaults();
+    installedHooks = nullptr;
 }

@@ -44,7 +44,27 @@ long rowsOnDisk(const clsWriteLog& writer)
 
 } // namespace
 
-Run::Run(Settings settings, Hooks hooks) : s_(std::move(settings)), h_(std::move(hooks))
+QString Hooks::readMeasureBlock(lnk::ByteArray& /*reply*/)
+{
+    return QStringLiteral("9999");
+}
+
+QString Hooks::readWind(int /*channel*/, lnk::ByteArray& /*reply*/)
+{
+    return QStringLiteral("9999");
+}
+
+QString Hooks::readAcu(int /*k*/, double& /*value*/)
+{
+    return QStringLiteral("9999");
+}
+
+void Hooks::waitForEvents(int ms)
+{
+    plat::sleepMs(ms);
+}
+
+Run::Run(Settings settings, Hooks& hooks) : s_(std::move(settings)), h_(hooks)
 {
     if (s_.samplingSec < 1)
         s_.samplingSec = 1;
@@ -161,8 +181,7 @@ void Run::loop()
         }
         if (stop_ || endReached())
             break;
-        if (h_.processEvents)
-            h_.processEvents();
+        h_.processEvents();
         if (cancel_ || core::programEnding())
             break;
         // Nothing is due before the next tick (or the end of the daily file's day): the
@@ -173,10 +192,7 @@ void Run::loop()
         int64_t wait = std::max<int64_t>(due - plat::tickMs(), 1);
         if (s_.maxIdleMs > 0)
             wait = std::min<int64_t>(wait, s_.maxIdleMs);
-        if (h_.waitForEvents)
-            h_.waitForEvents(static_cast<int>(wait));
-        else
-            plat::sleepMs(static_cast<int>(wait));
+        h_.waitForEvents(static_cast<int>(wait));
     }
 }
 
@@ -207,13 +223,13 @@ void Run::tick(int64_t index)
     // same way; its rows get "-" until a read succeeds again).
     auto stopUnlessYes = [&] {
         bool goOn = true;
-        if (h_.lineIsDown && h_.lineIsDown()) {
+        if (h_.lineIsDown()) {
             if (!lostLineAsked_) {
                 lostLineAsked_ = true;
-                goOn = h_.continueAfterLostLine && h_.continueAfterLostLine();
+                goOn = h_.continueAfterLostLine();
             }
         } else {
-            goOn = h_.continueAfterFailedRead && h_.continueAfterFailedRead();
+            goOn = h_.continueAfterFailedRead();
         }
         if (!goOn)
             stop_ = true;
@@ -223,7 +239,7 @@ void Run::tick(int64_t index)
     if (s_.isWindACU == -1) {
         for (int k = 1; k <= 10; ++k) {
             double value = 0;
-            const QString code = h_.readAcu ? h_.readAcu(k, value) : QStringLiteral("9999");
+            const QString code = h_.readAcu(k, value);
             if (ended())
                 return;
             if (code == QLatin1String("0000")) {
@@ -247,7 +263,7 @@ void Run::tick(int64_t index)
     bool damaged = false;
     lnk::ReadingTable table;
     lnk::ByteArray reply;
-    const QString code = h_.readMeasureBlock ? h_.readMeasureBlock(reply) : QStringLiteral("9999");
+    const QString code = h_.readMeasureBlock(reply);
     if (ended())
         return;
     if (code != QLatin1String("0000")) {
@@ -259,7 +275,7 @@ void Run::tick(int64_t index)
         if (!lnk::decodeMeasureReply(reply, table)) {
             readFailed = true;
             damaged = true;
-        } else if (h_.feedDisplay) {
+        } else {
             h_.feedDisplay(table);
         }
     }
@@ -280,7 +296,7 @@ void Run::tick(int64_t index)
         v.wind = QStringLiteral("-");
         if (lnk::ampTypeRowOf(channel).airParticle && s_.isWind == -1) {
             lnk::ByteArray windReply;
-            const QString windCode = h_.readWind ? h_.readWind(channel, windReply) : QStringLiteral("9999");
+            const QString windCode = h_.readWind(channel, windReply);
             if (ended())
                 return;
             if (windCode == QLatin1String("0000") && windReply.size() >= 2) {
@@ -298,18 +314,16 @@ void Run::tick(int64_t index)
         if (readFailed)
             ++(damaged ? result_.rowsBlankedDamaged : result_.rowsBlankedNoReply);
         writeRow();
-        if (h_.trend) {
-            for (size_t k = 0; k < s_.outputs.size(); ++k) {
-                if (s_.outputs[k] != s_.trendOutput)
-                    continue;
-                const OutputValues& v = values_[k];
-                const int64_t raw = std::array{v.v1, v.v2, v.v3}[lnk::kindOfParticleSize(s_.particleType) - 1];
-                TrendSample sample;
-                sample.seconds = index;
-                sample.gap = raw == logvalues::kValueError || raw == logvalues::kValueNoData;
-                sample.value = static_cast<double>(raw) / v.factor;
-                h_.trend(sample);
-            }
+        for (size_t k = 0; k < s_.outputs.size(); ++k) {
+            if (s_.outputs[k] != s_.trendOutput)
+                continue;
+            const OutputValues& v = values_[k];
+            const int64_t raw = std::array{v.v1, v.v2, v.v3}[lnk::kindOfParticleSize(s_.particleType) - 1];
+            TrendSample sample;
+            sample.seconds = index;
+            sample.gap = raw == logvalues::kValueError || raw == logvalues::kValueNoData;
+            sample.value = static_cast<double>(raw) / v.factor;
+            h_.trend(sample);
         }
     }
 }

@@ -3,7 +3,7 @@
 // writes a CSV row every sampling interval to the main file (and, when asked, to one
 // file per calendar day), and ends on Cancel, at the stop time, on No after a failed
 // read, on a write failure, or when the program ends. Time comes from plat::clock(),
-// the link and the user from the hooks, so tests drive it on a fake clock.
+// the link and the user through logrun::Hooks, so tests drive it on a fake clock.
 #include "link/link_types.h"
 #include "link/measure_reading.h"
 #include "monitoring/logging/log_files.h"
@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QTime>
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,28 +64,34 @@ struct TrendSample {
     bool gap = true;       // special code, failed read or first row
 };
 
-struct Hooks {
+// What a run needs of the link, the user and the window. Each default is what a run
+// does without that part: a read fails ("9999"), a question is answered No, the line
+// counts as up, nothing is shown, and the wait sleeps on plat::clock().
+class Hooks {
+public:
+    virtual ~Hooks() = default;
+
     // "F0" read of the measurement block; returns the response code.
-    std::function<QString(lnk::ByteArray& reply)> readMeasureBlock;
+    virtual QString readMeasureBlock(lnk::ByteArray& reply);
     // "DF" read of an air-particle channel's wind value.
-    std::function<QString(int channel, lnk::ByteArray& reply)> readWind;
+    virtual QString readWind(int channel, lnk::ByteArray& reply);
     // ACU value k (1..10).
-    std::function<QString(int k, double& value)> readAcu;
+    virtual QString readAcu(int k, double& value);
     // Message 487: true to go on (Yes), false to end the run (No).
-    std::function<bool()> continueAfterFailedRead;
+    virtual bool continueAfterFailedRead() { return false; }
     // Whether the line to the amplifiers is gone (a failed read then asks the question
     // of the lost line instead of message 487, once for the whole loss).
-    std::function<bool()> lineIsDown;
+    virtual bool lineIsDown() { return false; }
     // The question of the lost line: true to go on logging (Yes), false to end (No).
-    std::function<bool()> continueAfterLostLine;
+    virtual bool continueAfterLostLine() { return false; }
     // Every decoded reply, for the digital display.
-    std::function<void(const lnk::ReadingTable& table)> feedDisplay;
-    std::function<void(const TrendSample& sample)> trend;
+    virtual void feedDisplay(const lnk::ReadingTable& /*table*/) {}
+    virtual void trend(const TrendSample& /*sample*/) {}
     // Lets pending window events run (once per loop pass).
-    std::function<void()> processEvents;
+    virtual void processEvents() {}
     // Waits at most ms, letting window events run meanwhile; returns earlier once the run
-    // is cancelled. Without it the run sleeps on plat::clock().
-    std::function<void(int ms)> waitForEvents;
+    // is cancelled.
+    virtual void waitForEvents(int ms);
 };
 
 struct Result {
@@ -105,7 +110,8 @@ struct Result {
 
 class Run {
 public:
-    Run(Settings settings, Hooks hooks);
+    // The hooks are not owned: they must outlive the run.
+    Run(Settings settings, Hooks& hooks);
     ~Run();
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -141,7 +147,7 @@ private:
     void writeHeader(clsWriteLog& writer, const QDate& date, const QTime& start);
 
     Settings s_;
-    Hooks h_;
+    Hooks& h_;
     clsWriteLog main_;
     std::unique_ptr<clsWriteLog> daily_;
     std::vector<OutputValues> values_;

@@ -216,6 +216,51 @@ void FrmLogGrp::draw(const std::vector<logtrend::Op>& ops)
     }
 }
 
+
+class FrmLogGrp::RunHooks final : public logrun::Hooks {
+public:
+    explicit RunHooks(FrmLogGrp& window) : window_(window) {}
+
+    QString readMeasureBlock(lnk::ByteArray& reply) override
+    {
+        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        reply = std::move(answer.reply);
+        return answer.code;
+    }
+    QString readWind(int channel, lnk::ByteArray& reply) override
+    {
+        lnk::Answer answer = fnkReadArea(QStringLiteral("DF"), channel, 1);
+        reply = std::move(answer.reply);
+        return answer.code;
+    }
+    QString readAcu(int k, double& value) override
+    {
+        QString number = plat::vbStr(int64_t{31 + k});
+        return fnkReadSlotParam(QStringLiteral("C"), number, 44, value, 2);
+    }
+    bool continueAfterFailedRead() override { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; }
+    bool lineIsDown() override { return lnk::lineIsDown(); }
+    bool continueAfterLostLine() override
+    {
+        // One message for the lost line: what happened and what the user may do. The
+        // link tells nothing more of this loss, during the run or after it.
+        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + lnk::lostLinePath()
+            + QStringLiteral("\n") + fncFenwickLoadResString(logscreen::kTextLineLost);
+        lnk::markLostLineTold();
+        return fnkMessageBoxText(text, vbYesNo + vbExclamation) == vbYes;
+    }
+    void feedDisplay(const lnk::ReadingTable& table) override { mon::logScreenHooks().feedDigitalDisplay(table); }
+    void trend(const logrun::TrendSample& sample) override
+    {
+        window_.draw(window_.trend_.addPoint(sample.seconds, sample.value, sample.gap));
+    }
+    // The window's events (Cancel, repaints) run while the run waits for its next tick.
+    void waitForEvents(int ms) override { window_.waitForEvents(ms); }
+
+private:
+    FrmLogGrp& window_;
+};
+
 void FrmLogGrp::LoggingRunStartNew()
 {
     picGrp1->update();
@@ -247,37 +292,7 @@ void FrmLogGrp::LoggingRunStartNew()
     if (gTypParamImage.lngIntensityMode == 0 && gIntLogUnit >= 0 && gIntLogUnit < units.size() - 1)
         s.header.unit = units[gIntLogUnit];
 
-    logrun::Hooks h;
-    h.readMeasureBlock = [](lnk::ByteArray& reply) {
-        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
-        reply = std::move(answer.reply);
-        return answer.code;
-    };
-    h.readWind = [](int channel, lnk::ByteArray& reply) {
-        lnk::Answer answer = fnkReadArea(QStringLiteral("DF"), channel, 1);
-        reply = std::move(answer.reply);
-        return answer.code;
-    };
-    h.readAcu = [](int k, double& value) {
-        QString number = plat::vbStr(int64_t{31 + k});
-        return fnkReadSlotParam(QStringLiteral("C"), number, 44, value, 2);
-    };
-    h.continueAfterFailedRead = [] { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; };
-    h.lineIsDown = [] { return lnk::lineIsDown(); };
-    h.continueAfterLostLine = [] {
-        // One message for the lost line: what happened and what the user may do. The
-        // link tells nothing more of this loss, during the run or after it.
-        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + lnk::lostLinePath()
-            + QStringLiteral("\n") + fncFenwickLoadResString(logscreen::kTextLineLost);
-        lnk::markLostLineTold();
-        return fnkMessageBoxText(text, vbYesNo + vbExclamation) == vbYes;
-    };
-    h.feedDisplay = [](const lnk::ReadingTable& table) { mon::logScreenHooks().feedDigitalDisplay(table); };
-    h.trend = [this](const logrun::TrendSample& sample) {
-        draw(trend_.addPoint(sample.seconds, sample.value, sample.gap));
-    };
-    // The window's events (Cancel, repaints) run while the run waits for its next tick.
-    h.waitForEvents = [this](int ms) { waitForEvents(ms); };
+    RunHooks h(*this);
 
     logrun::Result result;
     try {

@@ -54,6 +54,9 @@ public:
     std::vector<ctl::LineControl*> gridLines;   // Line2..Line6, Line9, Line10
 
 private:
+    // The run's reads, questions and trend, served by this window.
+    class RunHooks;
+
     void clearTrend();
     void setScaleXLabels(double start);
     void draw(const std::vector<logtrend::Op>& ops);

@@ -24,7 +24,10 @@ TEST(LoggingReset, PutsEveryGlobalBackToItsStart)
     gLngLogRowCount = 250;
     gTypLogStart.wHour = 8;
     gTypLogDailyStart.wDay = 3;
-    mon::logScreenHooks().graphAcquisitionRunning = [] { return true; };
+    struct GraphRunning final : LogScreenHooks {
+        bool graphAcquisitionRunning() override { return true; }
+    } running;
+    mon::setLogScreenHooks(&running);
 
     mon::resetLoggingLibrary();
 

@@ -135,8 +135,8 @@ TEST_P(FailedTickTest, WritesDashesForThatTickAndGoesOn)
     codes = c.codes;
     ticks = {{{1, 0, 1, 2, 0}, {2, 0, 3, 4, 0}}, {{1, 0, 5, 6, 0}, {2, 0, 7, 8, 0}}, {{1, 0, 9, 10, 0}, {2, 0, 11, 12, 0}}};
     if (c.damagedSecondReply) {
-        const auto read = hooks.readMeasureBlock;
-        hooks.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+        const auto read = hooks.on.readMeasureBlock;
+        hooks.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
             const QString code = read(reply);
             if (reads == 2)
                 reply.resize(reply.size() - 3);   // an entry cut short
@@ -192,7 +192,7 @@ TEST_F(LogRunTest, TheRowOfAFailedTickCarriesTheTicksTime)
     settings.samplingSec = 1;
     codes = {"0000", "9999"};
     ticks = {{{1, 0, 1, 0, 0}}};
-    hooks.continueAfterFailedRead = [this] {
+    hooks.on.continueAfterFailedRead = [this] {
         ++prompts;
         clock.advance(4600);   // the user answers the lost line 4.6 s later
         return true;
@@ -221,8 +221,8 @@ TEST_F(LogRunTest, AProgramEndDuringAReadWritesNothingAfterTheEnd)
     settings.isMeas = {-1, 0, 0};
     settings.isDailyOut = -1;
     ticks = {{{1, 0, 1, 0, 0}}};
-    const auto read = hooks.readMeasureBlock;
-    hooks.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+    const auto read = hooks.on.readMeasureBlock;
+    hooks.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
         if (reads == 2) {
             ++reads;
             core::endProcessNow();   // the lost-line box answered with the program's end
@@ -320,7 +320,7 @@ TEST_F(LogRunTest, TheTrendPlotsTheLoggedValueOnTheScaleOfItsLabels)
     logtrend::Trend trend;
     trend.prepare(QStringLiteral("10sec"), 35, -5);   // centre 15, 1 per division step
     std::vector<logtrend::Op> ops;
-    hooks.trend = [&](const logrun::TrendSample& sample) {
+    hooks.on.trend = [&](const logrun::TrendSample& sample) {
         for (const logtrend::Op& op : trend.addPoint(sample.seconds, sample.value, sample.gap))
             ops.push_back(op);
     };
@@ -361,8 +361,8 @@ TEST_F(LogRunTest, OneRowPerSamplingIntervalWhateverTheTickWorkTakes)
     settings.endCondition = logrun::EndAtTime;
     settings.endTimeSec = 10;
     ticks = {{{1, 0, 1, 2, 3}}};
-    const auto read = hooks.readMeasureBlock;
-    hooks.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+    const auto read = hooks.on.readMeasureBlock;
+    hooks.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
         clock.advance(300);   // a slow link: every read takes 300 ms
         return read(reply);
     };
@@ -429,8 +429,8 @@ TEST_P(LostLineTest, AsksOncePerLossAndKeepsEveryRow)
     settings.endCondition = logrun::EndAtTime;
     settings.endTimeSec = static_cast<long>(c.down.size()) - 1;
     ticks = {{{1, 0, 5, 0, 0}}};
-    const auto read = hooks.readMeasureBlock;
-    hooks.readMeasureBlock = [this, read, &c](lnk::ByteArray& reply) {
+    const auto read = hooks.on.readMeasureBlock;
+    hooks.on.readMeasureBlock = [this, read, &c](lnk::ByteArray& reply) {
         const size_t k = static_cast<size_t>(reads);
         if (k < c.down.size() && c.down[k]) {
             ++reads;
@@ -438,12 +438,12 @@ TEST_P(LostLineTest, AsksOncePerLossAndKeepsEveryRow)
         }
         return read(reply);
     };
-    hooks.lineIsDown = [this, &c] {
+    hooks.on.lineIsDown = [this, &c] {
         const size_t k = static_cast<size_t>(reads - 1);
         return k < c.down.size() && c.down[k];
     };
     int questions = 0;
-    hooks.continueAfterLostLine = [&] {
+    hooks.on.continueAfterLostLine = [&] {
         ++questions;
         return c.answerYes;
     };
@@ -478,13 +478,13 @@ TEST_F(LogRunTest, WaitsOnceATickUntilTheNextIsDue)
     settings.endCondition = logrun::EndAtTime;
     settings.endTimeSec = 5;
     ticks = {{{1, 0, 1, 2, 3}}};
-    const auto read = hooks.readMeasureBlock;
-    hooks.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+    const auto read = hooks.on.readMeasureBlock;
+    hooks.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
         clock.advance(30);   // a read takes 30 ms
         return read(reply);
     };
     std::vector<int> waits;
-    hooks.waitForEvents = [&](int ms) {
+    hooks.on.waitForEvents = [&](int ms) {
         waits.push_back(ms);
         clock.advance(ms);
     };
@@ -504,7 +504,7 @@ TEST_F(LogRunTest, TheWaitEndsAtMidnightForTheNextDailyFile)
     settings.endTimeSec = 3;
     ticks = {{{1, 0, 1, 2, 3}}};
     std::vector<int> waits;
-    hooks.waitForEvents = [&](int ms) {
+    hooks.on.waitForEvents = [&](int ms) {
         waits.push_back(ms);
         clock.advance(ms);
     };

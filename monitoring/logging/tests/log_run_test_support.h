@@ -63,6 +63,45 @@ inline QByteArray golden(const char* name)
                      + QString::fromLatin1(name));
 }
 
+// The run's hooks as a script: each step a test may replace; an unset step does what
+// the run does without it.
+struct ScriptedHooks final : logrun::Hooks {
+    struct Steps {
+        std::function<QString(lnk::ByteArray& reply)> readMeasureBlock;
+        std::function<bool()> continueAfterFailedRead;
+        std::function<bool()> lineIsDown;
+        std::function<bool()> continueAfterLostLine;
+        std::function<void(const logrun::TrendSample& sample)> trend;
+        std::function<void()> processEvents;
+        std::function<void(int ms)> waitForEvents;
+    } on;
+
+    QString readMeasureBlock(lnk::ByteArray& reply) override
+    {
+        return on.readMeasureBlock ? on.readMeasureBlock(reply) : logrun::Hooks::readMeasureBlock(reply);
+    }
+    bool continueAfterFailedRead() override { return on.continueAfterFailedRead && on.continueAfterFailedRead(); }
+    bool lineIsDown() override { return on.lineIsDown && on.lineIsDown(); }
+    bool continueAfterLostLine() override { return on.continueAfterLostLine && on.continueAfterLostLine(); }
+    void trend(const logrun::TrendSample& sample) override
+    {
+        if (on.trend)
+            on.trend(sample);
+    }
+    void processEvents() override
+    {
+        if (on.processEvents)
+            on.processEvents();
+    }
+    void waitForEvents(int ms) override
+    {
+        if (on.waitForEvents)
+            on.waitForEvents(ms);
+        else
+            logrun::Hooks::waitForEvents(ms);
+    }
+};
+
 class LogRunFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -85,7 +124,7 @@ protected:
         settings.firstSlot = 16;
         settings.header = {QStringLiteral("0"),   QStringLiteral("50"),  QStringLiteral("5"), QStringLiteral("10/div"),
                            QStringLiteral("150"), QStringLiteral("-50"), QStringLiteral("2"), QStringLiteral("mm")};
-        hooks.readMeasureBlock = [this](lnk::ByteArray& reply) {
+        hooks.on.readMeasureBlock = [this](lnk::ByteArray& reply) {
             ++reads;
             const size_t i = static_cast<size_t>(reads - 1);
             if (i < codes.size() && QByteArray(codes[i]) != "0000")
@@ -94,16 +133,16 @@ protected:
                 reply = measureReply(ticks[std::min(i, ticks.size() - 1)]);
             return QStringLiteral("0000");
         };
-        hooks.continueAfterFailedRead = [this] {
+        hooks.on.continueAfterFailedRead = [this] {
             ++prompts;
             return answerYes;
         };
-        hooks.processEvents = [this] {
+        hooks.on.processEvents = [this] {
             if (onPass)
                 onPass(clock.monotonicMs() - startMs);
         };
         // The run waits for its next tick; an event due meanwhile ends the wait there.
-        hooks.waitForEvents = [this](int ms) {
+        hooks.on.waitForEvents = [this](int ms) {
             const int64_t until = clock.monotonicMs() + ms;
             if (!events.empty() && startMs + events.front().first <= until) {
                 clock.advance(std::max<int64_t>(startMs + events.front().first - clock.monotonicMs(), 0));
@@ -144,7 +183,7 @@ protected:
     QString temp;
     QString logFolder;
     logrun::Settings settings;
-    logrun::Hooks hooks;
+    ScriptedHooks hooks;
     logrun::Run* run = nullptr;
     std::vector<std::vector<Entry>> ticks;   // replies by read, the last one repeated
     std::vector<const char*> codes;          // response codes by read ("0000" when absent)
