@@ -131,9 +131,46 @@ QString unitText(int output)
 
 } // namespace
 
+QString FrmDigMain::PollServices::readBlock(lnk::ByteArray& reply, bool quiet)
+{
+    lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
+    reply = std::move(answer.reply);
+    return answer.code;
+}
+
+bool FrmDigMain::PollServices::decode(const lnk::ByteArray& reply, digital::MeasureTable& table)
+{
+    return lnk::decodeMeasureReply(reply, table);
+}
+
+void FrmDigMain::PollServices::update(const digital::MeasureTable& table)
+{
+    display_.table_ = table;
+    display_.updateCells();
+}
+
+void FrmDigMain::PollServices::reportReadFailure(const QString& responseCode)
+{
+    subReportError(QStringLiteral("F0 ") + responseCode);
+}
+
+bool FrmDigMain::PollServices::askCancelOnDamagedReply()
+{
+    return fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel;
+}
+
+void FrmDigMain::PollServices::appEnd()
+{
+    core::closeFromResponseBox();
+}
+
+bool FrmDigMain::PollServices::dialogOpen()
+{
+    return gIntOpenDialogs != 0;
+}
+
 FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
-    : ctl::Form(QStringLiteral("frmDigMain"), mainWindow),
-      poller_(digital::PollerServices{})
+    : ctl::Form(QStringLiteral("frmDigMain"), mainWindow)
 {
     setCaption(QStringLiteral("Main"));
     setBorderStyle(ctl::kVbFixedSingle);
@@ -144,24 +181,6 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
     buildTemplates(big, true);
     buildTemplates(small, false);
 
-    digital::PollerServices services;
-    services.readBlock = [](lnk::ByteArray& reply, bool quiet) {
-        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
-        reply = std::move(answer.reply);
-        return answer.code;
-    };
-    services.decode = [](const lnk::ByteArray& reply, digital::MeasureTable& table) {
-        return lnk::decodeMeasureReply(reply, table);
-    };
-    services.update = [this](const digital::MeasureTable& table) {
-        table_ = table;
-        updateCells();
-    };
-    services.reportReadFailure = [](const QString& code) { subReportError(QStringLiteral("F0 ") + code); };
-    services.askCancelOnDamagedReply = [] { return fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel; };
-    services.appEnd = [] { core::closeFromResponseBox(); };
-    services.dialogOpen = [] { return gIntOpenDialogs != 0; };
-    poller_ = digital::Poller(std::move(services));
     tmrDigData.onTimer = [this] {
         try {
             poller_.tick();

@@ -79,6 +79,22 @@ public:
     const DigCell& cell(int k) const { return cells_.at(k); }
 
 private:
+    // The poller's reads, reports and questions, and this display's cells.
+    class PollServices final : public digital::PollerServices {
+    public:
+        explicit PollServices(FrmDigMain& display) : display_(display) {}
+        QString readBlock(lnk::ByteArray& reply, bool quiet) override;
+        bool decode(const lnk::ByteArray& reply, digital::MeasureTable& table) override;
+        void update(const digital::MeasureTable& table) override;
+        void reportReadFailure(const QString& responseCode) override;
+        bool askCancelOnDamagedReply() override;
+        void appEnd() override;
+        bool dialogOpen() override;
+
+    private:
+        FrmDigMain& display_;
+    };
+
     void buildTemplates(DigCellTemplates& t, bool large);
     void clearCells();
     void buildCell(int k, int output, bool bar, bool large);
@@ -90,7 +106,8 @@ private:
 
     std::array<DigCell, 10> cells_;
     digital::MeasureTable table_;
-    digital::Poller poller_;
+    PollServices pollServices_{*this};
+    digital::Poller poller_{pollServices_};
     int pollInterval_ = 0;
 };
 

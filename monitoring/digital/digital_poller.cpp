@@ -26,7 +26,7 @@ int64_t Poller::msUntilDue() const
 
 PollOutcome Poller::tick()
 {
-    if (busy_ || (services_.dialogOpen && services_.dialogOpen()))
+    if (busy_ || services_.dialogOpen())
         return PollOutcome::Blocked;
     const int64_t now = plat::tickMs();
     if (lastPollMs_ && now - *lastPollMs_ <= kPollIntervalMs)
@@ -35,26 +35,24 @@ PollOutcome Poller::tick()
 
     BusyScope scope(busy_);
     lnk::ByteArray reply;
-    const QString code = services_.readBlock ? services_.readBlock(reply, linkDown_) : QStringLiteral("9999");
+    const QString code = services_.readBlock(reply, linkDown_);
     if (code != QLatin1String("0000")) {
         // One report per outage: the cells keep their values and the polls go on
         // quietly until the link answers again.
         if (!linkDown_) {
             linkDown_ = true;
-            if (services_.reportReadFailure)
-                services_.reportReadFailure(code);
+            services_.reportReadFailure(code);
         }
         return PollOutcome::ReadFailed;
     }
     linkDown_ = false;
     MeasureTable table;
-    if (!services_.decode || !services_.decode(reply, table)) {
-        if (services_.askCancelOnDamagedReply && services_.askCancelOnDamagedReply() && services_.appEnd)
+    if (!services_.decode(reply, table)) {
+        if (services_.askCancelOnDamagedReply())
             services_.appEnd();
         return PollOutcome::Damaged;
     }
-    if (services_.update)
-        services_.update(table);
+    services_.update(table);
     return PollOutcome::Updated;
 }
 

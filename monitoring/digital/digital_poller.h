@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,22 +17,26 @@ constexpr int64_t kPollIntervalMs = 1000;
 
 using MeasureTable = lnk::ReadingTable;
 
-struct PollerServices {
+// What a poll needs of the link, the display and the user.
+class PollerServices {
+public:
+    virtual ~PollerServices() = default;
+
     // Reads the "F0" block; the response code. quiet: without the link's own message
     // boxes (while the link is known to be down).
-    std::function<QString(lnk::ByteArray& reply, bool quiet)> readBlock;
+    virtual QString readBlock(lnk::ByteArray& reply, bool quiet) = 0;
     // Decodes a reply into the readings; false when it is damaged.
-    std::function<bool(const lnk::ByteArray& reply, MeasureTable& table)> decode;
+    virtual bool decode(const lnk::ByteArray& reply, MeasureTable& table) = 0;
     // Shows the decoded values.
-    std::function<void(const MeasureTable& table)> update;
+    virtual void update(const MeasureTable& table) = 0;
     // The common error report for a failed read (response code as description).
-    std::function<void(const QString& responseCode)> reportReadFailure;
+    virtual void reportReadFailure(const QString& /*responseCode*/) {}
     // Message 407 (Retry/Cancel) for a damaged reply; true when the user chose Cancel.
-    std::function<bool()> askCancelOnDamagedReply;
+    virtual bool askCancelOnDamagedReply() { return false; }
     // Orderly end of the program.
-    std::function<void()> appEnd;
+    virtual void appEnd() {}
     // True while a modal dialog is open anywhere in the program.
-    std::function<bool()> dialogOpen;
+    virtual bool dialogOpen() { return false; }
 };
 
 enum class PollOutcome {
@@ -46,7 +49,8 @@ enum class PollOutcome {
 
 class Poller {
 public:
-    explicit Poller(PollerServices services) : services_(std::move(services)) {}
+    // The services are not owned: they must outlive the poller.
+    explicit Poller(PollerServices& services) : services_(services) {}
 
     // One timer tick (the clock is plat::tickMs()).
     PollOutcome tick();
@@ -60,7 +64,7 @@ public:
     void restart() { lastPollMs_.reset(); }
 
 private:
-    PollerServices services_;
+    PollerServices& services_;
     std::optional<int64_t> lastPollMs_;
     bool busy_ = false;
     bool linkDown_ = false;

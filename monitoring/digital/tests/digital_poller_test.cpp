@@ -15,31 +15,40 @@ protected:
     void SetUp() override { plat::setClock(&clock); }
     void TearDown() override { plat::setClock(nullptr); }
 
-    PollerServices services()
-    {
-        PollerServices s;
-        s.readBlock = [this](lnk::ByteArray& reply, bool quiet) {
-            ++reads;
-            quietReads += quiet ? 1 : 0;
-            if (duringRead)
-                duringRead();
+    // Counts what a poll asks of the link, the display and the user.
+    class Services final : public PollerServices {
+    public:
+        explicit Services(PollerTest& t) : t_(t) {}
+        QString readBlock(lnk::ByteArray& reply, bool quiet) override
+        {
+            ++t_.reads;
+            t_.quietReads += quiet ? 1 : 0;
+            if (t_.duringRead)
+                t_.duringRead();
             reply = {1, 1, 0, 0};
-            return answer;
-        };
-        s.decode = [this](const lnk::ByteArray&, MeasureTable& table) {
+            return t_.answer;
+        }
+        bool decode(const lnk::ByteArray&, MeasureTable& table) override
+        {
             table.assign(2, lnk::OutputReading{});
-            return decodes;
-        };
-        s.update = [this](const MeasureTable&) { ++updates; };
-        s.reportReadFailure = [this](const QString&) { ++reports; };
-        s.askCancelOnDamagedReply = [this] {
-            ++damagedBoxes;
-            return cancel;
-        };
-        s.appEnd = [this] { ++ends; };
-        s.dialogOpen = [this] { return dialogs; };
-        return s;
-    }
+            return t_.decodes;
+        }
+        void update(const MeasureTable&) override { ++t_.updates; }
+        void reportReadFailure(const QString&) override { ++t_.reports; }
+        bool askCancelOnDamagedReply() override
+        {
+            ++t_.damagedBoxes;
+            if (t_.duringDamagedBox)
+                t_.duringDamagedBox();
+            return t_.cancel;
+        }
+        void appEnd() override { ++t_.ends; }
+        bool dialogOpen() override { return t_.dialogs; }
+
+    private:
+        PollerTest& t_;
+    };
+    Services services{*this};
 
     plat::FakeClock clock;
     QString answer = QStringLiteral("0000");
@@ -47,6 +56,7 @@ protected:
     bool cancel = false;
     bool dialogs = false;
     std::function<void()> duringRead;
+    std::function<void()> duringDamagedBox;
     int reads = 0, quietReads = 0, updates = 0, reports = 0, damagedBoxes = 0, ends = 0;
 };
 
@@ -54,7 +64,7 @@ protected:
 
 TEST_F(PollerTest, OneReadASecond)
 {
-    Poller poller(services());
+    Poller poller(services);
     EXPECT_EQ(poller.tick(), PollOutcome::Updated);
     clock.advance(500);
     EXPECT_EQ(poller.tick(), PollOutcome::TooSoon);
@@ -68,7 +78,7 @@ TEST_F(PollerTest, OneReadASecond)
 
 TEST_F(PollerTest, NeverReentersWhileAPollWaits)
 {
-    Poller poller(services());
+    Poller poller(services);
     PollOutcome inner = PollOutcome::Updated;
     // The wait for the link lets timer ticks run; they must not start a second read.
     duringRead = [&] {
@@ -83,7 +93,7 @@ TEST_F(PollerTest, NeverReentersWhileAPollWaits)
 
 TEST_F(PollerTest, WaitsWhileADialogIsOpen)
 {
-    Poller poller(services());
+    Poller poller(services);
     dialogs = true;
     EXPECT_EQ(poller.tick(), PollOutcome::Blocked);
     EXPECT_EQ(reads, 0);
@@ -93,7 +103,7 @@ TEST_F(PollerTest, WaitsWhileADialogIsOpen)
 
 TEST_F(PollerTest, DeadLinkIsReportedOnce)
 {
-    Poller poller(services());
+    Poller poller(services);
     answer = QStringLiteral("9999");
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(poller.tick(), PollOutcome::ReadFailed);
@@ -117,7 +127,7 @@ TEST_F(PollerTest, DeadLinkIsReportedOnce)
 
 TEST_F(PollerTest, DamagedReplyAsksAndCancelEnds)
 {
-    Poller poller(services());
+    Poller poller(services);
     decodes = false;
     EXPECT_EQ(poller.tick(), PollOutcome::Damaged);
     EXPECT_EQ(damagedBoxes, 1);
@@ -131,16 +141,13 @@ TEST_F(PollerTest, DamagedReplyAsksAndCancelEnds)
 
 TEST_F(PollerTest, ABoxInsideThePollBlocksTheTicks)
 {
-    Poller poller(services());
+    Poller poller(services);
     decodes = false;
     int blocked = 0;
-    PollerServices s = services();
-    s.askCancelOnDamagedReply = [&] {
+    duringDamagedBox = [&] {
         clock.advance(3000);
         blocked += poller.tick() == PollOutcome::Blocked ? 1 : 0;
-        return false;
     };
-    poller = Poller(s);
     poller.tick();
     EXPECT_EQ(blocked, 1);
     EXPECT_EQ(reads, 1);
@@ -148,7 +155,7 @@ TEST_F(PollerTest, ABoxInsideThePollBlocksTheTicks)
 
 TEST_F(PollerTest, TellsWhenTheNextPollIsDue)
 {
-    Poller poller(services());
+    Poller poller(services);
     EXPECT_EQ(poller.msUntilDue(), 0);
     poller.tick();
     EXPECT_EQ(poller.msUntilDue(), 1001);
