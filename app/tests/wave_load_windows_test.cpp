@@ -51,7 +51,7 @@ protected:
         ctl::setFileDialogService(&dialogs);
         core::resetCommentBlock();
         wave::resetWaveState();
-        wave::waveHooks().finishLoad = [] { wave::finishLoadInWindows(); };
+        wave::setWaveHooks(&finishInWindows);
         gStrDelimit = QStringLiteral(",");
         gDblChCount = 3;
         gTypParamImage.lngPoint = 4;
@@ -72,6 +72,11 @@ protected:
         mon::connectAcquisition();
         liveSettings();
     }
+    // A load is finished in the graph windows as the graph screen finishes it.
+    struct FinishInWindows final : wave::WaveHooks {
+        void finishLoad() override { wave::finishLoadInWindows(); }
+    } finishInWindows;
+
     void TearDown() override
     {
         main.reset();

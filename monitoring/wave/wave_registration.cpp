@@ -38,6 +38,17 @@ public:
     }
 };
 
+// A save or load reaches the comment window, the main window's caption and comment,
+// the screens and the graph.
+class ProgramWaveHooks final : public wave::WaveHooks {
+public:
+    void askComment() override { wave::askWaveComment(); }
+    void setMainCaption(const QString& path) override { subSetMainCaption(path); }
+    void setComment(const QString& text) override { setMainComment(text); }
+    void refreshScreens() override { subRefreshScreens(); }
+    void finishLoad() override { mon::graphService().finishWaveLoad(); }
+};
+
 } // namespace
 
 void wave::registerWaveScreens(shell::ScreenRegistry& registry)
@@ -45,12 +56,8 @@ void wave::registerWaveScreens(shell::ScreenRegistry& registry)
     registry.registerWindow(QStringLiteral("frmGrpSub"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return wave::createWavePanel(&main.mainForm());
     });
-    WaveHooks& hooks = waveHooks();
-    hooks.askComment = [] { askWaveComment(); };
-    hooks.setMainCaption = [](const QString& path) { subSetMainCaption(path); };
-    hooks.setComment = [](const QString& text) { setMainComment(text); };
-    hooks.refreshScreens = [] { subRefreshScreens(); };
-    hooks.finishLoad = [] { mon::graphService().finishWaveLoad(); };
+    static ProgramWaveHooks hooks;
+    wave::setWaveHooks(&hooks);
     static WaveButtons buttons;
     shell::provideService<mon::WavePanelService>(&buttons);
 }

@@ -195,9 +195,8 @@ SaveSnapshot snapshotFromGraph()
     s.position.blockLead = gLngBlockLead;
     s.position.scaleFlag = mon::sensorPanel.piScaleFlag;
     s.position.waveCount = gLngWaveCount;
-    s.ring = [](int wave) -> const WaveRing* {
-        return wave >= 0 && wave < mon::kWaveRingCount ? &mon::waveRing(wave + 1) : nullptr;
-    };
+    for (int wave = 0; wave < mon::kWaveRingCount; ++wave)
+        s.rings[static_cast<size_t>(wave)] = &mon::waveRing(wave + 1);
     return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The actions of the wave-file panel: Save Wave (the user CSV or the wave .dat) and
 // Load Wave, with their dialogs and messages. They work on the graph's globals; the
-// main window and the graph screen are reached through wave::waveHooks().
+// main window and the graph screen are reached through wave::waveHooks() (the interface
+// wave::WaveHooks).
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_writers.h"
 

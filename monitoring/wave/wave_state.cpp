@@ -6,17 +6,26 @@ namespace wave {
 
 PanelState panelState;
 
+namespace {
+WaveHooks* installedHooks = nullptr;
+}
+
 WaveHooks& waveHooks()
 {
-    static WaveHooks hooks;
-    return hooks;
+    static WaveHooks none;
+    return installedHooks ? *installedHooks : none;
+}
+
+void setWaveHooks(WaveHooks* hooks)
+{
+    installedHooks = hooks;
 }
 
 void resetWaveState()
 {
     gIntAlsoUserCsv = 0;
     panelState = PanelState{};
-    waveHooks() = WaveHooks{};
+    installedHooks = nullptr;
 }
 
 } // namespace wave

@@ -3,7 +3,6 @@
 // dialog, the last save's path, the outputs of a loaded file, and the hooks through
 // which a save or load reaches the main window.
 #include <QString>
-#include <functional>
 #include <vector>
 
 // Set to -1 by the wave save dialog's OK; the .dat writer then also writes the user CSV.
@@ -20,16 +19,21 @@ struct PanelState {
 };
 extern PanelState panelState;
 
-// What a save or load asks of the main window and the graph screen. Every member does
+// What a save or load asks of the main window and the graph screen. Every method does
 // nothing by default.
-struct WaveHooks {
-    std::function<void()> askComment = [] {};                       // frmWaveComment, modal
-    std::function<void(const QString&)> setMainCaption = [](const QString&) {};
-    std::function<void(const QString&)> setComment = [](const QString&) {};
-    std::function<void()> refreshScreens = [] {};
-    std::function<void()> finishLoad = [] {};                       // the screen laid out and redrawn after a load
+class WaveHooks {
+public:
+    virtual ~WaveHooks() = default;
+    virtual void askComment() {}   // frmWaveComment, modal
+    virtual void setMainCaption(const QString& /*path*/) {}
+    virtual void setComment(const QString& /*text*/) {}
+    virtual void refreshScreens() {}
+    virtual void finishLoad() {}   // the screen laid out and redrawn after a load
 };
+// The hooks installed, or those doing nothing while none are.
 WaveHooks& waveHooks();
+// Installs the hooks (not owned; they must outlive their installation); nullptr: none.
+void setWaveHooks(WaveHooks* hooks);
 
 // The globals of this file back to their start values (the hooks included).
 void resetWaveState();

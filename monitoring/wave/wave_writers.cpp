@@ -112,7 +112,7 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s)
         const int32_t i = ringIndex(rows, r);
         log.WriteTime(rowTime(s, rows, r, false));
         for (const Group& g : groups) {
-            const WaveRing* ring = s.ring ? s.ring(g.wave) : nullptr;
+            const WaveRing* ring = s.ring(g.wave);
             log.WriteOut(number(int64_t{g.output}));
             log.WriteData(ring ? userCell(ring->value[static_cast<size_t>(i)], ring->head[static_cast<size_t>(i)],
                                           lnk::ampTypeRowOf(g.output + 1).airParticle, d)
@@ -126,7 +126,7 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s)
 void writeWaveDat(const QString& path, const SaveSnapshot& s)
 {
     const QString& d = gStrDelimit;
-    const WaveRing* ring = s.ring ? s.ring(0) : nullptr;
+    const WaveRing* ring = s.ring(0);
     if (!ring)
         filewriter::raiseWriteError("clsWaveOut", path + QStringLiteral(": no samples of wave 0"));
     FileTarget target(path);

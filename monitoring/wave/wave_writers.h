@@ -10,7 +10,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 struct WaveRing;
@@ -38,9 +37,12 @@ struct SaveSnapshot {
     bool withComment = false;             // the .dat file writes the comment (choice 1)
     RingPosition position;
     // The ring of wave k (0..9); nullptr for a wave without one.
-    std::function<const WaveRing*(int wave)> ring;
-    // Amplifier type of output n + 1 (6 adds the Warning and Attention columns).
-    std::function<int(int channel)> ampType;
+    std::array<const WaveRing*, 10> rings{};
+
+    const WaveRing* ring(int wave) const
+    {
+        return wave >= 0 && wave < static_cast<int>(rings.size()) ? rings[static_cast<size_t>(wave)] : nullptr;
+    }
 };
 
 // Writes the user CSV to path (its lines through clsWriteLog).

@@ -103,7 +103,8 @@ protected:
         snap.comment = QStringLiteral("#ab\r\n#cd");
         snap.withComment = true;
         snap.position = {1, 1, kSamples, 20, 0, 0, kSamples};
-        snap.ring = [this](int k) -> const WaveRing* { return k >= 0 && k < 4 ? &rings[k] : nullptr; };
+        for (size_t k = 0; k < 4; ++k)
+            snap.rings[k] = &rings[k];
     }
     void TearDown() override
     {

@@ -15,7 +15,12 @@ TEST(WaveReset, PutsEveryGlobalBackToItsStart)
     wave::panelState.loadedOutputs = {1, 2};
     wave::panelState.fileVersion = 2;
     int captions = 0;
-    wave::waveHooks().setMainCaption = [&captions](const QString&) { ++captions; };
+    struct CaptionCounter final : wave::WaveHooks {
+        explicit CaptionCounter(int& n) : n_(n) {}
+        void setMainCaption(const QString&) override { ++n_; }
+        int& n_;
+    } counter(captions);
+    wave::setWaveHooks(&counter);
     gIntAppSource = 1;
     gAryAppValueCursors.resize(2);
     gAryAppTimeCursors.resize(3);

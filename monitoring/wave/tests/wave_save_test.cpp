@@ -81,14 +81,7 @@ protected:
         mon::sensorPanel.lUpDataCnt = 3;
         gLngBlockCount = 1;
         gTypGrpStart.hour = 8;
-        WaveHooks& hooks = waveHooks();
-        hooks.askComment = [this] {
-            gIntCommentChoice = commentChoice;
-            gStrComment = commentChoice == CommentAdded ? core::commentBlock(QStringLiteral("ab\ncd")) : QString();
-            panelState.SelectWaveData = QStringLiteral("0,");
-        };
-        hooks.setMainCaption = [this](const QString& p) { captions << p; };
-        hooks.setComment = [this](const QString& c) { comments << c; };
+        setWaveHooks(&hooks);
     }
     void TearDown() override
     {
@@ -118,6 +111,20 @@ protected:
     ctl::ScriptedFileDialogs dialogs;
     int16_t commentChoice = CommentAdded;
     QStringList captions, comments;
+    // The comment window answers with the fixture's choice; captions and comments are
+    // recorded.
+    struct Recorder final : WaveHooks {
+        explicit Recorder(WaveSaveTest& t) : t_(t) {}
+        void askComment() override
+        {
+            gIntCommentChoice = t_.commentChoice;
+            gStrComment = t_.commentChoice == CommentAdded ? core::commentBlock(QStringLiteral("ab\ncd")) : QString();
+            panelState.SelectWaveData = QStringLiteral("0,");
+        }
+        void setMainCaption(const QString& p) override { t_.captions << p; }
+        void setComment(const QString& c) override { t_.comments << c; }
+        WaveSaveTest& t_;
+    } hooks{*this};
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
     decltype(gTypAppConfig.lngUnitLayout) savedBackupLayout{};
 };
