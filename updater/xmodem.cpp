@@ -68,6 +68,10 @@ constexpr int kAnswerGraceMs = 500;
 // A block shorter than this on the line leaves no time to serve the window before its
 // answer can come.
 constexpr int kShadowMinMs = 5;
+// The share of a block's time on the line left to the line alone before the window is
+// served: a receiver on this machine (perhaps on this very processor) takes the block
+// then, so the window's work never holds it up.
+constexpr int kLineShareBeforeWindow = 4;   // the first quarter
 
 // While a send runs, the thread asks the scheduler for short time slices (a request the
 // system honours where it schedules by deadlines): woken by the unit's answer, it gets a
@@ -110,10 +114,16 @@ private:
     }
 };
 
-// Milliseconds the line takes to carry `bytes` (ten bits a byte).
-int lineTimeMs(const plat::SerialPort& port, qsizetype bytes)
+// The port's rate, read once a send (its settings text is parsed for it).
+int lineBaud(const plat::SerialPort& port)
 {
-    const int baud = port.baudRate() > 0 ? port.baudRate() : 38400;
+    const int baud = port.baudRate();
+    return baud > 0 ? baud : 38400;
+}
+
+// Milliseconds the line takes to carry `bytes` (ten bits a byte).
+int lineTimeMs(int baud, qsizetype bytes)
+{
     return static_cast<int>(static_cast<int64_t>(bytes) * 10 * 1000 / baud);
 }
 } // namespace
@@ -121,13 +131,19 @@ int lineTimeMs(const plat::SerialPort& port, qsizetype bytes)
 long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks,
                     int64_t eventsFromMs)
 {
-    for (;;) {
+    // While an answer is due the wait begins on the line itself: the port's wait returns
+    // at once for a byte already there, so no look of its own comes first.
+    bool look = !(port.isOpen() && plat::tickMs() < eventsFromMs);
+    for (;; look = true) {
         char byte = 0;
-        if (port.readInto(&byte, 1) == 1)
+        if (look && port.readInto(&byte, 1) == 1)
             return static_cast<uint8_t>(byte);
         int64_t now = plat::tickMs();
-        if (deadlineMs - now <= 0)
+        if (deadlineMs - now <= 0) {
+            if (!look)
+                continue;   // one look at the line before the wait gives up
             return XmTimeout;
+        }
 
         const bool serve = now >= eventsFromMs;
         if (serve) {
@@ -198,6 +214,7 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
     }
 
     const ShortSlices slices;
+    const int baud = lineBaud(port);
     const size_t blocks = image.size() / kBlockData;
     // The block on the line and the one after it: the next is put together while the
     // line carries the present one, so an acknowledgement is followed by a write alone.
@@ -227,16 +244,20 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
             const int64_t written = plat::tickMs();
             ++writes;
             // The line carries the block now, and its answer cannot come before it is
-            // through: the bar shows the blocks acknowledged so far, the window is
-            // served once and the next block is put together meanwhile. The wait for
-            // the answer then serves nothing until the answer is overdue.
+            // through. The first quarter of that time is the line's; then the bar shows
+            // the blocks acknowledged so far, the window is served once and the next
+            // block is put together. The wait for the answer then serves nothing until
+            // the answer is overdue.
+            const int lineMs = lineTimeMs(baud, block.size());
+            const bool shadow = lineMs >= kShadowMinMs;
+            if (shadow && (barDue || callbacks.idle))
+                port.waitReadable(lineMs / kLineShareBeforeWindow);
             if (barDue) {
                 barDue = false;
                 if (callbacks.progress)
                     callbacks.progress(static_cast<long>(sent * kBlockData));
             }
-            const int lineMs = lineTimeMs(port, block.size());
-            if (lineMs >= kShadowMinMs && callbacks.idle)
+            if (shadow && callbacks.idle)
                 callbacks.idle();
             if (!nextReady) {
                 prepare(next, sent + 1);

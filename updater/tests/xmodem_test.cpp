@@ -24,6 +24,9 @@ public:
     std::function<QByteArray(const QByteArray& written)> far;
     std::vector<QByteArray> writes;
     int clears = 0;
+    int looks = 0;        // reads, each a call to the line
+    int emptyLooks = 0;   // of them, the ones that found nothing
+    std::vector<int> waitsMs;   // each wait on the line, as asked
 
     void feed(const QByteArray& bytes) { input_.insert(input_.end(), bytes.begin(), bytes.end()); }
 
@@ -41,6 +44,9 @@ public:
     QByteArray readAll() override { return read(0); }
     qsizetype readInto(char* to, qsizetype capacity) override
     {
+        ++looks;
+        if (input_.empty())
+            ++emptyLooks;
         qsizetype n = 0;
         while (!input_.empty() && n < capacity) {
             to[n++] = input_.front();
@@ -62,6 +68,7 @@ public:
     }
     bool waitReadable(int timeoutMs) override
     {
+        waitsMs.push_back(timeoutMs);
         if (!input_.empty())
             return true;
         // An answer timed by the far side comes when the clock reaches it.
@@ -176,8 +183,9 @@ TEST_F(Xmodem, NextBlockGoesOutBeforeTheWindowIsServed)
 }
 
 // While a block's answer may come at any moment the wait serves no window events: they
-// run once right after each write, while the line carries the block. An answer long
-// overdue (a slow or silent unit) has the window served again while the wait goes on.
+// run once while the line carries the block, after its first quarter (left to the
+// receiver to take the block). An answer long overdue (a slow or silent unit) has the
+// window served again while the wait goes on.
 TEST_F(Xmodem, WindowIsServedOnlyWhileNoAnswerIsDue)
 {
     const struct {
@@ -210,12 +218,43 @@ TEST_F(Xmodem, WindowIsServedOnlyWhileNoAnswerIsDue)
                 if (t < from || t >= from + c.answerMs)
                     continue;
                 ++served;
-                // Right after the write, or once the answer is overdue (the block's
-                // 34 ms on the line and half a second more).
-                EXPECT_TRUE(t == from || t >= from + 34 + 500) << c.name << " block " << k + 1 << " at " << t - from;
+                // While the line carries the block, after its first quarter (8 of its
+                // 34 ms), or once the answer is overdue (the 34 ms and half a second).
+                EXPECT_TRUE((t >= from + 8 && t < from + 34) || t >= from + 34 + 500)
+                    << c.name << " block " << k + 1 << " at " << t - from;
             }
             EXPECT_GE(served, c.eventsPerBlock) << c.name << " block " << k + 1;
         }
+    }
+}
+
+// The usual path of a block asks the line only what it must: the receive buffer emptied
+// and the block written, one wait while the line carries it (before the window is
+// served), one wait for the answer and one read that finds it, with no look at an empty
+// line between.
+TEST_F(Xmodem, UsualBlockAsksTheLineOnlyWhatItMust)
+{
+    ScriptedPort port(clock_);
+    port.far = [&](const QByteArray&) {
+        port.answerLater(QByteArray(1, char(ACK)), 35);
+        return QByteArray();
+    };
+    XmodemCallbacks cb;
+    std::vector<int> waitsBeforeEvents;
+    cb.idle = [&] { waitsBeforeEvents.push_back(static_cast<int>(port.waitsMs.size())); };
+    cb.progress = [](long) {};
+    port.feed(QByteArray(1, char(CRC_START)));
+    ASSERT_EQ(fnkXmodemSend(port, image(3), cb), XmOk);
+    ASSERT_EQ(port.writes.size(), 4u);   // three blocks and EOT
+    // The start byte took one look; each block then takes two waits and one look, EOT one
+    // wait and one look (its 0 ms on the line leave nothing to serve the window in).
+    EXPECT_EQ(port.clears, 4);
+    EXPECT_EQ(port.emptyLooks, 0);
+    EXPECT_EQ(port.looks, 1 + 3 + 1);
+    ASSERT_EQ(port.waitsMs.size(), 3u * 2 + 1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(port.waitsMs[2 * k], 8) << "block " << k + 1;   // a quarter of 34 ms
+        EXPECT_EQ(waitsBeforeEvents[k], 2 * k + 1) << "block " << k + 1;
     }
 }
 
