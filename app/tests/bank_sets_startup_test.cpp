@@ -1,7 +1,7 @@
 // The offline copy of configuration set 0 into sets 1 and 2: the start-up's step and the
 // step of every screen switch, as the composition root wires them.
 #include "frame/config/app_config.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "app/screen_wiring.h"

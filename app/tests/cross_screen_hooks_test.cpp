@@ -1,7 +1,7 @@
 // The hooks by which the screens reach one another, as the program wires them: the
 // channel header into the settings window, the graph into the bank panel, the settings
 // files into the settings screen and the program's end values.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "frame/config/setting_ini.h"
 #include "app/screen_wiring.h"

@@ -1,6 +1,6 @@
 // Screen switching with the program's own screens registered: the graph windows, their
 // hosted control and the graph mode's part of the switch.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "frame/config/view_file.h"
 #include "frame/shell/window_layout.h"

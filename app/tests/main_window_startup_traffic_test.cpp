@@ -1,7 +1,7 @@
 // What the main window and the channel header send at start-up, against the emulator:
 // the time base of the graph and the model identification of the current channel.
-#include "frame/core/tests/startup_test_support.h"
-#include "link/tests/read_all_emulator.h"
+#include "test_support/startup_test_support.h"
+#include "test_support/read_all_emulator.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/graph/graph_display.h"
 #include "frame/config/view_file_globals.h"

@@ -6,7 +6,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/setting_ini.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "frame/config/view_file.h"
 #include "app/view_file_wiring.h"
 

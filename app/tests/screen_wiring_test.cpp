@@ -1,6 +1,6 @@
 // The program's screen registrations: every screen and panel window the shell can open
 // is made by its screen folder's own factory.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "app/screen_wiring.h"
 

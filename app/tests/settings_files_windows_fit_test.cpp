@@ -3,7 +3,7 @@
 // every cell shows its text whole, each group box carries the caption of its group, the
 // windows keep at least their design size, and a Setting List opened over a settings
 // window that matches the settings marks no row.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 #include "app/tests/row_window_test_support.h"
 #include "app/tests/text_fit_test_support.h"
 

@@ -4,7 +4,7 @@
 #include "frame/core/language_rule.h"
 #include "frame/core/own_strings.h"
 #include "frame/core/startup_globals.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "platform/codec.h"
 
 #include <QFile>

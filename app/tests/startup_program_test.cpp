@@ -10,7 +10,7 @@
 #include "app/program_startup_steps.h"
 #include "app/startup_steps.h"
 #include "app/startup_window.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"

@@ -10,7 +10,7 @@
 #include "app/startup_steps.h"
 #include "app/startup_window.h"
 #include "app/entry.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "app/detection.h"
 #include "link/defaults.h"
 #include "link/link_state.h"

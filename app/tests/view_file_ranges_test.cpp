@@ -3,7 +3,7 @@
 // choice that names nothing to the key's default (or to "none" in a list). None of them
 // is an error the user is told of.
 #include "frame/config/app_config.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
 #include "app/view_file_wiring.h"

@@ -1,7 +1,7 @@
 // The view file with the tables of every owner registered as the program does:
 // defaults, round trip with its known losses, the display-range rule, bad values kept
 // at their defaults, the writer's order and merge, and the bytes of a whole file.
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"

@@ -2,7 +2,7 @@
 // its values filled in as the screens fill them: a control that shows a text is named by
 // that text (never by its control name), no shown text carries a doubled blank, and the
 // side panels have their titles in the language of the run.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 #include "app/tests/text_fit_test_support.h"
 
 #include "frame/config/app_config_files.h"

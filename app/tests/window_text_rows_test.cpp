@@ -6,7 +6,7 @@
 // still (a text box keeps the value its window gave it: the windows check their boxes'
 // values when a list the routine fills selects its entry); a control a row names that
 // its window lacks is a fault of its own.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "frame/config/app_config_files.h"
 #include "frame/core/globals_text.h"

@@ -2,7 +2,7 @@
 // library without a missing id, the windows that read a Label ini section find theirs,
 // and every caption fits the control that shows it, measured with the fonts the program
 // gives its controls.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 #include "app/tests/text_fit_test_support.h"
 
 #include "frame/config/app_config_files.h"

@@ -5,7 +5,7 @@
 #include "link/bank_transfer.h"
 #include "link/comm_log.h"
 #include "platform/codec.h"
-#include "read_all_emulator.h"
+#include "test_support/read_all_emulator.h"
 #include "test_support/temp_program_folder.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "link/group_readers.h"
 
 #include "link/param_image.h"
-#include "link/tests/read_all_emulator.h"
+#include "test_support/read_all_emulator.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "link/group_readers.h"
 #include "link/param_image.h"
 #include "link/read_all.h"
-#include "link/tests/read_all_emulator.h"
+#include "test_support/read_all_emulator.h"
 #include "platform/vb_number.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "platform/ini_profile.h"
 #include "platform/ini_profile_text.h"
+#include "test_support/scratch_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,24 +15,9 @@ using namespace plat;
 
 namespace {
 
-class IniProfile : public ::testing::Test {
+class IniProfile : public ::testing::Test, protected testsupport::ScratchFolder {
 protected:
-    QString path(const QString& name = QStringLiteral("test.ini")) const { return dir_.filePath(name); }
-
-    void writeRaw(const QByteArray& bytes, const QString& name = QStringLiteral("test.ini")) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-
-    QByteArray readRaw(const QString& name = QStringLiteral("test.ini")) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    QTemporaryDir dir_;
+    IniProfile() : ScratchFolder(QStringLiteral("test.ini")) {}
 };
 
 // A file with the shapes the readers have to tell apart.
@@ -213,7 +199,7 @@ TEST_F(IniProfile, WritesFailWithoutTouchingAnything)
     ::chmod(QFile::encodeName(path()).constData(), 0644);
 
     // A folder in place of the file.
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("sub.ini")));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("sub.ini")));
     EXPECT_FALSE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"),
                                     path(QStringLiteral("sub.ini"))));
 
@@ -228,7 +214,7 @@ TEST_F(IniProfile, WritesFailWithoutTouchingAnything)
     EXPECT_EQ(readRaw(), QByteArray("[S]\r\nk=1\r\n"));
 
     // Nothing but the target files is left in the folder.
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("sub.ini"), QStringLiteral("test.ini")}));
 }
 
@@ -245,7 +231,7 @@ TEST_F(IniProfile, WriteReplacesTheFileAsAWhole)
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);   // the file keeps its permissions
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.ini")});
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.ini")});
 }
 
 TEST_F(IniProfile, WriteThroughASymbolicLinkReplacesItsTarget)
@@ -378,7 +364,7 @@ TEST_F(IniProfile, BatchCollectsWritesAndReplacesTheFileOnce)
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("new.ini"))));
     }
     EXPECT_EQ(readRaw(QStringLiteral("new.ini")), QByteArray("[S]\r\nk=v\r\n"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("new.ini"), QStringLiteral("test.ini")}));
 }
 

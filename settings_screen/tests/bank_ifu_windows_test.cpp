@@ -9,7 +9,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/shell_reset.h"
 #include "link/bank_transfer.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "link/link_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"

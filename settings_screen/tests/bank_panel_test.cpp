@@ -7,7 +7,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "link/bank_transfer.h"
 #include "settings_screen/bank_panel_model.h"
 #include "settings_screen/bank_routines.h"

@@ -3,7 +3,7 @@
 // one-channel unit: an amplifier of a chosen type with that type's default image, every
 // page laid out, the language library of the test loaded (English unless the test
 // chooses).
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/defaults.h"
 #include "platform/controls/control_util.h"
 #include "settings_screen/cfg_sensor_window.h"

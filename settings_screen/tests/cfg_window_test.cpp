@@ -1,6 +1,6 @@
 // The settings window and its side windows with the language library: texts by type,
 // the model bound to the widgets, the Current Settings list.
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"

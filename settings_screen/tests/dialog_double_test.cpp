@@ -144,7 +144,7 @@ TEST_F(JudgeRowFixture, OfflineOkStoresChangedTargetsInBothSets)
 #if __has_include("tools/ampsim/ampsim.h")
 
 #include "frame/core/startup_globals.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
 #include "platform/controls/text_box.h"

@@ -5,8 +5,8 @@
 
 #include "link/command_builders.h"
 #include "link/read_all.h"
-#include "link/tests/read_all_emulator.h"
 #include "settings_screen/cfg_link.h"
+#include "test_support/read_all_emulator.h"
 #include "settings_screen/page3to9_model.h"
 #include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/tests/param_writes.h"

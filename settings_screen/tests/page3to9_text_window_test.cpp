@@ -1,6 +1,6 @@
 // The text boxes of pages 6 and 8 in the settings window: leaving a box brings back the
 // image value for an unusable text, Enter goes to the page's OK button or passes.
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/defaults.h"
 #include "platform/controls/text_box.h"
 #include "settings_screen/cfg_sensor_window.h"

@@ -4,7 +4,7 @@
 #include "frame/shell/screen_registry.h"
 #include "link/group_readers.h"
 #include "platform/controls/form.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/defaults.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_util.h"

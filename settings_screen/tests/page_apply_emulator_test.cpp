@@ -4,7 +4,7 @@
 
 #include "link/command_builders.h"
 #include "link/read_all.h"
-#include "link/tests/read_all_emulator.h"
+#include "test_support/read_all_emulator.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/tests/param_writes.h"

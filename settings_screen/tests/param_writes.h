@@ -5,7 +5,7 @@
 // current channel; and the edits the cases make on a page model.
 #include "link/command_builders.h"
 #include "link/link_state.h"
-#include "link/tests/param_write_token.h"
+#include "test_support/param_write_token.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/own_strings.h"
-#include "link/tests/read_all_emulator.h"
+#include "test_support/read_all_emulator.h"
 #include "platform/message_box.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The form-text dispatcher and the frame windows' text routines over small stand-in
 // windows that carry the control names of the real ones.
 #include "frame/core/language_library.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "texts/form_texts.h"
 
 #include <QAction>

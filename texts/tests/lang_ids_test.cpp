@@ -2,7 +2,7 @@
 // them, and every id the code asks for has its text in both languages.
 #include "frame/core/message_compose.h"
 #include "frame/core/message_styles.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "platform/ini_profile.h"
 #include "texts/form_texts.h"
 

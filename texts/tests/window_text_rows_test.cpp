@@ -5,7 +5,7 @@
 // leave alone keep their layout text and font. The routines of the program's own
 // windows are checked on those windows (app/tests/window_text_rows_test.cpp).
 #include "frame/core/language_library.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/link_state.h"
 #include "texts/form_texts.h"
 

@@ -3,7 +3,7 @@
 // write, and the live read's command.
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/command_text.h"
 #include "wizards/scaling_arbitrary.h"

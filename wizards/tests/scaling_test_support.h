@@ -7,8 +7,8 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/read_all.h"
-#include "link/tests/param_write_token.h"
-#include "link/tests/read_all_emulator.h"
+#include "test_support/param_write_token.h"
+#include "test_support/read_all_emulator.h"
 #include "wizards/scaling_common.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 
 #include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/param_image.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/grid.h"

@@ -6,8 +6,8 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
-#include "frame/core/tests/startup_test_support.h"
-#include "link/tests/read_all_emulator.h"
+#include "test_support/startup_test_support.h"
+#include "test_support/read_all_emulator.h"
 #include "platform/message_box.h"
 
 

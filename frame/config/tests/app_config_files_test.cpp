@@ -5,7 +5,7 @@
 #include "frame/config/config_read_check.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "link/link_state.h"
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"

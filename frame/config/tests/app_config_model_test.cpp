@@ -1,5 +1,5 @@
 // The configuration model: compare, copy, lookups, bank and tables, parameter texts.
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 
 #include <functional>
 

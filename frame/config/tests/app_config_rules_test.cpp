@@ -1,6 +1,6 @@
 // Check rules of a row: the evaluator and the rule run over a table row.
 #include "frame/config/check_rules.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 
 using namespace cfgtest;
 

@@ -1,7 +1,7 @@
 // The bank configuration file: round trip with its known losses, required keys, bad
 // values, protected files, the view-file name and the import's channel-count check.
 #include "frame/config/bank_config_file.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "link/link_state.h"
 
 #include <QRegularExpression>

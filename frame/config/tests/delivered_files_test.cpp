@@ -6,7 +6,7 @@
 #include "frame/config/check_rules.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "platform/ini_profile.h"
 #include "platform/vb_number.h"
 

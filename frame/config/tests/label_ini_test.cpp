@@ -1,7 +1,7 @@
 // The label ini file: line parsing and applying a window's section to its controls.
 #include "frame/config/label_ini.h"
 #include "frame/core/startup_globals.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "platform/codec.h"
 #include "platform/ini_profile.h"
 #include "platform/vb_error.h"

@@ -5,7 +5,7 @@
 #include "frame/core/language_rule.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/link_state.h"
 #include "platform/codec.h"
 #include "platform/ini_profile.h"

@@ -1,7 +1,7 @@
 // The view file over registered field tables: the reader fills each table's globals
 // and tells the table which keys the file held, the writer stores the tables in the
 // order registered, and the reset walks them. Two small tables share a section here.
-#include "frame/config/tests/app_config_fixture.h"
+#include "test_support/app_config_fixture.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_fields.h"
 

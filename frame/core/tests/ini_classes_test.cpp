@@ -5,6 +5,7 @@
 #include "frame/core/file_reader.h"
 #include "platform/message_box.h"
 #include "platform/vb_error.h"
+#include "test_support/scratch_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,32 +16,17 @@
 
 namespace {
 
-class IniClasses : public ::testing::Test {
+class IniClasses : public ::testing::Test, protected testsupport::ScratchFolder {
 protected:
+    IniClasses() : ScratchFolder(QStringLiteral("t.ini")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(isValid());
         plat::setMessageBoxService(&boxes_);
         gStrDelimit = QStringLiteral(",");
     }
     void TearDown() override { plat::setMessageBoxService(nullptr); }
 
-    QString path(const QString& name = QStringLiteral("t.ini")) const { return dir_.filePath(name); }
-
-    void writeRaw(const QByteArray& bytes, const QString& name = QStringLiteral("t.ini")) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-
-    QByteArray readRaw(const QString& name = QStringLiteral("t.ini")) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    QTemporaryDir dir_;
     plat::ScriptedMessageBoxes boxes_;   // error reports would show here
 };
 
@@ -87,17 +73,17 @@ TEST_F(IniClasses, WriteIniWritesIntoSettingIni)
 
 TEST_F(IniClasses, IniFileNameFollowsTheFilePathFlag)
 {
-    qputenv("QEL_PROGRAM_DIR", dir_.path().toLocal8Bit());
+    qputenv("QEL_PROGRAM_DIR", folder().toLocal8Bit());
     clsIniFile ini;
     EXPECT_TRUE(ini.FilePath());
-    EXPECT_TRUE(ini.FileName().startsWith(dir_.path() + QLatin1Char('/')));
+    EXPECT_TRUE(ini.FileName().startsWith(folder() + QLatin1Char('/')));
     EXPECT_TRUE(ini.FileName().endsWith(QStringLiteral(".ini")));
     ini.setFileName(QStringLiteral("AppConfigJPN.ini"));
-    EXPECT_EQ(ini.FileName(), dir_.path() + QStringLiteral("/AppConfigJPN.ini"));
+    EXPECT_EQ(ini.FileName(), folder() + QStringLiteral("/AppConfigJPN.ini"));
     ini.setFilePath(false);
     EXPECT_EQ(ini.FileName(), QStringLiteral("AppConfigJPN.ini"));
     ini.setFilePath(true);
-    EXPECT_EQ(ini.FileName(), dir_.path() + QStringLiteral("/AppConfigJPN.ini"));
+    EXPECT_EQ(ini.FileName(), folder() + QStringLiteral("/AppConfigJPN.ini"));
     qunsetenv("QEL_PROGRAM_DIR");
 }
 

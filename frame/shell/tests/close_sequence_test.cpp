@@ -1,6 +1,6 @@
 // The close sequence of the main window: confirmation, what is written, the mode to
 // reopen, and that the end completes when a step fails.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "frame/config/app_config_files.h"
 #include "frame/shell/program_close.h"

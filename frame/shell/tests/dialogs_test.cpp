@@ -1,5 +1,5 @@
 // The Data Folder, Configuration and Version dialogs, the help viewer and Save Display.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "frame/config/app_config_files.h"
 #include "frame/shell/configuration_dialog.h"

@@ -1,5 +1,5 @@
 // The main window's toolbar, menus and comment line, offline over fallback screens.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "frame/shell/window_layout.h"
 #include "platform/controls/frame.h"

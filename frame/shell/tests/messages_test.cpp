@@ -5,7 +5,7 @@
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
 #include "frame/core/startup_globals.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
 #include "platform/codec.h"

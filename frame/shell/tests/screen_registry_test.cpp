@@ -1,6 +1,6 @@
 // The windows the registry makes: the main window's own go with it, and a window made
 // without a parent goes when the registry forgets the screens, so none outlives them.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include <QPointer>
 

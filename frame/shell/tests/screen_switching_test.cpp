@@ -1,5 +1,5 @@
 // Screen switching: leaving modes, the guards, the read of all settings and placing.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "frame/shell/window_layout.h"
 #include "platform/clock.h"

@@ -1,5 +1,5 @@
 // Window layout: the place rules, remembering and reopening screens, Display Arrange.
-#include "frame/shell/tests/main_window_test_support.h"
+#include "test_support/main_window_test_support.h"
 
 #include "frame/shell/window_layout.h"
 

@@ -1,7 +1,7 @@
 // The offline channel header: the model box selects the entry of the offline type (not
 // the list position), and a chosen model loads that type's defaults once.
 #include "frame/core/startup_globals.h"
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/link_state.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"

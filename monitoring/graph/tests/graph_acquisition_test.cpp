@@ -1,7 +1,7 @@
 // Storing samples into the rings and draw blocks, the plot step, the stop padding and
 // the set-up command texts.
 #include "frame/config/app_config.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 
 #include <gtest/gtest.h>
 

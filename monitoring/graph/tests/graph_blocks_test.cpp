@@ -1,7 +1,7 @@
 // Rebuilding the draw blocks from the rings, the blocks a window shows and the block
 // count of the time axis.
 #include "monitoring/graph/graph_blocks.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 
 #include <gtest/gtest.h>
 

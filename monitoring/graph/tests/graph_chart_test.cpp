@@ -3,7 +3,7 @@
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_chart_painter.h"
 #include "monitoring/graph/graph_chart_widget.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // main window loaded without a view file that keeps the windows' scales, the settings of
 // the current channel read as a screen switch reads them, then a run of ticks. The trace
 // of every window lies inside its scale and moves.
-#include "frame/core/tests/startup_test_support.h"
+#include "test_support/startup_test_support.h"
 #include "link/amp_catalogue.h"
 #include "link/param_image.h"
 #include "link/link_state.h"
@@ -16,7 +16,7 @@
 #include "frame/config/app_config.h"
 #include "monitoring/shared/graph_scale.h"
 #include "monitoring/shared/graph_state.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 
 #include <algorithm>
 #include <cmath>

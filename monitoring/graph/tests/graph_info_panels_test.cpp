@@ -1,7 +1,7 @@
 // The cursor and wave tables of the graph screen: the values of each wave at both
 // cursors in every draw mode, and the output, colour and unit of each wave.
 #include "monitoring/graph/graph_info_panels.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 #include "platform/controls/grid.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "frame/config/app_config.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_markers.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 
 #include <gtest/gtest.h>
 

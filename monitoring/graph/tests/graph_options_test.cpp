@@ -1,6 +1,6 @@
 // The Graph Option choice: grid layout, validity, change test and apply.
 #include "monitoring/graph/graph_options_model.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 #include "link/link_state.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "frame/core/globals_text.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph_panel_model.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The redraw of a window from the draw blocks.
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_redraw.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 #include "platform/com/variant.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "frame/shell/main_window_globals.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph_scale.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 #include "platform/testsupport/scoped_env.h"
 #include "platform/vb_number.h"
 

@@ -6,7 +6,7 @@
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "monitoring/graph/graph_acquisition.h"
-#include "monitoring/graph/tests/graph_test_support.h"
+#include "test_support/graph_screen_support.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "tools/ampsim/ampsim.h"
