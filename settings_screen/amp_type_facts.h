@@ -22,6 +22,7 @@ struct SettingsTypeFacts {
     bool autoHysteresis;              // the "Automatic Hys" button is offered
     const char* autoHysteresisCode;   // hysteresis read back after the automatic run
     double autoHysteresisDivisor;     // device -> display; 0: the image's point factor
+    bool autoHysteresisReadsIntensity;// the intensity hysteresis is read back as well ("C00A")
     QString measureSetOp;             // intensity mode 2 set / cancel operations
     QString measureCancelOp;
     int holdFrameHeight;              // twips

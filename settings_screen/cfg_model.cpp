@@ -39,42 +39,42 @@ CfgModel::~CfgModel() = default;
 void CfgModel::arrangeFrames()
 {
     const int ty = type();
-    const bool t0 = kDisplacementPages.of(ty);
+    const FrameArrangement& frames = kFrameArrangement.of(ty);
     const bool other = !settingsFacts(ty).sensingMode;
     const SpecialFrames& special = kSpecialFrames.of(ty);
     auto show = [this](CtlName name, bool on) { c(name).show(on); };
-    show(ctls::frmRinia, other && !kScaleAndSpan.of(ty));
-    show(ctls::Frame23, kScaleAndSpan.of(ty));
+    show(ctls::frmRinia, other && measureGroups(ty) != MeasureGroups::ScaleAndSpan);
+    show(ctls::Frame23, measureGroups(ty) == MeasureGroups::ScaleAndSpan);
     show(ctls::Frame12, !other);
-    show(ctls::frmComparison, !t0);
+    show(ctls::frmComparison, frames.comparison);
     show(ctls::Frame11, !other);
-    if (t0)
+    if (frames.hidesDifferentiation)
         show(ctls::Frame20, false);
     show(ctls::frmSca, !other);
     show(ctls::frmAdmit, !other);
-    o(ctls::optEnzan).button(3).show(!t0);
-    show(ctls::txtEnzanThick, !t0);
-    show(ctls::lblEnzanThickMM, !t0);
-    show(ctls::frmSetNum, !t0);
-    c(ctls::Frame13).height = t0 ? kResetFrameHeightType0 : 1215;
-    show(ctls::frmOutRinia, !t0);
+    o(ctls::optEnzan).button(3).show(frames.thickness);
+    show(ctls::txtEnzanThick, frames.thickness);
+    show(ctls::lblEnzanThickMM, frames.thickness);
+    show(ctls::frmSetNum, frames.clampLevel);
+    c(ctls::Frame13).height = frames.resetFrameHeight;
+    show(ctls::frmOutRinia, frames.outputLinear);
     c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
-    o(ctls::optHold).button(6).show(t0);
-    if (!kDirectionalTrigger.of(ty))
-        show(ctls::frmTriga, !t0);
-    if (kDirectionalTrigger.of(ty)) {
+    o(ctls::optHold).button(6).show(frames.holdChoice6);
+    if (triggerForm(ty) == TriggerForm::Directional) {
         show(ctls::frmTriga2, true);
         show(ctls::frmDirTriga, true);
+    } else {
+        show(ctls::frmTriga, frames.trigger);
     }
-    if (!kTriggerOnHoldCode.of(ty))
-        show(ctls::frmDhirei, !t0);
-    show(ctls::Frame7, t0);
-    show(ctls::frmSubDigE, !t0);
+    if (triggerForm(ty) != TriggerForm::HoldCodeChoice)
+        show(ctls::frmDhirei, frames.delay);
+    show(ctls::Frame7, frames.subDisplayIndex);
+    show(ctls::frmSubDigE, !frames.subDisplayIndex);
     show(ctls::Frame17, !other);
     if (special.gainTop != 0)
         c(ctls::Frame17).top = special.gainTop;
     if (!special.warning)
-        show(ctls::frmZerori, !t0);
+        show(ctls::frmZerori, frames.zeroOffset);
     show(ctls::Frame19, other && !special.sensorForm);
     if (other)
         show(ctls::frmSenfor, special.sensorForm);

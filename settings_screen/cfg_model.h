@@ -10,6 +10,7 @@
 #include "settings_screen/current_rows.h"
 #include "settings_screen/page_controls.h"
 #include "settings_screen/settings_page.h"
+#include "settings_screen/type_columns.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
@@ -35,8 +36,6 @@ enum enmSettingsTab : int {
     TabBank = 9,
 };
 constexpr int kPageCount = 10;
-// Height of the reset-function frame on a type-0 amplifier (twips): its two choices whole.
-constexpr int kResetFrameHeightType0 = 810;
 
 class CfgModel : public PageControls {
 public:

@@ -459,7 +459,7 @@ void FrmCfg::autoHysteresis()
             return;
         im.dblHysteresis = lnk::divideByFactor(
             value, facts.autoHysteresisDivisor > 0 ? facts.autoHysteresisDivisor : im.dblPointFactor);
-        if (kAutoHysteresisReadsIntensity.of(type)) {
+        if (facts.autoHysteresisReadsIntensity) {
             if (fnkReadParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
                 return;
             im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);

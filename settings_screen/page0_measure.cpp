@@ -112,9 +112,9 @@ void MeasurePage::layout()
         c(n).show();
     for (CtlName n : std::initializer_list<CtlName>{ctls::Frame20, ctls::Frame27, ctls::Frame23, ctls::Frame26, ctls::lblCutters2, ctls::fraMeasTime, ctls::fraStandard})
         c(n).hide();
-    if (kComparisonChoice.of(ty))
+    if (measureGroups(ty) == MeasureGroups::ComparisonChoice)
         o(ctls::optComparison).select(im.lngDifferentialFunction);
-    if (kDifferentiationOnOff.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         sensingModeRule();
         o(ctls::optEnzan).button(2).disable();
         clearBox(ctls::txtEnzanThick.str());
@@ -144,7 +144,7 @@ void MeasurePage::layout()
             thick.backColor = im.lngCalculationFunction == 3 ? kColorWindow : kColorButtonFace;
         }
     }
-    if (kDifferentiationOnOff.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         o(ctls::optBibun).select(im.lngDifferentialFunction);
         if (im.lngDifferentialFunction != 0)
             fill(ctls::txtBibun.str(), numText(im.lngDifferentialCount));
@@ -153,7 +153,7 @@ void MeasurePage::layout()
     }
     t(ctls::txtMeasTime).text = numText(im.intMeasTime);
     o(ctls::optStandard).select(im.intCleanStandard);
-    if (!kDifferentiationOnOff.of(ty)) {
+    if (measureGroups(ty) != MeasureGroups::DifferentiationOnOff) {
         c(ctls::frmRinia).show();
         c(ctls::frmComparison).show();
         c(ctls::frmComparison).width = 3165;
@@ -171,7 +171,8 @@ void MeasurePage::layout()
         for (CtlName n : std::initializer_list<CtlName>{ctls::Frame12, ctls::Frame11, ctls::frmSca, ctls::frmAdmit})
             c(n).show();
     }
-    if (kDifferentiationOrComparison.of(ty)) {
+    switch (measureGroups(ty)) {
+    case MeasureGroups::DifferentiationOrComparison: {
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame11, ctls::frmComparison, ctls::lblAnnotation})
             c(n).hide();
         for (CtlName n : std::initializer_list<CtlName>{ctls::Frame12, ctls::Frame20, ctls::Frame27, ctls::frmSca, ctls::frmAdmit})
@@ -201,7 +202,9 @@ void MeasurePage::layout()
             fill(ctls::txtCutters2.str(), numText(im.lngCutters));
         sensingModeRule();
         c(ctls::lblEnzanThickMM).setCaption(im.lngIntensityMode != 0 ? QString() : S("mm"));
-    } else if (kScaleAndSpan.of(ty)) {
+        break;
+    }
+    case MeasureGroups::ScaleAndSpan: {
         c(ctls::Frame23).show();
         c(ctls::Frame26).show();
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame20, ctls::Frame27, ctls::frmSca,
@@ -212,7 +215,9 @@ void MeasurePage::layout()
         o(ctls::optScale).select(im.lngScaleTurnOver);
         c(ctls::Frame26).top = 2640;
         t(ctls::txtSpan).text = numText(im.dblSpan);
-    } else if (kDifferentiationChoice.of(ty)) {
+        break;
+    }
+    case MeasureGroups::DifferentiationChoice: {
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame27, ctls::frmSca,
                               ctls::frmAdmit, ctls::lblAnnotation})
             c(n).hide();
@@ -223,7 +228,9 @@ void MeasurePage::layout()
         clearBox(ctls::txtBibun2.str());
         if (im.lngDifferentialFunction == 1)
             fill(ctls::txtBibun2.str(), numText(im.lngDifferentialCount));
-    } else if (kOnlyAverageGroups.of(ty)) {
+        break;
+    }
+    case MeasureGroups::AverageOnly: {
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmRinia, ctls::Frame23, ctls::Frame12, ctls::frmComparison, ctls::Frame11, ctls::Frame20, ctls::Frame27,
                               ctls::frmSca, ctls::frmAdmit, ctls::lblAnnotation})
             c(n).hide();
@@ -231,6 +238,11 @@ void MeasurePage::layout()
             c(ctls::fraMeasTime).show();
             c(ctls::fraStandard).show();
         }
+        break;
+    }
+    case MeasureGroups::DifferentiationOnOff:
+    case MeasureGroups::ComparisonChoice:
+        break;
     }
     c(ctls::Frame5).hide();
 }
@@ -290,7 +302,7 @@ void MeasurePage::clickBibun2(int i)
         c(ctls::Frame27).disable();
         o(ctls::optHikaku).button(2).disable();
     }
-    const int a = kDifferentiationChoiceRow.of(type());
+    const int a = kMeasurePage.of(type()).differentiationChoiceRow;
     const int b = a + 1;
     mark(a, false);
     mark(b, false);
@@ -328,7 +340,7 @@ void MeasurePage::clickEnzan(int i)
     else
         clearBox(ctls::txtEnzanThick.str());
     const int ty = type();
-    const int r = kCalculationRow.of(ty);
+    const int r = kMeasurePage.of(ty).calculationRow;
     mark(r, i != im.lngCalculationFunction);
     if (i == 3)
         mark(r + 1, t(ctls::txtEnzanThick).text != fnkFormatByPointFixed(im.dblCalculationThick, im.lngThickPoint));
@@ -337,7 +349,7 @@ void MeasurePage::clickEnzan(int i)
 void CfgModel::averageClicked()
 {
     const int ty = type();
-    const int r = kAverageRow.of(ty);
+    const int r = kMeasurePage.of(ty).averageRow;
     mark(r, combo().text != numText(img().lngAverage));
 }
 
@@ -406,15 +418,15 @@ std::optional<CheckFailure> MeasurePage::check()
             return f;
     if (lnk::ampTypeRow(ty).measureThickness && (f = thickness()))
             return f;
-    if (kComparisonChoice.of(ty) && t(ctls::txtCutters).enabled && (f = standard(ctls::txtCutters, 1, 8, cutters)))
+    if (measureGroups(ty) == MeasureGroups::ComparisonChoice && t(ctls::txtCutters).enabled && (f = standard(ctls::txtCutters, 1, 8, cutters)))
             return f;
-    if (kDifferentiationOrComparison.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOrComparison) {
         if (t(ctls::txtCutters2).enabled && (f = standard(ctls::txtCutters2, 1, 8, cutters)))
             return f;
         if (t(ctls::txtBibun2).enabled && (f = standard(ctls::txtBibun2, 0, 5999, count)))
             return f;
     }
-    if (kScaleAndSpan.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::ScaleAndSpan) {
         FieldRange range = plainRange(-20, 20);
         int decimals = 1;
         if (im.intSensorType == 1) {
@@ -426,7 +438,7 @@ std::optional<CheckFailure> MeasurePage::check()
         if ((f = restoreWith(standardCheck(ctls::txtSpan.str(), t(ctls::txtSpan).text, range, decimals), numText(im.dblSpan))))
             return f;
     }
-    if (kDifferentiationChoice.of(ty) && t(ctls::txtBibun2).enabled
+    if (measureGroups(ty) == MeasureGroups::DifferentiationChoice && t(ctls::txtBibun2).enabled
         && (f = standard(ctls::txtBibun2, 0, 5999, count)))
             return f;
     if (c(ctls::fraMeasTime).visible)
@@ -488,9 +500,9 @@ bool MeasurePage::changed() const
         return changed;
     };
     bool changed = false;
-    if (kDifferentiationOnOff.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         changed = modeOfMeasurement();
-    } else if (kComparisonChoice.of(ty) && im.lngHold != 0) {
+    } else if (measureGroups(ty) == MeasureGroups::ComparisonChoice && im.lngHold != 0) {
         changed = optionDiffers(o(ctls::optComparison), im.lngDifferentialFunction);
         if (o(ctls::optComparison).isSelected(1))
             changed = changed || numberDiffers(ctls::txtCutters, im.lngCutters);
@@ -498,14 +510,14 @@ bool MeasurePage::changed() const
     const QString average = combo().text.trimmed();
     if (!average.isEmpty() && model_.averageTextListed() && plat::vbCLngOrThrow(number(average)) != im.lngAverage)
         changed = true;
-    if (kDifferentiationOnOff.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         changed = changed || optionDiffers(o(ctls::optBibun), im.lngDifferentialFunction);
         if (!o(ctls::optBibun).isSelected(0))
             changed = changed || numberDiffers(ctls::txtBibun, im.lngDifferentialCount);
     }
-    if (kWritesCalculation.of(ty))
+    if (kMeasurePage.of(ty).writesCalculation)
         changed = changed || enzanDiffers();
-    if (kDifferentiationOrComparison.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOrComparison) {
         changed = changed || modeOfMeasurement();
         const int v = im.lngDifferentialFunction;
         const OptionGroup& b2 = o(ctls::optBibun2);
@@ -523,10 +535,10 @@ bool MeasurePage::changed() const
         if (h.isSelected(2))
             changed = changed || numberDiffers(ctls::txtCutters2, im.lngCutters);
     }
-    if (kScaleAndSpan.of(ty))
+    if (measureGroups(ty) == MeasureGroups::ScaleAndSpan)
         changed = changed || optionDiffers(o(ctls::optScale), im.lngScaleTurnOver)
                   || numberDiffers(ctls::txtSpan, im.dblSpan);
-    if (kDifferentiationChoice.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationChoice) {
         changed = changed || optionDiffers(o(ctls::optBibun2), im.lngDifferentialFunction);
         if (o(ctls::optBibun2).isSelected(1))
             changed = changed || numberDiffers(ctls::txtBibun2, im.lngDifferentialCount);
@@ -570,12 +582,12 @@ WritePlan MeasurePage::write() const
             p.add(S("C005"), text(ctls::txtEnzanThick) * factor, 0, WriteCheck::Strict);
         }
     };
-    if (kComparisonChoice.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::ComparisonChoice) {
         p.add(S("8005"), o(ctls::optComparison).isSelected(0) ? 0 : 1, 1, WriteCheck::Strict);
         if (o(ctls::optComparison).isSelected(1))
             p.add(S("C046"), text(ctls::txtCutters), 0, WriteCheck::Strict);
     }
-    if (kDifferentiationOrComparison.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOrComparison) {
         sensing();
         const OptionGroup& b2 = o(ctls::optBibun2);
         const OptionGroup& h = o(ctls::optHikaku);
@@ -591,7 +603,7 @@ WritePlan MeasurePage::write() const
         if (h.isSelected(2))
             p.add(S("C046"), text(ctls::txtCutters2), 0, WriteCheck::Lenient);
     }
-    if (kScaleAndSpan.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::ScaleAndSpan) {
         const int v = o(ctls::optScale).isSelected(1) ? 1 : 0;
         if (v != im.lngScaleTurnOver)
             p.add(S("8016"), v, 1, WriteCheck::Lenient);
@@ -599,7 +611,7 @@ WritePlan MeasurePage::write() const
         if (span != im.dblSpan)
             p.add(S("C0A0"), span * im.dblSpanFactor + 32768, 0, WriteCheck::Strict);
     }
-    if (kDifferentiationChoice.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationChoice) {
         const OptionGroup& b2 = o(ctls::optBibun2);
         const int v = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (v != im.lngDifferentialFunction)
@@ -607,9 +619,9 @@ WritePlan MeasurePage::write() const
         if (b2.isSelected(1))
             p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
     }
-    if (kWritesCalculation.of(ty))
+    if (kMeasurePage.of(ty).writesCalculation)
         enzan();
-    if (kDifferentiationOnOff.of(ty))
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff)
         sensing();
     // Only a value of the Average list (or the image's own) is ever written.
     if (model_.averageTextListed()) {
@@ -617,7 +629,7 @@ WritePlan MeasurePage::write() const
         if (average != im.lngAverage)
             p.add(S("C042"), average, 0, WriteCheck::Strict);
     }
-    if (kDifferentiationOnOff.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         const int v = o(ctls::optBibun).isSelected(0) ? 0 : 1;
         if (v != im.lngDifferentialFunction)
             p.add(S("8005"), v, 1, WriteCheck::Lenient);
@@ -658,12 +670,12 @@ void MeasurePage::store()
     }
     if (model_.averageTextListed())
         im.lngAverage = plat::vbCLngOrThrow(number(combo().text.trimmed()));
-    if (kComparisonChoice.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::ComparisonChoice) {
         im.lngDifferentialFunction = o(ctls::optComparison).isSelected(0) ? 0 : 1;
         if (o(ctls::optComparison).isSelected(1))
             im.lngCutters = whole(ctls::txtCutters);
     }
-    if (kWritesCalculation.of(ty)) {
+    if (kMeasurePage.of(ty).writesCalculation) {
         // The hidden two-sensor operation keeps its value unless a choice is shown.
         const OptionGroup& e = o(ctls::optEnzan);
         if (e.selected() != -1)
@@ -671,7 +683,7 @@ void MeasurePage::store()
         if (e.isSelected(3))
             im.dblCalculationThick = text(ctls::txtEnzanThick);
     }
-    if (kDifferentiationOrComparison.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOrComparison) {
         int v = 0;
         if (o(ctls::optBibun2).isSelected(1)) {
             im.lngDifferentialCount = whole(ctls::txtBibun2);
@@ -684,17 +696,17 @@ void MeasurePage::store()
         im.lngDifferentialFunction = v;
         enableDifferentiationChoices(v);
     }
-    if (kScaleAndSpan.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::ScaleAndSpan) {
         im.lngScaleTurnOver = o(ctls::optScale).isSelected(1) ? 1 : 0;
         im.dblSpan = text(ctls::txtSpan);
     }
-    if (kDifferentiationChoice.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationChoice) {
         const OptionGroup& b2 = o(ctls::optBibun2);
         im.lngDifferentialFunction = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (b2.isSelected(1))
             im.lngDifferentialCount = whole(ctls::txtBibun2);
     }
-    if (kDifferentiationOnOff.of(ty)) {
+    if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         if (o(ctls::optBibun).isSelected(0)) {
             im.lngDifferentialFunction = 0;
         } else {
@@ -738,7 +750,7 @@ std::vector<ListRow> MeasurePage::rows() const
         else
             rows.push_back(optionRow(599, ctls::optHantei.str(), im.lngIntensityMode));
         rows.push_back(averageRow());
-        if (kDifferentiationOnOff.of(ty)) {
+        if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
             rows.push_back(optionRow(605, ctls::optBibun.str(), im.lngDifferentialFunction));
             rows.push_back(countRow(ctls::lblBibun, ctls::txtBibun, im.lngDifferentialFunction != 0));
         } else {

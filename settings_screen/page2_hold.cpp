@@ -100,14 +100,14 @@ void HoldPage::layout()
         c(ctls::lblDhireiSumpleTan).setCaption(S("ms"));
         fillDelay(o(ctls::optDhirei).isSelected(1) && !hold.isSelected(0));
     };
-    if (kDirectionalTrigger.of(ty)) {
+    if (triggerForm(ty) == TriggerForm::Directional) {
         o(ctls::optTriga2).select(im.lngTrigger);
         o(ctls::optDirTriga).select(im.lngTriggerDirection);
         const bool off = o(ctls::optTriga2).isSelected(0) || hold.isSelected(0);
         fillLevels(!off, !off);
         delay();
     }
-    if (kTriggerChoice.of(ty)) {
+    if (kHoldPage.of(ty).triggerChoice()) {
         o(ctls::optTriga).select(im.lngTrigger);
         t(ctls::txtTriga).text.clear();
         c(ctls::lblTrigaTan).setCaption(text(200));
@@ -118,14 +118,14 @@ void HoldPage::layout()
             clearBox(ctls::txtTriga.str());
             clearBox(ctls::txtSelfTrigHis.str());
         }
-        if (kTriggerWithDelay.of(ty)) {
+        if (kHoldPage.of(ty).delayBesideChoice) {
             delay();
             const QString unit = im.lngIntensityMode != 0 ? QString() : S("mm");
             c(ctls::lblSelfTrigHisMM).setCaption(unit);
             c(ctls::lblTrigaTan).setCaption(unit);
         }
     }
-    if (kOwnSelfTriggerLevel.of(ty)) {
+    if (triggerForm(ty) == TriggerForm::OwnSelfLevel) {
         t(ctls::txtSelftrg).text.clear();
         c(ctls::lblSelftrgmm).setCaption(im.lngIntensityMode != 0 ? QString() : (text(200)));
         if (im.lngHold == 5 || im.lngHold == 6)
@@ -135,7 +135,7 @@ void HoldPage::layout()
     }
     hold.button(7).hide();
     c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
-    if (kTriggerWithDelay.of(ty)) {
+    if (kHoldPage.of(ty).delayBesideChoice) {
         hold.button(6).hide();
         c(ctls::frmTriga).show();
         c(ctls::frmDhirei).show();
@@ -144,7 +144,7 @@ void HoldPage::layout()
         const bool on = im.lngHold != 0;
         c(ctls::frmComparison).enable(on);
         o(ctls::optComparison).enableAll(on);
-    } else if (kTriggerOnHoldCode.of(ty)) {
+    } else if (triggerForm(ty) == TriggerForm::HoldCodeChoice) {
         c(ctls::frmTriga).show();
         for (CtlName n : std::initializer_list<CtlName>{ctls::frmTriga2, ctls::frmDirTriga, ctls::frmDhirei})
             c(n).hide();
@@ -156,7 +156,7 @@ void HoldPage::layout()
             fill(ctls::txtTriga.str(), numText(im.dblSelfTriggerLevel));
             fill(ctls::txtSelfTrigHis.str(), numText(im.dblSelfTriggerHysteresis));
         }
-    } else if (kDirectionalTrigger.of(ty)) {
+    } else if (triggerForm(ty) == TriggerForm::Directional) {
         hold.button(6).show();
         hold.button(7).show();
         c(ctls::frmTriga2).show();
@@ -196,7 +196,7 @@ void HoldPage::clickHold(int i)
     else
         fill(ctls::txtSelftrg.str(), numText(im.dblSelfTriggerLevel));
     o(ctls::optDirTriga).enableAll(false);
-    if (kTriggerWithDelay.of(ty)) {
+    if (kHoldPage.of(ty).delayBesideChoice) {
         if (i != 0) {
             c(ctls::frmTriga).enable();
             o(ctls::optTriga).enableAll(true);
@@ -220,7 +220,7 @@ void HoldPage::clickHold(int i)
             fillDelay(false);
         }
     }
-    if (kTriggerOnHoldCode.of(ty)) {
+    if (triggerForm(ty) == TriggerForm::HoldCodeChoice) {
         mark(1, false);
         mark(2, false);
         if (i == 5 || i == 6) {
@@ -233,7 +233,7 @@ void HoldPage::clickHold(int i)
             clearBox(ctls::txtSelfTrigHis.str());
         }
     }
-    if (kDirectionalTrigger.of(ty)) {
+    if (triggerForm(ty) == TriggerForm::Directional) {
         OptionGroup& trig = o(ctls::optTriga2);
         OptionGroup& dir = o(ctls::optDirTriga);
         if (i != 0) {
@@ -267,7 +267,7 @@ void HoldPage::clickHold(int i)
         }
     }
     mark(0, i != im.lngHold);
-    if (kOwnSelfTriggerLevel.of(ty))
+    if (triggerForm(ty) == TriggerForm::OwnSelfLevel)
         mark(1, (i == 5 || i == 6) && t(ctls::txtSelftrg).text != numText(im.dblSelfTriggerLevel));
 }
 
@@ -344,7 +344,7 @@ void HoldPage::clickDhirei(int i)
 {
     const typParamImage& im = img();
     fillDelay(i != 0);
-    const int base = kDelayRow.of(type());
+    const int base = kHoldPage.of(type()).delayRow;
     mark(base, i != im.lngDelayHold);
     if (i == 0) {
         mark(base + 1, false);
@@ -383,7 +383,7 @@ std::optional<CheckFailure> HoldPage::check()
             return r;
         return wholeCheck(ctls::txtDhireiSumple.str(), t(ctls::txtDhireiSumple).text, plainRange(0, 5999));
     };
-    if (kOwnSelfTriggerLevel.of(ty)) {
+    if (triggerForm(ty) == TriggerForm::OwnSelfLevel) {
         if (t(ctls::txtSelftrg).enabled
             && (f = standardCheck(ctls::txtSelftrg.str(), t(ctls::txtSelftrg).text, codeRange(im.dblRangeMin, im.dblRangeMax, code),
                                   decimals))) {
@@ -394,12 +394,12 @@ std::optional<CheckFailure> HoldPage::check()
         }
         return std::nullopt;
     }
-    if (kTriggerOnHoldCode.of(ty)) {
+    if (triggerForm(ty) == TriggerForm::HoldCodeChoice) {
         if (hold.isSelected(5) || hold.isSelected(6))
             return levels();
         return std::nullopt;
     }
-    if (kDirectionalTrigger.of(ty)) {
+    if (triggerForm(ty) == TriggerForm::Directional) {
         if (!hold.isSelected(0) && !o(ctls::optTriga2).isSelected(0) && (f = directionLevels()))
             return f;
         return delay();
@@ -461,11 +461,11 @@ bool HoldPage::changed() const
         return d;
     };
     bool changed = false;
-    if (kOwnSelfTriggerLevel.of(ty)) {
+    if (triggerForm(ty) == TriggerForm::OwnSelfLevel) {
         changed = optionDiffers(hold, im.lngHold);
         if (hold.isSelected(5) || hold.isSelected(6))
             changed = changed || number(t(ctls::txtSelftrg).text) != im.dblSelfTriggerLevel;
-    } else if (kTriggerOnHoldCode.of(ty)) {
+    } else if (triggerForm(ty) == TriggerForm::HoldCodeChoice) {
         if ((hold.isSelected(5) || hold.isSelected(6))
             && (textDiffers(ctls::txtTriga, im.dblSelfTriggerLevel) || textDiffers(ctls::txtSelfTrigHis, im.dblSelfTriggerHysteresis)))
             changed = true;
@@ -473,7 +473,7 @@ bool HoldPage::changed() const
             changed = optionDiffers(hold, im.lngHold);
     } else if (hold.isSelected(0)) {
             changed = optionDiffers(hold, im.lngHold);
-    } else if (kDirectionalTrigger.of(ty)) {
+    } else if (triggerForm(ty) == TriggerForm::Directional) {
         bool tt = optionDiffers(o(ctls::optTriga2), im.lngTrigger) || optionDiffers(hold, im.lngHold);
         if (!o(ctls::optTriga2).isSelected(0)) {
             const int d = im.lngTriggerDirection;
@@ -511,15 +511,15 @@ WritePlan HoldPage::write() const
     WritePlan p;
     int v = std::max(hold.selected(), 0);
     if (v != im.lngHold) {
-        if (kTriggerOnHoldCode.of(ty) && (v == 5 || v == 6))
+        if (triggerForm(ty) == TriggerForm::HoldCodeChoice && (v == 5 || v == 6))
             ++v;
         p.add(S("8001"), v, 1, WriteCheck::Strict);
     }
-    if (kWritesTrigger.of(ty) && !hold.isSelected(0)) {
-        const int trig = std::max(o(kDirectionalTrigger.of(ty) ? ctls::optTriga2 : ctls::optTriga).selected(), 0);
+    if (kHoldPage.of(ty).writesTrigger && !hold.isSelected(0)) {
+        const int trig = std::max(o(triggerForm(ty) == TriggerForm::Directional ? ctls::optTriga2 : ctls::optTriga).selected(), 0);
         p.add(S("8012"), trig, 1, WriteCheck::Strict);
         if (trig != 0) {
-            if (kDirectionalTrigger.of(ty)) {
+            if (triggerForm(ty) == TriggerForm::Directional) {
                 const OptionGroup& dir = o(ctls::optDirTriga);
                 p.add(S("801C"), std::max(dir.selected(), 0), 1, WriteCheck::Strict);
                 if (dir.isSelected(1) || dir.isSelected(2))
@@ -538,7 +538,7 @@ WritePlan HoldPage::write() const
             p.add(S("C045"), text(ctls::txtDhireiSumple), 0, WriteCheck::Strict);
         }
     }
-    if (kTriggerOnHoldCode.of(ty) && (hold.isSelected(5) || hold.isSelected(6))) {
+    if (triggerForm(ty) == TriggerForm::HoldCodeChoice && (hold.isSelected(5) || hold.isSelected(6))) {
         if (t(ctls::txtTriga).text != numText(im.dblSelfTriggerLevel)) {
             p.add(S("C00C"), text(ctls::txtTriga) * factor, 0, WriteCheck::Strict);
             p.steps.back().rereadOnFailure = true;
@@ -546,7 +546,7 @@ WritePlan HoldPage::write() const
         if (t(ctls::txtSelfTrigHis).text != numText(im.dblSelfTriggerHysteresis))
             p.add(S("C010"), text(ctls::txtSelfTrigHis) * factor, 0, WriteCheck::Strict);
     }
-    if (kOwnSelfTriggerLevel.of(ty) && (hold.isSelected(5) || hold.isSelected(6)))
+    if (triggerForm(ty) == TriggerForm::OwnSelfLevel && (hold.isSelected(5) || hold.isSelected(6)))
         p.add(S("C00C"), text(ctls::txtSelftrg) * factor, 0, WriteCheck::Strict);
     if (lnk::ampTypeRow(ty).airParticle) {
         const int peak = o(ctls::optPeakHold).selected();
@@ -567,7 +567,7 @@ void HoldPage::store()
     const int v = std::max(hold.selected(), 0);
     if (v != im.lngHold) {
         im.lngHold = v;
-        if (kDifferentiationOrComparison.of(ty) && v == 0)
+        if (measureGroups(ty) == MeasureGroups::DifferentiationOrComparison && v == 0)
             im.lngDifferentialFunction = 0;
     }
     auto delay = [&] {
@@ -581,11 +581,11 @@ void HoldPage::store()
         }
     };
     auto triggerOf = [](const OptionGroup& g) { return g.isSelected(2) ? 2 : g.isSelected(1) ? 1 : 0; };
-    if (kTriggerOnHoldCode.of(ty) && (hold.isSelected(5) || hold.isSelected(6))) {
+    if (triggerForm(ty) == TriggerForm::HoldCodeChoice && (hold.isSelected(5) || hold.isSelected(6))) {
         im.dblSelfTriggerLevel = text(ctls::txtTriga);
         im.dblSelfTriggerHysteresis = text(ctls::txtSelfTrigHis);
     }
-    if (kDirectionalTrigger.of(ty) && !hold.isSelected(0)) {
+    if (triggerForm(ty) == TriggerForm::Directional && !hold.isSelected(0)) {
         const OptionGroup& trig = o(ctls::optTriga2);
         const OptionGroup& dir = o(ctls::optDirTriga);
         im.lngTrigger = triggerOf(trig);
@@ -598,7 +598,7 @@ void HoldPage::store()
         }
         delay();
     }
-    if (kTriggerChoice.of(ty) && !kTriggerOnHoldCode.of(ty) && !hold.isSelected(0)) {
+    if (kHoldPage.of(ty).triggerChoice() && triggerForm(ty) != TriggerForm::HoldCodeChoice && !hold.isSelected(0)) {
         im.lngTrigger = triggerOf(o(ctls::optTriga));
         if (im.lngTrigger != 0) {
             im.dblSelfTriggerLevel = text(ctls::txtTriga);
@@ -606,7 +606,7 @@ void HoldPage::store()
         }
         delay();
     }
-    if (kOwnSelfTriggerLevel.of(ty) && (hold.isSelected(5) || hold.isSelected(6)))
+    if (triggerForm(ty) == TriggerForm::OwnSelfLevel && (hold.isSelected(5) || hold.isSelected(6)))
         im.dblSelfTriggerLevel = text(ctls::txtSelftrg);
     if (lnk::ampTypeRow(ty).airParticle && o(ctls::optPeakHold).selected() != -1)
         im.intPeakHold = static_cast<int16_t>(o(ctls::optPeakHold).selected());

@@ -117,7 +117,7 @@ void DistancePage::layout()
     }
     for (CtlName f : kDistanceFrames)
         c(f).show();
-    if (!kDistanceGroup.of(ty))
+    if (kDistancePage.of(ty) != DistancePageGroup::Distance)
         return;
     for (CtlName f : kDistanceFrames)
         c(f).enable();
@@ -153,7 +153,7 @@ WritePlan DistancePage::write() const
             plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
         return index;
     };
-    if (kDistanceGroup.of(type())) {
+    if (kDistancePage.of(type()) == DistancePageGroup::Distance) {
         option(ctls::optMeaMode, "8017", im.lngMeasurementMode);
         if (option(ctls::optDisMea, "8018", im.lngDistanceMeasurement) != 2)
             plan.add(QStringLiteral("C04A"),
@@ -183,7 +183,7 @@ std::optional<CheckFailure> DistancePage::check()
     const QString distance = ctls::txtSensorDis.str();
     const QString area = ctls::txtAreaSize.str();
     const QString time = ctls::txtHPowerTime.str();
-    if (kDistanceGroup.of(type())) {
+    if (kDistancePage.of(type()) == DistancePageGroup::Distance) {
         if (t(distance).enabled)
             if (auto f = standardCheck(distance, t(distance).text, codeRange(-199.99, 599.99, 2), 2))
                 return f;
@@ -216,7 +216,7 @@ bool DistancePage::changed() const
         return t(box).text != CfgModel::numText(value);
     };
     bool changed = false;
-    if (kDistanceGroup.of(type())) {
+    if (kDistancePage.of(type()) == DistancePageGroup::Distance) {
         changed = differs(ctls::optMeaMode, im.lngMeasurementMode) || differs(ctls::optDisMea, im.lngDistanceMeasurement);
         if (!o(ctls::optDisMea).isSelected(2))
             changed = changed || textDiffers(ctls::txtSensorDis, im.dblSensorDistance);

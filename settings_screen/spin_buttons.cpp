@@ -39,14 +39,14 @@ Compare compareOf(int id, int type, const typParamImage& im)
     case 3: return {im.dblTimerData, 1};
     case 4: return {im.dblCalculationThick, kThicknessRow.of(type)};
     case 5: return {double(im.lngForfendAmplifier), 4};
-    case 6: return {im.dblSelfTriggerHysteresis, kTriggerOnHoldCode.of(type) ? 2 : 3};
+    case 6: return {im.dblSelfTriggerHysteresis, triggerForm(type) == TriggerForm::HoldCodeChoice ? 2 : 3};
     case 7: return {double(im.lngClampLevel), kClampRow.of(type)};
-    case 8: return {im.dblSelfTriggerLevel, kTriggerOnHoldCode.of(type) ? 1 : 2};
-    case 9: return {double(im.lngDelayTime), kDelayRow.of(type) + 1};
-    case 10: return {double(im.lngDelaySampleTime), kDelayRow.of(type) + 2};
+    case 8: return {im.dblSelfTriggerLevel, triggerForm(type) == TriggerForm::HoldCodeChoice ? 1 : 2};
+    case 9: return {double(im.lngDelayTime), kHoldPage.of(type).delayRow + 1};
+    case 10: return {double(im.lngDelaySampleTime), kHoldPage.of(type).delayRow + 2};
     case 11: return {im.dblZeroResetOffset, 2};
     case 12: return {double(im.lngCutters), 2};
-    case 13: return {double(im.lngDifferentialCount), kDifferentiationChoiceRow.of(type) + 1};
+    case 13: return {double(im.lngDifferentialCount), kMeasurePage.of(type).differentiationChoiceRow + 1};
     case 14: return {double(im.lngCutters), 4};
     case 15: return {im.dblSelfTriggerLevelHigh, 3};
     case 16: return {im.dblSelfTriggerLevelLow, 4};
@@ -132,7 +132,7 @@ long spinDecimalCode(int id, int type, const typParamImage& im)
     case 1: return hysteresisDecimalCode(type, im);
     case 2: case 6: case 8: case 11: return im.lngPoint;
     case 4: return im.lngThickPoint;
-    case 15: case 16: return kDirectionalTrigger.of(type) ? 2 : im.lngPoint;
+    case 15: case 16: return triggerForm(type) == TriggerForm::Directional ? 2 : im.lngPoint;
     case 17: return im.lngWarningPoint;
     case 18: return 2;
     case kSpanSpinId: return 3;

@@ -11,25 +11,37 @@ using TypeFlag = lnk::AmpTypeColumn<bool>;
 using TypeNumber = lnk::AmpTypeColumn<int>;
 
 // --- Page 0: measure ---------------------------------------------------------------------
-//                                                    0      1      2      3      4      5      6
-// Differentiation on/off with its count (optBibun); the sensing mode goes out before it.
-inline constexpr TypeFlag kDifferentiationOnOff{true, false, false, false, false, false, false};
-// Comparison on/off with the cutters (optComparison).
-inline constexpr TypeFlag kComparisonChoice{false, true, false, false, false, false, false};
-// Differentiation or comparison (optBibun2 with optHikaku) beside the sensing mode.
-inline constexpr TypeFlag kDifferentiationOrComparison{false, false, true, false, false, false, false};
-// Scale turn over and span.
-inline constexpr TypeFlag kScaleAndSpan{false, false, false, true, false, false, false};
-// Differentiation choice alone (optBibun2 without optHikaku).
-inline constexpr TypeFlag kDifferentiationChoice{false, false, false, false, true, false, false};
-// Only the average (and the particle timing) stay on the page.
-inline constexpr TypeFlag kOnlyAverageGroups{false, false, false, false, false, true, true};
-// The calculation choice and thickness are written and stored from the page.
-inline constexpr TypeFlag kWritesCalculation{false, false, true, false, false, true, false};
-// Current Settings rows marked by the page's clicks.
-inline constexpr TypeNumber kCalculationRow{2, 1, 2, 2, 0, 1, 0};
-inline constexpr TypeNumber kAverageRow{1, 0, 1, 1, 0, 0, 1};
-inline constexpr TypeNumber kDifferentiationChoiceRow{2, 2, 2, 2, 1, 2, 2};
+// The measure groups a type shows beside the average: one form per type.
+enum class MeasureGroups {
+    DifferentiationOnOff,          // optBibun with its count; the sensing mode goes out before it
+    ComparisonChoice,              // optComparison with the cutters
+    DifferentiationOrComparison,   // optBibun2 with optHikaku, beside the sensing mode
+    ScaleAndSpan,                  // scale turn over and span
+    DifferentiationChoice,         // optBibun2 without optHikaku
+    AverageOnly,                   // only the average (and the particle timing)
+};
+struct MeasurePageRow {
+    MeasureGroups groups;
+    bool writesCalculation;        // the calculation choice and thickness are written and stored
+    // Current Settings rows marked by the page's clicks.
+    int calculationRow;
+    int averageRow;
+    int differentiationChoiceRow;
+};
+inline constexpr lnk::AmpTypeColumn<MeasurePageRow> kMeasurePage{
+    //             groups                                      calc   rows: calc avg diff
+    MeasurePageRow{MeasureGroups::DifferentiationOnOff,        false, 2, 1, 2},
+    MeasurePageRow{MeasureGroups::ComparisonChoice,            false, 1, 0, 2},
+    MeasurePageRow{MeasureGroups::DifferentiationOrComparison, true,  2, 1, 2},
+    MeasurePageRow{MeasureGroups::ScaleAndSpan,                false, 2, 1, 2},
+    MeasurePageRow{MeasureGroups::DifferentiationChoice,       false, 0, 0, 1},
+    MeasurePageRow{MeasureGroups::AverageOnly,                 true,  1, 0, 2},
+    MeasurePageRow{MeasureGroups::AverageOnly,                 false, 0, 1, 2},
+};
+inline MeasureGroups measureGroups(int type)
+{
+    return kMeasurePage.of(type).groups;
+}
 
 // --- Page 1: timer, hysteresis, non-measurement --------------------------------------------
 //                                                    0      1      2      3      4      5      6
@@ -39,21 +51,34 @@ inline constexpr TypeFlag kTimerOnPage{true, true, true, false, true, true, fals
 inline constexpr TypeFlag kIntensityHysteresisRow{true, false, true, false, true, true, false};
 
 // --- Page 2: hold and trigger --------------------------------------------------------------
-//                                                    0      1      2      3      4      5      6
-// A self-trigger level of its own (txtSelftrg) while the hold is 5 or 6.
-inline constexpr TypeFlag kOwnSelfTriggerLevel{true, false, false, false, false, false, false};
-// The trigger choice (optTriga) with its levels.
-inline constexpr TypeFlag kTriggerChoice{false, true, true, true, false, true, true};
-// The trigger choice with the delay hold beside it.
-inline constexpr TypeFlag kTriggerWithDelay{false, true, true, false, false, true, false};
-// The trigger levels apply to the hold codes 5 and 6, which go out one higher.
-inline constexpr TypeFlag kTriggerOnHoldCode{false, false, false, true, false, false, false};
-// The trigger with a direction and high / low levels (optTriga2, optDirTriga).
-inline constexpr TypeFlag kDirectionalTrigger{false, false, false, false, true, false, false};
-// The trigger and delay are written while a hold is set.
-inline constexpr TypeFlag kWritesTrigger{false, true, true, false, true, true, true};
-// First Current Settings row of the delay hold.
-inline constexpr TypeNumber kDelayRow{4, 4, 4, 4, 5, 4, 4};
+// The trigger a type's hold page offers: one form per type.
+enum class TriggerForm {
+    OwnSelfLevel,     // a self-trigger level of its own (txtSelftrg) while the hold is 5 or 6
+    Choice,           // the trigger choice (optTriga) with its levels
+    HoldCodeChoice,   // the choice, its levels applying to the hold codes 5 and 6 (sent one higher)
+    Directional,      // the trigger with a direction and high / low levels (optTriga2, optDirTriga)
+};
+struct HoldPageRow {
+    TriggerForm trigger;
+    bool delayBesideChoice;   // the delay hold beside the trigger choice
+    bool writesTrigger;       // the trigger and delay are written while a hold is set
+    int delayRow;             // first Current Settings row of the delay hold
+    constexpr bool triggerChoice() const { return trigger == TriggerForm::Choice || trigger == TriggerForm::HoldCodeChoice; }
+};
+inline constexpr lnk::AmpTypeColumn<HoldPageRow> kHoldPage{
+    //          trigger                      delay  writes row
+    HoldPageRow{TriggerForm::OwnSelfLevel,   false, false, 4},
+    HoldPageRow{TriggerForm::Choice,         true,  true,  4},
+    HoldPageRow{TriggerForm::Choice,         true,  true,  4},
+    HoldPageRow{TriggerForm::HoldCodeChoice, false, false, 4},
+    HoldPageRow{TriggerForm::Directional,    false, true,  5},
+    HoldPageRow{TriggerForm::Choice,         true,  true,  4},
+    HoldPageRow{TriggerForm::Choice,         false, true,  4},
+};
+inline TriggerForm triggerForm(int type)
+{
+    return kHoldPage.of(type).trigger;
+}
 
 // --- Teaching panel ------------------------------------------------------------------------
 //                                                    0      1      2      3      4      5      6
@@ -88,9 +113,29 @@ inline constexpr lnk::AmpTypeColumn<SpecialFrames> kSpecialFrames{
 };
 
 // --- Frames arranged by type when the settings are read back ------------------------------
-//                                                    0      1      2      3      4      5      6
-// The displacement amplifier's own arrangement of the measure, judge, hold and display pages.
-inline constexpr TypeFlag kDisplacementPages{true, false, false, false, false, false, false};
+// What the read-back shows of the measure, judge, hold and display pages (the
+// displacement amplifier has an arrangement of its own).
+struct FrameArrangement {
+    bool comparison;            // frmComparison
+    bool hidesDifferentiation;  // Frame20 goes out
+    bool thickness;             // optEnzan(3), txtEnzanThick and its unit
+    bool clampLevel;            // frmSetNum
+    int resetFrameHeight;       // Frame13, twips
+    bool outputLinear;          // frmOutRinia
+    bool holdChoice6;           // optHold(6)
+    bool trigger;               // frmTriga (types without the directional trigger)
+    bool delay;                 // frmDhirei (types whose trigger is no hold code)
+    bool subDisplayIndex;       // Frame7 (else frmSubDigE)
+    bool zeroOffset;            // frmZerori (types without the warning level)
+};
+// Height of the reset-function frame on a type-0 amplifier (twips): its two choices whole.
+inline constexpr int kResetFrameHeightType0 = 810;
+inline constexpr FrameArrangement kOwnArrangement{false, true, false, false, kResetFrameHeightType0, false, true, false, false, true, false};
+inline constexpr FrameArrangement kStandardArrangement{true, false, true, true, 1215, true, false, true, true, false, true};
+inline constexpr lnk::AmpTypeColumn<FrameArrangement> kFrameArrangement{
+    kOwnArrangement,      kStandardArrangement, kStandardArrangement, kStandardArrangement,
+    kStandardArrangement, kStandardArrangement, kStandardArrangement,
+};
 
 // --- Current Settings rows repainted by the spin buttons ------------------------------------
 //                                                    0      1      2      3      4      5      6
@@ -103,13 +148,13 @@ inline constexpr TypeNumber kClampRow{4, 4, 4, 2, 4, 4, 4};
 // The scaling wizard can be opened (the air-particle page scales on the page itself).
 inline constexpr TypeFlag kScalingWizard{true, true, true, false, true, true, false};
 
-// --- Page 8: distance measurement (the air-particle amplifier's wind group shares it) -------
-//                                                    0      1      2      3      4      5      6
-inline constexpr TypeFlag kDistanceGroup{false, false, false, false, true, false, false};
-
-// --- The automatic hysteresis -------------------------------------------------------------
-//                                                    0      1      2      3      4      5      6
-// The intensity hysteresis is read back as well ("C00A").
-inline constexpr TypeFlag kAutoHysteresisReadsIntensity{true, false, false, false, false, false, false};
+// --- Page 8: distance measurement and wind ---------------------------------------------------
+// The group page 8 shows for a type: the distance group of the distance amplifier, the
+// wind group of the air-particle amplifier, or none.
+enum class DistancePageGroup { None, Distance, Wind };
+inline constexpr lnk::AmpTypeColumn<DistancePageGroup> kDistancePage{
+    DistancePageGroup::None, DistancePageGroup::None,     DistancePageGroup::None, DistancePageGroup::None,
+    DistancePageGroup::Distance, DistancePageGroup::None, DistancePageGroup::Wind,
+};
 
 } // namespace cfgscr

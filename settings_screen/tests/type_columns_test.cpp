@@ -35,6 +35,16 @@ std::vector<int> valuesOf(const TypeNumber& column)
     return v;
 }
 
+// A number of each type's row of a page, types 0 to 6.
+template <class Row>
+std::vector<int> valuesOf(const lnk::AmpTypeColumn<Row>& rows, int Row::*field)
+{
+    std::vector<int> v;
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows())
+        v.push_back(rows[row.type].*field);
+    return v;
+}
+
 struct FlagCase {
     const char* what;
     std::string actual;
@@ -47,29 +57,29 @@ TEST(SettingsTypeColumns, GroupsFollowThePagesTables)
         // Measure page: visibility by type.
         {"Frame12 sensing mode", shownBy([](const lnk::AmpTypeRow& r) { return settingsFacts(r.type).sensingMode; }),
          "V-V----"},
-        {"Frame11 optBibun", shownBy(kDifferentiationOnOff), "V------"},
+        {"Frame11 optBibun", shownBy([](const lnk::AmpTypeRow& r) { return measureGroups(r.type) == MeasureGroups::DifferentiationOnOff; }), "V------"},
         {"Frame20 optBibun2", shownBy([](const lnk::AmpTypeRow& r) {
-             return kDifferentiationOrComparison[r.type] || kDifferentiationChoice[r.type];
+             return measureGroups(r.type) == MeasureGroups::DifferentiationOrComparison || measureGroups(r.type) == MeasureGroups::DifferentiationChoice;
          }),
          "--V-V--"},
-        {"Frame27 optHikaku", shownBy(kDifferentiationOrComparison), "--V----"},
-        {"frmComparison optComparison", shownBy(kComparisonChoice), "-V-----"},
-        {"Frame23 scale turn over", shownBy(kScaleAndSpan), "---V---"},
+        {"Frame27 optHikaku", shownBy([](const lnk::AmpTypeRow& r) { return measureGroups(r.type) == MeasureGroups::DifferentiationOrComparison; }), "--V----"},
+        {"frmComparison optComparison", shownBy([](const lnk::AmpTypeRow& r) { return measureGroups(r.type) == MeasureGroups::ComparisonChoice; }), "-V-----"},
+        {"Frame23 scale turn over", shownBy([](const lnk::AmpTypeRow& r) { return measureGroups(r.type) == MeasureGroups::ScaleAndSpan; }), "---V---"},
         {"fraMeasTime, fraStandard", shownBy([](const lnk::AmpTypeRow& r) { return r.airParticle; }), "------V"},
         {"Frame5 filled", shownBy([](const lnk::AmpTypeRow& r) { return r.measureThickness; }), "-VV--V-"},
         // Measure page: 8002 and C005 among the codes a type sends.
-        {"writes 8002", shownBy(kWritesCalculation), "--V--V-"},
+        {"writes 8002", shownBy([](const lnk::AmpTypeRow& r) { return kMeasurePage[r.type].writesCalculation; }), "--V--V-"},
         // Hold page.
-        {"txtSelftrg", shownBy(kOwnSelfTriggerLevel), "V------"},
-        {"frmTriga2, frmDirTriga", shownBy(kDirectionalTrigger), "----V--"},
+        {"txtSelftrg", shownBy([](const lnk::AmpTypeRow& r) { return triggerForm(r.type) == TriggerForm::OwnSelfLevel; }), "V------"},
+        {"frmTriga2, frmDirTriga", shownBy([](const lnk::AmpTypeRow& r) { return triggerForm(r.type) == TriggerForm::Directional; }), "----V--"},
         {"frmDhirei", shownBy([](const lnk::AmpTypeRow& r) {
-             return kTriggerWithDelay[r.type] || kDirectionalTrigger[r.type];
+             return kHoldPage[r.type].delayBesideChoice || triggerForm(r.type) == TriggerForm::Directional;
          }),
          "-VV-VV-"},
-        {"Self-Peak sent one higher", shownBy(kTriggerOnHoldCode), "---V---"},
-        {"8012 written", shownBy(kWritesTrigger), "-VV-VVV"},
+        {"Self-Peak sent one higher", shownBy([](const lnk::AmpTypeRow& r) { return triggerForm(r.type) == TriggerForm::HoldCodeChoice; }), "---V---"},
+        {"8012 written", shownBy([](const lnk::AmpTypeRow& r) { return kHoldPage[r.type].writesTrigger; }), "-VV-VVV"},
         {"optTriga stored", shownBy([](const lnk::AmpTypeRow& r) {
-             return kTriggerChoice[r.type] && !kTriggerOnHoldCode[r.type];
+             return kHoldPage[r.type].triggerChoice() && triggerForm(r.type) != TriggerForm::HoldCodeChoice;
          }),
          "-VV--VV"},
         // Judgement page.
@@ -85,7 +95,7 @@ TEST(SettingsTypeColumns, GroupsFollowThePagesTables)
         // Scaling, display, distance and bank pages.
         {"scaling wizard", shownBy(kScalingWizard), "VVV-VV-"},
         {"fraSensitivity", shownBy([](const lnk::AmpTypeRow& r) { return r.readsSensitivity; }), "------V"},
-        {"distance group enabled", shownBy(kDistanceGroup), "----V--"},
+        {"distance group enabled", shownBy([](const lnk::AmpTypeRow& r) { return kDistancePage[r.type] == DistancePageGroup::Distance; }), "----V--"},
         {"bank choice enabled", shownBy([](const lnk::AmpTypeRow& r) { return r.hasBankNumber; }), "----V--"},
         // Teaching: automatic teaching sets both thresholds, else the low one has its own operations.
         {"automatic teaches both", shownBy(kAutomaticTeachesBoth), "-VVVVV-"},
@@ -102,10 +112,10 @@ TEST(SettingsTypeColumns, ClickRowsFollowThePagesTables)
         std::vector<int> expected;   // types 0..6
     };
     const NumberCase cases[] = {
-        {"optEnzan row", valuesOf(kCalculationRow), {2, 1, 2, 2, 0, 1, 0}},
-        {"cmbResponce row", valuesOf(kAverageRow), {1, 0, 1, 1, 0, 0, 1}},
-        {"optBibun2 first row", valuesOf(kDifferentiationChoiceRow), {2, 2, 2, 2, 1, 2, 2}},
-        {"optDhirei row", valuesOf(kDelayRow), {4, 4, 4, 4, 5, 4, 4}},
+        {"optEnzan row", valuesOf(kMeasurePage, &MeasurePageRow::calculationRow), {2, 1, 2, 2, 0, 1, 0}},
+        {"cmbResponce row", valuesOf(kMeasurePage, &MeasurePageRow::averageRow), {1, 0, 1, 1, 0, 0, 1}},
+        {"optBibun2 first row", valuesOf(kMeasurePage, &MeasurePageRow::differentiationChoiceRow), {2, 2, 2, 2, 1, 2, 2}},
+        {"optDhirei row", valuesOf(kHoldPage, &HoldPageRow::delayRow), {4, 4, 4, 4, 5, 4, 4}},
         {"hold that refuses automatic teaching", valuesOf(kAutomaticRefusedHold), {4, 3, 3, 3, 3, 3, -1}},
     };
     for (const NumberCase& c : cases)
