@@ -5,6 +5,7 @@
 #include "frame/shell/screen_registry.h"
 #include "link/amp_catalogue.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_screen.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_files/online_apply.h"
@@ -92,10 +93,16 @@ void wireChannelHeaders()
 }
 
 // The graph's Start locks the bank panel and needs at least one output of the bank.
+class GraphHostWithBanks final : public mon::MainWindowGraphHost {
+public:
+    void enableBankPanel(int flag) override { subEnableBankPanel(flag); }
+    int bankOutputCount() override { return static_cast<int>(gAryBankOutputs.size()) - 1; }
+};
+
 void wireGraphToBanks()
 {
-    mon::screenHooks.enableBankPanel = [](int flag) { subEnableBankPanel(flag); };
-    mon::screenHooks.bankOutputCount = [] { return static_cast<int>(gAryBankOutputs.size()) - 1; };
+    static GraphHostWithBanks host;
+    mon::setGraphScreenHost(&host);
 }
 
 // The settings screen's Save, Load and Setting List buttons run the settings files,

@@ -8,6 +8,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/command_builders.h"

@@ -13,7 +13,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
 #include "monitoring/channel_header/channel_header.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
 #include "frame/config/setting_ini.h"

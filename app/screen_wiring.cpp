@@ -5,7 +5,7 @@
 #include "app/view_file_wiring.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/digital/digital_display.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_globals.h"
 #include "monitoring/channel_header/channel_header_registration.h"
 #include "monitoring/digital/digital_mode_screen.h"

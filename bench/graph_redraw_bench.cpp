@@ -7,10 +7,10 @@
 // line, "graph-redraw-ratio: <redraw / bare picture>"; exit 3 above the target, exit 1
 // when either painted fewer pictures than it was timed for.
 #include "monitoring/graph/graph_blocks.h"
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_chart_painter.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -14,6 +14,7 @@
 // nothing.
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/language_library.h"
 #include "link/command_builders.h"
 #include "link/link_config.h"
@@ -23,7 +24,7 @@
 #include "link/serial_link.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_window.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/message_box.h"

@@ -3,17 +3,18 @@
 // graph settings of one wave on output 0 at the 50 s time base, and recorders of the
 // redraw hooks.
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/language_library.h"
 #include "frame/core/message_compose.h"
 #include "frame/core/own_strings.h"
 #include "link/link_state.h"
 #include "monitoring/graph/graph_acquisition.h"
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_reset.h"
 #include "monitoring/graph/graph_service.h"
 #include "monitoring/graph/graph_trace_slots.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
 
 #include "frame/config/app_config.h"
@@ -62,8 +63,7 @@ protected:
         gIntDrawMode = 0;
         gIntParticleType = 0;
         setWaves({0});
-        mon::acquisitionHooks.redrawWindows = [this](int point) { redraws << point; };
-        mon::acquisitionHooks.refreshTimeAxes = [this] { ++axisRefreshes; };
+        mon::setAcquisitionView(&recorder_);
     }
     void TearDown() override
     {
@@ -85,6 +85,19 @@ protected:
 
     QList<int> redraws;
     int axisRefreshes = 0;
+
+private:
+    // Records what the acquisition asks of the windows.
+    class Recorder final : public mon::AcquisitionView {
+    public:
+        explicit Recorder(GraphModelTest& test) : test_(test) {}
+        void redrawWindows(int point) override { test_.redraws << point; }
+        void refreshTimeAxes() override { ++test_.axisRefreshes; }
+
+    private:
+        GraphModelTest& test_;
+    };
+    Recorder recorder_{*this};
 };
 
 // A monotonic clock that stands still while the exchanges run (the emulator answers at

@@ -7,7 +7,7 @@
 #include "app/screen_wiring.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "frame/config/app_config.h"
 #include "settings_files/settings_files_hooks.h"
 #include "settings_screen/bank_panel_model.h"
@@ -43,8 +43,7 @@ TEST_F(CrossScreenHooksTest, GraphCountsTheOutputsOfTheCurrentBank)
     };
     for (const Case& c : {Case{{}, -1}, Case{{0}, 0}, Case{{0, 3, 7}, 2}}) {
         gAryBankOutputs = c.outputs;
-        ASSERT_TRUE(mon::screenHooks.bankOutputCount);
-        EXPECT_EQ(mon::screenHooks.bankOutputCount(), c.count) << c.outputs.size() << " elements";
+        EXPECT_EQ(mon::graphScreenHost().bankOutputCount(), c.count) << c.outputs.size() << " elements";
     }
 }
 

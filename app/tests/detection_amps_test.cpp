@@ -7,6 +7,7 @@
 #include "frame/config/setting_ini.h"
 #include "app/tests/detection_test_support.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/read_all.h"

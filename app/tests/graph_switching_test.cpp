@@ -10,7 +10,7 @@
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/graph_host.h"
 #include "platform/com/igraph.h"
 #include "platform/com/variant.h"

@@ -4,7 +4,7 @@
 #include "app/tests/detection_test_support.h"
 
 #include "monitoring/graph/graph_acquisition.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 
 #include <QFile>
 

@@ -5,6 +5,7 @@
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/graph/graph_display.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
 

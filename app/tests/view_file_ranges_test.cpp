@@ -6,6 +6,7 @@
 #include "test_support/app_config_fixture.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "app/view_file_wiring.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "monitoring/graph/graph_view_globals.h"

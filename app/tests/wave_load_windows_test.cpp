@@ -2,6 +2,7 @@
 // trace slots of each view type, the overlay of a live wave, and the live settings that
 // a Start brings back.
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "link/head_word.h"

@@ -21,7 +21,7 @@
 #include "frame/shell/version_dialog.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_out_select_window.h"
-#include "monitoring/shared/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_time_dialog.h"

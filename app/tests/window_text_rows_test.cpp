@@ -20,7 +20,7 @@
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/logging/log_time_dialog.h"
-#include "monitoring/shared/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/wave/oneshot_viewer.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "frame/shell/progress_window.h"

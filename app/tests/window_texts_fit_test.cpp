@@ -25,7 +25,7 @@
 #include "monitoring/channel_header/channel_wait_box.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_out_select_window.h"
-#include "monitoring/shared/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_time_dialog.h"

@@ -1,22 +1,10 @@
 // The values kept in the view file, at their defaults until the file is read.
 #include "frame/config/view_file_globals.h"
 
-std::array<double, kGrpArrayCount> gAryOffSet{};
-std::array<int32_t, kGrpArrayCount> gAryScaleY{};
-int32_t gLngScaleX = 4;
-int32_t gLngScaleXLive = 4;
-std::array<double, kGrpArrayCount> gAryScaleYTop{};
-std::array<double, kGrpArrayCount> gAryScaleYBot{};
 int gIntGraphOption = 0;
 int gIntWaveNumber = 1;
-int gIntDisplayNumber = 1;
 int gIntGrpWindowCount = 1;
-int gIntDrawMode = 0;
-int gIntDrawTarget = 0;
-int gIntGrpDraw = 0;
-int gIntParticleType = 0;
 int gIntGrpType = 0;
-std::array<int, kGrpArrayCount> gAryTargetOut{};
 std::array<int32_t, kGrpArrayCount> gAryGraphUnit{};
 
 int32_t gLngDigTop = 0, gLngDigLeft = 0, gLngDigWidth = 0, gLngDigHeight = 0, gLngDigWindowState = 0;
@@ -34,22 +22,10 @@ int32_t gLngLastMode = 9999;
 
 void cfg::resetViewFileGlobals()
 {
-    gAryOffSet = std::array<double, kGrpArrayCount>{};
-    gAryScaleY = std::array<int32_t, kGrpArrayCount>{};
-    gLngScaleX = 4;
-    gLngScaleXLive = 4;
-    gAryScaleYTop = std::array<double, kGrpArrayCount>{};
-    gAryScaleYBot = std::array<double, kGrpArrayCount>{};
     gIntGraphOption = 0;
     gIntWaveNumber = 1;
-    gIntDisplayNumber = 1;
     gIntGrpWindowCount = 1;
-    gIntDrawMode = 0;
-    gIntDrawTarget = 0;
-    gIntGrpDraw = 0;
-    gIntParticleType = 0;
     gIntGrpType = 0;
-    gAryTargetOut = std::array<int, kGrpArrayCount>{};
     gAryGraphUnit = std::array<int32_t, kGrpArrayCount>{};
     gLngDigTop = 0;
     gLngDigLeft = 0;

@@ -1,7 +1,10 @@
 #pragma once
-// The values kept in the view file that more than one screen or the window layout
-// uses: the graph settings and where the windows stood. The digital display, logging
-// and the graph keep the rest beside their own code.
+// The values kept in the view file that the floors below the screens use: the graph
+// settings the shell and the texts read (the number of graph windows and of waves, the
+// chart kind, the GraphOption menu choice, the windows' units) and where the windows
+// stood. The monitoring screens keep the rest of the graph settings in the graph unit
+// (monitoring/shared/graph/graph_settings.h); the digital display and logging keep
+// theirs beside their own code.
 #include <QString>
 
 #include <array>
@@ -9,23 +12,11 @@
 
 constexpr int kGrpArrayCount = 10;    // per-window and per-wave graph values
 
-// GRAPH
-extern std::array<double, kGrpArrayCount> gAryOffSet;
-extern std::array<int32_t, kGrpArrayCount> gAryScaleY;
-extern int32_t gLngScaleX;
-extern int32_t gLngScaleXLive;
-extern std::array<double, kGrpArrayCount> gAryScaleYTop;
-extern std::array<double, kGrpArrayCount> gAryScaleYBot;
+// GRAPH (the rest: monitoring/shared/graph/graph_settings.h)
 extern int gIntGraphOption;
 extern int gIntWaveNumber;
-extern int gIntDisplayNumber;
 extern int gIntGrpWindowCount;
-extern int gIntDrawMode;
-extern int gIntDrawTarget;
-extern int gIntGrpDraw;
-extern int gIntParticleType;
 extern int gIntGrpType;
-extern std::array<int, kGrpArrayCount> gAryTargetOut;
 extern std::array<int32_t, kGrpArrayCount> gAryGraphUnit;
 
 // POSITION (twips and window states)

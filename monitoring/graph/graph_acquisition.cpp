@@ -4,12 +4,13 @@
 #include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/measure_reading.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -18,8 +19,22 @@
 
 namespace mon {
 
-AcquisitionHooks acquisitionHooks;
 AcquisitionState acquisition;
+
+namespace {
+AcquisitionView* installedView = nullptr;
+} // namespace
+
+AcquisitionView& acquisitionView()
+{
+    static AcquisitionView none;
+    return installedView ? *installedView : none;
+}
+
+void setAcquisitionView(AcquisitionView* view)
+{
+    installedView = view;
+}
 
 namespace {
 
@@ -75,7 +90,7 @@ void storeSample(int wave, int output, double value, int32_t head, WaveRing& rin
 
     if (wave >= 0 && wave < static_cast<int>(gAryWaveFactor.size()))
         gAryWaveFactor[wave] = 10000;
-    acquisitionHooks.setWaveFactor(10000);
+    acquisitionView().setWaveFactor(10000);
 
     trackExtremes(value);
 
@@ -129,7 +144,7 @@ void storeSample(int wave, int output, double value, int32_t head, WaveRing& rin
         st.blockStarted = false;
     }
     if (pointDone)
-        acquisitionHooks.redrawWindows(st.pointIndex);
+        acquisitionView().redrawWindows(st.pointIndex);
 
     if (lastWave) {
         if (gLngWaveCount < kRingSize)
@@ -161,7 +176,7 @@ void padOnStop()
         block.dblDrawMax.head[i] = kResetHead;
     }
     ++gLngPlotBlockCount;
-    acquisitionHooks.refreshTimeAxes();
+    acquisitionView().refreshTimeAxes();
     gLngLastBlockPos = p - 1;
 }
 
@@ -291,5 +306,5 @@ int64_t msUntilNextRead()
 void mon::resetAcquisition()
 {
     mon::acquisition = mon::AcquisitionState{};
-    mon::acquisitionHooks = mon::AcquisitionHooks{};
+    mon::setAcquisitionView(nullptr);
 }

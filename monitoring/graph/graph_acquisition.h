@@ -3,30 +3,34 @@
 // wave into its ring and draw blocks, the plot step, the reset at Start and the padding
 // at Stop, the once-a-second "F0" read on the monotonic clock and the commands that tell
 // the amplifier system which outputs the graph follows.
-#include "monitoring/shared/graph_plot_step.h"
+#include "monitoring/shared/graph/graph_plot_step.h"
 #include "link/measure_reading.h"
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace mon {
 
-// What the acquisition asks of the windows and of neighbouring screens. Every member
-// has a default that does nothing, so the model runs without windows.
-struct AcquisitionHooks {
+// What the acquisition asks of the graph windows. Every function does nothing here, so
+// that the model runs without windows; the graph screen installs the windows' own.
+class AcquisitionView {
+public:
+    virtual ~AcquisitionView() = default;
     // A new point of the last wave is complete: each window is redrawn with the point
     // index (0 after a block completed) and its time axis refreshed.
-    std::function<void(int point)> redrawWindows = [](int) {};
+    virtual void redrawWindows(int /*point*/) {}
     // Each window's time axis alone (the padding at Stop).
-    std::function<void()> refreshTimeAxes = [] {};
+    virtual void refreshTimeAxes() {}
     // The divisor the active window's graph control applies to raw values.
-    std::function<void(double factor)> setWaveFactor = [](double) {};
+    virtual void setWaveFactor(double /*factor*/) {}
 };
-extern AcquisitionHooks acquisitionHooks;
+// The view installed, else the one that does nothing.
+AcquisitionView& acquisitionView();
+// Installs a view that outlives its use; nullptr puts back the one that does nothing.
+void setAcquisitionView(AcquisitionView* view);
 
 // The private state of the acquisition panel besides its public members.
 struct AcquisitionState {

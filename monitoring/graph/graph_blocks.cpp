@@ -2,11 +2,12 @@
 
 #include "frame/core/common_helpers.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/shared/graph_scale.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_scale.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
@@ -274,7 +275,7 @@ bool stepTimeBase(int direction)
     subSendTimeBase();
     subReSetGrpDrawCall();
     gLngPlotBlockCount = plotBlockCountFromRing();
-    acquisitionHooks.refreshTimeAxes();
+    acquisitionView().refreshTimeAxes();
     gLngScaleXLive = gLngScaleX;
     return true;
 }
@@ -284,5 +285,5 @@ bool stepTimeBase(int direction)
 void subReSetGrpDrawCall()
 {
     mon::rebuildAllDrawBlocks();
-    mon::acquisitionHooks.redrawWindows(-1);
+    mon::acquisitionView().redrawWindows(-1);
 }

@@ -2,7 +2,7 @@
 // Rebuilding the draw blocks of a wave from its ring (after a time-base change and after
 // a wave file was loaded), the choice of the five blocks a window shows, the block
 // count behind the time axis, and the time-base step.
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // writes (Hi-Lo bars of five channels, or colour stripes in five rows), the hole value,
 // the vertical axis, the grid, the colour table and batched updates. The chart widget
 // paints it; everything here runs without widgets.
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 
 #include <QRgb>
 #include <array>

@@ -1,6 +1,6 @@
 #include "monitoring/graph/graph_chart_painter.h"
 
-#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph/graph_scale.h"
 
 #include <QLineF>
 #include <QPainter>

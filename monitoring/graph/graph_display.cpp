@@ -2,12 +2,13 @@
 
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/graph/graph_screen.h"
 #include "platform/controls/label.h"
 

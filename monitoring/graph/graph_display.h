@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "monitoring/shared/graph_state.h"   // gTypGrpStart
+#include "monitoring/shared/graph/graph_state.h"   // gTypGrpStart
 
 namespace mon {
 // Time-base label of the acquisition panel (language text 850..854 for index 4..8).

@@ -2,10 +2,11 @@
 
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_markers.h"
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"

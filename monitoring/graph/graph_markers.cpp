@@ -3,13 +3,14 @@
 #include "frame/config/app_config.h"
 #include "frame/core/common_helpers.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
-#include "monitoring/shared/graph_buffers.h"
-#include "monitoring/shared/graph_scale.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_buffers.h"
+#include "monitoring/shared/graph/graph_scale.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>

@@ -8,21 +8,22 @@
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_info_panels.h"
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/graph/graph_window_tiles.h"
 #include "monitoring/graph/graph_service.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_mode_menu.h"
 #include "frame/config/view_file.h"
@@ -315,36 +316,9 @@ QString headerModel()
     return mon::channelHeaderService().modelText();
 }
 
-// What the graph screen asks of the main window and of the screens it does not own.
-void installGraphHooks(shell::ScreenRegistry&)
+// What the link and the view file ask of the graph.
+void installGraphHooks()
 {
-    mon::ScreenHooks& hooks = mon::screenHooks;
-    hooks.enableMainMenus = [](bool enabled) {
-        for (const char* menu : {"M_FILE", "M_OPTION", "M_HELP"})
-            enableMainAction(menu, enabled);
-    };
-    hooks.lockOtherScreens = [](bool locked) {
-        enableMainAction("barToolbar", !locked);
-        for (const char* name : {"frmCfg", "frmIFUSetting"})
-            if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
-                form->setEnabled(!locked);
-        mon::wavePanelService().lockButtons(locked);
-    };
-    hooks.clearCaptionAndComment = [] {
-        subSetMainCaption(QString());
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top)) {
-                QString none;
-                access->subSetComment(none);
-            }
-    };
-    hooks.hideGraphWindow = [](ctl::Form* window) {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top))
-                access->subFrmUnload(window);
-        if (auto* graph = dynamic_cast<FrmGrpA*>(window))
-            fnkSaveScreenPos(2, graph->Form_No);
-    };
     // Default sets of the parameter image change the graph's wave count and factors.
     lnk::graphDefaultsHooks.singleWave = [] {
         gIntWaveNumber = 1;
@@ -353,13 +327,53 @@ void installGraphHooks(shell::ScreenRegistry&)
     lnk::graphDefaultsHooks.resetWaveFactors = [] { gAryWaveFactor.fill(10000); };
     // The view file stores one wave while a loaded wave is drawn over the live one.
     cfg::viewFileSources.graphDrawFlag = [] { return mon::sensorPanel.piDrawFlag; };
-    hooks.setGrpModeMenu = [] { subSetGrpModeMenu(); };
-    hooks.logScaleLabels = [](const QString& offset, const QString& perDivision) {
-        mon::loggingService().showScaleLabels(offset, perDivision);
-    };
 }
 
 } // namespace
+
+void mon::MainWindowGraphHost::enableMainMenus(bool enabled)
+{
+    for (const char* menu : {"M_FILE", "M_OPTION", "M_HELP"})
+        enableMainAction(menu, enabled);
+}
+
+void mon::MainWindowGraphHost::lockOtherScreens(bool locked)
+{
+    enableMainAction("barToolbar", !locked);
+    for (const char* name : {"frmCfg", "frmIFUSetting"})
+        if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
+            form->setEnabled(!locked);
+    mon::wavePanelService().lockButtons(locked);
+}
+
+void mon::MainWindowGraphHost::clearCaptionAndComment()
+{
+    subSetMainCaption(QString());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top)) {
+            QString none;
+            access->subSetComment(none);
+        }
+}
+
+void mon::MainWindowGraphHost::hideGraphWindow(ctl::Form* window)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top))
+            access->subFrmUnload(window);
+    if (auto* graph = dynamic_cast<FrmGrpA*>(window))
+        fnkSaveScreenPos(2, graph->Form_No);
+}
+
+void mon::MainWindowGraphHost::setGrpModeMenu()
+{
+    subSetGrpModeMenu();
+}
+
+void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QString& perDivision)
+{
+    mon::loggingService().showScaleLabels(offset, perDivision);
+}
 
 void mon::resetGraphModeScreen()
 {
@@ -386,7 +400,9 @@ void mon::registerGraphScreens(shell::ScreenRegistry& registry)
     registry.registerWindow(QStringLiteral("frmGrpScale"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpScale(&main.mainForm());
     });
-    installGraphHooks(registry);
+    installGraphHooks();
+    static MainWindowGraphHost host;
+    mon::setGraphScreenHost(&host);
     mon::provideGraphService();
 }
 

@@ -4,6 +4,7 @@
 // display re-applied as each window is placed, the hold graph, the colours, the
 // acquisition's state and stop, and the GraphOption menu.
 #include "frame/shell/mode_screen.h"
+#include "monitoring/graph/graph_screen.h"
 
 namespace shell {
 class ScreenRegistry;
@@ -30,6 +31,19 @@ public:
     void clearShownWaves() override;
     void setModeMenu() override;
     void prepare() override;
+};
+
+// The graph screen's host in the program: the main window's menus, toolbar, caption and
+// window list, the other screens locked, the logging screen's scale labels. The
+// registration installs it; the composition root adds the bank panel to it.
+class MainWindowGraphHost : public GraphScreenHost {
+public:
+    void lockOtherScreens(bool locked) override;
+    void enableMainMenus(bool enabled) override;
+    void clearCaptionAndComment() override;
+    void hideGraphWindow(ctl::Form* window) override;
+    void setGrpModeMenu() override;
+    void logScaleLabels(const QString& offset, const QString& perDivision) override;
 };
 
 // Registers the graph screen at the registry: the graph mode, the graph windows (each

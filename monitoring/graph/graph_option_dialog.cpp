@@ -8,7 +8,7 @@
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"

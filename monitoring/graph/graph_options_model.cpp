@@ -1,8 +1,9 @@
 #include "monitoring/graph/graph_options_model.h"
 
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/link_state.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/type_columns.h"
 
 #include <algorithm>

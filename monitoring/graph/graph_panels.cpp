@@ -5,7 +5,7 @@
 #include "frame/core/messages.h"
 #include "link/link_state.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"

@@ -1,11 +1,12 @@
 #include "monitoring/graph/graph_redraw.h"
 
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/reply_decoding.h"
 #include "monitoring/graph/graph_blocks.h"
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_display_windows.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/igraph.h"
 #include "platform/com/variant.h"
 #include "platform/vb_number.h"

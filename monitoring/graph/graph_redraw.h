@@ -2,7 +2,7 @@
 // The redraw of a graph window from the draw blocks: the chart's series of the shown
 // blocks, the blocks handed to the window's two graph controls and the judgement strip.
 // A window takes part through GraphWindowView, so the redraw runs without widgets.
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 
 #include <array>
 #include <cstdint>

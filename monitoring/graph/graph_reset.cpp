@@ -17,6 +17,6 @@ void mon::resetGraphLibrary()
     mon::resetGraphWindowGlobals();
     mon::resetTraceSlots();
     mon::resetAcquisition();
-    mon::resetScreenHooks();
+    mon::resetGraphScreenHost();
     mon::resetGraphModeScreen();
 }

@@ -7,6 +7,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/command_builders.h"
 #include "link/hex_text.h"
 #include "link/link_codes.h"
@@ -14,18 +15,18 @@
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_blocks.h"
-#include "monitoring/shared/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/graph/graph_info_panels.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_markers.h"
 #include "monitoring/graph/graph_options_model.h"
-#include "monitoring/shared/graph_panel_model.h"
+#include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_redraw.h"
-#include "monitoring/shared/graph_scale.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_scale.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/graph_mode_screen.h"
@@ -50,22 +51,49 @@
 
 namespace mon {
 
-ScreenHooks screenHooks;
+namespace {
+GraphScreenHost* installedHost = nullptr;
+} // namespace
 
-void resetScreenHooks()
+void GraphScreenHost::enableBankPanel(int) {}
+
+int GraphScreenHost::bankOutputCount()
 {
-    screenHooks = ScreenHooks{};
+    return static_cast<int>(gDblChCount);
+}
+
+void GraphScreenHost::lockOtherScreens(bool) {}
+void GraphScreenHost::enableMainMenus(bool) {}
+void GraphScreenHost::clearCaptionAndComment() {}
+
+void GraphScreenHost::hideGraphWindow(ctl::Form* window)
+{
+    if (window)
+        window->hide();
+}
+
+void GraphScreenHost::setGrpModeMenu() {}
+void GraphScreenHost::logScaleLabels(const QString&, const QString&) {}
+void GraphScreenHost::raiseSidePanels() {}
+
+GraphScreenHost& graphScreenHost()
+{
+    static GraphScreenHost none;
+    return installedHost ? *installedHost : none;
+}
+
+void setGraphScreenHost(GraphScreenHost* host)
+{
+    installedHost = host;
+}
+
+void resetGraphScreenHost()
+{
+    installedHost = nullptr;
 }
 
 namespace {
 
-int bankOutputs()
-{
-    if (screenHooks.bankOutputCount)
-        return screenHooks.bankOutputCount();
-    // Without the bank panel every channel of the unit counts as an output.
-    return static_cast<int>(gDblChCount);
-}
 
 template <typename F>
 void forEachWindow(F&& f)
@@ -126,19 +154,34 @@ void setPanelScaleTexts()
         panel->lblHeight->setCaption(perDivision);
         panel->lbl_Offset->setCaption(offset);
     }
-    screenHooks.logScaleLabels(offset, perDivision);
+    graphScreenHost().logScaleLabels(offset, perDivision);
 }
+
+} // namespace
+
+namespace {
+
+// The acquisition drawn in the graph windows in use.
+class WindowsAcquisitionView final : public AcquisitionView {
+public:
+    void redrawWindows(int point) override { redrawWindowsInUse(point); }
+    void refreshTimeAxes() override
+    {
+        forWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
+    }
+    void setWaveFactor(double factor) override
+    {
+        if (FrmGrpA* w = mon::activeGrpWindow(); w && w->actGrp1())
+            w->actGrp1()->put_pdblKeisu(factor);
+    }
+};
 
 } // namespace
 
 void connectAcquisition()
 {
-    acquisitionHooks.redrawWindows = [](int point) { redrawWindowsInUse(point); };
-    acquisitionHooks.refreshTimeAxes = [] { forWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); }); };
-    acquisitionHooks.setWaveFactor = [](double factor) {
-        if (FrmGrpA* w = mon::activeGrpWindow(); w && w->actGrp1())
-            w->actGrp1()->put_pdblKeisu(factor);
-    };
+    static WindowsAcquisitionView view;
+    setAcquisitionView(&view);
 }
 
 void runGraphWindowTexts(int n)
@@ -183,10 +226,7 @@ void activeWindowChanged()
 
 void hideGraphWindow(ctl::Form* window)
 {
-    if (screenHooks.hideGraphWindow)
-        screenHooks.hideGraphWindow(window);
-    else if (window)
-        window->hide();
+    graphScreenHost().hideGraphWindow(window);
 }
 
 void unitTextChanged(const QString& unit)
@@ -200,7 +240,7 @@ void unitTextChanged(const QString& unit)
 
 void clearMainCaptionAndComment()
 {
-    screenHooks.clearCaptionAndComment();
+    graphScreenHost().clearCaptionAndComment();
 }
 
 void refreshCursorGrid()
@@ -225,7 +265,7 @@ void startStopClicked()
         if (gLngOnline == 0 && !mon::sensorPanel.running)
             return;
         const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : gAryTargetOut[0];
-        if (bankOutputs() <= 0 || first == -1) {
+        if (graphScreenHost().bankOutputCount() <= 0 || first == -1) {
             fnkMessageBox(11806, vbOKOnly);
             return;
         }
@@ -351,7 +391,7 @@ void raiseSidePanels()
 {
     if (gBytScreenMode != 2 || !core::claimSideWindowsRaise())
         return;
-    screenHooks.raiseSidePanels();
+    graphScreenHost().raiseSidePanels();
 }
 
 void showGraphSidePanels()
@@ -567,7 +607,7 @@ void subGrpStart()
         FrmGrpSensor* panel = mon::grpSensor();
         mon::sensorPanel.lngYobiDatStart = 0;
         mon::sensorPanel.lngYobiDatEnd = 0;
-        screenHooks.setGrpModeMenu();
+        graphScreenHost().setGrpModeMenu();
         if (mon::sensorPanel.running) {
             mon::sensorPanel.Now_Getting_Data = 0;
             --gLngPlotBlockCount;
@@ -587,7 +627,7 @@ void subGrpStart()
                 }
             }
             padOnStop();
-            screenHooks.enableMainMenus(true);
+            graphScreenHost().enableMainMenus(true);
             return;
         }
 
@@ -618,8 +658,8 @@ void subGrpStart()
             return;
         }
         tmrgrpData_TimerOnOff(0);
-        screenHooks.clearCaptionAndComment();
-        screenHooks.enableMainMenus(false);
+        graphScreenHost().clearCaptionAndComment();
+        graphScreenHost().enableMainMenus(false);
         forEachWindow([](FrmGrpA& w) {
             for (qcom::IGraph* act : {w.actGrp1(), w.actGrp2()}) {
                 if (!act)
@@ -642,7 +682,7 @@ void tmrgrpData_TimerOnOff(int iFlg)
         FrmGrpSensor* sensor = mon::grpSensor();
         FrmGrpSetting* setting = mon::grpSetting();
         const bool arm = iFlg == 0;
-        screenHooks.enableBankPanel(arm ? 0 : 1);
+        graphScreenHost().enableBankPanel(arm ? 0 : 1);
         if (arm) {
             mon::sensorPanel.running = true;
             if (sensor)
@@ -672,7 +712,7 @@ void tmrgrpData_TimerOnOff(int iFlg)
         }
         if (setting)
             setting->setEnabled(!arm);
-        screenHooks.lockOtherScreens(arm);
+        graphScreenHost().lockOtherScreens(arm);
         if (arm)
             gLngPlotBlockCount = 0;
     } catch (const std::exception& error) {

@@ -3,7 +3,6 @@
 // screens, the time base, the vertical scale of the active window, the marker values and
 // the after-run refresh, between the graph windows, the panels and the model.
 #include <QString>
-#include <functional>
 
 namespace ctl {
 class Form;
@@ -11,32 +10,40 @@ class Form;
 
 namespace mon {
 
-// What the graph screen asks of the main window and of other screens. Each member has a
-// safe default for a program without that part.
-struct ScreenHooks {
+// What the graph screen asks of the main window and of the screens it does not own. Each
+// function does what a program without that part needs (mostly nothing); the graph's
+// registration installs the main window's host and the composition root adds the bank
+// panel to it.
+class GraphScreenHost {
+public:
+    virtual ~GraphScreenHost() = default;
     // Bank panel controls enabled (non-zero) or disabled.
-    std::function<void(int flag)> enableBankPanel = [](int) {};
-    // Outputs of the current bank a run can follow (the Start refuses none).
-    std::function<int()> bankOutputCount;
+    virtual void enableBankPanel(int flag);
+    // Outputs of the current bank a run can follow (the Start refuses none). Without a
+    // bank panel every channel of the unit counts as an output.
+    virtual int bankOutputCount();
     // The toolbar, the other screens' controls and the main menus File, Option, Help
     // locked while a run goes on.
-    std::function<void(bool locked)> lockOtherScreens = [](bool) {};
-    std::function<void(bool enabled)> enableMainMenus = [](bool) {};
+    virtual void lockOtherScreens(bool locked);
+    virtual void enableMainMenus(bool enabled);
     // The main caption without a file name and the toolbar comment cleared.
-    std::function<void()> clearCaptionAndComment = [] {};
+    virtual void clearCaptionAndComment();
     // A graph window closed by the user: hidden by the main window, its place kept.
-    std::function<void(ctl::Form* window)> hideGraphWindow;
+    // Without a main window it is only hidden.
+    virtual void hideGraphWindow(ctl::Form* window);
     // The graph mode menu of the main window (subSetGrpModeMenu).
-    std::function<void()> setGrpModeMenu = [] {};
+    virtual void setGrpModeMenu();
     // The logging screen's scale labels (centre value and per-division text).
-    std::function<void(const QString& offset, const QString& perDivision)> logScaleLabels =
-        [](const QString&, const QString&) {};
+    virtual void logScaleLabels(const QString& offset, const QString& perDivision);
     // The side panels brought to the front in order.
-    std::function<void()> raiseSidePanels = [] {};
+    virtual void raiseSidePanels();
 };
-extern ScreenHooks screenHooks;
-// The hooks as they are before the graph screens are registered.
-void resetScreenHooks();
+// The host installed, else the one above.
+GraphScreenHost& graphScreenHost();
+// Installs a host that outlives its use; nullptr puts back the one that does nothing.
+void setGraphScreenHost(GraphScreenHost* host);
+// The host as it is before the graph screens are registered.
+void resetGraphScreenHost();
 
 // Window and panel events.
 void runGraphWindowTexts(int n);

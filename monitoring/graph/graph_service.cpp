@@ -1,13 +1,14 @@
 #include "monitoring/graph/graph_service.h"
 
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/shell/screen_services.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_redraw.h"
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/wave_load_windows.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/com/igraph.h"
 #include "platform/controls/label.h"
@@ -45,7 +46,7 @@ public:
     void showWaveSetting() override { subDispWaveSetting(); }
     void afterRun() override { subGrpAfter(); }
     void raiseSidePanels() override { mon::raiseSidePanels(); }
-    void raiseSidePanelsNow() override { mon::screenHooks.raiseSidePanels(); }
+    void raiseSidePanelsNow() override { mon::graphScreenHost().raiseSidePanels(); }
 
     QString activeUnitText() override
     {

@@ -3,7 +3,7 @@
 // judgement strip ActGrp2): which unit and channel each slot follows and whether it is
 // drawn. Every change goes through here, which passes it to the control and keeps what
 // the control was given, since a control cannot be asked for its slots.
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 
 #include <array>
 

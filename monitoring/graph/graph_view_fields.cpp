@@ -5,9 +5,10 @@
 #include "frame/config/view_file.h"
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_view_globals.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 
 #include <cmath>
 #include <type_traits>

@@ -1,6 +1,7 @@
 #include "monitoring/graph/graph_window_scales.h"
 
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/amp_catalogue.h"
 #include "link/command_builders.h"
@@ -9,7 +10,7 @@
 #include "link/param_image.h"
 #include "frame/config/app_config.h"
 #include "monitoring/graph/graph_window.h"
-#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/shared/type_columns.h"
 #include "platform/controls/combo_box.h"
 

@@ -2,7 +2,7 @@
 // Each graph window's vertical scale follows the output it shows: a window whose output
 // is not the one its scale was chosen for takes the default scale of its own output's
 // display range; a scale chosen or kept for the output it shows stays.
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 
 #include <array>
 

@@ -6,8 +6,8 @@
 #include "platform/controls/form.h"
 #include "frame/config/app_config.h"
 #include "monitoring/logging/log_run_window.h"
-#include "monitoring/shared/graph_dialogs.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/monitoring_services.h"
 
 // The digital display's output selection over the run window's list of outputs.

@@ -2,7 +2,7 @@
 
 #include "frame/core/common_helpers.h"
 #include "link/head_word.h"
-#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_format.h"
 #include "platform/vb_number.h"

@@ -1,11 +1,12 @@
 #include "monitoring/wave/wave_comment_dialog.h"
 
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/vb_number.h"
 #include "texts/form_texts.h"

@@ -4,7 +4,7 @@
 #include "link/amp_catalogue.h"
 #include "link/link_state.h"
 #include "monitoring/shared/file_writer.h"
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/log_writer.h"
 #include "monitoring/wave/wave_file_target.h"
 #include "platform/vb_number.h"

@@ -9,13 +9,14 @@
 #include "link/read_all.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_options_model.h"
 #include "monitoring/graph/graph_screen.h"
 #include "frame/config/app_config.h"
-#include "monitoring/shared/graph_scale.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_scale.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "test_support/graph_screen_support.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The settings panel's steps and the centre-value entry.
 #include "frame/core/globals_text.h"
 #include "link/param_image.h"
-#include "monitoring/shared/graph_panel_model.h"
+#include "monitoring/shared/graph/graph_panel_model.h"
 #include "test_support/graph_screen_support.h"
 
 #include <gtest/gtest.h>

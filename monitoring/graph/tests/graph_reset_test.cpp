@@ -8,10 +8,21 @@
 #include "monitoring/graph/graph_reset.h"
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_view_globals.h"
+#include "link/param_image.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Counts what the acquisition and the graph screen ask of the program.
+class CountingHost final : public mon::AcquisitionView, public mon::GraphScreenHost {
+public:
+    void redrawWindows(int) override { ++redraws; }
+    int bankOutputCount() override { return 7; }
+    void enableMainMenus(bool) override { ++menus; }
+    int redraws = 0;
+    int menus = 0;
+};
 
 TEST(GraphReset, PutsEveryGlobalBackToItsStart)
 {
@@ -25,11 +36,9 @@ TEST(GraphReset, PutsEveryGlobalBackToItsStart)
     mon::acquisition.pointIndex = 12;
     mon::acquisition.readStamped = true;
     mon::acquisition.accumulators[2].count = 4;
-    int redraws = 0;
-    mon::acquisitionHooks.redrawWindows = [&redraws](int) { ++redraws; };
-    mon::screenHooks.bankOutputCount = [] { return 7; };
-    int menus = 0;
-    mon::screenHooks.enableMainMenus = [&menus](bool) { ++menus; };
+    CountingHost host;
+    mon::setAcquisitionView(&host);
+    mon::setGraphScreenHost(&host);
     mon::timeBaseLabel = QStringLiteral("1 s/div");
     gTypGrpStart.minute = 30;
 
@@ -45,11 +54,15 @@ TEST(GraphReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(mon::acquisition.pointIndex, 0);
     EXPECT_FALSE(mon::acquisition.readStamped);
     EXPECT_EQ(mon::acquisition.accumulators[2].count, 0);
-    mon::acquisitionHooks.redrawWindows(1);
-    EXPECT_EQ(redraws, 0) << "the acquisition's hook is the one of program start";
-    EXPECT_FALSE(mon::screenHooks.bankOutputCount) << "no bank panel is known before registration";
-    mon::screenHooks.enableMainMenus(true);
-    EXPECT_EQ(menus, 0);
+    mon::acquisitionView().redrawWindows(1);
+    EXPECT_EQ(host.redraws, 0) << "the acquisition's view is the one of program start";
+    const double channels = gDblChCount;
+    gDblChCount = 3;
+    EXPECT_EQ(mon::graphScreenHost().bankOutputCount(), 3)
+        << "no bank panel is known before registration: every channel counts";
+    gDblChCount = channels;
+    mon::graphScreenHost().enableMainMenus(true);
+    EXPECT_EQ(host.menus, 0);
     EXPECT_TRUE(mon::timeBaseLabel.isEmpty());
     EXPECT_EQ(gTypGrpStart, GraphStartTime{});
 }

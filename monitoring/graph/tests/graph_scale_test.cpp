@@ -3,7 +3,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/param_image.h"
-#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "test_support/graph_screen_support.h"
 #include "platform/testsupport/scoped_env.h"
 #include "platform/vb_number.h"

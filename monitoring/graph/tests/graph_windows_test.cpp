@@ -2,6 +2,7 @@
 // command list, reads once a second into the windows' charts, and stops.
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
@@ -9,7 +10,7 @@
 #include "link/serial_link.h"
 #include "frame/core/startup_globals.h"
 #include "monitoring/graph/graph_chart_widget.h"
-#include "monitoring/shared/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_panels.h"

@@ -4,7 +4,7 @@
 #include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_reset.h"
 #include "monitoring/logging/log_view_globals.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The shared unit's reset puts the graph state, the rings and the draw blocks back to
 // their values at program start.
-#include "monitoring/shared/graph_buffers.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_buffers.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
 
 #include <gtest/gtest.h>

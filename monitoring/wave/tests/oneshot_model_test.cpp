@@ -1,6 +1,6 @@
 // The one-shot viewer's model: reading a one-shot file, the draw blocks around the
 // trigger, the time labels and the vertical scale.
-#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/wave/oneshot_model.h"
 #include "monitoring/wave/tests/oneshot_test_file.h"
 #include "monitoring/wave/wave_format.h"

@@ -6,7 +6,7 @@
 #include "frame/core/language_library.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/oneshot_mode_screen.h"
 #include "monitoring/wave/oneshot_viewer.h"

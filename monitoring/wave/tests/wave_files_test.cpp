@@ -3,7 +3,7 @@
 // bounds, and saves that fail half-way.
 #include "frame/core/globals_text.h"
 #include "link/link_state.h"
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 #include "link/head_word.h"
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_file_lines.h"

@@ -2,6 +2,7 @@
 // messages, the wave save dialog's answer, and Load Wave into the graph.
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
@@ -9,8 +10,8 @@
 #include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "monitoring/shared/graph_buffers.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_buffers.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "monitoring/wave/wave_save.h"

@@ -1,4 +1,4 @@
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 
 
 namespace {

@@ -1,10 +1,11 @@
-#include "monitoring/shared/graph_panel_model.h"
+#include "monitoring/shared/graph/graph_panel_model.h"
 
 #include "frame/core/globals_text.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "link/param_image.h"
-#include "monitoring/shared/graph_scale.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_scale.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>

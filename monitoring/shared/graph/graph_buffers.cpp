@@ -1,4 +1,4 @@
-#include "monitoring/shared/graph_buffers.h"
+#include "monitoring/shared/graph/graph_buffers.h"
 
 WaveRing gAryWaveRing1, gAryWaveRing2, gAryWaveRing3, gAryWaveRing4, gAryWaveRing5;
 WaveRing gAryWaveRingSub;

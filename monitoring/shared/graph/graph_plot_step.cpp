@@ -1,8 +1,9 @@
-#include "monitoring/shared/graph_plot_step.h"
+#include "monitoring/shared/graph/graph_plot_step.h"
 
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_state.h"
 
 namespace mon {
 

@@ -1,13 +1,14 @@
-#include "monitoring/shared/graph_scale.h"
+#include "monitoring/shared/graph/graph_scale.h"
 
 #include "frame/shell/main_window_globals.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "link/param_image.h"
 #include "monitoring/shared/monitoring_services.h"
-#include "monitoring/shared/graph_state.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
