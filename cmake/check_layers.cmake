@@ -5,7 +5,8 @@
 # subfolder of monitoring/ is one, above monitoring/shared/, which they share); the
 # islands (graph control, updater, emulator) stand on the platform (the updater also on
 # the link). Tests may include the emulator, which is test equipment; product code
-# includes nothing of a tests/ folder. Fails with the list of offending lines.
+# includes nothing of a tests/ folder, and a test nothing of another folder's tests/.
+# Fails with the list of offending lines.
 
 if(NOT ROOT)
   message(FATAL_ERROR "check_layers: ROOT not given")
@@ -97,6 +98,15 @@ foreach(source ${sources})
     # tests/ folder or of the shared test equipment.
     if(NOT source MATCHES "/tests/" AND header MATCHES "(^|/)tests/|^test_support/")
       set(bad TRUE)
+    endif()
+    # A test includes the helpers of its own folder's tests/ only: equipment that the
+    # tests of several folders share lives in test_support/.
+    if(source MATCHES "/tests/" AND header MATCHES "(^|/)tests/")
+      string(REGEX REPLACE "/tests/.*$" "" source_folder "${source}")
+      string(REGEX REPLACE "/tests/.*$" "" header_folder "${header}")
+      if(NOT source_folder STREQUAL header_folder)
+        set(bad TRUE)
+      endif()
     endif()
     if(bad)
       string(APPEND problems "  ${source}: #include \"${header}\"\n")

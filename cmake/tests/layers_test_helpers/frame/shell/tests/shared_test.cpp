@@ -1,0 +1,2 @@
+// A shell test that takes the shared equipment: allowed.
+#include "test_support/helper.h"

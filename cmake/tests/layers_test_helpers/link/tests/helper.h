@@ -1,0 +1,2 @@
+#pragma once
+// Test equipment of the link's tests.
