@@ -29,9 +29,8 @@ using namespace sfile;
 
 namespace {
 
-// Least column widths in pixels: group box, item, current value, mark, file value; the
+// Least column widths in pixels: item, current value, mark, file value; the
 // columns grow with the texts they show.
-constexpr int kBoxWidth = 110;
 constexpr int kItemWidth = 135;
 constexpr int kValueWidth = 104;
 constexpr int kMarkWidth = 22;
@@ -105,37 +104,12 @@ void FrmSetteiImp::build()
     // The header row over the first column.
     placeRow(0, 0, kHeaderTop);
     setHeaderRowCaptions(lblItem(0), lblField(0));
-    std::vector<int> y(static_cast<size_t>(columns_), kFirstRowTop);
-    for (const RowGroup& g : groups) {
-        if (g.rows.isEmpty())
-            continue;
-        int& top = y[static_cast<size_t>(g.column)];
-        auto* box = lblDisp1.add(g.box, new ctl::Label(arrayName(type_, "lblDisp1", "lbl001"), QString(), this));
-        box->setBorderStyle(1);
-        box->setBackColor(isThresholdBox(type_, g.box, false) ? 0xFF00u : 0xFFFF00u);
-        box->setGeometry(0, top, kBoxWidth, static_cast<int>(g.rows.size()) * kRowPitch + 1);
-        box->lower();
-        boxes_.push_back({box, g.column});
-        for (int r : g.rows) {
-            placeRow(r, g.column, top);
-            top += kRowPitch;
-        }
-        rowsBottom_ = std::max(rowsBottom_, top);
-        ctl::Label* label = nullptr;
-        if (fixedDesign(type_)) {
-            const QString name = typeZeroCaptionName(g.box, false);
-            if (!name.isEmpty())
-                label = new ctl::Label(name, QString(), this);
-        } else if (const int caption = groupCaptionIndex(type_, g.box, false); caption >= 0) {
-            label = lblDisp.add(caption, new ctl::Label(QStringLiteral("lblDisp"), QString(), this));
-        }
-        if (label) {
-            label->setBackStyle(0);
-            label->setWordWrap(true);
-            label->setGeometry(0, box->y() + 1, kBoxWidth - 6, std::max(kRowPitch, box->height() - 2));
-            captions_.push_back({label, g.column});
-        }
-    }
+    const GroupBoxLayout laid = layOutGroupBoxes(this, type_, false, groups, columns_, lblDisp1, lblDisp);
+    for (const GroupBoxLayout::Row& row : laid.rows)
+        placeRow(row.row, row.column, row.y);
+    boxes_.insert(boxes_.end(), laid.boxes.begin(), laid.boxes.end());
+    captions_.insert(captions_.end(), laid.captions.begin(), laid.captions.end());
+    rowsBottom_ = std::max(rowsBottom_, laid.rowsBottom);
     // Captions that stand on no box (the air-particle headers) still exist.
     for (int i = 0; i < static_cast<int>(compareCaptionIds(type_).size()); ++i)
         if (!fixedDesign(type_) && !lblDisp.hasIndex(i))

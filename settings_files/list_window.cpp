@@ -26,7 +26,6 @@ using namespace sfile;
 namespace {
 
 // Least column widths in pixels; the item and value columns grow with their texts.
-constexpr int kBoxWidth = 110;
 constexpr int kValueWidth = 167;  // 2505 twips
 constexpr int kMargin = 8;
 constexpr int kColumnGap = 12;
@@ -134,36 +133,12 @@ void FrmIchiran::build()
     };
     placeRow(0, 0, kHeaderTop);
     setHeaderRowCaptions(lblItem(0), lblField(0));
-    std::vector<int> y(static_cast<size_t>(columns_), kFirstRowTop);
-    for (const RowGroup& g : groups) {
-        int& top = y[static_cast<size_t>(g.column)];
-        auto* box = lblDisp1.add(g.box, new ctl::Label(fixedDesign(type_) ? QStringLiteral("lbl001") : QStringLiteral("lblDisp1"),
-                                                       QString(), this));
-        box->setBorderStyle(1);
-        box->setBackColor(isThresholdBox(type_, g.box, true) ? 0xFF00u : 0xFFFF00u);
-        box->setGeometry(0, top, kBoxWidth, static_cast<int>(g.rows.size()) * kRowPitch + 1);
-        box->lower();
-        boxes_.push_back({box, g.column});
-        for (int r : g.rows) {
-            placeRow(r, g.column, top);
-            top += kRowPitch;
-        }
-        rowsBottom_ = std::max(rowsBottom_, top);
-        ctl::Label* label = nullptr;
-        if (fixedDesign(type_)) {
-            const QString name = typeZeroCaptionName(g.box, true);
-            if (!name.isEmpty())
-                label = new ctl::Label(name, QString(), this);
-        } else if (const int caption = groupCaptionIndex(type_, g.box, true); caption >= 0) {
-            label = lblDisp.add(caption, new ctl::Label(QStringLiteral("lblDisp"), QString(), this));
-        }
-        if (!label)
-            continue;
-        label->setBackStyle(0);
-        label->setWordWrap(true);
-        label->setGeometry(0, box->y() + 1, kBoxWidth - 6, std::max(kRowPitch, box->height() - 2));
-        captions_.push_back({label, g.column});
-    }
+    const GroupBoxLayout laid = layOutGroupBoxes(this, type_, true, groups, columns_, lblDisp1, lblDisp);
+    for (const GroupBoxLayout::Row& row : laid.rows)
+        placeRow(row.row, row.column, row.y);
+    boxes_.insert(boxes_.end(), laid.boxes.begin(), laid.boxes.end());
+    captions_.insert(captions_.end(), laid.captions.begin(), laid.captions.end());
+    rowsBottom_ = std::max(rowsBottom_, laid.rowsBottom);
     for (int i = 0; i < static_cast<int>(listCaptionIds(type_).size()); ++i)
         if (!fixedDesign(type_) && !lblDisp.hasIndex(i))
             lblDisp.add(i, new ctl::Label(QStringLiteral("lblDisp"), QString(), this))->hide();

@@ -89,4 +89,44 @@ ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int wid
     return label;
 }
 
+GroupBoxLayout layOutGroupBoxes(QWidget* window, int ampType, bool list, const std::vector<RowGroup>& groups,
+                                int columns, ctl::ControlArray<ctl::Label>& boxArray,
+                                ctl::ControlArray<ctl::Label>& captionArray)
+{
+    GroupBoxLayout laid;
+    std::vector<int> y(static_cast<size_t>(std::max(columns, 1)), kFirstRowTop);
+    for (const RowGroup& g : groups) {
+        if (g.rows.isEmpty())
+            continue;
+        int& top = y[static_cast<size_t>(g.column)];
+        const QString boxName = fixedDesign(ampType) ? QStringLiteral("lbl001") : QStringLiteral("lblDisp1");
+        auto* box = boxArray.add(g.box, new ctl::Label(boxName, QString(), window));
+        box->setBorderStyle(1);
+        box->setBackColor(isThresholdBox(ampType, g.box, list) ? 0xFF00u : 0xFFFF00u);
+        box->setGeometry(0, top, kBoxWidth, static_cast<int>(g.rows.size()) * kRowPitch + 1);
+        box->lower();
+        laid.boxes.push_back({box, g.column});
+        for (int r : g.rows) {
+            laid.rows.push_back({r, g.column, top});
+            top += kRowPitch;
+        }
+        laid.rowsBottom = std::max(laid.rowsBottom, top);
+        ctl::Label* label = nullptr;
+        if (fixedDesign(ampType)) {
+            const QString name = typeZeroCaptionName(g.box, list);
+            if (!name.isEmpty())
+                label = new ctl::Label(name, QString(), window);
+        } else if (const int caption = groupCaptionIndex(ampType, g.box, list); caption >= 0) {
+            label = captionArray.add(caption, new ctl::Label(QStringLiteral("lblDisp"), QString(), window));
+        }
+        if (!label)
+            continue;
+        label->setBackStyle(0);
+        label->setWordWrap(true);
+        label->setGeometry(0, box->y() + 1, kBoxWidth - 6, std::max(kRowPitch, box->height() - 2));
+        laid.captions.push_back({label, g.column});
+    }
+    return laid;
+}
+
 } // namespace sfile

@@ -5,9 +5,12 @@
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "settings_files/compare_rows.h"
+#include "settings_files/window_layout.h"
 
 #include <QList>
 #include <QSize>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -17,6 +20,8 @@ namespace sfile {
 constexpr int kRowPitch = 19;
 constexpr int kHeaderTop = 8;
 constexpr int kFirstRowTop = 30;
+// The group boxes' column, left of the rows they hold.
+constexpr int kBoxWidth = 110;
 
 // The UI font name (and size when asked) on a widget.
 void applyUiFont(QWidget* widget, bool withSize);
@@ -46,6 +51,26 @@ void sizeToDesign(ctl::Form* form, DesignSize design, QSize content);
 // The column headers of the header row ("Item", "Setting" in the design), in the
 // language of the run.
 void setHeaderRowCaptions(ctl::Label* item, ctl::Label* setting);
+
+// The group boxes of a comparison (list false) or Setting List window (list true), column
+// by column from kFirstRowTop: each box as tall as its rows, cyan or green behind them,
+// the caption label on its top edge (the type-0 windows' own design labels). The boxes go
+// into boxArray (lblDisp1 / lbl001), the numbered captions into captionArray (lblDisp). A
+// group without rows gets no box.
+struct GroupBoxLayout {
+    struct Row {
+        int row;
+        int column;
+        int y;
+    };
+    std::vector<Row> rows;                               // where each grouped row stands
+    std::vector<std::pair<ctl::Label*, int>> boxes;      // group box, column
+    std::vector<std::pair<ctl::Label*, int>> captions;   // group caption, column
+    int rowsBottom = 0;                                  // below the lowest row
+};
+GroupBoxLayout layOutGroupBoxes(QWidget* window, int ampType, bool list, const std::vector<RowGroup>& groups,
+                                int columns, ctl::ControlArray<ctl::Label>& boxArray,
+                                ctl::ControlArray<ctl::Label>& captionArray);
 
 // A bordered row label.
 ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int width, int alignment = 0);
