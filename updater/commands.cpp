@@ -1,6 +1,6 @@
 #include "updater/commands.h"
 
-#include "link/hex_text.h"
+#include "link/command_text.h"
 #include "link/link_state.h"
 #include "link/transaction.h"
 #include "platform/vb_error.h"
@@ -44,17 +44,11 @@ QString reportFailure(const QString& responseCode)
 
 namespace upd {
 
-QString variableReadText(const QString& area, int unit, long count)
-{
-    return QStringLiteral("0101") + area + lnk::hexN(unit, 4) + QStringLiteral("00") + lnk::hexN(count, 4);
-}
-
 QString operationCommandText(const QString& operationCode, int unit)
 {
     const bool addressed = operationCode == enmOperationCode::OpWriteBegin
                            || operationCode == enmOperationCode::OpReadBegin;
-    return QStringLiteral("3005") + operationCode + lnk::hexN(unit, 2)
-           + (addressed ? QStringLiteral("0C00") : QStringLiteral("0000"));
+    return lnk::operationCommand(operationCode, unit, addressed ? QStringLiteral("0C00") : QStringLiteral("0000"));
 }
 
 void noteLinkFault(const QString& description)
@@ -121,7 +115,7 @@ QString fnkVariableRead(const QString& area, int unit, long count, lnk::ByteArra
     QString r;
     try {
         lnk::ByteArray got;
-        r = exchange(upd::variableReadText(area, unit, count), 0, got, timeoutMs, noDialog);
+        r = exchange(lnk::areaReadCommand(area, unit, count), 0, got, timeoutMs, noDialog);
         if (r == enmResponseCode::Normal)
             reply = got;
         return r;

@@ -7,8 +7,8 @@
 
 namespace upd {
 
-// Command texts.
-QString variableReadText(const QString& area, int unit, long count);
+// The operation command of a transfer: the link's operation text, addressed ("0C00") for
+// the write and read begins. Variable-area reads use the link's lnk::areaReadCommand.
 QString operationCommandText(const QString& operationCode, int unit);
 
 // A run-time failure inside the exchange (the port not open, a failed write): the link

@@ -1,6 +1,7 @@
 // The updater's commands: their texts, the response numbers, and the failures a command
 // routine reports itself (a closed port, a status reply it cannot read); the port
 // opening's messages.
+#include "link/command_text.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/testsupport/scoped_env.h"
@@ -30,8 +31,8 @@ TEST_F(Commands, CommandTexts)
     EXPECT_EQ(operationCommandText(QStringLiteral("52"), 0), QStringLiteral("300552000C00"));
     EXPECT_EQ(operationCommandText(QStringLiteral("53"), 1), QStringLiteral("300553010000"));
     EXPECT_EQ(operationCommandText(QStringLiteral("54"), 0), QStringLiteral("300554000000"));
-    EXPECT_EQ(variableReadText(QStringLiteral("D5"), 1, 1), QStringLiteral("0101D50001000001"));
-    EXPECT_EQ(variableReadText(QStringLiteral("D4"), 1, 1), QStringLiteral("0101D40001000001"));
+    EXPECT_EQ(lnk::areaReadCommand(QStringLiteral("D5"), 1, 1), QStringLiteral("0101D50001000001"));
+    EXPECT_EQ(lnk::areaReadCommand(QStringLiteral("D4"), 1, 1), QStringLiteral("0101D40001000001"));
 }
 
 TEST_F(Commands, ResponseNumbers)
