@@ -105,17 +105,21 @@ void wireGraphToBanks()
     mon::setGraphScreenHost(&host);
 }
 
+// The settings files of an amplifier type behind the settings screen's buttons (every
+// Setting List mode builds the same list).
+class ProgramSettingsFiles final : public SettingsFileActions {
+public:
+    void exportSettings(int ampType) override { sfile::runExportSettings(ampType); }
+    void importSettings(int ampType) override { sfile::runImportSettings(ampType); }
+    void settingList(int ampType, int) override { sfile::runSettingList(ampType); }
+};
+
 // The settings screen's Save, Load and Setting List buttons run the settings files,
 // which in turn settle the open page, refresh its list and keep the file name.
 void wireSettingsFiles()
 {
-    SettingsFileRoutines& routines = settingsFileRoutines();
-    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
-        const int t = row.type;
-        routines.exportSettings[static_cast<size_t>(t)] = [t] { sfile::runExportSettings(t); };
-        routines.importSettings[static_cast<size_t>(t)] = [t] { sfile::runImportSettings(t); };
-        routines.settingList[static_cast<size_t>(t)] = [t](int) { sfile::runSettingList(t); };
-    }
+    static ProgramSettingsFiles files;
+    setSettingsFileActions(&files);
     sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
     hooks.recordFileName = [](const QString& path) { gStrSettingFileName = path; };
     hooks.commitOpenPage = [] {

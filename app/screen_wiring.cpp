@@ -66,6 +66,19 @@ public:
     void settingsRead() override { gIntMonitorHalted = 0; }
 };
 
+// The graph window 0 and the graph panel's trigger mode, as the bank panel's refreshes
+// after a bank change or an import need them.
+class BankPanelGraph final : public bank::GraphRefresh {
+public:
+    bool graphWindowVisible() override
+    {
+        ctl::Form* window = shell::graphWindow(0);
+        return window && window->visible();
+    }
+    void refreshGraph() override { subReSetGrpDisplay(-1); }
+    void graphTriggerMode() override { mon::subTriggerMode(); }
+};
+
 } // namespace
 
 void startup::registerScreens()
@@ -91,13 +104,8 @@ void startup::registerScreens()
     cfgscr::dialogDoubleGraphHook = [] { subReSetGrpDisplay(-1); };
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.
-    bank::GraphRefresh& graph = bank::graphRefresh();
-    graph.graphWindowVisible = [] {
-        ctl::Form* window = shell::graphWindow(0);
-        return window && window->visible();
-    };
-    graph.refreshGraph = [] { subReSetGrpDisplay(-1); };
-    graph.graphTriggerMode = [] { mon::subTriggerMode(); };
+    static BankPanelGraph graph;
+    bank::setGraphRefresh(&graph);
     wireWizards();
     startup::wireCrossScreenHooks();
     startup::registerViewFileFields();

@@ -11,21 +11,31 @@
 
 namespace bank {
 
-GraphRefresh& graphRefresh()
+namespace {
+GraphRefresh* gGraph = nullptr;
+} // namespace
+
+void setGraphRefresh(GraphRefresh* graph)
 {
-    static GraphRefresh hooks;
-    return hooks;
+    gGraph = graph;
+}
+
+GraphRefresh* graphRefresh()
+{
+    return gGraph;
 }
 
 void resetGraphRefresh()
 {
-    graphRefresh() = GraphRefresh{};
+    gGraph = nullptr;
 }
 
 namespace {
 
+} // namespace
+
 // Which screens are open and where (the graph once per window), and the mode to reopen.
-void recordOpenScreens()
+void ProgramPanelHost::recordOpenScreens()
 {
     for (int kind = 0; kind <= 6; ++kind) {
         if (kind == 2) {
@@ -39,26 +49,26 @@ void recordOpenScreens()
         shell::lastModeToReopen(gBytScreenMode, gLngDigDisp, gLngGrpDisp, gLngCfgDisp, gLngLogDisp, gLngIfuDisp);
 }
 
-} // namespace
-
-PanelHooks programPanelHooks()
+bool ProgramPanelHost::graphWindowVisible()
 {
-    PanelHooks hooks;
-    hooks.graphWindowVisible = [] {
-        const GraphRefresh& graph = graphRefresh();
-        return graph.graphWindowVisible && graph.graphWindowVisible();
-    };
-    hooks.refreshGraph = [] {
-        if (graphRefresh().refreshGraph)
-            graphRefresh().refreshGraph();
-    };
-    hooks.graphTriggerMode = [] {
-        if (graphRefresh().graphTriggerMode)
-            graphRefresh().graphTriggerMode();
-    };
-    hooks.recordOpenScreens = [] { recordOpenScreens(); };
-    hooks.reopenScreens = [] { return fnkReopenScreens(); };
-    return hooks;
+    return gGraph && gGraph->graphWindowVisible();
+}
+
+void ProgramPanelHost::refreshGraph()
+{
+    if (gGraph)
+        gGraph->refreshGraph();
+}
+
+void ProgramPanelHost::graphTriggerMode()
+{
+    if (gGraph)
+        gGraph->graphTriggerMode();
+}
+
+bool ProgramPanelHost::reopenScreens()
+{
+    return fnkReopenScreens();
 }
 
 } // namespace bank

@@ -90,6 +90,12 @@ int BankPanelModel::listIndexOf(long bankNumber)
     return index < listed ? index : -1;
 }
 
+PanelHost& BankPanelModel::around()
+{
+    static PanelHost none;
+    return host ? *host : none;
+}
+
 PanelView BankPanelModel::updateData()
 {
     PanelView v;
@@ -138,8 +144,7 @@ PanelView BankPanelModel::showBank(long number)
     const int32_t index = fnkFindBank(static_cast<int32_t>(number), 0);
     if (index >= 0)
         v.bankNumber = plat::vbStr(int64_t{gTypBank[index].lngNumber});
-    if (hooks.show)
-        hooks.show(v);
+    around().show(v);
     return v;
 }
 
@@ -197,8 +202,8 @@ PanelView BankPanelModel::changeBank(int listIndex)
         fnkBankToTables(rec, gTypBank, gTypCfgTable, listIndex, group);
     }
     subListBankOutputs();
-    if (hooks.graphWindowVisible && hooks.graphWindowVisible() && hooks.refreshGraph)
-        hooks.refreshGraph();
+    if (around().graphWindowVisible())
+        around().refreshGraph();
     return showBank(rec.lngCurrentBank);
 }
 
@@ -240,12 +245,10 @@ void BankPanelModel::exportTo(const QString& path)
         fnkMessageBox(msg::kBankConfigNotWritten, vbCritical);
         return;
     }
-    if (hooks.recordOpenScreens)
-        hooks.recordOpenScreens();
+    around().recordOpenScreens();
     fnkWriteViewFile(viewFileOf(file));
     setGroupNameEverywhere(name);
-    if (hooks.show)
-        hooks.show(updateData());
+    around().show(updateData());
 }
 
 void BankPanelModel::importFrom(const QString& path)
@@ -283,8 +286,7 @@ void BankPanelModel::importFrom(const QString& path)
     }
     if (fnkLoadViewFile(view) == -1) {
         gIntReopening = -1;
-        if (hooks.reopenScreens)
-            hooks.reopenScreens();
+        around().reopenScreens();
         gIntReopening = 0;
         refreshAfterImport();
     } else {
@@ -294,14 +296,12 @@ void BankPanelModel::importFrom(const QString& path)
 
 void BankPanelModel::refreshAfterImport()
 {
-    if (hooks.graphWindowVisible && hooks.graphWindowVisible() && hooks.refreshGraph)
-        hooks.refreshGraph();
-    if (hooks.graphTriggerMode)
-        hooks.graphTriggerMode();
+    if (around().graphWindowVisible())
+        around().refreshGraph();
+    around().graphTriggerMode();
     subListBankOutputs();
     m_fUpdatePending = true;
-    if (hooks.activatePanel)
-        hooks.activatePanel();
+    around().activatePanel();
 }
 
 void BankPanelModel::exportWithDialog(const QString& buttonCaption)

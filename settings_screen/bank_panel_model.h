@@ -4,7 +4,6 @@
 // beside them. The window shows a PanelView and passes its clicks on.
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace bank {
 
@@ -17,30 +16,44 @@ struct PanelView {
     QString processTime;     // lblSyoriTimes: set 0's processing time / 10
 };
 
-// What the panel needs of the screens around it. Unset members do nothing (visible: false).
-struct PanelHooks {
-    std::function<bool()> graphWindowVisible;   // graph window 0
-    std::function<void()> refreshGraph;         // re-apply the graph settings, new start time
-    std::function<void()> graphTriggerMode;     // the graph panel's trigger mode
-    std::function<void()> recordOpenScreens;    // which screens are open, where; the mode to reopen
-    std::function<bool()> reopenScreens;        // the screens of the view file
-    std::function<void()> activatePanel;        // the panel's Activate
-    std::function<void(const PanelView&)> show; // the panel shows the view at once
+// What the panel needs of the screens around it. Each default does nothing (and a
+// graph window counts as hidden, the reopening as failed).
+class PanelHost {
+public:
+    virtual ~PanelHost() = default;
+    virtual bool graphWindowVisible() { return false; }   // graph window 0
+    virtual void refreshGraph() {}                        // re-apply the graph settings, new start time
+    virtual void graphTriggerMode() {}                    // the graph panel's trigger mode
+    virtual void recordOpenScreens() {}                   // which screens are open, where; the mode to reopen
+    virtual bool reopenScreens() { return false; }        // the screens of the view file
+    virtual void activatePanel() {}                       // the panel's Activate
+    virtual void show(const PanelView&) {}                // the panel shows the view at once
 };
 
 // The graph screen's part in the panel's refreshes, installed by the program (the
-// settings screen cannot reach the graph screen itself). Unset members do nothing.
-struct GraphRefresh {
-    std::function<bool()> graphWindowVisible;   // graph window 0 is shown
-    std::function<void()> refreshGraph;         // subReSetGrpDisplay(-1)
-    std::function<void()> graphTriggerMode;     // the trigger mode of frmGrpSensor
+// settings screen cannot reach the graph screen itself).
+class GraphRefresh {
+public:
+    virtual ~GraphRefresh() = default;
+    virtual bool graphWindowVisible() = 0;   // graph window 0 is shown
+    virtual void refreshGraph() = 0;         // subReSetGrpDisplay(-1)
+    virtual void graphTriggerMode() = 0;     // the trigger mode of frmGrpSensor
 };
-GraphRefresh& graphRefresh();
+// The installed part (nullptr: none; the caller keeps it alive while installed).
+void setGraphRefresh(GraphRefresh* graph);
+GraphRefresh* graphRefresh();
 void resetGraphRefresh();
 
-// The hooks of a panel in the program: the graph through graphRefresh(), the open
+// The host of a panel in the program: the graph through graphRefresh(), the open
 // screens recorded into the view-file globals and reopened from them.
-PanelHooks programPanelHooks();
+class ProgramPanelHost : public PanelHost {
+public:
+    bool graphWindowVisible() override;
+    void refreshGraph() override;
+    void graphTriggerMode() override;
+    void recordOpenScreens() override;
+    bool reopenScreens() override;
+};
 
 // The first activation of the panel after a main screen became active brings the side
 // windows of the digital display (mode 1, unless the display is maximised) or of the
@@ -53,7 +66,8 @@ class BankPanelModel {
 public:
     bool m_fUpdatePending = false;
     long m_lBankIndex = -1;
-    PanelHooks hooks;
+    // The screens around the panel (nullptr: none, nothing is done); not owned.
+    PanelHost* host = nullptr;
 
     // UpdateData: the view of configuration set 0.
     PanelView updateData();
@@ -84,6 +98,7 @@ public:
     static QString viewFileOf(const QString& path);
 
 private:
+    PanelHost& around();
     void refreshAfterImport();
     PanelView showBank(long number);
 };

@@ -83,12 +83,13 @@ FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow)
     };
     cmdExport->onClick = [this] { model_.exportWithDialog(cmdExport->caption()); };
     cmdImport->onClick = [this] { model_.importWithDialog(cmdImport->caption()); };
-    model_.hooks = bank::programPanelHooks();
-    model_.hooks.show = [this](const bank::PanelView& view) { showView(view); };
-    model_.hooks.activatePanel = [this] {
-        if (onActivate)
-            onActivate();
-    };
+    model_.host = &host_;
+}
+
+void FrmCfgBank::Host::activatePanel()
+{
+    if (window_.onActivate)
+        window_.onActivate();
 }
 
 void FrmCfgBank::build()

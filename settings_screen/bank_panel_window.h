@@ -47,7 +47,19 @@ private:
     void showView(const bank::PanelView& view);
     void fold();
 
+    // The program's host, with the panel showing its views and activating itself.
+    class Host final : public bank::ProgramPanelHost {
+    public:
+        explicit Host(FrmCfgBank& window) : window_(window) {}
+        void show(const bank::PanelView& view) override { window_.showView(view); }
+        void activatePanel() override;
+
+    private:
+        FrmCfgBank& window_;
+    };
+
     bank::BankPanelModel model_;
+    Host host_{*this};
     bool showing_ = false;
 };
 

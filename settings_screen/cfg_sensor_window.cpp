@@ -147,10 +147,6 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     cmdIchiran = new ctl::CommandButton(QStringLiteral("cmdIchiran"), QString(), fraSensor0);
     // At the foot of the page, below the longest list.
     ctl::setGeometryTwips(cmdIchiran, 30, 4110, 1600, 360);
-    cmdIchiran->onClick = [this] {
-        if (onSettingList)
-            onSettingList();
-    };
     // Nothing is listed until the first rebuild.
     grdSettei->hide();
     lblSettei->hide();
@@ -362,13 +358,5 @@ FrmCfgSub::FrmCfgSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
     ctl::setGeometryTwips(cmdExport, 1290, 45, 1170, 345);
     cmdImport->setAccessibleDescription(QStringLiteral("cmdImport"));
     cmdExport->setAccessibleDescription(QStringLiteral("cmdExport"));
-    cmdImport->onClick = [this] {
-        if (onImport)
-            onImport();
-    };
-    cmdExport->onClick = [this] {
-        if (onExport)
-            onExport();
-    };
     onLoad = [this] { subSetFormTexts(QStringLiteral("frmCfgSub")); };
 }

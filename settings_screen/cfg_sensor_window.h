@@ -28,7 +28,7 @@ public:
     ctl::Frame* fraSensor1 = nullptr;
     ctl::Label* lblSettei = nullptr;
     ctl::Grid* grdSettei = nullptr;
-    ctl::CommandButton* cmdIchiran = nullptr;
+    ctl::CommandButton* cmdIchiran = nullptr;   // the Setting List (wired by the settings screen)
     ctl::Label* lblUnit = nullptr;
 
     // Sizes taken from the grid at the settings window's load: the standard row height
@@ -56,9 +56,6 @@ public:
     ctl::Timer tmrWink{QStringLiteral("tmrWink"), 0, false};
     void winkTick(int64_t nowMs);
 
-    // The Setting List button runs this (the list builder of the amplifier type).
-    std::function<void()> onSettingList;
-
 private:
     // The font, column widths (pixels) and row heights (twips) of a list.
     struct ListLayout {
@@ -80,12 +77,10 @@ private:
 extern int32_t gLngBlinkStartTime;
 void resetSensorWindowGlobals();
 
-// frmCfgSub: Save / Load Settings.
+// frmCfgSub: Save / Load Settings (the buttons wired by the settings screen).
 class FrmCfgSub : public ctl::Form {
 public:
     explicit FrmCfgSub(ctl::MdiMainForm* mainWindow = nullptr);
     ctl::CommandButton* cmdImport = nullptr;
     ctl::CommandButton* cmdExport = nullptr;
-    std::function<void()> onImport;
-    std::function<void()> onExport;
 };

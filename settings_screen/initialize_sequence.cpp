@@ -38,7 +38,7 @@ QString initializeOperation(InitializeKind kind)
     return kind == InitializeKind::ActiveBank ? enmOperationCode::OpInitializeBank : enmOperationCode::OpInitializeAll;
 }
 
-bool runInitializeSequence(InitializeKind kind, const InitializeOps& ops)
+bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops)
 {
     if (gSequenceRunning)
         return false;

@@ -4,21 +4,23 @@
 // calculation mode of a two-channel unit and the after-change operation, with the
 // progress shown at fixed values.
 #include <QString>
-#include <functional>
 
 namespace cfgscr {
 
 enum class InitializeKind { AllSettings = 0, ActiveBank = 1 };
 
-struct InitializeOps {
-    std::function<QString(const QString& op)> sendOperation;   // current channel, "0000", messages allowed
-    std::function<bool()> readTypeBlock;                        // a failure ends the program
-    std::function<bool(int page)> readBackPage;                 // cfg_SetteiUpdate
-    std::function<void(int page)> layoutPage;                   // cfg_Settei
-    std::function<void()> refreshList;                          // cfg_Sensor_Hyoji of the open page
-    std::function<void()> resetCalculationMode;                 // two channels: mode 0, CalcNeighbor 0
-    std::function<void()> sendAfterChange;                      // "97" to channel 0, no dialogs
-    std::function<void(int percent)> progress;
+// What the sequence does to the amplifier and the settings window.
+class InitializeSteps {
+public:
+    virtual ~InitializeSteps() = default;
+    virtual QString sendOperation(const QString& op) = 0;   // current channel, "0000", messages allowed
+    virtual bool readTypeBlock() = 0;                         // a failure ends the program
+    virtual bool readBackPage(int page) = 0;                  // cfg_SetteiUpdate
+    virtual void layoutPage(int page) = 0;                    // cfg_Settei
+    virtual void refreshList() = 0;                           // cfg_Sensor_Hyoji of the open page
+    virtual void resetCalculationMode() = 0;                  // two channels: mode 0, CalcNeighbor 0
+    virtual void sendAfterChange() = 0;                       // "97" to channel 0, no dialogs
+    virtual void progress(int percent) = 0;
 };
 
 // The confirmation's message of a kind.
@@ -28,7 +30,7 @@ QString initializeOperation(InitializeKind kind);
 
 // Runs the sequence once; a call while it runs does nothing. Returns true when it ran to
 // its end (the pages laid out again).
-bool runInitializeSequence(InitializeKind kind, const InitializeOps& ops);
+bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops);
 
 // Operations on the link and the configuration sets (the rest is the window's).
 void resetCalculationModeOfTwoChannels();

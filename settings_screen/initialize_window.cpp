@@ -26,6 +26,33 @@ FrmCfgSensor* sensorWindow()
     return nullptr;
 }
 
+// The sequence on the current channel and the settings window, its progress in the
+// progress window.
+class WindowInitializeSteps final : public InitializeSteps {
+public:
+    explicit WindowInitializeSteps(FrmCfg& window) : window_(window) {}
+    QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh); }
+    // Offline nothing answers: a read would clear the image that the defaults or a
+    // loaded file filled, so the image stays as it is (the read-backs then end the
+    // sequence without a relayout).
+    bool readTypeBlock() override { return gLngOnline == 0 || lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), -1); }
+    bool readBackPage(int page) override { return window_.cfg_SetteiUpdate(page); }
+    void layoutPage(int page) override { window_.cfg_Settei(page); }
+    void refreshList() override { window_.cfg_Sensor_Hyoji(window_.selectedPage()); }
+    void resetCalculationMode() override { resetCalculationModeOfTwoChannels(); }
+    void sendAfterChange() override { fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), 1); }
+    void progress(int percent) override
+    {
+        if (FrmLoging* p = shell::progressWindowIfLoaded()) {
+            p->setProgress(percent);
+            p->repaint();
+        }
+    }
+
+private:
+    FrmCfg& window_;
+};
+
 } // namespace
 
 void runInitializePage(FrmCfg& window, InitializeKind kind)
@@ -41,23 +68,7 @@ void runInitializePage(FrmCfg& window, InitializeKind kind)
     progress.lblNaiyou->setText(fncFenwickLoadResString(2005));
     progress.setProgress(1);
     QObject::connect(&tmrShokiKa, &QTimer::timeout, &window, [&window, kind] {
-        InitializeOps ops;
-        ops.sendOperation = [](const QString& op) { return fnkSendOperation(op, gIntCurCh); };
-        // Offline nothing answers: a read would clear the image that the defaults or a
-        // loaded file filled, so the image stays as it is (the read-backs then end the
-        // sequence without a relayout).
-        ops.readTypeBlock = [] { return gLngOnline == 0 || lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), -1); };
-        ops.readBackPage = [&window](int page) { return window.cfg_SetteiUpdate(page); };
-        ops.layoutPage = [&window](int page) { window.cfg_Settei(page); };
-        ops.refreshList = [&window] { window.cfg_Sensor_Hyoji(window.selectedPage()); };
-        ops.resetCalculationMode = [] { resetCalculationModeOfTwoChannels(); };
-        ops.sendAfterChange = [] { fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), 1); };
-        ops.progress = [](int percent) {
-            if (FrmLoging* p = shell::progressWindowIfLoaded()) {
-                p->setProgress(percent);
-                p->repaint();
-            }
-        };
+        WindowInitializeSteps ops(window);
         try {
             runInitializeSequence(kind, ops);
         } catch (const std::exception& e) {

@@ -7,10 +7,19 @@
 
 QString gStrSettingFileName;
 
+namespace {
+SettingsFileActions* gActions = nullptr;
+} // namespace
+
 void subResetSettingFileGlobals()
 {
     gStrSettingFileName.clear();
-    settingsFileRoutines() = SettingsFileRoutines{};
+    gActions = nullptr;
+}
+
+void setSettingsFileActions(SettingsFileActions* actions)
+{
+    gActions = actions;
 }
 
 namespace cfgscr {
@@ -40,34 +49,22 @@ QString fnkMeasureModeText(long code)
     return cfgscr::measureModeText(code, fncFenwickLoadResString);
 }
 
-SettingsFileRoutines& settingsFileRoutines()
-{
-    static SettingsFileRoutines routines;
-    return routines;
-}
-
 void subExportSettingsOfType(int ampType)
 {
-    if (!lnk::isAmpType(ampType))
-        return;
-    if (const auto& f = settingsFileRoutines().exportSettings[ampType])
-        f();
+    if (gActions && lnk::isAmpType(ampType))
+        gActions->exportSettings(ampType);
 }
 
 void subImportSettingsOfType(int ampType)
 {
-    if (!lnk::isAmpType(ampType))
-        return;
-    if (const auto& f = settingsFileRoutines().importSettings[ampType])
-        f();
+    if (gActions && lnk::isAmpType(ampType))
+        gActions->importSettings(ampType);
 }
 
 void subSetSettingListOfType(int ampType, int mode)
 {
-    if (!lnk::isAmpType(ampType))
-        return;
-    if (const auto& f = settingsFileRoutines().settingList[ampType])
-        f(mode);
+    if (gActions && lnk::isAmpType(ampType))
+        gActions->settingList(ampType, mode);
 }
 
 #define QEL_SETTINGS_FILE_ROUTINES(n)                                         \

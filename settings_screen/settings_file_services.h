@@ -1,10 +1,9 @@
 #pragma once
 // What the settings screen calls of the settings files and the Setting Lists: Save and
 // Load Settings per amplifier type, the Setting List builders, the file name last used,
-// and two value texts. The save, load and list routines are reached through one table
-// that the settings-file screens fill in; until they do, each entry does nothing.
+// and two value texts. The save, load and list routines are reached through one
+// SettingsFileActions that the program installs; until it does, each does nothing.
 #include <QString>
-#include <array>
 #include <functional>
 
 // Path of the settings file last saved or applied; the main window shows it in its
@@ -26,13 +25,18 @@ QString onOffText(const QString& value, const std::function<QString(long)>& text
 QString measureModeText(long code, const std::function<QString(long)>& text);
 } // namespace cfgscr
 
-// The routines of the settings files per amplifier type 0..6.
-struct SettingsFileRoutines {
-    std::array<std::function<void()>, 7> exportSettings;       // Save Settings
-    std::array<std::function<void()>, 7> importSettings;       // Load Settings
-    std::array<std::function<void(int mode)>, 7> settingList;  // Setting List builders
+// The settings files' routines of an amplifier type 0..6: Save Settings, Load Settings
+// and the Setting List builder (mode as the caller passes it).
+class SettingsFileActions {
+public:
+    virtual ~SettingsFileActions() = default;
+    virtual void exportSettings(int ampType) = 0;
+    virtual void importSettings(int ampType) = 0;
+    virtual void settingList(int ampType, int mode) = 0;
 };
-SettingsFileRoutines& settingsFileRoutines();
+// Installs the routines (nullptr: none, every call does nothing). The caller keeps them
+// alive while installed.
+void setSettingsFileActions(SettingsFileActions* actions);
 
 void subExportSettingsType0();
 void subExportSettingsType1();

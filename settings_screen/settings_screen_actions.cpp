@@ -6,6 +6,7 @@
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
+#include "platform/controls/command_button.h"
 #include "platform/controls/form.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/cfg_sensor_window.h"
@@ -60,7 +61,7 @@ void raiseWindows(const QStringList& names, ctl::Form* self)
 void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
 {
     if (sensor) {
-        sensor->onSettingList = [] { subSetSettingListOfType(lnk::ampTypeOf(gIntCurCh), 1); };
+        sensor->cmdIchiran->onClick = [] { subSetSettingListOfType(lnk::ampTypeOf(gIntCurCh), 1); };
         sensor->onActivate = [] {
             raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, gLngOnline != 0));
         };
@@ -69,8 +70,8 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
         sub->onActivate = [] {
             raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
         };
-        sub->onExport = [] { subExportSettingsOfType(lnk::ampTypeOf(gIntCurCh)); };
-        sub->onImport = [cfg, sensor] { loadSettings(cfg, sensor); };
+        sub->cmdExport->onClick = [] { subExportSettingsOfType(lnk::ampTypeOf(gIntCurCh)); };
+        sub->cmdImport->onClick = [cfg, sensor] { loadSettings(cfg, sensor); };
     }
 }
 

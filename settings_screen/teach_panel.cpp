@@ -116,7 +116,12 @@ double directFactor()
     return f == 0 ? 1 : f;
 }
 
-TeachPanel::TeachPanel(TeachOps ops) : ops_(std::move(ops)) {}
+long TeachHost::rangeMessage(long id, const QString&, const QString&, const QString&)
+{
+    return message(id);
+}
+
+TeachPanel::TeachPanel(TeachHost& host) : host_(host) {}
 
 long TeachPanel::teachCaptionId() const
 {
@@ -292,12 +297,12 @@ long TeachPanel::checkInput(ThresholdTarget t, const QString& text) const
 bool TeachPanel::writeThreshold(bool high, double value)
 {
     const QString response =
-        ops_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"),
+        host_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"),
                         static_cast<double>(plat::vbRoundHalfEven(value * directFactor()).value_or(0)));
     if (response != QLatin1String("0000"))
         return false;
     (high ? gTypParamImage.dblHighThreshold : gTypParamImage.dblLowThreshold) = value;
-    ops_.showSegment(high ? 1 : 2, value, digitCount());
+    host_.showSegment(high ? 1 : 2, value, digitCount());
     return true;
 }
 
@@ -308,17 +313,17 @@ long TeachPanel::directWrite()
     const long failed = checkInput(target, valueText);
     if (failed != 0) {
         // A value outside its range is told the range and the step.
-        if (failed == checkIds(target).outside && ops_.rangeMessage) {
+        if (failed == checkIds(target).outside) {
             const RangeTexts range = rangeTexts(target);
-            ops_.rangeMessage(failed, range.lower, range.upper, range.step);
+            host_.rangeMessage(failed, range.lower, range.upper, range.step);
         } else {
-            ops_.message(failed);
+            host_.message(failed);
         }
         return failed;
     }
     const double v = CfgModel::number(valueText);
-    ops_.stopPolling();
-    ops_.waitLinkFree(1000);
+    host_.stopPolling();
+    host_.waitLinkFree(1000);
     bool all = true;
     switch (target) {
     case ThresholdTarget::High: all = writeThreshold(true, v); break;
@@ -335,8 +340,8 @@ long TeachPanel::directWrite()
         break;
     }
     if (all)
-        ops_.message(313);
-    ops_.resumeMonitoring();
+        host_.message(313);
+    host_.resumeMonitoring();
     return 0;
 }
 
@@ -353,11 +358,11 @@ void TeachPanel::spin(bool up)
 void TeachPanel::unlockOthers()
 {
     if (menusLocked_) {
-        ops_.lockMenus(true);
+        host_.lockMenus(true);
         menusLocked_ = false;
     }
     if (othersLocked_) {
-        ops_.lockOthers(true);
+        host_.lockOthers(true);
         othersLocked_ = false;
     }
 }
@@ -380,7 +385,7 @@ void TeachPanel::readBack(bool automaticBoth, bool low)
         if (gLngOnline == 0)
             return;
         double value = 0;
-        if (ops_.readParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), value) == QLatin1String("0000"))
+        if (host_.readParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), value) == QLatin1String("0000"))
             (high ? im.dblHighThreshold : im.dblLowThreshold) = value / factor;
     };
     if (automaticBoth) {
@@ -390,8 +395,8 @@ void TeachPanel::readBack(bool automaticBoth, bool low)
         read(!low);
     }
     const int digits = digitCount();
-    ops_.showSegment(1, im.dblHighThreshold, digits);
-    ops_.showSegment(2, im.dblLowThreshold, digits);
+    host_.showSegment(1, im.dblHighThreshold, digits);
+    host_.showSegment(2, im.dblLowThreshold, digits);
     // The input follows the target taught; the buttons stay as they are.
     showTargetInput(low ? ThresholdTarget::Low : ThresholdTarget::High);
 }
@@ -403,41 +408,41 @@ void TeachPanel::teach()
     const bool second = state_ == TeachState::WaitingSecond;
     const bool locksOthers = mode_ != TeachMode::Position;
     busy_ = true;
-    if (ops_.displayPolling()) {
-        ops_.stopPolling();
-        ops_.waitLinkFree(5000);
+    if (host_.displayPolling()) {
+        host_.stopPolling();
+        host_.waitLinkFree(5000);
         locked_ = true;
         // The toolbar and the menus are locked only when the display was polling: a
         // screen switch would restart it in the middle of the teaching.
         if (locksOthers && !menusLocked_) {
-            ops_.lockMenus(false);
+            host_.lockMenus(false);
             menusLocked_ = true;
         }
     }
     if (locksOthers && !othersLocked_) {
-        ops_.lockOthers(false);
+        host_.lockOthers(false);
         othersLocked_ = true;
     }
-    const bool ok = ops_.sendOperation(teachOperation(mode_, second, low)) == QLatin1String("0000");
+    const bool ok = host_.sendOperation(teachOperation(mode_, second, low)) == QLatin1String("0000");
     bool readAfter = false;
     if (!ok) {
         statusId1 = kStatusFailure;
         statusId2 = 0;
-        ops_.message(1632);
+        host_.message(1632);
         endTeaching();
     } else {
         switch (mode_) {
         case TeachMode::Position:
             statusId1 = kStatusSuccess;
             statusId2 = 0;
-            ops_.message(1629);
+            host_.message(1629);
             endTeaching();
             readAfter = true;
             break;
         case TeachMode::TwoPoint:
             statusId1 = second ? 1623 : 1622;
             statusId2 = kStatusSuccess;
-            ops_.message(second ? 1631 : 1630);
+            host_.message(second ? 1631 : 1630);
             if (second)
                 endTeaching();
             else
@@ -452,7 +457,7 @@ void TeachPanel::teach()
             } else {
                 statusId1 = 1627;
                 statusId2 = kStatusSuccess;
-                ops_.message(1620);
+                host_.message(1620);
                 endTeaching();
                 readAfter = true;
             }
@@ -463,7 +468,7 @@ void TeachPanel::teach()
         readBack(mode_ == TeachMode::Automatic && kAutomaticTeachesBoth.of(currentType()), low);
     }
     busy_ = false;
-    ops_.resumeMonitoring();
+    host_.resumeMonitoring();
 }
 
 } // namespace cfgscr

@@ -3,10 +3,9 @@
 // choice with its direct-input limits, the direct input's checks and writes, and the
 // teaching as an explicit state machine. The captions and enabled flags the window shows
 // are views of the state. The amplifier and the rest of the program are reached through
-// TeachOps.
+// TeachHost.
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace cfgscr {
@@ -17,32 +16,35 @@ enum class ThresholdTarget { High = 0, Low = 1, Tolerance = 2 };
 enum class TeachState { Idle, WaitingSecond };
 
 // What the panel needs of the link and the program.
-struct TeachOps {
+class TeachHost {
+public:
+    virtual ~TeachHost() = default;
     // The digital display's polling: whether it runs, and stopping it.
-    std::function<bool()> displayPolling;
-    std::function<void()> stopPolling;
-    std::function<void(long ms)> waitLinkFree;
+    virtual bool displayPolling() = 0;
+    virtual void stopPolling() = 0;
+    virtual void waitLinkFree(long ms) = 0;
     // Operation with information "0000" on the current channel, messages allowed.
-    std::function<QString(const QString& op)> sendOperation;
+    virtual QString sendOperation(const QString& op) = 0;
     // Parameter read and word-mode write on the current channel.
-    std::function<QString(const QString& code, double& value)> readParam;
-    std::function<QString(const QString& code, double value)> writeParam;
-    std::function<long(long id)> message;
+    virtual QString readParam(const QString& code, double& value) = 0;
+    virtual QString writeParam(const QString& code, double value) = 0;
+    virtual long message(long id) = 0;
     // A check's message of a value outside its range, with the range's limits and the
-    // step of the value as the direct input shows them.
-    std::function<long(long id, const QString& lower, const QString& upper, const QString& step)> rangeMessage;
+    // step of the value as the direct input shows them (by default the plain message).
+    virtual long rangeMessage(long id, const QString& lower, const QString& upper, const QString& step);
     // teach_OnOff (the other screens): false locks, true unlocks.
-    std::function<void(bool on)> lockOthers;
+    virtual void lockOthers(bool on) = 0;
     // The main window's toolbar and its menus File, Option and Help: false locks.
-    std::function<void(bool on)> lockMenus;
+    virtual void lockMenus(bool on) = 0;
     // The threshold digits (kind 1 HIGH, 2 LOW) with the display's digit count.
-    std::function<void(int kind, double value, int digits)> showSegment;
-    std::function<void()> resumeMonitoring;
+    virtual void showSegment(int kind, double value, int digits) = 0;
+    virtual void resumeMonitoring() = 0;
 };
 
 class TeachPanel {
 public:
-    explicit TeachPanel(TeachOps ops);
+    // The host outlives the panel.
+    explicit TeachPanel(TeachHost& host);
 
     // --- State -------------------------------------------------------------------
     ThresholdTarget target() const { return target_; }
@@ -115,7 +117,7 @@ private:
     void readBack(bool automaticBoth, bool low);
     bool writeThreshold(bool high, double value);
 
-    TeachOps ops_;
+    TeachHost& host_;
     ThresholdTarget target_ = ThresholdTarget::High;
     TeachMode mode_ = TeachMode::Position;
     TeachState state_ = TeachState::Idle;

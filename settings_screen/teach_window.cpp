@@ -121,35 +121,43 @@ QPixmap layoutTeachPicture(TeachMode mode)
 
 } // namespace
 
-TeachOps programTeachOps()
-{
-    TeachOps ops;
-    // The digital display's polling timer, reached through the screen of mode 1.
-    ops.displayPolling = [] { return shell::screenRegistry().modeScreen(ScreenMain).timerInterval() != 0; };
-    ops.stopPolling = [] { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0); };
-    ops.waitLinkFree = [](long ms) { subWaitLinkFree(ms); };
-    ops.sendOperation = [](const QString& op) { return fnkSendOperation(op, gIntCurCh); };
-    ops.readParam = [](const QString& code, double& value) { return fnkReadParam(code, gIntCurCh, value); };
-    ops.writeParam = [](const QString& code, double value) { return fnkWriteParam(code, gIntCurCh, value, 0); };
-    ops.message = [](long id) { return fnkMessageBox(id); };
-    ops.rangeMessage = [](long id, const QString& lower, const QString& upper, const QString& step) {
+namespace {
+
+// The digital display's polling timer is reached through the screen of mode 1.
+class ProgramTeachHost final : public TeachHost {
+public:
+    bool displayPolling() override { return shell::screenRegistry().modeScreen(ScreenMain).timerInterval() != 0; }
+    void stopPolling() override { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0); }
+    void waitLinkFree(long ms) override { subWaitLinkFree(ms); }
+    QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh); }
+    QString readParam(const QString& code, double& value) override { return fnkReadParam(code, gIntCurCh, value); }
+    QString writeParam(const QString& code, double value) override { return fnkWriteParam(code, gIntCurCh, value, 0); }
+    long message(long id) override { return fnkMessageBox(id); }
+    long rangeMessage(long id, const QString& lower, const QString& upper, const QString& step) override
+    {
         return fnkMessageBox(id, vbOKOnly, lower, upper, step);
-    };
-    ops.lockOthers = [](bool on) { teach_OnOff(on ? 1 : 0); };
-    ops.lockMenus = [](bool on) {
-        cfgWindowHooks().setMainMenusEnabled(on);
-    };
-    ops.showSegment = [](int kind, double value, int digits) {
+    }
+    void lockOthers(bool on) override { teach_OnOff(on ? 1 : 0); }
+    void lockMenus(bool on) override { cfgWindowHooks().setMainMenusEnabled(on); }
+    void showSegment(int kind, double value, int digits) override
+    {
         if (thresholdDigitsHook)
             thresholdDigitsHook(kind, value, digits);
-    };
-    ops.resumeMonitoring = [] { subResumeMonitoring(); };
-    return ops;
+    }
+    void resumeMonitoring() override { subResumeMonitoring(); }
+};
+
+} // namespace
+
+TeachHost& programTeachHost()
+{
+    static ProgramTeachHost host;
+    return host;
 }
 
 namespace {
 
-TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(programTeachOps()))
+TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(programTeachHost()))
 {
     setObjectName(S("teachView"));
     QWidget* tab = window.fraSensor1;

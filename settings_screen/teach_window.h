@@ -8,12 +8,12 @@ class FrmCfgSensor;
 namespace cfgscr {
 
 class TeachPanel;
-struct TeachOps;
+class TeachHost;
 
 // What the teaching panel does to the amplifier and the program: the link on the
 // current channel, the digital display's polling, the message boxes, the locks of the
 // other windows and the threshold digits.
-TeachOps programTeachOps();
+TeachHost& programTeachHost();
 
 // Builds the tab's controls into the window and binds them. The panel lives as long as
 // the window.

@@ -98,12 +98,12 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
-    bank::GraphRefresh& graph = bank::graphRefresh();
-    ASSERT_TRUE(graph.graphWindowVisible && graph.refreshGraph && graph.graphTriggerMode);
+    bank::GraphRefresh* graph = bank::graphRefresh();
+    ASSERT_NE(graph, nullptr);
     // No graph window is shown: the panel leaves the graph alone.
-    EXPECT_FALSE(graph.graphWindowVisible());
+    EXPECT_FALSE(graph->graphWindowVisible());
     // The trigger mode follows the current bank of set 0.
     gIntTriggerMode = -1;
-    graph.graphTriggerMode();
+    graph->graphTriggerMode();
     EXPECT_EQ(gIntTriggerMode, fnkCurrentTrigger(gTypAppConfig, gTypBank));
 }

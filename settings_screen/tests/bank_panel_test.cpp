@@ -207,13 +207,16 @@ TEST_F(BankPanelTest, ExportThenImportRoundTrip)
     gTypBank[0].typUnit[8].lngPair[0][1] = 99;
     sim->withDevice([](ampsim::Device& d) { d.bank(0).slotParams[{8, 0}] = 55; });
     sim->clearLog();
-    int activations = 0;
-    panel.hooks.activatePanel = [&] { ++activations; };
+    struct Activations final : bank::PanelHost {
+        int count = 0;
+        void activatePanel() override { ++count; }
+    } activations;
+    panel.host = &activations;
     panel.importFrom(path);
     EXPECT_EQ(gTypAppConfig.strGroupName, QStringLiteral("Line"));
     EXPECT_EQ(gTypBank[0].typUnit[8].lngPair[0][1], 16);
     EXPECT_EQ(gTypAppConfigBackup.strGroupName, QStringLiteral("Line"));
-    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(activations.count, 1);
     EXPECT_TRUE(panel.m_fUpdatePending);
     sim->withDevice([](ampsim::Device& d) { EXPECT_EQ(d.bank(0).slotParams.at({8, 0}), 16); });
 }
@@ -221,13 +224,16 @@ TEST_F(BankPanelTest, ExportThenImportRoundTrip)
 TEST_F(BankPanelTest, TheProgramsPanelRecordsTheScreensAndRefreshesTheGraph)
 {
     // The hooks a panel of the program gets, with the graph screen's part observed.
-    panel.hooks = bank::programPanelHooks();
-    int refreshed = 0;
-    int triggerModes = 0;
-    bank::GraphRefresh& graph = bank::graphRefresh();
-    graph.graphWindowVisible = [] { return true; };
-    graph.refreshGraph = [&] { ++refreshed; };
-    graph.graphTriggerMode = [&] { ++triggerModes; };
+    bank::ProgramPanelHost program;
+    panel.host = &program;
+    struct Graph final : bank::GraphRefresh {
+        int refreshed = 0;
+        int triggerModes = 0;
+        bool graphWindowVisible() override { return true; }
+        void refreshGraph() override { ++refreshed; }
+        void graphTriggerMode() override { ++triggerModes; }
+    } graph;
+    bank::setGraphRefresh(&graph);
     gTypAppConfig.lngAmpCount = 1;
     // Export: the open screens are recorded before the view file is written (none is
     // open here, so the settings screen is no longer recorded and nothing is reopened).
@@ -241,8 +247,8 @@ TEST_F(BankPanelTest, TheProgramsPanelRecordsTheScreensAndRefreshesTheGraph)
     EXPECT_EQ(gLngLastMode, 9999);
     // Import: the graph and its trigger mode follow the imported banks.
     panel.importFrom(path);
-    EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(triggerModes, 1);
+    EXPECT_EQ(graph.refreshed, 1);
+    EXPECT_EQ(graph.triggerModes, 1);
     bank::resetGraphRefresh();
     gBytScreenMode = 0;
 }

@@ -218,15 +218,20 @@ TEST(SettingsFileTexts, OnOffAndMeasureMode)
 
 TEST(SettingsFileRoutines, RunTheRoutineOfTheType)
 {
+    struct Files final : SettingsFileActions {
+        QStringList ran;
+        void exportSettings(int t) override { ran << QStringLiteral("export%1").arg(t); }
+        void importSettings(int t) override { ran << QStringLiteral("import%1").arg(t); }
+        void settingList(int t, int mode) override { ran << QStringLiteral("list%1 %2").arg(t).arg(mode); }
+    } files;
     subResetSettingFileGlobals();
-    QStringList ran;
-    settingsFileRoutines().exportSettings[4] = [&] { ran << QStringLiteral("export4"); };
-    settingsFileRoutines().settingList[2] = [&](int mode) { ran << QStringLiteral("list2 %1").arg(mode); };
+    subImportSettingsType0();   // nothing installed: nothing runs
+    setSettingsFileActions(&files);
     subExportSettingsType4();
     subSetSettingListType2(1);
     subExportSettingsOfType(9);
     subImportSettingsType0();
-    EXPECT_EQ(ran, (QStringList{"export4", "list2 1"}));
+    EXPECT_EQ(files.ran, (QStringList{"export4", "list2 1", "import0"}));
     subResetSettingFileGlobals();
 }
 

@@ -256,16 +256,24 @@ TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
     open(3, false);
     QStringList steps;
     subResetSettingFileGlobals();
-    settingsFileRoutines().importSettings[3] = [&] {
-        steps << QStringLiteral("import");
-        gTypParamImage.dblHysteresis = 0.25;
-        gStrSettingFileName = QStringLiteral("/tmp/x.txt");
-    };
+    struct Files final : SettingsFileActions {
+        QStringList& steps;
+        explicit Files(QStringList& s) : steps(s) {}
+        void exportSettings(int) override {}
+        void importSettings(int t) override
+        {
+            steps << QStringLiteral("import%1").arg(t);
+            gTypParamImage.dblHysteresis = 0.25;
+            gStrSettingFileName = QStringLiteral("/tmp/x.txt");
+        }
+        void settingList(int, int) override {}
+    } files(steps);
+    setSettingsFileActions(&files);
     cfgscr::setMainCaptionHook = [&](const QString& name) { steps << name; };
     FrmCfgSub sub;
     cfgscr::wireSideWindows(window.get(), sensor.get(), &sub);
     sub.cmdImport->click();
-    EXPECT_EQ(steps, (QStringList{"import", "/tmp/x.txt"}));
+    EXPECT_EQ(steps, (QStringList{"import3", "/tmp/x.txt"}));
     EXPECT_EQ(window->textBox("txtHisu")->text(), "0.25");
     cfgscr::setMainCaptionHook = nullptr;
     subResetSettingFileGlobals();

@@ -5,42 +5,45 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 namespace {
 
 using namespace cfgscr;
 
-struct Recorder {
+struct Recorder : InitializeSteps {
     QStringList log;
-    QList<int> progress;
+    QList<int> progressShown;
     QString response = QStringLiteral("0000");
     int failingPage = -1;
+    std::function<void()> duringBlockRead;
 
-    InitializeOps ops()
+    QString sendOperation(const QString& op) override
     {
-        InitializeOps o;
-        o.sendOperation = [this](const QString& op) {
-            log << QStringLiteral("op") + op;
-            return response;
-        };
-        o.readTypeBlock = [this] {
-            log << QStringLiteral("block");
-            return true;
-        };
-        o.readBackPage = [this](int page) {
-            log << QStringLiteral("read%1").arg(page);
-            return page != failingPage;
-        };
-        o.layoutPage = [this](int page) { log << QStringLiteral("layout%1").arg(page); };
-        o.refreshList = [this] { log << QStringLiteral("list"); };
-        o.resetCalculationMode = [this] { log << QStringLiteral("calc0"); };
-        o.sendAfterChange = [this] { log << QStringLiteral("97"); };
-        o.progress = [this](int p) {
-            if (progress.isEmpty() || progress.last() != p)
-                progress << p;
-        };
-        return o;
+        log << QStringLiteral("op") + op;
+        return response;
+    }
+    bool readTypeBlock() override
+    {
+        log << QStringLiteral("block");
+        if (duringBlockRead)
+            duringBlockRead();
+        return true;
+    }
+    bool readBackPage(int page) override
+    {
+        log << QStringLiteral("read%1").arg(page);
+        return page != failingPage;
+    }
+    void layoutPage(int page) override { log << QStringLiteral("layout%1").arg(page); }
+    void refreshList() override { log << QStringLiteral("list"); }
+    void resetCalculationMode() override { log << QStringLiteral("calc0"); }
+    void sendAfterChange() override { log << QStringLiteral("97"); }
+    void progress(int p) override
+    {
+        if (progressShown.isEmpty() || progressShown.last() != p)
+            progressShown << p;
     }
 };
 
@@ -56,7 +59,7 @@ TEST_F(InitializeSequence, RunsEveryStepWithTheFixedProgress)
                                            {InitializeKind::ActiveBank, 2, "op56", true}}) {
         gDblChCount = c.channels;
         Recorder r;
-        EXPECT_TRUE(runInitializeSequence(c.kind, r.ops()));
+        EXPECT_TRUE(runInitializeSequence(c.kind, r));
         QStringList expected{QString::fromLatin1(c.op), "block"};
         for (int page : {0, 1, 2, 3, 4, 5, 6, 8, 9})
             expected << QStringLiteral("read%1").arg(page);
@@ -67,7 +70,7 @@ TEST_F(InitializeSequence, RunsEveryStepWithTheFixedProgress)
             expected << "calc0";
         expected << "97";
         EXPECT_EQ(r.log, expected);
-        EXPECT_EQ(r.progress, (QList<int>{10, 20, 30, 50, 54, 58, 62, 66, 70, 74, 78, 82, 85, 88, 91, 94, 97, 100}));
+        EXPECT_EQ(r.progressShown, (QList<int>{10, 20, 30, 50, 54, 58, 62, 66, 70, 74, 78, 82, 85, 88, 91, 94, 97, 100}));
     }
     EXPECT_EQ(initializeQuestion(InitializeKind::AllSettings), 302);
     EXPECT_EQ(initializeQuestion(InitializeKind::ActiveBank), 337);
@@ -78,17 +81,17 @@ TEST_F(InitializeSequence, EndsEarlyWithoutLayoutOrAfterChange)
     for (const char* response : {"1103", "9999"}) {
         Recorder r;
         r.response = QString::fromLatin1(response);
-        EXPECT_FALSE(runInitializeSequence(InitializeKind::AllSettings, r.ops()));
+        EXPECT_FALSE(runInitializeSequence(InitializeKind::AllSettings, r));
         EXPECT_EQ(r.log, QStringList{"op3A"}) << response;
     }
     // Another refusal lets the sequence go on.
     Recorder refused;
     refused.response = QStringLiteral("2203");
-    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, refused.ops()));
+    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, refused));
     // A failed read-back ends it at once.
     Recorder failed;
     failed.failingPage = 3;
-    EXPECT_FALSE(runInitializeSequence(InitializeKind::AllSettings, failed.ops()));
+    EXPECT_FALSE(runInitializeSequence(InitializeKind::AllSettings, failed));
     EXPECT_EQ(failed.log.last(), QStringLiteral("read3"));
     EXPECT_TRUE(failed.log.filter(QStringLiteral("layout")).isEmpty());
     EXPECT_FALSE(failed.log.contains(QStringLiteral("97")));
@@ -98,13 +101,9 @@ TEST_F(InitializeSequence, ASecondTickWhileRunningDoesNotStartAgain)
 {
     Recorder inner;
     Recorder outer;
-    InitializeOps ops = outer.ops();
     bool nested = true;
-    ops.readTypeBlock = [&] {
-        nested = runInitializeSequence(InitializeKind::AllSettings, inner.ops());
-        return true;
-    };
-    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, ops));
+    outer.duringBlockRead = [&] { nested = runInitializeSequence(InitializeKind::AllSettings, inner); };
+    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, outer));
     EXPECT_FALSE(nested);
     EXPECT_TRUE(inner.log.isEmpty());
 }

@@ -16,7 +16,7 @@ namespace {
 
 using namespace cfgscr;
 
-class TeachFixture : public ::testing::Test {
+class TeachFixture : public ::testing::Test, public TeachHost {
 protected:
     void TearDown() override
     {
@@ -41,43 +41,43 @@ protected:
         gTypParamImage.dblHighThreshold = 10;
         gTypParamImage.dblLowThreshold = 2;
         gTypParamImage.dblHysteresis = 1;
-        panel = std::make_unique<TeachPanel>(ops());
+        panel = std::make_unique<TeachPanel>(*this);
         panel->tabShown();
     }
 
-    TeachOps ops()
+    bool displayPolling() override { return polling; }
+    void stopPolling() override { log << QStringLiteral("stop"); }
+    void waitLinkFree(long) override {}
+    QString sendOperation(const QString& op) override
     {
-        TeachOps o;
-        o.displayPolling = [this] { return polling; };
-        o.stopPolling = [this] { log << QStringLiteral("stop"); };
-        o.waitLinkFree = [](long) {};
-        o.sendOperation = [this](const QString& op) {
-            log << QStringLiteral("op") + op;
-            return answers.count(op) ? answers[op] : QStringLiteral("0000");
-        };
-        o.readParam = [this](const QString& code, double& value) {
-            log << QStringLiteral("read") + code;
-            value = code == QLatin1String("C000") ? 1500 : 300;
-            return QStringLiteral("0000");
-        };
-        o.writeParam = [this](const QString& code, double value) {
-            log << code + QLatin1Char('=') + QString::number(value);
-            return answers.count(code) ? answers[code] : QStringLiteral("0000");
-        };
-        o.message = [this](long id) {
-            log << QStringLiteral("msg%1").arg(id);
-            return 1L;
-        };
-        o.rangeMessage = [this](long id, const QString& lower, const QString& upper, const QString& step) {
-            log << QStringLiteral("msg%1 %2..%3/%4").arg(id).arg(lower, upper, step);
-            return 1L;
-        };
-        o.lockOthers = [this](bool on) { log << (on ? QStringLiteral("unlock") : QStringLiteral("lock")); };
-        o.lockMenus = [this](bool on) { log << (on ? QStringLiteral("menus on") : QStringLiteral("menus off")); };
-        o.showSegment = [this](int kind, double value, int) { log << QStringLiteral("seg%1:%2").arg(kind).arg(value); };
-        o.resumeMonitoring = [this] { log << QStringLiteral("resume"); };
-        return o;
+        log << QStringLiteral("op") + op;
+        return answers.count(op) ? answers[op] : QStringLiteral("0000");
     }
+    QString readParam(const QString& code, double& value) override
+    {
+        log << QStringLiteral("read") + code;
+        value = code == QLatin1String("C000") ? 1500 : 300;
+        return QStringLiteral("0000");
+    }
+    QString writeParam(const QString& code, double value) override
+    {
+        log << code + QLatin1Char('=') + QString::number(value);
+        return answers.count(code) ? answers[code] : QStringLiteral("0000");
+    }
+    long message(long id) override
+    {
+        log << QStringLiteral("msg%1").arg(id);
+        return 1L;
+    }
+    long rangeMessage(long id, const QString& lower, const QString& upper, const QString& step) override
+    {
+        log << QStringLiteral("msg%1 %2..%3/%4").arg(id).arg(lower, upper, step);
+        return 1L;
+    }
+    void lockOthers(bool on) override { log << (on ? QStringLiteral("unlock") : QStringLiteral("lock")); }
+    void lockMenus(bool on) override { log << (on ? QStringLiteral("menus on") : QStringLiteral("menus off")); }
+    void showSegment(int kind, double value, int) override { log << QStringLiteral("seg%1:%2").arg(kind).arg(value); }
+    void resumeMonitoring() override { log << QStringLiteral("resume"); }
 
     std::unique_ptr<TeachPanel> panel;
     QStringList log;
@@ -366,7 +366,7 @@ TEST_F(TeachFixture, OutOfRangeMessagesNameTheRangeAndTheStep)
         gIntResOffset = c.english ? 10000 : 0;
         ASSERT_TRUE(core::loadResLibraryFor(c.english));
         open(c.type);
-        TeachPanel program(programTeachOps());
+        TeachPanel program(programTeachHost());
         program.tabShown();
         program.selectTarget(c.target);
         program.valueText = QString::fromLatin1(c.typed);
