@@ -9,7 +9,7 @@
 #include "monitoring/graph/graph_screen.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_files/online_apply.h"
-#include "settings_files/settings_files_hooks.h"
+#include "settings_files/settings_files_registration.h"
 #include "settings_files/settings_files_screen.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
@@ -114,30 +114,40 @@ public:
     void settingList(int ampType, int) override { sfile::runSettingList(ampType); }
 };
 
-// The settings screen's Save, Load and Setting List buttons run the settings files,
-// which in turn settle the open page, refresh its list and keep the file name.
-void wireSettingsFiles()
-{
-    static ProgramSettingsFiles files;
-    setSettingsFileActions(&files);
-    sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
-    hooks.recordFileName = [](const QString& path) { gStrSettingFileName = path; };
-    hooks.commitOpenPage = [] {
+// The settings files' host: the shell's part, with the settings screen's open page and
+// list, the graph's live wave and the sub-display value kept for the program's end.
+class ProgramSettingsFilesHost final : public sfile::ShellSettingsFilesHost {
+public:
+    void recordFileName(const QString& path) override { gStrSettingFileName = path; }
+    void commitOpenPage() override
+    {
         FrmCfg* cfg = settingsWindowInFront();
         if (!cfg)
             return;
         const int page = cfg->selectedPage();
         if (cfg->cfg_Koushin_Chk(page))
             cfg->cfg_Koushin_Se(page, 0);
-    };
-    hooks.refreshCurrentSettings = [] {
+    }
+    void refreshCurrentSettings() override
+    {
         if (FrmCfg* cfg = settingsWindowInFront())
             cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
-    };
-    hooks.clearLiveGraph = [] { subGrapInit(); };
-    hooks.intensityModeWritten = [](int32_t oldMode, int32_t newMode) {
+    }
+    void clearLiveGraph() override { subGrapInit(); }
+    void intensityModeWritten(int32_t oldMode, int32_t newMode) override
+    {
         gIntSubDigitalIndex = sfile::subDigitalSaveAfter(static_cast<int16_t>(gIntSubDigitalIndex), oldMode, newMode);
-    };
+    }
+};
+
+// The settings screen's Save, Load and Setting List buttons run the settings files,
+// which in turn settle the open page, refresh its list and keep the file name.
+void wireSettingsFiles()
+{
+    static ProgramSettingsFiles files;
+    setSettingsFileActions(&files);
+    static ProgramSettingsFilesHost host;
+    sfile::setSettingsFilesHost(&host);
 }
 
 } // namespace

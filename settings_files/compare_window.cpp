@@ -246,9 +246,42 @@ void FrmSetteiImp::formLoad()
 void FrmSetteiImp::backClick()
 {
     unload();
-    if (settingsFilesHooks().refreshScreens)
-        settingsFilesHooks().refreshScreens();
+    settingsFilesHost().refreshScreens();
 }
+
+namespace {
+
+// OK's question, the buttons and the progress bar of a comparison window.
+class WindowApplyUi final : public ApplyUi {
+public:
+    explicit WindowApplyUi(FrmSetteiImp& form) : form_(form) {}
+    bool confirm(int channel) const override
+    {
+        return showMessage(1155, vbYesNo | vbQuestion | vbDefaultButton2, QString::number(channel)) == vbYes;
+    }
+    void started() const override
+    {
+        form_.cmdModoru->setEnabled(false);
+        form_.cmdOk->setEnabled(false);
+        form_.pgsBar->setValue(0);
+        form_.pgsBar->show();
+        form_.chkUpdate->hide();
+        form_.lblParsent->setCaption(QStringLiteral("0"));
+        form_.lblStatus->setCaption(QStringLiteral("%"));
+        form_.repaint();
+    }
+    void progress(int percent) const override
+    {
+        form_.lblParsent->setCaption(QString::number(percent));
+        form_.pgsBar->setValue(percent);
+        form_.repaint();
+    }
+
+private:
+    FrmSetteiImp& form_;
+};
+
+} // namespace
 
 void FrmSetteiImp::okClick()
 {
@@ -265,26 +298,7 @@ void FrmSetteiImp::okClick()
         }
     } closeAtEnd{this};
     try {
-        ApplyUi ui;
-        ui.confirm = [](int channel) {
-            return showMessage(1155, vbYesNo | vbQuestion | vbDefaultButton2, QString::number(channel)) == vbYes;
-        };
-        ui.started = [this] {
-            cmdModoru->setEnabled(false);
-            cmdOk->setEnabled(false);
-            pgsBar->setValue(0);
-            pgsBar->show();
-            chkUpdate->hide();
-            lblParsent->setCaption(QStringLiteral("0"));
-            lblStatus->setCaption(QStringLiteral("%"));
-            repaint();
-        };
-        ui.progress = [this](int percent) {
-            lblParsent->setCaption(QString::number(percent));
-            pgsBar->setValue(percent);
-            repaint();
-        };
-        applyLoadedFile(type_, path_, ui);
+        applyLoadedFile(type_, path_, WindowApplyUi(*this));
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     }

@@ -6,6 +6,7 @@
 #include "settings_files/settings_files_hooks.h"
 #include "platform/vb_number.h"
 #include "settings_files/file_layout.h"
+#include "settings_files/import_state.h"
 #include "settings_files/online_apply.h"
 
 #include <QSet>
@@ -136,7 +137,7 @@ bool runImportChecks(int t, const FileFacts& f, const typParamImage& image, cons
     };
     if (!lnk::isAmpType(t))
         return false;
-    const auto box = [&](long id, long style) { return c.messageBox ? c.messageBox(id, style) : vbOK; };
+    const auto box = [](long id, long style) { return showMessage(id, style); };
     const bool loLwDiffer = f.lo != image.lngLo || f.lw != image.lngLw;
     for (Check check : orders[t]) {
         switch (check) {
@@ -147,8 +148,7 @@ bool runImportChecks(int t, const FileFacts& f, const typParamImage& image, cons
             }
             break;
         case SetMatch:
-            if (c.setTypeMatch)
-                c.setTypeMatch();
+            gIntImportTypeMatch = -1;
             break;
         case CalcChannel1:
             if (c.channel == 1 && f.calculationFunction != 0) {

@@ -5,7 +5,6 @@
 #include "settings_files/settings_text.h"
 
 #include <QString>
-#include <functional>
 
 namespace sfile {
 
@@ -33,14 +32,12 @@ struct CheckContext {
     int channel = 1;              // gIntCurCh
     int channelAmpType = 0;       // gAryAmpType(gIntCurCh)
     bool online = false;
-    // Shows message id with the style; returns the answer.
-    std::function<long(long id, long style)> messageBox;
-    // Sets gIntImportTypeMatch.
-    std::function<void()> setTypeMatch;
 };
 
-// The checks of a type in their order. True when the comparison window may be shown;
-// false after the failing check's message (or Cancel on the type-0 LO/LW question).
+// The checks of a type in their order, their messages through the settings files' host;
+// the type-match check sets gIntImportTypeMatch. True when the comparison window may be
+// shown; false after the failing check's message (or Cancel on the type-0 LO/LW
+// question).
 bool runImportChecks(int ampType, const FileFacts& facts, const typParamImage& image, const CheckContext& context);
 
 } // namespace sfile

@@ -282,8 +282,8 @@ void showSettingList(int t)
     // The window comes from the screen registry when the program has one, else it is
     // kept here; either way the same window is filled again while it is open.
     QPointer<FrmIchiran>& slot = openLists()[static_cast<size_t>(t)];
-    if (!slot && settingsFilesHooks().screenWindow)
-        slot = qobject_cast<FrmIchiran*>(settingsFilesHooks().screenWindow(listWindowName(t)));
+    if (!slot)
+        slot = qobject_cast<FrmIchiran*>(settingsFilesHost().screenWindow(listWindowName(t)));
     if (!slot)
         slot = new FrmIchiran(t);
     FrmIchiran* form = slot;
@@ -305,9 +305,8 @@ void showSettingList(int t)
     context.subType = gIntCurCh >= 0 && gIntCurCh < static_cast<int>(gAryAmpSubType.size())
                           ? gAryAmpSubType[static_cast<size_t>(gIntCurCh)]
                           : 0;
-    const auto& find = settingsFilesHooks().findWindow;
-    const FormScreenView view(find ? find(QStringLiteral("frmCfg")) : nullptr,
-                              find ? find(QStringLiteral("frmCfgSensor")) : nullptr);
+    SettingsFilesHost& host = settingsFilesHost();
+    const FormScreenView view(host.findWindow(QStringLiteral("frmCfg")), host.findWindow(QStringLiteral("frmCfgSensor")));
     form->fill(buildSettingList(t, 1, gTypParamImage, &view, context));
     form->show();
     form->raise();

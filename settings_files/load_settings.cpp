@@ -27,7 +27,7 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
 {
     if (!lnk::isAmpType(t))
         return LoadOutcome::Cancelled;
-    const QString path = (dialogs.askPath ? dialogs.askPath() : QString()).trimmed();
+    const QString path = dialogs.askPath().trimmed();
     if (path.isEmpty() || !hasSettingsExtension(path))
         return LoadOutcome::Cancelled;
     // A file of megabytes is no settings file; reading and comparing it line by line
@@ -65,8 +65,6 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     check.channel = gIntCurCh;
     check.channelAmpType = lnk::ampTypeOf(gIntCurCh);
     check.online = gLngOnline == 1;
-    check.messageBox = [](long id, long style) { return showMessage(id, style); };
-    check.setTypeMatch = [] { gIntImportTypeMatch = -1; };
     if (!runImportChecks(t, scanFileFacts(lines), gTypParamImage, check))
         return LoadOutcome::Refused;
 
@@ -78,14 +76,13 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
                           : 0;
     compare.decimal = regionalDecimal();
     const CompareTable rows = fillCompareRows(t, lines, gTypParamImage, compare);
-    if (dialogs.showComparison)
-        dialogs.showComparison(rows, path);
+    dialogs.showComparison(rows, path);
     return LoadOutcome::Shown;
 }
 
 ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
 {
-    SettingsFilesHooks& hooks = settingsFilesHooks();
+    SettingsFilesHost& host = settingsFilesHost();
     if (gLngOnline == 0) {
         OfflineContext offline;
         offline.typeMatch = gIntImportTypeMatch != 0;
@@ -93,12 +90,10 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
         return apply && apply(gAryImportLines, offline) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
     }
     const int channel = gIntCurCh;
-    if (!ui.confirm || !ui.confirm(channel))
+    if (!ui.confirm(channel))
         return ApplyOutcome::Declined;
-    if (ui.started)
-        ui.started();
-    if (hooks.refreshScreens)
-        hooks.refreshScreens();
+    ui.started();
+    host.refreshScreens();
 
     OnlineContext online;
     online.channel = channel;
@@ -106,22 +101,18 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
     online.typeMatch = gIntImportTypeMatch != 0;
     online.imageIntensityMode = gTypParamImage.lngIntensityMode;
     online.spanFactor = gTypParamImage.dblSpanFactor;
-    online.intensityModeWritten = hooks.intensityModeWritten;
     LinkApplyTarget target(channel);
     const OnlineApply apply = onlineApplyOf(t);
-    const bool complete = apply && apply(gAryImportLines, online, target, ui.progress);
+    const bool complete = apply && apply(gAryImportLines, online, target, [&ui](int percent) { ui.progress(percent); });
     if (lnk::endRequested)
         return ApplyOutcome::Failed;
-    if (hooks.refreshCurrentSettings)
-        hooks.refreshCurrentSettings();
+    host.refreshCurrentSettings();
     if (!complete) {
         showMessage(msg::kSettingsFileNotWrittenWhole, vbCritical);
         return ApplyOutcome::Failed;
     }
-    if (hooks.recordFileName)
-        hooks.recordFileName(path);
-    if (hooks.setMainCaption)
-        hooks.setMainCaption(path);
+    host.recordFileName(path);
+    host.setMainCaption(path);
     return ApplyOutcome::AppliedOnline;
 }
 

@@ -4,16 +4,18 @@
 #include "settings_files/compare_rows.h"
 
 #include <QString>
-#include <functional>
 
 namespace sfile {
 
-struct LoadDialogs {
+// The windows of a load.
+class LoadDialogs {
+public:
+    virtual ~LoadDialogs() = default;
     // The open dialog (filter, initial folder); the chosen path, empty when cancelled.
-    std::function<QString()> askPath;
+    virtual QString askPath() const = 0;
     // Creates the comparison window of the type, fills it with the rows and shows it
     // modally; returns when it has closed. Only called once every check has passed.
-    std::function<void(const CompareTable& rows, const QString& path)> showComparison;
+    virtual void showComparison(const CompareTable& rows, const QString& path) const = 0;
 };
 
 enum class LoadOutcome { Shown, Cancelled, Refused, ProgramEnds, Failed };
@@ -21,14 +23,17 @@ enum class LoadOutcome { Shown, Cancelled, Refused, ProgramEnds, Failed };
 // The whole load for an amplifier type 0..6.
 LoadOutcome importSettings(int ampType, const LoadDialogs& dialogs);
 
-// What OK in the comparison window needs of it.
-struct ApplyUi {
+// What OK in the comparison window needs of it. By default the online apply is
+// declined and nothing is shown.
+class ApplyUi {
+public:
+    virtual ~ApplyUi() = default;
     // The online question (message 1155 for the channel); true on Yes.
-    std::function<bool(int channel)> confirm;
+    virtual bool confirm(int) const { return false; }
     // Disables the buttons, shows the progress bar at 0 (before the online writes).
-    std::function<void()> started;
+    virtual void started() const {}
     // The re-read's progress.
-    std::function<void(int percent)> progress;
+    virtual void progress(int) const {}
 };
 
 enum class ApplyOutcome { AppliedOffline, AppliedOnline, Declined, Failed };

@@ -201,8 +201,8 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
             if (!n || *n < 0 || *n > 4)
                 return fail(key, text);
             const auto code = static_cast<int32_t>(*n);
-            if (code != p.lngPoint && settingsFilesHooks().clearLiveGraph)
-                settingsFilesHooks().clearLiveGraph();
+            if (code != p.lngPoint)
+                settingsFilesHost().clearLiveGraph();
             // The levels of the image move to the new decimal point; the levels of the
             // file that follow are divided by the factor of the file's own point.
             subRescaleOnPointChange(static_cast<int16_t>(t), p.lngPoint, code);

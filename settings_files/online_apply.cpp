@@ -411,8 +411,9 @@ private:
         if (!write("INTENSITY MODE=", *v))
             return false;
         const auto newMode = static_cast<int32_t>(*v);
-        if (newMode != ctx_.imageIntensityMode && ctx_.intensityModeWritten)
-            ctx_.intensityModeWritten(ctx_.imageIntensityMode, newMode);
+        // The program keeps its sub-display value for the end in step.
+        if (newMode != ctx_.imageIntensityMode)
+            settingsFilesHost().intensityModeWritten(ctx_.imageIntensityMode, newMode);
         if (ctx_.imageIntensityMode == 2)
             return simple("MEASURE=");
         return true;
@@ -547,7 +548,7 @@ bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineCont
     return Run(ampType, lines, context, target).run();
 }
 
-bool rereadAfterApply(int ampType, const std::function<void(int)>& progress)
+bool rereadAfterApply(int ampType, const ApplyProgress& progress)
 {
     const auto report = [&](int percent) {
         if (progress)

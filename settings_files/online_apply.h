@@ -40,8 +40,6 @@ struct OnlineContext {
     bool typeMatch = true;                 // gIntImportTypeMatch
     int32_t imageIntensityMode = 0;        // lngIntensityMode before the run
     double spanFactor = 10;                // dblSpanFactor of the image
-    // Called after a successful intensity-mode write with the old and new mode.
-    std::function<void(int32_t oldMode, int32_t newMode)> intensityModeWritten;
 };
 
 // The wire form of a key of the online key table: its code and byte/word form; false
@@ -53,14 +51,16 @@ bool onlineKeyCode(const QString& key, QString& code, bool& byteForm);
 // no number (reported).
 bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target);
 
+// The progress of a re-read in percent.
+using ApplyProgress = std::function<void(int percent)>;
+
 // The re-read of the current channel, group by group, with the progress after each
 // (50, 55, 60, 65, 70, 78, 83, 88, 93, 100). False at the first reader that fails.
-bool rereadAfterApply(int ampType, const std::function<void(int percent)>& progress);
+bool rereadAfterApply(int ampType, const ApplyProgress& progress);
 
 // The online applies of amplifier types 0..6 on the context's channel: the writes, then,
 // when every write went through and the program goes on, the re-read with its progress.
 // True when both completed.
-using ApplyProgress = std::function<void(int percent)>;
 bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  const ApplyProgress& progress);
 bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,

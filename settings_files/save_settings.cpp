@@ -45,17 +45,14 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
 {
     if (!lnk::isAmpType(ampType))
         return SaveOutcome::Cancelled;
-    SettingsFilesHooks& hooks = settingsFilesHooks();
-    if (hooks.commitOpenPage)
-        hooks.commitOpenPage();
+    settingsFilesHost().commitOpenPage();
 
     gIntCommentChoice = CommentCancelled;
-    if (dialogs.askComment)
-        dialogs.askComment();
+    dialogs.askComment();
     if (gIntCommentChoice < 0)
         return SaveOutcome::Cancelled;
 
-    const QString chosen = dialogs.askPath ? dialogs.askPath() : QString();
+    const QString chosen = dialogs.askPath();
     if (chosen.trimmed().isEmpty())
         return SaveOutcome::Cancelled;
     const QString path = withSettingsFileSuffix(chosen);
@@ -89,8 +86,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
         reportError(error);
         return SaveOutcome::Failed;
     }
-    if (hooks.recordFileName)
-        hooks.recordFileName(path);
+    settingsFilesHost().recordFileName(path);
     return SaveOutcome::Written;
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 // Save Settings: the settings of the current channel into a settings text file.
 #include <QString>
-#include <functional>
 
 namespace sfile {
 
-// The dialogs of a save. The windows fill these in.
-struct SaveDialogs {
+// The dialogs of a save.
+class SaveDialogs {
+public:
+    virtual ~SaveDialogs() = default;
     // Shows the comment dialog modally; it sets gIntCommentChoice and gStrComment.
-    std::function<void()> askComment;
+    virtual void askComment() const = 0;
     // Shows the save dialog (overwrite prompt, filter, initial folder); the chosen path,
     // empty when cancelled.
-    std::function<QString()> askPath;
+    virtual QString askPath() const = 0;
 };
 
 enum class SaveOutcome { Written, Cancelled, ProgramEnds, Failed };

@@ -7,40 +7,56 @@
 
 namespace sfile {
 
-SettingsFilesHooks& settingsFilesHooks()
+namespace {
+SettingsFilesHost* gHost = nullptr;
+} // namespace
+
+long SettingsFilesHost::messageBox(long id, long style, const QString& insert1)
 {
-    static SettingsFilesHooks hooks;
-    return hooks;
+    return fnkMessageBox(id, style, insert1);
+}
+
+void SettingsFilesHost::reportError(const QString& description)
+{
+    subReportError(description);
+}
+
+void SettingsFilesHost::appEnd()
+{
+    subAppEnd();
+}
+
+void setSettingsFilesHost(SettingsFilesHost* host)
+{
+    gHost = host;
+}
+
+SettingsFilesHost& settingsFilesHost()
+{
+    static SettingsFilesHost defaults;
+    return gHost ? *gHost : defaults;
 }
 
 long showMessage(long id, long style, const QString& insert1)
 {
-    if (settingsFilesHooks().messageBox)
-        return settingsFilesHooks().messageBox(id, style, insert1);
-    return fnkMessageBox(id, style, insert1);
+    return settingsFilesHost().messageBox(id, style, insert1);
 }
 
 void reportError(const QString& description)
 {
-    if (settingsFilesHooks().reportError)
-        settingsFilesHooks().reportError(description);
-    else
-        subReportError(description);
+    settingsFilesHost().reportError(description);
 }
 
 void endProgram()
 {
     // The link starts no further exchange once an end was asked for.
     lnk::endRequested = true;
-    if (settingsFilesHooks().appEnd)
-        settingsFilesHooks().appEnd();
-    else
-        subAppEnd();
+    settingsFilesHost().appEnd();
 }
 
 void resetSettingsFilesHooks()
 {
-    settingsFilesHooks() = SettingsFilesHooks{};
+    gHost = nullptr;
 }
 
 } // namespace sfile

@@ -18,9 +18,26 @@ void sfile::registerScreens(shell::ScreenRegistry& registry)
                                 [t](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmIchiran(t); });
     }
     installFormTextRoutines();
-    SettingsFilesHooks& hooks = settingsFilesHooks();
-    hooks.setMainCaption = [](const QString& path) { subSetMainCaption(path); };
-    hooks.refreshScreens = [] { subRefreshScreens(); };
-    hooks.findWindow = [](const QString& name) -> QWidget* { return shell::screenIfCreated(name); };
-    hooks.screenWindow = [](const QString& name) -> QWidget* { return shell::screenWindow(name); };
+    static ShellSettingsFilesHost host;
+    setSettingsFilesHost(&host);
+}
+
+void sfile::ShellSettingsFilesHost::setMainCaption(const QString& path)
+{
+    subSetMainCaption(path);
+}
+
+void sfile::ShellSettingsFilesHost::refreshScreens()
+{
+    subRefreshScreens();
+}
+
+QWidget* sfile::ShellSettingsFilesHost::findWindow(const QString& name)
+{
+    return shell::screenIfCreated(name);
+}
+
+QWidget* sfile::ShellSettingsFilesHost::screenWindow(const QString& name)
+{
+    return shell::screenWindow(name);
 }

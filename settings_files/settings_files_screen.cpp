@@ -31,22 +31,30 @@ QString runFileDialog(bool save)
     return result.cancelled ? QString() : result.fileName;
 }
 
+// The comment window and the file dialogs of a save.
+class WindowSaveDialogs final : public SaveDialogs {
+public:
+    void askComment() const override { sfile::askComment(); }
+    QString askPath() const override { return runFileDialog(true); }
+};
+
+// The file dialog and the comparison window of a load.
+class WindowLoadDialogs final : public LoadDialogs {
+public:
+    QString askPath() const override { return runFileDialog(false); }
+    void showComparison(const CompareTable& rows, const QString& path) const override { sfile::showComparison(rows, path); }
+};
+
 } // namespace
 
 void runExportSettings(int ampType)
 {
-    SaveDialogs dialogs;
-    dialogs.askComment = &askComment;
-    dialogs.askPath = [] { return runFileDialog(true); };
-    exportSettings(ampType, dialogs);
+    exportSettings(ampType, WindowSaveDialogs());
 }
 
 void runImportSettings(int ampType)
 {
-    LoadDialogs dialogs;
-    dialogs.askPath = [] { return runFileDialog(false); };
-    dialogs.showComparison = &showComparison;
-    importSettings(ampType, dialogs);
+    importSettings(ampType, WindowLoadDialogs());
 }
 
 void runSettingList(int ampType)

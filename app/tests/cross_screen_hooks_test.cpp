@@ -49,8 +49,7 @@ TEST_F(CrossScreenHooksTest, GraphCountsTheOutputsOfTheCurrentBank)
 
 TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 {
-    sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
-    ASSERT_TRUE(hooks.recordFileName);
+    sfile::SettingsFilesHost& hooks = sfile::settingsFilesHost();
     hooks.recordFileName(QStringLiteral("/data/line 4.txt"));
     EXPECT_EQ(gStrSettingFileName, QStringLiteral("/data/line 4.txt"));
 

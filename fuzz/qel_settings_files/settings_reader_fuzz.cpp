@@ -26,10 +26,14 @@ void initOnce()
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
         static QCoreApplication app(argc, argv);
-        sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
-        hooks.messageBox = [](long, long, const QString&) { return 1L; };
-        hooks.reportError = [](const QString&) {};
-        hooks.appEnd = [] {};
+        // No window, no message, no end: the reader alone.
+        struct Quiet final : sfile::SettingsFilesHost {
+            long messageBox(long, long, const QString&) override { return 1L; }
+            void reportError(const QString&) override {}
+            void appEnd() override {}
+        };
+        static Quiet quiet;
+        sfile::setSettingsFilesHost(&quiet);
         sfile::setTextSource([](long id) { return QString::number(id); });
         return true;
     }();

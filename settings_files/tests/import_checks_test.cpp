@@ -1,5 +1,7 @@
 // The checks of Load Settings per amplifier type, in their order, with their messages.
 #include "settings_files/import_checks.h"
+#include "settings_files/import_state.h"
+#include "settings_files/settings_files_hooks.h"
 #include "settings_files/tests/settings_files_fixture.h"
 
 namespace {
@@ -12,20 +14,32 @@ struct CheckRun {
     bool typeMatchSet = false;
 };
 
+// The checks with the message box answering `answer`.
 CheckRun check(int type, const FileFacts& facts, const typParamImage& image, int channel, int channelType, bool online,
           long answer = 1)
 {
+    struct Boxes final : SettingsFilesHost {
+        CheckRun& run;
+        long answer;
+        Boxes(CheckRun& r, long a) : run(r), answer(a) {}
+        long messageBox(long id, long, const QString&) override
+        {
+            run.messages.append(id);
+            return answer;
+        }
+    };
     CheckRun run;
+    Boxes boxes(run, answer);
+    setSettingsFilesHost(&boxes);
+    gIntImportTypeMatch = 0;
     CheckContext c;
     c.channel = channel;
     c.channelAmpType = channelType;
     c.online = online;
-    c.messageBox = [&](long id, long) {
-        run.messages.append(id);
-        return answer;
-    };
-    c.setTypeMatch = [&] { run.typeMatchSet = true; };
     run.passed = runImportChecks(type, facts, image, c);
+    run.typeMatchSet = gIntImportTypeMatch == -1;
+    resetSettingsFilesHooks();
+    gIntImportTypeMatch = 0;
     return run;
 }
 

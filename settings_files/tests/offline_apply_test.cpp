@@ -16,7 +16,9 @@ protected:
         c.typeMatch = typeMatch;
         return offlineApplyOf(type)(linesOf(lines), c);
     }
+    void clearLiveGraph() override { ++liveGraphClears; }
     typParamImage& p = gTypParamImage;
+    int liveGraphClears = 0;
 };
 
 TEST_F(OfflineApply, MissingKeysKeepTheDefaultsOrTheCurrentValues)
@@ -36,10 +38,8 @@ TEST_F(OfflineApply, MissingKeysKeepTheDefaultsOrTheCurrentValues)
 
 TEST_F(OfflineApply, TheFilesDecimalPointComesBeforeEveryLevel)
 {
-    int cleared = 0;
-    settingsFilesHooks().clearLiveGraph = [&] { ++cleared; };
     ASSERT_TRUE(apply(1, {"HIGH THRESHOLD LEVEL=1500", "DECIMAL POINT=3"}));
-    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(liveGraphClears, 1);
     EXPECT_EQ(p.lngPoint, 3);
     EXPECT_EQ(p.dblPointFactor, 10);
     EXPECT_EQ(p.dblHighThreshold, 150);

@@ -42,8 +42,10 @@ protected:
         ok = writeSettingsOnline(type, linesOf(lines), c, target);
         return target.commands;
     }
+    void intensityModeWritten(int32_t oldMode, int32_t newMode) override { intensityChanges.append({oldMode, newMode}); }
     RecordingTarget target;
     bool ok = false;
+    QList<std::pair<int, int>> intensityChanges;
 };
 
 TEST_F(OnlineApply, ThresholdsGoLowFirstWhenThePresentHighLiesAboveTheNewLow)
@@ -164,13 +166,11 @@ TEST_F(OnlineApply, DifferentialIsSkippedForTwoWithHoldMinusOne)
 
 TEST_F(OnlineApply, IntensityBookkeeping)
 {
-    QList<std::pair<int, int>> changes;
     OnlineContext c;
     c.imageIntensityMode = 2;
-    c.intensityModeWritten = [&](int32_t o, int32_t n) { changes.append({o, n}); };
     const QStringList cmds = run(2, {"INTENSITY MODE=1", "MEASURE=5"}, c);
     EXPECT_EQ(cmds.mid(1, 2), QStringList({"W 8004=1b", "W C015=5"}));
-    EXPECT_EQ(changes, (QList<std::pair<int, int>>{{2, 1}}));
+    EXPECT_EQ(intensityChanges, (QList<std::pair<int, int>>{{2, 1}}));
     EXPECT_EQ(subDigitalSaveAfter(0, 0, 1), 0);
     EXPECT_EQ(subDigitalSaveAfter(2, 0, 1), 1);
     EXPECT_EQ(subDigitalSaveAfter(2, 1, 2), 3);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,26 +38,57 @@ protected:
     void SetUp() override
     {
         SettingsFilesTest::SetUp();
-        settingsFilesHooks().recordFileName = [this](const QString& p) { recorded.append(p); };
-        settingsFilesHooks().setMainCaption = [this](const QString& p) { captions.append(p); };
     }
+    void recordFileName(const QString& p) override { recorded.append(p); }
+    void setMainCaption(const QString& p) override { captions.append(p); }
     void TearDown() override
     {
         subClosePort();
         sim.reset();
         SettingsFilesTest::TearDown();
     }
-    SaveDialogs dialogs(int choice, const QString& comment, const QString& path)
-    {
-        SaveDialogs d;
-        d.askComment = [=] {
+    // The comment window answering with the choice (and the comment), the file dialog
+    // with the path.
+    struct ScriptedSave final : SaveDialogs {
+        int choice;
+        QString comment;
+        QString path;
+        ScriptedSave(int c, const QString& text, const QString& p) : choice(c), comment(text), path(p) {}
+        void askComment() const override
+        {
             gIntCommentChoice = static_cast<int16_t>(choice);
             if (choice == CommentAdded)
                 gStrComment = core::commentBlock(comment);
-        };
-        d.askPath = [=] { return path; };
-        return d;
+        }
+        QString askPath() const override { return path; }
+    };
+    static ScriptedSave dialogs(int choice, const QString& comment, const QString& path)
+    {
+        return ScriptedSave(choice, comment, path);
     }
+    // The file dialog and the comparison window as the test sets them (unset: cancelled,
+    // nothing shown).
+    struct ScriptedLoad final : LoadDialogs {
+        std::function<QString()> path;
+        std::function<void(const CompareTable&, const QString&)> comparison;
+        QString askPath() const override { return path ? path() : QString(); }
+        void showComparison(const CompareTable& rows, const QString& p) const override
+        {
+            if (comparison)
+                comparison(rows, p);
+        }
+    };
+    // OK's question and progress as the test sets them (unset: declined, nothing shown).
+    struct ScriptedApply final : ApplyUi {
+        std::function<bool(int)> question;
+        std::function<void(int)> percent;
+        bool confirm(int channel) const override { return question && question(channel); }
+        void progress(int p) const override
+        {
+            if (percent)
+                percent(p);
+        }
+    };
     // Online on channel 1 of an emulated amplifier of the type.
     void online(int type, const std::vector<ampsim::FaultRule>& faults = {})
     {
@@ -153,9 +185,9 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
     const QString path = dir.filePath(QStringLiteral("c.txt"));
     writeAll(path, "#comment\r\nAVERAGE=8\r\nAMP TYPE=2\r\n");
     int shown = 0;
-    LoadDialogs d;
-    d.askPath = [&] { return path; };
-    d.showComparison = [&](const CompareTable&, const QString&) { ++shown; };
+    ScriptedLoad d;
+    d.path = [&] { return path; };
+    d.comparison = [&](const CompareTable&, const QString&) { ++shown; };
     EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
     EXPECT_EQ(messages, QList<long>{527});
     EXPECT_EQ(shown, 0);
@@ -168,7 +200,7 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
 
     writeAll(path, "AVERAGE=8\r\nAMP TYPE=1\r\n");
     QString shownPath;
-    d.showComparison = [&](const CompareTable& rows, const QString& p) {
+    d.comparison = [&](const CompareTable& rows, const QString& p) {
         ++shown;
         shownPath = p;
         EXPECT_EQ(rows.rows[1].file.text, QStringLiteral("8#1036"));
@@ -177,7 +209,7 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shownPath, path);
 
-    d.askPath = [&] { return dir.filePath(QStringLiteral("c.txt.bak")); };
+    d.path = [&] { return dir.filePath(QStringLiteral("c.txt.bak")); };
     EXPECT_EQ(importSettings(1, d), LoadOutcome::Cancelled);
 }
 
@@ -193,9 +225,9 @@ TEST_F(SaveLoad, LoadRefusesAFileFarTooLarge)
         ASSERT_TRUE(f.resize(50 * 1024 * 1024));
     }
     int shown = 0;
-    LoadDialogs d;
-    d.askPath = [&] { return path; };
-    d.showComparison = [&](const CompareTable&, const QString&) { ++shown; };
+    ScriptedLoad d;
+    d.path = [&] { return path; };
+    d.comparison = [&](const CompareTable&, const QString&) { ++shown; };
     EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
     EXPECT_EQ(messages, QList<long>{1995});
     EXPECT_EQ(messageInserts, QStringList{path});
@@ -207,7 +239,7 @@ TEST_F(SaveLoad, OfflineOkAppliesToTheImageAndRecordsNothing)
 {
     useType(1, 0);
     setImportLines(sftest::linesOf({"AVERAGE=8"}));
-    ApplyUi ui;
+    ScriptedApply ui;
     EXPECT_EQ(applyLoadedFile(1, QStringLiteral("/x.txt"), ui), ApplyOutcome::AppliedOffline);
     EXPECT_EQ(gTypParamImage.lngAverage, 8);
     EXPECT_TRUE(recorded.isEmpty());
@@ -218,9 +250,9 @@ TEST_F(SaveLoad, OnlineOkRecordsTheFileOnlyWhenTheApplyCompleted)
 {
     online(6);
     setImportLines(sftest::linesOf({"AVERAGE=8"}));
-    ApplyUi ui;
+    ScriptedApply ui;
     int channelAsked = 0;
-    ui.confirm = [&](int ch) {
+    ui.question = [&](int ch) {
         channelAsked = ch;
         return false;
     };
@@ -229,8 +261,8 @@ TEST_F(SaveLoad, OnlineOkRecordsTheFileOnlyWhenTheApplyCompleted)
     EXPECT_TRUE(sim->commands().empty());
 
     QList<int> progress;
-    ui.confirm = [](int) { return true; };
-    ui.progress = [&](int p) { progress.append(p); };
+    ui.question = [](int) { return true; };
+    ui.percent = [&](int p) { progress.append(p); };
     EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/x.txt"), ui), ApplyOutcome::AppliedOnline);
     EXPECT_EQ(progress, (QList<int>{50, 55, 60, 65, 70, 78, 83, 88, 93, 100}));
     EXPECT_EQ(recorded, QStringList{QStringLiteral("/x.txt")});

@@ -42,7 +42,9 @@ public:
     QList<int> answers;
 };
 
-class SettingsFilesTest : public ::testing::Test {
+// The fixture is the settings files' host: messages answered and recorded, errors and
+// ends recorded; a test fixture overrides what else it watches.
+class SettingsFilesTest : public ::testing::Test, public sfile::SettingsFilesHost {
 protected:
     void SetUp() override
     {
@@ -54,14 +56,7 @@ protected:
         lnk::resetLinkLibrary();
         gLngOnline = 0;
         gDblChCount = 1;
-        sfile::SettingsFilesHooks& hooks = sfile::settingsFilesHooks();
-        hooks.messageBox = [this](long id, long, const QString& insert) {
-            messages.append(id);
-            messageInserts.append(insert);
-            return answers.isEmpty() ? 1L : answers.takeFirst();
-        };
-        hooks.reportError = [this](const QString& d) { errors.append(d); };
-        hooks.appEnd = [this] { ++appEnds; };
+        sfile::setSettingsFilesHost(this);
         gLngEnglish = 1;
         useType(0, 1);
     }
@@ -80,6 +75,15 @@ protected:
         gAryAmpSubType.assign(static_cast<size_t>(channel) + 1, 0);
         gIntCurCh = static_cast<int16_t>(channel);
     }
+
+    long messageBox(long id, long, const QString& insert) override
+    {
+        messages.append(id);
+        messageInserts.append(insert);
+        return answers.isEmpty() ? 1L : answers.takeFirst();
+    }
+    void reportError(const QString& d) override { errors.append(d); }
+    void appEnd() override { ++appEnds; }
 
     RecordingBoxes boxes;
     QList<long> messages;         // message ids shown, in order

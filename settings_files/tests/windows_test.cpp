@@ -47,6 +47,8 @@ protected:
         ctl::setFileDialogService(&dialogs);
         gIntOpenDialogs = 0;
     }
+    void refreshScreens() override { ++screenRefreshes; }
+    int screenRefreshes = 0;
     void TearDown() override
     {
         ctl::resetFileDialogService();
@@ -156,12 +158,11 @@ TEST_F(SettingsFileWindows, BackAppliesNothingAndARefusedFileShowsNoWindow)
     f.write("AVERAGE=9\r\nAMP TYPE=6\r\n");
     f.close();
     dialogs.answerFile(path);
-    int refreshed = 0;
-    settingsFilesHooks().refreshScreens = [&] { ++refreshed; };
+    screenRefreshes = 0;
     whenShown<FrmSetteiImp>([](FrmSetteiImp& w) { w.cmdModoru->click(); });
     runImportSettings(6);
     EXPECT_NE(gTypParamImage.lngAverage, 9);
-    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(screenRefreshes, 1);
     EXPECT_EQ(gIntOpenDialogs, 0);
 
     useType(2, 0);
