@@ -104,12 +104,9 @@ void FrmSetteiImp::build()
     // The header row over the first column.
     placeRow(0, 0, kHeaderTop);
     setHeaderRowCaptions(lblItem(0), lblField(0));
-    const GroupBoxLayout laid = layOutGroupBoxes(this, type_, false, groups, columns_, lblDisp1, lblDisp);
-    for (const GroupBoxLayout::Row& row : laid.rows)
+    groups_ = layOutGroupBoxes(this, type_, false, groups, columns_, lblDisp1, lblDisp);
+    for (const GroupBoxLayout::Row& row : groups_.rows)
         placeRow(row.row, row.column, row.y);
-    boxes_.insert(boxes_.end(), laid.boxes.begin(), laid.boxes.end());
-    captions_.insert(captions_.end(), laid.captions.begin(), laid.captions.end());
-    rowsBottom_ = std::max(rowsBottom_, laid.rowsBottom);
     // Captions that stand on no box (the air-particle headers) still exist.
     for (int i = 0; i < static_cast<int>(compareCaptionIds(type_).size()); ++i)
         if (!fixedDesign(type_) && !lblDisp.hasIndex(i))
@@ -168,13 +165,13 @@ void FrmSetteiImp::layOut()
             x += width;
         }
     }
-    for (const auto& [box, column] : boxes_)
+    for (const auto& [box, column] : groups_.boxes)
         box->move(left(column), box->y());
-    for (const auto& [caption, column] : captions_)
+    for (const auto& [caption, column] : groups_.captions)
         caption->move(left(column) + 3, caption->y());
     lblFileNm->setGeometry(lblChange(0)->geometry());
 
-    const QSize content(left(columns_) - kColumnGap + kMargin, rowsBottom_ + 10 + 25 + 10);
+    const QSize content(left(columns_) - kColumnGap + kMargin, groups_.rowsBottom + 10 + 25 + 10);
     sizeToDesign(this, kDesignSizes[type_], content);
     const int w = QWidget::width();
     const int buttonsTop = QWidget::height() - 10 - 25;

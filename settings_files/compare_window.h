@@ -9,6 +9,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/progress_bar.h"
 #include "settings_files/compare_rows.h"
+#include "settings_files/window_support.h"
 
 #include <utility>
 #include <vector>
@@ -56,10 +57,8 @@ private:
     int type_;
     QString path_;
     int columns_ = 1;
-    int rowsBottom_ = 0;
     std::vector<std::pair<int, int>> shownRows_;               // row, column
-    std::vector<std::pair<ctl::Label*, int>> boxes_;           // group box, column
-    std::vector<std::pair<ctl::Label*, int>> captions_;        // group caption, column
+    sfile::GroupBoxLayout groups_;   // the group boxes, their captions and rows
 };
 
 // The window name of an amplifier type's comparison window.

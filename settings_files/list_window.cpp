@@ -133,12 +133,9 @@ void FrmIchiran::build()
     };
     placeRow(0, 0, kHeaderTop);
     setHeaderRowCaptions(lblItem(0), lblField(0));
-    const GroupBoxLayout laid = layOutGroupBoxes(this, type_, true, groups, columns_, lblDisp1, lblDisp);
-    for (const GroupBoxLayout::Row& row : laid.rows)
+    groups_ = layOutGroupBoxes(this, type_, true, groups, columns_, lblDisp1, lblDisp);
+    for (const GroupBoxLayout::Row& row : groups_.rows)
         placeRow(row.row, row.column, row.y);
-    boxes_.insert(boxes_.end(), laid.boxes.begin(), laid.boxes.end());
-    captions_.insert(captions_.end(), laid.captions.begin(), laid.captions.end());
-    rowsBottom_ = std::max(rowsBottom_, laid.rowsBottom);
     for (int i = 0; i < static_cast<int>(listCaptionIds(type_).size()); ++i)
         if (!fixedDesign(type_) && !lblDisp.hasIndex(i))
             lblDisp.add(i, new ctl::Label(QStringLiteral("lblDisp"), QString(), this))->hide();
@@ -171,11 +168,11 @@ void FrmIchiran::layOut()
         lblItem(r)->setGeometry(left(column) + kBoxWidth, top, itemWidth, kRowPitch + 1);
         lblField(r)->setGeometry(left(column) + kBoxWidth + itemWidth, top, valueWidth, kRowPitch + 1);
     }
-    for (const auto& [box, column] : boxes_)
+    for (const auto& [box, column] : groups_.boxes)
         box->move(left(column), box->y());
-    for (const auto& [caption, column] : captions_)
+    for (const auto& [caption, column] : groups_.captions)
         caption->move(left(column) + 3, caption->y());
-    const QSize content(left(columns_) - kColumnGap + kMargin, rowsBottom_ + 10 + 25 + 10);
+    const QSize content(left(columns_) - kColumnGap + kMargin, groups_.rowsBottom + 10 + 25 + 10);
     sizeToDesign(this, kDesignSizes[type_], content);
     back->setGeometry(QWidget::width() - kMargin - 75, QWidget::height() - 10 - 25, 75, 25);
 }

@@ -7,6 +7,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "settings_files/list_rows.h"
+#include "settings_files/window_support.h"
 
 #include <cstdint>
 #include <utility>
@@ -37,10 +38,8 @@ private:
     void build();
     int type_;
     int columns_ = 1;
-    int rowsBottom_ = 0;
     std::vector<std::pair<int, int>> shownRows_;          // row, column
-    std::vector<std::pair<ctl::Label*, int>> boxes_;      // group box, column
-    std::vector<std::pair<ctl::Label*, int>> captions_;   // group caption, column
+    sfile::GroupBoxLayout groups_;   // the group boxes, their captions and rows
 };
 
 QString listWindowName(int ampType);
