@@ -30,9 +30,21 @@
 
 namespace {
 
-// The settings pages open the adjustment windows; the scaling windows show the value
-// texts of the settings files and, when their live reading fails, halt the monitor and
-// the digital display's polling.
+// The value texts of the settings files; a failed live reading halts the monitor and the
+// digital display's polling.
+class ProgramScalingHost final : public wiz::ScalingHost {
+public:
+    QString intensityModeText(int32_t mode) override { return sfile::fnkIntensityModeText(mode); }
+    QString calcFunctionText(int32_t value) override { return sfile::fnkCalcFunctionText(value); }
+    QString onOffTextInt(int16_t flag) override { return sfile::fnkOnOffTextInt(flag); }
+    void haltMonitoring() override
+    {
+        gIntMonitorHalted = 1;
+        if (auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain"))))
+            display->setPollInterval(0);
+    }
+};
+
 // The settings window opens the adjustment windows and sets the graph cursors.
 class SettingsWindowLinks : public CfgScreenLinks {
 public:
@@ -44,19 +56,13 @@ public:
     }
 };
 
+// The settings window reaches the adjustment windows, the scaling windows their host.
 void wireWizards()
 {
     static SettingsWindowLinks settingsWindowLinks;
     setCfgScreenLinks(&settingsWindowLinks);
-    wiz::ScalingHooks& scaling = wiz::scalingHooks();
-    scaling.intensityModeText = [](int32_t mode) { return sfile::fnkIntensityModeText(mode); };
-    scaling.calcFunctionText = [](int32_t value) { return sfile::fnkCalcFunctionText(value); };
-    scaling.onOffTextInt = [](int16_t flag) { return sfile::fnkOnOffTextInt(flag); };
-    scaling.haltMonitoring = [] {
-        gIntMonitorHalted = 1;
-        if (auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain"))))
-            display->setPollInterval(0);
-    };
+    static ProgramScalingHost scaling;
+    wiz::setScalingHost(&scaling);
 }
 
 // A screen switch, once it has read the settings of the current channel, lets the graph

@@ -194,20 +194,33 @@ bool transferRunning()
            || (gLngState >= StWriteBegin && gLngState <= StVerify);
 }
 
+namespace {
+
+// The transfer window's events and bar during a send.
+class WindowXmodemEvents final : public XmodemEvents {
+public:
+    explicit WindowXmodemEvents(TransferUi& ui) : ui_(ui) {}
+    void idle() const override { ui_.processEvents(); }
+    void progress(long bytes) const override { ui_.setProgressValue(bytes); }
+    // A line that went away is told by the next command (which tries to open it
+    // again), not as a port error of its own.
+    void writeFailed(const QString& description) const override
+    {
+        if (!(gObjComm && gObjComm->lineLost()))
+            showPortError(description);
+    }
+
+private:
+    TransferUi& ui_;
+};
+
+} // namespace
+
 long sendLoadedImage(TransferUi& u)
 {
     if (!gObjComm)
         return kErrPortWrite;
-    XmodemCallbacks callbacks;
-    callbacks.idle = [&u] { u.processEvents(); };
-    callbacks.progress = [&u](long bytes) { u.setProgressValue(bytes); };
-    // A line that went away is told by the next command (which tries to open it
-    // again), not as a port error of its own.
-    callbacks.writeFailed = [](const QString& description) {
-        if (!(gObjComm && gObjComm->lineLost()))
-            showPortError(description);
-    };
-    return fnkXmodemSend(*gObjComm, gBytImage, callbacks);
+    return fnkXmodemSend(*gObjComm, gBytImage, WindowXmodemEvents(u));
 }
 
 bool lastReadBackComplete()

@@ -128,7 +128,7 @@ int lineTimeMs(int baud, qsizetype bytes)
 }
 } // namespace
 
-long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks,
+long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemEvents& events,
                     int64_t eventsFromMs)
 {
     // While an answer is due the wait begins on the line itself: the port's wait returns
@@ -150,10 +150,8 @@ long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::Xmode
             // A line gone away answers nothing more: the wait ends as a silence would.
             if (eventsFromMs > 0 && port.isOpen() && port.lineLost())
                 return XmTimeout;
-            if (callbacks.idle) {
-                callbacks.idle();
-                now = plat::tickMs();
-            }
+            events.idle();
+            now = plat::tickMs();
         }
         const int64_t left = deadlineMs - now;
         if (left <= 0)
@@ -169,17 +167,16 @@ long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::Xmode
     }
 }
 
-long fnkSendBlock(plat::SerialPort& port, const QByteArray& block, const upd::XmodemCallbacks& callbacks)
+long fnkSendBlock(plat::SerialPort& port, const QByteArray& block, const upd::XmodemEvents& events)
 {
     port.clearInput();
     if (port.write(block))
         return 0;
-    if (callbacks.writeFailed)
-        callbacks.writeFailed(QStringLiteral("Operation valid only when the port is open"));
+    events.writeFailed(QStringLiteral("Operation valid only when the port is open"));
     return upd::kErrPortWrite;
 }
 
-long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, const upd::XmodemCallbacks& callbacks,
+long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, const upd::XmodemEvents& events,
                    const upd::XmodemLimits& limits)
 {
     using namespace upd::xm;
@@ -192,7 +189,7 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
         int cans = 0;
         int strays = 0;
         for (;;) {
-            const long b = fnkReceiveByte(port, deadline, callbacks);
+            const long b = fnkReceiveByte(port, deadline, events);
             if (b == CRC_START || b == NAK) {
                 crcMode = b == CRC_START;
                 break;
@@ -239,7 +236,7 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
         int cans = 0;
         bool acknowledged = false;
         while (!acknowledged) {
-            if (const long failed = fnkSendBlock(port, block, callbacks))
+            if (const long failed = fnkSendBlock(port, block, events))
                 return failed;
             const int64_t written = plat::tickMs();
             ++writes;
@@ -250,15 +247,14 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
             // the answer is overdue.
             const int lineMs = lineTimeMs(baud, block.size());
             const bool shadow = lineMs >= kShadowMinMs;
-            if (shadow && (barDue || callbacks.idle))
+            if (shadow)
                 port.waitReadable(lineMs / kLineShareBeforeWindow);
             if (barDue) {
                 barDue = false;
-                if (callbacks.progress)
-                    callbacks.progress(static_cast<long>(sent * kBlockData));
+                events.progress(static_cast<long>(sent * kBlockData));
             }
-            if (shadow && callbacks.idle)
-                callbacks.idle();
+            if (shadow)
+                events.idle();
             if (!nextReady) {
                 prepare(next, sent + 1);
                 nextReady = true;
@@ -267,7 +263,7 @@ long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image, co
             const int64_t eventsFrom = written + lineMs + kAnswerGraceMs;
             bool writeAgain = false;
             while (!writeAgain && !acknowledged) {
-                const long b = fnkReceiveByte(port, deadline, callbacks, eventsFrom);
+                const long b = fnkReceiveByte(port, deadline, events, eventsFrom);
                 if (b == ACK) {
                     acknowledged = true;
                 } else if (b == NAK || b == XmTimeout) {

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace plat { class SerialPort; }
@@ -52,16 +51,19 @@ struct XmodemLimits {
     int maxStrayBeforeStart = 10;
 };
 
-struct XmodemCallbacks {
+// What the sender tells its caller; the defaults do nothing.
+class XmodemEvents {
+public:
+    virtual ~XmodemEvents() = default;
     // Pending window events: run once after each block is written, while the line
     // carries it, and in the byte waits when no block's answer is due (the wait for the
     // start byte, an answer long overdue). Never while an answer may come at any moment.
-    std::function<void()> idle;
+    virtual void idle() const {}
     // Image bytes acknowledged so far, once for every acknowledged block, right after
     // the next block (or EOT) went out.
-    std::function<void(long bytes)> progress;
+    virtual void progress(long) const {}
     // A port write failed: the description of the failure (the caller shows its box).
-    std::function<void(const QString& description)> writeFailed;
+    virtual void writeFailed(const QString&) const {}
 };
 
 // The error number of a failed port write.
@@ -74,16 +76,16 @@ constexpr long kErrPortWrite = 8018;
 // bar and the window events are served while the line carries it, and the next block
 // is put together then.
 long fnkXmodemSend(plat::SerialPort& port, const std::vector<uint8_t>& image,
-                   const upd::XmodemCallbacks& callbacks = {}, const upd::XmodemLimits& limits = {});
+                   const upd::XmodemEvents& events = upd::XmodemEvents(), const upd::XmodemLimits& limits = {});
 
 // One byte from port (0..255), or XmTimeout (4098) once the monotonic clock has passed
 // deadlineMs. Until eventsFromMs the wait only sleeps on the line (an answer is due);
-// from then on every pass that finds nothing waiting runs callbacks.idle first, then
+// from then on every pass that finds nothing waiting runs events.idle first, then
 // sleeps in the port's wait, and (with eventsFromMs set) a line that went away ends the
 // wait as its time running out would.
-long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemCallbacks& callbacks,
+long fnkReceiveByte(plat::SerialPort& port, int64_t deadlineMs, const upd::XmodemEvents& events,
                     int64_t eventsFromMs = 0);
 
 // Empties the receive buffer and writes the whole block; 0 when written, else the
-// failure number (callbacks.writeFailed is told first).
-long fnkSendBlock(plat::SerialPort& port, const QByteArray& block, const upd::XmodemCallbacks& callbacks);
+// failure number (events.writeFailed is told first).
+long fnkSendBlock(plat::SerialPort& port, const QByteArray& block, const upd::XmodemEvents& events);

@@ -20,21 +20,24 @@ bool yes(long messageId)
     return fnkMessageBox(messageId, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes;
 }
 
+// The window disabled for the guard's life, enabled again on every way out.
+class DisabledWindow {
+public:
+    explicit DisabledWindow(PointsWindow& window) : window_(window) { window_.enableWindow(false); }
+    ~DisabledWindow() { window_.enableWindow(true); }
+    DisabledWindow(const DisabledWindow&) = delete;
+    DisabledWindow& operator=(const DisabledWindow&) = delete;
+
+private:
+    PointsWindow& window_;
+};
+
 } // namespace
 
-void AnalogPointsSession::whileDisabled(const std::function<void()>& body)
+PointsWindow& AnalogPointsSession::shown()
 {
-    if (enableWindow)
-        enableWindow(false);
-    struct Enable {
-        AnalogPointsSession& session;
-        ~Enable()
-        {
-            if (session.enableWindow)
-                session.enableWindow(true);
-        }
-    } enableAgain{*this};
-    body();
+    static PointsWindow none;
+    return window ? *window : none;
 }
 
 void AnalogPointsSession::reloadFromImage()
@@ -54,8 +57,7 @@ bool AnalogPointsSession::checkInputs()
     if (!failure)
         return true;
     fnkMessageBox(failure->messageId, vbOKOnly + vbExclamation, failure->insert1, failure->insert2);
-    if (focusField)
-        focusField(failure->field);
+    shown().focusField(failure->field);
     return false;
 }
 
@@ -100,15 +102,15 @@ void AnalogPointsSession::confirmWrite(bool ask, bool keepEdits)
     } else if (!keepEdits) {
         reloadFromImage();
     }
-    if (refresh)
-        refresh();
+    shown().refresh();
 }
 
 void AnalogPointsSession::set()
 {
     if (!checkInputs())
         return;
-    whileDisabled([this] { confirmWrite(true, true); });
+    const DisabledWindow disabled(shown());
+    confirmWrite(true, true);
 }
 
 bool AnalogPointsSession::close()
@@ -119,15 +121,15 @@ bool AnalogPointsSession::close()
         return true;
     if (!checkInputs())
         return false;
-    whileDisabled([this] { confirmWrite(false, false); });
+    const DisabledWindow disabled(shown());
+    confirmWrite(false, false);
     return true;
 }
 
 void AnalogPointsSession::cancel()
 {
     reloadFromImage();
-    if (refresh)
-        refresh();
+    shown().refresh();
 }
 
 } // namespace wiz

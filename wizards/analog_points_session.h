@@ -5,21 +5,26 @@
 // group. The window binds its controls to the fields and redraws after each call.
 #include "wizards/analog_points.h"
 
-#include <functional>
-
 namespace wiz {
+
+// What the session asks of its window; the defaults do nothing.
+class PointsWindow {
+public:
+    virtual ~PointsWindow() = default;
+    // A refused field gets the focus with its whole text selected (field as in
+    // PointsFailure).
+    virtual void focusField(int) {}
+    // The fields and the grid are to be shown again.
+    virtual void refresh() {}
+    // The window is disabled while a write runs, so that no second write can start.
+    virtual void enableWindow(bool) {}
+};
 
 class AnalogPointsSession {
 public:
     AnalogPoints points;
-
-    // A refused field gets the focus with its whole text selected (field as in
-    // PointsFailure).
-    std::function<void(int field)> focusField;
-    // The fields and the grid are to be shown again.
-    std::function<void()> refresh;
-    // The window is disabled while a write runs, so that no second write can start.
-    std::function<void(bool enabled)> enableWindow;
+    // The window (nullptr: none); not owned.
+    PointsWindow* window = nullptr;
 
     // The fields from the image of the current channel.
     void open();
@@ -40,7 +45,7 @@ public:
 private:
     void confirmWrite(bool ask, bool keepEdits);
     void reloadFromImage();
-    void whileDisabled(const std::function<void()>& body);
+    PointsWindow& shown();
 };
 
 } // namespace wiz

@@ -39,12 +39,7 @@ FrmMonitor::FrmMonitor()
     setHeight(5250);
     buildControls();
     wireEvents();
-    session.focusField = [this](int field) { focusField(field); };
-    session.enableWindow = [this](bool on) { setEnabled(on); };
-    session.refresh = [this] {
-        showFields();
-        monitor_Hyoji();
-    };
+    session.window = &sessionWindow_;
     installDialogLoad(*this, [this] { loadWindow(); }, [] {});
 }
 
@@ -265,6 +260,12 @@ void FrmMonitor::colourRows(bool displays, bool outputs)
             p.outputDiffers(i) ? monitor_YELL_COLOR(row) : monitor_GRAY_COLOR(row);
         }
     }
+}
+
+void FrmMonitor::SessionWindow::refresh()
+{
+    form_.showFields();
+    form_.monitor_Hyoji();
 }
 
 void FrmMonitor::focusField(int field)

@@ -62,6 +62,19 @@ private:
     void colourRows(bool displays, bool outputs);
     void focusField(int field);
 
+    // What the session asks of the window.
+    class SessionWindow final : public wiz::PointsWindow {
+    public:
+        explicit SessionWindow(FrmMonitor& form) : form_(form) {}
+        void focusField(int field) override { form_.focusField(field); }
+        void refresh() override;
+        void enableWindow(bool on) override { form_.setEnabled(on); }
+
+    private:
+        FrmMonitor& form_;
+    };
+
     std::unique_ptr<ctl::StdFont> fenwickFont_;
     int syncing_ = 0;
+    SessionWindow sessionWindow_{*this};
 };

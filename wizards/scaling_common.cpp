@@ -27,14 +27,9 @@ int currentType()
     return lnk::ampTypeOf(gIntCurCh);
 }
 
-QString hookText(const std::function<QString(int32_t)>& f, int32_t v)
-{
-    return f ? f(v) : QString();
-}
-
 QString flagText(int16_t flag)
 {
-    return scalingHooks().onOffTextInt ? scalingHooks().onOffTextInt(flag) : QString();
+    return scalingHost().onOffTextInt(flag);
 }
 
 // The range of the grids as value / factor followed by the unit text.
@@ -45,15 +40,24 @@ QString rangeText(double deviceValue, double factor, const QString& unit)
 
 } // namespace
 
-ScalingHooks& scalingHooks()
+namespace {
+ScalingHost* gScalingHost = nullptr;
+} // namespace
+
+void setScalingHost(ScalingHost* host)
 {
-    static ScalingHooks hooks;
-    return hooks;
+    gScalingHost = host;
+}
+
+ScalingHost& scalingHost()
+{
+    static ScalingHost defaults;
+    return gScalingHost ? *gScalingHost : defaults;
 }
 
 void resetScalingHooks()
 {
-    scalingHooks() = ScalingHooks{};
+    gScalingHost = nullptr;
 }
 
 bool isRefusal(const QString& response)
@@ -157,9 +161,9 @@ std::vector<GridRow> rangeGridRows(RowPaint paintWhenOn)
     const QString unit = scalingUnitText();
     if (kSensingModeRow.of(type))
         rows.push_back({fncFenwickLoadResString(msg::kSensingMode),
-                        hookText(scalingHooks().intensityModeText, p.lngIntensityMode), RowPaint::None});
+                        scalingHost().intensityModeText(p.lngIntensityMode), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(msg::kTwoSensorOperation),
-                    hookText(scalingHooks().calcFunctionText, p.lngCalculationFunction), RowPaint::None});
+                    scalingHost().calcFunctionText(p.lngCalculationFunction), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(msg::kScaling), flagText(p.intScalingFlag),
                     p.intScalingFlag == 0 ? RowPaint::Yellow : paintWhenOn});
     rows.push_back({fncFenwickLoadResString(msg::kDisplayRangeUpperEnd), rangeText(range.high, range.factor, unit), RowPaint::None});
@@ -176,9 +180,9 @@ std::vector<GridRow> measureGridRows()
     const typParamImage& p = gTypParamImage;
     if (row.intensityMode)
         rows.push_back({fncFenwickLoadResString(msg::kSensingMode),
-                        hookText(scalingHooks().intensityModeText, p.lngIntensityMode), RowPaint::None});
+                        scalingHost().intensityModeText(p.lngIntensityMode), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(msg::kTwoSensorOperation),
-                    hookText(scalingHooks().calcFunctionText, p.lngCalculationFunction), RowPaint::None});
+                    scalingHost().calcFunctionText(p.lngCalculationFunction), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(msg::kScaling), flagText(p.intScalingFlag),
                     p.intScalingFlag == 0 ? RowPaint::Yellow : RowPaint::None});
     return rows;

@@ -6,23 +6,26 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
 namespace wiz {
 
-// What the scaling windows need of the screens around them; installed by the program,
-// unset members give empty texts and do nothing.
-struct ScalingHooks {
+// What the scaling windows need of the screens around them; the defaults give empty
+// texts and do nothing.
+class ScalingHost {
+public:
+    virtual ~ScalingHost() = default;
     // Texts of coded settings for the grids.
-    std::function<QString(int32_t mode)> intensityModeText;
-    std::function<QString(int32_t value)> calcFunctionText;
-    std::function<QString(int16_t flag)> onOffTextInt;
+    virtual QString intensityModeText(int32_t) { return {}; }
+    virtual QString calcFunctionText(int32_t) { return {}; }
+    virtual QString onOffTextInt(int16_t) { return {}; }
     // A failed live reading stops the digital display's polling and halts the monitor.
-    std::function<void()> haltMonitoring;
+    virtual void haltMonitoring() {}
 };
-ScalingHooks& scalingHooks();
+// The host installed by the program (nullptr: the defaults); it stays alive while installed.
+void setScalingHost(ScalingHost* host);
+ScalingHost& scalingHost();
 void resetScalingHooks();
 
 // A message box to show: id and its inserts.

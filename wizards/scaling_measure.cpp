@@ -47,8 +47,7 @@ LiveReading readLiveValue(double factor)
     const bool read = isDone(response);
     const std::optional<lnk::LiveValue> live = read ? lnk::decodeLiveReply(type, reply) : std::nullopt;
     if (!live) {
-        if (scalingHooks().haltMonitoring)
-            scalingHooks().haltMonitoring();
+        scalingHost().haltMonitoring();
         if (read)
             subReportError(QStringLiteral("The live value reply is too short."));
         return {};

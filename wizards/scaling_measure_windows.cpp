@@ -67,8 +67,7 @@ void liveTick(ctl::Timer& timer, ctl::PictureBox* picture, double factor)
         showDigits(picture, r.shown, liveDigitCount());
     } catch (const std::exception& e) {
         timer.setEnabled(false);
-        if (scalingHooks().haltMonitoring)
-            scalingHooks().haltMonitoring();
+        scalingHost().haltMonitoring();
         subReportError(e);
     }
 }

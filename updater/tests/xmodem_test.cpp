@@ -113,6 +113,22 @@ protected:
     ScriptedPort port_{clock_};
 };
 
+// The sender's events as a test scripts them.
+struct ScriptedEvents final : XmodemEvents {
+    std::function<void()> onIdle;
+    std::function<void(long)> onProgress;
+    void idle() const override
+    {
+        if (onIdle)
+            onIdle();
+    }
+    void progress(long bytes) const override
+    {
+        if (onProgress)
+            onProgress(bytes);
+    }
+};
+
 TEST_F(Xmodem, CrcMatchesTheStandardCheckValue)
 {
     const QByteArray check = "123456789";
@@ -141,8 +157,8 @@ TEST_F(Xmodem, SendsEveryBlockInTheReceiversMode)
         };
         port.feed(QByteArray(1, char(crc ? CRC_START : NAK)));
         std::vector<long> progress;
-        XmodemCallbacks cb;
-        cb.progress = [&](long bytes) { progress.push_back(bytes); };
+        ScriptedEvents cb;
+        cb.onProgress = [&](long bytes) { progress.push_back(bytes); };
         EXPECT_EQ(fnkXmodemSend(port, data, cb), XmOk);
         EXPECT_EQ(received, data);
         ASSERT_EQ(progress.size(), 300u);
@@ -166,9 +182,9 @@ TEST_F(Xmodem, NextBlockGoesOutBeforeTheWindowIsServed)
         answerDue = true;
         return QByteArray();
     };
-    XmodemCallbacks cb;
-    cb.progress = [&](long bytes) { events.push_back("bar " + std::to_string(bytes / kBlockData)); };
-    cb.idle = [&] {
+    ScriptedEvents cb;
+    cb.onProgress = [&](long bytes) { events.push_back("bar " + std::to_string(bytes / kBlockData)); };
+    cb.onIdle = [&] {
         events.push_back("events");
         if (answerDue) {
             answerDue = false;
@@ -206,8 +222,8 @@ TEST_F(Xmodem, WindowIsServedOnlyWhileNoAnswerIsDue)
             return QByteArray();
         };
         std::vector<int64_t> eventsAt;
-        XmodemCallbacks cb;
-        cb.idle = [&] { eventsAt.push_back(clock_.monotonicMs()); };
+        ScriptedEvents cb;
+        cb.onIdle = [&] { eventsAt.push_back(clock_.monotonicMs()); };
         port.feed(QByteArray(1, char(CRC_START)));
         ASSERT_EQ(fnkXmodemSend(port, image(3), cb), XmOk) << c.name;
         ASSERT_EQ(writesAt.size(), 4u) << c.name;   // three blocks and EOT
@@ -239,10 +255,10 @@ TEST_F(Xmodem, UsualBlockAsksTheLineOnlyWhatItMust)
         port.answerLater(QByteArray(1, char(ACK)), 35);
         return QByteArray();
     };
-    XmodemCallbacks cb;
+    ScriptedEvents cb;
     std::vector<int> waitsBeforeEvents;
-    cb.idle = [&] { waitsBeforeEvents.push_back(static_cast<int>(port.waitsMs.size())); };
-    cb.progress = [](long) {};
+    cb.onIdle = [&] { waitsBeforeEvents.push_back(static_cast<int>(port.waitsMs.size())); };
+    cb.onProgress = [](long) {};
     port.feed(QByteArray(1, char(CRC_START)));
     ASSERT_EQ(fnkXmodemSend(port, image(3), cb), XmOk);
     ASSERT_EQ(port.writes.size(), 4u);   // three blocks and EOT
@@ -332,8 +348,8 @@ TEST_F(Xmodem, StartOfTheTransfer)
     for (const auto& c : cases) {
         ScriptedPort port(clock_);
         qsizetype next = 0;
-        XmodemCallbacks cb;
-        cb.idle = [&] {
+        ScriptedEvents cb;
+        cb.onIdle = [&] {
             if (next < c.arriving.size() && port.bytesWaiting() == 0)
                 port.feed(c.arriving.mid(next++, 1));
         };

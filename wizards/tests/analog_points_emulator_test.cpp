@@ -13,7 +13,7 @@ namespace {
 
 using namespace wiz;
 
-class AnalogPointsEmulator : public wiztest::WizardFixture {
+class AnalogPointsEmulator : public wiztest::WizardFixture, public PointsWindow {
 protected:
     // What the opener does before it shows the window, then the window's load.
     void open(AnalogPointsSession& s)
@@ -24,8 +24,7 @@ protected:
         setParam(gIntCurCh, 0xC017, std::llround(gTypParamImage.dblRangeMax * factor));
         setParam(gIntCurCh, 0xC01B, std::llround(gTypParamImage.dblRangeMin * factor));
         ASSERT_TRUE(fnkReadMonitorFocusGroup(0));
-        s.focusField = [this](int field) { focused << field; };
-        s.enableWindow = [this](bool on) { enables << on; };
+        s.window = this;
         s.open();
         sim->clearLog();
     }
@@ -47,6 +46,8 @@ protected:
                + QStringLiteral("%1").arg(v < 0 ? -v : v, 4, 16, QLatin1Char('0')).toUpper();
     }
 
+    void focusField(int field) override { focused << field; }
+    void enableWindow(bool on) override { enables << on; }
     QList<int> focused;
     QList<bool> enables;
 };
@@ -109,7 +110,7 @@ TEST_F(AnalogPointsEmulator, TheAmplifiersOwnPointsAreTakenAsTheyAre)
         const int64_t point1 = param(0xC017);
         const int64_t point2 = param(0xC01B);
         AnalogPointsSession s;
-        s.focusField = [this](int field) { focused << field; };
+        s.window = this;
         s.open();
         EXPECT_EQ(s.points.display, c.display);
         EXPECT_TRUE(s.checkInputs());

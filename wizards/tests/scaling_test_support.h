@@ -47,7 +47,7 @@ inline QStringList changes(const QStringList& tokens)
     return out;
 }
 
-class ScalingFixture : public readtest::EmulatorFixture {
+class ScalingFixture : public readtest::EmulatorFixture, public wiz::ScalingHost {
 protected:
     void SetUp() override
     {
@@ -56,8 +56,9 @@ protected:
         gStrVarReadCmd = QStringLiteral("0101E2");
         core::resetInterfaceState();
         wiz::resetScalingHooks();
-        wiz::scalingHooks().haltMonitoring = [this] { ++halts; };
+        wiz::setScalingHost(this);
     }
+    void haltMonitoring() override { ++halts; }
     void TearDown() override
     {
         wiz::resetScalingHooks();
