@@ -1,6 +1,7 @@
 #include "app/screen_wiring.h"
 
 #include "frame/shell/screen_registry.h"
+#include "frame/shell/window_layout.h"
 #include "app/cross_screen_hooks.h"
 #include "app/view_file_wiring.h"
 #include "monitoring/graph/graph_display.h"
@@ -22,6 +23,7 @@
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/dialog_double_window.h"
 #include "settings_screen/settings_mode_screen.h"
+#include "settings_screen/settings_screen_outside.h"
 #include "settings_screen/teach_window.h"
 #include "wizards/analog_registration.h"
 #include "wizards/scaling_common.h"
@@ -43,6 +45,16 @@ public:
         if (auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain"))))
             display->setPollInterval(0);
     }
+};
+
+// The main window's caption, the graph settings re-applied after the two-value dialog
+// stored new targets, and the wizards' seven-segment digits showing what the threshold
+// writers set.
+class SettingsScreenOutside final : public cfgscr::SettingsScreenOutside {
+public:
+    void setMainCaption(const QString& name) override { subSetMainCaption(name); }
+    void refreshGraphSettings() override { subReSetGrpDisplay(-1); }
+    void showThresholdDigits(int kind, double value, int digits) override { wiz::subShowSegmentValue(kind, value, digits); }
 };
 
 // The settings window opens the adjustment windows and sets the graph cursors.
@@ -104,10 +116,8 @@ void startup::registerScreens()
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
-    // The threshold writers show what they set in the wizards' seven-segment digits.
-    cfgscr::thresholdDigitsHook = [](int kind, double value, int digits) { wiz::subShowSegmentValue(kind, value, digits); };
-    // The two-value dialog re-applies the graph settings after it stored new targets.
-    cfgscr::dialogDoubleGraphHook = [] { subReSetGrpDisplay(-1); };
+    static SettingsScreenOutside settingsOutside;
+    cfgscr::setSettingsScreenOutside(&settingsOutside);
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.
     static BankPanelGraph graph;

@@ -8,16 +8,15 @@
 #include "platform/controls/text_box.h"
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/settings_screen_outside.h"
 
 #include <exception>
 
 namespace cfgscr {
 
-std::function<void()> dialogDoubleGraphHook;
-
 void resetDialogDoubleGlobals()
 {
-    dialogDoubleGraphHook = nullptr;
+    setSettingsScreenOutside(nullptr);
 }
 
 } // namespace cfgscr
@@ -154,8 +153,7 @@ void FrmDialogDouble::okClicked()
             fnkMessageBox(failure->messageId, vbOKOnly, failure->insert1, failure->insert2);
             return;
         }
-        if (dialogDoubleGraphHook)
-            dialogDoubleGraphHook();
+        settingsScreenOutside().refreshGraphSettings();
         showMarks();
         unload();
     } catch (const std::exception& e) {

@@ -45,8 +45,6 @@ private:
 };
 
 namespace cfgscr {
-// Re-applies the stored graph settings after the dialog stored new targets; installed
-// by the program, unset does nothing.
-extern std::function<void()> dialogDoubleGraphHook;
+// Back to no outside of the settings screen (no graph refresh after a store).
 void resetDialogDoubleGlobals();
 } // namespace cfgscr

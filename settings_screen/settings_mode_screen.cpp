@@ -70,7 +70,6 @@ void installWindowHooks()
 {
     static SettingsModeHooks hooks;
     setCfgWindowHooks(&hooks);
-    setMainCaptionHook = [](const QString& name) { subSetMainCaption(name); };
 }
 
 } // namespace

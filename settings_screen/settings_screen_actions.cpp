@@ -13,10 +13,9 @@
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/page3to9_window.h"
 #include "settings_screen/settings_file_services.h"
+#include "settings_screen/settings_screen_outside.h"
 
 namespace cfgscr {
-
-std::function<void(const QString& fileName)> setMainCaptionHook;
 
 void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
 {
@@ -25,8 +24,7 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
         cfg->cfg_SetteiAll();
         cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
     }
-    if (setMainCaptionHook)
-        setMainCaptionHook(gStrSettingFileName);
+    settingsScreenOutside().setMainCaption(gStrSettingFileName);
     if (sensor && sensor->tabSensor)
         sensor->tabSensor->setSelectedIndex(1);
     fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), -1);

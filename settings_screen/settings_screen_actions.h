@@ -14,9 +14,6 @@ class FrmCfgSub;
 
 namespace cfgscr {
 
-// The main window's caption with the settings file's name (the shell's).
-extern std::function<void(const QString& fileName)> setMainCaptionHook;
-
 // The side windows' buttons act on the settings window of the current channel.
 void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub);
 // Load Settings: the routine of the amplifier type, then every page laid out again, the

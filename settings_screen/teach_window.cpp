@@ -20,6 +20,7 @@
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/teach_panel.h"
+#include "settings_screen/settings_screen_outside.h"
 
 #include <QApplication>
 #include <QObject>
@@ -29,11 +30,9 @@
 
 namespace cfgscr {
 
-std::function<void(int kind, double value, int digits)> thresholdDigitsHook;
-
 void resetTeachWindowGlobals()
 {
-    thresholdDigitsHook = nullptr;
+    setSettingsScreenOutside(nullptr);
 }
 
 namespace {
@@ -141,8 +140,7 @@ public:
     void lockMenus(bool on) override { cfgWindowHooks().setMainMenusEnabled(on); }
     void showSegment(int kind, double value, int digits) override
     {
-        if (thresholdDigitsHook)
-            thresholdDigitsHook(kind, value, digits);
+        settingsScreenOutside().showThresholdDigits(kind, value, digits);
     }
     void resumeMonitoring() override { subResumeMonitoring(); }
 };

@@ -1,7 +1,6 @@
 #pragma once
 // The threshold tab of the Current Settings side window: the controls of the target
 // choice, the direct input and the teaching, bound to the teaching panel's state.
-#include <functional>
 
 class FrmCfgSensor;
 
@@ -25,9 +24,7 @@ void resetTeachPanel(FrmCfgSensor& window);
 // windows and the Setting List button; any other value enables them again.
 void teach_OnOff(int flag);
 
-// The threshold digits (kind 1 HIGH, 2 LOW, with the display's digit count), shown by
-// the adjustment wizards' painter; installed by the program, unset does nothing.
-extern std::function<void(int kind, double value, int digits)> thresholdDigitsHook;
+// Back to no outside of the settings screen (the threshold digits go nowhere).
 void resetTeachWindowGlobals();
 
 } // namespace cfgscr

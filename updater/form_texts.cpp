@@ -2,6 +2,7 @@
 
 #include "updater/messages.h"
 #include "updater/string_table.h"
+#include "updater/transfer.h"
 #include "updater/updater_globals.h"
 
 #include <QHash>
@@ -12,12 +13,6 @@ QHash<QString, std::function<void()>>& routines()
 {
     static QHash<QString, std::function<void()>> r;
     return r;
-}
-
-std::function<QString(int)>& imageRow()
-{
-    static std::function<QString(int)> source;
-    return source;
 }
 
 } // namespace
@@ -42,15 +37,12 @@ QString progressMessage(const QString& title, const QString& version, bool engli
     return text.trimmed();
 }
 
-void setImageRowSource(std::function<QString(int column)> source)
-{
-    imageRow() = std::move(source);
-}
-
 QString waitMessage()
 {
-    const QString title = imageRow() ? imageRow()(0) : QString();
-    const QString version = imageRow() ? imageRow()(1) : QString();
+    constexpr int kImageRow = 2;
+    TransferUi* ui = transferUi();
+    const QString title = ui ? ui->titleCaption(kImageRow) : QString();
+    const QString version = ui ? ui->versionCaption(kImageRow) : QString();
     return progressMessage(title, version, gLngLangIndex != 0);
 }
 

@@ -13,8 +13,8 @@ void unregisterTextRoutine(const QString& windowName);
 // "<T> is under updating to ver<V>." (English) or "<T> のソフトウェアを ver<V> にアップデート中です。"
 // (Japanese), trimmed.
 QString progressMessage(const QString& title, const QString& version, bool english);
-// The progress message from the main window's image row (set by the main window).
-void setImageRowSource(std::function<QString(int column)> source);
+// The progress message from the main window's image row (row 2 of the transfer's
+// window; empty without one).
 QString waitMessage();
 
 } // namespace upd

@@ -130,9 +130,6 @@ FrmMain::FrmMain() : ctl::Form(QStringLiteral("frmMain"))
         cancel = 1;
     };
     registerTextRoutine(QStringLiteral("frmMain"), [this] { subCaptionsMain(); });
-    setImageRowSource([this](int column) {
-        return column == 0 ? lblTitle(2)->caption() : lblVersion(2)->caption();
-    });
     setTransferUi(this);
     onLoad = [this] { formLoad(); };
 }
@@ -142,7 +139,6 @@ FrmMain::~FrmMain()
     if (transferUi() == this)
         setTransferUi(nullptr);
     unregisterTextRoutine(QStringLiteral("frmMain"));
-    setImageRowSource(nullptr);
 }
 
 void FrmMain::formLoad()

@@ -17,7 +17,10 @@ int main(int argc, char** argv)
     ctl::QtMessageBoxService boxes;
     plat::setMessageBoxService(&boxes);
     upd::installLinkHooks();
-    upd::setLanguageWindowHook(upd::showLanguageWindow);
+    struct LanguageWindow final : upd::LanguageChoice {
+        void showLanguageWindow() override { upd::showLanguageWindow(); }
+    } languageWindow;
+    upd::setLanguageChoice(&languageWindow);
 
     upd::FrmStartUp startUp;
     startUp.load();

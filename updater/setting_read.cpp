@@ -9,27 +9,30 @@
 #include <QLocale>
 
 namespace {
-std::function<int()> gLangIdSource;
-std::function<void()> gLanguageWindow;
+upd::LanguageChoice* gChoice = nullptr;
+
+upd::LanguageChoice& languageChoice()
+{
+    static upd::LanguageChoice defaults;
+    return gChoice ? *gChoice : defaults;
+}
 } // namespace
 
 namespace upd {
 
-int userDefaultLangId()
+int LanguageChoice::userDefaultLangId() const
 {
-    if (gLangIdSource)
-        return gLangIdSource();
     return QLocale::system().language() == QLocale::Japanese ? kLangIdJapanese : 1033;
 }
 
-void setUserLangIdSource(std::function<int()> source)
+void setLanguageChoice(LanguageChoice* choice)
 {
-    gLangIdSource = std::move(source);
+    gChoice = choice;
 }
 
-void setLanguageWindowHook(std::function<void()> show)
+int userDefaultLangId()
 {
-    gLanguageWindow = std::move(show);
+    return languageChoice().userDefaultLangId();
 }
 
 long languageIndexOf(const QString& value)
@@ -52,8 +55,7 @@ int portOf(const QString& value)
 
 void resetSettingRead()
 {
-    gLangIdSource = nullptr;
-    gLanguageWindow = nullptr;
+    gChoice = nullptr;
 }
 
 } // namespace upd
@@ -71,8 +73,7 @@ bool fnkSettingRead()
             gLngLangIndex = index;
         } else {
             gLngLangIndex = upd::userDefaultLangId() == upd::kLangIdJapanese ? 0 : 1;
-            if (gLanguageWindow)
-                gLanguageWindow();
+            languageChoice().showLanguageWindow();
         }
         gLngTextOffset = gLngLangIndex == 0 ? 0 : 10000;
 

@@ -3,20 +3,25 @@
 // user's language and the language window) and the COM port ([IFU] COM). It never writes
 // the file.
 #include <QString>
-#include <functional>
 
 namespace upd {
 
 constexpr int kLangIdJapanese = 1041;
 
-// The user's default language id: 1041 for a Japanese locale, 1033 otherwise. Tests
-// replace the source (nullptr restores the locale).
+// What the reading asks of the user's side when Setting.INI names no language. The
+// defaults: the system locale, no window.
+class LanguageChoice {
+public:
+    virtual ~LanguageChoice() = default;
+    // The user's default language id: 1041 for a Japanese locale, 1033 otherwise.
+    virtual int userDefaultLangId() const;
+    // The language window, shown modally; it may change gLngLangIndex (the program
+    // shows frmLanguage).
+    virtual void showLanguageWindow() {}
+};
+// Installs the choice (nullptr: the defaults); the caller keeps it alive while installed.
+void setLanguageChoice(LanguageChoice* choice);
 int userDefaultLangId();
-void setUserLangIdSource(std::function<int()> source);
-
-// The language window, shown modally when Setting.INI names no language; it may change
-// gLngLangIndex. The program installs frmLanguage here.
-void setLanguageWindowHook(std::function<void()> show);
 
 // 0 Japanese for exactly "JAPANESE", 1 English for any other value; -1 when empty.
 long languageIndexOf(const QString& settingValue);

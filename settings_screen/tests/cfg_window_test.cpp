@@ -15,6 +15,7 @@
 #include "link/read_all.h"
 #include "platform/controls/command_button.h"
 #include "settings_screen/tests/cfg_window_fixture.h"
+#include "settings_screen/settings_screen_outside.h"
 
 #include "frame/core/interface_state.h"
 #include "platform/controls/form.h"
@@ -269,13 +270,18 @@ TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
         void settingList(int, int) override {}
     } files(steps);
     setSettingsFileActions(&files);
-    cfgscr::setMainCaptionHook = [&](const QString& name) { steps << name; };
+    struct Caption final : cfgscr::SettingsScreenOutside {
+        QStringList& steps;
+        explicit Caption(QStringList& s) : steps(s) {}
+        void setMainCaption(const QString& name) override { steps << name; }
+    } caption(steps);
+    cfgscr::setSettingsScreenOutside(&caption);
     FrmCfgSub sub;
     cfgscr::wireSideWindows(window.get(), sensor.get(), &sub);
     sub.cmdImport->click();
     EXPECT_EQ(steps, (QStringList{"import3", "/tmp/x.txt"}));
     EXPECT_EQ(window->textBox("txtHisu")->text(), "0.25");
-    cfgscr::setMainCaptionHook = nullptr;
+    cfgscr::setSettingsScreenOutside(nullptr);
     subResetSettingFileGlobals();
 }
 

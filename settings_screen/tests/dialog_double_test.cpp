@@ -150,19 +150,21 @@ TEST_F(JudgeRowFixture, OfflineOkStoresChangedTargetsInBothSets)
 #include "platform/controls/text_box.h"
 #include "settings_screen/dialog_double_window.h"
 #include "settings_screen/tests/settings_test_support.h"
+#include "settings_screen/settings_screen_outside.h"
 #include "texts/form_texts.h"
 
 namespace {
 
-class DialogDoubleWindow : public settingstest::UnitFixture {
+class DialogDoubleWindow : public settingstest::UnitFixture, public cfgscr::SettingsScreenOutside {
 protected:
     void SetUp() override
     {
         UnitFixture::SetUp();
         start(0, 1, 1);
         fillJudgeRow3();
-        cfgscr::dialogDoubleGraphHook = [this] { ++graphRefreshes; };
+        cfgscr::setSettingsScreenOutside(this);
     }
+    void refreshGraphSettings() override { ++graphRefreshes; }
     void TearDown() override
     {
         cfgscr::resetDialogDoubleGlobals();

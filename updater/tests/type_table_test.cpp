@@ -102,12 +102,16 @@ TEST_F(TypeTable, LanguageAndPortOfSettingIni)
     for (const auto& c : languages) {
         writeProgramFile(QStringLiteral("Setting.INI"),
                          QStringLiteral("[OPERATION]\nLanguage=%1\n").arg(QString::fromLatin1(c.language)));
-        int windows = 0;
-        setLanguageWindowHook([&] { ++windows; });
+        struct Windows final : LanguageChoice {
+            int shown = 0;
+            void showLanguageWindow() override { ++shown; }
+        } windows;
+        setLanguageChoice(&windows);
         ASSERT_TRUE(fnkSettingRead());
         EXPECT_EQ(gLngLangIndex, c.index) << c.language;
         EXPECT_EQ(gLngTextOffset, c.index == 0 ? 0 : 10000);
-        EXPECT_EQ(windows, 0);
+        EXPECT_EQ(windows.shown, 0);
+        setLanguageChoice(nullptr);
     }
 
     const struct {
@@ -126,13 +130,22 @@ TEST_F(TypeTable, MissingLanguageAsksWithTheUsersLanguageFirst)
 {
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[IFU]\nCOM=2\n"));
     for (int langId : {1041, 1033}) {
-        setUserLangIdSource([langId] { return langId; });
-        long seen = -1;
-        setLanguageWindowHook([&] {
-            seen = gLngLangIndex;
-            gLngLangIndex = langId == 1041 ? 1 : 0;   // the user picks the other language
-        });
+        // The user's language is langId; the user picks the other language.
+        struct User final : LanguageChoice {
+            int langId;
+            long seen = -1;
+            explicit User(int id) : langId(id) {}
+            int userDefaultLangId() const override { return langId; }
+            void showLanguageWindow() override
+            {
+                seen = gLngLangIndex;
+                gLngLangIndex = langId == 1041 ? 1 : 0;
+            }
+        } user(langId);
+        setLanguageChoice(&user);
         ASSERT_TRUE(fnkSettingRead());
+        const long seen = user.seen;
+        setLanguageChoice(nullptr);
         EXPECT_EQ(seen, langId == 1041 ? 0 : 1);
         EXPECT_EQ(gLngLangIndex, langId == 1041 ? 1 : 0);
         EXPECT_EQ(gLngTextOffset, langId == 1041 ? 10000 : 0);
