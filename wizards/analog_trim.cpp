@@ -148,8 +148,8 @@ bool AnalogTrim::applyPoint(int point, bool write)
 {
     if (const std::optional<TrimFailure> failure = checkPoint(point)) {
         fnkMessageBox(failure->messageId, vbOKOnly + vbExclamation, failure->insert1, failure->insert2);
-        if (focusField)
-            focusField(failure->point, failure->field);
+        if (fields)
+            fields->focusField(failure->point, failure->field);
         return false;
     }
     const auto i = static_cast<size_t>(point);

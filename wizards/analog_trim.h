@@ -32,6 +32,15 @@ struct TrimFailure {
     QString insert2;
 };
 
+// The trim window as the procedure needs it; the default does nothing.
+class TrimFields {
+public:
+    virtual ~TrimFields() = default;
+    // A refused field (0 standard, 1 change) of a point gets the focus with its text
+    // selected.
+    virtual void focusField(int, int) {}
+};
+
 class AnalogTrim {
 public:
     // As read when the window opened (m_aryDac, m_aryStandard, m_aryIsCurrent).
@@ -46,7 +55,7 @@ public:
     std::array<long, 2> newDac{};
     std::array<long, 2> newStandard{};
 
-    std::function<void(int point, int field)> focusField;
+    TrimFields* fields = nullptr;   // the window's fields (nullptr: none); not owned
 
     // Load: C02A .. C02D, then the monitor-focus group (its failure ends the program)
     // for the output kind, then the fields. False (after the report) when a parameter

@@ -74,15 +74,18 @@ FrmRiniaMode::FrmRiniaMode()
     cmdOk->setDefaultButton(true);
     cmdCancel->setCancelButton(true);
 
-    trim.focusField = [this](int point, int field) {
-        ctl::TextBox* box = field == 0 ? txtStanderd[static_cast<size_t>(point)] : txtChange[static_cast<size_t>(point)];
-        box->setFocus();
-        box->selectAllText();
-    };
+    trim.fields = this;
     const auto show = [this] { showFields(); };
     cmdOk->onClick = [this, show] { runClosingStep(*this, [this] { return trim.ok(); }, show); };
     cmdCancel->onClick = [this, show] { runClosingStep(*this, [this] { return trim.cancel(); }, show); };
     installDialogLoad(*this, [this] { trim.load(); }, show);
+}
+
+void FrmRiniaMode::focusField(int point, int field)
+{
+    ctl::TextBox* box = field == 0 ? txtStanderd[static_cast<size_t>(point)] : txtChange[static_cast<size_t>(point)];
+    box->setFocus();
+    box->selectAllText();
 }
 
 void FrmRiniaMode::showFields()

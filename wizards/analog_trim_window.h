@@ -15,7 +15,7 @@ class TextBox;
 class UpDownButton;
 } // namespace ctl
 
-class FrmRiniaMode : public ctl::Form {
+class FrmRiniaMode : public ctl::Form, private wiz::TrimFields {
 public:
     FrmRiniaMode();
 
@@ -34,5 +34,6 @@ public:
 
 private:
     void showFields();
+    void focusField(int point, int field) override;
     int syncing_ = 0;
 };

@@ -77,8 +77,8 @@ void LinearityCorrection::load()
         material = static_cast<int>(value);
         if (material < 0 || material >= kMaterials)
             material = 0;
-        if (showMaterial)
-            showMaterial(material);
+        if (choice)
+            choice->showMaterial(material);
     } else if (commandFailed(answer)) {
         reportFailedCommand();
         return;
@@ -111,8 +111,8 @@ void LinearityCorrection::pickMaterial(int i)
     if (commandFailed(answer)) {
         reportFailedCommand();
         // The amplifier keeps the material it had: so does the window.
-        if (showMaterial)
-            showMaterial(material);
+        if (choice)
+            choice->showMaterial(material);
         return;
     }
     material = i;

@@ -17,6 +17,14 @@ constexpr int kDistances = 3;
 // The decimal factor of a C078 code: 0 -> 10000 .. 3 -> 10, any other 1.
 double rangeFactorOfCode(long code);
 
+// The correction window as the procedure needs it; the default does nothing.
+class MaterialChoice {
+public:
+    virtual ~MaterialChoice() = default;
+    // Selects the option of a material without its click doing anything.
+    virtual void showMaterial(int) {}
+};
+
 class LinearityCorrection {
 public:
     int material = 0;                 // m_intMaterial
@@ -27,8 +35,7 @@ public:
     // The correction was started ("60"); until then only Cancel is offered.
     bool started = false;
 
-    // Selects the option of a material without its click doing anything.
-    std::function<void(int material)> showMaterial;
+    MaterialChoice* choice = nullptr;   // the window's options (nullptr: none); not owned
 
     // Load: 8015, C076 and C078, the nine flags, "60". Stops at a failure.
     void load();

@@ -47,11 +47,7 @@ FrmRiniaProof::FrmRiniaProof()
     cmdOK->setDefaultButton(true);
     cmdCancel->setCancelButton(true);
 
-    correction.showMaterial = [this](int material) {
-        ++syncing_;
-        optMaterial.select(material);
-        --syncing_;
-    };
+    correction.choice = this;
     optMaterial.onClick = [this](int i) {
         if (syncing_)
             return;
@@ -62,6 +58,13 @@ FrmRiniaProof::FrmRiniaProof()
     cmdOK->onClick = [this, show] { runClosingStep(*this, [this] { return correction.ok(); }, show); };
     cmdCancel->onClick = [this, show] { runClosingStep(*this, [this] { return correction.cancel(); }, show); };
     installDialogLoad(*this, [this] { correction.load(); }, show);
+}
+
+void FrmRiniaProof::showMaterial(int material)
+{
+    ++syncing_;
+    optMaterial.select(material);
+    --syncing_;
 }
 
 void FrmRiniaProof::showState()

@@ -14,7 +14,7 @@ class Frame;
 class Label;
 } // namespace ctl
 
-class FrmRiniaProof : public ctl::Form {
+class FrmRiniaProof : public ctl::Form, private wiz::MaterialChoice {
 public:
     FrmRiniaProof();
 
@@ -31,5 +31,6 @@ public:
 
 private:
     void showState();
+    void showMaterial(int material) override;
     int syncing_ = 0;
 };

@@ -32,7 +32,7 @@ long typedStandard(const AnalogTrim& t)
     return t.standardText[0].toLong();
 }
 
-class AnalogTrimEmulator : public wiztest::WizardFixture {
+class AnalogTrimEmulator : public wiztest::WizardFixture, public TrimFields {
 protected:
     // Both points at their nominal 20 mA and 4 mA.
     void nominalPoints()
@@ -44,8 +44,9 @@ protected:
     }
     void prepare(AnalogTrim& t)
     {
-        t.focusField = [this](int point, int field) { focused << point * 10 + field; };
+        t.fields = this;
     }
+    void focusField(int point, int field) override { focused << point * 10 + field; }
     QList<int> focused;
 };
 

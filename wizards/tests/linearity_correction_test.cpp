@@ -10,12 +10,13 @@ namespace {
 
 using namespace wiz;
 
-class LinearityEmulator : public wiztest::WizardFixture {
+class LinearityEmulator : public wiztest::WizardFixture, public MaterialChoice {
 protected:
     void prepare(LinearityCorrection& l)
     {
-        l.showMaterial = [this](int m) { shownMaterials << m; };
+        l.choice = this;
     }
+    void showMaterial(int m) override { shownMaterials << m; }
     QList<int> shownMaterials;
 };
 
