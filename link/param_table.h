@@ -1,6 +1,6 @@
 #pragma once
-// One row per parameter of the image: what the settings files, the Setting List, the
-// comparison window and the settings window need to know about it. The ids follow the
+// One row per parameter of the image: what the settings files, the Setting List and the
+// comparison window need to know about it. The ids follow the
 // image's field order, so a parameter id is also its field index.
 #include "link/param_image.h"
 
@@ -76,7 +76,6 @@ struct ParamRow {
     const char* fileKey;    // settings-file key, "" when none
     ParamStore store;
     ParamText text;
-    const char* control;    // settings-window control that edits it, "" when it differs by type
     long listLabel;         // item text of its row in the type-0 Setting List, 0 when none
     long compareLabel;      // item text of the type-0 comparison window, 0 when none
 };

@@ -1,5 +1,6 @@
 #include "settings_files/list_rows.h"
 
+#include "frame/core/settings_controls.h"
 #include "link/param_table.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/value_texts.h"
@@ -134,7 +135,7 @@ V textOf(QString (*fn)(int32_t), int32_t P::*field)
 RowDef option(int row, Id id, long item = 0, int subType = -1)
 {
     return {row, [id](const Rules& r) { return codeText(lnk::paramRow(id).text, codeOf(r, id)); },
-            [id](const Rules& r) { return r.optNot(lnk::paramRow(id).control, lnk::paramValue(r.p, id)); }, item,
+            [id](const Rules& r) { return r.optNot(core::settingsControlOf(id).toLatin1().constData(), lnk::paramValue(r.p, id)); }, item,
             subType};
 }
 // The option rows of a type: row and parameter. Type 0 writes their item labels.
@@ -147,7 +148,7 @@ void options(Defs& d, std::initializer_list<std::pair<int, Id>> rows, bool items
 RowDef number(int row, Id id, long unit, int subType = -1)
 {
     return {row, [id, unit](const Rules& r) { return r.withUnit(lnk::paramValue(r.p, id), unit); },
-            [id](const Rules& r) { return r.textDiffers(lnk::paramRow(id).control, lnk::paramValue(r.p, id)); }, 0,
+            [id](const Rules& r) { return r.textDiffers(core::settingsControlOf(id).toLatin1().constData(), lnk::paramValue(r.p, id)); }, 0,
             subType};
 }
 RowDef average(int row, long item = 0)

@@ -1,5 +1,7 @@
 #include "settings_screen/cfg_control_table.h"
 
+#include <map>
+
 namespace cfgscr {
 
 const std::vector<ControlRow>& controlRows()
@@ -19,6 +21,64 @@ const std::vector<ControlRow>& controlRows()
 #undef CFG_OPT_ROW
 #undef CFG_CMB_ROW
     return rows;
+}
+
+QString controlEditing(lnk::ParamId id)
+{
+    using namespace ctls;
+    static const std::map<lnk::ParamId, const char*> kEditing = {
+        {lnk::ParamId::lngIntensityMode, ctls::optHantei.name},
+        {lnk::ParamId::lngCalculationFunction, ctls::optEnzan.name},
+        {lnk::ParamId::dblCalculationThick, ctls::txtEnzanThick.name},
+        {lnk::ParamId::lngTimerFunction, ctls::optTimersel.name},
+        {lnk::ParamId::dblTimerData, ctls::txtTime.name},
+        {lnk::ParamId::dblHysteresis, ctls::txtHisu.name},
+        {lnk::ParamId::dblIntensityHysteresis, ctls::txtHisu.name},
+        {lnk::ParamId::lngResetFunction, ctls::optHisokutei.name},
+        {lnk::ParamId::lngClampLevel, ctls::txtSetNum.name},
+        {lnk::ParamId::lngHold, ctls::optHold.name},
+        {lnk::ParamId::dblSelfTriggerHysteresis, ctls::txtSelfTrigHis.name},
+        {lnk::ParamId::lngTriggerDirection, ctls::optDirTriga.name},
+        {lnk::ParamId::dblSelfTriggerLevelHigh, ctls::txtDirTriga_High.name},
+        {lnk::ParamId::dblSelfTriggerLevelLow, ctls::txtDirTriga_Low.name},
+        {lnk::ParamId::lngDelayHold, ctls::optDhirei.name},
+        {lnk::ParamId::lngDelayTime, ctls::txtDhireiTime.name},
+        {lnk::ParamId::lngDelaySampleTime, ctls::txtDhireiSumple.name},
+        {lnk::ParamId::lngReverseFunction, ctls::optRever.name},
+        {lnk::ParamId::lngDisplayFiguresLimit, ctls::optKeta.name},
+        {lnk::ParamId::lngEconomicalFunction, ctls::optEco.name},
+        {lnk::ParamId::lngDisplayLockFunction, ctls::optLock.name},
+        {lnk::ParamId::lngZeroResetFunction, ctls::optZeroset.name},
+        {lnk::ParamId::lngKeyLockFunction, ctls::optKeyLock.name},
+        {lnk::ParamId::lngGainSelect, ctls::optGein.name},
+        {lnk::ParamId::dblZeroResetOffset, ctls::txtZerori.name},
+        {lnk::ParamId::lngForfend, ctls::optForfend.name},
+        {lnk::ParamId::lngForfendAmplifier, ctls::txtAmplifer.name},
+        {lnk::ParamId::lngScaleTurnOver, ctls::optScale.name},
+        {lnk::ParamId::dblSpan, ctls::txtSpan.name},
+        {lnk::ParamId::dblWarningLevel, ctls::txtWamingLv.name},
+        {lnk::ParamId::lngMeasurementMode, ctls::optMeaMode.name},
+        {lnk::ParamId::lngDistanceMeasurement, ctls::optDisMea.name},
+        {lnk::ParamId::dblSensorDistance, ctls::txtSensorDis.name},
+        {lnk::ParamId::lngArea, ctls::optComDetAreaSize.name},
+        {lnk::ParamId::dblAreaSize, ctls::txtAreaSize.name},
+        {lnk::ParamId::lngReferenceCh, ctls::optRefCH.name},
+        {lnk::ParamId::lngOutputType, ctls::optOutType.name},
+        {lnk::ParamId::lngSensorForm, ctls::optSenfor.name},
+        {lnk::ParamId::intMeasTime, ctls::txtMeasTime.name},
+        {lnk::ParamId::intCleanStandard, ctls::optStandard.name},
+        {lnk::ParamId::intThreshSelect, ctls::optThreshSel.name},
+        {lnk::ParamId::intPeakHold, ctls::optPeakHold.name},
+        {lnk::ParamId::intSensitivity, ctls::optSensitivity.name},
+        {lnk::ParamId::intWindControl, ctls::optWindControl.name},
+        {lnk::ParamId::intFbType, ctls::optFBType.name},
+        {lnk::ParamId::intTargetClass, ctls::optTargetClass.name},
+        {lnk::ParamId::intLowPowerWind, ctls::optLPowerWind.name},
+        {lnk::ParamId::intHighPowerWind, ctls::optHPowerWind.name},
+        {lnk::ParamId::intHighPowerTime, ctls::txtHPowerTime.name},
+    };
+    const auto it = kEditing.find(id);
+    return it == kEditing.end() ? QString() : QString::fromLatin1(it->second);
 }
 
 const ControlRow* controlRow(const QString& name)

@@ -306,5 +306,9 @@ struct ControlRow {
 const std::vector<ControlRow>& controlRows();
 // The row of a control by name; nullptr when the window has no such control.
 const ControlRow* controlRow(const QString& name);
+// The control the Setting List compares a parameter with: the one that edits it (the
+// hysteresis box also for the intensity hysteresis it shows in intensity mode). Empty
+// where the control differs by amplifier type or none edits the parameter.
+QString controlEditing(lnk::ParamId id);
 
 } // namespace cfgscr

@@ -3,6 +3,7 @@
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/core/interface_state.h"
+#include "frame/core/settings_controls.h"
 #include "frame/shell/main_window.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
@@ -117,6 +118,7 @@ void registerScreens(shell::ScreenRegistry& registry)
 {
     static SettingsModeScreen settings;
     registry.setModeScreen(ScreenSettings, &settings);
+    core::registerSettingsControls(&controlEditing);
     installWindowHooks();
     showReadAllLevels([] { return settingsWindowIfCreated(); });
     registry.registerWindow(QStringLiteral("frmCfgSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {

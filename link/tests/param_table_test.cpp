@@ -61,41 +61,38 @@ TEST(ParamTable, StoreRulesOfTheSettingsFile)
     }
 }
 
-// The item texts of the type-0 Setting List and comparison window, and the option
-// control of the settings window behind each.
-TEST(ParamTable, LabelsAndControlsOfTypeZero)
+// The item texts of the type-0 Setting List and comparison window.
+TEST(ParamTable, LabelsOfTypeZero)
 {
     const struct {
         ParamId id;
         long listLabel;
         long compareLabel;
-        const char* control;
     } cases[] = {
-        {ParamId::lngIntensityMode, 599, 1017, "optHantei"},
-        {ParamId::lngMeasure, 751, 751, ""},
-        {ParamId::lngAverage, 1014, 1014, ""},
-        {ParamId::lngCalculationFunction, 601, 601, "optEnzan"},
-        {ParamId::lngTimerFunction, 600, 600, "optTimersel"},
-        {ParamId::dblHysteresis, 607, 1026, "txtHisu"},
-        {ParamId::lngResetFunction, 608, 1018, "optHisokutei"},
-        {ParamId::lngHold, 1024, 1024, "optHold"},
-        {ParamId::intScalingFlag, 602, 602, ""},
-        {ParamId::lngSubdisplayFunction, 1029, 1029, ""},
-        {ParamId::lngReverseFunction, 1030, 1030, "optRever"},
-        {ParamId::lngDisplayFiguresLimit, 1031, 1031, "optKeta"},
-        {ParamId::lngEconomicalFunction, 613, 1015, "optEco"},
-        {ParamId::lngDisplayLockFunction, 614, 1020, "optLock"},
-        {ParamId::lngZeroResetFunction, 615, 1019, "optZeroset"},
-        {ParamId::lngKeyLockFunction, 616, 1021, "optKeyLock"},
-        {ParamId::lngGainSelect, 617, 1022, "optGein"},
-        {ParamId::dblHighThreshold, 1411, 1411, ""},
-        {ParamId::dblLowThreshold, 1413, 1413, ""},
+        {ParamId::lngIntensityMode, 599, 1017},
+        {ParamId::lngMeasure, 751, 751},
+        {ParamId::lngAverage, 1014, 1014},
+        {ParamId::lngCalculationFunction, 601, 601},
+        {ParamId::lngTimerFunction, 600, 600},
+        {ParamId::dblHysteresis, 607, 1026},
+        {ParamId::lngResetFunction, 608, 1018},
+        {ParamId::lngHold, 1024, 1024},
+        {ParamId::intScalingFlag, 602, 602},
+        {ParamId::lngSubdisplayFunction, 1029, 1029},
+        {ParamId::lngReverseFunction, 1030, 1030},
+        {ParamId::lngDisplayFiguresLimit, 1031, 1031},
+        {ParamId::lngEconomicalFunction, 613, 1015},
+        {ParamId::lngDisplayLockFunction, 614, 1020},
+        {ParamId::lngZeroResetFunction, 615, 1019},
+        {ParamId::lngKeyLockFunction, 616, 1021},
+        {ParamId::lngGainSelect, 617, 1022},
+        {ParamId::dblHighThreshold, 1411, 1411},
+        {ParamId::dblLowThreshold, 1413, 1413},
     };
     for (const auto& c : cases) {
         const lnk::ParamRow& row = paramRow(c.id);
         EXPECT_EQ(row.listLabel, c.listLabel) << row.field;
         EXPECT_EQ(row.compareLabel, c.compareLabel) << row.field;
-        EXPECT_EQ(std::string(row.control), c.control) << row.field;
     }
 }
 

@@ -1,6 +1,8 @@
 // The Setting List rows: values and the marks of the marking mode against a settings
 // screen that shows the image's values, then one edit at a time.
 #include "settings_files/list_rows.h"
+
+#include "frame/core/settings_controls.h"
 #include "settings_files/tests/settings_files_fixture.h"
 
 #include <map>
@@ -46,8 +48,45 @@ public:
     int measure = 0;
 };
 
+// The settings window's controls behind the parameters, as the fake screen names them.
+QString screenControlOf(lnk::ParamId id)
+{
+    static const std::map<lnk::ParamId, const char*> controls = {
+        {lnk::ParamId::lngCalculationFunction, "optEnzan"},
+        {lnk::ParamId::lngTimerFunction, "optTimersel"},
+        {lnk::ParamId::dblTimerData, "txtTime"},
+        {lnk::ParamId::dblHysteresis, "txtHisu"},
+        {lnk::ParamId::dblIntensityHysteresis, "txtHisu"},
+        {lnk::ParamId::lngResetFunction, "optHisokutei"},
+        {lnk::ParamId::lngClampLevel, "txtSetNum"},
+        {lnk::ParamId::lngHold, "optHold"},
+        {lnk::ParamId::lngDelayHold, "optDhirei"},
+        {lnk::ParamId::lngReverseFunction, "optRever"},
+        {lnk::ParamId::lngDisplayFiguresLimit, "optKeta"},
+        {lnk::ParamId::lngEconomicalFunction, "optEco"},
+        {lnk::ParamId::lngDisplayLockFunction, "optLock"},
+        {lnk::ParamId::lngZeroResetFunction, "optZeroset"},
+        {lnk::ParamId::lngKeyLockFunction, "optKeyLock"},
+        {lnk::ParamId::dblZeroResetOffset, "txtZerori"},
+        {lnk::ParamId::lngForfend, "optForfend"},
+    };
+    const auto it = controls.find(id);
+    return it == controls.end() ? QString() : QString::fromLatin1(it->second);
+}
+
 class ListRows : public sftest::SettingsFilesTest {
 protected:
+    void SetUp() override
+    {
+        SettingsFilesTest::SetUp();
+        core::registerSettingsControls(&screenControlOf);
+    }
+    void TearDown() override
+    {
+        core::registerSettingsControls(nullptr);
+        SettingsFilesTest::TearDown();
+    }
+
     ListTable build(int type, int mode = 1)
     {
         ListContext c;

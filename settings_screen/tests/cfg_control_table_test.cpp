@@ -27,23 +27,56 @@ TEST(CfgControlTable, EveryNameIsDeclaredOnce)
     }
 }
 
-TEST(CfgControlTable, FieldsAgreeWithTheParameterTable)
+TEST(CfgControlTable, EditingControlsAgreeWithTheFields)
 {
-    // Every parameter that names its settings-window control names a declared control of
-    // the right kind, and that control edits the parameter's field or shares its box
-    // (the hysteresis box shows the intensity hysteresis in intensity mode).
+    // Every parameter that has an editing control names a declared control of the right
+    // kind, and that control edits the parameter's field or shares its box (the
+    // hysteresis box shows the intensity hysteresis in intensity mode).
     for (const lnk::ParamRow& param : lnk::paramRows()) {
-        const QString control = QString::fromLatin1(param.control);
+        const QString control = controlEditing(param.id);
         if (control.isEmpty())
             continue;
         const ControlRow* row = controlRow(control);
-        ASSERT_NE(row, nullptr) << param.field << " names " << param.control;
+        ASSERT_NE(row, nullptr) << param.field << " names " << control.toStdString();
         const ControlKind kind = control.startsWith(QLatin1String("opt")) ? ControlKind::Option : ControlKind::Text;
-        EXPECT_EQ(row->kind, kind) << param.control;
-        ASSERT_TRUE(row->field.has_value()) << param.control;
+        EXPECT_EQ(row->kind, kind) << control.toStdString();
+        ASSERT_TRUE(row->field.has_value()) << control.toStdString();
         const lnk::ParamRow& edited = lnk::paramRow(*row->field);
-        EXPECT_STREQ(edited.control, param.control) << param.field << " / " << edited.field;
+        EXPECT_EQ(controlEditing(edited.id), control) << param.field << " / " << edited.field;
     }
+}
+
+// The control behind each item of the type-0 Setting List; none where the control
+// differs by type.
+TEST(CfgControlTable, ControlsOfTheTypeZeroSettingList)
+{
+    using lnk::ParamId;
+    const struct {
+        ParamId id;
+        const char* control;
+    } cases[] = {
+        {ParamId::lngIntensityMode, "optHantei"},
+        {ParamId::lngMeasure, ""},
+        {ParamId::lngAverage, ""},
+        {ParamId::lngCalculationFunction, "optEnzan"},
+        {ParamId::lngTimerFunction, "optTimersel"},
+        {ParamId::dblHysteresis, "txtHisu"},
+        {ParamId::lngResetFunction, "optHisokutei"},
+        {ParamId::lngHold, "optHold"},
+        {ParamId::intScalingFlag, ""},
+        {ParamId::lngSubdisplayFunction, ""},
+        {ParamId::lngReverseFunction, "optRever"},
+        {ParamId::lngDisplayFiguresLimit, "optKeta"},
+        {ParamId::lngEconomicalFunction, "optEco"},
+        {ParamId::lngDisplayLockFunction, "optLock"},
+        {ParamId::lngZeroResetFunction, "optZeroset"},
+        {ParamId::lngKeyLockFunction, "optKeyLock"},
+        {ParamId::lngGainSelect, "optGein"},
+        {ParamId::dblHighThreshold, ""},
+        {ParamId::dblLowThreshold, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(controlEditing(c.id), QString::fromLatin1(c.control)) << lnk::paramRow(c.id).field;
 }
 
 TEST(CfgControlTable, TheModelsHoldTheDeclaredControlsOfTheirPages)
