@@ -96,28 +96,6 @@ FrmScaling3::FrmScaling3()
             keyCode = 0;
         }
     };
-    onOpen = [this] {
-        optInverse.select(1);
-        WizardMessage refusal;
-        if (!logic.open(refusal)) {
-            showWizardMessage(refusal);
-            closeTo(ScalingStep::Done);
-            return;
-        }
-        fillGrid(logic.rows());
-        LabelA1Cmnt->setCaption(logic.noteA());
-        LabelA2Cmnt->setCaption(logic.noteA());
-        LabelB1Cmnt->setCaption(logic.noteB1());
-        LabelB2Cmnt->setCaption(logic.noteB2());
-        const QString unit = scalingUnitText();
-        for (const char* name : {"lblA1mm", "lblA2mm", "lblB1mm", "lblB2mm"})
-            if (auto* l = findChild<ctl::Label*>(QString::fromLatin1(name)))
-                l->setCaption(unit);
-        for (int i = 0; i < 2; ++i) {
-            txtA[i]->setText(QString());
-            txtB[i]->setText(QString());
-        }
-    };
     for (int mode = 0; mode < 2; ++mode)
         cmdJikkou[mode]->onClick = [this, mode] { core::guarded([this, mode] { execute(mode); }); };
     cmdModoru->onClick = [this] { follow(logic.back()); };
@@ -152,6 +130,30 @@ void FrmScaling3::execute(int mode)
     const StepOutcome outcome = logic.execute(mode, values, optInverse.value(0));
     setEnabled(true);
     follow(outcome);
+}
+
+void FrmScaling3::opened()
+{
+    optInverse.select(1);
+    WizardMessage refusal;
+    if (!logic.open(refusal)) {
+        showWizardMessage(refusal);
+        closeTo(ScalingStep::Done);
+        return;
+    }
+    fillGrid(logic.rows());
+    LabelA1Cmnt->setCaption(logic.noteA());
+    LabelA2Cmnt->setCaption(logic.noteA());
+    LabelB1Cmnt->setCaption(logic.noteB1());
+    LabelB2Cmnt->setCaption(logic.noteB2());
+    const QString unit = scalingUnitText();
+    for (const char* name : {"lblA1mm", "lblA2mm", "lblB1mm", "lblB2mm"})
+        if (auto* l = findChild<ctl::Label*>(QString::fromLatin1(name)))
+            l->setCaption(unit);
+    for (int i = 0; i < 2; ++i) {
+        txtA[i]->setText(QString());
+        txtB[i]->setText(QString());
+    }
 }
 
 } // namespace wiz

@@ -31,25 +31,6 @@ FrmScaling::FrmScaling() : ScalingWindow(QStringLiteral("frmScaling"), QStringLi
     cmdTojiru->setCancelButton(true);
 
     optScaling.onClick = [this](int index) { paintGridRow(logic.scalingRow(), logic.scalingRowPaint(index)); };
-    onOpen = [this] {
-        logic.load();
-        if (!logic.loaded()) {
-            optScaling.clear();
-            return;
-        }
-        optScaling.select(logic.selected().value_or(EntryNewSetting));
-        if (!logic.rows().empty()) {
-            fillGrid(logic.rows());
-            paintGridRow(logic.scalingRow(), logic.scalingRowPaint(optScaling.firstSelected()));
-            // The upper end of the range keeps the button face on the types without the
-            // sensing-mode row.
-            const int type = lnk::ampTypeOf(gIntCurCh);
-            if (!kSensingModeRow.of(type) && !lnk::ampTypeRow(type).airParticle)
-                paintGridRow(2, RowPaint::ButtonFace);
-        }
-        for (int i = 1; i <= 2; ++i)
-            optScaling(i)->setEnabled(logic.optionEnabled(i));
-    };
     cmdJikkou->onClick = [this] {
         core::guarded([this] {
             const int picked = optScaling.firstSelected();
@@ -91,13 +72,6 @@ FrmScalingSub::FrmScalingSub()
         for (int i = 0; i < 3; ++i)
             imgScale[i]->setVisible(i == index);
     };
-    onOpen = [this] {
-        optScalingMode.select(logic.selected());
-        logic.load();
-        if (logic.gridFilled())
-            fillGrid(logic.rows());
-        optScalingMode(ModeQuickInverse)->setEnabled(logic.quickInverseEnabled());
-    };
     cmdJikkou->onClick = [this] {
         core::guarded([this] {
             const int picked = optScalingMode.firstSelected();
@@ -109,5 +83,35 @@ FrmScalingSub::FrmScalingSub()
 }
 
 FrmScalingSub::~FrmScalingSub() = default;
+
+void FrmScaling::opened()
+{
+    logic.load();
+    if (!logic.loaded()) {
+        optScaling.clear();
+        return;
+    }
+    optScaling.select(logic.selected().value_or(EntryNewSetting));
+    if (!logic.rows().empty()) {
+        fillGrid(logic.rows());
+        paintGridRow(logic.scalingRow(), logic.scalingRowPaint(optScaling.firstSelected()));
+        // The upper end of the range keeps the button face on the types without the
+        // sensing-mode row.
+        const int type = lnk::ampTypeOf(gIntCurCh);
+        if (!kSensingModeRow.of(type) && !lnk::ampTypeRow(type).airParticle)
+            paintGridRow(2, RowPaint::ButtonFace);
+    }
+    for (int i = 1; i <= 2; ++i)
+        optScaling(i)->setEnabled(logic.optionEnabled(i));
+}
+
+void FrmScalingSub::opened()
+{
+    optScalingMode.select(logic.selected());
+    logic.load();
+    if (logic.gridFilled())
+        fillGrid(logic.rows());
+    optScalingMode(ModeQuickInverse)->setEnabled(logic.quickInverseEnabled());
+}
 
 } // namespace wiz

@@ -114,25 +114,6 @@ FrmScaling1::FrmScaling1(MeasureSession& session)
     cmdTojiru->setCancelButton(true);
 
     tmrDigData.onTimer = [this] { tick(); };
-    onOpen = [this] {
-        optInverse.select(1);
-        WizardMessage refusal;
-        if (!logic.open(refusal)) {
-            showWizardMessage(refusal);
-            closeTo(ScalingStep::Done);
-            return;
-        }
-        cmdKanryou->setEnabled(false);
-        cmdSettei2->setEnabled(false);
-        const QString unit = scalingUnitText();
-        for (int i = 0; i < 2; ++i)
-            if (auto* l = qobject_cast<ctl::Label*>(core::findControl(this, QStringLiteral("lbldig1mm"), i)))
-                l->setCaption(unit);
-        tick();
-        fillGrid(measureGridRows());
-        tmrDigData.setInterval(kTimerMs);
-        tmrDigData.setEnabled(true);
-    };
     cmdInput->onClick = [this] {
         core::guarded([this] {
             double value = 0;
@@ -190,7 +171,7 @@ FrmScaling2::FrmScaling2(MeasureSession& session)
     addLabel(QStringLiteral("lbldig2mm"), QString(), 316, 330, 40, 20, 1);
     cmdInput = addButton(QStringLiteral("cmdInput"), QStringLiteral("INPUT"), 370, 300, 110, 32);
     // The first point's block (hidden from the start) and the note shown during input.
-    const std::vector<ctl::Label*> firstBlock = {
+    firstBlock_ = {
         addLabel(QStringLiteral("Label3"), QStringLiteral("First Point Data"), 370, 168, 220, 18),
         addLabel(QStringLiteral("Label5"), QStringLiteral("A1"), 370, 190, 30, 18),
         addLabel(QStringLiteral("lblA1"), QString(), 400, 190, 120, 18),
@@ -207,22 +188,6 @@ FrmScaling2::FrmScaling2(MeasureSession& session)
     cmdTojiru->setCancelButton(true);
 
     tmrDigData.onTimer = [this] { tick(); };
-    onOpen = [this, firstBlock] {
-        logic.open();
-        const QString unit = scalingUnitText();
-        for (int i = 0; i < 2; ++i)
-            if (auto* l = qobject_cast<ctl::Label*>(core::findControl(this, QStringLiteral("lbldig2mm"), i)))
-                l->setCaption(unit);
-        for (const char* name : {"lblA1mm", "lblB1mm"})
-            if (auto* l = findChild<ctl::Label*>(QString::fromLatin1(name)))
-                l->setCaption(unit);
-        fillGrid(measureGridRows());
-        for (ctl::Label* l : firstBlock)
-            l->hide();
-        cmdJikkou->setEnabled(false);
-        tmrDigData.setInterval(kTimerMs);
-        tmrDigData.setEnabled(true);
-    };
     cmdInput->onClick = [this] {
         core::guarded([this] {
             QFont noteFont = Label7->font();
@@ -290,10 +255,6 @@ FrmScalingDialog::FrmScalingDialog(ValueTarget target, const QString& caption, c
     cmbOk->setDefaultButton(true);
     cmbCancel->setCancelButton(true);
 
-    onOpen = [this] {
-        txtValue->setFocus();
-        txtValue->selectAllText();
-    };
     txtValue->onKeyDown = [this](int& keyCode, int) {
         if (keyCode == kKeyReturn) {
             cmbOk->setFocus();
@@ -315,6 +276,51 @@ FrmScalingDialog::FrmScalingDialog(ValueTarget target, const QString& caption, c
         });
     };
     cmbCancel->onClick = [this] { unload(); };
+}
+
+void FrmScaling1::opened()
+{
+    optInverse.select(1);
+    WizardMessage refusal;
+    if (!logic.open(refusal)) {
+        showWizardMessage(refusal);
+        closeTo(ScalingStep::Done);
+        return;
+    }
+    cmdKanryou->setEnabled(false);
+    cmdSettei2->setEnabled(false);
+    const QString unit = scalingUnitText();
+    for (int i = 0; i < 2; ++i)
+        if (auto* l = qobject_cast<ctl::Label*>(core::findControl(this, QStringLiteral("lbldig1mm"), i)))
+            l->setCaption(unit);
+    tick();
+    fillGrid(measureGridRows());
+    tmrDigData.setInterval(kTimerMs);
+    tmrDigData.setEnabled(true);
+}
+
+void FrmScaling2::opened()
+{
+    logic.open();
+    const QString unit = scalingUnitText();
+    for (int i = 0; i < 2; ++i)
+        if (auto* l = qobject_cast<ctl::Label*>(core::findControl(this, QStringLiteral("lbldig2mm"), i)))
+            l->setCaption(unit);
+    for (const char* name : {"lblA1mm", "lblB1mm"})
+        if (auto* l = findChild<ctl::Label*>(QString::fromLatin1(name)))
+            l->setCaption(unit);
+    fillGrid(measureGridRows());
+    for (ctl::Label* l : firstBlock_)
+        l->hide();
+    cmdJikkou->setEnabled(false);
+    tmrDigData.setInterval(kTimerMs);
+    tmrDigData.setEnabled(true);
+}
+
+void FrmScalingDialog::opened()
+{
+    txtValue->setFocus();
+    txtValue->selectAllText();
 }
 
 } // namespace wiz

@@ -52,8 +52,7 @@ ScalingWindow::ScalingWindow(const QString& name, const QString& caption, int wi
                 grdSettei->setColAlignment(0, 1);
                 grdSettei->setColAlignment(1, 1);
             }
-            if (onOpen)
-                onOpen();
+            opened();
         });
     };
     onUnload = [this](int&) {

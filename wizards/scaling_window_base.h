@@ -28,7 +28,7 @@ public:
 protected:
     // Runs after the common opening steps (texts, font, centring); the open-dialog
     // counter is raised after it, on every path.
-    std::function<void()> onOpen;
+    virtual void opened() {}
 
     // Shows the outcome's messages, then closes the window when it says so.
     void follow(const StepOutcome& outcome);

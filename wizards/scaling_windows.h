@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 namespace ctl {
 class Frame;
@@ -24,6 +25,8 @@ namespace wiz {
 class FrmScaling : public ScalingWindow {
 public:
     FrmScaling();
+    // The window's own opening steps.
+    void opened() override;
     ~FrmScaling() override;
     void scaling_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
     void scaling_GRAY_COLOR(int row) { paintGridRow(row, RowPaint::ButtonFace); }
@@ -39,6 +42,8 @@ public:
 class FrmScalingSub : public ScalingWindow {
 public:
     FrmScalingSub();
+    // The window's own opening steps.
+    void opened() override;
     ~FrmScalingSub() override;
     void scaling_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
 
@@ -55,6 +60,8 @@ public:
 class FrmScaling3 : public ScalingWindow {
 public:
     FrmScaling3();
+    // The window's own opening steps.
+    void opened() override;
     ~FrmScaling3() override;
     void scaling3_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
     void scaling3_GRAY_COLOR(int row) { paintGridRow(row, RowPaint::ButtonFace); }
@@ -80,6 +87,8 @@ private:
 class FrmScaling1 : public ScalingWindow {
 public:
     explicit FrmScaling1(MeasureSession& session);
+    // The window's own opening steps.
+    void opened() override;
     ~FrmScaling1() override;
     void scaling1_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
 
@@ -103,6 +112,8 @@ private:
 class FrmScaling2 : public ScalingWindow {
 public:
     explicit FrmScaling2(MeasureSession& session);
+    // The window's own opening steps.
+    void opened() override;
     ~FrmScaling2() override;
     void scaling2_YELL_COLOR(int row) { paintGridRow(row, RowPaint::Yellow); }
 
@@ -117,6 +128,7 @@ public:
 
 private:
     void tick();
+    std::vector<ctl::Label*> firstBlock_;   // the first point's block, hidden on opening
 };
 
 // frmScalingDialog: the five-digit scaling value of a point. accepted holds whether OK
@@ -124,6 +136,8 @@ private:
 class FrmScalingDialog : public ScalingWindow {
 public:
     FrmScalingDialog(ValueTarget target, const QString& caption, const QString& startText);
+    // The window's own opening steps.
+    void opened() override;
     ctl::TextBox* txtValue = nullptr;
     ctl::TextBox* txtSetTo = nullptr;
     ctl::CommandButton* cmbOk = nullptr;
