@@ -402,18 +402,39 @@ void subStartUpdater()
     plat::startDetached(plat::programFile(QStringLiteral("Sondrel")), {}, plat::programDir());
 }
 
-void startup::installDetectionHooks()
-{
-    lnk::readAllHooks.platform = [] { return gLngPlatform; };
-    // The channel header strip shows the channel the read-all settled on, when it is up.
-    lnk::readAllHooks.showChannel = [](int channel) {
+namespace {
+
+// The read-all's platform code and the channel header strip showing the channel it
+// settled on, when the strip is up.
+class DetectionReadAllHooks final : public lnk::ReadAllHooks {
+public:
+    long platform() override { return gLngPlatform; }
+    void showChannel(int channel) override
+    {
         if (!shell::formVisible(QStringLiteral("frmCommon")))
             return;
         if (auto* header = dynamic_cast<FrmCommon*>(shell::screenIfCreated(QStringLiteral("frmCommon"))))
             header->subDispChannel(channel);
-    };
-    lnk::graphDefaultsHooks.singleWave = [] {
+    }
+};
+
+// Before the graph screen is registered, a default set still shows a single wave.
+class SingleWaveOfDefaultSets final : public lnk::GraphDefaultsHooks {
+public:
+    void singleWave() override
+    {
         gIntWaveNumber = 1;
         gIntDisplayNumber = 1;
-    };
+    }
+};
+
+} // namespace
+
+void startup::installDetectionHooks()
+{
+    static DetectionReadAllHooks readAll;
+    lnk::setReadAllHooks(&readAll);
+    static SingleWaveOfDefaultSets singleWave;
+    if (!lnk::graphDefaultsHooksInstalled())
+        lnk::setGraphDefaultsHooks(&singleWave);
 }

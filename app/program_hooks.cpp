@@ -14,28 +14,43 @@
 #include <QProgressBar>
 #include <QTimer>
 
-void startup::installLinkHooks()
-{
-    lnk::linkHooks.messageBox = [](long id, long style, const QString& i1, const QString& i2, const QString& i3) {
+namespace {
+
+// The main program's side of the link: its message boxes and texts, its error report,
+// its ends and its close, the progress window, and the configuration sets' banks.
+class ProgramLinkHooks final : public lnk::LinkHooks {
+public:
+    long messageBox(long id, long style, const QString& i1, const QString& i2, const QString& i3) override
+    {
         return fnkMessageBox(id, style, i1, i2, i3);
-    };
-    lnk::linkHooks.resString = [](long id) { return fncFenwickLoadResString(id); };
-    lnk::linkHooks.reportError = [](const QString& description) { subReportError(description); };
-    lnk::linkHooks.appEnd = [] { subAppEnd(); };
-    lnk::linkHooks.endAtOnce = [] { core::endProcessNow(); };
-    lnk::linkHooks.closeProgram = [] { shell::requestClose(); };
-    lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
-    lnk::linkHooks.progress = [](int percent) {
+    }
+    QString resString(long id) override { return fncFenwickLoadResString(id); }
+    void reportError(const QString& description) override { subReportError(description); }
+    void appEnd() override { subAppEnd(); }
+    void endAtOnce() override { core::endProcessNow(); }
+    void closeProgram() override { shell::requestClose(); }
+    void processEvents() override { QCoreApplication::processEvents(); }
+    void progress(int percent) override
+    {
         if (FrmLoging* window = shell::progressWindowIfLoaded()) {
             window->setProgress(percent);
             window->repaint();
         }
-    };
-    lnk::linkHooks.currentBank = [](long configSet) -> long {
+    }
+    long currentBank(long configSet) override
+    {
         if (!cfg::isConfigSet(static_cast<int32_t>(configSet)))
             return 0;
         return cfg::configSet(static_cast<int32_t>(configSet)).record.lngCurrentBank;
-    };
+    }
+};
+
+} // namespace
+
+void startup::installLinkHooks()
+{
+    static ProgramLinkHooks hooks;
+    lnk::setLinkHooks(&hooks);
 }
 
 void startup::installGraphFailureReport()

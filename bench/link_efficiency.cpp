@@ -507,14 +507,20 @@ int main(int argc, char** argv)
 
     RecordingPort port;
     lnk::setLinkSerialPort(&port);
-    lnk::linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
-        std::fprintf(stderr, "link_efficiency: message %ld\n", id);
-        return long{2};
+    // Messages and errors go to stderr; the program's ends do nothing.
+    struct BenchHooks final : lnk::LinkHooks {
+        long messageBox(long id, long, const QString&, const QString&, const QString&) override
+        {
+            std::fprintf(stderr, "link_efficiency: message %ld\n", id);
+            return long{2};
+        }
+        void appEnd() override {}
+        void endAtOnce() override {}
+        void closeProgram() override {}
+        void reportError(const QString& d) override { std::fprintf(stderr, "link_efficiency: %s\n", qPrintable(d)); }
     };
-    lnk::linkHooks.appEnd = [] {};
-    lnk::linkHooks.endAtOnce = [] {};
-    lnk::linkHooks.closeProgram = [] {};
-    lnk::linkHooks.reportError = [](const QString& d) { std::fprintf(stderr, "link_efficiency: %s\n", qPrintable(d)); };
+    static BenchHooks hooks;
+    lnk::setLinkHooks(&hooks);
     const QString settings = plat::vbStr(int64_t{baud}) + QStringLiteral(",n,8,1");
     gLngOnline = 1;
     const QList<Command> sequence = readAllSequence();

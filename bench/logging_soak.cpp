@@ -81,13 +81,17 @@ int main(int argc, char** argv)
         return 1;
     }
     lnk::resetLinkConfig();
-    lnk::linkHooks = lnk::LinkHooks{};
-    lnk::linkHooks.processEvents = [] { QCoreApplication::processEvents(); };
-    lnk::linkHooks.resString = [](long id) { return QString::number(id); };
-    lnk::linkHooks.messageBox = [](long id, long, const QString&, const QString&, const QString&) {
-        std::fprintf(stderr, "logging-soak: message %ld\n", id);
-        return long{2};
+    // Texts by their number, messages to stderr.
+    struct SoakLinkHooks final : lnk::LinkHooks {
+        QString resString(long id) override { return QString::number(id); }
+        long messageBox(long id, long, const QString&, const QString&, const QString&) override
+        {
+            std::fprintf(stderr, "logging-soak: message %ld\n", id);
+            return long{2};
+        }
     };
+    static SoakLinkHooks linkHooks;
+    lnk::setLinkHooks(&linkHooks);
     if (!fnkOpenPort(1, QStringLiteral("38400,n,8,1"))) {
         std::fprintf(stderr, "logging-soak: cannot open %s\n", sim.slavePath().c_str());
         return 1;

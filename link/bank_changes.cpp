@@ -369,8 +369,7 @@ bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
         for (;;) {
             const QString r = readUnitStateOnce(sets);
             if (r == ok()) {
-                if (lnk::bankTransferHooks.refreshPanel)
-                    lnk::bankTransferHooks.refreshPanel();
+                lnk::bankTransferHooks().refreshPanel();
                 sets.copySet(0, 1);
                 sets.copySet(0, 2);
                 return true;

@@ -14,11 +14,29 @@
 int gIntBankWriteMode = 0;
 
 namespace lnk {
-BankTransferHooks bankTransferHooks;
+namespace {
+BankTransferHooks* installedHooks = nullptr;
+}
+
+BankTransferHooks& bankTransferHooks()
+{
+    static BankTransferHooks none;
+    return installedHooks ? *installedHooks : none;
+}
+
+void setBankTransferHooks(BankTransferHooks* hooks)
+{
+    installedHooks = hooks;
+}
+
+bool bankTransferHooksInstalled()
+{
+    return installedHooks != nullptr;
+}
 
 void resetBankTransferGlobals()
 {
-    bankTransferHooks = {};
+    installedHooks = nullptr;
     gIntBankWriteMode = 0;
 }
 
@@ -50,28 +68,23 @@ int progressStride(long bankBits)
 }
 void transferHourglass(bool busy)
 {
-    if (bankTransferHooks.hourglass)
-        bankTransferHooks.hourglass(busy);
+    bankTransferHooks().hourglass(busy);
 }
 void showTransferProgress(long caption, const QString& content)
 {
-    if (bankTransferHooks.showProgress)
-        bankTransferHooks.showProgress(caption, content);
+    bankTransferHooks().showProgress(caption, content);
 }
 void stepTransferProgress()
 {
-    if (bankTransferHooks.stepProgress)
-        bankTransferHooks.stepProgress();
+    bankTransferHooks().stepProgress();
 }
 void completeTransferProgress()
 {
-    if (bankTransferHooks.completeProgress)
-        bankTransferHooks.completeProgress();
+    bankTransferHooks().completeProgress();
 }
 void closeTransferProgress()
 {
-    if (bankTransferHooks.closeProgress)
-        bankTransferHooks.closeProgress();
+    bankTransferHooks().closeProgress();
 }
 
 // System settings are slot entries of slot 0 in byte form.

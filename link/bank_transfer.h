@@ -7,7 +7,6 @@
 // pointer and the questions go through lnk::BankTransferHooks and the link's own hooks.
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace lnk {
@@ -67,22 +66,28 @@ public:
     virtual bool tablesToCurrentBank(int set) = 0;
 };
 
-// The window side of a transfer. Unset members do nothing.
-struct BankTransferHooks {
+// The window side of a transfer. By default each does nothing.
+class BankTransferHooks {
+public:
+    virtual ~BankTransferHooks() = default;
     // Shows the progress window with the caption text id and the content line, at 1 %.
-    std::function<void(long captionTextId, const QString& content)> showProgress;
+    virtual void showProgress(long /*captionTextId*/, const QString& /*content*/) {}
     // One step of the progress window.
-    std::function<void()> stepProgress;
+    virtual void stepProgress() {}
     // Raises the progress by 100 and steps twice, so that the bar shows 100 %.
-    std::function<void()> completeProgress;
-    std::function<void()> closeProgress;
+    virtual void completeProgress() {}
+    virtual void closeProgress() {}
     // Hourglass on (true) or the pointer as it was (false).
-    std::function<void(bool busy)> hourglass;
+    virtual void hourglass(bool /*busy*/) {}
     // The bank panel shows configuration set 0 again.
-    std::function<void()> refreshPanel;
+    virtual void refreshPanel() {}
 };
 
-extern BankTransferHooks bankTransferHooks;
+// The hooks installed, or those doing nothing while none are.
+BankTransferHooks& bankTransferHooks();
+// Installs the hooks (not owned; they must outlive their installation); nullptr: none.
+void setBankTransferHooks(BankTransferHooks* hooks);
+bool bankTransferHooksInstalled();
 
 // Names of the steps written to the communication log.
 namespace BankStep {
@@ -105,7 +110,7 @@ QString readSwitchingMethod(long& method);
 // Reads which bank the amplifier system has current ("8000" of the unit).
 QString readSystemBank(long& bank);
 
-// The window side of the transfers (each does nothing while its hook is unset).
+// The window side of the transfers, through the hooks.
 void transferHourglass(bool busy);
 void showTransferProgress(long captionTextId, const QString& content);
 void stepTransferProgress();
@@ -129,7 +134,7 @@ int progressStride(long bankBits);
 // the progress every stride-th slot visit (0: by the bank count, progressStride).
 bool writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, int stride);
 
-// Hooks unset, the write mode 0.
+// No hooks installed, the write mode 0.
 void resetBankTransferGlobals();
 
 } // namespace lnk

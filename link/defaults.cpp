@@ -8,15 +8,31 @@
 #include <QString>
 
 namespace lnk {
-lnk::GraphDefaultsHooks graphDefaultsHooks;
+namespace {
+GraphDefaultsHooks* installedHooks = nullptr;
+}
+
+GraphDefaultsHooks& graphDefaultsHooks()
+{
+    static GraphDefaultsHooks none;
+    return installedHooks ? *installedHooks : none;
+}
+
+void setGraphDefaultsHooks(GraphDefaultsHooks* hooks)
+{
+    installedHooks = hooks;
+}
+
+bool graphDefaultsHooksInstalled()
+{
+    return installedHooks != nullptr;
+}
 
 void resetDefaultsGlobals()
 {
-    graphDefaultsHooks = lnk::GraphDefaultsHooks{};
+    installedHooks = nullptr;
 }
 } // namespace lnk
-
-using lnk::graphDefaultsHooks;
 
 namespace {
 
@@ -24,8 +40,7 @@ using P = typParamImage;
 
 void singleWave()
 {
-    if (graphDefaultsHooks.singleWave)
-        graphDefaultsHooks.singleWave();
+    lnk::graphDefaultsHooks().singleWave();
 }
 
 void applyValues(const lnk::ImageValues& values)
@@ -39,8 +54,7 @@ void loadSet(const lnk::AmpTypeRow& row)
 {
     if (row.defaultsClearChannels) {
         gDblChCount = 0;
-        if (graphDefaultsHooks.resetWaveFactors)
-            graphDefaultsHooks.resetWaveFactors();
+        lnk::graphDefaultsHooks().resetWaveFactors();
     }
     applyValues(row.defaults);
     lnk::displayRangeKnown = true;

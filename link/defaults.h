@@ -4,20 +4,25 @@
 // settings file), and the rescaling of the image's levels on a decimal-code change. The
 // values of each set are data in the type's row of the catalogue (amp_catalogue.h).
 #include <cstdint>
-#include <functional>
 
 namespace lnk {
 
-// What a default set changes on the graph screens. The program installs these; unset
-// members do nothing.
-struct GraphDefaultsHooks {
+// What a default set changes on the graph screens. The program installs these; by
+// default each does nothing.
+class GraphDefaultsHooks {
+public:
+    virtual ~GraphDefaultsHooks() = default;
     // The graph's wave count and window count to 1.
-    std::function<void()> singleWave;
+    virtual void singleWave() {}
     // The wave factors of the ten waves 0..9 to 10000.
-    std::function<void()> resetWaveFactors;
+    virtual void resetWaveFactors() {}
 };
-extern GraphDefaultsHooks graphDefaultsHooks;
-// Puts graphDefaultsHooks back to unset.
+// The hooks installed, or those doing nothing while none are.
+GraphDefaultsHooks& graphDefaultsHooks();
+// Installs the hooks (not owned; they must outlive their installation); nullptr: none.
+void setGraphDefaultsHooks(GraphDefaultsHooks* hooks);
+bool graphDefaultsHooksInstalled();
+// Puts the hooks back to none.
 void resetDefaultsGlobals();
 } // namespace lnk
 

@@ -8,13 +8,24 @@
 #include <QCoreApplication>
 
 namespace lnk {
-lnk::LinkHooks linkHooks;
 bool endRequested = false;
 bool closePending = false;
 
 namespace {
 bool failureTold = false;
+LinkHooks* installedHooks = nullptr;
 } // namespace
+
+LinkHooks& linkHooks()
+{
+    static LinkHooks defaults;
+    return installedHooks ? *installedHooks : defaults;
+}
+
+void setLinkHooks(LinkHooks* hooks)
+{
+    installedHooks = hooks;
+}
 
 void closeDeclined()
 {
@@ -47,7 +58,7 @@ void clearFailureTold()
 
 void resetLinkHooks()
 {
-    linkHooks = lnk::LinkHooks{};
+    installedHooks = nullptr;
     endRequested = false;
     closePending = false;
     failureTold = false;
@@ -80,19 +91,58 @@ long defaultMessageBox(long id, long style, const QString& i1, const QString& i2
 
 } // namespace
 
+long lnk::LinkHooks::messageBox(long id, long style, const QString& insert1, const QString& insert2,
+                                const QString& insert3)
+{
+    return defaultMessageBox(id, style, insert1, insert2, insert3);
+}
+
+QString lnk::LinkHooks::resString(long /*id*/)
+{
+    return {};
+}
+
+void lnk::LinkHooks::reportError(const QString& description)
+{
+    lnk::linkMessageBox(432, lnk::LinkMsg::Critical, description);
+}
+
+void lnk::LinkHooks::appEnd()
+{
+    QCoreApplication::exit(0);
+}
+
+void lnk::LinkHooks::endAtOnce()
+{
+    appEnd();
+}
+
+void lnk::LinkHooks::closeProgram()
+{
+    lnk::linkAppEnd();
+}
+
+void lnk::LinkHooks::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void lnk::LinkHooks::progress(int /*percent*/) {}
+
+long lnk::LinkHooks::currentBank(long /*configSet*/)
+{
+    return 0;
+}
+
 long lnk::linkMessageBox(long id, long style, const QString& insert1, const QString& insert2,
                     const QString& insert3)
 {
-    if (lnk::linkHooks.messageBox)
-        return lnk::linkHooks.messageBox(id, style, insert1, insert2, insert3);
-    return defaultMessageBox(id, style, insert1, insert2, insert3);
+    return lnk::linkHooks().messageBox(id, style, insert1, insert2, insert3);
 }
 
 QString lnk::linkResString(long id)
 {
-    if (lnk::linkHooks.resString)
-        return lnk::linkHooks.resString(id);
-    return {};
+    return lnk::linkHooks().resString(id);
 }
 
 void lnk::linkReportError(const QString& description)
@@ -101,30 +151,19 @@ void lnk::linkReportError(const QString& description)
         lnk::linkMessageBox(401, lnk::LinkMsg::Critical);
         return;
     }
-    if (lnk::linkHooks.reportError)
-        lnk::linkHooks.reportError(description);
-    else
-        lnk::linkMessageBox(432, lnk::LinkMsg::Critical, description);
+    lnk::linkHooks().reportError(description);
 }
 
 void lnk::linkAppEnd()
 {
     lnk::endRequested = true;
-    if (lnk::linkHooks.appEnd)
-        lnk::linkHooks.appEnd();
-    else
-        QCoreApplication::exit(0);
+    lnk::linkHooks().appEnd();
 }
 
 void lnk::linkEndAtOnce()
 {
     lnk::endRequested = true;
-    if (lnk::linkHooks.endAtOnce)
-        lnk::linkHooks.endAtOnce();
-    else if (lnk::linkHooks.appEnd)
-        lnk::linkHooks.appEnd();
-    else
-        QCoreApplication::exit(0);
+    lnk::linkHooks().endAtOnce();
 }
 
 void lnk::linkCloseProgram()
@@ -136,29 +175,20 @@ void lnk::linkCloseProgram()
     // endRequested); a program kept running at the quit question goes on (closeDeclined).
     lnk::closePending = true;
     lnk::endRequested = true;
-    if (lnk::linkHooks.closeProgram)
-        lnk::linkHooks.closeProgram();
-    else
-        lnk::linkAppEnd();
+    lnk::linkHooks().closeProgram();
 }
 
 void lnk::linkProcessEvents()
 {
-    if (lnk::linkHooks.processEvents)
-        lnk::linkHooks.processEvents();
-    else
-        QCoreApplication::processEvents();
+    lnk::linkHooks().processEvents();
 }
 
 void lnk::linkProgress(int percent)
 {
-    if (lnk::linkHooks.progress)
-        lnk::linkHooks.progress(percent);
+    lnk::linkHooks().progress(percent);
 }
 
 long lnk::linkCurrentBank(long configSet)
 {
-    if (lnk::linkHooks.currentBank)
-        return lnk::linkHooks.currentBank(configSet);
-    return 0;
+    return lnk::linkHooks().currentBank(configSet);
 }

@@ -5,7 +5,6 @@
 // program installs its own (the main program routes messages to fnkMessageBox, the
 // updater to its own string table); tests install recorders.
 #include <QString>
-#include <functional>
 
 namespace lnk {
 
@@ -21,34 +20,44 @@ enum Style : long {
 enum Answer : long { Ok = 1, Cancel = 2, Retry = 4 };
 } // namespace LinkMsg
 
-struct LinkHooks {
+// What the link asks of the program. Each default is what the link does in a program
+// that installed nothing: messages through the platform's message box service, no texts,
+// the error as message 432, the ends as quitting the event loop, events run, no progress,
+// bank 0.
+class LinkHooks {
+public:
+    virtual ~LinkHooks() = default;
+
     // Shows message `id` of the language library (or of the updater's own table) with
     // up to three inserts; returns the answer, 0 when no box was shown.
-    std::function<long(long id, long style, const QString& insert1, const QString& insert2,
-                       const QString& insert3)>
-        messageBox;
+    virtual long messageBox(long id, long style, const QString& insert1, const QString& insert2,
+                            const QString& insert3);
     // The text of the language library with the given id ("" when missing).
-    std::function<QString(long id)> resString;
+    virtual QString resString(long id);
     // The error reporter: message 432 with the description (a run-time fault reported).
-    std::function<void(const QString& description)> reportError;
+    virtual void reportError(const QString& description);
     // Orderly end of the program (language library freed first). Returns to the link,
     // which then returns at once.
-    std::function<void()> appEnd;
-    // End at once, without freeing the language library first.
-    std::function<void()> endAtOnce;
+    virtual void appEnd();
+    // End at once, without freeing the language library first (default: the orderly end).
+    virtual void endAtOnce();
     // The program's normal close, as the user's Quit: once the link has returned, the
     // program asks, saves its settings and ends (or goes on when the user declines).
-    std::function<void()> closeProgram;
+    // Default: the orderly end.
+    virtual void closeProgram();
     // Let pending window events run.
-    std::function<void()> processEvents;
+    virtual void processEvents();
     // Progress of a long sequence (percent 0..100), for the progress window.
-    std::function<void(int percent)> progress;
+    virtual void progress(int percent);
     // The current bank number of configuration set 0, 1 or 2.
-    std::function<long(long configSet)> currentBank;
+    virtual long currentBank(long configSet);
 };
 
-// The hooks in use. Unset members fall back to plain defaults (see link_hooks.cpp).
-extern LinkHooks linkHooks;
+// The hooks installed, or the defaults while none are.
+LinkHooks& linkHooks();
+// Installs the program's hooks (not owned; they must outlive their installation);
+// nullptr puts the defaults back.
+void setLinkHooks(LinkHooks* hooks);
 
 // Set once an end of the program was requested through a hook; the link then starts no
 // further exchange (the program ends as soon as control is back in the event loop).
@@ -57,7 +66,7 @@ extern bool endRequested;
 // No hooks installed and no end requested.
 void resetLinkHooks();
 
-// Calls through the hooks, with the defaults for unset members.
+// Calls through the hooks.
 long linkMessageBox(long id, long style, const QString& insert1 = {}, const QString& insert2 = {},
                     const QString& insert3 = {});
 QString linkResString(long id);

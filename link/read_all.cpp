@@ -14,21 +14,35 @@
 using namespace lnk::readers;
 
 namespace lnk {
-lnk::ReadAllHooks readAllHooks;
+namespace {
+ReadAllHooks* installedHooks = nullptr;
+}
+
+std::function<void(ReadAllLevel level, double value)> readAllLevelRead;
+
+ReadAllHooks& readAllHooks()
+{
+    static ReadAllHooks defaults;
+    return installedHooks ? *installedHooks : defaults;
+}
+
+void setReadAllHooks(ReadAllHooks* hooks)
+{
+    installedHooks = hooks;
+}
 
 void resetReadAllGlobals()
 {
-    readAllHooks = lnk::ReadAllHooks{};
+    installedHooks = nullptr;
+    readAllLevelRead = nullptr;
 }
 } // namespace lnk
-
-using lnk::readAllHooks;
 
 namespace {
 
 long platformCode()
 {
-    return readAllHooks.platform ? readAllHooks.platform() : 0;
+    return lnk::readAllHooks().platform();
 }
 
 void pauseBetweenBlocks()
@@ -159,13 +173,13 @@ bool readLevelsAfterRange()
     if (!readParamInto("C009", raw, bad))
         return failed(OnFail::Report, bad);
     p.dblHysteresis = lnk::divideByFactor(raw, p.dblPointFactor);
-    if (readAllHooks.levelRead)
-        readAllHooks.levelRead(lnk::ReadAllLevel::Hysteresis, p.dblHysteresis);
+    if (lnk::readAllLevelRead)
+        lnk::readAllLevelRead(lnk::ReadAllLevel::Hysteresis, p.dblHysteresis);
     if (!readParamInto("C022", raw, bad))
         return failed(OnFail::Report, bad);
     p.dblZeroResetOffset = lnk::divideByFactor(raw, p.dblPointFactor);
-    if (readAllHooks.levelRead)
-        readAllHooks.levelRead(lnk::ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
+    if (lnk::readAllLevelRead)
+        lnk::readAllLevelRead(lnk::ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
     if (!readParamInto("800E", raw, bad))
         return failed(OnFail::Report, bad);
     p.lngGainSelect = toLong(raw);
@@ -353,8 +367,7 @@ bool fnkReadAllSettings()
         gDblChCount = gLngStatusChCount;
         if (gIntCurCh == 0 || gDblChCount < gIntCurCh)
             gIntCurCh = static_cast<int16_t>(gLngStatusChCount);
-        if (readAllHooks.showChannel)
-            readAllHooks.showChannel(gIntCurCh);
+        lnk::readAllHooks().showChannel(gIntCurCh);
         // The channel must be one the detection knows.
         if (gIntCurCh >= static_cast<int>(gAryAmpType.size()))
             return failed(OnFail::End, "channel");

@@ -11,20 +11,28 @@ namespace lnk {
 // The levels a type block reads beside its own fields and hands to the program.
 enum class ReadAllLevel { Hysteresis, ZeroResetOffset };
 
-// What the read-all needs of the program around the link. Unset members do nothing
-// (platform 0: no pauses).
-struct ReadAllHooks {
+// What the read-all needs of the program around the link. The defaults: platform 0
+// (no pauses) and no channel header.
+class ReadAllHooks {
+public:
+    virtual ~ReadAllHooks() = default;
     // Platform code of the start-up: 1 makes the read-all pause 1000 ms between blocks.
-    std::function<long()> platform;
+    virtual long platform() { return 0; }
     // Shows the channel in the channel header strip when the strip is visible.
-    std::function<void(int channel)> showChannel;
-    // A level the type block read (types with levelsAfterRange: the hysteresis, then the
-    // zero-reset offset), in the image's units; the program decides where it shows.
-    std::function<void(ReadAllLevel level, double value)> levelRead;
+    virtual void showChannel(int /*channel*/) {}
 };
+// The hooks installed, or the defaults while none are.
+ReadAllHooks& readAllHooks();
+// Installs the hooks (not owned; they must outlive their installation); nullptr puts the
+// defaults back.
+void setReadAllHooks(ReadAllHooks* hooks);
 
-extern ReadAllHooks readAllHooks;
-// Puts readAllHooks back to unset.
+// A level the type block read (types with levelsAfterRange: the hysteresis, then the
+// zero-reset offset), in the image's units; the settings window shows it where it
+// belongs. Unset: the level is shown nowhere.
+extern std::function<void(ReadAllLevel level, double value)> readAllLevelRead;
+
+// Puts the hooks and the level listener back to unset.
 void resetReadAllGlobals();
 // The block of an amplifier type (any value outside 0..6: type 0).
 bool readBlockOfType(int type, int16_t endFlag);

@@ -33,10 +33,10 @@ public:
 };
 
 // The bank transfers show the progress window and the hourglass.
-void installTransferWindows()
-{
-    lnk::BankTransferHooks& hooks = lnk::bankTransferHooks;
-    hooks.showProgress = [](long caption, const QString& content) {
+class TransferWindows final : public lnk::BankTransferHooks {
+public:
+    void showProgress(long caption, const QString& content) override
+    {
         FrmLoging& progress = frmLoging();
         progress.lblParsent->setText(QStringLiteral("1"));
         gLngProgress = 0;
@@ -46,28 +46,45 @@ void installTransferWindows()
         gLngProgressFast = 0;
         progress.show();
         QCoreApplication::processEvents();
-    };
-    hooks.stepProgress = [] { fnkStepProgress(gLngProgress); };
-    hooks.completeProgress = [] {
+    }
+    void stepProgress() override { fnkStepProgress(gLngProgress); }
+    void completeProgress() override
+    {
         gLngProgress += 100;
         fnkStepProgress(gLngProgress);
         fnkStepProgress(gLngProgress);
-    };
-    hooks.closeProgress = [] { shell::unloadProgressWindow(); };
-    hooks.hourglass = [](bool busy) {
-        static int kept = ctl::kVbDefault;
+    }
+    void closeProgress() override { shell::unloadProgressWindow(); }
+    void hourglass(bool busy) override
+    {
         if (busy) {
-            kept = ctl::screenMousePointer();
+            kept_ = ctl::screenMousePointer();
             ctl::setScreenMousePointer(ctl::kVbHourglass);
         } else {
-            ctl::setScreenMousePointer(kept);
+            ctl::setScreenMousePointer(kept_);
         }
-    };
-    hooks.refreshPanel = [] {
+    }
+    void refreshPanel() override
+    {
         if (FrmCfgBank* panel = bank::bankPanelIfCreated())
             panel->UpdateData();
-    };
+    }
+
+private:
+    int kept_ = ctl::kVbDefault;
+};
+
+void installTransferWindows()
+{
+    static TransferWindows windows;
+    lnk::setBankTransferHooks(&windows);
 }
+
+// An offline switch copies configuration set 0 into sets 1 and 2.
+class CopyOfSetZero final : public shell::SwitchSteps {
+public:
+    bool copyBankConfigSets() override { return fnkCopyBankConfigSets(-1); }
+};
 
 // Mode 7 has no state of its own beyond its window.
 class IfuModeScreen : public shell::ModeScreen {};
@@ -81,7 +98,8 @@ void bank::registerScreens(shell::ScreenRegistry& registry)
     registry.registerWindow(QStringLiteral("frmCfgBank"), [](shell::MainWindowAccess& main, int) {
         return bank::createBankPanel(&main.mainForm());
     });
-    shell::switchSteps().copyBankConfigSets = [] { return fnkCopyBankConfigSets(-1); };
+    static CopyOfSetZero copyOfSetZero;
+    shell::setSwitchSteps(&copyOfSetZero);
     installTransferWindows();
 }
 

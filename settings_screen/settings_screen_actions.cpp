@@ -75,7 +75,7 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
 
 void showReadAllLevels(std::function<FrmCfg*()> window)
 {
-    lnk::readAllHooks.levelRead = [window](lnk::ReadAllLevel level, double value) {
+    lnk::readAllLevelRead = [window](lnk::ReadAllLevel level, double value) {
         FrmCfg* cfg = window ? window() : nullptr;
         if (!cfg)
             return;

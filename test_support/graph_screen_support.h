@@ -34,10 +34,11 @@ namespace graphtest {
 // a test names the message it expects by its id.
 inline QString messageText(long id, const QString& insert1 = {})
 {
-    MessageTexts texts;
-    texts.language = [](long n) { return fncFenwickLoadResString(n); };
-    texts.own = [](int n) { return fnkLoadAppString(n); };
-    return core::composeMessage(id, insert1, {}, {}, texts).text;
+    struct Texts final : MessageTexts {
+        QString language(long n) const override { return fncFenwickLoadResString(n); }
+        QString own(int n) const override { return fnkLoadAppString(n); }
+    };
+    return core::composeMessage(id, insert1, {}, {}, Texts()).text;
 }
 
 inline void setWaves(std::initializer_list<int> outputs)

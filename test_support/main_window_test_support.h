@@ -87,16 +87,7 @@ protected:
         gIntWaveNumber = 1;
         gIntGrpType = 0;
         registerScreens();
-        shell::resetSwitchSteps();
-        shell::SwitchSteps& s = shell::switchSteps();
-        s.readAllSettings = [this] {
-            calls << QStringLiteral("readAll");
-            return readAllResult;
-        };
-        s.copyBankConfigSets = [this] {
-            calls << QStringLiteral("copySets");
-            return true;
-        };
+        shell::setSwitchSteps(&steps);
         main = &frmMAIN();
         main->show();
     }
@@ -132,6 +123,21 @@ protected:
     EndObserver end;
     QStringList calls;
     bool readAllResult = true;
+    // The switch's read of all settings and copy of the sets, noted in calls.
+    struct RecordedSteps final : shell::SwitchSteps {
+        explicit RecordedSteps(MainWindowFixture& t) : t_(t) {}
+        bool readAllSettings() override
+        {
+            t_.calls << QStringLiteral("readAll");
+            return t_.readAllResult;
+        }
+        bool copyBankConfigSets() override
+        {
+            t_.calls << QStringLiteral("copySets");
+            return true;
+        }
+        MainWindowFixture& t_;
+    } steps{*this};
     ScriptedScreen digital, graph, settings, logging;
     FrmMAIN* main = nullptr;
 };

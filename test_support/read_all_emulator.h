@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -200,17 +201,37 @@ protected:
         appEnds = 0;
         immediateEnds = 0;
         normalCloses = 0;
-        lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
-            shown.append(id);
-            return long{lnk::LinkMsg::Cancel};
-        };
-        lnk::linkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
-        lnk::linkHooks.reportError = [this](const QString& d) { reported.append(d); };
-        lnk::linkHooks.appEnd = [this] { ++appEnds; };
-        lnk::linkHooks.endAtOnce = [this] { ++immediateEnds; };
-        lnk::linkHooks.closeProgram = [this] { ++normalCloses; };
-        lnk::linkHooks.processEvents = [] {};
+        boxAnswer = nullptr;
+        onEvents = nullptr;
+        lnk::setLinkHooks(&recorder);
     }
+
+    // Records what the link asks of the program; a message box answers Cancel unless the
+    // test answers it (boxAnswer, which then notes the box itself).
+    class Recorder final : public lnk::LinkHooks {
+    public:
+        explicit Recorder(EmulatorFixture& f) : f_(f) {}
+        long messageBox(long id, long, const QString& a, const QString& b, const QString&) override
+        {
+            if (f_.boxAnswer)
+                return f_.boxAnswer(id, a, b);
+            f_.shown.append(id);
+            return long{lnk::LinkMsg::Cancel};
+        }
+        QString resString(long id) override { return QStringLiteral("text%1").arg(id); }
+        void reportError(const QString& d) override { f_.reported.append(d); }
+        void appEnd() override { ++f_.appEnds; }
+        void endAtOnce() override { ++f_.immediateEnds; }
+        void closeProgram() override { ++f_.normalCloses; }
+        void processEvents() override
+        {
+            if (f_.onEvents)
+                f_.onEvents();
+        }
+
+    private:
+        EmulatorFixture& f_;
+    };
 
     QStringList tokens() const { return tokensOf(sim->commands(), gIntCurCh); }
 
@@ -226,6 +247,9 @@ protected:
     int appEnds = 0;
     int immediateEnds = 0;
     int normalCloses = 0;   // the program's close through its quit question
+    std::function<long(long id, const QString& insert1, const QString& insert2)> boxAnswer;
+    std::function<void()> onEvents;
+    Recorder recorder{*this};
 };
 
 } // namespace readtest

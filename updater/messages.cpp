@@ -74,12 +74,14 @@ void resetMessages()
     lnk::endRequested = false;
 }
 
-void installLinkHooks()
-{
-    lnk::linkConfig = lnk::LinkConfig::updater();
-    lnk::linkHooks = lnk::LinkHooks{};
-    lnk::linkHooks.messageBox = [](long id, long style, const QString& insert1, const QString&,
-                               const QString&) -> long {
+namespace {
+
+// The updater's side of the link: its own message table and texts, a fault noted for the
+// command routine above, and its end.
+class UpdaterLinkHooks final : public lnk::LinkHooks {
+public:
+    long messageBox(long id, long style, const QString& insert1, const QString&, const QString&) override
+    {
         if (id == 401) {
             // A run-time failure of the exchange with no description: the command
             // routine above reports it.
@@ -92,21 +94,31 @@ void installLinkHooks()
             return showBox(kProgramTitle, fnkLoadAppString(2018) + port + fnkLoadAppString(2019), style);
         }
         return fncMsgBox(id, style, insert1);
-    };
-    lnk::linkHooks.resString = [](long id) {
+    }
+    QString resString(long id) override
+    {
         try {
             return fnkLoadAppString(id);
         } catch (const std::exception&) {
             return QString();
         }
-    };
-    lnk::linkHooks.reportError = [](const QString& description) { noteLinkFault(description); };
-    lnk::linkHooks.appEnd = [] { subEndProgram(); };
-    lnk::linkHooks.endAtOnce = [] { subEndProgram(); };
+    }
+    void reportError(const QString& description) override { noteLinkFault(description); }
+    void appEnd() override { subEndProgram(); }
+    void endAtOnce() override { subEndProgram(); }
     // A line that was lost and could not be opened again has been told; the window stays,
     // and the next command tries the line again: the close the link asks for is declined
     // at once, so its exchanges go on.
-    lnk::linkHooks.closeProgram = [] { lnk::closeDeclined(); };
+    void closeProgram() override { lnk::closeDeclined(); }
+};
+
+} // namespace
+
+void installLinkHooks()
+{
+    lnk::linkConfig = lnk::LinkConfig::updater();
+    static UpdaterLinkHooks hooks;
+    lnk::setLinkHooks(&hooks);
 }
 
 } // namespace upd

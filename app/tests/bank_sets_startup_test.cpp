@@ -46,7 +46,7 @@ TEST_F(BankSetsStartupTest, TheSwitchStepCopiesSetZeroOnceTheScreensAreRegistere
 {
     startup::registerScreens();
     changeSetZero();
-    ASSERT_TRUE(shell::switchSteps().copyBankConfigSets);
+    ASSERT_TRUE(shell::switchStepsInstalled());
     EXPECT_TRUE(shell::switchSteps().copyBankConfigSets());
     expectCopied();
 }

@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         setUserDefaultLangIdSource(nullptr);
-        lnk::linkHooks = lnk::LinkHooks();
+        lnk::setLinkHooks(nullptr);
         subClosePort();
         startup::releaseInstanceLock();
     }

@@ -191,7 +191,7 @@ protected:
     {
         startup::installDetectionHooks();
         // The read-all pauses at platform code 1.
-        const bool pauses = lnk::readAllHooks.platform && lnk::readAllHooks.platform() == 1;
+        const bool pauses = lnk::readAllHooks().platform() == 1;
         lnk::resetReadAllGlobals();
         lnk::resetDefaultsGlobals();
         return pauses;

@@ -30,8 +30,8 @@ int readSection(clsCtrlIniFile& ini, const char* name, QStringList& problems)
                 if (field.read(reader))
                     read.add(field.global);
             }
-            if (any && table->afterRead)
-                table->afterRead(section, read);
+            if (any && table->rules)
+                table->rules->afterRead(section, read);
         }
         return -1;
     } catch (const std::exception&) {
@@ -106,8 +106,8 @@ int fnkWriteViewFile(const QString& fullPath)
     cfgini::IniWriter out(fullPath, true);
     try {
         for (const cfg::ViewFieldTable* table : cfg::viewFieldTables()) {
-            if (table->beforeWrite)
-                table->beforeWrite();
+            if (table->rules)
+                table->rules->beforeWrite();
             for (const cfg::ViewField& field : table->fields)
                 out.set(field.section, field.key, field.text());
         }

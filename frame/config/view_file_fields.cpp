@@ -102,21 +102,32 @@ bool cfg::ViewSectionReader::tooLong(const QString& key, size_t size)
     return false;
 }
 
+namespace {
+
+class RealFieldValue final : public cfg::ViewFieldValue {
+public:
+    RealFieldValue(QString key, double& target, double def) : key_(std::move(key)), target_(target), def_(def) {}
+    bool read(cfg::ViewSectionReader& r) const override
+    {
+        double v = 0;
+        const bool good = r.real(key_, v);
+        target_ = good ? v : def_;
+        return good;
+    }
+    QString text() const override { return cfg::viewNumberText(target_); }
+    void reset() const override { target_ = def_; }
+
+private:
+    QString key_;
+    double& target_;
+    double def_;
+};
+
+} // namespace
+
 cfg::ViewField cfg::realField(const char* section, const QString& key, double& target, double def)
 {
-    ViewField f;
-    f.section = QLatin1String(section);
-    f.key = key;
-    f.global = &target;
-    f.read = [key = f.key, &target, def](ViewSectionReader& r) {
-        double v = 0;
-        const bool good = r.real(key, v);
-        target = good ? v : def;
-        return good;
-    };
-    f.text = [&target] { return viewNumberText(target); };
-    f.reset = [&target, def] { target = def; };
-    return f;
+    return ViewField{QLatin1String(section), key, &target, std::make_shared<RealFieldValue>(key, target, def)};
 }
 
 void cfg::registerViewFieldTable(const ViewFieldTable& table)
@@ -138,8 +149,8 @@ void cfg::resetViewFields(const ViewFieldTable& table)
 {
     for (const ViewField& field : table.fields)
         field.reset();
-    if (table.resetDerived)
-        table.resetDerived();
+    if (table.rules)
+        table.rules->resetDerived();
 }
 
 void cfg::resetViewFileFields()

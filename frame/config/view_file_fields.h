@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -114,18 +115,45 @@ inline ViewRange choiceOf(int64_t lo, int64_t hi, int64_t outside)
     return ViewRange{lo, hi, outside, {}};
 }
 
+// How one key of the view file reaches the global it fills.
+class ViewFieldValue {
+public:
+    virtual ~ViewFieldValue() = default;
+    // Reads the key into its global (its default when the file does not hold a good
+    // value); true when the file held a good value.
+    virtual bool read(ViewSectionReader& reader) const = 0;
+    // The text the writer stores.
+    virtual QString text() const = 0;
+    // The global back to its value at program start.
+    virtual void reset() const = 0;
+};
+
+// A key read and reset as another field's value, stored with a text of its own (the
+// owner's text()).
+class ViewFieldWithOwnText : public ViewFieldValue {
+public:
+    explicit ViewFieldWithOwnText(std::shared_ptr<const ViewFieldValue> value) : value_(std::move(value)) {}
+    bool read(ViewSectionReader& reader) const override { return value_->read(reader); }
+    void reset() const override { value_->reset(); }
+
+protected:
+    // The text the field itself stores.
+    QString ownText() const { return value_->text(); }
+
+private:
+    std::shared_ptr<const ViewFieldValue> value_;
+};
+
 // One key of the view file.
 struct ViewField {
     QString section;
     QString key;
     const void* global = nullptr;   // the value it fills: names the field to its table's rules
-    // Reads the key into its global (its default when the file does not hold a good
-    // value); true when the file held a good value.
-    std::function<bool(ViewSectionReader&)> read;
-    // The text the writer stores.
-    std::function<QString()> text;
-    // The global back to its value at program start.
-    std::function<void()> reset;
+    std::shared_ptr<const ViewFieldValue> value;
+
+    bool read(ViewSectionReader& reader) const { return value->read(reader); }
+    QString text() const { return value->text(); }
+    void reset() const { value->reset(); }
 };
 
 // Which fields of a table the file held with good values.
@@ -144,16 +172,23 @@ private:
     std::vector<const void*> held_;
 };
 
+// The rules that tie an owner's fields together; each does nothing by default.
+class ViewTableRules {
+public:
+    virtual ~ViewTableRules() = default;
+    // After the table's keys of a section were read (values derived from them).
+    virtual void afterRead(const QString& /*section*/, const ViewFieldsRead& /*read*/) const {}
+    // Before the table's keys are written (values made fit for storing).
+    virtual void beforeWrite() const {}
+    // Values of the owner derived from the fields, back to their start (with reset).
+    virtual void resetDerived() const {}
+};
+
 // The fields one owner keeps, in the order the writer stores them, with the rules that
-// tie them together.
+// tie them together (none: nothing derived; not owned, they outlive the table).
 struct ViewFieldTable {
     std::vector<ViewField> fields;
-    // After the table's keys of a section were read (values derived from them).
-    std::function<void(const QString& section, const ViewFieldsRead& read)> afterRead;
-    // Before the table's keys are written (values made fit for storing).
-    std::function<void()> beforeWrite;
-    // Values of the owner derived from the fields, back to their start (with reset).
-    std::function<void()> resetDerived;
+    const ViewTableRules* rules = nullptr;
 };
 
 // Registers a table with the view file (the composition root does this once for every
@@ -193,92 +228,126 @@ QString listText(const std::array<T, N>& a)
     return parts.join(QLatin1Char(','));
 }
 
-// A whole-number key: def when missing or bad, and at program start.
+// A whole-number key: def when missing or bad, and at program start; held to its range
+// where it is read when one is given (a choice takes def outside it).
+template <typename T>
+class WholeFieldValue final : public ViewFieldValue {
+public:
+    // Without a range: every whole number the file holds is taken.
+    WholeFieldValue(QString key, T& target, T def) : key_(std::move(key)), target_(target), def_(def) {}
+    WholeFieldValue(QString key, T& target, T def, ViewRange range)
+        : key_(std::move(key)), target_(target), def_(def), ranged_(true), range_(std::move(range))
+    {
+        if (range_.outside)
+            range_.outside = static_cast<int64_t>(def_);
+    }
+    bool read(ViewSectionReader& r) const override
+    {
+        int64_t v = 0;
+        const bool good = r.whole(key_, v);
+        target_ = good ? static_cast<T>(ranged_ ? range_.held(v) : v) : def_;
+        return good;
+    }
+    QString text() const override { return wholeText(target_); }
+    void reset() const override { target_ = def_; }
+
+private:
+    QString key_;
+    T& target_;
+    T def_;
+    bool ranged_ = false;
+    ViewRange range_;
+};
+
 template <typename T>
 ViewField wholeField(const char* section, const QString& key, T& target, T def)
 {
-    ViewField f;
-    f.section = QLatin1String(section);
-    f.key = key;
-    f.global = &target;
-    f.read = [key = f.key, &target, def](ViewSectionReader& r) {
-        int64_t v = 0;
-        const bool good = r.whole(key, v);
-        target = good ? static_cast<T>(v) : def;
-        return good;
-    };
-    f.text = [&target] { return wholeText(target); };
-    f.reset = [&target, def] { target = def; };
-    return f;
+    return ViewField{QLatin1String(section), key, &target, std::make_shared<WholeFieldValue<T>>(key, target, def)};
 }
 
-// A whole-number key held to its range where it is read (a choice takes def outside it).
 template <typename T>
 ViewField wholeField(const char* section, const QString& key, T& target, T def, ViewRange range)
 {
-    ViewField f = wholeField(section, key, target, def);
-    f.read = [key = f.key, &target, def, range](ViewSectionReader& r) {
-        int64_t v = 0;
-        const bool good = r.whole(key, v);
-        ViewRange held = range;
-        if (held.outside)
-            held.outside = static_cast<int64_t>(def);
-        target = good ? static_cast<T>(held.held(v)) : def;
-        return good;
-    };
-    return f;
+    return ViewField{QLatin1String(section), key, &target,
+                     std::make_shared<WholeFieldValue<T>>(key, target, def, std::move(range))};
 }
 
 // A number key: def when missing or bad, and at program start.
 ViewField realField(const char* section, const QString& key, double& target, double def);
 
-// A list key. Before reading, every element is set to pad when one is given; a list the
-// file does not hold (or holds badly) is filled by whenMissing, or left as it is when
-// there is none. At program start every element is its type's zero value.
+// A list key. Before reading, the list is set to pad when one is given; a list the file
+// does not hold (or holds badly) is set to whenMissing, or left as it is when there is
+// none; a whole-number list's elements are held to their range where they are read when
+// one is given. At program start every element is its type's zero value.
+template <typename T, size_t N>
+class ListFieldValue final : public ViewFieldValue {
+public:
+    using List = std::array<T, N>;
+    ListFieldValue(QString key, List& target, std::optional<List> whenMissing, std::optional<List> pad)
+        : key_(std::move(key)), target_(target), whenMissing_(std::move(whenMissing)), pad_(std::move(pad))
+    {
+    }
+    ListFieldValue(QString key, List& target, ViewRange range, std::optional<List> whenMissing,
+                   std::optional<List> pad)
+        : key_(std::move(key)), target_(target), ranged_(true), range_(std::move(range)),
+          whenMissing_(std::move(whenMissing)), pad_(std::move(pad))
+    {
+    }
+    bool read(ViewSectionReader& r) const override
+    {
+        if (pad_)
+            target_ = *pad_;
+        const bool good = r.list(key_, target_);
+        if (!good && whenMissing_)
+            target_ = *whenMissing_;
+        if constexpr (std::is_integral_v<T>) {
+            if (good && ranged_)
+                for (T& v : target_)
+                    v = static_cast<T>(range_.held(static_cast<int64_t>(v)));
+        }
+        return good;
+    }
+    QString text() const override { return listText(target_); }
+    void reset() const override { target_ = List{}; }
+
+private:
+    QString key_;
+    List& target_;
+    bool ranged_ = false;
+    ViewRange range_;
+    std::optional<List> whenMissing_;
+    std::optional<List> pad_;
+};
+
+template <typename T, size_t N>
+using OptionalList = std::type_identity_t<std::optional<std::array<T, N>>>;
+
 template <typename T, size_t N>
 ViewField listField(const char* section, const QString& key, std::array<T, N>& target,
-                    std::function<void(std::array<T, N>&)> whenMissing = {}, std::function<void(std::array<T, N>&)> pad = {})
+                    OptionalList<T, N> whenMissing = std::nullopt, OptionalList<T, N> pad = std::nullopt)
 {
-    ViewField f;
-    f.section = QLatin1String(section);
-    f.key = key;
-    f.global = &target;
-    f.read = [key = f.key, &target, whenMissing, pad](ViewSectionReader& r) {
-        if (pad)
-            pad(target);
-        const bool good = r.list(key, target);
-        if (!good && whenMissing)
-            whenMissing(target);
-        return good;
-    };
-    f.text = [&target] { return listText(target); };
-    f.reset = [&target] { target = std::array<T, N>{}; };
-    return f;
+    return ViewField{QLatin1String(section), key, &target,
+                     std::make_shared<ListFieldValue<T, N>>(key, target, std::move(whenMissing), std::move(pad))};
 }
 
 // A whole-number list key whose elements are held to their range where they are read.
 template <typename T, size_t N>
 ViewField listField(const char* section, const QString& key, std::array<T, N>& target, ViewRange range,
-                    std::function<void(std::array<T, N>&)> whenMissing = {}, std::function<void(std::array<T, N>&)> pad = {})
+                    OptionalList<T, N> whenMissing = std::nullopt, OptionalList<T, N> pad = std::nullopt)
 {
     static_assert(std::is_integral_v<T>, "a range holds whole numbers");
-    ViewField f = listField(section, key, target, whenMissing, pad);
-    const auto read = f.read;
-    f.read = [read, &target, range](ViewSectionReader& r) {
-        const bool good = read(r);
-        if (good)
-            for (T& v : target)
-                v = static_cast<T>(range.held(static_cast<int64_t>(v)));
-        return good;
-    };
-    return f;
+    return ViewField{QLatin1String(section), key, &target,
+                     std::make_shared<ListFieldValue<T, N>>(key, target, std::move(range), std::move(whenMissing),
+                                                            std::move(pad))};
 }
 
-// Fills every element with one value (a list's default).
+// A list with every element one value (a list's default).
 template <typename T, size_t N>
-std::function<void(std::array<T, N>&)> everyElement(T value)
+std::array<T, N> everyElement(T value)
 {
-    return [value](std::array<T, N>& a) { a.fill(value); };
+    std::array<T, N> a;
+    a.fill(value);
+    return a;
 }
 
 } // namespace cfg

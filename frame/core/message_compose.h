@@ -4,11 +4,13 @@
 // Pure: every text comes through MessageTexts, so the compositions are testable over a
 // fake table.
 #include <QString>
-#include <functional>
 
-struct MessageTexts {
-    std::function<QString(long)> language;   // language text by id
-    std::function<QString(int)> own;         // own text by (Japanese) id
+class MessageTexts {
+public:
+    virtual ~MessageTexts() = default;
+    virtual QString language(long id) const = 0;   // language text by id
+    virtual QString own(int id) const = 0;         // own text by (Japanese) id
+
     QString checkContext;                    // gStrCheckContext
     QString firmAmpLine;                     // gStrFirmAmpLine
     QString firmIfuLine;                     // gStrFirmIfuLine

@@ -52,16 +52,18 @@ void showErrorBox(const QString& title, const std::exception& error)
         requestFor(title, QStringLiteral("Error: ") + number + QStringLiteral(". ") + description, vbOKOnly));
 }
 
-MessageTexts programTexts()
-{
-    MessageTexts texts;
-    texts.language = [](long id) { return fncFenwickLoadResString(id); };
-    texts.own = [](int id) { return fnkLoadAppString(id); };
-    texts.checkContext = gStrCheckContext;
-    texts.firmAmpLine = gStrFirmAmpLine;
-    texts.firmIfuLine = gStrFirmIfuLine;
-    return texts;
-}
+// The language library's texts, the program's own, and the globals a message names.
+class ProgramTexts final : public MessageTexts {
+public:
+    ProgramTexts()
+    {
+        checkContext = gStrCheckContext;
+        firmAmpLine = gStrFirmAmpLine;
+        firmIfuLine = gStrFirmIfuLine;
+    }
+    QString language(long id) const override { return fncFenwickLoadResString(id); }
+    QString own(int id) const override { return fnkLoadAppString(id); }
+};
 
 QString variantText(const QVariant& value)
 {
@@ -91,7 +93,7 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
 {
     try {
         const long shownStyle = core::effectiveMessageStyle(id, style);
-        const ComposedMessage message = core::composeMessage(id, insert1, insert2, insert3, programTexts());
+        const ComposedMessage message = core::composeMessage(id, insert1, insert2, insert3, ProgramTexts());
         if (!message.show)
             return 0;
         if (id == 419)

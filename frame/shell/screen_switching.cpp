@@ -420,20 +420,34 @@ void setUpOffline()
 
 } // namespace
 
+namespace {
+shell::SwitchSteps* installedSteps = nullptr;
+}
+
+bool shell::SwitchSteps::readAllSettings()
+{
+    return fnkReadAllSettings();
+}
+
 shell::SwitchSteps& shell::switchSteps()
 {
-    static SwitchSteps steps;
-    if (!steps.readAllSettings)
-        steps.readAllSettings = [] { return fnkReadAllSettings(); };
-    if (!steps.copyBankConfigSets)
-        steps.copyBankConfigSets = [] { return true; };
-    return steps;
+    static SwitchSteps defaults;
+    return installedSteps ? *installedSteps : defaults;
+}
+
+void shell::setSwitchSteps(SwitchSteps* steps)
+{
+    installedSteps = steps;
+}
+
+bool shell::switchStepsInstalled()
+{
+    return installedSteps != nullptr;
 }
 
 void shell::resetSwitchSteps()
 {
-    switchSteps() = SwitchSteps{};
-    switchSteps();
+    installedSteps = nullptr;
 }
 
 void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)

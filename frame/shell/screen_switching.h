@@ -3,20 +3,27 @@
 // leaves in its own way, see mode_screen.h; their side panels hidden), then setting
 // up and showing the chosen mode's screen and its docked panels; bringing an
 // open screen back to the front; repainting the current mode's windows.
-#include <functional>
-
 namespace shell {
 
 class MainWindowAccess;
 
 // The steps of a switch that are not a screen's: the read of all settings of the
 // current channel and the offline copy of configuration set 0 into sets 1 and 2. Each
-// returns false after it reported. Tests replace them.
-struct SwitchSteps {
-    std::function<bool()> readAllSettings;      // default: the link's read of all settings
-    std::function<bool()> copyBankConfigSets;   // default: nothing to copy (true)
+// returns false after it reported. The bank screens install their own; tests too.
+class SwitchSteps {
+public:
+    virtual ~SwitchSteps() = default;
+    // Default: the link's read of all settings.
+    virtual bool readAllSettings();
+    // Default: nothing to copy (true).
+    virtual bool copyBankConfigSets() { return true; }
 };
+// The steps installed, or the defaults while none are.
 SwitchSteps& switchSteps();
+// Installs the steps (not owned; they must outlive their installation); nullptr puts the
+// defaults back.
+void setSwitchSteps(SwitchSteps* steps);
+bool switchStepsInstalled();
 void resetSwitchSteps();
 
 // The main window hands itself over when it is made (nullptr when it goes).

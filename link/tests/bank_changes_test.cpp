@@ -29,7 +29,7 @@ protected:
     void answerInTurn(std::map<long, std::deque<long>> answers)
     {
         queued = std::move(answers);
-        lnk::linkHooks.messageBox = [this](long id, long, const QString& a, const QString& b, const QString&) {
+        boxAnswer = [this](long id, const QString& a, const QString& b) {
             shown.append(id);
             inserts << a << b;
             std::deque<long>& q = queued[id];
@@ -271,8 +271,6 @@ TEST_F(BankChangesTest, TheUnitStateFillsSetZeroAndCopiesItIntoTheOthers)
     config.systemParams[7] = 42;
     auto c = startCase(config, 1);
     answerInTurn({});
-    int refreshed = 0;
-    lnk::bankTransferHooks.refreshPanel = [&] { ++refreshed; };
     MemorySets sets;
 
     EXPECT_TRUE(fnkReadUnitState(sets, -1));

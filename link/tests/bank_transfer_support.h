@@ -156,12 +156,7 @@ protected:
         lnk::resetBankChangeGlobals();
         lnk::resetCommLogGlobals();
         QFile::remove(lnk::commLogPath());
-        lnk::bankTransferHooks.showProgress = [this](long id, const QString& text) {
-            events << QStringLiteral("show %1 %2").arg(id).arg(text);
-        };
-        lnk::bankTransferHooks.stepProgress = [this] { ++steps; };
-        lnk::bankTransferHooks.completeProgress = [this] { events << QStringLiteral("complete"); };
-        lnk::bankTransferHooks.closeProgress = [this] { events << QStringLiteral("close"); };
+        lnk::setBankTransferHooks(&progress);
     }
     void TearDown() override
     {
@@ -217,7 +212,7 @@ protected:
 
     void answerYes()
     {
-        lnk::linkHooks.messageBox = [this](long id, long, const QString& a, const QString& b, const QString&) {
+        boxAnswer = [this](long id, const QString& a, const QString& b) {
             shown.append(id);
             inserts << a << b;
             return long{6};
@@ -228,6 +223,20 @@ protected:
     QStringList events;
     QStringList inserts;
     int steps = 0;
+    int refreshed = 0;
+    // Records the progress window's steps and the bank panel's refreshes.
+    struct Progress final : lnk::BankTransferHooks {
+        explicit Progress(BankTransferTest& t) : t_(t) {}
+        void showProgress(long id, const QString& text) override
+        {
+            t_.events << QStringLiteral("show %1 %2").arg(id).arg(text);
+        }
+        void stepProgress() override { ++t_.steps; }
+        void completeProgress() override { t_.events << QStringLiteral("complete"); }
+        void closeProgress() override { t_.events << QStringLiteral("close"); }
+        void refreshPanel() override { ++t_.refreshed; }
+        BankTransferTest& t_;
+    } progress{*this};
 };
 
 } // namespace banktest

@@ -127,7 +127,7 @@ TEST_F(BankTransferTest, AFailureWhileSwitchingIsOffRestoresTheBankAndTheMethod)
     sim->addFault(rule);
     // The response message is answered OK, message 407 Cancel.
     int answers = 0;
-    lnk::linkHooks.messageBox = [&](long id, long, const QString&, const QString&, const QString&) {
+    boxAnswer = [&](long id, const QString&, const QString&) {
         shown.append(id);
         return long{++answers == 1 ? 1 : 2};
     };
@@ -209,7 +209,7 @@ TEST_F(BankTransferTest, ReadingTheCurrentBankMarksAnUnreadableSlotAndGoesOn)
 {
     auto c = startBanks(1, 1);
     int calls = 0;
-    lnk::linkHooks.messageBox = [&](long id, long, const QString&, const QString&, const QString&) {
+    boxAnswer = [&](long id, const QString&, const QString&) {
         shown.append(id);
         return long{++calls == 2 ? 4 : 1};
     };

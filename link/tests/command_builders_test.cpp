@@ -196,7 +196,7 @@ TEST_F(Builders, SlotBuildersRewriteTheNumber)
 
 TEST_F(Builders, SelectBankTakesTheCurrentBankOfTheSet)
 {
-    lnk::linkHooks.currentBank = [](long set) { return set == 1 ? 3L : 0L; };
+    bankOfSet = [](long set) { return set == 1 ? 3L : 0L; };
     answerOk("0202");
     answerOk("0202");
     EXPECT_EQ(fnkSelectBank(1, -1), "0000");

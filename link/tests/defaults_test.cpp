@@ -34,10 +34,9 @@ protected:
         singleWaves = 0;
         waveFactorResets = 0;
         lnk::resetLinkHooks();
-        lnk::linkHooks.reportError = [this](const QString& d) { reported.append(d); };
+        lnk::setLinkHooks(&recorder);
         lnk::resetDefaultsGlobals();
-        lnk::graphDefaultsHooks.singleWave = [this] { ++singleWaves; };
-        lnk::graphDefaultsHooks.resetWaveFactors = [this] { ++waveFactorResets; };
+        lnk::setGraphDefaultsHooks(&recorder);
     }
     void TearDown() override
     {
@@ -46,6 +45,14 @@ protected:
     QStringList reported;
     int singleWaves = 0;
     int waveFactorResets = 0;
+    // Records the reported errors and what a default set asks of the graph.
+    struct Recorder final : lnk::LinkHooks, lnk::GraphDefaultsHooks {
+        explicit Recorder(DefaultsTest& t) : t_(t) {}
+        void reportError(const QString& d) override { t_.reported.append(d); }
+        void singleWave() override { ++t_.singleWaves; }
+        void resetWaveFactors() override { ++t_.waveFactorResets; }
+        DefaultsTest& t_;
+    } recorder{*this};
 };
 
 } // namespace

@@ -155,22 +155,53 @@ void resetLinkState()
 
 void HookRecorder::install()
 {
-    lnk::linkHooks = lnk::LinkHooks{};
-    lnk::linkHooks.messageBox = [this](long id, long style, const QString& i1, const QString& i2,
-                                   const QString&) {
-        shown.append(ShownMessage{id, style, i1, i2});
-        if (answers.empty())
-            return long{lnk::LinkMsg::Cancel};
-        const long a = answers.front();
-        answers.pop_front();
-        return a;
-    };
-    lnk::linkHooks.resString = [](long id) { return QStringLiteral("text%1").arg(id); };
-    lnk::linkHooks.reportError = [this](const QString& d) { reportedErrors.append(d); };
-    lnk::linkHooks.appEnd = [this] { ++appEnds; };
-    lnk::linkHooks.endAtOnce = [this] { ++immediateEnds; };
-    lnk::linkHooks.closeProgram = [this] { ++normalCloses; };
-    lnk::linkHooks.processEvents = [] {};
+    lnk::setLinkHooks(this);
+}
+
+long HookRecorder::messageBox(long id, long style, const QString& i1, const QString& i2, const QString&)
+{
+    shown.append(ShownMessage{id, style, i1, i2});
+    if (answers.empty())
+        return long{lnk::LinkMsg::Cancel};
+    const long a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QString HookRecorder::resString(long id)
+{
+    return QStringLiteral("text%1").arg(id);
+}
+
+void HookRecorder::reportError(const QString& description)
+{
+    reportedErrors.append(description);
+}
+
+void HookRecorder::appEnd()
+{
+    ++appEnds;
+}
+
+void HookRecorder::endAtOnce()
+{
+    ++immediateEnds;
+}
+
+void HookRecorder::closeProgram()
+{
+    ++normalCloses;
+}
+
+void HookRecorder::processEvents()
+{
+    if (onEvents)
+        onEvents();
+}
+
+long HookRecorder::currentBank(long configSet)
+{
+    return bankOfSet ? bankOfSet(configSet) : 0;
 }
 
 void HookRecorder::answer(std::initializer_list<long> list)

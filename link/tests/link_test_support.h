@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <deque>
 #include <gtest/gtest.h>
 #include <vector>
@@ -98,10 +99,24 @@ void resetLinkState();
 
 // Records what the link asks of the program through its hooks and answers message boxes
 // from a script; with the script used up a box answers Cancel.
-struct HookRecorder {
+struct HookRecorder : lnk::LinkHooks {
     void install();
     void answer(std::initializer_list<long> list);
     QList<long> shownIds() const;
+
+    long messageBox(long id, long style, const QString& i1, const QString& i2, const QString& i3) override;
+    QString resString(long id) override;
+    void reportError(const QString& description) override;
+    void appEnd() override;
+    void endAtOnce() override;
+    void closeProgram() override;
+    void processEvents() override;
+    long currentBank(long configSet) override;
+
+    // What a test lets happen while the link lets events run; the current bank of a set
+    // (none: 0).
+    std::function<void()> onEvents;
+    std::function<long(long configSet)> bankOfSet;
 
     QList<ShownMessage> shown;
     std::deque<long> answers;

@@ -89,7 +89,7 @@ TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheHook)
         setParam(1, 0xC009, 25);
         setParam(1, 0xC022, 120);
         QStringList heard;
-        lnk::readAllHooks.levelRead = [&](lnk::ReadAllLevel level, double value) {
+        lnk::readAllLevelRead = [&](lnk::ReadAllLevel level, double value) {
             heard << QStringLiteral("%1=%2").arg(level == lnk::ReadAllLevel::Hysteresis ? "hysteresis" : "offset")
                          .arg(value);
         };
@@ -120,12 +120,15 @@ TEST_F(ReadAllTest, PausesBetweenBlocksOnPlatformOne)
     plat::FakeClock clock;
     const int64_t t0 = clock.monotonicMs();
     int processed = 0;
-    lnk::linkHooks.processEvents = [&] { ++processed; };
-    lnk::readAllHooks.platform = [] { return 1L; };
+    onEvents = [&] { ++processed; };
+    struct PlatformOne final : lnk::ReadAllHooks {
+        long platform() override { return 1L; }
+    } platformOne;
+    lnk::setReadAllHooks(&platformOne);
     plat::setClock(&clock);
     const bool ok = fnkReadAllSettings();
     plat::setClock(nullptr);
-    lnk::readAllHooks = lnk::ReadAllHooks{};
+    lnk::setReadAllHooks(nullptr);
     EXPECT_TRUE(ok);
     EXPECT_EQ(clock.monotonicMs() - t0, 8 * 1000);
     EXPECT_GE(processed, 1);

@@ -204,7 +204,7 @@ TEST_F(SendReceive, WaitForTheLinkEndsAtItsLimit)
 {
     gIntLinkBusy = -1;
     int events = 0;
-    lnk::linkHooks.processEvents = [&] { ++events; };
+    onEvents = [&] { ++events; };
     const int64_t start = clock.monotonicMs();
     subWaitLinkFree(5000);
     EXPECT_EQ(clock.monotonicMs() - start, 5000);
@@ -214,7 +214,7 @@ TEST_F(SendReceive, WaitForTheLinkEndsAtItsLimit)
     // Freed by an event: the wait ends there.
     gIntLinkBusy = -1;
     events = 0;
-    lnk::linkHooks.processEvents = [&] {
+    onEvents = [&] {
         if (++events == 3)
             gIntLinkBusy = 0;
     };

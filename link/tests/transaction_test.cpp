@@ -318,7 +318,7 @@ namespace {
 // Without installed hooks the boxes still reach the platform's message box service.
 TEST(LinkHooksDefaults, MessagesGoToThePlatformService)
 {
-    lnk::linkHooks = lnk::LinkHooks{};
+    lnk::setLinkHooks(nullptr);
     plat::ScriptedMessageBoxes boxes;
     plat::setMessageBoxService(&boxes);
     boxes.answer(plat::MbOk);

@@ -25,6 +25,37 @@ cfg::ViewRange channelOrEmpty()
     return cfg::choiceOf(0, INT32_MAX, 0);
 }
 
+// The first layout: cell 0 shows output 1, cell 1 none, every further cell k output
+// k - 1 (1, 0, 1, 2, 3, ...): outputs the sheet offers wherever the configuration lays
+// out eight or more.
+Cells firstLayoutOutputs()
+{
+    Cells out;
+    for (int n = 0; n < kDigCellCount; ++n)
+        out[n] = n - 1;
+    out[0] = 1;
+    out[1] = 0;
+    return out;
+}
+
+class DigitalFieldRules final : public cfg::ViewTableRules {
+public:
+    // Labels the file does not hold (or holds badly) are the language's "Output".
+    void afterRead(const QString&, const cfg::ViewFieldsRead& read) const override
+    {
+        if (!read.held(&gAryDigLabel))
+            gAryDigLabel.fill(fncFenwickLoadResString(msg::kOutput));
+    }
+    // A cell without an output, contents or method is stored as 0.
+    void beforeWrite() const override
+    {
+        for (Cells* cells : {&gAryDigOut, &gAryDigContents, &gAryDigMethod})
+            for (int& v : *cells)
+                if (v == -1)
+                    v = 0;
+    }
+};
+
 cfg::ViewFieldTable makeTable()
 {
     cfg::ViewFieldTable t;
@@ -32,30 +63,13 @@ cfg::ViewFieldTable makeTable()
         cfg::wholeField("EDIT", "MODE", gIntDigMode, 1, cfg::choiceOf(0, 1, 1)),
         cfg::wholeField("EDIT", "ARRANGE", gIntDigArrange, 0, cfg::choiceOf(0, 2, 0)),
         cfg::listField("EDIT", "CHECK", gAryDigCheck, cfg::choiceOf(0, 1, 1), cfg::everyElement<int, kDigCellCount>(1)),
-        // The first layout: cell 0 shows output 1, cell 1 none, every further cell k
-        // output k - 1 (1, 0, 1, 2, 3, ...): outputs the sheet offers wherever the
-        // configuration lays out eight or more.
-        cfg::listField("EDIT", "OUT", gAryDigOut, channelOrEmpty(), std::function<void(Cells&)>([](Cells& out) {
-                           for (int n = 0; n < kDigCellCount; ++n)
-                               out[n] = n - 1;
-                           out[0] = 1;
-                           out[1] = 0;
-                       })),
+        cfg::listField("EDIT", "OUT", gAryDigOut, channelOrEmpty(), firstLayoutOutputs()),
         cfg::listField("EDIT", "CONTENTS", gAryDigContents, cfg::everyElement<int, kDigCellCount>(0)),
         cfg::listField("EDIT", "METHOD", gAryDigMethod, cfg::everyElement<int, kDigCellCount>(0)),
-        cfg::listField("EDIT", "LABEL", gAryDigLabel,
-                       std::function<void(std::array<QString, kDigCellCount>&)>(
-                           [](std::array<QString, kDigCellCount>& labels) {
-                               labels.fill(fncFenwickLoadResString(msg::kOutput));
-                           })),
+        cfg::listField("EDIT", "LABEL", gAryDigLabel),
     };
-    // A cell without an output, contents or method is stored as 0.
-    t.beforeWrite = [] {
-        for (Cells* cells : {&gAryDigOut, &gAryDigContents, &gAryDigMethod})
-            for (int& v : *cells)
-                if (v == -1)
-                    v = 0;
-    };
+    static const DigitalFieldRules rules{};
+    t.rules = &rules;
     return t;
 }
 

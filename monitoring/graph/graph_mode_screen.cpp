@@ -68,6 +68,17 @@ void defaultScaleOfEveryWindow(bool showLabels)
         mon::unitOfWindowOutput(n);
 }
 
+// A default set of the parameter image shows one wave in one window, at factor 10000.
+class GraphOfDefaultSets final : public lnk::GraphDefaultsHooks {
+public:
+    void singleWave() override
+    {
+        gIntWaveNumber = 1;
+        gIntDisplayNumber = 1;
+    }
+    void resetWaveFactors() override { gAryWaveFactor.fill(10000); }
+};
+
 } // namespace
 
 void mon::GraphModeScreen::mainWindowLoading()
@@ -320,11 +331,8 @@ QString headerModel()
 void installGraphHooks()
 {
     // Default sets of the parameter image change the graph's wave count and factors.
-    lnk::graphDefaultsHooks.singleWave = [] {
-        gIntWaveNumber = 1;
-        gIntDisplayNumber = 1;
-    };
-    lnk::graphDefaultsHooks.resetWaveFactors = [] { gAryWaveFactor.fill(10000); };
+    static GraphOfDefaultSets graphOfDefaultSets;
+    lnk::setGraphDefaultsHooks(&graphOfDefaultSets);
     // The view file stores one wave while a loaded wave is drawn over the live one.
     cfg::viewFileSources.graphDrawFlag = [] { return mon::sensorPanel.piDrawFlag; };
 }

@@ -23,27 +23,66 @@ using Units = std::array<int32_t, kGrpArrayCount>;
 
 // Every element -1, then the first one value: one wave of that output or unit.
 template <typename T>
-std::function<void(std::array<T, kGrpArrayCount>&)> firstOnly(T first)
+std::array<T, kGrpArrayCount> firstOnly(T first)
 {
-    return [first](std::array<T, kGrpArrayCount>& a) {
-        a.fill(-1);
-        a[0] = first;
-    };
+    std::array<T, kGrpArrayCount> a;
+    a.fill(-1);
+    a[0] = first;
+    return a;
 }
 
 // While a loaded wave file holds the graph windows, the live graph's own settings are
 // held aside: the file keeps those, never the loaded layout.
 template <typename T>
+class LiveSettingText final : public cfg::ViewFieldWithOwnText {
+public:
+    LiveSettingText(std::shared_ptr<const cfg::ViewFieldValue> value, const T& heldAside)
+        : ViewFieldWithOwnText(std::move(value)), heldAside_(heldAside)
+    {
+    }
+    QString text() const override
+    {
+        if (gIntLiveSettingsSaved != -1)
+            return ownText();
+        if constexpr (std::is_arithmetic_v<T>)
+            return cfg::wholeText(heldAside_);
+        else
+            return cfg::listText(heldAside_);
+    }
+
+private:
+    const T& heldAside_;
+};
+
+template <typename T>
 cfg::ViewField liveSetting(cfg::ViewField field, const T& heldAside)
 {
-    field.text = [live = field.text, &heldAside] {
-        if (gIntLiveSettingsSaved != -1)
-            return live();
-        if constexpr (std::is_arithmetic_v<T>)
-            return cfg::wholeText(heldAside);
-        else
-            return cfg::listText(heldAside);
-    };
+    field.value = std::make_shared<LiveSettingText<T>>(field.value, heldAside);
+    return field;
+}
+
+// The stored display range is the current channel's, in device units. A range the
+// image never read (a read that failed, the start before any) keeps the one stored.
+class DisplayRangeText final : public cfg::ViewFieldWithOwnText {
+public:
+    DisplayRangeText(std::shared_ptr<const cfg::ViewFieldValue> value, double typParamImage::*range)
+        : ViewFieldWithOwnText(std::move(value)), range_(range)
+    {
+    }
+    QString text() const override
+    {
+        if (!lnk::displayRangeKnown)
+            return ownText();
+        return cfg::viewNumberText(gTypParamImage.*range_ * gTypParamImage.dblPointFactor);
+    }
+
+private:
+    double typParamImage::*range_;
+};
+
+cfg::ViewField displayRange(cfg::ViewField field, double typParamImage::*range)
+{
+    field.value = std::make_shared<DisplayRangeText>(field.value, range);
     return field;
 }
 
@@ -70,21 +109,41 @@ cfg::ViewRange unitOrNone()
     return r;
 }
 
+// The values derived from the graph's keys, and what a stored overlay keeps.
+class GraphFieldRules final : public cfg::ViewTableRules {
+public:
+    void afterRead(const QString&, const cfg::ViewFieldsRead& read) const override
+    {
+        gLngScaleXLive = gLngScaleX > 3 ? gLngScaleX : 4;
+        // A stored display range is only used together with the scales it was saved with.
+        const bool scalesPresent = read.held(&gAryOffSet) && read.held(&gAryScaleY) && read.held(&gAryScaleYTop)
+                                   && read.held(&gAryScaleYBot);
+        if (!scalesPresent || cfg::viewNumberText(std::fabs(gAryOffSet[0])).size() > 12) {
+            gDblDpMax = -1;
+            gDblDpMin = 0;
+        }
+        gIntGrpWindowCount = gIntDisplayNumber;
+    }
+    // While a wave file is overlaid, one wave of the live output is stored.
+    void beforeWrite() const override
+    {
+        if (cfg::viewFileSources.graphDrawFlag && cfg::viewFileSources.graphDrawFlag() == 1) {
+            gIntWaveNumber = 1;
+            gIntDrawTarget = 0;
+        }
+    }
+    void resetDerived() const override
+    {
+        gLngScaleXLive = 4;
+        gIntGrpWindowCount = 1;
+    }
+};
+
 cfg::ViewFieldTable makeTable()
 {
     cfg::ViewFieldTable t;
-    cfg::ViewField dpMin = cfg::realField("GRAPH", "DPMIN", gDblDpMin, 0);
-    cfg::ViewField dpMax = cfg::realField("GRAPH", "DPMAX", gDblDpMax, -1);
-    // The stored display range is the current channel's, in device units. A range the
-    // image never read (a read that failed, the start before any) keeps the one stored.
-    dpMin.text = [] {
-        return cfg::viewNumberText(lnk::displayRangeKnown ? gTypParamImage.dblRangeMin * gTypParamImage.dblPointFactor
-                                                          : gDblDpMin);
-    };
-    dpMax.text = [] {
-        return cfg::viewNumberText(lnk::displayRangeKnown ? gTypParamImage.dblRangeMax * gTypParamImage.dblPointFactor
-                                                          : gDblDpMax);
-    };
+    const cfg::ViewField dpMin = displayRange(cfg::realField("GRAPH", "DPMIN", gDblDpMin, 0), &typParamImage::dblRangeMin);
+    const cfg::ViewField dpMax = displayRange(cfg::realField("GRAPH", "DPMAX", gDblDpMax, -1), &typParamImage::dblRangeMax);
     t.fields = {
         // A scale the file does not hold stays as it is.
         cfg::listField("GRAPH", "OffSet", gAryOffSet),
@@ -109,28 +168,8 @@ cfg::ViewFieldTable makeTable()
         cfg::listField("GRAPH", "GraphUnit", gAryGraphUnit, unitOrNone(), firstOnly<int32_t>(2),
                        cfg::everyElement<int32_t, kGrpArrayCount>(-1)),
     };
-    t.afterRead = [](const QString&, const cfg::ViewFieldsRead& read) {
-        gLngScaleXLive = gLngScaleX > 3 ? gLngScaleX : 4;
-        // A stored display range is only used together with the scales it was saved with.
-        const bool scalesPresent = read.held(&gAryOffSet) && read.held(&gAryScaleY) && read.held(&gAryScaleYTop)
-                                   && read.held(&gAryScaleYBot);
-        if (!scalesPresent || cfg::viewNumberText(std::fabs(gAryOffSet[0])).size() > 12) {
-            gDblDpMax = -1;
-            gDblDpMin = 0;
-        }
-        gIntGrpWindowCount = gIntDisplayNumber;
-    };
-    // While a wave file is overlaid, one wave of the live output is stored.
-    t.beforeWrite = [] {
-        if (cfg::viewFileSources.graphDrawFlag && cfg::viewFileSources.graphDrawFlag() == 1) {
-            gIntWaveNumber = 1;
-            gIntDrawTarget = 0;
-        }
-    };
-    t.resetDerived = [] {
-        gLngScaleXLive = 4;
-        gIntGrpWindowCount = 1;
-    };
+    static const GraphFieldRules rules{};
+    t.rules = &rules;
     return t;
 }
 

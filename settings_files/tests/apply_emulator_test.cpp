@@ -66,10 +66,7 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::linkConfig = lnk::LinkConfig::mainProgram();
-        lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
-            linkMessages.append(id);
-            return 1L;
-        };
+        lnk::setLinkHooks(&linkRecorder);
         gLngOnline = 1;
         useType(type, 1);
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
@@ -93,6 +90,16 @@ protected:
 
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
     QList<long> linkMessages;
+    // The link's boxes are noted and answered OK.
+    struct LinkRecorder final : lnk::LinkHooks {
+        explicit LinkRecorder(ApplyAgainstEmulator& t) : t_(t) {}
+        long messageBox(long id, long, const QString&, const QString&, const QString&) override
+        {
+            t_.linkMessages.append(id);
+            return 1L;
+        }
+        ApplyAgainstEmulator& t_;
+    } linkRecorder{*this};
 };
 
 TEST_F(ApplyAgainstEmulator, EachTypesGoldenFileGoesOutInItsOrder)

@@ -97,11 +97,7 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::linkConfig = lnk::LinkConfig::mainProgram();
-        lnk::linkHooks.messageBox = [this](long id, long, const QString&, const QString&, const QString&) {
-            linkMessages.append(id);
-            return 2L;   // Cancel: the program ends
-        };
-        lnk::linkHooks.appEnd = [this] { ++appEnds; };
+        lnk::setLinkHooks(&linkRecorder);
         gLngOnline = 1;
         useType(type, 1);
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
@@ -112,6 +108,17 @@ protected:
     QStringList captions;
     QList<long> linkMessages;
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
+    // The link's boxes are noted and answered Cancel (the program ends); its ends counted.
+    struct LinkRecorder final : lnk::LinkHooks {
+        explicit LinkRecorder(SaveLoad& t) : t_(t) {}
+        long messageBox(long id, long, const QString&, const QString&, const QString&) override
+        {
+            t_.linkMessages.append(id);
+            return 2L;
+        }
+        void appEnd() override { ++t_.appEnds; }
+        SaveLoad& t_;
+    } linkRecorder{*this};
 };
 
 TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)

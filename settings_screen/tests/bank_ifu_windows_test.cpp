@@ -234,9 +234,8 @@ TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
 {
     shell::ScreenRegistry registry;
     bank::registerScreens(registry);
-    const lnk::BankTransferHooks& hooks = lnk::bankTransferHooks;
-    ASSERT_TRUE(hooks.showProgress && hooks.stepProgress && hooks.completeProgress && hooks.closeProgress
-                && hooks.hourglass);
+    ASSERT_TRUE(lnk::bankTransferHooksInstalled());
+    lnk::BankTransferHooks& hooks = lnk::bankTransferHooks();
 
     hooks.hourglass(true);
     EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbHourglass);

@@ -195,7 +195,7 @@ TEST_F(BankPanelTest, AnExportAfterAFailedReadAsksFirst)
 TEST_F(BankPanelTest, ExportThenImportRoundTrip)
 {
     auto c = startSystem();
-    lnk::linkHooks.messageBox = [](long, long, const QString&, const QString&, const QString&) { return long{6}; };
+    boxAnswer = [](long, const QString&, const QString&) { return long{6}; };
     gTypAppConfig.lngAmpCount = 1;
     const QString path = dir.filePath(QStringLiteral("Line.ini"));
     panel.exportTo(path);
@@ -256,7 +256,7 @@ TEST_F(BankPanelTest, TheProgramsPanelRecordsTheScreensAndRefreshesTheGraph)
 TEST_F(BankPanelTest, AFailedImportTransferRestoresSetZero)
 {
     auto c = startSystem();
-    lnk::linkHooks.messageBox = [](long, long, const QString&, const QString&, const QString&) { return long{7}; };
+    boxAnswer = [](long, const QString&, const QString&) { return long{7}; };
     gTypAppConfig.lngAmpCount = 1;
     gLngOnline = 0;
     const QString path = dir.filePath(QStringLiteral("Line.ini"));

@@ -290,7 +290,7 @@ TEST_P(CfgWindowTest, HysteresisOfTheTypeBlockShowsInItsBox)
     open(2);
     FrmCfg* shown = window.get();
     cfgscr::showReadAllLevels([shown] { return shown; });
-    lnk::readAllHooks.levelRead(lnk::ReadAllLevel::Hysteresis, 1.5);
+    lnk::readAllLevelRead(lnk::ReadAllLevel::Hysteresis, 1.5);
     EXPECT_EQ(window->textBox("txtHisu")->text(), "1.5");
     lnk::resetReadAllGlobals();
 }

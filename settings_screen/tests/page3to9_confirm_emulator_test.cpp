@@ -151,7 +151,7 @@ TEST_F(OtherPagesConfirm, ReadAllShowsTheZeroResetOffsetInItsBox)
     syncOtherPages(*otherPagesOf(*window));
     ASSERT_TRUE(fnkReadAllSettings());
     EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(gTypParamImage.dblZeroResetOffset));
-    lnk::readAllHooks.levelRead = nullptr;
+    lnk::readAllLevelRead = nullptr;
 }
 
 } // namespace

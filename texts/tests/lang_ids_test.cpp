@@ -58,12 +58,17 @@ const long kComposedIds[] = {20501, 434, 432, 512, 401, 403, 402, 404, 413, 470,
 QSet<long> messageIds()
 {
     QSet<long> asked;
-    MessageTexts texts;
-    texts.language = [&](long id) {
-        asked.insert(id);
-        return QString();
-    };
-    texts.own = [](int) { return QString(); };
+    // Notes every language text a composition asks for.
+    struct AskedTexts final : MessageTexts {
+        explicit AskedTexts(QSet<long>& ids) : ids_(ids) {}
+        QString language(long id) const override
+        {
+            ids_.insert(id);
+            return QString();
+        }
+        QString own(int) const override { return QString(); }
+        QSet<long>& ids_;
+    } texts(asked);
     QList<long> ids = core::styledMessageIds();
     for (long id : kComposedIds)
         ids.append(id);

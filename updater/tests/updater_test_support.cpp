@@ -39,7 +39,7 @@ void UpdaterTest::TearDown()
     plat::setMessageBoxService(nullptr);
     setTransferUi(nullptr);
     resetMessages();
-    lnk::linkHooks = lnk::LinkHooks{};
+    lnk::setLinkHooks(nullptr);
 }
 
 void UpdaterTest::writeProgramFile(const QString& name, const QString& text)

@@ -17,6 +17,25 @@ int32_t place = 0;
 int derived = 0;
 QStringList afterReads;   // "owner:section:held keys"
 
+// The first owner's rules: which keys the reader held, and a value derived from Mode.
+struct FirstRules final : cfg::ViewTableRules {
+    void afterRead(const QString& section, const cfg::ViewFieldsRead& read) const override
+    {
+        QString held;
+        for (const auto& [global, letter] : {std::pair<const void*, char>{&mode, 'M'}, {&cells, 'C'}, {&level, 'L'}})
+            if (read.held(global))
+                held += QLatin1Char(letter);
+        afterReads << QStringLiteral("first:") + section + QLatin1Char(':') + held;
+        derived = mode * 2;
+    }
+    void resetDerived() const override { derived = 0; }
+};
+
+// The second owner's rule: the second name is stored in capitals.
+struct SecondRules final : cfg::ViewTableRules {
+    void beforeWrite() const override { names[1] = names[1].toUpper(); }
+};
+
 // The first owner: two keys of EDIT and one of GRAPH.
 cfg::ViewFieldTable first()
 {
@@ -26,15 +45,8 @@ cfg::ViewFieldTable first()
         cfg::listField("EDIT", "Cells", cells, cfg::everyElement<int, 3>(1), cfg::everyElement<int, 3>(-1)),
         cfg::realField("GRAPH", "Level", level, -1.5),
     };
-    t.afterRead = [](const QString& section, const cfg::ViewFieldsRead& read) {
-        QString held;
-        for (const auto& [global, letter] : {std::pair<const void*, char>{&mode, 'M'}, {&cells, 'C'}, {&level, 'L'}})
-            if (read.held(global))
-                held += QLatin1Char(letter);
-        afterReads << QStringLiteral("first:") + section + QLatin1Char(':') + held;
-        derived = mode * 2;
-    };
-    t.resetDerived = [] { derived = 0; };
+    static const FirstRules rules{};
+    t.rules = &rules;
     return t;
 }
 
@@ -46,7 +58,8 @@ cfg::ViewFieldTable second()
         cfg::listField("EDIT", "Names", names),
         cfg::wholeField<int32_t>("POSITION", "Place", place, 9999),
     };
-    t.beforeWrite = [] { names[1] = names[1].toUpper(); };
+    static const SecondRules rules{};
+    t.rules = &rules;
     return t;
 }
 

@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LastModeCase{2, 0, 1, 0, 0, 0, 2},
                       LastModeCase{1, 0, 1, 0, 0, 0, 9999}));
 
+// The link's close as the program wires it: through the quit question.
+struct CloseAsTheProgram final : lnk::LinkHooks {
+    void closeProgram() override { shell::requestClose(); }
+} closeAsTheProgram;
+
 class CloseTest : public MainWindowFixture {
 protected:
     // The window places go into the view file written at the end.
@@ -150,7 +155,7 @@ TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
 TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoesOn)
 {
     lnk::resetLinkHooks();
-    lnk::linkHooks.closeProgram = [] { shell::requestClose(); };   // as the program wires it
+    lnk::setLinkHooks(&closeAsTheProgram);
     core::closeFromResponseBox();
     core::closeFromResponseBox();
     EXPECT_TRUE(lnk::closePending);
@@ -169,7 +174,7 @@ TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoes
 TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
 {
     lnk::resetLinkHooks();
-    lnk::linkHooks.closeProgram = [] { shell::requestClose(); };
+    lnk::setLinkHooks(&closeAsTheProgram);
     core::closeFromResponseBox();
     {
         QMessageBox box;

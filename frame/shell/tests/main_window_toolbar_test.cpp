@@ -200,7 +200,10 @@ TEST_F(MainWindowFixture, ClickOnTheOpenModeOnlyActivatesIt)
 
 TEST_F(MainWindowFixture, ToolbarComesBackAfterAnErrorInTheClick)
 {
-    shell::switchSteps().readAllSettings = []() -> bool { throw std::runtime_error("boom"); };
+    struct FailingRead final : shell::SwitchSteps {
+        bool readAllSettings() override { throw std::runtime_error("boom"); }
+    } failing;
+    shell::setSwitchSteps(&failing);
     main->barToolbar_ButtonClick(ScreenSettings);
     EXPECT_TRUE(main->barToolbar->isEnabled());
     ASSERT_FALSE(boxes.shown().isEmpty());

@@ -22,10 +22,16 @@ using namespace startup_test;
 namespace {
 
 // Text n is "<n>" (410 has blanks around it to show the trims), own text 1 "T".
-MessageTexts fakeTexts()
-{
-    MessageTexts texts;
-    texts.language = [](long id) {
+class FakeTexts final : public MessageTexts {
+public:
+    FakeTexts()
+    {
+        checkContext = QStringLiteral("CTX:");
+        firmAmpLine = QStringLiteral("AMP");
+        firmIfuLine = QStringLiteral("IFU");
+    }
+    QString language(long id) const override
+    {
         switch (id) {
         case 404: return QStringLiteral("  <404>  ");
         case 440: return QStringLiteral(" <440> ");
@@ -36,13 +42,9 @@ MessageTexts fakeTexts()
         case 1155: return QStringLiteral("CH99 of 99");
         default: return QStringLiteral("<%1>").arg(id);
         }
-    };
-    texts.own = [](int id) { return id == 1 ? QStringLiteral("T") : QStringLiteral("<own%1>").arg(id); };
-    texts.checkContext = QStringLiteral("CTX:");
-    texts.firmAmpLine = QStringLiteral("AMP");
-    texts.firmIfuLine = QStringLiteral("IFU");
-    return texts;
-}
+    }
+    QString own(int id) const override { return id == 1 ? QStringLiteral("T") : QStringLiteral("<own%1>").arg(id); }
+};
 
 struct ComposeCase {
     long id;
@@ -58,7 +60,7 @@ TEST_P(ComposeTest, ComposesTheRowOfItsId)
 {
     const ComposeCase& c = GetParam();
     const ComposedMessage m = core::composeMessage(c.id, QString::fromUtf8(c.i1), QString::fromUtf8(c.i2),
-                                                QString::fromUtf8(c.i3), fakeTexts());
+                                                QString::fromUtf8(c.i3), FakeTexts());
     EXPECT_TRUE(m.show);
     EXPECT_EQ(m.title, QStringLiteral("T"));
     EXPECT_EQ(m.text.toStdString(), std::string(c.expected));
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComposeSpecial, Message404WithText410ShowsNothing)
 {
-    const ComposedMessage m = core::composeMessage(404, QStringLiteral("<410>"), {}, {}, fakeTexts());
+    const ComposedMessage m = core::composeMessage(404, QStringLiteral("<410>"), {}, {}, FakeTexts());
     EXPECT_FALSE(m.show);
 }
 
