@@ -10,6 +10,7 @@
 #include "updater/firmware_image.h"
 #include "updater/messages.h"
 #include "updater/read_back.h"
+#include "updater/send_thread.h"
 #include "updater/unit_table.h"
 #include "updater/updater_globals.h"
 #include "updater/xmodem.h"
@@ -220,7 +221,7 @@ long sendLoadedImage(TransferUi& u)
 {
     if (!gObjComm)
         return kErrPortWrite;
-    return fnkXmodemSend(*gObjComm, gBytImage, WindowXmodemEvents(u));
+    return sendOnOwnThread(*gObjComm, gBytImage, WindowXmodemEvents(u));
 }
 
 bool lastReadBackComplete()

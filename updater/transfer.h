@@ -61,9 +61,10 @@ TransferUi* transferUi();
 // close then).
 bool transferRunning();
 
-// The XMODEM send of a write: gBytImage over the open port, the progress bar set on
-// each acknowledgement and the window events run in every byte wait. The sender's
-// result (enmXmResult, or the failure number of a port write).
+// The XMODEM send of a write: gBytImage over the open port, sent from a thread of its
+// own while this thread runs the window events and sets the progress bar on each
+// acknowledgement. The sender's result (enmXmResult, or the failure number of a port
+// write).
 long sendLoadedImage(TransferUi& ui);
 
 // Whether the last read-back got the whole image (and, saving to a file, wrote it).
