@@ -1,7 +1,9 @@
 #include "link/comm_log.h"
 
+#include "lang/message_ids.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
+#include "link/link_texts.h"
 #include "platform/clock.h"
 #include "platform/codec.h"
 #include "platform/paths.h"
@@ -91,8 +93,8 @@ void writeLine(QLatin1String tag, const QString& text)
     }
     if (error != 0 && !logFailureReported) {
         logFailureReported = true;
-        lnk::linkReportError(QStringLiteral("The communication log %1 cannot be written: %2")
-                            .arg(lnk::commLogPath(), QString::fromLocal8Bit(std::strerror(error))));
+        lnk::linkReportError(lnk::linkDescription(
+            msg::kCommLogNotWritable, {lnk::commLogPath(), QString::fromLocal8Bit(std::strerror(error))}));
     }
 }
 } // namespace

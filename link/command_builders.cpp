@@ -7,6 +7,7 @@
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
+#include "link/link_texts.h"
 #include "link/reply_decoding.h"
 #include "link/transaction.h"
 #include "platform/clock.h"
@@ -38,8 +39,7 @@ QString describe(const std::exception& error)
 
 [[noreturn]] void raiseMalformedReply(const QString& command)
 {
-    throw plat::VbError(plat::kErrSubscriptOutOfRange,
-                        QStringLiteral("The reply to %1 is too short or malformed").arg(command));
+    throw plat::VbError(plat::kErrSubscriptOutOfRange, lnk::linkDescription(msg::kReplyMalformed, {command}));
 }
 
 // The common course of a builder: "" into gStrLastCommand, "0000" offline, then the body
@@ -437,7 +437,7 @@ bool fnkSetCalculationMode(long mode)
         const QString r = run();
         if (r == enmResponseCode::Normal)
             return true;
-        lnk::linkReportError(QStringLiteral("Setting the calculation mode failed (%1).").arg(r));
+        lnk::linkReportError(lnk::linkDescription(msg::kCalculationModeNotSet, {r}));
         return false;
     };
     auto writeMode = [&](int channel, long value) {

@@ -1,7 +1,9 @@
 #include "link/defaults.h"
 
+#include "lang/message_ids.h"
 #include "link/amp_catalogue.h"
 #include "link/link_hooks.h"
+#include "link/link_texts.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 
@@ -139,7 +141,7 @@ void subRescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode)
     const double newFactor = fnkPointFactor(newCode);
     if (oldFactor == 0.0 || newFactor == 0.0) {
         // Without both factors there is no ratio to apply: nothing changes.
-        lnk::linkReportError(QStringLiteral("Invalid decimal point code"));
+        lnk::linkReportError(lnk::linkDescription(msg::kDecimalPointCodeInvalid));
         return;
     }
     const double k = oldFactor / newFactor;
@@ -147,7 +149,7 @@ void subRescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode)
     const auto lo = plat::vbCLng(p.lngLo * k);
     const auto lw = plat::vbCLng(p.lngLw * k);
     if (!lo || !lw) {
-        lnk::linkReportError(QStringLiteral("Overflow"));
+        lnk::linkReportError(lnk::linkDescription(msg::kErrorOverflow));
         return;
     }
     p.lngLo = *lo;

@@ -1,10 +1,12 @@
 #include "link/group_readers.h"
 
+#include "lang/message_ids.h"
 #include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/group_readers_support.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
+#include "link/link_texts.h"
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
 #include "platform/vb_number.h"
@@ -554,13 +556,12 @@ void subReadPointBlock(long& decimalCode, double& factor)
     const lnk::Answer answer = fnkReadArea(QStringLiteral("D3"), gIntCurCh, 1);
     const QString& r = answer.code;
     if (r != enmResponseCode::Normal) {
-        lnk::linkReportError(QStringLiteral("The decimal point of channel %1 could not be read (%2).")
-                            .arg(plat::vbStr(int64_t{gIntCurCh}), r));
+        lnk::linkReportError(lnk::linkDescription(msg::kDecimalPointNotRead, {plat::vbStr(int64_t{gIntCurCh}), r}));
         return;
     }
     if (gLngOnline == 0)
         return;
     if (!lnk::decodePointReply(answer.reply, decimalCode, factor))
-        lnk::linkReportError(QStringLiteral("The decimal point reply of channel %1 is malformed.")
-                            .arg(plat::vbStr(int64_t{gIntCurCh})));
+        lnk::linkReportError(
+            lnk::linkDescription(msg::kDecimalPointReplyMalformed, {plat::vbStr(int64_t{gIntCurCh})}));
 }

@@ -1,9 +1,11 @@
 #include "link/group_readers_support.h"
 
+#include "lang/message_ids.h"
 #include "link/command_builders.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
+#include "link/link_texts.h"
 #include "link/reply_decoding.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
@@ -59,8 +61,8 @@ void endProgram()
 
 void reportFailedRead(const char* what)
 {
-    lnk::linkReportError(QStringLiteral("%1 of channel %2 could not be read.")
-                        .arg(QString::fromLatin1(what), plat::vbStr(int64_t{gIntCurCh})));
+    lnk::linkReportError(lnk::linkDescription(msg::kChannelValueNotRead,
+                                              {QString::fromLatin1(what), plat::vbStr(int64_t{gIntCurCh})}));
 }
 
 bool failed(OnFail how, const char* what)

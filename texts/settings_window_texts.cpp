@@ -166,9 +166,9 @@ void pages3to9(QWidget* w)
     for (const char* frame : {"Frame7", "frmSubDigE", "Frame21", "Frame22", "Frame29", "Frame30", "fraSubDig_MV6"})
         caption(w, frame, t(1029), FontNameSize);
     options(w, "optSubDig", {{0, 1078}, {1, 1079}, {2, 1080}, {3, 1081}, {4, 1082}});
-    options(w, "optSubDigE", {{0, 685}, {1, 1078}, {2, 2163}, {3, 579}});
-    options(w, "optSubDig2", {{0, 1078}, {1, 2163}, {2, 1081}, {3, 579}, {4, 1090}});
-    options(w, "optSubDig3", {{0, 1078}, {1, 2163}, {2, 1090}});
+    options(w, "optSubDigE", {{0, 685}, {1, msg::kVoltMilliampValue}, {2, msg::kBunnouValue}, {3, msg::kBunnouValue}});
+    options(w, "optSubDig2", {{0, 1078}, {1, msg::kBunnouValue}, {2, 1081}, {3, msg::kBunnouValue}, {4, 1090}});
+    options(w, "optSubDig3", {{0, 1078}, {1, msg::kBunnouValue}, {2, 1090}});
     options(w, "optSubDig4", {{0, 909}, {1, 910}, {2, 911}, {4, 912}, {5, 913}, {6, 914}, {7, 915}, {8, 916}});
     options(w, "optSubDig5", {{0, 909}, {1, 910}, {2, 911}, {4, 912}, {6, 915}});
     options(w, "optSubDig6", {{0, 1094}, {1, 1095}, {2, 1096}, {3, 1097}, {4, 1098}});
@@ -214,6 +214,36 @@ void pages3to9(QWidget* w)
     font(w, "cmbBankSel", FontName);
 }
 
+// The name a text box (or list) of the pages is spoken by: the caption of the label or
+// frame that names its value, in the language of the run.
+struct SpokenName {
+    const char* name;
+    int index;
+    long id;
+};
+constexpr SpokenName kSpokenNames[] = {
+    {"cmbResponce", -1, 1014},     {"txtBibun", -1, 1016},         {"txtBibun2", -1, 1016},
+    {"txtTime", -1, 1038},         {"txtHisu", -1, 1026},          {"txtSetNum", -1, 689},
+    {"txtSelftrg", -1, 1037},      {"txtTriga", -1, 1037},         {"txtSelfTrigHis", -1, 704},
+    {"txtDirTriga_High", -1, 904}, {"txtDirTriga_Low", -1, 905},   {"txtDhireiTime", -1, 683},
+    {"txtDhireiSumple", -1, 684},  {"txtEnzanThick", -1, 699},     {"txtCutters", -1, 705},
+    {"txtCutters2", -1, 1091},     {"txtSpan", -1, 1092},          {"txtMeasTime", -1, 961},
+    {"txtScaling", 0, 967},        {"txtScaling", 1, 968},         {"txtAmplifer", -1, 703},
+    {"txtZerori", -1, 687},        {"txtWamingLv", -1, 918},       {"txtSensorDis", -1, 925},
+    {"txtAreaSize", -1, 929},      {"txtHPowerTime", -1, 989},     {"cmbBankSel", -1, 938},
+};
+
+void spokenNames(QWidget* w)
+{
+    for (const SpokenName& n : kSpokenNames)
+        if (QWidget* box = widget(w, n.name, n.index))
+            box->setAccessibleName(t(n.id));
+    // The clamp-level choice beside its text box shows no caption: it is spoken by the
+    // value it chooses.
+    if (QWidget* typed = widget(w, "optSetNum", 0))
+        ctl::setEmptyAccessibleName(typed, t(689));
+}
+
 } // namespace
 
 void subSetFormTexts_frmCfg()
@@ -238,6 +268,7 @@ void subSetFormTexts_frmCfg()
         page1(w);
         page2(w, type);
         pages3to9(w);
+        spokenNames(w);
         if (kNarrowCalculationFrame.of(type)) {
             if (QWidget* thick = widget(w, "optEnzan", 3))
                 thick->setVisible(false);

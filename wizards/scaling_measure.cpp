@@ -49,7 +49,7 @@ LiveReading readLiveValue(double factor)
     if (!live) {
         scalingHost().haltMonitoring();
         if (read)
-            subReportError(QStringLiteral("The live value reply is too short."));
+            subReportError(fncFenwickLoadResString(msg::kLiveValueReplyTooShort));
         return {};
     }
     const int32_t value = fnkClampDisplayValue(live->value, live->sign);

@@ -84,14 +84,16 @@ int fnkLoadViewFile(const QString& fullPath)
                               fnkReadEditSection};
     for (Reader read : readers) {
         if (read(ini, problems) != -1) {
-            subReportError(ini.ErrDescription().isEmpty() ? QStringLiteral("View file: ") + fullPath
-                                                          : ini.ErrDescription());
+            subReportError(ini.ErrDescription().isEmpty()
+                               ? fncFenwickLoadResString(msg::kViewFileNotRead).arg(fullPath)
+                               : ini.ErrDescription());
             return 0;
         }
     }
     // Bad values kept their defaults; the user hears of them once.
     if (!problems.isEmpty())
-        subReportError(fullPath + QStringLiteral(": ") + problems.join(QStringLiteral("; ")));
+        subReportError(fncFenwickLoadResString(msg::kViewFileValuesInvalid)
+                           .arg(fullPath, problems.join(QStringLiteral("; "))));
     return -1;
 }
 

@@ -2,6 +2,7 @@
 // text helpers.
 #include "frame/core/messages.h"
 
+#include "frame/core/error_texts.h"
 #include "frame/core/language_library.h"
 #include "frame/core/message_compose.h"
 #include "frame/core/message_styles.h"
@@ -139,7 +140,7 @@ void subReportError(const QString& description)
     // asked for from a response box) is not reported a second time by its caller.
     if (lnk::takeFailureAlreadyTold())
         return;
-    fnkMessageBox(432, vbCritical, description);
+    fnkMessageBox(432, vbCritical, core::errorDescriptionText(description));
     QString fatal;
     if (core::resTextExists(431, &fatal) && !fatal.isEmpty() && description == fatal)
         subFreeResourceEnd();

@@ -328,7 +328,10 @@ void subRecordOpenScreens(int kind, int graphWindow)
             state = screen->windowState();
         };
         if (kind == 2) {
-            gLngGrpDisp = 0;
+            // The callers run through the windows in use from window 0: the graph screen
+            // counts as open when any of them is shown, not only the last one.
+            if (graphWindow == 0)
+                gLngGrpDisp = 0;
             if (graphWindow < 0 || graphWindow >= kGraphWindowCount)
                 return;
             ctl::Form* graph = shell::screenIfCreated(QStringLiteral("frmGrp_A#%1").arg(graphWindow));

@@ -502,7 +502,7 @@ void FrmLog::cmdSave_Click()
     if (QFile::exists(sLogFileName))
         Output_Log();
     else
-        subReportError(QStringLiteral("File not found: ") + sLogFileName);
+        subReportError(fncFenwickLoadResString(msg::kFileNotFoundNamed).arg(sLogFileName));
 }
 
 FrmLog* mon::logScreen()

@@ -1,6 +1,8 @@
 // The value texts of coded settings.
 #include "settings_files/value_texts.h"
 #include "settings_files/tests/settings_files_fixture.h"
+#include "test_support/option_meanings.h"
+#include "test_support/startup_test_support.h"
 
 namespace {
 
@@ -102,5 +104,40 @@ TEST_F(ValueTexts, MonitorFocusAndLinearAdjustVerdicts)
     EXPECT_EQ(linearAdjustText(56987, 11397, 109, 101, 105), T(2513));
     EXPECT_EQ(linearAdjustText(56987, 11397, 20, 4, 105), T(632));
 }
+
+// The value texts in the language of the run name a setting with the words of its option
+// button's meaning (the Setting List, the comparison and the Current Settings list show
+// them): a text that names another setting of the group fails.
+class ValueTextMeanings : public sftest::SettingsFilesTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        SettingsFilesTest::SetUp();
+        resetTextSource();
+        ASSERT_TRUE(startup_test::loadLanguage(GetParam()));
+        gLngEnglish = GetParam() ? 1 : 0;
+    }
+    void TearDown() override
+    {
+        ASSERT_TRUE(startup_test::loadLanguage(false));
+        SettingsFilesTest::TearDown();
+    }
+};
+
+TEST_P(ValueTextMeanings, EveryCodeOfAnOptionGroupIsNamedByItsMeaning)
+{
+    using meanings::ValueText;
+    for (const meanings::OptionMeaning& m : meanings::optionMeanings()) {
+        if (m.value == ValueText::None)
+            continue;
+        const QString text = m.value == ValueText::Subdisplay ? subdisplayText(m.type, m.index)
+                                                               : codeText(m.routine, m.index);
+        EXPECT_TRUE(meanings::holdsAll(text, GetParam() ? m.english : m.japanese))
+            << m.group << " code " << m.index << " (" << m.meaning << ") reads \"" << text.toStdString() << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ValueTextMeanings, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "English" : "Japanese"; });
 
 } // namespace

@@ -244,9 +244,14 @@ TEST_F(MessageBoxTest, LiteralBoxTurnsBackslashNIntoLineBreaksInTheCallersText)
 TEST_F(MessageBoxTest, ErrorReporterShows432AndEndsOnlyForText431)
 {
     EndObserver end;
-    subReportError(QStringLiteral("Overflow"));
-    EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("Overflow")));
+    subReportError(QStringLiteral("C04A: 230F"));
+    EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("C04A: 230F")));
     EXPECT_EQ(boxes.shown().last().icon, plat::MbIcon::Error);
+    EXPECT_EQ(end.ends, 0);
+    // The runtime's own words are told in the language of the run (Japanese here).
+    subReportError(QStringLiteral("Overflow"));
+    EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("オーバーフロー")));
+    EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("Overflow")));
     EXPECT_EQ(end.ends, 0);
 
     subReportError(fncFenwickLoadResString(431));

@@ -1,6 +1,7 @@
 // Window layout: the place rules, remembering and reopening screens, Display Arrange.
 #include "test_support/main_window_test_support.h"
 
+#include "frame/shell/program_close.h"
 #include "frame/shell/window_layout.h"
 
 using namespace mainwin_test;
@@ -170,6 +171,38 @@ TEST_F(LayoutTest, ArrangeTilesTheScreensInARowAndTheGraphsBelow)
         for (const QRect& other : rects)
             EXPECT_FALSE(r.intersects(other)) << name.toStdString() << " covers another screen";
         rects << r;
+    }
+}
+
+// The graph screen counts as open at the end while any of its windows in use is shown:
+// with two windows, closing either one keeps the screen for the next run; closing both
+// does not.
+TEST_F(LayoutTest, TheGraphScreenIsReopenedWhileAnyOfItsWindowsWasShown)
+{
+    const struct {
+        std::vector<int> closed;
+        int32_t open;
+    } cases[] = {{{}, 1}, {{1}, 1}, {{0}, 1}, {{0, 1}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.closed.size() << " closed, first " << (c.closed.empty() ? -1 : c.closed[0]));
+        gIntGrpWindowCount = 2;
+        open(ScreenGraph);
+        ASSERT_TRUE(visible("frmGrp_A#0"));
+        ASSERT_TRUE(visible("frmGrp_A#1"));
+        for (int w : c.closed)
+            screen(QStringLiteral("frmGrp_A#%1").arg(w).toLatin1().constData())->hide();
+        recordAll();
+        EXPECT_EQ(gLngGrpDisp, c.open);
+        const int32_t mode = shell::lastModeToReopen(gBytScreenMode, gLngDigDisp, gLngGrpDisp, gLngCfgDisp,
+                                                     gLngLogDisp, gLngIfuDisp);
+        EXPECT_EQ(mode, c.open ? int32_t{ScreenGraph} : 9999);
+
+        // The next run: a new main window, the same stored values.
+        shell::destroyMainWindow();
+        main = &frmMAIN();
+        main->show();
+        ASSERT_TRUE(fnkReopenScreens());
+        EXPECT_EQ(visible("frmGrp_A#0"), c.open == 1);
     }
 }
 

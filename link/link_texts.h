@@ -1,0 +1,12 @@
+#pragma once
+// A description for message 432 in the language of the run: the language text of the id
+// with its %1, %2 ... filled in. Without a language library (a test of the link alone)
+// the id and the values stand instead, so the description is never empty.
+#include <QString>
+#include <QStringList>
+
+namespace lnk {
+
+QString linkDescription(long id, const QStringList& values = {});
+
+} // namespace lnk
