@@ -1,9 +1,11 @@
 #include "platform/controls/sheet.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/sheet_accessible.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -46,6 +48,11 @@ private:
 
 Sheet::Sheet(const QString& name, QWidget* parent) : QTableWidget(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(&sheetAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     setControlName(this, name);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,7 +5,8 @@
 // Cell types: static text, edit text (with a maximum length), check box (with a
 // caption; value "1"/"0"), drop-down list (value = entry index, -1 none).
 // Locked cells (setLocked, setRowLocked) cannot be changed by the user; code still
-// changes them. Colours are kept per cell as Long values.
+// changes them; screen readers are told a locked cell is disabled. Colours are kept per
+// cell as Long values.
 // Events, from the user's actions only: ButtonClicked(col, row, buttonDown) when a
 // check-box cell is toggled (click anywhere in the cell, or Space), Change(col, row)
 // when an edit cell's text is typed, ComboSelChange(col, row) when a list entry is
@@ -72,6 +73,10 @@ public:
     int colWidthTwips(int col) const;          // col 0: the row header column
     void setColWidthTwips(int col, double twips);
 
+    // Toggles a check-box cell as the user's click does (ButtonClicked follows); a locked
+    // cell refuses it. Screen readers and automation toggle through it.
+    void userToggle(int col, int row);
+
     std::function<void(int col, int row, int buttonDown)> onButtonClicked;
     std::function<void(int col, int row)> onChange;
     std::function<void(int col, int row)> onComboSelChange;
@@ -84,7 +89,6 @@ private:
     QTableWidgetItem* item0(int col, int row) const;   // the item of a data cell
     void check(int col, int row) const;
     void applyCell(int col, int row);
-    void userToggle(int col, int row);
 
     int activeCol_ = 1;
     int activeRow_ = 1;

@@ -1,5 +1,6 @@
 #include "platform/controls/sheet.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -122,3 +123,55 @@ TEST(Sheet, ListAndEditCellsKeepIndexAndLimitedText)
         spd.setComboListText(2, 2, spd.comboListText(2, 2) + QStringLiteral("\tCH%1").arg(n));
     EXPECT_EQ(spd.comboEntries(2, 2), (QStringList{QString(), QStringLiteral("CH1"), QStringLiteral("CH2")}));
 }
+
+namespace {
+
+// The data cell (col, row) as screen readers reach it: through the sheet's table.
+QAccessibleInterface* accessibleCell(Sheet& spd, int col, int row)
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&spd);
+    return table && table->tableInterface() ? table->tableInterface()->cellAt(row - 1, col - 1) : nullptr;
+}
+
+// A locked check cell refuses the user and is announced as disabled; an unlocked one is
+// enabled, checkable, and its toggle is the user's click (ButtonClicked follows).
+TEST_F(SheetFixture, LockedCellsAreAnnouncedDisabledAndRefuseTheToggleAction)
+{
+    spd.setChecked(1, 2, true);
+    for (int r = 1; r <= 6; ++r) {
+        QAccessibleInterface* cell = accessibleCell(spd, 1, r);
+        ASSERT_TRUE(cell) << r;
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("CH%1").arg(r));
+        EXPECT_EQ(cell->state().disabled, r > 3) << r;
+        EXPECT_TRUE(cell->state().checkable) << r;
+        EXPECT_EQ(cell->state().checked, r == 2) << r;
+        QAccessibleActionInterface* actions = cell->actionInterface();
+        ASSERT_TRUE(actions);
+        EXPECT_EQ(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()), r <= 3) << r;
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(spd.checked(1, r), r <= 3 ? r != 2 : false) << r;
+    }
+    EXPECT_EQ(clicked, (QList<QPair<int, int>>{{11, 1}, {12, 0}, {13, 1}}));
+    // Unlocked again, the cell is enabled again.
+    spd.setLocked(1, 5, false);
+    EXPECT_FALSE(accessibleCell(spd, 1, 5)->state().disabled);
+}
+
+// The table keeps the view's order of children (corner, column head, then per row its
+// head and its cells), so the view's focus events name the cell the user is on.
+TEST_F(SheetFixture, TheTableNamesItsCellsInTheViewsOrder)
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&spd);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->childCount(), 2 * 7);
+    EXPECT_EQ(table->child(1)->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(table->child(1)->text(QAccessible::Name), QStringLiteral("CH"));
+    EXPECT_EQ(table->child(2)->role(), QAccessible::RowHeader);
+    EXPECT_EQ(table->child(3)->text(QAccessible::Name), QStringLiteral("CH1"));
+    EXPECT_EQ(table->child(13)->text(QAccessible::Name), QStringLiteral("CH6"));
+    EXPECT_EQ(table->indexOfChild(table->child(11)), 11);
+    EXPECT_EQ(table->child(11), accessibleCell(spd, 1, 5));
+}
+
+} // namespace
