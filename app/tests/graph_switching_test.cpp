@@ -3,6 +3,7 @@
 #include "test_support/main_window_test_support.h"
 
 #include "frame/config/view_file.h"
+#include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "app/program_hooks.h"
 #include "app/screen_wiring.h"
@@ -10,6 +11,7 @@
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_panels.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/graph_host.h"
 #include "platform/com/igraph.h"
@@ -197,13 +199,63 @@ TEST_F(GraphSwitchTest, ReopeningWithoutTheGraphClearsItsWaves)
     EXPECT_FALSE(visible("frmGrp_A#0"));
 }
 
+// A wave drawn over the live one makes two traces of one window; the view file keeps the
+// live choice of one wave then, and the traces in use otherwise.
 TEST_F(GraphSwitchTest, ViewFileStoresOneWaveWhileALoadedWaveIsDrawn)
 {
-    ASSERT_TRUE(cfg::viewFileSources.graphDrawFlag);
-    mon::sensorPanel.piDrawFlag = 1;
-    EXPECT_EQ(cfg::viewFileSources.graphDrawFlag(), 1);
+    const QString file = plat::joinPath(programDir.path(), QStringLiteral("view.ini"));
+    auto stored = [&](int drawFlag) {
+        gIntLiveSettingsSaved = 0;
+        gIntWaveNumber = 2;
+        gIntDrawTarget = 1;
+        mon::sensorPanel.piDrawFlag = drawFlag;
+        EXPECT_EQ(fnkWriteViewFile(file), 0);
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray overlay = stored(1);
+    EXPECT_TRUE(overlay.contains("\r\nWaveNumber=1\r\n")) << overlay.constData();
+    EXPECT_TRUE(overlay.contains("\r\nDrawTarget=0\r\n")) << overlay.constData();
+    const QByteArray live = stored(0);
+    EXPECT_TRUE(live.contains("\r\nWaveNumber=2\r\n")) << live.constData();
+    EXPECT_TRUE(live.contains("\r\nDrawTarget=1\r\n")) << live.constData();
     mon::sensorPanel.piDrawFlag = 0;
-    EXPECT_EQ(cfg::viewFileSources.graphDrawFlag(), 0);
+}
+
+// The graph windows never cover the docked panels: stored places that reach under them
+// are pulled back when the graph is shown, and the windows in use follow the panel column
+// when it moves (here: the main window made narrower).
+TEST_F(GraphSwitchTest, GraphWindowsLeaveTheSidePanelsFree)
+{
+    gIntGrpWindowCount = gIntDisplayNumber = 2;
+    const int room = main->scaleWidth();
+    gAryGrpLeft[0] = 0;
+    gAryGrpTop[0] = 0;
+    gAryGrpWidth[0] = room;
+    gAryGrpHeight[0] = 4000;
+    gAryGrpLeft[1] = 3000;
+    gAryGrpTop[1] = 4500;
+    gAryGrpWidth[1] = room - 3000;
+    gAryGrpHeight[1] = 3000;
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    ctl::Form* bank = screen("frmCfgBank");
+    ASSERT_TRUE(bank && bank->visible());
+    auto expectBesidePanels = [&](const char* when) {
+        for (int n = 0; n < 2; ++n) {
+            ctl::Form* graph = shell::graphWindow(n);
+            ASSERT_TRUE(graph && graph->visible()) << when;
+            EXPECT_LE(graph->left() + graph->width(), bank->left()) << when << ": window " << n + 1;
+            EXPECT_GT(graph->width(), 150 * 15) << when << ": window " << n + 1;
+        }
+    };
+    expectBesidePanels("shown");
+    const int panelsLeft = bank->left();
+    main->resize(main->QWidget::width() - 120, main->QWidget::height());
+    QCoreApplication::processEvents();
+    ASSERT_LT(bank->left(), panelsLeft);
+    expectBesidePanels("main window narrower");
 }
 
 TEST_F(GraphSwitchTest, GraphOptionItemsFollowTheHoldSetting)

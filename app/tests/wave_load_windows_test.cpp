@@ -8,6 +8,7 @@
 #include "link/head_word.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/graph/graph_chart_widget.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_info_panels.h"
 #include "monitoring/graph/graph_panels.h"
@@ -27,7 +28,10 @@
 #include "platform/controls/grid.h"
 #include "platform/controls/label.h"
 #include "platform/controls/mdi_main_form.h"
+#include "platform/controls/scroll_bar.h"
 
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -216,9 +220,36 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     }
     gLngWaveCount = 3;
     mon::sensorPanel.lUpDataCnt = 3;
+    // The windows were left looking back in history; the scale holds both waves.
+    windows[0]->scrollGrp->setValue(4);
+    gAryScaleY.fill(6);
+    FrmGrpInfo* waveTable = mon::createGrpScale(main.get());
+    ASSERT_NE(waveTable, nullptr);
     boxes.answer(plat::MbNo);   // draw over the live data
     ASSERT_TRUE(load(file));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
+    // Both traces on the chart where the user looks: the newest position, the loaded wave
+    // in the first trace's colour (black), the live one in the second's (red).
+    EXPECT_EQ(windows[0]->scrollGrp->value(), 16);
+    TrendChartWidget* chart = windows[0]->Chart2D1;
+    ASSERT_GT(chart->width(), 50);
+    ASSERT_GT(chart->height(), 50);
+    QImage image(chart->size(), QImage::Format_RGB32);
+    chart->render(&image);
+    int black = 0;
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            black += c == QColor(0, 0, 0) ? 1 : 0;
+            red += c == QColor(255, 0, 0) ? 1 : 0;
+        }
+    EXPECT_GT(black, 0) << "the loaded trace";
+    EXPECT_GT(red, 0) << "the live trace";
+    // Both waves are of channel 1: the live trace's other number is only its colour.
+    mon::setWaveGrid();
+    EXPECT_EQ(waveTable->grid->textMatrix(1, 1), QStringLiteral("CH1"));
+    EXPECT_EQ(waveTable->grid->textMatrix(2, 1), QStringLiteral("CH1"));
     // The live trace moved to the next output so that the two traces differ.
     EXPECT_EQ(lnk::HeadWord::fromStored(gAryWaveRingSub.head[0]).output(), 2);
     EXPECT_EQ(onSlots(0), (std::vector<std::array<int, 3>>{{0, 0, 0x20}, {0, 1, 0x21}, {1, 0, 0x20}, {1, 1, 0x21}}));
@@ -229,6 +260,65 @@ TEST_F(WaveLoadWindows, OverlayShowsTheLoadedAndTheLiveTraceInTheFirstWindow)
     EXPECT_EQ(gDblCursorOrigin, 0);
     EXPECT_EQ(mon::sensorPanel.WaveData_A0, 0x20);
     EXPECT_EQ(mon::sensorPanel.WaveData_A1, 0x21);
+}
+
+// A loaded wave keeps its own start and row times: saved again, loaded and saved once
+// more, the file holds the times it was recorded with, whether a run came before the
+// load or none did.
+TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
+{
+    // Recorded from 12:53:20.927: three rows a second apart.
+    mon::resetGraphBuffers();
+    for (int i = 0; i < 3; ++i) {
+        mon::waveRing(1).value[static_cast<size_t>(i)] = -1234.5 * (i + 1);
+        mon::waveRing(1).head[static_cast<size_t>(i)] = static_cast<double>(1 << 16);
+    }
+    gLngWaveCount = 3;
+    mon::sensorPanel.lUpDataCnt = 3;
+    gLngBlockCount = 1;
+    gTypGrpStart = GraphStartTime{2026, 12, 1, 14, 12, 53, 20, 927};
+    wave::panelState.SelectWaveData = QStringLiteral("0,");
+    const QString recorded = dir.filePath(QStringLiteral("w1.dat"));
+    wave::writeWaveDat(recorded, wave::snapshotFromGraph());
+    // The times of a file: its START TIME and the Time field of each row.
+    auto timesOf = [](const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList times;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(',');
+            if (fields[0] == "START TIME" || (fields.size() > 2 && fields[0].toInt() > 0))
+                times << QString::fromLatin1(fields[1]);
+        }
+        return times;
+    };
+    const QStringList expected{QStringLiteral("12:53:20.927"), QStringLiteral("12:53:20.927"),
+                               QStringLiteral("12:53:21.927"), QStringLiteral("12:53:22.927")};
+    ASSERT_EQ(timesOf(recorded), expected);
+
+    const struct {
+        const char* what;
+        GraphStartTime before;   // the start of the run before the load, if any
+    } cases[] = {
+        {"after a run", GraphStartTime{2026, 12, 1, 14, 13, 22, 20, 738}},
+        {"without a run before", GraphStartTime{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString from = recorded;
+        for (int round = 1; round <= 2; ++round) {
+            mon::resetGraphBuffers();
+            mon::sensorPanel.lUpDataCnt = 0;
+            gTypGrpStart = c.before;
+            ASSERT_TRUE(load(from));
+            const QString again = dir.filePath(QStringLiteral("again%1.dat").arg(round));
+            wave::panelState.SelectWaveData = QStringLiteral("0,");
+            wave::writeWaveDat(again, wave::snapshotFromGraph());
+            EXPECT_EQ(timesOf(again), expected) << "round " << round;
+            from = again;
+        }
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)

@@ -158,9 +158,12 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
     case 1997:
     case 1998:
     case 1999:
-    case 11815:
     case 11816:
         m.text = t(id) + kNl + i1;
+        break;
+    case 11815:
+        // The output number ends the sentence's own line ("OUTNo: 50").
+        m.text = t(id) + QStringLiteral(" ") + i1;
         break;
     case 1155: {
         QString text = t(1155);

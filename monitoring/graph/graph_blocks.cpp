@@ -189,25 +189,10 @@ std::array<int, 5> shownBlocks(int32_t counter, int history)
         return shown;
     const int h = std::clamp(history, 1, 16);
     const int cur = blockOfCounter(counter);
-    if (mon::sensorPanel.piDrawFlag == 1) {
-        if (counter > kBlockCount) {
-            for (int i = 0; i < 5; ++i) {
-                int v = h + cur + i;
-                while (v > kBlockCount)
-                    v -= kBlockCount;
-                shown[static_cast<size_t>(i)] = v;
-            }
-        } else {
-            for (int i = 0; i < 5; ++i) {
-                if (h + i > cur)
-                    break;
-                shown[static_cast<size_t>(i)] = h + i;
-            }
-        }
-        return shown;
-    }
     const int back = 16 - h;
-    if (mon::sensorPanel.lngYobiDatEnd <= 0 || cur > 4) {
+    // A loaded wave, and the live wave drawn over it, show as a run's blocks do: the
+    // newest at the newest position, where the user looks after the load.
+    if (mon::sensorPanel.piDrawFlag == 1 || mon::sensorPanel.lngYobiDatEnd <= 0 || cur > 4) {
         if (counter > 5 || gLngWaveTimeBase != 0) {
             for (int i = 0; i < 5; ++i) {
                 int v = cur - back - i;

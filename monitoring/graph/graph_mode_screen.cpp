@@ -36,6 +36,10 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/picture_box.h"
 #include <QAction>
+#include <QEvent>
+#include <array>
+#include <optional>
+#include <vector>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -45,27 +49,31 @@
 
 namespace {
 
-// The windows' scales were chosen at the main window's load, before any setting of the
-// current channel was read (no view file kept them): they are chosen again from the
-// channel's display range once it has been read from the amplifier.
-bool scaleAwaitsSettings = false;
+// The windows whose scales were chosen at the main window's load, before any setting of
+// the current channel was read (no view file kept them, or it kept -1, "not stored"):
+// they are chosen again from the channel's display range once it has been read from the
+// amplifier.
+std::array<bool, kGrpWindowCount> scaleAwaitsSettings{};
 
-// Every graph window's default vertical scale from the current parameter image: the
-// scales belong to the current channel's output until a window follows its own.
-void defaultScaleOfEveryWindow(bool showLabels)
+// The default vertical scale of the awaiting windows from the current parameter image:
+// the scales belong to the current channel's output until a window follows its own.
+void defaultScaleOfAwaitingWindows(bool showLabels)
 {
     const int active = shell::activeGraphNumber;
     for (int n = 0; n < kGrpWindowCount; ++n) {
+        const size_t w = static_cast<size_t>(n);
+        if (!scaleAwaitsSettings[w] || mon::scaleSetByUser[w])
+            continue;
         shell::activeGraphNumber = n;
         subSetDefaultScaleY();
         if (showLabels)
             grpYscaleSet();
+        mon::scaleOutputs[w] = gIntCurCh >= 1 ? gIntCurCh - 1 : -2;
+        // Nothing kept them either: each window's unit is that of its output.
+        if (!mon::unitSetByUser[w])
+            mon::unitOfWindowOutput(n);
     }
     shell::activeGraphNumber = active;
-    mon::scaleOutputs.fill(gIntCurCh >= 1 ? gIntCurCh - 1 : -2);
-    // Nothing kept them either: each window's unit is that of its output.
-    for (int n = 0; n < kGrpWindowCount; ++n)
-        mon::unitOfWindowOutput(n);
 }
 
 // A default set of the parameter image shows one wave in one window, at factor 10000.
@@ -95,12 +103,13 @@ void mon::GraphModeScreen::mainWindowLoaded()
         none.dblDrawMax.value.fill(mon::kNoValue);
         none.dblDrawMax.head.fill(mon::kResetHead);
     }
-    // No stored display range: the default vertical scale of every window.
-    scaleAwaitsSettings = gDblDpMax < gDblDpMin;
-    if (scaleAwaitsSettings)
-        defaultScaleOfEveryWindow(false);
-    else
-        mon::scalesKeptForOutputs();   // the stored scales belong to the stored outputs
+    // No stored display range: the default vertical scale of every window; else of each
+    // window whose scale was not stored. The stored scales belong to the stored outputs.
+    mon::scalesKeptForOutputs();
+    const bool noneStored = gDblDpMax < gDblDpMin;
+    for (int n = 0; n < kGrpWindowCount; ++n)
+        scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || gAryScaleY[static_cast<size_t>(n)] < 0;
+    defaultScaleOfAwaitingWindows(false);
     subReSetGrpDisplay(-1);
     gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
     gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
@@ -112,10 +121,10 @@ void mon::GraphModeScreen::mainWindowLoaded()
 void mon::GraphModeScreen::settingsRead()
 {
     // Offline the image holds the defaults the load already saw.
-    if (!scaleAwaitsSettings || gLngOnline == 0)
+    if (gLngOnline == 0)
         return;
-    scaleAwaitsSettings = false;
-    defaultScaleOfEveryWindow(true);
+    defaultScaleOfAwaitingWindows(true);
+    scaleAwaitsSettings.fill(false);
 }
 
 bool mon::GraphModeScreen::holdsToolbar()
@@ -206,19 +215,69 @@ constexpr int kTwips = 15;
 // The information panels' place the screen switch gives them when none is stored.
 constexpr int32_t kInfoPanelsDefaultTop = 515 * kTwips - 2000;
 
+// The number of windows in use when they were last placed; -1 before the first time,
+// when they stand at the places the view file stored.
+int placedWindowCount = -1;
+
+// The left of the docked panel column (pixels of the main area), the area's width when
+// none is shown.
+int panelColumnLeft(int areaWidth)
+{
+    int left = areaWidth;
+    for (const char* name : {"frmCfgBank", "frmGrpSensor", "frmGrpSetting", "frmGrpSub"}) {
+        ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
+        if (panel && panel->visible() && panel->left() > 0)
+            left = std::min(left, panel->left() / kTwips);
+    }
+    return left;
+}
+
+// Whenever the panel column moves (a wider panel was made, the main window resized), the
+// graph windows in use are fitted beside it again.
+class PanelColumnWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        FrmGrpA* first = mon::grpWindow(0);
+        if (event->type() == QEvent::Move && placedWindowCount >= 0 && !placing && first && first->isVisible())
+            mon::placeWindowsSideBySide();
+        return QObject::eventFilter(watched, event);
+    }
+    bool placing = false;
+};
+
+// Lives as long as the program (the panels it watches may outlive any owner).
+PanelColumnWatch& panelColumnWatch()
+{
+    static auto* watch = new PanelColumnWatch;
+    return *watch;
+}
+
+void watchPanelColumn()
+{
+    for (const char* name : {"frmCfgBank", "frmGrpSensor", "frmGrpSetting", "frmGrpSub"}) {
+        ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
+        if (!panel)
+            continue;
+        QObject* frame = panel->subWindow() ? static_cast<QObject*>(panel->subWindow()) : panel;
+        frame->removeEventFilter(&panelColumnWatch());
+        frame->installEventFilter(&panelColumnWatch());
+    }
+}
+
 } // namespace
 
-// The windows in use that have no stored place open side by side over the free part of
-// the main area instead of on top of each other; the information panels, when they have
-// no stored place either, stand below them, so that no window covers another.
 void mon::placeWindowsSideBySide()
 {
     FrmGrpA* first = mon::grpWindow(0);
     if (!first || !first->mdiParent() || !first->mdiParent()->area())
         return;
+    PanelColumnWatch& watch = panelColumnWatch();
+    if (watch.placing)
+        return;
+    watch.placing = true;
     const QSize area = first->mdiParent()->area()->viewport()->size();
-    ctl::Form* bank = shell::screenIfCreated(QStringLiteral("frmCfgBank"));
-    const int panelsLeft = bank && bank->visible() && bank->left() > 0 ? bank->left() / kTwips : area.width();
+    const int panelsLeft = panelColumnLeft(area.width());
     ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
     ctl::Form* cursor = shell::screenIfCreated(QStringLiteral("frmGrpCursor"));
     const bool infoShown = scale && scale->visible();
@@ -231,21 +290,40 @@ void mon::placeWindowsSideBySide()
     const int infoHeight = infoShown && infoUnplaced ? scaleHeight : 0;
     const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
     const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
-    bool placed = false;
+    const mon::WindowPlacing why = placedWindowCount < 0        ? mon::WindowPlacing::Stored
+                                   : placedWindowCount != count ? mon::WindowPlacing::SetChanged
+                                                                : mon::WindowPlacing::Kept;
+    std::vector<std::optional<QRect>> current(static_cast<size_t>(count));
     for (int n = 0; n < count; ++n) {
         FrmGrpA* w = mon::grpWindow(n);
-        if (!w || gAryGrpWidth[static_cast<size_t>(n)] != 0 || w->windowState() != ctl::kVbNormal)
+        if (!w || w->windowState() != ctl::kVbNormal)
             continue;
-        const QRect r = mon::sideBySidePlace(n, count, free);
-        w->move(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
-        placed = true;
+        const bool noStoredPlace = why == mon::WindowPlacing::Stored && gAryGrpWidth[static_cast<size_t>(n)] == 0;
+        current[static_cast<size_t>(n)] = noStoredPlace ? QRect() : QRect(w->left() / kTwips, w->top() / kTwips,
+                                                                          w->width() / kTwips, w->height() / kTwips);
     }
-    if (placed && infoHeight > 0 && scale && cursor) {
+    const std::vector<std::optional<QRect>> places = mon::placesOfWindows(current, free, why);
+    // A window resized makes itself the active one: the active window stays the same.
+    const int active = shell::activeGraphNumber;
+    bool tiled = false;
+    for (int n = 0; n < count; ++n) {
+        const std::optional<QRect>& r = places[static_cast<size_t>(n)];
+        FrmGrpA* w = mon::grpWindow(n);
+        if (!w || !r || *r == current[static_cast<size_t>(n)])
+            continue;
+        w->move(r->left() * kTwips, r->top() * kTwips, r->width() * kTwips, r->height() * kTwips);
+        tiled = why != mon::WindowPlacing::Kept;
+    }
+    shell::activeGraphNumber = active;
+    placedWindowCount = count;
+    if (tiled && infoHeight > 0 && scale && cursor) {
         gLngGrpScaleTop = free.height() * kTwips;
         gLngGrpCursorTop = gLngGrpScaleTop;
         scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
         cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
     }
+    watchPanelColumn();
+    watch.placing = false;
 }
 
 void mon::GraphModeScreen::windowPlaced(int number)
@@ -385,7 +463,8 @@ void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QStri
 
 void mon::resetGraphModeScreen()
 {
-    scaleAwaitsSettings = false;
+    scaleAwaitsSettings.fill(false);
+    placedWindowCount = -1;
     mon::resetWindowScales();
 }
 

@@ -52,8 +52,10 @@ public:
 void registerGraphScreens(shell::ScreenRegistry& registry);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();
-// The graph windows in use without a stored place side by side over the free part of
-// the main area (the screen switch and the graph options place them so).
+// The graph windows in use beside the docked side panels: side by side when the set of
+// windows in use changed or their stored places are missing or overlap, else where they
+// stand, pulled back from the panels (the screen switch, Start, the graph options, a
+// loaded wave and a move of the panel column place them so).
 void placeWindowsSideBySide();
 
 } // namespace mon

@@ -172,9 +172,11 @@ void FrmGrpOption::takeCurrentSettings()
         const bool on = atLoad_.ticked[static_cast<size_t>(i)] && !spdOutSelect->locked(column, row);
         spdOutSelect->setChecked(column, row, on);
     }
+    // The chart kind first: its Click selects the single-window pattern, which the
+    // pattern in force then replaces.
+    optGraphType.select(std::clamp(atLoad_.chartKind, 0, 1));
     optDrawPattern.select(std::clamp(atLoad_.pattern, 0, 1));
     optParticleType.select(std::clamp(atLoad_.particleType, 0, 2));
-    optGraphType.select(std::clamp(atLoad_.chartKind, 0, 1));
     optDrawTarget.select(std::clamp(atLoad_.drawTarget, 0, 1));
     if (optDrawPattern.onClick)
         optDrawPattern.onClick(optDrawPattern.firstSelected());

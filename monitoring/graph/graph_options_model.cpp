@@ -93,6 +93,23 @@ void applyOptionChoice(const OptionChoice& choice)
     }
 }
 
+HeldChoice holdChoiceToConnected(int channelCount)
+{
+    const int count = std::max(0, channelCount);
+    const bool allConnected = std::all_of(gAryTargetOut.begin(), gAryTargetOut.end(),
+                                          [count](int out) { return out < count; });
+    if (allConnected)
+        return HeldChoice::Unchanged;
+    const OptionChoice choice = currentOptionChoice(count);
+    const bool single = choice.pattern == 0 && choice.drawTarget == 0;
+    const bool any = single ? choice.comboIndex >= 0
+                            : std::find(choice.ticked.begin(), choice.ticked.end(), true) != choice.ticked.end();
+    if (!any)
+        return HeldChoice::NoneConnected;
+    applyOptionChoice(choice);
+    return HeldChoice::Held;
+}
+
 void restoreLiveSettings()
 {
     if (gIntLiveSettingsSaved == -1) {

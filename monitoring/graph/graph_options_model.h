@@ -36,6 +36,12 @@ void applyOptionChoice(const OptionChoice& choice);
 // chosen for it (an output's amplifier type is that of channel output + 1).
 bool particleSizeOffered(const OptionChoice& choice);
 
+// The outputs of channels that are not connected (stored by a run on a larger system) leave
+// the choice in force, so that no window waits for values that never come. NoneConnected:
+// no chosen output is connected, and the choice is left as it is.
+enum class HeldChoice { Unchanged, Held, NoneConnected };
+HeldChoice holdChoiceToConnected(int channelCount);
+
 // The live settings held aside by a loaded wave come back (gIntLiveSettingsSaved -1).
 void restoreLiveSettings();
 

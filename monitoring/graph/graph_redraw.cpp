@@ -120,6 +120,10 @@ void redrawWindow(GraphWindowView& view, int point)
     }
     if (gLngBlockCountSub >= 1) {
         const std::array<int, 5> shownSub = shownBlocks(gLngBlockCountSub, h);
+        // The live wave drawn over a loaded one is the window's last trace: the chart
+        // shows it beside the loaded wave, in that trace's colour.
+        if (mon::sensorPanel.piDrawFlag == 1 && n == 0)
+            refreshChart(chart, shownSub, gAryDrawBlockSub, std::clamp(gIntWaveNumber, 1, kWaveRingCount));
         drawBlocksOn(act1, shownSub, gAryDrawBlockSub);
         if (gLngBlockCount == 0)
             view.drawJudgeBars(shownSub, gAryDrawBlockSub);

@@ -273,6 +273,13 @@ void startStopClicked()
             restoreLiveSettings();
             SetOptionData();
         }
+        if (!mon::sensorPanel.running) {
+            switch (mon::holdChoiceToConnected(static_cast<int>(gDblChCount))) {
+            case mon::HeldChoice::NoneConnected: fnkMessageBox(11806, vbOKOnly); return;
+            case mon::HeldChoice::Held: SetOptionData(); break;
+            case mon::HeldChoice::Unchanged: break;
+            }
+        }
         for (int n = 0; n < gIntGrpWindowCount; ++n)
             if (FrmGrpA* w = mon::grpWindow(n))
                 w->show();

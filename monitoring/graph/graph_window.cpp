@@ -190,6 +190,9 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     };
     scrollGrp->onChange = [this] { onScrollChange(); };
     CmbUnit->onClick = [this] { subSetGrpUnit(); };
+    // A unit the user chose stays the window's, whatever output it shows later.
+    QObject::connect(CmbUnit, &QComboBox::activated, CmbUnit,
+                     [this] { mon::unitSetByUser[static_cast<size_t>(index(Form_No))] = true; });
     cmbWaveSelect->onClick = [this] { mon::redrawWindow(*this, 255); };
 }
 

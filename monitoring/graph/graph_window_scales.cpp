@@ -87,8 +87,14 @@ void defaultScaleOfWindow(int n)
     if (n < 0 || n >= kGrpWindowCount)
         return;
     const int output = windowOutput(n);
-    const typParamImage source = rangeSourceOf(output);
     const size_t w = static_cast<size_t>(n);
+    scaleOutputs[w] = output;
+    // What the user set is the window's own: only the rest follows the output.
+    if (!unitSetByUser[w])
+        unitOfWindowOutput(n);
+    if (scaleSetByUser[w])
+        return;
+    const typParamImage source = rangeSourceOf(output);
     const int index = defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
     gAryScaleY[w] = -1;
     if (index >= 0) {
@@ -99,8 +105,6 @@ void defaultScaleOfWindow(int n)
     shell::activeGraphNumber = n;
     subCalcScaleYTopBot();
     shell::activeGraphNumber = active;
-    unitOfWindowOutput(n);
-    scaleOutputs[w] = output;
 }
 
 void unitOfWindowOutput(int n)

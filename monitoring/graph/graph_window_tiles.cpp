@@ -8,6 +8,23 @@ namespace {
 // the free area allows.
 constexpr double kDesignWidth = 617;
 constexpr double kDesignHeight = 515;
+// Narrower than this a window pulled back from the panels is moved instead.
+constexpr int kNarrowest = 160;
+
+// A window's place with its right edge left of the panels.
+QRect besidePanels(QRect r, const QRect& free)
+{
+    if (r.right() <= free.right())
+        return r;
+    if (free.right() - r.left() + 1 >= std::min(kNarrowest, free.width())) {
+        r.setRight(free.right());
+        return r;
+    }
+    r.moveRight(free.right());
+    if (r.left() < free.left())
+        r.setLeft(free.left());
+    return r;
+}
 
 } // namespace
 
@@ -31,4 +48,34 @@ QRect mon::sideBySidePlace(int index, int count, const QRect& free)
     const int height = free.height() / rows;
     const int i = std::clamp(index, 0, n - 1);
     return QRect(free.left() + (i % columns) * width, free.top() + (i / columns) * height, width, height);
+}
+
+std::vector<std::optional<QRect>> mon::placesOfWindows(const std::vector<std::optional<QRect>>& current,
+                                                       const QRect& free, WindowPlacing why)
+{
+    const int count = static_cast<int>(current.size());
+    auto sideBySide = [&] {
+        std::vector<std::optional<QRect>> tiles(current.size());
+        for (int n = 0; n < count; ++n)
+            if (current[static_cast<size_t>(n)])
+                tiles[static_cast<size_t>(n)] = sideBySidePlace(n, count, free);
+        return tiles;
+    };
+    if (why == WindowPlacing::SetChanged)
+        return sideBySide();
+    std::vector<std::optional<QRect>> places(current.size());
+    for (size_t n = 0; n < current.size(); ++n) {
+        if (!current[n])
+            continue;
+        if (current[n]->isEmpty())
+            return sideBySide();
+        places[n] = besidePanels(*current[n], free);
+    }
+    if (why == WindowPlacing::Stored) {
+        for (size_t i = 0; i < places.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (places[i] && places[j] && places[i]->intersects(*places[j]))
+                    return sideBySide();
+    }
+    return places;
 }

@@ -155,15 +155,20 @@ void Run::loop()
     const int64_t lastTick = s_.endCondition == EndAtTime ? std::max<int64_t>(s_.endTimeSec, 0) : -1;
     auto endReached = [&] { return lastTick >= 0 && lastIndex_ >= lastTick; };
     const bool daily = s_.isDailyOut == -1;
+    // The first tick comes at once.
+    int64_t lastTickMs = plat::tickMs() - 1000;
     while (!cancel_ && !stop_ && !core::programEnding()) {
-        // Ticks lie on a one-second grid from the start, so that the rows keep their
-        // interval however long a tick's work takes; a tick that came too late for its
-        // place is not made up for.
+        // A tick comes once more than 999 ms passed since the last one began, and it
+        // counts: a tick delayed by a slow read or a question is late, never lost, so
+        // that the run keeps every row its stop time gives; the rows drift by the time
+        // a late tick was held up.
         const int64_t now = plat::tickMs();
-        const int64_t index = (now - startMs_) / 1000;
+        if (now < lastTickMs)
+            lastTickMs = now;
+        const bool tickDue = now - lastTickMs > 999;
         // The day of the daily file is looked at before every tick and when it should be
         // over by the counter: no row can be written between two looks.
-        if (daily && (index > lastIndex_ || now >= rolloverDueMs_)) {
+        if (daily && (tickDue || now >= rolloverDueMs_)) {
             const QDateTime local = plat::clock().frequentLocalNow();
             if (local.date() != dailyDate_) {
                 closeDaily();
@@ -175,9 +180,10 @@ void Run::loop()
                 armRollover(local);
             }
         }
-        if (index > lastIndex_) {
-            lastIndex_ = index;
-            tick(index);
+        if (tickDue) {
+            lastTickMs = now;
+            ++lastIndex_;
+            tick(lastIndex_);
         }
         if (stop_ || endReached())
             break;
@@ -186,7 +192,7 @@ void Run::loop()
             break;
         // Nothing is due before the next tick (or the end of the daily file's day): the
         // wait lasts until then, and the window's events run meanwhile.
-        int64_t due = startMs_ + (lastIndex_ + 1) * 1000;
+        int64_t due = lastTickMs + 1000;
         if (daily)
             due = std::min(due, rolloverDueMs_);
         int64_t wait = std::max<int64_t>(due - plat::tickMs(), 1);

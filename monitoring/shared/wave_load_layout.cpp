@@ -48,8 +48,9 @@ LoadedLayout loadedWaveLayout(const LoadedOutputs& loaded)
     int shown = 0;
     for (size_t i = 0; i < placed.size(); ++i) {
         const int output = placed[i];
-        layout.targetOut[i] = output - loaded.judgeBase;
         const bool live = overlay && i + 1 == placed.size();
+        const int own = live && loaded.liveOwnOutput >= 0 ? loaded.liveOwnOutput : output;
+        layout.targetOut[i] = own - loaded.judgeBase;
         const bool saved = std::find(loaded.savedList.begin(), loaded.savedList.end(), output - loaded.judgeBase)
             != loaded.savedList.end();
         TraceSlotPlan slot;

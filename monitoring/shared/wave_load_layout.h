@@ -37,12 +37,16 @@ struct LoadedOutputs {
     int judgeBase = 0;             // first unit of the judge category
     int unitNo = 0;                // channel of every slot (gIntUnitNo)
     int liveOutput = -1;           // overlay: the live wave's unit number, always shown; -1 none
+    // Overlay: the live wave's own unit number when its trace is drawn under another one
+    // (liveOutput) to tell it from a loaded trace of the same output; -1: liveOutput.
+    int liveOwnOutput = -1;
 };
 
 // View type 1: every output in window 0; view type 2: one window per output (at most
 // five); view type 0 (and any other): at most two traces in window 0. A loaded output
 // is switched on when its number less the judge base is in the saved list; negative
-// output numbers (reset markers) take no slot.
+// output numbers (reset markers) take no slot. The live trace of an overlay keeps its own
+// output as the wave's output, whatever unit number its trace is drawn under.
 LoadedLayout loadedWaveLayout(const LoadedOutputs& loaded);
 
 } // namespace wave

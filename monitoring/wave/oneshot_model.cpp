@@ -42,15 +42,14 @@ QString keyed(const QStringList& header, int n, const char* key, const QString& 
     return at < 0 ? QString() : line.mid(at + d.size());
 }
 
-// The whole value must be a number.
+// The whole value must be a number, in the forms a wave file's values take (an exponent
+// included, as the general text of a small or large value has it).
 double strictNumber(const QString& text, const char* key)
 {
-    if (!plat::vbIsNumeric(text.trimmed()))
+    const std::optional<double> v = wave::parseDatNumber(text);
+    if (!v)
         refuse(QStringLiteral("%1 is not a number").arg(QLatin1String(key)));
-    const double v = plat::vbVal(text.trimmed());
-    if (!std::isfinite(v))
-        refuse(QStringLiteral("%1 is out of range").arg(QLatin1String(key)));
-    return v;
+    return *v;
 }
 
 int32_t wholeIn(double value, int64_t low, int64_t high, const char* key)
@@ -185,13 +184,15 @@ ReadResult parseOneShot(const QStringList& lines, const QString& d, const Curren
         // the divisions show no value where it has none.
 
         // W: the last trigger line among the data lines that leave 20 lines after them.
+        // Without one the file's first sample is put at the left edge of the plot (the
+        // trigger's divisions before it), so that what the file holds is drawn.
         int w = -1;
         for (int line = kFirstDataLine; line <= read - 20; ++line) {
             if (isTriggerTime(table[line - 1], d))
                 w = line - kFirstDataLine;
         }
         if (w < 0)
-            w = static_cast<int>(plat::vbRoundHalfEven(s * 5 / r).value_or(0));
+            w = static_cast<int>(plat::vbRoundHalfEven(s * h.trigger / r).value_or(0));
         const int64_t first = int64_t{file.baseCount} - w;   // sample of line 21
         const int dataLines = std::max(0, read - kFirstDataLine + 1);
         const int64_t total = std::max<int64_t>(0, first + dataLines);

@@ -508,14 +508,23 @@ void FrmGrpApp::offsetInput()
         double value = 0;
         const mon::CentreEntry check = mon::checkCentreEntry(dialog.txtValue->text(), centre_, gTypParamImage.dblValueMin,
                                                              gTypParamImage.dblValueMax, scaleY_, value);
+        // A refused value: the dialog stays open with its whole text selected; a value out
+        // of range or with too many decimals gives way to the centre in force.
+        auto stay = [this, &dialog](bool restore) {
+            if (restore)
+                dialog.txtValue->setText(plat::vbStr(centre_));
+            dialog.txtValue->setSelStart(0);
+            dialog.txtValue->setSelLength(static_cast<int>(dialog.txtValue->text().size()));
+            dialog.txtValue->setFocus();
+        };
         switch (check) {
-        case mon::CentreEntry::Empty: fnkMessageBox(435, vbExclamation); return;
-        case mon::CentreEntry::NotNumeric: fnkMessageBox(436, vbExclamation); return;
+        case mon::CentreEntry::Empty: fnkMessageBox(435, vbExclamation); return stay(false);
+        case mon::CentreEntry::NotNumeric: fnkMessageBox(436, vbExclamation); return stay(false);
         case mon::CentreEntry::OutOfRange:
             fnkMessageBox(439, vbExclamation, fnkFormatByPoint(gTypParamImage.dblValueMin, gTypParamImage.lngPoint),
                           fnkFormatByPoint(gTypParamImage.dblValueMax, gTypParamImage.lngPoint));
-            return;
-        case mon::CentreEntry::TooManyDecimals: fnkMessageBox(437, vbExclamation); return;
+            return stay(true);
+        case mon::CentreEntry::TooManyDecimals: fnkMessageBox(437, vbExclamation); return stay(true);
         case mon::CentreEntry::Unchanged: break;
         case mon::CentreEntry::Accepted: setCentre(value); break;
         }

@@ -364,9 +364,9 @@ bool applyWaveDat(const DatFile& file, const QString& path)
             gAryScaleYTop[i] = file.heightTop[i];
         for (size_t i = 0; i < std::min(file.heightBottom.size(), gAryScaleYBot.size()); ++i)
             gAryScaleYBot[i] = file.heightBottom[i];
-    } else {
-        gTypGrpStart = toGraphStart(file.startTime);
     }
+    // The loaded wave keeps its own times: its rows are saved again from its start.
+    gTypGrpStart = toGraphStart(file.startTime);
     panel.bIniCnt = 0;
 
     // The rows into ring 1 from index 0: at most 1000 × the plot step of the time base now
@@ -382,8 +382,7 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     panel.dblMin = ringRows.anyValue ? ringRows.minimum : 0;
     panel.dblMax = ringRows.anyValue ? ringRows.maximum : 0;
     if (count > 0) {
-        if (!overlay)
-            gLngWaveTimeBase = ringRows.timeBase;
+        gLngWaveTimeBase = ringRows.timeBase;
         panel.lngYobiDatEnd = ringRows.endTime;
         panel.lngYobiDatStart = gLngWaveTimeBase;
     }
@@ -426,6 +425,7 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     loaded.judgeBase = judgeBase;
     loaded.unitNo = gIntUnitNo;
     loaded.liveOutput = overlay ? liveShown : -1;
+    loaded.liveOwnOutput = overlay ? liveOutput : -1;
     const LoadedLayout layout = loadedWaveLayout(loaded);
     // The outputs the load keeps: the loaded and the live one drawn over each other, or
     // the outputs the file was saved with.

@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{309, "0", "99", "", "<309>\n<2210>0\n<2211>99"},
         ComposeCase{319, "12", "", "", "12<319>"},
         ComposeCase{1620, "", "", "", "<1627><1620>"},
-        ComposeCase{1155, "3", "", "", "CH3 of 99"}));
+        ComposeCase{1155, "3", "", "", "CH3 of 99"},
+        ComposeCase{11815, "50", "", "", "<11815> 50"},   // the number on the text's own line
+        ComposeCase{11816, "f.dat", "", "", "<11816>\nf.dat"}));
 
 TEST(ComposeSpecial, Message404WithText410ShowsNothing)
 {

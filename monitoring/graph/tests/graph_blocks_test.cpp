@@ -138,11 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{3, 12, 0, {0, 0, 0, 0, 1}}, ShownCase{3, 16, 200000, {0, 0, 1, 2, 3}},
                       ShownCase{0, 16, 0, {0, 0, 0, 0, 0}}));
 
-TEST_F(Rebuild, LoadedWaveShowsBlocksFromTheHistoryPosition)
+// A loaded wave (and the live wave drawn over it) shows at the newest position as a run
+// does: its first blocks from the left, the newest at the right once five are full.
+TEST_F(Rebuild, LoadedWaveShowsItsNewestBlocksAtTheNewestPosition)
 {
     mon::sensorPanel.piDrawFlag = 1;
-    EXPECT_EQ(mon::shownBlocks(3, 1), (std::array<int, 5>{1, 2, 3, 0, 0}));
-    EXPECT_EQ(mon::shownBlocks(30, 1), (std::array<int, 5>{11, 12, 13, 14, 15}));
+    mon::sensorPanel.lngYobiDatEnd = 5000;   // the loaded rows' end time places nothing
+    const struct {
+        int32_t counter;
+        int history;
+        std::array<int, 5> shown;
+    } cases[] = {
+        {3, 16, {1, 2, 3, 0, 0}},
+        {3, 12, {0, 0, 0, 0, 1}},
+        {3, 1, {0, 0, 0, 0, 0}},
+        {20, 16, {16, 17, 18, 19, 20}},
+        {20, 12, {12, 13, 14, 15, 16}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mon::shownBlocks(c.counter, c.history), c.shown) << c.counter << " at " << c.history;
 }
 
 } // namespace

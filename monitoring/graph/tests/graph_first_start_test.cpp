@@ -137,4 +137,38 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     EXPECT_EQ(gAryScaleY[1], 3);
 }
 
+// A view file that stores -1 for a window's scale ("not stored") gives that window the
+// default scale of its output (here the display range 0 .. 1), as the first start does;
+// the scales it stores stay.
+TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
+{
+    const ampsim::SystemConfig config =
+        ampsim::commandDefaultConfig(startup_test::buildProgramDir().toStdString());
+    startEmulator(config);
+    lnk::resetParamImageGlobals();
+    gDblDpMin = 0;
+    gDblDpMax = 1;   // a run stored its scales
+    gAryScaleY = {12, -1, 12, -5, 12};
+    gAryOffSet = {50, 50, 50, 50, 50};
+    mon::GraphModeScreen graph;
+    graph.mainWindowLoaded();
+    gIntCurCh = 1;
+    gAryAmpType.assign(2, 0);
+    gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
+    ASSERT_TRUE(fnkReadAllSettings());
+    graph.settingsRead();
+    for (int n : {0, 2, 4}) {
+        EXPECT_EQ(gAryScaleY[static_cast<size_t>(n)], 12) << n;
+        EXPECT_EQ(gAryOffSet[static_cast<size_t>(n)], 50) << n;
+    }
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        const size_t w = static_cast<size_t>(n);
+        EXPECT_GT(gAryScaleY[w], 0);
+        EXPECT_GE(gAryScaleYTop[w], 1);
+        EXPECT_LE(gAryScaleYBot[w], 0);
+        EXPECT_LE(gAryScaleYTop[w] - gAryScaleYBot[w], 4);   // 40 steps cover the range, no more
+    }
+}
+
 } // namespace

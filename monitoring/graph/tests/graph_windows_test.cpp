@@ -13,6 +13,7 @@
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_window.h"
@@ -28,10 +29,13 @@
 #include "platform/controls/line_shape.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/text_box.h"
+#include "platform/controls/up_down_button.h"
 #include "platform/message_box.h"
 #include "tools/ampsim/ampsim.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMdiArea>
 #include <QTimer>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -131,6 +135,45 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
     mon::startStopClicked();
 }
 
+// The first Start after installing: no display range was stored, so every window's scale
+// counts as the current channel's. A scale, centre and unit the user set in the window of
+// another channel's output are the window's own: Start keeps what the window shows.
+TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
+{
+    gIntCurCh = 1;
+    gAryAmpType = {0, 0, 6};
+    gTypParamImage.dblValueMax = 100000;
+    gTypParamImage.dblValueMin = -100000;
+    const QStringList units = gTypAppConfig.strUnit;
+    gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
+    windows[1]->CmbUnit->clear();
+    for (const QString& unit : gTypAppConfig.strUnit)
+        windows[1]->CmbUnit->addItem(unit);
+    mon::scaleOutputs = {0, 0, -2, -2, -2};
+    shell::activeGraphNumber = 1;
+    // Window 2 (CH2): one step coarser, the centre one step up, the unit "%".
+    setting->updHeight->onStep(ctl::kSpinUp);
+    setting->updOffset->onStep(ctl::kSpinUp);
+    windows[1]->CmbUnit->setListIndex(1);
+    Q_EMIT windows[1]->CmbUnit->activated(1);
+    ASSERT_EQ(gAryScaleY[1], 8);
+    ASSERT_EQ(windows[1]->lblScaleY(0)->caption(), "2100");
+    ASSERT_EQ(windows[1]->lblScaleY(4)->caption(), "-1900");
+
+    mon::startStopClicked();
+    ASSERT_TRUE(mon::graphRunning());
+    EXPECT_EQ(gAryScaleY[1], 8);
+    EXPECT_EQ(gAryOffSet[1], 100);
+    EXPECT_EQ(windows[1]->lblScaleY(0)->caption(), "2100");
+    EXPECT_EQ(windows[1]->lblScaleY(4)->caption(), "-1900");
+    EXPECT_EQ(gAryGraphUnit[1], 1);
+    EXPECT_EQ(windows[1]->CmbUnit->text(), "%");
+    EXPECT_EQ(gAryStartScaleY[1], 8);   // the run starts from what the window shows
+    EXPECT_EQ(gAryStartOffSet[1], 100);
+    mon::startStopClicked();
+    gTypAppConfig.strUnit = units;
+}
+
 TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
 {
     mon::startStopClicked();
@@ -210,6 +253,31 @@ TEST_F(GraphWindows, NoOutputRefusesTheStart)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
     EXPECT_TRUE(sim->commands().empty());
+}
+
+// Stored outputs of channels that are not connected (a view file of a larger system):
+// Start holds the choice to the connected ones, or says that no output can be drawn.
+TEST_F(GraphWindows, StartHoldsTheStoredOutputsToTheConnectedChannels)
+{
+    setWaves({0, 3});   // CH1 and CH4 of a system of two channels
+    mon::startStopClicked();
+    ASSERT_TRUE(mon::graphRunning());
+    EXPECT_EQ(gAryTargetOut[0], 0);
+    EXPECT_EQ(gAryTargetOut[1], -1);
+    EXPECT_EQ(gIntWaveNumber, 1);
+    EXPECT_EQ(gIntGrpWindowCount, 1);
+    EXPECT_TRUE(windows[0]->visible());
+    EXPECT_FALSE(windows[1]->visible());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    mon::startStopClicked();
+
+    setWaves({2, 3});
+    boxes.answer(plat::MbOk);
+    mon::startStopClicked();
+    EXPECT_FALSE(mon::graphRunning());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
+    EXPECT_EQ(gAryTargetOut[0], 2);   // the choice is left for Graph Option
 }
 
 TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
@@ -519,6 +587,116 @@ TEST_F(GraphWindows, ControlsAreDescribedByTheirNames)
     EXPECT_EQ(windows[0]->scrollGrp->accessibleDescription(), "scrollGrp");
     EXPECT_EQ(windows[0]->lblScaleY(2)->accessibleDescription(), "lblScaleY(2)");
     EXPECT_EQ(windows[0]->picGrp1->accessibleName(), "picGrp1");
+}
+
+// The graph windows in use on a main window without side panels: three windows, one per
+// output, placed as the screen switch places them.
+class GraphWindowPlaces : public GraphEmulatorTest {
+protected:
+    void SetUp() override
+    {
+        GraphModelTest::SetUp();
+        startEmulator(3);
+        gDblChCount = 3;
+        gIntGrpWindowCount = gIntDisplayNumber = 3;
+        gIntGrpDraw = 1;
+        gIntDrawMode = 2;
+        gIntDrawTarget = 1;
+        setWaves({0, 1, 2});
+        gAryScaleY.fill(9);
+        gAryOffSet.fill(0);
+        gAryGrpWidth.fill(0);
+        // The configuration lays out the three outputs in every trigger mode.
+        layout = gTypAppConfigBackup.lngUnitLayout;
+        for (int mode = 0; mode < 3; ++mode)
+            gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
+        openGraphScreen(main, sensor, setting, windows);
+        mon::connectAcquisition();
+        main->show();
+        QCoreApplication::processEvents();
+        area = main->area()->viewport()->size();
+        for (int n = 0; n < 3; ++n)
+            windows[static_cast<size_t>(n)]->show();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        gAryGrpWidth.fill(0);
+        gTypAppConfigBackup.lngUnitLayout = layout;
+        lnk::resetParamImageGlobals();
+        GraphEmulatorTest::TearDown();
+    }
+    QRect place(int n) const
+    {
+        const FrmGrpA* w = windows[static_cast<size_t>(n)];
+        return QRect(w->left() / 15, w->top() / 15, w->width() / 15, w->height() / 15);
+    }
+    void moveTo(int n, const QRect& r) { windows[static_cast<size_t>(n)]->move(r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15); }
+    void expectSideBySide(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(place(i))) << "window " << i + 1;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(place(i).intersects(place(j))) << "windows " << j + 1 << " and " << i + 1;
+        }
+    }
+
+    std::unique_ptr<ctl::MdiMainForm> main;
+    FrmGrpSensor* sensor = nullptr;
+    FrmGrpSetting* setting = nullptr;
+    std::array<FrmGrpA*, kGrpWindowCount> windows{};
+    QSize area;
+    decltype(gTypAppConfigBackup.lngUnitLayout) layout{};
+};
+
+// After one run of the program window 1 has a stored place over the whole area; windows 2
+// and 3 have none (the screen switch puts them at the top left). Placed, none covers
+// another.
+TEST_F(GraphWindowPlaces, AStoredFullWidthFirstWindowLeavesRoomForTheOthers)
+{
+    gAryGrpWidth[0] = area.width() * 15;
+    moveTo(0, QRect(QPoint(0, 0), area));
+    moveTo(1, QRect(0, 0, 617, 515));
+    moveTo(2, QRect(0, 0, 617, 515));
+    mon::placeWindowsSideBySide();
+    expectSideBySide(3);
+}
+
+// A window the user moved stays where the user put it through Start, Stop and a Graph
+// Option closed without a change; another set of windows is placed side by side again.
+TEST_F(GraphWindowPlaces, AWindowTheUserMovedStaysThroughStartAndGraphOption)
+{
+    mon::placeWindowsSideBySide();
+    expectSideBySide(3);
+    const QRect moved(place(1).x() + 37, place(1).y() + 11, place(1).width() - 40, place(1).height() - 20);
+    moveTo(1, moved);
+    ASSERT_EQ(place(1), moved);
+
+    mon::startStopClicked();
+    ASSERT_TRUE(mon::graphRunning());
+    EXPECT_EQ(place(1), moved);
+    mon::startStopClicked();
+    ASSERT_FALSE(mon::graphRunning());
+    EXPECT_EQ(place(1), moved);
+
+    auto closeOption = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                if (auto* close = dialog->findChild<ctl::CommandButton*>(QStringLiteral("cmdClose")))
+                    close->onClick();
+        });
+        mon::graphOptionClicked();
+    };
+    closeOption();
+    EXPECT_EQ(place(1), moved);
+    EXPECT_TRUE(boxes.shown().isEmpty());   // nothing changed: no question
+
+    // Two windows in use instead of three: both side by side over the area.
+    gIntGrpWindowCount = gIntDisplayNumber = 2;
+    setWaves({0, 1});
+    closeOption();
+    EXPECT_NE(place(1), moved);
+    expectSideBySide(2);
 }
 
 } // namespace

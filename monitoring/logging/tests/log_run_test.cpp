@@ -374,6 +374,49 @@ TEST_F(LogRunTest, OneRowPerSamplingIntervalWhateverTheTickWorkTakes)
     EXPECT_TRUE(lines[18].startsWith("3,2026/2/3,0:0:10,")) << lines[18].constData();
 }
 
+// A read held up longer than the interval makes its tick late, never lost: the run keeps
+// the stop time's number of rows, each with the time its tick began.
+struct SlowReadCase {
+    const char* name;
+    int slowRead;        // the read (1-based) that is held up
+    int64_t heldMs;
+    std::vector<int> seconds;   // TIME of each row, in seconds since the start
+};
+
+class SlowReadTest : public logtest::LogRunFixture, public ::testing::WithParamInterface<SlowReadCase> {};
+
+TEST_P(SlowReadTest, KeepsEveryRowOfTheStopTime)
+{
+    const SlowReadCase& c = GetParam();
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.isMeas = {-1, 0, 0};
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 12;
+    ticks = {{{1, 0, 7, 0, 0}}};
+    const auto read = hooks.on.readMeasureBlock;
+    hooks.on.readMeasureBlock = [this, read, &c](lnk::ByteArray& reply) {
+        clock.advance(reads + 1 == c.slowRead ? c.heldMs : 20);
+        return read(reply);
+    };
+    const logrun::Result result = runLog();
+    EXPECT_EQ(result.rows, 13);
+    EXPECT_EQ(reads, 13);
+    EXPECT_EQ(gLngLogRowCount, 12);
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).split('\n');
+    ASSERT_EQ(lines.size(), 17 + 13);
+    for (size_t i = 0; i < c.seconds.size(); ++i)
+        EXPECT_EQ(lines[16 + static_cast<qsizetype>(i)], QByteArray::number(static_cast<int>(i) + 1) + ",2026/2/3,0:0:"
+                      + QByteArray::number(c.seconds[i]) + ",7,,,,,,,,,,\r");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stall, SlowReadTest,
+    ::testing::Values(SlowReadCase{"HeldTwoAndAHalfSeconds", 4, 2500, {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+                      SlowReadCase{"HeldFiveSeconds", 2, 5000, {0, 1, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+                      SlowReadCase{"EveryReadOnTime", 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LogRunTest, OutputsBeyondElevenAreLogged)
 {
     startAt(QDate(2026, 2, 3), QTime(4, 5, 6));

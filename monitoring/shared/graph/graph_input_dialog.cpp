@@ -108,6 +108,7 @@ bool FrmDialog::accept()
             case mon::CentreEntry::Unchanged: break;
             case mon::CentreEntry::Accepted:
                 gAryOffSet[i] = v;
+                mon::scaleSetByUser[i] = true;
                 if (target == QLatin1String("lbl_LoggingOffset")) {
                     subCalcScaleYTopBot();
                     mon::loggingService().showCentre(plat::vbStr(v));

@@ -39,11 +39,13 @@ bool offsetStep(int w, int direction)
         if (n > gTypParamImage.dblValueMax)
             return false;
         gAryOffSet[i] = n;
+        scaleSetByUser[i] = true;
     } else {
         const double n = fourDecimals(gAryOffSet[i] - s);
         if (n < gTypParamImage.dblValueMin)
             return false;
         gAryOffSet[i] = n;
+        scaleSetByUser[i] = true;
     }
     return true;
 }
@@ -60,6 +62,7 @@ bool heightStep(int w, int direction)
             return false;
         ++gAryScaleY[i];
     }
+    scaleSetByUser[i] = true;
     return true;
 }
 
@@ -89,6 +92,7 @@ void measureScale(int w)
     mon::measureScaleFit(mon::sensorPanel.dblMax, mon::sensorPanel.dblMin, gAryWaveOffset, centre, index);
     gAryOffSet[i] = centre;
     gAryScaleY[i] = index;
+    scaleSetByUser[i] = true;
 }
 
 int decimalCount(double value)

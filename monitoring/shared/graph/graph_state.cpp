@@ -32,6 +32,8 @@ double gDblTimePerDiv = 0;
 std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue{};
 std::array<double, 6> gAryTimeAxisMs{};
 std::array<int, kGrpWindowCount> mon::scrollValues = filled<int, kGrpWindowCount>(16);
+std::array<bool, kGrpWindowCount> mon::scaleSetByUser{};
+std::array<bool, kGrpWindowCount> mon::unitSetByUser{};
 std::array<double, 7> gAryMarkerValue{};
 std::array<double, kGrpWaveSlots> gAryThresholdH = filled<double, kGrpWaveSlots>(-1);
 std::array<double, kGrpWaveSlots> gAryThresholdL = filled<double, kGrpWaveSlots>(-1);
@@ -71,6 +73,8 @@ void mon::resetGraphState()
         labels.fill(0);
     gAryTimeAxisMs.fill(0);
     mon::scrollValues.fill(16);
+    mon::scaleSetByUser.fill(false);
+    mon::unitSetByUser.fill(false);
     gAryMarkerValue.fill(0);
     gAryThresholdH.fill(-1);
     gAryThresholdL.fill(-1);

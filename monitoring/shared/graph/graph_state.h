@@ -41,6 +41,10 @@ extern std::array<std::array<double, 6>, kGrpWindowCount> gAryTimeAxisValue;   /
 extern std::array<double, 6> gAryTimeAxisMs;
 namespace mon {
 extern std::array<int, kGrpWindowCount> scrollValues;   // history position kept per window
+// A window whose vertical scale or centre (scale), or unit (unit), the user set keeps it:
+// it no longer takes the display range or the unit of the output it shows.
+extern std::array<bool, kGrpWindowCount> scaleSetByUser;
+extern std::array<bool, kGrpWindowCount> unitSetByUser;
 } // namespace mon
 
 // Markers and cursors.

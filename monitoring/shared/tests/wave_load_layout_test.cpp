@@ -87,4 +87,25 @@ TEST(WaveLoadLayout, WindowsAndSlotsFollowTheViewTypeAndTheSavedList)
     }
 }
 
+// A live wave drawn under another unit number (its output is also in the file) is still
+// the wave of its own output: no channel the system does not have appears.
+TEST(WaveLoadLayout, TheLiveTraceOfAnOverlayKeepsItsOwnOutput)
+{
+    LoadedOutputs in;
+    in.viewType = 0;
+    in.outputs = {kJudge};
+    in.savedList = {0};
+    in.judgeBase = kJudge;
+    in.unitNo = kUnit;
+    in.liveOutput = kJudge + 1;
+    in.liveOwnOutput = kJudge;
+    const LoadedLayout out = wave::loadedWaveLayout(in);
+    const std::vector<TraceSlotPlan> traces{{0, 0, kJudge, kUnit, true}, {0, 1, kJudge + 1, kUnit, true}};
+    EXPECT_EQ(out.traces, traces);
+    EXPECT_EQ(out.targetOut[0], 0);
+    EXPECT_EQ(out.targetOut[1], 0);
+    EXPECT_EQ(out.targetOut[2], -1);
+    EXPECT_EQ(out.waveNumber, 2);
+}
+
 } // namespace

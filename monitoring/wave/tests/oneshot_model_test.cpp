@@ -113,6 +113,53 @@ TEST(OneShotReader, AShortFileDrawsTheSamplesItHolds)
     EXPECT_EQ(b.shown(11).data[0], 150 * 10000);
 }
 
+// A file without a trigger line ("0:0:0.000") is drawn all the same: its first sample
+// stands at the left edge of the plot, whatever the trigger position.
+TEST(OneShotReader, AFileWithoutATriggerLineDrawsItsSamples)
+{
+    for (int trigger : {0, 2, 5}) {
+        SCOPED_TRACE(trigger);
+        OneShotShape shape;
+        shape.dataLines = 300;
+        shape.triggerLine = -1000;   // no line at 0:0:0.000
+        shape.eLine = -1;
+        QStringList lines = oneShotLines(shape);
+        lines[shape.titles + 2 + 12 - 1] = QStringLiteral("ONESHOT ICHI,%1").arg(trigger);
+        const ReadResult r = read(lines);
+        ASSERT_EQ(r.verdict, Verdict::Ok) << r.reason.toStdString();
+        const Blocks b = buildBlocks(r.file, 0);
+        const int firstBlock = 5 * trigger - trigger + 1;
+        EXPECT_EQ(b.shown(firstBlock).data[0], 0);   // the file's first line, value 0
+        int drawn = 0;
+        for (int block = firstBlock; block < firstBlock + 5; ++block)
+            for (int point = 0; point < kBlockPoints; ++point)
+                drawn += b.shown(block).data[static_cast<size_t>(point)] != kNoValue ? 1 : 0;
+        // 300 samples at 0.57375 ms, a point every 2 ms: about 86 points.
+        EXPECT_GE(drawn, 80);
+    }
+}
+
+// Values in exponent form, as the general text of a number writes them, are read as
+// Load Wave reads them; what is not a number is still refused.
+TEST(OneShotReader, TakesTheNumberFormsOfWaveFiles)
+{
+    OneShotShape shape;
+    QStringList lines = oneShotLines(shape);
+    lines[shape.titles + 2 + 2 - 1] = QStringLiteral("OFFSET,-1.25E+01");
+    const int line = shape.titles + 2 + 20 + 10;
+    QStringList fields = lines[line].split(kComma);
+    fields[2] = QStringLiteral("4.346E-01");
+    lines[line] = fields.join(kComma);
+    const ReadResult r = read(lines);
+    ASSERT_EQ(r.verdict, Verdict::Ok) << r.reason.toStdString();
+    EXPECT_EQ(r.file.header.centre, -12.5);
+    EXPECT_EQ(r.file.samples[300 + 10].data[0], 4346);
+
+    fields[2] = QStringLiteral("4.3.4");
+    lines[line] = fields.join(kComma);
+    EXPECT_EQ(read(lines).verdict, Verdict::NotOneShot);
+}
+
 // Every point of slot 0 names the viewer's trace slot (unit 0, the channel given),
 // whatever its own head names; the levels of its outputs stay.
 TEST(OneShotBlocks, EveryPointNamesTheTraceSlot)

@@ -6,6 +6,7 @@
 #include "frame/core/language_library.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/oneshot_mode_screen.h"
@@ -17,6 +18,7 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/label.h"
+#include "platform/controls/text_box.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
@@ -149,6 +151,45 @@ TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
     EXPECT_FALSE(viewer.GraphAppInit());
     EXPECT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(viewer.lblScaleX(0)->caption(), QStringLiteral("0ms"));
+}
+
+// The centre dialog of the viewer: a value out of range or with too many decimals gives
+// way to the centre in force; an empty or non-numeric text stays for correction.
+TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)
+{
+    FrmGrpApp viewer;
+    boxes.answer(plat::MbYes);
+    dialogs.answerFile(file);
+    ASSERT_TRUE(viewer.GraphAppInit());
+    ASSERT_EQ(viewer.centre(), 1);
+    const struct {
+        const char* typed;
+        const char* left;   // the text in the box after the message
+    } cases[] = {
+        {"123456", "1"},   // out of range (message 439)
+        {"2.5", "1"},      // more decimals than the step of 1 allows (437)
+        {"abc", "abc"},    // not a number (436)
+        {"", ""},          // empty (435)
+    };
+    QStringList left;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<FrmDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const auto& c : cases) {
+            boxes.answer(plat::MbOk);
+            dialog->txtValue->setText(QString::fromLatin1(c.typed));
+            dialog->cmbOk->onClick();
+            left << dialog->txtValue->text();
+        }
+        dialog->cmbCancel->onClick();
+    });
+    viewer.cmd_Offset->onClick();
+    ASSERT_EQ(left.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(left[i], QString::fromLatin1(cases[i].left)) << cases[i].typed;
+    EXPECT_EQ(boxes.shown().size(), 5);   // the question before the file, then one a value
+    EXPECT_EQ(viewer.centre(), 1);
 }
 
 // The toolbar's OneShot: the question, the open dialog, then the viewer shown until OK
