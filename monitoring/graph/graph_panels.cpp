@@ -120,8 +120,15 @@ void FrmGrpSensor::showRunState(bool running)
     cmdStart->setCaption(fncFenwickLoadResString(running ? 1719 : 1718));
     if (gLngOnline == 0)
         return;
-    imgStart(0)->setVisible(!running);
-    imgStart(1)->setVisible(running);
+    // The picture that stands for the next press takes the place and, when the one it
+    // replaces had it, the keyboard focus: Space starts and stops a run in turn.
+    ctl::ImageBox* shown = imgStart(running ? 1 : 0);
+    ctl::ImageBox* gone = imgStart(running ? 0 : 1);
+    const bool hadFocus = window()->focusWidget() == gone;
+    shown->setVisible(true);
+    gone->setVisible(false);
+    if (hadFocus)
+        shown->setFocus(Qt::OtherFocusReason);
 }
 
 FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow)

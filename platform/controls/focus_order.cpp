@@ -187,6 +187,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Show) {
+            // A window opens with the focus on its first stop in reading order, unless
+            // its Load gave the focus to a control of its choice.
+            auto* form = qobject_cast<Form*>(watched);
+            if (form && form->isWindow() && !form->focusWidget()) {
+                const QList<QWidget*> stops = tabStops(form);
+                if (!stops.isEmpty())
+                    stops.first()->setFocus(Qt::OtherFocusReason);
+            }
+            return false;
+        }
         if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
             // The pictures and spin buttons draw their focus themselves.
             if (auto* image = qobject_cast<ImageBox*>(watched))

@@ -11,7 +11,8 @@
 // F6 and Shift+F6 move to the next and previous window shown in the area (reading order
 // of their places) and into its controls. A picture that answers a click is clicked by
 // Space or Enter; an up/down button is stepped by the arrow keys (a short press in the
-// half the arrow names). Controls of another window never count.
+// half the arrow names). A window opens with the focus on its first stop, unless its
+// Load chose another control. Controls of another window never count.
 #include <QList>
 
 class QMdiArea;
