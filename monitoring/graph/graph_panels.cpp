@@ -72,7 +72,15 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
         image->setGeometry(8, 8, 40, 40);
         image->setAccessibleName(i == 0 ? QStringLiteral("Start") : i == 1 ? QStringLiteral("Stop") : QStringLiteral("Offline"));
         image->setVisible(i == 0);
-        image->onClick = [] { mon::startStopClicked(); };
+        // Space on the focused Start picture starts a run and leaves the focus on the Stop
+        // picture, so that Space again stops it (the stop gives the focus to the graph).
+        image->onClick = [this, image] {
+            const bool focused = window()->focusWidget() == image;
+            mon::startStopClicked();
+            ctl::ImageBox* stop = imgStart(1);
+            if (focused && stop->isVisible() && stop->isEnabled())
+                stop->setFocus(Qt::OtherFocusReason);
+        };
     }
     cmdStart = new ctl::CommandButton(QStringLiteral("cmdStart"), QString(), fraSensor);
     cmdStart->setVisible(false);
