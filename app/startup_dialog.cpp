@@ -1,6 +1,7 @@
 #include "app/startup_dialog.h"
 
 #include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
 #include "frame/core/startup_globals.h"
 
 #include <QCloseEvent>
@@ -27,7 +28,8 @@ FrmStartUpDialog::FrmStartUpDialog(QWidget* parent)
     const auto makeButton = [&](const char* name, const char* caption, void (FrmStartUpDialog::*click)()) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus, else Retry (below).
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, click);
         buttons->addWidget(button);
         return button;
@@ -37,6 +39,8 @@ FrmStartUpDialog::FrmStartUpDialog(QWidget* parent)
     cmdCommSet = makeButton("cmdCommSet", "CommSetting", &FrmStartUpDialog::cmdCommSet_Click);
     cmdExit = makeButton("cmdExit", "Exit", &FrmStartUpDialog::cmdExit_Click);
     layout->addLayout(buttons);
+    // Enter tries again, which changes nothing; Esc is the way out, asked first.
+    cmdRetry->setDefault(true);
 }
 
 void FrmStartUpDialog::answer(int choice)
@@ -61,6 +65,8 @@ void FrmStartUpDialog::cmdExit_Click()
 void FrmStartUpDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Each time the dialog asks, the keyboard starts on Retry.
+    cmdRetry->setFocus(Qt::OtherFocusReason);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -73,7 +79,13 @@ void FrmStartUpDialog::closeEvent(QCloseEvent* event)
 
 void FrmStartUpDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
+    // Esc means Exit, which ends the program at once: the program's end question comes
+    // first, and Cancel there leaves the dialog as it was.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        QString question = fnkLoadAppString(9903);
+        if (fnkMessageBoxText(question, vbOKCancel | vbQuestion) == vbOK)
+            cmdExit_Click();
         return;
+    }
     QDialog::keyPressEvent(event);
 }

@@ -2,6 +2,8 @@
 // frmStartUpDialog: "Could not connect with sensor amplifier." with Retry, OffLine,
 // CommSetting and Exit. The first three leave their answer in gIntStartupChoice and
 // hide the dialog; Exit ends the program. It does not count as an open dialog.
+// Keys: Enter presses the focused button, else Retry; Esc asks the program's end
+// question and, answered OK, is Exit.
 #include <QDialog>
 
 class QLabel;

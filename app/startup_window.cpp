@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEventLoop>
@@ -116,6 +117,8 @@ FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
     cmdEnd = new QPushButton(QStringLiteral("Cancel"), this);
     cmdEnd->setObjectName(QStringLiteral("cmdEnd"));
     cmdEnd->setGeometry(360, 262, 100, 28);
+    cmdTest->setAutoDefault(true);   // Enter on a focused button presses it
+    cmdEnd->setAutoDefault(true);
     connect(cmdTest, &QPushButton::clicked, this, &FrmStartUp::cmdTest_Click);
     connect(cmdEnd, &QPushButton::clicked, this, &FrmStartUp::cmdEnd_Click);
 
@@ -136,6 +139,27 @@ void FrmStartUp::showPanel(bool visible)
                        static_cast<QWidget*>(cmdEnd)}) {
         w->setVisible(visible);
     }
+    if (visible) {
+        activateWindow();
+        cmbCom->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FrmStartUp::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    QPushButton* pressed = nullptr;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter))
+        pressed = cmdTest;
+    else if (plain && key == Qt::Key_Escape)
+        pressed = cmdEnd;
+    if (pressed && pressed->isVisible() && pressed->isEnabled()) {
+        event->accept();
+        pressed->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FrmStartUp::fitPortPanel()

@@ -39,6 +39,8 @@ public:
 protected:
     // No control box: the window stays loaded for the whole run.
     void closeEvent(QCloseEvent* event) override;
+    // On the COM-port panel Enter presses the focused button, else Set; Esc is Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showPanel(bool visible);

@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 namespace upd {
@@ -120,6 +121,9 @@ FrmStartUp::FrmStartUp() : ctl::Form(QStringLiteral("frmStartUp"))
 
     cmdTest->onClick = [this] { cmdTest_Click(); };
     cmdEnd->onClick = [this] { cmdEnd_Click(); };
+    // On the port panel Enter is Set (or the focused button) and Esc is Cancel.
+    cmdTest->setDefaultButton(true);
+    cmdEnd->setCancelButton(true);
     // No close button; a close by the system ends the program.
     onQueryUnload = [](int& cancel, int) {
         cancel = 1;
@@ -154,6 +158,10 @@ void FrmStartUp::showPanel(bool visible)
         w->setVisible(visible);
     shpComm->setVisible(visible);
     fitPanelToPorts(visible);
+    if (visible) {
+        activateWindow();
+        cmbCom->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FrmStartUp::fitPanelToPorts(bool panel)
@@ -276,15 +284,21 @@ void FrmStartUp::cmdTest_Click()
     if (retrying_)
         return;
     retrying_ = true;
+    // The panel is disabled while the unit is asked; the keyboard focus comes back to
+    // the control that had it, so that Enter and Esc still answer the panel.
+    QPointer<QWidget> focus = focusWidget();
     setEnabled(false);
     struct Restore {
         FrmStartUp* w;
+        QPointer<QWidget> focus;
         ~Restore()
         {
             w->retrying_ = false;
             w->setEnabled(true);
+            if (focus && focus->isVisible())
+                focus->setFocus(Qt::OtherFocusReason);
         }
-    } restore{this};
+    } restore{this, focus};
     try {
         const QString speed = cmbBps->text();
         const qsizetype blank = speed.indexOf(QLatin1Char(' '));

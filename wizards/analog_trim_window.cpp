@@ -71,7 +71,8 @@ FrmRiniaMode::FrmRiniaMode()
     }
     cmdOk = place(new ctl::CommandButton(S("cmdOk"), QString(), this), 3900, 2880, 1200, 375);
     cmdCancel = place(new ctl::CommandButton(S("cmdCancel"), QString(), this), 5160, 2880, 1200, 375);
-    cmdOk->setDefaultButton(true);
+    // OK changes the amplifier without a question: Enter presses only the button that
+    // has the focus, never OK unasked; Esc is Cancel, which ends the procedure.
     cmdCancel->setCancelButton(true);
 
     trim.fields = this;

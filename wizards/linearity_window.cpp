@@ -44,7 +44,8 @@ FrmRiniaProof::FrmRiniaProof()
     }
     cmdOK = place(new ctl::CommandButton(S("cmdOK"), QString(), this), 2700, 3270, 1200, 375);
     cmdCancel = place(new ctl::CommandButton(S("cmdCancel"), QString(), this), 3960, 3270, 1200, 375);
-    cmdOK->setDefaultButton(true);
+    // OK changes the amplifier without a question: Enter presses only the button that
+    // has the focus, never OK unasked; Esc is Cancel, which ends the procedure.
     cmdCancel->setCancelButton(true);
 
     correction.choice = this;

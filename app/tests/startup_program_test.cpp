@@ -10,6 +10,7 @@
 #include "app/program_startup_steps.h"
 #include "app/startup_steps.h"
 #include "app/startup_window.h"
+#include "frame/core/own_strings.h"
 #include "test_support/startup_test_support.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -21,7 +22,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 using namespace startup_test;
 
@@ -50,15 +55,19 @@ protected:
     }
     void TearDown() override
     {
+        ++testNumber();
         setUserDefaultLangIdSource(nullptr);
         lnk::setLinkHooks(nullptr);
         subClosePort();
         startup::releaseInstanceLock();
     }
-    // Presses a button of the start-up dialog once the load shows it.
+    // Presses a button of the start-up dialog once the load shows it (while the test
+    // that asked runs: a later test's dialog is not pressed).
     static void pressWhenShown(QPushButton* FrmStartUpDialog::*button, int* shown)
     {
-        QTimer::singleShot(5, [button, shown] {
+        QTimer::singleShot(5, [button, shown, test = testNumber()] {
+            if (test != testNumber())
+                return;
             FrmStartUp* w = startup::startUpWindow();
             if (w && w->startupDialog()->isVisible()) {
                 ++*shown;
@@ -67,6 +76,11 @@ protected:
                 pressWhenShown(button, shown);
             }
         });
+    }
+    static int& testNumber()
+    {
+        static int number = 0;
+        return number;
     }
 
     QTemporaryDir programDir;
@@ -114,6 +128,101 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("Brisvane")));
     EXPECT_FALSE(lnk::linkSerialPort().isOpen());
     EXPECT_FALSE(window.isVisible());
+}
+
+// The start-up dialog and the COM-port panel by keys alone, each key pressed where the
+// focus is: Esc in the dialog asks the end question (Cancel keeps the dialog), Enter
+// presses the focused button (CommSetting shows the panel with its port list focused);
+// on the panel Enter is Set (a port that does not open keeps the panel) and Esc its
+// Cancel, which brings the dialog back; Esc answered OK is Exit.
+TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
+{
+    QStringList steps;
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus ? focus : QApplication::activeModalWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, mods);
+    };
+    const auto focusName = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("<none>");
+    };
+    // Each step waits until its window shows, then presses its keys.
+    struct Step {
+        std::function<bool(FrmStartUp&)> ready;
+        std::function<void(FrmStartUp&)> act;
+    };
+    const auto dialogShown = [](FrmStartUp& w) { return w.startupDialog()->isVisible(); };
+    const auto panelShown = [](FrmStartUp& w) { return w.cmdTest->isVisible() && !w.startupDialog()->isVisible(); };
+    const auto toCommSetting = [&](FrmStartUp& w) {
+        QApplication::setActiveWindow(w.startupDialog());
+        w.startupDialog()->activateWindow();
+        steps << focusName();
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        steps << focusName();
+        key(Qt::Key_Return);
+    };
+    std::vector<Step> script = {
+        {dialogShown, [&](FrmStartUp& w) {
+             QApplication::setActiveWindow(w.startupDialog());
+             boxes.answer(plat::MbCancel);
+             key(Qt::Key_Escape);
+             steps << (w.startupDialog()->isVisible() ? QStringLiteral("kept") : QStringLiteral("gone"));
+         }},
+        {dialogShown, toCommSetting},
+        {panelShown, [&](FrmStartUp& w) {
+             QApplication::setActiveWindow(&w);
+             steps << focusName();
+             key(Qt::Key_Escape);
+         }},
+        {dialogShown, toCommSetting},
+        {panelShown, [&](FrmStartUp& w) {
+             QApplication::setActiveWindow(&w);
+             key(Qt::Key_Return);   // Set: the port does not open, the panel stays
+             steps << (w.cmdTest->isVisible() ? QStringLiteral("panel kept") : QStringLiteral("panel gone"));
+             key(Qt::Key_Escape);
+         }},
+        {dialogShown, [&](FrmStartUp& w) {
+             QApplication::setActiveWindow(w.startupDialog());
+             boxes.answer(plat::MbOk);
+             key(Qt::Key_Escape);
+         }},
+    };
+    size_t next = 0;
+    bool acting = false;   // a box lets events run: no step starts inside another
+    std::function<void()> poll = [&] {
+        FrmStartUp* w = startup::startUpWindow();
+        if (next >= script.size())
+            return;
+        if (w && !acting && script[next].ready(*w)) {
+            const Step step = script[next++];
+            acting = true;
+            step.act(*w);
+            acting = false;
+        }
+        QTimer::singleShot(5, poll);
+    };
+    QTimer::singleShot(5, poll);
+    fnkInitMain();
+    FrmStartUp window(QStringList{});
+    window.load();
+
+    QStringList texts;
+    for (const plat::MessageBoxRequest& box : boxes.shown())
+        texts << box.text;
+    EXPECT_EQ(next, script.size()) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(end.ends, 1);
+    EXPECT_EQ(steps, (QStringList{"kept", "cmdRetry", "cmdCommSet", "cmbCom", "cmdRetry", "cmdCommSet", "panel kept"}));
+    QStringList questions;
+    for (const plat::MessageBoxRequest& box : boxes.shown())
+        if (box.text == fnkLoadAppString(9903))
+            questions << box.text;
+    EXPECT_EQ(questions.size(), 2);   // the Esc answered Cancel and the Esc answered OK
+    EXPECT_FALSE(lnk::linkSerialPort().isOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(UserLanguage, StartupProgramTest, ::testing::Values(kLangIdJapanese, 1033),

@@ -46,6 +46,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -177,9 +178,11 @@ TEST_P(WindowNames, DigitalEditPanelIsTitledInTheLanguageOfTheRun)
 }
 
 // Enter and Esc in every dialog of the program: Enter presses its default button (the
-// arbitrary-input scaling window only brings the focus to "1-Point Scaling"), Esc its
-// Cancel, Close or Back. The keys go through the window as a user's keys do; the button
-// pressed is recorded instead of running its work.
+// arbitrary-input scaling window only brings the focus to "1-Point Scaling"; the windows
+// whose OK changes the amplifier without a question have none), Esc its Cancel, Close or
+// Back. Each key is pressed where the focus is as the window opens, as a user's key is;
+// the button pressed is recorded instead of running its work. (The start-up dialog and
+// the COM-port panel: startup_program_test.)
 TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
 {
     static QString outList;
@@ -210,8 +213,8 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         {"frmSetteiImp", [] { return new FrmSetteiImp(0); }, "cmdOk", "cmdModoru", false},
         {"frmSetteiImp7", [] { return new FrmSetteiImp(6); }, "cmdOk", "cmdModoru", false},
         {"frmMonitor", [] { return new FrmMonitor; }, "cmdSettei", "cmdTojiru", false},
-        {"frmRiniaMode", [] { return new FrmRiniaMode; }, "cmdOk", "cmdCancel", false},
-        {"frmRiniaProof", [] { return new FrmRiniaProof; }, "cmdOK", "cmdCancel", false},
+        {"frmRiniaMode", [] { return new FrmRiniaMode; }, "", "cmdCancel", false},
+        {"frmRiniaProof", [] { return new FrmRiniaProof; }, "", "cmdCancel", false},
         {"frmScaling", [] { return new wiz::FrmScaling; }, "cmdJikkou", "cmdTojiru", false},
         {"frmScalingSub", [] { return new wiz::FrmScalingSub; }, "cmdJikkou", "cmdTojiru", false},
         {"frmScaling3", [] { return new wiz::FrmScaling3; }, "", "cmdTojiru", false},
@@ -226,6 +229,8 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         if (d.load)
             dialog->load();
         dialog->QWidget::show();
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog.get());
         QStringList pressed;
         for (ctl::CommandButton* button : dialog->findChildren<ctl::CommandButton*>()) {
             button->onClick = nullptr;
@@ -234,8 +239,14 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         }
         for (const auto& [key, expected] : {std::pair{Qt::Key_Return, d.enter}, std::pair{Qt::Key_Escape, d.esc}}) {
             pressed.clear();
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(dialog.get(), &press);
+            // Where the focus is; the window itself when none of its controls has it. An
+            // Enter that only walks the fields (to the button it will press) is pressed
+            // again, a few times at most.
+            const int tries = key == Qt::Key_Return && *expected ? 6 : 1;
+            for (int i = 0; i < tries && pressed.isEmpty(); ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && focus->window() == dialog.get() ? focus : dialog.get(), key);
+            }
             const QStringList wanted = *expected ? QStringList{QString::fromLatin1(expected)} : QStringList{};
             if (pressed != wanted)
                 problems << QString::fromLatin1(d.name) + (key == Qt::Key_Return ? QStringLiteral(": Enter pressed [")

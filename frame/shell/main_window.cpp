@@ -264,6 +264,10 @@ void FrmMAIN::buildMenus()
     M_SEP6->setObjectName(QStringLiteral("M_SEP6"));
     M_VERSION = addMenuItem(M_HELP, "M_VERSION", "Version(&V)...");
 
+    // The desktop's keys for leaving the program and for its help; the menus show them.
+    M_QUIT->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    M_CONTENTS->setShortcut(QKeySequence(Qt::Key_F1));
+
     connect(M_DISPLAY, &QAction::triggered, this, [this] { M_DISPLAY_Click(); });
     connect(M_QUIT, &QAction::triggered, this, [this] { M_QUIT_Click(); });
     connect(M_FOLDER, &QAction::triggered, this, [this] { M_FOLDER_Click(); });

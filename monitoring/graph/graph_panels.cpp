@@ -72,7 +72,15 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
         image->setGeometry(8, 8, 40, 40);
         image->setAccessibleName(i == 0 ? QStringLiteral("Start") : i == 1 ? QStringLiteral("Stop") : QStringLiteral("Offline"));
         image->setVisible(i == 0);
-        image->onClick = [] { mon::startStopClicked(); };
+        // Space on the focused Start picture starts a run and leaves the focus on the Stop
+        // picture, so that Space again stops it (the stop gives the focus to the graph).
+        image->onClick = [this, image] {
+            const bool focused = window()->focusWidget() == image;
+            mon::startStopClicked();
+            ctl::ImageBox* stop = imgStart(1);
+            if (focused && stop->isVisible() && stop->isEnabled())
+                stop->setFocus(Qt::OtherFocusReason);
+        };
     }
     cmdStart = new ctl::CommandButton(QStringLiteral("cmdStart"), QString(), fraSensor);
     cmdStart->setVisible(false);
@@ -120,8 +128,15 @@ void FrmGrpSensor::showRunState(bool running)
     cmdStart->setCaption(fncFenwickLoadResString(running ? 1719 : 1718));
     if (gLngOnline == 0)
         return;
-    imgStart(0)->setVisible(!running);
-    imgStart(1)->setVisible(running);
+    // The picture that stands for the next press takes the place and, when the one it
+    // replaces had it, the keyboard focus: Space starts and stops a run in turn.
+    ctl::ImageBox* shown = imgStart(running ? 1 : 0);
+    ctl::ImageBox* gone = imgStart(running ? 0 : 1);
+    const bool hadFocus = window()->focusWidget() == gone;
+    shown->setVisible(true);
+    gone->setVisible(false);
+    if (hadFocus)
+        shown->setFocus(Qt::OtherFocusReason);
 }
 
 FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow)

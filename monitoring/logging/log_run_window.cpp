@@ -105,6 +105,7 @@ FrmLogGrp::FrmLogGrp() : ctl::Form(QStringLiteral("frmLogGrp"))
     CmdCancel = new ctl::CommandButton(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), this);
     CmdCancel->setGeometry(kPicLeft + kPicWidth - 96, kPicTop + kPicHeight + 44, 96, 28);
     CmdCancel->onClick = [this] { cmdCancel_Click(); };
+    CmdCancel->setCancelButton(true);   // Esc ends the run, as the button does
 
     onLoad = [this] {
         try {

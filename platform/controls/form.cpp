@@ -2,6 +2,7 @@
 
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/vb_error.h"
 
@@ -29,10 +30,10 @@ public:
     void release() { form_ = nullptr; }
 
 protected:
-    // Tab and Shift+Tab leave the sub-window after its last (first) control for the main
-    // window's own controls (the toolbar's buttons) instead of cycling inside it, so the
-    // keyboard reaches everything the main window offers. The other sub-windows are
-    // reached as the area offers them (Ctrl+Tab), not by Tab.
+    // Tab and Shift+Tab are taken by the keyboard navigation (focus_order.h) before they
+    // get here; what reaches this point (a key sent past it) still leaves the sub-window
+    // after its last (first) control for the main window's own controls (the toolbar's
+    // buttons) instead of cycling inside it. The other sub-windows are reached by F6.
     bool focusNextPrevChild(bool next) override
     {
         QWidget* start = QApplication::focusWidget();
@@ -69,6 +70,7 @@ private:
 Form::Form(const QString& name, MdiMainForm* mdiParent)
     : FormWindow<QWidget>(name), mdiParent_(mdiParent)
 {
+    installKeyboardNavigation();
     if (mdiParent_) {
         sub_ = new FormSubWindow(this);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);

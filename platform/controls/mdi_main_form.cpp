@@ -1,6 +1,7 @@
 #include "platform/controls/mdi_main_form.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_order.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -12,6 +13,7 @@ MdiMainForm::MdiMainForm(const QString& name) : FormWindow<QMainWindow>(name), a
 {
     area_->setObjectName(name + QStringLiteral("_area"));
     setCentralWidget(area_);
+    installKeyboardNavigation();   // Tab round the toolbar and the active form, F6 between forms
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         Form* next = nullptr;
         if (sub) {

@@ -126,6 +126,12 @@ void UpDownButton::paintEvent(QPaintEvent*)
         a.rect = h.r.adjusted(2, 2, -2, -2);
         style()->drawPrimitive(h.arrow, &a, &p, this);
     }
+    if (hasFocus()) {   // reached by Tab (focus_order.h): the arrow keys step it
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 } // namespace ctl

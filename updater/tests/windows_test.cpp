@@ -13,7 +13,9 @@
 #include "updater/transfer.h"
 #include "updater/updater_globals.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QPushButton>
 
 namespace upd::testing {
@@ -102,6 +104,32 @@ TEST_F(Windows, SilentUnitShowsThePortPanel)
     EXPECT_GE(startUp.cmbCom->width(), startUp.cmbCom->fontMetrics().horizontalAdvance(startUp.cmbCom->itemText(0)) + 30);
     EXPECT_LE(startUp.cmbCom->x() + startUp.cmbCom->width(), startUp.cmdTest->x());
     EXPECT_LE(startUp.cmdEnd->x() + startUp.cmdEnd->width(), startUp.width());
+}
+
+// The port panel by keys pressed where the focus is: it opens with the port list
+// focused; Enter is Set (the silent unit keeps the panel, with the port's message) and
+// Esc is Cancel, which ends the program.
+TEST_F(Windows, PortPanelAnswersEnterAndEscAtTheFocus)
+{
+    sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::NoReply));
+    startEmulator();
+    writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=1\n"));
+    FrmStartUp startUp;
+    startUp.load();
+    ASSERT_TRUE(startUp.panelShown());
+    startUp.activateWindow();
+    QApplication::setActiveWindow(&startUp);
+    ASSERT_EQ(QApplication::focusWidget(), startUp.cmbCom);
+    const qsizetype before = boxes_.shown().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ends_, 0);
+    EXPECT_TRUE(startUp.panelShown());
+    ASSERT_EQ(boxes_.shown().size(), before + 1);
+    EXPECT_TRUE(boxTexts().last().contains(QStringLiteral("COM1"))) << boxTexts().last().toStdString();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_EQ(ends_, 1);
 }
 
 TEST_F(Windows, UnitInTheWrongModeEndsTheStartUpWithItsReason)

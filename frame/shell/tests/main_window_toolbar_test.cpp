@@ -1,6 +1,7 @@
 // The main window's toolbar, menus and comment line, offline over fallback screens.
 #include "test_support/main_window_test_support.h"
 
+#include "frame/core/own_strings.h"
 #include "frame/shell/window_layout.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <stdexcept>
 
@@ -286,6 +288,34 @@ TEST_F(MainWindowFixture, MenusCarryTheirNamesAndTheHiddenEntriesStayHidden)
             EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
         }
     }
+}
+
+// The desktop's keys: Ctrl+Q is Exit (its question; Cancel keeps the program) and F1 is
+// Help Contents, pressed where the focus is; the menus show both keys beside the items.
+TEST_F(MainWindowFixture, CtrlQExitsAndF1OpensHelpContents)
+{
+    EXPECT_EQ(main->M_QUIT->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(main->M_CONTENTS->shortcut(), QKeySequence(QStringLiteral("F1")));
+    for (QAction* item : {main->M_QUIT, main->M_CONTENTS}) {
+        QMenu* menu = qobject_cast<QMenu*>(item->parent());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->actions().contains(item));   // a menu item's key shows beside it
+    }
+    QApplication::setActiveWindow(main);
+    main->barToolbar->widgetForAction(main->toolButtons[0])->setFocus();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+
+    QSignalSpy help(main->M_CONTENTS, &QAction::triggered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(help.count(), 1);
+    boxes.clear();
+
+    boxes.answer(plat::MbCancel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(boxesShown(), 1);
+    EXPECT_EQ(boxes.shown().front().text, fnkLoadAppString(9903));
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_TRUE(main->isVisible());
 }
 
 // AppCfg has no screen: its button is not offered, and its shortcut does nothing.

@@ -1,0 +1,193 @@
+// The program by the keyboard alone, in each language: started against the emulator,
+// every key pressed where the focus is (never on a control chosen by the test), the
+// screens reached by their shortcuts, their windows by F6 and the controls by Tab. A
+// graph run is started and stopped, a setting of the Measurement page is changed with
+// the arrows and written with its OK, and a logging run is started and ended with Esc.
+// The questions the program asks on the way are answered Yes (OK).
+#include "app/startup_window.h"
+#include "app/tests/detection_test_support.h"
+#include "frame/shell/screen_registry.h"
+#include "platform/controls/file_dialogs.h"
+#include "platform/controls/form.h"
+#include "platform/controls/option_array.h"
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Answers every box with its positive button and keeps the texts.
+class YesBoxes : public plat::MessageBoxService {
+public:
+    int show(const plat::MessageBoxRequest& request) override
+    {
+        texts << request.text;
+        switch (request.buttons) {
+        case plat::MbButtons::YesNo: return plat::MbYes;
+        case plat::MbButtons::RetryCancel: return plat::MbRetry;
+        default: return plat::MbOk;
+        }
+    }
+    QStringList texts;
+};
+
+class KeyboardWalk : public detecttest::DetectionFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        DetectionFixture::SetUp();
+        const QDir build(startup_test::buildProgramDir());
+        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so"})
+            QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
+        for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+            if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))
+                QFile::copy(build.filePath(name), folder.path() + QLatin1Char('/') + name);
+        }
+        QFile ini(path("Setting.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[OPERATION]\r\nLanguage=") + GetParam() + "\r\n");
+        ini.close();
+        documents = std::make_unique<startup_test::ScopedEnv>("QEL_DOCUMENTS_DIR", folder.path());
+        runtime = std::make_unique<startup_test::ScopedEnv>("QEL_RUNTIME_DIR", folder.path());
+        plat::setMessageBoxService(&yes);
+        ctl::setFileDialogService(&files);
+        sim = std::make_unique<testsupport::EmulatorOnPort>(ampsim::defaultConfig(), 1);
+        ASSERT_TRUE(sim->started()) << sim->error();
+        start = std::make_unique<FrmStartUp>(QStringList{});
+        start->load();
+        ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+                main = w;
+        ASSERT_NE(main, nullptr);
+        main->activateWindow();
+        QApplication::setActiveWindow(main);
+    }
+    void TearDown() override
+    {
+        ctl::resetFileDialogService();
+        plat::setMessageBoxService(&boxes);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(w))
+                w->deleteLater();
+        }
+        QCoreApplication::processEvents();
+        DetectionFixture::TearDown();
+    }
+
+    // A key where the focus is (the active window when no control has it).
+    static void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, mods);
+    }
+    static QString focusName()
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->accessibleDescription() : QString();
+    }
+    static QString focusWindow()
+    {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (auto* form = qobject_cast<ctl::Form*>(w))
+                return form->name();
+        return {};
+    }
+    // F6 until the focus is in the window of that name, then Tab until it is on a
+    // control the test accepts; false when either is never reached.
+    static bool reach(const QString& window, const std::function<bool(QWidget*)>& wanted)
+    {
+        for (int f6 = 0; f6 < 16 && focusWindow() != window; ++f6)
+            press(Qt::Key_F6);
+        if (focusWindow() != window)
+            return false;
+        for (int tab = 0; tab < 200; ++tab) {
+            if (QWidget* w = QApplication::focusWidget(); w && wanted(w))
+                return true;
+            press(Qt::Key_Tab);
+        }
+        return false;
+    }
+    static std::function<bool(QWidget*)> named(const QString& name)
+    {
+        return [name](QWidget* w) { return w->accessibleDescription() == name; };
+    }
+    int commandCount() const { return static_cast<int>(sim->commands().size()); }
+    QStringList commandsSince(int from) const
+    {
+        QStringList out;
+        const std::vector<std::string> all = sim->commands();
+        for (size_t i = static_cast<size_t>(from); i < all.size(); ++i)
+            out << QString::fromStdString(all[i]);
+        return out;
+    }
+
+    std::unique_ptr<startup_test::ScopedEnv> documents;
+    std::unique_ptr<startup_test::ScopedEnv> runtime;
+    std::unique_ptr<FrmStartUp> start;
+    QWidget* main = nullptr;
+    YesBoxes yes;
+    ctl::ScriptedFileDialogs files;
+};
+
+TEST_P(KeyboardWalk, GraphRunSettingWriteAndLoggingRunByKeysAlone)
+{
+    shell::ModeScreen& graph = shell::screenRegistry().modeScreen(2);
+
+    // Graph: Ctrl+2, the panel's Start picture, Space starts; the focus follows to the
+    // Stop picture, and Space stops (the graph window's scroll bar then takes the focus).
+    press(Qt::Key_2, Qt::ControlModifier);
+    ASSERT_TRUE(reach(QStringLiteral("frmGrpSensor"), named(QStringLiteral("imgStart(0)"))))
+        << focusWindow().toStdString() << " " << focusName().toStdString();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(graph.acquisitionRunning());
+    QTest::qWait(1500);
+    EXPECT_EQ(focusName(), QStringLiteral("imgStart(1)"));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(graph.acquisitionRunning());
+    EXPECT_EQ(focusName(), QStringLiteral("scrollGrp"));
+
+    // Settings: Ctrl+3, an option group of the open page changed by an arrow, its OK by
+    // Tab and Enter: the amplifier receives the write.
+    press(Qt::Key_3, Qt::ControlModifier);
+    ASSERT_TRUE(reach(QStringLiteral("frmCfg"), [](QWidget* w) { return qobject_cast<ctl::OptionButton*>(w) != nullptr; }))
+        << focusName().toStdString();
+    const QString option = focusName();
+    press(Qt::Key_Down);
+    EXPECT_NE(focusName(), option);
+    const int before = commandCount();
+    ASSERT_TRUE(reach(QStringLiteral("frmCfg"), [](QWidget* w) {
+        return w->accessibleDescription().startsWith(QLatin1String("cmdSettei("));
+    }));
+    press(Qt::Key_Return);
+    const QStringList sent = commandsSince(before);
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const QString& c) { return c.startsWith(QLatin1String("0202")); }))
+        << sent.join(QLatin1Char(' ')).toStdString();
+
+    // Logging: Ctrl+4, Run by Tab and Enter; the run window ends by Esc where its focus is.
+    press(Qt::Key_4, Qt::ControlModifier);
+    ASSERT_TRUE(reach(QStringLiteral("frmLog"), named(QStringLiteral("cmdRun")))) << focusName().toStdString();
+    bool ended = false;
+    QTimer::singleShot(2500, [&] {
+        ended = focusWindow() == QLatin1String("frmLogGrp");
+        press(Qt::Key_Escape);
+    });
+    const int beforeRun = commandCount();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(ended);
+    EXPECT_GT(commandCount(), beforeRun);   // the run read the live values
+    EXPECT_EQ(end.ends, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeyboardWalk, ::testing::Values("ENGLISH", "JAPANESE"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
