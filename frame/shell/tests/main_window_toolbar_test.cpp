@@ -1,6 +1,7 @@
 // The main window's toolbar, menus and comment line, offline over fallback screens.
 #include "test_support/main_window_test_support.h"
 
+#include "frame/core/own_strings.h"
 #include "frame/shell/window_layout.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -57,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, ToolbarModeTest,
                                            ModeCase{3, "frmCfg"}, ModeCase{4, "frmLog"},
                                            ModeCase{5, nullptr}, ModeCase{6, nullptr},
                                            ModeCase{7, "frmIFUSetting"}));
+
+// The main window is titled by the program from the start, before any screen is shown,
+// not by the design caption of its label file.
+TEST_F(MainWindowFixture, TitledByTheProgramBeforeAnyScreen)
+{
+    EXPECT_EQ(main->windowTitle(), fnkLoadAppString(1));
+    EXPECT_NE(main->windowTitle(), QStringLiteral("Varnholt"));
+}
 
 // The logo stays in the toolbar beside the mode buttons at every width, also with a
 // long comment, and no overflow button takes it away.
