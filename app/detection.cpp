@@ -210,6 +210,27 @@ void readImageVersions(size_t channels)
     }
 }
 
+// A version as the user reads it: three decimals ("V1.500" and "1.5" read 1.500).
+QString shownVersion(const QString& version)
+{
+    QString digits = version;
+    while (!digits.isEmpty() && !digits.front().isDigit())
+        digits.remove(0, 1);
+    return plat::vbFormat(plat::vbVal(digits), QStringLiteral("0.000"));
+}
+
+// The line of message 505 that names an outdated amplifier: its channel, its model, the
+// firmware it runs and the version of the update image.
+QString outdatedChannelLine(int channel, int64_t firmNumber, const QString& imageVersion)
+{
+    const auto at = static_cast<size_t>(channel);
+    const int type = at < gAryAmpType.size() ? gAryAmpType[at] : -1;
+    const QString model = lnk::isAmpType(type) ? QString::fromLatin1(lnk::ampTypeRow(type).modelText) : QString();
+    return fncFenwickLoadResString(msg::kFirmwareChannelLine)
+        .arg(plat::vbStr(static_cast<int64_t>(channel)), model, versionText(static_cast<double>(firmNumber)),
+             shownVersion(imageVersion));
+}
+
 // Message 505; Yes hands over to the updater and ends the program.
 void offerUpdate()
 {
@@ -306,6 +327,7 @@ void subCheckFirmware()
         return;
     }
     bool outdated = false;
+    QStringList outdatedLines;
     for (int k = 1; k <= gLngStatusChCount; ++k) {
         int64_t number = 0;
         if (readFirmNumber(k, number) != kOk) {
@@ -316,13 +338,19 @@ void subCheckFirmware()
         const auto at = static_cast<size_t>(k);
         const QString image = at < gAryFirmFileVersion.size() ? gAryFirmFileVersion[at] : QString();
         if (!image.isEmpty() && static_cast<double>(number) / 1000.0 < plat::vbVal(image)) {
-            gStrFirmAmpLine = fncFenwickLoadResString(517);
+            outdatedLines << outdatedChannelLine(k, number, image);
             outdated = true;
         }
     }
+    // Each line of the offer is followed by what it is about: the amplifiers with both
+    // versions, the unit with both versions.
+    if (outdated)
+        gStrFirmAmpLine = fncFenwickLoadResString(517) + QLatin1Char('\n') + outdatedLines.join(QLatin1Char('\n'));
     const bool newerIfu = !gStrIfuFileVersion.isEmpty() && plat::vbVal(gStrIfuFileVersion) > plat::vbVal(gStrUnitVersion);
     if (newerIfu)
-        gStrFirmIfuLine = fncFenwickLoadResString(518);
+        gStrFirmIfuLine = fncFenwickLoadResString(518) + QLatin1Char('\n')
+                          + fncFenwickLoadResString(msg::kFirmwareUnitLine)
+                                .arg(shownVersion(gStrUnitVersion), shownVersion(gStrIfuFileVersion));
     if (!outdated && !newerIfu)
         return;
     offerUpdate();

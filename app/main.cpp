@@ -1,4 +1,5 @@
 // Entry of Qel Monitor.
+#include "app/command_line.h"
 #include "app/entry.h"
 #include "platform/controls/qt_message_box.h"
 #include "platform/message_box.h"
@@ -7,6 +8,12 @@
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer on the terminal and end: no window, no display needed.
+    if (const plat::CommandLineRequest request = plat::commandLineRequest(plat::argumentsOf(argc, argv));
+        request != plat::CommandLineRequest::Run) {
+        QCoreApplication app(argc, argv);
+        return startup::answerCommandLine(request);
+    }
     QApplication app(argc, argv);
     ctl::QtMessageBoxService boxes;
     plat::setMessageBoxService(&boxes);

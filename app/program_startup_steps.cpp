@@ -8,6 +8,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/core/app_info.h"
 #include "app/detection.h"
+#include "app/instance_front.h"
 #include "frame/core/language_library.h"
 #include "frame/shell/main_window.h"
 #include "frame/shell/screen_switching.h"
@@ -28,9 +29,12 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/serial_link.h"
+#include "platform/front_request.h"
 #include "platform/process.h"
 #include "settings_screen/bank_routines.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <memory>
 
 namespace {
@@ -39,6 +43,13 @@ std::unique_ptr<plat::SingleInstanceLock>& instanceLock()
 {
     static std::unique_ptr<plat::SingleInstanceLock> lock;
     return lock;
+}
+
+// The answer to a second start's requests; it belongs to the application object.
+QPointer<plat::FrontRequests>& frontRequests()
+{
+    static QPointer<plat::FrontRequests> requests;
+    return requests;
 }
 
 class ProgramStartupSteps : public StartupSteps {
@@ -51,7 +62,21 @@ public:
         auto& lock = instanceLock();
         if (!lock)
             lock = std::make_unique<plat::SingleInstanceLock>(core::programName());
-        return !lock->isLocked() && !lock->tryLock();
+        if (lock->isLocked())
+            return false;
+        if (lock->tryLock()) {
+            // A second start asks this run to show itself.
+            if (!frontRequests()) {
+                frontRequests() = new plat::FrontRequests(plat::frontRequestPath(*lock),
+                                                          [] { startup::bringWindowsToFront(); });
+                frontRequests()->setParent(QCoreApplication::instance());
+            }
+            frontRequests()->listen();
+            return false;
+        }
+        // The running program comes to the front; the message then says why.
+        plat::askToComeToFront(plat::frontRequestPath(*lock));
+        return true;
     }
     bool isForeignProgramRunning() override { return plat::isProgramRunning(QStringLiteral("Pellroth")); }
 

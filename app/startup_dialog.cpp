@@ -1,5 +1,8 @@
 #include "app/startup_dialog.h"
 
+#include "app/connection_failure_text.h"
+#include "frame/config/setting_ini.h"
+
 #include "frame/core/messages.h"
 #include "frame/core/own_strings.h"
 #include "frame/core/startup_globals.h"
@@ -64,6 +67,9 @@ void FrmStartUpDialog::cmdExit_Click()
 
 void FrmStartUpDialog::showEvent(QShowEvent* event)
 {
+    // The sentence names the port just tried and the ways on; the dialog fits it.
+    Label1->setText(startup::connectionFailureText(gIntComPort));
+    adjustSize();
     QDialog::showEvent(event);
     // Each time the dialog asks, the keyboard starts on Retry.
     cmdRetry->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 // The text routines of the wave-file panel, the wave save dialog and the one-shot
 // viewer.
 #include "frame/core/messages.h"
+#include "lang/message_ids.h"
 #include "link/link_state.h"
 #include "platform/vb_number.h"
 #include "texts/form_text_scheme.h"
@@ -55,7 +56,7 @@ void subSetFormTexts_frmGrpApp()
 {
     guarded([] {
         QWidget* w = window("frmGrpApp");
-        windowCaption(w, t(11801), FontName);
+        windowCaption(w, t(msg::kOneShotViewerTitle), FontName);
         caption(w, "lblTani", t(200), FontNameSize);
         caption(w, "lblHeightT", t(1815), FontName);
         font(w, "lblHeight", FontName);

@@ -1,6 +1,7 @@
 // Entry of the firmware updater Sondrel.
 #include "platform/controls/qt_message_box.h"
 #include "platform/message_box.h"
+#include "updater/command_line.h"
 #include "updater/frm_language.h"
 #include "updater/frm_startup.h"
 #include "updater/messages.h"
@@ -10,6 +11,12 @@
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer on the terminal and end: no window, no display needed.
+    if (const plat::CommandLineRequest request = plat::commandLineRequest(plat::argumentsOf(argc, argv));
+        request != plat::CommandLineRequest::Run) {
+        QCoreApplication app(argc, argv);
+        return upd::answerCommandLine(request);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sondrel"));
     QApplication::setQuitOnLastWindowClosed(false);

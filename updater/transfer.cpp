@@ -369,10 +369,10 @@ long fnkWriteStep(long state)
             fnkTransferEnd();
             if (u.verifyTicked())
                 return StVerify;
-            if (english())
-                upd::showBox(upd::kProgramTitle, QStringLiteral("Succeed"), upd::vbInformation | upd::vbOKCancel);
-            else
-                upd::showBox(upd::kProgramTitle, QStringLiteral("正常終了"), upd::vbInformation);
+            // A notice with OK alone in both languages: a written image has nothing left
+            // to cancel.
+            upd::showBox(upd::kProgramTitle, english() ? QStringLiteral("Succeed") : QStringLiteral("正常終了"),
+                         upd::vbInformation);
             u.setMousePointer(0);
             const int row = u.targetRow();
             u.setVersionCaption(row, u.versionCaption(2));

@@ -3,6 +3,7 @@
 #include "app/tests/detection_test_support.h"
 
 #include "frame/config/app_config.h"
+#include "lang/message_ids.h"
 
 using detecttest::DetectionFixture;
 using readtest::tokensOf;
@@ -69,11 +70,26 @@ TEST_P(OutdatedFirmwareTest, OutdatedFirmwareOffersTheUpdater)
     const QString ampLine = fncFenwickLoadResString(517);
     const QString ifuLine = fncFenwickLoadResString(518);
     const QString restart = fncFenwickLoadResString(513);
+    const QString channelLine = fncFenwickLoadResString(msg::kFirmwareChannelLine);
+    const QString unitLine = fncFenwickLoadResString(msg::kFirmwareUnitLine);
     detectThenCheck(unitOf({6}));
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.shown()[0].text.contains(head));
     EXPECT_EQ(boxes.shown()[0].text.contains(ampLine), c.ampLine);
     EXPECT_EQ(boxes.shown()[0].text.contains(ifuLine), c.ifuLine);
+    // Each line is followed by what it is about: the amplifier (channel, model) with the
+    // firmware it runs and the update's version, the unit with both versions.
+    const auto version = [](int number) { return QStringLiteral("%1.%2").arg(number / 1000).arg(number % 1000, 3, 10, QLatin1Char('0')); };
+    const QString text = boxes.shown()[0].text;
+    if (c.ampLine) {
+        const QString channel = channelLine.arg(QStringLiteral("1"), QStringLiteral("KS-MV6"), QStringLiteral("1.500"),
+                                                version(c.ampImage));
+        EXPECT_TRUE(text.contains(ampLine + QStringLiteral("\n") + channel)) << text.toStdString();
+    }
+    if (c.ifuLine) {
+        const QString unit = unitLine.arg(QStringLiteral("1.500"), version(c.ifuImage));
+        EXPECT_TRUE(text.contains(ifuLine + QStringLiteral("\n") + unit)) << text.toStdString();
+    }
     EXPECT_EQ(boxes.shown()[0].defaultButton, 2);
     const bool yes = c.answer == plat::MbYes;
     EXPECT_EQ(boxes.shown().size() == 2 && boxes.shown()[1].text.contains(restart), yes);

@@ -366,7 +366,7 @@ const std::vector<WindowCase>& graphWindows()
           {"cmdSet", -1, K::Button, "11710", F::NameSize},         {"cmdReset", -1, K::Button, "11711", F::NameSize},
           {"cmdClose", -1, K::Button, "2155", F::NameSize}}},
         {"frmGrpApp",
-         {{"window", -1, K::Label, "11801", F::Name},            {"lblTani", -1, K::Label, "200", F::NameSize},
+         {{"window", -1, K::Label, "30415", F::Name},            {"lblTani", -1, K::Label, "200", F::NameSize},
           {"lblHeightT", -1, K::Label, "1815", F::Name},          {"lblHeight", -1, K::Label, "-", F::Name},
           {"lblOffsetT", -1, K::Label, "1823", F::Name},          {"lbl_Offset", -1, K::Label, "-", F::Name},
           {"cmd_Offset", -1, K::Button, "1962", F::NameSize},     {"lblOffsetmm", 0, K::Label, "-", F::Name},

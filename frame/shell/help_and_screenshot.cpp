@@ -2,6 +2,7 @@
 
 #include "frame/shell/main_window.h"
 #include "frame/core/messages.h"
+#include "lang/message_ids.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -170,10 +171,12 @@ void shell::showHelpContents(const QString& helpFile)
         clsScriptCtrl& script = shell::scriptCtrl();
         script.setFilePath(true);
         script.setFileName(plat::lastPathComponent(helpFile));
-        // The help files are not delivered with every installation.
+        // The help files are not delivered: the user guide is the README beside the
+        // programs, which the message names.
         if (!plat::fileExists(script.FileName())) {
-            QString text = QStringLiteral("\"") + script.FileName() + QStringLiteral("\"") + fncFenwickLoadResString(414);
-            fnkMessageBoxText(text, vbExclamation);
+            QString text = fncFenwickLoadResString(msg::kUserGuideIsReadme) + QStringLiteral("\n")
+                           + plat::programFile(QStringLiteral("README.md"));
+            fnkMessageBoxText(text, vbInformation);
             return;
         }
         if (script.IsExecute())

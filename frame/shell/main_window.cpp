@@ -158,8 +158,11 @@ FrmMAIN::FrmMAIN()
             [this] { QTimer::singleShot(0, this, [this] { showModeOnToolbar(); }); });
     onQueryUnload = [this](int& cancel, int unloadMode) { queryUnload(cancel, unloadMode); };
 
-    // Initialize: the label texts and the wave colours.
+    // Initialize: the label texts and the wave colours. The caption is the program's
+    // title from the start, not the label file's design caption, while the start-up still
+    // reads the amplifier's settings.
     guarded([this] { subApplyLabelIni(this); });
+    setCaption(shell::mainCaption(QString()));
     shell::setWaveColours();
 }
 

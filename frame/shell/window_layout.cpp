@@ -1,6 +1,7 @@
 // The window routines of the layout: panel column, re-arranging, Display Arrange,
 // remembering and reopening screens, centring and the main caption.
 #include "frame/shell/window_layout.h"
+#include "frame/shell/arrange_rules.h"
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
@@ -11,11 +12,13 @@
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
 #include "platform/controls/form.h"
+#include "platform/controls/maximized_room.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -123,6 +126,21 @@ int currentPanelColumnLeft(shell::MainWindowAccess& main)
     return left;
 }
 
+// What a screen's controls need: the outer size in twips that shows all of them, with
+// the margin they keep at the left and top kept at the right and bottom too (0 for a
+// screen without controls).
+shell::TwipsSize contentNeed(ctl::Form& form)
+{
+    const QRect content = form.childrenRect();
+    if (content.isEmpty())
+        return {};
+    const int frameWidth = form.width() / kTwipsPerPixel - form.QWidget::width();
+    const int frameHeight = form.height() / kTwipsPerPixel - form.QWidget::height();
+    const int width = content.right() + 1 + std::max(0, content.left()) + frameWidth;
+    const int height = content.bottom() + 1 + std::max(0, content.top()) + frameHeight;
+    return {width * kTwipsPerPixel, height * kTwipsPerPixel};
+}
+
 } // namespace
 
 void subPlaceSidePanels()
@@ -137,6 +155,8 @@ void subPlaceSidePanels()
                 panel->setLeft(left);
         }
         main->placeLogo(left - 200);
+        // The room beside the panels may have changed: maximised screens fill it again.
+        ctl::fitMaximizedChildren(main->mainForm());
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -232,8 +252,11 @@ void fnkArrangeDisplay()
         ctl::Form* cursor = shell::screenWindow(QStringLiteral("frmGrpCursor"));
         const int roomHeight = main->mainForm().scaleHeight();
         const int band = graphRow.isEmpty() || !scale || !cursor ? 0 : std::max(scale->height(), cursor->height());
-        const shell::ArrangedScreens places = shell::arrangeScreens(static_cast<int>(topRow.size()), static_cast<int>(graphRow.size()),
-                                                             currentPanelColumnLeft(*main), roomHeight, band);
+        std::vector<shell::TwipsSize> needs;
+        for (ctl::Form* form : topRow)
+            needs.push_back(contentNeed(*form));
+        const shell::ArrangedScreens places = shell::arrangeScreens(needs, static_cast<int>(graphRow.size()),
+                                                                    currentPanelColumnLeft(*main), roomHeight, band);
         auto place = [](const QList<ctl::Form*>& forms, const std::vector<shell::TwipsRect>& rects) {
             for (qsizetype i = 0; i < forms.size(); ++i) {
                 const shell::TwipsRect& r = rects[static_cast<size_t>(i)];
@@ -442,4 +465,15 @@ void shell::showBankPanelAtTop()
 void shell::attachLayoutToMainWindow(MainWindowAccess* mainWindow)
 {
     attachedMainWindow() = mainWindow;
+    // A maximised screen fills the room left of the panel column, so that the panels
+    // stay in view beside it.
+    if (mainWindow) {
+        ctl::setMaximizedRoom(mainWindow->mainForm(), [] {
+            shell::MainWindowAccess* main = attachedMainWindow();
+            if (!main)
+                return QRect();
+            const int columnLeft = currentPanelColumnLeft(*main) / kTwipsPerPixel;
+            return QRect(0, 0, columnLeft, main->mainForm().scaleHeight() / kTwipsPerPixel);
+        });
+    }
 }

@@ -1,5 +1,6 @@
 // The place rules of the window layout, apart from the windows.
 #include "frame/shell/window_layout.h"
+#include "frame/shell/arrange_rules.h"
 
 #include "frame/core/messages.h"
 #include "platform/paths.h"
@@ -61,5 +62,48 @@ shell::ArrangedScreens shell::arrangeScreens(int topRowCount, int graphCount, in
     ArrangedScreens out;
     out.topRow = tileRow(topRowCount, 0, roomWidth, split);
     out.graphRow = tileRow(graphCount, split, roomWidth, graphBottom - split);
+    return out;
+}
+
+shell::ArrangedScreens shell::arrangeScreens(const std::vector<TwipsSize>& topRowNeeds, int graphCount, int roomWidth,
+                                             int roomHeight, int bottomBand)
+{
+    const int count = static_cast<int>(topRowNeeds.size());
+    ArrangedScreens out = arrangeScreens(count, graphCount, roomWidth, roomHeight, bottomBand);
+    if (count == 0)
+        return out;
+    const int room = std::max(0, roomWidth);
+    std::vector<int> needs;
+    bool sharesHold = true;
+    int64_t total = 0;
+    for (size_t i = 0; i < topRowNeeds.size(); ++i) {
+        needs.push_back(std::clamp(topRowNeeds[i].width, 0, room));
+        sharesHold = sharesHold && needs.back() <= out.topRow[i].width;
+        total += needs.back();
+    }
+    if (!sharesHold) {
+        if (total <= room) {
+            // Side by side: each its need and an equal part of what is left.
+            const int extra = static_cast<int>((room - total) / count);
+            int left = 0;
+            for (size_t i = 0; i < needs.size(); ++i) {
+                out.topRow[i].left = left;
+                out.topRow[i].width = needs[i] + extra;
+                left += out.topRow[i].width;
+            }
+        } else {
+            // Overlapping: each whole, stepped so that the widest still ends in the room.
+            const int widest = *std::max_element(needs.begin(), needs.end());
+            const int step = count > 1 ? std::max(0, (room - widest) / (count - 1)) : 0;
+            for (size_t i = 0; i < needs.size(); ++i) {
+                out.topRow[i].width = needs[i];
+                out.topRow[i].left = std::min(static_cast<int>(i) * step, room - needs[i]);
+            }
+        }
+    }
+    for (size_t i = 0; i < topRowNeeds.size(); ++i) {
+        const int need = std::clamp(topRowNeeds[i].height, 0, std::max(0, roomHeight));
+        out.topRow[i].height = std::max(out.topRow[i].height, need);
+    }
     return out;
 }

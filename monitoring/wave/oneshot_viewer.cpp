@@ -221,7 +221,10 @@ void FrmGrpApp::formLoad()
     scaleX_ = gLngScaleX >= 5 ? gLngScaleX : 3;
     scrollGrp->setValue(1);
     setWindowState(ctl::kVbNormal);
-    move(0, 0, 713 * 15.0, 515 * 15.0);
+    setWidth(713 * 15.0);
+    setHeight(515 * 15.0);
+    // In the middle of the desktop's work area, clear of its panels and menu bar.
+    centerOnScreen();
     subRefreshApp();
 }
 

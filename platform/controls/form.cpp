@@ -3,6 +3,7 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_order.h"
+#include "platform/controls/maximized_room.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/vb_error.h"
 
@@ -12,6 +13,9 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QWindowStateChangeEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -28,6 +32,49 @@ public:
             form_->sub_ = nullptr;
     }
     void release() { form_ = nullptr; }
+
+    // Maximised into the main window's room (see maximized_room.h).
+    bool inRoom() const { return inRoom_; }
+    std::optional<QRect> room() const
+    {
+        if (!form_ || !form_->mdiParent())
+            return std::nullopt;
+        return maximizedRoom(*form_->mdiParent());
+    }
+    void maximizeIntoRoom()
+    {
+        if (windowState() != Qt::WindowNoState) {
+            fitting_ = true;
+            setWindowState(Qt::WindowNoState);
+            fitting_ = false;
+        }
+        inRoom_ = true;
+        fitIntoRoom();
+    }
+    void fitIntoRoom()
+    {
+        const std::optional<QRect> area = room();
+        if (!inRoom_ || !area)
+            return;
+        fitting_ = true;
+        if (form_->fixedBorder())
+            move(area->topLeft());   // a fixed border keeps its size
+        else
+            setGeometry(*area);
+        fitting_ = false;
+    }
+    void leaveRoom()
+    {
+        inRoom_ = false;
+        if (!normalPlace_.isValid())
+            return;
+        fitting_ = true;
+        if (form_ && form_->fixedBorder())
+            move(normalPlace_.topLeft());
+        else
+            setGeometry(normalPlace_);
+        fitting_ = false;
+    }
 
 protected:
     // Tab and Shift+Tab are taken by the keyboard navigation (focus_order.h) before they
@@ -63,9 +110,116 @@ protected:
         return QMdiSubWindow::focusNextPrevChild(next);
     }
 
+    // The title bar's maximise button (or the system menu): the room instead of the
+    // whole area, and a second press back to the normal place (the button stays a
+    // maximise button, as the window stays a normal one).
+    void changeEvent(QEvent* event) override
+    {
+        QMdiSubWindow::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || fitting_ || !form_ || !room())
+            return;
+        const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if (!(windowState() & Qt::WindowMaximized) || (old & Qt::WindowMaximized))
+            return;
+        const bool wasInRoom = inRoom_;
+        fitting_ = true;
+        setWindowState(Qt::WindowNoState);
+        fitting_ = false;
+        if (wasInRoom)
+            leaveRoom();
+        else
+            maximizeIntoRoom();
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMdiSubWindow::moveEvent(event);
+        placeChanged();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMdiSubWindow::resizeEvent(event);
+        placeChanged();
+    }
+
 private:
+    // Keeps the normal place; a maximised window the user moves or sizes is normal again.
+    void placeChanged()
+    {
+        if (fitting_)
+            return;
+        if (inRoom_) {
+            if (room() && geometry() == *room())
+                return;
+            inRoom_ = false;
+        }
+        if (windowState() == Qt::WindowNoState)
+            normalPlace_ = geometry();
+    }
+
     Form* form_;
+    bool inRoom_ = false;
+    bool fitting_ = false;     // the window is being placed by this class
+    QRect normalPlace_;        // its place in the normal state
 };
+
+namespace {
+
+// The room of a main window, kept by an object of the main window that also watches the
+// area's size.
+class MaximizedRoomKeeper : public QObject {
+public:
+    MaximizedRoomKeeper(MdiMainForm& main, std::function<QRect()> room)
+        : QObject(&main), main_(main), room_(std::move(room))
+    {
+        setObjectName(QStringLiteral("maximizedRoomKeeper"));
+        main.area()->viewport()->installEventFilter(this);
+    }
+    QRect room() const { return room_ ? room_() : QRect(); }
+    void setRoom(std::function<QRect()> room) { room_ = std::move(room); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fitMaximizedChildren(main_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MdiMainForm& main_;
+    std::function<QRect()> room_;
+};
+
+MaximizedRoomKeeper* roomKeeper(const MdiMainForm& main)
+{
+    return main.findChild<MaximizedRoomKeeper*>(QStringLiteral("maximizedRoomKeeper"), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void setMaximizedRoom(MdiMainForm& main, std::function<QRect()> room)
+{
+    if (MaximizedRoomKeeper* keeper = roomKeeper(main))
+        keeper->setRoom(std::move(room));
+    else
+        new MaximizedRoomKeeper(main, std::move(room));
+    fitMaximizedChildren(main);
+}
+
+std::optional<QRect> maximizedRoom(const MdiMainForm& main)
+{
+    const MaximizedRoomKeeper* keeper = roomKeeper(main);
+    if (!keeper)
+        return std::nullopt;
+    const QRect whole = main.area()->viewport()->rect();
+    const QRect room = keeper->room().intersected(whole);
+    return room.isEmpty() ? whole : room;
+}
+
+void fitMaximizedChildren(MdiMainForm& main)
+{
+    for (Form* child : main.childForms())
+        if (auto* sub = dynamic_cast<FormSubWindow*>(child->subWindow()))
+            sub->fitIntoRoom();
+}
 
 Form::Form(const QString& name, MdiMainForm* mdiParent)
     : FormWindow<QWidget>(name), mdiParent_(mdiParent)
@@ -320,6 +474,8 @@ int Form::scaleHeight() const { return scaleFromPixels(scaleUnit_, QWidget::heig
 
 int Form::windowState() const
 {
+    if (auto* sub = dynamic_cast<FormSubWindow*>(sub_.data()); sub && sub->inRoom())
+        return kVbMaximized;
     return vbWindowState(sub_ ? sub_->windowState() : QWidget::windowState());
 }
 
@@ -327,6 +483,14 @@ void Form::setWindowState(int state)
 {
     const Qt::WindowState s = qtWindowState(state);
     if (sub_) {
+        // In a main window that keeps a room for them, maximised children fill the room.
+        auto* sub = dynamic_cast<FormSubWindow*>(sub_.data());
+        if (sub && s == Qt::WindowMaximized && sub->room()) {
+            sub->maximizeIntoRoom();
+            return;
+        }
+        if (sub && sub->inRoom())
+            sub->leaveRoom();
         if (s == Qt::WindowMaximized)
             sub_->showMaximized();
         else if (s == Qt::WindowMinimized)

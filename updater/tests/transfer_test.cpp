@@ -178,6 +178,8 @@ TEST_F(Transfer, WritesTheImageAndShowsItsVersion)
     EXPECT_TRUE(ui_.enabled);
     EXPECT_EQ(ui_.versions[0], QStringLiteral("1.601"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
+    // A notice of what is done offers OK alone: there is nothing left to cancel.
+    EXPECT_EQ(boxes_.shown()[0].buttons, plat::MbButtons::Ok);
     EXPECT_EQ(sim_.receivedImage(1), gBytImage);
     EXPECT_EQ(operations(), (std::vector<std::string>{"0101D40001000001", "300550010000", "300551010C00",
                                                       "300554010000", "300553010000"}));

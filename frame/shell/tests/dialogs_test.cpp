@@ -6,6 +6,7 @@
 #include "frame/shell/folder_dialog.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
+#include "lang/message_ids.h"
 #include "frame/shell/help_and_screenshot.h"
 #include "frame/config/setting_ini.h"
 #include "frame/shell/version_dialog.h"
@@ -279,12 +280,18 @@ TEST_F(DialogTest, VersionDialogFitsItsTextsShowsOfflineOnlyTheProgramAndEscapeC
 
 // ---- Help and Save Display -----------------------------------------------------------
 
-TEST_F(DialogTest, MissingHelpFileIsReported)
+// Without the help file one message says so and names the README beside the programs,
+// the user guide; no viewer is started.
+TEST_F(DialogTest, MissingHelpFileNamesTheReadme)
 {
     boxes.answer(plat::MbOk);
     shell::showHelpContents(main->helpFile());
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Qel_ENG.chm")));
+    const QString text = boxes.shown()[0].text;
+    EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kUserGuideIsReadme))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n") + plat::joinPath(programDir.path(), QStringLiteral("README.md"))))
+        << text.toStdString();
+    EXPECT_EQ(boxes.shown()[0].icon, plat::MbIcon::Information);
     EXPECT_FALSE(shell::scriptCtrl().IsExecute());
 }
 

@@ -60,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, ToolbarModeTest,
                                            ModeCase{5, nullptr}, ModeCase{6, nullptr},
                                            ModeCase{7, "frmIFUSetting"}));
 
+// The main window is titled by the program from the start, before any screen is shown,
+// not by the design caption of its label file.
+TEST_F(MainWindowFixture, TitledByTheProgramBeforeAnyScreen)
+{
+    EXPECT_EQ(main->windowTitle(), fnkLoadAppString(1));
+    EXPECT_NE(main->windowTitle(), QStringLiteral("Varnholt"));
+}
+
 // The logo stays in the toolbar beside the mode buttons at every width, also with a
 // long comment, and no overflow button takes it away.
 TEST_F(MainWindowFixture, LogoStaysInTheToolbarAtEveryWidth)

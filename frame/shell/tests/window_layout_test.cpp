@@ -3,6 +3,7 @@
 
 #include "frame/shell/program_close.h"
 #include "frame/shell/window_layout.h"
+#include "frame/shell/arrange_rules.h"
 
 using namespace mainwin_test;
 
@@ -109,6 +110,63 @@ TEST_F(LayoutTest, AMaximisedScreenIsReopenedMaximisedWithItsNormalPlaceKept)
     main->show();
     ASSERT_TRUE(fnkReopenScreens());
     EXPECT_EQ(screen("frmCfg")->windowState(), ctl::kVbMaximized);
+}
+
+// A maximised screen fills the room left of the panel column, whether the code or the
+// title bar maximises it: the panels stay in view beside it, the main window keeps its
+// caption, the room follows the main window's width, and restoring puts the screen back
+// where it stood.
+TEST_F(LayoutTest, AMaximisedScreenFillsTheRoomBesideThePanels)
+{
+    main->setWindowState(ctl::kVbNormal);
+    main->move(0, 0, 1000 * 15, 700 * 15);
+    open(ScreenSettings);
+    ctl::Form* cfg = screen("frmCfg");
+    cfg->move(300, 600, 6000, 4500);
+    const QString caption = main->windowTitle();
+    auto expectInRoom = [&](const char* how) {
+        SCOPED_TRACE(how);
+        EXPECT_EQ(cfg->windowState(), ctl::kVbMaximized);
+        const int column = screen("frmCfgBank")->left();
+        const QRect place(cfg->left(), cfg->top(), cfg->width(), cfg->height());
+        EXPECT_EQ(place.left(), 0);
+        EXPECT_EQ(place.top(), 0);
+        EXPECT_EQ(place.right() + 1, column);
+        EXPECT_EQ(place.height(), main->scaleHeight());
+        int panelsInView = 0;
+        for (const char* name : {"frmCfgBank", "frmCommonOffline", "frmCfgSub", "frmCfgSensor", "frmCommon"}) {
+            ctl::Form* panel = screen(name);
+            if (!panel || !panel->visible())
+                continue;
+            ++panelsInView;
+            EXPECT_FALSE(place.intersects(QRect(panel->left(), panel->top(), panel->width(), panel->height()))) << name;
+        }
+        EXPECT_GE(panelsInView, 2);
+        EXPECT_EQ(main->windowTitle(), caption);
+    };
+    cfg->setWindowState(ctl::kVbMaximized);
+    expectInRoom("from the code");
+    main->move(0, 0, 1200 * 15, 700 * 15);
+    subPlaceSidePanels();
+    expectInRoom("after the main window grew");
+    cfg->setWindowState(ctl::kVbNormal);
+    EXPECT_EQ(cfg->windowState(), ctl::kVbNormal);
+    EXPECT_EQ(cfg->left(), 300);
+    EXPECT_EQ(cfg->top(), 600);
+    EXPECT_EQ(cfg->width(), 6000);
+    EXPECT_EQ(cfg->height(), 4500);
+
+    cfg->subWindow()->showMaximized();   // the title bar's maximise button
+    expectInRoom("from the title bar");
+    cfg->subWindow()->showMaximized();   // a second press restores
+    EXPECT_EQ(cfg->windowState(), ctl::kVbNormal);
+    EXPECT_EQ(cfg->left(), 300);
+    EXPECT_EQ(cfg->width(), 6000);
+
+    // Moved by the user while maximised: a normal window where it was put.
+    cfg->setWindowState(ctl::kVbMaximized);
+    cfg->subWindow()->move(30, 40);
+    EXPECT_EQ(cfg->windowState(), ctl::kVbNormal);
 }
 
 TEST_F(LayoutTest, ANegativeTopIsRecordedAsZero)
@@ -222,6 +280,40 @@ TEST(WindowLayoutRules, ArrangeSharesTheRoomWithoutOverlap)
         const shell::ArrangedScreens got = shell::arrangeScreens(c.top, c.graphs, 1200, 900, 100);
         EXPECT_EQ(got.topRow, c.topRow) << c.top << "+" << c.graphs;
         EXPECT_EQ(got.graphRow, c.graphRow) << c.top << "+" << c.graphs;
+    }
+}
+
+// A screen whose controls need more than its share is never cut: the row gives each its
+// need when they fit side by side, else they overlap, each whole inside the room.
+TEST(WindowLayoutRules, ArrangeNeverCutsAScreensContent)
+{
+    using Needs = std::vector<shell::TwipsSize>;
+    struct Case {
+        const char* name;
+        Needs needs;
+        int graphs;
+        std::vector<shell::TwipsRect> topRow;
+    };
+    const Case cases[] = {
+        {"needs within the shares", {{500, 300}, {600, 400}}, 0, {{0, 0, 600, 900}, {600, 0, 600, 900}}},
+        {"side by side, the rest shared", {{900, 0}, {200, 0}}, 0, {{0, 0, 950, 900}, {950, 0, 250, 900}}},
+        {"too wide together: stepped, each whole", {{700, 0}, {800, 0}, {600, 0}}, 0,
+         {{0, 0, 700, 900}, {200, 0, 800, 900}, {400, 0, 600, 900}}},
+        {"wider than the room: the room", {{5000, 0}}, 0, {{0, 0, 1200, 900}}},
+        {"taller than the row above the graphs", {{400, 600}, {400, 100}}, 2, {{0, 0, 600, 600}, {600, 0, 600, 400}}},
+        {"taller than the room: the room", {{400, 5000}}, 0, {{0, 0, 1200, 900}}},
+        {"awkward: negative needs count as none", {{-5, -5}, {-1, 0}}, 0, {{0, 0, 600, 900}, {600, 0, 600, 900}}},
+    };
+    for (const Case& c : cases) {
+        const shell::ArrangedScreens got = shell::arrangeScreens(c.needs, c.graphs, 1200, 900, 100);
+        EXPECT_EQ(got.topRow, c.topRow) << c.name;
+        for (size_t i = 0; i < got.topRow.size(); ++i) {
+            EXPECT_GE(got.topRow[i].left, 0) << c.name;
+            EXPECT_LE(got.topRow[i].left + got.topRow[i].width, 1200) << c.name;
+        }
+        // The graph row is placed as without needs.
+        EXPECT_EQ(got.graphRow, shell::arrangeScreens(static_cast<int>(c.needs.size()), c.graphs, 1200, 900, 100).graphRow)
+            << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "link/link_state.h"
+#include "lang/message_ids.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -203,6 +205,9 @@ TEST_P(OneShotViewerTest, TheOneShotModeShowsTheViewerUntilItIsClosed)
     dialogs.answerFile(file);
     bool shown = false;
     QString firstTimeLabel;
+    QString title;
+    QRect place;
+    QRect workArea;
     // Cancel as soon as the viewer is up (events may run before it shows).
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, viewer, [&] {
@@ -211,6 +216,11 @@ TEST_P(OneShotViewerTest, TheOneShotModeShowsTheViewerUntilItIsClosed)
         closer.stop();
         shown = true;
         firstTimeLabel = viewer->lblScaleX(0)->caption();
+        // Titled by what it shows, and whole inside the desktop's work area (not over
+        // the top-left corner's menu bar).
+        title = viewer->windowTitle();
+        place = viewer->frameGeometry();
+        workArea = viewer->screen()->availableGeometry();
         viewer->CmdCancel->click();
     });
     closer.start(5);
@@ -218,6 +228,10 @@ TEST_P(OneShotViewerTest, TheOneShotModeShowsTheViewerUntilItIsClosed)
     closer.stop();
     EXPECT_TRUE(shown);
     EXPECT_EQ(firstTimeLabel, QStringLiteral("-200ms"));
+    EXPECT_EQ(title, fncFenwickLoadResString(msg::kOneShotViewerTitle));
+    EXPECT_NE(title, fncFenwickLoadResString(11801));   // not the graph settings panel's
+    EXPECT_TRUE(workArea.contains(place)) << place.x() << "," << place.y();
+    EXPECT_GT(place.top(), workArea.top());
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_FALSE(viewer->m_fRet);
     EXPECT_EQ(dialogs.requests().size(), 1);
