@@ -28,6 +28,10 @@ constexpr int kHoldColumnWidth = 1580;
 // The design width of the trigger frames beside the hold frame.
 constexpr int kTriggerFrameWidth = 4680;
 constexpr int kRow = 270;
+// The two differentiation frames of the three-way choice are as high as their two shown
+// choices and the count box need: where the type-2 layout places them (top 4800), they
+// end above the page's OK and Cancel (top 5820), which stay reachable.
+constexpr int kThreeWayFrameHeight = 960;
 } // namespace
 
 QWidget* FrmCfg::parentOf(const QString& name) const
@@ -203,13 +207,13 @@ void FrmCfg::buildPage0()
     frame(cfgscr::ctls::frmRinia.str(), p, 120, 1260, 3165, 1000);
     button(cfgscr::ctls::cmdBegin.str(), -1, cfgscr::ctls::frmRinia.str(), 240, 300, 1200, 375);
     button(cfgscr::ctls::cmdRiniamode.str(), -1, cfgscr::ctls::frmRinia.str(), 1500, 300, 1620, 375);
-    frame(cfgscr::ctls::Frame20.str(), p, 120, 1080, 3600, 1300);
+    frame(cfgscr::ctls::Frame20.str(), p, 120, 1080, 3600, kThreeWayFrameHeight);
     for (int i = 0; i < 3; ++i)
         option(cfgscr::ctls::optBibun2.str(), i, cfgscr::ctls::Frame20.str(), 240, 270 + i * kRow, 1000);
     text(cfgscr::ctls::txtBibun2.str(), cfgscr::ctls::Frame20.str(), 1320, 510, 900, kBoxHeight);
     spin(cfgscr::ctls::updBibun2.str(), cfgscr::ctls::Frame20.str(), 2220, 510);
     label(cfgscr::ctls::lblBibun2.str(), cfgscr::ctls::Frame20.str(), 2520, 540, 1000, 255);
-    frame(cfgscr::ctls::Frame27.str(), p, 3840, 1080, 4440, 1300);
+    frame(cfgscr::ctls::Frame27.str(), p, 3840, 1080, 4440, kThreeWayFrameHeight);
     for (int i = 0; i < 3; ++i)
         option(cfgscr::ctls::optHikaku.str(), i, cfgscr::ctls::Frame27.str(), 240, 270 + (i == 2 ? 1 : 0) * kRow, 1200);
     widgets_[S("optHikaku(1)")]->hide();

@@ -17,7 +17,10 @@ ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
     setControlName(this, name);
     setEditable(style != DropdownList);
     setInsertPolicy(QComboBox::NoInsert);
+    // The box completes nothing: what it shows is what the user typed, which is also
+    // what its Change hands on ("3" stays "3", never an entry such as "32").
     if (lineEdit()) {
+        setCompleter(nullptr);
         lineEdit()->setAccessibleName(name);
         // Change is the user's typing or a new text from code; choosing an entry is Click.
         QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -29,7 +32,7 @@ ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
     // Click is the user's choice of an entry from the list or by the keys, also of the
     // entry already selected; a selection from code raises it in setListIndex.
     QObject::connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!quiet_ && index >= 0 && onClick)
+        if (!quiet_ && !leaving_ && index >= 0 && onClick)
             onClick();
     });
 }
@@ -152,6 +155,16 @@ void ComboBox::setBackColor(VbColor color)
 {
     backColor_ = color;
     applyBackColor(this, color);
+}
+
+void ComboBox::focusOutEvent(QFocusEvent* event)
+{
+    // Leaving an editable box whose typed text equals an entry, the toolkit selects that
+    // entry and reports it as chosen; the user chose nothing, so no Click runs (also when
+    // the box goes with its window).
+    ++leaving_;
+    FocusHooks<QComboBox>::focusOutEvent(event);
+    --leaving_;
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,7 @@
 // ListIndex -1 means no selection; adding items never selects one. The user's choice
 // of an entry runs Click, also when it is the entry already selected; setting ListIndex
 // from code to another entry runs Click as well; clearing the list or setting -1 runs
-// nothing. Typing into an editable combo runs Change; a text that
+// nothing. Typing into an editable combo runs Change (the box completes nothing); a text that
 // is not the selected entry's leaves ListIndex at -1.
 #include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
@@ -59,6 +59,7 @@ public:
     std::function<void(int& keyAscii)> onKeyPress;
 
 protected:
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -68,6 +69,7 @@ private:
 
     Style style_;
     int quiet_ = 0;
+    int leaving_ = 0;
     int newIndex_ = -1;
     int maxLength_ = 0;
     VbColor backColor_ = 0x80000005u;

@@ -5,13 +5,18 @@
 #include "frame/shell/progress_window.h"
 #include "link/group_readers.h"
 #include "link/read_all.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/initialize_sequence.h"
 #include "settings_screen/initialize_window.h"
+#include "settings_screen/tests/param_writes.h"
 #include "settings_screen/tests/settings_test_support.h"
+#include "lang/message_ids.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -94,6 +99,65 @@ TEST_F(CfgWindowOnline, AnApplyEndedInTheLinksBoxIsToldOnce)
     EXPECT_EQ(shown.size(), 1);   // the link's box
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxIs(0, 303));
+}
+
+// What the Average box shows is what the page checks and writes. A number the list does
+// not offer is refused with the list's choices and the amplifier's value comes back into
+// the box, so that a second OK finds nothing to write; a number of the list is written.
+TEST_F(CfgWindowOnline, TheAverageBoxChecksAndWritesWhatItShows)
+{
+    struct Case {
+        const char* typed;
+        bool listed;
+    };
+    for (const Case& c : {Case{"3", false}, Case{"5", false}, Case{"32", true}, Case{"4096", true}}) {
+        open(1);
+        ctl::ComboBox* box = window->cmbResponce;
+        ASSERT_NE(box->lineEdit(), nullptr);
+        const QString own = box->text();
+        ASSERT_EQ(own, QString::number(gTypParamImage.lngAverage));
+        // The user's typing reaches the box that has the focus in the active window.
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(box->lineEdit()->hasFocus());
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+        // The box shows what was typed, nothing the list would complete it with.
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << c.typed;
+        auto* ok = qobject_cast<ctl::CommandButton*>(find("cmdSettei(0)"));
+        ASSERT_TRUE(ok && ok->onClick);
+        boxes.clear();
+        boxes.answer(vbYes);
+        const QStringList first = commandsOf([&] { ok->onClick(); });
+        std::vector<std::string> sentCommands;
+        for (const QString& command : first)
+            sentCommands.push_back(command.toStdString());
+        QStringList written;
+        for (const QString& write : cfgtest::paramWrites(sentCommands))
+            if (write.startsWith(QLatin1String("C042")))
+                written << write;
+        if (c.listed) {
+            ASSERT_EQ(boxes.shown().size(), 2) << c.typed;   // the question, then "written"
+            EXPECT_TRUE(boxIs(0, 303));
+            EXPECT_TRUE(boxIs(1, msg::kSettingsWritten));
+            EXPECT_EQ(written, QStringList{cfgtest::paramWrite("C042", QString::fromLatin1(c.typed).toDouble())});
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1) << c.typed;
+        EXPECT_TRUE(boxIs(0, msg::kAverageChoices));
+        EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("1, 2, 4, 8, 16, 32")));
+        EXPECT_TRUE(written.isEmpty()) << c.typed;
+        EXPECT_EQ(box->text(), own) << c.typed;
+        // Nothing is left to write: a second OK asks nothing and sends no write.
+        boxes.clear();
+        const QStringList second = commandsOf([&] { ok->onClick(); });
+        EXPECT_TRUE(boxes.shown().isEmpty()) << c.typed;
+        EXPECT_TRUE(second.isEmpty()) << c.typed;
+    }
 }
 
 TEST_F(CfgWindowOnline, ReadBackOfEachPageIsTheTypeBlockThenThatPagesGroup)

@@ -189,3 +189,29 @@ TEST_F(ComboFixture, TypingAwayFromTheSelectedEntryLeavesNoSelection)
     EXPECT_EQ(cmb.text(), QStringLiteral("8"));
     EXPECT_EQ(clicks, 2);   // the two selections only
 }
+
+// The box shows what the user typed, completed by nothing; leaving it with an entry's
+// text is no choice of the user's and runs no Click.
+TEST_F(ComboFixture, TypedTextIsNotCompletedAndLeavingRunsNoClick)
+{
+    ComboBox cmb(QStringLiteral("cmbX"), ComboBox::DropdownCombo, &form);
+    auto* other = new QWidget(&form);
+    other->setFocusPolicy(Qt::StrongFocus);
+    watch(cmb);
+    for (const char* entry : {"16", "32", "512"})
+        cmb.addItem(QString::fromLatin1(entry));
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    cmb.setFocus();
+    QTest::keyClicks(&cmb, QStringLiteral("3"));
+    EXPECT_EQ(cmb.text(), QStringLiteral("3"));
+    QTest::keyClicks(&cmb, QStringLiteral("2"));
+    EXPECT_EQ(cmb.text(), QStringLiteral("32"));
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cmb.text(), QStringLiteral("32"));
+    EXPECT_FALSE(cmb.hasFocus());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(changes, 2);
+}
