@@ -25,6 +25,15 @@ double lastValue(const ImportLines& lines, const char* keyText)
     return parseNumber(lines.valueText(i, key)).value_or(0);
 }
 
+// The facts are whole numbers (codes, modes, LO and LW): the value rounded, halves to
+// the even neighbour. A value too large to round is whole already.
+double lastWholeValue(const ImportLines& lines, const char* keyText)
+{
+    const double v = lastValue(lines, keyText);
+    const auto rounded = plat::vbRoundHalfEven(v);
+    return rounded ? static_cast<double>(*rounded) : v;
+}
+
 // Keys a type reads although its own files do not carry them.
 QSet<QString> extraKeys(int t)
 {
@@ -60,12 +69,12 @@ QString describe(int index, const QString& line)
 FileFacts scanFileFacts(const ImportLines& lines)
 {
     FileFacts f;
-    f.ampType = lastValue(lines, "AMP TYPE=");
-    f.lo = lastValue(lines, "LO=");
-    f.lw = lastValue(lines, "LW=");
-    f.decimalPoint = lastValue(lines, "DECIMAL POINT=");
-    f.calculationFunction = lastValue(lines, "CALCULATION FUNCTION=");
-    f.intensityMode = lastValue(lines, "INTENSITY MODE=");
+    f.ampType = lastWholeValue(lines, "AMP TYPE=");
+    f.lo = lastWholeValue(lines, "LO=");
+    f.lw = lastWholeValue(lines, "LW=");
+    f.decimalPoint = lastWholeValue(lines, "DECIMAL POINT=");
+    f.calculationFunction = lastWholeValue(lines, "CALCULATION FUNCTION=");
+    f.intensityMode = lastWholeValue(lines, "INTENSITY MODE=");
     return f;
 }
 

@@ -8,7 +8,9 @@
 
 namespace sfile {
 
-// The values the checks take from the file: each the last matching line, 0 when absent.
+// The values the checks take from the file: each the last matching line, 0 when absent,
+// rounded to a whole number (halves to the even neighbour) as the fields they are
+// compared with hold them.
 struct FileFacts {
     double ampType = 0;
     double lo = 0;

@@ -6,6 +6,7 @@
 #include "frame/core/program_end.h"
 #include "settings_files/settings_files_hooks.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/group_readers.h"
 #include "link/link_hooks.h"
 #include "link/read_all.h"
@@ -315,7 +316,7 @@ private:
     {
         switch (item.step) {
         case Step::Key: return simple(item.key);
-        case Step::OpenSettings: return ok(target_.operation(QStringLiteral("39")));
+        case Step::OpenSettings: return ok(target_.operation(enmOperationCode::OpSettingStart));
         case Step::Intensity: return intensity();
         case Step::Scaling: return scaling();
         case Step::MonitorFocus: return monitorFocus();
@@ -433,7 +434,7 @@ private:
                                   "SCALING DISPLAY DATA2=", "SCALING MEASURED DATA2="})
                 if (!simple(k))
                     return false;
-            return ok(target_.operation(QStringLiteral("41")));
+            return ok(target_.operation(enmOperationCode::OpScalingExecute));
         }
         if (*flag == 0)
             return write("SCALING FLAG=", 0);
@@ -456,7 +457,7 @@ private:
         }
         if (!simple("MONITOR FOCUS INPUT2=") || !simple("MONITOR FOCUS OUTPUT2="))
             return false;
-        return ok(target_.operation(QStringLiteral("43")));
+        return ok(target_.operation(enmOperationCode::OpMonitorFocus));
     }
 
     bool linearAdjust()
@@ -467,8 +468,8 @@ private:
             if (!simple(k))
                 return false;
         // These two operations end the adjustment whatever they answer.
-        target_.operation(QStringLiteral("44"));
-        target_.operation(QStringLiteral("46"));
+        target_.operation(enmOperationCode::OpLinearAdjustApply);
+        target_.operation(enmOperationCode::OpLinearAdjustEnd);
         return !lnk::endRequested;
     }
 

@@ -3,6 +3,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "link/command_builders.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
@@ -95,7 +96,7 @@ void LinearityCorrection::load()
     if (!readTaughtFlags())
         return;
     showMarks();
-    if (commandFailed(operation(QStringLiteral("60")))) {
+    if (commandFailed(operation(enmOperationCode::OpProofStart))) {
         reportFailedCommand();
         return;
     }
@@ -141,17 +142,17 @@ bool LinearityCorrection::ok()
 {
     if (!started || !okEnabled)
         return false;
-    if (operation(QStringLiteral("63")) != kOk) {
+    if (operation(enmOperationCode::OpProofApply) != kOk) {
         fnkMessageBox(msg::kLinearityNotConfirmed, vbOKOnly + vbExclamation);
         return false;
     }
     fnkMessageBox(msg::kLinearityConfirmed, vbOKOnly + vbInformation);
-    return end_.endAccepted(operation(QStringLiteral("61")));
+    return end_.endAccepted(operation(enmOperationCode::OpProofEnd));
 }
 
 bool LinearityCorrection::cancel()
 {
-    return end_.endAccepted(operation(QStringLiteral("61")));
+    return end_.endAccepted(operation(enmOperationCode::OpProofEnd));
 }
 
 } // namespace wiz

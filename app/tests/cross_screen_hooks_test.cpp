@@ -4,6 +4,8 @@
 #include "test_support/main_window_test_support.h"
 
 #include "frame/config/setting_ini.h"
+#include "frame/core/language_library.h"
+#include "link/param_image.h"
 #include "app/screen_wiring.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_screen.h"
@@ -105,4 +107,28 @@ TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
     gIntTriggerMode = -1;
     graph->graphTriggerMode();
     EXPECT_EQ(gIntTriggerMode, fnkCurrentTrigger(gTypAppConfig, gTypBank));
+}
+
+// Save Settings takes over the settings screen's open page first: an edit still pending
+// there is asked about (303) and, on Yes, applied before anything is saved; without the
+// settings screen in front there is nothing to ask.
+TEST_F(CrossScreenHooksTest, SaveSettingsTakesOverTheOpenPagesPendingEdit)
+{
+    sfile::SettingsFilesHost& hooks = sfile::settingsFilesHost();
+    hooks.commitOpenPage();
+    EXPECT_EQ(boxesShown(), 0);
+
+    gBytScreenMode = ScreenSettings;
+    subSwitchScreen(ScreenSettings, 0);
+    FrmCfg* cfg = cfgscr::settingsWindowIfCreated();
+    ASSERT_TRUE(cfg);
+    ASSERT_EQ(cfg->selectedPage(), 0);
+    const int32_t before = gTypParamImage.lngAverage;
+    const int32_t edited = before == 64 ? 128 : 64;
+    cfg->model().combo().text = edited == 64 ? QStringLiteral("64") : QStringLiteral("128");
+    boxes.answer(plat::MbYes);
+    hooks.commitOpenPage();
+    ASSERT_GE(boxesShown(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(fncFenwickLoadResString(303).left(12)));
+    EXPECT_EQ(gTypParamImage.lngAverage, edited);
 }

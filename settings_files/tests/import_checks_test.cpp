@@ -110,6 +110,32 @@ TEST(ImportChecks, TypeZeroAsksOnlineAboutOtherLoLwAndRefusesAnIntensityModeTwoC
     EXPECT_TRUE(check(0, facts(0, 0, 40, 10, 2), image, 2, 0, false).passed);
 }
 
+// LO and LW are whole numbers in the amplifier: the file's values are rounded, halves to
+// the even neighbour, before they are compared, so a value that rounds to the channel's
+// passes and one that rounds away is refused.
+TEST(ImportChecks, LoLwCompareTheFilesValuesRoundedToWholeNumbers)
+{
+    typParamImage image{};
+    image.lngLo = 40;
+    image.lngLw = 10;
+    struct Case {
+        const char* lo;
+        const char* lw;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"LO=40.4", "LW=10", true},   {"LO=40.5", "LW=9.5", true},  {"LO=39.5", "LW=10.49", true},
+        {"LO=40.6", "LW=10", false},  {"LO=41.5", "LW=10", false},  {"LO=40", "LW=10.5", true},
+        {"LO=40", "LW=10.51", false}, {"LO=-0.4", "LW=10", false},
+    };
+    for (const Case& c : cases) {
+        const FileFacts f = scanFileFacts(sftest::linesOf({"AMP TYPE=2.4", c.lo, c.lw}));
+        const CheckRun run = check(2, f, image, 2, 2, false);
+        EXPECT_EQ(run.passed, c.passes) << c.lo << " " << c.lw;
+        EXPECT_EQ(run.messages, c.passes ? QList<long>{} : QList<long>{472}) << c.lo << " " << c.lw;
+    }
+}
+
 TEST(ImportChecks, FactsComeFromTheLastMatchingLine)
 {
     const FileFacts f = scanFileFacts(sftest::linesOf({"AMP TYPE=1", "LO=3", "AMP TYPE=2", "DECIMAL POINT=1"}));

@@ -40,6 +40,12 @@ protected:
         SettingsFilesTest::SetUp();
     }
     void recordFileName(const QString& p) override { recorded.append(p); }
+    void commitOpenPage() override
+    {
+        steps.append(QStringLiteral("page"));
+        if (onCommit)
+            onCommit();
+    }
     void setMainCaption(const QString& p) override { captions.append(p); }
     void TearDown() override
     {
@@ -104,6 +110,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    QStringList steps;                 // the save's steps as the host and dialogs see them
+    std::function<void()> onCommit;    // what the open page's edits do when taken over
     QStringList recorded;
     QStringList captions;
     QList<long> linkMessages;
@@ -184,6 +192,40 @@ TEST_F(SaveLoad, AnOnlineSaveCarriesTheAmplifiersZeroResetLevel)
     const QString path = dir.filePath(QStringLiteral("b.txt"));
     ASSERT_EQ(exportSettings(1, dialogs(CommentNone, {}, path)), SaveOutcome::Written);
     EXPECT_TRUE(readAll(path).contains("\r\nZERO RESET LEVEL=-120\r\n"));
+}
+
+// The open page's pending edits are taken over first, before the comment is asked and
+// before the amplifier is read for the file: an edit applied there is in the file, and
+// a save cancelled at the comment has still taken it over.
+TEST_F(SaveLoad, TheOpenPagesEditsAreTakenOverBeforeTheSave)
+{
+    online(2);
+    onCommit = [this] { sim->withDevice([](ampsim::Device& d) { d.setParam(1, 0xC042, 1024); }); };
+    struct StepDialogs final : SaveDialogs {
+        QStringList& steps;
+        int choice;
+        QString path;
+        StepDialogs(QStringList& s, int c, const QString& p) : steps(s), choice(c), path(p) {}
+        void askComment() const override
+        {
+            steps.append(QStringLiteral("comment"));
+            gIntCommentChoice = static_cast<int16_t>(choice);
+        }
+        QString askPath() const override
+        {
+            steps.append(QStringLiteral("path"));
+            return path;
+        }
+    };
+    const QString path = dir.filePath(QStringLiteral("edited.txt"));
+    ASSERT_EQ(exportSettings(2, StepDialogs(steps, CommentNone, path)), SaveOutcome::Written);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("page"), QStringLiteral("comment"), QStringLiteral("path")}));
+    EXPECT_TRUE(readAll(path).contains("\r\nAVERAGE=1024\r\n")) << readAll(path).toStdString();
+
+    steps.clear();
+    onCommit = nullptr;
+    EXPECT_EQ(exportSettings(2, StepDialogs(steps, CommentCancelled, path)), SaveOutcome::Cancelled);
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("page"), QStringLiteral("comment")}));
 }
 
 TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)

@@ -111,11 +111,15 @@ QList<std::pair<QString, QString>> programSources()
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (path.contains(QStringLiteral("/tests/")) || path.contains(QStringLiteral("/lang/")))
+            // Left out by the folders inside the project only: a checkout or a build
+            // under a folder named "tests" is walked all the same.
+            const QString inProject = path.mid(sourceDir().size() + 1);
+            const QStringList parts = inProject.split(QLatin1Char('/'));
+            if (parts.contains(QStringLiteral("tests")) || parts.contains(QStringLiteral("lang")))
                 continue;
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
-                sources.append({path.mid(sourceDir().size() + 1), QString::fromUtf8(file.readAll())});
+                sources.append({inProject, QString::fromUtf8(file.readAll())});
         }
     }
     return sources;
@@ -204,11 +208,15 @@ TEST(LanguageIdWalk, WalksEverySubsystemFolderThatExists)
     for (const char* folder : {"frame", "link", "texts", "monitoring"})
         EXPECT_TRUE(folders.contains(QLatin1String(folder))) << folder;
     // Sub-folders are walked too, and a folder added later is walked without being named here.
+    // The project lies under folders named "tests" and "lang" (a checkout or a build's
+    // temporary folder may): only the project's own test and table folders are left out.
     QTemporaryDir tree;
-    ScopedEnv source("QEL_SOURCE_DIR", tree.path());
-    for (const char* file : {"frame/CMakeLists.txt", "frame/core/a.cpp", "wizards/CMakeLists.txt",
-                             "wizards/pages/b.cpp", "updater/CMakeLists.txt", "updater/c.cpp", "notes/d.cpp"}) {
-        const QString path = tree.path() + QLatin1Char('/') + QLatin1String(file);
+    const QString root = tree.path() + QStringLiteral("/tests/lang/checkout");
+    ScopedEnv source("QEL_SOURCE_DIR", root);
+    for (const char* file : {"frame/CMakeLists.txt", "frame/core/a.cpp", "frame/tests/t.cpp", "wizards/CMakeLists.txt",
+                             "wizards/pages/b.cpp", "wizards/pages/tests/t.cpp", "updater/CMakeLists.txt",
+                             "updater/c.cpp", "notes/d.cpp", "frame/lang/e.cpp"}) {
+        const QString path = root + QLatin1Char('/') + QLatin1String(file);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));

@@ -219,8 +219,7 @@ int64_t Device::liveValue(int ch, int64_t nowMs) const
 {
     if (ch < 1 || ch > static_cast<int>(channels_.size()))
         return 0;
-    const LiveSource src = liveSourceFor(channels_[ch - 1], ch);
-    return LiveValues::valueAt(src, live_.timeFor(nowMs));
+    return LiveValues::valueAt(liveSourceOf(ch), live_.timeFor(nowMs));
 }
 
 int64_t Device::acuValue(int unit, int64_t nowMs) const
@@ -394,6 +393,18 @@ void Device::monitorFocusToRange(int ch)
     setParam(ch, 0xC01B, shape.min);
 }
 
+ScalingLine Device::lineOf(int ch) const
+{
+    const ChannelConfig& c = channels_.at(static_cast<size_t>(ch - 1));
+    const auto it = scalingModes_.find(ch);
+    return it == scalingModes_.end() ? unscaledLine(c) : scalingLine(c, it->second);
+}
+
+LiveSource Device::liveSourceOf(int ch) const
+{
+    return liveSourceFor(channels_.at(static_cast<size_t>(ch - 1)), ch, lineOf(ch));
+}
+
 DisplayShape Device::displayShapeOf(int ch) const
 {
     const ChannelConfig& c = channels_.at(static_cast<size_t>(ch - 1));
@@ -419,7 +430,7 @@ Reply Device::areaRead(const std::string& cmd, int64_t nowMs)
     if (area == "F0") {
         std::vector<LiveSource> sources;
         for (size_t i = 0; i < channels_.size(); ++i)
-            sources.push_back(liveSourceFor(channels_[i], static_cast<int>(i) + 1));
+            sources.push_back(liveSourceOf(static_cast<int>(i) + 1));
         r.data = live_.block(sources, nowMs);
         return r;
     }
@@ -476,7 +487,7 @@ Reply Device::areaRead(const std::string& cmd, int64_t nowMs)
     if (area[0] == 'E') {
         // Live value as 16 bits of magnitude, then the status word (judgement byte with
         // the sign in bit 0, then 00h).
-        const LiveSource src = liveSourceFor(*ch, a);
+        const LiveSource src = liveSourceOf(a);
         pushBigEndian(r.data, std::min<uint64_t>(mag, 0xFFFF), 2);
         r.data.push_back(static_cast<uint8_t>(LiveValues::judgementBits(src, value)));
         r.data.push_back(0);

@@ -138,6 +138,10 @@ private:
     std::map<int, std::set<uint16_t>> scalingWrites_;
     std::map<int, ScalingMode> scalingModes_;
     DisplayShape displayShapeOf(int ch) const;
+    // The line a channel shows its values through: its last executed scaling's, else
+    // none. The live values of the channel pass through it.
+    ScalingLine lineOf(int ch) const;
+    LiveSource liveSourceOf(int ch) const;
     void monitorFocusToRange(int ch);
     void teachStep(int ch, const std::string& op, int64_t nowMs);
     void resetChannel(int ch);

@@ -101,7 +101,7 @@ void Device::teachStep(int ch, const std::string& op, int64_t nowMs)
         return;
     } else {
         int64_t lo = now, hi = now;
-        const LiveSource src = liveSourceFor(*c, ch);
+        const LiveSource src = liveSourceOf(ch);
         for (int64_t at = std::min(t.startMs, nowMs); at <= nowMs; at += 50) {
             const int64_t v = LiveValues::valueAt(src, live_.timeFor(at));
             lo = std::min(lo, v);

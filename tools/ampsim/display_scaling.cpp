@@ -51,33 +51,49 @@ bool isScalingPointCode(uint16_t code)
            || code == kInverseDisplay || code == kInverseDisplayType0;
 }
 
-DisplayShape displayShape(const ChannelConfig& ch, ScalingMode mode)
+ScalingLine unscaledLine(const ChannelConfig& ch)
 {
-    const DisplayShape measured{ch.rangeMax, ch.rangeMin, ch.decimalCode};
+    ScalingLine line;
+    line.code = ch.decimalCode;
+    return line;
+}
+
+ScalingLine scalingLine(const ChannelConfig& ch, ScalingMode mode)
+{
     // The air-particle amplifier scales its counts on its own page; its range stays.
     if (ch.ampType == 6 || get(ch, kScalingOn) != 1)
-        return measured;
-    const int code = static_cast<int>(std::clamp<int64_t>(get(ch, kScalingCode), 0, 4));
-    const double fm = factorOf(ch.decimalCode);
-    const double fs = factorOf(code);
-    const double m1 = static_cast<double>(get(ch, kMeasured1)) / fm;
+        return unscaledLine(ch);
+    ScalingLine line;
+    line.code = static_cast<int>(std::clamp<int64_t>(get(ch, kScalingCode), 0, 4));
+    line.measuredFactor = factorOf(ch.decimalCode);
+    line.shownFactor = factorOf(line.code);
+    const double m1 = static_cast<double>(get(ch, kMeasured1)) / line.measuredFactor;
     const bool inverse = mode == ScalingMode::OnePointInverse;
-    const double s1 = static_cast<double>(get(ch, inverse ? inverseCode(ch.ampType) : kDisplay1)) / fs;
-    double slope = inverse ? -1.0 : 1.0;
+    const double s1 = static_cast<double>(get(ch, inverse ? inverseCode(ch.ampType) : kDisplay1)) / line.shownFactor;
+    line.slope = inverse ? -1.0 : 1.0;
     if (mode == ScalingMode::TwoPoint) {
-        const double m2 = static_cast<double>(get(ch, kMeasured2)) / fm;
-        const double s2 = static_cast<double>(get(ch, kDisplay2)) / fs;
+        const double m2 = static_cast<double>(get(ch, kMeasured2)) / line.measuredFactor;
+        const double s2 = static_cast<double>(get(ch, kDisplay2)) / line.shownFactor;
         if (m2 != m1)
-            slope = (s2 - s1) / (m2 - m1);
+            line.slope = (s2 - s1) / (m2 - m1);
     }
-    const double offset = s1 - slope * m1;
+    line.offset = s1 - line.slope * m1;
+    return line;
+}
+
+DisplayShape displayShape(const ChannelConfig& ch, ScalingMode mode)
+{
+    return displayShape(ch, scalingLine(ch, mode));
+}
+
+DisplayShape displayShape(const ChannelConfig& ch, const ScalingLine& line)
+{
     const auto shown = [&](int64_t end) {
-        const double value = (slope * (static_cast<double>(end) / fm) + offset) * fs;
-        return std::clamp<int64_t>(std::llround(value), -kRangeLimit, kRangeLimit);
+        return std::clamp<int64_t>(std::llround(line.shown(static_cast<double>(end))), -kRangeLimit, kRangeLimit);
     };
     const int64_t a = shown(ch.rangeMax);
     const int64_t b = shown(ch.rangeMin);
-    return {std::max(a, b), std::min(a, b), code};
+    return {std::max(a, b), std::min(a, b), line.code};
 }
 
 } // namespace ampsim

@@ -25,7 +25,36 @@ struct DisplayShape {
     int code = 0;      // "D3"
 };
 
+// The line from a measured value (device units at the measured decimal code) to the
+// value shown (device units at the scaling's code): the display values of the scaling
+// points against their measured values. Without a scaling it leaves values as they are.
+struct ScalingLine {
+    double slope = 1.0;            // shown units per measured unit
+    double offset = 0.0;           // shown units
+    double measuredFactor = 1.0;   // device units per measured unit
+    double shownFactor = 1.0;      // device units per shown unit
+    int code = 0;                  // decimal code of the values shown
+
+    double shown(double measuredDevice) const
+    {
+        return (slope * (measuredDevice / measuredFactor) + offset) * shownFactor;
+    }
+    // The measured value that shows as the value given (for a line that is not flat).
+    double measured(double shownDevice) const
+    {
+        return (shownDevice / shownFactor - offset) / slope * measuredFactor;
+    }
+};
+
+// The line of a channel without a scaling: values shown as measured, at its own code.
+ScalingLine unscaledLine(const ChannelConfig& ch);
+// The line of the channel's scaling points; mode is the one of its last execution. The
+// unscaled line while its scaling is off (and always for the air-particle amplifier).
+ScalingLine scalingLine(const ChannelConfig& ch, ScalingMode mode);
+
 // What the channel reports now; mode is the one of its last execution.
 DisplayShape displayShape(const ChannelConfig& ch, ScalingMode mode);
+// The channel's measured range carried through a line.
+DisplayShape displayShape(const ChannelConfig& ch, const ScalingLine& line);
 
 } // namespace ampsim

@@ -6,12 +6,13 @@ namespace ampsim {
 
 int64_t LiveValues::valueAt(const LiveSource& s, int64_t nowMs)
 {
-    if (s.amplitude == 0 || s.periodMs <= 0)
-        return s.centre;
-    const double phase = 2.0 * M_PI * static_cast<double>(nowMs % s.periodMs) / static_cast<double>(s.periodMs);
-    // A slow sine with a faster ripple on top looks like a real signal on a trend chart.
-    const double v = static_cast<double>(s.amplitude) * (0.85 * std::sin(phase) + 0.15 * std::sin(7.0 * phase));
-    return s.centre + static_cast<int64_t>(std::floor(v + 0.5));
+    double measured = s.centre;
+    if (s.amplitude != 0 && s.periodMs > 0) {
+        const double phase = 2.0 * M_PI * static_cast<double>(nowMs % s.periodMs) / static_cast<double>(s.periodMs);
+        // A slow sine with a faster ripple on top looks like a real signal on a trend chart.
+        measured += s.amplitude * (0.85 * std::sin(phase) + 0.15 * std::sin(7.0 * phase));
+    }
+    return static_cast<int64_t>(std::floor(s.line.shown(measured) + 0.5));
 }
 
 uint32_t LiveValues::rawOf(int64_t value)

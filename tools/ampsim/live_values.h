@@ -8,26 +8,30 @@
 #include <optional>
 #include <vector>
 
+#include "tools/ampsim/display_scaling.h"
+
 namespace ampsim {
 
 constexpr uint32_t kValueError = 2147483646u;   // the amplifier reports an error
 constexpr uint32_t kValueNoData = 2147483647u;  // no data
 
-// One output's source of values.
+// One output's source of values: a measured value that swings around its centre, shown
+// through the channel's scaling line.
 struct LiveSource {
     int output = 1;           // output number = channel number
     int decimals = 2;         // decimal places written into the head word
-    int64_t centre = 0;       // device units
-    int64_t amplitude = 0;    // device units; 0 = constant
+    double centre = 0;        // measured device units
+    double amplitude = 0;     // measured device units; 0 = constant
     int64_t periodMs = 20000;
-    int64_t high = 0;         // thresholds for the judgement bits (device units)
+    ScalingLine line;         // measured to shown
+    int64_t high = 0;         // thresholds for the judgement bits (shown device units)
     int64_t low = 0;
     bool particle = false;    // air-particle counts: kinds 1..3 are three particle sizes
 };
 
 class LiveValues {
 public:
-    // The value of an output at a time (device units, signed).
+    // The value an output shows at a time (device units, signed).
     static int64_t valueAt(const LiveSource& source, int64_t nowMs);
     // Raw 32-bit form of a signed value as the readers decode it (a negative value v is
     // sent as v + 4294967294).

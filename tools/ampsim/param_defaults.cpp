@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ampsim {
 
@@ -212,28 +213,56 @@ bool isReadOnlyParameter(int /*ampType*/, uint16_t code)
     return std::find(kReadOnly.begin(), kReadOnly.end(), code) != kReadOnly.end();
 }
 
+Swing swingOf(const DisplayShape& range, int64_t high, int64_t low, bool particle)
+{
+    const double top = static_cast<double>(range.max);
+    const double bottom = static_cast<double>(range.min);
+    const double span = top - bottom;
+    if (span <= 0)
+        return {bottom, 0};
+    const auto inside = [&](int64_t v) { return v > range.min && v < range.max; };
+    if (!inside(high) && !inside(low)) {
+        constexpr double kFewestCounts = 400;
+        constexpr double kMostCounts = 2000;
+        if (particle && bottom <= kFewestCounts && top >= kMostCounts)
+            return {(kFewestCounts + kMostCounts) / 2, (kMostCounts - kFewestCounts) / 2};
+        return {(top + bottom) / 2, span * 0.15};
+    }
+    const double a = std::clamp(static_cast<double>(std::min(high, low)), bottom, top);
+    const double b = std::clamp(static_cast<double>(std::max(high, low)), bottom, top);
+    Swing s;
+    s.centre = (a + b) / 2;
+    s.amplitude = std::max((b - a) * 0.75, span / 50);
+    s.amplitude = std::min({s.amplitude, s.centre - bottom, top - s.centre});
+    return s;
+}
+
 LiveSource liveSourceFor(const ChannelConfig& ch, int output)
+{
+    return liveSourceFor(ch, output, unscaledLine(ch));
+}
+
+LiveSource liveSourceFor(const ChannelConfig& ch, int output, const ScalingLine& line)
 {
     LiveSource s;
     s.output = output;
     s.particle = ch.ampType == 6;
-    s.decimals = s.particle ? 0 : std::clamp(4 - ch.decimalCode, 0, 4);
+    s.line = line;
+    s.decimals = s.particle ? 0 : std::clamp(4 - line.code, 0, 4);
     auto get = [&](uint16_t code) {
         auto it = ch.params.find(code);
         return it == ch.params.end() ? int64_t{0} : it->second;
     };
     s.high = get(0xC000);
     s.low = get(0xC004);
-    if (s.particle) {
-        // Particle counts of the smallest size; the larger sizes are fractions of it.
-        s.centre = 1200;
-        s.amplitude = 800;
-    } else {
-        const int64_t span = std::max<int64_t>(s.high - s.low, 10);
-        s.centre = (s.high + s.low) / 2;
-        s.amplitude = span * 3 / 4;   // crosses both thresholds
-    }
     s.periodMs = 20000 + 3000 * output;
+    // The swing is chosen where the values are seen, on the display, and taken back
+    // through the line to the measured value that the line then shows.
+    const Swing shown = swingOf(displayShape(ch, line), s.high, s.low, s.particle);
+    if (line.slope == 0)
+        return s;   // a flat line shows one value whatever is measured
+    s.centre = line.measured(shown.centre);
+    s.amplitude = shown.amplitude * line.measuredFactor / (std::abs(line.slope) * line.shownFactor);
     return s;
 }
 

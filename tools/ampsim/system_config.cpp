@@ -184,6 +184,13 @@ ChannelConfig defaultChannel(int ampType, const std::string& typeIniPath)
     return ch;
 }
 
+void thresholdsInsideRange(ChannelConfig& channel)
+{
+    const int64_t span = channel.rangeMax - channel.rangeMin;
+    channel.params[0xC000] = channel.rangeMin + span * 6 / 10;
+    channel.params[0xC004] = channel.rangeMin + span * 4 / 10;
+}
+
 std::string controllerModel(bool interfaceUnit)
 {
     // The last digit of the model tells the programs whether an interface unit is there.
@@ -381,6 +388,10 @@ bool parseConfigText(const std::string& text, SystemConfig& config, std::string&
             return fail("key outside a section");
         }
     }
+    if (channelsGiven)
+        for (ChannelConfig& ch : c.channels)
+            if (!ch.params.count(0xC000) && !ch.params.count(0xC004))
+                thresholdsInsideRange(ch);
     if (c.channels.empty())
         c.channels.push_back(defaultChannel(6, typeIniPath));
     if (!modelGiven && c.interfaceUnit != interfaceUnitBefore)
@@ -506,6 +517,8 @@ SystemConfig programFolderConfig(const std::string& dir)
     SystemConfig c = defaultConfig(typeIni);
     if (dir.empty())
         return c;
+    for (ChannelConfig& channel : c.channels)
+        thresholdsInsideRange(channel);
     std::string bankText, parameterText, error;
     for (const char* lang : {"ENG", "JPN"}) {
         if (readFile(dir + "/DefaultBankConfig" + lang + ".ini", bankText)) {
@@ -521,9 +534,9 @@ SystemConfig commandDefaultConfig(const std::string& dir)
 {
     SystemConfig c = programFolderConfig(dir);
     ChannelConfig channel = defaultChannel(1, dir.empty() ? std::string() : dir + "/TYPE.INI");
-    // Decimal code 0: four decimals, so 6000 device units read 0.6000.
-    channel.params[0xC000] = 6000;
-    channel.params[0xC004] = 4000;
+    // Range 0 .. 10000 at decimal code 0 (four decimals): 6000 and 4000 read 0.6000 and
+    // 0.4000.
+    thresholdsInsideRange(channel);
     c.channels.assign(1, channel);
     return c;
 }

@@ -59,13 +59,19 @@ std::string controllerModel(bool interfaceUnit);
 // A channel of the given type at that type's defaults.
 ChannelConfig defaultChannel(int ampType, const std::string& typeIniPath = {});
 
+// Puts the channel's thresholds inside its display range, HIGH at 60 % and LOW at 40 %
+// of it, so that its live value (see swingOf) crosses both. The types' own defaults lie
+// at or beyond the ends of their ranges, where no value inside the range reaches them.
+void thresholdsInsideRange(ChannelConfig& channel);
+
 // One channel of the air-particle type at its defaults.
 SystemConfig defaultConfig(const std::string& typeIniPath = {});
 
 // The default system of a program folder: TYPE.INI for the identities, and the
 // delivered default bank configuration (DefaultBankConfigENG.ini, else ...JPN.ini, with
-// the measuring-cycle number from Parameter*.ini) for the banks and system settings.
-// An empty folder gives defaultConfig().
+// the measuring-cycle number from Parameter*.ini) for the banks and system settings;
+// its channel's thresholds inside its display range. An empty folder gives
+// defaultConfig().
 SystemConfig programFolderConfig(const std::string& dir);
 
 // What the command emulates without a configuration file: the program folder's system
@@ -83,8 +89,10 @@ bool applyBankConfigText(const std::string& text, int cycleNumber, SystemConfig&
 int measureCycleNumber(const std::string& parameterText);
 
 // Reads a configuration file laid over the configuration given (CP932 or ASCII,
-// ini-style; see the README in this folder). Returns false, leaving the configuration
-// unchanged, and fills error on a line it cannot understand.
+// ini-style; see the README in this folder). A channel section that gives neither
+// threshold (C000, C004) gets them inside its display range (thresholdsInsideRange).
+// Returns false, leaving the configuration unchanged, and fills error on a line it
+// cannot understand.
 bool parseConfigText(const std::string& text, SystemConfig& config, std::string& error,
                      const std::string& typeIniPath = {});
 bool loadConfigFile(const std::string& path, SystemConfig& config, std::string& error,

@@ -91,7 +91,9 @@ TEST(LiveValues, NegativeValuesDecodeBackThroughTheReadersOffset)
 TEST(LiveValues, OtherLiveAreasShowTheSameValue)
 {
     SystemConfig c = measuringAndParticle();
-    c.channels[0].params[0xC000] = -100;     // a negative band so that the value is negative
+    c.channels[0].rangeMax = 1000;           // a range across zero and a negative band in it,
+    c.channels[0].rangeMin = -1000;          // so that the value is negative
+    c.channels[0].params[0xC000] = -100;
     c.channels[0].params[0xC004] = -300;
     Device d(c);
     d.live().freezeAt(7000);
