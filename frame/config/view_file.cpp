@@ -13,6 +13,16 @@ ViewFileSources cfg::viewFileSources;
 
 namespace {
 
+// A description for message 432 from the language tables with its values; without a
+// language library (a test of the file alone) the values alone.
+QString describe(long id, const QStringList& values)
+{
+    QString text = fncFenwickLoadResString(id);
+    if (text.isEmpty())
+        return values.join(QStringLiteral(": "));
+    return values.size() == 1 ? text.arg(values[0]) : text.arg(values[0], values[1]);
+}
+
 // Reads the keys every registered table keeps in one section; afterwards each table
 // derives what depends on them. -1, or 0 when a run-time error stopped the section.
 int readSection(clsCtrlIniFile& ini, const char* name, QStringList& problems)
@@ -84,16 +94,14 @@ int fnkLoadViewFile(const QString& fullPath)
                               fnkReadEditSection};
     for (Reader read : readers) {
         if (read(ini, problems) != -1) {
-            subReportError(ini.ErrDescription().isEmpty()
-                               ? fncFenwickLoadResString(msg::kViewFileNotRead).arg(fullPath)
-                               : ini.ErrDescription());
+            subReportError(ini.ErrDescription().isEmpty() ? describe(msg::kViewFileNotRead, {fullPath})
+                                                          : ini.ErrDescription());
             return 0;
         }
     }
     // Bad values kept their defaults; the user hears of them once.
     if (!problems.isEmpty())
-        subReportError(fncFenwickLoadResString(msg::kViewFileValuesInvalid)
-                           .arg(fullPath, problems.join(QStringLiteral("; "))));
+        subReportError(describe(msg::kViewFileValuesInvalid, {fullPath, problems.join(QStringLiteral("; "))}));
     return -1;
 }
 

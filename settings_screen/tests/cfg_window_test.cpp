@@ -165,7 +165,9 @@ TEST_P(CfgWindowTest, ListRebuildFailureReportsItsDescription)
     window->engine().pages().replace(8, std::make_unique<FailingRows>());
     window->cfg_Sensor_Hyoji(8);
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("Type mismatch"))) << boxes.shown().first().text.toStdString();
+    // The runtime's description, in the language of the run.
+    const QString description = english() ? QStringLiteral("Type mismatch") : QStringLiteral("型が一致しません");
+    EXPECT_TRUE(boxes.shown().first().text.contains(description)) << boxes.shown().first().text.toStdString();
     EXPECT_FALSE(ctl::ownVisible(sensor->grdSettei));
 }
 
