@@ -236,7 +236,12 @@ void FrmCfg::bindEvents()
             cancel->onClick = [this, i] { engine_->cancel(i); };
     }
     tabSettei->onClick = [this] { engine_->switchPage(selectedPage()); };
-    tabSettei->onKeyDown = [](int& keyCode, int) { keyCode = 0; };
+    // The arrow keys choose the page, so that every page is reached by the keyboard too
+    // (its Click runs as for a mouse choice); the strip's other keys do nothing.
+    tabSettei->onKeyDown = [](int& keyCode, int shift) {
+        if (shift != 0 || (keyCode != ctl::kVbKeyLeft && keyCode != ctl::kVbKeyRight))
+            keyCode = 0;
+    };
     tabSettei->onBeforeClick = [](int& cancel) { cancel = 0; };
     for (int i = 0; i < 2; ++i) {
         if (auto* set = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdSet(%1)").arg(i))))

@@ -1,20 +1,27 @@
 // The program by the keyboard alone, in each language: started against the emulator,
 // every key pressed where the focus is (never on a control chosen by the test), the
 // screens reached by their shortcuts, their windows by F6 and the controls by Tab. A
-// graph run is started and stopped, a setting of the Measurement page is changed with
-// the arrows and written with its OK, and a logging run is started and ended with Esc.
-// The questions the program asks on the way are answered Yes (OK).
+// graph run is started and stopped and its wave saved and loaded again; a setting of the
+// open settings page is changed with the arrows and written with its OK; a settings file
+// is saved and loaded again; a logging run is started and ended with Esc. The dialogs
+// met on the way are answered by Enter; the questions (message boxes) Yes (OK) and the
+// file dialogs by a script.
 #include "app/startup_window.h"
 #include "app/tests/detection_test_support.h"
 #include "frame/shell/screen_registry.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
+#include "platform/controls/tab_strip.h"
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -65,11 +72,13 @@ protected:
             if (qobject_cast<QMainWindow*>(w) && w->isVisible())
                 main = w;
         ASSERT_NE(main, nullptr);
+        mainWindow() = main;
         main->activateWindow();
         QApplication::setActiveWindow(main);
     }
     void TearDown() override
     {
+        mainWindow() = nullptr;
         ctl::resetFileDialogService();
         plat::setMessageBoxService(&boxes);
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -80,14 +89,25 @@ protected:
         DetectionFixture::TearDown();
     }
 
-    // A key where the focus is (the active window when no control has it).
+    // A key where the focus is (the active window when no control has it). When a dialog
+    // closed and no window is active, the main window is activated first, as the window
+    // system does (the offscreen platform leaves it to the program).
     static void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
+        if (!QApplication::activeWindow() && mainWindow()) {
+            mainWindow()->activateWindow();
+            QApplication::setActiveWindow(mainWindow());
+        }
         QWidget* target = QApplication::focusWidget();
         if (!target)
             target = QApplication::activeWindow();
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, key, mods);
+    }
+    static QPointer<QWidget>& mainWindow()
+    {
+        static QPointer<QWidget> window;
+        return window;
     }
     static QString focusName()
     {
@@ -120,6 +140,29 @@ protected:
     {
         return [name](QWidget* w) { return w->accessibleDescription() == name; };
     }
+    // While it lives, Enter is pressed where the focus is whenever a window of these
+    // names has it (a modal dialog the walk opens), a few times at most for each.
+    class EnterInDialogs {
+    public:
+        explicit EnterInDialogs(QStringList names) : names_(std::move(names))
+        {
+            timer_.callOnTimeout([this] {
+                const QString window = focusWindow();
+                if (names_.contains(window) && presses_[window] < 8) {
+                    ++presses_[window];
+                    press(Qt::Key_Return);
+                }
+            });
+            timer_.start(50);
+        }
+        int presses(const QString& name) const { return presses_.value(name); }
+
+    private:
+        QStringList names_;
+        QHash<QString, int> presses_;
+        QTimer timer_;
+    };
+
     int commandCount() const { return static_cast<int>(sim->commands().size()); }
     QStringList commandsSince(int from) const
     {
@@ -138,7 +181,7 @@ protected:
     ctl::ScriptedFileDialogs files;
 };
 
-TEST_P(KeyboardWalk, GraphRunSettingWriteAndLoggingRunByKeysAlone)
+TEST_P(KeyboardWalk, GraphWaveSettingsFileAndLoggingByKeysAlone)
 {
     shell::ModeScreen& graph = shell::screenRegistry().modeScreen(2);
 
@@ -155,22 +198,80 @@ TEST_P(KeyboardWalk, GraphRunSettingWriteAndLoggingRunByKeysAlone)
     EXPECT_FALSE(graph.acquisitionRunning());
     EXPECT_EQ(focusName(), QStringLiteral("scrollGrp"));
 
-    // Settings: Ctrl+3, an option group of the open page changed by an arrow, its OK by
-    // Tab and Enter: the amplifier receives the write.
-    press(Qt::Key_3, Qt::ControlModifier);
-    ASSERT_TRUE(reach(QStringLiteral("frmCfg"), [](QWidget* w) { return qobject_cast<ctl::OptionButton*>(w) != nullptr; }))
-        << focusName().toStdString();
-    const QString option = focusName();
-    press(Qt::Key_Down);
-    EXPECT_NE(focusName(), option);
-    const int before = commandCount();
-    ASSERT_TRUE(reach(QStringLiteral("frmCfg"), [](QWidget* w) {
-        return w->accessibleDescription().startsWith(QLatin1String("cmdSettei("));
-    }));
+    // The wave just recorded saved and loaded again by the Save/Load Wave panel: its
+    // comment dialog answered by Enter, the file chosen in the (scripted) file dialogs.
+    const QString wave = folder.path() + QStringLiteral("/walk.dat");
+    {
+        EnterInDialogs dialogs({QStringLiteral("frmWaveComment")});
+        files.answerFile(wave, 2);
+        ASSERT_TRUE(reach(QStringLiteral("frmGrpSub"), named(QStringLiteral("cmdHakeiHozon")))) << focusName().toStdString();
+        press(Qt::Key_Return);
+        EXPECT_EQ(dialogs.presses(QStringLiteral("frmWaveComment")), 1);
+    }
+    ASSERT_TRUE(QFileInfo(wave).isFile());
+    EXPECT_GT(QFileInfo(wave).size(), 0);
+    files.answerFile(wave, 1);
+    ASSERT_TRUE(reach(QStringLiteral("frmGrpSub"), named(QStringLiteral("cmdHakeiYobi")))) << focusName().toStdString();
+    const qsizetype boxesBefore = yes.texts.size();
     press(Qt::Key_Return);
-    const QStringList sent = commandsSince(before);
-    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const QString& c) { return c.startsWith(QLatin1String("0202")); }))
-        << sent.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(files.requests().size(), 2);
+    for (qsizetype i = boxesBefore; i < yes.texts.size(); ++i)
+        EXPECT_FALSE(yes.texts[i].contains(QStringLiteral("walk.dat"))) << yes.texts[i].toStdString();
+
+    // Settings: Ctrl+3, then every page in turn by the arrow on the tab strip. On a page
+    // whose OK is shown, its first choice (an option group or a list) is changed by an
+    // arrow and OK pressed by Tab and Enter: the amplifier receives the write.
+    press(Qt::Key_3, Qt::ControlModifier);
+    const auto onTabs = [](QWidget* w) { return w->accessibleDescription() == QLatin1String("tabSettei"); };
+    QStringList written, unwritten;
+    for (int page = 0; page < 10; ++page) {
+        ASSERT_TRUE(reach(QStringLiteral("frmCfg"), onTabs)) << focusName().toStdString();
+        auto* tabs = qobject_cast<ctl::TabStrip*>(QApplication::focusWidget());
+        ASSERT_NE(tabs, nullptr);
+        if (page > 0) {
+            const int before = tabs->selectedIndex();
+            press(Qt::Key_Right);
+            if (tabs->selectedIndex() == before)
+                break;   // the last page
+        }
+        const int shown = tabs->selectedIndex() - 1;
+        const QString ok = QStringLiteral("cmdSettei(%1)").arg(shown);
+        const bool changed = reach(QStringLiteral("frmCfg"), [](QWidget* w) {
+            return qobject_cast<ctl::OptionButton*>(w) || qobject_cast<QComboBox*>(w);
+        });
+        if (!changed)
+            continue;
+        press(Qt::Key_Down);
+        const int before = commandCount();
+        if (!reach(QStringLiteral("frmCfg"), named(ok)))
+            continue;   // a page without OK (its changes are made at once)
+        press(Qt::Key_Return);
+        const QStringList sent = commandsSince(before);
+        const bool wrote = std::any_of(sent.begin(), sent.end(), [](const QString& c) { return c.startsWith(QLatin1String("0202")); });
+        (wrote ? written : unwritten) << QString::number(shown);
+    }
+    EXPECT_TRUE(unwritten.isEmpty()) << "pages changed but not written: " << unwritten.join(QLatin1Char(' ')).toStdString()
+                                     << "; written: " << written.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(written.size(), 5) << written.join(QLatin1Char(' ')).toStdString();
+
+    // A settings file saved by the Save/Load Settings panel (its comment dialog answered
+    // by Enter) and loaded again: the comparison window's OK is pressed by Enter.
+    const QString settings = folder.path() + QStringLiteral("/walk.txt");
+    {
+        EnterInDialogs dialogs({QStringLiteral("frmComment")});
+        files.answerFile(settings);
+        ASSERT_TRUE(reach(QStringLiteral("frmCfgSub"), named(QStringLiteral("cmdExport")))) << focusName().toStdString();
+        press(Qt::Key_Return);
+        EXPECT_EQ(dialogs.presses(QStringLiteral("frmComment")), 1);
+    }
+    ASSERT_TRUE(QFileInfo(settings).isFile());
+    {
+        EnterInDialogs dialogs({QStringLiteral("frmSetteiImp"), QStringLiteral("frmSetteiImp7")});
+        files.answerFile(settings);
+        ASSERT_TRUE(reach(QStringLiteral("frmCfgSub"), named(QStringLiteral("cmdImport")))) << focusName().toStdString();
+        press(Qt::Key_Return);
+        EXPECT_GE(dialogs.presses(QStringLiteral("frmSetteiImp")) + dialogs.presses(QStringLiteral("frmSetteiImp7")), 1);
+    }
 
     // Logging: Ctrl+4, Run by Tab and Enter; the run window ends by Esc where its focus is.
     press(Qt::Key_4, Qt::ControlModifier);
