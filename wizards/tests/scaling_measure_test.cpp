@@ -105,8 +105,12 @@ TEST_F(ScalingMeasureTest, ValueDialogChecks)
 TEST_F(ScalingMeasureTest, LiveReadingShowsTheSignOfEveryType)
 {
     for (int type : {0, 1, 2, 3, 4, 5}) {
-        // Thresholds around -500 keep the emulated value negative.
-        openChannel(type, {{0xC000, -480}, {0xC004, -520}});
+        // A display range below zero with thresholds around -500 in it keeps the
+        // emulated value negative, near -500.
+        openChannel(type, {{0xC000, -480}, {0xC004, -520}}, [](ampsim::ChannelConfig& ch) {
+            ch.rangeMax = 0;
+            ch.rangeMin = -1000;
+        });
         gTypParamImage.dblScalingSubFactor = 10;
         const LiveReading r = readLiveValue(10);
         ASSERT_TRUE(r.ok) << type;
