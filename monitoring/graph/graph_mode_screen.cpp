@@ -60,12 +60,18 @@ std::array<bool, kGrpWindowCount> scaleAwaitsSettings{};
 void defaultScaleOfAwaitingWindows(bool showLabels)
 {
     const int active = shell::activeGraphNumber;
+    // The current channel's range (particle counts as whole numbers).
+    const typParamImage source = mon::rangeSourceOf(gIntCurCh >= 1 ? gIntCurCh - 1 : -1);
+    const int index = mon::defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
     for (int n = 0; n < kGrpWindowCount; ++n) {
         const size_t w = static_cast<size_t>(n);
         if (!scaleAwaitsSettings[w] || mon::scaleSetByUser[w])
             continue;
+        gAryScaleY[w] = index;
+        if (index >= 0)
+            gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
         shell::activeGraphNumber = n;
-        subSetDefaultScaleY();
+        subCalcScaleYTopBot();
         if (showLabels)
             grpYscaleSet();
         mon::scaleOutputs[w] = gIntCurCh >= 1 ? gIntCurCh - 1 : -2;
