@@ -281,7 +281,12 @@ void mon::placeWindowsSideBySide()
     PanelColumnWatch& watch = panelColumnWatch();
     if (watch.placing)
         return;
-    watch.placing = true;
+    // The windows' own moves do not place them again, on every way out.
+    struct Placing {
+        bool& flag;
+        explicit Placing(bool& f) : flag(f) { flag = true; }
+        ~Placing() { flag = false; }
+    } placing{watch.placing};
     const QSize area = first->mdiParent()->area()->viewport()->size();
     const int panelsLeft = panelColumnLeft(area.width());
     ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
@@ -329,7 +334,6 @@ void mon::placeWindowsSideBySide()
         cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
     }
     watchPanelColumn();
-    watch.placing = false;
 }
 
 void mon::GraphModeScreen::windowPlaced(int number)
