@@ -60,12 +60,18 @@ std::array<bool, kGrpWindowCount> scaleAwaitsSettings{};
 void defaultScaleOfAwaitingWindows(bool showLabels)
 {
     const int active = shell::activeGraphNumber;
+    // The current channel's range (particle counts as whole numbers).
+    const typParamImage source = mon::rangeSourceOf(gIntCurCh >= 1 ? gIntCurCh - 1 : -1);
+    const int index = mon::defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
     for (int n = 0; n < kGrpWindowCount; ++n) {
         const size_t w = static_cast<size_t>(n);
         if (!scaleAwaitsSettings[w] || mon::scaleSetByUser[w])
             continue;
+        gAryScaleY[w] = index;
+        if (index >= 0)
+            gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
         shell::activeGraphNumber = n;
-        subSetDefaultScaleY();
+        subCalcScaleYTopBot();
         if (showLabels)
             grpYscaleSet();
         mon::scaleOutputs[w] = gIntCurCh >= 1 ? gIntCurCh - 1 : -2;
@@ -275,7 +281,12 @@ void mon::placeWindowsSideBySide()
     PanelColumnWatch& watch = panelColumnWatch();
     if (watch.placing)
         return;
-    watch.placing = true;
+    // The windows' own moves do not place them again, on every way out.
+    struct Placing {
+        bool& flag;
+        explicit Placing(bool& f) : flag(f) { flag = true; }
+        ~Placing() { flag = false; }
+    } placing{watch.placing};
     const QSize area = first->mdiParent()->area()->viewport()->size();
     const int panelsLeft = panelColumnLeft(area.width());
     ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
@@ -323,7 +334,6 @@ void mon::placeWindowsSideBySide()
         cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
     }
     watchPanelColumn();
-    watch.placing = false;
 }
 
 void mon::GraphModeScreen::windowPlaced(int number)
