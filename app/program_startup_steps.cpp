@@ -25,6 +25,7 @@
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/defaults.h"
+#include "link/link_hooks.h"
 #include "link/read_all.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -132,6 +133,7 @@ public:
         window.show();
     }
     bool readAllSettings() override { return fnkReadAllSettings(); }
+    void closeProgram() override { lnk::linkCloseProgram(); }
     bool copyBankConfigSets() override { return fnkCopyBankConfigSets(-1); }
     void showBankPanel() override { shell::showBankPanelAtTop(); }
     void showChannelInHeader(int channel) override

@@ -38,6 +38,9 @@ public:
     // Main window and screens.
     virtual void showMainWindow() = 0;               // frmMAIN
     virtual bool readAllSettings() = 0;              // fnkReadAllSettings; false after it reported
+    // The program's usual close with its quit question, as the link asks for it:
+    // lnk::closePending while the question waits, lifted when the user keeps the program.
+    virtual void closeProgram() = 0;
     virtual bool copyBankConfigSets() = 0;           // fnkCopyBankConfigSets(-1); false after it reported
     virtual void showBankPanel() = 0;                // frmCfgBank: top 0, normal, 175 px wide
     virtual void showChannelInHeader(int channel) = 0;   // subDispChannel of frmCommon

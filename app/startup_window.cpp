@@ -14,6 +14,8 @@
 #include "app/stale_temporaries.h"
 #include "platform/controls/control_util.h"
 #include "app/startup_steps.h"
+#include "lang/message_ids.h"
+#include "link/link_close.h"
 #include "link/link_state.h"
 #include "platform/controls/paint_now.h"
 #include "platform/message_box.h"
@@ -448,14 +450,39 @@ void FrmStartUp::raiseLoadingProgress()
 
 bool FrmStartUp::readAllSettingsInFront()
 {
-    // The read blocks without events: the main window and the progress window (kept in
-    // front of it) are painted first.
-    raiseLoadingProgress();
-    ctl::paintShownWindows();
-    if (startup::startupSteps().readAllSettings())
-        return true;
-    abandonLoading();   // the read has reported; the main window stays open
-    return false;
+    StartupSteps& steps = startup::startupSteps();
+    for (;;) {
+        // The read blocks without events: the main window and the progress window (kept
+        // in front of it) are painted first.
+        raiseLoadingProgress();
+        ctl::paintShownWindows();
+        if (steps.readAllSettings())
+            return true;
+        // The read has reported. A close it asked for (Cancel in its box) asks its quit
+        // question once the boxes are gone; its answer decides what follows.
+        abandonLoading();
+        waitForPendingClose();
+        if (core::programEnding())
+            return false;
+        // The program runs on, but without the amplifier's settings no screen may open:
+        // what they would show comes from settings that were never read. Read them again,
+        // or close the usual way; a close declined asks again.
+        if (fnkMessageBox(msg::kSettingsNotReadRetry, vbRetryCancel | vbExclamation) != vbRetry) {
+            steps.closeProgram();
+            waitForPendingClose();
+            if (core::programEnding())
+                return false;
+            continue;
+        }
+        showLoadingProgress();
+        setWaitCursor(true);
+    }
+}
+
+void FrmStartUp::waitForPendingClose()
+{
+    while (lnk::closePending && !core::programEnding())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void FrmStartUp::abandonLoading()

@@ -51,9 +51,12 @@ private:
     void showLoadingProgress();
     void raiseLoadingProgress();   // in front of the main window shown after it
     void finishStart();    // reopen screens, progress to 100, last mode
-    // Reads all settings with the progress window in front; false when the read failed
-    // and the loading was abandoned.
+    // Reads all settings with the progress window in front. A read that failed is read
+    // again at the user's word, or the program closes the usual way: false only when the
+    // program ends, the loading abandoned.
     bool readAllSettingsInFront();
+    // Lets events run while a close that the link asked for waits for its quit question.
+    void waitForPendingClose();
     void abandonLoading();   // progress window away, normal cursor back
     void connectionLoop(bool& loadEnds);
     void runLoad();

@@ -122,6 +122,9 @@ void FrmSetteiImp::build()
     lblFileNm = fixedDesign(type_) ? new ctl::Label(QStringLiteral("lblFileNm"), QString(), this)
                            : lblDisp.add(fileIndex, new ctl::Label(QStringLiteral("lblDisp"), QString(), this));
     lblFileNm->setBorderStyle(1);
+    // The file name, the apply's percentage and its status say nothing while they are
+    // empty.
+    ctl::setEmptyAccessibleName(lblFileNm, QString());
     lblFileNm->setBackColor(ctl::kVbWindowBackground);
     lblChange(0)->hide();
 
@@ -135,6 +138,8 @@ void FrmSetteiImp::build()
     lblParsent->setAlignment(1);
     lblStatus = new ctl::Label(QStringLiteral("lblStatus"), QString(), this);
     lblStatus->setBackStyle(0);
+    ctl::setEmptyAccessibleName(lblParsent, QString());
+    ctl::setEmptyAccessibleName(lblStatus, QString());
     chkUpdate = new ctl::CheckBox(QStringLiteral("chkUpdate"), QString(), this);
     layOut();
 }

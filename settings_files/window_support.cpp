@@ -2,6 +2,7 @@
 
 #include "frame/core/language_library.h"
 #include "lang/message_ids.h"
+#include "platform/controls/control_util.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -82,6 +83,8 @@ void setHeaderRowCaptions(ctl::Label* item, ctl::Label* setting)
 ctl::Label* rowLabel(const QString& name, QWidget* parent, int x, int y, int width, int alignment)
 {
     auto* label = new ctl::Label(name, QString(), parent);
+    // A row cell without a value says nothing on the accessibility bus either.
+    ctl::setEmptyAccessibleName(label, QString());
     label->setBorderStyle(1);
     label->setBackColor(ctl::kVbWindowBackground);
     label->setAlignment(alignment);
@@ -101,6 +104,8 @@ GroupBoxLayout layOutGroupBoxes(QWidget* window, int ampType, bool list, const s
         int& top = y[static_cast<size_t>(g.column)];
         const QString boxName = fixedDesign(ampType) ? QStringLiteral("lbl001") : QStringLiteral("lblDisp1");
         auto* box = boxArray.add(g.box, new ctl::Label(boxName, QString(), window));
+        // The coloured box behind a group's rows shows no text and says none.
+        ctl::setEmptyAccessibleName(box, QString());
         box->setBorderStyle(1);
         box->setBackColor(isThresholdBox(ampType, g.box, list) ? 0xFF00u : 0xFFFF00u);
         box->setGeometry(0, top, kBoxWidth, static_cast<int>(g.rows.size()) * kRowPitch + 1);
@@ -121,6 +126,8 @@ GroupBoxLayout layOutGroupBoxes(QWidget* window, int ampType, bool list, const s
         }
         if (!label)
             continue;
+        // A group without a caption (its caption shows elsewhere or not at all) is silent.
+        ctl::setEmptyAccessibleName(label, QString());
         label->setBackStyle(0);
         label->setWordWrap(true);
         label->setGeometry(0, box->y() + 1, kBoxWidth - 6, std::max(kRowPitch, box->height() - 2));

@@ -5,6 +5,7 @@
 #include "frame/config/setting_ini.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
+#include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/controls/file_dialogs.h"
@@ -14,6 +15,7 @@
 #include "settings_screen/ifu_unit.h"
 #include "lang/message_ids.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace ifu {
@@ -223,6 +225,37 @@ void IfuEditor::cancel()
     m_typIfuEdit = m_typIfuSaved;
 }
 
+bool IfuEditor::readMissingAreas()
+{
+    // Each area the unit did not give is read now; the first that still fails ends the
+    // reads (its fault has been told), and the user learns which areas are missing.
+    typIfuSetting read = m_typIfuSaved;
+    for (int area = 1; area <= kAreaCount; ++area) {
+        if (known_[area])
+            continue;
+        if (!fnkReadIfuArea(read, area))
+            break;
+        known_[area] = true;
+        m_typIfuEdit.typArea[area] = read.typArea[area];
+        m_typIfuSaved.typArea[area] = read.typArea[area];
+        // The wind control comes with each read; an edit of it not yet written stays.
+        if (m_typIfuEdit.lngWindControl == m_typIfuSaved.lngWindControl)
+            m_typIfuEdit.lngWindControl = read.lngWindControl;
+        m_typIfuSaved.lngWindControl = read.lngWindControl;
+    }
+    if (allKnown())
+        return true;
+    QStringList missing;
+    for (int area = 1; area <= kAreaCount; ++area)
+        if (!known_[area])
+            missing << plat::vbStr(int64_t{area});
+    if (!lnk::endRequested) {
+        QString text = fncFenwickLoadResString(msg::kIfuAreasMissing).replace(QLatin1Char('@'), missing.join(QStringLiteral(", ")));
+        fnkMessageBoxText(text, vbExclamation);
+    }
+    return false;
+}
+
 bool IfuEditor::loadFile(const QString& path)
 {
     if (!canWriteAll())
@@ -252,7 +285,7 @@ bool IfuEditor::loadFile(const QString& path)
     return true;
 }
 
-bool IfuEditor::saveFile(const QString& path) const
+bool IfuEditor::saveFile(const QString& path)
 {
     if (!canWriteAll())
         return false;

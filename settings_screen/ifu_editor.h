@@ -85,7 +85,11 @@ public:
     // unit. False when nothing was loaded (message 2707 for a bad file).
     bool loadFile(const QString& path);
     // Save: the saved copy written to the file; message 2706 on success.
-    bool saveFile(const QString& path) const;
+    bool saveFile(const QString& path);
+    // Load and Save take the whole set: the areas the unit has not given yet are read
+    // first (into both copies). False when one still could not be read; the user is told
+    // which areas are missing and how to get them.
+    bool readMissingAreas();
     // Initialize (online only): message 2702, operation "55", defaults and a read of
     // every area. False when the user declined or the unit refused.
     bool initialize();

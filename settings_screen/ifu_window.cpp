@@ -190,6 +190,11 @@ void FrmIFUSetting::bindEvents()
         subShowIfuArea();
     };
     cmdLoad->onClick = [this] {
+        // The whole set is needed: what the unit has not given yet is read first.
+        const bool whole = editor_.readMissingAreas();
+        subShowIfuArea();
+        if (!whole)
+            return;
         const QString path = ifu::askOpenPath();
         if (path.isEmpty())
             return;
@@ -197,6 +202,10 @@ void FrmIFUSetting::bindEvents()
         subShowIfuArea();
     };
     cmdSave->onClick = [this] {
+        const bool whole = editor_.readMissingAreas();
+        subShowIfuArea();
+        if (!whole)
+            return;
         const QString path = ifu::askSavePath();
         if (!path.isEmpty())
             editor_.saveFile(path);
@@ -353,14 +362,12 @@ void FrmIFUSetting::colourWind()
 
 void FrmIFUSetting::enableWriting()
 {
-    // What the unit did not give is neither edited nor written: its area's controls, OK,
-    // and (while any area is missing) Load and Save wait for a read that succeeds.
+    // What the unit did not give is neither edited nor written: its area's controls and
+    // OK wait for a read that succeeds. Load and Save read the missing areas first, and
+    // Cancel, which writes nothing, stays usable.
     const bool area = editor_.canWriteArea();
-    for (QWidget* w : std::initializer_list<QWidget*>{fraWindControl, spdAPS, spdACU, fraDetails, cmdOK, cmdCancel})
+    for (QWidget* w : std::initializer_list<QWidget*>{fraWindControl, spdAPS, spdACU, fraDetails, cmdOK})
         w->setEnabled(area);
-    const bool all = editor_.canWriteAll();
-    cmdLoad->setEnabled(all);
-    cmdSave->setEnabled(all);
 }
 
 void FrmIFUSetting::enableHighPower()

@@ -2,6 +2,7 @@
 // instance checks before the port, the configuration failure, the connection loop with
 // Retry / OffLine / CommSetting / Exit, the "-l" rule and the end of the normal road.
 #include "frame/core/language_rule.h"
+#include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
 #include "frame/config/config_read_check.h"
 #include "frame/config/setting_ini.h"
@@ -13,6 +14,8 @@
 #include "test_support/startup_test_support.h"
 #include "app/detection.h"
 #include "link/defaults.h"
+#include "link/link_close.h"
+#include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/codec.h"
@@ -100,8 +103,23 @@ public:
         record("readAll");
         if (onBlockingStep)
             onBlockingStep();
-        return readAllOk;
+        const bool read = readAllResults.isEmpty() ? readAllOk : readAllResults.takeFirst();
+        // Cancel in the link's box asks for the program's close, as the link does.
+        if (!read && readAllAsksClose)
+            askClose();
+        return read;
     }
+    // The program's close with its quit question.
+    void closeProgram() override
+    {
+        record("close");
+        askClose();
+    }
+    // Answers of the read of all settings in order (readAllOk when none is left).
+    QList<bool> readAllResults;
+    bool readAllAsksClose = false;
+    // The user's answers to the quit question in order: true keeps the program running.
+    QList<bool> quitDeclines;
     bool copyBankConfigSets() override { return record("copySets"), true; }
     void showBankPanel() override { record("bankPanel"); }
     void showChannelInHeader(int channel) override { record(QStringLiteral("header:%1").arg(channel)); }
@@ -125,6 +143,19 @@ public:
     }
 
 private:
+    // A close asked for: its quit question comes once control is back in the event loop.
+    void askClose()
+    {
+        lnk::closePending = true;
+        lnk::endRequested = true;
+        const bool declined = !quitDeclines.isEmpty() && quitDeclines.takeFirst();
+        QTimer::singleShot(0, [declined] {
+            if (declined)
+                lnk::closeDeclined();
+            else
+                subAppEnd();
+        });
+    }
     // The user can click the panel only once the load shows it and waits on it.
     // A panel that never comes back fails the test and ends the program (the dialog's
     // Exit) instead of leaving the load waiting for ever.
@@ -322,14 +353,61 @@ TEST_F(StartupSequenceTest, ExitEndsTheProgramFromTheDialog)
     EXPECT_EQ(gLngResLibrary, 0);
 }
 
-TEST_F(StartupSequenceTest, FailedReadAllLeavesTheMainWindowAndEndsTheLoad)
+// A read of all settings that failed never leaves the program half started, showing
+// screens of settings that were not read: the user reads them again or the program ends.
+TEST_F(StartupSequenceTest, FailedReadAllIsReadAgainOrTheProgramEnds)
 {
-    steps.readAllOk = false;
-    run();
-    EXPECT_EQ(end.ends, 0);
-    EXPECT_EQ(steps.calls.last(), QStringLiteral("readAll"));
-    EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
-    EXPECT_EQ(gLngStartupRunning, 999);
+    const QStringList finished = {QStringLiteral("header:0"), QStringLiteral("bankPanel"), QStringLiteral("reopen"),
+                                  QStringLiteral("97")};
+    struct Case {
+        const char* what;
+        QList<bool> reads;
+        bool readAsksClose;       // Cancel in the link's box
+        QList<bool> quitDeclines;
+        QList<int> answers;       // to the question whether to read again
+        QStringList calls;        // from the first read on
+        int ends;
+    };
+    const Case cases[] = {
+        {"quit declined, read again", {false, true}, true, {true}, {vbRetry},
+         QStringList{QStringLiteral("readAll"), QStringLiteral("readAll")} + finished, 0},
+        {"quit accepted", {false}, true, {false}, {}, {QStringLiteral("readAll")}, 1},
+        {"a failure without a close: Cancel ends", {false}, false, {false}, {vbCancel},
+         {QStringLiteral("readAll"), QStringLiteral("close")}, 1},
+        {"Cancel, quit declined, read again", {false, false, true}, false, {true}, {vbCancel, vbRetry},
+         QStringList{QStringLiteral("readAll"), QStringLiteral("close"), QStringLiteral("readAll"),
+                     QStringLiteral("readAll")} + finished, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps.calls.clear();
+        steps.readAllResults = c.reads;
+        steps.readAllAsksClose = c.readAsksClose;
+        steps.quitDeclines = c.quitDeclines;
+        boxes.clear();
+        for (int answer : c.answers)
+            boxes.answer(answer);
+        core::resetProgramEndForTest();
+        end.ends = 0;
+        run();
+        EXPECT_EQ(end.ends, c.ends);
+        EXPECT_EQ(callsAfter(QStringLiteral("readAll")), c.calls);
+        // One question each time the program runs on without the settings.
+        EXPECT_EQ(boxes.shown().size(), c.answers.size());
+        // The end freed the language library: the run's (Japanese) texts once more.
+        if (c.ends != 0) {
+            ASSERT_TRUE(loadLanguage(false));
+        }
+        for (const plat::MessageBoxRequest& box : boxes.shown())
+            EXPECT_EQ(box.text, fncFenwickLoadResString(msg::kSettingsNotReadRetry));
+        EXPECT_EQ(shell::progressWindowIfLoaded(), nullptr);
+        EXPECT_EQ(gLngStartupRunning, c.ends == 0 ? 0 : 999);
+        if (c.ends == 0) {
+            EXPECT_FALSE(lnk::closePending);
+        }
+        lnk::closeDeclined();
+        window.reset();
+    }
 }
 
 struct CommandLineCase {

@@ -223,6 +223,10 @@ void FrmMAIN::buildToolbar()
     // readers; the toolbar is named by its texts ("Screens").
     ctl::setDecorative(Label1);
     ctl::setDecorative(frmLogo);
+    // The comment and its frame are spoken by what the comment says: nothing while it is
+    // empty, never by their control names.
+    ctl::setEmptyAccessibleName(frmComment, QString());
+    ctl::setEmptyAccessibleName(lblComment, QString());
 }
 
 void FrmMAIN::buildMenus()

@@ -5,6 +5,7 @@
 #include "frame/core/startup_globals.h"
 #include "link/defaults.h"
 #include "platform/controls/file_dialogs.h"
+#include "platform/controls/label.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
 #include "settings_files/import_state.h"
@@ -13,6 +14,7 @@
 #include "settings_files/tests/settings_files_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -222,6 +224,37 @@ TEST_F(SettingsFileWindows, ComparisonCellsKeepTheirColoursAndFonts)
     EXPECT_EQ(zero.lblDisp1(1)->font().pointSize(), 13);
     zero.unload();
     gIntFontSize = savedSize;
+    gIntOpenDialogs = 0;
+}
+
+// Empty cells and group captions of the Setting List and comparison windows say nothing
+// on the accessibility bus; a cell that shows a value is spoken by it.
+TEST_F(SettingsFileWindows, EmptyLabelsOfTheListAndComparisonWindowsAreSilent)
+{
+    for (int t = 0; t <= 6; ++t) {
+        useType(t, 0);
+        FrmIchiran list(t);
+        FrmSetteiImp compare(t);
+        for (QWidget* window : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&compare)}) {
+            int empty = 0;
+            for (ctl::Label* label : window->findChildren<ctl::Label*>()) {
+                if (!label->isVisibleTo(window) || !label->pixmap().isNull())
+                    continue;
+                QAccessibleInterface* view = QAccessible::queryAccessibleInterface(label);
+                ASSERT_NE(view, nullptr);
+                const QString spoken = view->text(QAccessible::Name);
+                if (label->text().trimmed().isEmpty()) {
+                    ++empty;
+                    EXPECT_EQ(spoken, QString()) << "type " << t << " " << label->accessibleDescription().toStdString();
+                } else {
+                    EXPECT_FALSE(spoken.isEmpty()) << "type " << t << " " << label->accessibleDescription().toStdString();
+                }
+            }
+            EXPECT_GT(empty, 0) << t;
+        }
+        list.unload();
+        compare.unload();
+    }
     gIntOpenDialogs = 0;
 }
 

@@ -331,12 +331,6 @@ TEST_F(IfuUnitTest, AfterAFailedReadNothingIsWrittenUntilAReadSucceeds)
     e.m_typIfuEdit.lngWindControl = 0;
     boxes.answer(plat::MbYes);
     EXPECT_FALSE(e.ok());
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("ifu.txt"));
-    EXPECT_FALSE(e.saveFile(file));
-    EXPECT_FALSE(QFile::exists(file));
-    ASSERT_TRUE(ifu::writeFile(file, defaults()));
-    EXPECT_FALSE(e.loadFile(file));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(boxes.shown().isEmpty());
     sim->withDevice([](ampsim::Device& d) {
@@ -353,6 +347,43 @@ TEST_F(IfuUnitTest, AfterAFailedReadNothingIsWrittenUntilAReadSucceeds)
     for (const QString& command : sent())
         EXPECT_TRUE(command.startsWith(QLatin1String("0201")) || command.startsWith(QLatin1String("0101")))
             << command.toStdString();
+}
+
+// Load and Save need the whole set: after a transient read fault they read the areas the
+// unit did not give first, so that the file holds the unit's values; while an area still
+// cannot be read they write nothing and say which areas are missing.
+TEST_F(IfuUnitTest, LoadAndSaveReadTheAreasTheUnitDidNotGiveFirst)
+{
+    auto c = startUnit();
+    sim->withDevice([](ampsim::Device& d) { d.bank(d.currentBank()).slotParams[{20, 4}] = 7; });
+    // Area 5 (slot 20) does not answer at the window's load, nor at the first Save.
+    sim->addFault(ampsim::FaultRule("0201C00414", ampsim::FaultKind::Response, "2204"));
+    ifu::IfuEditor e;
+    EXPECT_FALSE(e.load());
+    lnk::closeDeclined();
+    ASSERT_FALSE(e.canWriteAll());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ifu.txt"));
+    boxes.clear();
+    EXPECT_FALSE(e.readMissingAreas());
+    lnk::closeDeclined();
+    EXPECT_FALSE(e.areaKnown(5));
+    EXPECT_FALSE(QFile::exists(file));
+
+    // The fault has passed: Save reads areas 5 to 9 and writes the unit's values.
+    sim->clearFaults();
+    boxes.clear();
+    sim->clearLog();
+    ASSERT_TRUE(e.readMissingAreas());
+    EXPECT_TRUE(e.canWriteAll());
+    EXPECT_EQ(e.m_typIfuSaved.typArea[5].intFbCycle, 7);
+    for (const QString& command : sent())
+        EXPECT_TRUE(command.startsWith(QLatin1String("0201"))) << command.toStdString();   // reads only
+    ASSERT_TRUE(e.saveFile(file));
+    typIfuSetting saved;
+    ASSERT_EQ(ifu::readFile(file, defaults(), saved), ifu::ParseResult::Ok);
+    EXPECT_EQ(saved.typArea[5].intFbCycle, 7);
+    EXPECT_EQ(saved, e.m_typIfuSaved);
 }
 
 // A Save that cannot write its file (a folder that is not there, a full disk) says so and

@@ -267,6 +267,23 @@ INSTANTIATE_TEST_SUITE_P(Comments, CommentTest,
                                            CommentCase{"plain", "plain"}, CommentCase{"a#b", "a\nb"},
                                            CommentCase{"", ""}));
 
+// The toolbar's comment is spoken by what it says: nothing while it is empty.
+TEST_F(MainWindowFixture, AnEmptyCommentIsSilentOnTheAccessibilityBus)
+{
+    const auto spoken = [](QWidget* w) {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(w);
+        return view ? view->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    for (const char* comment : {"", "#Line A#Line B", ""}) {
+        QString text = QString::fromLatin1(comment);
+        main->subSetComment(text);
+        EXPECT_EQ(spoken(main->lblComment), main->lblComment->text().isEmpty() ? QString() : QStringLiteral("Line A\nLine B"))
+            << comment;
+        EXPECT_EQ(spoken(main->frmComment), QString()) << comment;
+        EXPECT_EQ(main->lblComment->accessibleDescription(), QStringLiteral("lblComment"));
+    }
+}
+
 // Both lines of a two-line comment show whole: the label is as high as two lines of its
 // font, and neither its frame nor the toolbar cuts it.
 TEST_F(MainWindowFixture, BothLinesOfTheCommentShowWhole)
