@@ -2,6 +2,7 @@
 
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_files.h"
+#include "frame/core/file_damage.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/core/program_end.h"
@@ -28,6 +29,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 QString gStrIfuFileVersion;
@@ -116,6 +119,19 @@ void readTypeTable()
     if (const plat::ReadRefusal refusal = plat::readRefusal(path); refusal != plat::ReadRefusal::None) {
         fnkMessageBox(refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead : msg::kFileNotRegularNotRead,
                       vbExclamation, path);
+        return;
+    }
+    // A folder, a file that cannot be read, and one with NUL characters (damaged, or
+    // another encoding such as UTF-16) hold no table the profile functions can read:
+    // the user hears which file and why instead of an unknown model later.
+    const plat::GuardedRead read = plat::readGuarded(path);
+    if (!read.ok && read.error != ENOENT) {
+        fnkMessageBox(msg::kFileCouldNotBeRead, vbExclamation,
+                      path + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(read.error)) + QLatin1Char(')'));
+        return;
+    }
+    if (const core::FileDamage damage = core::nulCharacters(read.bytes)) {
+        core::showDamagedFile(path, damage);
         return;
     }
     for (int code = 0; code <= 255; ++code) {

@@ -29,6 +29,7 @@ public:
     void appEnd() override { subAppEnd(); }
     void endAtOnce() override { core::endProcessNow(); }
     void closeProgram() override { shell::requestClose(); }
+    void closeProgramTold() override { shell::requestClose(false); }
     void processEvents() override { QCoreApplication::processEvents(); }
     void progress(int percent) override
     {

@@ -122,6 +122,11 @@ void lnk::LinkHooks::closeProgram()
     lnk::linkAppEnd();
 }
 
+void lnk::LinkHooks::closeProgramTold()
+{
+    closeProgram();
+}
+
 void lnk::LinkHooks::processEvents()
 {
     QCoreApplication::processEvents();
@@ -166,7 +171,7 @@ void lnk::linkEndAtOnce()
     lnk::linkHooks().endAtOnce();
 }
 
-void lnk::linkCloseProgram()
+void lnk::linkCloseProgram(bool askFirst)
 {
     // One quit question for one fault: a close already asked for is not asked again.
     if (lnk::closePending || lnk::endRequested)
@@ -175,7 +180,10 @@ void lnk::linkCloseProgram()
     // endRequested); a program kept running at the quit question goes on (closeDeclined).
     lnk::closePending = true;
     lnk::endRequested = true;
-    lnk::linkHooks().closeProgram();
+    if (askFirst)
+        lnk::linkHooks().closeProgram();
+    else
+        lnk::linkHooks().closeProgramTold();
 }
 
 void lnk::linkProcessEvents()

@@ -45,6 +45,9 @@ public:
     // program asks, saves its settings and ends (or goes on when the user declines).
     // Default: the orderly end.
     virtual void closeProgram();
+    // The same close after a box that has told the user that the program closes now
+    // (the lost line): it asks nothing more. Default: closeProgram.
+    virtual void closeProgramTold();
     // Let pending window events run.
     virtual void processEvents();
     // Progress of a long sequence (percent 0..100), for the progress window.
@@ -74,8 +77,9 @@ QString linkResString(long id);
 void linkReportError(const QString& description);
 void linkAppEnd();
 void linkEndAtOnce();
-// The normal close through the hook; without one, the orderly end.
-void linkCloseProgram();
+// The normal close through the hook; without one, the orderly end. askFirst false: the
+// box the link showed has told the user that the program closes (closeProgramTold).
+void linkCloseProgram(bool askFirst = true);
 void linkProcessEvents();
 void linkProgress(int percent);
 long linkCurrentBank(long configSet);

@@ -246,8 +246,9 @@ bool lnk::restoreLostLine()
     // then neither reports the loss nor asks for the close.
     if (!lostLineReported && gIntSilentRetry != -1) {
         lostLineReported = true;
+        // The box says that the program now closes: one box, no quit question after it.
         lnk::linkMessageBox(lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, gObjComm->linePath());
-        lnk::linkCloseProgram();
+        lnk::linkCloseProgram(false);
     }
     return false;
 }

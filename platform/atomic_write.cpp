@@ -184,6 +184,12 @@ WriteResult refusal(const QString& path, const QString& why)
 
 } // namespace
 
+QString reasonWithoutPath(const WriteResult& result, const QString& path)
+{
+    const QString prefix = QDir::toNativeSeparators(path) + QStringLiteral(": ");
+    return result.reason.startsWith(prefix) ? result.reason.mid(prefix.size()) : result.reason;
+}
+
 void setWriteFaultHook(std::function<int(WriteStep)> hook)
 {
     faultHook() = std::move(hook);

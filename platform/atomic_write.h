@@ -40,6 +40,10 @@ struct WriteResult {
 // - a folder, and elsewhere a device, pipe or socket, at path is refused.
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// The reason of a failed write without the path in front, for a message that names the
+// file already: "cannot flush to disk: No space left on device", "not written: ...".
+QString reasonWithoutPath(const WriteResult& result, const QString& path);
+
 // Test seam: called before each step; a non-zero errno makes that step fail with it.
 // nullptr removes the hook.
 void setWriteFaultHook(std::function<int(WriteStep)> hook);

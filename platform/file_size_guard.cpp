@@ -73,13 +73,15 @@ GuardedRead readGuarded(const QString& path, qint64 limit)
         ::close(fd);
         return r;
     }
-    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    // One allocation of the file's size and one byte more, which tells whether the file
+    // grew since the stat. Only a file that grew is read on in steps, a little past the
+    // limit at most.
+    QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size()) {
             if (bytes.size() > limit)
                 break;
-            // The file grew since the stat: read on, a little past the limit at most.
             bytes.resize(std::min<qsizetype>(bytes.size() + 64 * 1024, static_cast<qsizetype>(limit) + 1));
         }
         const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
@@ -99,6 +101,56 @@ GuardedRead readGuarded(const QString& path, qint64 limit)
         r.refusal = ReadRefusal::TooLarge;
         return r;
     }
+    bytes.resize(got);
+    r.ok = true;
+    r.bytes = std::move(bytes);
+    return r;
+}
+
+GuardedRead readHeadGuarded(const QString& path, qint64 maxBytes)
+{
+    GuardedRead r;
+    if (path.isEmpty()) {
+        r.error = ENOENT;
+        return r;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        r.error = errno;
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        r.error = errno;
+        ::close(fd);
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode))
+            r.error = EISDIR;
+        else
+            r.refusal = ReadRefusal::NotAFile;
+        ::close(fd);
+        return r;
+    }
+    QByteArray bytes(static_cast<qsizetype>(std::max<qint64>(0, std::min<qint64>(st.st_size, maxBytes))),
+                     Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            r.error = errno;
+            ::close(fd);
+            return r;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
     bytes.resize(got);
     r.ok = true;
     r.bytes = std::move(bytes);

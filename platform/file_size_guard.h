@@ -40,5 +40,9 @@ struct GuardedRead {
 // waiting (a pipe put in its place after the check is refused, never waited on) and
 // read to at most limit + 1 bytes, so a file that grows meanwhile is refused too.
 GuardedRead readGuarded(const QString& path, qint64 limit = kMaxTextFileBytes);
+// The first maxBytes of a regular file of any size (the head of a long log), opened
+// without waiting; a device, a pipe or a socket is refused (NotAFile), a folder gives
+// EISDIR.
+GuardedRead readHeadGuarded(const QString& path, qint64 maxBytes);
 
 } // namespace plat

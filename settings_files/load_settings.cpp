@@ -21,6 +21,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace sfile {
 
 LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
@@ -32,9 +34,15 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
         return LoadOutcome::Cancelled;
     // A file of megabytes is no settings file; reading and comparing it line by line
     // would hold the program for seconds.
-    if (plat::tooLargeToRead(path)) {
+    switch (plat::readRefusal(path)) {
+    case plat::ReadRefusal::TooLarge:
         showMessage(msg::kFileTooLargeNotRead, vbExclamation, path);
         return LoadOutcome::Refused;
+    case plat::ReadRefusal::NotAFile:
+        showMessage(msg::kFileNotRegularNotRead, vbExclamation, path);
+        return LoadOutcome::Refused;
+    case plat::ReadRefusal::None:
+        break;
     }
 
     if (!fnkReadAllSettings()) {
@@ -44,13 +52,19 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     if (lnk::endRequested)
         return LoadOutcome::ProgramEnds;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportError(file.errorString());
+    // Read under the guard: the name may have been given to a pipe or a larger file
+    // since the check.
+    const plat::GuardedRead read = plat::readGuarded(path);
+    if (!read.ok) {
+        if (read.refusal == plat::ReadRefusal::None)
+            reportError(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(read.error)));
+        else
+            showMessage(read.refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead
+                                                                     : msg::kFileNotRegularNotRead,
+                        vbExclamation, path);
         return LoadOutcome::Failed;
     }
-    const ImportLines lines = splitImportLines(file.readAll());
-    file.close();
+    const ImportLines lines = splitImportLines(read.bytes);
     setImportLines(lines);
 
     // A file any of whose values its fields cannot take is refused whole, before

@@ -15,6 +15,7 @@
 #include "settings_files/import_state.h"
 #include "settings_files/settings_files_hooks.h"
 #include "settings_files/settings_text.h"
+#include "lang/message_ids.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,7 +84,14 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
 
     QString error;
     if (!writeWholeFile(path, composeSettingsFile(ampType, gTypParamImage, extras), error)) {
-        reportError(error);
+        // The user's file and the system's reason (a full disk, a device or a pipe in
+        // its place, a link into the program folder).
+        const QString prefix = QDir::toNativeSeparators(path) + QStringLiteral(": ");
+        const QString reason = error.startsWith(prefix) ? error.mid(prefix.size()) : error;
+        showMessage(0, vbCritical,
+                    fncFenwickLoadResString(msg::kFileNotWritten) + QLatin1Char('\n') + fncFenwickLoadResString(msg::kFileLabel)
+                        + QDir::toNativeSeparators(path) + QLatin1Char('\n') + fncFenwickLoadResString(msg::kReasonLabel)
+                        + reason);
         return SaveOutcome::Failed;
     }
     settingsFilesHost().recordFileName(path);

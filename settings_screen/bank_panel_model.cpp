@@ -2,6 +2,7 @@
 
 #include "frame/config/app_config.h"
 #include "frame/config/bank_config_file.h"
+#include "frame/config/config_read_check.h"
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/own_strings.h"
@@ -256,8 +257,14 @@ void BankPanelModel::importFrom(const QString& path)
     if (fnkCheckImportAmpCount(path) == 0)
         return;
     subCopyConfig02();
+    cfg::clearReadFailure();
     if (fnkLoadBankConfigSet(1, path, false) != -1) {
-        fnkMessageBox(msg::kBankConfigNotLoaded, vbExclamation);
+        // A damaged file is named with what shows the damage; nothing of it was taken.
+        if (cfg::readFailureIsDamage())
+            fnkMessageBox(0, vbExclamation, cfg::readFailure());
+        else
+            fnkMessageBox(msg::kBankConfigNotLoaded, vbExclamation);
+        cfg::clearReadFailure();
         return;
     }
     if (gTypAppConfigCopy.bytPositionMode == 1) {

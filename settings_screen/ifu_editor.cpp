@@ -15,6 +15,7 @@
 #include "settings_screen/ifu_unit.h"
 #include "lang/message_ids.h"
 
+#include <QDir>
 #include <QStringList>
 #include <algorithm>
 
@@ -261,9 +262,18 @@ bool IfuEditor::loadFile(const QString& path)
     if (!canWriteAll())
         return false;
     typIfuSetting loaded;
-    const ParseResult read = readFile(path, m_typIfuEdit, loaded);
+    core::FileDamage damage;
+    const ParseResult read = readFile(path, m_typIfuEdit, loaded, &damage);
     if (read == ParseResult::TooLarge) {
         fnkMessageBox(msg::kFileTooLargeNotRead, vbExclamation, path);
+        return false;
+    }
+    if (read == ParseResult::NotAFile) {
+        fnkMessageBox(msg::kFileNotRegularNotRead, vbExclamation, path);
+        return false;
+    }
+    if (read == ParseResult::Damaged) {
+        core::showDamagedFile(path, damage);
         return false;
     }
     if (read != ParseResult::Ok) {
@@ -289,10 +299,11 @@ bool IfuEditor::saveFile(const QString& path)
 {
     if (!canWriteAll())
         return false;
-    if (!writeFile(path, m_typIfuSaved)) {
-        // The user learns that no file holds the settings (a full disk, a folder that
-        // refuses the file); whatever half was written is gone.
-        fnkMessageBox(msg::kFileNotWritten, vbExclamation);
+    if (const plat::WriteResult written = writeFile(path, m_typIfuSaved); !written) {
+        // The user learns that no file holds the settings, which file and why (a full
+        // disk, a folder that refuses the file); whatever half was written is gone.
+        fnkMessageBox(msg::kFileNotWritten, vbExclamation, QDir::toNativeSeparators(path),
+                      plat::reasonWithoutPath(written, path));
         return false;
     }
     fnkMessageBox(msg::kSettingsFileSaved, vbInformation);

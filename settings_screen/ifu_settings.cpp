@@ -5,8 +5,12 @@
 #include "platform/file_size_guard.h"
 #include "platform/vb_number.h"
 
-#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -136,14 +140,58 @@ QStringList fileLines(const typIfuSetting& setting)
     return lines;
 }
 
-bool writeFile(const QString& path, const typIfuSetting& setting)
+plat::WriteResult writeFile(const QString& path, const typIfuSetting& setting)
 {
-    if (path.trimmed().isEmpty())
-        return false;
+    if (path.trimmed().isEmpty()) {
+        plat::WriteResult none;
+        none.ok = false;
+        none.failedStep = plat::WriteStep::Target;
+        none.error = ENOENT;
+        none.reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return none;
+    }
     QByteArray bytes;
     for (const QString& line : fileLines(setting))
         bytes += plat::toAnsi(line) + "\r\n";
-    return bool(plat::writeFileAtomically(path, bytes));
+    return plat::writeFileAtomically(path, bytes);
+}
+
+core::FileDamage damageOf(const QByteArray& bytes)
+{
+    if (const core::FileDamage nul = core::nulCharacters(bytes))
+        return nul;
+    // A file cut short ends without the line end every written line has. (A file made
+    // by hand may name just the fields it changes: it ends with its line end.)
+    if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'))
+        return {};
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    const QStringList lines = plat::fromAnsi(bytes).split(lineBreak);
+    QStringList areaKeys;
+    for (int j = 1; j <= kApsRows; ++j)
+        areaKeys << apsKey(j);
+    for (int k = 1; k <= kAcuRows; ++k)
+        areaKeys << acuKey(k);
+    areaKeys << kCalcKey << kFbTypeKey << kFbCycleKey << kClassKey << kWindLowKey << kWindHighKey << kTimeHighKey;
+    // The keys found in each area, as the reader assigns lines to areas.
+    std::array<QSet<QString>, kAreaCount + 1> found;
+    int area = 0;
+    for (const QString& line : lines) {
+        for (int i = 1; i <= kAreaCount; ++i) {
+            if (line.contains(areaSection(i))) {
+                area = i;
+                break;
+            }
+        }
+        if (area == 0)
+            continue;
+        for (const QString& key : areaKeys)
+            if (line.contains(key))
+                found[static_cast<size_t>(area)].insert(key);
+    }
+    // The area the cut lies in lacks the keys after it.
+    if (area > 0 && found[static_cast<size_t>(area)].size() < areaKeys.size())
+        return {core::FileDamage::EndsInsideSection, areaSection(area)};
+    return {};
 }
 
 ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSetting& out)
@@ -222,14 +270,21 @@ ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSett
     return ParseResult::Ok;
 }
 
-ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out)
+ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out, core::FileDamage* damage)
 {
-    if (plat::tooLargeToRead(path))
+    const plat::GuardedRead read = plat::readGuarded(path);
+    if (read.refusal == plat::ReadRefusal::TooLarge)
         return ParseResult::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (read.refusal == plat::ReadRefusal::NotAFile)
+        return ParseResult::NotAFile;
+    if (!read.ok)
         return ParseResult::Unreadable;
-    return parseText(plat::fromAnsi(file.readAll()), base, out);
+    if (const core::FileDamage found = damageOf(read.bytes)) {
+        if (damage)
+            *damage = found;
+        return ParseResult::Damaged;
+    }
+    return parseText(plat::fromAnsi(read.bytes), base, out);
 }
 
 } // namespace ifu

@@ -1,6 +1,10 @@
 #pragma once
 // The interface unit's settings: the wind control and nine areas, their defaults, the
 // range of every field, and the settings text file (255 CR LF lines, 15-character keys).
+#include "frame/core/file_damage.h"
+#include "platform/atomic_write.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -50,8 +54,12 @@ bool inRange(const typIfuSetting& setting);
 QStringList fileLines(const typIfuSetting& setting);
 
 // Writes the file through a temporary file renamed over the target, so that a failure
-// leaves any previous file as it was. False when the file could not be written.
-bool writeFile(const QString& path, const typIfuSetting& setting);
+// leaves any previous file as it was. On failure the result says why.
+plat::WriteResult writeFile(const QString& path, const typIfuSetting& setting);
+
+// The signs of damage in the file's bytes: NUL characters; a file that ends without a
+// line end inside an area before all of that area's keys, as a file cut short does.
+core::FileDamage damageOf(const QByteArray& bytes);
 
 enum class ParseResult {
     Ok,          // read to its end, every value in range
@@ -60,11 +68,14 @@ enum class ParseResult {
     NoKey,       // not one key of the file was found: not a settings file of the unit
     Unreadable,  // the file could not be opened
     TooLarge,    // far larger than any settings file of the unit: not read
+    NotAFile,    // a device, a pipe or a socket: not read
+    Damaged,     // plainly damaged (damageOf): nothing taken
 };
 
 // Reads the file over a copy of base (fields the file does not mention keep base's
 // values). The result is in out only when it is Ok.
-ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out);
+ParseResult readFile(const QString& path, const typIfuSetting& base, typIfuSetting& out,
+                     core::FileDamage* damage = nullptr);
 // The same on the file's text.
 ParseResult parseText(const QString& text, const typIfuSetting& base, typIfuSetting& out);
 

@@ -1,4 +1,7 @@
 #include "updater/firmware_image.h"
+#include "platform/file_size_guard.h"
+
+#include <limits>
 
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
@@ -31,6 +34,9 @@ long fnkImageFile(const QString& path, std::vector<uint8_t>& image, int mode)
     const QString name = upd::trimBlanks(path);
     try {
         if (mode == 0) {
+            // A pipe would hold the opening for good, a device is no image.
+            if (plat::readRefusal(name, std::numeric_limits<qint64>::max()) == plat::ReadRefusal::NotAFile)
+                throw plat::VbError(plat::kErrFileNotFound, QStringLiteral("not a regular file"));
             QFile file(name);
             if (!file.open(QIODevice::ReadOnly))
                 throw plat::VbError(plat::kErrFileNotFound, file.errorString());

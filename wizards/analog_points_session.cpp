@@ -1,4 +1,5 @@
 #include "wizards/analog_points_session.h"
+#include "wizards/wizard_link.h"
 
 #include "frame/core/messages.h"
 #include "link/command_builders.h"
@@ -93,12 +94,12 @@ void AnalogPointsSession::confirmWrite(bool ask, bool keepEdits)
         return;
     if (!ask) {
         if (!write())
-            fnkMessageBox(msg::kMonitorFocusNotWritten, vbOKOnly + vbExclamation);
+            tellFailure(msg::kMonitorFocusNotWritten, vbOKOnly + vbExclamation);
         return;
     }
     if (yes(msg::kMonitorFocusChangedWrite)) {
         if (!write())
-            fnkMessageBox(msg::kMonitorFocusNotWritten, vbOKOnly + vbExclamation);
+            tellFailure(msg::kMonitorFocusNotWritten, vbOKOnly + vbExclamation);
     } else if (!keepEdits) {
         reloadFromImage();
     }

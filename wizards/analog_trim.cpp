@@ -1,4 +1,5 @@
 #include "wizards/analog_trim.h"
+#include "wizards/wizard_link.h"
 
 #include "frame/core/messages.h"
 #include "link/command_builders.h"
@@ -189,7 +190,7 @@ bool AnalogTrim::ok()
     if (fnkSendOperation(enmOperationCode::OpLinearAdjustApply, gIntCurCh, kOk) != kOk) {
         // The values are written but not taken over: the fields keep them, so that OK
         // can be pressed again.
-        fnkMessageBox(msg::kAdjustmentNotTakenOver, vbOKOnly + vbExclamation);
+        tellFailure(msg::kAdjustmentNotTakenOver, vbOKOnly + vbExclamation);
         return false;
     }
     return end_.endAccepted(fnkSendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));

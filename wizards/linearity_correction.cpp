@@ -1,4 +1,5 @@
 #include "wizards/linearity_correction.h"
+#include "wizards/wizard_link.h"
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
@@ -143,7 +144,7 @@ bool LinearityCorrection::ok()
     if (!started || !okEnabled)
         return false;
     if (operation(enmOperationCode::OpProofApply) != kOk) {
-        fnkMessageBox(msg::kLinearityNotConfirmed, vbOKOnly + vbExclamation);
+        tellFailure(msg::kLinearityNotConfirmed, vbOKOnly + vbExclamation);
         return false;
     }
     fnkMessageBox(msg::kLinearityConfirmed, vbOKOnly + vbInformation);

@@ -1,6 +1,7 @@
 #include "wizards/wizard_link.h"
 
 #include "frame/core/messages.h"
+#include "link/link_close.h"
 #include "link/link_types.h"
 
 namespace wiz {
@@ -19,6 +20,13 @@ bool commandFailed(const QString& response)
 void reportFailedCommand()
 {
     subReportError(QString());
+}
+
+void tellFailure(long messageId, long style)
+{
+    if (lnk::takeFailureAlreadyTold())
+        return;
+    fnkMessageBox(messageId, style);
 }
 
 bool ProcedureEnd::endAccepted(const QString& response)

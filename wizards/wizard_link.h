@@ -12,6 +12,10 @@ namespace wiz {
 bool commandFailed(const QString& response);
 // The report of a failed command (message 432 without a description).
 void reportFailedCommand();
+// A procedure's own message on a failed step (message id, style), unless the link has
+// told the user of that failure already (a lost line, the close asked for from a
+// response box): one box per fault.
+void tellFailure(long messageId, long style);
 
 // The end of an amplifier procedure ("46", "61"): true when the window may close, that
 // is when the end was accepted, or when it failed for the second time (each failure is

@@ -14,6 +14,11 @@
 #include "platform/controls/form.h"
 #include "lang/message_ids.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 
@@ -109,6 +114,46 @@ TEST_F(DetectAmpsTest, ATypeTableThatIsNoFileOrFarTooLargeIsNamed)
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(c.id) + QStringLiteral("\n") + table);
     }
+}
+
+// A type table that is a folder, or holds NUL characters (damaged, or written as UTF-16),
+// has no table the profile functions can read: the message names the file and why,
+// instead of an unknown model later.
+TEST_F(DetectAmpsTest, ATypeTableThatCannotBeReadOrIsDamagedIsNamed)
+{
+    const QString table = path("TYPE.INI");
+    const QByteArray utf16("\xff\xfe[\0A\0M\0P\0_\0T\0Y\0P\0E\0]\0\r\0\n\0", 26);
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        QString text;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkpath(table); },
+         fncFenwickLoadResString(msg::kFileCouldNotBeRead) + "\n" + table + " (" + QString::fromLocal8Bit(std::strerror(EISDIR)) + ")"},
+        {"UTF-16", [&] {
+             QFile f(table);
+             return f.open(QIODevice::WriteOnly) && f.write(utf16) == utf16.size();
+         }, fncFenwickLoadResString(msg::kDamageNulCharacters) + "4"},
+        {"NULs after a cut", [&] {
+             QFile f(table);
+             return f.open(QIODevice::WriteOnly) && f.write(QByteArray("[AMP_TYPE]\r\n01=0,KQ") + QByteArray(300, '\0')) > 0;
+         }, fncFenwickLoadResString(msg::kDamageNulCharacters) + "21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(table).removeRecursively();
+        QFile::remove(table);
+        ASSERT_TRUE(c.make());
+        boxes.clear();
+        gIntStartupChoice = StartOffline;
+        EXPECT_EQ(fnkDetectAmps(), QString());
+        EXPECT_TRUE(gAryAmpModelList.isEmpty());
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown().first().text;
+        EXPECT_TRUE(text.contains(table)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.text)) << text.toStdString();
+    }
+    QDir(table).removeRecursively();
 }
 
 // Channels the table does not identify end the program at once after message 420.

@@ -3,8 +3,11 @@
 // report the failed read again nor reach the line.
 #include "app/tests/detection_test_support.h"
 
+#include "link/group_readers.h"
+#include "link/read_all.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph/graph_state.h"
+#include "wizards/analog_points_session.h"
 
 #include <QFile>
 
@@ -17,7 +20,7 @@ protected:
     void SetUp() override
     {
         DetectionFixture::SetUp();
-        sim = std::make_unique<testsupport::EmulatorOnPort>(unitOf({6}));
+        sim = std::make_unique<testsupport::EmulatorOnPort>(unitOf({ampType()}));
         ASSERT_TRUE(sim->started()) << sim->error();
         // The port is reached through a link, as a device path that can vanish.
         linkPath = path("ttyAmp");
@@ -47,8 +50,16 @@ protected:
         QFile::remove(linkPath);
     }
 
+    virtual int ampType() const { return 6; }
+
     plat::FakeClock clock;
     QString linkPath;
+};
+
+// The same line under an amplifier that has the analogue output's two-point window.
+class LostLineUnderAWizardTest : public LostLineMessagesTest {
+protected:
+    int ampType() const override { return 1; }
 };
 
 TEST_F(LostLineMessagesTest, GraphReadsAfterALostLineShowOneMessage)
@@ -59,6 +70,30 @@ TEST_F(LostLineMessagesTest, GraphReadsAfterALostLineShowOneMessage)
     tick();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().first().text.contains(linkPath));
+    EXPECT_EQ(end.ends, 1);
+}
+
+// A lost line under the two-point window's Set: the box of the lost line is the only
+// one after the question that started the write. It says that the program now closes;
+// the window adds no "could not be written" and the close asks no quit question.
+TEST_F(LostLineUnderAWizardTest, ASetAfterALostLineShowsOneBox)
+{
+    gIntCurCh = 1;
+    gAryAmpType.assign(2, 1);
+    ASSERT_TRUE(lnk::readBlockOfType(1, 0));
+    ASSERT_TRUE(fnkReadMonitorFocusGroup(0));
+    wiz::PointsWindow window;
+    wiz::AnalogPointsSession session;
+    session.window = &window;
+    session.open();
+    session.points.output[0] = QStringLiteral("17");
+    boxes.clear();
+    boxes.answer(plat::MbYes);
+    pullTheCable();
+    session.set();
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.shown()[1].text.contains(linkPath));
+    EXPECT_TRUE(boxes.shown()[1].text.contains(fncFenwickLoadResString(30101)));
     EXPECT_EQ(end.ends, 1);
 }
 

@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -396,6 +398,74 @@ TEST_F(ViewFileTest, AFileFarTooLargeOrNoFileIsNeitherReadNorMergedBack)
         ASSERT_EQ(fnkLoadViewFile(c.file), -1);
         EXPECT_EQ(gIntDigMode, 0);
     }
+}
+
+// A plainly damaged view file (a line of NULs, junk keys filling a section) is named
+// with what shows the damage, put aside under its own name and not read; the end writes
+// a whole file in its place, so that the junk is not kept at every Quit.
+TEST_F(ViewFileTest, ADamagedViewFileIsPutAsideNotReadAndWrittenWhole)
+{
+    QByteArray junk("[GRAPH]\r\n");
+    for (int i = 0; junk.size() < 900 * 1024; ++i)
+        junk += "Junk" + QByteArray::number(i) + "=" + QByteArray(20, 'x') + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"a line of NULs", "[EDIT]\r\nMODE=1\r\n[GRAPH]\r\n" + QByteArray(2000, '\0') + "\r\n",
+         fncFenwickLoadResString(msg::kDamageNulCharacters)},
+        {"junk keys in a section", junk, fncFenwickLoadResString(msg::kDamageUnknownKeys) + "[GRAPH] Junk0"},
+        {"a line that is no key", "[EDIT]\r\nMODE=1\r\n\x81\x40garbage\r\n", fncFenwickLoadResString(msg::kDamageUnknownKeys)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& old : QDir(dir.path()).entryList({"v*.ini"}, QDir::Files))
+            QFile::remove(path(old));
+        {
+            QFile f(path("v.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        clearReports();
+        setNonDefaults();
+        ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+        EXPECT_EQ(gLngLastMode, 9999);
+        ASSERT_EQ(reports(), 1);
+        const QString text = reportTexts().at(0);
+        EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileDamagedNotUsed))) << text.toStdString();
+        EXPECT_TRUE(text.contains(path("v.ini"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        const QStringList kept = QDir(dir.path()).entryList({"v_damaged_*.ini"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(text.contains(path(kept.first()))) << text.toStdString();
+        EXPECT_EQ(readBytes(kept.first()), c.bytes);
+        EXPECT_FALSE(QFile::exists(path("v.ini")));
+
+        fnkWriteViewFile(path("v.ini"));
+        const QByteArray written = readBytes("v.ini");
+        EXPECT_FALSE(written.contains("Junk"));
+        EXPECT_FALSE(written.contains('\0'));
+        EXPECT_LT(written.size(), 8 * 1024);
+        clearReports();
+        ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+        EXPECT_EQ(reports(), 0);
+    }
+}
+
+// A view file that cannot be written (a folder in its place) is named with the
+// system's reason, never as a section and key.
+TEST_F(ViewFileTest, AViewFileThatCannotBeWrittenIsNamedWithTheReason)
+{
+    ASSERT_TRUE(QDir().mkpath(path("v.ini")));
+    setNonDefaults();
+    EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
+    ASSERT_EQ(reports(), 1);
+    const QString text = reportTexts().at(0);
+    EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileNotWritten))) << text.toStdString();
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kFileLabel) + path("v.ini"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kReasonLabel))) << text.toStdString();
+    EXPECT_FALSE(text.contains(fncFenwickLoadResString(634))) << text.toStdString();
 }
 
 TEST_F(ViewFileTest, NumbersUseAPointWhateverTheLocale)

@@ -12,6 +12,9 @@
 #include "link/link_state.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
+#include "lang/message_ids.h"
+
+#include <QDir>
 
 QString gStrShowOnError;
 QString gStrShowOnBlank;
@@ -322,8 +325,21 @@ int fnkLoadAppConfig()
 
         const QString last = cfg::lastBankConfigFileName();
         if (plat::fileExists(plat::programFile(last))
-            && fnkLoadBankConfig(gTypAppConfig, gTypBank, gTypCfgTable, last, true) != -1)
-            return failed(last);
+            && fnkLoadBankConfig(gTypAppConfig, gTypBank, gTypCfgTable, last, true) != -1) {
+            // A damaged last configuration was refused before anything was taken from
+            // it: it is put aside under its own name and the run starts from the
+            // delivered banks. Any other failure ends the start.
+            if (!cfg::readFailureIsDamage())
+                return failed(last);
+            QString kept;
+            QString why;
+            if (!cfg::keepBankFileAside(plat::programFile(last), QStringLiteral("damaged"), true, kept, why))
+                return failed(last);
+            fnkMessageBox(0, vbExclamation,
+                          cfg::readFailure() + QStringLiteral("\n\n") + fncFenwickLoadResString(msg::kDamagedBankFileKeptAs)
+                              + QLatin1Char('\n') + QDir::toNativeSeparators(kept));
+            cfg::clearReadFailure();
+        }
 
         const QString parameter = cfg::parameterFileName();
         if (!readable(parameter, true) || fnkReadParameterIni(parameter) != -1)

@@ -91,6 +91,14 @@ void IniWriter::set(const QString& section, const QString& key, const QString& v
     sections_.append(Section{section, {key}, {oneLine(value)}});
 }
 
+int IniWriter::entryCount() const
+{
+    int count = 0;
+    for (const Section& section : sections_)
+        count += static_cast<int>(section.keys.size());
+    return count;
+}
+
 QByteArray IniWriter::ownSections() const
 {
     const plat::IniText old = plat::IniText::fromBytes(original_);

@@ -36,6 +36,8 @@ public:
     // false when it was not written, with the reason in failure().
     bool commit();
     const QString& failure() const { return failure_; }
+    // The keys set so far (a key set twice counts once).
+    int entryCount() const;
 
 private:
     struct Section {

@@ -4,14 +4,22 @@
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_index.h"
 #include "frame/config/app_config_ini.h"
+#include "frame/config/bank_file_check.h"
 #include "frame/config/config_read_check.h"
 #include "frame/core/messages.h"
 #include "link/link_state.h"
+#include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <map>
 
 const QString kDefaultPosFileName = QStringLiteral("ObjectInfoLast.ini");
 
@@ -21,6 +29,37 @@ std::function<void()>& progressHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+// The keys of the format each bank file held when it was last read or written here, by
+// absolute path: a write that would leave fewer keys keeps the file as it was and tells the user.
+std::map<QString, int>& entriesRead()
+{
+    static std::map<QString, int> entries;
+    return entries;
+}
+
+QString pathKey(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Reads the file's bytes and looks for the signs of damage; a damaged or unreadable
+// file is noted for the caller's message. The keys it holds come back in entries.
+bool wholeBankFile(const QString& path, int& entries)
+{
+    const plat::GuardedRead read = plat::readGuarded(path);
+    if (!read.ok) {
+        cfg::noteUnreadable(path);
+        return false;
+    }
+    const cfg::BankFileCheck check = cfg::checkBankFileBytes(read.bytes);
+    if (check.damage) {
+        cfg::noteDamaged(path, check.damage);
+        return false;
+    }
+    entries = check.entries;
+    return true;
 }
 
 using cfgini::readKey;
@@ -193,6 +232,10 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
         // permission is not read; the reason is noted for the caller's message.
         if (!cfg::checkFileToRead(path, true))
             return 0;
+        // A damaged file is refused whole, before anything of the set is changed.
+        int entries = 0;
+        if (!wholeBankFile(path, entries))
+            return 0;
         // Hundreds of keys from one file: read it once, every key from the same version.
         const plat::ProfileReadScope readOnce(path);
         for (typBank& bank : banks)
@@ -268,7 +311,10 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
                 }
             }
         }
-        return fnkBankToTables(record, banks, tables, record.lngCurrentBank, record.lngGroupIndex);
+        const int result = fnkBankToTables(record, banks, tables, record.lngCurrentBank, record.lngGroupIndex);
+        if (result == -1)
+            entriesRead()[pathKey(path)] = entries;
+        return result;
     } catch (const std::exception& e) {
         subReportError(e);
         return 0;
@@ -288,6 +334,9 @@ int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& ban
     try {
         const QString path = resolve(fileName, relative);
         if (!cfg::checkFileToRead(path, false))
+            return 0;
+        int entries = 0;
+        if (plat::fileExists(path) && !wholeBankFile(path, entries))
             return 0;
         const plat::ProfileReadScope readOnce(path);
         clearBank(bank);
@@ -368,11 +417,43 @@ int fnkWriteBankConfig(QString& fileName, bool relative)
                 out.set(section, QStringLiteral("ReplaceString"), unit.strReplaceString);
             }
         }
-        return out.commit() ? -1 : 0;
+        // Fewer keys than the file held when it was read: the file as it was is kept
+        // beside it first, and the user is told where.
+        const auto read = entriesRead().find(pathKey(fileName));
+        QString kept;
+        if (read != entriesRead().end() && out.entryCount() < read->second && plat::fileExists(fileName)) {
+            QString why;
+            if (!cfg::keepBankFileAside(fileName, QStringLiteral("before"), false, kept, why))
+                return 0;
+        }
+        if (!out.commit())
+            return 0;
+        entriesRead()[pathKey(fileName)] = out.entryCount();
+        if (!kept.isEmpty())
+            fnkMessageBox(msg::kBankFileKeptBeforeSmallerWrite, vbExclamation, QDir::toNativeSeparators(kept));
+        return -1;
     } catch (const std::exception& e) {
         subReportError(e);
         return 0;
     }
+}
+
+bool cfg::keepBankFileAside(const QString& path, const QString& tag, bool move, QString& kept, QString& reason)
+{
+    const QFileInfo info(path);
+    const QString stem = info.dir().filePath(info.completeBaseName() + QLatin1Char('_') + tag + QLatin1Char('_')
+                                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    kept = stem + suffix;
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = stem + QLatin1Char('_') + plat::vbStr(static_cast<int64_t>(n)) + suffix;
+    QFile file(path);
+    const bool done = move ? file.rename(kept) : file.copy(kept);
+    if (!done) {
+        reason = file.errorString();
+        kept.clear();
+    }
+    return done;
 }
 
 int fnkCheckImportAmpCount(const QString& fileName)
@@ -392,6 +473,11 @@ int fnkCheckImportAmpCount(const QString& fileName)
     }
     fnkMessageBox(30005, vbExclamation);
     return 0;
+}
+
+void cfg::resetBankFileReads()
+{
+    entriesRead().clear();
 }
 
 void cfg::setBankFileProgressHook(std::function<void()> hook)

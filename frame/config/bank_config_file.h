@@ -35,6 +35,14 @@ namespace cfg {
 QString safePosFileName(const QString& name);
 void tellViewFileNameReplaced(const QString& name);
 
+// Keeps a bank file beside itself under "<name>_<tag>_<date>_<time>.ini" (a number
+// added when that is taken): moved there, or (move false) copied. False, with the
+// system's reason, when that failed; kept holds the new path.
+bool keepBankFileAside(const QString& path, const QString& tag, bool move, QString& kept, QString& reason);
+
+// Forgets how many keys the bank files read so far held (tests).
+void resetBankFileReads();
+
 // Called once per unit slot while a bank file is written, so that a progress window
 // can advance; nullptr for none.
 void setBankFileProgressHook(std::function<void()> hook);

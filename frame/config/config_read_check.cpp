@@ -21,6 +21,7 @@ struct Noted {
     long id = 0;
     QString path;
     QString detail;
+    core::FileDamage damage;
 };
 
 Noted& noted()
@@ -33,7 +34,7 @@ void note(long id, const QString& path, const QString& detail = {})
 {
     if (noted().id != 0)
         return;
-    noted() = Noted{id, path, detail};
+    noted() = Noted{id, path, detail, {}};
 }
 
 QString systemReason(int error)
@@ -86,6 +87,18 @@ void cfg::noteMissingKey(const QString& path, const QString& section, const QStr
     note(msg::kFileLacksKey, path, QLatin1Char('[') + section + QStringLiteral("] ") + key);
 }
 
+void cfg::noteDamaged(const QString& path, const core::FileDamage& damage)
+{
+    if (noted().id != 0)
+        return;
+    noted() = Noted{msg::kFileDamagedNotUsed, path, QString(), damage};
+}
+
+bool cfg::readFailureIsDamage()
+{
+    return bool(noted().damage);
+}
+
 void cfg::noteUnreadable(const QString& path)
 {
     note(msg::kFileCouldNotBeRead, path);
@@ -96,6 +109,8 @@ QString cfg::readFailure()
     const Noted& n = noted();
     if (n.id == 0)
         return {};
+    if (n.damage)
+        return core::damagedFileText(n.path, n.damage);
     QString text = fncFenwickLoadResString(n.id) + QLatin1Char('\n') + QDir::toNativeSeparators(n.path);
     if (!n.detail.isEmpty())
         text += QLatin1Char(' ') + n.detail;

@@ -2,6 +2,8 @@
 // Why a configuration file could not be read. The start-up reads several files before it
 // can show anything; when one fails, its box names that file and the reason, so that the
 // user knows what to repair or remove.
+#include "frame/core/file_damage.h"
+
 #include <QString>
 
 namespace cfg {
@@ -12,6 +14,10 @@ namespace cfg {
 bool checkFileToRead(const QString& path, bool mustExist);
 // Notes that a key the reader requires is missing or empty in the file.
 void noteMissingKey(const QString& path, const QString& section, const QString& key);
+// Notes that the file is damaged (file_damage.h): it was not used.
+void noteDamaged(const QString& path, const core::FileDamage& damage);
+// Whether the first reason noted is damage.
+bool readFailureIsDamage();
 // Notes that the file could not be read, when nothing more precise was noted.
 void noteUnreadable(const QString& path);
 

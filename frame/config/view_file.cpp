@@ -2,12 +2,21 @@
 #include "frame/config/view_file.h"
 
 #include "frame/config/app_config_ini.h"
+#include "frame/config/bank_config_file.h"
 #include "frame/config/view_file_fields.h"
 #include "frame/core/ctrl_ini_file.h"
+#include "frame/core/file_damage.h"
 #include "frame/core/messages.h"
+#include "platform/atomic_write.h"
 #include "platform/file_size_guard.h"
+#include "platform/ini_profile_text.h"
 #include "platform/paths.h"
 #include "lang/message_ids.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
 
 ViewFileSources cfg::viewFileSources;
 
@@ -49,7 +58,59 @@ int readSection(clsCtrlIniFile& ini, const char* name, QStringList& problems)
     }
 }
 
+// A section the registered tables write: every key in it must be one of theirs.
+bool isKeyOfTables(const QString& section, const QString& key, bool& sectionOfTables)
+{
+    sectionOfTables = false;
+    for (const cfg::ViewFieldTable* table : cfg::viewFieldTables()) {
+        for (const cfg::ViewField& field : table->fields) {
+            if (field.section.compare(section, Qt::CaseInsensitive) != 0)
+                continue;
+            sectionOfTables = true;
+            if (field.key.compare(key, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+core::FileDamage cfg::viewFileDamage(const QByteArray& bytes)
+{
+    if (const core::FileDamage nul = core::nulCharacters(bytes))
+        return nul;
+    // The writer keeps a key it does not know in its own sections (another version's
+    // key); more such keys than the tables hold altogether are none of that, but junk
+    // that every write would keep for good.
+    int tableKeys = 0;
+    for (const cfg::ViewFieldTable* table : cfg::viewFieldTables())
+        tableKeys += static_cast<int>(table->fields.size());
+    int unknown = 0;
+    core::FileDamage firstUnknown;
+    const plat::IniText text = plat::IniText::fromBytes(bytes);
+    for (const plat::IniText::Section& section : text.sections()) {
+        for (const plat::IniText::Entry& entry : section.entries) {
+            if (entry.key.startsWith(QLatin1Char(';')))
+                continue;
+            bool ownSection = false;
+            if (entry.hasEquals && isKeyOfTables(section.name, entry.key, ownSection))
+                continue;
+            const core::FileDamage here{core::FileDamage::UnknownKeys,
+                                        QLatin1Char('[') + section.name + QStringLiteral("] ") + entry.key.left(40)};
+            // A line without "=" in a section is no key at all.
+            if (!entry.hasEquals && (ownSection || !section.name.isEmpty()))
+                return here;
+            if (!ownSection)
+                continue;
+            if (unknown++ == 0)
+                firstUnknown = here;
+        }
+    }
+    if (unknown > tableKeys)
+        return firstUnknown;
+    return {};
+}
 
 int fnkReadGraphSection(clsCtrlIniFile& ini, QStringList& problems)
 {
@@ -85,9 +146,25 @@ int fnkLoadViewFile(const QString& fullPath)
     case plat::ReadRefusal::None:
         break;
     }
+    // A plainly damaged file is put aside under its own name and not read: every key
+    // keeps its default, and the next write starts a whole file.
+    bool damaged = false;
+    if (const plat::GuardedRead read = plat::readGuarded(fullPath); read.ok) {
+        if (const core::FileDamage damage = cfg::viewFileDamage(read.bytes)) {
+            damaged = true;
+            QString text = core::damagedFileText(fullPath, damage);
+            QString kept;
+            QString why;
+            if (cfg::keepBankFileAside(fullPath, QStringLiteral("damaged"), true, kept, why))
+                text += QStringLiteral("\n\n") + fncFenwickLoadResString(msg::kDamagedFileKeptAs) + QLatin1Char('\n')
+                    + QDir::toNativeSeparators(kept);
+            fnkMessageBox(0, vbExclamation, text);
+        }
+    }
     clsCtrlIniFile ini;
     ini.setFileName(fullPath);
-    ini.LoadFile();   // a missing or refused file reads as every default
+    if (!damaged)
+        ini.LoadFile();   // a missing or refused file reads as every default
     QStringList problems;
     using Reader = int (*)(clsCtrlIniFile&, QStringList&);
     const Reader readers[] = {fnkReadGraphSection, fnkReadLoggingSection, fnkReadPositionSection,
@@ -110,7 +187,8 @@ int fnkWriteViewFile(const QString& fullPath)
     // A file without write permission bits is left as it is, whoever runs the program,
     // as the bank file and Setting.INI are; that and a failed write are told once.
     if (plat::isReadOnly(fullPath)) {
-        fnkMessageBox(434, vbCritical, fullPath, QString());
+        fnkMessageBox(msg::kFileNotWritten, vbCritical, QDir::toNativeSeparators(fullPath),
+                      QString::fromLocal8Bit(std::strerror(EACCES)));
         return 0;
     }
     cfgini::IniWriter out(fullPath, true);
@@ -124,8 +202,13 @@ int fnkWriteViewFile(const QString& fullPath)
     } catch (const std::exception&) {
         // The keys set so far are still written.
     }
-    if (!out.commit())
-        fnkMessageBox(434, vbCritical, fullPath, QString());
+    if (!out.commit()) {
+        const QString prefix = QDir::toNativeSeparators(fullPath) + QStringLiteral(": ");
+        QString reason = out.failure();
+        if (reason.startsWith(prefix))
+            reason.remove(0, prefix.size());
+        fnkMessageBox(msg::kFileNotWritten, vbCritical, QDir::toNativeSeparators(fullPath), reason);
+    }
     return 0;
 }
 

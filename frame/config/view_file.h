@@ -2,6 +2,9 @@
 // The view file: the digital display's cells (EDIT), the graph settings (GRAPH), the
 // logging settings (LOGGING) and the window places with the screens that were open
 // (POSITION), read at start-up and bank import and written at the end and bank export.
+#include "frame/core/file_damage.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -15,6 +18,11 @@ struct ViewFileSources {
 };
 namespace cfg {
 extern ViewFileSources viewFileSources;
+// The signs of damage in a view file: NUL characters, a line without "=" in a section,
+// or, in the sections the registered tables write, more keys they never write than
+// they hold altogether. A file that shows them is put aside (kept beside under
+// "<name>_damaged_<date>_<time>.ini") and not read.
+core::FileDamage viewFileDamage(const QByteArray& bytes);
 } // namespace cfg
 
 // Reads the four sections: -1 when they were read (a bad value keeps its key's default

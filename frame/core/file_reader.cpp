@@ -5,6 +5,9 @@
 #include "platform/codec.h"
 #include "platform/vb_error.h"
 
+#include "platform/file_size_guard.h"
+#include <limits>
+
 #include <QFile>
 
 #include <algorithm>
@@ -48,6 +51,9 @@ void clsFilein::OpenFile()
 {
     if (path_.isEmpty())
         raise(kErrNoFileName, QStringLiteral("No file name is set"));
+    // A pipe would hold the opening for good and a device has no end: neither is read.
+    if (plat::readRefusal(path_, std::numeric_limits<qint64>::max()) == plat::ReadRefusal::NotAFile)
+        raise(kErrOpen, QStringLiteral("Cannot open ") + path_ + QStringLiteral(": not a regular file"));
     auto file = std::make_unique<QFile>(path_);
     if (!file->open(QIODevice::ReadOnly))
         raise(kErrOpen, QStringLiteral("Cannot open ") + path_ + QStringLiteral(": ") + file->errorString());

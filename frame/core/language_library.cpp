@@ -4,6 +4,7 @@
 #include "frame/core/language_rule.h"
 #include "platform/codec.h"
 #include "platform/file_size_guard.h"
+#include "platform/library_file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
@@ -65,6 +66,12 @@ bool core::loadResLibraryFor(bool english)
     if (plat::readRefusal(path, std::numeric_limits<qint64>::max()) == plat::ReadRefusal::NotAFile) {
         showPlainBox(QStringLiteral("fncLoadLibrary"),
                      QStringLiteral("Error: ") + path + QStringLiteral(" is not a regular file."));
+        return false;
+    }
+    // A library cut short would kill the load with SIGBUS: it is named with the reason.
+    if (const QString damaged = plat::damagedLibraryReason(path); !damaged.isEmpty()) {
+        showPlainBox(QStringLiteral("fncLoadLibrary"),
+                     QStringLiteral("Error: ") + path + QStringLiteral(" cannot be loaded: ") + damaged + QLatin1Char('.'));
         return false;
     }
     auto library = std::make_unique<QLibrary>(path);

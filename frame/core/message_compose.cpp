@@ -90,10 +90,18 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         break;
     case 472:
     case 474:
-    case 485:
     case 487:
     case 527:
         m.text = t(id) + kNl + t(id + 1);
+        break;
+    case 485:
+    case 526:
+        // A file that could not be written: the file and the system's reason, when given.
+        m.text = id == 485 ? t(485) + kNl + t(486) : t(526);
+        if (!i1.isEmpty())
+            m.text += kNl + t(1981) + i1;
+        if (!i2.isEmpty())
+            m.text += kNl + t(1982) + i2;
         break;
     case 320:
         m.text = t(320) + kNl + t(321);
@@ -152,6 +160,7 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         break;
     case 30102:
     case 30121:
+    case 1935:
     case 1994:
     case 1995:
     case 1996:

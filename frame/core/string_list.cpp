@@ -1,4 +1,5 @@
 #include "frame/core/string_list.h"
+#include "platform/file_size_guard.h"
 
 #include "frame/core/globals_text.h"
 #include "frame/core/file_reader.h"
@@ -75,6 +76,7 @@ void clsStringList::LoadFromFile(const QString& file)
     fileName_ = file;
     clsFilein reader;
     reader.setFileName(file);
+    reader.setLimits(plat::kMaxTextFileBytes, plat::kMaxTextFileBytes);
     reader.OpenFile();
     while (!reader.EofData()) {
         lines_.append(reader.ReadData());

@@ -52,17 +52,17 @@ void advanceProgress()
 // exchanges again. While a message box is open (the box of the fault, or the one its
 // caller shows next) the question waits until the box is gone: asked inside the box, it
 // would come a second time when that box's own answer asks for the end.
-void closeWhenNoBoxIsOpen()
+void closeWhenNoBoxIsOpen(bool ask)
 {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         QObject::connect(
             box, &QObject::destroyed, QCoreApplication::instance(),
-            [] { QTimer::singleShot(0, QCoreApplication::instance(), closeWhenNoBoxIsOpen); },
+            [ask] { QTimer::singleShot(0, QCoreApplication::instance(), [ask] { closeWhenNoBoxIsOpen(ask); }); },
             Qt::SingleShotConnection);
         return;
     }
     int cancel = 0;
-    shell::closeSequence(cancel);
+    shell::closeSequence(cancel, ask);
     if (cancel != 0)
         lnk::closeDeclined();
 }
@@ -92,10 +92,10 @@ void shell::settlePositionMode()
         gTypAppConfig.strPosFileName = gStrObjectInfoLastFile;
 }
 
-void shell::closeSequence(int& cancel)
+void shell::closeSequence(int& cancel, bool ask)
 {
     QString prompt = fnkLoadAppString(9903);
-    if (fnkMessageBoxText(prompt, vbOKCancel | vbQuestion) != vbOK) {
+    if (ask && fnkMessageBoxText(prompt, vbOKCancel | vbQuestion) != vbOK) {
         cancel = 1;
         return;
     }
@@ -157,7 +157,7 @@ void shell::closeSequence(int& cancel)
     subFreeResourceEnd();
 }
 
-void shell::requestClose()
+void shell::requestClose(bool ask)
 {
     // Before the main window stands (the start-up) there is nothing to save yet: the
     // orderly end.
@@ -165,7 +165,7 @@ void shell::requestClose()
         subAppEnd();
         return;
     }
-    QTimer::singleShot(0, QCoreApplication::instance(), closeWhenNoBoxIsOpen);
+    QTimer::singleShot(0, QCoreApplication::instance(), [ask] { closeWhenNoBoxIsOpen(ask); });
 }
 
 void shell::attachCloseToMainWindow(MainWindowAccess* mainWindow)

@@ -15,11 +15,12 @@ int32_t lastModeToReopen(unsigned char mode, int32_t digOpen, int32_t grpOpen, i
 // 3 keeps the name and becomes 1; any other mode becomes 0 with the last-run name.
 void settlePositionMode();
 
-// The close sequence. cancel is set when the user kept the program running.
-void closeSequence(int& cancel);
+// The close sequence. cancel is set when the user kept the program running. ask false:
+// a box has told the user that the program closes, and the quit question is not asked.
+void closeSequence(int& cancel, bool ask = true);
 // The user's Quit asked for from code that must return first (the serial link): the
-// close sequence runs from the event loop, with its question.
-void requestClose();
+// close sequence runs from the event loop, with its question unless ask is false.
+void requestClose(bool ask = true);
 
 class MainWindowAccess;
 // The main window hands itself over when it is made (nullptr when it goes).

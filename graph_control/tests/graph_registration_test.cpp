@@ -321,6 +321,31 @@ TEST_F(RegistryTest, ARefusedLibraryIsReportedOnceWithItsPathAndTheReason)
     qunsetenv("QEL_PROGRAM_DIR");
 }
 
+// A library cut short in the trusted folder (a damaged install) is refused by name with
+// the reason before the loader maps it: mapped, it would end the run with SIGBUS.
+TEST_F(RegistryTest, ALibraryCutShortIsRefusedByNameBeforeItIsLoaded)
+{
+    QFile built(libraryInProgramDir());
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray whole = built.readAll();
+    ASSERT_GT(whole.size(), 50000);
+    const QString cut = dir_.filePath("libQuillet.so");
+    {
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(whole.left(50000)), 50000);
+    }
+    RegistryFile reg;
+    quillet::registerGraphServer(reg, cut);
+    ASSERT_TRUE(reg.save(path_));
+    void* object = reinterpret_cast<void*>(1);
+    QString error;
+    EXPECT_EQ(createInstanceByProgId("Quillet.Graph", dir_.path(), IID_IDispatch, &object, &error), CO_E_DLLNOTFOUND);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_TRUE(error.contains(cut)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("cut short"))) << error.toStdString();
+}
+
 TEST_F(RegistryTest, AHostWindowPlacesTheControlWithTheStateItsFormKeeps)
 {
     RegistryFile reg;

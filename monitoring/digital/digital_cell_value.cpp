@@ -1,5 +1,7 @@
 #include "monitoring/digital/digital_cell_value.h"
 
+#include "link/raw_value.h"
+
 #include "monitoring/digital/digital_cell_format.h"
 #include "platform/vb_number.h"
 
@@ -12,6 +14,15 @@ const CellReading& readCell(const lnk::OutputReading& output, int contents)
     // Value choices -1..2 are the kinds 0..3; any other choice has no entry.
     const int kind = contents >= -1 && contents <= 2 ? contents + 1 : -1;
     return output.ofKind(kind);
+}
+
+lnk::ReadingTable withoutData(const lnk::ReadingTable& table)
+{
+    lnk::ReadingTable stale = table;
+    for (lnk::OutputReading& output : stale)
+        for (lnk::Reading& entry : output.kinds)
+            entry = lnk::decodeEntry(entry.head, lnk::kRawNoDataCode);
+    return stale;
 }
 
 int32_t judgementColour(int judgementBits, bool particle)

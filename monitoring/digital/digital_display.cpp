@@ -420,6 +420,16 @@ void FrmDigMain::subMainUpdt(const digital::MeasureTable& table)
     }
 }
 
+void FrmDigMain::showNoData()
+{
+    try {
+        table_ = digital::withoutData(table_);
+        updateCells();
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
+}
+
 void FrmDigMain::setPollInterval(int interval)
 {
     // Switching the polling on makes the first tick poll.

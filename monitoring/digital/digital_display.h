@@ -66,6 +66,8 @@ public:
     void DigMainInit();
     // Shows a table decoded elsewhere (a logging run) without a read of its own.
     void subMainUpdt(const digital::MeasureTable& table);
+    // A read failed: every cell shows the no-data text until a read succeeds.
+    void showNoData();
 
     // The polling timer: interval 1 = polling on, 0 = stopped. The timer itself is set
     // for the moment the next poll is due, so it wakes about once a second.
@@ -86,6 +88,7 @@ private:
         QString readBlock(lnk::ByteArray& reply, bool quiet) override;
         bool decode(const lnk::ByteArray& reply, digital::MeasureTable& table) override;
         void update(const digital::MeasureTable& table) override;
+        void showNoData() override { display_.showNoData(); }
         void reportReadFailure(const QString& responseCode) override;
         bool askCancelOnDamagedReply() override;
         void appEnd() override;

@@ -37,8 +37,9 @@ PollOutcome Poller::tick()
     lnk::ByteArray reply;
     const QString code = services_.readBlock(reply, linkDown_);
     if (code != QLatin1String("0000")) {
-        // One report per outage: the cells keep their values and the polls go on
-        // quietly until the link answers again.
+        // One report per outage; the cells show no data (their last values are not
+        // live) and the polls go on quietly until the link answers again.
+        services_.showNoData();
         if (!linkDown_) {
             linkDown_ = true;
             services_.reportReadFailure(code);

@@ -29,6 +29,9 @@ public:
     virtual bool decode(const lnk::ByteArray& reply, MeasureTable& table) = 0;
     // Shows the decoded values.
     virtual void update(const MeasureTable& table) = 0;
+    // A read failed: the cells show that their values are no longer live (every
+    // failed read, until one succeeds and update shows values again).
+    virtual void showNoData() {}
     // The common error report for a failed read (response code as description).
     virtual void reportReadFailure(const QString& /*responseCode*/) {}
     // Message 407 (Retry/Cancel) for a damaged reply; true when the user chose Cancel.

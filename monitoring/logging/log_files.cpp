@@ -1,7 +1,8 @@
 #include "monitoring/logging/log_files.h"
 
-#include "frame/core/file_reader.h"
 #include "platform/atomic_write.h"
+#include "platform/codec.h"
+#include "platform/file_size_guard.h"
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 
@@ -28,29 +29,28 @@ QString twoDigits(int v)
     return plat::vbFormat(v, QStringLiteral("00"));
 }
 
-// The date and time of the START TIME line of a logging file's header.
+// The date and time of the START TIME line of a logging file's header. Only the head of
+// the file is read, without waiting: a leftover may be of any size, a pipe or a device.
 bool headerStart(const QString& path, QDate& date, QTime& time)
 {
-    try {
-        clsFilein in;
-        in.setFileName(path);
-        in.OpenFile();
-        for (int line = 0; line < 16 && !in.EofData(); ++line) {
-            const QString text = in.ReadData();
-            if (!text.startsWith(QLatin1String("START TIME")))
-                continue;
-            static const QRegularExpression re(
-                QStringLiteral("^START TIME.(\\d{1,4})/(\\d{1,2})/(\\d{1,2}).(\\d{1,2}):(\\d{1,2}):(\\d{1,2})$"));
-            const auto m = re.match(text);
-            in.CloseFile();
-            if (!m.hasMatch())
-                return false;
-            date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-            time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-            return date.isValid() && time.isValid();
-        }
-        in.CloseFile();
-    } catch (const std::exception&) {
+    constexpr qint64 kHeaderBytes = 16 * 1024;
+    const plat::GuardedRead head = plat::readHeadGuarded(path, kHeaderBytes);
+    if (!head.ok)
+        return false;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    const QStringList lines = plat::fromAnsi(head.bytes).split(lineBreak);
+    for (int line = 0; line < 16 && line < lines.size(); ++line) {
+        const QString& text = lines[line];
+        if (!text.startsWith(QLatin1String("START TIME")))
+            continue;
+        static const QRegularExpression re(
+            QStringLiteral("^START TIME.(\\d{1,4})/(\\d{1,2})/(\\d{1,2}).(\\d{1,2}):(\\d{1,2}):(\\d{1,2})$"));
+        const auto m = re.match(text);
+        if (!m.hasMatch())
+            return false;
+        date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        return date.isValid() && time.isValid();
     }
     return false;
 }
@@ -172,6 +172,24 @@ QString runMarkName(const QString& mainFile)
 
 namespace {
 
+// A regular file (a link is followed); not a pipe, a device, a socket or a folder.
+bool isRegularFile(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A leftover under a logging file's name that is no file (a pipe, a device, a socket or
+// a link to one) is removed: its name is the run's to use.
+FileNotice removeNonFile(const QString& path)
+{
+    FileNotice note{path, path, false, QString()};
+    note.notAFile = true;
+    if (!QFile::remove(path))
+        note.reason = QString::fromLocal8Bit(std::strerror(errno));
+    return note;
+}
+
 // Moves a logging file of an earlier run to the log folder under the START TIME of its
 // header (else the time it was last written), a taken name getting a free one.
 FileNotice moveToLogFolder(const QFileInfo& info, const QString& logFolder)
@@ -201,14 +219,22 @@ std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& 
         return notes;
     }
     static const QRegularExpression dailyName(QStringLiteral("^") + kMainBase + QStringLiteral("_\\d+\\.csv$"));
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    // Pipes, devices, sockets and links to them are listed too: they hold no rows, and
+    // a run must not write into one under its own names.
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::System, QDir::Name);
     for (const QFileInfo& info : files) {
-        if (dailyName.match(info.fileName()).hasMatch())
+        if (!dailyName.match(info.fileName()).hasMatch())
+            continue;
+        if (isRegularFile(info.filePath()))
             notes.push_back(moveToLogFolder(info, logFolder));
+        else
+            notes.push_back(removeNonFile(info.filePath()));
     }
     const QString main = mainFileName(folder);
     const QString mark = runMarkName(main);
-    if (plat::pathExists(mark) && plat::pathExists(main)) {
+    if (plat::pathExists(mark) && !isRegularFile(main) && QFileInfo(main).exists()) {
+        notes.push_back(removeNonFile(main));
+    } else if (plat::pathExists(mark) && plat::pathExists(main)) {
         // The earlier run never ended: its main file is its only copy.
         FileNotice note = moveToLogFolder(QFileInfo(main), logFolder);
         if (!note.moved) {

@@ -16,7 +16,8 @@ struct FileNotice {
     QString wanted;      // the final name it should have had
     QString actual;      // where its rows are now
     bool moved = true;   // false: it could not be moved and stays at actual
-    QString reason;      // why the move failed
+    QString reason;      // why the move failed (or, for notAFile, the removal)
+    bool notAFile = false;   // a pipe, a device or a socket under a logging file's name: removed
 };
 
 // <program folder>/Temp
@@ -48,8 +49,9 @@ QString runMarkName(const QString& mainFile);
 // temporary files that an earlier run left behind into the log folder (named by the
 // START TIME of their header, else by the time they were last written; a taken name
 // gets a free one), moves the main file of an earlier run that never ended there the
-// same way, and removes the main file of an earlier run that ended. Other files are
-// left alone. Returns one notice per moved or unmovable file, for the user.
+// same way, and removes the main file of an earlier run that ended. A pipe, a device
+// or a socket (or a link to one) under one of these names is removed unread, with a
+// notice. Other files are left alone. Returns one notice per moved or unmovable file, for the user.
 std::vector<FileNotice> prepareTempFolder(const QString& tempFolder, const QString& logFolder);
 
 // Saves a copy of a logging file under a name the user chose: the copy is written beside

@@ -348,7 +348,7 @@ void FrmLogGrp::showEndMessages(const logrun::Result& result)
 logscreen::NoticeTexts mon::logNoticeTexts(long movedHeading)
 {
     return {fncFenwickLoadResString(movedHeading), fncFenwickLoadResString(logscreen::kTextNotMoved),
-            fncFenwickLoadResString(logscreen::kTextKeptAs)};
+            fncFenwickLoadResString(logscreen::kTextKeptAs), fncFenwickLoadResString(logscreen::kTextLeftoverNotAFile)};
 }
 
 FrmLogGrp* mon::logRunWindow()

@@ -136,7 +136,12 @@ QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const N
     QStringList moved;
     QStringList kept;
     for (const logfiles::FileNotice& n : notices) {
-        if (n.moved) {
+        if (n.notAFile) {
+            QString line = n.wanted + texts.notAFile;
+            if (!n.reason.isEmpty())
+                line += QStringLiteral(" (") + n.reason + QLatin1Char(')');
+            kept.append(line);
+        } else if (n.moved) {
             // A file that got the name it was meant to have is named once.
             moved.append(n.actual == n.wanted ? n.actual : n.wanted + QStringLiteral(" -> ") + n.actual);
         } else {

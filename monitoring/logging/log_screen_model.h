@@ -28,6 +28,7 @@ enum TextId : long {
     kTextLineLost = 1973,       // the line was lost during logging: what goes on, Yes/No
     kTextCopyFailed = 1974,     // the copy of the logging file could not be saved
     kTextCopyIsWorkingFile = 1975, // the run's working file cannot take the copy
+    kTextLeftoverNotAFile = 1930,  // " was no file ... and was removed"
 };
 
 // Language texts of the file notices.
@@ -35,6 +36,7 @@ struct NoticeTexts {
     QString movedHeading;   // files moved, some under another name
     QString keptHeading;    // files that could not be moved
     QString keptAs;         // " could not be moved, kept as "
+    QString notAFile;       // " was no file (a pipe, a device or a socket) and was removed"
 };
 // The message on files that did not end up under their meant name: moved files as
 // "meant -> actual" under the first heading, files that stayed as "meant could not be

@@ -103,8 +103,12 @@ void FileTarget::commit()
     const QByteArray bytes = written.readAll();
     written.close();
     const plat::WriteResult result = plat::writeFileAtomically(target_, bytes);
+    // A target that may not be written (a device, a pipe, a link into the program
+    // folder, a folder) is no matter of permission: it is named with the reason.
     if (!result)
-        throw plat::VbError(errorNumberOfErrno(result.error), result.reason, QStringLiteral("wave file"));
+        throw plat::VbError(result.failedStep == plat::WriteStep::Target ? kErrPathFileAccess
+                                                                         : errorNumberOfErrno(result.error),
+                            result.reason, QStringLiteral("wave file"));
 }
 
 } // namespace wave

@@ -15,12 +15,14 @@
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/shared/graph/graph_plot_step.h"
 #include "monitoring/shared/graph/graph_state.h"
+#include "monitoring/shared/file_writer.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/wave_file_lines.h"
 #include "monitoring/wave/wave_file_target.h"
 #include "monitoring/wave/wave_format.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/controls/file_dialogs.h"
+#include "platform/atomic_write.h"
 #include "platform/controls/label.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
@@ -138,19 +140,51 @@ bool usableName(const QString& path)
     return true;
 }
 
-// Runs a writer; true when the save dialog should open again after a message.
-bool writeReported(const std::function<void()>& write)
+// The system's reason of a failed save, without the file in front: the message names the
+// user's file, never the temporary the lines went to first.
+QString reasonOfFailure(const QString& description, const QString& target)
+{
+    const qsizetype colon = description.indexOf(QStringLiteral(": "));
+    if (colon <= 0)
+        return description;
+    const QString named = description.left(colon);
+    const QFileInfo targetInfo(target);
+    if (QDir::fromNativeSeparators(named) == QDir::fromNativeSeparators(target)
+        || plat::isTemporaryNameOf(QFileInfo(named).fileName(), targetInfo.fileName()))
+        return description.mid(colon + 2);
+    return description;
+}
+
+// Runs a writer; true when the save dialog should open again after a message. A file
+// that could not be written is named with the system's reason: no permission (485), or
+// any other failure of the file (526: a full disk, a device, a pipe or a link that may
+// not be written, a lost device).
+bool writeReported(const QString& path, const std::function<void()>& write)
 {
     try {
         write();
         return false;
     } catch (const plat::VbError& error) {
-        switch (error.number()) {
-        case kErrBadFileName: fnkMessageBox(msg::kFileNameHasBadCharacters, vbCritical); return true;
-        case plat::kErrPermissionDenied: fnkMessageBox(msg::kNoWritePermission, vbCritical); return true;
-        case kErrPathFileAccess: fnkMessageBox(msg::kFileNotWritten, vbCritical); return true;
-        default: subReportError(error); return false;
+        const QString file = QDir::toNativeSeparators(path);
+        const QString reason = reasonOfFailure(error.description(), path);
+        const int number = error.number();
+        const bool writerFailed = number >= filewriter::errorNumber(filewriter::kErrOpen)
+            && number <= filewriter::errorNumber(filewriter::kErrWrite);
+        if (number == kErrBadFileName) {
+            fnkMessageBox(msg::kFileNameHasBadCharacters, vbCritical);
+            return true;
         }
+        if (number == plat::kErrPermissionDenied) {
+            fnkMessageBox(msg::kNoWritePermission, vbCritical, file, reason);
+            return true;
+        }
+        if (number == kErrPathFileAccess || number == plat::kErrDiskFull || number == plat::kErrPathNotFound
+            || writerFailed) {
+            fnkMessageBox(msg::kFileNotWritten, vbCritical, file, reason);
+            return true;
+        }
+        subReportError(error);
+        return false;
     } catch (const std::exception& error) {
         subReportError(error);
         return false;
@@ -233,7 +267,7 @@ void saveWave()
         const SaveTarget target = saveTargetOf(chosen, filterIndex);
         waveHooks().refreshScreens();
         bool written = false;
-        const bool again = writeReported([&] {
+        const bool again = writeReported(target.path, [&] {
             writeTarget(target);
             written = true;
         });

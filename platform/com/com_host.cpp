@@ -1,6 +1,7 @@
 #include "platform/com/com_host.h"
 
 #include "platform/com/server_exports.h"
+#include "platform/library_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,6 +83,9 @@ HResult getClassObject(const QString& libraryPath, const QString& trustedFolder,
     if (it != libs.end()) {
         handle = it->second;
     } else {
+        // A library cut short would kill the load with SIGBUS.
+        if (const QString damaged = plat::damagedLibraryReason(canonical); !damaged.isEmpty())
+            return refuse(CO_E_DLLNOTFOUND, damaged);
         handle = dlopen(QFile::encodeName(canonical).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) return refuse(CO_E_DLLNOTFOUND, QString::fromLocal8Bit(dlerror()));
         libs.emplace(canonical, handle);

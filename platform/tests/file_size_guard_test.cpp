@@ -97,3 +97,57 @@ TEST(FileSizeGuard, GuardedReadGivesTheBytesOrTheReason)
         EXPECT_EQ(r.bytes, c.bytes) << c.path.toStdString();
     }
 }
+
+// A regular file is read in one allocation of its size: the buffer the bytes come in is
+// not grown by a step after the whole file was read (thousands of reads of small files
+// would each pay for the step).
+TEST(FileSizeGuard, AWholeFileIsReadInOneAllocationOfItsSize)
+{
+    QTemporaryDir dir;
+    for (const qint64 size : {qint64{1}, qint64{20 * 1024}, qint64{140 * 1024}}) {
+        const QString path = makeFile(dir, "bank.ini", size);
+        const plat::GuardedRead r = plat::readGuarded(path);
+        ASSERT_TRUE(r.ok) << size;
+        EXPECT_EQ(r.bytes.size(), size);
+        EXPECT_LT(r.bytes.capacity(), size + 64) << size;
+    }
+}
+
+// The head of a long file: at most the bytes asked for, however large the file; what
+// has no end or would block is refused at once.
+TEST(FileSizeGuard, TheHeadOfAFileIsReadWithinItsBoundWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("QLTLoggingdata_1.csv"));
+    {
+        QFile f(small);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("START TIME,2026/12/14 15:00:00\r\n");
+    }
+    // 4 GB without a line end (sparse: it takes no room).
+    const QString huge = makeFile(dir, "QLTLoggingdata_2.csv", qint64{4} * 1024 * 1024 * 1024);
+    const QString linkToZero = dir.filePath(QStringLiteral("QLTLoggingdata.csv"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), linkToZero));
+    using R = plat::ReadRefusal;
+    const struct {
+        QString path;
+        bool ok;
+        R refusal;
+        int error;
+        qsizetype size;
+    } cases[] = {
+        {small, true, R::None, 0, 32},
+        {huge, true, R::None, 0, 4096},
+        {linkToZero, false, R::NotAFile, 0, 0},
+        {makeFifo(dir, "QLTLoggingdata_3.csv"), false, R::NotAFile, 0, 0},
+        {dir.filePath(QStringLiteral("missing.csv")), false, R::None, ENOENT, 0},
+        {dir.path(), false, R::None, EISDIR, 0},
+    };
+    for (const auto& c : cases) {
+        const plat::GuardedRead r = plat::readHeadGuarded(c.path, 4096);
+        EXPECT_EQ(r.ok, c.ok) << c.path.toStdString();
+        EXPECT_EQ(r.refusal, c.refusal) << c.path.toStdString();
+        EXPECT_EQ(r.error, c.error) << c.path.toStdString();
+        EXPECT_EQ(r.bytes.size(), c.size) << c.path.toStdString();
+    }
+}

@@ -9,12 +9,18 @@
 #include "settings_files/save_settings.h"
 #include "settings_files/tests/settings_files_fixture.h"
 #include "test_support/emulator_port.h"
+#include "frame/core/language_library.h"
+#include "platform/atomic_write.h"
+#include "lang/message_ids.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -161,6 +167,63 @@ TEST_F(SaveLoad, ANameWithoutExtensionIsSavedAsASettingsFile)
         EXPECT_EQ(recorded.last(), written) << c.typed;
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("plain"))));
+}
+
+// A save that cannot write names the user's file and the system's reason (a full disk,
+// a pipe or a device in its place), never an unexpected error.
+TEST_F(SaveLoad, AFailedSaveNamesTheFileAndTheSystemsReason)
+{
+    useType(1, 0);
+    fnkLoadDefaults(1);
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        const char* what;
+        QString file;
+        int injected;
+        QString reason;
+    } cases[] = {
+        {"a full disk", dir.filePath(QStringLiteral("full.txt")), ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))},
+        {"a pipe", pipe, 0, QStringLiteral("not written")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        messageInserts.clear();
+        errors.clear();
+        if (c.injected)
+            plat::setWriteFaultHook([&c](plat::WriteStep step) { return step == plat::WriteStep::Sync ? c.injected : 0; });
+        EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, c.file)), SaveOutcome::Failed);
+        plat::setWriteFaultHook(nullptr);
+        EXPECT_TRUE(errors.isEmpty());
+        ASSERT_EQ(messages, QList<long>{0});
+        const QString text = messageInserts.first();
+        EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileNotWritten))) << text.toStdString();
+        EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kFileLabel) + c.file)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+    }
+    EXPECT_TRUE(recorded.isEmpty());
+}
+
+// Load names a pipe or a device in the file's place as what it is, and never waits on it.
+TEST_F(SaveLoad, LoadNamesAPipeOrADeviceAsNoFile)
+{
+    useType(1, 1);
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    for (const QString& path : {pipe, zero}) {
+        SCOPED_TRACE(path.toStdString());
+        messages.clear();
+        messageInserts.clear();
+        ScriptedLoad d;
+        d.path = [&] { return path; };
+        d.comparison = [&](const CompareTable&, const QString&) { ADD_FAILURE() << "shown"; };
+        EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
+        EXPECT_EQ(messages, QList<long>{msg::kFileNotRegularNotRead});
+        EXPECT_EQ(messageInserts, QStringList{path});
+    }
 }
 
 TEST_F(SaveLoad, CancelledOrBlankEndsTheSaveWithoutTouchingAFile)

@@ -7,9 +7,16 @@
 
 #include "link/link_close.h"
 
+#include "lang/message_ids.h"
+#include "platform/atomic_write.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,14 +192,16 @@ TEST_F(IfuUnitTest, AnInvalidFileIsRefusedWholeAndNothingIsWritten)
     QByteArray noise(4096, '\0');
     for (int i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<char>((i * 131 + 7) % 251);
+    // Files with NUL characters are plainly damaged: the box names the file.
     const struct {
         const char* name;
         QByteArray bytes;
+        bool damaged = false;
     } files[] = {
         {"a bad value", "WindControl=   0\r\n[Area1]\r\nCalc       =   2\r\nTime(High) =   x\r\n"},
         {"an empty file", ""},
-        {"random bytes", noise},
-        {"UTF-16", QByteArray("\xff\xfeW\0i\0n\0d\0C\0o\0n\0t\0r\0o\0l\0=\0 \0 \0 \0000\0\r\0\n\0", 38)},
+        {"random bytes", noise, true},
+        {"UTF-16", QByteArray("\xff\xfeW\0i\0n\0d\0C\0o\0n\0t\0r\0o\0l\0=\0 \0 \0 \0000\0\r\0\n\0", 38), true},
         {"an amplifier settings file", "AMP TYPE=6\r\nAVERAGE=256\r\nCAL=29\r\nZERO RESET LEVEL=-120\r\n"},
     };
     for (const auto& file : files) {
@@ -206,7 +215,13 @@ TEST_F(IfuUnitTest, AnInvalidFileIsRefusedWholeAndNothingIsWritten)
         sim->clearLog();
         boxes.clear();
         EXPECT_FALSE(e.loadFile(path));
-        EXPECT_TRUE(boxIs(0, 2707));
+        if (file.damaged) {
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_TRUE(boxes.shown()[0].text.startsWith(settingstest::messageText(msg::kFileDamagedNotUsed)));
+            EXPECT_TRUE(boxes.shown()[0].text.contains(path));
+        } else {
+            EXPECT_TRUE(boxIs(0, 2707));
+        }
         EXPECT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(e.m_typIfuEdit, before);
         EXPECT_TRUE(sent().isEmpty());
@@ -237,6 +252,80 @@ TEST_F(IfuUnitTest, AFileFarTooLargeIsRefusedUnread)
     EXPECT_TRUE(boxes.shown()[0].text.contains(path));
     EXPECT_EQ(e.m_typIfuEdit, before);
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// A file cut short (in half, or filled up with NULs after the cut) is refused by name
+// with what shows the damage: the areas after the cut would otherwise go to the unit
+// with the values the window held. Nothing is written to the unit.
+TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    const typIfuSetting before = e.m_typIfuEdit;
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(QStringLiteral("whole.txt"));
+    typIfuSetting s = defaults();
+    s.typArea[8].intTimeHigh = 7;
+    ASSERT_TRUE(ifu::writeFile(whole, s));
+    const QByteArray bytes = readAll(whole);
+    QByteArray filled = bytes.left(3000);
+    filled.append(QByteArray(bytes.size() - filled.size(), '\0'));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    } files[] = {
+        {"cut in half", bytes.left(bytes.size() / 2), settingstest::messageText(msg::kDamageEndsInsideSection)},
+        {"cut and filled with NULs", filled, settingstest::messageText(msg::kDamageNulCharacters) + QStringLiteral("3001")},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = dir.filePath(QStringLiteral("cut.txt"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(file.bytes);
+        }
+        sim->clearLog();
+        boxes.clear();
+        EXPECT_FALSE(e.loadFile(path));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown()[0].text;
+        EXPECT_TRUE(text.startsWith(settingstest::messageText(msg::kFileDamagedNotUsed))) << text.toStdString();
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.contains(file.reason)) << text.toStdString();
+        EXPECT_EQ(e.m_typIfuEdit, before);
+        EXPECT_TRUE(sent().isEmpty());
+    }
+    // The whole file is taken.
+    boxes.clear();
+    EXPECT_TRUE(e.loadFile(whole));
+    EXPECT_EQ(e.m_typIfuSaved.typArea[8].intTimeHigh, 7);
+}
+
+// A pipe or a device in the file's place is named as what it is, never as a file far too
+// large, and neither waited on nor read.
+TEST_F(IfuUnitTest, APipeOrADeviceIsRefusedAsNoFile)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    for (const QString& path : {pipe, zero}) {
+        SCOPED_TRACE(path.toStdString());
+        sim->clearLog();
+        boxes.clear();
+        EXPECT_FALSE(e.loadFile(path));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxIs(0, msg::kFileNotRegularNotRead));
+        EXPECT_TRUE(boxes.shown()[0].text.contains(path));
+        EXPECT_TRUE(sent().isEmpty());
+    }
 }
 
 TEST_F(IfuUnitTest, LoadWritesEveryAreaThenSavesWhatTheUnitHolds)
@@ -399,6 +488,50 @@ TEST_F(IfuUnitTest, ASaveThatCannotWriteSaysSo)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxIs(0, 526));
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// The failed Save names the user's file and the system's reason: a full disk, a folder
+// that is not there, a pipe, a device or a folder in the file's place.
+TEST_F(IfuUnitTest, AFailedSaveNamesTheFileAndTheReason)
+{
+    auto c = startUnit();
+    ifu::IfuEditor e;
+    ASSERT_TRUE(e.load());
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = dir.filePath(QStringLiteral("device.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+    const QString folder = dir.filePath(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* what;
+        QString file;
+        int injected;   // errno of a failed write, 0 for none
+        QString reason;
+    } cases[] = {
+        {"a full disk", dir.filePath(QStringLiteral("ifu.txt")), ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC))},
+        {"no such folder", dir.filePath(QStringLiteral("missing/ifu.txt")), 0,
+         QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {"a pipe", pipe, 0, QStringLiteral("not written")},
+        {"a device", device, 0, QStringLiteral("not written")},
+        {"a folder", folder, 0, QStringLiteral("not written")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        if (c.injected)
+            plat::setWriteFaultHook([&c](plat::WriteStep step) { return step == plat::WriteStep::Write ? c.injected : 0; });
+        EXPECT_FALSE(e.saveFile(c.file));
+        plat::setWriteFaultHook(nullptr);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown()[0].text;
+        EXPECT_TRUE(boxIs(0, 526)) << text.toStdString();
+        EXPECT_TRUE(text.contains(settingstest::messageText(msg::kFileLabel) + c.file)) << text.toStdString();
+        EXPECT_TRUE(text.contains(settingstest::messageText(msg::kReasonLabel))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(".tmp"))) << text.toStdString();
+    }
 }
 
 // The window's reports of a failed read, write or initialization come from the language

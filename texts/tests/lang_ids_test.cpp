@@ -377,4 +377,35 @@ TEST(LanguageLibrary, APipeOrDeviceInItsPlaceIsNoLibrary)
     }
 }
 
+// A library cut short (a damaged install, a disk error) is named with the reason before
+// the loader maps it: mapped, it would end every start with SIGBUS and no word.
+TEST(LanguageLibrary, ALibraryCutShortIsNamedWithTheReasonAndNotLoaded)
+{
+    QByteArray whole;
+    {
+        QFile built(buildProgramDir() + QStringLiteral("/libFWRESENG.so"));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+        whole = built.readAll();
+    }
+    ASSERT_GT(whole.size(), 60000);
+    QTemporaryDir folder;
+    ScopedEnv dir("QEL_PROGRAM_DIR", folder.path());
+    const QString path = folder.filePath(QStringLiteral("libFWRESENG.so"));
+    for (const qsizetype cut : {qsizetype{4096}, qsizetype{20000}, qsizetype{60000}}) {
+        QFile::remove(path);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(whole.left(cut)), cut);
+        f.close();
+        ScriptedBoxes boxes;
+        EXPECT_FALSE(core::loadResLibraryFor(true));
+        EXPECT_EQ(gLngResLibrary, 0);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown().first().text;
+        EXPECT_EQ(boxes.shown().first().title, QStringLiteral("fncLoadLibrary"));
+        EXPECT_TRUE(text.contains(path)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("cut short"))) << text.toStdString();
+    }
+}
+
 } // namespace

@@ -242,7 +242,10 @@ TEST_F(AnalogPointsEmulator, AWriteTheUserEndsStopsWithoutMoreTraffic)
     s.set();
     EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(appEnds, 0);
-    EXPECT_TRUE(boxShows(1, 308));
+    // The response box told the failure and the user chose the end: the window adds no
+    // box of its own for the same fault.
+    EXPECT_EQ(boxes.shown().size(), 1);   // the question of Set
+    EXPECT_FALSE(boxShows(1, 308));
     QStringList sent;
     for (const std::string& command : sim->commands())
         sent << QString::fromStdString(command).left(8);

@@ -10,6 +10,8 @@
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
@@ -262,6 +264,37 @@ TEST_F(AppConfigFilesTest, LastBankConfigOverridesTheDefaults)
 
     writeFile("LastBankConfigENG.ini", "[SYSTEM]\nAmpCount=1\n");
     EXPECT_EQ(fnkLoadAppConfig(), 0);
+}
+
+// A damaged last bank configuration (cut short and filled with NULs by a disk error)
+// is not taken: it is kept beside under its own name, the user is told which file,
+// why and where it is, and the run starts from the delivered banks, so that the exit
+// writes a whole file again.
+TEST_F(AppConfigFilesTest, ADamagedLastBankConfigurationIsPutAsideAndTheDefaultsAreUsed)
+{
+    QString last = kBanks;
+    last.replace("Name=Std", "Name=Saved");
+    writeFile("LastBankConfigENG.ini", last);
+    QByteArray damaged = readBytes("LastBankConfigENG.ini");
+    damaged = damaged.left(damaged.size() / 2) + QByteArray(damaged.size() - damaged.size() / 2, '\0');
+    {
+        QFile f(path("LastBankConfigENG.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+    }
+    ASSERT_EQ(fnkLoadAppConfig(), -1);
+    EXPECT_EQ(gTypAppConfig.strGroupName, "Std");
+    EXPECT_FALSE(QFile::exists(path("LastBankConfigENG.ini")));
+    const QStringList kept = QDir(dir.path()).entryList({"LastBankConfigENG_damaged_*.ini"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readBytes(kept.first()), damaged);
+    ASSERT_EQ(reports(), 1);
+    const QString text = reportTexts().first();
+    EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileDamagedNotUsed))) << text.toStdString();
+    EXPECT_TRUE(text.contains(path("LastBankConfigENG.ini"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kDamageNulCharacters))) << text.toStdString();
+    EXPECT_TRUE(text.contains(path(kept.first()))) << text.toStdString();
+    EXPECT_TRUE(cfg::readFailure().isEmpty());
 }
 
 // A configuration file that cannot be read fails the load with the file and the reason

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The link's close as the program wires it: through the quit question.
 struct CloseAsTheProgram final : lnk::LinkHooks {
     void closeProgram() override { shell::requestClose(); }
+    void closeProgramTold() override { shell::requestClose(false); }
 } closeAsTheProgram;
 
 class CloseTest : public MainWindowFixture {
@@ -165,6 +166,21 @@ TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoes
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(lnk::closePending);
+    lnk::resetLinkHooks();
+}
+
+// A close after a box that told the user that the program closes now (the lost line)
+// asks no quit question: one box for the fault, and the program ends the normal way.
+TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
+{
+    lnk::resetLinkHooks();
+    lnk::setLinkHooks(&closeAsTheProgram);
+    lnk::linkCloseProgram(false);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(end.ends, 1);
+    EXPECT_TRUE(QFile::exists(programPath(cfg::lastBankConfigFileName())));
     lnk::resetLinkHooks();
 }
 

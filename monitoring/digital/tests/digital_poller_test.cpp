@@ -34,6 +34,7 @@ protected:
             return t_.decodes;
         }
         void update(const MeasureTable&) override { ++t_.updates; }
+        void showNoData() override { ++t_.noData; }
         void reportReadFailure(const QString&) override { ++t_.reports; }
         bool askCancelOnDamagedReply() override
         {
@@ -57,7 +58,7 @@ protected:
     bool dialogs = false;
     std::function<void()> duringRead;
     std::function<void()> duringDamagedBox;
-    int reads = 0, quietReads = 0, updates = 0, reports = 0, damagedBoxes = 0, ends = 0;
+    int reads = 0, quietReads = 0, updates = 0, reports = 0, damagedBoxes = 0, ends = 0, noData = 0;
 };
 
 } // namespace
@@ -113,6 +114,10 @@ TEST_F(PollerTest, DeadLinkIsReportedOnce)
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(quietReads, 4);   // the link's own boxes only for the first failure
     EXPECT_EQ(updates, 0);
+    // Reported once, but every failed read leaves the cells showing no data: a value
+    // from before the outage is never shown as live (also when the report is not
+    // shown because the lost line was told already).
+    EXPECT_EQ(noData, 5);
     EXPECT_TRUE(poller.linkDown());
 
     // Once the link answers again, a new outage is reported again.

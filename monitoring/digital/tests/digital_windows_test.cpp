@@ -134,6 +134,28 @@ TEST_F(DigitalWindowsTest, CellsFollowTheLayoutAndTheTable)
     EXPECT_NEAR(pos.lin00->x1(), middle - pos.img02->width() / 4.0, 1.0);
 }
 
+// After a read that failed (a lost line, a run that ended while the line was down) the
+// cells show the no-data text in red, never the last values in their live colours,
+// until a read succeeds.
+TEST_F(DigitalWindowsTest, AFailedReadShowsNoDataUntilValuesComeAgain)
+{
+    FrmDigMain display(nullptr);
+    display.DigMainInit();
+    display.subMainUpdt(table());
+    ASSERT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("1000.0"));
+    display.showNoData();
+    for (const int k : {0, 4}) {
+        EXPECT_EQ(display.cell(k).lbl02->caption(), QStringLiteral("-----")) << k;
+        EXPECT_EQ(display.cell(k).lbl02->foreColor(), static_cast<ctl::VbColor>(0xFF)) << k;
+    }
+    // The log bar shows its empty scale, the position marker is hidden.
+    EXPECT_FALSE(display.cell(2).img02->isVisibleTo(display.cell(2).fra01));
+    EXPECT_FALSE(display.cell(1).lin00->isVisibleTo(display.cell(1).base));
+    display.subMainUpdt(table());
+    EXPECT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("1000.0"));
+    EXPECT_EQ(display.cell(0).lbl02->foreColor(), static_cast<ctl::VbColor>(0xC000));
+}
+
 TEST_F(DigitalWindowsTest, PollIntervalKeepsItsValue)
 {
     FrmDigMain display(nullptr);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,55 @@ TEST(LogFiles, PreparingKeepsTheMainFileOfARunThatNeverEnded)
             ASSERT_EQ(next.size(), 1u);
             EXPECT_EQ(readFile(logs + QStringLiteral("/20260708_091011.csv")), rows);
         }
+    }
+}
+
+// Leftovers that no run wrote are taken without reading more than a file's head and
+// without waiting: a pipe or a link to a device under the main file's name (with the
+// mark of a run that never ended) or a daily file's name is removed with a notice, and
+// a daily file of 4 GB without a line end is moved on by the time it was written.
+TEST(LogFiles, LeftoversThatAreNoLogsAreTakenWithoutReadingThemOrWaiting)
+{
+    for (const bool pipeAsMain : {true, false}) {
+        SCOPED_TRACE(pipeAsMain);
+        QTemporaryDir dir;
+        const QString temp = dir.filePath(QStringLiteral("Temp"));
+        const QString logs = dir.filePath(QStringLiteral("logs"));
+        QDir().mkpath(temp);
+        QDir().mkpath(logs);
+        const QString main = logfiles::mainFileName(temp);
+        if (pipeAsMain)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(main).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), main));
+        writeFile(logfiles::runMarkName(main), "");
+        const QString dailyPipe = logfiles::dailyTempName(main, 1);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(dailyPipe).constData(), 0600), 0);
+        const QString dailyZero = logfiles::dailyTempName(main, 2);
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dailyZero));
+        const QString huge = logfiles::dailyTempName(main, 3);
+        {
+            QFile f(huge);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(qint64{4} * 1024 * 1024 * 1024));
+        }
+
+        const std::vector<logfiles::FileNotice> notes = logfiles::prepareTempFolder(temp, logs);
+        ASSERT_EQ(notes.size(), 4u);
+        std::vector<QString> removed;
+        for (const logfiles::FileNotice& n : notes) {
+            if (n.notAFile) {
+                EXPECT_FALSE(n.moved);
+                EXPECT_TRUE(n.reason.isEmpty()) << n.reason.toStdString();
+                removed.push_back(n.wanted);
+            } else {
+                EXPECT_TRUE(n.moved);
+                EXPECT_EQ(QFileInfo(n.actual).size(), qint64{4} * 1024 * 1024 * 1024);
+            }
+        }
+        EXPECT_EQ(removed, (std::vector<QString>{dailyPipe, dailyZero, main}));
+        EXPECT_TRUE(QDir(temp).entryList(QDir::Files | QDir::System).isEmpty());
+        EXPECT_TRUE(QFile::exists(QStringLiteral("/dev/zero")));
     }
 }
 

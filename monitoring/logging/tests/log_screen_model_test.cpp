@@ -81,15 +81,17 @@ TEST(LogScreenModel, TheEndMessageSaysHowManyRowsWereBlankedAndWhy)
 TEST(LogScreenModel, FileNoticesTellMovedFilesFromKeptOnes)
 {
     const logscreen::NoticeTexts texts{QStringLiteral("Moved:"), QStringLiteral("Not moved:"),
-                                       QStringLiteral(" could not be moved, kept as ")};
+                                       QStringLiteral(" could not be moved, kept as "), QStringLiteral(" was no file")};
     EXPECT_TRUE(logscreen::fileNoticeText({}, texts).isEmpty());
     const std::vector<logfiles::FileNotice> notices = {
         {QStringLiteral("/logs/a.csv"), QStringLiteral("/logs/a_2.csv"), true, QString()},
         {QStringLiteral("/logs/c.csv"), QStringLiteral("/logs/c.csv"), true, QString()},
-        {QStringLiteral("/logs/b.csv"), QStringLiteral("/Temp/QLTLoggingdata_2.csv"), false, QStringLiteral("No such file")}};
+        {QStringLiteral("/logs/b.csv"), QStringLiteral("/Temp/QLTLoggingdata_2.csv"), false, QStringLiteral("No such file")},
+        {QStringLiteral("/Temp/QLTLoggingdata.csv"), QStringLiteral("/Temp/QLTLoggingdata.csv"), false, QString(), true}};
     EXPECT_EQ(logscreen::fileNoticeText(notices, texts),
               QStringLiteral("Moved:\n/logs/a.csv -> /logs/a_2.csv\n/logs/c.csv\nNot moved:\n"
-                             "/logs/b.csv could not be moved, kept as /Temp/QLTLoggingdata_2.csv (No such file)"));
+                             "/logs/b.csv could not be moved, kept as /Temp/QLTLoggingdata_2.csv (No such file)\n"
+                             "/Temp/QLTLoggingdata.csv was no file"));
 }
 
 } // namespace

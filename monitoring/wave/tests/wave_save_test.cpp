@@ -14,15 +14,18 @@
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
 #include "monitoring/wave/wave_comment_dialog.h"
+#include "monitoring/wave/wave_file_target.h"
 #include "monitoring/wave/wave_save.h"
 #include "monitoring/wave/wave_reset.h"
 #include "monitoring/wave/wave_state.h"
+#include "platform/atomic_write.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/option_array.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
+#include "lang/message_ids.h"
 
 #include <QFile>
 #include <QDir>
@@ -31,7 +34,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -237,6 +244,58 @@ TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
     EXPECT_EQ(fileBytes(locked), QByteArray("old"));
     EXPECT_FALSE(fileBytes(path("other.csv")).isEmpty());
     EXPECT_EQ(captions, QStringList{path("other.csv")});
+}
+
+// A save that fails names the user's file (never the temporary the lines went to first)
+// and the system's reason: a full disk while the lines are written or at the end, a
+// pipe or a device in the file's place.
+TEST_F(WaveSaveTest, AFailedSaveNamesTheUsersFileAndTheSystemsReason)
+{
+    const QString pipe = path("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = path("device.csv");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void()> arrange;
+        QString reason;
+    } cases[] = {
+        {"a full disk while the lines are written", path("wave.csv"),
+         [] {
+             setTemporaryCreatedHook([](const QString& temporary) {
+                 QFile::remove(temporary);
+                 ASSERT_EQ(::symlink("/dev/full", QFile::encodeName(temporary).constData()), 0);
+             });
+         },
+         full},
+        {"a full disk at the end", path("wave.csv"),
+         [] { plat::setWriteFaultHook([](plat::WriteStep s) { return s == plat::WriteStep::Sync ? ENOSPC : 0; }); },
+         full},
+        {"a pipe", pipe, [] {}, QStringLiteral("not written")},
+        {"a device", device, [] {}, QStringLiteral("not written")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        dialogs.answerFile(c.file);
+        dialogs.answerCancel();
+        boxes.answer(plat::MbOk);
+        c.arrange();
+        saveWave();
+        setTemporaryCreatedHook(nullptr);
+        plat::setWriteFaultHook(nullptr);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown().first().text;
+        EXPECT_TRUE(shownMessage(526)) << text.toStdString();
+        EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kFileLabel) + c.file)) << text.toStdString();
+        EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kReasonLabel))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral(".tmp"))) << text.toStdString();
+        EXPECT_FALSE(shownMessage(msg::kNoWritePermission)) << text.toStdString();
+    }
+    EXPECT_TRUE(captions.isEmpty());
 }
 
 // The dialog's first label stands below the caption of its frame in both languages.

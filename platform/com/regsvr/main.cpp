@@ -1,6 +1,7 @@
 // regsvr: registers ("regsvr PATH") or unregisters ("regsvr -u PATH") an in-process
 // server library by calling its DllRegisterServer or DllUnregisterServer. The library
 // is loaded by its absolute path, never through the library search path.
+#include "platform/library_file.h"
 #include "platform/com/server_exports.h"
 
 #include <QByteArray>
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
         return 3;
     }
     const QByteArray absolute = QFile::encodeName(info.absoluteFilePath());
+    if (const QString damaged = plat::damagedLibraryReason(info.absoluteFilePath()); !damaged.isEmpty()) {
+        std::fprintf(stderr, "regsvr: cannot load %s: %s\n", absolute.constData(), qPrintable(damaged));
+        return 3;
+    }
     void* handle = dlopen(absolute.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "regsvr: cannot load %s: %s\n", absolute.constData(), dlerror());

@@ -1,0 +1,30 @@
+#pragma once
+// What plainly shows that a text file the program reads was damaged (a disk error, a
+// copy cut short, junk written into it), and the message that names such a file. A
+// reader that finds it refuses the file whole: taking what is left of it would lose the
+// rest without a word, and writing it back or to a unit would make the loss lasting.
+// Only signs that no file written by this program or by the original system carries
+// are taken: NUL characters, a section that ends before the keys its writer always
+// writes, keys its writer never writes.
+#include <QByteArray>
+#include <QString>
+
+namespace core {
+
+struct FileDamage {
+    enum Kind { None, NulCharacters, EndsInsideSection, UnknownKeys };
+    Kind kind = None;
+    QString where;   // the byte of the first NUL, the section, or the section and key
+    explicit operator bool() const { return kind != None; }
+};
+
+// The first NUL byte of the file (its place counted from 1); None when there is none.
+FileDamage nulCharacters(const QByteArray& bytes);
+
+// The message on a damaged file: that it was not used, the file, what shows the damage
+// and where.
+QString damagedFileText(const QString& path, const FileDamage& damage);
+// Shows that message (exclamation icon, OK).
+void showDamagedFile(const QString& path, const FileDamage& damage);
+
+} // namespace core
