@@ -2,9 +2,10 @@
 // Display Arrange with what each screen's content needs: a screen is never made smaller
 // than its controls need (nor larger than the room). The top row takes the equal shares
 // of shell::arrangeScreens when each holds its screen, else each screen its need and an
-// equal part of what is left; when the needs exceed the room's width, the screens
-// overlap, stepped from the left, each whole in the room. A screen taller than its row
-// keeps its need. The graph row is placed as without needs.
+// equal part of what is left; a screen taller than its row keeps its need. When the
+// needs exceed the room's width, the screens overlap, each whole in the room at the size
+// it needs, stepped right and (as far as the room's height allows) down by a title bar.
+// The graph row is placed as without needs.
 #include "frame/shell/window_layout.h"
 
 #include <vector>

@@ -92,13 +92,26 @@ shell::ArrangedScreens shell::arrangeScreens(const std::vector<TwipsSize>& topRo
                 left += out.topRow[i].width;
             }
         } else {
-            // Overlapping: each whole, stepped so that the widest still ends in the room.
+            // Overlapping: each whole at the size it needs, stepped right so that the widest
+            // still ends in the room, and down by a title bar where the room's height allows,
+            // so that every title bar shows.
+            constexpr int kTitleBarStep = 24 * kTwipsPerPixel;
+            std::vector<int> heights;
+            for (size_t i = 0; i < topRowNeeds.size(); ++i) {
+                const int need = std::clamp(topRowNeeds[i].height, 0, std::max(0, roomHeight));
+                heights.push_back(need > 0 ? need : out.topRow[i].height);
+            }
             const int widest = *std::max_element(needs.begin(), needs.end());
+            const int tallest = *std::max_element(heights.begin(), heights.end());
             const int step = count > 1 ? std::max(0, (room - widest) / (count - 1)) : 0;
+            const int down = count > 1 ? std::clamp((roomHeight - tallest) / (count - 1), 0, kTitleBarStep) : 0;
             for (size_t i = 0; i < needs.size(); ++i) {
                 out.topRow[i].width = needs[i];
                 out.topRow[i].left = std::min(static_cast<int>(i) * step, room - needs[i]);
+                out.topRow[i].top = static_cast<int>(i) * down;
+                out.topRow[i].height = heights[i];
             }
+            return out;
         }
     }
     for (size_t i = 0; i < topRowNeeds.size(); ++i) {

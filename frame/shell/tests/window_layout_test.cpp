@@ -297,8 +297,11 @@ TEST(WindowLayoutRules, ArrangeNeverCutsAScreensContent)
     const Case cases[] = {
         {"needs within the shares", {{500, 300}, {600, 400}}, 0, {{0, 0, 600, 900}, {600, 0, 600, 900}}},
         {"side by side, the rest shared", {{900, 0}, {200, 0}}, 0, {{0, 0, 950, 900}, {950, 0, 250, 900}}},
-        {"too wide together: stepped, each whole", {{700, 0}, {800, 0}, {600, 0}}, 0,
-         {{0, 0, 700, 900}, {200, 0, 800, 900}, {400, 0, 600, 900}}},
+        {"too wide together: stepped, each whole", {{700, 500}, {800, 600}, {600, 300}}, 0,
+         {{0, 0, 700, 500}, {200, 150, 800, 600}, {400, 300, 600, 300}}},
+        {"stepped down by a title bar at most", {{700, 100}, {800, 100}}, 0, {{0, 0, 700, 100}, {400, 360, 800, 100}}},
+        {"too wide, as high as the room: side steps only", {{700, 900}, {800, 900}}, 0,
+         {{0, 0, 700, 900}, {400, 0, 800, 900}}},
         {"wider than the room: the room", {{5000, 0}}, 0, {{0, 0, 1200, 900}}},
         {"taller than the row above the graphs", {{400, 600}, {400, 100}}, 2, {{0, 0, 600, 600}, {600, 0, 600, 400}}},
         {"taller than the room: the room", {{400, 5000}}, 0, {{0, 0, 1200, 900}}},
