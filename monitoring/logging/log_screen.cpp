@@ -27,6 +27,7 @@
 #include "monitoring/logging/log_time_dialog.h"
 #include "monitoring/logging/log_values.h"
 #include "monitoring/shared/offered_outputs.h"
+#include "monitoring/shared/type_columns.h"
 #include "platform/clock.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -213,6 +214,7 @@ void FrmLog::bindEvents()
         const int output = logscreen::outputOfGraphEntry(cmbGrpCH->text(), fnkLoadAppString(2));
         if (output >= 0)
             mon::logRunWindow()->GrpOUT = plat::vbStr(int64_t{output});
+        unitOfTrendChannel();
     };
     cmbParticleType->onClick = [this] { mon::logRunWindow()->ParticleType = cmbParticleType->listIndex(); };
     CmbUnit->onClick = [this] {
@@ -256,6 +258,18 @@ void FrmLog::bindEvents()
     };
     cmdRun->onClick = [this] { cmdRun_Click(); };
     cmdSave->onClick = [this] { cmdSave_Click(); };
+}
+
+void FrmLog::unitOfTrendChannel()
+{
+    // The unit follows the type of the trend's output, as the graph windows' unit does
+    // (mm, %, pcs); the user may choose another one afterwards.
+    const int output = logscreen::outputOfGraphEntry(cmbGrpCH->text(), fnkLoadAppString(2));
+    if (output < 0)
+        return;
+    const int entry = mon::kUnitEntry.of(lnk::ampTypeOf(output + 1));
+    if (entry < CmbUnit->listCount() && CmbUnit->listIndex() != entry)
+        CmbUnit->setListIndex(entry);
 }
 
 void FrmLog::fillUnits()
@@ -345,6 +359,7 @@ void FrmLog::subDispSetting()
         cmbParticleType->setListIndex(gIntLogParticle);
     if (gIntLogUnit >= 0 && gIntLogUnit < CmbUnit->listCount())
         CmbUnit->setListIndex(gIntLogUnit);
+    unitOfTrendChannel();
     chkAutoSave->setValue(gIntLogDailyFileOut != 0 ? 1 : 0);
 }
 

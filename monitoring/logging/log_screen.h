@@ -80,6 +80,8 @@ private:
     void build();
     void bindEvents();
     void fillUnits();
+    // The unit of the trend channel's amplifier type.
+    void unitOfTrendChannel();
 };
 
 namespace mon {

@@ -1,14 +1,19 @@
 // The logging screen's window: saving the copy of a run's file, and the stop-time
 // label with its input button.
+#include "frame/config/app_config.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "link/link_state.h"
+#include "link/param_image.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_reset.h"
+#include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_screen.h"
 #include "monitoring/logging/log_screen_model.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/label.h"
@@ -199,6 +204,43 @@ TEST_F(LogScreenTest, LockingKeepsOnlyTheChosenEndConditionAndSaveWaitsForRows)
     screen.subSetLogingKeyEnable(-1);
     EXPECT_TRUE(ctl::ownEnabled(screen.cmdSave));
     gLngOnline = 0;
+}
+
+} // namespace
+
+namespace {
+
+// The trend's unit follows the type of the trend channel's amplifier, as the graph's
+// does: at the screen's load (whatever unit the view file kept) and at each choice.
+TEST_F(LogScreenTest, TheUnitFollowsTheTrendChannelsType)
+{
+    const QStringList units = gTypAppConfig.strUnit;
+    gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
+    gLngOnline = 1;
+    gDblChCount = 3;
+    gAryAmpType = {0, 1, 4, 6};   // channels 1 to 3: a displacement, a position and a particle amplifier
+    mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2");
+    gIntLogGraphCH = 0;
+    gIntLogUnit = 2;   // "pcs", as the view file keeps it by default
+    FrmLog screen(nullptr);
+    screen.load();
+    // The trend channels of the three outputs.
+    screen.cmbGrpCH->clear();
+    for (const QString& entry : logscreen::graphChannelEntries(QStringLiteral("0,1,2"), QStringLiteral(","), fnkLoadAppString(2)))
+        screen.cmbGrpCH->addItem(entry);
+    // The screen's settings shown again: the unit kept is "pcs", the trend channel's "mm".
+    screen.subDispSetting();
+    EXPECT_EQ(screen.CmbUnit->text(), QStringLiteral("mm"));
+    const char* expected[] = {"mm", "%", "pcs"};
+    for (int i : {2, 1, 0}) {
+        screen.cmbGrpCH->setListIndex(i);
+        EXPECT_EQ(screen.CmbUnit->text(), QString::fromLatin1(expected[i])) << i;
+        EXPECT_EQ(screen.lblOffsetmm->text(), QString::fromLatin1(expected[i])) << i;
+    }
+    screen.unload();
+    gTypAppConfig.strUnit = units;
+    gAryAmpType.clear();
+    gDblChCount = 0;
 }
 
 } // namespace
