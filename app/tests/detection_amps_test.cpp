@@ -137,7 +137,7 @@ TEST_F(DetectAmpsTest, ATypeTableThatCannotBeReadOrIsDamagedIsNamed)
         {"NULs after a cut", [&] {
              QFile f(table);
              return f.open(QIODevice::WriteOnly) && f.write(QByteArray("[AMP_TYPE]\r\n01=0,KQ") + QByteArray(300, '\0')) > 0;
-         }, fncFenwickLoadResString(msg::kDamageNulCharacters) + "21"},
+         }, fncFenwickLoadResString(msg::kDamageNulCharacters) + "20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

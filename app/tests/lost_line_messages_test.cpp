@@ -4,6 +4,7 @@
 #include "app/tests/detection_test_support.h"
 
 #include "link/group_readers.h"
+#include "link/link_close.h"
 #include "link/read_all.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -33,6 +34,9 @@ protected:
     }
     void TearDown() override
     {
+        // The close the lost line asked for is not carried into the next test.
+        lnk::closeDeclined();
+        lnk::clearFailureTold();
         plat::setClock(nullptr);
         mon::resetAcquisition();
         DetectionFixture::TearDown();

@@ -2,6 +2,7 @@
 // defaults, round trip with its known losses, the display-range rule, bad values kept
 // at their defaults, the writer's order and merge, and the bytes of a whole file.
 #include "test_support/app_config_fixture.h"
+#include "test_support/startup_test_support.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_fields.h"
 #include "frame/config/view_file_globals.h"
@@ -405,6 +406,7 @@ TEST_F(ViewFileTest, AFileFarTooLargeOrNoFileIsNeitherReadNorMergedBack)
 // a whole file in its place, so that the junk is not kept at every Quit.
 TEST_F(ViewFileTest, ADamagedViewFileIsPutAsideNotReadAndWrittenWhole)
 {
+    ASSERT_TRUE(startup_test::loadLanguage(true));
     QByteArray junk("[GRAPH]\r\n");
     for (int i = 0; junk.size() < 900 * 1024; ++i)
         junk += "Junk" + QByteArray::number(i) + "=" + QByteArray(20, 'x') + "\r\n";
@@ -457,6 +459,7 @@ TEST_F(ViewFileTest, ADamagedViewFileIsPutAsideNotReadAndWrittenWhole)
 // system's reason, never as a section and key.
 TEST_F(ViewFileTest, AViewFileThatCannotBeWrittenIsNamedWithTheReason)
 {
+    ASSERT_TRUE(startup_test::loadLanguage(true));
     ASSERT_TRUE(QDir().mkpath(path("v.ini")));
     setNonDefaults();
     EXPECT_EQ(fnkWriteViewFile(path("v.ini")), 0);
