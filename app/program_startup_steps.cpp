@@ -23,7 +23,6 @@
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
 #include "link/command_builders.h"
-#include "link/link_codes.h"
 #include "link/defaults.h"
 #include "link/link_hooks.h"
 #include "link/read_all.h"
@@ -121,7 +120,7 @@ public:
         return fnkCheckAmpCountMax();
     }
     bool ampRead() override { return fnkAmpRead(); }
-    void sendOperation97() override { fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000")); }
+    void sendOperation97() override { fnkSendAfterChange(); }
 
     void showMainWindow() override
     {

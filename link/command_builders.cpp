@@ -186,6 +186,11 @@ QString fnkSendOperation(const QString& op, int channel, const QString& info, in
     });
 }
 
+QString fnkSendAfterChange(bool quiet)
+{
+    return fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), quiet ? 1 : 0);
+}
+
 QString fnkSendOperationValue(const QString& op, int channel, double value)
 {
     return runBuilder([&] {

@@ -23,6 +23,9 @@ QString fnkWriteParam(const QString& code, int channel, double value, int byteFl
 // Operation "3005" + op + hex2(channel) + info; 5000 ms, 300 ms for "97".
 QString fnkSendOperation(const QString& op, int channel, const QString& info = QStringLiteral("0000"),
                          int noDialog = 0);
+// The after-change operation ("97", channel 0, information "0000") that ends a change of
+// settings; quiet suppresses the response messages.
+QString fnkSendAfterChange(bool quiet = false);
 // Operation with value: "3005" + op + hex2(channel) + hex4(|value|).
 QString fnkSendOperationValue(const QString& op, int channel, double value);
 // Unit operation "3005" + op + "00" + hex4(argument); 10000 ms, "85" 5000 ms, "86" 60000 ms.

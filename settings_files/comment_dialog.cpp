@@ -7,24 +7,11 @@
 #include "settings_files/form_text_routines.h"
 #include "settings_files/import_state.h"
 #include "settings_files/value_texts.h"
+#include "settings_files/window_support.h"
 #include "texts/form_texts.h"
 
 #include <QFont>
 #include <memory>
-
-namespace {
-
-void applyFont(QWidget* w, bool withSize)
-{
-    QFont f = w->font();
-    if (!gStrFontName.isEmpty())
-        f.setFamily(gStrFontName);
-    if (withSize && gIntFontSize > 0)
-        f.setPointSize(gIntFontSize);
-    w->setFont(f);
-}
-
-} // namespace
 
 FrmComment::FrmComment()
     : ctl::Form(QStringLiteral("frmComment"))
@@ -90,20 +77,20 @@ void subSetFormTexts_frmComment(FrmComment& form)
 {
     using sfile::text;
     form.setCaption(text(1200));
-    applyFont(&form, false);
+    sfile::applyUiFont(&form, false);
     form.cmbCancel->setCaption(text(202));
-    applyFont(form.cmbCancel, false);
+    sfile::applyUiFont(form.cmbCancel, false);
     form.cmbOk->setCaption(text(201));
-    applyFont(form.cmbOk, false);
+    sfile::applyUiFont(form.cmbOk, false);
     form.lblComment->setCaption(text(1201) + QStringLiteral("\r\n") + text(1202));
-    applyFont(form.lblComment, false);
+    sfile::applyUiFont(form.lblComment, false);
     form.lblQuestion->setCaption(text(1203));
-    applyFont(form.lblQuestion, true);
+    sfile::applyUiFont(form.lblQuestion, true);
     form.optComment(0)->setCaption(text(1204));
-    applyFont(form.optComment(0), true);
+    sfile::applyUiFont(form.optComment(0), true);
     form.optComment(1)->setCaption(text(1205));
-    applyFont(form.optComment(1), true);
-    applyFont(form.txtComment, false);
+    sfile::applyUiFont(form.optComment(1), true);
+    sfile::applyUiFont(form.txtComment, false);
 }
 
 namespace sfile {

@@ -1,10 +1,10 @@
 #include "settings_files/window_support.h"
 
+#include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "lang/message_ids.h"
 #include "platform/controls/control_util.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
@@ -13,12 +13,7 @@ namespace sfile {
 
 void applyUiFont(QWidget* w, bool withSize)
 {
-    QFont f = w->font();
-    if (!gStrFontName.isEmpty())
-        f.setFamily(gStrFontName);
-    if (withSize && gIntFontSize > 0)
-        f.setPointSize(gIntFontSize);
-    w->setFont(f);
+    core::setControlFont(w, gStrFontName, withSize ? gIntFontSize : 0);
 }
 
 ctl::VbColor backColorOf(CellColor color)

@@ -2,7 +2,6 @@
 
 #include "link/command_builders.h"
 #include "link/group_readers.h"
-#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "settings_screen/settings_page.h"
@@ -36,7 +35,7 @@ bool CfgLink::readAllSettings()
 
 void CfgLink::sendAfterChange()
 {
-    fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), -1);
+    fnkSendAfterChange(true);
 }
 
 } // namespace cfgscr

@@ -3,7 +3,6 @@
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
 #include "link/command_builders.h"
-#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/controls/tab_strip.h"
@@ -40,7 +39,7 @@ public:
     void layoutPage(int page) override { window_.cfg_Settei(page); }
     void refreshList() override { window_.cfg_Sensor_Hyoji(window_.selectedPage()); }
     void resetCalculationMode() override { resetCalculationModeOfTwoChannels(); }
-    void sendAfterChange() override { fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), 1); }
+    void sendAfterChange() override { fnkSendAfterChange(true); }
     void progress(int percent) override
     {
         if (FrmLoging* p = shell::progressWindowIfLoaded()) {

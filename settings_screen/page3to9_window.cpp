@@ -406,7 +406,7 @@ void OtherPagesView::cmdScaling()
 {
     QApplication::processEvents();
     cfgScreenLinks().openWizard(S("frmScaling"));
-    fnkSendOperation(enmOperationCode::OpAfterChange, 0, S("0000"), 1);
+    fnkSendAfterChange(true);
     window_.cfg_Sensor_Hyoji(3);
 }
 
@@ -430,7 +430,7 @@ void OtherPagesView::cmdMonitor()
     if (!read)
         return;
     cfgScreenLinks().openWizard(S("frmMonitor"));
-    fnkSendOperation(enmOperationCode::OpAfterChange, 0, S("0000"), 1);
+    fnkSendAfterChange(true);
 }
 
 void OtherPagesView::bankPicked()

@@ -3,7 +3,6 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "link/command_builders.h"
-#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/controls/command_button.h"
@@ -27,7 +26,7 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
     settingsScreenOutside().setMainCaption(gStrSettingFileName);
     if (sensor && sensor->tabSensor)
         sensor->tabSensor->setSelectedIndex(1);
-    fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), -1);
+    fnkSendAfterChange(true);
 }
 
 QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online)

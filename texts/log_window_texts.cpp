@@ -1,5 +1,6 @@
 // Text routines of the logging screen and of the stop-time dialog.
 #include "frame/config/app_config.h"
+#include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "link/link_state.h"
@@ -63,11 +64,8 @@ void subSetFormTexts_frmLog()
             if (QObject* run = control(w, "cmdRun"))
                 static_cast<QWidget*>(run)->setEnabled(false);
         if (QWidget* runWindow = window("frmLogGrp"))
-            if (QObject* unit = control(runWindow, "lblTani")) {
-                QFont f = static_cast<QWidget*>(unit)->font();
-                f.setFamily(gStrFontName);
-                static_cast<QWidget*>(unit)->setFont(f);
-            }
+            if (QObject* unit = control(runWindow, "lblTani"))
+                core::setControlFont(unit, gStrFontName, 0);
     } catch (const std::exception& error) {
         subReportError(error);
     }

@@ -190,9 +190,7 @@ FrmScaling2::FrmScaling2(MeasureSession& session)
     tmrDigData.onTimer = [this] { tick(); };
     cmdInput->onClick = [this] {
         core::guarded([this] {
-            QFont noteFont = Label7->font();
-            noteFont.setFamily(gStrFontName);
-            Label7->setFont(noteFont);
+            core::setControlFont(Label7, gStrFontName, 0);
             Label7->setCaption(logic.prohibitionNote());
             Label7->show();
             double value = 0;

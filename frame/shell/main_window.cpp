@@ -20,7 +20,6 @@
 #include "link/amp_catalogue.h"
 #include "link/command_builders.h"
 #include "link/command_text.h"
-#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "lang/message_ids.h"
 #include "platform/controls/control_util.h"
@@ -389,7 +388,7 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         showModeOnToolbar();
     });
     try {
-        fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"));
+        fnkSendAfterChange();
         if (fnkCompareConfig10() != 0)
             fnkMessageBox(20507, vbInformation);
 

@@ -2,6 +2,7 @@
 
 #include "frame/config/app_config.h"
 #include "frame/config/label_ini.h"
+#include "frame/core/control_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
@@ -109,11 +110,7 @@ FrmDigConfig::FrmDigConfig()
 void FrmDigConfig::setUpGrid()
 {
     ctl::Sheet* s = spdDigConfig;
-    QFont font = s->font();
-    font.setFamily(gStrFontName);
-    if (gIntFontSize > 0)
-        font.setPointSize(gIntFontSize);
-    s->setFont(font);
+    core::setControlFont(s, gStrFontName, gIntFontSize);
     s->setMaxCols(5);
     s->setMaxRows(digital::kSheetRows);
     const long headers[] = {11597, 11551, 11552, 11598, 11553};
@@ -264,11 +261,7 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
             // The panel is named by what its button does, in the language of the run.
             setCaption(fncFenwickLoadResString(11596));
             cmdEdit->setCaption(fncFenwickLoadResString(11596));
-            QFont font = cmdEdit->font();
-            font.setFamily(gStrFontName);
-            if (gIntFontSize > 0)
-                font.setPointSize(gIntFontSize);
-            cmdEdit->setFont(font);
+            core::setControlFont(cmdEdit, gStrFontName, gIntFontSize);
         } catch (const std::exception& error) {
             subReportError(error);
         }

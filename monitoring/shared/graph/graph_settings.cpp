@@ -1,6 +1,8 @@
 // The graph settings of the view file, at their defaults until the file is read.
 #include "monitoring/shared/graph/graph_settings.h"
 
+#include <tuple>
+
 std::array<double, kGrpArrayCount> gAryOffSet{};
 std::array<int32_t, kGrpArrayCount> gAryScaleY{};
 int32_t gLngScaleX = 4;
@@ -14,18 +16,21 @@ int gIntGrpDraw = 0;
 int gIntParticleType = 0;
 std::array<int, kGrpArrayCount> gAryTargetOut{};
 
+namespace {
+
+// Every global of this file, in the order of their definitions.
+auto graphSettings()
+{
+    return std::tie(gAryOffSet, gAryScaleY, gLngScaleX, gLngScaleXLive, gAryScaleYTop, gAryScaleYBot,
+                    gIntDisplayNumber, gIntDrawMode, gIntDrawTarget, gIntGrpDraw, gIntParticleType, gAryTargetOut);
+}
+
+// Their values at program start, as the definitions above give them.
+const auto kStartValues = std::apply([](const auto&... v) { return std::make_tuple(v...); }, graphSettings());
+
+} // namespace
+
 void mon::resetGraphSettings()
 {
-    gAryOffSet = std::array<double, kGrpArrayCount>{};
-    gAryScaleY = std::array<int32_t, kGrpArrayCount>{};
-    gLngScaleX = 4;
-    gLngScaleXLive = 4;
-    gAryScaleYTop = std::array<double, kGrpArrayCount>{};
-    gAryScaleYBot = std::array<double, kGrpArrayCount>{};
-    gIntDisplayNumber = 1;
-    gIntDrawMode = 0;
-    gIntDrawTarget = 0;
-    gIntGrpDraw = 0;
-    gIntParticleType = 0;
-    gAryTargetOut = std::array<int, kGrpArrayCount>{};
+    graphSettings() = kStartValues;
 }
