@@ -4,7 +4,11 @@
 
 QString lnk::linkDescription(long id, const QStringList& values)
 {
-    QString text = lnk::linkResString(id);
+    return filledDescription(lnk::linkResString(id), id, values);
+}
+
+QString lnk::filledDescription(const QString& text, long id, const QStringList& values)
+{
     if (text.isEmpty())
         return (QStringList{QString::number(id)} + values).join(QStringLiteral(" "));
     // All values in one pass, so that a value holding "%2" (a path) stays as it is.

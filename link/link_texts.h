@@ -8,5 +8,8 @@
 namespace lnk {
 
 QString linkDescription(long id, const QStringList& values = {});
+// The same for a text already taken from the language library by a floor that reads it
+// itself: `text` with its values filled in, or the id and the values when `text` is empty.
+QString filledDescription(const QString& text, long id, const QStringList& values = {});
 
 } // namespace lnk

@@ -128,6 +128,10 @@ inline std::vector<OptionMeaning> optionMeanings()
     opt("optEco", 0, "disable", off, off, ParamText::Economical);
     opt("optEco", 1, "enable", on, on, ParamText::Economical);
 
+    // Measuring page: the third differentiation choice sets comparison (the Current
+    // Settings list shows its caption for that value).
+    opt("optBibun2", 2, "comparison", {QStringLiteral("Comparison")}, {QStringLiteral("比較")});
+
     // Special-functions page.
     opt("optZeroset", 0, "off", off, off, ParamText::OnOff);
     opt("optZeroset", 1, "on", on, on, ParamText::OnOff);

@@ -109,7 +109,7 @@ void page0(QWidget* w)
     options(w, "optEnzan", {{0, 1044}, {1, 1045}, {2, 1046}, {3, 699}});
     options(w, "optBibun", {{0, 1040}, {1, 1041}});
     options(w, "optHantei", {{0, 1052}, {1, 1053}});
-    options(w, "optBibun2", {{0, 573}, {1, 574}, {2, 573}});
+    options(w, "optBibun2", {{0, 573}, {1, 574}, {2, 1089}});
     options(w, "optScale", {{0, 1040}, {1, 1041}});
     options(w, "optHikaku", {{0, 573}, {1, 573}, {2, 574}});
     options(w, "optComparison", {{0, 573}, {1, 574}});

@@ -3,11 +3,17 @@
 // all told in Japanese, with the program's own message boxes and link hooks.
 #include "app/tests/detection_test_support.h"
 
+#include "app/view_file_wiring.h"
+#include "frame/config/view_file.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/ctrl_ini_file.h"
 #include "link/defaults.h"
 #include "link/group_readers.h"
 #include "platform/vb_error.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using detecttest::DetectionFixture;
 
@@ -82,6 +88,68 @@ TEST_F(JapaneseErrorDescriptionsTest, FaultsOfTheLinkAndOfTheRuntimeAreDescribed
         c.raise();
         const QString description = lastDescription();
         EXPECT_TRUE(description.contains(QString::fromUtf8(c.japaneseWord))) << description.toStdString();
+        EXPECT_FALSE(holdsEnglish(description)) << description.toStdString();
+    }
+}
+
+// A description that names a file, a section, a key or a text keeps the name as it is,
+// and the words around it are Japanese.
+TEST_F(JapaneseErrorDescriptionsTest, DescriptionsWithANameKeepItAmongJapaneseWords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto file = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    };
+    const QString missing = dir.filePath(QStringLiteral("missing.ini"));
+    const QString noSection = file("loose.ini", "x=1\r\n");
+    const QString emptySection = file("empty.ini", "[LONE]\r\n");
+    const QString brokenLine = file("broken.ini", "[PART]\r\nx=1\r\nbroken\r\n");
+    // The graph keeps ten offsets: an eleventh is more than the file may hold.
+    const QString longList = file("view.ini", "[GRAPH]\r\nOffSet=1,2,3,4,5,6,7,8,9,10,11\r\n");
+    // What the view file's reader reports when a section stops: the ini file's own error.
+    const auto iniError = [](const QString& path, bool lookUp) {
+        clsCtrlIniFile ini;
+        ini.setFileName(path);
+        ini.LoadFile();
+        if (lookUp) {
+            int found = 0;
+            ini.GetValue(QStringLiteral("x"), found, QString());   // no section selected
+        }
+        subReportError(ini.ErrDescription());
+    };
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+        QStringList names;   // kept in the description as they are
+    } cases[] = {
+        {"a missing file", [&] { iniError(missing, false); }, {missing}},
+        {"a file without sections", [&] { iniError(noSection, false); }, {noSection}},
+        {"an empty section", [&] { iniError(emptySection, false); }, {QStringLiteral("[LONE]")}},
+        {"a line without =", [&] { iniError(brokenLine, false); }, {QStringLiteral("[PART]")}},
+        {"a look-up without a section", [&] { iniError(brokenLine, true); }, {}},
+        {"a list longer than its values",
+         [&] {
+             startup::registerViewFileFields();
+             fnkLoadViewFile(longList);
+         },
+         {longList, QStringLiteral("[GRAPH] OffSet"), QStringLiteral("10")}},
+        {"a time of day that is none", [] { fnkParseTime(QStringLiteral("7-30")); }, {QStringLiteral("7-30")}},
+        {"negative milliseconds", [] { fnkAddMs(SYSTEMTIME{}, -1); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        c.raise();
+        QString description = lastDescription();
+        for (const QString& name : c.names) {
+            EXPECT_TRUE(description.contains(name)) << name.toStdString() << " in " << description.toStdString();
+            description.remove(name);
+        }
         EXPECT_FALSE(holdsEnglish(description)) << description.toStdString();
     }
 }

@@ -2,6 +2,8 @@
 #include "frame/config/view_file_fields.h"
 
 #include "frame/core/ctrl_ini_file.h"
+#include "frame/core/error_texts.h"
+#include "lang/message_ids.h"
 #include "platform/vb_number.h"
 
 #include <QLocale>
@@ -98,7 +100,7 @@ bool cfg::ViewSectionReader::bad(const QString& key, const QString& text)
 
 bool cfg::ViewSectionReader::tooLong(const QString& key, size_t size)
 {
-    problems_ << QStringLiteral("[%1] %2: more than %3 values").arg(section_, key).arg(size);
+    problems_ << core::errorText(msg::kViewListTooLong, {section_, key, QString::number(size)});
     return false;
 }
 

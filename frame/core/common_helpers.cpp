@@ -1,4 +1,6 @@
 #include "frame/core/common_helpers.h"
+#include "frame/core/error_texts.h"
+#include "lang/message_ids.h"
 
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
@@ -69,7 +71,7 @@ SYSTEMTIME parseTime(const QString& text, bool allowDot)
             c3 = text.indexOf(QLatin1Char(':'), c2 + 1);
     }
     if (c3 < 0)
-        throw plat::VbError(plat::kErrTypeMismatch, QStringLiteral("Invalid time text: ") + text);
+        throw plat::VbError(plat::kErrTypeMismatch, core::errorText(msg::kTimeTextInvalid, {text}));
     SYSTEMTIME t;
     t.wHour = timeField(text.left(c1));
     t.wMinute = timeField(text.mid(c1 + 1, c2 - c1 - 1));
@@ -344,7 +346,7 @@ SYSTEMTIME fnkAddMs(const SYSTEMTIME& time, long ms)
 {
     try {
         if (ms < 0)
-            throw plat::VbError(plat::kErrInvalidPropertyValue, QStringLiteral("Negative milliseconds"));
+            throw plat::VbError(plat::kErrInvalidPropertyValue, core::errorText(msg::kNegativeMilliseconds));
         int64_t total = static_cast<int64_t>(time.wMilliseconds) + ms;
         SYSTEMTIME t;
         t.wMilliseconds = static_cast<int16_t>(total % 1000);

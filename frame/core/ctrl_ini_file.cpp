@@ -1,5 +1,8 @@
 #include "frame/core/ctrl_ini_file.h"
 
+#include "frame/core/error_texts.h"
+#include "lang/message_ids.h"
+
 #include "platform/ini_profile.h"
 #include "platform/ini_profile_text.h"
 #include "platform/paths.h"
@@ -32,12 +35,12 @@ int clsCtrlIniFile::LoadFile()
         currentIndex_ = -1;
         currentName_.clear();
         if (!plat::fileExists(fileName_)) {
-            recordError(plat::kErrFileNotFound, QStringLiteral("File not found: ") + fileName_);
+            recordError(plat::kErrFileNotFound, core::errorText(msg::kFileNotFoundNamed, {fileName_}));
             return 0;
         }
         const QStringList names = plat::profileGetSectionNames(fileName_, kNamesBuffer);
         if (names.isEmpty()) {
-            recordError(plat::kErrSubscriptOutOfRange, QStringLiteral("No section in ") + fileName_);
+            recordError(plat::kErrSubscriptOutOfRange, core::errorText(msg::kIniFileNoSection, {fileName_}));
             return 0;
         }
         bool complete = true;
@@ -45,7 +48,7 @@ int clsCtrlIniFile::LoadFile()
             const QString name = plat::trimBlanks(rawName);
             const QStringList lines = plat::profileGetSection(name, fileName_, kSectionBuffer);
             if (lines.isEmpty()) {
-                recordError(plat::kErrSubscriptOutOfRange, QStringLiteral("Empty section: ") + name);
+                recordError(plat::kErrSubscriptOutOfRange, core::errorText(msg::kIniSectionEmpty, {name}));
                 return 0;
             }
             Section section;
@@ -58,8 +61,7 @@ int clsCtrlIniFile::LoadFile()
                     // A line without "=" ends its section: it stays as a key without a
                     // value and the rest of the section is not read.
                     section.keys.push_back(k);
-                    recordError(plat::kErrSubscriptOutOfRange,
-                                QStringLiteral("Line without \"=\" in section ") + name);
+                    recordError(plat::kErrSubscriptOutOfRange, core::errorText(msg::kIniLineWithoutEquals, {name}));
                     complete = false;
                     break;
                 }
@@ -95,7 +97,7 @@ QString clsCtrlIniFile::GetValue(const QString& key, int& found, const QString& 
 {
     found = 0;
     if (currentIndex_ < 0 || currentIndex_ >= static_cast<long>(sections_.size())) {
-        recordError(plat::kErrSubscriptOutOfRange, QStringLiteral("No section selected"));
+        recordError(plat::kErrSubscriptOutOfRange, core::errorText(msg::kIniNoSectionSelected));
         return def;
     }
     for (const Key& k : sections_[static_cast<size_t>(currentIndex_)].keys) {
@@ -138,7 +140,7 @@ QString clsCtrlIniFile::GetSectionValue(const QString& section, const QString& k
                 return k.value;
         break;
     }
-    recordError(kErrNotFound, QStringLiteral("Not found: [") + section + QStringLiteral("] ") + key);
+    recordError(kErrNotFound, core::errorText(msg::kIniKeyNotFound, {section, key}));
     return QString();
 }
 
@@ -157,7 +159,7 @@ int clsCtrlIniFile::WriteSection(const QString& file, const QString& section, co
 {
     try {
         if (keys.size() != values.size()) {
-            recordError(kErrNotFound, QStringLiteral("Keys and values differ in number"));
+            recordError(kErrNotFound, core::errorText(msg::kIniKeysValuesDiffer));
             return 0;
         }
         QStringList entries;

@@ -2,6 +2,7 @@
 
 #include "frame/core/language_library.h"
 #include "lang/message_ids.h"
+#include "link/link_texts.h"
 
 #include <QRegularExpression>
 
@@ -42,4 +43,9 @@ QString core::errorDescriptionText(const QString& description)
         return text.isEmpty() ? description : text.arg(match.captured(1));
     }
     return description;
+}
+
+QString core::errorText(long id, const QStringList& values)
+{
+    return lnk::filledDescription(fncFenwickLoadResString(id), id, values);
 }
