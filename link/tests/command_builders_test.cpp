@@ -162,6 +162,20 @@ TEST_F(Builders, OperationTexts)
     EXPECT_EQ(port.commands(), (QStringList{"3005390200" "00", "300545010005", "30058000012C"}));
 }
 
+TEST_F(Builders, AfterChangeIsOperation97ToChannel0WithItsShortTimeout)
+{
+    answerOk("3005");
+    EXPECT_EQ(fnkSendAfterChange(), "0000");
+    EXPECT_EQ(port.commands(), QStringList{"300597000000"});
+
+    // Quiet: an amplifier that does not answer costs one frame and 300 ms, and no box.
+    const int64_t start = clock.monotonicMs();
+    EXPECT_EQ(fnkSendAfterChange(true), "9999");
+    EXPECT_EQ(port.commands(), (QStringList{"300597000000", "300597000000"}));
+    EXPECT_EQ(clock.monotonicMs() - start, 301);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(Builders, AreaReadHandsBackTheReplyBytes)
 {
     answerOk("0101", "00010203");
