@@ -101,8 +101,10 @@ public:
     {
         if (gAryAmpType.empty())
             gAryAmpType.resize(2);
-        gAryAmpType[0] = 6;
-        fnkLoadDefaults(6);
+        // The model of the previous run when Setting.INI names one, else the air-particle type.
+        const int16_t type = gBlnLastAmpGiven ? static_cast<int16_t>(gIntLastAmp) : int16_t{6};
+        gAryAmpType[0] = type;
+        fnkLoadDefaults(type);
     }
     void checkFirmware() override { subCheckFirmware(); }
     QString readModelInfo() override

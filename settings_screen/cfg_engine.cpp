@@ -1,5 +1,6 @@
 #include "settings_screen/cfg_engine.h"
 
+#include "lang/message_ids.h"
 #include "link/amp_catalogue.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
@@ -136,8 +137,9 @@ bool CfgEngine::cfgSetteiUp(int page)
         failureTold_ = !result && lnk::failureAlreadyTold();
         link_.sendAfterChange();
     }
+    // Offline the page goes into the chosen model's offline set, not to an amplifier.
     if (result)
-        host_.message(301);
+        host_.message(gLngOnline == 1 ? 301 : msg::kStoredInOfflineSettings);
     return result;
 }
 
@@ -170,7 +172,7 @@ void CfgEngine::cfg_Koushin_Se(int page, int mode)
     if (!changed)
         return;
     const QString caption = host_.tabCaption(page);
-    const long answer = host_.message(303, caption);
+    const long answer = host_.message(gLngOnline == 1 ? 303 : msg::kPageChangedStoreOffline, caption);
     host_.sleepMs(30);
     const auto repaint = host_.suspendRepaint();
     if (answer == kYes) {

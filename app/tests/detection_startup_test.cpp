@@ -164,6 +164,45 @@ TEST_F(StartupDetectionTest, OfflineLoadsTheAirParticleDefaultsAndSendsNothing)
     EXPECT_EQ(end.ends, 0);
 }
 
+// The model of the offline start: the one Setting.INI kept from the previous run, the
+// air-particle type when the file names none.
+struct OfflineModelCase {
+    const char* name;
+    const char* lastAmp;
+    int type;
+};
+
+class OfflineModelTest : public StartupDetectionTest, public ::testing::WithParamInterface<OfflineModelCase> {};
+
+TEST_P(OfflineModelTest, OfflineStartOffersTheModelOfThePreviousRun)
+{
+    const OfflineModelCase& c = GetParam();
+    QFile ini(path("Setting.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[MAIN]\r\nLASTAMP=") + c.lastAmp
+              + "\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
+    ini.close();
+    fnkLoadDefaults(static_cast<int16_t>(c.type));
+    const typParamImage defaults = gTypParamImage;
+    gTypParamImage = typParamImage{};
+    emulatorOn(2, ampsim::defaultConfig());   // reachable, but not on the port of Setting.INI
+    runStart({answer(&FrmStartUpDialog::cmdOffLine)});
+    EXPECT_EQ(unanswered, 0u);
+    EXPECT_TRUE(sim->commands().empty());
+    EXPECT_EQ(gLngOnline, 0);
+    ASSERT_EQ(gAryAmpType.size(), 2u);
+    EXPECT_EQ(gAryAmpType[0], c.type);
+    EXPECT_EQ(gTypParamImage.dblPointFactor, defaults.dblPointFactor);
+    EXPECT_EQ(gTypParamImage.dblHighThreshold, defaults.dblHighThreshold);
+    EXPECT_EQ(gTypParamImage.dblLowThreshold, defaults.dblLowThreshold);
+    EXPECT_EQ(gTypParamImage.intMeasTime, defaults.intMeasTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastAmp, OfflineModelTest,
+                         ::testing::Values(OfflineModelCase{"TypeTwo", "2", 2}, OfflineModelCase{"TypeZero", "0", 0},
+                                           OfflineModelCase{"NoType", "9", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartupDetectionTest, RetryRunsTheWholeDetectionAgain)
 {
     ampsim::SystemConfig config = ampsim::defaultConfig();

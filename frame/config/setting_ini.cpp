@@ -27,6 +27,7 @@ QString gStrBankFolder;
 long gLngIntensity = 0;
 int gIntSubDigital = 2;
 int gIntLastAmp = 0;
+bool gBlnLastAmpGiven = false;
 int gIntSubDigitalIndex = 0;
 int gIntTwipsX = 15;
 int gIntTwipsY = 15;
@@ -135,9 +136,9 @@ int fnkReadSettingIni()
         gIntSubDigital = (subDigital >= 0 && subDigital <= highest) ? subDigital : 0;
 
         // An amplifier type 0..6; another number names none and counts as type 0.
-        gIntLastAmp = integerOf(readValue(kMain, QStringLiteral("LASTAMP"))).value_or(0);
-        if (gIntLastAmp < 0 || gIntLastAmp > 6)
-            gIntLastAmp = 0;
+        const std::optional<int> lastAmp = integerOf(readValue(kMain, QStringLiteral("LASTAMP")));
+        gBlnLastAmpGiven = lastAmp && *lastAmp >= 0 && *lastAmp <= 6;
+        gIntLastAmp = gBlnLastAmpGiven ? *lastAmp : 0;
 
         // Only a word that names a language replaces the choice of the entry routine.
         const QString language = readValue(kOperation, QStringLiteral("Language")).toUpper();
@@ -236,6 +237,7 @@ void cfg::resetSettingIniGlobals()
     gLngIntensity = 0;
     gIntSubDigital = 2;
     gIntLastAmp = 0;
+    gBlnLastAmpGiven = false;
     gIntSubDigitalIndex = 0;
     gIntTwipsX = 15;
     gIntTwipsY = 15;

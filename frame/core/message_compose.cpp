@@ -143,6 +143,9 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
     case 303:
         m.text = t(303) + i1 + t(304);
         break;
+    case 30570:
+        m.text = t(303) + i1 + t(30570);
+        break;
     case 305:
         m.text = t(305) + i1 + t(306);
         break;

@@ -1,6 +1,7 @@
 // The page engine with a recording host and a scripted amplifier: confirmation, apply,
 // read-back, operation "97", the page switch and its guards.
 #include "settings_screen/cfg_engine.h"
+#include "lang/message_ids.h"
 #include "settings_screen/page3to9_model.h"
 #include "settings_screen/tests/cfg_fixture.h"
 #include "settings_screen/tests/recording_link.h"
@@ -16,7 +17,7 @@ public:
     long message(long id, const QString& a, const QString&) override
     {
         messages << QStringLiteral("%1%2").arg(id).arg(a.isEmpty() ? QString() : QLatin1Char(' ') + a);
-        return id == 303 ? answer303 : 1;
+        return id == 303 || id == msg::kPageChangedStoreOffline ? answer303 : 1;
     }
     QString tabCaption(int page) override { return QStringLiteral("tab%1").arg(page); }
     void selectTab(int page) override { selected = page; }
@@ -143,7 +144,9 @@ TEST_F(EngineTest, OfflineSwitchStoresWithoutReadingBack)
     engine->switchPage(0);
     EXPECT_EQ(gTypParamImage.dblHysteresis, 0.75);
     EXPECT_EQ(link, QStringList{"97"});
-    EXPECT_EQ(host.messages, (QStringList{"303 tab1", "301"}));
+    // No amplifier: the question and the answer name the offline settings.
+    EXPECT_EQ(host.messages, (QStringList{QStringLiteral("%1 tab1").arg(msg::kPageChangedStoreOffline),
+                                          QString::number(msg::kStoredInOfflineSettings)}));
     EXPECT_EQ(engine->currentPage(), 0);
 }
 

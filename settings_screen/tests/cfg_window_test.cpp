@@ -18,6 +18,7 @@
 #include "settings_screen/settings_screen_outside.h"
 
 #include "frame/core/interface_state.h"
+#include "frame/core/messages.h"
 #include "platform/controls/form.h"
 #include "platform/vb_error.h"
 
@@ -144,6 +145,29 @@ TEST_P(CfgWindowTest, OfflineListStaysAndButtonsAreDisabled)
         ASSERT_NE(w, nullptr) << name;
         EXPECT_FALSE(ctl::ownEnabled(w)) << name;
     }
+}
+
+TEST_P(CfgWindowTest, OfflineOkSaysTheChangesGoIntoTheOfflineSettings)
+{
+    open(3, false);
+    window->model().t(QStringLiteral("txtHisu")).text = QStringLiteral("0.75");
+    boxes.clear();
+    boxes.answer(vbYes);
+    window->engine().ok(1);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    const QString offline = GetParam() ? QStringLiteral("offline") : QStringLiteral("オフライン");
+    // The question names the page and the offline settings, not a write to the amplifier.
+    const plat::MessageBoxRequest& question = boxes.shown()[0];
+    EXPECT_EQ(question.icon, plat::MbIcon::Question);
+    EXPECT_TRUE(question.text.contains(window->tabSettei->caption(2))) << question.text.toStdString();
+    EXPECT_TRUE(question.text.contains(offline)) << question.text.toStdString();
+    EXPECT_FALSE(question.text.contains(fncFenwickLoadResString(304))) << question.text.toStdString();
+    // The answer says where the changes went; nothing claims a written amplifier.
+    const plat::MessageBoxRequest& done = boxes.shown()[1];
+    EXPECT_EQ(done.icon, plat::MbIcon::Information);
+    EXPECT_TRUE(done.text.contains(offline)) << done.text.toStdString();
+    EXPECT_NE(done.text, fncFenwickLoadResString(301));
+    EXPECT_EQ(gTypParamImage.dblHysteresis, 0.75);
 }
 
 TEST_P(CfgWindowTest, ListRebuildFailureReportsItsDescription)
