@@ -21,6 +21,24 @@ ReadRefusal refusalOf(const struct stat& st, qint64 limit)
     return static_cast<qint64>(st.st_size) > limit ? ReadRefusal::TooLarge : ReadRefusal::None;
 }
 
+// Reads from fd into bytes after the first got bytes until bytes is full or the file
+// ends. Returns 0, or the errno of a failed read.
+int fillFrom(int fd, QByteArray& bytes, qsizetype& got)
+{
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return 0;
+}
+
 } // namespace
 
 ReadRefusal readRefusal(const QString& path, qint64 limit)
@@ -79,22 +97,14 @@ GuardedRead readGuarded(const QString& path, qint64 limit)
     QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype got = 0;
     for (;;) {
-        if (got == bytes.size()) {
-            if (bytes.size() > limit)
-                break;
-            bytes.resize(std::min<qsizetype>(bytes.size() + 64 * 1024, static_cast<qsizetype>(limit) + 1));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            r.error = errno;
+        if (const int err = fillFrom(fd, bytes, got)) {
+            r.error = err;
             ::close(fd);
             return r;
         }
-        if (n == 0)
+        if (got < bytes.size() || bytes.size() > limit)
             break;
-        got += n;
+        bytes.resize(std::min<qsizetype>(bytes.size() + 64 * 1024, static_cast<qsizetype>(limit) + 1));
     }
     ::close(fd);
     if (got > limit) {
@@ -137,18 +147,10 @@ GuardedRead readHeadGuarded(const QString& path, qint64 maxBytes)
     QByteArray bytes(static_cast<qsizetype>(std::max<qint64>(0, std::min<qint64>(st.st_size, maxBytes))),
                      Qt::Uninitialized);
     qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            r.error = errno;
-            ::close(fd);
-            return r;
-        }
-        if (n == 0)
-            break;
-        got += n;
+    if (const int err = fillFrom(fd, bytes, got)) {
+        r.error = err;
+        ::close(fd);
+        return r;
     }
     ::close(fd);
     bytes.resize(got);
