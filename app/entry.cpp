@@ -1,47 +1,16 @@
 #include "app/entry.h"
-#include "app/screen_wiring.h"
-#include "app/application_look.h"
-
-#include "frame/core/language_rule.h"
-#include "frame/core/messages.h"
-#include "frame/core/own_strings.h"
-#include "frame/core/program_end.h"
 #include "app/program_hooks.h"
+#include "app/program_startup_steps.h"
+#include "app/screen_wiring.h"
+
+#include "frame/core/program_end.h"
 #include "frame/core/startup_globals.h"
-#include "app/startup_window.h"
+#include "frame/startup/application_look.h"
+#include "frame/startup/program_language.h"
+#include "frame/startup/startup_window.h"
 #include "link/serial_link.h"
 
 #include <QApplication>
-#include <exception>
-
-void subSelectLanguage()
-{
-    try {
-        const bool english = core::chooseEnglish();
-        gLngEnglish = english ? LangEnglish : LangJapanese;
-        gStrLangCode = english ? QStringLiteral("ENG") : QStringLiteral("JPN");
-        gIntResOffset = english ? 10000 : 0;
-    } catch (...) {
-        // Ignored: the language stays as far as it was set.
-    }
-}
-
-void subSetFileNames()
-{
-    try {
-        gStrObjectInfoDefFile = QStringLiteral("ObjectInfoDef@@@.ini").replace(QStringLiteral("@@@"), gStrLangCode);
-        gStrObjectInfoLastFile = QStringLiteral("ObjectInfoLast.ini");
-        gStrLabelFile = QStringLiteral("Label@@@.ini").replace(QStringLiteral("@@@"), gStrLangCode);
-    } catch (...) {
-    }
-}
-
-bool fnkInitMain()
-{
-    subSelectLanguage();
-    subSetFileNames();
-    return true;
-}
 
 int startup::runMain(const QStringList& arguments)
 {
@@ -52,7 +21,8 @@ int startup::runMain(const QStringList& arguments)
     startup::registerScreens();
     // The one exit path closes the serial port whatever ended the program.
     core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });
-    FrmStartUp* startUp = new FrmStartUp(arguments);
+    ProgramStartupSteps steps;
+    FrmStartUp* startUp = new FrmStartUp(steps, arguments);
     startUp->load();
     int code = 0;
     if (!core::programEnding())

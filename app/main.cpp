@@ -1,5 +1,5 @@
 // Entry of Qel Monitor.
-#include "app/command_line.h"
+#include "frame/startup/command_line.h"
 #include "app/entry.h"
 #include "platform/controls/qt_message_box.h"
 #include "platform/message_box.h"

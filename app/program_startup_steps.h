@@ -1,11 +1,43 @@
 #pragma once
-// The program's start-up steps (app/program_startup_steps.cpp): each step the
-// call of the part it belongs to (configuration, view file, link, detection, main window
-// and screens), installed as startup::startupSteps() unless a test installed others.
-#include <QString>
+// The program's start-up steps: each step the call of the part it belongs to
+// (configuration, view file, link, detection, main window and screens). The entry makes
+// them and hands them to the start-up window; making them connects the read of all
+// settings to the program (app/read_all_wiring.h).
+#include "frame/startup/startup_steps.h"
 
-// Releases the single-instance lock the start-up took (tests; the system releases it
-// when the process ends).
-namespace startup {
-void releaseInstanceLock();
-} // namespace startup
+class ProgramStartupSteps final : public StartupSteps {
+public:
+    ProgramStartupSteps();
+
+    bool isAnotherInstanceRunning() override;
+    bool isForeignProgramRunning() override;
+
+    int loadAppConfig() override;
+    QString positionModeFileName() override;
+    int loadViewFile(const QString& path) override;
+    void resetMonitoringGlobals() override;
+
+    void closePortIfHeld() override;
+    bool openPort(int port, const QString& settings) override;
+    QString detectAmps() override;
+    void resetLinkState() override;
+    void loadOfflineDefaults() override;
+    void checkFirmware() override;
+    QString readModelInfo() override;
+    QString readStatus() override;
+    int applyStatusChannelCount() override;
+    bool ampRead() override;
+    void sendOperation97() override;
+
+    void showMainWindow() override;
+    bool readAllSettings() override;
+    void closeProgram() override;
+    bool copyBankConfigSets() override;
+    void showBankPanel() override;
+    void showChannelInHeader(int channel) override;
+    void reopenScreens() override;
+    long lastMode() override;
+    void activateScreen(long mode) override;
+
+    void showStartupDialog(FrmStartUpDialog& dialog) override;
+};

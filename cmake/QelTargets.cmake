@@ -9,6 +9,8 @@
 #   qel_frame_config                              frame/config/
 #   qel_texts                                     texts/
 #   qel_frame_shell                               frame/shell/
+#   qel_frame_startup                             frame/startup/ (the start-up window,
+#                                                 its dialog, detection)
 #   qel_monitoring_shared                         monitoring/shared/ (what the
 #                                                 monitoring screens share)
 #   qel_settings_screen, qel_monitoring_<screen>, the screen folders, which never

@@ -6,7 +6,6 @@
 #include "frame/shell/screen_switching.h"
 #include "app/screen_wiring.h"
 #include "app/program_startup_steps.h"
-#include "app/startup_steps.h"
 
 namespace {
 
@@ -38,7 +37,8 @@ protected:
 TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
 {
     changeSetZero();
-    EXPECT_TRUE(startup::startupSteps().copyBankConfigSets());
+    ProgramStartupSteps steps;
+    EXPECT_TRUE(steps.copyBankConfigSets());
     expectCopied();
 }
 

@@ -1,4 +1,5 @@
-#include "app/detection.h"
+#include "frame/startup/detection.h"
+#include "app/read_all_wiring.h"
 #include "app/screen_wiring.h"
 
 #include "frame/config/app_config.h"
@@ -367,7 +368,7 @@ TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
 // wave in one window, types 0 and 3 leave the graph as it was.
 TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 {
-    startup::installDetectionHooks();
+    startup::installReadAllHooks();
     for (int type = 0; type <= 6; ++type) {
         gIntWaveNumber = 4;
         gIntDisplayNumber = 3;
@@ -382,7 +383,7 @@ TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 // while the strip is up.
 TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
 {
-    startup::installDetectionHooks();
+    startup::installReadAllHooks();
     startEmulator(unitOf({6, 6}));
     ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
     gIntStartupConnecting = 0;

@@ -1,4 +1,4 @@
-#include "app/detection.h"
+#include "frame/startup/detection.h"
 
 #include "app/tests/detection_test_support.h"
 

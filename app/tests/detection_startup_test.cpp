@@ -1,10 +1,11 @@
 // The detection inside the program's start-up: the start-up window with the program's
 // own steps, the emulator on one port, the start-up dialog answered by a script.
-#include "app/detection.h"
+#include "app/program_startup_steps.h"
+#include "frame/startup/detection.h"
 
 #include "frame/config/setting_ini.h"
-#include "app/startup_dialog.h"
-#include "app/startup_window.h"
+#include "frame/startup/startup_dialog.h"
+#include "frame/startup/startup_window.h"
 #include "app/tests/detection_test_support.h"
 #include "link/defaults.h"
 
@@ -73,7 +74,8 @@ protected:
     // panel; each step runs once its window is there.
     void runStart(std::deque<std::function<bool(FrmStartUp&)>> script)
     {
-        FrmStartUp window(QStringList{});
+        ProgramStartupSteps steps;
+        FrmStartUp window(steps, QStringList{});
         QTimer driver;
         driver.callOnTimeout([&] {
             if (!script.empty() && script.front()(window))

@@ -3,7 +3,7 @@
 // image files), the language library of the build, scripted message boxes, the observed
 // program end, and the amplifier emulator behind the link's serial port.
 #include "frame/core/core_reset.h"
-#include "app/detection.h"
+#include "frame/startup/detection.h"
 #include "frame/core/messages.h"
 #include "app/program_hooks.h"
 #include "frame/core/startup_globals.h"

@@ -6,7 +6,8 @@
 // is saved and loaded again; a logging run is started and ended with Esc. The dialogs
 // met on the way are answered by Enter; the questions (message boxes) Yes (OK) and the
 // file dialogs by a script.
-#include "app/startup_window.h"
+#include "app/program_startup_steps.h"
+#include "frame/startup/startup_window.h"
 #include "app/tests/detection_test_support.h"
 #include "frame/shell/screen_registry.h"
 #include "platform/controls/file_dialogs.h"
@@ -65,7 +66,8 @@ protected:
         ctl::setFileDialogService(&files);
         sim = std::make_unique<testsupport::EmulatorOnPort>(ampsim::defaultConfig(), 1);
         ASSERT_TRUE(sim->started()) << sim->error();
-        start = std::make_unique<FrmStartUp>(QStringList{});
+        steps = std::make_unique<ProgramStartupSteps>();
+        start = std::make_unique<FrmStartUp>(*steps, QStringList{});
         start->load();
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -175,6 +177,7 @@ protected:
 
     std::unique_ptr<startup_test::ScopedEnv> documents;
     std::unique_ptr<startup_test::ScopedEnv> runtime;
+    std::unique_ptr<ProgramStartupSteps> steps;
     std::unique_ptr<FrmStartUp> start;
     QWidget* main = nullptr;
     YesBoxes yes;

@@ -1,15 +1,15 @@
 // The start-up with the program's own steps on a fresh program folder: the language by
 // the user's locale, a port that does not answer, the dialog's Exit; and a second
 // instance refused before any port is opened.
-#include "app/entry.h"
 #include "frame/core/language_rule.h"
 #include "app/program_hooks.h"
 #include "frame/config/setting_ini.h"
-#include "app/startup_dialog.h"
+#include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
 #include "app/program_startup_steps.h"
-#include "app/startup_steps.h"
-#include "app/startup_window.h"
+#include "frame/startup/instance_check.h"
+#include "frame/startup/program_language.h"
+#include "frame/startup/startup_window.h"
 #include "frame/core/own_strings.h"
 #include "test_support/startup_test_support.h"
 #include "link/link_hooks.h"
@@ -50,7 +50,6 @@ protected:
         port = std::make_unique<ScopedEnv>("QEL_COM1", programDir.filePath(QStringLiteral("no-such-port")));
         const int langId = GetParam();
         setUserDefaultLangIdSource([langId] { return langId; });
-        setStartupSteps(nullptr);
         startup::installLinkHooks();
     }
     void TearDown() override
@@ -97,7 +96,8 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    FrmStartUp window(QStringList{});
+    ProgramStartupSteps programSteps;
+    FrmStartUp window(programSteps, QStringList{});
     window.load();
 
     EXPECT_EQ(shown, 1);
@@ -119,7 +119,8 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    FrmStartUp window(QStringList{});
+    ProgramStartupSteps programSteps;
+    FrmStartUp window(programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
     EXPECT_EQ(shown, 0);
@@ -194,6 +195,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     size_t next = 0;
     bool acting = false;   // a box lets events run: no step starts inside another
+    QObject pollOwner;     // the poll ends with the test
     std::function<void()> poll = [&] {
         FrmStartUp* w = startup::startUpWindow();
         if (next >= script.size())
@@ -204,11 +206,12 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
             step.act(*w);
             acting = false;
         }
-        QTimer::singleShot(5, poll);
+        QTimer::singleShot(5, &pollOwner, poll);
     };
-    QTimer::singleShot(5, poll);
+    QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    FrmStartUp window(QStringList{});
+    ProgramStartupSteps programSteps;
+    FrmStartUp window(programSteps, QStringList{});
     window.load();
 
     QStringList texts;

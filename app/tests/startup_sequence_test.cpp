@@ -6,13 +6,14 @@
 #include "frame/shell/progress_window.h"
 #include "frame/config/config_read_check.h"
 #include "frame/config/setting_ini.h"
-#include "app/startup_dialog.h"
+#include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
-#include "app/startup_steps.h"
-#include "app/startup_window.h"
-#include "app/entry.h"
+#include "frame/startup/startup_steps.h"
+#include "frame/startup/startup_window.h"
+#include "frame/startup/program_language.h"
+#include "app/read_all_wiring.h"
 #include "test_support/startup_test_support.h"
-#include "app/detection.h"
+#include "frame/startup/detection.h"
 #include "link/defaults.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
@@ -190,14 +191,12 @@ protected:
         program = std::make_unique<ScopedEnv>("QEL_PROGRAM_DIR", programDir.path());
         documents = std::make_unique<ScopedEnv>("QEL_DOCUMENTS_DIR", documentsDir.path());
         setUserDefaultLangIdSource([] { return kLangIdJapanese; });
-        setStartupSteps(&steps);
         gIntOpenDialogs = 0;
         gLngStartupRunning = 0;
         cfg::clearReadFailure();
     }
     void TearDown() override
     {
-        setStartupSteps(nullptr);
         setUserDefaultLangIdSource(nullptr);
         shell::unloadProgressWindow();
         gLngCommLog = 0;
@@ -213,14 +212,14 @@ protected:
     void run(const QStringList& arguments = {})
     {
         fnkInitMain();
-        window = std::make_unique<FrmStartUp>(arguments);
+        window = std::make_unique<FrmStartUp>(steps, arguments);
         window->load();
     }
     // Whether a read of all settings after the start pauses between its blocks, with the
     // program's own wiring of the platform code.
     static bool laterReadAllPauses()
     {
-        startup::installDetectionHooks();
+        startup::installReadAllHooks();
         // The read-all pauses at platform code 1.
         const bool pauses = lnk::readAllHooks().platform() == 1;
         lnk::resetReadAllGlobals();

@@ -16,8 +16,9 @@
 #include "frame/shell/progress_window.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/version_dialog.h"
+#include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
-#include "app/startup_window.h"
+#include "frame/startup/startup_window.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -83,10 +84,17 @@ wiz::MeasureSession& measureSession()
     return session;
 }
 
+// The program's start-up steps, for the start-up window (only built here, never loaded).
+StartupSteps& startUpSteps()
+{
+    static ProgramStartupSteps steps;
+    return steps;
+}
+
 const std::vector<OwnWindow>& ownWindows()
 {
     static const std::vector<OwnWindow> windows = {
-        {"frmStartUp", [] { return new FrmStartUp(QStringList()); }},
+        {"frmStartUp", [] { return new FrmStartUp(startUpSteps(), QStringList()); }},
         {"frmLoging", [] { return new FrmLoging; }},
         {"frmVersion", [] { return new FrmVersion; }},
         {"frmFolder", [] { return new FrmFolder; }},

@@ -5,7 +5,6 @@
 // firmware check that offers the hand-off to the updater.
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 // Size of a firmware image file, and where its firmware number lies (16 bits, low byte
@@ -57,10 +56,3 @@ QString firmFileVersion(const QString& fileName);
 // Closes the port and starts the updater from the program folder, without waiting. The
 // caller ends the program right after.
 void subStartUpdater();
-
-// Connects the read-all and the default sets to the program: the platform code of the
-// pauses, and the graph's wave and window counts that the default sets change. The wave
-// factors are left to the graph screens, which own them. Called once.
-namespace startup {
-void installDetectionHooks();
-} // namespace startup

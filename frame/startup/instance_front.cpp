@@ -1,4 +1,4 @@
-#include "app/instance_front.h"
+#include "frame/startup/instance_front.h"
 
 #include "platform/controls/mdi_main_form.h"
 

@@ -1,4 +1,4 @@
-#include "app/application_look.h"
+#include "frame/startup/application_look.h"
 
 #include "platform/controls/toolkit_language.h"
 

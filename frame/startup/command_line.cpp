@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "frame/startup/command_line.h"
 
 #include "frame/core/app_info.h"
 #include "frame/core/language_library.h"

@@ -1,25 +1,21 @@
-#include "app/detection.h"
+#include "frame/startup/detection.h"
 
 #include "frame/config/app_config.h"
 #include "frame/config/app_config_files.h"
 #include "frame/core/file_damage.h"
 #include "frame/core/messages.h"
-#include "frame/shell/screen_registry.h"
 #include "frame/core/program_end.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
 #include "link/amp_catalogue.h"
 #include "link/defaults.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
-#include "link/read_all.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/reply_decoding.h"
 #include "link/serial_link.h"
-#include "monitoring/channel_header/channel_header.h"
 #include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
@@ -444,41 +440,4 @@ void subStartUpdater()
     subClosePort();
     QCoreApplication::processEvents();
     plat::startDetached(plat::programFile(QStringLiteral("Sondrel")), {}, plat::programDir());
-}
-
-namespace {
-
-// The read-all's platform code and the channel header strip showing the channel it
-// settled on, when the strip is up.
-class DetectionReadAllHooks final : public lnk::ReadAllHooks {
-public:
-    long platform() override { return gLngPlatform; }
-    void showChannel(int channel) override
-    {
-        if (!shell::formVisible(QStringLiteral("frmCommon")))
-            return;
-        if (auto* header = dynamic_cast<FrmCommon*>(shell::screenIfCreated(QStringLiteral("frmCommon"))))
-            header->subDispChannel(channel);
-    }
-};
-
-// Before the graph screen is registered, a default set still shows a single wave.
-class SingleWaveOfDefaultSets final : public lnk::GraphDefaultsHooks {
-public:
-    void singleWave() override
-    {
-        gIntWaveNumber = 1;
-        gIntDisplayNumber = 1;
-    }
-};
-
-} // namespace
-
-void startup::installDetectionHooks()
-{
-    static DetectionReadAllHooks readAll;
-    lnk::setReadAllHooks(&readAll);
-    static SingleWaveOfDefaultSets singleWave;
-    if (!lnk::graphDefaultsHooksInstalled())
-        lnk::setGraphDefaultsHooks(&singleWave);
 }

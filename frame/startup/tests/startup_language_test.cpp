@@ -1,6 +1,6 @@
 // The language rule of the entry: Setting.INI [OPERATION] Language, else the user's
 // language; and the file names that carry the language code.
-#include "app/entry.h"
+#include "frame/startup/program_language.h"
 #include "frame/core/language_rule.h"
 #include "frame/core/own_strings.h"
 #include "frame/core/startup_globals.h"

@@ -1,7 +1,7 @@
 // The start-up dialog's text when no amplifier answered, and the command line's --help
 // and --version answers, in both languages.
-#include "app/command_line.h"
-#include "app/connection_failure_text.h"
+#include "frame/startup/command_line.h"
+#include "frame/startup/connection_failure_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"

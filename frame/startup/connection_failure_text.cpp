@@ -1,4 +1,4 @@
-#include "app/connection_failure_text.h"
+#include "frame/startup/connection_failure_text.h"
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"

@@ -1,6 +1,6 @@
-#include "app/startup_dialog.h"
+#include "frame/startup/startup_dialog.h"
 
-#include "app/connection_failure_text.h"
+#include "frame/startup/connection_failure_text.h"
 #include "frame/config/setting_ini.h"
 
 #include "frame/core/messages.h"

@@ -1,4 +1,4 @@
-#include "app/startup_window.h"
+#include "frame/startup/startup_window.h"
 
 #include <algorithm>
 
@@ -9,11 +9,11 @@
 #include "frame/shell/progress_window.h"
 #include "frame/config/config_read_check.h"
 #include "frame/config/setting_ini.h"
-#include "app/startup_dialog.h"
+#include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
-#include "app/stale_temporaries.h"
+#include "frame/startup/stale_temporaries.h"
 #include "platform/controls/control_util.h"
-#include "app/startup_steps.h"
+#include "frame/startup/startup_steps.h"
 #include "lang/message_ids.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
@@ -75,8 +75,9 @@ FrmStartUp* startup::startUpWindow()
     return gStartUp;
 }
 
-FrmStartUp::FrmStartUp(QStringList arguments, QWidget* parent)
+FrmStartUp::FrmStartUp(StartupSteps& steps, QStringList arguments, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      steps_(steps),
       arguments_(std::move(arguments))
 {
     gStartUp = this;
@@ -207,7 +208,6 @@ void FrmStartUp::load()
 
 void FrmStartUp::runLoad()
 {
-    StartupSteps& steps = startup::startupSteps();
     gLngStartupRunning = 999;
 
     if (!fnkLoadResLibrary()) {
@@ -219,12 +219,12 @@ void FrmStartUp::runLoad()
     setWindowTitle(fnkLoadAppString(1));   // no title bar, but screen readers read it
 
     // Neither check touches the serial port.
-    if (steps.isAnotherInstanceRunning()) {
+    if (steps_.isAnotherInstanceRunning()) {
         fnkMessageBox(470, vbCritical);
         subFreeResourceEnd();
         return;
     }
-    if (steps.isForeignProgramRunning()) {
+    if (steps_.isForeignProgramRunning()) {
         fnkMessageBox(471, vbCritical);
         subFreeResourceEnd();
         return;
@@ -251,7 +251,7 @@ void FrmStartUp::runLoad()
     show();
     QCoreApplication::processEvents();
 
-    if (steps.loadAppConfig() != -1) {
+    if (steps_.loadAppConfig() != -1) {
         showConfigurationFailure();
         subFreeResourceEnd();
         return;
@@ -263,16 +263,16 @@ void FrmStartUp::runLoad()
         subAppEnd();
         return;
     }
-    steps.resetMonitoringGlobals();
+    steps_.resetMonitoringGlobals();
 
     // The view file: the bank file's position file, else the last run's, else the
     // language's default.
-    QString viewName = plat::lastPathComponent(steps.positionModeFileName());
+    QString viewName = plat::lastPathComponent(steps_.positionModeFileName());
     if (viewName.isEmpty())
         viewName = gStrObjectInfoLastFile;
     if (!plat::fileExists(plat::programFile(viewName)))
         viewName = gStrObjectInfoDefFile;
-    if (steps.loadViewFile(plat::programFile(viewName)) == 0) {
+    if (steps_.loadViewFile(plat::programFile(viewName)) == 0) {
         shell::unloadProgressWindow();
         subAppEnd();
         return;
@@ -305,7 +305,7 @@ void FrmStartUp::runLoad()
     gIntStartupConnecting = 0;
     setWaitCursor(false);
 
-    steps.checkFirmware();
+    steps_.checkFirmware();
     if (core::programEnding())
         return;
     gBytScreenMode = 1;
@@ -318,7 +318,7 @@ void FrmStartUp::runLoad()
     core::clearOpenDialogs();
     setWaitCursor(true);
 
-    steps.showMainWindow();
+    steps_.showMainWindow();
     if (core::programEnding())
         return;
     fnkStepProgress(gLngProgress);
@@ -330,36 +330,35 @@ void FrmStartUp::runLoad()
 
     fnkStepProgress(gLngProgress);
     if (gLngOnline == 1) {
-        steps.showChannelInHeader(gIntCurCh);
-    } else if (!steps.copyBankConfigSets()) {
+        steps_.showChannelInHeader(gIntCurCh);
+    } else if (!steps_.copyBankConfigSets()) {
         abandonLoading();
         return;
     }
     if (core::programEnding())
         return;
-    steps.showBankPanel();
+    steps_.showBankPanel();
     if (gLngProgress != 100)
         fnkStepProgress(gLngProgress);
 
     finishStart();
     if (core::programEnding())
         return;
-    steps.sendOperation97();
+    steps_.sendOperation97();
     gLngStartupRunning = 0;
 }
 
 void FrmStartUp::connectionLoop(bool& loadEnds)
 {
-    StartupSteps& steps = startup::startupSteps();
     for (;;) {
         gLngOnline = 1;
         gIntStartupConnecting = -1;
         setWaitCursor(true);
         // The detection blocks without events: what is shown is painted first.
         ctl::paintShownWindows();
-        steps.closePortIfHeld();
+        steps_.closePortIfHeld();
         const QString result =
-            steps.openPort(gIntComPort, portSettings()) ? steps.detectAmps() : QStringLiteral("9000");
+            steps_.openPort(gIntComPort, portSettings()) ? steps_.detectAmps() : QStringLiteral("9000");
         if (core::programEnding()) {
             loadEnds = true;
             return;
@@ -369,7 +368,7 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
 
         setWaitCursor(false);
         gIntStartupChoice = StartNone;
-        steps.showStartupDialog(*dialog_);
+        steps_.showStartupDialog(*dialog_);
         QCoreApplication::processEvents();
         for (;;) {
             if (core::programEnding()) {
@@ -385,18 +384,18 @@ void FrmStartUp::connectionLoop(bool& loadEnds)
                 }
                 // The panel's Cancel: the dialog again, and its answer is acted on here
                 // (CommSetting shows the panel again).
-                steps.showStartupDialog(*dialog_);
+                steps_.showStartupDialog(*dialog_);
                 QCoreApplication::processEvents();
                 continue;
             }
             break;
         }
         if (gIntStartupChoice == StartOffline) {
-            steps.detectAmps();   // with the offline answer: the model list only
-            steps.closePortIfHeld();
-            steps.resetLinkState();
+            steps_.detectAmps();   // with the offline answer: the model list only
+            steps_.closePortIfHeld();
+            steps_.resetLinkState();
             gLngOnline = 0;
-            steps.loadOfflineDefaults();
+            steps_.loadOfflineDefaults();
             if (core::programEnding())
                 loadEnds = true;
             return;
@@ -427,7 +426,7 @@ void FrmStartUp::cmdEnd_Click()
     if (panelWait_)
         panelWait_->quit();
     else
-        startup::startupSteps().showStartupDialog(*dialog_);
+        steps_.showStartupDialog(*dialog_);
 }
 
 void FrmStartUp::showLoadingProgress()
@@ -450,13 +449,12 @@ void FrmStartUp::raiseLoadingProgress()
 
 bool FrmStartUp::readAllSettingsInFront()
 {
-    StartupSteps& steps = startup::startupSteps();
     for (;;) {
         // The read blocks without events: the main window and the progress window (kept
         // in front of it) are painted first.
         raiseLoadingProgress();
         ctl::paintShownWindows();
-        if (steps.readAllSettings())
+        if (steps_.readAllSettings())
             return true;
         // The read has reported. A close it asked for (Cancel in its box) asks its quit
         // question once the boxes are gone; its answer decides what follows.
@@ -468,7 +466,7 @@ bool FrmStartUp::readAllSettingsInFront()
         // what they would show comes from settings that were never read. Read them again,
         // or close the usual way; a close declined asks again.
         if (fnkMessageBox(msg::kSettingsNotReadRetry, vbRetryCancel | vbExclamation) != vbRetry) {
-            steps.closeProgram();
+            steps_.closeProgram();
             waitForPendingClose();
             if (core::programEnding())
                 return false;
@@ -493,9 +491,8 @@ void FrmStartUp::abandonLoading()
 
 void FrmStartUp::finishStart()
 {
-    StartupSteps& steps = startup::startupSteps();
     gIntReopening = -1;
-    steps.reopenScreens();
+    steps_.reopenScreens();
     gIntReopening = 0;
     if (core::programEnding())
         return;
@@ -506,10 +503,10 @@ void FrmStartUp::finishStart()
     shell::unloadProgressWindow();
     core::clearOpenDialogs();
     setWaitCursor(false);
-    const long mode = steps.lastMode();
+    const long mode = steps_.lastMode();
     if (mode != 9999) {
         gBytScreenMode = static_cast<unsigned char>(mode);
-        steps.activateScreen(mode);
+        steps_.activateScreen(mode);
     }
 }
 
@@ -543,17 +540,16 @@ void FrmStartUp::cmdTest_Click()
 
 void FrmStartUp::runPanelRoad()
 {
-    StartupSteps& steps = startup::startupSteps();
     const int port = cmbCom->currentIndex() + 1;
 
-    steps.closePortIfHeld();
-    if (!steps.openPort(port, portSettings()))
+    steps_.closePortIfHeld();
+    if (!steps_.openPort(port, portSettings()))
         return;   // the link has shown its message; the panel stays
 
-    QString result = steps.readModelInfo();
+    QString result = steps_.readModelInfo();
     if (result != QLatin1String("0000")) {
         QCoreApplication::processEvents();
-        result = steps.readModelInfo();
+        result = steps_.readModelInfo();
     }
     if (core::programEnding())
         return;
@@ -566,26 +562,26 @@ void FrmStartUp::runPanelRoad()
     gIntComPort = port;
     gLngOnline = 1;
 
-    if (steps.loadAppConfig() != -1) {
+    if (steps_.loadAppConfig() != -1) {
         showConfigurationFailure();
         subFreeResourceEnd();
         return;
     }
-    if (steps.readStatus() == QLatin1String("0000") && steps.applyStatusChannelCount() != -1) {
+    if (steps_.readStatus() == QLatin1String("0000") && steps_.applyStatusChannelCount() != -1) {
         subFreeResourceEnd();
         return;
     }
     if (core::programEnding())
         return;
 
-    steps.detectAmps();
+    steps_.detectAmps();
     gIntStartupConnecting = 0;
     if (core::programEnding())
         return;
-    steps.checkFirmware();
+    steps_.checkFirmware();
     if (core::programEnding())
         return;
-    steps.ampRead();
+    steps_.ampRead();
     if (core::programEnding())
         return;
 
@@ -593,7 +589,7 @@ void FrmStartUp::runPanelRoad()
     hide();
     showLoadingProgress();
     core::clearOpenDialogs();
-    steps.showMainWindow();
+    steps_.showMainWindow();
     // With the main window up the start-up's waiting load has nothing left to do.
     panelFinished_ = true;
     if (core::programEnding())
@@ -603,7 +599,7 @@ void FrmStartUp::runPanelRoad()
         return;
     if (core::programEnding())
         return;
-    steps.showBankPanel();
+    steps_.showBankPanel();
     // Neither road pauses between read blocks: the panel road counts as the later family
     // too.
     gLngPlatform = kPlatformWithoutPauses;

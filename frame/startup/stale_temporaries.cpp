@@ -1,4 +1,4 @@
-#include "app/stale_temporaries.h"
+#include "frame/startup/stale_temporaries.h"
 
 #include "platform/atomic_write.h"
 

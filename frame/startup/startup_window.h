@@ -2,7 +2,8 @@
 // frmStartUp: the start-up window. Its load runs the start of the program: language
 // library, instance checks, configuration, Setting.INI and view file, the connection
 // loop with the start-up dialog, then the main window. The COM-port panel (hidden at
-// load) is the second road to a running program.
+// load) is the second road to a running program. The steps that belong to other parts
+// of the program come in with the window (startup_steps.h).
 #include <QWidget>
 #include <memory>
 
@@ -12,11 +13,13 @@ class QEventLoop;
 class QFrame;
 class QLabel;
 class QPushButton;
+class StartupSteps;
 
 class FrmStartUp : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmStartUp(QStringList arguments, QWidget* parent = nullptr);
+    // The steps must outlive the window.
+    FrmStartUp(StartupSteps& steps, QStringList arguments, QWidget* parent = nullptr);
     ~FrmStartUp() override;
 
     QLabel* imgLogo = nullptr;
@@ -62,6 +65,7 @@ private:
     void runLoad();
     void runPanelRoad();
 
+    StartupSteps& steps_;
     QStringList arguments_;
     FrmStartUpDialog* dialog_ = nullptr;
     bool panelFinished_ = false;

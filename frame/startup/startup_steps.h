@@ -1,9 +1,8 @@
 #pragma once
 // The steps of the start-up that other parts of the program carry out: the instance
 // checks, the configuration and view file, the serial link and the amplifier
-// detection, the main window and the screens. The start-up window calls them through
-// this interface; startup::startupSteps() is the program's implementation
-// (app/program_startup_steps.cpp), tests install their own.
+// detection, the main window and the screens. The start-up window receives them when it
+// is made: the composition root hands in the program's, tests their own.
 #include <QString>
 
 class FrmStartUpDialog;
@@ -51,9 +50,3 @@ public:
     // The connection dialog, shown modally; the choice is left in gIntStartupChoice.
     virtual void showStartupDialog(FrmStartUpDialog& dialog) = 0;
 };
-
-// The steps in use (the program's unless a test installed others).
-namespace startup {
-StartupSteps& startupSteps();
-} // namespace startup
-void setStartupSteps(StartupSteps* steps);   // nullptr restores the program's

@@ -1,6 +1,6 @@
 // At start the temporaries of interrupted writes of the program's own files go, and
 // nothing else does.
-#include "app/stale_temporaries.h"
+#include "frame/startup/stale_temporaries.h"
 
 #include <QDir>
 #include <QFile>
