@@ -83,6 +83,13 @@ wiz::MeasureSession& measureSession()
     return session;
 }
 
+// Empty texts, no monitor to halt.
+wiz::ScalingHost& scalingHost()
+{
+    static wiz::ScalingHost host;
+    return host;
+}
+
 const std::vector<OwnWindow>& ownWindows()
 {
     static const std::vector<OwnWindow> windows = {
@@ -113,11 +120,11 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmSetteiImp5", [] { return new FrmSetteiImp(4); }},
         {"frmSetteiImp6", [] { return new FrmSetteiImp(5); }},
         {"frmSetteiImp7", [] { return new FrmSetteiImp(6); }},
-        {"frmScaling", [] { return new wiz::FrmScaling; }},
-        {"frmScalingSub", [] { return new wiz::FrmScalingSub; }},
-        {"frmScaling1", [] { return new wiz::FrmScaling1(measureSession()); }},
-        {"frmScaling2", [] { return new wiz::FrmScaling2(measureSession()); }},
-        {"frmScaling3", [] { return new wiz::FrmScaling3; }},
+        {"frmScaling", [] { return new wiz::FrmScaling(scalingHost()); }},
+        {"frmScalingSub", [] { return new wiz::FrmScalingSub(scalingHost()); }},
+        {"frmScaling1", [] { return new wiz::FrmScaling1(measureSession(), scalingHost()); }},
+        {"frmScaling2", [] { return new wiz::FrmScaling2(measureSession(), scalingHost()); }},
+        {"frmScaling3", [] { return new wiz::FrmScaling3(scalingHost()); }},
         {"frmScalingDialog",
          [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("frmScalingDialog"), QString()); }},
     };
