@@ -57,24 +57,29 @@ public:
     void showThresholdDigits(int kind, double value, int digits) override { wiz::subShowSegmentValue(kind, value, digits); }
 };
 
-// The settings window opens the adjustment windows and sets the graph cursors.
+// The settings window opens the adjustment windows (the scaling windows with their host)
+// and sets the graph cursors.
 class SettingsWindowLinks : public CfgScreenLinks {
 public:
-    void openWizard(const QString& window) override { wiz::openWizardWindow(window); }
+    explicit SettingsWindowLinks(wiz::ScalingHost& scaling) : scaling_(scaling) {}
+    void openWizard(const QString& window) override { wiz::openWizardWindow(window, scaling_); }
     void setGraphCursors(double cursor1, double cursor2) override
     {
         gDblCursor1Value = cursor1;
         gDblCursor2Value = cursor2;
     }
+
+private:
+    wiz::ScalingHost& scaling_;
 };
 
-// The settings window reaches the adjustment windows, the scaling windows their host.
+// The settings window reaches the adjustment windows, and hands the scaling windows their
+// host.
 void wireWizards()
 {
-    static SettingsWindowLinks settingsWindowLinks;
-    setCfgScreenLinks(&settingsWindowLinks);
     static ProgramScalingHost scaling;
-    wiz::setScalingHost(&scaling);
+    static SettingsWindowLinks settingsWindowLinks(scaling);
+    setCfgScreenLinks(&settingsWindowLinks);
 }
 
 // A screen switch, once it has read the settings of the current channel, lets the graph

@@ -40,7 +40,7 @@ FrmMonitor::FrmMonitor()
     buildControls();
     wireEvents();
     session.window = &sessionWindow_;
-    installDialogLoad(*this, [this] { loadWindow(); }, [] {});
+    attachDialogLoad(*this, [this] { loadWindow(); }, [] {});
 }
 
 FrmMonitor::~FrmMonitor() = default;

@@ -79,7 +79,7 @@ FrmRiniaMode::FrmRiniaMode()
     const auto show = [this] { showFields(); };
     cmdOk->onClick = [this, show] { runClosingStep(*this, [this] { return trim.ok(); }, show); };
     cmdCancel->onClick = [this, show] { runClosingStep(*this, [this] { return trim.cancel(); }, show); };
-    installDialogLoad(*this, [this] { trim.load(); }, show);
+    attachDialogLoad(*this, [this] { trim.load(); }, show);
 }
 
 void FrmRiniaMode::focusField(int point, int field)

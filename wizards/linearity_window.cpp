@@ -58,7 +58,7 @@ FrmRiniaProof::FrmRiniaProof()
     const auto show = [this] { showState(); };
     cmdOK->onClick = [this, show] { runClosingStep(*this, [this] { return correction.ok(); }, show); };
     cmdCancel->onClick = [this, show] { runClosingStep(*this, [this] { return correction.cancel(); }, show); };
-    installDialogLoad(*this, [this] { correction.load(); }, show);
+    attachDialogLoad(*this, [this] { correction.load(); }, show);
 }
 
 void FrmRiniaProof::showMaterial(int material)

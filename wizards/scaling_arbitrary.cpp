@@ -77,7 +77,7 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
         low_ = fit.low / fit.factor;
         high_ = fit.high / fit.factor;
     }
-    rows_ = rangeGridRows(RowPaint::ButtonFace);
+    rows_ = rangeGridRows(*host_, RowPaint::ButtonFace);
     return true;
 }
 

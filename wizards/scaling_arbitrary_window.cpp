@@ -17,8 +17,8 @@ constexpr int kAlignRight = 1;
 constexpr int kKeyReturn = 13;
 } // namespace
 
-FrmScaling3::FrmScaling3()
-    : ScalingWindow(QStringLiteral("frmScaling3"), QStringLiteral("Scaling Window"), 610, 590)
+FrmScaling3::FrmScaling3(ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScaling3"), QStringLiteral("Scaling Window"), 610, 590), logic(host)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);
     auto* image = new ctl::ImageBox(QStringLiteral("Image1"), this);

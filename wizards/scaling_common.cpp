@@ -27,9 +27,9 @@ int currentType()
     return lnk::ampTypeOf(gIntCurCh);
 }
 
-QString flagText(int16_t flag)
+QString flagText(ScalingHost& host, int16_t flag)
 {
-    return scalingHost().onOffTextInt(flag);
+    return host.onOffTextInt(flag);
 }
 
 // The range of the grids as value / factor followed by the unit text.
@@ -39,26 +39,6 @@ QString rangeText(double deviceValue, double factor, const QString& unit)
 }
 
 } // namespace
-
-namespace {
-ScalingHost* gScalingHost = nullptr;
-} // namespace
-
-void setScalingHost(ScalingHost* host)
-{
-    gScalingHost = host;
-}
-
-ScalingHost& scalingHost()
-{
-    static ScalingHost defaults;
-    return gScalingHost ? *gScalingHost : defaults;
-}
-
-void resetScalingHooks()
-{
-    gScalingHost = nullptr;
-}
 
 bool isRefusal(const QString& response)
 {
@@ -150,7 +130,7 @@ int scalingFlagRow()
     return kSensingModeRow.of(type) ? 2 : 1;
 }
 
-std::vector<GridRow> rangeGridRows(RowPaint paintWhenOn)
+std::vector<GridRow> rangeGridRows(ScalingHost& host, RowPaint paintWhenOn)
 {
     std::vector<GridRow> rows;
     const int type = currentType();
@@ -161,17 +141,17 @@ std::vector<GridRow> rangeGridRows(RowPaint paintWhenOn)
     const QString unit = scalingUnitText();
     if (kSensingModeRow.of(type))
         rows.push_back({fncFenwickLoadResString(msg::kSensingMode),
-                        scalingHost().intensityModeText(p.lngIntensityMode), RowPaint::None});
+                        host.intensityModeText(p.lngIntensityMode), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(msg::kTwoSensorOperation),
-                    scalingHost().calcFunctionText(p.lngCalculationFunction), RowPaint::None});
-    rows.push_back({fncFenwickLoadResString(msg::kScaling), flagText(p.intScalingFlag),
+                    host.calcFunctionText(p.lngCalculationFunction), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(msg::kScaling), flagText(host, p.intScalingFlag),
                     p.intScalingFlag == 0 ? RowPaint::Yellow : paintWhenOn});
     rows.push_back({fncFenwickLoadResString(msg::kDisplayRangeUpperEnd), rangeText(range.high, range.factor, unit), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(msg::kDisplayRangeLowerEnd), rangeText(range.low, range.factor, unit), RowPaint::None});
     return rows;
 }
 
-std::vector<GridRow> measureGridRows()
+std::vector<GridRow> measureGridRows(ScalingHost& host)
 {
     std::vector<GridRow> rows;
     const lnk::AmpTypeRow& row = lnk::ampTypeRow(currentType());
@@ -180,10 +160,10 @@ std::vector<GridRow> measureGridRows()
     const typParamImage& p = gTypParamImage;
     if (row.intensityMode)
         rows.push_back({fncFenwickLoadResString(msg::kSensingMode),
-                        scalingHost().intensityModeText(p.lngIntensityMode), RowPaint::None});
+                        host.intensityModeText(p.lngIntensityMode), RowPaint::None});
     rows.push_back({fncFenwickLoadResString(msg::kTwoSensorOperation),
-                    scalingHost().calcFunctionText(p.lngCalculationFunction), RowPaint::None});
-    rows.push_back({fncFenwickLoadResString(msg::kScaling), flagText(p.intScalingFlag),
+                    host.calcFunctionText(p.lngCalculationFunction), RowPaint::None});
+    rows.push_back({fncFenwickLoadResString(msg::kScaling), flagText(host, p.intScalingFlag),
                     p.intScalingFlag == 0 ? RowPaint::Yellow : RowPaint::None});
     return rows;
 }
@@ -193,11 +173,6 @@ int liveDigitCount()
     int digits = 5;
     subReverseIndex(gTypParamImage.lngDisplayFiguresLimit, digits);
     return digits;
-}
-
-void resetScalingCommonGlobals()
-{
-    resetScalingHooks();
 }
 
 } // namespace wiz

@@ -11,8 +11,9 @@
 
 namespace wiz {
 
-// What the scaling windows need of the screens around them; the defaults give empty
-// texts and do nothing.
+// What the scaling windows need of the screens around them, handed to each window and
+// its logic when they are made; the defaults give empty texts and do nothing (a window
+// shown on its own, without the program's screens around it).
 class ScalingHost {
 public:
     virtual ~ScalingHost() = default;
@@ -23,10 +24,6 @@ public:
     // A failed live reading stops the digital display's polling and halts the monitor.
     virtual void haltMonitoring() {}
 };
-// The host installed by the program (nullptr: the defaults); it stays alive while installed.
-void setScalingHost(ScalingHost* host);
-ScalingHost& scalingHost();
-void resetScalingHooks();
 
 // A message box to show: id and its inserts.
 struct WizardMessage {
@@ -99,16 +96,14 @@ struct GridRow {
 // only), calculation function, scaling flag, upper and lower end of the display range
 // with the unit text (read with the scaling-range reader); none for type 6. The scaling
 // row is yellow while scaling is off and takes paintWhenOn while it is on.
-std::vector<GridRow> rangeGridRows(RowPaint paintWhenOn);
+std::vector<GridRow> rangeGridRows(ScalingHost& host, RowPaint paintWhenOn);
 // The grid of the actual-measurement windows: intensity mode (types 0, 2, 5), calculation
 // function and scaling flag (yellow while off); none for type 6.
-std::vector<GridRow> measureGridRows();
+std::vector<GridRow> measureGridRows(ScalingHost& host);
 // The row of the scaling flag in those grids (-1: type 6, no grid).
 int scalingFlagRow();
 
 // The digit count of live digits (from the display figures limit).
 int liveDigitCount();
-
-void resetScalingCommonGlobals();
 
 } // namespace wiz

@@ -44,7 +44,7 @@ void ScalingEntry::load()
         offEnabled_ = false;
     }
     if (fnkReadMeasureGroup(0))
-        rows_ = rangeGridRows(RowPaint::None);
+        rows_ = rangeGridRows(*host_, RowPaint::None);
 }
 
 bool ScalingEntry::optionEnabled(int option) const
@@ -109,7 +109,7 @@ void ScalingModeChoice::load()
             return;
         zeroLevelIsZero = isDone(response) && level == 0;
     }
-    rows_ = rangeGridRows(RowPaint::None);
+    rows_ = rangeGridRows(*host_, RowPaint::None);
     gridFilled_ = true;
     // A scaling that is on, or a zero reset that shifts the display, would make the
     // inverse of the raw display range wrong; type 4 has no such inverse at all.

@@ -24,6 +24,8 @@ enum EntryOption : int { EntryNewSetting = 0, EntryScalingOn = 1, EntryScalingOf
 
 class ScalingEntry {
 public:
+    explicit ScalingEntry(ScalingHost& host) : host_(&host) {}
+
     // Re-reads the channel; fills the choices and (after the measure group) the grid.
     void load();
 
@@ -42,6 +44,7 @@ public:
 private:
     StepOutcome switchScaling(int16_t flag);
 
+    ScalingHost* host_;
     bool loaded_ = false;
     std::optional<int> selected_;
     bool onEnabled_ = true;
@@ -54,6 +57,8 @@ enum ModeOption : int { ModeActualMeasurement = 0, ModeArbitraryInput = 1, ModeQ
 
 class ScalingModeChoice {
 public:
+    explicit ScalingModeChoice(ScalingHost& host) : host_(&host) {}
+
     // Reads the zero-reset level while scaling is off; fills the grid unless that read
     // was refused; decides whether Quick Inverse is offered.
     void load();
@@ -72,6 +77,7 @@ private:
     StepOutcome quickInverse();
     static StepOutcome failure();
 
+    ScalingHost* host_;
     bool gridFilled_ = false;
     bool quickInverse_ = false;
     std::vector<GridRow> rows_;

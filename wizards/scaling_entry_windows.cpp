@@ -16,7 +16,8 @@ constexpr int kPx = 15;
 
 // ---- frmScaling ----
 
-FrmScaling::FrmScaling() : ScalingWindow(QStringLiteral("frmScaling"), QStringLiteral("Scaling Window"), 430, 320)
+FrmScaling::FrmScaling(ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScaling"), QStringLiteral("Scaling Window"), 430, 320), logic(host)
 {
     lblSetumei = addLabel(QStringLiteral("lblSetumei"), QString(), 12, 10, 400, 40);
     const char* captions[] = {"New Setting", "Scaling ON", "Scaling OFF"};
@@ -44,8 +45,8 @@ FrmScaling::~FrmScaling() = default;
 
 // ---- frmScalingSub ----
 
-FrmScalingSub::FrmScalingSub()
-    : ScalingWindow(QStringLiteral("frmScalingSub"), QStringLiteral("Scaling Window"), 470, 350)
+FrmScalingSub::FrmScalingSub(ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScalingSub"), QStringLiteral("Scaling Window"), 470, 350), logic(host)
 {
     lblSetumei = addLabel(QStringLiteral("lblSetumei"), QString(), 12, 10, 446, 40);
     // The actual-measurement option is laid out last and stays hidden.

@@ -38,7 +38,7 @@ void probeChannel()
 
 } // namespace
 
-LiveReading readLiveValue(double factor)
+LiveReading readLiveValue(ScalingHost& host, double factor)
 {
     const int type = lnk::ampTypeOf(gIntCurCh);
     const lnk::Answer answer = lnk::readScalingLive(type, gIntCurCh, gStrVarReadCmd);
@@ -47,7 +47,7 @@ LiveReading readLiveValue(double factor)
     const bool read = isDone(response);
     const std::optional<lnk::LiveValue> live = read ? lnk::decodeLiveReply(type, reply) : std::nullopt;
     if (!live) {
-        scalingHost().haltMonitoring();
+        host.haltMonitoring();
         if (read)
             subReportError(fncFenwickLoadResString(msg::kLiveValueReplyTooShort));
         return {};

@@ -8,12 +8,13 @@
 namespace wiz {
 
 // One tick of a live-value timer: the value read, limited to what five digits show and
-// divided by the factor. A failed read halts the monitor (the timer is to stop).
+// divided by the factor. A failed read halts the monitor through the host (the timer is
+// to stop).
 struct LiveReading {
     bool ok = false;
     double shown = 0;
 };
-LiveReading readLiveValue(double factor);
+LiveReading readLiveValue(ScalingHost& host, double factor);
 
 // What the first-point window hands to the second one and keeps after it closed.
 struct MeasureSession {

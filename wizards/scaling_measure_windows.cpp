@@ -56,10 +56,10 @@ bool askValue(ValueTarget target, const QString& value, double& out)
 }
 
 // One tick of a live-value timer: the reading drawn, or the timer stopped when it failed.
-void liveTick(ctl::Timer& timer, ctl::PictureBox* picture, double factor)
+void liveTick(ScalingHost& host, ctl::Timer& timer, ctl::PictureBox* picture, double factor)
 {
     try {
-        const LiveReading r = readLiveValue(factor);
+        const LiveReading r = readLiveValue(host, factor);
         if (!r.ok) {
             timer.setEnabled(false);
             return;
@@ -67,7 +67,7 @@ void liveTick(ctl::Timer& timer, ctl::PictureBox* picture, double factor)
         showDigits(picture, r.shown, liveDigitCount());
     } catch (const std::exception& e) {
         timer.setEnabled(false);
-        scalingHost().haltMonitoring();
+        host.haltMonitoring();
         subReportError(e);
     }
 }
@@ -84,8 +84,9 @@ void showDigits(ctl::PictureBox* picture, double value, int digitCount)
 
 // ---- frmScaling1 ----
 
-FrmScaling1::FrmScaling1(MeasureSession& session)
-    : ScalingWindow(QStringLiteral("frmScaling1"), QStringLiteral("Scaling Window"), 610, 500), logic(session)
+FrmScaling1::FrmScaling1(MeasureSession& session, ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScaling1"), QStringLiteral("Scaling Window"), 610, 500), logic(session),
+      host_(&host)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);
     addTitlePicture(this);
@@ -151,13 +152,14 @@ bool FrmScaling1::inverse() const
 
 void FrmScaling1::tick()
 {
-    liveTick(tmrDigData, picDigSubA1, gTypParamImage.dblScalingSubFactor);
+    liveTick(*host_, tmrDigData, picDigSubA1, gTypParamImage.dblScalingSubFactor);
 }
 
 // ---- frmScaling2 ----
 
-FrmScaling2::FrmScaling2(MeasureSession& session)
-    : ScalingWindow(QStringLiteral("frmScaling2"), QStringLiteral("Scaling Window"), 610, 500), logic(session)
+FrmScaling2::FrmScaling2(MeasureSession& session, ScalingHost& host)
+    : ScalingWindow(QStringLiteral("frmScaling2"), QStringLiteral("Scaling Window"), 610, 500), logic(session),
+      host_(&host)
 {
     addLabel(QStringLiteral("labelTitle"), QString(), 12, 8, 586, 22);
     addTitlePicture(this);
@@ -228,7 +230,7 @@ FrmScaling2::~FrmScaling2() = default;
 
 void FrmScaling2::tick()
 {
-    liveTick(tmrDigData, picDigSubA2, gTypParamImage.dblScalingFactor);
+    liveTick(*host_, tmrDigData, picDigSubA2, gTypParamImage.dblScalingFactor);
 }
 
 // ---- frmScalingDialog ----
@@ -292,7 +294,7 @@ void FrmScaling1::opened()
         if (auto* l = qobject_cast<ctl::Label*>(core::findControl(this, QStringLiteral("lbldig1mm"), i)))
             l->setCaption(unit);
     tick();
-    fillGrid(measureGridRows());
+    fillGrid(measureGridRows(*host_));
     tmrDigData.setInterval(kTimerMs);
     tmrDigData.setEnabled(true);
 }
@@ -307,7 +309,7 @@ void FrmScaling2::opened()
     for (const char* name : {"lblA1mm", "lblB1mm"})
         if (auto* l = findChild<ctl::Label*>(QString::fromLatin1(name)))
             l->setCaption(unit);
-    fillGrid(measureGridRows());
+    fillGrid(measureGridRows(*host_));
     for (ctl::Label* l : firstBlock_)
         l->hide();
     cmdJikkou->setEnabled(false);

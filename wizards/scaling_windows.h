@@ -24,7 +24,7 @@ namespace wiz {
 // frmScaling: switch the scaling on or off, or start a new setting.
 class FrmScaling : public ScalingWindow {
 public:
-    FrmScaling();
+    explicit FrmScaling(ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScaling() override;
@@ -41,7 +41,7 @@ public:
 // frmScalingSub: the mode choice.
 class FrmScalingSub : public ScalingWindow {
 public:
-    FrmScalingSub();
+    explicit FrmScalingSub(ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScalingSub() override;
@@ -59,7 +59,7 @@ public:
 // frmScaling3: arbitrary-input scaling by one or two typed points.
 class FrmScaling3 : public ScalingWindow {
 public:
-    FrmScaling3();
+    explicit FrmScaling3(ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScaling3() override;
@@ -86,7 +86,7 @@ private:
 // frmScaling1: the first point measured live.
 class FrmScaling1 : public ScalingWindow {
 public:
-    explicit FrmScaling1(MeasureSession& session);
+    FrmScaling1(MeasureSession& session, ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScaling1() override;
@@ -106,12 +106,14 @@ public:
 private:
     void tick();
     bool inverse() const;
+
+    ScalingHost* host_;
 };
 
 // frmScaling2: the second point measured live.
 class FrmScaling2 : public ScalingWindow {
 public:
-    explicit FrmScaling2(MeasureSession& session);
+    FrmScaling2(MeasureSession& session, ScalingHost& host);
     // The window's own opening steps.
     void opened() override;
     ~FrmScaling2() override;
@@ -128,6 +130,8 @@ public:
 
 private:
     void tick();
+
+    ScalingHost* host_;
     std::vector<ctl::Label*> firstBlock_;   // the first point's block, hidden on opening
 };
 

@@ -9,16 +9,14 @@
 
 namespace wiz {
 
-std::function<void(int kind)> gThresholdPictureChanged;
-
 namespace {
 std::array<QImage, 3> gPictures;
 } // namespace
 
-void subShowSegmentValue(int kind, double value, int digitCount)
+bool subShowSegmentValue(int kind, double value, int digitCount)
 {
     if (gLngOnline == 0 || kind < 0 || kind > 2)
-        return;
+        return false;
     QImage& picture = gPictures.at(static_cast<size_t>(kind));
     picture = QImage(kThresholdPictureWidth, kThresholdPictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::black);
@@ -29,8 +27,7 @@ void subShowSegmentValue(int kind, double value, int digitCount)
                         segmentPattern(value * gTypParamImage.dblPointFactor, digitCount, gTypParamImage.lngPoint, false),
                         fill, QColor(Qt::darkGray), kThresholdCellPitch);
     painter.end();
-    if (gThresholdPictureChanged)
-        gThresholdPictureChanged(kind);
+    return true;
 }
 
 const QImage& thresholdPicture(int kind)
@@ -41,7 +38,6 @@ const QImage& thresholdPicture(int kind)
 void resetSegmentValueGlobals()
 {
     gPictures = {};
-    gThresholdPictureChanged = nullptr;
 }
 
 } // namespace wiz

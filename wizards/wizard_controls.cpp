@@ -13,7 +13,7 @@ void selectAllOnFocus(ctl::TextBox* box)
     box->onGotFocus = [box] { box->selectAllText(); };
 }
 
-void installDialogLoad(ctl::Form& window, std::function<void()> load, std::function<void()> show)
+void attachDialogLoad(ctl::Form& window, std::function<void()> load, std::function<void()> show)
 {
     ctl::Form* w = &window;
     window.onLoad = [w, load = std::move(load), show = std::move(show)] {

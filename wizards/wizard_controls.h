@@ -36,7 +36,7 @@ void selectAllOnFocus(ctl::TextBox* box);
 // The window counts as an open dialog (gIntOpenDialogs) from its load until its
 // QueryUnload. Its load runs its text routine, centres it and runs the procedure's
 // load (a run-time error is reported and ends that part), then shows the state.
-void installDialogLoad(ctl::Form& window, std::function<void()> load, std::function<void()> show);
+void attachDialogLoad(ctl::Form& window, std::function<void()> load, std::function<void()> show);
 // A step of the procedure behind a button: a run-time error is reported; the state is
 // shown again; the window unloads when the step says the procedure is over.
 void runClosingStep(ctl::Form& window, const std::function<bool()>& step, const std::function<void()>& show);

@@ -5,10 +5,10 @@
 
 namespace wiz {
 
-void openWizardWindow(const QString& window)
+void openWizardWindow(const QString& window, ScalingHost& scalingHost)
 {
     if (window == QLatin1String("frmScaling"))
-        openScalingWizard();
+        openScalingWizard(scalingHost);
     else
         showAnalogueWizard(window);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The adjustment windows by the name the settings pages ask for, each opened modally
 // with what it needs before and after; returns when it has closed. A name without a
-// window does nothing.
+// window does nothing. The scaling windows get the host of what they need of the screens
+// around them.
 #include <QString>
 
 namespace wiz {
 
-void openWizardWindow(const QString& window);
+class ScalingHost;
+
+void openWizardWindow(const QString& window, ScalingHost& scalingHost);
 
 } // namespace wiz

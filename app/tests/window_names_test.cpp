@@ -187,6 +187,7 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
 {
     static QString outList;
     static wiz::MeasureSession session;
+    static wiz::ScalingHost scalingHost;   // empty texts, no monitor to halt
     struct Dialog {
         const char* name;
         std::function<ctl::Form*()> make;
@@ -215,11 +216,11 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         {"frmMonitor", [] { return new FrmMonitor; }, "cmdSettei", "cmdTojiru", false},
         {"frmRiniaMode", [] { return new FrmRiniaMode; }, "", "cmdCancel", false},
         {"frmRiniaProof", [] { return new FrmRiniaProof; }, "", "cmdCancel", false},
-        {"frmScaling", [] { return new wiz::FrmScaling; }, "cmdJikkou", "cmdTojiru", false},
-        {"frmScalingSub", [] { return new wiz::FrmScalingSub; }, "cmdJikkou", "cmdTojiru", false},
-        {"frmScaling3", [] { return new wiz::FrmScaling3; }, "", "cmdTojiru", false},
-        {"frmScaling1", [] { return new wiz::FrmScaling1(session); }, "cmdInput", "cmdTojiru", false},
-        {"frmScaling2", [] { return new wiz::FrmScaling2(session); }, "cmdInput", "cmdTojiru", false},
+        {"frmScaling", [] { return new wiz::FrmScaling(scalingHost); }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScalingSub", [] { return new wiz::FrmScalingSub(scalingHost); }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScaling3", [] { return new wiz::FrmScaling3(scalingHost); }, "", "cmdTojiru", false},
+        {"frmScaling1", [] { return new wiz::FrmScaling1(session, scalingHost); }, "cmdInput", "cmdTojiru", false},
+        {"frmScaling2", [] { return new wiz::FrmScaling2(session, scalingHost); }, "cmdInput", "cmdTojiru", false},
         {"frmScalingDialog",
          [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1")); },
          "cmbOk", "cmbCancel", false},

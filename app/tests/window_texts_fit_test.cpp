@@ -91,6 +91,13 @@ StartupSteps& startUpSteps()
     return steps;
 }
 
+// Empty texts, no monitor to halt.
+wiz::ScalingHost& scalingHost()
+{
+    static wiz::ScalingHost host;
+    return host;
+}
+
 const std::vector<OwnWindow>& ownWindows()
 {
     static const std::vector<OwnWindow> windows = {
@@ -121,11 +128,11 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmSetteiImp5", [] { return new FrmSetteiImp(4); }},
         {"frmSetteiImp6", [] { return new FrmSetteiImp(5); }},
         {"frmSetteiImp7", [] { return new FrmSetteiImp(6); }},
-        {"frmScaling", [] { return new wiz::FrmScaling; }},
-        {"frmScalingSub", [] { return new wiz::FrmScalingSub; }},
-        {"frmScaling1", [] { return new wiz::FrmScaling1(measureSession()); }},
-        {"frmScaling2", [] { return new wiz::FrmScaling2(measureSession()); }},
-        {"frmScaling3", [] { return new wiz::FrmScaling3; }},
+        {"frmScaling", [] { return new wiz::FrmScaling(scalingHost()); }},
+        {"frmScalingSub", [] { return new wiz::FrmScalingSub(scalingHost()); }},
+        {"frmScaling1", [] { return new wiz::FrmScaling1(measureSession(), scalingHost()); }},
+        {"frmScaling2", [] { return new wiz::FrmScaling2(measureSession(), scalingHost()); }},
+        {"frmScaling3", [] { return new wiz::FrmScaling3(scalingHost()); }},
         {"frmScalingDialog",
          [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("frmScalingDialog"), QString()); }},
     };

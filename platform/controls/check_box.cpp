@@ -27,8 +27,7 @@ void CheckBox::setValue(int value)
     if (v == this->value())
         return;
     setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-    if (onClick)
-        onClick();
+    onClick();
 }
 
 void CheckBox::setCaption(const QString& caption)

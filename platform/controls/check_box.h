@@ -1,11 +1,11 @@
 #pragma once
 // Check box: Value 0 unchecked, 1 checked, 2 grey. Setting a different Value from code
 // runs Click as a user's click does; a click of the user toggles between 0 and 1.
+#include "platform/controls/event.h"
 #include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
 
 #include <QCheckBox>
-#include <functional>
 
 namespace ctl {
 
@@ -24,7 +24,7 @@ public:
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
 
-    std::function<void()> onClick;   // onGotFocus, onLostFocus: FocusHooks
+    Event<void()> onClick;   // onGotFocus, onLostFocus: FocusHooks
 
 protected:
     void nextCheckState() override;

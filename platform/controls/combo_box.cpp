@@ -25,14 +25,14 @@ ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
         // Change is the user's typing or a new text from code; choosing an entry is Click.
         QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
             syncIndexToText();
-            if (!quiet_ && onChange)
+            if (!quiet_)
                 onChange();
         });
     }
     // Click is the user's choice of an entry from the list or by the keys, also of the
     // entry already selected; a selection from code raises it in setListIndex.
     QObject::connect(this, &QComboBox::activated, this, [this](int index) {
-        if (!quiet_ && !leaving_ && index >= 0 && onClick)
+        if (!quiet_ && !leaving_ && index >= 0)
             onClick();
     });
 }
@@ -112,7 +112,7 @@ void ComboBox::setListIndex(int index)
     if (index == currentIndex())
         return;
     QComboBox::setCurrentIndex(index);
-    if (!quiet_ && onClick)
+    if (!quiet_)
         onClick();
 }
 
@@ -135,8 +135,7 @@ void ComboBox::setText(const QString& text)
             return;
         lineEdit()->setText(text);
         syncIndexToText();
-        if (onChange)
-            onChange();
+        onChange();
         return;
     }
     const int found = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);

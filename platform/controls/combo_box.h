@@ -6,11 +6,11 @@
 // from code to another entry runs Click as well; clearing the list or setting -1 runs
 // nothing. Typing into an editable combo runs Change (the box completes nothing); a text that
 // is not the selected entry's leaves ListIndex at -1.
+#include "platform/controls/event.h"
 #include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
 
 #include <QComboBox>
-#include <functional>
 
 namespace ctl {
 
@@ -53,10 +53,10 @@ public:
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
 
-    std::function<void()> onClick;
-    std::function<void()> onChange;
+    Event<void()> onClick;
+    Event<void()> onChange;
     // onGotFocus, onLostFocus: FocusHooks
-    std::function<void(int& keyAscii)> onKeyPress;
+    Event<void(int& keyAscii)> onKeyPress;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

@@ -33,8 +33,7 @@ CommandButton::CommandButton(const QString& name, const QString& caption, QWidge
     setControlName(this, name);
     setCaptionAccessibleName(this, caption);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
+        onClick();
     });
 }
 
@@ -46,7 +45,7 @@ void CommandButton::setCaption(const QString& caption)
 
 void CommandButton::setValue(bool value)
 {
-    if (value && onClick)
+    if (value)
         onClick();
 }
 

@@ -2,11 +2,11 @@
 // Command button: onClick for the user's click (mouse, Space) and for click() from code.
 // Default: Enter on its form presses it; Cancel: Escape presses it (see Form). A press
 // whose focus change a Validate refused does not click.
+#include "platform/controls/event.h"
 #include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
 
 #include <QPushButton>
-#include <functional>
 
 namespace ctl {
 
@@ -29,8 +29,8 @@ public:
     VbColor backColor() const { return backColor_; }
     void setBackColor(VbColor color);
 
-    std::function<void()> onClick;   // onGotFocus, onLostFocus: FocusHooks
-    std::function<void(int& keyCode, int shift)> onKeyDown;
+    Event<void()> onClick;   // onGotFocus, onLostFocus: FocusHooks
+    Event<void(int& keyCode, int shift)> onKeyDown;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

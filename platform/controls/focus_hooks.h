@@ -5,19 +5,19 @@
 // gotFocusCounts / lostFocusCounts). A mouse press whose focus change a Validate
 // elsewhere refused is swallowed. A control with a Validate step of its own runs it in
 // lostFocusRuns, which decides whether LostFocus follows.
+#include "platform/controls/event.h"
 #include "platform/controls/focus_validation.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
-#include <functional>
 
 namespace ctl {
 
 template <class Widget>
 class FocusHooks : public Widget {
 public:
-    std::function<void()> onGotFocus;
-    std::function<void()> onLostFocus;
+    Event<void()> onGotFocus;
+    Event<void()> onLostFocus;
 
 protected:
     using Widget::Widget;
@@ -25,14 +25,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         Widget::focusInEvent(event);
-        if (gotFocusCounts(this, event) && onGotFocus)
+        if (gotFocusCounts(this, event))
             onGotFocus();
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
         Widget::focusOutEvent(event);
-        if (lostFocusRuns(event) && onLostFocus)
+        if (lostFocusRuns(event))
             onLostFocus();
     }
 

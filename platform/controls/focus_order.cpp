@@ -245,13 +245,11 @@ protected:
         const bool press = code == Qt::Key_Space || code == Qt::Key_Return || code == Qt::Key_Enter;
         if (press && plainKey(key)) {
             if (auto* image = qobject_cast<ImageBox*>(target); image && image->onClick) {
-                auto click = image->onClick;   // the click may delete the picture
-                click();
+                image->onClick();   // the click may delete the picture: the event keeps its handler alive
                 return true;
             }
             if (auto* picture = qobject_cast<PictureBox*>(target); picture && picture->onClick) {
-                auto click = picture->onClick;
-                click();
+                picture->onClick();
                 return true;
             }
         }

@@ -89,7 +89,7 @@ bool lostFocusCounts(const QFocusEvent* event)
     return !focusguard::restoring() && userReason(event->reason());
 }
 
-bool validateOnFocusOut(QWidget* self, const QFocusEvent* event, const std::function<void(int& cancel)>& onValidate)
+bool validateOnFocusOut(QWidget* self, const QFocusEvent* event, const Event<void(int& cancel)>& onValidate)
 {
     if (!lostFocusCounts(event))
         return false;

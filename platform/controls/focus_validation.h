@@ -3,7 +3,7 @@
 // the focus leaves such a control for a control that causes validation (the default),
 // its Validate runs first; a cancel keeps the focus where it was, and the control that
 // would have received it gets neither the focus nor (for a button) the click.
-#include <functional>
+#include "platform/controls/event.h"
 
 class QFocusEvent;
 class QWidget;
@@ -21,7 +21,7 @@ bool lostFocusCounts(const QFocusEvent* event);
 // The Validate step of a control that loses the focus (call from focusOutEvent after
 // the base class): runs onValidate when the focus goes to a control that causes
 // validation; on cancel takes the focus back. Returns whether LostFocus should run.
-bool validateOnFocusOut(QWidget* self, const QFocusEvent* event, const std::function<void(int& cancel)>& onValidate);
+bool validateOnFocusOut(QWidget* self, const QFocusEvent* event, const Event<void(int& cancel)>& onValidate);
 
 // CausesValidation of a control (true unless set otherwise).
 void setCausesValidation(QWidget* w, bool causes);

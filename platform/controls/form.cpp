@@ -546,9 +546,9 @@ void Form::fireActivate(bool active)
     if (active == active_)
         return;
     active_ = active;
-    if (active && onActivate)
+    if (active)
         onActivate();
-    else if (!active && onDeactivate)
+    else
         onDeactivate();
 }
 
@@ -560,7 +560,7 @@ bool Form::unloadOnUserClose()
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && loaded_ && windowState() == kVbMinimized && onResize)
+    if (event->type() == QEvent::WindowStateChange && loaded_ && windowState() == kVbMinimized)
         onResize();
 }
 

@@ -9,12 +9,12 @@
 // hidden. The caption is the window title. Enter and Escape that no control used
 // press the form's Default and Cancel command buttons.
 #include "platform/controls/control_util.h"
+#include "platform/controls/event.h"
 #include "platform/controls/form_window.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 class QEventLoop;
 class QMdiArea;
@@ -111,9 +111,9 @@ public:
 
     // name(), caption(), loaded(), load() and the Load, Activate, Deactivate, Resize,
     // QueryUnload and Unload hooks: see FormWindow.
-    std::function<void(int& keyCode, int shift)> onKeyDown;
-    std::function<void(int& keyAscii)> onKeyPress;
-    std::function<void(int& keyCode, int shift)> onKeyUp;
+    Event<void(int& keyCode, int shift)> onKeyDown;
+    Event<void(int& keyAscii)> onKeyPress;
+    Event<void(int& keyCode, int shift)> onKeyUp;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

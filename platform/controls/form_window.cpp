@@ -22,16 +22,14 @@ void FormWindow<Window>::load()
     if (loaded_)
         return;
     loaded_ = true;
-    if (onLoad)
-        onLoad();
+    onLoad();
 }
 
 template <class Window>
 bool FormWindow<Window>::queryUnloadAgrees(int unloadMode)
 {
     int cancel = 0;
-    if (onQueryUnload)
-        onQueryUnload(cancel, unloadMode);
+    onQueryUnload(cancel, unloadMode);
     return cancel == 0;
 }
 
@@ -39,8 +37,7 @@ template <class Window>
 bool FormWindow<Window>::unloadAgrees()
 {
     int cancel = 0;
-    if (onUnload)
-        onUnload(cancel);
+    onUnload(cancel);
     if (cancel != 0)
         return false;
     loaded_ = false;
@@ -64,7 +61,7 @@ template <class Window>
 void FormWindow<Window>::resizeEvent(QResizeEvent* event)
 {
     Window::resizeEvent(event);
-    if (loaded_ && onResize)
+    if (loaded_)
         onResize();
 }
 

@@ -3,11 +3,12 @@
 // while not loaded), the Activate, Deactivate, Resize, QueryUnload and Unload hooks,
 // Resize while loaded, and the user's closing of the window, which runs the window's
 // own unload steps (and keeps the window open when they are cancelled).
+#include "platform/controls/event.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QWidget>
 #include <Qt>
-#include <functional>
 
 class QCloseEvent;
 class QResizeEvent;
@@ -23,12 +24,12 @@ public:
     bool loaded() const { return loaded_; }
     void load();   // runs Load once while not loaded
 
-    std::function<void()> onLoad;
-    std::function<void()> onActivate;
-    std::function<void()> onDeactivate;
-    std::function<void()> onResize;
-    std::function<void(int& cancel, int unloadMode)> onQueryUnload;
-    std::function<void(int& cancel)> onUnload;
+    Event<void()> onLoad;
+    Event<void()> onActivate;
+    Event<void()> onDeactivate;
+    Event<void()> onResize;
+    Event<void(int& cancel, int unloadMode)> onQueryUnload;
+    Event<void(int& cancel)> onUnload;
 
 protected:
     // The name is the object name and the accessible description; the accessible name

@@ -44,16 +44,14 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent)
         const bool moved = r != row_ || c != col_;
         row_ = r;
         col_ = c;
-        if (moved && onRowColChange)
+        if (moved)
             onRowColChange();
     });
     connect(this, &QTableWidget::cellClicked, this, [this](int, int) {
-        if (onClick)
-            onClick();
+        onClick();
     });
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
-        if (onDblClick)
-            onDblClick();
+        onDblClick();
     });
 }
 

@@ -6,10 +6,10 @@
 // and column widths are in twips. Nothing is edited in the grid.
 // CellBackColor/CellForeColor of a cell never painted read 0 (the cell uses the
 // grid's BackColor/ForeColor, or BackColorFixed for header cells).
+#include "platform/controls/event.h"
 #include "platform/controls/vb_color.h"
 
 #include <QTableWidget>
-#include <functional>
 
 namespace ctl {
 
@@ -66,9 +66,9 @@ public:
     // Removes every text (keeps the size, the colours and the headers' look).
     void clearTexts();
 
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
-    std::function<void()> onRowColChange;
+    Event<void()> onClick;
+    Event<void()> onDblClick;
+    Event<void()> onRowColChange;
 
 private:
     QTableWidgetItem* cell(int row, int col) const;   // created on demand

@@ -138,11 +138,9 @@ void Label::setAutoSize(bool on)
 void Label::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = true;
-    if (onMouseDown) {
-        const QPoint p = event->position().toPoint();
-        onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
-                    scaleFromPixels(unit_, p.x()), scaleFromPixels(unit_, p.y()));
-    }
+    const QPoint p = event->position().toPoint();
+    onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()), scaleFromPixels(unit_, p.x()),
+                scaleFromPixels(unit_, p.y()));
     QLabel::mousePressEvent(event);
 }
 
@@ -151,15 +149,14 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
     const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
     QLabel::mouseReleaseEvent(event);
-    if (click && onClick)
+    if (click)
         onClick();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLabel::mouseDoubleClickEvent(event);
-    if (onDblClick)
-        onDblClick();
+    onDblClick();
 }
 
 } // namespace ctl

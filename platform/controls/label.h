@@ -5,10 +5,10 @@
 // or QLabel's own setText through a base pointer); its control name while it shows
 // none. Events: Click, DblClick, MouseDown.
 #include "platform/controls/control_util.h"
+#include "platform/controls/event.h"
 #include "platform/controls/vb_color.h"
 
 #include <QLabel>
-#include <functional>
 
 namespace ctl {
 
@@ -37,9 +37,9 @@ public:
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
 
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
-    std::function<void(int button, int shift, int x, int y)> onMouseDown;
+    Event<void()> onClick;
+    Event<void()> onDblClick;
+    Event<void(int button, int shift, int x, int y)> onMouseDown;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -117,9 +117,9 @@ bool MdiMainForm::unloadOnUserClose()
 
 bool MdiMainForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && onActivate)
+    if (event->type() == QEvent::WindowActivate)
         onActivate();
-    else if (event->type() == QEvent::WindowDeactivate && onDeactivate)
+    else if (event->type() == QEvent::WindowDeactivate)
         onDeactivate();
     return QMainWindow::event(event);
 }

@@ -75,11 +75,11 @@ OptionButton::OptionButton(OptionArray* array, int index, const QString& caption
     setControlName(this, QStringLiteral("%1(%2)").arg(array ? array->name() : QString()).arg(index));
     setCaptionAccessibleName(this, caption);
     onGotFocus = [this] {
-        if (array_ && array_->onGotFocus)
+        if (array_)
             array_->onGotFocus(index_);
     };
     onLostFocus = [this] {
-        if (array_ && array_->onLostFocus)
+        if (array_)
             array_->onLostFocus(index_);
     };
 }
@@ -197,8 +197,7 @@ void OptionArray::selectFrom(OptionButton* selected)
         if (button && button != selected)
             button->setChecked(false);
     selected->setChecked(true);
-    if (onClick)
-        onClick(selected->index_);
+    onClick(selected->index_);
 }
 
 void OptionArray::forget(OptionButton* button)

@@ -3,12 +3,12 @@
 // the array may have no selection at all (as after load, or after clear()). Selecting a
 // button from code runs Click exactly as a user's click does, when the button was not
 // already selected; clearing a button from code runs nothing. Indexes may have gaps.
+#include "platform/controls/event.h"
 #include "platform/controls/focus_hooks.h"
 #include "platform/controls/vb_color.h"
 
 #include <QPointer>
 #include <QRadioButton>
-#include <functional>
 #include <map>
 
 namespace ctl {
@@ -77,9 +77,9 @@ public:
     void clear();
 
     // Events, with the index of the button.
-    std::function<void(int index)> onClick;
-    std::function<void(int index)> onGotFocus;
-    std::function<void(int index)> onLostFocus;
+    Event<void(int index)> onClick;
+    Event<void(int index)> onGotFocus;
+    Event<void(int index)> onLostFocus;
 
 private:
     friend class OptionButton;

@@ -104,8 +104,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.setPen(palette().color(QPalette::Mid));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (onPaint)
-        onPaint();
+    onPaint();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
@@ -117,31 +116,26 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = true;
-    if (onMouseDown) {
-        const QPoint pt = event->position().toPoint();
-        onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
-                    scaleFromPixels(unit_, pt.x()), scaleFromPixels(unit_, pt.y()));
-    }
+    const QPoint pt = event->position().toPoint();
+    onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()), scaleFromPixels(unit_, pt.x()),
+                scaleFromPixels(unit_, pt.y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (onMouseMove) {
-        const QPoint pt = event->position().toPoint();
-        onMouseMove(vbMouseButton(event->buttons()), vbShiftState(event->modifiers()),
-                    scaleFromPixels(unit_, pt.x()), scaleFromPixels(unit_, pt.y()));
-    }
+    const QPoint pt = event->position().toPoint();
+    onMouseMove(vbMouseButton(event->buttons()), vbShiftState(event->modifiers()), scaleFromPixels(unit_, pt.x()),
+                scaleFromPixels(unit_, pt.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pt = event->position().toPoint();
-    if (onMouseUp)
-        onMouseUp(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
-                  scaleFromPixels(unit_, pt.x()), scaleFromPixels(unit_, pt.y()));
+    onMouseUp(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
+              scaleFromPixels(unit_, pt.x()), scaleFromPixels(unit_, pt.y()));
     const bool click = pressed_ && rect().contains(pt);
     pressed_ = false;
-    if (click && onClick)
+    if (click)
         onClick();
 }
 
@@ -168,7 +162,7 @@ void ImageBox::setStretch(bool on)
 void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint()) && onClick)
+    if (rect().contains(event->position().toPoint()))
         onClick();
 }
 

@@ -7,13 +7,13 @@
 // Both are custom-drawn and show no text: their control name is their accessible name
 // and description.
 #include "platform/controls/control_util.h"
+#include "platform/controls/event.h"
 #include "platform/controls/vb_color.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
 
 namespace ctl {
 
@@ -44,11 +44,11 @@ public:
     QImage& canvas() { fitCanvas(); return canvas_; }   // call update() after drawing into it
     VbColor pointColor(double x, double y) const;   // -1 (0xFFFFFFFF) outside
 
-    std::function<void()> onClick;
-    std::function<void()> onPaint;
-    std::function<void(int button, int shift, int x, int y)> onMouseDown;
-    std::function<void(int button, int shift, int x, int y)> onMouseMove;
-    std::function<void(int button, int shift, int x, int y)> onMouseUp;
+    Event<void()> onClick;
+    Event<void()> onPaint;
+    Event<void(int button, int shift, int x, int y)> onMouseDown;
+    Event<void(int button, int shift, int x, int y)> onMouseMove;
+    Event<void(int button, int shift, int x, int y)> onMouseUp;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -81,7 +81,7 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
 
-    std::function<void()> onClick;
+    Event<void()> onClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

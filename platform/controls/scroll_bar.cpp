@@ -14,15 +14,14 @@ ScrollBar::ScrollBar(const QString& name, Qt::Orientation orientation, QWidget* 
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int) {
         if (isSliderDown()) {
-            if (onScroll)
-                onScroll();
-        } else if (onChange) {
+            onScroll();
+        } else {
             onChange();
         }
     });
     connect(this, &QScrollBar::sliderPressed, this, [this] { dragStart_ = QScrollBar::value(); });
     connect(this, &QScrollBar::sliderReleased, this, [this] {
-        if (QScrollBar::value() != dragStart_ && onChange)
+        if (QScrollBar::value() != dragStart_)
             onChange();
     });
 }

@@ -3,10 +3,10 @@
 // LargeChange. Change runs when Value changes from code, by the arrows or the track,
 // and once when a dragged thumb is released; Scroll runs while the thumb is dragged.
 // A Value outside Min..Max raises error 380.
+#include "platform/controls/event.h"
 #include "platform/controls/focus_hooks.h"
 
 #include <QScrollBar>
-#include <functional>
 
 namespace ctl {
 
@@ -27,8 +27,8 @@ public:
     int largeChange() const { return pageStep(); }
     void setLargeChange(int v) { setPageStep(v); }
 
-    std::function<void()> onChange;
-    std::function<void()> onScroll;   // onGotFocus, onLostFocus: FocusHooks
+    Event<void()> onChange;
+    Event<void()> onScroll;   // onGotFocus, onLostFocus: FocusHooks
 
 private:
     int dragStart_ = 0;

@@ -64,8 +64,7 @@ Sheet::Sheet(const QString& name, QWidget* parent) : QTableWidget(parent)
         activeCol_ = c + 1;
         if (cellType(c + 1, r + 1) == CheckBoxCell)
             userToggle(c + 1, r + 1);
-        if (onClick)
-            onClick(c + 1, r + 1);
+        onClick(c + 1, r + 1);
     });
 }
 
@@ -147,8 +146,7 @@ void Sheet::setEditCell(int col, int row, int maxLength)
     connect(edit, &QLineEdit::textEdited, this, [this, col, row](const QString& text) {
         if (QTableWidgetItem* cell = item(row - 1, col - 1))
             cell->setText(text);
-        if (onChange)
-            onChange(col, row);
+        onChange(col, row);
     });
     setCellWidget(row - 1, col - 1, edit);
     applyCell(col, row);
@@ -175,8 +173,7 @@ void Sheet::setComboCell(int col, int row, const QStringList& entries)
     combo->setCurrentIndex(-1);
     combo->setAccessibleName(QStringLiteral("%1 (%2, %3)").arg(objectName()).arg(col).arg(row));
     connect(combo, &QComboBox::activated, this, [this, col, row](int) {
-        if (onComboSelChange)
-            onComboSelChange(col, row);
+        onComboSelChange(col, row);
     });
     setCellWidget(row - 1, col - 1, combo);
     applyCell(col, row);
@@ -343,8 +340,7 @@ void Sheet::userToggle(int col, int row)
         return;
     const bool on = !checked(col, row);
     setChecked(col, row, on);
-    if (onButtonClicked)
-        onButtonClicked(col, row, on ? 1 : 0);
+    onButtonClicked(col, row, on ? 1 : 0);
 }
 
 void Sheet::keyPressEvent(QKeyEvent* event)

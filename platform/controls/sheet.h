@@ -11,11 +11,11 @@
 // check-box cell is toggled (click anywhere in the cell, or Space), Change(col, row)
 // when an edit cell's text is typed, ComboSelChange(col, row) when a list entry is
 // chosen, Click(col, row) for any press on a data cell.
+#include "platform/controls/event.h"
 #include "platform/controls/vb_color.h"
 
 #include <QStringList>
 #include <QTableWidget>
-#include <functional>
 
 namespace ctl {
 
@@ -77,10 +77,10 @@ public:
     // cell refuses it. Screen readers and automation toggle through it.
     void userToggle(int col, int row);
 
-    std::function<void(int col, int row, int buttonDown)> onButtonClicked;
-    std::function<void(int col, int row)> onChange;
-    std::function<void(int col, int row)> onComboSelChange;
-    std::function<void(int col, int row)> onClick;
+    Event<void(int col, int row, int buttonDown)> onButtonClicked;
+    Event<void(int col, int row)> onChange;
+    Event<void(int col, int row)> onComboSelChange;
+    Event<void(int col, int row)> onClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

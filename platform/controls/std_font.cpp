@@ -4,8 +4,7 @@ namespace ctl {
 
 void StdFont::changed(const char* property)
 {
-    if (onFontChanged)
-        onFontChanged(QString::fromLatin1(property));
+    onFontChanged(QString::fromLatin1(property));
 }
 
 void StdFont::setName(const QString& name)

@@ -2,9 +2,10 @@
 // A font object owned by a window: Name, Size, Bold, Italic, Underline. Every change
 // of a property runs onFontChanged with the property's name ("Name", "Size", ...), so
 // the window can give the font to its controls.
+#include "platform/controls/event.h"
+
 #include <QFont>
 #include <QString>
-#include <functional>
 
 namespace ctl {
 
@@ -25,7 +26,7 @@ public:
 
     const QFont& font() const { return font_; }
 
-    std::function<void(const QString& propertyName)> onFontChanged;
+    Event<void(const QString& propertyName)> onFontChanged;
 
 private:
     void changed(const char* property);

@@ -37,7 +37,7 @@ TabStrip::TabStrip(const QString& name, QWidget* parent) : QTabBar(parent)
     setUsesScrollButtons(true);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QTabBar::currentChanged, this, [this](int) {
-        if (!quiet_ && onClick)
+        if (!quiet_)
             onClick();
     });
 }

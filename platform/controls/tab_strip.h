@@ -8,9 +8,10 @@
 // validates first.
 // The pages are separate frames placed on the client area (clientLeft/Top/...), as
 // the original forms did; the strip itself does not show or hide them.
+#include "platform/controls/event.h"
+
 #include <QStringList>
 #include <QTabBar>
-#include <functional>
 
 namespace ctl {
 
@@ -50,9 +51,9 @@ public:
     QTabBar* tabBar() { return this; }
     const QTabBar* tabBar() const { return this; }
 
-    std::function<void()> onClick;
-    std::function<void(int& cancel)> onBeforeClick;
-    std::function<void(int& keyCode, int shift)> onKeyDown;
+    Event<void()> onClick;
+    Event<void(int& cancel)> onBeforeClick;
+    Event<void(int& keyCode, int shift)> onKeyDown;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -11,11 +11,11 @@
 // - Change: whenever the text changes, by the user or from code.
 // MaxLength limits the user's typing and pasting (0 = no limit); text set from code is
 // kept whole, as the original did. Alignment 0 left, 1 right, 2 centre.
+#include "platform/controls/event.h"
 #include "platform/controls/text_entry.h"
 #include "platform/controls/vb_color.h"
 
 #include <QLineEdit>
-#include <functional>
 
 namespace ctl {
 
@@ -45,7 +45,7 @@ public:
     void setForeColor(VbColor color);
 
     // GotFocus, LostFocus, Validate, KeyDown, KeyPress and Change: see TextEntry.
-    std::function<void(int& keyCode, int shift)> onKeyUp;
+    Event<void(int& keyCode, int shift)> onKeyUp;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -18,8 +18,7 @@ template <class Editor>
 TextEntry<Editor>::TextEntry(QWidget* parent) : FocusHooks<Editor>(parent)
 {
     QObject::connect(this, &Editor::textChanged, this, [this] {
-        if (onChange)
-            onChange();
+        onChange();
     });
 }
 

@@ -4,13 +4,13 @@
 // KeyDown, KeyPress and Change events, MaxLength and Locked, and input-method text cut
 // to MaxLength. Each box says how much the user may still add (room) and which part of
 // a typed text fits; its own keyPressEvent puts the key steps together.
+#include "platform/controls/event.h"
 #include "platform/controls/focus_hooks.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 class QFocusEvent;
 class QInputMethodEvent;
@@ -27,10 +27,10 @@ public:
     bool locked() const { return this->isReadOnly(); }
     void setLocked(bool locked) { this->setReadOnly(locked); }
 
-    std::function<void(int& cancel)> onValidate;
-    std::function<void(int& keyCode, int shift)> onKeyDown;
-    std::function<void(int& keyAscii)> onKeyPress;
-    std::function<void()> onChange;
+    Event<void(int& cancel)> onValidate;
+    Event<void(int& keyCode, int shift)> onKeyDown;
+    Event<void(int& keyAscii)> onKeyPress;
+    Event<void()> onChange;
 
 protected:
     explicit TextEntry(QWidget* parent);

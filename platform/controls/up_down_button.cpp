@@ -37,18 +37,15 @@ void UpDownButton::step()
 {
     if (direction_ == kSpinNone)
         return;
-    if (onStep)
-        onStep(direction_);
-    if (onChange)
-        onChange();
+    onStep(direction_);
+    onChange();
 }
 
 void UpDownButton::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (onMouseDown)
-        onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
-                    twipsFromPixels(p.x()), twipsFromPixels(p.y()));
+    onMouseDown(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
+                twipsFromPixels(p.x()), twipsFromPixels(p.y()));
     if (event->button() != Qt::LeftButton)
         return;
     pressed_ = true;
@@ -65,9 +62,8 @@ void UpDownButton::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         release();
-    if (onMouseUp)
-        onMouseUp(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
-                  twipsFromPixels(p.x()), twipsFromPixels(p.y()));
+    onMouseUp(vbMouseButton(event->button()), vbShiftState(event->modifiers()),
+              twipsFromPixels(p.x()), twipsFromPixels(p.y()));
 }
 
 void UpDownButton::release()

@@ -7,11 +7,11 @@
 // that comes more than 1000 ms after the press, measured on the program's clock
 // (plat::tickMs, a FakeClock in tests). The release, hiding or disabling ends it.
 // Change runs after every step, as the control's own value would change.
+#include "platform/controls/event.h"
 #include "platform/controls/vb_timer.h"
 
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 
 namespace ctl {
 
@@ -40,11 +40,11 @@ public:
     QSize sizeHint() const override;
 
     // Raw events (button 1 left, 2 right, 4 middle; x, y in twips).
-    std::function<void(int button, int shift, int x, int y)> onMouseDown;
-    std::function<void(int button, int shift, int x, int y)> onMouseUp;
+    Event<void(int button, int shift, int x, int y)> onMouseDown;
+    Event<void(int button, int shift, int x, int y)> onMouseUp;
     // One step in a direction (kSpinUp or kSpinDown).
-    std::function<void(SpinDirection direction)> onStep;
-    std::function<void()> onChange;
+    Event<void(SpinDirection direction)> onStep;
+    Event<void()> onChange;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -39,8 +39,7 @@ void Timer::restart()
 
 void Timer::tick()
 {
-    if (onTimer)
-        onTimer();
+    onTimer();
 }
 
 } // namespace ctl

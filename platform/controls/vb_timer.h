@@ -4,9 +4,10 @@
 // interval was changed). Changing either property restarts the wait; setting a
 // property to the value it already has changes nothing. Ticks run on the event
 // loop, so a handler that lets pending events run may see the next tick inside it.
+#include "platform/controls/event.h"
+
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 namespace ctl {
 
@@ -25,7 +26,7 @@ public:
     // Runs the Timer event now, as a tick would (tests drive timers with it).
     void tick();
 
-    std::function<void()> onTimer;
+    Event<void()> onTimer;
 
 private:
     void restart();

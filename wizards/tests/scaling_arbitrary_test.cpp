@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(logic.open(refusal));
         sim->clearLog();
     }
-    ArbitraryScaling logic;
+    ArbitraryScaling logic{*this};
 };
 
 TEST_F(ScalingArbitraryTest, AcceptedMeasuredRangeByType)
@@ -51,7 +51,7 @@ TEST_F(ScalingArbitraryTest, AcceptedMeasuredRangeByType)
         {"five-digit fit", 0, {{0xC01F, 99999}, {0xC020, -99999}}, 1, -99.999, 99.999, 2},
     };
     for (const Case& c : cases) {
-        logic = ArbitraryScaling{};
+        logic = ArbitraryScaling{*this};
         openOn(c.type, c.params, c.scalingCode);
         EXPECT_DOUBLE_EQ(logic.measuredLow(), c.low) << c.name;
         EXPECT_DOUBLE_EQ(logic.measuredHigh(), c.high) << c.name;
@@ -64,7 +64,7 @@ TEST_F(ScalingArbitraryTest, AcceptedMeasuredRangeByType)
     EXPECT_EQ(logic.noteB2(), QStringLiteral("-1999959999"));
 
     // Calculation function A-B on a range of 20000: the low end -20000 becomes -19999.
-    logic = ArbitraryScaling{};
+    logic = ArbitraryScaling{*this};
     openChannel(0, {{0xC01F, 20000}, {0xC020, 0}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 4; });
     gTypParamImage.lngCalculationFunction = 1;
     ASSERT_TRUE(fnkReadDisplayRange(0));
@@ -134,7 +134,7 @@ TEST_F(ScalingArbitraryTest, WritesOneOrTwoPointsAndExecutes)
         {"two points ignore inverse", 2, 1, true, {"30.000", "0.0000", "50.000", "1.0000"}, ""},
     };
     for (const Case& c : cases) {
-        logic = ArbitraryScaling{};
+        logic = ArbitraryScaling{*this};
         openOn(c.type);
         const StepOutcome out = logic.execute(c.mode, c.v, c.inverse);
         if (c.mode == 0) {
@@ -146,7 +146,7 @@ TEST_F(ScalingArbitraryTest, WritesOneOrTwoPointsAndExecutes)
         EXPECT_EQ(param(0x8010), 1) << c.name;
     }
     // Two points: display 1, measured 1, code, display 2, measured 2 (the code from B1).
-    logic = ArbitraryScaling{};
+    logic = ArbitraryScaling{*this};
     openOn(2);
     logic.execute(1, {"30.000", "-1000.0", "50.000", "2000.0"}, false);
     EXPECT_EQ(changes(sent()), words("C025=-10000 C028=30000 C027=3 C026=20000 C029=50000 op41"));
@@ -190,7 +190,7 @@ TEST_F(ScalingArbitraryTest, BackAndCloseRestoreTheCodesOfTheImage)
     gTypParamImage.dblScalingSubFactor = 1;
     const int32_t point = gTypParamImage.lngScalingPoint;
     for (bool back : {true, false}) {
-        ArbitraryScaling l;
+        ArbitraryScaling l{*this};
         WizardMessage refusal;
         ASSERT_TRUE(l.open(refusal));
         EXPECT_NE(gTypParamImage.lngScalingSubPoint, 4);

@@ -112,7 +112,7 @@ TEST_F(ScalingMeasureTest, LiveReadingShowsTheSignOfEveryType)
             ch.rangeMin = -1000;
         });
         gTypParamImage.dblScalingSubFactor = 10;
-        const LiveReading r = readLiveValue(10);
+        const LiveReading r = readLiveValue(*this, 10);
         ASSERT_TRUE(r.ok) << type;
         EXPECT_LT(r.shown, -40) << type;
         EXPECT_GT(r.shown, -60) << type;
@@ -121,7 +121,7 @@ TEST_F(ScalingMeasureTest, LiveReadingShowsTheSignOfEveryType)
     }
     // A failed read halts the monitor.
     sim->addFault({"0101E2", ampsim::FaultKind::Response, "1103"});
-    EXPECT_FALSE(readLiveValue(10).ok);
+    EXPECT_FALSE(readLiveValue(*this, 10).ok);
     EXPECT_EQ(halts, 1);
 }
 

@@ -47,6 +47,8 @@ inline QStringList changes(const QStringList& tokens)
     return out;
 }
 
+// The fixture is the scaling host the windows and their logic get: empty texts, halts
+// of the monitor counted.
 class ScalingFixture : public readtest::EmulatorFixture, public wiz::ScalingHost {
 protected:
     void SetUp() override
@@ -55,13 +57,10 @@ protected:
         gStrDecimal = QStringLiteral(".");
         gStrVarReadCmd = QStringLiteral("0101E2");
         core::resetInterfaceState();
-        wiz::resetScalingHooks();
-        wiz::setScalingHost(this);
     }
     void haltMonitoring() override { ++halts; }
     void TearDown() override
     {
-        wiz::resetScalingHooks();
         core::resetInterfaceState();
         EmulatorFixture::TearDown();
     }

@@ -57,11 +57,11 @@ TEST_F(ScalingWindowsTest, TextRoutinesCaptionEveryWindowInBothLanguages)
     MeasureSession session;
     for (bool english : {true, false}) {
         ASSERT_TRUE(startup_test::loadLanguage(english));
-        FrmScaling entry;
-        FrmScalingSub sub;
-        FrmScaling3 arbitrary;
-        FrmScaling1 first(session);
-        FrmScaling2 second(session);
+        FrmScaling entry{*this};
+        FrmScalingSub sub{*this};
+        FrmScaling3 arbitrary{*this};
+        FrmScaling1 first(session, *this);
+        FrmScaling2 second(session, *this);
         FrmScalingDialog dialog(ValueTarget::FirstPoint, QStringLiteral("B1"), QString());
         for (const char* name : {"frmScaling", "frmScalingSub", "frmScaling3", "frmScaling1", "frmScaling2",
                                  "frmScalingDialog"})
@@ -96,7 +96,7 @@ TEST_F(ScalingWindowsTest, TextRoutinesCaptionEveryWindowInBothLanguages)
 TEST_F(ScalingWindowsTest, EntryWindowOffersTheChoicesOfTheChannel)
 {
     openChannel(0, {{0xC025, 100}, {0x8010, 1}});
-    FrmScaling entry;
+    FrmScaling entry{*this};
     entry.load();
     EXPECT_EQ(gIntOpenDialogs, 1);
     EXPECT_TRUE(entry.optScaling.value(0));
@@ -121,7 +121,7 @@ TEST_F(ScalingWindowsTest, EntryWindowOffersTheChoicesOfTheChannel)
 TEST_F(ScalingWindowsTest, ArbitraryInputWindowChecksThenScales)
 {
     openChannel(1);
-    FrmScaling3 window;
+    FrmScaling3 window{*this};
     window.load();
     EXPECT_EQ(window.LabelA1Cmnt->caption(), text(618) + QStringLiteral("0.0000") + text(619) + QStringLiteral("1.0000"));
     EXPECT_TRUE(window.LabelB1Cmnt->caption().endsWith(text(620)));
@@ -182,7 +182,7 @@ TEST_F(ScalingWindowsTest, WizardStepsForwardAndBack)
             static_cast<ctl::Form*>(modal)->unload();
     });
     driver.start();
-    openScalingWizard();
+    openScalingWizard(*this);
     driver.stop();
     EXPECT_EQ(seen, words("frmScaling frmScalingSub frmScaling frmScalingSub frmScaling3 frmScaling"));
     EXPECT_EQ(gIntOpenDialogs, 0);

@@ -140,14 +140,12 @@ TEST(SegmentValue, ThresholdPicturesOnlyOnline)
     lnk::resetParamImageGlobals();
     gTypParamImage.lngPoint = 2;
     gTypParamImage.dblPointFactor = 100;
-    int changed = -1;
-    gThresholdPictureChanged = [&](int kind) { changed = kind; };
     gLngOnline = 0;
-    subShowSegmentValue(1, 12.5, 5);
+    EXPECT_FALSE(subShowSegmentValue(1, 12.5, 5));
     EXPECT_TRUE(thresholdPicture(1).isNull());
     gLngOnline = 1;
-    subShowSegmentValue(2, 12.5, 5);
-    EXPECT_EQ(changed, 2);
+    EXPECT_TRUE(subShowSegmentValue(2, 12.5, 5));   // the picture of kind 2 changed, no other
+    EXPECT_TRUE(thresholdPicture(1).isNull());
     EXPECT_EQ(thresholdPicture(2).size(), QSize(kThresholdPictureWidth, kThresholdPictureHeight));
     // The lit top bar of the "2" in cell 3 (pitch 70) is blue.
     EXPECT_EQ(thresholdPicture(2).pixel(17 + 140 + 20, 3 + 4), kThresholdBlue);
