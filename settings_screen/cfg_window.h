@@ -1,13 +1,12 @@
 #pragma once
 // frmCfg: the settings window of the current channel. Ten pages under a tab strip; the
-// controls of pages 0 to 2 are bound to the window's model, the page engine runs the
-// switch, OK, Cancel and the apply. Pages 3 to 9 hold their frames and page buttons.
+// controls of every page are bound to the window's one model, the page engine runs the
+// switch, OK, Cancel and the apply.
 #include "platform/controls/form.h"
 #include "platform/controls/vb_timer.h"
 #include "settings_screen/cfg_binder.h"
 #include "settings_screen/cfg_engine.h"
 #include "settings_screen/cfg_model.h"
-#include "settings_screen/page3to9_model.h"
 
 #include <QString>
 #include <map>
@@ -69,7 +68,6 @@ public:
     ~FrmCfg() override;
 
     cfgscr::CfgModel& model() { return model_; }
-    cfgscr::OtherPagesModel& otherPages() { return others_; }
     cfgscr::CfgEngine& engine() { return *engine_; }
     void setSensorWindow(FrmCfgSensor* sensor) { sensor_ = sensor; }
 
@@ -95,6 +93,7 @@ public:
     ctl::TextBox* textBox(const QString& name) const;
     ctl::TabStrip* tabSettei = nullptr;
     ctl::ComboBox* cmbResponce = nullptr;
+    ctl::ComboBox* cmbBankSel = nullptr;
     ctl::Timer tmrUpDownCfg{QStringLiteral("tmrUpDownCfg"), 0, false};
     // Press, release and repeat of a spin button of any page: the held-button state, the
     // first step and the repeat timer.
@@ -127,6 +126,8 @@ public:
     void reportError(const QString& description) override;
 
 private:
+    class Builder;
+    friend class Builder;
     void buildControls();
     void buildPage0();
     void buildPage1();
@@ -139,6 +140,12 @@ private:
     void activated();
     void autoHysteresis();
     void linearBegin();
+    void openScaling();
+    void openMonitorFocus();
+    void bankPicked();
+    // The model takes the captions the window's texts gave the option buttons and labels
+    // of pages 3 to 9 (their Current Settings rows name them so).
+    void captureCaptions();
     // One step of a spin button on the page that holds its box, shown at once.
     void spinStepAnyPage(int id, int direction);
 
@@ -153,9 +160,8 @@ private:
     void option(const QString& name, int index, const QString& parent, int l, int t, int w, int h = 255);
     QWidget* parentOf(const QString& name) const;
 
-    cfgscr::CfgModel model_;
-    cfgscr::OtherPagesModel others_;
     std::unique_ptr<cfgscr::PageHost> pageHost_;
+    cfgscr::CfgModel model_;
     std::unique_ptr<cfgscr::CfgEngine> engine_;
     FrmCfgSensor* sensor_ = nullptr;
     std::map<QString, QWidget*> widgets_;

@@ -1,6 +1,7 @@
 // The controls of the settings window: the tab strip, the ten page frames with their OK
-// and Cancel buttons, and the controls of pages 0 to 2 at their places (twips). Which of
-// them show for an amplifier type is the pages' layout.
+// and Cancel buttons, the controls of pages 0 to 2 at their places (twips), and the
+// builder through which pages 3 to 9 place their own. Which of them show for an
+// amplifier type is the pages' layout.
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -32,7 +33,84 @@ constexpr int kRow = 270;
 // choices and the count box need: where the type-2 layout places them (top 4800), they
 // end above the page's OK and Cancel (top 5820), which stay reachable.
 constexpr int kThreeWayFrameHeight = 960;
+
+// "name(3)" -> "name" with the index 3 as the control's Index; "name" -> itself.
+QString baseName(const QString& key)
+{
+    return key.section(QLatin1Char('('), 0, 0);
+}
+template <class W>
+W* indexed(W* w, const QString& key)
+{
+    if (key.contains(QLatin1Char('(')))
+        w->setProperty("Index", key.section(QLatin1Char('('), 1).chopped(1).toInt());
+    return w;
+}
 } // namespace
+
+// The window's widgets as a page places them.
+class FrmCfg::Builder : public cfgscr::PageBuilder {
+public:
+    explicit Builder(FrmCfg& window) : window_(window) {}
+
+    void frame(cfgscr::CtlName name, int pageNumber, int l, int t, int w, int h) override
+    {
+        auto* f = new ctl::Frame(name.str(), QString(), window_.parentOf(page(pageNumber)));
+        place(name.str(), f, l, t, w, h);
+    }
+    void label(cfgscr::CtlName name, cfgscr::CtlName parent, int l, int t, int w, int h) override
+    {
+        const QString key = name.str();
+        place(key, indexed(new ctl::Label(baseName(key), QString(), window_.parentOf(parent.str())), key), l, t, w, h);
+    }
+    void textBox(cfgscr::TxtName name, cfgscr::CtlName parent, int l, int t, int w) override
+    {
+        const QString key = name.str();
+        place(key, indexed(new ctl::TextBox(baseName(key), window_.parentOf(parent.str())), key), l, t, w, kBoxHeight);
+    }
+    void spin(cfgscr::CtlName name, cfgscr::CtlName parent, int l, int t) override
+    {
+        const QString key = name.str();
+        auto* c = new ctl::UpDownButton(baseName(key), ctl::UpDownButton::Vertical, window_.parentOf(parent.str()));
+        place(key, indexed(c, key), l, t, 240, kBoxHeight);
+    }
+    void button(cfgscr::CtlName name, cfgscr::CtlName parent, int l, int t, int w, int h) override
+    {
+        const QString key = name.str();
+        place(key, indexed(new ctl::CommandButton(baseName(key), QString(), window_.parentOf(parent.str())), key), l, t, w, h);
+    }
+    void options(cfgscr::OptName name, cfgscr::CtlName parent, int l, int t, int w, int step) override
+    {
+        auto& array = window_.options_[name.str()];
+        array = std::make_unique<ctl::OptionArray>(name.str());
+        int row = 0;
+        for (int i : cfgscr::controlRow(name.str())->indexes) {
+            ctl::OptionButton* b = array->add(i, QString(), window_.parentOf(parent.str()));
+            ctl::setGeometryTwips(b, l, t + step * row++, w, 255);
+            window_.widgets_[QStringLiteral("%1(%2)").arg(name.str()).arg(i)] = b;
+        }
+    }
+    void optionCaption(cfgscr::OptName name, int index, const QString& caption) override
+    {
+        window_.options_.at(name.str())->item(index)->setCaption(caption);
+    }
+    void dropDown(cfgscr::CmbName name, cfgscr::CtlName parent, int l, int t, int w) override
+    {
+        auto* c = new ctl::ComboBox(name.str(), ctl::ComboBox::DropdownList, window_.parentOf(parent.str()));
+        place(name.str(), c, l, t, w, kBoxHeight);
+        if (name.str() == cfgscr::ctls::cmbBankSel.str())
+            window_.cmbBankSel = c;
+    }
+
+private:
+    void place(const QString& key, QWidget* w, int l, int t, int width, int h)
+    {
+        ctl::setGeometryTwips(w, l, t, width, h);
+        window_.widgets_[key] = w;
+    }
+
+    FrmCfg& window_;
+};
 
 QWidget* FrmCfg::parentOf(const QString& name) const
 {
@@ -161,15 +239,9 @@ void FrmCfg::buildControls()
     buildPage0();
     buildPage1();
     buildPage2();
-    // Frames of later pages that the read-back arranges by type.
-    frame(cfgscr::ctls::Frame7.str(), page(5), 120, 120, 3600, 1800);
-    frame(cfgscr::ctls::frmSubDigE.str(), page(5), 120, 120, 3600, 1800);
-    frame(cfgscr::ctls::Frame17.str(), page(6), 120, 2400, 3600, 1200);
-    frame(cfgscr::ctls::frmZerori.str(), page(6), 3840, 120, 3600, 800);
-    frame(cfgscr::ctls::Frame19.str(), page(6), 3840, 1040, 3600, 800);
-    frame(cfgscr::ctls::frmSenfor.str(), page(6), 3840, 2000, 3600, 1000);
-    for (const char* n : {"Frame7", "frmSubDigE", "Frame17", "frmZerori", "Frame19", "frmSenfor"})
-        widgets_[S(n)]->hide();
+    Builder builder(*this);
+    for (int number = cfgscr::TabScaling; number < cfgscr::kPageCount; ++number)
+        model_.page(number).build(builder);
     // Automation finds every control by its name, with the index for arrays.
     for (const auto& [key, w] : widgets_)
         w->setAccessibleDescription(key);

@@ -27,6 +27,7 @@ class MeasurePage final : public CfgModelPage {
 public:
     explicit MeasurePage(CfgModel& model);
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadMeasureGroup(-1); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
@@ -102,6 +103,26 @@ void MeasurePage::enableDifferentiationChoices(int value)
         o(ctls::optBibun2).button(0).disable();
         o(ctls::optBibun2).button(1).disable();
     }
+}
+
+void MeasurePage::arrange()
+{
+    const int ty = type();
+    const FrameArrangement& frames = kFrameArrangement.of(ty);
+    const bool other = !settingsFacts(ty).sensingMode;
+    auto show = [this](CtlName name, bool on) { c(name).show(on); };
+    show(ctls::frmRinia, other && measureGroups(ty) != MeasureGroups::ScaleAndSpan);
+    show(ctls::Frame23, measureGroups(ty) == MeasureGroups::ScaleAndSpan);
+    show(ctls::Frame12, !other);
+    show(ctls::frmComparison, frames.comparison);
+    show(ctls::Frame11, !other);
+    if (frames.hidesDifferentiation)
+        show(ctls::Frame20, false);
+    show(ctls::frmSca, !other);
+    show(ctls::frmAdmit, !other);
+    o(ctls::optEnzan).button(3).show(frames.thickness);
+    show(ctls::txtEnzanThick, frames.thickness);
+    show(ctls::lblEnzanThickMM, frames.thickness);
 }
 
 void MeasurePage::layout()

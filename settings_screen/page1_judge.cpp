@@ -56,6 +56,7 @@ class JudgePage final : public CfgModelPage {
 public:
     explicit JudgePage(CfgModel& model);
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadTimerGroup(); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
@@ -83,6 +84,14 @@ JudgePage::JudgePage(CfgModel& model) : CfgModelPage(model)
 std::unique_ptr<SettingsPage> makeJudgePage(CfgModel& model)
 {
     return std::make_unique<JudgePage>(model);
+}
+
+void JudgePage::arrange()
+{
+    const FrameArrangement& frames = kFrameArrangement.of(type());
+    c(ctls::frmSetNum).show(frames.clampLevel);
+    c(ctls::Frame13).height = frames.resetFrameHeight;
+    c(ctls::frmOutRinia).show(frames.outputLinear);
 }
 
 void JudgePage::layout()

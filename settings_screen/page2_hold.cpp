@@ -26,6 +26,7 @@ class HoldPage final : public CfgModelPage {
 public:
     explicit HoldPage(CfgModel& model);
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadTriggerGroup(); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
@@ -80,6 +81,22 @@ void HoldPage::fillLevels(bool high, bool low)
         fill(ctls::txtDirTriga_Low.str(), numText(img().dblSelfTriggerLevelLow));
     else
         clearBox(ctls::txtDirTriga_Low.str());
+}
+
+void HoldPage::arrange()
+{
+    const int ty = type();
+    const FrameArrangement& frames = kFrameArrangement.of(ty);
+    c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
+    o(ctls::optHold).button(6).show(frames.holdChoice6);
+    if (triggerForm(ty) == TriggerForm::Directional) {
+        c(ctls::frmTriga2).show();
+        c(ctls::frmDirTriga).show();
+    } else {
+        c(ctls::frmTriga).show(frames.trigger);
+    }
+    if (triggerForm(ty) != TriggerForm::HoldCodeChoice)
+        c(ctls::frmDhirei).show(frames.delay);
 }
 
 void HoldPage::layout()

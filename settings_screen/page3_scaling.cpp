@@ -1,15 +1,28 @@
 // Page 3 of the settings window: the scaling of the air-particle amplifier on the page
 // itself, or the button that opens the scaling wizard.
-#include "settings_screen/page3to9_model.h"
 
 #include "link/group_readers.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page_rows.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
 #include "lang/message_ids.h"
+#include "texts/coded_value_texts.h"
 
 namespace cfgscr {
+
+namespace {
+
+using P = typParamImage;
+using namespace rows;
+
+// The Current Settings rows by type: the scaling switch (types 3, 4 and 6 have none).
+const std::vector<TypeRows> kRows = {
+    {{0, 1, 2, 5}, {onOff(602, F<&P::intScalingFlag>)}},
+};
+
+} // namespace
 
 namespace {
 // The two scaling points: measured (0) and display (1).
@@ -28,21 +41,39 @@ int selectedOr0(const OptionGroup& g)
 constexpr double kScalingRatioLimit = 100;
 } // namespace
 
-class ScalingPage final : public OtherPage {
+class ScalingPage final : public CfgModelPage {
 public:
-    using OtherPage::OtherPage;
+    using CfgModelPage::CfgModelPage;
+    void build(PageBuilder& b) const override;
     void layout() override;
     bool load() override { return fnkReadScalingGroup(-1); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return tableRows(TabScaling); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
 };
 
-std::unique_ptr<SettingsPage> makeScalingPage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeScalingPage(CfgModel& model)
 {
     return std::make_unique<ScalingPage>(model);
+}
+
+void ScalingPage::build(PageBuilder& b) const
+{
+    b.frame(ctls::fraScaling, 3, 120, 120, 5400, 1500);
+    b.options(ctls::optScaling, ctls::fraScaling, 240, 300, 1400, 270);
+    // The scaling switch reads OFF and ON (its index is the switch's value).
+    for (int i : {0, 1})
+        b.optionCaption(ctls::optScaling, i, text(texts::onOffTextId(i)));
+    b.label(ctls::lblScaling_0, ctls::fraScaling, 1800, 330, 1500, 255);
+    b.textBox(ctls::txtScaling_0, ctls::fraScaling, 3360, 300, 1200);
+    b.spin(ctls::updScaling_0, ctls::fraScaling, 4560, 300);
+    b.label(ctls::lblScaling_1, ctls::fraScaling, 1800, 750, 1500, 255);
+    b.textBox(ctls::txtScaling_1, ctls::fraScaling, 3360, 720, 1200);
+    b.spin(ctls::updScaling_1, ctls::fraScaling, 4560, 720);
+    b.frame(ctls::Frame6, 3, 120, 1740, 5400, 900);
+    b.button(ctls::cmdScaling, ctls::Frame6, 240, 330, 2400, 375);
 }
 
 void ScalingPage::layout()

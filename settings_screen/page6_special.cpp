@@ -1,15 +1,42 @@
 // Page 6 of the settings window: zero-reset memory, key lock, gain, zero-reset offset,
 // warning level, sensor-head form and the mutual-interference prevention.
-#include "settings_screen/page3to9_model.h"
 
 #include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page_rows.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
 
 namespace cfgscr {
+
+namespace {
+
+using P = typParamImage;
+using namespace rows;
+
+// The Current Settings rows by type.
+const std::vector<TypeRows> kRows = [] {
+    const RowShape zeroReset = option(615, ctls::optZeroset, F<&P::lngZeroResetFunction>);
+    const RowShape keyLock = option(616, ctls::optKeyLock, F<&P::lngKeyLockFunction>);
+    const RowShape gain = option(617, ctls::optGein, F<&P::lngGainSelect>);
+    const RowShape offset = number(687, F<&P::dblZeroResetOffset>, ctls::lblZerori, ctls::txtZerori);
+    return std::vector<TypeRows>{
+        {{0}, {zeroReset, keyLock, gain}},
+        {{1},
+         {zeroReset, keyLock, offset, option(700, ctls::optForfend, F<&P::lngForfend>),
+          setting(0, F<&P::lngForfendAmplifier>, std::nullopt, ctls::txtAmplifer, ctls::optForfend, F<&P::lngForfend>, 0, true)}},
+        {{2}, {zeroReset, keyLock, offset, gain}},
+        {{3}, {zeroReset, keyLock, offset}},
+        {{4}, {zeroReset, keyLock, number(918, F<&P::dblWarningLevel>, ctls::lblWamingLv, ctls::txtWamingLv)}},
+        {{5}, {zeroReset, keyLock, offset, option(950, ctls::optSenfor, F<&P::lngSensorForm>)}},
+        {{6}, {keyLock}},
+    };
+}();
+
+} // namespace
 
 namespace {
 
@@ -26,22 +53,24 @@ bool forfendReachable()
 
 } // namespace
 
-class SpecialPage final : public OtherPage {
+class SpecialPage final : public CfgModelPage {
 public:
-    explicit SpecialPage(OtherPagesModel& model);
+    explicit SpecialPage(CfgModel& model);
+    void build(PageBuilder& b) const override;
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadZeroResetGroup(); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return tableRows(TabSpecial); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
 
 private:
     void clickForfend(int i);
 };
 
-SpecialPage::SpecialPage(OtherPagesModel& model) : OtherPage(model)
+SpecialPage::SpecialPage(CfgModel& model) : CfgModelPage(model)
 {
     marksRow(ctls::optZeroset, 0, [](const typParamImage& im) { return double(im.lngZeroResetFunction); });
     o(ctls::optKeyLock).onClick = [this](int i) {
@@ -56,9 +85,49 @@ SpecialPage::SpecialPage(OtherPagesModel& model) : OtherPage(model)
     o(ctls::optForfend).onClick = [this](int i) { clickForfend(i); };
 }
 
-std::unique_ptr<SettingsPage> makeSpecialPage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeSpecialPage(CfgModel& model)
 {
     return std::make_unique<SpecialPage>(model);
+}
+
+void SpecialPage::arrange()
+{
+    const int ty = type();
+    const bool other = !settingsFacts(ty).sensingMode;
+    const SpecialFrames& special = specialFrames(ty);
+    c(ctls::Frame17).show(!other);
+    if (special.gainTop != 0)
+        c(ctls::Frame17).top = special.gainTop;
+    if (!special.warning)
+        c(ctls::frmZerori).show(kFrameArrangement.of(ty).zeroOffset);
+    c(ctls::Frame19).show(other && !special.sensorForm);
+    if (other)
+        c(ctls::frmSenfor).show(special.sensorForm);
+}
+
+void SpecialPage::build(PageBuilder& b) const
+{
+    b.frame(ctls::Frame14, 6, 120, 120, 3600, 900);
+    b.options(ctls::optZeroset, ctls::Frame14, 240, 300, 3200, 270);
+    b.frame(ctls::Frame16, 6, 120, 1140, 3600, 900);
+    b.options(ctls::optKeyLock, ctls::Frame16, 240, 300, 3200, 270);
+    b.frame(ctls::Frame17, 6, 120, 2160, 3600, 1700);
+    b.options(ctls::optGein, ctls::Frame17, 240, 300, 3200, 270);
+    b.frame(ctls::frmZerori, 6, 3840, 120, 3600, 800);
+    b.textBox(ctls::txtZerori, ctls::frmZerori, 240, 330, 1200);
+    b.spin(ctls::UpZerori, ctls::frmZerori, 1440, 330);
+    b.label(ctls::lblZerori, ctls::frmZerori, 1800, 360, 1000, 255);
+    b.frame(ctls::frmWamingLv, 6, 3840, 120, 3600, 800);
+    b.textBox(ctls::txtWamingLv, ctls::frmWamingLv, 240, 330, 1200);
+    b.spin(ctls::UpWamingLv, ctls::frmWamingLv, 1440, 330);
+    b.label(ctls::lblWamingLv, ctls::frmWamingLv, 1800, 360, 1000, 255);
+    b.frame(ctls::Frame19, 6, 3840, 1040, 3600, 1200);
+    b.options(ctls::optForfend, ctls::Frame19, 240, 300, 1500, 270);
+    b.label(ctls::lblAmplifer, ctls::Frame19, 1800, 330, 1500, 255);
+    b.textBox(ctls::txtAmplifer, ctls::Frame19, 1800, 660, 900);
+    b.spin(ctls::updAmplifer, ctls::Frame19, 2700, 660);
+    b.frame(ctls::frmSenfor, 6, 3840, 2400, 3600, 1200);
+    b.options(ctls::optSenfor, ctls::frmSenfor, 240, 300, 3200, 270);
 }
 
 void SpecialPage::layout()

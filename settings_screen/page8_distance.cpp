@@ -1,17 +1,41 @@
 // Page 8 of the settings window: the distance group of amplifier type 4 and the wind
 // group of the air-particle amplifier.
-#include "settings_screen/page3to9_model.h"
 
 #include "link/group_readers.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page_rows.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
 
 #include <cmath>
 
 namespace cfgscr {
+
+namespace {
+
+using P = typParamImage;
+using namespace rows;
+
+// The Current Settings rows by type: the distance group of type 4 and the wind group of
+// the air-particle amplifier (the other types have none).
+const std::vector<TypeRows> kRows = {
+    {{4},
+     {option(919, ctls::optMeaMode, F<&P::lngMeasurementMode>), option(922, ctls::optDisMea, F<&P::lngDistanceMeasurement>),
+      setting(925, F<&P::dblSensorDistance>, ctls::lblSensorDis, ctls::txtSensorDis, ctls::optDisMea,
+              F<&P::lngDistanceMeasurement>, 2),
+      option(926, ctls::optComDetAreaSize, F<&P::lngArea>),
+      setting(929, F<&P::dblAreaSize>, std::nullopt, ctls::txtAreaSize, ctls::optComDetAreaSize, F<&P::lngArea>, 0),
+      option(930, ctls::optRefCH, F<&P::lngReferenceCh>), option(933, ctls::optOutType, F<&P::lngOutputType>)}},
+    {{6},
+     {option(972, ctls::optWindControl, F<&P::intWindControl>), option(975, ctls::optFBType, F<&P::intFbType>),
+      option(978, ctls::optTargetClass, F<&P::intTargetClass>), option(982, ctls::optLPowerWind, F<&P::intLowPowerWind>),
+      option(983, ctls::optHPowerWind, F<&P::intHighPowerWind>),
+      number(989, F<&P::intHighPowerTime>, ctls::lblHPowerTime, ctls::txtHPowerTime)}},
+};
+
+} // namespace
 
 namespace {
 
@@ -35,23 +59,24 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
-class DistancePage final : public OtherPage {
+class DistancePage final : public CfgModelPage {
 public:
-    explicit DistancePage(OtherPagesModel& model);
+    explicit DistancePage(CfgModel& model);
+    void build(PageBuilder& b) const override;
     void layout() override;
     bool load() override { return fnkReadDistanceGroup(); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return tableRows(TabDistanceParticle); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
 
 private:
     void clickDisMea(int i);
     void clickComDetAreaSize(int i);
 };
 
-DistancePage::DistancePage(OtherPagesModel& model) : OtherPage(model)
+DistancePage::DistancePage(CfgModel& model) : CfgModelPage(model)
 {
     marksRow(ctls::optMeaMode, 0, [](const typParamImage& im) { return double(im.lngMeasurementMode); });
     marksRow(ctls::optRefCH, 5, [](const typParamImage& im) { return double(im.lngReferenceCh); });
@@ -65,9 +90,46 @@ DistancePage::DistancePage(OtherPagesModel& model) : OtherPage(model)
     o(ctls::optComDetAreaSize).onClick = [this](int i) { clickComDetAreaSize(i); };
 }
 
-std::unique_ptr<SettingsPage> makeDistancePage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeDistancePage(CfgModel& model)
 {
     return std::make_unique<DistancePage>(model);
+}
+
+void DistancePage::build(PageBuilder& b) const
+{
+    b.frame(ctls::frmMeaMode, 8, 120, 120, 2800, 900);
+    b.options(ctls::optMeaMode, ctls::frmMeaMode, 240, 300, 2400, 270);
+    b.frame(ctls::frmDisMea, 8, 120, 1080, 2800, 1200);
+    b.options(ctls::optDisMea, ctls::frmDisMea, 240, 300, 2400, 270);
+    b.frame(ctls::frmSensorDis, 8, 120, 2340, 2800, 800);
+    b.textBox(ctls::txtSensorDis, ctls::frmSensorDis, 240, 330, 1200);
+    b.spin(ctls::UpSensorDis, ctls::frmSensorDis, 1440, 330);
+    b.label(ctls::lblSensorDis, ctls::frmSensorDis, 1800, 360, 800, 255);
+    // The second column is wide enough for the longest caption of the page ("Compensation
+    // by Detection Area Size"); the output type goes below it.
+    b.frame(ctls::frmComDetAreaSize, 8, 3000, 120, 3900, 900);
+    b.options(ctls::optComDetAreaSize, ctls::frmComDetAreaSize, 240, 300, 2400, 270);
+    b.frame(ctls::frmAreaSize, 8, 3000, 1080, 3900, 800);
+    b.textBox(ctls::txtAreaSize, ctls::frmAreaSize, 240, 330, 1200);
+    b.spin(ctls::UpAreaSize, ctls::frmAreaSize, 1440, 330);
+    b.frame(ctls::frmRefCH, 8, 3000, 1940, 3900, 900);
+    b.options(ctls::optRefCH, ctls::frmRefCH, 240, 300, 2400, 270);
+    b.frame(ctls::frmOutType, 8, 3000, 2900, 3900, 900);
+    b.options(ctls::optOutType, ctls::frmOutType, 240, 300, 2500, 270);
+    b.frame(ctls::fraWindControl, 8, 120, 120, 2800, 900);
+    b.options(ctls::optWindControl, ctls::fraWindControl, 240, 300, 2400, 270);
+    b.frame(ctls::fraFBType, 8, 120, 1080, 2800, 900);
+    b.options(ctls::optFBType, ctls::fraFBType, 240, 300, 2400, 270);
+    b.frame(ctls::fraTargetClass, 8, 120, 2040, 2800, 1200);
+    b.options(ctls::optTargetClass, ctls::fraTargetClass, 240, 300, 2400, 270);
+    b.frame(ctls::fraLPowerWind, 8, 3000, 120, 2800, 1800);
+    b.options(ctls::optLPowerWind, ctls::fraLPowerWind, 240, 300, 2400, 270);
+    b.frame(ctls::fraHPowerWind, 8, 3000, 1980, 2800, 1800);
+    b.options(ctls::optHPowerWind, ctls::fraHPowerWind, 240, 300, 2400, 270);
+    b.frame(ctls::fraHPowerTime, 8, 5880, 120, 2900, 800);
+    b.textBox(ctls::txtHPowerTime, ctls::fraHPowerTime, 240, 330, 1000);
+    b.spin(ctls::updHPowerTime, ctls::fraHPowerTime, 1240, 330);
+    b.label(ctls::lblHPowerTime, ctls::fraHPowerTime, 1600, 360, 1200, 255);
 }
 
 void DistancePage::layout()
