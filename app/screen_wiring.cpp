@@ -68,11 +68,9 @@ public:
     }
 };
 
-// The settings window reaches the adjustment windows, the scaling windows their host.
+// The scaling windows reach their host.
 void wireWizards()
 {
-    static SettingsWindowLinks settingsWindowLinks;
-    setCfgScreenLinks(&settingsWindowLinks);
     static ProgramScalingHost scaling;
     wiz::setScalingHost(&scaling);
 }
@@ -112,7 +110,9 @@ void startup::registerScreens()
     sfile::registerScreens(registry);
     bank::registerScreens(registry);
     ifu::registerScreens(registry);
-    cfgscr::registerScreens(registry);
+    // The settings window reaches the adjustment windows and the graph cursors.
+    static SettingsWindowLinks settingsWindowLinks;
+    cfgscr::registerScreens(registry, settingsWindowLinks);
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);

@@ -61,25 +61,26 @@ void CfgModel::markText(int row, const QString& box, double imageValue) const
     mark(row, !(isNumber(text) && number(text) == imageValue));
 }
 
-QString CfgModel::numText(double value)
+// Rows of the Current Settings list from the controls.
+QString CfgModel::caption(const QString& name) const
 {
-    return plat::vbStr(value);
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    if (open > 0 && optionNames().contains(name.left(open))) {
+        const int index = name.mid(open + 1, name.size() - open - 2).toInt();
+        const OptionGroup& g = o(name.left(open));
+        return g.hasIndex(index) ? g.button(index).caption : QString();
+    }
+    return c(name).caption;
 }
 
-bool CfgModel::isNumber(const QString& text)
+ListRow CfgModel::optionRow(long nameId, const QString& group, double value) const
 {
-    const QChar decimal = gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.at(0);
-    return plat::vbIsNumeric(text, decimal);
+    return cfgscr::optionRow(text(nameId), o(group), value);
 }
 
-double CfgModel::number(const QString& text)
+ListRow CfgModel::numberRow(long nameId, double value, const QString& unitLabel, const QString& box) const
 {
-    if (!isNumber(text))
-        throw plat::VbError(plat::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    QString plain = text;
-    if (!gStrDecimal.isEmpty() && gStrDecimal != QLatin1String("."))
-        plain.replace(gStrDecimal.at(0), QLatin1Char('.'));
-    return plat::vbVal(plain);
+    return cfgscr::numberRow(text(nameId), value, caption(unitLabel), t(box).text);
 }
 
 void CfgModel::fill(const QString& box, const QString& text)

@@ -6,6 +6,7 @@
 //
 // The amplifier type is that of the current channel; the values come from the parameter
 // image of the link (gTypParamImage).
+#include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/current_rows.h"
 #include "settings_screen/page_controls.h"
@@ -104,9 +105,9 @@ public:
     ListRow numberRow(long nameId, double value, const QString& unitLabel, const QString& box) const;
 
     // Text of numbers as the boxes show them; number of a typed text.
-    static QString numText(double value);
-    static bool isNumber(const QString& text);
-    static double number(const QString& text);   // throws VbError(13) for a non-number
+    static QString numText(double value) { return boxText(value); }
+    static bool isNumber(const QString& text) { return isBoxNumber(text); }
+    static double number(const QString& text) { return boxNumber(text); }   // throws VbError(13) for a non-number
 
     // fnkMeasureCode: the measure code 0..7 of the range and measure choices.
     int measureCode() const;

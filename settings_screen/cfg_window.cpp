@@ -38,33 +38,6 @@
 using namespace cfgscr;
 
 namespace {
-CfgWindowHooks* installedHooks = nullptr;
-CfgScreenLinks* installedLinks = nullptr;
-} // namespace
-
-CfgWindowHooks& cfgWindowHooks()
-{
-    static CfgWindowHooks none;
-    return installedHooks ? *installedHooks : none;
-}
-
-void setCfgWindowHooks(CfgWindowHooks* hooks)
-{
-    installedHooks = hooks;
-}
-
-CfgScreenLinks& cfgScreenLinks()
-{
-    static CfgScreenLinks none;
-    return installedLinks ? *installedLinks : none;
-}
-
-void setCfgScreenLinks(CfgScreenLinks* links)
-{
-    installedLinks = links;
-}
-
-namespace {
 
 QString S(const char* s)
 {
@@ -83,7 +56,7 @@ bool selectsOnFocus(const QString& name)
 // the operations of page 0's buttons and the error reporter.
 class WindowPageHost : public cfgscr::PageHost {
 public:
-    explicit WindowPageHost(FrmCfg& window) : window_(window) {}
+    WindowPageHost(FrmCfg& window, CfgScreenLinks* links) : window_(window), links_(links) {}
     void paintRow(int row, bool changed) override
     {
         if (changed)
@@ -94,10 +67,25 @@ public:
     QString text(long id) override { return fncFenwickLoadResString(id); }
     void setGraphCursors(double cursor1, double cursor2) override
     {
-        cfgScreenLinks().setGraphCursors(cursor1, cursor2);
+        if (links_)
+            links_->setGraphCursors(cursor1, cursor2);
     }
     QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0); }
     void reportError(const QString& description) override { subReportError(description); }
+
+private:
+    FrmCfg& window_;
+    CfgScreenLinks* links_;
+};
+
+// The settings window as the initialize page's run reaches it.
+class WindowInitialize final : public cfgscr::InitializeWindow {
+public:
+    explicit WindowInitialize(FrmCfg& window) : window_(window) {}
+    long ask(long messageId) override { return window_.message(messageId, {}, {}); }
+    bool readBackPage(int page) override { return window_.cfg_SetteiUpdate(page); }
+    void layoutPage(int page) override { window_.cfg_Settei(page); }
+    void refreshList() override { window_.cfg_Sensor_Hyoji(window_.selectedPage()); }
 
 private:
     FrmCfg& window_;
@@ -126,9 +114,9 @@ private:
 
 } // namespace
 
-FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
-    : ctl::Form(S("frmCfg"), mainWindow), pageHost_(std::make_unique<WindowPageHost>(*this)), model_(pageHost_.get()),
-      sensor_(sensor)
+FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor, CfgWindowServices services)
+    : ctl::Form(S("frmCfg"), mainWindow), services_(services),
+      pageHost_(std::make_unique<WindowPageHost>(*this, services.links)), model_(pageHost_.get()), sensor_(sensor)
 {
     setCaption(S("Settings"));
     binding_ = std::make_unique<WindowBinding>(*this);
@@ -139,15 +127,16 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
     onLoad = [this] { loadWindow(); };
     onActivate = [this] { activated(); };
     onResize = [this] {
-        if (isVisible() && windowState() == ctl::kVbNormal)
-            cfgWindowHooks().keepPosition(this);
+        if (isVisible() && windowState() == ctl::kVbNormal && services_.mode)
+            services_.mode->keepPosition(this);
     };
     onDeactivate = [this] {
         if (windowState() == ctl::kVbNormal && top() < 0)
             setTop(0);
     };
     onUnload = [this](int&) {
-        cfgWindowHooks().savePosition(this);
+        if (services_.mode)
+            services_.mode->savePosition(this);
     };
 }
 
@@ -257,8 +246,9 @@ void FrmCfg::bindEvents()
                                          {"cmdOutRinia", "frmRiniaMode"}}) {
         if (auto* b = qobject_cast<ctl::CommandButton*>(control(S(button)))) {
             const QString target = S(window);
-            b->onClick = [target] {
-                cfgScreenLinks().openWizard(target);
+            b->onClick = [this, target] {
+                if (services_.links)
+                    services_.links->openWizard(target);
             };
         }
     }
@@ -268,7 +258,7 @@ void FrmCfg::bindEvents()
         b->onClick = [this] { openMonitorFocus(); };
     for (int i = 0; i < 2; ++i)
         if (auto* b = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdJikko(%1)").arg(i))))
-            b->onClick = [this, i] { runInitializePage(*this, i == 0 ? InitializeKind::AllSettings : InitializeKind::ActiveBank); };
+            b->onClick = [this, i] { runInitialize(i == 0 ? InitializeKind::AllSettings : InitializeKind::ActiveBank); };
     cmbBankSel->onClick = [this] {
         if (!binder_->syncing())
             bankPicked();
@@ -320,11 +310,11 @@ void FrmCfg::activated()
     core::lowerSideWindowsRaised();
     if (gBytScreenMode == 3)
         return;
-    if (cfgWindowHooks().configSetsDiffer())
+    if (services_.mode && services_.mode->configSetsDiffer())
         fnkMessageBox(20507, vbInformation);
     gBytScreenMode = 3;
-    if (windowState() == ctl::kVbNormal)
-        cfgWindowHooks().activateScreen();
+    if (windowState() == ctl::kVbNormal && services_.mode)
+        services_.mode->activateScreen();
     if (windowState() != ctl::kVbMaximized)
         engine_->switchPage(selectedPage());
 }
@@ -485,7 +475,8 @@ void FrmCfg::subSetFocusTabDefaultEnd()
 void FrmCfg::openScaling()
 {
     QCoreApplication::processEvents();
-    cfgScreenLinks().openWizard(S("frmScaling"));
+    if (services_.links)
+        services_.links->openWizard(S("frmScaling"));
     fnkSendAfterChange(true);
     cfg_Sensor_Hyoji(TabScaling);
 }
@@ -507,8 +498,15 @@ void FrmCfg::openMonitorFocus()
     const lnk::AmpTypeRow& row = lnk::ampTypeRowOf(gIntCurCh);
     if (!(row.airParticle ? lnk::ampTypeRow(KQ_MV2) : row).readBlock(0))
         return;
-    cfgScreenLinks().openWizard(S("frmMonitor"));
+    if (services_.links)
+        services_.links->openWizard(S("frmMonitor"));
     fnkSendAfterChange(true);
+}
+
+void FrmCfg::runInitialize(InitializeKind kind)
+{
+    WindowInitialize window(*this);
+    runInitializePage(*this, window, kind);
 }
 
 void FrmCfg::bankPicked()
@@ -604,12 +602,14 @@ void FrmCfg::lockForSwitch(bool locked)
     setEnabled(!locked);
     if (sensor_ && sensor_->cmdIchiran)
         sensor_->cmdIchiran->setEnabled(!locked);
-    cfgWindowHooks().setMainMenusEnabled(!locked);
+    if (services_.locks)
+        services_.locks->setMainMenusEnabled(!locked);
 }
 
 void FrmCfg::lockMainWindow(bool locked)
 {
-    cfgWindowHooks().setMainWindowEnabled(!locked);
+    if (services_.locks)
+        services_.locks->setMainWindowEnabled(!locked);
 }
 
 void FrmCfg::showPage(int oldPage, int newPage)

@@ -7,6 +7,8 @@
 #include "settings_screen/cfg_binder.h"
 #include "settings_screen/cfg_engine.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/initialize_sequence.h"
+#include "settings_screen/main_window_locks.h"
 
 #include <QString>
 #include <map>
@@ -26,50 +28,50 @@ class UpDownButton;
 }
 class FrmCfgSensor;
 
-// What the window needs of the settings mode around it; the defaults do nothing (the
-// window on its own, as in tests).
-class CfgWindowHooks {
+// What the window needs of the settings mode around it: the configuration sets, the
+// screen mode and the window's place.
+class CfgWindowMode {
 public:
-    virtual ~CfgWindowHooks() = default;
-    // The toolbar and the File, Option and Help menus of the main window.
-    virtual void setMainMenusEnabled(bool /*enabled*/) {}
-    // The main window as a whole (OK disables it while it applies).
-    virtual void setMainWindowEnabled(bool /*enabled*/) {}
+    virtual ~CfgWindowMode() = default;
     // Message 20507 when the configuration sets differ (on the first activation in a mode).
-    virtual bool configSetsDiffer() { return false; }
+    virtual bool configSetsDiffer() = 0;
     // Screen mode 3 arranged with its side windows.
-    virtual void activateScreen() {}
+    virtual void activateScreen() = 0;
     // Position and size kept on resize / at unload.
-    virtual void keepPosition(ctl::Form* /*window*/) {}
-    virtual void savePosition(ctl::Form* /*window*/) {}
+    virtual void keepPosition(ctl::Form* window) = 0;
+    virtual void savePosition(ctl::Form* window) = 0;
 };
-// The hooks in force, and the hooks to use from now on (null: the defaults again).
-CfgWindowHooks& cfgWindowHooks();
-void setCfgWindowHooks(CfgWindowHooks* hooks);
 
-// What the window reaches of other screens; the composition root fills it, the defaults
-// do nothing.
+// What the window reaches of other screens; the composition root implements it.
 class CfgScreenLinks {
 public:
     virtual ~CfgScreenLinks() = default;
     // The adjustment windows opened from the pages: "frmRiniaProof" (linearity
     // correction, page 0), "frmRiniaMode" (analogue output fine adjustment, page 1),
     // "frmScaling" and "frmMonitor".
-    virtual void openWizard(const QString& /*window*/) {}
+    virtual void openWizard(const QString& window) = 0;
     // The graph cursors "1" and "2" follow the display range at the page-0 layout.
-    virtual void setGraphCursors(double /*cursor1*/, double /*cursor2*/) {}
+    virtual void setGraphCursors(double cursor1, double cursor2) = 0;
 };
-CfgScreenLinks& cfgScreenLinks();
-void setCfgScreenLinks(CfgScreenLinks* links);
+
+// The services the window is made with. One left out is not used: the window on its
+// own (as in tests) locks, arranges and opens nothing.
+struct CfgWindowServices {
+    cfgscr::MainWindowLocks* locks = nullptr;
+    CfgWindowMode* mode = nullptr;
+    CfgScreenLinks* links = nullptr;
+};
 
 class FrmCfg : public ctl::Form, public cfgscr::CfgHost {
 public:
-    explicit FrmCfg(ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr);
+    explicit FrmCfg(ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr, CfgWindowServices services = {});
     ~FrmCfg() override;
 
     cfgscr::CfgModel& model() { return model_; }
     cfgscr::CfgEngine& engine() { return *engine_; }
     void setSensorWindow(FrmCfgSensor* sensor) { sensor_ = sensor; }
+    // The initialize page's button: confirmation, then the sequence.
+    void runInitialize(cfgscr::InitializeKind kind);
 
     // Public operations of the window.
     void cfg_Settei(int page) { engine_->cfg_Settei(page); }
@@ -160,6 +162,7 @@ private:
     void option(const QString& name, int index, const QString& parent, int l, int t, int w, int h = 255);
     QWidget* parentOf(const QString& name) const;
 
+    CfgWindowServices services_;
     std::unique_ptr<cfgscr::PageHost> pageHost_;
     cfgscr::CfgModel model_;
     std::unique_ptr<cfgscr::CfgEngine> engine_;

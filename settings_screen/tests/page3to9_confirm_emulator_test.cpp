@@ -10,6 +10,7 @@
 #include "platform/controls/text_box.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/teach_window.h"
 #include "settings_screen/settings_screen_actions.h"
 #include "settings_screen/tests/param_writes.h"
 #include "settings_screen/tests/settings_test_support.h"
@@ -37,6 +38,7 @@ protected:
         gStrDecimal = QStringLiteral(".");
         ASSERT_TRUE(fnkReadAllSettings());
         sensor = std::make_unique<FrmCfgSensor>();
+        cfgscr::buildTeachPanel(*sensor, teach);
         window = std::make_unique<FrmCfg>(nullptr, sensor.get());
         window->load();
         window->subSetInitializeItemData();
@@ -55,6 +57,7 @@ protected:
         return QStringLiteral("<none>");
     }
 
+    cfgscr::ProgramTeachHost teach{nullptr};
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
 };

@@ -127,7 +127,7 @@ TEST_P(OtherPagesWindow, OfflineMonitorAndInitializeLeaveTheImageAsItWas)
     startup_test::ScriptedBoxes boxes;
     for (cfgscr::InitializeKind kind : {cfgscr::InitializeKind::AllSettings, cfgscr::InitializeKind::ActiveBank}) {
         boxes.answer(vbYes);
-        cfgscr::runInitializePage(*window, kind);
+        window->runInitialize(kind);
         unchanged("initialize");
     }
 }
