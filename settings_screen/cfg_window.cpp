@@ -91,25 +91,16 @@ private:
     FrmCfg& window_;
 };
 
-// The pages as the binder reaches them: the model's controls and text-field rules, the
-// window's sync and Enter handling.
-class WindowBinding : public cfgscr::BoundModel {
+// The window as the binder reaches it: its sync, Enter handling and error reporter.
+class WindowBinding : public cfgscr::BoundWindow {
 public:
-    explicit WindowBinding(FrmCfg& window) : window_(window), model_(window.model()) {}
-    OptionGroup& option(const QString& group) override { return model_.o(group); }
-    TextState& text(const QString& box) override { return model_.t(box); }
-    void lostFocus(const QString& box) override { model_.textLostFocus(box); }
-    void validate(const QString& box) override { model_.textValidate(box); }
-    bool keyAccepted(const QString& box, int keyAscii) override { return model_.textKeyAccepted(box, keyAscii); }
-    int okPage(const QString& box) override { return model_.textPage(box); }
-    bool selectsOnFocus(const QString& box) override { return model_.textSelectsOnFocus(box); }
+    explicit WindowBinding(FrmCfg& window) : window_(window) {}
     void sync() override { window_.syncControls(); }
     void enterToPageOk(int page) override { window_.enterToPageOk(page); }
     void reportError(const std::exception& e) override { subReportError(e); }
 
 private:
     FrmCfg& window_;
-    cfgscr::CfgModel& model_;
 };
 
 } // namespace
@@ -120,7 +111,7 @@ FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor, CfgWindowServ
 {
     setCaption(S("Settings"));
     binding_ = std::make_unique<WindowBinding>(*this);
-    binder_ = std::make_unique<PageBinder>(*binding_);
+    binder_ = std::make_unique<PageBinder>(model_, *binding_);
     buildControls();
     engine_ = std::make_unique<CfgEngine>(model_, *this);
     bindEvents();

@@ -131,9 +131,6 @@ private:
     class Builder;
     friend class Builder;
     void buildControls();
-    void buildPage0();
-    void buildPage1();
-    void buildPage2();
     // The hold choices lie in two columns, each as wide as its widest caption (the
     // captions change with the amplifier type); the trigger frames follow to the right.
     void fitHoldColumns();
@@ -151,15 +148,6 @@ private:
     // One step of a spin button on the page that holds its box, shown at once.
     void spinStepAnyPage(int id, int direction);
 
-    ctl::Frame* frame(const QString& name, const QString& parent, int l, int t, int w, int h);
-    ctl::Label* label(const QString& name, const QString& parent, int l, int t, int w, int h);
-    ctl::TextBox* text(const QString& name, const QString& parent, int l, int t, int w, int h);
-    ctl::CommandButton* button(const QString& name, int index, const QString& parent, int l, int t, int w, int h);
-    ctl::UpDownButton* spin(const QString& name, const QString& parent, int l, int t);
-    // A caption, a number box with its spin button and a unit, on one line.
-    void field(const QString& parent, const QString& caption, const QString& box, const QString& spin,
-               const QString& unit, int left, int top, int boxLeft, int boxWidth, int unitWidth);
-    void option(const QString& name, int index, const QString& parent, int l, int t, int w, int h = 255);
     QWidget* parentOf(const QString& name) const;
 
     CfgWindowServices services_;
@@ -170,6 +158,6 @@ private:
     std::map<QString, QWidget*> widgets_;
     std::map<QString, std::unique_ptr<ctl::OptionArray>> options_;
     std::unique_ptr<ctl::StdFont> fenwickFont_;
-    std::unique_ptr<cfgscr::BoundModel> binding_;
+    std::unique_ptr<cfgscr::BoundWindow> binding_;
     std::unique_ptr<cfgscr::PageBinder> binder_;
 };

@@ -20,7 +20,7 @@ public:
 
 void MonitorFocusPage::build(PageBuilder& b) const
 {
-    b.frame(ctls::Frame18, 4, 120, 120, 5400, 900);
+    b.frame(ctls::Frame18, ctls::fraSettei_4, 120, 120, 5400, 900);
     b.button(ctls::cmdMonitor, ctls::Frame18, 240, 330, 2400, 375);
 }
 

@@ -4,6 +4,7 @@
 #include "link/amp_catalogue.h"
 #include "link/group_readers.h"
 #include "link/param_image.h"
+#include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/type_columns.h"
 #include "settings_screen/page_rows.h"
@@ -116,29 +117,29 @@ void DisplayPage::arrange()
 void DisplayPage::build(PageBuilder& b) const
 {
     const int subLeft = 120, subTop = 120, subWidth = 3600, subHeight = 2700;
-    b.frame(ctls::Frame7, 5, subLeft, subTop, subWidth, subHeight);
+    b.frame(ctls::Frame7, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
     b.options(ctls::optSubDig, ctls::Frame7, 240, 300, 3200, 270);
-    b.frame(ctls::frmSubDigE, 5, subLeft, subTop, subWidth, subHeight);
+    b.frame(ctls::frmSubDigE, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
     b.options(ctls::optSubDigE, ctls::frmSubDigE, 240, 300, 3200, 270);
-    b.frame(ctls::Frame21, 5, subLeft, subTop, subWidth, subHeight);
+    b.frame(ctls::Frame21, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
     b.options(ctls::optSubDig2, ctls::Frame21, 240, 300, 3200, 270);
-    b.frame(ctls::Frame22, 5, subLeft, subTop, subWidth, subHeight);
+    b.frame(ctls::Frame22, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
     b.options(ctls::optSubDig3, ctls::Frame22, 240, 300, 3200, 270);
-    b.frame(ctls::Frame29, 5, subLeft, subTop, subWidth, subHeight);
+    b.frame(ctls::Frame29, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
     b.options(ctls::optSubDig4, ctls::Frame29, 240, 300, 3200, 270);
-    b.frame(ctls::Frame30, 5, subLeft, subTop, subWidth, subHeight);
+    b.frame(ctls::Frame30, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
     b.options(ctls::optSubDig5, ctls::Frame30, 240, 300, 3200, 270);
-    b.frame(ctls::fraSubDig_MV6, 5, subLeft, subTop, subWidth, subHeight);
+    b.frame(ctls::fraSubDig_MV6, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
     b.options(ctls::optSubDig6, ctls::fraSubDig_MV6, 240, 300, 3200, 270);
-    b.frame(ctls::Frame8, 5, 3840, 120, 2400, 900);
+    b.frame(ctls::Frame8, ctls::fraSettei_5, 3840, 120, 2400, 900);
     b.options(ctls::optRever, ctls::Frame8, 240, 300, 2000, 270);
-    b.frame(ctls::Frame9, 5, 3840, 1140, 2400, 1980);
+    b.frame(ctls::Frame9, ctls::fraSettei_5, 3840, 1140, 2400, 1980);
     b.options(ctls::optKeta, ctls::Frame9, 240, 300, 2000, 270);
-    b.frame(ctls::Frame10, 5, 6360, 120, 2520, 900);
+    b.frame(ctls::Frame10, ctls::fraSettei_5, 6360, 120, 2520, 900);
     b.options(ctls::optEco, ctls::Frame10, 240, 300, 2100, 270);
-    b.frame(ctls::Frame15, 5, 6360, 1140, 2520, 1700);
+    b.frame(ctls::Frame15, ctls::fraSettei_5, 6360, 1140, 2520, 1700);
     b.options(ctls::optLock, ctls::Frame15, 240, 300, 2100, 270);
-    b.frame(ctls::fraSensitivity, 5, 120, 2940, 3600, 900);
+    b.frame(ctls::fraSensitivity, ctls::fraSettei_5, 120, 2940, 3600, 900);
     b.options(ctls::optSensitivity, ctls::fraSensitivity, 240, 300, 3200, 270);
 }
 

@@ -27,7 +27,7 @@ public:
 void BankPage::build(PageBuilder& b) const
 {
     b.label(ctls::lblBankSel, ctls::fraSettei_9, 240, 360, 2000, 255);
-    b.dropDown(ctls::cmbBankSel, ctls::fraSettei_9, 2400, 300, 2000);
+    b.dropDown(ctls::cmbBankSel, ctls::fraSettei_9, 2400, 300, 2000, false);
 }
 
 void BankPage::layout()
