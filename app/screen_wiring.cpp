@@ -73,15 +73,6 @@ private:
     wiz::ScalingHost& scaling_;
 };
 
-// The settings window reaches the adjustment windows, and hands the scaling windows their
-// host.
-void wireWizards()
-{
-    static ProgramScalingHost scaling;
-    static SettingsWindowLinks settingsWindowLinks(scaling);
-    setCfgScreenLinks(&settingsWindowLinks);
-}
-
 // A screen switch, once it has read the settings of the current channel, lets the graph
 // take samples again after a scaling window's failed live read halted it.
 class MonitorHaltReset : public shell::ScreenPart {
@@ -117,7 +108,11 @@ void startup::registerScreens()
     sfile::registerScreens(registry);
     bank::registerScreens(registry);
     ifu::registerScreens(registry);
-    cfgscr::registerScreens(registry);
+    // The settings window reaches the adjustment windows (handing the scaling windows
+    // their host) and the graph cursors.
+    static ProgramScalingHost scaling;
+    static SettingsWindowLinks settingsWindowLinks(scaling);
+    cfgscr::registerScreens(registry, settingsWindowLinks);
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
@@ -127,7 +122,6 @@ void startup::registerScreens()
     // import.
     static BankPanelGraph graph;
     bank::setGraphRefresh(&graph);
-    wireWizards();
     startup::wireCrossScreenHooks();
     startup::registerViewFileFields();
 }

@@ -1,5 +1,7 @@
 #include "settings_screen/cfg_binder.h"
 
+#include "settings_screen/cfg_model.h"
+
 #include "platform/controls/control_util.h"
 #include "platform/controls/option_array.h"
 #include "platform/controls/text_box.h"
@@ -20,21 +22,21 @@ void PageBinder::handled(Step&& step)
     try {
         step();
     } catch (const std::exception& e) {
-        model_.reportError(e);
+        window_.reportError(e);
     }
-    model_.sync();
+    window_.sync();
 }
 
 void PageBinder::bindOptions(const QString& group, ctl::OptionArray& array, bool selectOnFocus)
 {
     auto clicked = [this, group](int index) {
         if (!syncing_)
-            handled([&] { model_.option(group).select(index); });
+            handled([&] { model_.o(group).select(index); });
     };
     array.onClick = clicked;
     if (selectOnFocus)
         array.onGotFocus = [this, group, clicked](int index) {
-            if (!model_.option(group).isSelected(index))
+            if (!model_.o(group).isSelected(index))
                 clicked(index);
         };
 }
@@ -44,26 +46,26 @@ void PageBinder::bindText(const QString& name, ctl::TextBox& box)
     ctl::TextBox* b = &box;
     box.onChange = [this, name, b] {
         if (!syncing_)
-            model_.text(name).text = b->text();
+            model_.t(name).text = b->text();
     };
-    if (model_.selectsOnFocus(name))
+    if (model_.textSelectsOnFocus(name))
         box.onGotFocus = [b] { b->selectAllText(); };
     box.onKeyDown = [this, name](int& keyCode, int) {
-        const int page = model_.okPage(name);
+        const int page = model_.textPage(name);
         if (keyCode != 13 || page < 0)
             return;
         keyCode = 0;
-        model_.enterToPageOk(page);
+        window_.enterToPageOk(page);
     };
     box.onKeyPress = [this, name](int& ascii) {
-        if (!model_.keyAccepted(name, ascii))
+        if (!model_.textKeyAccepted(name, ascii))
             ascii = 0;
     };
     box.onLostFocus = [this, name] {
-        handled([&] { model_.lostFocus(name); });
+        handled([&] { model_.textLostFocus(name); });
     };
     box.onValidate = [this, name](int&) {
-        handled([&] { model_.validate(name); });
+        handled([&] { model_.textValidate(name); });
     };
 }
 

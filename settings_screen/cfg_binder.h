@@ -1,8 +1,7 @@
 #pragma once
-// The binding of a page model's state to the settings window's widgets, both ways: a
-// click or an edit goes into the model and runs its handling, and the model's state
-// (shown, enabled, position, text, colour, selection) goes onto the widgets. The window
-// binds pages 0 to 2 and the view of pages 3 to 9 binds the others with the same code.
+// The binding of the settings model's state to the settings window's widgets, both ways:
+// a click or an edit goes into the model and runs its handling, and the model's state
+// (shown, enabled, position, text, colour, selection) goes onto the widgets.
 #include "settings_screen/cfg_controls.h"
 
 #include <QString>
@@ -17,20 +16,12 @@ class TextBox;
 
 namespace cfgscr {
 
-// The page model as the binder reaches it, and the window around it.
-class BoundModel {
+class CfgModel;
+
+// The window around the bound widgets.
+class BoundWindow {
 public:
-    virtual ~BoundModel() = default;
-    virtual OptionGroup& option(const QString& group) = 0;
-    virtual TextState& text(const QString& box) = 0;
-    // The text-field rules of the box; the defaults leave the box as it is.
-    virtual void lostFocus(const QString& /*box*/) {}
-    virtual void validate(const QString& /*box*/) {}
-    virtual bool keyAccepted(const QString& /*box*/, int /*keyAscii*/) { return true; }
-    // Page whose OK button the Enter key of the box goes to (-1: the key passes).
-    virtual int okPage(const QString& /*box*/) { return -1; }
-    // Whether the box selects its whole text when it gets the focus.
-    virtual bool selectsOnFocus(const QString& /*box*/) { return true; }
+    virtual ~BoundWindow() = default;
     // Shows the model on the widgets.
     virtual void sync() = 0;
     // Moves the focus to the page's OK button.
@@ -41,7 +32,7 @@ public:
 
 class PageBinder {
 public:
-    explicit PageBinder(BoundModel& model) : model_(model) {}
+    PageBinder(CfgModel& model, BoundWindow& window) : model_(model), window_(window) {}
 
     // Clicks go into the model's group; GotFocus selects the focused button where the
     // group asks for it (a button not yet selected).
@@ -58,7 +49,8 @@ private:
     template <class Step>
     void handled(Step&& step);
 
-    BoundModel& model_;
+    CfgModel& model_;
+    BoundWindow& window_;
     int syncing_ = 0;
 };
 

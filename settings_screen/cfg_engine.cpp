@@ -5,7 +5,6 @@
 #include "link/link_close.h"
 #include "link/link_state.h"
 #include "platform/vb_error.h"
-#include "settings_screen/page3to9_model.h"
 
 #include <exception>
 #include <functional>
@@ -42,8 +41,8 @@ private:
 
 } // namespace
 
-CfgEngine::CfgEngine(CfgModel& model, OtherPagesModel& others, CfgHost& host, CfgLink* link)
-    : model_(model), others_(others), pages_(model, others), host_(host), link_(link ? *link : ownLink_)
+CfgEngine::CfgEngine(CfgModel& model, CfgHost& host, CfgLink* link)
+    : model_(model), pages_(model), host_(host), link_(link ? *link : ownLink_)
 {
 }
 
@@ -190,7 +189,7 @@ void CfgEngine::cfg_Koushin_Se(int page, int mode)
 void CfgEngine::pickBank(bool yes)
 {
     guarded([&] {
-        others_.bankPicked(yes, link_);
+        model_.bankPicked(yes, link_);
         return true;
     });
     host_.syncPage(TabBank);

@@ -55,7 +55,7 @@ public:
 class CfgEngine {
 public:
     // link: the amplifier; null reaches it through the link's builders and readers.
-    CfgEngine(CfgModel& model, OtherPagesModel& others, CfgHost& host, CfgLink* link = nullptr);
+    CfgEngine(CfgModel& model, CfgHost& host, CfgLink* link = nullptr);
 
     int currentPage() const { return currentPage_; }
     void setCurrentPage(int page) { currentPage_ = page; }
@@ -93,7 +93,6 @@ private:
     bool guarded(Body&& body);
 
     CfgModel& model_;
-    OtherPagesModel& others_;
     CfgPages pages_;
     CfgHost& host_;
     CfgLink ownLink_;

@@ -1,6 +1,7 @@
 #include "settings_screen/cfg_model.h"
 
 #include "frame/core/globals_text.h"
+#include "frame/core/startup_globals.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_error.h"
@@ -12,77 +13,41 @@
 
 namespace cfgscr {
 
-CfgModel::CfgModel()
+CfgModel::CfgModel(PageHost* host) : PageControls(host)
 {
-    // Pages 0 to 2, every page's frame with its OK and Cancel, and the frames of later
-    // pages that the read-back arranges by type.
-    const std::vector<CtlName> laterFrames = {ctls::Frame7, ctls::frmSubDigE, ctls::Frame17,
-                                              ctls::frmZerori, ctls::Frame19, ctls::frmSenfor};
-    for (const ControlRow& row : controlRows()) {
-        const QString name = QString::fromLatin1(row.name);
-        const bool pageButton = name.startsWith(QLatin1String("fraSettei(")) || name.startsWith(QLatin1String("cmdSettei("))
-                                || name.startsWith(QLatin1String("cmdCancel("));
-        bool later = false;
-        for (CtlName n : laterFrames)
-            later = later || name == QLatin1String(n.name);
-        if (row.page <= TabHoldTrigger || pageButton || later)
+    // Every control of the ten pages, each once (the page frames are the window's).
+    for (const ControlRow& row : controlRows())
+        if (!QLatin1String(row.name).startsWith(QLatin1String("fraSettei(")))
             add(row);
-    }
     pages_.push_back(makeMeasurePage(*this));
     pages_.push_back(makeJudgePage(*this));
     pages_.push_back(makeHoldPage(*this));
+    pages_.push_back(makeScalingPage(*this));
+    pages_.push_back(makeMonitorFocusPage(*this));
+    pages_.push_back(makeDisplayPage(*this));
+    pages_.push_back(makeSpecialPage(*this));
+    pages_.push_back(makeInitializePage(*this));
+    pages_.push_back(makeDistancePage(*this));
+    pages_.push_back(makeBankPage(*this));
 }
 
 CfgModel::~CfgModel() = default;
 
-
 void CfgModel::arrangeFrames()
 {
-    const int ty = type();
-    const FrameArrangement& frames = kFrameArrangement.of(ty);
-    const bool other = !settingsFacts(ty).sensingMode;
-    const SpecialFrames& special = kSpecialFrames.of(ty);
-    auto show = [this](CtlName name, bool on) { c(name).show(on); };
-    show(ctls::frmRinia, other && measureGroups(ty) != MeasureGroups::ScaleAndSpan);
-    show(ctls::Frame23, measureGroups(ty) == MeasureGroups::ScaleAndSpan);
-    show(ctls::Frame12, !other);
-    show(ctls::frmComparison, frames.comparison);
-    show(ctls::Frame11, !other);
-    if (frames.hidesDifferentiation)
-        show(ctls::Frame20, false);
-    show(ctls::frmSca, !other);
-    show(ctls::frmAdmit, !other);
-    o(ctls::optEnzan).button(3).show(frames.thickness);
-    show(ctls::txtEnzanThick, frames.thickness);
-    show(ctls::lblEnzanThickMM, frames.thickness);
-    show(ctls::frmSetNum, frames.clampLevel);
-    c(ctls::Frame13).height = frames.resetFrameHeight;
-    show(ctls::frmOutRinia, frames.outputLinear);
-    c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
-    o(ctls::optHold).button(6).show(frames.holdChoice6);
-    if (triggerForm(ty) == TriggerForm::Directional) {
-        show(ctls::frmTriga2, true);
-        show(ctls::frmDirTriga, true);
-    } else {
-        show(ctls::frmTriga, frames.trigger);
-    }
-    if (triggerForm(ty) != TriggerForm::HoldCodeChoice)
-        show(ctls::frmDhirei, frames.delay);
-    show(ctls::Frame7, frames.subDisplayIndex);
-    show(ctls::frmSubDigE, !frames.subDisplayIndex);
-    show(ctls::Frame17, !other);
-    if (special.gainTop != 0)
-        c(ctls::Frame17).top = special.gainTop;
-    if (!special.warning)
-        show(ctls::frmZerori, frames.zeroOffset);
-    show(ctls::Frame19, other && !special.sensorForm);
-    if (other)
-        show(ctls::frmSenfor, special.sensorForm);
+    for (const auto& page : pages_)
+        page->arrange();
 }
 
 int CfgModel::type() const
 {
     return lnk::ampTypeOf(gIntCurCh);
+}
+
+int CfgModel::subType() const
+{
+    const auto ch = static_cast<size_t>(gIntCurCh);
+    return ch < gAryAmpSubType.size() ? gAryAmpSubType[ch] : 0;
 }
 
 typParamImage& CfgModel::img() const
@@ -96,25 +61,26 @@ void CfgModel::markText(int row, const QString& box, double imageValue) const
     mark(row, !(isNumber(text) && number(text) == imageValue));
 }
 
-QString CfgModel::numText(double value)
+// Rows of the Current Settings list from the controls.
+QString CfgModel::caption(const QString& name) const
 {
-    return plat::vbStr(value);
+    const qsizetype open = name.indexOf(QLatin1Char('('));
+    if (open > 0 && optionNames().contains(name.left(open))) {
+        const int index = name.mid(open + 1, name.size() - open - 2).toInt();
+        const OptionGroup& g = o(name.left(open));
+        return g.hasIndex(index) ? g.button(index).caption : QString();
+    }
+    return c(name).caption;
 }
 
-bool CfgModel::isNumber(const QString& text)
+ListRow CfgModel::optionRow(long nameId, const QString& group, double value) const
 {
-    const QChar decimal = gStrDecimal.isEmpty() ? QLatin1Char('.') : gStrDecimal.at(0);
-    return plat::vbIsNumeric(text, decimal);
+    return cfgscr::optionRow(text(nameId), o(group), value);
 }
 
-double CfgModel::number(const QString& text)
+ListRow CfgModel::numberRow(long nameId, double value, const QString& unitLabel, const QString& box) const
 {
-    if (!isNumber(text))
-        throw plat::VbError(plat::kErrTypeMismatch, QStringLiteral("Type mismatch"));
-    QString plain = text;
-    if (!gStrDecimal.isEmpty() && gStrDecimal != QLatin1String("."))
-        plain.replace(gStrDecimal.at(0), QLatin1Char('.'));
-    return plat::vbVal(plain);
+    return cfgscr::numberRow(text(nameId), value, caption(unitLabel), t(box).text);
 }
 
 void CfgModel::fill(const QString& box, const QString& text)
@@ -168,6 +134,38 @@ int CfgModel::measureCode() const
         if (mm.isSelected(r))
             return 2 * r + 1;
     return 0;
+}
+
+void CfgModel::markOption(int row, double imageValue, int index) const
+{
+    mark(row, imageValue != index);
+}
+
+void CfgModel::fillBox(const QString& box, const QString& text, bool on)
+{
+    TextState& b = t(box);
+    b.text = on ? text : QString();
+    b.enable(on);
+    b.backColor = on ? kColorWindow : kColorButtonFace;
+}
+
+bool CfgModel::framedOptionsDiffer(std::initializer_list<FramedOption> tests) const
+{
+    bool changed = false;
+    for (const FramedOption& test : tests)
+        if (c(test.frame).visible)
+            changed = changed || optionDiffers(o(test.group), test.value);
+    return changed;
+}
+
+std::optional<CheckFailure> CfgModel::restoring(std::optional<CheckFailure> failure, const QString& text)
+{
+    if (failure) {
+        failure->restore = true;
+        failure->restoreText = text;
+        t(failure->field).text = text;
+    }
+    return failure;
 }
 
 } // namespace cfgscr

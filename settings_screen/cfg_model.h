@@ -1,11 +1,12 @@
 #pragma once
-// Pages 0 to 2 of the settings window as plain state: every control of the pages by
-// its name, the helpers the pages share (text boxes with their labels, the Current
-// Settings rows, the text-field rules, the frames arranged by type) and the three page
-// objects over them. The window binds the widgets of the same names to this state.
+// The ten pages of the settings window as plain state: every control of the pages by its
+// name, once, the helpers the pages share (text boxes with their labels, the Current
+// Settings rows, the text-field rules) and the ten page objects over them, each in its
+// own file. The window binds the widgets of the same names to this state.
 //
 // The amplifier type is that of the current channel; the values come from the parameter
 // image of the link (gTypParamImage).
+#include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/current_rows.h"
 #include "settings_screen/page_controls.h"
@@ -37,22 +38,28 @@ enum enmSettingsTab : int {
 };
 constexpr int kPageCount = 10;
 
+class CfgLink;
+
 class CfgModel : public PageControls {
 public:
-    CfgModel();
+    explicit CfgModel(PageHost* host = nullptr);
     ~CfgModel();
     CfgModel(const CfgModel&) = delete;
     CfgModel& operator=(const CfgModel&) = delete;
 
+    // The drop-down lists: page 0's average and page 9's bank.
     ComboState& combo() { return cmbResponce_; }
     const ComboState& combo() const { return cmbResponce_; }
+    ComboState& bankList() { return cmbBankSel_; }
+    const ComboState& bankList() const { return cmbBankSel_; }
 
-    // Pages 0 to 2 over these controls, in page order, and one of them by its number.
+    // The ten pages over these controls, in page order, and one of them by its number.
     std::vector<SettingsPage*> pages() const { return pagePointers(pages_); }
-    SettingsPage& page(int number) const { return *pages_.at(static_cast<size_t>(number - TabMeasure)); }
+    SettingsPage& page(int number) const { return *pages_.at(static_cast<size_t>(number)); }
 
-    // The amplifier type of the current channel and the image.
+    // The amplifier type and sub-type of the current channel and the image.
     int type() const;
+    int subType() const;
     typParamImage& img() const;
 
     // subSetInitializeItemData: the Average choices for the type.
@@ -62,8 +69,7 @@ public:
     // Whether the Average text is one of the list's values.
     bool averageTextListed() const;
 
-    // Frame arrangement by type after a read-back (pages 0..2 and the frames of later
-    // pages that follow the type).
+    // Frame arrangement by type after a read-back: every page arranges its own.
     void arrangeFrames();
 
     // Text-field handlers (names as the boxes).
@@ -73,6 +79,8 @@ public:
     bool textKeyAccepted(const QString& box, int keyAscii) const;
     // Page whose OK button the Enter key of the box goes to (-1: none).
     int textPage(const QString& box) const;
+    // Whether the box selects its whole text when it gets the focus.
+    bool textSelectsOnFocus(const QString& box) const;
 
     // Click handling of the page-0 buttons (intensity mode 2 set/cancel, linear begin).
     // Returns the message to show (0: none) after the operation.
@@ -97,24 +105,70 @@ public:
     ListRow numberRow(long nameId, double value, const QString& unitLabel, const QString& box) const;
 
     // Text of numbers as the boxes show them; number of a typed text.
-    static QString numText(double value);
-    static bool isNumber(const QString& text);
-    static double number(const QString& text);   // throws VbError(13) for a non-number
+    static QString numText(double value) { return boxText(value); }
+    static bool isNumber(const QString& text) { return isBoxNumber(text); }
+    static double number(const QString& text) { return boxNumber(text); }   // throws VbError(13) for a non-number
 
     // fnkMeasureCode: the measure code 0..7 of the range and measure choices.
     int measureCode() const;
 
+    // The sub-display index of the type's group as the amplifier takes it (800C).
+    static int subDisplayValue(int type, int index);
+    // The sub-display group and its frame of a type.
+    static QString subDisplayGroup(int type);
+    static QString subDisplayFrame(int type);
+
+    // The user picked a bank in page 9's list (listIndex holds it) and answered message
+    // 338. No puts the shown bank back; Yes writes C013 through the link and, on "0000",
+    // takes the bank into the image and sends the after-change operation; a refused
+    // write shows the bank the amplifier still has.
+    void bankPicked(bool yes, CfgLink& link);
+    // Shows the bank as the list's choice (no pick of the user).
+    void reselectBank(int index);
+
+    // Marks the row changed unless the image value is the index chosen.
+    void markOption(int row, double imageValue, int index) const;
+    // A box filled with the text and enabled, or emptied and disabled.
+    void fillBox(const QString& box, const QString& text, bool on);
+    // Option tests of groups whose frames are shown: {frame, group, image value}.
+    struct FramedOption {
+        CtlName frame;
+        OptName group;
+        double value;
+    };
+    bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const;
+    // The failure restores the box from text.
+    std::optional<CheckFailure> restoring(std::optional<CheckFailure> failure, const QString& text);
+
 private:
     ComboState cmbResponce_;
+    ComboState cmbBankSel_;
     std::vector<std::unique_ptr<SettingsPage>> pages_;
 };
 
-// A page of pages 0 to 2: the model's helpers under the names the page's rules use.
+// A page of the window: the model's helpers under the names the page's rules use.
 class CfgModelPage : public PageOf<CfgModel> {
 public:
     using PageOf::PageOf;
 
 protected:
+    using FramedOption = CfgModel::FramedOption;
+    int subType() const { return model_.subType(); }
+    void markOption(int row, double imageValue, int index) const { model_.markOption(row, imageValue, index); }
+    void fillBox(const QString& box, const QString& text, bool on) const { model_.fillBox(box, text, on); }
+    bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const { return model_.framedOptionsDiffer(tests); }
+    std::optional<CheckFailure> restoring(std::optional<CheckFailure> failure, const QString& text) const
+    {
+        return model_.restoring(std::move(failure), text);
+    }
+    static QString subDisplayGroup(int type) { return CfgModel::subDisplayGroup(type); }
+    static QString subDisplayFrame(int type) { return CfgModel::subDisplayFrame(type); }
+    static int subDisplayValue(int type, int index) { return CfgModel::subDisplayValue(type, index); }
+    // A click of the group marks the row changed unless the image field holds its index.
+    void marksRow(OptName group, int row, double (*field)(const typParamImage&)) const
+    {
+        o(group).onClick = [this, row, field](int i) { markOption(row, field(img()), i); };
+    }
     ComboState& combo() const { return model_.combo(); }
     void fill(const QString& box, const QString& text) const { model_.fill(box, text); }
     void clearBox(const QString& box) const { model_.clearBox(box); }
@@ -136,5 +190,12 @@ protected:
 std::unique_ptr<SettingsPage> makeMeasurePage(CfgModel& model);
 std::unique_ptr<SettingsPage> makeJudgePage(CfgModel& model);
 std::unique_ptr<SettingsPage> makeHoldPage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeScalingPage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeMonitorFocusPage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeDisplayPage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeSpecialPage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeInitializePage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeDistancePage(CfgModel& model);
+std::unique_ptr<SettingsPage> makeBankPage(CfgModel& model);
 
 } // namespace cfgscr

@@ -1,7 +1,7 @@
 #pragma once
-// The ten pages of the settings window in page order: pages 0 to 2 from the model of the
-// window, 3 to 9 from the model of the other pages. The page engine asks the page of a
-// number for its layout, read-back, check, changes, writes, store and rows.
+// The ten pages of the settings window in page order, as the model holds them. The page
+// engine asks the page of a number for its layout, read-back, check, changes, writes,
+// store and rows.
 #include "settings_screen/settings_page.h"
 
 #include <array>
@@ -11,11 +11,10 @@
 namespace cfgscr {
 
 class CfgModel;
-class OtherPagesModel;
 
 class CfgPages {
 public:
-    CfgPages(const CfgModel& model, const OtherPagesModel& others);
+    explicit CfgPages(const CfgModel& model);
 
     SettingsPage& operator[](int page) const { return *pages_.at(static_cast<size_t>(page)); }
     // Puts another page in the place of one (tests drive the engine with it).

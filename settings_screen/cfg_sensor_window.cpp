@@ -1,5 +1,4 @@
 #include "settings_screen/cfg_sensor_window.h"
-#include "settings_screen/teach_window.h"
 
 #include "frame/core/language_library.h"
 #include "platform/clock.h"
@@ -159,7 +158,6 @@ FrmCfgSensor::FrmCfgSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
         fraSensor1->setVisible(tabSensor->selectedIndex() == 2);
     };
     tmrWink.onTimer = [this] { winkTick(plat::tickMs()); };
-    cfgscr::installTeachPanel(*this);
     onLoad = [this] {
         subSetFormTexts(QStringLiteral("frmCfgSensor"));
         // The captions set the height of the tabs: the pages go below them.

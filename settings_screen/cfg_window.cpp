@@ -1,12 +1,13 @@
 #include "settings_screen/cfg_window.h"
-#include "settings_screen/page3to9_window.h"
 
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
+#include "link/amp_catalogue.h"
 #include "link/command_builders.h"
+#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -24,6 +25,7 @@
 #include "platform/controls/up_down_button.h"
 #include "settings_screen/amp_type_facts.h"
 #include "settings_screen/cfg_sensor_window.h"
+#include "settings_screen/initialize_window.h"
 #include "settings_screen/spin_buttons.h"
 #include "settings_screen/type_columns.h"
 #include "texts/form_texts.h"
@@ -34,33 +36,6 @@
 #include <cmath>
 
 using namespace cfgscr;
-
-namespace {
-CfgWindowHooks* installedHooks = nullptr;
-CfgScreenLinks* installedLinks = nullptr;
-} // namespace
-
-CfgWindowHooks& cfgWindowHooks()
-{
-    static CfgWindowHooks none;
-    return installedHooks ? *installedHooks : none;
-}
-
-void setCfgWindowHooks(CfgWindowHooks* hooks)
-{
-    installedHooks = hooks;
-}
-
-CfgScreenLinks& cfgScreenLinks()
-{
-    static CfgScreenLinks none;
-    return installedLinks ? *installedLinks : none;
-}
-
-void setCfgScreenLinks(CfgScreenLinks* links)
-{
-    installedLinks = links;
-}
 
 namespace {
 
@@ -81,7 +56,7 @@ bool selectsOnFocus(const QString& name)
 // the operations of page 0's buttons and the error reporter.
 class WindowPageHost : public cfgscr::PageHost {
 public:
-    explicit WindowPageHost(FrmCfg& window) : window_(window) {}
+    WindowPageHost(FrmCfg& window, CfgScreenLinks* links) : window_(window), links_(links) {}
     void paintRow(int row, bool changed) override
     {
         if (changed)
@@ -92,62 +67,67 @@ public:
     QString text(long id) override { return fncFenwickLoadResString(id); }
     void setGraphCursors(double cursor1, double cursor2) override
     {
-        cfgScreenLinks().setGraphCursors(cursor1, cursor2);
+        if (links_)
+            links_->setGraphCursors(cursor1, cursor2);
     }
     QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0); }
     void reportError(const QString& description) override { subReportError(description); }
 
 private:
     FrmCfg& window_;
+    CfgScreenLinks* links_;
 };
 
-// Pages 0 to 2 as the binder reaches them: the model's controls and text-field rules,
-// the window's sync and Enter handling.
-class WindowBinding : public cfgscr::BoundModel {
+// The settings window as the initialize page's run reaches it.
+class WindowInitialize final : public cfgscr::InitializeWindow {
 public:
-    explicit WindowBinding(FrmCfg& window) : window_(window), model_(window.model()) {}
-    OptionGroup& option(const QString& group) override { return model_.o(group); }
-    TextState& text(const QString& box) override { return model_.t(box); }
-    void lostFocus(const QString& box) override { model_.textLostFocus(box); }
-    void validate(const QString& box) override { model_.textValidate(box); }
-    bool keyAccepted(const QString& box, int keyAscii) override { return model_.textKeyAccepted(box, keyAscii); }
-    int okPage(const QString& box) override { return model_.textPage(box); }
+    explicit WindowInitialize(FrmCfg& window) : window_(window) {}
+    long ask(long messageId) override { return window_.message(messageId, {}, {}); }
+    bool readBackPage(int page) override { return window_.cfg_SetteiUpdate(page); }
+    void layoutPage(int page) override { window_.cfg_Settei(page); }
+    void refreshList() override { window_.cfg_Sensor_Hyoji(window_.selectedPage()); }
+
+private:
+    FrmCfg& window_;
+};
+
+// The window as the binder reaches it: its sync, Enter handling and error reporter.
+class WindowBinding : public cfgscr::BoundWindow {
+public:
+    explicit WindowBinding(FrmCfg& window) : window_(window) {}
     void sync() override { window_.syncControls(); }
     void enterToPageOk(int page) override { window_.enterToPageOk(page); }
     void reportError(const std::exception& e) override { subReportError(e); }
 
 private:
     FrmCfg& window_;
-    cfgscr::CfgModel& model_;
 };
 
 } // namespace
 
-FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor)
-    : ctl::Form(S("frmCfg"), mainWindow), sensor_(sensor)
+FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor, CfgWindowServices services)
+    : ctl::Form(S("frmCfg"), mainWindow), services_(services),
+      pageHost_(std::make_unique<WindowPageHost>(*this, services.links)), model_(pageHost_.get()), sensor_(sensor)
 {
     setCaption(S("Settings"));
     binding_ = std::make_unique<WindowBinding>(*this);
-    binder_ = std::make_unique<PageBinder>(*binding_);
+    binder_ = std::make_unique<PageBinder>(model_, *binding_);
     buildControls();
-    engine_ = std::make_unique<CfgEngine>(model_, others_, *this);
-    pageHost_ = std::make_unique<WindowPageHost>(*this);
-    model_.setHost(pageHost_.get());
+    engine_ = std::make_unique<CfgEngine>(model_, *this);
     bindEvents();
-    others_.setHost(pageHost_.get());
-    cfgscr::installOtherPages(*this);
     onLoad = [this] { loadWindow(); };
     onActivate = [this] { activated(); };
     onResize = [this] {
-        if (isVisible() && windowState() == ctl::kVbNormal)
-            cfgWindowHooks().keepPosition(this);
+        if (isVisible() && windowState() == ctl::kVbNormal && services_.mode)
+            services_.mode->keepPosition(this);
     };
     onDeactivate = [this] {
         if (windowState() == ctl::kVbNormal && top() < 0)
             setTop(0);
     };
     onUnload = [this](int&) {
-        cfgWindowHooks().savePosition(this);
+        if (services_.mode)
+            services_.mode->savePosition(this);
     };
 }
 
@@ -171,12 +151,7 @@ void FrmCfg::bindSpinButton(ctl::UpDownButton* up, int id)
 void FrmCfg::spinStepAnyPage(int id, int direction)
 {
     spinStep(model_, id, direction);
-    OtherPagesView* pages = otherPagesOf(*this);
-    if (pages)
-        spinStep(otherPagesModel(*pages), id, direction);
     syncControls();
-    if (pages)
-        syncOtherPages(*pages);
 }
 
 QWidget* FrmCfg::control(const QString& name) const
@@ -203,8 +178,11 @@ int FrmCfg::selectedPage() const
 
 void FrmCfg::bindEvents()
 {
-    for (auto& [name, array] : options_)
-        binder_->bindOptions(name, *array, selectsOnFocus(name));
+    for (auto& [name, array] : options_) {
+        // The groups of pages 3 to 9 all select the focused button.
+        const ControlRow* row = controlRow(name);
+        binder_->bindOptions(name, *array, (row && row->page >= TabScaling) || selectsOnFocus(name));
+    }
     for (const QString& name : model_.textNames())
         if (ctl::TextBox* box = textBox(name))
             binder_->bindText(name, *box);
@@ -259,11 +237,23 @@ void FrmCfg::bindEvents()
                                          {"cmdOutRinia", "frmRiniaMode"}}) {
         if (auto* b = qobject_cast<ctl::CommandButton*>(control(S(button)))) {
             const QString target = S(window);
-            b->onClick = [target] {
-                cfgScreenLinks().openWizard(target);
+            b->onClick = [this, target] {
+                if (services_.links)
+                    services_.links->openWizard(target);
             };
         }
     }
+    if (auto* b = qobject_cast<ctl::CommandButton*>(control(cfgscr::ctls::cmdScaling.str())))
+        b->onClick = [this] { openScaling(); };
+    if (auto* b = qobject_cast<ctl::CommandButton*>(control(cfgscr::ctls::cmdMonitor.str())))
+        b->onClick = [this] { openMonitorFocus(); };
+    for (int i = 0; i < 2; ++i)
+        if (auto* b = qobject_cast<ctl::CommandButton*>(control(QStringLiteral("cmdJikko(%1)").arg(i))))
+            b->onClick = [this, i] { runInitialize(i == 0 ? InitializeKind::AllSettings : InitializeKind::ActiveBank); };
+    cmbBankSel->onClick = [this] {
+        if (!binder_->syncing())
+            bankPicked();
+    };
 }
 
 void FrmCfg::loadWindow()
@@ -293,8 +283,6 @@ void FrmCfg::loadWindow()
     first->setEnabled(true);
     engine_->setCurrentPage(0);
     captureControls();
-    if (OtherPagesView* pages = otherPagesOf(*this))
-        captureOtherPagesEnabled(*pages);
     if (gLngOnline == 0) {
         model_.c(cfgscr::ctls::Frame5.str()).disable();
         model_.o(cfgscr::ctls::optEnzan.str()).enableAll(false);
@@ -313,11 +301,11 @@ void FrmCfg::activated()
     core::lowerSideWindowsRaised();
     if (gBytScreenMode == 3)
         return;
-    if (cfgWindowHooks().configSetsDiffer())
+    if (services_.mode && services_.mode->configSetsDiffer())
         fnkMessageBox(20507, vbInformation);
     gBytScreenMode = 3;
-    if (windowState() == ctl::kVbNormal)
-        cfgWindowHooks().activateScreen();
+    if (windowState() == ctl::kVbNormal && services_.mode)
+        services_.mode->activateScreen();
     if (windowState() != ctl::kVbMaximized)
         engine_->switchPage(selectedPage());
 }
@@ -386,15 +374,44 @@ void FrmCfg::syncControls()
         cmbResponce->setListIndex(combo.listIndex);
     if (cmbResponce->text() != combo.text)
         cmbResponce->setText(combo.text);
+    const ComboState& bank = model_.bankList();
+    applyState(cmbBankSel, bank);
+    if (cmbBankSel->listCount() != bank.items.size()) {
+        cmbBankSel->clear();
+        for (const QString& item : bank.items)
+            cmbBankSel->addItem(item);
+    }
+    if (cmbBankSel->listIndex() != bank.listIndex && bank.listIndex < cmbBankSel->listCount())
+        cmbBankSel->setListIndex(bank.listIndex);
+    cmbBankSel->setBackColor(static_cast<ctl::VbColor>(bank.enabled ? kColorWindow : kColorButtonFace));
     fitHoldColumns();
 }
 
 void FrmCfg::syncPage(int page)
 {
-    if (OtherPagesModel::handles(page))
-        if (OtherPagesView* pages = otherPagesOf(*this))
-            syncOtherPages(*pages);
+    (void)page;
     syncControls();
+}
+
+void FrmCfg::captureCaptions()
+{
+    for (const auto& [name, array] : options_) {
+        const ControlRow* row = controlRow(name);
+        if (!row || row->page < TabScaling)
+            continue;
+        OptionGroup& g = model_.o(name);
+        for (int i : g.indexes())
+            if (array->hasIndex(i))
+                g.button(i).caption = array->item(i)->caption();
+    }
+    for (const QString& name : model_.ctlNames()) {
+        const ControlRow* row = controlRow(name);
+        CtlState& s = model_.c(name);
+        if (!row || row->page < TabScaling || s.captionSet)
+            continue;
+        if (auto* l = qobject_cast<ctl::Label*>(control(name)))
+            s.caption = l->caption();
+    }
 }
 
 void FrmCfg::cfg_Sensor_Hyoji(int page)
@@ -404,9 +421,8 @@ void FrmCfg::cfg_Sensor_Hyoji(int page)
     try {
         sensor_->showRows([this, page] {
             // The rows name the options by the captions the window's texts gave them.
-            if (OtherPagesModel::handles(page))
-                if (OtherPagesView* pages = otherPagesOf(*this))
-                    captureOtherPagesCaptions(*pages);
+            if (page >= TabScaling)
+                captureCaptions();
             return engine_->listRows(page);
         });
     } catch (const std::exception& e) {
@@ -443,6 +459,51 @@ void FrmCfg::subSetFocusTabDefaultEnd()
         if (QWidget* w = control(S(kLast[index - 1])))
             w->setFocus();
     }
+}
+
+// --- The buttons of pages 3, 4 and 9 -------------------------------------------------
+
+void FrmCfg::openScaling()
+{
+    QCoreApplication::processEvents();
+    if (services_.links)
+        services_.links->openWizard(S("frmScaling"));
+    fnkSendAfterChange(true);
+    cfg_Sensor_Hyoji(TabScaling);
+}
+
+void FrmCfg::openMonitorFocus()
+{
+    QCoreApplication::processEvents();
+    // Offline there is no amplifier to read: the reads would answer nothing and leave
+    // the image cleared.
+    if (gLngOnline == 0)
+        return;
+    if (!fnkProbeChannel(gIntCurCh))
+        return;
+    if (!fnkReadMonitorFocusGroup(0))
+        return;
+    if (fnkSendOperation(enmOperationCode::OpSettingStart, gIntCurCh) != QLatin1String("0000"))
+        return;
+    // The air-particle amplifier has no monitor focus of its own: the type-1 block is read.
+    const lnk::AmpTypeRow& row = lnk::ampTypeRowOf(gIntCurCh);
+    if (!(row.airParticle ? lnk::ampTypeRow(KQ_MV2) : row).readBlock(0))
+        return;
+    if (services_.links)
+        services_.links->openWizard(S("frmMonitor"));
+    fnkSendAfterChange(true);
+}
+
+void FrmCfg::runInitialize(InitializeKind kind)
+{
+    WindowInitialize window(*this);
+    runInitializePage(*this, window, kind);
+}
+
+void FrmCfg::bankPicked()
+{
+    model_.bankList().setListIndex(cmbBankSel->listIndex());
+    engine_->pickBank(message(338, {}, {}) == vbYes);
 }
 
 // --- Page-1 automatic hysteresis and page-0 linear begin ----------------------------
@@ -512,19 +573,7 @@ void FrmCfg::focusField(const QString& box)
             edit->selectAll();
         return;
     }
-    ctl::TextBox* b = textBox(box);
-    // The boxes of pages 3 to 9 belong to their own view: it shows what the check left
-    // in them, and they are found by their control name.
-    if (!b)
-        if (cfgscr::OtherPagesView* pages = cfgscr::otherPagesOf(*this))
-            cfgscr::syncOtherPages(*pages);
-    for (ctl::TextBox* other : findChildren<ctl::TextBox*>()) {
-        if (b)
-            break;
-        if (other->accessibleDescription() == box)
-            b = other;
-    }
-    if (b) {
+    if (ctl::TextBox* b = textBox(box)) {
         b->selectAllText();
         b->setFocus();
     }
@@ -544,12 +593,14 @@ void FrmCfg::lockForSwitch(bool locked)
     setEnabled(!locked);
     if (sensor_ && sensor_->cmdIchiran)
         sensor_->cmdIchiran->setEnabled(!locked);
-    cfgWindowHooks().setMainMenusEnabled(!locked);
+    if (services_.locks)
+        services_.locks->setMainMenusEnabled(!locked);
 }
 
 void FrmCfg::lockMainWindow(bool locked)
 {
-    cfgWindowHooks().setMainWindowEnabled(!locked);
+    if (services_.locks)
+        services_.locks->setMainWindowEnabled(!locked);
 }
 
 void FrmCfg::showPage(int oldPage, int newPage)

@@ -1,13 +1,14 @@
 #pragma once
 // frmCfg: the settings window of the current channel. Ten pages under a tab strip; the
-// controls of pages 0 to 2 are bound to the window's model, the page engine runs the
-// switch, OK, Cancel and the apply. Pages 3 to 9 hold their frames and page buttons.
+// controls of every page are bound to the window's one model, the page engine runs the
+// switch, OK, Cancel and the apply.
 #include "platform/controls/form.h"
 #include "platform/controls/vb_timer.h"
 #include "settings_screen/cfg_binder.h"
 #include "settings_screen/cfg_engine.h"
 #include "settings_screen/cfg_model.h"
-#include "settings_screen/page3to9_model.h"
+#include "settings_screen/initialize_sequence.h"
+#include "settings_screen/main_window_locks.h"
 
 #include <QString>
 #include <map>
@@ -27,51 +28,50 @@ class UpDownButton;
 }
 class FrmCfgSensor;
 
-// What the window needs of the settings mode around it; the defaults do nothing (the
-// window on its own, as in tests).
-class CfgWindowHooks {
+// What the window needs of the settings mode around it: the configuration sets, the
+// screen mode and the window's place.
+class CfgWindowMode {
 public:
-    virtual ~CfgWindowHooks() = default;
-    // The toolbar and the File, Option and Help menus of the main window.
-    virtual void setMainMenusEnabled(bool /*enabled*/) {}
-    // The main window as a whole (OK disables it while it applies).
-    virtual void setMainWindowEnabled(bool /*enabled*/) {}
+    virtual ~CfgWindowMode() = default;
     // Message 20507 when the configuration sets differ (on the first activation in a mode).
-    virtual bool configSetsDiffer() { return false; }
+    virtual bool configSetsDiffer() = 0;
     // Screen mode 3 arranged with its side windows.
-    virtual void activateScreen() {}
+    virtual void activateScreen() = 0;
     // Position and size kept on resize / at unload.
-    virtual void keepPosition(ctl::Form* /*window*/) {}
-    virtual void savePosition(ctl::Form* /*window*/) {}
+    virtual void keepPosition(ctl::Form* window) = 0;
+    virtual void savePosition(ctl::Form* window) = 0;
 };
-// The hooks in force, and the hooks to use from now on (null: the defaults again).
-CfgWindowHooks& cfgWindowHooks();
-void setCfgWindowHooks(CfgWindowHooks* hooks);
 
-// What the window reaches of other screens; the composition root fills it, the defaults
-// do nothing.
+// What the window reaches of other screens; the composition root implements it.
 class CfgScreenLinks {
 public:
     virtual ~CfgScreenLinks() = default;
     // The adjustment windows opened from the pages: "frmRiniaProof" (linearity
     // correction, page 0), "frmRiniaMode" (analogue output fine adjustment, page 1),
     // "frmScaling" and "frmMonitor".
-    virtual void openWizard(const QString& /*window*/) {}
+    virtual void openWizard(const QString& window) = 0;
     // The graph cursors "1" and "2" follow the display range at the page-0 layout.
-    virtual void setGraphCursors(double /*cursor1*/, double /*cursor2*/) {}
+    virtual void setGraphCursors(double cursor1, double cursor2) = 0;
 };
-CfgScreenLinks& cfgScreenLinks();
-void setCfgScreenLinks(CfgScreenLinks* links);
+
+// The services the window is made with. One left out is not used: the window on its
+// own (as in tests) locks, arranges and opens nothing.
+struct CfgWindowServices {
+    cfgscr::MainWindowLocks* locks = nullptr;
+    CfgWindowMode* mode = nullptr;
+    CfgScreenLinks* links = nullptr;
+};
 
 class FrmCfg : public ctl::Form, public cfgscr::CfgHost {
 public:
-    explicit FrmCfg(ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr);
+    explicit FrmCfg(ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr, CfgWindowServices services = {});
     ~FrmCfg() override;
 
     cfgscr::CfgModel& model() { return model_; }
-    cfgscr::OtherPagesModel& otherPages() { return others_; }
     cfgscr::CfgEngine& engine() { return *engine_; }
     void setSensorWindow(FrmCfgSensor* sensor) { sensor_ = sensor; }
+    // The initialize page's button: confirmation, then the sequence.
+    void runInitialize(cfgscr::InitializeKind kind);
 
     // Public operations of the window.
     void cfg_Settei(int page) { engine_->cfg_Settei(page); }
@@ -95,6 +95,7 @@ public:
     ctl::TextBox* textBox(const QString& name) const;
     ctl::TabStrip* tabSettei = nullptr;
     ctl::ComboBox* cmbResponce = nullptr;
+    ctl::ComboBox* cmbBankSel = nullptr;
     ctl::Timer tmrUpDownCfg{QStringLiteral("tmrUpDownCfg"), 0, false};
     // Press, release and repeat of a spin button of any page: the held-button state, the
     // first step and the repeat timer.
@@ -127,10 +128,9 @@ public:
     void reportError(const QString& description) override;
 
 private:
+    class Builder;
+    friend class Builder;
     void buildControls();
-    void buildPage0();
-    void buildPage1();
-    void buildPage2();
     // The hold choices lie in two columns, each as wide as its widest caption (the
     // captions change with the amplifier type); the trigger frames follow to the right.
     void fitHoldColumns();
@@ -139,28 +139,25 @@ private:
     void activated();
     void autoHysteresis();
     void linearBegin();
+    void openScaling();
+    void openMonitorFocus();
+    void bankPicked();
+    // The model takes the captions the window's texts gave the option buttons and labels
+    // of pages 3 to 9 (their Current Settings rows name them so).
+    void captureCaptions();
     // One step of a spin button on the page that holds its box, shown at once.
     void spinStepAnyPage(int id, int direction);
 
-    ctl::Frame* frame(const QString& name, const QString& parent, int l, int t, int w, int h);
-    ctl::Label* label(const QString& name, const QString& parent, int l, int t, int w, int h);
-    ctl::TextBox* text(const QString& name, const QString& parent, int l, int t, int w, int h);
-    ctl::CommandButton* button(const QString& name, int index, const QString& parent, int l, int t, int w, int h);
-    ctl::UpDownButton* spin(const QString& name, const QString& parent, int l, int t);
-    // A caption, a number box with its spin button and a unit, on one line.
-    void field(const QString& parent, const QString& caption, const QString& box, const QString& spin,
-               const QString& unit, int left, int top, int boxLeft, int boxWidth, int unitWidth);
-    void option(const QString& name, int index, const QString& parent, int l, int t, int w, int h = 255);
     QWidget* parentOf(const QString& name) const;
 
-    cfgscr::CfgModel model_;
-    cfgscr::OtherPagesModel others_;
+    CfgWindowServices services_;
     std::unique_ptr<cfgscr::PageHost> pageHost_;
+    cfgscr::CfgModel model_;
     std::unique_ptr<cfgscr::CfgEngine> engine_;
     FrmCfgSensor* sensor_ = nullptr;
     std::map<QString, QWidget*> widgets_;
     std::map<QString, std::unique_ptr<ctl::OptionArray>> options_;
     std::unique_ptr<ctl::StdFont> fenwickFont_;
-    std::unique_ptr<cfgscr::BoundModel> binding_;
+    std::unique_ptr<cfgscr::BoundWindow> binding_;
     std::unique_ptr<cfgscr::PageBinder> binder_;
 };

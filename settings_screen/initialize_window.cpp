@@ -7,7 +7,6 @@
 #include "link/read_all.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/cfg_sensor_window.h"
-#include "settings_screen/cfg_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,15 +28,15 @@ FrmCfgSensor* sensorWindow()
 // progress window.
 class WindowInitializeSteps final : public InitializeSteps {
 public:
-    explicit WindowInitializeSteps(FrmCfg& window) : window_(window) {}
+    explicit WindowInitializeSteps(InitializeWindow& window) : window_(window) {}
     QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh); }
     // Offline nothing answers: a read would clear the image that the defaults or a
     // loaded file filled, so the image stays as it is (the read-backs then end the
     // sequence without a relayout).
     bool readTypeBlock() override { return gLngOnline == 0 || lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), -1); }
-    bool readBackPage(int page) override { return window_.cfg_SetteiUpdate(page); }
-    void layoutPage(int page) override { window_.cfg_Settei(page); }
-    void refreshList() override { window_.cfg_Sensor_Hyoji(window_.selectedPage()); }
+    bool readBackPage(int page) override { return window_.readBackPage(page); }
+    void layoutPage(int page) override { window_.layoutPage(page); }
+    void refreshList() override { window_.refreshList(); }
     void resetCalculationMode() override { resetCalculationModeOfTwoChannels(); }
     void sendAfterChange() override { fnkSendAfterChange(true); }
     void progress(int percent) override
@@ -49,14 +48,14 @@ public:
     }
 
 private:
-    FrmCfg& window_;
+    InitializeWindow& window_;
 };
 
 } // namespace
 
-void runInitializePage(FrmCfg& window, InitializeKind kind)
+void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind)
 {
-    if (window.message(initializeQuestion(kind), {}, {}) != vbYes)
+    if (window.ask(initializeQuestion(kind)) != vbYes)
         return;
     // tmrShokiKa: the whole sequence runs in its first tick, inside the modal progress.
     QTimer tmrShokiKa;
@@ -66,7 +65,7 @@ void runInitializePage(FrmCfg& window, InitializeKind kind)
     progress.setWindowTitle(fncFenwickLoadResString(2004));
     progress.lblNaiyou->setText(fncFenwickLoadResString(2005));
     progress.setProgress(1);
-    QObject::connect(&tmrShokiKa, &QTimer::timeout, &window, [&window, kind] {
+    QObject::connect(&tmrShokiKa, &QTimer::timeout, &context, [&window, kind] {
         WindowInitializeSteps ops(window);
         try {
             runInitializeSequence(kind, ops);

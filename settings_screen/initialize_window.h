@@ -3,10 +3,26 @@
 // the progress window is shown modally.
 #include "settings_screen/initialize_sequence.h"
 
-class FrmCfg;
+#include <QString>
+
+class QObject;
 
 namespace cfgscr {
 
-void runInitializePage(FrmCfg& window, InitializeKind kind);
+// The settings window as the initialize page's run reaches it.
+class InitializeWindow {
+public:
+    virtual ~InitializeWindow() = default;
+    // Message box by id; the answer.
+    virtual long ask(long messageId) = 0;
+    // Reads the page back from the amplifier, and lays it out.
+    virtual bool readBackPage(int page) = 0;
+    virtual void layoutPage(int page) = 0;
+    // The Current Settings list of the shown page.
+    virtual void refreshList() = 0;
+};
+
+// context: the window the sequence's timer belongs to.
+void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind);
 
 } // namespace cfgscr

@@ -26,7 +26,9 @@ const QString S(const char* s)
 class MeasurePage final : public CfgModelPage {
 public:
     explicit MeasurePage(CfgModel& model);
+    void build(PageBuilder& b) const override;
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadMeasureGroup(-1); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
@@ -102,6 +104,104 @@ void MeasurePage::enableDifferentiationChoices(int value)
         o(ctls::optBibun2).button(0).disable();
         o(ctls::optBibun2).button(1).disable();
     }
+}
+
+namespace {
+// The two differentiation frames of the three-way choice are as high as their two shown
+// choices and the count box need: where the type-2 layout places them (top 4800), they
+// end above the page's OK and Cancel (top 5820), which stay reachable.
+constexpr int kThreeWayFrameHeight = 960;
+constexpr int kRow = 270;
+} // namespace
+
+void MeasurePage::build(PageBuilder& b) const
+{
+    b.frame(ctls::Frame12, ctls::fraSettei_0, 120, 120, 3600, 840);
+    b.option(ctls::optHantei, 0, ctls::Frame12, 240, 270, 3200, 255);
+    b.option(ctls::optHantei, 1, ctls::Frame12, 240, 540, 3200, 255);
+    b.frame(ctls::frmSca, ctls::fraSettei_0, 3840, 120, 4440, 1560);
+    b.frame(ctls::frmMeasure, ctls::frmSca, 120, 270, 1800, 1170);
+    b.option(ctls::optMeasure, 0, ctls::frmMeasure, 120, 270, 1600, 255);
+    b.option(ctls::optMeasure, 1, ctls::frmMeasure, 120, 540, 1600, 255);
+    b.frame(ctls::frmRange, ctls::frmSca, 2040, 270, 2280, 1260);
+    for (int i = 0; i < 4; ++i)
+        b.option(ctls::optmm, i, ctls::frmRange, 120, 240 + i * 240, 2000, 240);
+    b.frame(ctls::frmAdmit, ctls::fraSettei_0, 3840, 1740, 4440, 720);
+    b.button(ctls::cmdSet_0, ctls::frmAdmit, 240, 270, 1500, 345);
+    b.button(ctls::cmdSet_1, ctls::frmAdmit, 1860, 270, 1500, 345);
+    b.frame(ctls::Frame11, ctls::fraSettei_0, 120, 1080, 3600, 1000);
+    b.option(ctls::optBibun, 0, ctls::Frame11, 240, 270, 1000, 255);
+    b.option(ctls::optBibun, 1, ctls::Frame11, 240, 540, 1000, 255);
+    b.textBox(ctls::txtBibun, ctls::Frame11, 1320, 510, 900);
+    b.spin(ctls::updBibun, ctls::Frame11, 2220, 510);
+    b.label(ctls::lblBibun, ctls::Frame11, 2520, 540, 1000, 255);
+    b.frame(ctls::frmComparison, ctls::fraSettei_0, 120, 120, 3165, 1000);
+    b.option(ctls::optComparison, 0, ctls::frmComparison, 240, 270, 1000, 255);
+    b.option(ctls::optComparison, 1, ctls::frmComparison, 240, 540, 1000, 255);
+    b.textBox(ctls::txtCutters, ctls::frmComparison, 1320, 510, 700);
+    b.spin(ctls::updCutters, ctls::frmComparison, 2020, 510);
+    b.label(ctls::lblCutters, ctls::frmComparison, 1320, 240, 1700, 255);
+    b.frame(ctls::frmRinia, ctls::fraSettei_0, 120, 1260, 3165, 1000);
+    b.button(ctls::cmdBegin, ctls::frmRinia, 240, 300, 1200, 375);
+    b.button(ctls::cmdRiniamode, ctls::frmRinia, 1500, 300, 1620, 375);
+    b.frame(ctls::Frame20, ctls::fraSettei_0, 120, 1080, 3600, kThreeWayFrameHeight);
+    for (int i = 0; i < 3; ++i)
+        b.option(ctls::optBibun2, i, ctls::Frame20, 240, 270 + i * kRow, 1000, 255);
+    b.textBox(ctls::txtBibun2, ctls::Frame20, 1320, 510, 900);
+    b.spin(ctls::updBibun2, ctls::Frame20, 2220, 510);
+    b.label(ctls::lblBibun2, ctls::Frame20, 2520, 540, 1000, 255);
+    b.frame(ctls::Frame27, ctls::fraSettei_0, 3840, 1080, 4440, kThreeWayFrameHeight);
+    for (int i = 0; i < 3; ++i)
+        b.option(ctls::optHikaku, i, ctls::Frame27, 240, 270 + (i == 2 ? 1 : 0) * kRow, 1200, 255);
+    b.hideOption(ctls::optHikaku, 1);
+    b.hideOption(ctls::optBibun2, 2);
+    b.textBox(ctls::txtCutters2, ctls::Frame27, 1560, 540, 700);
+    b.spin(ctls::updCutters2, ctls::Frame27, 2260, 540);
+    b.label(ctls::lblCutters2, ctls::Frame27, 2560, 570, 1700, 255);
+    b.frame(ctls::Frame5, ctls::fraSettei_0, 120, 3720, 7200, 840);
+    for (int i = 0; i < 4; ++i)
+        b.option(ctls::optEnzan, i, ctls::Frame5, 240 + i * 1100, 330, 1050, 255);
+    b.textBox(ctls::txtEnzanThick, ctls::Frame5, 4700, 300, 1000);
+    b.spin(ctls::updEnzanThick, ctls::Frame5, 5700, 300);
+    b.label(ctls::lblEnzanThickMM, ctls::Frame5, 6000, 330, 600, 255);
+    b.frame(ctls::Frame23, ctls::fraSettei_0, 120, 120, 3600, 840);
+    b.option(ctls::optScale, 0, ctls::Frame23, 240, 270, 1200, 255);
+    b.option(ctls::optScale, 1, ctls::Frame23, 240, 540, 1200, 255);
+    b.frame(ctls::Frame26, ctls::fraSettei_0, 120, 2640, 3600, 720);
+    b.textBox(ctls::txtSpan, ctls::Frame26, 240, 300, 1000);
+    b.spin(ctls::updSpan, ctls::Frame26, 1240, 300);
+    b.label(ctls::Label5, ctls::Frame26, 1560, 330, 800, 255);
+    b.frame(ctls::Frame1, ctls::fraSettei_0, 3840, 2580, 4440, 720);
+    b.dropDown(ctls::cmbResponce, ctls::Frame1, 240, 300, 1500, true);
+    b.label(ctls::lblResponceMs, ctls::Frame1, 1860, 330, 1200, 255);
+    b.frame(ctls::fraMeasTime, ctls::fraSettei_0, 120, 120, 3600, 720);
+    b.textBox(ctls::txtMeasTime, ctls::fraMeasTime, 240, 300, 900);
+    b.spin(ctls::updMeasTime, ctls::fraMeasTime, 1140, 300);
+    b.label(ctls::lblMeasTime, ctls::fraMeasTime, 1440, 330, 800, 255);
+    b.frame(ctls::fraStandard, ctls::fraSettei_0, 120, 960, 3600, 1080);
+    for (int i = 0; i < 3; ++i)
+        b.option(ctls::optStandard, i, ctls::fraStandard, 240, 270 + i * kRow, 1500, 255);
+    b.label(ctls::lblAnnotation, ctls::fraSettei_0, 120, 5400, 5500, 300);
+}
+
+void MeasurePage::arrange()
+{
+    const int ty = type();
+    const FrameArrangement& frames = kFrameArrangement.of(ty);
+    const bool other = !settingsFacts(ty).sensingMode;
+    auto show = [this](CtlName name, bool on) { c(name).show(on); };
+    show(ctls::frmRinia, other && measureGroups(ty) != MeasureGroups::ScaleAndSpan);
+    show(ctls::Frame23, measureGroups(ty) == MeasureGroups::ScaleAndSpan);
+    show(ctls::Frame12, !other);
+    show(ctls::frmComparison, frames.comparison);
+    show(ctls::Frame11, !other);
+    if (frames.hidesDifferentiation)
+        show(ctls::Frame20, false);
+    show(ctls::frmSca, !other);
+    show(ctls::frmAdmit, !other);
+    o(ctls::optEnzan).button(3).show(frames.thickness);
+    show(ctls::txtEnzanThick, frames.thickness);
+    show(ctls::lblEnzanThickMM, frames.thickness);
 }
 
 void MeasurePage::layout()

@@ -55,7 +55,9 @@ const lnk::AmpTypeColumn<JudgeArrangement> kJudgeArrangement{
 class JudgePage final : public CfgModelPage {
 public:
     explicit JudgePage(CfgModel& model);
+    void build(PageBuilder& b) const override;
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadTimerGroup(); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
@@ -83,6 +85,47 @@ JudgePage::JudgePage(CfgModel& model) : CfgModelPage(model)
 std::unique_ptr<SettingsPage> makeJudgePage(CfgModel& model)
 {
     return std::make_unique<JudgePage>(model);
+}
+
+namespace {
+constexpr int kRow = 270;
+} // namespace
+
+void JudgePage::build(PageBuilder& b) const
+{
+    b.frame(ctls::Frame3, ctls::fraSettei_1, 120, 120, 8160, 1500);
+    for (int i = 0; i < 4; ++i)
+        b.option(ctls::optTimersel, i, ctls::Frame3, 240, 270 + i * kRow, 1800, 255);
+    b.field(ctls::Frame3, ctls::lblTime, ctls::txtTime, ctls::updTime, ctls::lblTimemm, 2400, 570, 3840, 1000, 600);
+    b.frame(ctls::Frame4, ctls::fraSettei_1, 120, 2300, 8160, 840);
+    b.textBox(ctls::txtHisu, ctls::Frame4, 240, 330, 1200);
+    b.spin(ctls::updHisu, ctls::Frame4, 1440, 330);
+    b.label(ctls::lblHisu, ctls::Frame4, 1740, 360, 900, 255);
+    b.button(ctls::cmdHisuAuto, ctls::Frame4, 2880, 300, 2200, 375);
+    b.frame(ctls::Frame13, ctls::fraSettei_1, 120, 3750, 4200, 1215);
+    b.option(ctls::optHisokutei, 0, ctls::Frame13, 240, 270, 1200, 255);
+    b.option(ctls::optHisokutei, 1, ctls::Frame13, 240, 540, 1200, 255);
+    b.frame(ctls::frmSetNum, ctls::Frame13, 1560, 200, 2520, 900);
+    b.borderless(ctls::frmSetNum);
+    b.option(ctls::optSetNum, 0, ctls::frmSetNum, 60, 90, 280, 255);
+    b.textBox(ctls::txtSetNum, ctls::frmSetNum, 360, 60, 800);
+    b.spin(ctls::updSetNum, ctls::frmSetNum, 1160, 60);
+    b.label(ctls::lblSetNum, ctls::frmSetNum, 1460, 90, 600, 255);
+    b.option(ctls::optSetNum, 1, ctls::frmSetNum, 60, 480, 1500, 255);
+    b.frame(ctls::frmOutRinia, ctls::fraSettei_1, 4440, 3750, 3840, 900);
+    b.button(ctls::cmdOutRinia, ctls::frmOutRinia, 240, 330, 2400, 375);
+    b.frame(ctls::fraThreshSel, ctls::fraSettei_1, 120, 120, 3600, 1080);
+    for (int i = 0; i < 3; ++i)
+        b.option(ctls::optThreshSel, i, ctls::fraThreshSel, 240, 270 + i * kRow, 1500, 255);
+    b.hide(ctls::fraThreshSel);
+}
+
+void JudgePage::arrange()
+{
+    const FrameArrangement& frames = kFrameArrangement.of(type());
+    c(ctls::frmSetNum).show(frames.clampLevel);
+    c(ctls::Frame13).height = frames.resetFrameHeight;
+    c(ctls::frmOutRinia).show(frames.outputLinear);
 }
 
 void JudgePage::layout()

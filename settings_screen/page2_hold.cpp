@@ -25,7 +25,9 @@ constexpr double kLevelScale = 100;
 class HoldPage final : public CfgModelPage {
 public:
     explicit HoldPage(CfgModel& model);
+    void build(PageBuilder& b) const override;
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadTriggerGroup(); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
@@ -80,6 +82,52 @@ void HoldPage::fillLevels(bool high, bool low)
         fill(ctls::txtDirTriga_Low.str(), numText(img().dblSelfTriggerLevelLow));
     else
         clearBox(ctls::txtDirTriga_Low.str());
+}
+
+void HoldPage::build(PageBuilder& b) const
+{
+    b.frame(ctls::Frame2, ctls::fraSettei_2, 120, 120, kHoldFrameWidth, 1815);
+    for (int i = 0; i < 8; ++i)
+        b.option(ctls::optHold, i, ctls::Frame2, 120 + (i / 4) * 1620, 240 + (i % 4) * 240, 1580, 240);
+    b.field(ctls::Frame2, ctls::lblSelftrg, ctls::txtSelftrg, ctls::updSelftrig, ctls::lblSelftrgmm, 120, 1230, 1860, 900, 400);
+    b.frame(ctls::frmTriga, ctls::fraSettei_2, 3600, 120, kTriggerFrameWidth, 1680);
+    for (int i = 0; i < 3; ++i)
+        b.option(ctls::optTriga, i, ctls::frmTriga, 120, 240 + i * 240, 3000, 240);
+    b.field(ctls::frmTriga, ctls::lblTriga, ctls::txtTriga, ctls::UpTriga, ctls::lblTrigaTan, 120, 990, 2400, 1000, 800);
+    b.field(ctls::frmTriga, ctls::lblSelfTrigHis, ctls::txtSelfTrigHis, ctls::updSelfTrigHis, ctls::lblSelfTrigHisMM, 120, 1320, 2400, 1000, 800);
+    b.frame(ctls::frmTriga2, ctls::fraSettei_2, 3600, 120, kTriggerFrameWidth, 720);
+    for (int i = 0; i < 3; ++i)
+        b.option(ctls::optTriga2, i, ctls::frmTriga2, 120 + i * 1440, 330, 1400, 255);
+    b.frame(ctls::frmDirTriga, ctls::fraSettei_2, 3600, 900, kTriggerFrameWidth, 1320);
+    for (int i = 0; i < 3; ++i)
+        b.option(ctls::optDirTriga, i, ctls::frmDirTriga, 120 + i * 1440, 270, 1400, 255);
+    b.field(ctls::frmDirTriga, ctls::lblDirTriga_High, ctls::txtDirTriga_High, ctls::UpDirTriga_High, ctls::lblDirTrigaTan_High, 120, 600, 2520, 1000, 400);
+    b.field(ctls::frmDirTriga, ctls::lblDirTriga_Low, ctls::txtDirTriga_Low, ctls::UpDirTriga_Low, ctls::lblDirTrigaTan_Low, 120, 930, 2520, 1000, 400);
+    b.frame(ctls::frmDhirei, ctls::fraSettei_2, 120, 2400, 8160, 1080);
+    b.option(ctls::optDhirei, 0, ctls::frmDhirei, 240, 300, 1000, 255);
+    b.option(ctls::optDhirei, 1, ctls::frmDhirei, 240, 600, 1000, 255);
+    b.field(ctls::frmDhirei, ctls::lblDhireiTime, ctls::txtDhireiTime, ctls::UplDhireiTime, ctls::lblDhireiTimeTan, 1440, 300, 3840, 1000, 600);
+    b.field(ctls::frmDhirei, ctls::lblDhireiSumple, ctls::txtDhireiSumple, ctls::UplDhireiSumple, ctls::lblDhireiSumpleTan, 1440, 630, 3840, 1000, 600);
+    b.frame(ctls::fraPeakHold, ctls::fraSettei_2, 120, 120, 3360, 840);
+    b.option(ctls::optPeakHold, 0, ctls::fraPeakHold, 240, 270, 1200, 255);
+    b.option(ctls::optPeakHold, 1, ctls::fraPeakHold, 240, 540, 1200, 255);
+    b.hide(ctls::fraPeakHold);
+}
+
+void HoldPage::arrange()
+{
+    const int ty = type();
+    const FrameArrangement& frames = kFrameArrangement.of(ty);
+    c(ctls::Frame2).height = settingsFacts(ty).holdFrameHeight;
+    o(ctls::optHold).button(6).show(frames.holdChoice6);
+    if (triggerForm(ty) == TriggerForm::Directional) {
+        c(ctls::frmTriga2).show();
+        c(ctls::frmDirTriga).show();
+    } else {
+        c(ctls::frmTriga).show(frames.trigger);
+    }
+    if (triggerForm(ty) != TriggerForm::HoldCodeChoice)
+        c(ctls::frmDhirei).show(frames.delay);
 }
 
 void HoldPage::layout()

@@ -1,15 +1,29 @@
 // Page 3 of the settings window: the scaling of the air-particle amplifier on the page
 // itself, or the button that opens the scaling wizard.
-#include "settings_screen/page3to9_model.h"
 
 #include "link/group_readers.h"
 #include "link/param_image.h"
+#include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page_rows.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
 #include "lang/message_ids.h"
+#include "texts/coded_value_texts.h"
 
 namespace cfgscr {
+
+namespace {
+
+using P = typParamImage;
+using namespace rows;
+
+// The Current Settings rows by type: the scaling switch (types 3, 4 and 6 have none).
+const std::vector<TypeRows> kRows = {
+    {{0, 1, 2, 5}, {onOff(602, F<&P::intScalingFlag>)}},
+};
+
+} // namespace
 
 namespace {
 // The two scaling points: measured (0) and display (1).
@@ -28,21 +42,39 @@ int selectedOr0(const OptionGroup& g)
 constexpr double kScalingRatioLimit = 100;
 } // namespace
 
-class ScalingPage final : public OtherPage {
+class ScalingPage final : public CfgModelPage {
 public:
-    using OtherPage::OtherPage;
+    using CfgModelPage::CfgModelPage;
+    void build(PageBuilder& b) const override;
     void layout() override;
     bool load() override { return fnkReadScalingGroup(-1); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return tableRows(TabScaling); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
 };
 
-std::unique_ptr<SettingsPage> makeScalingPage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeScalingPage(CfgModel& model)
 {
     return std::make_unique<ScalingPage>(model);
+}
+
+void ScalingPage::build(PageBuilder& b) const
+{
+    b.frame(ctls::fraScaling, ctls::fraSettei_3, 120, 120, 5400, 1500);
+    b.options(ctls::optScaling, ctls::fraScaling, 240, 300, 1400, 270);
+    // The scaling switch reads OFF and ON (its index is the switch's value).
+    for (int i : {0, 1})
+        b.optionCaption(ctls::optScaling, i, text(texts::onOffTextId(i)));
+    b.label(ctls::lblScaling_0, ctls::fraScaling, 1800, 330, 1500, 255);
+    b.textBox(ctls::txtScaling_0, ctls::fraScaling, 3360, 300, 1200);
+    b.spin(ctls::updScaling_0, ctls::fraScaling, 4560, 300);
+    b.label(ctls::lblScaling_1, ctls::fraScaling, 1800, 750, 1500, 255);
+    b.textBox(ctls::txtScaling_1, ctls::fraScaling, 3360, 720, 1200);
+    b.spin(ctls::updScaling_1, ctls::fraScaling, 4560, 720);
+    b.frame(ctls::Frame6, ctls::fraSettei_3, 120, 1740, 5400, 900);
+    b.button(ctls::cmdScaling, ctls::Frame6, 240, 330, 2400, 375);
 }
 
 void ScalingPage::layout()
@@ -69,7 +101,7 @@ void ScalingPage::layout()
         const double points[2] = {img().dblScalingMeasured1, img().dblScalingDisplay1};
         for (int i = 0; i < 2; ++i) {
             c(kScalingLabels[i]).enable();
-            fillBox(kScalingBoxes[i].str(), CfgModel::numText(points[i]), true);
+            fillBox(kScalingBoxes[i].str(), boxText(points[i]), true);
             c(kScalingSpins[i]).enable();
         }
         c(ctls::cmdSettei_3).show();
@@ -91,10 +123,10 @@ WritePlan ScalingPage::write() const
     const int flag = selectedOr0(o(ctls::optScaling));
     if (flag != img().intScalingFlag)
         plan.add(QStringLiteral("8010"), flag, 1, WriteCheck::Strict);
-    const double measured = CfgModel::number(t(ctls::txtScaling_0).text);
+    const double measured = boxNumber(t(ctls::txtScaling_0).text);
     if (measured != img().dblScalingMeasured1)
         plan.add(QStringLiteral("C028"), measured, 0, WriteCheck::Strict);
-    const double display = CfgModel::number(t(ctls::txtScaling_1).text);
+    const double display = boxNumber(t(ctls::txtScaling_1).text);
     if (display != img().dblScalingDisplay1)
         plan.add(QStringLiteral("C025"), display, 0, WriteCheck::Strict);
     return plan;
@@ -108,11 +140,11 @@ std::optional<CheckFailure> ScalingPage::check()
     const QString displayBox = ctls::txtScaling_1.str();
     const FieldRange range = plainRange(1, 59999);
     if (auto f = numericCheck(measuredBox, t(measuredBox).text, range))
-        return restoring(f, CfgModel::numText(img().dblScalingMeasured1));
-    const QString displayRestore = CfgModel::numText(img().dblScalingDisplay1);
+        return restoring(f, boxText(img().dblScalingMeasured1));
+    const QString displayRestore = boxText(img().dblScalingDisplay1);
     if (auto f = numericCheck(displayBox, t(displayBox).text, range))
         return restoring(f, displayRestore);
-    if (CfgModel::number(t(measuredBox).text) * kScalingRatioLimit < CfgModel::number(t(displayBox).text))
+    if (boxNumber(t(measuredBox).text) * kScalingRatioLimit < boxNumber(t(displayBox).text))
         return restoring(fieldFailure(displayBox, msg::kScalingAtMost100Times), displayRestore);
     return std::nullopt;
 }
@@ -122,17 +154,17 @@ bool ScalingPage::changed() const
     if (!c(ctls::fraScaling).visible)
         return false;
     const typParamImage& im = img();
-    return CfgModel::number(t(ctls::txtScaling_0).text) != im.dblScalingMeasured1
+    return boxNumber(t(ctls::txtScaling_0).text) != im.dblScalingMeasured1
            || optionDiffers(o(ctls::optScaling), im.intScalingFlag)
-           || CfgModel::number(t(ctls::txtScaling_1).text) != im.dblScalingDisplay1;
+           || boxNumber(t(ctls::txtScaling_1).text) != im.dblScalingDisplay1;
 }
 
 void ScalingPage::store()
 {
     if (!lnk::ampTypeRow(type()).airParticle)
         return;
-    const double measured = CfgModel::number(t(ctls::txtScaling_0).text);
-    const double display = CfgModel::number(t(ctls::txtScaling_1).text);
+    const double measured = boxNumber(t(ctls::txtScaling_0).text);
+    const double display = boxNumber(t(ctls::txtScaling_1).text);
     img().intScalingFlag = static_cast<int16_t>(selectedOr0(o(ctls::optScaling)));
     img().dblScalingMeasured1 = measured;
     img().dblScalingDisplay1 = display;

@@ -1,6 +1,5 @@
 // Page 4 of the settings window: the button that opens Monitor Focus (the page itself
 // has nothing to apply).
-#include "settings_screen/page3to9_model.h"
 
 #include "link/amp_catalogue.h"
 #include "link/group_readers.h"
@@ -11,12 +10,19 @@ namespace cfgscr {
 
 namespace {
 
-class MonitorFocusPage final : public OtherPage {
+class MonitorFocusPage final : public CfgModelPage {
 public:
-    using OtherPage::OtherPage;
+    using CfgModelPage::CfgModelPage;
+    void build(PageBuilder& b) const override;
     void layout() override;
     bool load() override { return fnkReadMonitorFocusGroup(-1); }
 };
+
+void MonitorFocusPage::build(PageBuilder& b) const
+{
+    b.frame(ctls::Frame18, ctls::fraSettei_4, 120, 120, 5400, 900);
+    b.button(ctls::cmdMonitor, ctls::Frame18, 240, 330, 2400, 375);
+}
 
 void MonitorFocusPage::layout()
 {
@@ -30,7 +36,7 @@ void MonitorFocusPage::layout()
 
 } // namespace
 
-std::unique_ptr<SettingsPage> makeMonitorFocusPage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeMonitorFocusPage(CfgModel& model)
 {
     return std::make_unique<MonitorFocusPage>(model);
 }

@@ -1,16 +1,38 @@
 // Page 5 of the settings window: the sub display, reverse, digits, economy, lock and the
 // air-particle sensitivity.
-#include "settings_screen/page3to9_model.h"
 
 #include "link/amp_catalogue.h"
 #include "link/group_readers.h"
 #include "link/param_image.h"
+#include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/type_columns.h"
+#include "settings_screen/page_rows.h"
 
 #include <array>
 #include <span>
 
 namespace cfgscr {
+
+namespace {
+
+using P = typParamImage;
+using namespace rows;
+
+// The Current Settings rows by type.
+const std::vector<TypeRows> kRows = [] {
+    const RowShape subDisplayRow = subDisplay(610, F<&P::lngSubdisplayFunction>);
+    const RowShape reverse = option(611, ctls::optRever, F<&P::lngReverseFunction>);
+    const RowShape lock = option(614, ctls::optLock, F<&P::lngDisplayLockFunction>);
+    const RowShape digits = option(612, ctls::optKeta, F<&P::lngDisplayFiguresLimit>);
+    const RowShape economy = option(613, ctls::optEco, F<&P::lngEconomicalFunction>);
+    return std::vector<TypeRows>{
+        {{0, 1, 2, 3, 4, 5}, {subDisplayRow, reverse, blank(), lock, digits, economy}},
+        {{6}, {subDisplayRow, reverse, option(995, ctls::optSensitivity, F<&P::intSensitivity>), lock, digits, economy}},
+    };
+}();
+
+} // namespace
 
 namespace {
 
@@ -36,18 +58,20 @@ int firstSelected(const OptionGroup& g)
 
 } // namespace
 
-class DisplayPage final : public OtherPage {
+class DisplayPage final : public CfgModelPage {
 public:
-    explicit DisplayPage(OtherPagesModel& model);
+    explicit DisplayPage(CfgModel& model);
+    void build(PageBuilder& b) const override;
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadDisplayGroup(); }
     bool changed() const override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return tableRows(TabDisplay); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
 };
 
-DisplayPage::DisplayPage(OtherPagesModel& model) : OtherPage(model)
+DisplayPage::DisplayPage(CfgModel& model) : CfgModelPage(model)
 {
     for (OptName g : {ctls::optSubDig, ctls::optSubDig2, ctls::optSubDig3, ctls::optSubDig4, ctls::optSubDig5, ctls::optSubDig6})
         marksRow(g, 0, [](const typParamImage& im) { return double(im.lngSubdisplayFunction); });
@@ -61,25 +85,62 @@ DisplayPage::DisplayPage(OtherPagesModel& model) : OtherPage(model)
     marksRow(ctls::optEco, 5, [](const typParamImage& im) { return double(im.lngEconomicalFunction); });
 }
 
-std::unique_ptr<SettingsPage> makeDisplayPage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeDisplayPage(CfgModel& model)
 {
     return std::make_unique<DisplayPage>(model);
 }
 
-QString OtherPagesModel::subDisplayGroup(int type)
+QString CfgModel::subDisplayGroup(int type)
 {
     return kSubDisplayGroups.of(type).str();
 }
 
-QString OtherPagesModel::subDisplayFrame(int type)
+QString CfgModel::subDisplayFrame(int type)
 {
     return kSubDisplayFrames.of(type).str();
 }
 
-int OtherPagesModel::subDisplayValue(int type, int index)
+int CfgModel::subDisplayValue(int type, int index)
 {
     const std::span<const int> values = kSubDisplayValues.of(type);
     return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : index;
+}
+
+void DisplayPage::arrange()
+{
+    // The read-back shows the group of the index or that of the value.
+    const bool index = kFrameArrangement.of(type()).subDisplayIndex;
+    c(ctls::Frame7).show(index);
+    c(ctls::frmSubDigE).show(!index);
+}
+
+void DisplayPage::build(PageBuilder& b) const
+{
+    const int subLeft = 120, subTop = 120, subWidth = 3600, subHeight = 2700;
+    b.frame(ctls::Frame7, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
+    b.options(ctls::optSubDig, ctls::Frame7, 240, 300, 3200, 270);
+    b.frame(ctls::frmSubDigE, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
+    b.options(ctls::optSubDigE, ctls::frmSubDigE, 240, 300, 3200, 270);
+    b.frame(ctls::Frame21, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
+    b.options(ctls::optSubDig2, ctls::Frame21, 240, 300, 3200, 270);
+    b.frame(ctls::Frame22, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
+    b.options(ctls::optSubDig3, ctls::Frame22, 240, 300, 3200, 270);
+    b.frame(ctls::Frame29, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
+    b.options(ctls::optSubDig4, ctls::Frame29, 240, 300, 3200, 270);
+    b.frame(ctls::Frame30, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
+    b.options(ctls::optSubDig5, ctls::Frame30, 240, 300, 3200, 270);
+    b.frame(ctls::fraSubDig_MV6, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
+    b.options(ctls::optSubDig6, ctls::fraSubDig_MV6, 240, 300, 3200, 270);
+    b.frame(ctls::Frame8, ctls::fraSettei_5, 3840, 120, 2400, 900);
+    b.options(ctls::optRever, ctls::Frame8, 240, 300, 2000, 270);
+    b.frame(ctls::Frame9, ctls::fraSettei_5, 3840, 1140, 2400, 1980);
+    b.options(ctls::optKeta, ctls::Frame9, 240, 300, 2000, 270);
+    b.frame(ctls::Frame10, ctls::fraSettei_5, 6360, 120, 2520, 900);
+    b.options(ctls::optEco, ctls::Frame10, 240, 300, 2100, 270);
+    b.frame(ctls::Frame15, ctls::fraSettei_5, 6360, 1140, 2520, 1700);
+    b.options(ctls::optLock, ctls::Frame15, 240, 300, 2100, 270);
+    b.frame(ctls::fraSensitivity, ctls::fraSettei_5, 120, 2940, 3600, 900);
+    b.options(ctls::optSensitivity, ctls::fraSensitivity, 240, 300, 3200, 270);
 }
 
 void DisplayPage::layout()

@@ -1,15 +1,43 @@
 // Page 6 of the settings window: zero-reset memory, key lock, gain, zero-reset offset,
 // warning level, sensor-head form and the mutual-interference prevention.
-#include "settings_screen/page3to9_model.h"
 
 #include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "settings_screen/amp_type_facts.h"
+#include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page_rows.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
 
 namespace cfgscr {
+
+namespace {
+
+using P = typParamImage;
+using namespace rows;
+
+// The Current Settings rows by type.
+const std::vector<TypeRows> kRows = [] {
+    const RowShape zeroReset = option(615, ctls::optZeroset, F<&P::lngZeroResetFunction>);
+    const RowShape keyLock = option(616, ctls::optKeyLock, F<&P::lngKeyLockFunction>);
+    const RowShape gain = option(617, ctls::optGein, F<&P::lngGainSelect>);
+    const RowShape offset = number(687, F<&P::dblZeroResetOffset>, ctls::lblZerori, ctls::txtZerori);
+    return std::vector<TypeRows>{
+        {{0}, {zeroReset, keyLock, gain}},
+        {{1},
+         {zeroReset, keyLock, offset, option(700, ctls::optForfend, F<&P::lngForfend>),
+          setting(0, F<&P::lngForfendAmplifier>, std::nullopt, ctls::txtAmplifer, ctls::optForfend, F<&P::lngForfend>, 0, true)}},
+        {{2}, {zeroReset, keyLock, offset, gain}},
+        {{3}, {zeroReset, keyLock, offset}},
+        {{4}, {zeroReset, keyLock, number(918, F<&P::dblWarningLevel>, ctls::lblWamingLv, ctls::txtWamingLv)}},
+        {{5}, {zeroReset, keyLock, offset, option(950, ctls::optSenfor, F<&P::lngSensorForm>)}},
+        {{6}, {keyLock}},
+    };
+}();
+
+} // namespace
 
 namespace {
 
@@ -26,22 +54,24 @@ bool forfendReachable()
 
 } // namespace
 
-class SpecialPage final : public OtherPage {
+class SpecialPage final : public CfgModelPage {
 public:
-    explicit SpecialPage(OtherPagesModel& model);
+    explicit SpecialPage(CfgModel& model);
+    void build(PageBuilder& b) const override;
     void layout() override;
+    void arrange() override;
     bool load() override { return fnkReadZeroResetGroup(); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return tableRows(TabSpecial); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
 
 private:
     void clickForfend(int i);
 };
 
-SpecialPage::SpecialPage(OtherPagesModel& model) : OtherPage(model)
+SpecialPage::SpecialPage(CfgModel& model) : CfgModelPage(model)
 {
     marksRow(ctls::optZeroset, 0, [](const typParamImage& im) { return double(im.lngZeroResetFunction); });
     o(ctls::optKeyLock).onClick = [this](int i) {
@@ -56,9 +86,49 @@ SpecialPage::SpecialPage(OtherPagesModel& model) : OtherPage(model)
     o(ctls::optForfend).onClick = [this](int i) { clickForfend(i); };
 }
 
-std::unique_ptr<SettingsPage> makeSpecialPage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeSpecialPage(CfgModel& model)
 {
     return std::make_unique<SpecialPage>(model);
+}
+
+void SpecialPage::arrange()
+{
+    const int ty = type();
+    const bool other = !settingsFacts(ty).sensingMode;
+    const SpecialFrames& special = specialFrames(ty);
+    c(ctls::Frame17).show(!other);
+    if (special.gainTop != 0)
+        c(ctls::Frame17).top = special.gainTop;
+    if (!special.warning)
+        c(ctls::frmZerori).show(kFrameArrangement.of(ty).zeroOffset);
+    c(ctls::Frame19).show(other && !special.sensorForm);
+    if (other)
+        c(ctls::frmSenfor).show(special.sensorForm);
+}
+
+void SpecialPage::build(PageBuilder& b) const
+{
+    b.frame(ctls::Frame14, ctls::fraSettei_6, 120, 120, 3600, 900);
+    b.options(ctls::optZeroset, ctls::Frame14, 240, 300, 3200, 270);
+    b.frame(ctls::Frame16, ctls::fraSettei_6, 120, 1140, 3600, 900);
+    b.options(ctls::optKeyLock, ctls::Frame16, 240, 300, 3200, 270);
+    b.frame(ctls::Frame17, ctls::fraSettei_6, 120, 2160, 3600, 1700);
+    b.options(ctls::optGein, ctls::Frame17, 240, 300, 3200, 270);
+    b.frame(ctls::frmZerori, ctls::fraSettei_6, 3840, 120, 3600, 800);
+    b.textBox(ctls::txtZerori, ctls::frmZerori, 240, 330, 1200);
+    b.spin(ctls::UpZerori, ctls::frmZerori, 1440, 330);
+    b.label(ctls::lblZerori, ctls::frmZerori, 1800, 360, 1000, 255);
+    b.frame(ctls::frmWamingLv, ctls::fraSettei_6, 3840, 120, 3600, 800);
+    b.textBox(ctls::txtWamingLv, ctls::frmWamingLv, 240, 330, 1200);
+    b.spin(ctls::UpWamingLv, ctls::frmWamingLv, 1440, 330);
+    b.label(ctls::lblWamingLv, ctls::frmWamingLv, 1800, 360, 1000, 255);
+    b.frame(ctls::Frame19, ctls::fraSettei_6, 3840, 1040, 3600, 1200);
+    b.options(ctls::optForfend, ctls::Frame19, 240, 300, 1500, 270);
+    b.label(ctls::lblAmplifer, ctls::Frame19, 1800, 330, 1500, 255);
+    b.textBox(ctls::txtAmplifer, ctls::Frame19, 1800, 660, 900);
+    b.spin(ctls::updAmplifer, ctls::Frame19, 2700, 660);
+    b.frame(ctls::frmSenfor, ctls::fraSettei_6, 3840, 2400, 3600, 1200);
+    b.options(ctls::optSenfor, ctls::frmSenfor, 240, 300, 3200, 270);
 }
 
 void SpecialPage::layout()
@@ -78,9 +148,9 @@ void SpecialPage::layout()
     if (f.gain)
         gain.select(im.lngGainSelect);
     if (f.zeroOffset)
-        t(ctls::txtZerori).text = CfgModel::numText(im.dblZeroResetOffset);
+        t(ctls::txtZerori).text = boxText(im.dblZeroResetOffset);
     if (f.warning)
-        t(ctls::txtWamingLv).text = CfgModel::numText(im.dblWarningLevel);
+        t(ctls::txtWamingLv).text = boxText(im.dblWarningLevel);
     if (f.sensorForm)
         o(ctls::optSenfor).select(im.lngSensorForm);
     c(ctls::Frame14).show(f.zeroMemory);
@@ -96,7 +166,7 @@ void SpecialPage::layout()
     OptionGroup& forfend = o(ctls::optForfend);
     TextState& count = t(ctls::txtAmplifer);
     forfend.select(im.lngForfend);
-    fillBox(ctls::txtAmplifer.str(), CfgModel::numText(im.lngForfendAmplifier), im.lngForfend == 1);
+    fillBox(ctls::txtAmplifer.str(), boxText(im.lngForfendAmplifier), im.lngForfend == 1);
     if (!forfendReachable()) {
         c(ctls::Frame19).disable();
         forfend.enableAll(false);
@@ -111,7 +181,7 @@ void SpecialPage::layout()
     forfend.select(im.lngForfend);
     const bool on = im.lngForfend == 1;
     c(ctls::lblAmplifer).enable(on);
-    fillBox(ctls::txtAmplifer.str(), CfgModel::numText(im.lngForfendAmplifier), on);
+    fillBox(ctls::txtAmplifer.str(), boxText(im.lngForfendAmplifier), on);
     c(ctls::updAmplifer).enable(on);
 }
 
@@ -126,7 +196,7 @@ WritePlan SpecialPage::write() const
             plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
     };
     auto zeroOffset = [&] {
-        plan.add(QStringLiteral("C022"), CfgModel::number(t(ctls::txtZerori).text) * im.dblPointFactor, 0,
+        plan.add(QStringLiteral("C022"), boxNumber(t(ctls::txtZerori).text) * im.dblPointFactor, 0,
                  WriteCheck::Strict);
     };
     const SpecialFrames& f = specialFrames(ty);
@@ -140,7 +210,7 @@ WritePlan SpecialPage::write() const
             if (on != im.lngForfend)
                 plan.add(QStringLiteral("8014"), on, 1, WriteCheck::Lenient);
             if (on == 1) {
-            const double count = CfgModel::number(t(ctls::txtAmplifer).text);
+            const double count = boxNumber(t(ctls::txtAmplifer).text);
                 if (count != im.lngForfendAmplifier)
                     plan.add(QStringLiteral("C03F"), count, 0, WriteCheck::Lenient);
             }
@@ -150,7 +220,7 @@ WritePlan SpecialPage::write() const
     if (f.warning) {
         // No factor of 0 multiplies: a missing warning factor counts as 1.
         const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
-        plan.add(QStringLiteral("C04F"), CfgModel::number(t(ctls::txtWamingLv).text) * factor, 0,
+        plan.add(QStringLiteral("C04F"), boxNumber(t(ctls::txtWamingLv).text) * factor, 0,
                  WriteCheck::Strict);
     }
     if (f.sensorForm)
@@ -176,7 +246,7 @@ std::optional<CheckFailure> SpecialPage::check()
     const CtlState& forfend = c(ctls::Frame19);
     if (frames.forfendKept && forfend.visible && forfend.enabled && t(count).enabled) {
         if (auto f = wholeCheck(count, t(count).text, plainRange(2, 5)))
-            return restoring(f, CfgModel::numText(im.lngForfendAmplifier));
+            return restoring(f, boxText(im.lngForfendAmplifier));
     }
     if (frames.warning) {
         // The factor is read, not repaired: a missing factor counts as 1.
@@ -196,7 +266,7 @@ bool SpecialPage::changed() const
     auto differs = [this](OptName group, double value) { return optionDiffers(o(group), value); };
     // Text tests: the box against the image value in the form the page shows it.
     auto textDiffers = [this](TxtName box, double value) {
-        return t(box).text != CfgModel::numText(value);
+        return t(box).text != boxText(value);
     };
     bool changed = false;
     if (shown(ctls::Frame14))
@@ -231,9 +301,9 @@ void SpecialPage::store()
     double warning = im.dblWarningLevel;
     const SpecialFrames& f = specialFrames(ty);
     if (f.zeroOffset)
-        offset = CfgModel::number(t(ctls::txtZerori).text);
+        offset = boxNumber(t(ctls::txtZerori).text);
     if (f.warning)
-        warning = CfgModel::number(t(ctls::txtWamingLv).text);
+        warning = boxNumber(t(ctls::txtWamingLv).text);
     im.lngZeroResetFunction = o(ctls::optZeroset).isSelected(0) ? 0 : 1;
     im.lngKeyLockFunction = o(ctls::optKeyLock).isSelected(0) ? 0 : 1;
     if (f.gain)
@@ -252,9 +322,9 @@ void SpecialPage::clickForfend(int i)
     const bool on = i == 1;
     c(ctls::updAmplifer).enable(on);
     c(ctls::lblAmplifer).enable(on);
-    fillBox(ctls::txtAmplifer.str(), CfgModel::numText(img().lngForfendAmplifier), on);
+    fillBox(ctls::txtAmplifer.str(), boxText(img().lngForfendAmplifier), on);
     const QString& text = t(ctls::txtAmplifer).text;
-    mark(4, i != 0 && CfgModel::isNumber(text) && CfgModel::number(text) != img().lngForfendAmplifier);
+    mark(4, i != 0 && isBoxNumber(text) && boxNumber(text) != img().lngForfendAmplifier);
 }
 
 } // namespace cfgscr

@@ -1,6 +1,5 @@
 // Page 7 of the settings window: the initialize buttons (the page itself has nothing to
 // apply; the initialize sequence runs from its buttons).
-#include "settings_screen/page3to9_model.h"
 
 #include "link/amp_catalogue.h"
 #include "link/group_readers.h"
@@ -11,12 +10,21 @@ namespace cfgscr {
 
 namespace {
 
-class InitializePage final : public OtherPage {
+class InitializePage final : public CfgModelPage {
 public:
-    using OtherPage::OtherPage;
+    using CfgModelPage::CfgModelPage;
+    void build(PageBuilder& b) const override;
     void layout() override;
     bool load() override { return fnkReadExtraGroup(); }
 };
+
+void InitializePage::build(PageBuilder& b) const
+{
+    b.label(ctls::Label9_0, ctls::fraSettei_7, 240, 360, 5800, 255);
+    b.button(ctls::cmdJikko_0, ctls::fraSettei_7, 6240, 300, 1800, 375);
+    b.label(ctls::Label9_1, ctls::fraSettei_7, 240, 960, 5800, 255);
+    b.button(ctls::cmdJikko_1, ctls::fraSettei_7, 6240, 900, 1800, 375);
+}
 
 void InitializePage::layout()
 {
@@ -30,7 +38,7 @@ void InitializePage::layout()
 
 } // namespace
 
-std::unique_ptr<SettingsPage> makeInitializePage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeInitializePage(CfgModel& model)
 {
     return std::make_unique<InitializePage>(model);
 }

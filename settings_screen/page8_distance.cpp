@@ -1,17 +1,42 @@
 // Page 8 of the settings window: the distance group of amplifier type 4 and the wind
 // group of the air-particle amplifier.
-#include "settings_screen/page3to9_model.h"
 
 #include "link/group_readers.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
+#include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
+#include "settings_screen/page_rows.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
 
 #include <cmath>
 
 namespace cfgscr {
+
+namespace {
+
+using P = typParamImage;
+using namespace rows;
+
+// The Current Settings rows by type: the distance group of type 4 and the wind group of
+// the air-particle amplifier (the other types have none).
+const std::vector<TypeRows> kRows = {
+    {{4},
+     {option(919, ctls::optMeaMode, F<&P::lngMeasurementMode>), option(922, ctls::optDisMea, F<&P::lngDistanceMeasurement>),
+      setting(925, F<&P::dblSensorDistance>, ctls::lblSensorDis, ctls::txtSensorDis, ctls::optDisMea,
+              F<&P::lngDistanceMeasurement>, 2),
+      option(926, ctls::optComDetAreaSize, F<&P::lngArea>),
+      setting(929, F<&P::dblAreaSize>, std::nullopt, ctls::txtAreaSize, ctls::optComDetAreaSize, F<&P::lngArea>, 0),
+      option(930, ctls::optRefCH, F<&P::lngReferenceCh>), option(933, ctls::optOutType, F<&P::lngOutputType>)}},
+    {{6},
+     {option(972, ctls::optWindControl, F<&P::intWindControl>), option(975, ctls::optFBType, F<&P::intFbType>),
+      option(978, ctls::optTargetClass, F<&P::intTargetClass>), option(982, ctls::optLPowerWind, F<&P::intLowPowerWind>),
+      option(983, ctls::optHPowerWind, F<&P::intHighPowerWind>),
+      number(989, F<&P::intHighPowerTime>, ctls::lblHPowerTime, ctls::txtHPowerTime)}},
+};
+
+} // namespace
 
 namespace {
 
@@ -35,23 +60,24 @@ double leadingNumber(const QString& text)
 
 } // namespace
 
-class DistancePage final : public OtherPage {
+class DistancePage final : public CfgModelPage {
 public:
-    explicit DistancePage(OtherPagesModel& model);
+    explicit DistancePage(CfgModel& model);
+    void build(PageBuilder& b) const override;
     void layout() override;
     bool load() override { return fnkReadDistanceGroup(); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return tableRows(TabDistanceParticle); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
 
 private:
     void clickDisMea(int i);
     void clickComDetAreaSize(int i);
 };
 
-DistancePage::DistancePage(OtherPagesModel& model) : OtherPage(model)
+DistancePage::DistancePage(CfgModel& model) : CfgModelPage(model)
 {
     marksRow(ctls::optMeaMode, 0, [](const typParamImage& im) { return double(im.lngMeasurementMode); });
     marksRow(ctls::optRefCH, 5, [](const typParamImage& im) { return double(im.lngReferenceCh); });
@@ -65,9 +91,46 @@ DistancePage::DistancePage(OtherPagesModel& model) : OtherPage(model)
     o(ctls::optComDetAreaSize).onClick = [this](int i) { clickComDetAreaSize(i); };
 }
 
-std::unique_ptr<SettingsPage> makeDistancePage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeDistancePage(CfgModel& model)
 {
     return std::make_unique<DistancePage>(model);
+}
+
+void DistancePage::build(PageBuilder& b) const
+{
+    b.frame(ctls::frmMeaMode, ctls::fraSettei_8, 120, 120, 2800, 900);
+    b.options(ctls::optMeaMode, ctls::frmMeaMode, 240, 300, 2400, 270);
+    b.frame(ctls::frmDisMea, ctls::fraSettei_8, 120, 1080, 2800, 1200);
+    b.options(ctls::optDisMea, ctls::frmDisMea, 240, 300, 2400, 270);
+    b.frame(ctls::frmSensorDis, ctls::fraSettei_8, 120, 2340, 2800, 800);
+    b.textBox(ctls::txtSensorDis, ctls::frmSensorDis, 240, 330, 1200);
+    b.spin(ctls::UpSensorDis, ctls::frmSensorDis, 1440, 330);
+    b.label(ctls::lblSensorDis, ctls::frmSensorDis, 1800, 360, 800, 255);
+    // The second column is wide enough for the longest caption of the page ("Compensation
+    // by Detection Area Size"); the output type goes below it.
+    b.frame(ctls::frmComDetAreaSize, ctls::fraSettei_8, 3000, 120, 3900, 900);
+    b.options(ctls::optComDetAreaSize, ctls::frmComDetAreaSize, 240, 300, 2400, 270);
+    b.frame(ctls::frmAreaSize, ctls::fraSettei_8, 3000, 1080, 3900, 800);
+    b.textBox(ctls::txtAreaSize, ctls::frmAreaSize, 240, 330, 1200);
+    b.spin(ctls::UpAreaSize, ctls::frmAreaSize, 1440, 330);
+    b.frame(ctls::frmRefCH, ctls::fraSettei_8, 3000, 1940, 3900, 900);
+    b.options(ctls::optRefCH, ctls::frmRefCH, 240, 300, 2400, 270);
+    b.frame(ctls::frmOutType, ctls::fraSettei_8, 3000, 2900, 3900, 900);
+    b.options(ctls::optOutType, ctls::frmOutType, 240, 300, 2500, 270);
+    b.frame(ctls::fraWindControl, ctls::fraSettei_8, 120, 120, 2800, 900);
+    b.options(ctls::optWindControl, ctls::fraWindControl, 240, 300, 2400, 270);
+    b.frame(ctls::fraFBType, ctls::fraSettei_8, 120, 1080, 2800, 900);
+    b.options(ctls::optFBType, ctls::fraFBType, 240, 300, 2400, 270);
+    b.frame(ctls::fraTargetClass, ctls::fraSettei_8, 120, 2040, 2800, 1200);
+    b.options(ctls::optTargetClass, ctls::fraTargetClass, 240, 300, 2400, 270);
+    b.frame(ctls::fraLPowerWind, ctls::fraSettei_8, 3000, 120, 2800, 1800);
+    b.options(ctls::optLPowerWind, ctls::fraLPowerWind, 240, 300, 2400, 270);
+    b.frame(ctls::fraHPowerWind, ctls::fraSettei_8, 3000, 1980, 2800, 1800);
+    b.options(ctls::optHPowerWind, ctls::fraHPowerWind, 240, 300, 2400, 270);
+    b.frame(ctls::fraHPowerTime, ctls::fraSettei_8, 5880, 120, 2900, 800);
+    b.textBox(ctls::txtHPowerTime, ctls::fraHPowerTime, 240, 330, 1000);
+    b.spin(ctls::updHPowerTime, ctls::fraHPowerTime, 1240, 330);
+    b.label(ctls::lblHPowerTime, ctls::fraHPowerTime, 1600, 360, 1200, 255);
 }
 
 void DistancePage::layout()
@@ -110,7 +173,7 @@ void DistancePage::layout()
         o(ctls::optLPowerWind).select(im.intLowPowerWind);
         o(ctls::optHPowerWind).select(im.intHighPowerWind);
         TextState& time = t(ctls::txtHPowerTime);
-        time.text = CfgModel::numText(im.intHighPowerTime);
+        time.text = boxText(im.intHighPowerTime);
         time.enable(on);
         time.backColor = kColorWindow;
         return;
@@ -127,14 +190,14 @@ void DistancePage::layout()
     o(ctls::optDisMea).select(im.lngDistanceMeasurement);
     if (!o(ctls::optDisMea).isSelected(2)) {
         c(ctls::frmSensorDis).enable();
-        fillBox(ctls::txtSensorDis.str(), CfgModel::numText(im.dblSensorDistance), true);
+        fillBox(ctls::txtSensorDis.str(), boxText(im.dblSensorDistance), true);
         c(ctls::UpSensorDis).enable();
         unit.enable();
     }
     o(ctls::optComDetAreaSize).select(im.lngArea);
     if (o(ctls::optComDetAreaSize).isSelected(1)) {
         c(ctls::frmAreaSize).enable();
-        fillBox(ctls::txtAreaSize.str(), CfgModel::numText(im.dblAreaSize), true);
+        fillBox(ctls::txtAreaSize.str(), boxText(im.dblAreaSize), true);
         c(ctls::UpAreaSize).enable();
     }
     o(ctls::optRefCH).select(im.lngReferenceCh);
@@ -170,7 +233,7 @@ WritePlan DistancePage::write() const
         option(ctls::optTargetClass, "801B", im.intTargetClass);
         option(ctls::optLPowerWind, "801C", im.intLowPowerWind);
         option(ctls::optHPowerWind, "801D", im.intHighPowerWind);
-        const double time = CfgModel::number(t(ctls::txtHPowerTime).text);
+        const double time = boxNumber(t(ctls::txtHPowerTime).text);
         if (time != im.intHighPowerTime)
             plan.add(QStringLiteral("C04B"), time, 0, WriteCheck::Strict);
     }
@@ -194,14 +257,14 @@ std::optional<CheckFailure> DistancePage::check()
                 return f;
     }
     if (c(ctls::fraHPowerTime).visible) {
-        const QString restore = CfgModel::numText(im.intHighPowerTime);
+        const QString restore = boxText(im.intHighPowerTime);
         // The time is taken as a whole number before its range is tested.
         const FieldRange range = plainRange(0, 999);
         FieldRange any = range;
         any.hasRange = false;
         if (auto f = numericCheck(time, t(time).text, any))
             return restoring(f, restore);
-        const auto whole = plat::vbRoundHalfEven(CfgModel::number(t(time).text));
+        const auto whole = plat::vbRoundHalfEven(boxNumber(t(time).text));
         if (!whole || *whole < range.min || *whole > range.max)
             return restoring(fieldFailure(time, 439, range.minText, range.maxText), restore);
     }
@@ -213,7 +276,7 @@ bool DistancePage::changed() const
     const typParamImage& im = img();
     auto differs = [this](OptName group, double value) { return optionDiffers(o(group), value); };
     auto textDiffers = [this](TxtName box, double value) {
-        return t(box).text != CfgModel::numText(value);
+        return t(box).text != boxText(value);
     };
     bool changed = false;
     if (kDistancePage.of(type()) == DistancePageGroup::Distance) {
@@ -245,7 +308,7 @@ void DistancePage::store()
     double time = im.intHighPowerTime;
     const bool air = lnk::ampTypeRow(type()).airParticle;
     if (air)
-        time = CfgModel::number(t(ctls::txtHPowerTime).text);
+        time = boxNumber(t(ctls::txtHPowerTime).text);
     im.lngMeasurementMode = o(ctls::optMeaMode).isSelected(0) ? 0 : 1;
     im.lngDistanceMeasurement = indexOr0(o(ctls::optDisMea));
     if (!o(ctls::optDisMea).isSelected(2))
@@ -271,10 +334,10 @@ void DistancePage::clickDisMea(int i)
     c(ctls::frmSensorDis).enable(on);
     c(ctls::lblSensorDis).enable(on);
     c(ctls::UpSensorDis).enable(on);
-    fillBox(ctls::txtSensorDis.str(), CfgModel::numText(img().dblSensorDistance), on);
+    fillBox(ctls::txtSensorDis.str(), boxText(img().dblSensorDistance), on);
     mark(1, img().lngDistanceMeasurement != i);
     const QString& text = t(ctls::txtSensorDis).text;
-    mark(2, on && CfgModel::isNumber(text) && CfgModel::number(text) != img().dblSensorDistance);
+    mark(2, on && isBoxNumber(text) && boxNumber(text) != img().dblSensorDistance);
 }
 
 void DistancePage::clickComDetAreaSize(int i)
@@ -282,10 +345,10 @@ void DistancePage::clickComDetAreaSize(int i)
     const bool on = i == 1;
     c(ctls::frmAreaSize).enable(on);
     c(ctls::UpAreaSize).enable(on);
-    fillBox(ctls::txtAreaSize.str(), CfgModel::numText(img().dblAreaSize), on);
+    fillBox(ctls::txtAreaSize.str(), boxText(img().dblAreaSize), on);
     mark(3, img().lngArea != i);
     const QString& text = t(ctls::txtAreaSize).text;
-    mark(4, on && CfgModel::isNumber(text) && CfgModel::number(text) != img().dblAreaSize);
+    mark(4, on && isBoxNumber(text) && boxNumber(text) != img().dblAreaSize);
 }
 
 } // namespace cfgscr

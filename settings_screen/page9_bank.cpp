@@ -1,6 +1,5 @@
 // Page 9 of the settings window: the bank list. A pick applies at once (message 338),
 // so the page has no OK of its own; offline the list's bank is stored.
-#include "settings_screen/page3to9_model.h"
 
 #include "link/amp_catalogue.h"
 #include "link/group_readers.h"
@@ -12,9 +11,10 @@ namespace cfgscr {
 
 namespace {
 
-class BankPage final : public OtherPage {
+class BankPage final : public CfgModelPage {
 public:
-    using OtherPage::OtherPage;
+    using CfgModelPage::CfgModelPage;
+    void build(PageBuilder& b) const override;
     void layout() override;
     bool load() override { return fnkReadBankNumber(); }
     void store() override
@@ -23,6 +23,12 @@ public:
         img().lngBankNumber = index < 0 ? 0 : index;
     }
 };
+
+void BankPage::build(PageBuilder& b) const
+{
+    b.label(ctls::lblBankSel, ctls::fraSettei_9, 240, 360, 2000, 255);
+    b.dropDown(ctls::cmbBankSel, ctls::fraSettei_9, 2400, 300, 2000, false);
+}
 
 void BankPage::layout()
 {
@@ -47,19 +53,19 @@ void BankPage::layout()
 
 } // namespace
 
-std::unique_ptr<SettingsPage> makeBankPage(OtherPagesModel& model)
+std::unique_ptr<SettingsPage> makeBankPage(CfgModel& model)
 {
     return std::make_unique<BankPage>(model);
 }
 
-void OtherPagesModel::reselectBank(int index)
+void CfgModel::reselectBank(int index)
 {
     // A selection made by the program is no pick: the window reports only the user's
     // picks (bankPicked), so nothing has to be skipped.
     cmbBankSel_.setListIndex(index);
 }
 
-void OtherPagesModel::bankPicked(bool yes, CfgLink& link)
+void CfgModel::bankPicked(bool yes, CfgLink& link)
 {
     const int chosen = cmbBankSel_.listIndex;
     if (!yes) {

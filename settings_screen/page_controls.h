@@ -15,6 +15,9 @@ namespace cfgscr {
 
 class PageControls {
 public:
+    // host: the window around the model; null leaves rows unmarked and texts empty.
+    explicit PageControls(PageHost* host) : host_(host) {}
+
     // Controls by their declared names (cfg_control_table.h).
     CtlState& c(CtlName n) { return c(n.str()); }
     TextState& t(TxtName n) { return t(n.str()); }
@@ -34,8 +37,6 @@ public:
     QStringList textNames() const;
     QStringList optionNames() const;
 
-    // The window around the model; null leaves rows unmarked and texts empty.
-    void setHost(PageHost* host) { host_ = host; }
     PageHost* host() const { return host_; }
     // Marks a row of the Current Settings list changed or unchanged.
     void mark(int row, bool changed) const;
@@ -53,7 +54,7 @@ private:
     std::map<QString, TextState> texts_;
     std::map<QString, std::vector<QString>> companions_;
     std::map<QString, OptionGroup> options_;
-    PageHost* host_ = nullptr;
+    PageHost* host_;
 };
 
 } // namespace cfgscr

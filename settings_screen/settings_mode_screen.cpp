@@ -35,9 +35,8 @@ FrmCfgSensor* sensor()
     return dynamic_cast<FrmCfgSensor*>(shell::screenWindow(QStringLiteral("frmCfgSensor")));
 }
 
-// The settings window's ways into the settings mode: the main window's locks, the
-// configuration sets, the screen mode and the window's place.
-class SettingsModeHooks : public CfgWindowHooks {
+// The main window's locks of the settings window and the teaching panel.
+class SettingsModeLocks final : public MainWindowLocks {
 public:
     void setMainMenusEnabled(bool enabled) override
     {
@@ -54,6 +53,12 @@ public:
         if (mainWindow)
             mainWindow->setEnabled(enabled);
     }
+};
+
+// The settings window's ways into the settings mode: the configuration sets, the screen
+// mode and the window's place.
+class SettingsModeWindow final : public CfgWindowMode {
+public:
     bool configSetsDiffer() override { return fnkCompareConfig10() == -1; }
     void activateScreen() override { subActivateScreen(ScreenSettings); }
     void keepPosition(ctl::Form* w) override
@@ -66,12 +71,6 @@ public:
     }
     void savePosition(ctl::Form*) override { fnkSaveScreenPos(ScreenSettings, 0); }
 };
-
-void installWindowHooks()
-{
-    static SettingsModeHooks hooks;
-    setCfgWindowHooks(&hooks);
-}
 
 } // namespace
 
@@ -114,15 +113,19 @@ void SettingsModeScreen::shown()
     cfgWindow->cfg_Sensor_Hyoji(cfgWindow->selectedPage());
 }
 
-void registerScreens(shell::ScreenRegistry& registry)
+void registerScreens(shell::ScreenRegistry& registry, CfgScreenLinks& links)
 {
     static SettingsModeScreen settings;
     registry.setModeScreen(ScreenSettings, &settings);
     core::registerSettingsControls(&controlEditing);
-    installWindowHooks();
+    static SettingsModeLocks locks;
+    static SettingsModeWindow mode;
+    static ProgramTeachHost teach(&locks);
+    const CfgWindowServices services{&locks, &mode, &links};
     showReadAllLevels([] { return settingsWindowIfCreated(); });
     registry.registerWindow(QStringLiteral("frmCfgSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         sensorWindow = new FrmCfgSensor(&main.mainForm());
+        buildTeachPanel(*sensorWindow, teach);
         if (cfgWindow)
             cfgWindow->setSensorWindow(sensorWindow);
         wireSideWindows(cfgWindow, sensorWindow, subWindow);
@@ -136,9 +139,9 @@ void registerScreens(shell::ScreenRegistry& registry)
     registry.registerWindow(QStringLiteral("frmDialogDouble"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return new FrmDialogDouble(&main.mainForm());
     });
-    registry.registerWindow(QStringLiteral("frmCfg"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+    registry.registerWindow(QStringLiteral("frmCfg"), [services](shell::MainWindowAccess& main, int) -> ctl::Form* {
         mainWindow = dynamic_cast<FrmMAIN*>(&main);
-        cfgWindow = new FrmCfg(&main.mainForm(), sensor());
+        cfgWindow = new FrmCfg(&main.mainForm(), sensor(), services);
         wireSideWindows(cfgWindow, sensorWindow, subWindow);
         return cfgWindow;
     });

@@ -9,6 +9,7 @@ class ScreenRegistry;
 }
 
 class FrmCfg;
+class CfgScreenLinks;
 
 namespace cfgscr {
 
@@ -25,7 +26,8 @@ public:
 FrmCfg* settingsWindowIfCreated();
 
 // Registers the settings mode and the factories of frmCfg, frmCfgSensor, frmCfgSub and
-// frmDialogDouble.
-void registerScreens(shell::ScreenRegistry& registry);
+// frmDialogDouble. The settings window reaches the other screens through links, which
+// outlives the registry's windows.
+void registerScreens(shell::ScreenRegistry& registry, CfgScreenLinks& links);
 
 } // namespace cfgscr

@@ -3,8 +3,10 @@
 // page engine lays the current page out, reads it back, checks it, asks whether it
 // differs from the amplifier, writes it online or stores it offline the same way
 // whichever page it is. Each page is a class in a file of its own (page0_measure.cpp ..
-// page9_bank.cpp) over the controls of its page model.
+// page9_bank.cpp) over the controls of the window's model: it places its controls,
+// arranges its frames by type, and holds its rules and its Current Settings rows.
 #include "settings_screen/current_rows.h"
+#include "settings_screen/page_builder.h"
 #include "settings_screen/write_plan.h"
 
 #include <QString>
@@ -27,8 +29,12 @@ struct CheckFailure {
 class SettingsPage {
 public:
     virtual ~SettingsPage() = default;
+    // The page's controls into the window, at their places.
+    virtual void build(PageBuilder& builder) const { (void)builder; }
     // The page's controls from the parameter image.
     virtual void layout() = 0;
+    // The page's frames as the amplifier type shows them, after a read-back.
+    virtual void arrange() {}
     // Reads the page's group of settings from the amplifier into the image.
     virtual bool load() = 0;
     // Whether the controls differ from the image. Throws plat::VbError where a number is

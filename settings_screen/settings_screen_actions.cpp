@@ -10,7 +10,6 @@
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
-#include "settings_screen/page3to9_window.h"
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/settings_screen_outside.h"
 
@@ -78,13 +77,9 @@ void showReadAllLevels(std::function<FrmCfg*()> window)
         FrmCfg* cfg = window ? window() : nullptr;
         if (!cfg)
             return;
-        if (level == lnk::ReadAllLevel::Hysteresis) {
-            cfg->model().t(cfgscr::ctls::txtHisu.str()).text = CfgModel::numText(value);
-            cfg->syncControls();
-        } else if (OtherPagesView* pages = otherPagesOf(*cfg)) {
-            otherPagesModel(*pages).t(cfgscr::ctls::txtZerori.str()).text = CfgModel::numText(value);
-            syncOtherPages(*pages);
-        }
+        const TxtName box = level == lnk::ReadAllLevel::Hysteresis ? cfgscr::ctls::txtHisu : cfgscr::ctls::txtZerori;
+        cfg->model().t(box).text = CfgModel::numText(value);
+        cfg->syncControls();
     };
 }
 

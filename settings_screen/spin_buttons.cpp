@@ -5,7 +5,6 @@
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/hysteresis_limit.h"
-#include "settings_screen/page3to9_model.h"
 #include "settings_screen/type_columns.h"
 
 #include <cmath>
@@ -142,8 +141,7 @@ long spinDecimalCode(int id, int type, const typParamImage& im)
 
 namespace {
 
-// One step on the box of the button in the model that holds it (pages 0 to 2 or 3 to
-// 9); a model without the box takes no step.
+// One step on the box of the button; a model without the box takes no step.
 template <class Model>
 void stepIn(Model& model, int id, int direction)
 {
@@ -177,11 +175,6 @@ void stepIn(Model& model, int id, int direction)
 } // namespace
 
 void spinStep(CfgModel& model, int id, int direction)
-{
-    stepIn(model, id, direction);
-}
-
-void spinStep(OtherPagesModel& model, int id, int direction)
 {
     stepIn(model, id, direction);
 }

@@ -19,7 +19,6 @@ struct typParamImage;
 namespace cfgscr {
 
 class CfgModel;
-class OtherPagesModel;
 
 struct SpinButtonInfo {
     int id;
@@ -40,7 +39,6 @@ long spinDecimalCode(int id, int ampType, const typParamImage& image);
 // One step of the button in a direction on the model's box, with its row repainted.
 // A box that holds no number is left alone, and so is a model without the box.
 void spinStep(CfgModel& model, int id, int direction);
-void spinStep(OtherPagesModel& model, int id, int direction);
 
 // A step of a button id in a direction (0 up, 1 down), wherever its box lives.
 using SpinStep = std::function<void(int id, int direction)>;
@@ -51,7 +49,7 @@ bool spinPress(const SpinStep& step, int id, int y, int height, int64_t nowMs);
 // A tick of the 125 ms repeat timer: a step once more than 1000 ms have passed since
 // the press.
 void spinTick(const SpinStep& step, int64_t nowMs);
-// The same on the boxes of pages 0 to 2 only.
+// The same on the boxes of the model.
 bool spinPress(CfgModel& model, int id, int y, int height, int64_t nowMs);
 void spinTick(CfgModel& model, int64_t nowMs);
 

@@ -18,7 +18,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
 #include "settings_screen/cfg_sensor_window.h"
-#include "settings_screen/cfg_window.h"
+#include "settings_screen/main_window_locks.h"
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/settings_screen_outside.h"
 
@@ -52,7 +52,7 @@ QString text(long id)
 
 class TeachView : public QObject {
 public:
-    explicit TeachView(FrmCfgSensor& window);
+    TeachView(FrmCfgSensor& window, TeachHost& host);
     void sync();
 
     FrmCfgSensor& window;
@@ -120,42 +120,60 @@ QPixmap layoutTeachPicture(TeachMode mode)
 
 } // namespace
 
-namespace {
-
 // The digital display's polling timer is reached through the screen of mode 1.
-class ProgramTeachHost final : public TeachHost {
-public:
-    bool displayPolling() override { return shell::screenRegistry().modeScreen(ScreenMain).timerInterval() != 0; }
-    void stopPolling() override { shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0); }
-    void waitLinkFree(long ms) override { subWaitLinkFree(ms); }
-    QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh); }
-    QString readParam(const QString& code, double& value) override { return fnkReadParam(code, gIntCurCh, value); }
-    QString writeParam(const QString& code, double value) override { return fnkWriteParam(code, gIntCurCh, value, 0); }
-    long message(long id) override { return fnkMessageBox(id); }
-    long rangeMessage(long id, const QString& lower, const QString& upper, const QString& step) override
-    {
-        return fnkMessageBox(id, vbOKOnly, lower, upper, step);
-    }
-    void lockOthers(bool on) override { teach_OnOff(on ? 1 : 0); }
-    void lockMenus(bool on) override { cfgWindowHooks().setMainMenusEnabled(on); }
-    void showSegment(int kind, double value, int digits) override
-    {
-        settingsScreenOutside().showThresholdDigits(kind, value, digits);
-    }
-    void resumeMonitoring() override { subResumeMonitoring(); }
-};
-
-} // namespace
-
-TeachHost& programTeachHost()
+bool ProgramTeachHost::displayPolling()
 {
-    static ProgramTeachHost host;
-    return host;
+    return shell::screenRegistry().modeScreen(ScreenMain).timerInterval() != 0;
+}
+void ProgramTeachHost::stopPolling()
+{
+    shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0);
+}
+void ProgramTeachHost::waitLinkFree(long ms)
+{
+    subWaitLinkFree(ms);
+}
+QString ProgramTeachHost::sendOperation(const QString& op)
+{
+    return fnkSendOperation(op, gIntCurCh);
+}
+QString ProgramTeachHost::readParam(const QString& code, double& value)
+{
+    return fnkReadParam(code, gIntCurCh, value);
+}
+QString ProgramTeachHost::writeParam(const QString& code, double value)
+{
+    return fnkWriteParam(code, gIntCurCh, value, 0);
+}
+long ProgramTeachHost::message(long id)
+{
+    return fnkMessageBox(id);
+}
+long ProgramTeachHost::rangeMessage(long id, const QString& lower, const QString& upper, const QString& step)
+{
+    return fnkMessageBox(id, vbOKOnly, lower, upper, step);
+}
+void ProgramTeachHost::lockOthers(bool on)
+{
+    teach_OnOff(on ? 1 : 0);
+}
+void ProgramTeachHost::lockMenus(bool on)
+{
+    if (locks_)
+        locks_->setMainMenusEnabled(on);
+}
+void ProgramTeachHost::showSegment(int kind, double value, int digits)
+{
+    settingsScreenOutside().showThresholdDigits(kind, value, digits);
+}
+void ProgramTeachHost::resumeMonitoring()
+{
+    subResumeMonitoring();
 }
 
 namespace {
 
-TeachView::TeachView(FrmCfgSensor& w) : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(programTeachHost()))
+TeachView::TeachView(FrmCfgSensor& w, TeachHost& host) : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(host))
 {
     setObjectName(S("teachView"));
     QWidget* tab = window.fraSensor1;
@@ -289,9 +307,9 @@ void TeachView::sync()
 
 } // namespace
 
-void installTeachPanel(FrmCfgSensor& window)
+void buildTeachPanel(FrmCfgSensor& window, TeachHost& host)
 {
-    new TeachView(window);
+    new TeachView(window, host);
 }
 
 void resetTeachPanel(FrmCfgSensor& window)

@@ -1,22 +1,41 @@
 #pragma once
 // The threshold tab of the Current Settings side window: the controls of the target
 // choice, the direct input and the teaching, bound to the teaching panel's state.
+#include "settings_screen/teach_panel.h"
 
 class FrmCfgSensor;
 
 namespace cfgscr {
 
-class TeachPanel;
-class TeachHost;
+class MainWindowLocks;
 
 // What the teaching panel does to the amplifier and the program: the link on the
 // current channel, the digital display's polling, the message boxes, the locks of the
-// other windows and the threshold digits.
-TeachHost& programTeachHost();
+// other windows and of the main window's menus, and the threshold digits.
+class ProgramTeachHost final : public TeachHost {
+public:
+    // locks: the main window's (null: none to lock).
+    explicit ProgramTeachHost(MainWindowLocks* locks) : locks_(locks) {}
+    bool displayPolling() override;
+    void stopPolling() override;
+    void waitLinkFree(long ms) override;
+    QString sendOperation(const QString& op) override;
+    QString readParam(const QString& code, double& value) override;
+    QString writeParam(const QString& code, double value) override;
+    long message(long id) override;
+    long rangeMessage(long id, const QString& lower, const QString& upper, const QString& step) override;
+    void lockOthers(bool on) override;
+    void lockMenus(bool on) override;
+    void showSegment(int kind, double value, int digits) override;
+    void resumeMonitoring() override;
 
-// Builds the tab's controls into the window and binds them. The panel lives as long as
-// the window.
-void installTeachPanel(FrmCfgSensor& window);
+private:
+    MainWindowLocks* locks_;
+};
+
+// Builds the tab's controls into the window and binds them to a panel over the host. The
+// panel lives as long as the window; the host outlives it.
+void buildTeachPanel(FrmCfgSensor& window, TeachHost& host);
 TeachPanel* teachPanelOf(FrmCfgSensor& window);
 // The panel as the settings screen is entered online: its reset, then the list tab.
 void resetTeachPanel(FrmCfgSensor& window);

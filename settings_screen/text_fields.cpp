@@ -6,7 +6,6 @@
 #include "link/amp_catalogue.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
-#include "settings_screen/page3to9_model.h"
 
 namespace cfgscr {
 
@@ -198,30 +197,14 @@ bool CfgModel::textKeyAccepted(const QString& box, int keyAscii) const
     return keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9');
 }
 
-int OtherPagesModel::textPage(const QString& box) const
+bool CfgModel::textSelectsOnFocus(const QString& box) const
 {
-    const BoxRule* r = ruleOf(box);
-    return r && r->enterKey ? r->page : -1;
-}
-
-bool OtherPagesModel::textSelectsOnFocus(const QString& box) const
-{
+    // The boxes of pages 0 to 2 select their text on focus; later pages as their rules say.
+    const ControlRow* row = controlRow(box);
+    if (row && row->page < TabScaling)
+        return true;
     const BoxRule* r = ruleOf(box);
     return r && r->selectOnFocus;
-}
-
-void OtherPagesModel::textLostFocus(const QString& box)
-{
-    const BoxRule* r = ruleOf(box);
-    if (acts(r, type()))
-        leave(*r, t(box), img(), [this, row = rowOf(*r, type())](bool changed) { mark(row, changed); });
-}
-
-void OtherPagesModel::textValidate(const QString& box)
-{
-    const BoxRule* r = ruleOf(box);
-    if (acts(r, type()))
-        validate(*r, t(box), img(), [this, row = rowOf(*r, type())](bool changed) { mark(row, changed); });
 }
 
 } // namespace cfgscr

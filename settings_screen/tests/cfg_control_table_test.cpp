@@ -2,7 +2,7 @@
 // hold exactly the declared controls of their pages, the window builds every declared
 // control under its name, and the image fields agree with the link's parameter table.
 #include "settings_screen/cfg_control_table.h"
-#include "settings_screen/page3to9_model.h"
+#include "settings_screen/cfg_model.h"
 #include "settings_screen/tests/cfg_window_fixture.h"
 
 #include <set>
@@ -79,26 +79,24 @@ TEST(CfgControlTable, ControlsOfTheTypeZeroSettingList)
         EXPECT_EQ(controlEditing(c.id), QString::fromLatin1(c.control)) << lnk::paramRow(c.id).field;
 }
 
-TEST(CfgControlTable, TheModelsHoldTheDeclaredControlsOfTheirPages)
+TEST(CfgControlTable, TheModelHoldsEveryDeclaredControlOnce)
 {
-    CfgModel pages0to2;
-    OtherPagesModel others;
+    // The one model of the ten pages: every declared control by its kind (the page frames
+    // are the window's), and an option group with the buttons declared.
+    CfgModel model;
     for (const ControlRow& row : controlRows()) {
         const QString name = QString::fromLatin1(row.name);
-        const bool mine = row.page <= TabHoldTrigger;
         switch (row.kind) {
         case ControlKind::Control:
-            EXPECT_EQ(pages0to2.ctlNames().contains(name) || !mine, true) << row.name;
-            EXPECT_EQ(others.ctlNames().contains(name), !mine && !name.startsWith(QLatin1String("fraSettei("))) << row.name;
+            EXPECT_EQ(model.ctlNames().contains(name), !name.startsWith(QLatin1String("fraSettei("))) << row.name;
             break;
         case ControlKind::Text:
-            EXPECT_EQ(pages0to2.textNames().contains(name), mine) << row.name;
-            EXPECT_EQ(others.textNames().contains(name), !mine) << row.name;
+            EXPECT_TRUE(model.textNames().contains(name)) << row.name;
+            EXPECT_FALSE(model.ctlNames().contains(name)) << row.name;
             break;
         case ControlKind::Option:
-            EXPECT_EQ(pages0to2.optionNames().contains(name), mine) << row.name;
-            EXPECT_EQ(others.optionNames().contains(name), !mine) << row.name;
-            EXPECT_EQ((mine ? pages0to2.o(name) : others.o(name)).indexes(), row.indexes) << row.name;
+            EXPECT_TRUE(model.optionNames().contains(name)) << row.name;
+            EXPECT_EQ(model.o(name).indexes(), row.indexes) << row.name;
             break;
         case ControlKind::Combo:
             break;

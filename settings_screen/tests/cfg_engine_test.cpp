@@ -2,7 +2,7 @@
 // read-back, operation "97", the page switch and its guards.
 #include "settings_screen/cfg_engine.h"
 #include "lang/message_ids.h"
-#include "settings_screen/page3to9_model.h"
+#include "settings_screen/cfg_model.h"
 #include "settings_screen/tests/cfg_fixture.h"
 #include "settings_screen/tests/recording_link.h"
 
@@ -58,8 +58,7 @@ protected:
     void start(int type, bool online = true)
     {
         open(type, online);
-        others = std::make_unique<OtherPagesModel>();
-        engine = std::make_unique<CfgEngine>(*model, *others, host, &recorder);
+        engine = std::make_unique<CfgEngine>(*model, host, &recorder);
     }
 
     RecordingHost host;
@@ -67,7 +66,6 @@ protected:
     QStringList& link = recorder.calls;
     QString& refuse = recorder.refuse;
     bool& probeAnswers = recorder.probeAnswers;
-    std::unique_ptr<OtherPagesModel> others;
     std::unique_ptr<CfgEngine> engine;
 };
 

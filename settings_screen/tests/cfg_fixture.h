@@ -9,7 +9,6 @@
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/cfg_pages.h"
-#include "settings_screen/page3to9_model.h"
 #include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/spin_buttons.h"
 
@@ -55,12 +54,10 @@ protected:
         gTypParamImage = typParamImage{};
         fnkLoadDefaults(static_cast<int16_t>(type));
         gDblChCount = 1;
-        model = std::make_unique<CfgModel>();
-        others = std::make_unique<OtherPagesModel>();
-        pages = std::make_unique<CfgPages>(*model, *others);
         host = FakePageHost{};
         host.painted = [this](int row, bool changed) { rows[row] = changed; };
-        model->setHost(&host);
+        model = std::make_unique<CfgModel>(&host);
+        pages = std::make_unique<CfgPages>(*model);
         for (const QString& name : model->optionNames())
             for (int i : model->o(name).indexes())
                 model->o(name).button(i).caption = QStringLiteral("%1(%2)").arg(name).arg(i);
@@ -86,7 +83,6 @@ protected:
 
     FakePageHost host;
     std::unique_ptr<CfgModel> model;
-    std::unique_ptr<OtherPagesModel> others;
     std::unique_ptr<CfgPages> pages;
     std::map<int, bool> rows;   // row -> changed, as last painted
 };

@@ -9,6 +9,7 @@
 #include "platform/controls/command_button.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/teach_window.h"
 #include "settings_screen/initialize_sequence.h"
 #include "settings_screen/initialize_window.h"
 #include "settings_screen/tests/param_writes.h"
@@ -29,7 +30,6 @@ protected:
     {
         window.reset();
         sensor.reset();
-        setCfgScreenLinks(nullptr);
         UnitFixture::TearDown();
     }
 
@@ -43,12 +43,12 @@ protected:
         start(type, 1, 1);
         ASSERT_TRUE(fnkReadAllSettings());
         sensor = std::make_unique<FrmCfgSensor>();
-        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
+        cfgscr::buildTeachPanel(*sensor, teach);
+        wizards.opened = [this](const QString& name) { log << QStringLiteral("open ") + name; };
+        window = std::make_unique<FrmCfg>(nullptr, sensor.get(), CfgWindowServices{nullptr, nullptr, &wizards});
         window->load();
         window->subSetInitializeItemData();
         window->cfg_SetteiAll();
-        wizards.opened = [this](const QString& name) { log << QStringLiteral("open ") + name; };
-        setCfgScreenLinks(&wizards);
         sim->clearLog();
     }
 
@@ -78,8 +78,10 @@ protected:
             if (opened)
                 opened(window);
         }
+        void setGraphCursors(double, double) override {}
     };
 
+    cfgscr::ProgramTeachHost teach{nullptr};
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
     OpenedWizards wizards;
@@ -220,7 +222,7 @@ TEST_F(CfgWindowOnline, InitializeSendsItsOperationReadsEveryPageAndEndsWithTheA
     const QStringList block = commandsOf([] { fnkReadBlockType4(0); });
     gTypParamImage.dblHighThreshold = -123;
     boxes.answer(vbYes);
-    const QStringList all = commandsOf([&] { cfgscr::runInitializePage(*window, cfgscr::InitializeKind::ActiveBank); });
+    const QStringList all = commandsOf([&] { window->runInitialize(cfgscr::InitializeKind::ActiveBank); });
     ASSERT_FALSE(all.isEmpty());
     EXPECT_EQ(all.first(), QStringLiteral("300556010000"));   // active bank of channel 1
     EXPECT_EQ(all.last(), QStringLiteral("300597000000"));

@@ -8,6 +8,7 @@
 #include "platform/controls/control_util.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/teach_window.h"
 #include "settings_screen/tests/cfg_fixture.h"
 
 #include <QWidget>
@@ -41,7 +42,8 @@ protected:
         gTypParamImage = typParamImage{};
         fnkLoadDefaults(static_cast<int16_t>(type));
         sensor = std::make_unique<FrmCfgSensor>();
-        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
+        cfgscr::buildTeachPanel(*sensor, teach);
+        window = std::make_unique<FrmCfg>(nullptr, sensor.get(), services);
         window->load();
         window->subSetInitializeItemData();
         window->cfg_SetteiAll();
@@ -56,6 +58,10 @@ protected:
         return nullptr;
     }
 
+    // The program's teaching host without a main window to lock, and the window's
+    // services (none unless a test hands one in).
+    cfgscr::ProgramTeachHost teach{nullptr};
+    CfgWindowServices services;
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
 };

@@ -197,20 +197,22 @@ TEST_P(CfgWindowTest, ListRebuildFailureReportsItsDescription)
 
 TEST_P(CfgWindowTest, DifferingConfigurationSetsAreAnInformationAtActivation)
 {
+    // The settings mode finds the configuration sets differ; the window is made with it.
+    struct DifferingSets : CfgWindowMode {
+        bool configSetsDiffer() override { return true; }
+        void activateScreen() override {}
+        void keepPosition(ctl::Form*) override {}
+        void savePosition(ctl::Form*) override {}
+    } differing;
+    services.mode = &differing;
     open(1);
     window->show();
     window->activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(ctl::screenActiveForm(), window.get());
-    struct DifferingSets : CfgWindowHooks {
-        bool configSetsDiffer() override { return true; }
-    } differing;
-    CfgWindowHooks& before = cfgWindowHooks();
-    setCfgWindowHooks(&differing);
     boxes.clear();
     gBytScreenMode = 1;
     window->onActivate();
-    setCfgWindowHooks(&before);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().icon, plat::MbIcon::Information);
     EXPECT_EQ(boxes.shown().first().text, fncFenwickLoadResString(20507));
@@ -220,6 +222,9 @@ TEST_P(CfgWindowTest, DifferingConfigurationSetsAreAnInformationAtActivation)
     window->onActivate();
     EXPECT_TRUE(boxes.shown().isEmpty());
     gBytScreenMode = 0;
+    // The window goes before the settings mode it was made with.
+    window.reset();
+    services = {};
 }
 
 TEST_P(CfgWindowTest, APageThatRefusesToBeLeftKeepsItsTab)

@@ -2,7 +2,7 @@
 // The model of pages 3 to 9 on an amplifier of a chosen type with that type's default
 // image, the rows it paints recorded, texts as "t<id>", option captions as
 // "group(index)" and label captions as the label's name.
-#include "settings_screen/page3to9_model.h"
+#include "settings_screen/cfg_model.h"
 #include "settings_screen/tests/cfg_fixture.h"
 
 #include <functional>
@@ -10,7 +10,7 @@
 namespace cfgtest {
 
 using ImageSetup = std::function<void(typParamImage&)>;
-using Edit = std::function<void(OtherPagesModel&)>;
+using Edit = std::function<void(CfgModel&)>;
 
 class OtherPagesFixture : public ::testing::Test {
 protected:
@@ -35,10 +35,9 @@ protected:
         fnkLoadDefaults(static_cast<int16_t>(type));
         if (setup)
             setup(gTypParamImage);
-        model = std::make_unique<OtherPagesModel>();
         host = FakePageHost{};
         host.painted = [this](int row, bool changed) { rows[row] = changed; };
-        model->setHost(&host);
+        model = std::make_unique<CfgModel>(&host);
         // Captions as the window's texts give them: "optDisMea(2)", and a label's name.
         for (const QString& name : model->optionNames())
             for (int i : model->o(name).indexes())
@@ -55,15 +54,15 @@ protected:
     QString text(const char* box) { return model->t(QString::fromLatin1(box)).text; }
 
     FakePageHost host;
-    std::unique_ptr<OtherPagesModel> model;
+    std::unique_ptr<CfgModel> model;
     std::map<int, bool> rows;   // row -> changed, as last painted
 };
 
-inline void pick(OtherPagesModel& m, const char* group, int index)
+inline void pick(CfgModel& m, const char* group, int index)
 {
     m.o(QString::fromLatin1(group)).select(index);
 }
-inline void put(OtherPagesModel& m, const char* box, const char* text)
+inline void put(CfgModel& m, const char* box, const char* text)
 {
     m.t(QString::fromLatin1(box)).text = QString::fromLatin1(text);
 }

@@ -7,7 +7,7 @@
 #include "link/read_all.h"
 #include "settings_screen/cfg_link.h"
 #include "test_support/read_all_emulator.h"
-#include "settings_screen/page3to9_model.h"
+#include "settings_screen/cfg_model.h"
 #include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/tests/param_writes.h"
 #include "settings_screen/write_plan.h"
@@ -26,7 +26,7 @@ struct ApplyCase {
     int channels;
     int current;
     int page;
-    std::function<void(OtherPagesModel&, const typParamImage&)> edit;
+    std::function<void(CfgModel&, const typParamImage&)> edit;
     std::function<QStringList(const typParamImage&)> expected;
 };
 
@@ -35,12 +35,12 @@ const std::vector<ApplyCase>& cases()
     static const std::vector<ApplyCase> list = {
         // Page 3: only the air-particle amplifier writes.
         {"T6ScalingDisplayOnly", 6, 1, 1, 3,
-         [](OtherPagesModel& m, const typParamImage& im) {
+         [](CfgModel& m, const typParamImage& im) {
              setText(m, "txtScaling(1)", qPrintable(QString::number(im.dblScalingDisplay1 + 5)));
          },
          [](const typParamImage& im) { return QStringList{w("C025", im.dblScalingDisplay1 + 5)}; }},
         {"T6ScalingAll", 6, 1, 1, 3,
-         [](OtherPagesModel& m, const typParamImage& im) {
+         [](CfgModel& m, const typParamImage& im) {
              pick(m, "optScaling", 1 - im.intScalingFlag);
              setText(m, "txtScaling(0)", "120");
              setText(m, "txtScaling(1)", "240");
@@ -53,11 +53,11 @@ const std::vector<ApplyCase>& cases()
                  e << w("C025", 240);
              return e;
          }},
-        {"T0ScalingNothing", 0, 1, 1, 3, [](OtherPagesModel&, const typParamImage&) {},
+        {"T0ScalingNothing", 0, 1, 1, 3, [](CfgModel&, const typParamImage&) {},
          [](const typParamImage&) { return QStringList{}; }},
         // Page 5.
         {"T0DisplayReverseDigits", 0, 1, 1, 5,
-         [](OtherPagesModel& m, const typParamImage& im) {
+         [](CfgModel& m, const typParamImage& im) {
              pick(m, "optRever", 1 - im.lngReverseFunction);
              pick(m, "optKeta", 2);
              pick(m, "optLock", 4);
@@ -71,29 +71,29 @@ const std::vector<ApplyCase>& cases()
              return e;
          }},
         {"T1SubDisplayConverted", 1, 1, 1, 5,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optSubDigE", im.lngSubdisplayFunction == 1 ? 0 : 1); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optSubDigE", im.lngSubdisplayFunction == 1 ? 0 : 1); },
          [](const typParamImage& im) { return QStringList{w("800C", im.lngSubdisplayFunction == 1 ? 6 : 0)}; }},
         {"T2SubDisplayFour", 2, 1, 1, 5,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optSubDig2", im.lngSubdisplayFunction == 4 ? 0 : 4); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optSubDig2", im.lngSubdisplayFunction == 4 ? 0 : 4); },
          [](const typParamImage& im) { return QStringList{w("800C", im.lngSubdisplayFunction == 4 ? 0 : 6)}; }},
         {"T3ThirdButtonAlwaysWritten", 3, 1, 1, 5,
-         [](OtherPagesModel& m, const typParamImage& im) {
+         [](CfgModel& m, const typParamImage& im) {
              pick(m, "optSubDig3", 2);
              pick(m, "optRever", 1 - im.lngReverseFunction);
          },
          [](const typParamImage& im) { return QStringList{w("800C", 6), w("8007", 1 - im.lngReverseFunction)}; }},
         {"T4SubDisplayGap", 4, 1, 1, 5,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optSubDig4", im.lngSubdisplayFunction == 7 ? 6 : 7); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optSubDig4", im.lngSubdisplayFunction == 7 ? 6 : 7); },
          [](const typParamImage& im) { return QStringList{w("800C", im.lngSubdisplayFunction == 7 ? 6 : 7)}; }},
         {"T5Economy", 5, 1, 1, 5,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optEco", 1 - im.lngEconomicalFunction); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optEco", 1 - im.lngEconomicalFunction); },
          [](const typParamImage& im) { return QStringList{w("8008", 1 - im.lngEconomicalFunction)}; }},
         {"T6Sensitivity", 6, 1, 1, 5,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optSensitivity", 1 - im.intSensitivity); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optSensitivity", 1 - im.intSensitivity); },
          [](const typParamImage& im) { return QStringList{w("801F", 1 - im.intSensitivity)}; }},
         // Page 6.
         {"T0Gain", 0, 1, 1, 6,
-         [](OtherPagesModel& m, const typParamImage& im) {
+         [](CfgModel& m, const typParamImage& im) {
              pick(m, "optZeroset", 1 - im.lngZeroResetFunction);
              pick(m, "optGein", im.lngGainSelect == 3 ? 2 : 3);
          },
@@ -101,7 +101,7 @@ const std::vector<ApplyCase>& cases()
              return QStringList{w("800B", 1 - im.lngZeroResetFunction), w("800E", im.lngGainSelect == 3 ? 2 : 3)};
          }},
         {"T1ForfendOnChannel1", 1, 2, 1, 6,
-         [](OtherPagesModel& m, const typParamImage&) {
+         [](CfgModel& m, const typParamImage&) {
              pick(m, "optForfend", 1);
              setText(m, "txtAmplifer", "3");
          },
@@ -114,34 +114,34 @@ const std::vector<ApplyCase>& cases()
              return e;
          }},
         {"T1ForfendOffOnChannel2", 1, 2, 2, 6,
-         [](OtherPagesModel& m, const typParamImage&) { pick(m, "optForfend", 1); },
+         [](CfgModel& m, const typParamImage&) { pick(m, "optForfend", 1); },
          [](const typParamImage& im) { return QStringList{w("C022", im.dblZeroResetOffset * im.dblPointFactor)}; }},
         {"T2OffsetAndGain", 2, 1, 1, 6,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optGein", im.lngGainSelect == 1 ? 2 : 1); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optGein", im.lngGainSelect == 1 ? 2 : 1); },
          [](const typParamImage& im) {
              return QStringList{w("C022", im.dblZeroResetOffset * im.dblPointFactor),
                                 w("800E", im.lngGainSelect == 1 ? 2 : 1)};
          }},
-        {"T3Offset", 3, 1, 1, 6, [](OtherPagesModel& m, const typParamImage&) { setText(m, "txtZerori", "0"); },
+        {"T3Offset", 3, 1, 1, 6, [](CfgModel& m, const typParamImage&) { setText(m, "txtZerori", "0"); },
          [](const typParamImage&) { return QStringList{w("C022", 0)}; }},
         {"T4KeyLockAndWarning", 4, 1, 1, 6,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optKeyLock", 1 - im.lngKeyLockFunction); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optKeyLock", 1 - im.lngKeyLockFunction); },
          [](const typParamImage& im) {
              const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
              return QStringList{w("800F", 1 - im.lngKeyLockFunction), w("C04F", im.dblWarningLevel * factor)};
          }},
         {"T5SensorForm", 5, 1, 1, 6,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optSenfor", im.lngSensorForm == 2 ? 1 : 2); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optSenfor", im.lngSensorForm == 2 ? 1 : 2); },
          [](const typParamImage& im) {
              return QStringList{w("C022", im.dblZeroResetOffset * im.dblPointFactor),
                                 w("801F", im.lngSensorForm == 2 ? 1 : 2)};
          }},
         {"T6KeyLockOnly", 6, 1, 1, 6,
-         [](OtherPagesModel& m, const typParamImage& im) { pick(m, "optKeyLock", 1 - im.lngKeyLockFunction); },
+         [](CfgModel& m, const typParamImage& im) { pick(m, "optKeyLock", 1 - im.lngKeyLockFunction); },
          [](const typParamImage& im) { return QStringList{w("800F", 1 - im.lngKeyLockFunction)}; }},
         // Page 8.
         {"T4DistanceUser", 4, 1, 1, 8,
-         [](OtherPagesModel& m, const typParamImage&) {
+         [](CfgModel& m, const typParamImage&) {
              pick(m, "optDisMea", 0);
              setText(m, "txtSensorDis", "12.34");
          },
@@ -155,7 +155,7 @@ const std::vector<ApplyCase>& cases()
              return e;
          }},
         {"T4DistanceFixedAreaOn", 4, 1, 1, 8,
-         [](OtherPagesModel& m, const typParamImage&) {
+         [](CfgModel& m, const typParamImage&) {
              pick(m, "optDisMea", 2);
              pick(m, "optComDetAreaSize", 1);
              setText(m, "txtAreaSize", "7");
@@ -169,14 +169,14 @@ const std::vector<ApplyCase>& cases()
              return e << w("C04B", 7);
          }},
         {"T6Wind", 6, 1, 1, 8,
-         [](OtherPagesModel& m, const typParamImage& im) {
+         [](CfgModel& m, const typParamImage& im) {
              pick(m, "optTargetClass", im.intTargetClass == 2 ? 1 : 2);
              setText(m, "txtHPowerTime", qPrintable(QString::number(im.intHighPowerTime + 1)));
          },
          [](const typParamImage& im) {
              return QStringList{w("801B", im.intTargetClass == 2 ? 1 : 2), w("C04B", im.intHighPowerTime + 1)};
          }},
-        {"T2DistanceNothing", 2, 1, 1, 8, [](OtherPagesModel&, const typParamImage&) {},
+        {"T2DistanceNothing", 2, 1, 1, 8, [](CfgModel&, const typParamImage&) {},
          [](const typParamImage&) { return QStringList{}; }},
     };
     return list;
@@ -189,9 +189,8 @@ TEST_P(OtherPageApply, WritesExactlyThePlan)
     const ApplyCase& c = cases().at(GetParam());
     start(c.type, c.channels, c.current);
     ASSERT_TRUE(fnkReadAllSettings());
-    OtherPagesModel model;
     FakePageHost host;
-    model.setHost(&host);
+    CfgModel model(&host);
     for (int page = 3; page <= 9; ++page)
         model.page(page).layout();
     // An untouched page of the types that write on every apply writes only those.
@@ -215,7 +214,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
 {
     start(4, 1, 1);
     ASSERT_TRUE(fnkReadAllSettings());
-    OtherPagesModel model;
+    CfgModel model;
     model.page(9).layout();
     const int shown = gTypParamImage.lngBankNumber;
     gTypParamImage.lngBankNumberShown = shown;

@@ -2,7 +2,7 @@
 // restore values, the change detection of every page and type, and the text-field
 // handlers that mark the Current Settings rows.
 #include "platform/vb_error.h"
-#include "settings_screen/page3to9_model.h"
+#include "settings_screen/cfg_model.h"
 #include "settings_screen/tests/other_pages_fixture.h"
 #include "settings_screen/tests/param_writes.h"
 
@@ -158,15 +158,15 @@ TEST_F(OtherPagesFixture, ChangeDetection)
     };
     const ChangeCase cases[] = {
         // Page 3: number tests, and nothing without the scaling frame.
-        {"ScalingSameNumber", 6, 3, scaling, [](OtherPagesModel& m) { setText(m, "txtScaling(0)", "100.0"); }, false},
-        {"ScalingOtherNumber", 6, 3, scaling, [](OtherPagesModel& m) { setText(m, "txtScaling(0)", "101"); }, true},
-        {"ScalingSwitch", 6, 3, scaling, [](OtherPagesModel& m) { pick(m, "optScaling", 1); }, true},
-        {"ScalingHidden", 2, 3, {}, [](OtherPagesModel& m) { setText(m, "txtScaling(0)", "x"); }, false},
+        {"ScalingSameNumber", 6, 3, scaling, [](CfgModel& m) { setText(m, "txtScaling(0)", "100.0"); }, false},
+        {"ScalingOtherNumber", 6, 3, scaling, [](CfgModel& m) { setText(m, "txtScaling(0)", "101"); }, true},
+        {"ScalingSwitch", 6, 3, scaling, [](CfgModel& m) { pick(m, "optScaling", 1); }, true},
+        {"ScalingHidden", 2, 3, {}, [](CfgModel& m) { setText(m, "txtScaling(0)", "x"); }, false},
         // Page 5: the type's own sub-display group, the others only when shown.
         {"SubDisplayOfType", 5, 5, [](typParamImage& im) { im.lngSubdisplayFunction = 0; },
-         [](OtherPagesModel& m) { pick(m, "optSubDig5", 6); }, true},
+         [](CfgModel& m) { pick(m, "optSubDig5", 6); }, true},
         {"SubDisplayOtherGroup", 5, 5, [](typParamImage& im) { im.lngSubdisplayFunction = 0; },
-         [](OtherPagesModel& m) { pick(m, "optSubDig4", 7); }, false},
+         [](CfgModel& m) { pick(m, "optSubDig4", 7); }, false},
         {"HiddenButtonHeld", 4, 5, [](typParamImage& im) { im.lngSubdisplayFunction = 5; }, {}, false},
         {"IntensityMode1ShowsThreshold", 0, 5,
          [](typParamImage& im) {
@@ -175,44 +175,44 @@ TEST_F(OtherPagesFixture, ChangeDetection)
          },
          {}, true},
         {"Lock", 1, 5, [](typParamImage& im) { im.lngDisplayLockFunction = 0; },
-         [](OtherPagesModel& m) { pick(m, "optLock", 3); }, true},
+         [](CfgModel& m) { pick(m, "optLock", 3); }, true},
         {"SensitivityHiddenOnType0", 0, 5, [](typParamImage& im) { im.intSensitivity = 0; },
-         [](OtherPagesModel& m) { pick(m, "optSensitivity", 1); }, false},
+         [](CfgModel& m) { pick(m, "optSensitivity", 1); }, false},
         {"SensitivityOfType6", 6, 5, [](typParamImage& im) { im.intSensitivity = 0; },
-         [](OtherPagesModel& m) { pick(m, "optSensitivity", 1); }, true},
+         [](CfgModel& m) { pick(m, "optSensitivity", 1); }, true},
         // Page 6: the offset is compared as text.
-        {"OffsetOtherForm", 3, 6, offset, [](OtherPagesModel& m) { setText(m, "txtZerori", "1.50"); }, true},
-        {"OffsetSameText", 3, 6, offset, [](OtherPagesModel& m) { setText(m, "txtZerori", "1.5"); }, false},
-        {"OffsetHiddenOnType4", 4, 6, offset, [](OtherPagesModel& m) { setText(m, "txtZerori", "9"); }, false},
-        {"GainHiddenOnType1", 1, 6, {}, [](OtherPagesModel& m) { pick(m, "optGein", 4); }, false},
+        {"OffsetOtherForm", 3, 6, offset, [](CfgModel& m) { setText(m, "txtZerori", "1.50"); }, true},
+        {"OffsetSameText", 3, 6, offset, [](CfgModel& m) { setText(m, "txtZerori", "1.5"); }, false},
+        {"OffsetHiddenOnType4", 4, 6, offset, [](CfgModel& m) { setText(m, "txtZerori", "9"); }, false},
+        {"GainHiddenOnType1", 1, 6, {}, [](CfgModel& m) { pick(m, "optGein", 4); }, false},
         {"KeyLockOnType6", 6, 6, [](typParamImage& im) { im.lngKeyLockFunction = 0; },
-         [](OtherPagesModel& m) { pick(m, "optKeyLock", 1); }, true},
+         [](CfgModel& m) { pick(m, "optKeyLock", 1); }, true},
         {"CountOnlyWithForfendOn", 1, 6, [](typParamImage& im) { im.lngForfend = 0; },
-         [](OtherPagesModel& m) { setText(m, "txtAmplifer", "4"); }, false},
-        {"CountWithForfendOn", 1, 6, forfendOn, [](OtherPagesModel& m) { setText(m, "txtAmplifer", "4"); }, true},
+         [](CfgModel& m) { setText(m, "txtAmplifer", "4"); }, false},
+        {"CountWithForfendOn", 1, 6, forfendOn, [](CfgModel& m) { setText(m, "txtAmplifer", "4"); }, true},
         {"WarningOtherForm", 4, 6, [](typParamImage& im) { im.dblWarningLevel = 2; },
-         [](OtherPagesModel& m) { setText(m, "txtWamingLv", "2.0"); }, true},
+         [](CfgModel& m) { setText(m, "txtWamingLv", "2.0"); }, true},
         {"SensorForm", 5, 6, [](typParamImage& im) { im.lngSensorForm = 0; },
-         [](OtherPagesModel& m) { pick(m, "optSenfor", 2); }, true},
+         [](CfgModel& m) { pick(m, "optSenfor", 2); }, true},
         // Page 8.
-        {"DistanceOtherForm", 4, 8, distance, [](OtherPagesModel& m) { setText(m, "txtSensorDis", "12.30"); }, true},
+        {"DistanceOtherForm", 4, 8, distance, [](CfgModel& m) { setText(m, "txtSensorDis", "12.30"); }, true},
         {"DistanceFixedIgnoresText", 4, 8, [](typParamImage& im) { im.lngDistanceMeasurement = 2; },
-         [](OtherPagesModel& m) { setText(m, "txtSensorDis", "99"); }, false},
-        {"AreaTextOnlyWhenOn", 4, 8, distance, [](OtherPagesModel& m) { setText(m, "txtAreaSize", "99"); }, false},
+         [](CfgModel& m) { setText(m, "txtSensorDis", "99"); }, false},
+        {"AreaTextOnlyWhenOn", 4, 8, distance, [](CfgModel& m) { setText(m, "txtAreaSize", "99"); }, false},
         {"OutputType", 4, 8, [](typParamImage& im) { im.lngOutputType = 0; },
-         [](OtherPagesModel& m) { pick(m, "optOutType", 1); }, true},
+         [](CfgModel& m) { pick(m, "optOutType", 1); }, true},
         {"WindOnType6", 6, 8, [](typParamImage& im) { im.intHighPowerWind = 0; },
-         [](OtherPagesModel& m) { pick(m, "optHPowerWind", 4); }, true},
+         [](CfgModel& m) { pick(m, "optHPowerWind", 4); }, true},
         {"TimeOtherForm", 6, 8, [](typParamImage& im) { im.intHighPowerTime = 30; },
-         [](OtherPagesModel& m) { setText(m, "txtHPowerTime", "30.0"); }, true},
-        {"WindGroupHiddenOnType4", 4, 8, {}, [](OtherPagesModel& m) { pick(m, "optWindControl", 1); }, false},
+         [](CfgModel& m) { setText(m, "txtHPowerTime", "30.0"); }, true},
+        {"WindGroupHiddenOnType4", 4, 8, {}, [](CfgModel& m) { pick(m, "optWindControl", 1); }, false},
         // A value without a button selects none: a change only once the user picks one.
         {"ValueWithoutButtonUntouched", 6, 8, [](typParamImage& im) { im.intTargetClass = 7; }, {}, false},
         {"ValueWithoutButtonPicked", 6, 8, [](typParamImage& im) { im.intTargetClass = 7; },
-         [](OtherPagesModel& m) { pick(m, "optTargetClass", 0); }, true},
+         [](CfgModel& m) { pick(m, "optTargetClass", 0); }, true},
         // Pages that never ask.
-        {"MonitorFocus", 2, 4, {}, [](OtherPagesModel& m) { pick(m, "optRever", 1); }, false},
-        {"Bank", 4, 9, {}, [](OtherPagesModel& m) { m.bankList().setListIndex(3); }, false},
+        {"MonitorFocus", 2, 4, {}, [](CfgModel& m) { pick(m, "optRever", 1); }, false},
+        {"Bank", 4, 9, {}, [](CfgModel& m) { m.bankList().setListIndex(3); }, false},
     };
     for (const ChangeCase& c : cases) {
         open(c.type, c.setup, 2, 1);

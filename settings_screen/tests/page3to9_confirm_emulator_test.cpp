@@ -10,7 +10,7 @@
 #include "platform/controls/text_box.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
-#include "settings_screen/page3to9_window.h"
+#include "settings_screen/teach_window.h"
 #include "settings_screen/settings_screen_actions.h"
 #include "settings_screen/tests/param_writes.h"
 #include "settings_screen/tests/settings_test_support.h"
@@ -38,6 +38,7 @@ protected:
         gStrDecimal = QStringLiteral(".");
         ASSERT_TRUE(fnkReadAllSettings());
         sensor = std::make_unique<FrmCfgSensor>();
+        cfgscr::buildTeachPanel(*sensor, teach);
         window = std::make_unique<FrmCfg>(nullptr, sensor.get());
         window->load();
         window->subSetInitializeItemData();
@@ -46,7 +47,7 @@ protected:
         sim->clearLog();
     }
 
-    OtherPagesModel& pages() { return otherPagesModel(*otherPagesOf(*window)); }
+    CfgModel& pages() { return window->model(); }
     void put(const char* box, const QString& text) { pages().t(QString::fromLatin1(box)).text = text; }
     QString shownText(const char* box)
     {
@@ -56,6 +57,7 @@ protected:
         return QStringLiteral("<none>");
     }
 
+    cfgscr::ProgramTeachHost teach{nullptr};
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
 };
@@ -148,7 +150,7 @@ TEST_F(OtherPagesConfirm, ReadAllShowsTheZeroResetOffsetInItsBox)
     FrmCfg* shown = window.get();
     showReadAllLevels([shown] { return shown; });
     put("txtZerori", QStringLiteral("junk"));
-    syncOtherPages(*otherPagesOf(*window));
+    window->syncControls();
     ASSERT_TRUE(fnkReadAllSettings());
     EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(gTypParamImage.dblZeroResetOffset));
     lnk::readAllLevelRead = nullptr;

@@ -95,7 +95,7 @@ TEST_F(OtherPagesFixture, RowsOfEachTypeAndPage)
          {"t610=optSubDig6(1)", "t611=optRever(1)", "t995=optSensitivity(1)", "t614=optLock(4)", "t612=optKeta(2)",
           "t613=optEco(0)"}},
         {"DisplayPicked", 6, 5, display,
-         [](OtherPagesModel& m) {
+         [](CfgModel& m) {
              pick(m, "optRever", 0);
              pick(m, "optSensitivity", 0);
          },
@@ -105,7 +105,7 @@ TEST_F(OtherPagesFixture, RowsOfEachTypeAndPage)
         {"SubDisplayWithoutButton", 4, 5, then(display, [](typParamImage& im) { im.lngSubdisplayFunction = 3; }), {},
          QStringList{"t610=3"} + displayRows},
         {"SubDisplayWithoutButtonPicked", 4, 5, then(display, [](typParamImage& im) { im.lngSubdisplayFunction = 3; }),
-         [](OtherPagesModel& m) { pick(m, "optSubDig4", 0); }, QStringList{"t610=3 *"} + displayRows},
+         [](CfgModel& m) { pick(m, "optSubDig4", 0); }, QStringList{"t610=3 *"} + displayRows},
         // Intensity mode 1 has no incident value: the layout shows the threshold instead.
         {"IncidentValueInIntensityMode", 0, 5,
          then(display,
@@ -125,18 +125,18 @@ TEST_F(OtherPagesFixture, RowsOfEachTypeAndPage)
         {"SpecialType5", 5, 6, special, {},
          {"t615=optZeroset(1)", "t616=optKeyLock(0)", "t687=1.5lblZerori", "t950=optSenfor(2)"}},
         {"SpecialType6", 6, 6, special, {}, {"t616=optKeyLock(0)"}},
-        {"OffsetTyped", 3, 6, special, [](OtherPagesModel& m) { put(m, "txtZerori", "1.25"); },
+        {"OffsetTyped", 3, 6, special, [](CfgModel& m) { put(m, "txtZerori", "1.25"); },
          {"t615=optZeroset(1)", "t616=optKeyLock(0)", "t687=1.5lblZerori *"}},
-        {"OffsetInAnotherForm", 3, 6, special, [](OtherPagesModel& m) { put(m, "txtZerori", "1.50"); },
+        {"OffsetInAnotherForm", 3, 6, special, [](CfgModel& m) { put(m, "txtZerori", "1.50"); },
          {"t615=optZeroset(1)", "t616=optKeyLock(0)", "t687=1.5lblZerori"}},
         // A text that is no number marks its row, and the rows after it still come.
-        {"OffsetNoNumber", 5, 6, special, [](OtherPagesModel& m) { put(m, "txtZerori", "abc"); },
+        {"OffsetNoNumber", 5, 6, special, [](CfgModel& m) { put(m, "txtZerori", "abc"); },
          {"t615=optZeroset(1)", "t616=optKeyLock(0)", "t687=1.5lblZerori *", "t950=optSenfor(2)"}},
-        {"WarningNoNumber", 4, 6, special, [](OtherPagesModel& m) { put(m, "txtWamingLv", ""); },
+        {"WarningNoNumber", 4, 6, special, [](CfgModel& m) { put(m, "txtWamingLv", ""); },
          {"t615=optZeroset(1)", "t616=optKeyLock(0)", "t918=12.5lblWamingLv *"}},
         {"ForfendOffIsBlank", 1, 6, then(special, [](typParamImage& im) { im.lngForfend = 0; }), {},
          {"t615=optZeroset(1)", "t616=optKeyLock(0)", "t687=1.5lblZerori", "t700=optForfend(0)", "="}},
-        {"ForfendCountTyped", 1, 6, special, [](OtherPagesModel& m) { put(m, "txtAmplifer", "4"); },
+        {"ForfendCountTyped", 1, 6, special, [](CfgModel& m) { put(m, "txtAmplifer", "4"); },
          {"t615=optZeroset(1)", "t616=optKeyLock(0)", "t687=1.5lblZerori", "t700=optForfend(1)", "=3 *"}},
         // Page 8.
         {"DistanceGroup", 4, 8, distance, {},
@@ -154,11 +154,11 @@ TEST_F(OtherPagesFixture, RowsOfEachTypeAndPage)
         // Switching the fixed distance off shows the image's distance in its box: only
         // the choice differs.
         {"DistanceFixedSwitchedOff", 4, 8, then(distance, [](typParamImage& im) { im.lngDistanceMeasurement = 2; }),
-         [](OtherPagesModel& m) { pick(m, "optDisMea", 1); },
+         [](CfgModel& m) { pick(m, "optDisMea", 1); },
          {"t919=optMeaMode(1)", "t922=optDisMea(2) *", "t925=", "t926=optComDetAreaSize(1)", "t929=50",
           "t930=optRefCH(1)", "t933=optOutType(0)"}},
         {"DistanceFixedByTheUser", 4, 8, distance,
-         [](OtherPagesModel& m) {
+         [](CfgModel& m) {
              put(m, "txtSensorDis", "99");
              pick(m, "optDisMea", 2);
              put(m, "txtAreaSize", "abc");
@@ -166,7 +166,7 @@ TEST_F(OtherPagesFixture, RowsOfEachTypeAndPage)
          {"t919=optMeaMode(1)", "t922=optDisMea(0) *", "t925=12.34t200", "t926=optComDetAreaSize(1)", "t929=50 *",
           "t930=optRefCH(1)", "t933=optOutType(0)"}},
         {"AreaSwitchedOffByTheUser", 4, 8, distance,
-         [](OtherPagesModel& m) {
+         [](CfgModel& m) {
              put(m, "txtSensorDis", "12.3");
              pick(m, "optComDetAreaSize", 0);
          },
@@ -175,7 +175,7 @@ TEST_F(OtherPagesFixture, RowsOfEachTypeAndPage)
         {"WindGroup", 6, 8, wind, {},
          {"t972=optWindControl(1)", "t975=optFBType(0)", "t978=optTargetClass(2)", "t982=optLPowerWind(3)",
           "t983=optHPowerWind(4)", "t989=30lblHPowerTime"}},
-        {"WindTimeNoNumber", 6, 8, wind, [](OtherPagesModel& m) { put(m, "txtHPowerTime", "x"); },
+        {"WindTimeNoNumber", 6, 8, wind, [](CfgModel& m) { put(m, "txtHPowerTime", "x"); },
          {"t972=optWindControl(1)", "t975=optFBType(0)", "t978=optTargetClass(2)", "t982=optLPowerWind(3)",
           "t983=optHPowerWind(4)", "t989=30lblHPowerTime *"}},
     };
@@ -184,7 +184,7 @@ TEST_F(OtherPagesFixture, RowsOfEachTypeAndPage)
         open(c.type, c.setup, 2, 1, 1);
         if (c.edit)
             c.edit(*model);
-        EXPECT_EQ(shown(model->listRows(c.page)), c.rows) << c.name;
+        EXPECT_EQ(shown(model->page(c.page).rows()), c.rows) << c.name;
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(OtherPagesFixture, PagesWithoutRows)
         for (int page = 3; page <= 9; ++page) {
             const bool hasRows = page == 5 || page == 6 || (page == 3 && type != 3 && type != 4 && type != 6)
                                  || (page == 8 && (type == 4 || type == 6));
-            EXPECT_EQ(model->listRows(page).empty(), !hasRows) << "type " << type << " page " << page;
+            EXPECT_EQ(model->page(page).rows().empty(), !hasRows) << "type " << type << " page " << page;
         }
     }
 }
@@ -208,7 +208,7 @@ TEST_F(OtherPagesFixture, ClickHandlersMarkTheRowsOfTheirGroups)
     for (int type = 0; type <= 6; ++type) {
         for (int page : {5, 6, 8}) {
             open(type, {}, 2, 1, 1);
-            const std::vector<ListRow> built = model->listRows(page);
+            const std::vector<ListRow> built = model->page(page).rows();
             for (size_t r = 0; r < built.size(); ++r) {
                 const auto m = optionValue.match(built[r].value);
                 if (!m.hasMatch())
@@ -223,7 +223,7 @@ TEST_F(OtherPagesFixture, ClickHandlersMarkTheRowsOfTheirGroups)
                     g.select(i);
                     EXPECT_TRUE(rows.count(static_cast<int>(r)) && rows.at(static_cast<int>(r)))
                         << "type " << type << " page " << page << " " << group.toStdString() << "(" << i << ") row " << r;
-                    EXPECT_FALSE(model->listRows(page)[r].unchanged) << group.toStdString();
+                    EXPECT_FALSE(model->page(page).rows()[r].unchanged) << group.toStdString();
                     g.select(shownIndex);
                     break;
                 }

@@ -17,7 +17,6 @@
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/initialize_sequence.h"
 #include "settings_screen/initialize_window.h"
-#include "settings_screen/page3to9_window.h"
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
 #include "frame/core/messages.h"
@@ -128,7 +127,7 @@ TEST_P(OtherPagesWindow, OfflineMonitorAndInitializeLeaveTheImageAsItWas)
     startup_test::ScriptedBoxes boxes;
     for (cfgscr::InitializeKind kind : {cfgscr::InitializeKind::AllSettings, cfgscr::InitializeKind::ActiveBank}) {
         boxes.answer(vbYes);
-        cfgscr::runInitializePage(*window, kind);
+        window->runInitialize(kind);
         unchanged("initialize");
     }
 }
@@ -136,9 +135,7 @@ TEST_P(OtherPagesWindow, OfflineMonitorAndInitializeLeaveTheImageAsItWas)
 TEST_P(OtherPagesWindow, OfflineOkStoresPage8)
 {
     open(4, false);
-    cfgscr::OtherPagesView* view = cfgscr::otherPagesOf(*window);
-    ASSERT_NE(view, nullptr);
-    cfgscr::OtherPagesModel& m = cfgscr::otherPagesModel(*view);
+    cfgscr::CfgModel& m = window->model();
     m.o(QStringLiteral("optDisMea")).select(0);
     m.t(QStringLiteral("txtSensorDis")).text = QStringLiteral("12.5");
     EXPECT_TRUE(window->cfgSetteiUp(8));
@@ -248,7 +245,7 @@ TEST_P(OtherPagesWindow, SpinButtonsOfTheOtherPagesStepAndRepeat)
     auto* up = qobject_cast<ctl::UpDownButton*>(find("UpZerori"));
     ASSERT_TRUE(box && up);
     box->setText(QStringLiteral("1.5"));
-    cfgscr::otherPagesModel(*cfgscr::otherPagesOf(*window)).t(QStringLiteral("txtZerori")).text = box->text();
+    window->model().t(QStringLiteral("txtZerori")).text = box->text();
     gTypParamImage.lngPoint = 2;
     up->onMouseDown(1, 0, 0, 0);   // upper half: one step at once, the repeat timer runs
     EXPECT_EQ(box->text(), QStringLiteral("1.51"));
@@ -266,7 +263,7 @@ TEST_P(OtherPagesWindow, SpinButtonsOfTheOtherPagesStepAndRepeat)
     auto* distance = qobject_cast<ctl::TextBox*>(find("txtSensorDis"));
     auto* down = qobject_cast<ctl::UpDownButton*>(find("UpSensorDis"));
     ASSERT_TRUE(distance && down);
-    cfgscr::otherPagesModel(*cfgscr::otherPagesOf(*window)).t(QStringLiteral("txtSensorDis")).text = QStringLiteral("10");
+    window->model().t(QStringLiteral("txtSensorDis")).text = QStringLiteral("10");
     down->onMouseDown(1, 0, 0, ctl::heightTwips(down));
     EXPECT_EQ(distance->text(), QStringLiteral("9.99"));
     down->onMouseUp(1, 0, 0, 0);

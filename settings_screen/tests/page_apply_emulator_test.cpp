@@ -163,9 +163,8 @@ TEST_P(PageApply, WritesExactlyThePlan)
     const ApplyCase& c = cases().at(GetParam());
     start(c.type, 1, 1);
     ASSERT_TRUE(fnkReadAllSettings());
-    CfgModel model;
     FakePageHost host;
-    model.setHost(&host);
+    CfgModel model(&host);
     model.fillAverageChoices();
     for (int page = 0; page <= 2; ++page)
         model.page(page).layout();

@@ -41,15 +41,13 @@ protected:
     void start(int type, const ImageSetup& setup, int channels = 1, int channel = 1, int subType = 0)
     {
         open(type, setup, channels, channel, subType);
-        pages0to2 = std::make_unique<CfgModel>();
         recorder.markBytes = true;
-        engine = std::make_unique<CfgEngine>(*pages0to2, *model, host, &recorder);
+        engine = std::make_unique<CfgEngine>(*model, host, &recorder);
     }
 
     QuietHost host;
     RecordingLink recorder;
     QStringList& link = recorder.calls;
-    std::unique_ptr<CfgModel> pages0to2;
     std::unique_ptr<CfgEngine> engine;
 };
 
@@ -72,7 +70,7 @@ TEST_F(PageRoad, OnlineApplyOfPages3To9SendsThePagesWritesThroughTheEnginesLink)
              im.dblScalingMeasured1 = 100;
              im.dblScalingDisplay1 = 200;
          },
-         [](OtherPagesModel& m) {
+         [](CfgModel& m) {
              pick(m, "optScaling", 1);
              put(m, "txtScaling(1)", "300");
          },
@@ -84,17 +82,17 @@ TEST_F(PageRoad, OnlineApplyOfPages3To9SendsThePagesWritesThroughTheEnginesLink)
              im.lngSubdisplayFunction = 2;
              im.lngReverseFunction = 0;
          },
-         [](OtherPagesModel& m) { pick(m, "optRever", 1); },
+         [](CfgModel& m) { pick(m, "optRever", 1); },
          {"800Cb=6", "8007b=1"}},
         {"T6DisplaySensitivity", 6, 5, [](typParamImage& im) { im.intSensitivity = 0; },
-         [](OtherPagesModel& m) { pick(m, "optSensitivity", 1); }, {"801Fb=1"}},
+         [](CfgModel& m) { pick(m, "optSensitivity", 1); }, {"801Fb=1"}},
         {"T4KeyLockAndWarningLevel", 4, 6,
          [](typParamImage& im) {
              im.lngKeyLockFunction = 0;
              im.dblWarningLevel = 1.5;
              im.dblWarningFactor = 100;
          },
-         [](OtherPagesModel& m) { pick(m, "optKeyLock", 1); },
+         [](CfgModel& m) { pick(m, "optKeyLock", 1); },
          {"800Fb=1", "C04F=150"}},
         {"T1OffsetAndForfend", 1, 6,
          [](typParamImage& im) {
@@ -103,7 +101,7 @@ TEST_F(PageRoad, OnlineApplyOfPages3To9SendsThePagesWritesThroughTheEnginesLink)
              im.lngForfend = 0;
              im.lngForfendAmplifier = 2;
          },
-         [](OtherPagesModel& m) {
+         [](CfgModel& m) {
              pick(m, "optForfend", 1);
              put(m, "txtAmplifer", "3");
          },
@@ -116,21 +114,21 @@ TEST_F(PageRoad, OnlineApplyOfPages3To9SendsThePagesWritesThroughTheEnginesLink)
              im.lngArea = 1;
              im.dblAreaSize = 50;
          },
-         [](OtherPagesModel& m) { pick(m, "optMeaMode", 1); },
+         [](CfgModel& m) { pick(m, "optMeaMode", 1); },
          {"8017b=1", "C04A=1234", "C04B=50"}},
         {"T4DistanceHalfGoesToTheEvenWhole", 4, 8,
          [](typParamImage& im) {
              im.lngDistanceMeasurement = 0;
              im.lngArea = 0;
          },
-         [](OtherPagesModel& m) { put(m, "txtSensorDis", "0.125"); },
+         [](CfgModel& m) { put(m, "txtSensorDis", "0.125"); },
          {"C04A=12"}},
         {"T6Wind", 6, 8,
          [](typParamImage& im) {
              im.intHighPowerWind = 0;
              im.intHighPowerTime = 30;
          },
-         [](OtherPagesModel& m) {
+         [](CfgModel& m) {
              pick(m, "optHPowerWind", 4);
              put(m, "txtHPowerTime", "45");
          },

@@ -2,6 +2,7 @@
 // means nothing to check or apply.
 #include "frame/shell/screen_registry.h"
 #include "frame/core/interface_state.h"
+#include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "settings_screen/settings_screen_actions.h"
 
@@ -14,7 +15,11 @@ TEST(SettingsModeScreen, RegistersItsWindowsAndMode)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    cfgscr::registerScreens(registry);
+    struct NoLinks : CfgScreenLinks {
+        void openWizard(const QString&) override {}
+        void setGraphCursors(double, double) override {}
+    } links;
+    cfgscr::registerScreens(registry, links);
     for (const char* name : {"frmCfg", "frmCfgSensor", "frmCfgSub", "frmDialogDouble"})
         EXPECT_TRUE(registry.hasWindow(QString::fromLatin1(name))) << name;
     shell::ModeScreen& settings = registry.modeScreen(3);

@@ -366,7 +366,8 @@ TEST_F(TeachFixture, OutOfRangeMessagesNameTheRangeAndTheStep)
         gIntResOffset = c.english ? 10000 : 0;
         ASSERT_TRUE(core::loadResLibraryFor(c.english));
         open(c.type);
-        TeachPanel program(programTeachHost());
+        ProgramTeachHost host(nullptr);
+        TeachPanel program(host);
         program.tabShown();
         program.selectTarget(c.target);
         program.valueText = QString::fromLatin1(c.typed);
