@@ -48,7 +48,6 @@ int startup::runMain(const QStringList& arguments)
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
     startup::installLinkHooks();
-    startup::installGraphFailureReport();
     startup::registerScreens();
     // The one exit path closes the serial port whatever ended the program.
     core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });

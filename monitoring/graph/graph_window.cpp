@@ -1,5 +1,6 @@
 #include "monitoring/graph/graph_window.h"
 
+#include "frame/shell/graph_control_failure.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
@@ -139,9 +140,15 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     lblHold = new ctl::Label(QStringLiteral("lblHold"), QString(), this);
     lblHold->setVisible(false);
 
-    // The two graph controls, created through the registry and kept hidden.
-    qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kPlotHeightHimetric, 0), &act1_);
-    qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kStripHeightHimetric, 1), &act2_);
+    // The two graph controls, created through the registry and kept hidden. A control
+    // that cannot be made is told once a run, with why.
+    plat::FailureReason failure;
+    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kPlotHeightHimetric, 0),
+                                             &act1_, &failure)))
+        shell::tellGraphControlFailure(failure);
+    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kStripHeightHimetric, 1),
+                                             &act2_, &failure)))
+        shell::tellGraphControlFailure(failure);
     for (QWidget* control : {act1_.window, act2_.window})
         if (control)
             control->setVisible(false);

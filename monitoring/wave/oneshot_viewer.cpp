@@ -6,6 +6,7 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
+#include "frame/shell/graph_control_failure.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -99,8 +100,9 @@ FrmGrpApp::FrmGrpApp() : ctl::Form(QStringLiteral("frmGrpApp"))
     picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
     picGrp1->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     picGrp1->setVisible(false);
-    QString error;
-    qcom::createHostedGraph(this, qcom::defaultGraphState(13229, 7938, 0), &act_, &error);
+    plat::FailureReason failure;
+    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(13229, 7938, 0), &act_, &failure)))
+        shell::tellGraphControlFailure(failure);
     if (act_.window) {
         act_.window->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
         act_.window->setAccessibleName(QStringLiteral("ActGrp1"));
