@@ -99,15 +99,15 @@ public:
 
 } // namespace
 
-void startup::registerScreens()
+void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    mon::registerGraphScreens(registry);
+    mon::registerGraphScreens(registry, graphFailures);
     mon::registerChannelHeader(registry);
     mon::registerDigitalDisplay(registry);
     mon::registerLoggingScreens(registry);
-    mon::registerOneShotMode(registry);
+    mon::registerOneShotMode(registry, graphFailures);
     wave::registerWaveScreens(registry);
     sfile::registerScreens(registry);
     bank::registerScreens(registry);

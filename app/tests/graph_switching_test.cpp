@@ -4,6 +4,7 @@
 
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
+#include "frame/shell/graph_control_failure.h"
 #include "frame/shell/window_layout.h"
 #include "app/screen_wiring.h"
 #include "link/param_image.h"
@@ -43,11 +44,15 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        startup::registerScreens();
+        startup::registerScreens(graphFailures);
         recordingGraph.calls = &calls;
         shell::screenRegistry().setModeScreen(ScreenGraph, &recordingGraph);
     }
     RecordingGraphScreen recordingGraph;
+    // Told why a graph control could not be made (the program's message, where a test
+    // looks at it).
+    shell::GraphControlFailureReport* graphFailures = nullptr;
+    shell::GraphControlFailureMessage failureMessage;
 };
 
 TEST_F(GraphSwitchTest, GraphWindowsGetTheirNumberedCaptionOnce)
@@ -138,6 +143,7 @@ protected:
         outside = plat::joinPath(elsewhere.path(), QStringLiteral("libQuillet.so"));
         ASSERT_TRUE(QFile::copy(built, outside));
         ASSERT_EQ(QProcess::execute(regsvr, {outside}), 0);
+        graphFailures = &failureMessage;
         GraphSwitchTest::SetUp();
     }
     QTemporaryDir elsewhere;
@@ -212,6 +218,7 @@ protected:
             GTEST_SKIP() << "graph control library not built";
         ASSERT_TRUE(elsewhere.isValid());
         named = std::get<0>(GetParam()).prepare(registryPath, programDir.path(), elsewhere.path());
+        graphFailures = &failureMessage;
         GraphSwitchTest::SetUp();
         if (!english()) {
             ASSERT_TRUE(startup_test::loadLanguage(false));

@@ -6,23 +6,11 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-namespace {
-
-// A failure was told in this run.
-bool failureTold = false;
-
-} // namespace
-
-void shell::tellGraphControlFailure(const plat::FailureReason& reason)
+void shell::GraphControlFailureMessage::graphControlFailed(const plat::FailureReason& reason)
 {
-    if (failureTold || reason.isEmpty())
+    if (told_ || reason.isEmpty())
         return;
-    failureTold = true;
+    told_ = true;
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [reason] { fnkMessageBox(30102, vbCritical, core::reasonText(reason)); });
-}
-
-void shell::resetGraphControlFailureGlobals()
-{
-    failureTold = false;
 }

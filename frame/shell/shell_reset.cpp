@@ -1,6 +1,5 @@
 #include "frame/shell/shell_reset.h"
 
-#include "frame/shell/graph_control_failure.h"
 #include "frame/shell/main_window.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/progress_window.h"
@@ -15,5 +14,4 @@ void shell::resetShellLibrary()
     shell::resetMainWindowGlobals();
     shell::resetProgressGlobals();
     shell::resetSwitchSteps();
-    shell::resetGraphControlFailureGlobals();
 }

@@ -1,6 +1,5 @@
 #include "monitoring/graph/graph_display_windows.h"
 
-#include "frame/shell/graph_control_failure.h"
 #include "monitoring/graph/graph_window.h"
 #include "platform/com/graph_host.h"
 #include "platform/com/variant.h"
@@ -61,12 +60,7 @@ bool mon::attachGraphControl(int number, QWidget* window)
     // 617 x 515 pixels in HIMETRIC at 96 dots per inch.
     const QByteArray state = qcom::defaultGraphState(16325, 13626, 0);
     qcom::HostedGraph hosted;
-    plat::FailureReason failure;
-    if (qcom::failed(qcom::createHostedGraph(window, state, &hosted, &failure))) {
-        shell::tellGraphControlFailure(failure);
-        return false;
-    }
-    if (!hosted.graph)
+    if (qcom::failed(qcom::createHostedGraph(window, state, &hosted)) || !hosted.graph)
         return false;
     holders()[number] = new GraphControlHolder(window, std::move(hosted));
     mon::applyGraphControl(number);

@@ -78,7 +78,7 @@ ctl::Label* makeLabel(ctl::ControlArray<ctl::Label>& array, int i, const QString
 
 } // namespace
 
-FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
+FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
     : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo)
 {
     setCaption(QStringLiteral("Graph"));
@@ -141,14 +141,14 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     lblHold->setVisible(false);
 
     // The two graph controls, created through the registry and kept hidden. A control
-    // that cannot be made is told once a run, with why.
+    // that cannot be made is reported with why.
     plat::FailureReason failure;
     if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kPlotHeightHimetric, 0),
-                                             &act1_, &failure)))
-        shell::tellGraphControlFailure(failure);
+                                             &act1_, &failure)) && graphFailures)
+        graphFailures->graphControlFailed(failure);
     if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kStripHeightHimetric, 1),
-                                             &act2_, &failure)))
-        shell::tellGraphControlFailure(failure);
+                                             &act2_, &failure)) && graphFailures)
+        graphFailures->graphControlFailed(failure);
     for (QWidget* control : {act1_.window, act2_.window})
         if (control)
             control->setVisible(false);
@@ -475,9 +475,9 @@ FrmGrpA* mon::activeGrpWindow()
     return mon::grpWindow(shell::activeGraphNumber);
 }
 
-FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow)
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
 {
     if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
-    return new FrmGrpA(n, mainWindow);
+    return new FrmGrpA(n, mainWindow, graphFailures);
 }

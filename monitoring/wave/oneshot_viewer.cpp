@@ -88,7 +88,7 @@ QString activeUnitText()
 
 } // namespace
 
-FrmGrpApp::FrmGrpApp() : ctl::Form(QStringLiteral("frmGrpApp"))
+FrmGrpApp::FrmGrpApp(shell::GraphControlFailureReport* graphFailures) : ctl::Form(QStringLiteral("frmGrpApp"))
 {
     setCaption(QStringLiteral("Graph"));
     setBorderStyle(ctl::kVbFixedSingle);
@@ -101,8 +101,9 @@ FrmGrpApp::FrmGrpApp() : ctl::Form(QStringLiteral("frmGrpApp"))
     picGrp1->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     picGrp1->setVisible(false);
     plat::FailureReason failure;
-    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(13229, 7938, 0), &act_, &failure)))
-        shell::tellGraphControlFailure(failure);
+    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(13229, 7938, 0), &act_, &failure))
+        && graphFailures)
+        graphFailures->graphControlFailed(failure);
     if (act_.window) {
         act_.window->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
         act_.window->setAccessibleName(QStringLiteral("ActGrp1"));
@@ -633,10 +634,10 @@ bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)
     return ctl::Form::eventFilter(watched, event);
 }
 
-FrmGrpApp* oneshot::viewer()
+FrmGrpApp* oneshot::viewer(shell::GraphControlFailureReport* graphFailures)
 {
     static QPointer<FrmGrpApp> form;
     if (!form)
-        form = new FrmGrpApp();
+        form = new FrmGrpApp(graphFailures);
     return form;
 }

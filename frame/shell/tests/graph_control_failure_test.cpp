@@ -80,13 +80,8 @@ TEST_F(ReasonTextsTest, AChainedReasonFillsEachLanguagesPlaces)
 
 class GraphControlFailureTest : public ReasonTextsTest {
 protected:
-    void SetUp() override { shell::resetGraphControlFailureGlobals(); }
-    void TearDown() override
-    {
-        shell::resetGraphControlFailureGlobals();
-        ReasonTextsTest::TearDown();
-    }
     ScriptedBoxes boxes;
+    shell::GraphControlFailureMessage message;
 };
 
 // The windows are still being built when their control fails: the message comes after
@@ -94,8 +89,8 @@ protected:
 TEST_F(GraphControlFailureTest, TheFirstFailureIsToldOnceAfterTheWindowsAreBuilt)
 {
     ASSERT_TRUE(loadLanguage(false));
-    shell::tellGraphControlFailure(plat::FailureReason(plat::ReasonId::NotRegistered, {QStringLiteral("Quillet.Graph")}));
-    shell::tellGraphControlFailure(plat::FailureReason(plat::ReasonId::GraphHasNoWindow));
+    message.graphControlFailed(plat::FailureReason(plat::ReasonId::NotRegistered, {QStringLiteral("Quillet.Graph")}));
+    message.graphControlFailed(plat::FailureReason(plat::ReasonId::GraphHasNoWindow));
     EXPECT_TRUE(boxes.shown().isEmpty());
     QCoreApplication::processEvents();
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -103,7 +98,7 @@ TEST_F(GraphControlFailureTest, TheFirstFailureIsToldOnceAfterTheWindowsAreBuilt
               QStringLiteral("グラフコントロールを作成できなかったため、グラフウィンドウは空のままです:\n"
                              "Quillet.Graph は登録されていません"));
 
-    shell::tellGraphControlFailure(plat::FailureReason(plat::ReasonId::GraphHasNoWindow));
+    message.graphControlFailed(plat::FailureReason(plat::ReasonId::GraphHasNoWindow));
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown().size(), 1);
 }
