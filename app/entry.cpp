@@ -8,7 +8,6 @@
 #include "frame/core/program_end.h"
 #include "app/program_hooks.h"
 #include "frame/core/startup_globals.h"
-#include "frame/shell/graph_control_failure.h"
 #include "app/startup_window.h"
 #include "link/serial_link.h"
 
@@ -49,9 +48,7 @@ int startup::runMain(const QStringList& arguments)
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
     startup::installLinkHooks();
-    // The first graph control of a run that cannot be made is told, naming the library and why.
-    static shell::GraphControlFailureMessage graphFailures;
-    startup::registerScreens(&graphFailures);
+    startup::registerProgramScreens();
     // The one exit path closes the serial port whatever ended the program.
     core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });
     FrmStartUp* startUp = new FrmStartUp(arguments);

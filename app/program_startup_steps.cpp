@@ -128,7 +128,7 @@ public:
     {
         // A start always brings up a fresh main window (tests start more than once).
         shell::destroyMainWindow();
-        startup::registerScreens();
+        startup::registerProgramScreens();
         FrmMAIN& window = frmMAIN();
         window.setWindowState(ctl::kVbMaximized);
         window.show();

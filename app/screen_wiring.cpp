@@ -1,5 +1,6 @@
 #include "app/screen_wiring.h"
 
+#include "frame/shell/graph_control_failure.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
 #include "app/cross_screen_hooks.h"
@@ -98,6 +99,12 @@ public:
 };
 
 } // namespace
+
+void startup::registerProgramScreens()
+{
+    static shell::GraphControlFailureMessage graphFailures;
+    startup::registerScreens(&graphFailures);
+}
 
 void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
 {

@@ -11,5 +11,8 @@ namespace startup {
 // given, is told why a graph window's control could not be made (the program's message;
 // tests that do not look at it leave it out).
 void registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
+// The program's screens: registerScreens with the program's message for a graph control
+// that cannot be made (told once a run, naming the library and why).
+void registerProgramScreens();
 
 } // namespace startup
