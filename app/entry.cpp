@@ -17,8 +17,7 @@ int startup::runMain(const QStringList& arguments)
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
     startup::installLinkHooks();
-    startup::installGraphFailureReport();
-    startup::registerScreens();
+    startup::registerProgramScreens();
     // The one exit path closes the serial port whatever ended the program.
     core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });
     ProgramStartupSteps steps;

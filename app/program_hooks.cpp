@@ -6,13 +6,11 @@
 #include "frame/shell/program_close.h"
 #include "frame/shell/progress_window.h"
 #include "link/link_hooks.h"
-#include "platform/com/graph_host.h"
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
 
 namespace {
 
@@ -52,14 +50,4 @@ void startup::installLinkHooks()
 {
     static ProgramLinkHooks hooks;
     lnk::setLinkHooks(&hooks);
-}
-
-void startup::installGraphFailureReport()
-{
-    // The graph windows are being built when a control fails: the message waits until
-    // they are done.
-    qcom::setGraphFailureReporter([](const QString& description) {
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [description] { fnkMessageBox(30102, vbCritical, description); });
-    });
 }

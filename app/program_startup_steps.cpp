@@ -77,7 +77,7 @@ void ProgramStartupSteps::showMainWindow()
 {
     // A start always brings up a fresh main window (tests start more than once).
     shell::destroyMainWindow();
-    startup::registerScreens();
+    startup::registerProgramScreens();
     FrmMAIN& window = frmMAIN();
     window.setWindowState(ctl::kVbMaximized);
     window.show();

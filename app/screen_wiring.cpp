@@ -1,5 +1,6 @@
 #include "app/screen_wiring.h"
 
+#include "frame/shell/graph_control_failure.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
 #include "app/cross_screen_hooks.h"
@@ -95,15 +96,21 @@ public:
 
 } // namespace
 
-void startup::registerScreens()
+void startup::registerProgramScreens()
+{
+    static shell::GraphControlFailureMessage graphFailures;
+    startup::registerScreens(&graphFailures);
+}
+
+void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    mon::registerGraphScreens(registry);
+    mon::registerGraphScreens(registry, graphFailures);
     mon::registerChannelHeader(registry);
     mon::registerDigitalDisplay(registry);
     mon::registerLoggingScreens(registry);
-    mon::registerOneShotMode(registry);
+    mon::registerOneShotMode(registry, graphFailures);
     wave::registerWaveScreens(registry);
     sfile::registerScreens(registry);
     bank::registerScreens(registry);

@@ -1,9 +1,18 @@
 #pragma once
 // The composition root's wiring of the screens: every screen folder registers its mode
 // screens, parts and window factories here.
+namespace shell {
+class GraphControlFailureReport;
+}
+
 namespace startup {
 
-// Registers everything anew (earlier registrations are forgotten).
-void registerScreens();
+// Registers everything anew (earlier registrations are forgotten). graphFailures, when
+// given, is told why a graph window's control could not be made (the program's message;
+// tests that do not look at it leave it out).
+void registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
+// The program's screens: registerScreens with the program's message for a graph control
+// that cannot be made (told once a run, naming the library and why).
+void registerProgramScreens();
 
 } // namespace startup

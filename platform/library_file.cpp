@@ -36,6 +36,11 @@ bool readAt(int fd, void* buffer, uint64_t size, uint64_t offset)
     return true;
 }
 
+FailureReason systemReason(int error)
+{
+    return FailureReason(ReasonId::SystemMessage, {QString::fromLocal8Bit(std::strerror(error))});
+}
+
 // a + b without wrapping; false when it would.
 bool endOf(uint64_t offset, uint64_t size, uint64_t& end)
 {
@@ -43,14 +48,8 @@ bool endOf(uint64_t offset, uint64_t size, uint64_t& end)
     return end >= offset;
 }
 
-QString pastEnd(const QString& what, uint64_t end, uint64_t fileSize)
-{
-    return QStringLiteral("the file is damaged or cut short: %1 reaches to byte %2, but the file has only %3 bytes")
-        .arg(what, number(end), number(fileSize));
-}
-
 template <typename Ehdr, typename Phdr, typename Shdr>
-QString checkTables(int fd, uint64_t fileSize)
+FailureReason checkTables(int fd, uint64_t fileSize)
 {
     Ehdr eh {};
     if (fileSize < sizeof(Ehdr) || !readAt(fd, &eh, sizeof(Ehdr), 0))
@@ -58,34 +57,34 @@ QString checkTables(int fd, uint64_t fileSize)
     uint64_t end = 0;
     if (eh.e_phnum > 0) {
         if (eh.e_phentsize != sizeof(Phdr))
-            return QStringLiteral("the file is damaged: its program header size is wrong");
+            return FailureReason(ReasonId::ProgramHeaderSizeWrong);
         if (!endOf(eh.e_phoff, uint64_t{eh.e_phnum} * sizeof(Phdr), end) || end > fileSize)
-            return pastEnd(QStringLiteral("the program header table"), end, fileSize);
+            return FailureReason(ReasonId::ProgramHeaderTableCutShort, {number(end), number(fileSize)});
         std::vector<Phdr> segments(eh.e_phnum);
         if (!readAt(fd, segments.data(), segments.size() * sizeof(Phdr), eh.e_phoff))
-            return QStringLiteral("the file could not be read");
+            return FailureReason(ReasonId::FileNotRead);
         for (size_t i = 0; i < segments.size(); ++i) {
             const Phdr& p = segments[i];
             if (p.p_filesz == 0)
                 continue;
             if (!endOf(p.p_offset, p.p_filesz, end) || end > fileSize)
-                return pastEnd(QStringLiteral("segment %1").arg(number(i)), end, fileSize);
+                return FailureReason(ReasonId::SegmentCutShort, {number(i), number(end), number(fileSize)});
         }
     }
     if (eh.e_shoff != 0 && eh.e_shnum > 0) {
         if (eh.e_shentsize != sizeof(Shdr))
-            return QStringLiteral("the file is damaged: its section header size is wrong");
+            return FailureReason(ReasonId::SectionHeaderSizeWrong);
         if (!endOf(eh.e_shoff, uint64_t{eh.e_shnum} * sizeof(Shdr), end) || end > fileSize)
-            return pastEnd(QStringLiteral("the section header table"), end, fileSize);
+            return FailureReason(ReasonId::SectionHeaderTableCutShort, {number(end), number(fileSize)});
         std::vector<Shdr> sections(eh.e_shnum);
         if (!readAt(fd, sections.data(), sections.size() * sizeof(Shdr), eh.e_shoff))
-            return QStringLiteral("the file could not be read");
+            return FailureReason(ReasonId::FileNotRead);
         for (size_t i = 0; i < sections.size(); ++i) {
             const Shdr& s = sections[i];
             if (s.sh_type == SHT_NOBITS || s.sh_type == SHT_NULL || s.sh_size == 0)
                 continue;
             if (!endOf(s.sh_offset, s.sh_size, end) || end > fileSize)
-                return pastEnd(QStringLiteral("section %1").arg(number(i)), end, fileSize);
+                return FailureReason(ReasonId::SectionCutShort, {number(i), number(end), number(fileSize)});
         }
     }
     return {};
@@ -93,18 +92,18 @@ QString checkTables(int fd, uint64_t fileSize)
 
 } // namespace
 
-QString damagedLibraryReason(const QString& path)
+FailureReason damagedLibraryReason(const QString& path)
 {
     // Opened without waiting: a pipe in the library's place must not hold the start.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return errno == ENOENT ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+        return errno == ENOENT ? FailureReason() : systemReason(errno);
     struct stat st {};
-    QString reason;
+    FailureReason reason;
     if (::fstat(fd, &st) != 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = systemReason(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        reason = QStringLiteral("it is not a regular file");
+        reason = FailureReason(ReasonId::LibraryNotRegularFile);
     } else {
         const auto fileSize = static_cast<uint64_t>(st.st_size);
         unsigned char ident[EI_NIDENT] = {};

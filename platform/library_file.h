@@ -5,14 +5,16 @@
 // inside the load, with no word to the user. The check reads only the ELF header and
 // its two tables and asks that every segment and every section with content lie within
 // the file.
+#include "platform/failure_reason.h"
+
 #include <QString>
 
 namespace plat {
 
 // Empty when the file at path is whole as far as its headers tell, or is no ELF file at
 // all (the loader refuses that itself, with its own reason). Otherwise why the library
-// must not be loaded, in words for the user: not a regular file, unreadable, or where
-// the headers reach past the file's end.
-QString damagedLibraryReason(const QString& path);
+// must not be loaded, for the user: not a regular file, unreadable, or where the
+// headers reach past the file's end.
+FailureReason damagedLibraryReason(const QString& path);
 
 } // namespace plat

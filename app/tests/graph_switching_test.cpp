@@ -4,8 +4,8 @@
 
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
+#include "frame/shell/graph_control_failure.h"
 #include "frame/shell/window_layout.h"
-#include "app/program_hooks.h"
 #include "app/screen_wiring.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_display_windows.h"
@@ -13,7 +13,6 @@
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/shared/graph/graph_state.h"
-#include "platform/com/graph_host.h"
 #include "platform/com/igraph.h"
 #include "platform/com/variant.h"
 #include "platform/controls/label.h"
@@ -22,6 +21,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QCoreApplication>
 #include <QProcess>
@@ -43,11 +44,15 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        startup::registerScreens();
+        startup::registerScreens(graphFailures);
         recordingGraph.calls = &calls;
         shell::screenRegistry().setModeScreen(ScreenGraph, &recordingGraph);
     }
     RecordingGraphScreen recordingGraph;
+    // Told why a graph control could not be made (the program's message, where a test
+    // looks at it).
+    shell::GraphControlFailureReport* graphFailures = nullptr;
+    shell::GraphControlFailureMessage failureMessage;
 };
 
 TEST_F(GraphSwitchTest, GraphWindowsGetTheirNumberedCaptionOnce)
@@ -138,15 +143,8 @@ protected:
         outside = plat::joinPath(elsewhere.path(), QStringLiteral("libQuillet.so"));
         ASSERT_TRUE(QFile::copy(built, outside));
         ASSERT_EQ(QProcess::execute(regsvr, {outside}), 0);
-        qcom::resetGraphHostGlobals();
-        startup::installGraphFailureReport();
+        graphFailures = &failureMessage;
         GraphSwitchTest::SetUp();
-    }
-    void TearDown() override
-    {
-        qcom::setGraphFailureReporter(nullptr);
-        qcom::resetGraphHostGlobals();
-        GraphSwitchTest::TearDown();
     }
     QTemporaryDir elsewhere;
     QString outside;
@@ -166,6 +164,118 @@ TEST_F(RefusedGraphControlTest, IsToldOnceWithTheLibraryAndTheReason)
     EXPECT_TRUE(text.contains(outside)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("program folder"))) << text.toStdString();
 }
+
+// Why the graph control could not be made is told in the language of the run, with the
+// library, the class or the file it names; in Japanese no English sentence is left
+// beside the names.
+struct GraphFailureCase {
+    const char* what;
+    // Leaves the registry as the case finds it; gives the name the description carries.
+    QString (*prepare)(const QString& registry, const QString& programFolder, const QString& elsewhere);
+    const char* english;
+    const char* japanese;
+};
+
+QString registeredFrom(const QString& folder)
+{
+    const QString library = plat::joinPath(folder, QStringLiteral("libQuillet.so"));
+    if (!QFile::copy(plat::joinPath(buildProgramDir(), QStringLiteral("libQuillet.so")), library)
+        || QProcess::execute(plat::joinPath(buildProgramDir(), QStringLiteral("regsvr")), {library}) != 0)
+        return QStringLiteral("<not registered>");
+    return library;
+}
+
+const GraphFailureCase kGraphFailureCases[] = {
+    {"a library outside the program folder",
+     [](const QString&, const QString&, const QString& elsewhere) { return registeredFrom(elsewhere); },
+     "only libraries in the program folder", "プログラムフォルダ"},
+    {"no registration",
+     [](const QString&, const QString&, const QString&) { return QStringLiteral("Quillet.Graph"); },
+     "is not registered", "登録されていません"},
+    {"a registered library that is gone",
+     [](const QString&, const QString& programFolder, const QString&) {
+         const QString library = registeredFrom(programFolder);
+         QFile::remove(library);
+         return library;
+     },
+     "there is no such file", "そのファイルがありません"},
+    {"a registry that is no registry file",
+     [](const QString& registry, const QString&, const QString&) {
+         QFile file(registry);
+         if (!file.open(QIODevice::WriteOnly) || file.write("[HKEY_CLASSES_ROOT\\X]\n") < 0)
+             return QStringLiteral("<not written>");
+         return registry;
+     },
+     "not a registry file", "レジストリファイルではありません"},
+};
+
+class GraphFailureLanguageTest : public GraphSwitchTest,
+                                 public ::testing::WithParamInterface<std::tuple<GraphFailureCase, bool>> {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(plat::joinPath(buildProgramDir(), QStringLiteral("libQuillet.so"))))
+            GTEST_SKIP() << "graph control library not built";
+        ASSERT_TRUE(elsewhere.isValid());
+        named = std::get<0>(GetParam()).prepare(registryPath, programDir.path(), elsewhere.path());
+        graphFailures = &failureMessage;
+        GraphSwitchTest::SetUp();
+        if (!english()) {
+            ASSERT_TRUE(startup_test::loadLanguage(false));
+            gLngEnglish = 0;
+        }
+    }
+    void TearDown() override
+    {
+        GraphSwitchTest::TearDown();
+        if (!english()) {
+            ASSERT_TRUE(startup_test::loadLanguage(true));
+        }
+    }
+    static bool english() { return std::get<1>(GetParam()); }
+    QTemporaryDir elsewhere;
+    const QString registryPath = plat::joinPath(programDir.path(), QStringLiteral("registry.reg"));
+    ScopedEnv registry{"QEL_REGISTRY", registryPath};
+    QString named;   // the library, class or file the description names
+};
+
+TEST_P(GraphFailureLanguageTest, TheReasonIsToldOnceInTheLanguageOfTheRunWithWhatItNames)
+{
+    const GraphFailureCase& c = std::get<0>(GetParam());
+    gIntGrpWindowCount = 2;
+    gBytScreenMode = ScreenGraph;
+    subSwitchScreen(ScreenGraph, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mon::graphControl(0), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown().first().text;
+    EXPECT_TRUE(text.contains(named)) << text.toStdString();
+    if (english()) {
+        EXPECT_TRUE(text.contains(QStringLiteral("graph control could not be created"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.english))) << text.toStdString();
+        return;
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("グラフコントロールを作成できなかったため"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.japanese))) << text.toStdString();
+    // Beside the names it carries (paths, the class), no English word is left.
+    QString words = text;
+    for (const QString& name : {named, registryPath, QFileInfo(programDir.path()).canonicalFilePath(),
+                                programDir.path(), elsewhere.path(), QStringLiteral("Quillet.Graph"),
+                                QStringLiteral("REGEDIT4")})
+        words.remove(name);
+    static const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3,}"));
+    EXPECT_FALSE(words.contains(englishWord)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GraphFailureLanguageTest,
+                         ::testing::Combine(::testing::ValuesIn(kGraphFailureCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<GraphFailureCase, bool>>& info) {
+                             QString name = QString::fromLatin1(std::get<0>(info.param).what);
+                             name.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('-'));
+                             return (name + (std::get<1>(info.param) ? QStringLiteral("_English")
+                                                                     : QStringLiteral("_Japanese")))
+                                 .toStdString();
+                         });
 
 
 // A switch with the graph reset (the channel changed) turns the hold graph off,

@@ -68,10 +68,11 @@ bool core::loadResLibraryFor(bool english)
                      QStringLiteral("Error: ") + path + QStringLiteral(" is not a regular file."));
         return false;
     }
-    // A library cut short would kill the load with SIGBUS: it is named with the reason.
-    if (const QString damaged = plat::damagedLibraryReason(path); !damaged.isEmpty()) {
-        showPlainBox(QStringLiteral("fncLoadLibrary"),
-                     QStringLiteral("Error: ") + path + QStringLiteral(" cannot be loaded: ") + damaged + QLatin1Char('.'));
+    // A library cut short would kill the load with SIGBUS: it is named with the reason, in
+    // English, as the library that holds the texts is the one that failed.
+    if (const plat::FailureReason damaged = plat::damagedLibraryReason(path); !damaged.isEmpty()) {
+        showPlainBox(QStringLiteral("fncLoadLibrary"), QStringLiteral("Error: ") + path + QStringLiteral(" cannot be loaded: ")
+                                                           + plat::reasonText(damaged) + QLatin1Char('.'));
         return false;
     }
     auto library = std::make_unique<QLibrary>(path);

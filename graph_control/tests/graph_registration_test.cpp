@@ -216,9 +216,9 @@ TEST_F(RegistryTest, AHostCreatesTheControlByProgIdAndDrivesIt)
     for (const char* progId : {"Quillet.Graph", "Quillet.Graph.1"}) {
         SCOPED_TRACE(progId);
         ComPtr<IDispatch> graph;
-        QString error;
+        plat::FailureReason error;
         ASSERT_EQ(createInstanceByProgId(progId, programDir(), IID_IDispatch, graph.put(), &error), S_OK)
-            << error.toStdString();
+            << plat::reasonText(error).toStdString();
         EXPECT_EQ(canUnload(), S_FALSE);   // an object is alive
 
         DispId id = 0;
@@ -279,9 +279,9 @@ TEST_F(RegistryTest, TheHostLoadsOnlyRegisteredLibrariesInsideTheTrustedFolder)
     EXPECT_EQ(createInstanceByProgId("Quillet.Graph.1", programDir(), IID_IDispatch, &object), CO_E_DLLNOTFOUND);
 }
 
-// A refused library leaves the graph windows empty: the first failure of the run is
-// reported once, naming the library and the rule that refused it.
-TEST_F(RegistryTest, ARefusedLibraryIsReportedOnceWithItsPathAndTheReason)
+// A refused library leaves the graph windows empty: every failure names the library and
+// the rule that refused it, for the window that tells the user.
+TEST_F(RegistryTest, ARefusedLibraryIsNamedWithItsPathAndTheReason)
 {
     RegistryFile reg;
     const QString outside = dir_.filePath("libQuillet.so");
@@ -289,35 +289,35 @@ TEST_F(RegistryTest, ARefusedLibraryIsReportedOnceWithItsPathAndTheReason)
     ASSERT_TRUE(QFile::copy(libraryInProgramDir(), outside));
     ASSERT_TRUE(reg.save(path_));
     qputenv("QEL_PROGRAM_DIR", programDir().toLocal8Bit());
-    QStringList reports;
-    resetGraphHostGlobals();
-    setGraphFailureReporter([&reports](const QString& description) { reports << description; });
 
     QWidget form;
-    QString error;
+    plat::FailureReason error;
     for (int window = 0; window < 3; ++window) {
         HostedGraph hosted;
+        error = {};
         EXPECT_EQ(createHostedGraph(&form, {}, &hosted, &error), CO_E_DLLNOTFOUND);
         EXPECT_FALSE(hosted.graph);
         EXPECT_EQ(hosted.window, nullptr);
+        ASSERT_EQ(error.parts.size(), 2);
+        EXPECT_EQ(error.parts[0].id, plat::ReasonId::LibraryNotLoaded);
+        EXPECT_EQ(error.parts[0].inserts, (QStringList{outside, QStringLiteral("Quillet.Graph")}));
+        EXPECT_EQ(error.parts[1].id, plat::ReasonId::OnlyProgramFolderLibraries);
+        EXPECT_EQ(error.parts[1].inserts, QStringList{programDir()});
     }
-    ASSERT_EQ(reports.size(), 1);
-    EXPECT_EQ(reports.first(), error);
-    EXPECT_TRUE(error.contains(outside)) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("program folder"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(programDir())) << error.toStdString();
+    const QString text = plat::reasonText(error);
+    EXPECT_TRUE(text.contains(outside)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("program folder"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(programDir())) << text.toStdString();
 
     // A registered path that does not exist says so.
     quillet::registerGraphServer(reg, programDir() + QStringLiteral("/libMissing.so"));
     ASSERT_TRUE(reg.save(path_));
     HostedGraph missing;
     EXPECT_EQ(createHostedGraph(&form, {}, &missing, &error), CO_E_DLLNOTFOUND);
-    EXPECT_TRUE(error.contains(QStringLiteral("libMissing.so"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("no such file"))) << error.toStdString();
-    EXPECT_EQ(reports.size(), 1);
+    const QString missingText = plat::reasonText(error);
+    EXPECT_TRUE(missingText.contains(QStringLiteral("libMissing.so"))) << missingText.toStdString();
+    EXPECT_TRUE(missingText.contains(QStringLiteral("no such file"))) << missingText.toStdString();
 
-    setGraphFailureReporter(nullptr);
-    resetGraphHostGlobals();
     qunsetenv("QEL_PROGRAM_DIR");
 }
 
@@ -339,9 +339,10 @@ TEST_F(RegistryTest, ALibraryCutShortIsRefusedByNameBeforeItIsLoaded)
     quillet::registerGraphServer(reg, cut);
     ASSERT_TRUE(reg.save(path_));
     void* object = reinterpret_cast<void*>(1);
-    QString error;
-    EXPECT_EQ(createInstanceByProgId("Quillet.Graph", dir_.path(), IID_IDispatch, &object, &error), CO_E_DLLNOTFOUND);
+    plat::FailureReason reason;
+    EXPECT_EQ(createInstanceByProgId("Quillet.Graph", dir_.path(), IID_IDispatch, &object, &reason), CO_E_DLLNOTFOUND);
     EXPECT_EQ(object, nullptr);
+    const QString error = plat::reasonText(reason);
     EXPECT_TRUE(error.contains(cut)) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("cut short"))) << error.toStdString();
 }
@@ -355,8 +356,9 @@ TEST_F(RegistryTest, AHostWindowPlacesTheControlWithTheStateItsFormKeeps)
 
     QWidget form;
     HostedGraph strip;
-    QString error;
-    ASSERT_EQ(createHostedGraph(&form, defaultGraphState(13229, 2646, 1), &strip, &error), S_OK) << error.toStdString();
+    plat::FailureReason error;
+    ASSERT_EQ(createHostedGraph(&form, defaultGraphState(13229, 2646, 1), &strip, &error), S_OK)
+        << plat::reasonText(error).toStdString();
     ASSERT_TRUE(strip.graph);
     ASSERT_NE(strip.window, nullptr);
     EXPECT_EQ(strip.window->parentWidget(), &form);
@@ -378,5 +380,7 @@ TEST_F(RegistryTest, AHostWindowPlacesTheControlWithTheStateItsFormKeeps)
     HostedGraph broken;
     EXPECT_LT(createHostedGraph(&form, QByteArray("\x00\x03", 2), &broken, &error), 0);
     EXPECT_FALSE(broken.graph);
+    ASSERT_EQ(error.parts.size(), 1);
+    EXPECT_EQ(error.parts[0].id, plat::ReasonId::GraphStateNotLoaded);
     qunsetenv("QEL_PROGRAM_DIR");
 }

@@ -478,13 +478,14 @@ void mon::resetGraphModeScreen()
     mon::resetWindowScales();
 }
 
-void mon::registerGraphScreens(shell::ScreenRegistry& registry)
+void mon::registerGraphScreens(shell::ScreenRegistry& registry, shell::GraphControlFailureReport* graphFailures)
 {
     static GraphModeScreen graph;
     registry.setModeScreen(ScreenGraph, &graph);
-    registry.registerWindow(QStringLiteral("frmGrp_A"), [](shell::MainWindowAccess& main, int number) -> ctl::Form* {
-        return mon::createGrpWindow(number, &main.mainForm());
-    });
+    registry.registerWindow(QStringLiteral("frmGrp_A"),
+                            [graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
+                                return mon::createGrpWindow(number, &main.mainForm(), graphFailures);
+                            });
     registry.registerWindow(QStringLiteral("frmGrpSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpSensor(&main.mainForm());
     });

@@ -7,6 +7,7 @@
 #include "monitoring/graph/graph_screen.h"
 
 namespace shell {
+class GraphControlFailureReport;
 class ScreenRegistry;
 }
 
@@ -48,8 +49,9 @@ public:
 
 // Registers the graph screen at the registry: the graph mode, the graph windows (each
 // hosting the registered graph control), the graph's panels and its service to the
-// other monitoring screens.
-void registerGraphScreens(shell::ScreenRegistry& registry);
+// other monitoring screens. graphFailures, when given, is told why a graph window's
+// control could not be made.
+void registerGraphScreens(shell::ScreenRegistry& registry, shell::GraphControlFailureReport* graphFailures = nullptr);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();
 // The graph windows in use beside the docked side panels: side by side when the set of

@@ -1,5 +1,6 @@
 #include "monitoring/graph/graph_window.h"
 
+#include "frame/shell/graph_control_failure.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
@@ -77,7 +78,7 @@ ctl::Label* makeLabel(ctl::ControlArray<ctl::Label>& array, int i, const QString
 
 } // namespace
 
-FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
+FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
     : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo)
 {
     setCaption(QStringLiteral("Graph"));
@@ -139,9 +140,15 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow)
     lblHold = new ctl::Label(QStringLiteral("lblHold"), QString(), this);
     lblHold->setVisible(false);
 
-    // The two graph controls, created through the registry and kept hidden.
-    qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kPlotHeightHimetric, 0), &act1_);
-    qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kStripHeightHimetric, 1), &act2_);
+    // The two graph controls, created through the registry and kept hidden. A control
+    // that cannot be made is reported with why.
+    plat::FailureReason failure;
+    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kPlotHeightHimetric, 0),
+                                             &act1_, &failure)) && graphFailures)
+        graphFailures->graphControlFailed(failure);
+    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(kGraphWidthHimetric, kStripHeightHimetric, 1),
+                                             &act2_, &failure)) && graphFailures)
+        graphFailures->graphControlFailed(failure);
     for (QWidget* control : {act1_.window, act2_.window})
         if (control)
             control->setVisible(false);
@@ -468,9 +475,9 @@ FrmGrpA* mon::activeGrpWindow()
     return mon::grpWindow(shell::activeGraphNumber);
 }
 
-FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow)
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
 {
     if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
-    return new FrmGrpA(n, mainWindow);
+    return new FrmGrpA(n, mainWindow, graphFailures);
 }

@@ -11,6 +11,10 @@
 
 class TrendChartWidget;
 
+namespace shell {
+class GraphControlFailureReport;
+}
+
 namespace ctl {
 class ComboBox;
 class CommandButton;
@@ -23,7 +27,8 @@ class ScrollBar;
 
 class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
 public:
-    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow);
+    // graphFailures, when given, is told why a graph control could not be made.
+    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpA() override;
 
     const int Form_No;
@@ -98,6 +103,8 @@ namespace mon {
 FrmGrpA* grpWindow(int n);
 // The active graph window (gObjActiveGrp), once it exists.
 FrmGrpA* activeGrpWindow();
-// Makes graph window n as a child of the main window.
-FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow);
+// Makes graph window n as a child of the main window; graphFailures, when given, is told
+// why its graph control could not be made.
+FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow,
+                         shell::GraphControlFailureReport* graphFailures = nullptr);
 } // namespace mon

@@ -16,11 +16,12 @@ class OneShotViewerService : public mon::OneShotService {
 public:
     void showUnit(const QString& unit) override
     {
-        if (FrmGrpApp* viewer = oneshot::viewer()) {
+        if (FrmGrpApp* viewer = oneshot::viewer(graphFailures)) {
             viewer->load();
             viewer->lblOffsetmm(0)->setCaption(unit);
         }
     }
+    shell::GraphControlFailureReport* graphFailures = nullptr;
 };
 
 } // namespace
@@ -28,7 +29,7 @@ public:
 bool mon::OneShotModeScreen::runOverCurrentScreen()
 {
     try {
-        FrmGrpApp* viewer = oneshot::viewer();
+        FrmGrpApp* viewer = oneshot::viewer(graphFailures);
         if (!viewer)
             return true;
         // A recorded file, no cursors offered by a caller.
@@ -43,10 +44,12 @@ bool mon::OneShotModeScreen::runOverCurrentScreen()
     return true;
 }
 
-void mon::registerOneShotMode(shell::ScreenRegistry& registry)
+void mon::registerOneShotMode(shell::ScreenRegistry& registry, shell::GraphControlFailureReport* graphFailures)
 {
     static OneShotModeScreen oneShot;
+    oneShot.graphFailures = graphFailures;
     registry.setModeScreen(ScreenOneShot, &oneShot);
     static OneShotViewerService service;
+    service.graphFailures = graphFailures;
     shell::provideService<mon::OneShotService>(&service);
 }

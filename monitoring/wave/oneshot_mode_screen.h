@@ -5,6 +5,7 @@
 #include "frame/shell/mode_screen.h"
 
 namespace shell {
+class GraphControlFailureReport;
 class ScreenRegistry;
 }
 
@@ -13,8 +14,10 @@ namespace mon {
 class OneShotModeScreen : public shell::ModeScreen {
 public:
     bool runOverCurrentScreen() override;
+    // Told why the viewer's graph control could not be made (none: nobody).
+    shell::GraphControlFailureReport* graphFailures = nullptr;
 };
 
-void registerOneShotMode(shell::ScreenRegistry& registry);
+void registerOneShotMode(shell::ScreenRegistry& registry, shell::GraphControlFailureReport* graphFailures = nullptr);
 
 } // namespace mon

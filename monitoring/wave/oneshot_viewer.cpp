@@ -6,6 +6,7 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
+#include "frame/shell/graph_control_failure.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -87,7 +88,7 @@ QString activeUnitText()
 
 } // namespace
 
-FrmGrpApp::FrmGrpApp() : ctl::Form(QStringLiteral("frmGrpApp"))
+FrmGrpApp::FrmGrpApp(shell::GraphControlFailureReport* graphFailures) : ctl::Form(QStringLiteral("frmGrpApp"))
 {
     setCaption(QStringLiteral("Graph"));
     setBorderStyle(ctl::kVbFixedSingle);
@@ -99,8 +100,10 @@ FrmGrpApp::FrmGrpApp() : ctl::Form(QStringLiteral("frmGrpApp"))
     picGrp1 = new ctl::PictureBox(QStringLiteral("picGrp1"), this);
     picGrp1->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
     picGrp1->setVisible(false);
-    QString error;
-    qcom::createHostedGraph(this, qcom::defaultGraphState(13229, 7938, 0), &act_, &error);
+    plat::FailureReason failure;
+    if (qcom::failed(qcom::createHostedGraph(this, qcom::defaultGraphState(13229, 7938, 0), &act_, &failure))
+        && graphFailures)
+        graphFailures->graphControlFailed(failure);
     if (act_.window) {
         act_.window->setGeometry(kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight);
         act_.window->setAccessibleName(QStringLiteral("ActGrp1"));
@@ -631,10 +634,10 @@ bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)
     return ctl::Form::eventFilter(watched, event);
 }
 
-FrmGrpApp* oneshot::viewer()
+FrmGrpApp* oneshot::viewer(shell::GraphControlFailureReport* graphFailures)
 {
     static QPointer<FrmGrpApp> form;
     if (!form)
-        form = new FrmGrpApp();
+        form = new FrmGrpApp(graphFailures);
     return form;
 }

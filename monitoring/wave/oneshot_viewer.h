@@ -36,9 +36,14 @@ namespace oneshot {
 void resetViewerGlobals();
 } // namespace oneshot
 
+namespace shell {
+class GraphControlFailureReport;
+}
+
 class FrmGrpApp : public ctl::Form {
 public:
-    FrmGrpApp();
+    // graphFailures, when given, is told why the graph control could not be made.
+    explicit FrmGrpApp(shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpApp() override;
 
     // Loads the data of gIntAppSource and draws them; true on success.
@@ -123,6 +128,6 @@ private:
 };
 
 namespace oneshot {
-// The viewer, made on first use (a top-level window).
-FrmGrpApp* viewer();
+// The viewer, made on first use (a top-level window) with graphFailures.
+FrmGrpApp* viewer(shell::GraphControlFailureReport* graphFailures = nullptr);
 } // namespace oneshot

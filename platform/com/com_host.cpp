@@ -60,22 +60,23 @@ bool isInsideFolder(const QString& canonicalFile, const QString& folder)
 } // namespace
 
 HResult getClassObject(const QString& libraryPath, const QString& trustedFolder, const Guid& clsid,
-                       const Guid& iid, void** object, QString* why)
+                       const Guid& iid, void** object, plat::FailureReason* why)
 {
+    using plat::ReasonId;
     if (!object) return E_POINTER;
     *object = nullptr;
-    auto refuse = [why](HResult r, const QString& reason) {
+    auto refuse = [why](HResult r, const plat::FailureReason& reason) {
         if (why) *why = reason;
         return r;
     };
     const QFileInfo info(libraryPath);
     if (!info.isAbsolute())
-        return refuse(CO_E_DLLNOTFOUND, QStringLiteral("the registered path is not absolute"));
-    if (!info.isFile()) return refuse(CO_E_DLLNOTFOUND, QStringLiteral("there is no such file"));
+        return refuse(CO_E_DLLNOTFOUND, ReasonId::PathNotAbsolute);
+    if (!info.isFile()) return refuse(CO_E_DLLNOTFOUND, ReasonId::NoSuchFile);
     const QString canonical = info.canonicalFilePath();
     if (canonical.isEmpty() || !isInsideFolder(canonical, trustedFolder))
-        return refuse(CO_E_DLLNOTFOUND, QStringLiteral("only libraries in the program folder %1 are loaded")
-                                            .arg(QDir::toNativeSeparators(trustedFolder)));
+        return refuse(CO_E_DLLNOTFOUND, plat::FailureReason(ReasonId::OnlyProgramFolderLibraries,
+                                                            {QDir::toNativeSeparators(trustedFolder)}));
 
     void* handle = nullptr;
     auto& libs = loadedLibraries();
@@ -84,48 +85,52 @@ HResult getClassObject(const QString& libraryPath, const QString& trustedFolder,
         handle = it->second;
     } else {
         // A library cut short would kill the load with SIGBUS.
-        if (const QString damaged = plat::damagedLibraryReason(canonical); !damaged.isEmpty())
+        if (const plat::FailureReason damaged = plat::damagedLibraryReason(canonical); !damaged.isEmpty())
             return refuse(CO_E_DLLNOTFOUND, damaged);
         handle = dlopen(QFile::encodeName(canonical).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) return refuse(CO_E_DLLNOTFOUND, QString::fromLocal8Bit(dlerror()));
+        if (!handle)
+            return refuse(CO_E_DLLNOTFOUND,
+                          plat::FailureReason(ReasonId::SystemMessage, {QString::fromLocal8Bit(dlerror())}));
         libs.emplace(canonical, handle);
     }
     auto entry = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-    if (!entry) return refuse(CO_E_ERRORINDLL, QStringLiteral("it has no DllGetClassObject"));
+    if (!entry) return refuse(CO_E_ERRORINDLL, ReasonId::NoClassObjectEntry);
     return entry(&clsid, &iid, object);
 }
 
 HResult createInstanceByProgId(const QString& progId, const QString& trustedFolder, const Guid& iid,
-                               void** object, QString* error)
+                               void** object, plat::FailureReason* error)
 {
+    using plat::FailureReason;
+    using plat::ReasonId;
     if (!object) return E_POINTER;
     *object = nullptr;
-    auto fail = [&](HResult r, const QString& why) {
+    auto fail = [&](HResult r, const FailureReason& why) {
         if (error) *error = why;
         return r;
     };
     RegistryFile registry;
-    QString why;
+    FailureReason why;
     const QString registryPath = RegistryFile::defaultPath();
     if (!registry.load(registryPath, &why))
-        return fail(REGDB_E_READREGDB, QStringLiteral("cannot read the registry %1: %2").arg(registryPath, why));
+        return fail(REGDB_E_READREGDB, FailureReason(ReasonId::RegistryUnreadable, {registryPath}).because(why));
     Guid clsid;
     if (failed(clsidFromProgId(registry, progId, &clsid)))
-        return fail(REGDB_E_CLASSNOTREG, QStringLiteral("%1 is not registered").arg(progId));
+        return fail(REGDB_E_CLASSNOTREG, FailureReason(ReasonId::NotRegistered, {progId}));
     QString library;
     if (failed(serverPathOfClass(registry, clsid, &library)))
-        return fail(REGDB_E_CLASSNOTREG, QStringLiteral("no server library is registered for %1").arg(progId));
+        return fail(REGDB_E_CLASSNOTREG, FailureReason(ReasonId::NoServerLibrary, {progId}));
 
     ComPtr<IClassFactory> factory;
-    QString refused;
+    FailureReason refused;
     HResult r = getClassObject(library, trustedFolder, clsid, IID_IClassFactory, factory.put(), &refused);
     if (failed(r)) {
         if (refused.isEmpty())
-            refused = QStringLiteral("it has no class factory for %1").arg(progId);
-        return fail(r, QStringLiteral("the library %1 of %2 was not loaded: %3").arg(library, progId, refused));
+            refused = FailureReason(ReasonId::NoClassFactory, {progId});
+        return fail(r, FailureReason(ReasonId::LibraryNotLoaded, {library, progId}).because(refused));
     }
     r = factory->CreateInstance(nullptr, iid, object);
-    if (failed(r)) return fail(r, QStringLiteral("the class %1 did not create an object").arg(progId));
+    if (failed(r)) return fail(r, FailureReason(ReasonId::NoObjectCreated, {progId}));
     return S_OK;
 }
 

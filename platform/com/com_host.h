@@ -19,11 +19,11 @@ HResult serverPathOfClass(const RegistryFile& registry, const Guid& clsid, QStri
 // through the library search path); anything else gives CO_E_DLLNOTFOUND, and why,
 // when given, receives the reason. Loaded libraries stay loaded for the rest of the run.
 HResult getClassObject(const QString& libraryPath, const QString& trustedFolder, const Guid& clsid,
-                       const Guid& iid, void** object, QString* why = nullptr);
+                       const Guid& iid, void** object, plat::FailureReason* why = nullptr);
 
 // The whole road: registry (RegistryFile::defaultPath()), class identifier, library,
-// class factory, new object. error, when given, receives a description of a failure.
+// class factory, new object. error, when given, receives why it failed.
 HResult createInstanceByProgId(const QString& progId, const QString& trustedFolder, const Guid& iid,
-                               void** object, QString* error = nullptr);
+                               void** object, plat::FailureReason* error = nullptr);
 
 } // namespace qcom

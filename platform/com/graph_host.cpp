@@ -9,20 +9,12 @@
 
 namespace qcom {
 
-namespace {
-
-std::function<void(const QString&)>& failureReporter()
+HResult createHostedGraph(QWidget* parent, const QByteArray& state, HostedGraph* out, plat::FailureReason* error)
 {
-    static std::function<void(const QString&)> reporter;
-    return reporter;
-}
-
-// A failure was reported in this run.
-bool failureReported = false;
-
-HResult createGraph(QWidget* parent, const QByteArray& state, HostedGraph* out, QString* error)
-{
-    auto fail = [&](HResult r, const QString& why) {
+    using plat::ReasonId;
+    if (!out) return E_POINTER;
+    *out = HostedGraph{};
+    auto fail = [&](HResult r, const plat::FailureReason& why) {
         if (error) *error = why;
         *out = HostedGraph{};
         return r;
@@ -38,42 +30,14 @@ HResult createGraph(QWidget* parent, const QByteArray& state, HostedGraph* out, 
             MemoryStream stream(state);
             r = persist->Load(&stream);
         }
-        if (failed(r)) return fail(r, QStringLiteral("the saved state of the graph control cannot be loaded"));
+        if (failed(r)) return fail(r, ReasonId::GraphStateNotLoaded);
     }
     ComPtr<IControlWindow> window;
     r = graph.queryInterface(IID_IControlWindow, window);
     if (succeeded(r)) r = window->CreateControlWindow(parent, &out->window);
-    if (failed(r)) return fail(r, QStringLiteral("the graph control has no window"));
+    if (failed(r)) return fail(r, ReasonId::GraphHasNoWindow);
     out->graph = graph;
     return S_OK;
-}
-
-} // namespace
-
-HResult createHostedGraph(QWidget* parent, const QByteArray& state, HostedGraph* out, QString* error)
-{
-    if (!out) return E_POINTER;
-    *out = HostedGraph{};
-    QString why;
-    const HResult r = createGraph(parent, state, out, &why);
-    if (failed(r)) {
-        if (error) *error = why;
-        if (!failureReported && failureReporter()) {
-            failureReported = true;
-            failureReporter()(why);
-        }
-    }
-    return r;
-}
-
-void setGraphFailureReporter(std::function<void(const QString& description)> reporter)
-{
-    failureReporter() = std::move(reporter);
-}
-
-void resetGraphHostGlobals()
-{
-    failureReported = false;
 }
 
 QByteArray defaultGraphState(uint32_t cx, uint32_t cy, int32_t graphType)

@@ -77,7 +77,7 @@ QString RegistryFile::defaultPath()
     return base + QStringLiteral("/QelTools/registry.reg");
 }
 
-bool RegistryFile::load(const QString& path, QString* error)
+bool RegistryFile::load(const QString& path, plat::FailureReason* error)
 {
     keys_.clear();
     if (!QFile::exists(path)) return true;
@@ -86,16 +86,18 @@ bool RegistryFile::load(const QString& path, QString* error)
     const plat::GuardedRead read = plat::readGuarded(path);
     if (!read.ok) {
         if (error) {
-            *error = read.refusal == plat::ReadRefusal::TooLarge ? QStringLiteral("far larger than a registry file")
-                   : read.refusal == plat::ReadRefusal::NotAFile ? QStringLiteral("not a regular file")
-                                                                 : QString::fromLocal8Bit(std::strerror(read.error));
+            using plat::ReasonId;
+            *error = read.refusal == plat::ReadRefusal::TooLarge ? plat::FailureReason(ReasonId::RegistryTooLarge)
+                   : read.refusal == plat::ReadRefusal::NotAFile
+                       ? plat::FailureReason(ReasonId::RegistryNotRegularFile)
+                       : plat::FailureReason(ReasonId::SystemMessage, {QString::fromLocal8Bit(std::strerror(read.error))});
         }
         return false;
     }
     return parse(plat::fromAnsi(read.bytes), error);
 }
 
-bool RegistryFile::parse(const QString& text, QString* error)
+bool RegistryFile::parse(const QString& text, plat::FailureReason* error)
 {
     keys_.clear();
     QString normalized = text;
@@ -109,7 +111,7 @@ bool RegistryFile::parse(const QString& text, QString* error)
     QString first = lines[i].trimmed();
     if (first.startsWith(QChar(0xFEFF))) first.remove(0, 1);
     if (first != kHeader) {
-        if (error) *error = QStringLiteral("not a registry file: the first line is not REGEDIT4");
+        if (error) *error = plat::FailureReason(plat::ReasonId::NotRegistryFile);
         return false;
     }
     ++i;

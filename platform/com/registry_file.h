@@ -4,6 +4,8 @@
 // @="default" and "Name"="text" lines). Key paths start with a hive name such as
 // HKEY_CLASSES_ROOT; names of keys and values compare without regard to case. Keys and
 // values this program does not know are kept as they stand.
+#include "platform/failure_reason.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,12 +22,12 @@ public:
     // Reads the file. A missing or empty file is an empty registry; a file that does not
     // begin with "REGEDIT4" is refused (false, with a reason) so that it is never
     // overwritten.
-    bool load(const QString& path, QString* error = nullptr);
+    bool load(const QString& path, plat::FailureReason* error = nullptr);
     // Writes the whole registry (CP932, CR LF), replacing the file in one step.
     bool save(const QString& path, QString* error = nullptr) const;
     // The file text, as save writes it (before the CP932 conversion).
     QString toText() const;
-    bool parse(const QString& text, QString* error = nullptr);
+    bool parse(const QString& text, plat::FailureReason* error = nullptr);
 
     bool keyExists(const QString& path) const;
     // Creates the key and every missing parent below the hive.

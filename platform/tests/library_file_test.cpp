@@ -38,10 +38,10 @@ TEST(LibraryFile, ALibraryCutShortIsRefusedWithWhereItEnds)
     const QByteArray whole = qtCoreBytes();
     ASSERT_GT(whole.size(), 100000);
     QTemporaryDir dir;
-    EXPECT_EQ(plat::damagedLibraryReason(writeFile(dir, QStringLiteral("whole.so"), whole)), QString());
+    EXPECT_TRUE(plat::damagedLibraryReason(writeFile(dir, QStringLiteral("whole.so"), whole)).isEmpty());
     for (const qsizetype cut : {qsizetype{4096}, qsizetype{20000}, qsizetype{60000}, whole.size() / 2, whole.size() - 1}) {
         const QString path = writeFile(dir, QStringLiteral("cut.so"), whole.left(cut));
-        const QString reason = plat::damagedLibraryReason(path);
+        const QString reason = plat::reasonText(plat::damagedLibraryReason(path));
         EXPECT_TRUE(reason.contains(QStringLiteral("cut short"))) << cut << reason.toStdString();
         EXPECT_TRUE(reason.contains(QString::number(cut) + QStringLiteral(" bytes"))) << reason.toStdString();
     }
@@ -51,10 +51,10 @@ TEST(LibraryFile, WhatIsNoLibraryIsLeftToTheLoaderAndWhatHasNoEndIsRefused)
 {
     QTemporaryDir dir;
     // Text, an empty file, a header alone: the loader refuses them with its own reason.
-    EXPECT_EQ(plat::damagedLibraryReason(writeFile(dir, QStringLiteral("text.so"), "not a library")), QString());
-    EXPECT_EQ(plat::damagedLibraryReason(writeFile(dir, QStringLiteral("empty.so"), {})), QString());
-    EXPECT_EQ(plat::damagedLibraryReason(writeFile(dir, QStringLiteral("magic.so"), "\x7f" "ELF")), QString());
-    EXPECT_EQ(plat::damagedLibraryReason(dir.filePath(QStringLiteral("missing.so"))), QString());
+    EXPECT_TRUE(plat::damagedLibraryReason(writeFile(dir, QStringLiteral("text.so"), "not a library")).isEmpty());
+    EXPECT_TRUE(plat::damagedLibraryReason(writeFile(dir, QStringLiteral("empty.so"), {})).isEmpty());
+    EXPECT_TRUE(plat::damagedLibraryReason(writeFile(dir, QStringLiteral("magic.so"), "\x7f" "ELF")).isEmpty());
+    EXPECT_TRUE(plat::damagedLibraryReason(dir.filePath(QStringLiteral("missing.so"))).isEmpty());
     // A pipe would hold the loader for good, a device is no library.
     const QString pipe = dir.filePath(QStringLiteral("pipe.so"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

@@ -45,8 +45,8 @@ int main(int argc, char** argv)
         return 3;
     }
     const QByteArray absolute = QFile::encodeName(info.absoluteFilePath());
-    if (const QString damaged = plat::damagedLibraryReason(info.absoluteFilePath()); !damaged.isEmpty()) {
-        std::fprintf(stderr, "regsvr: cannot load %s: %s\n", absolute.constData(), qPrintable(damaged));
+    if (const plat::FailureReason damaged = plat::damagedLibraryReason(info.absoluteFilePath()); !damaged.isEmpty()) {
+        std::fprintf(stderr, "regsvr: cannot load %s: %s\n", absolute.constData(), qPrintable(plat::reasonText(damaged)));
         return 3;
     }
     void* handle = dlopen(absolute.constData(), RTLD_NOW | RTLD_LOCAL);

@@ -98,9 +98,10 @@ TEST(RegistryFile, FilesAreCp932WithCrLfAndForeignFilesAreRefused)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[HKEY_CLASSES_ROOT\\X]\n");
     f.close();
-    QString error;
+    plat::FailureReason error;
     EXPECT_FALSE(back.load(foreign, &error));
-    EXPECT_FALSE(error.isEmpty());
+    ASSERT_EQ(error.parts.size(), 1);
+    EXPECT_EQ(error.parts[0].id, plat::ReasonId::NotRegistryFile);
 }
 
 TEST(RegistryFile, DefaultPathComesFromTheEnvironment)

@@ -1,0 +1,41 @@
+#include "frame/core/reason_texts.h"
+
+#include "frame/core/language_library.h"
+#include "lang/message_ids.h"
+
+long core::reasonTextId(plat::ReasonId id)
+{
+    using plat::ReasonId;
+    switch (id) {
+    case ReasonId::PathNotAbsolute: return msg::kReasonPathNotAbsolute;
+    case ReasonId::NoSuchFile: return msg::kReasonNoSuchFile;
+    case ReasonId::OnlyProgramFolderLibraries: return msg::kReasonOnlyProgramFolderLibraries;
+    case ReasonId::NoClassObjectEntry: return msg::kReasonNoClassObjectEntry;
+    case ReasonId::RegistryUnreadable: return msg::kReasonRegistryUnreadable;
+    case ReasonId::NotRegistered: return msg::kReasonNotRegistered;
+    case ReasonId::NoServerLibrary: return msg::kReasonNoServerLibrary;
+    case ReasonId::NoClassFactory: return msg::kReasonNoClassFactory;
+    case ReasonId::LibraryNotLoaded: return msg::kReasonLibraryNotLoaded;
+    case ReasonId::NoObjectCreated: return msg::kReasonNoObjectCreated;
+    case ReasonId::GraphStateNotLoaded: return msg::kReasonGraphStateNotLoaded;
+    case ReasonId::GraphHasNoWindow: return msg::kReasonGraphHasNoWindow;
+    case ReasonId::RegistryTooLarge: return msg::kReasonRegistryTooLarge;
+    case ReasonId::RegistryNotRegularFile: return msg::kReasonRegistryNotRegularFile;
+    case ReasonId::NotRegistryFile: return msg::kReasonNotRegistryFile;
+    case ReasonId::LibraryNotRegularFile: return msg::kReasonLibraryNotRegularFile;
+    case ReasonId::FileNotRead: return msg::kReasonFileNotRead;
+    case ReasonId::ProgramHeaderSizeWrong: return msg::kReasonProgramHeaderSizeWrong;
+    case ReasonId::SectionHeaderSizeWrong: return msg::kReasonSectionHeaderSizeWrong;
+    case ReasonId::ProgramHeaderTableCutShort: return msg::kReasonProgramHeaderTableCutShort;
+    case ReasonId::SegmentCutShort: return msg::kReasonSegmentCutShort;
+    case ReasonId::SectionHeaderTableCutShort: return msg::kReasonSectionHeaderTableCutShort;
+    case ReasonId::SectionCutShort: return msg::kReasonSectionCutShort;
+    case ReasonId::SystemMessage: return msg::kReasonSystemMessage;
+    }
+    return 0;
+}
+
+QString core::reasonText(const plat::FailureReason& reason)
+{
+    return plat::reasonText(reason, [](plat::ReasonId id) { return fncFenwickLoadResString(core::reasonTextId(id)); });
+}

@@ -1,0 +1,106 @@
+// The reasons the platform floor hands up, in the words of both language tables, and the
+// graph-control failure told once a run in the language of the run.
+#include "frame/core/language_library.h"
+#include "frame/core/reason_texts.h"
+#include "frame/shell/graph_control_failure.h"
+#include "test_support/startup_test_support.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace startup_test;
+
+namespace {
+
+// The places (%1, %2 ...) a text has for its values.
+QStringList placesOf(const QString& text)
+{
+    static const QRegularExpression place(QStringLiteral("%[1-9]"));
+    QStringList places;
+    for (const QRegularExpressionMatch& m : place.globalMatch(text))
+        places << m.captured();
+    places.sort();
+    return places;
+}
+
+class ReasonTextsTest : public ::testing::Test {
+protected:
+    void TearDown() override { ASSERT_TRUE(loadLanguage(true)); }
+};
+
+// Every reason has a text in both tables; the English one says what the platform's own
+// English words say, the Japanese one has its own words and the same places.
+TEST_F(ReasonTextsTest, EveryReasonHasItsWordsInBothTables)
+{
+    QMap<plat::ReasonId, QString> english;
+    ASSERT_TRUE(loadLanguage(true));
+    for (const plat::ReasonId id : plat::allReasonIds()) {
+        QString text;
+        ASSERT_TRUE(core::resTextExists(core::reasonTextId(id), &text)) << static_cast<int>(id);
+        EXPECT_EQ(text, plat::englishReasonWords(id)) << static_cast<int>(id);
+        english[id] = text;
+    }
+    ASSERT_TRUE(loadLanguage(false));
+    for (const plat::ReasonId id : plat::allReasonIds()) {
+        QString text;
+        ASSERT_TRUE(core::resTextExists(core::reasonTextId(id), &text)) << static_cast<int>(id);
+        EXPECT_EQ(placesOf(text), placesOf(english[id])) << text.toStdString();
+        if (id != plat::ReasonId::SystemMessage) {
+            EXPECT_NE(text, english[id]) << text.toStdString();
+        }
+    }
+}
+
+// A reason with the reason behind it: the values stay where each language puts them,
+// and a value that holds "%1" (a path) is kept as it is.
+TEST_F(ReasonTextsTest, AChainedReasonFillsEachLanguagesPlaces)
+{
+    const plat::FailureReason refused =
+        plat::FailureReason(plat::ReasonId::LibraryNotLoaded, {QStringLiteral("/opt/%1/libQuillet.so"), QStringLiteral("Quillet.Graph")})
+            .because(plat::FailureReason(plat::ReasonId::SegmentCutShort, {QStringLiteral("3"), QStringLiteral("70000"), QStringLiteral("50000")}));
+    const struct {
+        bool english;
+        const char* expected;
+    } cases[] = {
+        {true, "the library /opt/%1/libQuillet.so of Quillet.Graph was not loaded: the file is damaged or cut short: "
+               "segment 3 reaches to byte 70000, but the file has only 50000 bytes"},
+        {false, "Quillet.Graph のライブラリ /opt/%1/libQuillet.so は読み込まれませんでした: "
+                "ファイルが壊れているか途中で切れています: セグメント 3 は 70000 バイト目まで続きますが、"
+                "ファイルは 50000 バイトしかありません"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(loadLanguage(c.english));
+        EXPECT_EQ(core::reasonText(refused), QString::fromUtf8(c.expected));
+    }
+    // Without a language library the platform's English stands.
+    core::freeResLibrary();
+    EXPECT_EQ(core::reasonText(refused), QString::fromUtf8(cases[0].expected));
+}
+
+class GraphControlFailureTest : public ReasonTextsTest {
+protected:
+    ScriptedBoxes boxes;
+    shell::GraphControlFailureMessage message;
+};
+
+// The windows are still being built when their control fails: the message comes after
+// them, once a run, in the language of the run.
+TEST_F(GraphControlFailureTest, TheFirstFailureIsToldOnceAfterTheWindowsAreBuilt)
+{
+    ASSERT_TRUE(loadLanguage(false));
+    message.graphControlFailed(plat::FailureReason(plat::ReasonId::NotRegistered, {QStringLiteral("Quillet.Graph")}));
+    message.graphControlFailed(plat::FailureReason(plat::ReasonId::GraphHasNoWindow));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text,
+              QStringLiteral("グラフコントロールを作成できなかったため、グラフウィンドウは空のままです:\n"
+                             "Quillet.Graph は登録されていません"));
+
+    message.graphControlFailed(plat::FailureReason(plat::ReasonId::GraphHasNoWindow));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown().size(), 1);
+}
+
+} // namespace
