@@ -94,7 +94,8 @@ const ChannelList kLists[] = {
      [] {
          // A list that names every laid-out output, as a run on a larger unit left it.
          mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2,3,4,5,6,7");
-         FrmLog screen(nullptr);
+         lnk::ReadingFeed readings;
+         FrmLog screen(nullptr, readings);
          screen.cmbGrpCH_AddItem();
          return comboTexts(*screen.cmbGrpCH);
      }},

@@ -405,7 +405,7 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     for (uint32_t raw : raws) {
         sim->withDevice([raw](ampsim::Device& d) { d.live().pin(1, 1, raw); });
         clock.offset += 1000;
-        ASSERT_TRUE(mon::acquisitionTick());
+        ASSERT_TRUE(acquisition.tick());
     }
     mon::startStopClicked();
     ASSERT_FALSE(mon::graphRunning());

@@ -5,6 +5,9 @@
 // pause it.
 #include "frame/shell/mode_screen.h"
 
+namespace lnk {
+class ReadingFeed;
+}
 namespace shell {
 class ScreenRegistry;
 }
@@ -22,7 +25,7 @@ public:
 };
 
 // Registers the digital display, its Edit panel and the offline channel header, and
-// the link's resume hook.
-void registerDigitalDisplay(shell::ScreenRegistry& registry);
+// the link's resume hook. The display subscribes to readings (which must outlive it).
+void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings);
 
 } // namespace mon

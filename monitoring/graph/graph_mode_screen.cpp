@@ -478,15 +478,15 @@ void mon::resetGraphModeScreen()
     mon::resetWindowScales();
 }
 
-void mon::registerGraphScreens(shell::ScreenRegistry& registry)
+void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings)
 {
     static GraphModeScreen graph;
     registry.setModeScreen(ScreenGraph, &graph);
     registry.registerWindow(QStringLiteral("frmGrp_A"), [](shell::MainWindowAccess& main, int number) -> ctl::Form* {
         return mon::createGrpWindow(number, &main.mainForm());
     });
-    registry.registerWindow(QStringLiteral("frmGrpSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return mon::createGrpSensor(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmGrpSensor"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpSensor(&main.mainForm(), readings);
     });
     registry.registerWindow(QStringLiteral("frmGrpSetting"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpSetting(&main.mainForm());

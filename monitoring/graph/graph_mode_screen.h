@@ -6,6 +6,9 @@
 #include "frame/shell/mode_screen.h"
 #include "monitoring/graph/graph_screen.h"
 
+namespace lnk {
+class ReadingFeed;
+}
 namespace shell {
 class ScreenRegistry;
 }
@@ -48,8 +51,9 @@ public:
 
 // Registers the graph screen at the registry: the graph mode, the graph windows (each
 // hosting the registered graph control), the graph's panels and its service to the
-// other monitoring screens.
-void registerGraphScreens(shell::ScreenRegistry& registry);
+// other monitoring screens. The acquisition panel publishes its readings on readings
+// (which must outlive the screens).
+void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();
 // The graph windows in use beside the docked side panels: side by side when the set of

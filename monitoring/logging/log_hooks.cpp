@@ -42,12 +42,6 @@ void LogScreenHooks::raiseDigitalDisplay()
         display->raise();
 }
 
-// The values of each measurement go to the digital display while it is shown.
-void LogScreenHooks::feedDigitalDisplay(const lnk::ReadingTable& table)
-{
-    mon::digitalService().showMeasurement(table);
-}
-
 bool LogScreenHooks::enterCentreValue()
 {
     mon::showCentreInput(QStringLiteral("lbl_LoggingOffset"));

@@ -17,8 +17,6 @@ public:
     // The digital display's polling timer on or off, and the display to the front.
     virtual void setDigitalPolling(bool on);
     virtual void raiseDigitalDisplay();
-    // Every decoded reply of a run, for the digital display.
-    virtual void feedDigitalDisplay(const lnk::ReadingTable& table);
     // The numeric entry of the active graph window's centre value (prepared by the
     // logging screen); true when a value was stored.
     virtual bool enterCentreValue();

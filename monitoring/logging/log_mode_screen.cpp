@@ -69,12 +69,12 @@ void LoggingModeScreen::reopening()
         screen->SetDefaultSelectedOut();
 }
 
-void registerLoggingScreens(shell::ScreenRegistry& registry)
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings)
 {
     static LoggingModeScreen logging;
     registry.setModeScreen(4, &logging);
-    registry.registerWindow(QStringLiteral("frmLog"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return new FrmLog(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmLog"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return new FrmLog(&main.mainForm(), readings);
     });
     static LogScaleLabels labels;
     shell::provideService<mon::LoggingService>(&labels);

@@ -66,7 +66,8 @@ ctl::ComboBox* combo(const char* name, QWidget* parent, int x, int y, int w)
 
 } // namespace
 
-FrmLog::FrmLog(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmLog"), mainWindow)
+FrmLog::FrmLog(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
+    : ctl::Form(QStringLiteral("frmLog"), mainWindow), feed_(feed)
 {
     setCaption(QStringLiteral("Logging"));
     move(left(), top(), 468 * 15.0, 502 * 15.0);
@@ -429,7 +430,7 @@ void FrmLog::cmdRun_Click()
         run->limitText = optLimit.item(1)->text() + QStringLiteral("  ") + lblLimit.item(1)->text();
         run->heightScaleText = lblHeight->text();
         run->mainFile = sLogFileName;
-        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text());
+        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), feed_);
         LogScreenHooks& hooks = mon::logScreenHooks();
         if (hooks.graphAcquisitionRunning())
             hooks.stopGraphAcquisition();

@@ -7,6 +7,9 @@
 #include "platform/controls/option_array.h"
 #include "platform/controls/vb_timer.h"
 
+namespace lnk {
+class ReadingFeed;
+}
 namespace ctl {
 class CheckBox;
 class ComboBox;
@@ -19,7 +22,8 @@ class UpDownButton;
 
 class FrmLog : public ctl::Form {
 public:
-    explicit FrmLog(ctl::MdiMainForm* mainWindow);
+    // A run started here publishes its readings on feed, which must outlive the screen.
+    FrmLog(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
 
     QString sLogFileName;   // <program folder>/Temp/QLTLoggingdata.csv
     QString tempFolder;
@@ -77,6 +81,8 @@ public:
     ctl::CommonDialog cdlLog{QStringLiteral("cdlLog")};
 
 private:
+    lnk::ReadingFeed& feed_;
+
     void build();
     void bindEvents();
     void fillUnits();
