@@ -142,7 +142,8 @@ public:
     {
         settingsScreenOutside().showThresholdDigits(kind, value, digits);
     }
-    void resumeMonitoring() override { subResumeMonitoring(); }
+    // The digital display's mode re-arms the monitoring and lets the shown display poll.
+    void resumeMonitoring() override { shell::screenRegistry().modeScreen(ScreenMain).resume(); }
 };
 
 } // namespace

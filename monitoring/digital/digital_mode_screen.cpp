@@ -47,7 +47,12 @@ void mon::DigitalModeScreen::prepare()
 
 void mon::DigitalModeScreen::resume()
 {
-    subResumeMonitoring();
+    // After a settings write (and when the display is shown online) the shown display
+    // polls again at once.
+    if (!subResumeMonitoring())
+        return;
+    if (FrmDigMain* display = createdDisplay(); display && display->visible())
+        display->setPollInterval(1);
 }
 
 int mon::DigitalModeScreen::timerInterval()
@@ -74,10 +79,4 @@ void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFe
     registry.registerWindow(QStringLiteral("frmDigEditSub"), [](shell::MainWindowAccess& main, int) {
         return mon::createDigEditSub(&main.mainForm());
     });
-    // After a settings write (and when the display is shown online) the link restarts
-    // the polling of the visible display, at once.
-    lnk::resumeDigitalDisplay = [] {
-        if (FrmDigMain* display = createdDisplay(); display && display->visible())
-            display->setPollInterval(1);
-    };
 }

@@ -24,8 +24,7 @@ public:
     void setTimerInterval(int interval) override;
 };
 
-// Registers the digital display, its Edit panel and the offline channel header, and
-// the link's resume hook. The display subscribes to readings (which must outlive it).
+// Registers the digital display, its Edit panel and the offline channel header. The display subscribes to readings (which must outlive it).
 void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings);
 
 } // namespace mon
