@@ -1,5 +1,6 @@
 #include "monitoring/logging/log_mode_screen.h"
 
+#include "monitoring/logging/log_hooks.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_services.h"
@@ -73,8 +74,9 @@ void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& r
 {
     static LoggingModeScreen logging;
     registry.setModeScreen(4, &logging);
+    static RegistryLogNeighbours neighbours;
     registry.registerWindow(QStringLiteral("frmLog"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return new FrmLog(&main.mainForm(), readings);
+        return new FrmLog(&main.mainForm(), readings, neighbours, neighbours);
     });
     static LogScaleLabels labels;
     shell::provideService<mon::LoggingService>(&labels);

@@ -19,7 +19,6 @@
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
-#include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_screen_model.h"
 #include "monitoring/logging/log_values.h"
 #include "platform/controls/command_button.h"

@@ -7,6 +7,8 @@
 #include "platform/controls/option_array.h"
 #include "platform/controls/vb_timer.h"
 
+class LogRunNeighbours;
+class LogScreenNeighbours;
 namespace lnk {
 class ReadingFeed;
 }
@@ -22,8 +24,10 @@ class UpDownButton;
 
 class FrmLog : public ctl::Form {
 public:
-    // A run started here publishes its readings on feed, which must outlive the screen.
-    FrmLog(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
+    // A run started here publishes its readings on feed; the neighbours are what its runs
+    // and its controls ask of the other screens. All must outlive the screen.
+    FrmLog(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, LogRunNeighbours& runNeighbours,
+           LogScreenNeighbours& screenNeighbours);
 
     QString sLogFileName;   // <program folder>/Temp/QLTLoggingdata.csv
     QString tempFolder;
@@ -82,6 +86,8 @@ public:
 
 private:
     lnk::ReadingFeed& feed_;
+    LogRunNeighbours& runNeighbours_;
+    LogScreenNeighbours& screenNeighbours_;
 
     void build();
     void bindEvents();
