@@ -101,7 +101,10 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmDialog", [] { return new FrmDialog; }},
         {"frmDialogTime", [] { return new FrmDialogTime; }},
         {"frmGrpOption", [] { return new FrmGrpOption; }},
-        {"frmGrpApp", [] { return new FrmGrpApp; }},
+        {"frmGrpApp", [] {
+             static wave::MainWindowFile shown;
+             return new FrmGrpApp(shown);
+         }},
         {"frmWaveComment", [] { return new FrmWaveComment; }},
         {"frmLogGrp", [] { return new FrmLogGrp; }},
         {"frmComment", [] { return new FrmComment; }},

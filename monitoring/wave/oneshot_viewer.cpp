@@ -87,7 +87,7 @@ QString activeUnitText()
 
 } // namespace
 
-FrmGrpApp::FrmGrpApp() : ctl::Form(QStringLiteral("frmGrpApp"))
+FrmGrpApp::FrmGrpApp(wave::ShownFile& shown) : ctl::Form(QStringLiteral("frmGrpApp")), shown_(shown)
 {
     setCaption(QStringLiteral("Graph"));
     setBorderStyle(ctl::kVbFixedSingle);
@@ -331,8 +331,8 @@ bool FrmGrpApp::loadOneShotFile(const QString& path)
     top_ = h.top;
     bottom_ = h.bottom;
     gTypOneShotStart = h.start;
-    wave::waveHooks().setMainCaption(path);
-    wave::waveHooks().setComment(file_.comment);
+    shown_.setMainCaption(path);
+    shown_.setComment(file_.comment);
     blocks_ = oneshot::buildBlocks(file_, gIntUnitNo);
     if (qcom::IGraph* g = actGrp1(); g && file_.slotShown) {
         g->SetDispUnitNo(0, 0);
@@ -634,7 +634,9 @@ bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)
 FrmGrpApp* oneshot::viewer()
 {
     static QPointer<FrmGrpApp> form;
+    // The viewer names its file in the main window's caption and comment.
+    static wave::MainWindowFile shown;
     if (!form)
-        form = new FrmGrpApp();
+        form = new FrmGrpApp(shown);
     return form;
 }

@@ -3,6 +3,7 @@
 // graph control with its own vertical scale (step and centre), a time axis of five
 // divisions around the trigger, up to four value cursors and four time cursors.
 #include "monitoring/wave/oneshot_model.h"
+#include "monitoring/wave/wave_state.h"
 #include "platform/com/graph_host.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
@@ -38,7 +39,8 @@ void resetViewerGlobals();
 
 class FrmGrpApp : public ctl::Form {
 public:
-    FrmGrpApp();
+    // A loaded file is named through shown, which must outlive the viewer.
+    explicit FrmGrpApp(wave::ShownFile& shown);
     ~FrmGrpApp() override;
 
     // Loads the data of gIntAppSource and draws them; true on success.
@@ -95,6 +97,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    wave::ShownFile& shown_;
+
     void formLoad();
     void formActivate();
     void subRefreshApp();
