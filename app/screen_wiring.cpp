@@ -109,7 +109,7 @@ void startup::registerScreens()
     // acquisition and the logging run each subscribe while they live.
     static lnk::ReadingFeed readings;
     mon::registerGraphScreens(registry, readings);
-    mon::registerChannelHeader(registry);
+    mon::registerChannelHeader(registry, startup::channelHeaderSettings());
     mon::registerDigitalDisplay(registry, readings);
     mon::registerLoggingScreens(registry, readings);
     mon::registerOneShotMode(registry);

@@ -2,6 +2,7 @@
 // library without a missing id, the windows that read a Label ini section find theirs,
 // and every caption fits the control that shows it, measured with the fonts the program
 // gives its controls.
+#include "app/cross_screen_hooks.h"
 #include "test_support/main_window_test_support.h"
 #include "app/tests/text_fit_test_support.h"
 
@@ -282,7 +283,7 @@ TEST_P(WindowTextsFit, EveryWindowShowsItsTextsWholeInItsLanguage)
 // type of the channel: each type, chosen as the offline channel header chooses it.
 TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
 {
-    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
+    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     for (int16_t type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
         fnkLoadDefaults(type);
