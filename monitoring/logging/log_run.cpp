@@ -77,6 +77,14 @@ Run::~Run()
     feed_.unsubscribe(readings_);
 }
 
+// Only the run's own reads: the digital display's and the graph's, read beside a run,
+// are not logged.
+void Run::OwnReadings::takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings)
+{
+    if (asker == lnk::ReadingAsker::Logging)
+        last = readings;
+}
+
 Result Run::run()
 {
     gIntSilentRetry = -1;

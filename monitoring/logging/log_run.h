@@ -128,11 +128,7 @@ private:
     // The readings of the run's own reads.
     class OwnReadings final : public lnk::ReadingSubscriber {
     public:
-        void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override
-        {
-            if (asker == lnk::ReadingAsker::Logging)
-                last = readings;
-        }
+        void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override;
         lnk::ReadingTable last;
     };
 
