@@ -35,7 +35,7 @@ FrmCfg* settingsWindowInFront()
 // settings page first and reload the settings window for the new type (the graph's
 // acquisition they reach through the graph's own service). Each reaches the settings
 // window only while it exists.
-class SettingsForChannelHeaders final : public ChannelHeaderHooks {
+class SettingsForChannelHeaders final : public mon::ChannelHeaderSettings {
 public:
     bool settingsVisible() override
     {
@@ -85,12 +85,6 @@ public:
     }
     void subSetHoldOptionText() override { ::subSetHoldOptionText(); }
 };
-
-void wireChannelHeaders()
-{
-    static SettingsForChannelHeaders hooks;
-    mon::setChannelHeaderHooks(&hooks);
-}
 
 // The graph's Start locks the bank panel and needs at least one output of the bank.
 class GraphHostWithBanks final : public mon::MainWindowGraphHost {
@@ -152,9 +146,14 @@ void wireSettingsFiles()
 
 } // namespace
 
+mon::ChannelHeaderSettings& startup::channelHeaderSettings()
+{
+    static SettingsForChannelHeaders settings;
+    return settings;
+}
+
 void startup::wireCrossScreenHooks()
 {
-    wireChannelHeaders();
     wireGraphToBanks();
     wireSettingsFiles();
 }

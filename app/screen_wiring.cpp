@@ -1,6 +1,7 @@
 #include "app/screen_wiring.h"
 
 #include "frame/shell/graph_control_failure.h"
+#include "link/measure_reading.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
 #include "app/cross_screen_hooks.h"
@@ -106,10 +107,13 @@ void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    mon::registerGraphScreens(registry, graphFailures);
-    mon::registerChannelHeader(registry);
-    mon::registerDigitalDisplay(registry);
-    mon::registerLoggingScreens(registry);
+    // The one publisher of the decoded "F0" readings: the digital display, the graph
+    // acquisition and the logging run each subscribe while they live.
+    static lnk::ReadingFeed readings;
+    mon::registerGraphScreens(registry, readings, graphFailures);
+    mon::registerChannelHeader(registry, startup::channelHeaderSettings());
+    mon::registerDigitalDisplay(registry, readings);
+    mon::registerLoggingScreens(registry, readings);
     mon::registerOneShotMode(registry, graphFailures);
     wave::registerWaveScreens(registry);
     sfile::registerScreens(registry);

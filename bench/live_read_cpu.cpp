@@ -129,7 +129,8 @@ Measure runningGraph(const QString& log, int warmup, int seconds)
     auto main = std::make_unique<ctl::MdiMainForm>(QStringLiteral("frmMAIN"));
     main->resize(1600, 1000);
     main->show();
-    FrmGrpSensor* sensor = mon::createGrpSensor(main.get());
+    static lnk::ReadingFeed readings;
+    FrmGrpSensor* sensor = mon::createGrpSensor(main.get(), readings);
     FrmGrpSetting* setting = mon::createGrpSetting(main.get());
     sensor->load();
     setting->load();

@@ -161,7 +161,8 @@ int main(int argc, char** argv)
         {
         }
     } hooks(clock, start, span, rssWarm, failedReads, current);
-    logrun::Run run(settings, hooks);
+    lnk::ReadingFeed readings;
+    logrun::Run run(settings, hooks, readings);
     current = &run;
     const logrun::Result result = run.run();
     const long rssEnd = rssKiB();

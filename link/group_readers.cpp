@@ -21,15 +21,6 @@ using lnk::ParamRead;
 using lnk::ReadList;
 using lnk::Store;
 
-namespace lnk {
-std::function<void()> resumeDigitalDisplay;
-
-void resetGroupReaderGlobals()
-{
-    resumeDigitalDisplay = nullptr;
-}
-} // namespace lnk
-
 namespace {
 
 const AmpTypeRow& curRow()
@@ -515,15 +506,13 @@ bool fnkProbeChannel(int16_t channel)
     });
 }
 
-void subResumeMonitoring()
+bool subResumeMonitoring()
 {
-    guarded([&] {
+    return guarded([&] {
         if (curRow().rearmsAfterThreshold) {
             if (fnkWriteParam(QStringLiteral("C050"), gIntCurCh, 1045, 0) != QLatin1String("0000"))
                 return failed(OnFail::End, "C050");
         }
-        if (lnk::resumeDigitalDisplay)
-            lnk::resumeDigitalDisplay();
         return true;
     });
 }

@@ -8,7 +8,6 @@
 // End flag: -1 makes a failed read end the program, any other value makes the reader
 // give False. A run-time fault shows message 432 and gives False.
 #include <cstdint>
-#include <functional>
 
 bool fnkReadMeasureGroup(int16_t endFlag);        // page 0
 bool fnkReadTimerGroup();                         // page 1 (monitor focus group first)
@@ -32,8 +31,9 @@ bool fnkProbeHighThreshold();
 // is probed with "8004" of the given channel.
 bool fnkProbeChannel(int16_t channel);
 // After a threshold write: type 0 gets 1045 written to "C050" (the program ends when
-// that fails); then the digital display polls again at once.
-void subResumeMonitoring();
+// that fails). True when the monitoring may go on: the caller (the digital display's
+// mode) then lets the display poll again at once.
+bool subResumeMonitoring();
 // Decimal code of a type-0 amplifier in displacement mode from LO + LW; other types and
 // modes give lngPoint and dblPointFactor of the image. A negative sum leaves the outputs.
 void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& decimalCode,
@@ -44,12 +44,6 @@ void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& de
 void subReadPointBlock(long& decimalCode, double& factor);
 
 namespace lnk {
-// The digital display's polling, restarted by subResumeMonitoring when it is visible.
-// Installed by the program; unset does nothing.
-extern std::function<void()> resumeDigitalDisplay;
-// Puts resumeDigitalDisplay back to unset.
-void resetGroupReaderGlobals();
-
 // The display range by the current channel's type and the image's intensity mode into
 // dblDdMax/dblDdMin (fields the caller has reset); False naming the failed code in bad.
 bool readDisplayRangeOfRow(const char*& bad);

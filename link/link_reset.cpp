@@ -24,7 +24,6 @@ void lnk::resetLinkLibrary()
     lnk::resetMeasureTable();
     lnk::resetReadAllGlobals();
     lnk::resetDefaultsGlobals();
-    lnk::resetGroupReaderGlobals();
     lnk::resetBankTransferGlobals();
     lnk::resetBankChangeGlobals();
 }

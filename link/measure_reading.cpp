@@ -4,6 +4,7 @@
 #include "link/head_word.h"
 #include "link/raw_value.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lnk {
@@ -78,6 +79,32 @@ bool decodeMeasureReply(const lnk::ByteArray& reply, ReadingTable& readings)
     if (!subDecodeDataBlock(reply, table))
         return false;
     readings = readingsOf(table);
+    return true;
+}
+
+void ReadingFeed::subscribe(ReadingSubscriber& subscriber)
+{
+    if (std::find(subscribers_.begin(), subscribers_.end(), &subscriber) == subscribers_.end())
+        subscribers_.push_back(&subscriber);
+}
+
+void ReadingFeed::unsubscribe(ReadingSubscriber& subscriber)
+{
+    subscribers_.erase(std::remove(subscribers_.begin(), subscribers_.end(), &subscriber), subscribers_.end());
+}
+
+bool ReadingFeed::publish(ReadingAsker asker, const ByteArray& reply)
+{
+    ReadingTable readings;
+    if (!decodeMeasureReply(reply, readings))
+        return false;
+    // A subscriber may go while it is told (a window closed by what it shows): the
+    // list is walked on a copy, and one that left meanwhile is skipped.
+    const std::vector<ReadingSubscriber*> told = subscribers_;
+    for (ReadingSubscriber* subscriber : told) {
+        if (std::find(subscribers_.begin(), subscribers_.end(), subscriber) != subscribers_.end())
+            subscriber->takeReadings(asker, readings);
+    }
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The measured values of an "F0" reply as the screens read them. The reply is decoded
-// once into gAryMeasureTable (reply_decoding.h); every reader of live values (the
-// digital display, the graph acquisition, the logging run) takes the readings made here
-// from that table and never looks into a head word itself (its layout: head_word.h).
+// once into gAryMeasureTable (reply_decoding.h) and published by the reading feed
+// below; every reader of live values (the digital display, the graph acquisition, the
+// logging run) subscribes to it and never looks into a head word itself (its layout:
+// head_word.h).
 #include "link/link_types.h"
 #include "link/reply_decoding.h"
 
@@ -63,6 +64,42 @@ ReadingTable readingsOf(const std::vector<typMeasureData>& table);
 // says) into readings of the whole table. False when the reply does not decode;
 // readings is then empty.
 bool decodeMeasureReply(const ByteArray& reply, ReadingTable& readings);
+
+// Who asked for an "F0" read. Each screen reads at its own timing; a subscriber takes
+// the readings it asked for and those it follows (the digital display shows a logging
+// run's), never another screen's.
+enum class ReadingAsker {
+    DigitalDisplay,
+    Graph,
+    Logging,
+};
+
+// A reader of the published readings.
+class ReadingSubscriber {
+public:
+    virtual ~ReadingSubscriber() = default;
+    // The readings of one decoded "F0" reply, and who asked for the read.
+    virtual void takeReadings(ReadingAsker asker, const ReadingTable& readings) = 0;
+};
+
+// The one publisher of decoded "F0" replies: the program makes one and hands it to each
+// reader of live values when that reader is made; the reader subscribes for its life.
+class ReadingFeed {
+public:
+    ReadingFeed() = default;
+    ReadingFeed(const ReadingFeed&) = delete;
+    ReadingFeed& operator=(const ReadingFeed&) = delete;
+
+    // A subscriber is told in the order of subscription; subscribing twice is once.
+    void subscribe(ReadingSubscriber& subscriber);
+    void unsubscribe(ReadingSubscriber& subscriber);
+    // Decodes the reply of a read made for asker (decodeMeasureReply) and hands the
+    // readings to every subscriber. False when the reply does not decode: nobody is told.
+    bool publish(ReadingAsker asker, const ByteArray& reply);
+
+private:
+    std::vector<ReadingSubscriber*> subscribers_;
+};
 
 // The measured value of a scaling window's live read (readScalingLive), from byte 4 of
 // the reply on: amplifiers with a narrow live reply send a 16-bit value and a status

@@ -166,9 +166,10 @@ void ProgramTeachHost::showSegment(int kind, double value, int digits)
 {
     settingsScreenOutside().showThresholdDigits(kind, value, digits);
 }
+// The digital display's mode re-arms the monitoring and lets the shown display poll.
 void ProgramTeachHost::resumeMonitoring()
 {
-    subResumeMonitoring();
+    shell::screenRegistry().modeScreen(ScreenMain).resume();
 }
 
 namespace {

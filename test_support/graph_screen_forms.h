@@ -15,7 +15,9 @@ inline void openGraphScreen(std::unique_ptr<ctl::MdiMainForm>& main, FrmGrpSenso
 {
     main = std::make_unique<ctl::MdiMainForm>(QStringLiteral("frmMAIN"));
     main->resize(1200, 800);
-    sensor = mon::createGrpSensor(main.get());
+    // The feed outlives every panel the tests make (the panel stays until deleted).
+    static lnk::ReadingFeed readings;
+    sensor = mon::createGrpSensor(main.get(), readings);
     setting = mon::createGrpSetting(main.get());
     for (size_t n = 0; n < windows.size(); ++n)
         windows[n] = mon::createGrpWindow(static_cast<int>(n), main.get());

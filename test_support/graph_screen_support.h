@@ -160,6 +160,9 @@ protected:
     plat::ScriptedMessageBoxes boxes;
     StillClock clock;
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
+    // The graph's reads, published on a feed of the test's own.
+    lnk::ReadingFeed readings;
+    mon::GraphAcquisition acquisition{readings};
 
 private:
     int judgeFirst_ = 0;

@@ -121,7 +121,6 @@ protected:
     void TearDown() override
     {
         stop();
-        lnk::resetGroupReaderGlobals();
     }
 
     // The link's state, parameter image, configuration and hooks as a fresh program has them.

@@ -17,6 +17,7 @@
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/logging/log_globals.h"
+#include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_screen.h"
 #include "platform/controls/combo_box.h"
@@ -94,7 +95,9 @@ const ChannelList kLists[] = {
      [] {
          // A list that names every laid-out output, as a run on a larger unit left it.
          mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2,3,4,5,6,7");
-         FrmLog screen(nullptr);
+         lnk::ReadingFeed readings;
+         mon::RegistryLogNeighbours neighbours;
+         FrmLog screen(nullptr, readings, neighbours, neighbours);
          screen.cmbGrpCH_AddItem();
          return comboTexts(*screen.cmbGrpCH);
      }},

@@ -1,6 +1,7 @@
 // The hooks by which the screens reach one another, as the program wires them: the
 // channel header into the settings window, the graph into the bank panel, the settings
 // files into the settings screen and the program's end values.
+#include "app/cross_screen_hooks.h"
 #include "test_support/main_window_test_support.h"
 
 #include "frame/config/setting_ini.h"
@@ -69,7 +70,7 @@ TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 
 TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExists)
 {
-    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
+    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     EXPECT_FALSE(hooks.settingsVisible());
     EXPECT_EQ(hooks.settingsSelectedTab(), 1);
     EXPECT_FALSE(hooks.cfg_Koushin_Chk(0));

@@ -45,7 +45,7 @@ protected:
     void tick()
     {
         clock.advance(1000);
-        mon::acquisitionTick();
+        acquisition.tick();
     }
     // The cable pulled: the system stops and nothing is at its path any more.
     void pullTheCable()
@@ -58,6 +58,8 @@ protected:
 
     plat::FakeClock clock;
     QString linkPath;
+    lnk::ReadingFeed readings;
+    mon::GraphAcquisition acquisition{readings};
 };
 
 // The same line under an amplifier that has the analogue output's two-point window.

@@ -3,6 +3,7 @@
 // every cell shows its text whole, each group box carries the caption of its group, the
 // windows keep at least their design size, and a Setting List opened over a settings
 // window that matches the settings marks no row.
+#include "app/cross_screen_hooks.h"
 #include "test_support/main_window_test_support.h"
 #include "app/tests/row_window_test_support.h"
 #include "app/tests/text_fit_test_support.h"
@@ -231,7 +232,7 @@ TEST_P(SettingsFileWindowsFit, ValueCellsHoldEveryMonitorFocusVerdict)
 // lists shows no row as changed.
 TEST_P(SettingsFileWindowsFit, ASettingListOverAnUnchangedSettingsWindowMarksNoRow)
 {
-    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
+    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     for (int type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
         fnkLoadDefaults(static_cast<int16_t>(type));

@@ -56,7 +56,6 @@ protected:
         ctl::setFileDialogService(&dialogs);
         core::resetCommentBlock();
         wave::resetWaveState();
-        wave::setWaveHooks(&finishInWindows);
         gStrDelimit = QStringLiteral(",");
         gDblChCount = 3;
         gTypParamImage.lngPoint = 4;
@@ -78,9 +77,10 @@ protected:
         liveSettings();
     }
     // A load is finished in the graph windows as the graph screen finishes it.
-    struct FinishInWindows final : wave::WaveHooks {
+    struct FinishInWindows final : wave::LoadSteps {
         void finishLoad() override { wave::finishLoadInWindows(); }
     } finishInWindows;
+    wave::MainWindowFile shownFile;
 
     void TearDown() override
     {
@@ -134,7 +134,7 @@ protected:
     bool load(const QString& file)
     {
         dialogs.answerFile(file);
-        return wave::loadWave();
+        return wave::loadWave(shownFile, finishInWindows);
     }
 
     // The slots of window n that are on, as (control, slot, unit) triples.
@@ -405,7 +405,7 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     for (uint32_t raw : raws) {
         sim->withDevice([raw](ampsim::Device& d) { d.live().pin(1, 1, raw); });
         clock.offset += 1000;
-        ASSERT_TRUE(mon::acquisitionTick());
+        ASSERT_TRUE(acquisition.tick());
     }
     mon::startStopClicked();
     ASSERT_FALSE(mon::graphRunning());

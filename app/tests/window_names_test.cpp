@@ -208,7 +208,10 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
         {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},
         {"frmDialogDouble", [] { return new FrmDialogDouble; }, "cmbOk", "cmbClose", false},
-        {"frmGrpApp", [] { return new FrmGrpApp; }, "cmdSet", "cmdCancel", false},
+        {"frmGrpApp", [] {
+             static wave::MainWindowFile shown;
+             return new FrmGrpApp(shown);
+         }, "cmdSet", "cmdCancel", false},
         {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
         {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},
         {"frmSetteiImp", [] { return new FrmSetteiImp(0); }, "cmdOk", "cmdModoru", false},

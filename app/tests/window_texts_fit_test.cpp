@@ -2,6 +2,7 @@
 // library without a missing id, the windows that read a Label ini section find theirs,
 // and every caption fits the control that shows it, measured with the fonts the program
 // gives its controls.
+#include "app/cross_screen_hooks.h"
 #include "test_support/main_window_test_support.h"
 #include "app/tests/text_fit_test_support.h"
 
@@ -116,7 +117,10 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmDialog", [] { return new FrmDialog; }},
         {"frmDialogTime", [] { return new FrmDialogTime; }},
         {"frmGrpOption", [] { return new FrmGrpOption; }},
-        {"frmGrpApp", [] { return new FrmGrpApp; }},
+        {"frmGrpApp", [] {
+             static wave::MainWindowFile shown;
+             return new FrmGrpApp(shown);
+         }},
         {"frmWaveComment", [] { return new FrmWaveComment; }},
         {"frmLogGrp", [] { return new FrmLogGrp; }},
         {"frmComment", [] { return new FrmComment; }},
@@ -294,7 +298,7 @@ TEST_P(WindowTextsFit, EveryWindowShowsItsTextsWholeInItsLanguage)
 // type of the channel: each type, chosen as the offline channel header chooses it.
 TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
 {
-    ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
+    mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     for (int16_t type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
         fnkLoadDefaults(type);

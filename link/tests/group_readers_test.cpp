@@ -224,21 +224,16 @@ TEST_F(GroupReadersTest, ProbesAndResume)
         EXPECT_TRUE(sim->commands().empty());
     }
 
-    int resumed = 0;
-    lnk::resumeDigitalDisplay = [&] { ++resumed; };
     {
         const auto scope = startCase(2, 1, 1);
-        subResumeMonitoring();
+        EXPECT_TRUE(subResumeMonitoring());
         EXPECT_TRUE(sim->commands().empty());
-        EXPECT_EQ(resumed, 1);
     }
 
     start(0, 1, 1);
-    subResumeMonitoring();
+    EXPECT_TRUE(subResumeMonitoring());
     EXPECT_EQ(sim->param(1, 0xC050), 1045);
-    EXPECT_EQ(resumed, 2);
     EXPECT_TRUE(fnkProbeChannel(1));
-    lnk::resumeDigitalDisplay = nullptr;
 }
 
 TEST_F(GroupReadersTest, PointFromLoLw)

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 const lnk::ByteArray kHeader{0x01, 0x01, 0x00, 0x00};
@@ -142,6 +146,51 @@ TEST_F(MeasureReading, AReplyThatDoesNotDecodeGivesNoReadings)
     EXPECT_FALSE(lnk::decodeMeasureReply(reply, readings));
     EXPECT_TRUE(readings.empty());
     EXPECT_EQ(gAryMeasureTable[4].dblValue0, 1) << "the entry before the fault is stored";
+}
+
+// The feed decodes a reply once and tells each subscriber, in the order they came, who
+// asked for the read; a damaged reply tells nobody; a subscriber that leaves while the
+// readings go round (a window closed by what it shows) is not told any more.
+TEST_F(MeasureReading, TheFeedPublishesEachDecodedReplyOnce)
+{
+    struct Recorder final : lnk::ReadingSubscriber {
+        Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+        void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override
+        {
+            log_.push_back(name_ + ":" + std::to_string(static_cast<int>(asker)) + ":"
+                           + std::to_string(readings[2].ofKind(1).device));
+            if (onTake)
+                onTake();
+        }
+        std::vector<std::string>& log_;
+        std::string name_;
+        std::function<void()> onTake;
+    };
+    std::vector<std::string> log;
+    Recorder first(log, "a"), second(log, "b");
+    lnk::ReadingFeed feed;
+    feed.subscribe(first);
+    feed.subscribe(second);
+    feed.subscribe(first);
+
+    lnk::ByteArray reply = kHeader;
+    linktest::appendMeasureEntry(reply, headWord(2, 0, 0, 1), 4294967294u - 3);
+    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::Graph, reply));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1:-3.000000", "b:1:-3.000000"}));
+
+    log.clear();
+    lnk::ByteArray damaged = reply;
+    damaged.pop_back();
+    EXPECT_FALSE(feed.publish(lnk::ReadingAsker::Logging, damaged));
+    EXPECT_TRUE(log.empty());
+
+    first.onTake = [&] { feed.unsubscribe(second); };
+    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::Logging, reply));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:2:-3.000000"}));
+    log.clear();
+    feed.unsubscribe(first);
+    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::DigitalDisplay, reply));
+    EXPECT_TRUE(log.empty());
 }
 
 TEST(LiveReply, DecodesValueAndSignByType)

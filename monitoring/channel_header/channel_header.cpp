@@ -22,8 +22,8 @@
 #include <QScopeGuard>
 #include <exception>
 
-FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow)
-    : ctl::Form(QStringLiteral("frmCommon"), mainWindow)
+FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks)
+    : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks)
 {
     // The title is the design's; it follows the language of the run like the frame's.
     setCaption(core::designTextInLanguage(msg::kChannel, QStringLiteral("Channel")));
@@ -158,7 +158,7 @@ void FrmCommon::subCHChange()
     changing_ = true;
     const auto done = qScopeGuard([this] { changing_ = false; });
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
-    mon::HeaderChangeServices services(*this);
+    mon::HeaderChangeServices services(*this, settings_, checks_);
     channelheader::changeChannel(channel, services);
     // The list shows the channel that is current now.
     selectChannelQuietly(gIntCurCh);
@@ -177,7 +177,8 @@ FrmCommon* mon::channelHeader()
     return dynamic_cast<FrmCommon*>(shell::screenWindow(QStringLiteral("frmCommon")));
 }
 
-ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow)
+ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
+                                    SettingsPageChecks& checks)
 {
-    return new FrmCommon(mainWindow);
+    return new FrmCommon(mainWindow, settings, checks);
 }

@@ -11,9 +11,14 @@ class Label;
 class MdiMainForm;
 }
 
+class SettingsWindowState;
+class SettingsPageChecks;
+
 class FrmCommon : public ctl::Form {
 public:
-    explicit FrmCommon(ctl::MdiMainForm* mainWindow);
+    // A change settles the settings window through settings and checks, which must
+    // outlive the header.
+    FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks);
 
     ctl::Frame* Frame2 = nullptr;        // the channel frame
     ctl::Label* Label2 = nullptr;        // caption of the channel list
@@ -36,6 +41,8 @@ public:
 private:
     void fillModelList();
     void fillChannelList();
+    SettingsWindowState& settings_;
+    SettingsPageChecks& checks_;
     bool fillingChannels_ = false;
     bool changing_ = false;
 };
@@ -44,5 +51,6 @@ namespace mon {
 // The header (created on first use as a child of the main window); nullptr without one.
 FrmCommon* channelHeader();
 // Creates the header for the main window (the screen registry's factory).
-ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow);
+ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
+                               SettingsPageChecks& checks);
 } // namespace mon

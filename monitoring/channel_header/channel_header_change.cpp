@@ -9,6 +9,7 @@
 #include "link/param_image.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_wait_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/screen_guards.h"
@@ -43,27 +44,27 @@ int HeaderChangeServices::screenMode()
 
 int HeaderChangeServices::settingsOpenPage()
 {
-    return mon::channelHeaderHooks().settingsSelectedTab() - 1;
+    return settings_.settingsSelectedTab() - 1;
 }
 
 bool HeaderChangeServices::settingsCheck(int page)
 {
-    return mon::channelHeaderHooks().cfg_Koushin_Chk(page);
+    return checks_.cfg_Koushin_Chk(page);
 }
 
 void HeaderChangeServices::settingsApply(int page, int keep)
 {
-    mon::channelHeaderHooks().cfg_Koushin_Se(page, keep);
+    checks_.cfg_Koushin_Se(page, keep);
 }
 
 bool HeaderChangeServices::settingsVisible()
 {
-    return mon::channelHeaderHooks().settingsVisible();
+    return settings_.settingsVisible();
 }
 
 void HeaderChangeServices::unloadSettings()
 {
-    mon::channelHeaderHooks().unloadSettings();
+    settings_.unloadSettings();
 }
 
 // The digital display's polling, through its mode screen.
@@ -79,17 +80,17 @@ void HeaderChangeServices::setDigTimerInterval(int interval)
 
 bool HeaderChangeServices::graphRunning()
 {
-    return mon::channelHeaderHooks().graphRunning();
+    return mon::graphService().running();
 }
 
 void HeaderChangeServices::stopGraph()
 {
-    mon::channelHeaderHooks().stopGraph();
+    mon::graphService().stopRun();
 }
 
 void HeaderChangeServices::restartGraph()
 {
-    mon::channelHeaderHooks().restartGraph();
+    mon::graphService().restartTimer();
 }
 
 void HeaderChangeServices::dispChannel(int channel)

@@ -3,6 +3,7 @@
 // and graph screens through their hooks, the digital display's polling, the wait box,
 // the main window's toolbar and menus, and the link.
 #include "monitoring/channel_header/channel_change.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
 
 class FrmCommon;
 
@@ -11,7 +12,10 @@ namespace mon {
 // The services of a change started from this header.
 class HeaderChangeServices final : public channelheader::ChangeServices {
 public:
-    explicit HeaderChangeServices(FrmCommon& header) : header_(header) {}
+    HeaderChangeServices(FrmCommon& header, SettingsWindowState& settings, SettingsPageChecks& checks)
+        : header_(header), settings_(settings), checks_(checks)
+    {
+    }
 
     int screenMode() override;
     int settingsOpenPage() override;
@@ -39,6 +43,8 @@ public:
 
 private:
     FrmCommon& header_;
+    SettingsWindowState& settings_;
+    SettingsPageChecks& checks_;
 };
 
 } // namespace mon

@@ -1,43 +1,56 @@
 #pragma once
-// What the channel headers use of the settings screen and of the graph screen. The
-// composition root installs its implementation at start; until then (and after a reset)
-// the defaults below hold: the settings window counts as closed and each settings
-// routine does nothing. The graph's acquisition is reached through the graph's service,
-// which answers that none runs while the graph is not registered.
-#include "monitoring/shared/monitoring_services.h"
+// What the channel headers use of the settings screen, in three parts by what each
+// header asks; a header receives its parts when it is made (the registration hands them
+// the composition root's). The graph's acquisition they reach through the graph's
+// service, which answers that none runs while the graph is not registered.
 
-class ChannelHeaderHooks {
+// The settings window (frmCfg) as a header sees it: visible, the selected tab of
+// tabSettei (from 1) and its choice, unloaded and loaded again.
+class SettingsWindowState {
 public:
-    virtual ~ChannelHeaderHooks() = default;
+    virtual ~SettingsWindowState() = default;
+    virtual bool settingsVisible() = 0;
+    virtual int settingsSelectedTab() = 0;
+    virtual void selectSettingsTab(int tab) = 0;
+    virtual void unloadSettings() = 0;
+    virtual void reloadSettings() = 0;
+};
 
-    // Settings screen (frmCfg): visible, the selected tab of tabSettei (from 1) and its
-    // choice, the page check (cfg_Koushin_Chk; false = a field is invalid) and apply
-    // offer (cfg_Koushin_Se), unload and load again, and its set-up routines.
-    virtual bool settingsVisible() { return false; }
-    virtual int settingsSelectedTab() { return 1; }
-    virtual void selectSettingsTab(int /*tab*/) {}
-    virtual bool cfg_Koushin_Chk(int /*page*/) { return false; }
-    virtual void cfg_Koushin_Se(int /*page*/, int /*keep*/) {}
-    virtual void unloadSettings() {}
-    virtual void reloadSettings() {}
-    virtual void subSetInitializeItemData() {}
-    virtual void cfg_SetteiAll() {}
-    virtual void subSetHoldOptionText() {}
+// The open page settled before a channel change: its check (cfg_Koushin_Chk; false = a
+// field is invalid) and its apply offer (cfg_Koushin_Se).
+class SettingsPageChecks {
+public:
+    virtual ~SettingsPageChecks() = default;
+    virtual bool cfg_Koushin_Chk(int page) = 0;
+    virtual void cfg_Koushin_Se(int page, int keep) = 0;
+};
 
-    // Graph screen: the acquisition's run state, its stop and restart, and the live
-    // state of the active graph window cleared (subGrapInit).
-    virtual bool graphRunning() { return mon::graphService().running(); }
-    virtual void stopGraph() { mon::graphService().stopRun(); }
-    virtual void restartGraph() { mon::graphService().restartTimer(); }
-    virtual void subGrapInit() { mon::graphService().clearData(); }
+// The settings window set up again for a model chosen offline.
+class SettingsSetUp {
+public:
+    virtual ~SettingsSetUp() = default;
+    virtual void subSetInitializeItemData() = 0;
+    virtual void cfg_SetteiAll() = 0;
+    virtual void subSetHoldOptionText() = 0;
 };
 
 namespace mon {
-// The hooks installed, or the defaults while none are.
-ChannelHeaderHooks& channelHeaderHooks();
-// Installs the hooks (not owned; they must outlive their installation); nullptr puts the
-// defaults back.
-void setChannelHeaderHooks(ChannelHeaderHooks* hooks);
-// Back to the defaults (tests).
-void resetChannelHeaderHooks();
+// The three parts in one object, as a program implements them.
+class ChannelHeaderSettings : public SettingsWindowState, public SettingsPageChecks, public SettingsSetUp {};
+
+// A program without a settings screen: the window counts as closed on its first tab and
+// each routine does nothing.
+class NoSettingsWindow : public ChannelHeaderSettings {
+public:
+    bool settingsVisible() override { return false; }
+    int settingsSelectedTab() override { return 1; }
+    void selectSettingsTab(int) override {}
+    void unloadSettings() override {}
+    void reloadSettings() override {}
+    bool cfg_Koushin_Chk(int) override { return false; }
+    void cfg_Koushin_Se(int, int) override {}
+    void subSetInitializeItemData() override {}
+    void cfg_SetteiAll() override {}
+    void subSetHoldOptionText() override {}
+};
 } // namespace mon

@@ -9,6 +9,7 @@
 #include "link/link_state.h"
 #include "monitoring/channel_header/channel_change.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_model_choice.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
@@ -20,8 +21,9 @@
 #include <exception>
 #include <optional>
 
-FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow)
-    : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow)
+FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
+                                   SettingsSetUp& setUp)
+    : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow), settings_(settings), setUp_(setUp)
 {
     setCaption(QStringLiteral("Amplifier"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -74,28 +76,28 @@ void FrmCommonOffline::cmbAmp_Click()
             return;
         if (type == gAryAmpType[gIntCurCh])
             return;
-        ChannelHeaderHooks& hooks = mon::channelHeaderHooks();
         core::clearOpenDialogs();
-        hooks.subGrapInit();
+        mon::graphService().clearData();
         gAryAmpType[gIntCurCh] = static_cast<int16_t>(type);
         fnkLoadDefaults(static_cast<int16_t>(type));
-        const int tab = hooks.settingsSelectedTab();
-        hooks.unloadSettings();
-        hooks.reloadSettings();
+        const int tab = settings_.settingsSelectedTab();
+        settings_.unloadSettings();
+        settings_.reloadSettings();
         if (ctl::Form* settings = shell::screenIfCreated(QStringLiteral("frmCfg")))
             locked.emplace(settings->subWindow() ? static_cast<QWidget*>(settings->subWindow()) : settings);
         subSwitchScreen(gBytScreenMode, 0);
-        hooks.subSetInitializeItemData();
-        hooks.cfg_SetteiAll();
-        hooks.selectSettingsTab(tab);
-        hooks.subSetHoldOptionText();
+        setUp_.subSetInitializeItemData();
+        setUp_.cfg_SetteiAll();
+        settings_.selectSettingsTab(tab);
+        setUp_.subSetHoldOptionText();
     } catch (const std::exception& error) {
         locked.reset();
         subReportError(error);
     }
 }
 
-ctl::Form* mon::createChannelHeaderOffline(ctl::MdiMainForm* mainWindow)
+ctl::Form* mon::createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
+                                           SettingsSetUp& setUp)
 {
-    return new FrmCommonOffline(mainWindow);
+    return new FrmCommonOffline(mainWindow, settings, setUp);
 }

@@ -10,16 +10,26 @@ class Label;
 class MdiMainForm;
 }
 
+class SettingsWindowState;
+class SettingsSetUp;
+
 class FrmCommonOffline : public ctl::Form {
 public:
-    explicit FrmCommonOffline(ctl::MdiMainForm* mainWindow);
+    // A model chosen here reloads the settings window through settings and sets it up
+    // through setUp; both must outlive the header.
+    FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsSetUp& setUp);
 
     ctl::Label* Label4 = nullptr;
     ctl::ComboBox* cmbAmp = nullptr;
 
     void cmbAmp_Click();
+
+private:
+    SettingsWindowState& settings_;
+    SettingsSetUp& setUp_;
 };
 
 namespace mon {
-ctl::Form* createChannelHeaderOffline(ctl::MdiMainForm* mainWindow);
+ctl::Form* createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
+                                      SettingsSetUp& setUp);
 } // namespace mon

@@ -4,6 +4,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_services.h"
 #include "monitoring/channel_header/channel_header.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_header_offline.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/combo_box.h"
@@ -32,16 +33,16 @@ public:
 
 } // namespace
 
-void mon::registerChannelHeader(shell::ScreenRegistry& registry)
+void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings)
 {
     static ChannelHeaderPart part;
     static HeaderService service;
     registry.addPart(&part);
-    registry.registerWindow(QStringLiteral("frmCommon"), [](shell::MainWindowAccess& main, int) {
-        return mon::createChannelHeader(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmCommon"), [&settings](shell::MainWindowAccess& main, int) {
+        return mon::createChannelHeader(&main.mainForm(), settings, settings);
     });
-    registry.registerWindow(QStringLiteral("frmCommonOffline"), [](shell::MainWindowAccess& main, int) {
-        return mon::createChannelHeaderOffline(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmCommonOffline"), [&settings](shell::MainWindowAccess& main, int) {
+        return mon::createChannelHeaderOffline(&main.mainForm(), settings, settings);
     });
     shell::provideService<mon::ChannelHeaderService>(&service);
 }

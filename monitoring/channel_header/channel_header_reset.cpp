@@ -1,8 +1,5 @@
 #include "monitoring/channel_header/channel_header_reset.h"
 
-#include "monitoring/channel_header/channel_header_hooks.h"
-
-void mon::resetChannelHeaderLibrary()
-{
-    mon::resetChannelHeaderHooks();
-}
+// The headers keep their state in their windows and receive their services when they
+// are made: there is no global of this library to put back.
+void mon::resetChannelHeaderLibrary() {}

@@ -138,15 +138,21 @@ QString FrmDigMain::PollServices::readBlock(lnk::ByteArray& reply, bool quiet)
     return answer.code;
 }
 
-bool FrmDigMain::PollServices::decode(const lnk::ByteArray& reply, digital::MeasureTable& table)
+bool FrmDigMain::PollServices::publish(const lnk::ByteArray& reply)
 {
-    return lnk::decodeMeasureReply(reply, table);
+    return display_.feed_.publish(lnk::ReadingAsker::DigitalDisplay, reply);
 }
 
-void FrmDigMain::PollServices::update(const digital::MeasureTable& table)
+// The display's own reads always; a logging run's while the display is shown (the run
+// polls in its place then); never the graph's.
+void FrmDigMain::Readings::takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings)
 {
-    display_.table_ = table;
-    display_.updateCells();
+    if (asker == lnk::ReadingAsker::DigitalDisplay) {
+        display_.table_ = readings;
+        display_.updateCells();
+    } else if (asker == lnk::ReadingAsker::Logging && display_.visible()) {
+        display_.subMainUpdt(readings);
+    }
 }
 
 void FrmDigMain::PollServices::reportReadFailure(const QString& responseCode)
@@ -169,9 +175,10 @@ bool FrmDigMain::PollServices::dialogOpen()
     return gIntOpenDialogs != 0;
 }
 
-FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
-    : ctl::Form(QStringLiteral("frmDigMain"), mainWindow)
+FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
+    : ctl::Form(QStringLiteral("frmDigMain"), mainWindow), feed_(feed)
 {
+    feed_.subscribe(readings_);
     setCaption(QStringLiteral("Main"));
     setBorderStyle(ctl::kVbFixedSingle);
     setMaxButton(false);
@@ -230,6 +237,11 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow)
             setTop(0);
     };
     onUnload = [](int&) { fnkSaveScreenPos(1, 0); };
+}
+
+FrmDigMain::~FrmDigMain()
+{
+    feed_.unsubscribe(readings_);
 }
 
 void FrmDigMain::buildTemplates(DigCellTemplates& t, bool large)
@@ -502,7 +514,7 @@ FrmDigMain* mon::digitalDisplay()
     return dynamic_cast<FrmDigMain*>(shell::screenWindow(QStringLiteral("frmDigMain")));
 }
 
-ctl::Form* mon::createDigitalDisplay(ctl::MdiMainForm* mainWindow)
+ctl::Form* mon::createDigitalDisplay(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
 {
-    return new FrmDigMain(mainWindow);
+    return new FrmDigMain(mainWindow, feed);
 }

@@ -2,7 +2,8 @@
 // frmDigMain: the digital display, the program's main screen. Up to ten cells, each
 // the live value of one output as large digits coloured by its judgement, or as a bar.
 // The cells are built at run time from hidden templates; a timer polls the "F0" block
-// about once a second, or a logging run feeds the display instead.
+// about once a second. The display subscribes to the published readings: it shows those
+// of its own reads and, while shown, those of a logging run.
 #include "monitoring/digital/digital_layout.h"
 #include "monitoring/digital/digital_poller.h"
 #include "platform/controls/control_array.h"
@@ -56,7 +57,9 @@ struct DigCell {
 
 class FrmDigMain : public ctl::Form {
 public:
-    explicit FrmDigMain(ctl::MdiMainForm* mainWindow);
+    // The readings are published by feed, which must outlive the display.
+    FrmDigMain(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
+    ~FrmDigMain() override;
 
     DigCellTemplates big;     // fraGenericOut
     DigCellTemplates small;   // fraMultiOut
@@ -64,7 +67,7 @@ public:
 
     // Rebuilds every cell from the layout settings and shows the window.
     void DigMainInit();
-    // Shows a table decoded elsewhere (a logging run) without a read of its own.
+    // Shows a decoded table.
     void subMainUpdt(const digital::MeasureTable& table);
     // A read failed: every cell shows the no-data text until a read succeeds.
     void showNoData();
@@ -86,13 +89,22 @@ private:
     public:
         explicit PollServices(FrmDigMain& display) : display_(display) {}
         QString readBlock(lnk::ByteArray& reply, bool quiet) override;
-        bool decode(const lnk::ByteArray& reply, digital::MeasureTable& table) override;
-        void update(const digital::MeasureTable& table) override;
+        bool publish(const lnk::ByteArray& reply) override;
         void showNoData() override { display_.showNoData(); }
         void reportReadFailure(const QString& responseCode) override;
         bool askCancelOnDamagedReply() override;
         void appEnd() override;
         bool dialogOpen() override;
+
+    private:
+        FrmDigMain& display_;
+    };
+
+    // The published readings this display shows.
+    class Readings final : public lnk::ReadingSubscriber {
+    public:
+        explicit Readings(FrmDigMain& display) : display_(display) {}
+        void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override;
 
     private:
         FrmDigMain& display_;
@@ -109,6 +121,8 @@ private:
 
     std::array<DigCell, 10> cells_;
     digital::MeasureTable table_;
+    lnk::ReadingFeed& feed_;
+    Readings readings_{*this};
     PollServices pollServices_{*this};
     digital::Poller poller_{pollServices_};
     int pollInterval_ = 0;
@@ -118,5 +132,5 @@ namespace mon {
 // The display, created on first use through the screen registry; nullptr without one.
 FrmDigMain* digitalDisplay();
 // Creates the display for the main window (the registry's factory).
-ctl::Form* createDigitalDisplay(ctl::MdiMainForm* mainWindow);
+ctl::Form* createDigitalDisplay(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
 } // namespace mon

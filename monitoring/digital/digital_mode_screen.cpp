@@ -17,15 +17,10 @@ FrmDigMain* createdDisplay()
     return dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
 }
 
-// The output selection and the shown display's values, for the logging run.
+// The output selection, for the logging screen.
 class DigitalScreenService : public mon::DigitalService {
 public:
     int selectOutputs(QString& selectOutList) override { return mon::showOutSelect(selectOutList); }
-    void showMeasurement(const lnk::ReadingTable& table) override
-    {
-        if (FrmDigMain* display = createdDisplay(); display && display->visible())
-            display->subMainUpdt(table);
-    }
 };
 
 } // namespace
@@ -52,7 +47,12 @@ void mon::DigitalModeScreen::prepare()
 
 void mon::DigitalModeScreen::resume()
 {
-    subResumeMonitoring();
+    // After a settings write (and when the display is shown online) the shown display
+    // polls again at once.
+    if (!subResumeMonitoring())
+        return;
+    if (FrmDigMain* display = createdDisplay(); display && display->visible())
+        display->setPollInterval(1);
 }
 
 int mon::DigitalModeScreen::timerInterval()
@@ -67,22 +67,16 @@ void mon::DigitalModeScreen::setTimerInterval(int interval)
         display->setPollInterval(interval);
 }
 
-void mon::registerDigitalDisplay(shell::ScreenRegistry& registry)
+void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings)
 {
     static DigitalModeScreen digital;
     registry.setModeScreen(ScreenMain, &digital);
     static DigitalScreenService service;
     shell::provideService<mon::DigitalService>(&service);
-    registry.registerWindow(QStringLiteral("frmDigMain"), [](shell::MainWindowAccess& main, int) {
-        return mon::createDigitalDisplay(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmDigMain"), [&readings](shell::MainWindowAccess& main, int) {
+        return mon::createDigitalDisplay(&main.mainForm(), readings);
     });
     registry.registerWindow(QStringLiteral("frmDigEditSub"), [](shell::MainWindowAccess& main, int) {
         return mon::createDigEditSub(&main.mainForm());
     });
-    // After a settings write (and when the display is shown online) the link restarts
-    // the polling of the visible display, at once.
-    lnk::resumeDigitalDisplay = [] {
-        if (FrmDigMain* display = createdDisplay(); display && display->visible())
-            display->setPollInterval(1);
-    };
 }

@@ -5,6 +5,9 @@
 // pause it.
 #include "frame/shell/mode_screen.h"
 
+namespace lnk {
+class ReadingFeed;
+}
 namespace shell {
 class ScreenRegistry;
 }
@@ -21,8 +24,7 @@ public:
     void setTimerInterval(int interval) override;
 };
 
-// Registers the digital display, its Edit panel and the offline channel header, and
-// the link's resume hook.
-void registerDigitalDisplay(shell::ScreenRegistry& registry);
+// Registers the digital display, its Edit panel and the offline channel header. The display subscribes to readings (which must outlive it).
+void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings);
 
 } // namespace mon

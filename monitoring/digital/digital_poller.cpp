@@ -47,13 +47,11 @@ PollOutcome Poller::tick()
         return PollOutcome::ReadFailed;
     }
     linkDown_ = false;
-    MeasureTable table;
-    if (!services_.decode(reply, table)) {
+    if (!services_.publish(reply)) {
         if (services_.askCancelOnDamagedReply())
             services_.appEnd();
         return PollOutcome::Damaged;
     }
-    services_.update(table);
     return PollOutcome::Updated;
 }
 

@@ -25,12 +25,11 @@ public:
     // Reads the "F0" block; the response code. quiet: without the link's own message
     // boxes (while the link is known to be down).
     virtual QString readBlock(lnk::ByteArray& reply, bool quiet) = 0;
-    // Decodes a reply into the readings; false when it is damaged.
-    virtual bool decode(const lnk::ByteArray& reply, MeasureTable& table) = 0;
-    // Shows the decoded values.
-    virtual void update(const MeasureTable& table) = 0;
+    // Publishes the readings of a reply (the display, a subscriber, shows them); false
+    // when the reply is damaged.
+    virtual bool publish(const lnk::ByteArray& reply) = 0;
     // A read failed: the cells show that their values are no longer live (every
-    // failed read, until one succeeds and update shows values again).
+    // failed read, until one succeeds and its readings are shown again).
     virtual void showNoData() {}
     // The common error report for a failed read (response code as description).
     virtual void reportReadFailure(const QString& /*responseCode*/) {}
@@ -45,7 +44,7 @@ public:
 enum class PollOutcome {
     TooSoon,       // less than a second since the last poll
     Blocked,       // a poll is under way or a dialog is open
-    Updated,       // read, decoded and shown
+    Updated,       // read, decoded and published
     ReadFailed,    // the read did not answer "0000"
     Damaged,       // the reply did not decode
 };

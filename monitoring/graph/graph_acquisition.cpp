@@ -232,7 +232,17 @@ bool sendStartCommands()
     }
 }
 
-bool acquisitionTick()
+GraphAcquisition::GraphAcquisition(lnk::ReadingFeed& feed) : feed_(feed)
+{
+    feed_.subscribe(*this);
+}
+
+GraphAcquisition::~GraphAcquisition()
+{
+    feed_.unsubscribe(*this);
+}
+
+bool GraphAcquisition::tick()
 {
     try {
         mon::sensorPanel.Now_Getting_Data = -1;
@@ -258,27 +268,11 @@ bool acquisitionTick()
         // Offline the read succeeds without sending: there is no live value to store.
         if (gLngOnline == 0)
             return false;
-        lnk::ReadingTable table;
-        if (reply.size() < 4 || !lnk::decodeMeasureReply(reply, table)) {
+        // The samples are stored as the graph takes its own publication.
+        if (reply.size() < 4 || !feed_.publish(lnk::ReadingAsker::Graph, reply)) {
             if (fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel)
                 core::closeFromResponseBox();
             return false;
-        }
-
-        int wave = 0;
-        for (size_t n = 0; n < gAryTargetOut.size(); ++n) {
-            const int output = gAryTargetOut[n];
-            if (output < 0)
-                continue;
-            ++wave;
-            const bool last = n + 1 == gAryTargetOut.size() || gAryTargetOut[n + 1] < 0 || wave == kWaveRingCount;
-            const size_t index = static_cast<size_t>(output) + 1;
-            static const lnk::Reading kNoEntry{};
-            const lnk::Reading& entry = index < table.size() ? table[index].ofParticleSize(gIntParticleType) : kNoEntry;
-            const int32_t headWord = static_cast<int32_t>(entry.head);
-            storeSample(wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last);
-            if (wave >= kWaveRingCount)
-                break;
         }
         if (gIntGrpCommState == 2) {
             subSendTimeBase();
@@ -288,6 +282,27 @@ bool acquisitionTick()
     } catch (const std::exception& error) {
         subReportError(error);
         return false;
+    }
+}
+
+void GraphAcquisition::takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& table)
+{
+    if (asker != lnk::ReadingAsker::Graph)
+        return;
+    int wave = 0;
+    for (size_t n = 0; n < gAryTargetOut.size(); ++n) {
+        const int output = gAryTargetOut[n];
+        if (output < 0)
+            continue;
+        ++wave;
+        const bool last = n + 1 == gAryTargetOut.size() || gAryTargetOut[n + 1] < 0 || wave == kWaveRingCount;
+        const size_t index = static_cast<size_t>(output) + 1;
+        static const lnk::Reading kNoEntry{};
+        const lnk::Reading& entry = index < table.size() ? table[index].ofParticleSize(gIntParticleType) : kNoEntry;
+        const int32_t headWord = static_cast<int32_t>(entry.head);
+        storeSample(wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last);
+        if (wave >= kWaveRingCount)
+            break;
     }
 }
 

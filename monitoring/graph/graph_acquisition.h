@@ -77,9 +77,26 @@ int startOperationValue(int waveNumber);
 // is not "0000". Sets gIntGrpCommState to 0 on a failed selection write.
 bool sendStartCommands();
 
-// One tick of the acquisition timer: at most one read a second, stamped before the read.
-// Returns true when a reply was stored.
-bool acquisitionTick();
+// The graph's reads of the "F0" block: each reply is published on the program's reading
+// feed as the graph's, and the graph's own readings (never those of the other screens,
+// which read beside it) become the samples of its rings.
+class GraphAcquisition final : public lnk::ReadingSubscriber {
+public:
+    // Subscribes to feed, which must outlive the acquisition.
+    explicit GraphAcquisition(lnk::ReadingFeed& feed);
+    ~GraphAcquisition() override;
+    GraphAcquisition(const GraphAcquisition&) = delete;
+    GraphAcquisition& operator=(const GraphAcquisition&) = delete;
+
+    // One tick of the acquisition timer: at most one read a second, stamped before the
+    // read. Returns true when a reply was stored.
+    bool tick();
+
+    void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override;
+
+private:
+    lnk::ReadingFeed& feed_;
+};
 // Milliseconds until a tick would read (0 when it would read now).
 int64_t msUntilNextRead();
 

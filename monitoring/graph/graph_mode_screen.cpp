@@ -478,7 +478,8 @@ void mon::resetGraphModeScreen()
     mon::resetWindowScales();
 }
 
-void mon::registerGraphScreens(shell::ScreenRegistry& registry, shell::GraphControlFailureReport* graphFailures)
+void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+                               shell::GraphControlFailureReport* graphFailures)
 {
     static GraphModeScreen graph;
     registry.setModeScreen(ScreenGraph, &graph);
@@ -486,8 +487,8 @@ void mon::registerGraphScreens(shell::ScreenRegistry& registry, shell::GraphCont
                             [graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
                                 return mon::createGrpWindow(number, &main.mainForm(), graphFailures);
                             });
-    registry.registerWindow(QStringLiteral("frmGrpSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return mon::createGrpSensor(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmGrpSensor"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpSensor(&main.mainForm(), readings);
     });
     registry.registerWindow(QStringLiteral("frmGrpSetting"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpSetting(&main.mainForm());

@@ -6,6 +6,9 @@
 #include "frame/shell/mode_screen.h"
 #include "monitoring/graph/graph_screen.h"
 
+namespace lnk {
+class ReadingFeed;
+}
 namespace shell {
 class GraphControlFailureReport;
 class ScreenRegistry;
@@ -49,9 +52,11 @@ public:
 
 // Registers the graph screen at the registry: the graph mode, the graph windows (each
 // hosting the registered graph control), the graph's panels and its service to the
-// other monitoring screens. graphFailures, when given, is told why a graph window's
-// control could not be made.
-void registerGraphScreens(shell::ScreenRegistry& registry, shell::GraphControlFailureReport* graphFailures = nullptr);
+// other monitoring screens. The acquisition panel publishes its readings on readings
+// (which must outlive the screens). graphFailures, when given, is told why a graph
+// window's control could not be made.
+void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+                          shell::GraphControlFailureReport* graphFailures = nullptr);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();
 // The graph windows in use beside the docked side panels: side by side when the set of

@@ -58,7 +58,8 @@ QPixmap runPicture(int kind)
 
 } // namespace
 
-FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow)
+FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
+    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), acquisition(feed)
 {
     setCaption(QStringLiteral("Graph Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -119,7 +120,7 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLite
     cmdGraphOption->onClick = [] { mon::graphOptionClicked(); };
     updWidth->onStep = [](ctl::SpinDirection direction) { mon::timeBaseStep(direction == ctl::kSpinUp ? 0 : 1); };
     UpdSamplePos->onStep = [](ctl::SpinDirection direction) { mon::samplingPositionStep(direction == ctl::kSpinUp ? 0 : 1); };
-    tmrgrpDataCWF.onTimer = [] { mon::acquisitionTimerTick(); };
+    tmrgrpDataCWF.onTimer = [this] { mon::acquisitionTimerTick(acquisition); };
     sensor() = this;
 }
 
@@ -236,9 +237,9 @@ FrmGrpSetting* mon::grpSetting()
     return setting().data();
 }
 
-FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow)
+FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
 {
-    return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow);
+    return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow, feed);
 }
 
 FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow)

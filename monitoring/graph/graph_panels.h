@@ -2,6 +2,7 @@
 // The graph screen's docked panels: frmGrpSensor (Start/Stop, time base, Graph Option)
 // and frmGrpSetting (the vertical scale of the active window). Both stay loaded once
 // made; their logic lives in the graph screen's controller.
+#include "monitoring/graph/graph_acquisition.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/vb_timer.h"
@@ -20,7 +21,8 @@ class UpDownButton;
 
 class FrmGrpSensor : public ctl::Form {
 public:
-    explicit FrmGrpSensor(ctl::MdiMainForm* mainWindow);
+    // The panel's acquisition publishes its readings on feed (which must outlive it).
+    FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
 
     ctl::ControlArray<ctl::ImageBox> imgStart{QStringLiteral("imgStart")};   // 0 start, 1 stop, 2 offline
     ctl::CommandButton* cmdStart = nullptr;        // hidden; caption tells the run state
@@ -33,6 +35,7 @@ public:
     ctl::UpDownButton* UpdSamplePos = nullptr;
     ctl::Frame* fraSensor = nullptr;
     ctl::Timer tmrgrpDataCWF;                      // the acquisition timer
+    mon::GraphAcquisition acquisition;             // what the timer reads
 
     // Shows the run state: the stop picture while running, the start picture else.
     void showRunState(bool running);
@@ -75,6 +78,6 @@ public:
 namespace mon {
 FrmGrpSensor* grpSensor();
 FrmGrpSetting* grpSetting();
-FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow);
+FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
 FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow);
 } // namespace mon

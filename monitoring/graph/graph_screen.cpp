@@ -348,13 +348,13 @@ void samplingPositionStep(int direction)
     subGrpSetSamplingIchi(false);
 }
 
-void acquisitionTimerTick()
+void acquisitionTimerTick(GraphAcquisition& acquisition)
 {
     // A tick already queued when the run stopped reads nothing.
     if (!mon::sensorPanel.running)
         return;
     if (gIntOpenDialogs == 0)
-        acquisitionTick();
+        acquisition.tick();
     scheduleNextRead();
 }
 

@@ -9,6 +9,7 @@ class Form;
 }
 
 namespace mon {
+class GraphAcquisition;
 
 // What the graph screen asks of the main window and of the screens it does not own. Each
 // function does what a program without that part needs (mostly nothing); the graph's
@@ -58,7 +59,7 @@ void startStopClicked();
 void graphOptionClicked();
 void timeBaseStep(int direction);
 void samplingPositionStep(int direction);
-void acquisitionTimerTick();
+void acquisitionTimerTick(GraphAcquisition& acquisition);
 // Arms the running acquisition timer for the time the next read is due.
 void scheduleNextRead();
 void applySensorOfflineLook();

@@ -11,7 +11,7 @@
 #include "monitoring/shared/monitoring_services.h"
 
 // The digital display's output selection over the run window's list of outputs.
-bool LogScreenHooks::selectOutputs()
+bool mon::RegistryLogNeighbours::selectOutputs()
 {
     FrmLogGrp* run = mon::logRunWindow();
     return run && mon::digitalService().selectOutputs(run->SelectOutList) == 1;
@@ -19,73 +19,47 @@ bool LogScreenHooks::selectOutputs()
 
 // A graph run is stopped as its own Stop does it (the block padded, the panels
 // refreshed), and its data flag cleared.
-bool LogScreenHooks::graphAcquisitionRunning()
+bool mon::RegistryLogNeighbours::graphAcquisitionRunning()
 {
     return mon::sensorPanel.Now_Getting_Data == -1;
 }
 
-void LogScreenHooks::stopGraphAcquisition()
+void mon::RegistryLogNeighbours::stopGraphAcquisition()
 {
     if (mon::graphService().running())
         mon::graphService().startStop();
     mon::sensorPanel.Now_Getting_Data = 0;
 }
 
-void LogScreenHooks::setDigitalPolling(bool on)
+void mon::RegistryLogNeighbours::setDigitalPolling(bool on)
 {
     shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(on ? 1 : 0);
 }
 
-void LogScreenHooks::raiseDigitalDisplay()
+void mon::RegistryLogNeighbours::raiseDigitalDisplay()
 {
     if (ctl::Form* display = shell::screenIfCreated(QStringLiteral("frmDigMain")); display && display->visible())
         display->raise();
 }
 
-// The values of each measurement go to the digital display while it is shown.
-void LogScreenHooks::feedDigitalDisplay(const lnk::ReadingTable& table)
-{
-    mon::digitalService().showMeasurement(table);
-}
-
-bool LogScreenHooks::enterCentreValue()
+bool mon::RegistryLogNeighbours::enterCentreValue()
 {
     mon::showCentreInput(QStringLiteral("lbl_LoggingOffset"));
     return true;
 }
 
 // The graph acquisition panel's steps of the active window's scale and centre.
-void LogScreenHooks::stepScaleY(int direction)
+void mon::RegistryLogNeighbours::stepScaleY(int direction)
 {
     mon::graphService().stepScaleY(direction);
 }
 
-void LogScreenHooks::stepCentre(int direction)
+void mon::RegistryLogNeighbours::stepCentre(int direction)
 {
     mon::graphService().stepCentre(direction);
 }
 
-bool LogScreenHooks::configurationPending()
+bool mon::RegistryLogNeighbours::configurationPending()
 {
     return fnkCompareConfig10() != 0;
-}
-
-namespace {
-LogScreenHooks* installedHooks = nullptr;
-}
-
-LogScreenHooks& mon::logScreenHooks()
-{
-    static LogScreenHooks defaults;
-    return installedHooks ? *installedHooks : defaults;
-}
-
-void mon::setLogScreenHooks(LogScreenHooks* hooks)
-{
-    installedHooks = hooks;
-}
-
-void mon::resetLogScreenHooks()
-{
-    installedHooks = nullptr;
 }

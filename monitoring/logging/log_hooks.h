@@ -1,40 +1,52 @@
 #pragma once
-// What the logging screens need of the other screens: the output selection, the graph
-// acquisition, the digital display, the graph's vertical scale and the centre-value
-// entry. The defaults reach the screens through their services and the screen
-// registry; tests install their own.
-#include "link/measure_reading.h"
+// What the logging screen needs of the other screens, in two parts: what the start and
+// the end of a run ask of the graph acquisition and the digital display, and what the
+// screen's controls ask of the output selection, the graph's vertical scale, the
+// centre-value entry and the configuration. The screen receives both when it is made;
+// the program's reach the screens through their services and the screen registry.
 
-class LogScreenHooks {
+// The start and the end of a run.
+class LogRunNeighbours {
 public:
-    virtual ~LogScreenHooks() = default;
-
-    // Shows the output selection modally; true when it was closed with OK.
-    virtual bool selectOutputs();
+    virtual ~LogRunNeighbours() = default;
     // The graph acquisition: whether it runs, and its stop.
-    virtual bool graphAcquisitionRunning();
-    virtual void stopGraphAcquisition();
+    virtual bool graphAcquisitionRunning() = 0;
+    virtual void stopGraphAcquisition() = 0;
     // The digital display's polling timer on or off, and the display to the front.
-    virtual void setDigitalPolling(bool on);
-    virtual void raiseDigitalDisplay();
-    // Every decoded reply of a run, for the digital display.
-    virtual void feedDigitalDisplay(const lnk::ReadingTable& table);
+    virtual void setDigitalPolling(bool on) = 0;
+    virtual void raiseDigitalDisplay() = 0;
+};
+
+// The screen's controls.
+class LogScreenNeighbours {
+public:
+    virtual ~LogScreenNeighbours() = default;
+    // Shows the output selection modally; true when it was closed with OK.
+    virtual bool selectOutputs() = 0;
     // The numeric entry of the active graph window's centre value (prepared by the
     // logging screen); true when a value was stored.
-    virtual bool enterCentreValue();
+    virtual bool enterCentreValue() = 0;
     // One step of the active graph window's vertical scale or centre value
     // (direction 0 up, 1 down), as the graph acquisition panel steps them.
-    virtual void stepScaleY(int direction);
-    virtual void stepCentre(int direction);
+    virtual void stepScaleY(int direction) = 0;
+    virtual void stepCentre(int direction) = 0;
     // Pending configuration changes (message 20507 on activation).
-    virtual bool configurationPending();
+    virtual bool configurationPending() = 0;
 };
 
 namespace mon {
-// The hooks installed, or the defaults while none are.
-LogScreenHooks& logScreenHooks();
-// Installs the hooks (not owned; they must outlive their installation); nullptr puts the
-// defaults back.
-void setLogScreenHooks(LogScreenHooks* hooks);
-void resetLogScreenHooks();
+// Both through the other screens' services at the screen registry (each a stand-in that
+// does nothing while its screen is not registered).
+class RegistryLogNeighbours final : public LogRunNeighbours, public LogScreenNeighbours {
+public:
+    bool graphAcquisitionRunning() override;
+    void stopGraphAcquisition() override;
+    void setDigitalPolling(bool on) override;
+    void raiseDigitalDisplay() override;
+    bool selectOutputs() override;
+    bool enterCentreValue() override;
+    void stepScaleY(int direction) override;
+    void stepCentre(int direction) override;
+    bool configurationPending() override;
+};
 } // namespace mon

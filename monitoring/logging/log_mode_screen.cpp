@@ -1,5 +1,6 @@
 #include "monitoring/logging/log_mode_screen.h"
 
+#include "monitoring/logging/log_hooks.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_services.h"
@@ -69,12 +70,13 @@ void LoggingModeScreen::reopening()
         screen->SetDefaultSelectedOut();
 }
 
-void registerLoggingScreens(shell::ScreenRegistry& registry)
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings)
 {
     static LoggingModeScreen logging;
     registry.setModeScreen(4, &logging);
-    registry.registerWindow(QStringLiteral("frmLog"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return new FrmLog(&main.mainForm());
+    static RegistryLogNeighbours neighbours;
+    registry.registerWindow(QStringLiteral("frmLog"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return new FrmLog(&main.mainForm(), readings, neighbours, neighbours);
     });
     static LogScaleLabels labels;
     shell::provideService<mon::LoggingService>(&labels);

@@ -5,6 +5,9 @@
 // the screens of the last run are reopened.
 #include "frame/shell/mode_screen.h"
 
+namespace lnk {
+class ReadingFeed;
+}
 namespace shell {
 class ScreenRegistry;
 }
@@ -19,7 +22,8 @@ public:
     void reopening() override;
 };
 
-// Registers the logging mode and the logging screen's window.
-void registerLoggingScreens(shell::ScreenRegistry& registry);
+// Registers the logging mode and the logging screen's window; its runs publish their
+// readings on readings (which must outlive the screen).
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings);
 
 } // namespace mon

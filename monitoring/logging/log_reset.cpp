@@ -1,7 +1,6 @@
 #include "monitoring/logging/log_reset.h"
 
 #include "monitoring/logging/log_globals.h"
-#include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_view_globals.h"
 
@@ -9,6 +8,5 @@ void mon::resetLoggingLibrary()
 {
     mon::resetLogViewGlobals();
     resetLogGlobals();
-    mon::resetLogScreenHooks();
     mon::resetLogRunWindow();
 }

@@ -64,13 +64,26 @@ void Hooks::waitForEvents(int ms)
     plat::sleepMs(ms);
 }
 
-Run::Run(Settings settings, Hooks& hooks) : s_(std::move(settings)), h_(hooks)
+Run::Run(Settings settings, Hooks& hooks, lnk::ReadingFeed& feed)
+    : s_(std::move(settings)), h_(hooks), feed_(feed)
 {
     if (s_.samplingSec < 1)
         s_.samplingSec = 1;
+    feed_.subscribe(readings_);
 }
 
-Run::~Run() = default;
+Run::~Run()
+{
+    feed_.unsubscribe(readings_);
+}
+
+// Only the run's own reads: the digital display's and the graph's, read beside a run,
+// are not logged.
+void Run::OwnReadings::takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings)
+{
+    if (asker == lnk::ReadingAsker::Logging)
+        last = readings;
+}
 
 Result Run::run()
 {
@@ -278,11 +291,14 @@ void Run::tick(int64_t index)
         readFailed = true;
     } else {
         lostLineAsked_ = false;
-        if (!lnk::decodeMeasureReply(reply, table)) {
+        // The readings come back through the run's own subscription; the reads of the
+        // other screens, published meanwhile, are not taken.
+        readings_.last.clear();
+        if (!feed_.publish(lnk::ReadingAsker::Logging, reply)) {
             readFailed = true;
             damaged = true;
         } else {
-            h_.feedDisplay(table);
+            table.swap(readings_.last);
         }
     }
 

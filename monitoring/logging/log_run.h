@@ -3,7 +3,9 @@
 // writes a CSV row every sampling interval to the main file (and, when asked, to one
 // file per calendar day), and ends on Cancel, at the stop time, on No after a failed
 // read, on a write failure, or when the program ends. Time comes from plat::clock(),
-// the link and the user through logrun::Hooks, so tests drive it on a fake clock.
+// the link and the user through logrun::Hooks, so tests drive it on a fake clock. Each
+// reply it reads is published on the program's reading feed (the digital display shows
+// it), and the run takes its row values from its own publication.
 #include "link/link_types.h"
 #include "link/measure_reading.h"
 #include "monitoring/logging/log_files.h"
@@ -84,8 +86,6 @@ public:
     virtual bool lineIsDown() { return false; }
     // The question of the lost line: true to go on logging (Yes), false to end (No).
     virtual bool continueAfterLostLine() { return false; }
-    // Every decoded reply, for the digital display.
-    virtual void feedDisplay(const lnk::ReadingTable& /*table*/) {}
     virtual void trend(const TrendSample& /*sample*/) {}
     // Lets pending window events run (once per loop pass).
     virtual void processEvents() {}
@@ -110,8 +110,9 @@ struct Result {
 
 class Run {
 public:
-    // The hooks are not owned: they must outlive the run.
-    Run(Settings settings, Hooks& hooks);
+    // The hooks and the feed are not owned: they must outlive the run, which subscribes
+    // to the feed while it lives.
+    Run(Settings settings, Hooks& hooks, lnk::ReadingFeed& feed);
     ~Run();
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -124,6 +125,13 @@ public:
     clsWriteLog& mainWriter() { return main_; }
 
 private:
+    // The readings of the run's own reads.
+    class OwnReadings final : public lnk::ReadingSubscriber {
+    public:
+        void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override;
+        lnk::ReadingTable last;
+    };
+
     struct OutputValues {
         double factor = 1;
         int64_t v1 = 0, v2 = 0, v3 = 0;
@@ -148,6 +156,8 @@ private:
 
     Settings s_;
     Hooks& h_;
+    lnk::ReadingFeed& feed_;
+    OwnReadings readings_;
     clsWriteLog main_;
     std::unique_ptr<clsWriteLog> daily_;
     std::vector<OutputValues> values_;

@@ -19,7 +19,6 @@
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/logging/log_globals.h"
-#include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_screen_model.h"
 #include "monitoring/logging/log_values.h"
 #include "platform/controls/command_button.h"
@@ -159,8 +158,10 @@ void FrmLogGrp::setScaleXLabels(double start)
     }
 }
 
-void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX)
+void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
+                              lnk::ReadingFeed& feed)
 {
+    feed_ = &feed;
     // Preparing the window loads it first, so that its own texts come before the run's.
     if (!loaded())
         load();
@@ -251,7 +252,6 @@ public:
         lnk::markLostLineTold();
         return fnkMessageBoxText(text, vbYesNo + vbExclamation) == vbYes;
     }
-    void feedDisplay(const lnk::ReadingTable& table) override { mon::logScreenHooks().feedDigitalDisplay(table); }
     void trend(const logrun::TrendSample& sample) override
     {
         window_.draw(window_.trend_.addPoint(sample.seconds, sample.value, sample.gap));
@@ -265,6 +265,9 @@ private:
 
 void FrmLogGrp::LoggingRunStartNew()
 {
+    // Only a window the logging screen prepared (LogGrpInitSet) has a run to start.
+    if (!feed_)
+        return;
     picGrp1->update();
     QCoreApplication::processEvents();
     logrun::Settings s;
@@ -298,7 +301,7 @@ void FrmLogGrp::LoggingRunStartNew()
 
     logrun::Result result;
     try {
-        run_ = std::make_unique<logrun::Run>(s, h);
+        run_ = std::make_unique<logrun::Run>(s, h, *feed_);
         if (cancel_)
             run_->cancel();
         result = run_->run();

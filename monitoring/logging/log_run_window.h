@@ -40,7 +40,9 @@ public:
     QString heightScaleText;
     QString mainFile;
 
-    void LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX);
+    // The run publishes its readings on feed (it must outlive the run).
+    void LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
+                       lnk::ReadingFeed& feed);
     void LoggingRunStartNew();
     void cmdCancel_Click();
 
@@ -74,6 +76,7 @@ private:
     QString sampling_;
     QString scaleX_;
     logtrend::Trend trend_;
+    lnk::ReadingFeed* feed_ = nullptr;   // from LogGrpInitSet
     std::unique_ptr<logrun::Run> run_;
     QEventLoop* wait_ = nullptr;   // the wait for the run's next tick, while it lasts
 };

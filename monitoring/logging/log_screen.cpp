@@ -66,7 +66,12 @@ ctl::ComboBox* combo(const char* name, QWidget* parent, int x, int y, int w)
 
 } // namespace
 
-FrmLog::FrmLog(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmLog"), mainWindow)
+FrmLog::FrmLog(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, LogRunNeighbours& runNeighbours,
+               LogScreenNeighbours& screenNeighbours)
+    : ctl::Form(QStringLiteral("frmLog"), mainWindow),
+      feed_(feed),
+      runNeighbours_(runNeighbours),
+      screenNeighbours_(screenNeighbours)
 {
     setCaption(QStringLiteral("Logging"));
     move(left(), top(), 468 * 15.0, 502 * 15.0);
@@ -178,7 +183,7 @@ void FrmLog::bindEvents()
     onActivate = [this] {
         try {
             if (isActiveForm() && gBytScreenMode != 4) {
-                if (mon::logScreenHooks().configurationPending())
+                if (screenNeighbours_.configurationPending())
                     fnkMessageBox(20507, vbInformation);
                 gBytScreenMode = 4;
                 if (windowState() == ctl::kVbNormal)
@@ -234,23 +239,23 @@ void FrmLog::bindEvents()
     };
     cmd_Offset->onClick = [this] {
         try {
-            if (mon::logScreenHooks().enterCentreValue())
+            if (screenNeighbours_.enterCentreValue())
                 showScaleY();
         } catch (const std::exception& error) {
             subReportError(error);
         }
     };
     updHeight->onStep = [this](ctl::SpinDirection direction) {
-        mon::logScreenHooks().stepScaleY(direction == ctl::kSpinUp ? 0 : 1);
+        screenNeighbours_.stepScaleY(direction == ctl::kSpinUp ? 0 : 1);
         showScaleY();
     };
     updOffset->onStep = [this](ctl::SpinDirection direction) {
-        mon::logScreenHooks().stepCentre(direction == ctl::kSpinUp ? 0 : 1);
+        screenNeighbours_.stepCentre(direction == ctl::kSpinUp ? 0 : 1);
         showScaleY();
     };
     cmdSelectOut->onClick = [this] {
         try {
-            if (mon::logScreenHooks().selectOutputs())
+            if (screenNeighbours_.selectOutputs())
                 cmbGrpCH_AddItem();
         } catch (const std::exception& error) {
             subReportError(error);
@@ -429,12 +434,11 @@ void FrmLog::cmdRun_Click()
         run->limitText = optLimit.item(1)->text() + QStringLiteral("  ") + lblLimit.item(1)->text();
         run->heightScaleText = lblHeight->text();
         run->mainFile = sLogFileName;
-        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text());
-        LogScreenHooks& hooks = mon::logScreenHooks();
-        if (hooks.graphAcquisitionRunning())
-            hooks.stopGraphAcquisition();
-        hooks.setDigitalPolling(false);
-        hooks.raiseDigitalDisplay();
+        run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), feed_);
+        if (runNeighbours_.graphAcquisitionRunning())
+            runNeighbours_.stopGraphAcquisition();
+        runNeighbours_.setDigitalPolling(false);
+        runNeighbours_.raiseDigitalDisplay();
         run->setIsWind(chkWind->value() == 1 ? -1 : 0);
         run->setIsWindACU(chkWindACU->value() == 1 ? -1 : 0);
         run->setIsMeas(measures);
@@ -443,10 +447,10 @@ void FrmLog::cmdRun_Click()
         if (gLngLogRowCount != -1 && !core::programEnding())
             Output_Log();
         subSetLogingKeyEnable(-1);
-        hooks.setDigitalPolling(true);
+        runNeighbours_.setDigitalPolling(true);
         cmdRun->setFocus();
     } catch (const std::exception& error) {
-        mon::logScreenHooks().setDigitalPolling(true);
+        runNeighbours_.setDigitalPolling(true);
         core::clearOpenDialogs();
         subSetLogingKeyEnable(-1);
         subReportError(error);

@@ -7,6 +7,11 @@
 #include "platform/controls/option_array.h"
 #include "platform/controls/vb_timer.h"
 
+class LogRunNeighbours;
+class LogScreenNeighbours;
+namespace lnk {
+class ReadingFeed;
+}
 namespace ctl {
 class CheckBox;
 class ComboBox;
@@ -19,7 +24,10 @@ class UpDownButton;
 
 class FrmLog : public ctl::Form {
 public:
-    explicit FrmLog(ctl::MdiMainForm* mainWindow);
+    // A run started here publishes its readings on feed; the neighbours are what its runs
+    // and its controls ask of the other screens. All must outlive the screen.
+    FrmLog(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, LogRunNeighbours& runNeighbours,
+           LogScreenNeighbours& screenNeighbours);
 
     QString sLogFileName;   // <program folder>/Temp/QLTLoggingdata.csv
     QString tempFolder;
@@ -77,6 +85,10 @@ public:
     ctl::CommonDialog cdlLog{QStringLiteral("cdlLog")};
 
 private:
+    lnk::ReadingFeed& feed_;
+    LogRunNeighbours& runNeighbours_;
+    LogScreenNeighbours& screenNeighbours_;
+
     void build();
     void bindEvents();
     void fillUnits();

@@ -50,14 +50,12 @@ public:
     virtual void finishWaveLoad() {}
 };
 
-// The digital display: the output selection and the values of a logging run.
+// The digital display: the output selection.
 class DigitalService {
 public:
     virtual ~DigitalService() = default;
     // The output selection window over selectOutList; 1 when the user chose outputs.
     virtual int selectOutputs(QString& /*selectOutList*/) { return 0; }
-    // The shown display takes the values of a measurement.
-    virtual void showMeasurement(const lnk::ReadingTable& /*table*/) {}
 };
 
 // The wave-file panel: its buttons follow the graph's lock of the other screens.

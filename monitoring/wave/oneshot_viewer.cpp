@@ -88,7 +88,8 @@ QString activeUnitText()
 
 } // namespace
 
-FrmGrpApp::FrmGrpApp(shell::GraphControlFailureReport* graphFailures) : ctl::Form(QStringLiteral("frmGrpApp"))
+FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, shell::GraphControlFailureReport* graphFailures)
+    : ctl::Form(QStringLiteral("frmGrpApp")), shown_(shown)
 {
     setCaption(QStringLiteral("Graph"));
     setBorderStyle(ctl::kVbFixedSingle);
@@ -334,8 +335,8 @@ bool FrmGrpApp::loadOneShotFile(const QString& path)
     top_ = h.top;
     bottom_ = h.bottom;
     gTypOneShotStart = h.start;
-    wave::waveHooks().setMainCaption(path);
-    wave::waveHooks().setComment(file_.comment);
+    shown_.setMainCaption(path);
+    shown_.setComment(file_.comment);
     blocks_ = oneshot::buildBlocks(file_, gIntUnitNo);
     if (qcom::IGraph* g = actGrp1(); g && file_.slotShown) {
         g->SetDispUnitNo(0, 0);
@@ -637,7 +638,9 @@ bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)
 FrmGrpApp* oneshot::viewer(shell::GraphControlFailureReport* graphFailures)
 {
     static QPointer<FrmGrpApp> form;
+    // The viewer names its file in the main window's caption and comment.
+    static wave::MainWindowFile shown;
     if (!form)
-        form = new FrmGrpApp(graphFailures);
+        form = new FrmGrpApp(shown, graphFailures);
     return form;
 }

@@ -3,6 +3,7 @@
 // graph control with its own vertical scale (step and centre), a time axis of five
 // divisions around the trigger, up to four value cursors and four time cursors.
 #include "monitoring/wave/oneshot_model.h"
+#include "monitoring/wave/wave_state.h"
 #include "platform/com/graph_host.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
@@ -42,8 +43,9 @@ class GraphControlFailureReport;
 
 class FrmGrpApp : public ctl::Form {
 public:
-    // graphFailures, when given, is told why the graph control could not be made.
-    explicit FrmGrpApp(shell::GraphControlFailureReport* graphFailures = nullptr);
+    // A loaded file is named through shown, which must outlive the viewer. graphFailures,
+    // when given, is told why the graph control could not be made.
+    explicit FrmGrpApp(wave::ShownFile& shown, shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpApp() override;
 
     // Loads the data of gIntAppSource and draws them; true on success.
@@ -100,6 +102,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    wave::ShownFile& shown_;
+
     void formLoad();
     void formActivate();
     void subRefreshApp();

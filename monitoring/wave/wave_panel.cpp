@@ -11,7 +11,9 @@
 #include "texts/form_texts.h"
 #include "lang/message_ids.h"
 
-FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
+FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown,
+                     wave::LoadSteps& load)
+    : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
 {
     // The panel's title is part of its design, in the language of the run.
     setCaption(core::designTextInLanguage(msg::kSaveLoadWave, QStringLiteral("Save/Load Wave")));
@@ -35,16 +37,16 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("f
         }
     };
     onActivate = [] { mon::graphService().raiseSidePanels(); };
-    cmdHakeiHozon->onClick = [] { core::guarded([] { wave::saveWave(); }); };
-    cmdHakeiYobi->onClick = [] {
-        core::guarded([] {
-            if (wave::loadWave())
+    cmdHakeiHozon->onClick = [&save, &shown] { core::guarded([&] { wave::saveWave(save, shown); }); };
+    cmdHakeiYobi->onClick = [&shown, &load] {
+        core::guarded([&] {
+            if (wave::loadWave(shown, load))
                 mon::graphService().afterRun();
         });
     };
 }
 
-FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow)
+FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load)
 {
-    return new FrmGrpSub(mainWindow);
+    return new FrmGrpSub(mainWindow, save, shown, load);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // frmGrpSub: the graph screen's docked panel with Save Wave (the user CSV or the wave
 // .dat file) and Load Wave (a wave .dat file back into the graph windows).
+#include "monitoring/wave/wave_state.h"
 #include "platform/controls/form.h"
 
 namespace ctl {
@@ -11,7 +12,9 @@ class MdiMainForm;
 
 class FrmGrpSub : public ctl::Form {
 public:
-    explicit FrmGrpSub(ctl::MdiMainForm* mainWindow);
+    // A save asks save, a load load, both name the file through shown; all must outlive
+    // the panel.
+    FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown, wave::LoadSteps& load);
 
     ctl::Frame* innerFrame = nullptr;   // the inner frame of the same name
     ctl::CommandButton* cmdHakeiHozon = nullptr;
@@ -19,5 +22,5 @@ public:
 };
 
 namespace wave {
-FrmGrpSub* createWavePanel(ctl::MdiMainForm* mainWindow);
+FrmGrpSub* createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load);
 } // namespace wave

@@ -16,16 +16,6 @@
 
 namespace {
 
-void setMainComment(const QString& text)
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* access = dynamic_cast<shell::MainWindowAccess*>(top)) {
-            QString shown = text;
-            access->subSetComment(shown);
-        }
-    }
-}
-
 // A running acquisition disables both buttons, so a save always sees a stopped ring.
 class WaveButtons : public mon::WavePanelService {
 public:
@@ -38,13 +28,10 @@ public:
     }
 };
 
-// A save or load reaches the comment window, the main window's caption and comment,
-// the screens and the graph.
-class ProgramWaveHooks final : public wave::WaveHooks {
+// A save reaches the comment window and the screens; a load the graph.
+class ProgramWaveSteps final : public wave::SaveSteps, public wave::LoadSteps {
 public:
     void askComment() override { wave::askWaveComment(); }
-    void setMainCaption(const QString& path) override { subSetMainCaption(path); }
-    void setComment(const QString& text) override { setMainComment(text); }
     void refreshScreens() override { subRefreshScreens(); }
     void finishLoad() override { mon::graphService().finishWaveLoad(); }
 };
@@ -53,11 +40,11 @@ public:
 
 void wave::registerWaveScreens(shell::ScreenRegistry& registry)
 {
+    static ProgramWaveSteps steps;
+    static wave::MainWindowFile shown;
     registry.registerWindow(QStringLiteral("frmGrpSub"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return wave::createWavePanel(&main.mainForm());
+        return wave::createWavePanel(&main.mainForm(), steps, shown, steps);
     });
-    static ProgramWaveHooks hooks;
-    wave::setWaveHooks(&hooks);
     static WaveButtons buttons;
     shell::provideService<mon::WavePanelService>(&buttons);
 }

@@ -248,13 +248,13 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex)
     return {chosen + QStringLiteral(".csv"), WaveFileType::UserCsv};
 }
 
-void saveWave()
+void saveWave(SaveSteps& steps, ShownFile& shown)
 {
     if (gLngWaveCount < 1) {
         fnkMessageBox(msg::kNoWaveformToSave, vbExclamation);
         return;
     }
-    waveHooks().askComment();
+    steps.askComment();
     if (gIntCommentChoice < 0)
         return;
     for (;;) {
@@ -265,7 +265,7 @@ void saveWave()
         if (!usableName(chosen))
             return;
         const SaveTarget target = saveTargetOf(chosen, filterIndex);
-        waveHooks().refreshScreens();
+        steps.refreshScreens();
         bool written = false;
         const bool again = writeReported(target.path, [&] {
             writeTarget(target);
@@ -273,15 +273,15 @@ void saveWave()
         });
         if (written) {
             // The caption names the file only once it holds the save.
-            waveHooks().setMainCaption(target.path);
-            waveHooks().setComment(core::commentOnOneLine(gStrComment));
+            shown.setMainCaption(target.path);
+            shown.setComment(core::commentOnOneLine(gStrComment));
         }
         if (!again)
             return;
     }
 }
 
-bool loadWave()
+bool loadWave(ShownFile& shown, LoadSteps& steps)
 {
     panelState.oneShotPath.clear();
     if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2) && ask(msg::kLiveDataWillBeCleared) != vbYes)
@@ -327,13 +327,13 @@ bool loadWave()
         fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
         return false;
     }
-    if (!applyWaveDat(read.file, path))
+    if (!applyWaveDat(read.file, path, shown, steps))
         return false;
     mon::sensorPanel.piWaveMode = 0;
     return true;
 }
 
-bool applyWaveDat(const DatFile& file, const QString& path)
+bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps)
 {
     if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
         fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation);
@@ -435,8 +435,8 @@ bool applyWaveDat(const DatFile& file, const QString& path)
         }
     }
     if (!overlay) {
-        waveHooks().setMainCaption(path);
-        waveHooks().setComment(file.comment);
+        shown.setMainCaption(path);
+        shown.setComment(file.comment);
     }
     gLngWaveCount = count;
     panel.lUpDataCnt = count % mon::kRingSize;
@@ -481,7 +481,7 @@ bool applyWaveDat(const DatFile& file, const QString& path)
     mon::graphService().showLoadedLayout(layout);
     gIntLiveSettingsSaved = -1;
 
-    waveHooks().finishLoad();
+    steps.finishLoad();
     gDblCursorOrigin = overlay ? 0 : gLngWaveTimeBase / 1000.0;
     panel.WaveData_A0 = layout.waveDataA0;
     panel.WaveData_A1 = layout.waveDataA1;

@@ -1,9 +1,10 @@
 #pragma once
 // The actions of the wave-file panel: Save Wave (the user CSV or the wave .dat) and
 // Load Wave, with their dialogs and messages. They work on the graph's globals; the
-// main window and the graph screen are reached through wave::waveHooks() (the interface
-// wave::WaveHooks).
+// main window and the graph screen are reached through the steps each is handed
+// (wave_state.h).
 #include "monitoring/wave/wave_dat_reader.h"
+#include "monitoring/wave/wave_state.h"
 #include "monitoring/wave/wave_writers.h"
 
 namespace wave {
@@ -23,12 +24,12 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex);
 
 // Click of Save Wave: the comment dialog, the save dialog, then the user CSV or the
 // wave .dat by the type chosen.
-void saveWave();
+void saveWave(SaveSteps& steps, ShownFile& shown);
 // Click of Load Wave. True when a file was loaded.
-bool loadWave();
+bool loadWave(ShownFile& shown, LoadSteps& steps);
 
 // Puts a read .dat file into the graph (from step "intensity mode" on). True when
 // loaded; false when a message or a question ended the load.
-bool applyWaveDat(const DatFile& file, const QString& path);
+bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps);
 
 } // namespace wave

@@ -1,7 +1,8 @@
 #pragma once
 // What the wave-file panel keeps between its actions: the waves chosen in the wave save
-// dialog, the last save's path, the outputs of a loaded file, and the hooks through
-// which a save or load reaches the main window.
+// dialog, the last save's path, the outputs of a loaded file; and what a save or load
+// asks of the main window and the graph screen, handed to the panel and the viewer
+// when they are made.
 #include <QString>
 #include <vector>
 
@@ -19,23 +20,37 @@ struct PanelState {
 };
 extern PanelState panelState;
 
-// What a save or load asks of the main window and the graph screen. Every method does
-// nothing by default.
-class WaveHooks {
+// The main window naming the file a save wrote or a load read.
+class ShownFile {
 public:
-    virtual ~WaveHooks() = default;
-    virtual void askComment() {}   // frmWaveComment, modal
-    virtual void setMainCaption(const QString& /*path*/) {}
-    virtual void setComment(const QString& /*text*/) {}
-    virtual void refreshScreens() {}
-    virtual void finishLoad() {}   // the screen laid out and redrawn after a load
+    virtual ~ShownFile() = default;
+    virtual void setMainCaption(const QString& path) = 0;
+    virtual void setComment(const QString& text) = 0;
 };
-// The hooks installed, or those doing nothing while none are.
-WaveHooks& waveHooks();
-// Installs the hooks (not owned; they must outlive their installation); nullptr: none.
-void setWaveHooks(WaveHooks* hooks);
 
-// The globals of this file back to their start values (the hooks included).
+// The main window's own caption and toolbar comment.
+class MainWindowFile final : public ShownFile {
+public:
+    void setMainCaption(const QString& path) override;
+    void setComment(const QString& text) override;
+};
+
+// What a save asks besides.
+class SaveSteps {
+public:
+    virtual ~SaveSteps() = default;
+    virtual void askComment() = 0;   // frmWaveComment, modal
+    virtual void refreshScreens() = 0;
+};
+
+// What a load asks besides: the graph screen laid out and redrawn around the file.
+class LoadSteps {
+public:
+    virtual ~LoadSteps() = default;
+    virtual void finishLoad() = 0;
+};
+
+// The globals of this file back to their start values.
 void resetWaveState();
 
 } // namespace wave

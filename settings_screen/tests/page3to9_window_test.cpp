@@ -200,9 +200,9 @@ TEST_P(OtherPagesWindow, TwoPointTeachingStopsThePollingAndLocksTheOtherWindowsU
             interval = value;
             stops += value == 0 ? 1 : 0;
         }
+        void resume() override { interval = 1; }
     } display;
     shell::screenRegistry().setModeScreen(ScreenMain, &display);
-    lnk::resumeDigitalDisplay = [&display] { display.interval = 1; };
     ctl::Form graph(QStringLiteral("frmGrp_A"));
     graph.show();
     open(1, false);   // the operations answer without an amplifier
@@ -235,7 +235,6 @@ TEST_P(OtherPagesWindow, TwoPointTeachingStopsThePollingAndLocksTheOtherWindowsU
     EXPECT_TRUE(ctl::ownEnabled(write));
     EXPECT_TRUE(ctl::ownEnabled(&graph));
     shell::screenRegistry().setModeScreen(ScreenMain, nullptr);
-    lnk::resetGroupReaderGlobals();
 }
 
 TEST_P(OtherPagesWindow, SpinButtonsOfTheOtherPagesStepAndRepeat)

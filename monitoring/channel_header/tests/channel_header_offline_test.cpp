@@ -7,6 +7,8 @@
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_header_offline.h"
 #include "monitoring/channel_header/channel_header_reset.h"
+#include "frame/shell/screen_services.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/combo_box.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +27,11 @@ protected:
         gAryAmpType = {6};
         gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
                             QStringLiteral("KQ-MV2,1")};
-        mon::setChannelHeaderHooks(&hooks);
+        shell::provideService<mon::GraphService>(&graph);
     }
     void TearDown() override
     {
+        shell::provideService<mon::GraphService>(nullptr);
         mon::resetChannelHeaderLibrary();
         lnk::resetLinkState();
         core::resetInterfaceState();
@@ -36,19 +39,23 @@ protected:
     int graphResets = 0;
     int layouts = 0;
     // Counts the graph resets and the settings window's layouts of a model change.
-    struct Counter final : ChannelHeaderHooks {
-        explicit Counter(OfflineHeaderTest& t) : t_(t) {}
-        void subGrapInit() override { ++t_.graphResets; }
+    struct Layouts final : mon::NoSettingsWindow {
+        explicit Layouts(OfflineHeaderTest& t) : t_(t) {}
         void cfg_SetteiAll() override { ++t_.layouts; }
         OfflineHeaderTest& t_;
-    } hooks{*this};
+    } settings{*this};
+    struct GraphResets final : mon::GraphService {
+        explicit GraphResets(OfflineHeaderTest& t) : t_(t) {}
+        void clearData() override { ++t_.graphResets; }
+        OfflineHeaderTest& t_;
+    } graph{*this};
 };
 
 } // namespace
 
 TEST_F(OfflineHeaderTest, SelectsTheEntryOfTheOfflineType)
 {
-    FrmCommonOffline header(nullptr);
+    FrmCommonOffline header(nullptr, settings, settings);
     header.load();
     EXPECT_EQ(header.cmbAmp->text(), QStringLiteral("KS-MV6"));
     // Selecting it at load finds the same type: nothing is reloaded.
@@ -58,7 +65,7 @@ TEST_F(OfflineHeaderTest, SelectsTheEntryOfTheOfflineType)
 
 TEST_F(OfflineHeaderTest, ChosenModelMatchesItsWholeLabel)
 {
-    FrmCommonOffline header(nullptr);
+    FrmCommonOffline header(nullptr, settings, settings);
     header.load();
     header.cmbAmp->setListIndex(1);   // "KQ-MV1-R": not the entry of "KQ-MV1"
     EXPECT_EQ(gAryAmpType[0], 2);
@@ -73,14 +80,15 @@ namespace {
 // The online header's title follows the language of the run, as its frame caption does.
 TEST(ChannelHeaderTitle, SpeaksTheLanguageOfTheRun)
 {
+    mon::NoSettingsWindow none;
     for (bool english : {false, true}) {
         ASSERT_TRUE(startup_test::loadLanguage(english));
-        FrmCommon header(nullptr);
+        FrmCommon header(nullptr, none, none);
         EXPECT_EQ(header.caption(), fncFenwickLoadResString(1253)) << english;
         EXPECT_FALSE(header.caption().isEmpty());
     }
     core::freeResLibrary();
-    FrmCommon withoutLibrary(nullptr);
+    FrmCommon withoutLibrary(nullptr, none, none);
     EXPECT_EQ(withoutLibrary.caption(), QStringLiteral("Channel"));
 }
 

@@ -28,12 +28,12 @@ protected:
             reply = {1, 1, 0, 0};
             return t_.answer;
         }
-        bool decode(const lnk::ByteArray&, MeasureTable& table) override
+        bool publish(const lnk::ByteArray&) override
         {
-            table.assign(2, lnk::OutputReading{});
+            if (t_.decodes)
+                ++t_.updates;
             return t_.decodes;
         }
-        void update(const MeasureTable&) override { ++t_.updates; }
         void showNoData() override { ++t_.noData; }
         void reportReadFailure(const QString&) override { ++t_.reports; }
         bool askCancelOnDamagedReply() override

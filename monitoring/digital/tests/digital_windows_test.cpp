@@ -97,14 +97,51 @@ protected:
         return lnk::readingsOf(t);
     }
 
+    // An "F0" reply of one entry: output 1, kind 1, two decimals, the raw value.
+    static lnk::ByteArray reply(uint32_t raw)
+    {
+        lnk::ByteArray bytes{0x46, 0x30, 0x30, 0x30};
+        const uint32_t word = static_cast<uint32_t>(head(1, 2, 0x04, 1));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<uint8_t>(word >> shift));
+        for (int shift = 0; shift <= 24; shift += 8)
+            bytes.push_back(static_cast<uint8_t>(raw >> shift));
+        return bytes;
+    }
+
+    lnk::ReadingFeed readings;
     plat::ScriptedMessageBoxes boxes;
 };
 
 } // namespace
 
+// The display shows the readings of its own reads, shown or not; a logging run's while
+// it is shown (the run polls in its place); never the graph's, read beside it.
+TEST_F(DigitalWindowsTest, TakesItsOwnReadingsAndALoggingRunsNeverTheGraphs)
+{
+    FrmDigMain display(nullptr, readings);
+    display.DigMainInit();
+    ASSERT_TRUE(display.visible());
+    ctl::Label* value = display.cell(0).lbl02;
+    const QString before = value->caption();
+
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Graph, reply(100000)));
+    EXPECT_EQ(value->caption(), before);
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply(100000)));
+    EXPECT_EQ(value->caption(), QStringLiteral("1000.0"));
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply(2500)));
+    EXPECT_EQ(value->caption(), QStringLiteral("25.0"));
+
+    display.hide();
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply(100000)));
+    EXPECT_EQ(value->caption(), QStringLiteral("25.0"));
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply(4200)));
+    EXPECT_EQ(value->caption(), QStringLiteral("42.0"));
+}
+
 TEST_F(DigitalWindowsTest, CellsFollowTheLayoutAndTheTable)
 {
-    FrmDigMain display(nullptr);
+    FrmDigMain display(nullptr, readings);
     display.DigMainInit();
     EXPECT_EQ(display.cell(0).lbl00->caption(), QStringLiteral("CH1"));
     EXPECT_EQ(display.cell(0).lbl01->caption(), QStringLiteral("c0"));
@@ -139,7 +176,7 @@ TEST_F(DigitalWindowsTest, CellsFollowTheLayoutAndTheTable)
 // until a read succeeds.
 TEST_F(DigitalWindowsTest, AFailedReadShowsNoDataUntilValuesComeAgain)
 {
-    FrmDigMain display(nullptr);
+    FrmDigMain display(nullptr, readings);
     display.DigMainInit();
     display.subMainUpdt(table());
     ASSERT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("1000.0"));
@@ -158,7 +195,7 @@ TEST_F(DigitalWindowsTest, AFailedReadShowsNoDataUntilValuesComeAgain)
 
 TEST_F(DigitalWindowsTest, PollIntervalKeepsItsValue)
 {
-    FrmDigMain display(nullptr);
+    FrmDigMain display(nullptr, readings);
     display.setPollInterval(1);
     EXPECT_EQ(display.pollInterval(), 1);
     EXPECT_TRUE(display.tmrDigData.running());

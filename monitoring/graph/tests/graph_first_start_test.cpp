@@ -53,7 +53,7 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     for (int second = 0; second < 24; ++second) {
         sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
         clock.offset += 1000;
-        ASSERT_TRUE(mon::acquisitionTick());
+        ASSERT_TRUE(acquisition.tick());
         samples.push_back(gAryWaveRing1.value[static_cast<size_t>(second)]);
     }
     const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
@@ -124,7 +124,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     for (int second = 0; second < 10; ++second) {
         sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
         clock.offset += 1000;
-        ASSERT_TRUE(mon::acquisitionTick());
+        ASSERT_TRUE(acquisition.tick());
         const double count = mon::waveRing(3).value[static_cast<size_t>(second)];
         EXPECT_GE(count, gAryScaleYBot[2]);
         EXPECT_LE(count, gAryScaleYTop[2]);

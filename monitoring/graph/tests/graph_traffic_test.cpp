@@ -59,13 +59,13 @@ TEST_F(GraphTraffic, RefusedSelectionEndsTheStartWithAReport)
 
 TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
 {
-    EXPECT_TRUE(mon::acquisitionTick());
+    EXPECT_TRUE(acquisition.tick());
     EXPECT_EQ(mon::sensorPanel.Now_Getting_Data, -1);
-    EXPECT_FALSE(mon::acquisitionTick());   // within the second: nothing is read
+    EXPECT_FALSE(acquisition.tick());   // within the second: nothing is read
     clock.offset += 999;
-    EXPECT_FALSE(mon::acquisitionTick());
+    EXPECT_FALSE(acquisition.tick());
     clock.offset += 1;
-    EXPECT_TRUE(mon::acquisitionTick());
+    EXPECT_TRUE(acquisition.tick());
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0101F00000000001", "0101F00000000001"}));
     EXPECT_EQ(gLngWaveCount, 2);
     EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 2);
@@ -77,16 +77,30 @@ TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+// The graph's samples come from its own reads only: a logging run or the digital display
+// reading beside it publishes readings the graph does not store.
+TEST_F(GraphTraffic, TakesOnlyItsOwnPublishedReadings)
+{
+    // Output 0 (record 1), kind 1, no decimals, raw value 7.
+    const lnk::ByteArray reply{0x46, 0x30, 0x30, 0x30, 0x00, 0x01, 0x00, 0x01, 7, 0, 0, 0};
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply));
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply));
+    EXPECT_EQ(gLngWaveCount, 0);
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Graph, reply));
+    EXPECT_EQ(gLngWaveCount, 1);
+    EXPECT_EQ(gAryWaveRing1.value[0], 7);
+}
+
 TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
 {
     sim->addFault(ampsim::FaultRule("0101F0", ampsim::FaultKind::Response, "2206"));
     for (int i = 0; i < 4; ++i)
         boxes.answer(plat::MbOk);
-    EXPECT_FALSE(mon::acquisitionTick());
+    EXPECT_FALSE(acquisition.tick());
     EXPECT_EQ(gLngWaveCount, 0);
     sim->clearFaults();
     clock.offset += 1000;
-    EXPECT_TRUE(mon::acquisitionTick());
+    EXPECT_TRUE(acquisition.tick());
     EXPECT_EQ(gLngWaveCount, 1);
 }
 
@@ -97,9 +111,9 @@ TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
     gLngOnline = 0;
     setWaves({0, 1, 2});
     EXPECT_TRUE(mon::sendStartCommands());
-    EXPECT_FALSE(mon::acquisitionTick());
+    EXPECT_FALSE(acquisition.tick());
     clock.offset += 1000;
-    EXPECT_FALSE(mon::acquisitionTick());
+    EXPECT_FALSE(acquisition.tick());
     EXPECT_TRUE(sim->commands().empty());
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(gLngWaveCount, 0);

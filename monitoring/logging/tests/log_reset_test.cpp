@@ -1,5 +1,5 @@
 // The logging screens' reset puts their globals back to their values at program start:
-// the view-file values, the run's row count and start times, and the screen hooks.
+// the view-file values, the run's row count and start times.
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_reset.h"
@@ -24,10 +24,6 @@ TEST(LoggingReset, PutsEveryGlobalBackToItsStart)
     gLngLogRowCount = 250;
     gTypLogStart.wHour = 8;
     gTypLogDailyStart.wDay = 3;
-    struct GraphRunning final : LogScreenHooks {
-        bool graphAcquisitionRunning() override { return true; }
-    } running;
-    mon::setLogScreenHooks(&running);
 
     mon::resetLoggingLibrary();
 
@@ -45,9 +41,13 @@ TEST(LoggingReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(gLngLogRowCount, -1);
     EXPECT_EQ(gTypLogStart.wHour, 0);
     EXPECT_EQ(gTypLogDailyStart.wDay, 0);
-    // The hook of program start asks the acquisition panel, which is not running.
+    // The program's neighbours of the logging screen ask the acquisition panel.
+    mon::RegistryLogNeighbours program;
     mon::sensorPanel.Now_Getting_Data = 0;
-    EXPECT_FALSE(mon::logScreenHooks().graphAcquisitionRunning());
+    EXPECT_FALSE(program.graphAcquisitionRunning());
+    mon::sensorPanel.Now_Getting_Data = -1;
+    EXPECT_TRUE(program.graphAcquisitionRunning());
+    mon::sensorPanel.Now_Getting_Data = 0;
 }
 
 } // namespace

@@ -30,6 +30,40 @@ TEST_F(LogRunTest, StopTimeEndsAfterItsTickWithElapsedTimes)
     EXPECT_EQ(gIntSilentRetry, 0);
 }
 
+// Every reply the run reads is published as the logging run's (the digital display shows
+// those); a reading another screen publishes while the run's read waits for the link
+// does not reach the rows.
+TEST_F(LogRunTest, RowsTakeOnlyTheRunsOwnPublishedReadings)
+{
+    struct Spy final : lnk::ReadingSubscriber {
+        void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable&) override
+        {
+            asked.push_back(asker);
+        }
+        std::vector<lnk::ReadingAsker> asked;
+    } spy;
+    readings.subscribe(spy);
+    startAt(QDate(2026, 3, 4), QTime(10, 20, 30, 250));
+    settings.outputs = {0, 1};
+    settings.point = 2;
+    settings.endCondition = logrun::EndAtTime;
+    settings.endTimeSec = 2;
+    ticks = {{{1, 2, 153, 41, 88}, {2, 0, 7, 8, 9}},
+             {{1, 2, 4294967295u, 2147483646u, 2147483647u}, {2, 0, 10, 11, 12}},
+             {{1, 2, 4294967194u, 0, 123456}, {2, 0, 13, 14, 15}}};
+    const auto ownRead = hooks.on.readMeasureBlock;
+    hooks.on.readMeasureBlock = [&](lnk::ByteArray& reply) {
+        EXPECT_TRUE(readings.publish(lnk::ReadingAsker::Graph, logtest::measureReply({{1, 0, 5, 5, 5}})));
+        return ownRead(reply);
+    };
+    runLog();
+    readings.unsubscribe(spy);
+    EXPECT_EQ(fileBytes(settings.mainFile), golden("endtime_elapsed.csv"));
+    using lnk::ReadingAsker;
+    EXPECT_EQ(spy.asked, (std::vector{ReadingAsker::Graph, ReadingAsker::Logging, ReadingAsker::Graph,
+                                      ReadingAsker::Logging, ReadingAsker::Graph, ReadingAsker::Logging}));
+}
+
 TEST_F(LogRunTest, CancelEndsAtTheNextPassWithTimesOfDay)
 {
     startAt(QDate(2026, 12, 31), QTime(8, 5, 9));

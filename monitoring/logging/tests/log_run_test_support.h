@@ -170,7 +170,7 @@ protected:
     logrun::Result runLog()
     {
         startMs = clock.monotonicMs();
-        logrun::Run r(settings, hooks);
+        logrun::Run r(settings, hooks, readings);
         run = &r;
         const logrun::Result result = r.run();
         run = nullptr;
@@ -184,6 +184,7 @@ protected:
     QString logFolder;
     logrun::Settings settings;
     ScriptedHooks hooks;
+    lnk::ReadingFeed readings;
     logrun::Run* run = nullptr;
     std::vector<std::vector<Entry>> ticks;   // replies by read, the last one repeated
     std::vector<const char*> codes;          // response codes by read ("0000" when absent)

@@ -1,6 +1,8 @@
 // The logging screen's window: saving the copy of a run's file, and the stop-time
 // label with its input button.
 #include "frame/config/app_config.h"
+#include "link/measure_reading.h"
+#include "monitoring/logging/log_hooks.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/own_strings.h"
@@ -56,13 +58,15 @@ protected:
     plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
     QTemporaryDir dir;
     QString source;
+    lnk::ReadingFeed readings;
+    mon::RegistryLogNeighbours neighbours;
     plat::ScriptedMessageBoxes boxes;
     ctl::ScriptedFileDialogs dialogs;
 };
 
 TEST_F(LogScreenTest, ANameWithAnotherExtensionIsRefusedAndTheDialogReopens)
 {
-    FrmLog screen(nullptr);
+    FrmLog screen(nullptr, readings, neighbours, neighbours);
     screen.sLogFileName = source;
     dialogs.answerFile(dir.filePath(QStringLiteral("run.txt")));
     dialogs.answerFile(dir.filePath(QStringLiteral("run")));
@@ -81,7 +85,7 @@ TEST_F(LogScreenTest, ANameWithAnotherExtensionIsRefusedAndTheDialogReopens)
 
 TEST_F(LogScreenTest, CancelInTheSaveDialogCopiesNothing)
 {
-    FrmLog screen(nullptr);
+    FrmLog screen(nullptr, readings, neighbours, neighbours);
     screen.sLogFileName = source;
     dialogs.answerCancel();
     screen.Output_Log();
@@ -93,7 +97,7 @@ TEST_F(LogScreenTest, CancelInTheSaveDialogCopiesNothing)
 // more, and reports a second failure without asking again.
 TEST_F(LogScreenTest, AFailedCopySaysTheSystemsReasonAndOffersTheDialogOnceMore)
 {
-    FrmLog screen(nullptr);
+    FrmLog screen(nullptr, readings, neighbours, neighbours);
     screen.sLogFileName = source;
     // A write-protected file where the copy should go.
     const QString locked = dir.filePath(QStringLiteral("locked.csv"));
@@ -131,7 +135,7 @@ TEST_F(LogScreenTest, AFailedCopySaysTheSystemsReasonAndOffersTheDialogOnceMore)
 // disk, not another program.
 TEST_F(LogScreenTest, ACopyOntoAFullDiskKeepsTheEarlierFile)
 {
-    FrmLog screen(nullptr);
+    FrmLog screen(nullptr, readings, neighbours, neighbours);
     screen.sLogFileName = source;
     const QString target = dir.filePath(QStringLiteral("earlier.csv"));
     {
@@ -156,7 +160,7 @@ TEST_F(LogScreenTest, ACopyOntoAFullDiskKeepsTheEarlierFile)
 // the dialog opens again and the run's rows stay.
 TEST_F(LogScreenTest, TheWorkingFileIsRefusedAsTheTarget)
 {
-    FrmLog screen(nullptr);
+    FrmLog screen(nullptr, readings, neighbours, neighbours);
     screen.sLogFileName = source;
     const QString link = dir.filePath(QStringLiteral("link.csv"));
     ASSERT_TRUE(QFile::link(source, link));
@@ -177,7 +181,7 @@ TEST_F(LogScreenTest, TheWorkingFileIsRefusedAsTheTarget)
 
 TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)
 {
-    FrmLog screen(nullptr);
+    FrmLog screen(nullptr, readings, neighbours, neighbours);
     gLngLogEndTime = 3725;
     screen.optLimit_Click(1);
     EXPECT_EQ(screen.lblLimit.item(1)->text(), QStringLiteral("1 h 2 m 5 s"));
@@ -189,7 +193,7 @@ TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)
 
 TEST_F(LogScreenTest, LockingKeepsOnlyTheChosenEndConditionAndSaveWaitsForRows)
 {
-    FrmLog screen(nullptr);
+    FrmLog screen(nullptr, readings, neighbours, neighbours);
     gLngOnline = 1;
     screen.optLimit.select(1);
     screen.subSetLogingKeyEnable(0);
@@ -222,7 +226,7 @@ TEST_F(LogScreenTest, TheUnitFollowsTheTrendChannelsType)
     mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2");
     gIntLogGraphCH = 0;
     gIntLogUnit = 2;   // "pcs", as the view file keeps it by default
-    FrmLog screen(nullptr);
+    FrmLog screen(nullptr, readings, neighbours, neighbours);
     screen.load();
     // The trend channels of the three outputs.
     screen.cmbGrpCH->clear();

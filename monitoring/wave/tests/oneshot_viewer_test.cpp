@@ -91,16 +91,23 @@ protected:
     plat::ScriptedMessageBoxes boxes;
     ctl::ScriptedFileDialogs dialogs;
     QString file;
+    // The main window's caption as the viewer names its file.
+    struct Shown final : wave::ShownFile {
+        void setMainCaption(const QString& path) override { captions << path; }
+        void setComment(const QString&) override {}
+        QStringList captions;
+    } shown;
 };
 
 TEST_P(OneShotViewerTest, ShowsAFileWithItsScalesAndHandsTheCursorsBack)
 {
     gAryAppValueCursors = {{QStringLiteral("Level A"), 5.5}, {QStringLiteral("Level B"), -12}};
     gAryAppTimeCursors = {{QStringLiteral("Start"), -150}, {QStringLiteral("End"), 120}};
-    FrmGrpApp viewer;
+    FrmGrpApp viewer(shown);
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
     ASSERT_TRUE(viewer.GraphAppInit());
+    EXPECT_EQ(shown.captions, QStringList{file});
     ASSERT_NE(viewer.actGrp1(), nullptr);
     EXPECT_EQ(viewer.lblScaleX(0)->caption(), QStringLiteral("-200ms"));
     EXPECT_EQ(viewer.lblScaleX(2)->caption(), QStringLiteral("0ms"));
@@ -138,7 +145,7 @@ TEST_P(OneShotViewerTest, ShowsAFileWithItsScalesAndHandsTheCursorsBack)
 
 TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
 {
-    FrmGrpApp viewer;
+    FrmGrpApp viewer(shown);
     boxes.answer(plat::MbNo);
     EXPECT_FALSE(viewer.GraphAppInit());
     EXPECT_TRUE(dialogs.requests().isEmpty());
@@ -159,7 +166,7 @@ TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
 // way to the centre in force; an empty or non-numeric text stays for correction.
 TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)
 {
-    FrmGrpApp viewer;
+    FrmGrpApp viewer(shown);
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
     ASSERT_TRUE(viewer.GraphAppInit());
@@ -283,7 +290,7 @@ TEST_P(OneShotViewerTest, FilesOfTheFormatShowTheirTrace)
         out.close();
         gTypParamImage.lngPoint = 0;
 
-        FrmGrpApp viewer;
+        FrmGrpApp viewer(shown);
         boxes.clear();
         boxes.answer(plat::MbYes);
         dialogs = ctl::ScriptedFileDialogs{};

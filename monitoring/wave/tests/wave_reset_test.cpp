@@ -14,13 +14,6 @@ TEST(WaveReset, PutsEveryGlobalBackToItsStart)
     wave::panelState.SelectWaveData = QStringLiteral("0,2,");
     wave::panelState.loadedOutputs = {1, 2};
     wave::panelState.fileVersion = 2;
-    int captions = 0;
-    struct CaptionCounter final : wave::WaveHooks {
-        explicit CaptionCounter(int& n) : n_(n) {}
-        void setMainCaption(const QString&) override { ++n_; }
-        int& n_;
-    } counter(captions);
-    wave::setWaveHooks(&counter);
     gIntAppSource = 1;
     gAryAppValueCursors.resize(2);
     gAryAppTimeCursors.resize(3);
@@ -32,8 +25,6 @@ TEST(WaveReset, PutsEveryGlobalBackToItsStart)
     EXPECT_TRUE(wave::panelState.SelectWaveData.isEmpty());
     EXPECT_TRUE(wave::panelState.loadedOutputs.empty());
     EXPECT_EQ(wave::panelState.fileVersion, 1);
-    wave::waveHooks().setMainCaption(QStringLiteral("x"));
-    EXPECT_EQ(captions, 0);
     EXPECT_EQ(gIntAppSource, 0);
     EXPECT_TRUE(gAryAppValueCursors.empty());
     EXPECT_TRUE(gAryAppTimeCursors.empty());

@@ -89,7 +89,6 @@ protected:
         mon::sensorPanel.lUpDataCnt = 3;
         gLngBlockCount = 1;
         gTypGrpStart.hour = 8;
-        setWaveHooks(&hooks);
     }
     void TearDown() override
     {
@@ -121,8 +120,10 @@ protected:
     QStringList captions, comments;
     // The comment window answers with the fixture's choice; captions and comments are
     // recorded.
-    struct Recorder final : WaveHooks {
+    struct Recorder final : SaveSteps, ShownFile, LoadSteps {
         explicit Recorder(WaveSaveTest& t) : t_(t) {}
+        void refreshScreens() override {}
+        void finishLoad() override {}
         void askComment() override
         {
             gIntCommentChoice = t_.commentChoice;
@@ -140,7 +141,7 @@ protected:
 TEST_F(WaveSaveTest, SaveWaveWritesTheUserCsvAndNamesIt)
 {
     dialogs.answerFile(path("run.csv"));
-    saveWave();
+    saveWave(hooks, hooks);
     const QByteArray bytes = fileBytes(path("run.csv"));
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.startsWith("Waveform data aquired by Tavik Brisvane for User\r\n#ab\r\n#cd\r\nVIEW TYPE,0\r\n"));
@@ -181,7 +182,7 @@ TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
             dialogs.answerFile(path(c.file));
         else
             dialogs.answerCancel();
-        saveWave();
+        saveWave(hooks, hooks);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.what;
         EXPECT_TRUE(captions.isEmpty()) << c.what;
         if (c.message)
@@ -214,7 +215,7 @@ TEST_F(WaveSaveTest, SaveWaveWritesTheTypeChosen)
         captions.clear();
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(path(c.typed), c.filterIndex);
-        saveWave();
+        saveWave(hooks, hooks);
         const QByteArray bytes = fileBytes(path(c.written));
         EXPECT_TRUE(bytes.startsWith(c.title)) << c.typed << ": " << bytes.left(60).toStdString();
         EXPECT_EQ(captions, QStringList{path(c.written)}) << c.typed;
@@ -238,7 +239,7 @@ TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
     dialogs.answerFile(locked);
     dialogs.answerFile(path("other.csv"));
     boxes.answer(plat::MbOk);
-    saveWave();
+    saveWave(hooks, hooks);
     EXPECT_TRUE(shownMessage(526));
     EXPECT_EQ(dialogs.requests().size(), 2);
     EXPECT_EQ(fileBytes(locked), QByteArray("old"));
@@ -283,7 +284,7 @@ TEST_F(WaveSaveTest, AFailedSaveNamesTheUsersFileAndTheSystemsReason)
         dialogs.answerCancel();
         boxes.answer(plat::MbOk);
         c.arrange();
-        saveWave();
+        saveWave(hooks, hooks);
         setTemporaryCreatedHook(nullptr);
         plat::setWriteFaultHook(nullptr);
         ASSERT_EQ(boxes.shown().size(), 1);
@@ -367,7 +368,7 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     mon::waveRing(1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbYes);   // 509: clear the live data
-    ASSERT_TRUE(loadWave());
+    ASSERT_TRUE(loadWave(hooks, hooks));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
     EXPECT_EQ(gLngWaveCount, 3);
     EXPECT_EQ(mon::waveRing(1).value[0], 100);
@@ -422,7 +423,7 @@ TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
         gLngWaveCount = 0;
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(c.file);
-        ASSERT_TRUE(loadWave()) << c.scaleX;
+        ASSERT_TRUE(loadWave(hooks, hooks)) << c.scaleX;
         EXPECT_EQ(gLngScaleX, c.scaleX);
         EXPECT_EQ(gLngWaveCount, c.rows) << c.scaleX;
     }
@@ -461,7 +462,7 @@ TEST_F(WaveLoadTest, DevicesPipesAndHugeFilesAreRefusedByName)
         dialogs.answerFile(c.file);
         gLngWaveCount = 0;
         mon::waveRing(1).value[0] = 777;
-        EXPECT_FALSE(loadWave()) << c.file.toStdString();
+        EXPECT_FALSE(loadWave(hooks, hooks)) << c.file.toStdString();
         ASSERT_EQ(boxes.shown().size(), 1) << c.file.toStdString();
         EXPECT_TRUE(shownMessage(c.message)) << c.file.toStdString();
         EXPECT_TRUE(boxes.shown()[0].text.contains(c.file)) << c.file.toStdString();
@@ -475,7 +476,7 @@ TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
     mon::waveRing(1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbNo);   // 509: draw over the live data
-    ASSERT_TRUE(loadWave());
+    ASSERT_TRUE(loadWave(hooks, hooks));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
     EXPECT_EQ(gAryWaveRingSub.value[0], 999);
     EXPECT_EQ(gLngWaveCountSub, 3);
@@ -516,7 +517,7 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
         gLngOnline = c.online ? 1 : 0;
         gLngWaveCount = 0;
         mon::waveRing(1).value[0] = 777;
-        EXPECT_FALSE(loadWave()) << c.what;
+        EXPECT_FALSE(loadWave(hooks, hooks)) << c.what;
         EXPECT_TRUE(shownMessage(c.message)) << c.what;
         EXPECT_EQ(mon::waveRing(1).value[0], 777) << c.what;
     }
@@ -524,7 +525,7 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
     dialogs = ctl::ScriptedFileDialogs{};
     dialogs.answerFile(path("missing.dat"));
     boxes.clear();
-    EXPECT_FALSE(loadWave());
+    EXPECT_FALSE(loadWave(hooks, hooks));
     EXPECT_TRUE(shownMessage(11813));
 }
 
