@@ -10,6 +10,7 @@
 #include "frame/core/startup_globals.h"
 #include "app/startup_window.h"
 #include "link/serial_link.h"
+#include "platform/serial_port.h"
 
 #include <QApplication>
 #include <exception>
@@ -47,7 +48,10 @@ int startup::runMain(const QStringList& arguments)
 {
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
-    startup::installLinkHooks();
+    // The program's link: its port and the program's side of the link, for the whole run.
+    startup::ProgramLinkServices linkServices;
+    plat::SerialPort linkPort;
+    const lnk::ProgramLink link(linkPort, lnk::servicesOf(linkServices));
     startup::installGraphFailureReport();
     startup::registerScreens();
     // The one exit path closes the serial port whatever ended the program.
