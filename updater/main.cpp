@@ -34,11 +34,11 @@ int main(int argc, char** argv)
     plat::SerialPort linkPort;
     const lnk::ProgramLink link(linkPort, lnk::LinkServices{linkMessages, ends, pacing, pacing});
     struct LanguageWindow final : upd::LanguageChoice {
+        int userDefaultLangId() const override { return upd::systemLangId(); }
         void showLanguageWindow() override { upd::showLanguageWindow(); }
     } languageWindow;
-    upd::setLanguageChoice(&languageWindow);
 
-    upd::FrmStartUp startUp;
+    upd::FrmStartUp startUp(languageWindow);
     startUp.load();
     return app.exec();
 }

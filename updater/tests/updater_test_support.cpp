@@ -26,7 +26,6 @@ void UpdaterTest::SetUp()
     subClosePort();
     resetMessages();
     resetCommands();
-    resetSettingRead();
     resetTransfer();
     lnk::linkConfig = lnk::LinkConfig::updater();
     link_.emplace(linkPort_, lnk::LinkServices{linkMessages_, countedEnds_, pacing_, pacing_});

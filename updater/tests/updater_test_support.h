@@ -9,6 +9,7 @@
 #include "platform/testsupport/scoped_env.h"
 #include "test_support/temp_program_folder.h"
 #include "updater/link_services.h"
+#include "updater/setting_read.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -52,6 +53,12 @@ protected:
     private:
         int& ends_;
     };
+
+    // The user's language of the system, no language window.
+    struct NoLanguageWindow final : LanguageChoice {
+        int userDefaultLangId() const override { return systemLangId(); }
+        void showLanguageWindow() override {}
+    } noLanguageWindow_;
 
     testsupport::TempProgramFolder dir_;   // QEL_PROGRAM_DIR while the test runs
     plat::ScriptedMessageBoxes boxes_;
