@@ -9,6 +9,7 @@
 #include "frame/startup/program_language.h"
 #include "frame/startup/startup_window.h"
 #include "link/serial_link.h"
+#include "platform/serial_port.h"
 
 #include <QApplication>
 
@@ -16,7 +17,10 @@ int startup::runMain(const QStringList& arguments)
 {
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
-    startup::installLinkHooks();
+    // The program's link: its port and the program's side of the link, for the whole run.
+    startup::ProgramLinkServices linkServices;
+    plat::SerialPort linkPort;
+    const lnk::ProgramLink link(linkPort, lnk::servicesOf(linkServices));
     startup::registerProgramScreens();
     // The one exit path closes the serial port whatever ended the program.
     core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });

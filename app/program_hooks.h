@@ -1,6 +1,24 @@
 #pragma once
-// Connects the link's hooks to the main program: its message box, texts, error
-// reporter, program ends, pending events, progress window and configuration sets.
+// The main program's side of its link (link/program_link.h): its message boxes and texts,
+// its error report, its ends and its close, pending events and the progress window, and
+// the configuration sets' banks. The entry makes the program's link with these.
+#include "link/program_link.h"
+
 namespace startup {
-void installLinkHooks();
+class ProgramLinkServices final : public lnk::LinkMessages,
+                                  public lnk::ProgramEnds,
+                                  public lnk::LinkPacing,
+                                  public lnk::CurrentBanks {
+public:
+    long messageBox(long id, long style, const QString& i1, const QString& i2, const QString& i3) override;
+    QString resString(long id) override;
+    void reportError(const QString& description) override;
+    void appEnd() override;
+    void endAtOnce() override;
+    void closeProgram() override;
+    void closeProgramTold() override;
+    void processEvents() override;
+    void progress(int percent) override;
+    long currentBank(long configSet) override;
+};
 } // namespace startup

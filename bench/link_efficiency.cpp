@@ -34,6 +34,7 @@
 // lower quartile, the log's 2.00 at both) or the program's commands allocated memory.
 #include "link/link_hooks.h"
 #include "link/link_state.h"
+#include "link/program_link.h"
 #include "link/serial_link.h"
 #include "link/transaction.h"
 #include "platform/serial_port.h"
@@ -57,6 +58,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <stdlib.h>
 #include <poll.h>
 #include <termios.h>
@@ -506,9 +508,8 @@ int main(int argc, char** argv)
     }
 
     RecordingPort port;
-    lnk::setLinkSerialPort(&port);
     // Messages and errors go to stderr; the program's ends do nothing.
-    struct BenchHooks final : lnk::LinkHooks {
+    struct BenchHooks final : lnk::LinkMessages, lnk::ProgramEnds, lnk::LinkPacing, lnk::CurrentBanks {
         long messageBox(long id, long, const QString&, const QString&, const QString&) override
         {
             std::fprintf(stderr, "link_efficiency: message %ld\n", id);
@@ -517,10 +518,16 @@ int main(int argc, char** argv)
         void appEnd() override {}
         void endAtOnce() override {}
         void closeProgram() override {}
+        void closeProgramTold() override {}
         void reportError(const QString& d) override { std::fprintf(stderr, "link_efficiency: %s\n", qPrintable(d)); }
+        QString resString(long) override { return {}; }
+        void processEvents() override { QCoreApplication::processEvents(); }
+        void progress(int) override {}
+        long currentBank(long) override { return 0; }
     };
     static BenchHooks hooks;
-    lnk::setLinkHooks(&hooks);
+    std::optional<lnk::ProgramLink> link;
+    link.emplace(port, lnk::servicesOf(hooks));
     const QString settings = plat::vbStr(int64_t{baud}) + QStringLiteral(",n,8,1");
     gLngOnline = 1;
     const QList<Command> sequence = readAllSequence();
@@ -551,7 +558,8 @@ int main(int argc, char** argv)
     qputenv("QEL_COM1", device);
     // The measuring passes run on the link's own port, as the program does: the recording
     // port stays out of the time measured.
-    lnk::setLinkSerialPort(nullptr);
+    plat::SerialPort linkPort;
+    link.emplace(linkPort, lnk::servicesOf(hooks));
     const int bareFd = bareOpen(device, baud);
     if (bareFd < 0 || !openLink(settings)) {
         std::fprintf(stderr, "link_efficiency: the measuring line does not open\n");

@@ -16,6 +16,7 @@
 #include "monitoring/logging/log_run.h"
 #include "platform/clock.h"
 #include "test_support/emulator_port.h"
+#include "test_support/plain_link.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,16 +83,19 @@ int main(int argc, char** argv)
     }
     lnk::resetLinkConfig();
     // Texts by their number, messages to stderr.
-    struct SoakLinkHooks final : lnk::LinkHooks {
+    struct SoakLinkMessages final : lnk::LinkMessages {
         QString resString(long id) override { return QString::number(id); }
         long messageBox(long id, long, const QString&, const QString&, const QString&) override
         {
             std::fprintf(stderr, "logging-soak: message %ld\n", id);
             return long{2};
         }
+        void reportError(const QString& d) override { lnk::linkMessageBox(432, lnk::LinkMsg::Critical, d); }
     };
-    static SoakLinkHooks linkHooks;
-    lnk::setLinkHooks(&linkHooks);
+    static SoakLinkMessages linkMessages;
+    static testsupport::PlainLinkServices plainLink;
+    static plat::SerialPort linkPort;
+    static const lnk::ProgramLink link(linkPort, lnk::LinkServices{linkMessages, plainLink, plainLink, plainLink});
     if (!fnkOpenPort(1, QStringLiteral("38400,n,8,1"))) {
         std::fprintf(stderr, "logging-soak: cannot open %s\n", sim.slavePath().c_str());
         return 1;

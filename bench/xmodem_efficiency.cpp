@@ -15,11 +15,14 @@
 // its best round. The last line printed is "xmodem-efficiency: <program wall / sx wall>"
 // (or, without sx, "<program wall / line time>"); the exit status is 3 when the program
 // is slower than sx.
+#include "link/link_config.h"
 #include "link/link_state.h"
+#include "link/program_link.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
 #include "updater/commands.h"
 #include "updater/frm_main.h"
+#include "updater/link_services.h"
 #include "updater/messages.h"
 #include "updater/unit_table.h"
 #include "updater/updater_globals.h"
@@ -259,11 +262,14 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--rounds") == 0)
             rounds = std::max(1, std::atoi(argv[i + 1]));
     }
-    upd::installLinkHooks();
     gLngLangIndex = 1;
     gLngTextOffset = 10000;
     CountingPort port;
-    lnk::setLinkSerialPort(&port);
+    lnk::linkConfig = lnk::LinkConfig::updater();
+    upd::UpdaterMessages linkMessages;
+    upd::UpdaterEnds ends;
+    upd::UpdaterPacing pacing;
+    const lnk::ProgramLink link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing});
     if (!openLine(baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;
@@ -303,7 +309,6 @@ int main(int argc, char** argv)
         const Run other = runSx(sx, linePath, baud, firmNo + 1, sxReport);
         if (!other.done) {
             subClosePort();
-            lnk::setLinkSerialPort(nullptr);
             std::fprintf(stderr, "xmodem-efficiency: sx's send did not do its work: %s\n", qPrintable(other.why));
             return 1;
         }
@@ -312,7 +317,6 @@ int main(int argc, char** argv)
         bestSx = round == 0 ? other.wall : std::min(bestSx, other.wall);
     }
     subClosePort();
-    lnk::setLinkSerialPort(nullptr);
 
     std::printf("Sondrel: %.3f s at best of %d (%.4f of the line time)\n", bestProgram, rounds, bestProgram / wire);
     if (!haveSx) {

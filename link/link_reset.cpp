@@ -17,7 +17,7 @@ void lnk::resetLinkLibrary()
 {
     lnk::resetLinkState();
     lnk::resetLinkConfig();
-    lnk::resetLinkHooks();
+    lnk::resetLinkEnds();
     lnk::resetLostLineGlobals();
     lnk::resetCommLogGlobals();
     lnk::resetParamImageGlobals();

@@ -7,6 +7,7 @@
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
+#include "link/program_link.h"
 #include "link/reply_parser.h"
 #include "platform/clock.h"
 #include "platform/codec.h"
@@ -19,8 +20,6 @@
 #include <optional>
 
 namespace {
-
-plat::SerialPort* injectedPort = nullptr;
 
 // The program's port was closed because its line went away under it; it is opened
 // again before the next command.
@@ -164,24 +163,9 @@ QString resultWithoutAnswer(const lnk::ReplyParser& parser, bool sawDamaged,
 
 } // namespace
 
-plat::SerialPort& lnk::linkSerialPort()
-{
-    if (injectedPort)
-        return *injectedPort;
-    static plat::SerialPort programPort;
-    return programPort;
-}
-
-void lnk::setLinkSerialPort(plat::SerialPort* port)
-{
-    if (gObjComm && gObjComm == injectedPort)
-        gObjComm = port;
-    injectedPort = port;
-}
-
 bool fnkOpenPort(int port, const QString& settings)
 {
-    gObjComm = &lnk::linkSerialPort();
+    gObjComm = &lnk::programLink().port();
     if (gObjComm->isOpen()) {
         lnk::linkMessageBox(lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
         return false;

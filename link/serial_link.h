@@ -4,17 +4,9 @@
 
 #include <QString>
 
-namespace plat { class SerialPort; }
-
-namespace lnk {
-// The port object the link opens. The program has one; tests put their own in its place
-// (nullptr restores the program's own).
-plat::SerialPort& linkSerialPort();
-void setLinkSerialPort(plat::SerialPort* port);
-} // namespace lnk
-
-// Opens port `port` with the line settings ("38400,n,8,1"); shows its own message and
-// returns false when it cannot.
+// Opens port `port` with the line settings ("38400,n,8,1") on the port object of the
+// program's link (lnk::programLink); shows its own message and returns false when it
+// cannot.
 bool fnkOpenPort(int port, const QString& settings);
 // Closes the port when it is open and releases it; never reports an error.
 void subClosePort();

@@ -9,6 +9,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file.h"
+#include "frame/shell/progress_window.h"
 #include "link/bank_transfer.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
@@ -242,7 +243,7 @@ void BankPanelModel::exportTo(const QString& path)
             return;
     }
     QString file = path;
-    if (fnkWriteBankConfig(file, false) == 0) {
+    if (fnkWriteBankConfig(file, false, shell::progressWindowIfLoaded()) == 0) {
         fnkMessageBox(msg::kBankConfigNotWritten, vbCritical);
         return;
     }

@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "test_support/emulator_port.h"
+#include "test_support/plain_link.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -71,6 +72,9 @@ protected:
         mon::resetGraphLibrary();
         mon::resetMonitoringSharedLibrary();
     }
+
+    // The link of the test, with plain services (messages to the scripted boxes).
+    testsupport::PlainLink plainLink;
 
     // Stores one tick's samples (one value per wave, the head naming output 1).
     void storeTick(std::initializer_list<double> values, int32_t head = 0x01010010)

@@ -8,9 +8,11 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/program_link.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
+#include "platform/serial_port.h"
 #include "test_support/emulator_port.h"
 
 #include <QString>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 // Readable failure output of texts and lists of texts.
@@ -123,23 +126,24 @@ protected:
         stop();
     }
 
-    // The link's state, parameter image, configuration and hooks as a fresh program has them.
+    // The link's state, parameter image, configuration and ends as a fresh program has them.
     static void resetLinkGlobals()
     {
         lnk::resetLinkState();
         lnk::resetParamImageGlobals();
         lnk::resetLinkConfig();
-        lnk::resetLinkHooks();
+        lnk::resetLinkEnds();
         lnk::resetReadAllGlobals();
     }
 
-    // Closes the port, stops the emulator and removes the recording hooks.
+    // Closes the port, stops the emulator and lets the recording link go.
     void stop()
     {
         subClosePort();
         if (sim)
             sim->stop();
-        lnk::resetLinkHooks();
+        lnk::resetLinkEnds();
+        link.reset();
     }
 
     // One case of a table of cases, started by startCase: when it leaves its scope the
@@ -181,7 +185,6 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
         plat::setClock(nullptr);
-        lnk::setLinkSerialPort(nullptr);
         installHooks();
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
         gLngOnline = 1;
@@ -192,9 +195,11 @@ protected:
         gIntCurCh = static_cast<int16_t>(currentChannel);
     }
 
+    // Makes the link of the test, its services the recorder.
     void installHooks()
     {
-        lnk::resetLinkHooks();
+        link.reset();
+        lnk::resetLinkEnds();
         shown.clear();
         reported.clear();
         appEnds = 0;
@@ -202,12 +207,15 @@ protected:
         normalCloses = 0;
         boxAnswer = nullptr;
         onEvents = nullptr;
-        lnk::setLinkHooks(&recorder);
+        link.emplace(port, lnk::servicesOf(recorder));
     }
 
     // Records what the link asks of the program; a message box answers Cancel unless the
     // test answers it (boxAnswer, which then notes the box itself).
-    class Recorder final : public lnk::LinkHooks {
+    class Recorder final : public lnk::LinkMessages,
+                           public lnk::ProgramEnds,
+                           public lnk::LinkPacing,
+                           public lnk::CurrentBanks {
     public:
         explicit Recorder(EmulatorFixture& f) : f_(f) {}
         long messageBox(long id, long, const QString& a, const QString& b, const QString&) override
@@ -222,11 +230,14 @@ protected:
         void appEnd() override { ++f_.appEnds; }
         void endAtOnce() override { ++f_.immediateEnds; }
         void closeProgram() override { ++f_.normalCloses; }
+        void closeProgramTold() override { ++f_.normalCloses; }
         void processEvents() override
         {
             if (f_.onEvents)
                 f_.onEvents();
         }
+        void progress(int) override {}
+        long currentBank(long) override { return 0; }
 
     private:
         EmulatorFixture& f_;
@@ -249,6 +260,8 @@ protected:
     std::function<long(long id, const QString& insert1, const QString& insert2)> boxAnswer;
     std::function<void()> onEvents;
     Recorder recorder{*this};
+    plat::SerialPort port;
+    std::optional<lnk::ProgramLink> link;
 };
 
 } // namespace readtest

@@ -28,7 +28,7 @@ bool runsInEnglish()
     const long index = upd::languageIndexOf(setting);
     if (index >= 0)
         return index != 0;
-    return upd::userDefaultLangId() != upd::kLangIdJapanese;
+    return upd::systemLangId() != upd::kLangIdJapanese;
 }
 
 } // namespace

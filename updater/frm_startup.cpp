@@ -76,7 +76,8 @@ QIcon programIcon()
     return QIcon(icon);
 }
 
-FrmStartUp::FrmStartUp() : ctl::Form(QStringLiteral("frmStartUp"))
+FrmStartUp::FrmStartUp(LanguageChoice& languageChoice)
+    : ctl::Form(QStringLiteral("frmStartUp")), languageChoice_(languageChoice)
 {
     setBorderStyle(ctl::kVbFixedSingle);
     setControlBox(false);
@@ -214,7 +215,7 @@ void FrmStartUp::showMain()
 void FrmStartUp::formLoad()
 {
     try {
-        fnkSettingRead();
+        fnkSettingRead(languageChoice_);
         if (endRequested())
             return;
         // The toolkit's own texts (the image file dialogs) follow the language of the run.

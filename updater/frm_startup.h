@@ -8,6 +8,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/line_shape.h"
 #include "platform/controls/picture_box.h"
+#include "updater/setting_read.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -23,7 +24,8 @@ class FrmStartUp : public ctl::Form {
     Q_OBJECT
 
 public:
-    FrmStartUp();
+    // The language choice is asked when Setting.INI names no language (not owned).
+    explicit FrmStartUp(LanguageChoice& languageChoice);
     ~FrmStartUp() override;
 
     void subCaptionsStartUp();
@@ -42,6 +44,7 @@ public:
     ctl::ComboBox* cmbBps;
 
 private:
+    LanguageChoice& languageChoice_;
     void formLoad();
     void showPanel(bool visible);
     // Sizes the port list to show each port's device whole and the window to hold the

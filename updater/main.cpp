@@ -1,9 +1,12 @@
 // Entry of the firmware updater Sondrel.
 #include "platform/controls/qt_message_box.h"
+#include "link/link_config.h"
 #include "platform/message_box.h"
+#include "platform/serial_port.h"
 #include "updater/command_line.h"
 #include "updater/frm_language.h"
 #include "updater/frm_startup.h"
+#include "updater/link_services.h"
 #include "updater/messages.h"
 #include "updater/setting_read.h"
 
@@ -23,13 +26,19 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(upd::programIcon());
     ctl::QtMessageBoxService boxes;
     plat::setMessageBoxService(&boxes);
-    upd::installLinkHooks();
+    // The updater's link: its port and the updater's side of the link, for the whole run.
+    lnk::linkConfig = lnk::LinkConfig::updater();
+    upd::UpdaterMessages linkMessages;
+    upd::UpdaterEnds ends;
+    upd::UpdaterPacing pacing;
+    plat::SerialPort linkPort;
+    const lnk::ProgramLink link(linkPort, lnk::LinkServices{linkMessages, ends, pacing, pacing});
     struct LanguageWindow final : upd::LanguageChoice {
+        int userDefaultLangId() const override { return upd::systemLangId(); }
         void showLanguageWindow() override { upd::showLanguageWindow(); }
     } languageWindow;
-    upd::setLanguageChoice(&languageWindow);
 
-    upd::FrmStartUp startUp;
+    upd::FrmStartUp startUp(languageWindow);
     startUp.load();
     return app.exec();
 }

@@ -1,22 +1,14 @@
 #include "updater/messages.h"
 
-#include "link/link_config.h"
-#include "link/link_close.h"
 #include "link/link_hooks.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "platform/vb_error.h"
 #include "platform/vb_number.h"
-#include "updater/commands.h"
 #include "updater/string_table.h"
-
-#include <QCoreApplication>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-std::function<void()> gEndHook;
 bool gEndRequested = false;
 
 plat::MessageBoxRequest requestFor(const QString& title, const QString& text, long style)
@@ -58,67 +50,15 @@ long showBox(const QString& title, const QString& text, long style)
     return plat::messageBoxService().show(requestFor(title, text, style));
 }
 
-void setEndProgramHook(std::function<void()> hook)
-{
-    gEndHook = std::move(hook);
-}
-
 bool endRequested()
 {
-    return gEndRequested;
+    return gEndRequested || lnk::endRequested;
 }
 
 void resetMessages()
 {
     gEndRequested = false;
     lnk::endRequested = false;
-}
-
-namespace {
-
-// The updater's side of the link: its own message table and texts, a fault noted for the
-// command routine above, and its end.
-class UpdaterLinkHooks final : public lnk::LinkHooks {
-public:
-    long messageBox(long id, long style, const QString& insert1, const QString&, const QString&) override
-    {
-        if (id == 401) {
-            // A run-time failure of the exchange with no description: the command
-            // routine above reports it.
-            noteLinkFault(QString());
-            return 0;
-        }
-        if (id == 2018) {
-            // The link hands over the port number; the box also names its device.
-            const QString port = plat::vbIsNumeric(insert1) ? portText(static_cast<int>(plat::vbVal(insert1))) : insert1;
-            return showBox(kProgramTitle, fnkLoadAppString(2018) + port + fnkLoadAppString(2019), style);
-        }
-        return fncMsgBox(id, style, insert1);
-    }
-    QString resString(long id) override
-    {
-        try {
-            return fnkLoadAppString(id);
-        } catch (const std::exception&) {
-            return QString();
-        }
-    }
-    void reportError(const QString& description) override { noteLinkFault(description); }
-    void appEnd() override { subEndProgram(); }
-    void endAtOnce() override { subEndProgram(); }
-    // A line that was lost and could not be opened again has been told; the window stays,
-    // and the next command tries the line again: the close the link asks for is declined
-    // at once, so its exchanges go on.
-    void closeProgram() override { lnk::closeDeclined(); }
-};
-
-} // namespace
-
-void installLinkHooks()
-{
-    lnk::linkConfig = lnk::LinkConfig::updater();
-    static UpdaterLinkHooks hooks;
-    lnk::setLinkHooks(&hooks);
 }
 
 } // namespace upd
@@ -166,11 +106,5 @@ void subUnexpectedError(const std::exception& error)
 void subEndProgram()
 {
     gEndRequested = true;
-    lnk::endRequested = true;
-    if (gEndHook) {
-        gEndHook();
-        return;
-    }
-    std::fflush(nullptr);
-    ::_exit(0);
+    lnk::linkEndAtOnce();
 }

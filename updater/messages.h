@@ -3,7 +3,6 @@
 // program. Every box goes through the platform's message box service, titled "Sondrel".
 #include <QString>
 #include <exception>
-#include <functional>
 
 namespace upd {
 
@@ -27,13 +26,8 @@ QString portText(int port);
 // A box with a literal text; returns the answer.
 long showBox(const QString& title, const QString& text, long style);
 
-// Installs the updater's build of the link and the hooks through which the link shows
-// the updater's own messages and ends the program.
-void installLinkHooks();
-
-// The end of the program: immediate. Tests replace the hook; the code that calls
-// subEndProgram returns at once afterwards.
-void setEndProgramHook(std::function<void()> hook);
+// Whether an end of the program was asked for (subEndProgram, or an end the link asked
+// for).
 bool endRequested();
 // Clears the end request (test fixtures).
 void resetMessages();
@@ -48,5 +42,6 @@ long fncMsgBox(long id, long style, const QString& part = {});
 // is the text of message 2017.
 void subUnexpectedError(const QString& description);
 void subUnexpectedError(const std::exception& error);
-// Ends the program at once.
+// Ends the program at once, through the ends of the updater's link (UpdaterEnds); the
+// code that calls it returns at once afterwards.
 void subEndProgram();

@@ -8,31 +8,11 @@
 
 #include <QLocale>
 
-namespace {
-upd::LanguageChoice* gChoice = nullptr;
-
-upd::LanguageChoice& languageChoice()
-{
-    static upd::LanguageChoice defaults;
-    return gChoice ? *gChoice : defaults;
-}
-} // namespace
-
 namespace upd {
 
-int LanguageChoice::userDefaultLangId() const
+int systemLangId()
 {
     return QLocale::system().language() == QLocale::Japanese ? kLangIdJapanese : 1033;
-}
-
-void setLanguageChoice(LanguageChoice* choice)
-{
-    gChoice = choice;
-}
-
-int userDefaultLangId()
-{
-    return languageChoice().userDefaultLangId();
 }
 
 long languageIndexOf(const QString& value)
@@ -53,14 +33,9 @@ int portOf(const QString& value)
     return static_cast<int>(*whole);
 }
 
-void resetSettingRead()
-{
-    gChoice = nullptr;
-}
-
 } // namespace upd
 
-bool fnkSettingRead()
+bool fnkSettingRead(upd::LanguageChoice& choice)
 {
     try {
         gIntTargetUnit = 1;
@@ -72,8 +47,8 @@ bool fnkSettingRead()
         if (index >= 0) {
             gLngLangIndex = index;
         } else {
-            gLngLangIndex = upd::userDefaultLangId() == upd::kLangIdJapanese ? 0 : 1;
-            languageChoice().showLanguageWindow();
+            gLngLangIndex = choice.userDefaultLangId() == upd::kLangIdJapanese ? 0 : 1;
+            choice.showLanguageWindow();
         }
         gLngTextOffset = gLngLangIndex == 0 ? 0 : 10000;
 

@@ -14,6 +14,7 @@
 #include "link/serial_link.h"
 #include "test_support/read_all_emulator.h"
 #include "platform/clock.h"
+#include "platform/serial_port.h"
 #include "test_support/emulator_port.h"
 #include "test_support/temp_program_folder.h"
 
@@ -34,10 +35,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(folder.copyDelivered({QStringLiteral("TYPE.INI"), QStringLiteral("AppConfigENG.ini"),
                                           QStringLiteral("AppConfigJPN.ini")}));
-        startup::installLinkHooks();
         lnk::endRequested = false;
         plat::setClock(nullptr);
-        lnk::setLinkSerialPort(nullptr);
         gIntStartupChoice = StartNone;
         gLngOnline = 1;
         gIntCurCh = 0;
@@ -129,6 +128,10 @@ protected:
     startup_test::ScriptedBoxes boxes;
     startup_test::EndObserver end;
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
+    // The program's link, with the main program's side of it.
+    startup::ProgramLinkServices linkServices;
+    plat::SerialPort linkPort;
+    lnk::ProgramLink link{linkPort, lnk::servicesOf(linkServices)};
 };
 
 // The requests of the detection and the firmware check of a unit with `channels`

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace startup_test;
@@ -50,14 +51,14 @@ protected:
         port = std::make_unique<ScopedEnv>("QEL_COM1", programDir.filePath(QStringLiteral("no-such-port")));
         const int langId = GetParam();
         setUserDefaultLangIdSource([langId] { return langId; });
-        startup::installLinkHooks();
+        link.emplace(linkPort, lnk::servicesOf(linkServices));
     }
     void TearDown() override
     {
         ++testNumber();
         setUserDefaultLangIdSource(nullptr);
-        lnk::setLinkHooks(nullptr);
         subClosePort();
+        link.reset();
         startup::releaseInstanceLock();
     }
     // Presses a button of the start-up dialog once the load shows it (while the test
@@ -88,6 +89,9 @@ protected:
     std::unique_ptr<ScopedEnv> program, documents, runtime, port;
     ScriptedBoxes boxes;
     EndObserver end;
+    startup::ProgramLinkServices linkServices;
+    plat::SerialPort linkPort;
+    std::optional<lnk::ProgramLink> link;
 };
 
 TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEndsByExit)
@@ -107,7 +111,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
     // The port that does not exist was reported by the link's own message.
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("1")));
-    EXPECT_FALSE(lnk::linkSerialPort().isOpen());
+    EXPECT_FALSE(linkPort.isOpen());
     EXPECT_TRUE(QFileInfo(documentsDir.filePath(QStringLiteral("Tavik/QelMonitor/Log_Data"))).isDir());
     EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
 }
@@ -127,7 +131,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().icon, plat::MbIcon::Error);
     EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("Brisvane")));
-    EXPECT_FALSE(lnk::linkSerialPort().isOpen());
+    EXPECT_FALSE(linkPort.isOpen());
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -225,7 +229,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
         if (box.text == fnkLoadAppString(9903))
             questions << box.text;
     EXPECT_EQ(questions.size(), 2);   // the Esc answered Cancel and the Esc answered OK
-    EXPECT_FALSE(lnk::linkSerialPort().isOpen());
+    EXPECT_FALSE(linkPort.isOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(UserLanguage, StartupProgramTest, ::testing::Values(kLangIdJapanese, 1033),

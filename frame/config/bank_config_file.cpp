@@ -25,12 +25,6 @@ const QString kDefaultPosFileName = QStringLiteral("ObjectInfoLast.ini");
 
 namespace {
 
-std::function<void()>& progressHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
 // The keys of the format each bank file held when it was last read or written here, by
 // absolute path: a write that would leave fewer keys keeps the file as it was and tells the user.
 std::map<QString, int>& entriesRead()
@@ -354,7 +348,7 @@ int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& ban
     }
 }
 
-int fnkWriteBankConfig(QString& fileName, bool relative)
+int fnkWriteBankConfig(QString& fileName, bool relative, cfg::BankFileProgress* progress)
 {
     try {
         if (relative)
@@ -394,8 +388,8 @@ int fnkWriteBankConfig(QString& fileName, bool relative)
         for (int32_t n = 0; n < bankCount; ++n) {
             const typBank& bank = gTypBank[n];
             for (int32_t m = 0; m < kSlotCount; ++m) {
-                if (progressHook())
-                    progressHook()();
+                if (progress)
+                    progress->slotWritten();
                 const typBankUnit& unit = bank.typUnit[m];
                 if (unit.lngUnit == ItemNone || m == kFixedSlot)
                     continue;
@@ -478,9 +472,4 @@ int fnkCheckImportAmpCount(const QString& fileName)
 void cfg::resetBankFileReads()
 {
     entriesRead().clear();
-}
-
-void cfg::setBankFileProgressHook(std::function<void()> hook)
-{
-    progressHook() = std::move(hook);
 }

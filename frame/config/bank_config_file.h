@@ -5,7 +5,6 @@
 #include "frame/config/app_config_types.h"
 
 #include <QString>
-#include <functional>
 
 // The view-file name used whenever a configuration names none that is safe to use.
 extern const QString kDefaultPosFileName;   // "ObjectInfoLast.ini"
@@ -16,9 +15,20 @@ int fnkLoadBankConfigSet(int32_t set, const QString& fileName, bool relative);
 // rebuilt; 0 otherwise. With relative the name is taken in the program folder.
 int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
                       const QString& fileName, bool relative);
+namespace cfg {
+// What follows the write of a bank file: told once per unit slot written, so that a
+// progress window can advance.
+class BankFileProgress {
+public:
+    virtual ~BankFileProgress() = default;
+    virtual void slotWritten() = 0;
+};
+} // namespace cfg
+
 // Writes set 0 into the file: -1 when written, 0 when refused or failed. With relative
-// the name is made absolute (program folder), also in the caller's variable.
-int fnkWriteBankConfig(QString& fileName, bool relative);
+// the name is made absolute (program folder), also in the caller's variable. progress
+// (none when nullptr) is told of every unit slot.
+int fnkWriteBankConfig(QString& fileName, bool relative, cfg::BankFileProgress* progress = nullptr);
 // Reads one bank section ("B" and the two digits of the number) and its unit sections.
 int fnkReadDefaultBank(const QString& fileName, int32_t bankNumber, typBank& bank, bool relative);
 // -1 when offline or when the file's channel count equals the configuration's; else a
@@ -42,8 +52,4 @@ bool keepBankFileAside(const QString& path, const QString& tag, bool move, QStri
 
 // Forgets how many keys the bank files read so far held (tests).
 void resetBankFileReads();
-
-// Called once per unit slot while a bank file is written, so that a progress window
-// can advance; nullptr for none.
-void setBankFileProgressHook(std::function<void()> hook);
 } // namespace cfg

@@ -118,7 +118,7 @@ void shell::closeSequence(int& cancel, bool ask)
     step([] { shell::settlePositionMode(); });
     step([] {
         QString fileName = cfg::lastBankConfigFileName();
-        if (fnkWriteBankConfig(fileName, true) != -1)
+        if (fnkWriteBankConfig(fileName, true, shell::progressWindowIfLoaded()) != -1)
             fnkMessageBox(20512, vbCritical);
     });
     step([] {

@@ -21,13 +21,6 @@ long gLngProgressFast = 0;
 
 namespace {
 FrmLoging* gLoging = nullptr;
-
-// While the window is loaded, writing a bank file advances it once per unit slot.
-void stepWhileBankFileWritten()
-{
-    if (gLngProgress < 100)
-        fnkStepProgress(gLngProgress);
-}
 } // namespace
 
 FrmLoging::FrmLoging(QWidget* parent)
@@ -67,15 +60,19 @@ FrmLoging::FrmLoging(QWidget* parent)
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     core::raiseOpenDialogs();
-    cfg::setBankFileProgressHook(&stepWhileBankFileWritten);
 }
 
 FrmLoging::~FrmLoging()
 {
     core::lowerOpenDialogs();
-    cfg::setBankFileProgressHook(nullptr);
     if (gLoging == this)
         gLoging = nullptr;
+}
+
+void FrmLoging::slotWritten()
+{
+    if (gLngProgress < 100)
+        fnkStepProgress(gLngProgress);
 }
 
 void FrmLoging::setProgress(long percent)

@@ -2,12 +2,14 @@
 // frmLoging: the progress window of the long operations (start-up, program end, bank
 // transfers, initialisation): caption, one line of text, a percent figure and a bar.
 // It has no close box; the caller shows it, advances it and unloads it.
+#include "frame/config/bank_config_file.h"
+
 #include <QDialog>
 
 class QLabel;
 class QProgressBar;
 
-class FrmLoging : public QDialog {
+class FrmLoging : public QDialog, public cfg::BankFileProgress {
     Q_OBJECT
 public:
     explicit FrmLoging(QWidget* parent = nullptr);
@@ -20,6 +22,8 @@ public:
 
     // Bar value and percent label together.
     void setProgress(long percent);
+    // While a bank file is written the window advances once per unit slot (up to 100).
+    void slotWritten() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,9 +2,13 @@
 #include "link/link_hooks.h"
 #include "link/link_reset.h"
 #include "link/param_image.h"
+#include "link/program_link.h"
+#include "platform/serial_port.h"
+#include "test_support/plain_link.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 
 namespace {
@@ -33,26 +37,35 @@ protected:
         reported.clear();
         singleWaves = 0;
         waveFactorResets = 0;
-        lnk::resetLinkHooks();
-        lnk::setLinkHooks(&recorder);
+        lnk::resetLinkEnds();
+        link.emplace(port, lnk::LinkServices{recorder, plain, plain, plain});
         lnk::resetDefaultsGlobals();
         lnk::setGraphDefaultsHooks(&recorder);
     }
     void TearDown() override
     {
         lnk::resetLinkLibrary();
+        link.reset();
     }
     QStringList reported;
     int singleWaves = 0;
     int waveFactorResets = 0;
     // Records the reported errors and what a default set asks of the graph.
-    struct Recorder final : lnk::LinkHooks, lnk::GraphDefaultsHooks {
+    struct Recorder final : lnk::LinkMessages, lnk::GraphDefaultsHooks {
         explicit Recorder(DefaultsTest& t) : t_(t) {}
+        long messageBox(long id, long style, const QString& a, const QString& b, const QString& c) override
+        {
+            return t_.plain.messageBox(id, style, a, b, c);
+        }
+        QString resString(long) override { return {}; }
         void reportError(const QString& d) override { t_.reported.append(d); }
         void singleWave() override { ++t_.singleWaves; }
         void resetWaveFactors() override { ++t_.waveFactorResets; }
         DefaultsTest& t_;
     } recorder{*this};
+    testsupport::PlainLinkServices plain;
+    plat::SerialPort port;
+    std::optional<lnk::ProgramLink> link;
 };
 
 } // namespace

@@ -37,7 +37,8 @@ protected:
     {
         subClosePort();
         sim.reset();
-        lnk::resetLinkHooks();
+        lnk::resetLinkEnds();
+        uninstall();
     }
 
     FaultRule fault(const char* pattern, FaultKind kind, const char* code = "", int count = -1, int delayMs = 0)
@@ -238,7 +239,8 @@ protected:
     {
         subClosePort();
         qunsetenv("QEL_COM1");
-        lnk::resetLinkHooks();
+        lnk::resetLinkEnds();
+        uninstall();
     }
     // A running emulator whose line the link path names.
     std::unique_ptr<ampsim::Emulator> startAt(const QString& at) { return testsupport::startEmulatorBehind(at); }

@@ -147,15 +147,26 @@ void resetLinkState()
 {
     lnk::resetLinkState();
     lnk::resetLinkConfig();
-    lnk::resetLinkHooks();
+    lnk::resetLinkEnds();
     lnk::resetLostLineGlobals();
     gLngOnline = 1;
     gAryAmpType.assign(5, 0);
 }
 
+void HookRecorder::install(plat::SerialPort& port)
+{
+    link.reset();
+    link.emplace(port, lnk::servicesOf(*this));
+}
+
 void HookRecorder::install()
 {
-    lnk::setLinkHooks(this);
+    install(ownPort);
+}
+
+void HookRecorder::uninstall()
+{
+    link.reset();
 }
 
 long HookRecorder::messageBox(long id, long style, const QString& i1, const QString& i2, const QString&)
@@ -193,6 +204,13 @@ void HookRecorder::closeProgram()
     ++normalCloses;
 }
 
+void HookRecorder::closeProgramTold()
+{
+    ++normalCloses;
+}
+
+void HookRecorder::progress(int) {}
+
 void HookRecorder::processEvents()
 {
     if (onEvents)
@@ -221,17 +239,16 @@ QList<long> HookRecorder::shownIds() const
 void LinkFixture::SetUp()
 {
     plat::setClock(&clock);
-    lnk::setLinkSerialPort(&port);
     resetLinkState();
-    install();
+    install(port);
     ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
 }
 
 void LinkFixture::TearDown()
 {
     subClosePort();
-    lnk::setLinkSerialPort(nullptr);
     lnk::resetLinkLibrary();
+    uninstall();
     plat::setClock(nullptr);
 }
 

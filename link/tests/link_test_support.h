@@ -4,6 +4,7 @@
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
+#include "link/program_link.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <deque>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace linktest {
@@ -97,10 +99,14 @@ struct ShownMessage {
 // Sets the link state to an online main program with the default configuration.
 void resetLinkState();
 
-// Records what the link asks of the program through its hooks and answers message boxes
-// from a script; with the script used up a box answers Cancel.
-struct HookRecorder : lnk::LinkHooks {
+// Records what the link asks of the program through its services and answers message
+// boxes from a script; with the script used up a box answers Cancel.
+struct HookRecorder : lnk::LinkMessages, lnk::ProgramEnds, lnk::LinkPacing, lnk::CurrentBanks {
+    // Makes the link of the test with the recorder's services: on the given port, or on
+    // a port object of the recorder's own (as the program's). uninstall lets it go.
+    void install(plat::SerialPort& port);
     void install();
+    void uninstall();
     void answer(std::initializer_list<long> list);
     QList<long> shownIds() const;
 
@@ -110,7 +116,10 @@ struct HookRecorder : lnk::LinkHooks {
     void appEnd() override;
     void endAtOnce() override;
     void closeProgram() override;
+    // Counted as the normal close, too.
+    void closeProgramTold() override;
     void processEvents() override;
+    void progress(int percent) override;
     long currentBank(long configSet) override;
 
     // What a test lets happen while the link lets events run; the current bank of a set
@@ -124,10 +133,13 @@ struct HookRecorder : lnk::LinkHooks {
     int appEnds = 0;
     int immediateEnds = 0;
     int normalCloses = 0;
+
+    plat::SerialPort ownPort;
+    std::optional<lnk::ProgramLink> link;
 };
 
-// Installs the fake clock, a scripted port (open) and recording hooks; resets the link
-// state to an online main program.
+// Installs the fake clock, a scripted port (open) and a link with the recording services;
+// resets the link state to an online main program.
 class LinkFixture : public ::testing::Test, public HookRecorder {
 protected:
     void SetUp() override;

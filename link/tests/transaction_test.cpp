@@ -7,6 +7,7 @@
 #include "link/link_state.h"
 #include "link/transaction.h"
 #include "link/tests/link_test_support.h"
+#include "test_support/plain_link.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -315,10 +316,11 @@ TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
 
 namespace {
 
-// Without installed hooks the boxes still reach the platform's message box service.
+// A link with plain services shows the link's boxes through the platform's message box
+// service.
 TEST(LinkHooksDefaults, MessagesGoToThePlatformService)
 {
-    lnk::setLinkHooks(nullptr);
+    testsupport::PlainLink link;
     plat::ScriptedMessageBoxes boxes;
     plat::setMessageBoxService(&boxes);
     boxes.answer(plat::MbOk);

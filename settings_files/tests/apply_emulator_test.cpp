@@ -2,7 +2,10 @@
 // exact command stream of the online apply, and the offline apply with no traffic.
 #include "link/defaults.h"
 #include "link/link_config.h"
+#include "link/program_link.h"
 #include "link/serial_link.h"
+#include "platform/serial_port.h"
+#include "test_support/plain_link.h"
 #include "settings_files/compare_rows.h"
 #include "settings_files/import_checks.h"
 #include "settings_files/offline_apply.h"
@@ -66,7 +69,7 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::linkConfig = lnk::LinkConfig::mainProgram();
-        lnk::setLinkHooks(&linkRecorder);
+        link.emplace(linkPort, lnk::LinkServices{linkRecorder, plainLink, plainLink, plainLink});
         gLngOnline = 1;
         useType(type, 1);
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
@@ -91,15 +94,20 @@ protected:
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
     QList<long> linkMessages;
     // The link's boxes are noted and answered OK.
-    struct LinkRecorder final : lnk::LinkHooks {
+    struct LinkRecorder final : lnk::LinkMessages {
         explicit LinkRecorder(ApplyAgainstEmulator& t) : t_(t) {}
         long messageBox(long id, long, const QString&, const QString&, const QString&) override
         {
             t_.linkMessages.append(id);
             return 1L;
         }
+        QString resString(long) override { return {}; }
+        void reportError(const QString& d) override { t_.plainLink.reportError(d); }
         ApplyAgainstEmulator& t_;
     } linkRecorder{*this};
+    testsupport::PlainLinkServices plainLink;
+    plat::SerialPort linkPort;
+    std::optional<lnk::ProgramLink> link;
 };
 
 TEST_F(ApplyAgainstEmulator, EachTypesGoldenFileGoesOutInItsOrder)

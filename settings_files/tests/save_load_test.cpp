@@ -2,7 +2,10 @@
 // applies and records.
 #include "link/defaults.h"
 #include "link/link_config.h"
+#include "link/program_link.h"
 #include "link/serial_link.h"
+#include "platform/serial_port.h"
+#include "test_support/plain_link.h"
 #include "settings_files/file_writer.h"
 #include "settings_files/import_state.h"
 #include "settings_files/load_settings.h"
@@ -109,7 +112,7 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::linkConfig = lnk::LinkConfig::mainProgram();
-        lnk::setLinkHooks(&linkRecorder);
+        link.emplace(linkPort, lnk::LinkServices{linkRecorder, linkRecorder, plainLink, plainLink});
         gLngOnline = 1;
         useType(type, 1);
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
@@ -123,16 +126,24 @@ protected:
     QList<long> linkMessages;
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
     // The link's boxes are noted and answered Cancel (the program ends); its ends counted.
-    struct LinkRecorder final : lnk::LinkHooks {
+    struct LinkRecorder final : lnk::LinkMessages, lnk::ProgramEnds {
         explicit LinkRecorder(SaveLoad& t) : t_(t) {}
         long messageBox(long id, long, const QString&, const QString&, const QString&) override
         {
             t_.linkMessages.append(id);
             return 2L;
         }
+        QString resString(long) override { return {}; }
+        void reportError(const QString& d) override { t_.plainLink.reportError(d); }
         void appEnd() override { ++t_.appEnds; }
+        void endAtOnce() override { appEnd(); }
+        void closeProgram() override { lnk::linkAppEnd(); }
+        void closeProgramTold() override { closeProgram(); }
         SaveLoad& t_;
     } linkRecorder{*this};
+    testsupport::PlainLinkServices plainLink;
+    plat::SerialPort linkPort;
+    std::optional<lnk::ProgramLink> link;
 };
 
 TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)

@@ -65,7 +65,7 @@ protected:
         sfile::resetTextSource();
         sfile::resetSettingsFilesHooks();
         sfile::resetImportState();
-        lnk::resetLinkHooks();
+        lnk::resetLinkEnds();
         plat::setMessageBoxService(nullptr);
     }
     // The current channel `channel` (and the offline element 0) of amplifier type t.

@@ -104,14 +104,13 @@ TEST_F(TypeTable, LanguageAndPortOfSettingIni)
                          QStringLiteral("[OPERATION]\nLanguage=%1\n").arg(QString::fromLatin1(c.language)));
         struct Windows final : LanguageChoice {
             int shown = 0;
+            int userDefaultLangId() const override { return systemLangId(); }
             void showLanguageWindow() override { ++shown; }
         } windows;
-        setLanguageChoice(&windows);
-        ASSERT_TRUE(fnkSettingRead());
+        ASSERT_TRUE(fnkSettingRead(windows));
         EXPECT_EQ(gLngLangIndex, c.index) << c.language;
         EXPECT_EQ(gLngTextOffset, c.index == 0 ? 0 : 10000);
         EXPECT_EQ(windows.shown, 0);
-        setLanguageChoice(nullptr);
     }
 
     const struct {
@@ -121,7 +120,7 @@ TEST_F(TypeTable, LanguageAndPortOfSettingIni)
     for (const auto& c : ports) {
         writeProgramFile(QStringLiteral("Setting.INI"),
                          QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=%1\n").arg(QString::fromLatin1(c.com)));
-        ASSERT_TRUE(fnkSettingRead());
+        ASSERT_TRUE(fnkSettingRead(noLanguageWindow_));
         EXPECT_EQ(gIntPortNo, c.port) << c.com;
     }
 }
@@ -142,10 +141,8 @@ TEST_F(TypeTable, MissingLanguageAsksWithTheUsersLanguageFirst)
                 gLngLangIndex = langId == 1041 ? 1 : 0;
             }
         } user(langId);
-        setLanguageChoice(&user);
-        ASSERT_TRUE(fnkSettingRead());
+        ASSERT_TRUE(fnkSettingRead(user));
         const long seen = user.seen;
-        setLanguageChoice(nullptr);
         EXPECT_EQ(seen, langId == 1041 ? 0 : 1);
         EXPECT_EQ(gLngLangIndex, langId == 1041 ? 1 : 0);
         EXPECT_EQ(gLngTextOffset, langId == 1041 ? 10000 : 0);

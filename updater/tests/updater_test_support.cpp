@@ -1,5 +1,6 @@
 #include "updater/tests/updater_test_support.h"
 
+#include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -25,21 +26,19 @@ void UpdaterTest::SetUp()
     subClosePort();
     resetMessages();
     resetCommands();
-    resetSettingRead();
     resetTransfer();
-    installLinkHooks();
+    lnk::linkConfig = lnk::LinkConfig::updater();
+    link_.emplace(linkPort_, lnk::LinkServices{linkMessages_, countedEnds_, pacing_, pacing_});
     plat::setMessageBoxService(&boxes_);
-    setEndProgramHook([this] { ++ends_; });
 }
 
 void UpdaterTest::TearDown()
 {
     subClosePort();
-    setEndProgramHook(nullptr);
     plat::setMessageBoxService(nullptr);
     setTransferUi(nullptr);
     resetMessages();
-    lnk::setLinkHooks(nullptr);
+    link_.reset();
 }
 
 void UpdaterTest::writeProgramFile(const QString& name, const QString& text)

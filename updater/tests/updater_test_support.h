@@ -2,14 +2,20 @@
 // Shared fixture of the updater's tests: a program folder of its own (TYPE.INI as
 // delivered, an optional Setting.INI), recorded message boxes, a recorded program end,
 // and every updater and link global back at its start.
+#include "link/link_close.h"
+#include "link/program_link.h"
 #include "platform/message_box.h"
+#include "platform/serial_port.h"
 #include "platform/testsupport/scoped_env.h"
 #include "test_support/temp_program_folder.h"
+#include "updater/link_services.h"
+#include "updater/setting_read.h"
 
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace upd::testing {
@@ -34,9 +40,35 @@ protected:
     // would have ended.
     bool identifyOn(const std::string& slavePath);
 
+    // The updater's ends, counted instead of ending the process; a close the link asks
+    // for is declined as the updater does.
+    class CountedEnds final : public lnk::ProgramEnds {
+    public:
+        explicit CountedEnds(int& ends) : ends_(ends) {}
+        void appEnd() override { ++ends_; }
+        void endAtOnce() override { ++ends_; }
+        void closeProgram() override { lnk::closeDeclined(); }
+        void closeProgramTold() override { lnk::closeDeclined(); }
+
+    private:
+        int& ends_;
+    };
+
+    // The user's language of the system, no language window.
+    struct NoLanguageWindow final : LanguageChoice {
+        int userDefaultLangId() const override { return systemLangId(); }
+        void showLanguageWindow() override {}
+    } noLanguageWindow_;
+
     testsupport::TempProgramFolder dir_;   // QEL_PROGRAM_DIR while the test runs
     plat::ScriptedMessageBoxes boxes_;
     int ends_ = 0;
+    // The updater's link with its own messages and the counted ends.
+    UpdaterMessages linkMessages_;
+    CountedEnds countedEnds_{ends_};
+    UpdaterPacing pacing_;
+    plat::SerialPort linkPort_;
+    std::optional<lnk::ProgramLink> link_;
 };
 
 } // namespace upd::testing

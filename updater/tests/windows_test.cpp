@@ -53,7 +53,7 @@ TEST_F(Windows, StartUpShowsTheIdentifiedUnitsInBothLanguages)
         subClosePort();
         writeProgramFile(QStringLiteral("Setting.INI"),
                          QStringLiteral("[OPERATION]\nLanguage=%1\n[IFU]\nCOM=1\n").arg(QString::fromLatin1(c.language)));
-        FrmStartUp startUp;
+        FrmStartUp startUp(noLanguageWindow_);
         startUp.load();
         ASSERT_EQ(ends_, 0) << boxTexts().join(QLatin1Char('|')).toStdString();
         FrmMain* main = startUp.mainWindow();
@@ -89,7 +89,7 @@ TEST_F(Windows, SilentUnitShowsThePortPanel)
     sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::NoReply));
     startEmulator();
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=1\n"));
-    FrmStartUp startUp;
+    FrmStartUp startUp(noLanguageWindow_);
     startUp.load();
     EXPECT_EQ(ends_, 0);
     EXPECT_TRUE(startUp.panelShown());
@@ -114,7 +114,7 @@ TEST_F(Windows, PortPanelAnswersEnterAndEscAtTheFocus)
     sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::NoReply));
     startEmulator();
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=1\n"));
-    FrmStartUp startUp;
+    FrmStartUp startUp(noLanguageWindow_);
     startUp.load();
     ASSERT_TRUE(startUp.panelShown());
     startUp.activateWindow();
@@ -137,7 +137,7 @@ TEST_F(Windows, UnitInTheWrongModeEndsTheStartUpWithItsReason)
     sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::Response, "2204"));
     startEmulator();
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
-    FrmStartUp startUp;
+    FrmStartUp startUp(noLanguageWindow_);
     startUp.load();
     EXPECT_EQ(ends_, 1);
     EXPECT_FALSE(startUp.panelShown());
@@ -148,7 +148,7 @@ TEST_F(Windows, MissingTypeIniEndsAtTheMainWindowsLoad)
 {
     QFile::remove(programPath(QStringLiteral("TYPE.INI")));
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
-    FrmStartUp startUp;
+    FrmStartUp startUp(noLanguageWindow_);
     startUp.load();
     EXPECT_EQ(ends_, 1);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("INI file does not exist.")});

@@ -8,6 +8,9 @@
 #include "frame/core/response_close.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
+#include "link/program_link.h"
+#include "platform/serial_port.h"
+#include "test_support/plain_link.h"
 #include "frame/shell/window_layout.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
@@ -50,11 +53,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LastModeCase{2, 0, 1, 0, 0, 0, 2},
                       LastModeCase{1, 0, 1, 0, 0, 0, 9999}));
 
-// The link's close as the program wires it: through the quit question.
-struct CloseAsTheProgram final : lnk::LinkHooks {
-    void closeProgram() override { shell::requestClose(); }
-    void closeProgramTold() override { shell::requestClose(false); }
-} closeAsTheProgram;
+// A link whose close is the program's: through the quit question; the rest plain.
+struct LinkClosingAsTheProgram {
+    struct Ends final : lnk::ProgramEnds {
+        void appEnd() override { QCoreApplication::exit(0); }
+        void endAtOnce() override { appEnd(); }
+        void closeProgram() override { shell::requestClose(); }
+        void closeProgramTold() override { shell::requestClose(false); }
+    } ends;
+    testsupport::PlainLinkServices plain;
+    plat::SerialPort port;
+    lnk::ProgramLink link{port, lnk::LinkServices{plain, ends, plain, plain}};
+};
 
 class CloseTest : public MainWindowFixture {
 protected:
@@ -155,8 +165,8 @@ TEST_F(CloseTest, ARequestedCloseRunsFromTheEventLoopAsQuitDoes)
 // boxes were answered so; a program kept running exchanges again.
 TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoesOn)
 {
-    lnk::resetLinkHooks();
-    lnk::setLinkHooks(&closeAsTheProgram);
+    lnk::resetLinkEnds();
+    LinkClosingAsTheProgram link;
     core::closeFromResponseBox();
     core::closeFromResponseBox();
     EXPECT_TRUE(lnk::closePending);
@@ -166,22 +176,22 @@ TEST_F(CloseTest, CancelInAResponseBoxAsksTheQuitQuestionOnceAndAKeptProgramGoes
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
     EXPECT_EQ(end.ends, 0);
     EXPECT_FALSE(lnk::closePending);
-    lnk::resetLinkHooks();
+    lnk::resetLinkEnds();
 }
 
 // A close after a box that told the user that the program closes now (the lost line)
 // asks no quit question: one box for the fault, and the program ends the normal way.
 TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
 {
-    lnk::resetLinkHooks();
-    lnk::setLinkHooks(&closeAsTheProgram);
+    lnk::resetLinkEnds();
+    LinkClosingAsTheProgram link;
     lnk::linkCloseProgram(false);
     EXPECT_TRUE(boxes.shown().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(end.ends, 1);
     EXPECT_TRUE(QFile::exists(programPath(cfg::lastBankConfigFileName())));
-    lnk::resetLinkHooks();
+    lnk::resetLinkEnds();
 }
 
 // A close asked for while a message box is open (the box that follows the fault) waits
@@ -189,8 +199,8 @@ TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
 // answer asks for the end again.
 TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
 {
-    lnk::resetLinkHooks();
-    lnk::setLinkHooks(&closeAsTheProgram);
+    lnk::resetLinkEnds();
+    LinkClosingAsTheProgram link;
     core::closeFromResponseBox();
     {
         QMessageBox box;
@@ -209,7 +219,7 @@ TEST_F(CloseTest, TheQuitQuestionWaitsForAnOpenBoxAndIsAskedOnce)
     EXPECT_EQ(boxes.shown().size(), 1);   // the question of Quit
     EXPECT_FALSE(lnk::closePending);
     EXPECT_EQ(end.ends, 0);
-    lnk::resetLinkHooks();
+    lnk::resetLinkEnds();
 }
 
 // What a full disk does to Quit: each file written at the end keeps its old bytes, no

@@ -1,0 +1,105 @@
+#pragma once
+// The program's link: the serial port the link's routines open (gObjComm points at it
+// while it is open) and what the link needs of the program around it. The link never
+// calls a window: message boxes and texts, the ends of the program, letting pending
+// events run and progress, and the current bank of a configuration set reach it as the
+// four services below. The program makes its link once, before any exchange, with its
+// own services (the main program routes messages to fnkMessageBox, the updater to its
+// own string table); a test makes one with its fakes for the length of the test.
+#include <QString>
+#include <vector>
+
+namespace plat { class SerialPort; }
+
+namespace lnk {
+
+// Message boxes and texts of the program, and its report of a run-time fault.
+class LinkMessages {
+public:
+    virtual ~LinkMessages() = default;
+    // Shows message `id` of the language library (or of the updater's own table) with
+    // up to three inserts; returns the answer, 0 when no box was shown.
+    virtual long messageBox(long id, long style, const QString& insert1, const QString& insert2,
+                            const QString& insert3) = 0;
+    // The text of the language library with the given id ("" when missing).
+    virtual QString resString(long id) = 0;
+    // The error reporter: a run-time fault with its description.
+    virtual void reportError(const QString& description) = 0;
+};
+
+// The ends of the program. Each returns to the link, which then returns at once.
+class ProgramEnds {
+public:
+    virtual ~ProgramEnds() = default;
+    // Orderly end of the program (language library freed first).
+    virtual void appEnd() = 0;
+    // End at once, without freeing the language library first.
+    virtual void endAtOnce() = 0;
+    // The program's normal close, as the user's Quit: once the link has returned, the
+    // program asks, saves its settings and ends (or goes on when the user declines).
+    virtual void closeProgram() = 0;
+    // The same close after a box that has told the user that the program closes now
+    // (the lost line): it asks nothing more.
+    virtual void closeProgramTold() = 0;
+};
+
+// What a long exchange lets the windows do meanwhile.
+class LinkPacing {
+public:
+    virtual ~LinkPacing() = default;
+    // Let pending window events run.
+    virtual void processEvents() = 0;
+    // Progress of a long sequence (percent 0..100), for the progress window.
+    virtual void progress(int percent) = 0;
+};
+
+// The configuration sets' banks, as far as the link asks for them.
+class CurrentBanks {
+public:
+    virtual ~CurrentBanks() = default;
+    // The current bank number of configuration set 0, 1 or 2.
+    virtual long currentBank(long configSet) = 0;
+};
+
+// The services a link is made with (none owned).
+struct LinkServices {
+    LinkMessages& messages;
+    ProgramEnds& ends;
+    LinkPacing& pacing;
+    CurrentBanks& banks;
+};
+
+// One object that offers all four (a test's recorder, as a rule).
+template <class All>
+LinkServices servicesOf(All& all)
+{
+    return LinkServices{all, all, all, all};
+}
+
+class ProgramLink {
+public:
+    // While it lives this is the link of the program: the link's routines open its port
+    // and reach its services. Neither the port nor the services are owned; they outlive
+    // the link. A link made while another lives takes its place until it goes.
+    ProgramLink(plat::SerialPort& port, const LinkServices& services);
+    ~ProgramLink();
+    ProgramLink(const ProgramLink&) = delete;
+    ProgramLink& operator=(const ProgramLink&) = delete;
+
+    plat::SerialPort& port() const { return port_; }
+    LinkMessages& messages() const { return services_.messages; }
+    ProgramEnds& ends() const { return services_.ends; }
+    LinkPacing& pacing() const { return services_.pacing; }
+    CurrentBanks& banks() const { return services_.banks; }
+
+private:
+    plat::SerialPort& port_;
+    LinkServices services_;
+};
+
+// The link the program made (the one made last of those that live). A link routine run
+// before the program made its link is a fault of the program: it stops with a message
+// naming that.
+ProgramLink& programLink();
+
+} // namespace lnk
