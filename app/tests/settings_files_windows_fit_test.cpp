@@ -23,7 +23,7 @@
 #include "settings_files/list_window.h"
 #include "settings_files/settings_files_registration.h"
 #include "settings_files/settings_text.h"
-#include "settings_files/tests/quiet_services.h"
+#include "app/tests/quiet_settings_files_services.h"
 
 #include <QFileInfo>
 #include <memory>

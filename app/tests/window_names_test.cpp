@@ -32,7 +32,7 @@
 #include "settings_screen/bank_name_dialog.h"
 #include "settings_screen/dialog_double_window.h"
 #include "settings_files/compare_window.h"
-#include "settings_files/tests/quiet_services.h"
+#include "app/tests/quiet_settings_files_services.h"
 #include "settings_files/list_window.h"
 #include "monitoring/wave/oneshot_viewer.h"
 #include "wizards/analog_points_window.h"

@@ -38,7 +38,7 @@
 #include "platform/paths.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
-#include "settings_files/tests/quiet_services.h"
+#include "app/tests/quiet_settings_files_services.h"
 #include "settings_screen/bank_name_dialog.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
