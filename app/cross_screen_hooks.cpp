@@ -3,6 +3,8 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
+#include "frame/shell/screen_switching.h"
+#include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_mode_screen.h"
@@ -100,48 +102,28 @@ void wireGraphToBanks()
 }
 
 // The settings files of an amplifier type behind the settings screen's buttons (every
-// Setting List mode builds the same list).
+// Setting List mode builds the same list), with the services they run with.
 class ProgramSettingsFiles final : public SettingsFileActions {
 public:
-    void exportSettings(int ampType) override { sfile::runExportSettings(ampType); }
-    void importSettings(int ampType) override { sfile::runImportSettings(ampType); }
-    void settingList(int ampType, int) override { sfile::runSettingList(ampType); }
-};
+    explicit ProgramSettingsFiles(const sfile::SettingsFilesServices& services) : services_(services) {}
+    void exportSettings(int ampType) override { sfile::runExportSettings(ampType, services_); }
+    void importSettings(int ampType) override { sfile::runImportSettings(ampType, services_); }
+    void settingList(int ampType, int) override { sfile::runSettingList(ampType, services_); }
 
-// The settings files' host: the shell's part, with the settings screen's open page and
-// list, the graph's live wave and the sub-display value kept for the program's end.
-class ProgramSettingsFilesHost final : public sfile::ShellSettingsFilesHost {
-public:
-    void recordFileName(const QString& path) override { gStrSettingFileName = path; }
-    void commitOpenPage() override
-    {
-        FrmCfg* cfg = settingsWindowInFront();
-        if (!cfg)
-            return;
-        const int page = cfg->selectedPage();
-        if (cfg->cfg_Koushin_Chk(page))
-            cfg->cfg_Koushin_Se(page, 0);
-    }
-    void refreshCurrentSettings() override
-    {
-        if (FrmCfg* cfg = settingsWindowInFront())
-            cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
-    }
-    void clearLiveGraph() override { subGrapInit(); }
-    void intensityModeWritten(int32_t oldMode, int32_t newMode) override
-    {
-        gIntSubDigitalIndex = sfile::subDigitalSaveAfter(static_cast<int16_t>(gIntSubDigitalIndex), oldMode, newMode);
-    }
+private:
+    const sfile::SettingsFilesServices& services_;
 };
 
 // The settings screen's Save, Load and Setting List buttons run the settings files,
 // which in turn settle the open page, refresh its list and keep the file name.
 void wireSettingsFiles()
 {
-    static ProgramSettingsFiles files;
+    static sfile::ProgramFileMessages messages;
+    static startup::ProgramSettingsFilesReach reach;
+    static sfile::ShellWindowLookup windows;
+    static const sfile::SettingsFilesServices services{messages, reach, reach, reach, windows};
+    static ProgramSettingsFiles files(services);
     setSettingsFileActions(&files);
-    static ProgramSettingsFilesHost host;
-    sfile::setSettingsFilesHost(&host);
 }
 
 } // namespace
@@ -150,6 +132,47 @@ mon::ChannelHeaderSettings& startup::channelHeaderSettings()
 {
     static SettingsForChannelHeaders settings;
     return settings;
+}
+
+void startup::ProgramSettingsFilesReach::recordFileName(const QString& path)
+{
+    gStrSettingFileName = path;
+}
+
+void startup::ProgramSettingsFilesReach::setMainCaption(const QString& path)
+{
+    subSetMainCaption(path);
+}
+
+void startup::ProgramSettingsFilesReach::commitOpenPage()
+{
+    FrmCfg* cfg = settingsWindowInFront();
+    if (!cfg)
+        return;
+    const int page = cfg->selectedPage();
+    if (cfg->cfg_Koushin_Chk(page))
+        cfg->cfg_Koushin_Se(page, 0);
+}
+
+void startup::ProgramSettingsFilesReach::refreshCurrentSettings()
+{
+    if (FrmCfg* cfg = settingsWindowInFront())
+        cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
+}
+
+void startup::ProgramSettingsFilesReach::refreshScreens()
+{
+    subRefreshScreens();
+}
+
+void startup::ProgramSettingsFilesReach::clearLiveGraph()
+{
+    subGrapInit();
+}
+
+void startup::ProgramSettingsFilesReach::intensityModeWritten(int32_t oldMode, int32_t newMode)
+{
+    gIntSubDigitalIndex = sfile::subDigitalSaveAfter(static_cast<int16_t>(gIntSubDigitalIndex), oldMode, newMode);
 }
 
 void startup::wireCrossScreenHooks()

@@ -3,6 +3,8 @@
 // settings screen, the graph into the bank panel, the settings screen into the settings
 // files and back. Only the composition root knows both sides. The monitoring screens
 // reach each other through the services they provide at the screen registry.
+#include "settings_files/settings_files_services.h"
+
 namespace mon {
 class ChannelHeaderSettings;
 }
@@ -12,6 +14,22 @@ namespace startup {
 // The settings window as the channel headers reach it (handed to them when they are
 // registered).
 mon::ChannelHeaderSettings& channelHeaderSettings();
+
+// What the settings files reach of the program: the main window's file name and caption,
+// the settings screen's open page and list (while it is the current mode), the main
+// screens, the graph's live wave and the sub-display value kept for the program's end.
+class ProgramSettingsFilesReach final : public sfile::MainWindowFile,
+                                        public sfile::SettingsScreenLink,
+                                        public sfile::MainScreens {
+public:
+    void recordFileName(const QString& path) override;
+    void setMainCaption(const QString& path) override;
+    void commitOpenPage() override;
+    void refreshCurrentSettings() override;
+    void refreshScreens() override;
+    void clearLiveGraph() override;
+    void intensityModeWritten(int32_t oldMode, int32_t newMode) override;
+};
 
 // Installs every cross-screen hook (after the screens registered themselves).
 void wireCrossScreenHooks();

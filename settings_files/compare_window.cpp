@@ -11,7 +11,6 @@
 #include "settings_files/file_layout.h"
 #include "settings_files/form_text_routines.h"
 #include "settings_files/load_settings.h"
-#include "settings_files/settings_files_hooks.h"
 #include "settings_files/value_texts.h"
 #include "settings_files/window_layout.h"
 #include "settings_files/window_support.h"
@@ -60,8 +59,8 @@ QString compareWindowName(int t)
     return QLatin1String(kWindowNames.of(t));
 }
 
-FrmSetteiImp::FrmSetteiImp(int t)
-    : ctl::Form(compareWindowName(t)), type_(t)
+FrmSetteiImp::FrmSetteiImp(int t, const sfile::SettingsFilesServices& services)
+    : ctl::Form(compareWindowName(t)), type_(t), services_(services)
 {
     setCaption(QStringLiteral("Load Settings"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -248,7 +247,7 @@ void FrmSetteiImp::formLoad()
 void FrmSetteiImp::backClick()
 {
     unload();
-    settingsFilesHost().refreshScreens();
+    services_.screens.refreshScreens();
 }
 
 namespace {
@@ -256,10 +255,10 @@ namespace {
 // OK's question, the buttons and the progress bar of a comparison window.
 class WindowApplyUi final : public ApplyUi {
 public:
-    explicit WindowApplyUi(FrmSetteiImp& form) : form_(form) {}
+    WindowApplyUi(FrmSetteiImp& form, FileMessages& messages) : form_(form), messages_(messages) {}
     bool confirm(int channel) const override
     {
-        return showMessage(1155, vbYesNo | vbQuestion | vbDefaultButton2, QString::number(channel)) == vbYes;
+        return messages_.messageBox(1155, vbYesNo | vbQuestion | vbDefaultButton2, QString::number(channel)) == vbYes;
     }
     void started() const override
     {
@@ -281,6 +280,7 @@ public:
 
 private:
     FrmSetteiImp& form_;
+    FileMessages& messages_;
 };
 
 } // namespace
@@ -300,9 +300,9 @@ void FrmSetteiImp::okClick()
         }
     } closeAtEnd{this};
     try {
-        applyLoadedFile(type_, path_, WindowApplyUi(*this));
+        applyLoadedFile(type_, path_, WindowApplyUi(*this, services_.messages), services_);
     } catch (const std::exception& e) {
-        reportError(QString::fromUtf8(e.what()));
+        services_.messages.reportError(QString::fromUtf8(e.what()));
     }
 }
 
@@ -388,11 +388,11 @@ void subSetFormTexts_frmSetteiImp7() { compareWindowTextsOf(6); }
 
 namespace sfile {
 
-void showComparison(const CompareTable& rows, const QString& path)
+void showComparison(const CompareTable& rows, const QString& path, const SettingsFilesServices& services)
 {
     // Created only once the checks have passed, and gone when it closes, so the
     // open-dialog counter always comes back to where it was.
-    auto form = std::make_unique<FrmSetteiImp>(rows.ampType);
+    auto form = std::make_unique<FrmSetteiImp>(rows.ampType, services);
     form->setFilePath(path);
     form->fill(rows, QFileInfo(path).fileName());
     form->showModal();

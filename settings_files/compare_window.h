@@ -9,6 +9,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/progress_bar.h"
 #include "settings_files/compare_rows.h"
+#include "settings_files/settings_files_services.h"
 #include "settings_files/window_support.h"
 
 #include <utility>
@@ -18,8 +19,9 @@ class FrmSetteiImp : public ctl::Form {
     Q_OBJECT
 
 public:
-    // The window of an amplifier type, named as that type's window.
-    explicit FrmSetteiImp(int ampType);
+    // The window of an amplifier type, named as that type's window; OK and Back reach the
+    // program through the services (kept alive by the caller while the window lives).
+    FrmSetteiImp(int ampType, const sfile::SettingsFilesServices& services);
 
     int ampType() const { return type_; }
     // Fills the rows and the file-name header.
@@ -55,6 +57,7 @@ private:
     void backClick();
 
     int type_;
+    const sfile::SettingsFilesServices& services_;
     QString path_;
     int columns_ = 1;
     std::vector<std::pair<int, int>> shownRows_;               // row, column
@@ -76,5 +79,5 @@ void subSetFormTexts_frmSetteiImp7();
 
 namespace sfile {
 // Creates the comparison window of the type, fills it and shows it modally.
-void showComparison(const CompareTable& rows, const QString& path);
+void showComparison(const CompareTable& rows, const QString& path, const SettingsFilesServices& services);
 } // namespace sfile

@@ -3,7 +3,6 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
-#include "settings_files/settings_files_hooks.h"
 #include "platform/vb_number.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/import_state.h"
@@ -132,7 +131,8 @@ bool hasSettingsExtension(const QString& path)
     return p.mid(dot + 1).toLower() == QLatin1String("txt");
 }
 
-bool runImportChecks(int t, const FileFacts& f, const typParamImage& image, const CheckContext& c)
+bool runImportChecks(int t, const FileFacts& f, const typParamImage& image, const CheckContext& c,
+                     FileMessages& messages)
 {
     enum Check { WrongType, SetMatch, CalcChannel1, LoLw, Intensity2, LoLwOnline };
     static const std::vector<Check> orders[] = {
@@ -146,7 +146,7 @@ bool runImportChecks(int t, const FileFacts& f, const typParamImage& image, cons
     };
     if (!lnk::isAmpType(t))
         return false;
-    const auto box = [](long id, long style) { return showMessage(id, style); };
+    const auto box = [&messages](long id, long style) { return messages.messageBox(id, style, QString()); };
     const bool loLwDiffer = f.lo != image.lngLo || f.lw != image.lngLw;
     for (Check check : orders[t]) {
         switch (check) {

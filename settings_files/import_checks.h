@@ -2,6 +2,7 @@
 // Load Settings' look at a file before it is shown: the whole-file validation and the
 // plausibility checks of each amplifier type, in their order.
 #include "link/param_image.h"
+#include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 
 #include <QString>
@@ -36,10 +37,11 @@ struct CheckContext {
     bool online = false;
 };
 
-// The checks of a type in their order, their messages through the settings files' host;
+// The checks of a type in their order, their messages through `messages`;
 // the type-match check sets gIntImportTypeMatch. True when the comparison window may be
 // shown; false after the failing check's message (or Cancel on the type-0 LO/LW
 // question).
-bool runImportChecks(int ampType, const FileFacts& facts, const typParamImage& image, const CheckContext& context);
+bool runImportChecks(int ampType, const FileFacts& facts, const typParamImage& image, const CheckContext& context,
+                     FileMessages& messages);
 
 } // namespace sfile

@@ -9,7 +9,6 @@
 #include "settings_files/file_layout.h"
 #include "settings_files/form_text_routines.h"
 #include "settings_files/screen_view.h"
-#include "settings_files/settings_files_hooks.h"
 #include "settings_files/value_texts.h"
 #include "settings_files/window_layout.h"
 #include "settings_files/window_support.h"
@@ -272,7 +271,7 @@ FrmIchiran* settingListWindow(int t)
     return form && form->loaded() ? form : nullptr;
 }
 
-void showSettingList(int t)
+void showSettingList(int t, WindowLookup& windows, FileMessages& messages)
 {
     if (!lnk::isAmpType(t))
         return;
@@ -280,7 +279,7 @@ void showSettingList(int t)
     // kept here; either way the same window is filled again while it is open.
     QPointer<FrmIchiran>& slot = openLists()[static_cast<size_t>(t)];
     if (!slot)
-        slot = qobject_cast<FrmIchiran*>(settingsFilesHost().screenWindow(listWindowName(t)));
+        slot = qobject_cast<FrmIchiran*>(windows.screenWindow(listWindowName(t)));
     if (!slot)
         slot = new FrmIchiran(t);
     FrmIchiran* form = slot;
@@ -294,7 +293,7 @@ void showSettingList(int t)
     context.clampUnitOutput1 = gTypParamImage.dblMonitorFocusOutput1;   // before the re-read
     context.decimal = regionalDecimal();
     if (!fnkReadAllSettings()) {
-        endProgram();
+        endProgram(messages);
         return;
     }
     if (lnk::endRequested)
@@ -302,8 +301,8 @@ void showSettingList(int t)
     context.subType = gIntCurCh >= 0 && gIntCurCh < static_cast<int>(gAryAmpSubType.size())
                           ? gAryAmpSubType[static_cast<size_t>(gIntCurCh)]
                           : 0;
-    SettingsFilesHost& host = settingsFilesHost();
-    const FormScreenView view(host.findWindow(QStringLiteral("frmCfg")), host.findWindow(QStringLiteral("frmCfgSensor")));
+    const FormScreenView view(windows.findWindow(QStringLiteral("frmCfg")),
+                              windows.findWindow(QStringLiteral("frmCfgSensor")));
     form->fill(buildSettingList(t, 1, gTypParamImage, &view, context));
     form->show();
     form->raise();

@@ -7,6 +7,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "settings_files/list_rows.h"
+#include "settings_files/settings_files_services.h"
 #include "settings_files/window_support.h"
 
 #include <cstdint>
@@ -66,8 +67,9 @@ void subMarkSettingListRowType6(int16_t row, int16_t on);
 
 namespace sfile {
 // The Setting List button: builds the list of the type in mode 1 and shows its window
-// (the same window again while it is open).
-void showSettingList(int ampType);
+// (the same window again while it is open). The window comes from `windows` when it has
+// one, as does the settings window the marks are read from; the end goes to `messages`.
+void showSettingList(int ampType, WindowLookup& windows, FileMessages& messages);
 // The open list window of a type, or nullptr.
 FrmIchiran* settingListWindow(int ampType);
 } // namespace sfile

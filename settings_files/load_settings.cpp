@@ -16,7 +16,6 @@
 #include "settings_files/import_state.h"
 #include "settings_files/offline_apply.h"
 #include "settings_files/online_apply.h"
-#include "settings_files/settings_files_hooks.h"
 #include "lang/message_ids.h"
 
 #include <QFile>
@@ -25,7 +24,7 @@
 
 namespace sfile {
 
-LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
+LoadOutcome importSettings(int t, const LoadDialogs& dialogs, FileMessages& messages)
 {
     if (!lnk::isAmpType(t))
         return LoadOutcome::Cancelled;
@@ -36,17 +35,17 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     // would hold the program for seconds.
     switch (plat::readRefusal(path)) {
     case plat::ReadRefusal::TooLarge:
-        showMessage(msg::kFileTooLargeNotRead, vbExclamation, path);
+        messages.messageBox(msg::kFileTooLargeNotRead, vbExclamation, path);
         return LoadOutcome::Refused;
     case plat::ReadRefusal::NotAFile:
-        showMessage(msg::kFileNotRegularNotRead, vbExclamation, path);
+        messages.messageBox(msg::kFileNotRegularNotRead, vbExclamation, path);
         return LoadOutcome::Refused;
     case plat::ReadRefusal::None:
         break;
     }
 
     if (!fnkReadAllSettings()) {
-        endProgram();
+        endProgram(messages);
         return LoadOutcome::ProgramEnds;
     }
     if (lnk::endRequested)
@@ -57,11 +56,11 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     const plat::GuardedRead read = plat::readGuarded(path);
     if (!read.ok) {
         if (read.refusal == plat::ReadRefusal::None)
-            reportError(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(read.error)));
+            messages.reportError(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(read.error)));
         else
-            showMessage(read.refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead
-                                                                     : msg::kFileNotRegularNotRead,
-                        vbExclamation, path);
+            messages.messageBox(read.refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead
+                                                                              : msg::kFileNotRegularNotRead,
+                                vbExclamation, path);
         return LoadOutcome::Failed;
     }
     const ImportLines lines = splitImportLines(read.bytes);
@@ -71,7 +70,7 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     // anything is shown or applied.
     const QString invalid = validateImportLines(t, lines, gTypParamImage);
     if (!invalid.isEmpty()) {
-        reportError(invalid);
+        messages.reportError(invalid);
         return LoadOutcome::Refused;
     }
 
@@ -79,7 +78,7 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     check.channel = gIntCurCh;
     check.channelAmpType = lnk::ampTypeOf(gIntCurCh);
     check.online = gLngOnline == 1;
-    if (!runImportChecks(t, scanFileFacts(lines), gTypParamImage, check))
+    if (!runImportChecks(t, scanFileFacts(lines), gTypParamImage, check, messages))
         return LoadOutcome::Refused;
 
     CompareContext compare;
@@ -94,20 +93,19 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs)
     return LoadOutcome::Shown;
 }
 
-ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
+ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui, const SettingsFilesServices& services)
 {
-    SettingsFilesHost& host = settingsFilesHost();
     if (gLngOnline == 0) {
         OfflineContext offline;
         offline.typeMatch = gIntImportTypeMatch != 0;
         const OfflineApply apply = offlineApplyOf(t);
-        return apply && apply(gAryImportLines, offline) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
+        return apply && apply(gAryImportLines, offline, services.messages, services.screens) ? ApplyOutcome::AppliedOffline : ApplyOutcome::Failed;
     }
     const int channel = gIntCurCh;
     if (!ui.confirm(channel))
         return ApplyOutcome::Declined;
     ui.started();
-    host.refreshScreens();
+    services.screens.refreshScreens();
 
     OnlineContext online;
     online.channel = channel;
@@ -117,16 +115,16 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui)
     online.spanFactor = gTypParamImage.dblSpanFactor;
     LinkApplyTarget target(channel);
     const OnlineApply apply = onlineApplyOf(t);
-    const bool complete = apply && apply(gAryImportLines, online, target, [&ui](int percent) { ui.progress(percent); });
+    const bool complete = apply && apply(gAryImportLines, online, target, services.messages, services.screens, [&ui](int percent) { ui.progress(percent); });
     if (lnk::endRequested)
         return ApplyOutcome::Failed;
-    host.refreshCurrentSettings();
+    services.settingsScreen.refreshCurrentSettings();
     if (!complete) {
-        showMessage(msg::kSettingsFileNotWrittenWhole, vbCritical);
+        services.messages.messageBox(msg::kSettingsFileNotWrittenWhole, vbCritical, QString());
         return ApplyOutcome::Failed;
     }
-    host.recordFileName(path);
-    host.setMainCaption(path);
+    services.mainWindow.recordFileName(path);
+    services.mainWindow.setMainCaption(path);
     return ApplyOutcome::AppliedOnline;
 }
 

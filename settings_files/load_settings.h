@@ -2,6 +2,7 @@
 // Load Settings: a settings file read beside the channel's present settings, and what OK
 // in the comparison window does with it.
 #include "settings_files/compare_rows.h"
+#include "settings_files/settings_files_services.h"
 
 #include <QString>
 
@@ -21,7 +22,8 @@ public:
 enum class LoadOutcome { Shown, Cancelled, Refused, ProgramEnds, Failed };
 
 // The whole load for an amplifier type 0..6.
-LoadOutcome importSettings(int ampType, const LoadDialogs& dialogs);
+// Messages, errors and the end go through `messages`.
+LoadOutcome importSettings(int ampType, const LoadDialogs& dialogs, FileMessages& messages);
 
 // What OK in the comparison window needs of it. By default the online apply is
 // declined and nothing is shown.
@@ -41,6 +43,6 @@ enum class ApplyOutcome { AppliedOffline, AppliedOnline, Declined, Failed };
 // OK of the comparison window: offline the lines go into the image; online, after the
 // question, to the amplifier on the current channel and back. Only a complete online
 // apply records the file as the one applied (path, main caption); a failed one says so.
-ApplyOutcome applyLoadedFile(int ampType, const QString& path, const ApplyUi& ui);
+ApplyOutcome applyLoadedFile(int ampType, const QString& path, const ApplyUi& ui, const SettingsFilesServices& services);
 
 } // namespace sfile

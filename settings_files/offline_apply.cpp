@@ -6,7 +6,6 @@
 #include "link/defaults.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/import_state.h"
-#include "settings_files/settings_files_hooks.h"
 
 #include <algorithm>
 #include <array>
@@ -137,12 +136,6 @@ std::vector<const OfflineKey*> orderOf(int t)
     return out;
 }
 
-bool fail(const QString& key, const QString& value)
-{
-    reportError(QStringLiteral("%1%2").arg(key, value));
-    return false;
-}
-
 
 // Types whose files route "HYSTERESIS=" by the file's intensity mode.
 const PerType<bool> kRoutesHysteresisByIntensity{true, false, true, false, false, false, false};
@@ -154,8 +147,13 @@ const PerType<bool> kClearsThresholds{true, true, false, false, false, false, fa
 const PerType<bool> kKeepsScalingOnMismatch{true, false, false, false, false, false, false};
 
 // The apply of type t, all types sharing the key table.
-bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context)
+bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                  MainScreens& screens)
 {
+    const auto fail = [&messages](const QString& key, const QString& value) {
+        messages.reportError(QStringLiteral("%1%2").arg(key, value));
+        return false;
+    };
     if (!lnk::isAmpType(t))
         return false;
     typParamImage& p = gTypParamImage;
@@ -202,7 +200,7 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
                 return fail(key, text);
             const auto code = static_cast<int32_t>(*n);
             if (code != p.lngPoint)
-                settingsFilesHost().clearLiveGraph();
+                screens.clearLiveGraph();
             // The levels of the image move to the new decimal point; the levels of the
             // file that follow are divided by the factor of the file's own point.
             subRescaleOnPointChange(static_cast<int16_t>(t), p.lngPoint, code);
@@ -266,39 +264,46 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
 
 } // namespace
 
-bool subApplySettingsOfflineType0(const ImportLines& lines, const OfflineContext& context)
+bool subApplySettingsOfflineType0(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                                  MainScreens& screens)
 {
-    return applyOffline(0, lines, context);
+    return applyOffline(0, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType1(const ImportLines& lines, const OfflineContext& context)
+bool subApplySettingsOfflineType1(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                                  MainScreens& screens)
 {
-    return applyOffline(1, lines, context);
+    return applyOffline(1, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType2(const ImportLines& lines, const OfflineContext& context)
+bool subApplySettingsOfflineType2(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                                  MainScreens& screens)
 {
-    return applyOffline(2, lines, context);
+    return applyOffline(2, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType3(const ImportLines& lines, const OfflineContext& context)
+bool subApplySettingsOfflineType3(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                                  MainScreens& screens)
 {
-    return applyOffline(3, lines, context);
+    return applyOffline(3, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType4(const ImportLines& lines, const OfflineContext& context)
+bool subApplySettingsOfflineType4(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                                  MainScreens& screens)
 {
-    return applyOffline(4, lines, context);
+    return applyOffline(4, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType5(const ImportLines& lines, const OfflineContext& context)
+bool subApplySettingsOfflineType5(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                                  MainScreens& screens)
 {
-    return applyOffline(5, lines, context);
+    return applyOffline(5, lines, context, messages, screens);
 }
 
-bool subApplySettingsOfflineType6(const ImportLines& lines, const OfflineContext& context)
+bool subApplySettingsOfflineType6(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                                  MainScreens& screens)
 {
-    return applyOffline(6, lines, context);
+    return applyOffline(6, lines, context, messages, screens);
 }
 
 

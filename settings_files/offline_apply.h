@@ -2,6 +2,7 @@
 // The offline apply of a loaded settings file: its values go into the parameter image of
 // the offline channel; nothing is sent.
 #include "link/param_image.h"
+#include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 
 namespace sfile {
@@ -13,17 +14,26 @@ struct OfflineContext {
 // The offline applies of amplifier types 0..6: the lines go into gTypParamImage. Types
 // 1..6 start from their default set, type 0 from the image as it stands; each key the
 // type takes is looked up (first line) and stored. False when a value is no number or
-// does not fit its field (reported; the keys before it stay applied).
-bool subApplySettingsOfflineType0(const ImportLines& lines, const OfflineContext& context);
-bool subApplySettingsOfflineType1(const ImportLines& lines, const OfflineContext& context);
-bool subApplySettingsOfflineType2(const ImportLines& lines, const OfflineContext& context);
-bool subApplySettingsOfflineType3(const ImportLines& lines, const OfflineContext& context);
-bool subApplySettingsOfflineType4(const ImportLines& lines, const OfflineContext& context);
-bool subApplySettingsOfflineType5(const ImportLines& lines, const OfflineContext& context);
-bool subApplySettingsOfflineType6(const ImportLines& lines, const OfflineContext& context);
+// does not fit its field (reported through `messages`; the keys before it stay applied).
+// A changed decimal point clears the live graph through `screens`.
+bool subApplySettingsOfflineType0(const ImportLines& lines, const OfflineContext& context,
+                                  FileMessages& messages, MainScreens& screens);
+bool subApplySettingsOfflineType1(const ImportLines& lines, const OfflineContext& context,
+                                  FileMessages& messages, MainScreens& screens);
+bool subApplySettingsOfflineType2(const ImportLines& lines, const OfflineContext& context,
+                                  FileMessages& messages, MainScreens& screens);
+bool subApplySettingsOfflineType3(const ImportLines& lines, const OfflineContext& context,
+                                  FileMessages& messages, MainScreens& screens);
+bool subApplySettingsOfflineType4(const ImportLines& lines, const OfflineContext& context,
+                                  FileMessages& messages, MainScreens& screens);
+bool subApplySettingsOfflineType5(const ImportLines& lines, const OfflineContext& context,
+                                  FileMessages& messages, MainScreens& screens);
+bool subApplySettingsOfflineType6(const ImportLines& lines, const OfflineContext& context,
+                                  FileMessages& messages, MainScreens& screens);
 
 // The offline apply of an amplifier type by its number; nullptr outside 0..6.
-using OfflineApply = bool (*)(const ImportLines& lines, const OfflineContext& context);
+using OfflineApply = bool (*)(const ImportLines& lines, const OfflineContext& context, FileMessages& messages,
+                              MainScreens& screens);
 OfflineApply offlineApplyOf(int ampType);
 
 } // namespace sfile

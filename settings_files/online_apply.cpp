@@ -4,7 +4,6 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
-#include "settings_files/settings_files_hooks.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/group_readers.h"
@@ -265,8 +264,9 @@ const PerType<bool> kDifferentialTwoNeedsHold{false, false, true, false, true, f
 
 class Run {
 public:
-    Run(int t, const ImportLines& lines, const OnlineContext& ctx, ApplyTarget& target)
-        : t_(t), lines_(lines), ctx_(ctx), target_(target) {}
+    Run(int t, const ImportLines& lines, const OnlineContext& ctx, ApplyTarget& target, FileMessages& messages,
+        MainScreens& screens)
+        : t_(t), lines_(lines), ctx_(ctx), target_(target), messages_(messages), screens_(screens) {}
 
     bool run()
     {
@@ -290,7 +290,7 @@ private:
         const auto v = parseNumber(lines_.valueText(i, k));
         if (!v) {
             failed_ = true;
-            reportError(QStringLiteral("%1 %2").arg(k, lines_.valueText(i, k)));
+            messages_.reportError(QStringLiteral("%1 %2").arg(k, lines_.valueText(i, k)));
         }
         return v;
     }
@@ -414,7 +414,7 @@ private:
         const auto newMode = static_cast<int32_t>(*v);
         // The program keeps its sub-display value for the end in step.
         if (newMode != ctx_.imageIntensityMode)
-            settingsFilesHost().intensityModeWritten(ctx_.imageIntensityMode, newMode);
+            screens_.intensityModeWritten(ctx_.imageIntensityMode, newMode);
         if (ctx_.imageIntensityMode == 2)
             return simple("MEASURE=");
         return true;
@@ -523,6 +523,8 @@ private:
     const ImportLines& lines_;
     const OnlineContext& ctx_;
     ApplyTarget& target_;
+    FileMessages& messages_;
+    MainScreens& screens_;
     bool failed_ = false;
     double intensity_ = 0;
     double hold_ = 0;
@@ -542,11 +544,12 @@ bool onlineKeyCode(const QString& key, QString& code, bool& byteForm)
     return true;
 }
 
-bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target)
+bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                         FileMessages& messages, MainScreens& screens)
 {
     if (!lnk::isAmpType(ampType))
         return false;
-    return Run(ampType, lines, context, target).run();
+    return Run(ampType, lines, context, target, messages, screens).run();
 }
 
 bool rereadAfterApply(int ampType, const ApplyProgress& progress)
@@ -578,53 +581,53 @@ bool rereadAfterApply(int ampType, const ApplyProgress& progress)
 namespace {
 
 bool applyOnline(int t, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                 const ApplyProgress& progress)
+                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return writeSettingsOnline(t, lines, context, target) && !lnk::endRequested && rereadAfterApply(t, progress);
+    return writeSettingsOnline(t, lines, context, target, messages, screens) && !lnk::endRequested && rereadAfterApply(t, progress);
 }
 
 } // namespace
 
 bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress)
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(0, lines, context, target, progress);
+    return applyOnline(0, lines, context, target, messages, screens, progress);
 }
 
 bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress)
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(1, lines, context, target, progress);
+    return applyOnline(1, lines, context, target, messages, screens, progress);
 }
 
 bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress)
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(2, lines, context, target, progress);
+    return applyOnline(2, lines, context, target, messages, screens, progress);
 }
 
 bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress)
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(3, lines, context, target, progress);
+    return applyOnline(3, lines, context, target, messages, screens, progress);
 }
 
 bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress)
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(4, lines, context, target, progress);
+    return applyOnline(4, lines, context, target, messages, screens, progress);
 }
 
 bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress)
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(5, lines, context, target, progress);
+    return applyOnline(5, lines, context, target, messages, screens, progress);
 }
 
 bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress)
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(6, lines, context, target, progress);
+    return applyOnline(6, lines, context, target, messages, screens, progress);
 }
 
 OnlineApply onlineApplyOf(int ampType)

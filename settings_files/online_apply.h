@@ -3,6 +3,7 @@
 // amplifier on one channel in the order and with the rules of its amplifier type, then
 // the channel read back into the parameter image with progress.
 #include "link/param_image.h"
+#include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 
 #include <QString>
@@ -49,7 +50,9 @@ bool onlineKeyCode(const QString& key, QString& code, bool& byteForm);
 // The writes of one run (no re-read). True when every command that counts answered
 // "0000"; false at the first that did not (nothing more is sent) or at a value that is
 // no number (reported).
-bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target);
+// Values that are no number go to `messages`, an intensity-mode change to `screens`.
+bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+                         FileMessages& messages, MainScreens& screens);
 
 // The progress of a re-read in percent.
 using ApplyProgress = std::function<void(int percent)>;
@@ -62,23 +65,23 @@ bool rereadAfterApply(int ampType, const ApplyProgress& progress);
 // when every write went through and the program goes on, the re-read with its progress.
 // True when both completed.
 bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress);
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress);
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress);
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress);
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress);
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress);
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                                 const ApplyProgress& progress);
+                                 FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 
 // The online apply of an amplifier type by its number; nullptr outside 0..6.
 using OnlineApply = bool (*)(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
-                             const ApplyProgress& progress);
+                             FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 OnlineApply onlineApplyOf(int ampType);
 
 // The new value of the sub-display setting kept for the program's end after an

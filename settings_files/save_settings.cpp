@@ -13,7 +13,6 @@
 #include "settings_files/file_layout.h"
 #include "settings_files/file_writer.h"
 #include "settings_files/import_state.h"
-#include "settings_files/settings_files_hooks.h"
 #include "settings_files/settings_text.h"
 #include "lang/message_ids.h"
 
@@ -42,11 +41,11 @@ QString withSettingsFileSuffix(const QString& path)
     return path + QLatin1Char('.') + settingsFileSuffix();
 }
 
-SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
+SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const SettingsFilesServices& services)
 {
     if (!lnk::isAmpType(ampType))
         return SaveOutcome::Cancelled;
-    settingsFilesHost().commitOpenPage();
+    services.settingsScreen.commitOpenPage();
 
     gIntCommentChoice = CommentCancelled;
     dialogs.askComment();
@@ -60,7 +59,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
 
     // Everything is read before the file is touched.
     if (!fnkReadAllSettings()) {
-        endProgram();
+        endProgram(services.messages);
         return SaveOutcome::ProgramEnds;
     }
     if (lnk::endRequested)
@@ -74,7 +73,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
         double level = 0;
         const QString answer = fnkReadParam(QStringLiteral("C021"), gIntCurCh, level, 0);
         if (answer == QLatin1String("1103") || answer == QLatin1String("9999")) {
-            endProgram();
+            endProgram(services.messages);
             return SaveOutcome::ProgramEnds;
         }
         if (lnk::endRequested)
@@ -88,13 +87,13 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs)
         // its place, a link into the program folder).
         const QString prefix = QDir::toNativeSeparators(path) + QStringLiteral(": ");
         const QString reason = error.startsWith(prefix) ? error.mid(prefix.size()) : error;
-        showMessage(0, vbCritical,
+        services.messages.messageBox(0, vbCritical,
                     fncFenwickLoadResString(msg::kFileNotWritten) + QLatin1Char('\n') + fncFenwickLoadResString(msg::kFileLabel)
                         + QDir::toNativeSeparators(path) + QLatin1Char('\n') + fncFenwickLoadResString(msg::kReasonLabel)
                         + reason);
         return SaveOutcome::Failed;
     }
-    settingsFilesHost().recordFileName(path);
+    services.mainWindow.recordFileName(path);
     return SaveOutcome::Written;
 }
 

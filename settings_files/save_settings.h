@@ -1,5 +1,7 @@
 #pragma once
 // Save Settings: the settings of the current channel into a settings text file.
+#include "settings_files/settings_files_services.h"
+
 #include <QString>
 
 namespace sfile {
@@ -21,8 +23,8 @@ enum class SaveOutcome { Written, Cancelled, ProgramEnds, Failed };
 // comment and the path (a name without extension gets that of settings files), reads the channel (all settings, then the zero-reset level for
 // types 0..5) and only then writes the file, through a temporary file, so that an old
 // file of that name is never lost and no half file is left. Records the path after a
-// complete write.
-SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs);
+// complete write (messages, open page and file name through the services).
+SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const SettingsFilesServices& services);
 
 // The extension of settings files ("txt"), and a chosen path with it added when its
 // name has none (a name with an extension of its own stays as chosen).

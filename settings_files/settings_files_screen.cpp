@@ -6,7 +6,6 @@
 #include "settings_files/list_window.h"
 #include "settings_files/load_settings.h"
 #include "settings_files/save_settings.h"
-#include "settings_files/settings_files_hooks.h"
 #include "settings_files/value_texts.h"
 
 namespace sfile {
@@ -41,25 +40,31 @@ public:
 // The file dialog and the comparison window of a load.
 class WindowLoadDialogs final : public LoadDialogs {
 public:
+    explicit WindowLoadDialogs(const SettingsFilesServices& services) : services_(services) {}
     QString askPath() const override { return runFileDialog(false); }
-    void showComparison(const CompareTable& rows, const QString& path) const override { sfile::showComparison(rows, path); }
+    void showComparison(const CompareTable& rows, const QString& path) const override {
+        sfile::showComparison(rows, path, services_);
+    }
+
+private:
+    const SettingsFilesServices& services_;
 };
 
 } // namespace
 
-void runExportSettings(int ampType)
+void runExportSettings(int ampType, const SettingsFilesServices& services)
 {
-    exportSettings(ampType, WindowSaveDialogs());
+    exportSettings(ampType, WindowSaveDialogs(), services);
 }
 
-void runImportSettings(int ampType)
+void runImportSettings(int ampType, const SettingsFilesServices& services)
 {
-    importSettings(ampType, WindowLoadDialogs());
+    importSettings(ampType, WindowLoadDialogs(services), services.messages);
 }
 
-void runSettingList(int ampType)
+void runSettingList(int ampType, const SettingsFilesServices& services)
 {
-    showSettingList(ampType);
+    showSettingList(ampType, services.windows, services.messages);
 }
 
 } // namespace sfile

@@ -7,12 +7,12 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/language_library.h"
 #include "link/param_image.h"
+#include "app/cross_screen_hooks.h"
 #include "app/screen_wiring.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "frame/config/app_config.h"
-#include "settings_files/settings_files_hooks.h"
 #include "settings_screen/bank_panel_model.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_screen/cfg_window.h"
@@ -52,7 +52,7 @@ TEST_F(CrossScreenHooksTest, GraphCountsTheOutputsOfTheCurrentBank)
 
 TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 {
-    sfile::SettingsFilesHost& hooks = sfile::settingsFilesHost();
+    startup::ProgramSettingsFilesReach hooks;
     hooks.recordFileName(QStringLiteral("/data/line 4.txt"));
     EXPECT_EQ(gStrSettingFileName, QStringLiteral("/data/line 4.txt"));
 
@@ -115,7 +115,7 @@ TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 // settings screen in front there is nothing to ask.
 TEST_F(CrossScreenHooksTest, SaveSettingsTakesOverTheOpenPagesPendingEdit)
 {
-    sfile::SettingsFilesHost& hooks = sfile::settingsFilesHost();
+    startup::ProgramSettingsFilesReach hooks;
     hooks.commitOpenPage();
     EXPECT_EQ(boxesShown(), 0);
 

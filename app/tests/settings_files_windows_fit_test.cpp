@@ -22,7 +22,9 @@
 #include "settings_files/file_writer.h"
 #include "settings_files/list_rows.h"
 #include "settings_files/list_window.h"
+#include "settings_files/settings_files_registration.h"
 #include "settings_files/settings_text.h"
+#include "app/tests/quiet_settings_files_services.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -135,6 +137,10 @@ protected:
     }
     void registerScreens() override { startup::registerScreens(); }
 
+    // The Setting List reaches the program's windows as the program hands them in.
+    sfile::ShellWindowLookup windows;
+    sftest::QuietServices messages;
+
     // The channel's image of the type, with its monitor focus on the voltage output at
     // its initial points, so that the verdict reads its longest texts; the file holds the
     // defaults (current output) with every key.
@@ -183,7 +189,7 @@ TEST_P(SettingsFileWindowsFit, FilledComparisonWindowsShowEveryTextWholeUnderThe
         context.channel = 2;
         context.channelCount = 2;
         const sfile::CompareTable rows = sfile::fillCompareRows(type, lines, gTypParamImage, context);
-        auto window = std::make_unique<FrmSetteiImp>(type);
+        auto window = std::make_unique<FrmSetteiImp>(type, sftest::quietServices());
         window->fill(rows, QStringLiteral("settings of the line.txt"));
         checkFilled(*window, window->name(), compareCaptions(type), type == 6, kCompareSizes[type]);
         window->unload();
@@ -196,7 +202,7 @@ TEST_P(SettingsFileWindowsFit, FilledSettingListsShowEveryTextWholeUnderTheirGro
 {
     for (int type = 0; type <= 6; ++type) {
         useType(type);
-        sfile::showSettingList(type);
+        sfile::showSettingList(type, windows, messages);
         FrmIchiran* window = sfile::settingListWindow(type);
         ASSERT_NE(window, nullptr) << type;
         checkFilled(*window, window->name(), listCaptions(type), false, kListSizes[type]);
@@ -212,7 +218,7 @@ TEST_P(SettingsFileWindowsFit, ValueCellsHoldEveryMonitorFocusVerdict)
 {
     for (int type = 0; type <= 5; ++type) {
         useType(type);
-        auto window = std::make_unique<FrmSetteiImp>(type);
+        auto window = std::make_unique<FrmSetteiImp>(type, sftest::quietServices());
         sfile::CompareTable rows;
         rows.ampType = type;
         rows.rows.resize(static_cast<size_t>(sfile::compareRowCount(type)) + 1);
@@ -251,7 +257,7 @@ TEST_P(SettingsFileWindowsFit, ASettingListOverAnUnchangedSettingsWindowMarksNoR
             calc->setChecked(true);
         if (auto* clamp = qobject_cast<QWidget*>(core::findControl(cfg, QStringLiteral("txtSetNum"))))
             clamp->setEnabled(gTypParamImage.lngResetFunction != 0);
-        sfile::showSettingList(type);
+        sfile::showSettingList(type, windows, messages);
         FrmIchiran* window = sfile::settingListWindow(type);
         ASSERT_NE(window, nullptr) << type;
         for (int r : window->lblItem.indexes())

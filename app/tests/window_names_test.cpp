@@ -32,6 +32,7 @@
 #include "settings_screen/bank_name_dialog.h"
 #include "settings_screen/dialog_double_window.h"
 #include "settings_files/compare_window.h"
+#include "app/tests/quiet_settings_files_services.h"
 #include "settings_files/list_window.h"
 #include "monitoring/wave/oneshot_viewer.h"
 #include "wizards/analog_points_window.h"
@@ -214,8 +215,8 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
          }, "cmdSet", "cmdCancel", false},
         {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
         {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},
-        {"frmSetteiImp", [] { return new FrmSetteiImp(0); }, "cmdOk", "cmdModoru", false},
-        {"frmSetteiImp7", [] { return new FrmSetteiImp(6); }, "cmdOk", "cmdModoru", false},
+        {"frmSetteiImp", [] { return new FrmSetteiImp(0, sftest::quietServices()); }, "cmdOk", "cmdModoru", false},
+        {"frmSetteiImp7", [] { return new FrmSetteiImp(6, sftest::quietServices()); }, "cmdOk", "cmdModoru", false},
         {"frmMonitor", [] { return new FrmMonitor; }, "cmdSettei", "cmdTojiru", false},
         {"frmRiniaMode", [] { return new FrmRiniaMode; }, "", "cmdCancel", false},
         {"frmRiniaProof", [] { return new FrmRiniaProof; }, "", "cmdCancel", false},

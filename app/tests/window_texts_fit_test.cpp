@@ -39,6 +39,7 @@
 #include "platform/paths.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_files/compare_window.h"
+#include "app/tests/quiet_settings_files_services.h"
 #include "settings_screen/bank_name_dialog.h"
 #include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
@@ -125,13 +126,13 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmLogGrp", [] { return new FrmLogGrp; }},
         {"frmComment", [] { return new FrmComment; }},
         {"frmBankNameChange", [] { return new FrmBankNameChange; }},
-        {"frmSetteiImp", [] { return new FrmSetteiImp(0); }},
-        {"frmSetteiImp2", [] { return new FrmSetteiImp(1); }},
-        {"frmSetteiImp3", [] { return new FrmSetteiImp(2); }},
-        {"frmSetteiImp4", [] { return new FrmSetteiImp(3); }},
-        {"frmSetteiImp5", [] { return new FrmSetteiImp(4); }},
-        {"frmSetteiImp6", [] { return new FrmSetteiImp(5); }},
-        {"frmSetteiImp7", [] { return new FrmSetteiImp(6); }},
+        {"frmSetteiImp", [] { return new FrmSetteiImp(0, sftest::quietServices()); }},
+        {"frmSetteiImp2", [] { return new FrmSetteiImp(1, sftest::quietServices()); }},
+        {"frmSetteiImp3", [] { return new FrmSetteiImp(2, sftest::quietServices()); }},
+        {"frmSetteiImp4", [] { return new FrmSetteiImp(3, sftest::quietServices()); }},
+        {"frmSetteiImp5", [] { return new FrmSetteiImp(4, sftest::quietServices()); }},
+        {"frmSetteiImp6", [] { return new FrmSetteiImp(5, sftest::quietServices()); }},
+        {"frmSetteiImp7", [] { return new FrmSetteiImp(6, sftest::quietServices()); }},
         {"frmScaling", [] { return new wiz::FrmScaling(scalingHost()); }},
         {"frmScalingSub", [] { return new wiz::FrmScalingSub(scalingHost()); }},
         {"frmScaling1", [] { return new wiz::FrmScaling1(measureSession(), scalingHost()); }},

@@ -9,7 +9,7 @@
 #include "settings_files/file_writer.h"
 #include "settings_files/import_checks.h"
 #include "settings_files/offline_apply.h"
-#include "settings_files/settings_files_hooks.h"
+#include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 #include "settings_files/value_texts.h"
 
@@ -19,6 +19,16 @@
 
 namespace {
 
+// No window, no message, no end: the reader alone.
+struct Quiet final : sfile::FileMessages, sfile::MainScreens {
+    long messageBox(long, long, const QString&) override { return 1L; }
+    void reportError(const QString&) override {}
+    void appEnd() override {}
+    void refreshScreens() override {}
+    void clearLiveGraph() override {}
+    void intensityModeWritten(int32_t, int32_t) override {}
+};
+
 void initOnce()
 {
     static bool done = [] {
@@ -26,14 +36,6 @@ void initOnce()
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
         static QCoreApplication app(argc, argv);
-        // No window, no message, no end: the reader alone.
-        struct Quiet final : sfile::SettingsFilesHost {
-            long messageBox(long, long, const QString&) override { return 1L; }
-            void reportError(const QString&) override {}
-            void appEnd() override {}
-        };
-        static Quiet quiet;
-        sfile::setSettingsFilesHost(&quiet);
         sfile::setTextSource([](long id) { return QString::number(id); });
         return true;
     }();
@@ -45,6 +47,7 @@ void initOnce()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     initOnce();
+    static Quiet quiet;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const sfile::ImportLines lines = sfile::splitImportLines(bytes);
     if (lines.count() < 1)
@@ -62,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     context.channel = 1 + static_cast<int>(size % 3);
     (void)sfile::fillCompareRows(type, lines, gTypParamImage, context);
     sfile::OfflineContext offline;
-    const bool applied = sfile::offlineApplyOf(type)(lines, offline);
+    const bool applied = sfile::offlineApplyOf(type)(lines, offline, quiet, quiet);
     if (valid && !applied)
         abort();
     if (!valid)

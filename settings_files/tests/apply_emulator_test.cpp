@@ -88,7 +88,7 @@ protected:
         c.channelCount = 1;
         c.spanFactor = 10;
         LinkApplyTarget target(1);
-        return writeSettingsOnline(type, golden(type), c, target);
+        return writeSettingsOnline(type, golden(type), c, target, *this, *this);
     }
 
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
@@ -174,7 +174,7 @@ TEST_F(ApplyAgainstEmulator, TheOfflineApplySendsNothingAndTheRowsOfItsOwnFileSh
         const ImportLines lines = golden(type);
         EXPECT_TRUE(validateImportLines(type, lines, gTypParamImage).isEmpty());
         OfflineContext c;
-        ASSERT_TRUE(offlineApplyOf(type)(lines, c));
+        ASSERT_TRUE(offlineApplyOf(type)(lines, c, *this, *this));
         EXPECT_TRUE(sim->commands().empty());
         // Compared with the image it produced, every visible row of the file agrees,
         // except the rows the offline apply does not take over.

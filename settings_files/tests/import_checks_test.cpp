@@ -1,7 +1,7 @@
 // The checks of Load Settings per amplifier type, in their order, with their messages.
 #include "settings_files/import_checks.h"
 #include "settings_files/import_state.h"
-#include "settings_files/settings_files_hooks.h"
+#include "settings_files/settings_files_services.h"
 #include "settings_files/tests/settings_files_fixture.h"
 
 namespace {
@@ -18,7 +18,7 @@ struct CheckRun {
 CheckRun check(int type, const FileFacts& facts, const typParamImage& image, int channel, int channelType, bool online,
           long answer = 1)
 {
-    struct Boxes final : SettingsFilesHost {
+    struct Boxes final : FileMessages {
         CheckRun& run;
         long answer;
         Boxes(CheckRun& r, long a) : run(r), answer(a) {}
@@ -27,18 +27,18 @@ CheckRun check(int type, const FileFacts& facts, const typParamImage& image, int
             run.messages.append(id);
             return answer;
         }
+        void reportError(const QString&) override {}
+        void appEnd() override {}
     };
     CheckRun run;
     Boxes boxes(run, answer);
-    setSettingsFilesHost(&boxes);
     gIntImportTypeMatch = 0;
     CheckContext c;
     c.channel = channel;
     c.channelAmpType = channelType;
     c.online = online;
-    run.passed = runImportChecks(type, facts, image, c);
+    run.passed = runImportChecks(type, facts, image, c, boxes);
     run.typeMatchSet = gIntImportTypeMatch == -1;
-    resetSettingsFilesHooks();
     gIntImportTypeMatch = 0;
     return run;
 }

@@ -14,7 +14,7 @@ protected:
     {
         OfflineContext c;
         c.typeMatch = typeMatch;
-        return offlineApplyOf(type)(linesOf(lines), c);
+        return offlineApplyOf(type)(linesOf(lines), c, *this, *this);
     }
     void clearLiveGraph() override { ++liveGraphClears; }
     typParamImage& p = gTypParamImage;

@@ -39,7 +39,7 @@ class OnlineApply : public sftest::SettingsFilesTest {
 protected:
     QStringList run(int type, const QStringList& lines, OnlineContext c = {})
     {
-        ok = writeSettingsOnline(type, linesOf(lines), c, target);
+        ok = writeSettingsOnline(type, linesOf(lines), c, target, *this, *this);
         return target.commands;
     }
     void intensityModeWritten(int32_t oldMode, int32_t newMode) override { intensityChanges.append({oldMode, newMode}); }

@@ -151,7 +151,7 @@ TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)
     useType(2, 0);
     fnkLoadDefaults(2);
     const QString path = dir.filePath(QStringLiteral("a.txt"));
-    ASSERT_EQ(exportSettings(2, dialogs(CommentAdded, QStringLiteral("line"), path)), SaveOutcome::Written);
+    ASSERT_EQ(exportSettings(2, dialogs(CommentAdded, QStringLiteral("line"), path), services()), SaveOutcome::Written);
     const QByteArray bytes = readAll(path);
     EXPECT_TRUE(bytes.startsWith("#line\r\nINTENSITY MODE="));
     EXPECT_TRUE(bytes.contains("\r\nZERO RESET LEVEL=0\r\n"));
@@ -172,7 +172,7 @@ TEST_F(SaveLoad, ANameWithoutExtensionIsSavedAsASettingsFile)
     } cases[] = {{"plain", "plain.txt"}, {"upper.TXT", "upper.TXT"}, {"other.dat", "other.dat"}};
     for (const auto& c : cases) {
         const QString typed = dir.filePath(QLatin1String(c.typed));
-        ASSERT_EQ(exportSettings(1, dialogs(CommentNone, {}, typed)), SaveOutcome::Written) << c.typed;
+        ASSERT_EQ(exportSettings(1, dialogs(CommentNone, {}, typed), services()), SaveOutcome::Written) << c.typed;
         const QString written = dir.filePath(QLatin1String(c.written));
         EXPECT_TRUE(QFile::exists(written)) << c.typed;
         EXPECT_EQ(recorded.last(), written) << c.typed;
@@ -204,7 +204,7 @@ TEST_F(SaveLoad, AFailedSaveNamesTheFileAndTheSystemsReason)
         errors.clear();
         if (c.injected)
             plat::setWriteFaultHook([&c](plat::WriteStep step) { return step == plat::WriteStep::Sync ? c.injected : 0; });
-        EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, c.file)), SaveOutcome::Failed);
+        EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, c.file), services()), SaveOutcome::Failed);
         plat::setWriteFaultHook(nullptr);
         EXPECT_TRUE(errors.isEmpty());
         ASSERT_EQ(messages, QList<long>{0});
@@ -231,7 +231,7 @@ TEST_F(SaveLoad, LoadNamesAPipeOrADeviceAsNoFile)
         ScriptedLoad d;
         d.path = [&] { return path; };
         d.comparison = [&](const CompareTable&, const QString&) { ADD_FAILURE() << "shown"; };
-        EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
+        EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Refused);
         EXPECT_EQ(messages, QList<long>{msg::kFileNotRegularNotRead});
         EXPECT_EQ(messageInserts, QStringList{path});
     }
@@ -241,8 +241,8 @@ TEST_F(SaveLoad, CancelledOrBlankEndsTheSaveWithoutTouchingAFile)
 {
     const QString path = dir.filePath(QStringLiteral("keep.txt"));
     writeAll(path, "old");
-    EXPECT_EQ(exportSettings(0, dialogs(CommentCancelled, {}, path)), SaveOutcome::Cancelled);
-    EXPECT_EQ(exportSettings(0, dialogs(CommentNone, {}, QStringLiteral("  "))), SaveOutcome::Cancelled);
+    EXPECT_EQ(exportSettings(0, dialogs(CommentCancelled, {}, path), services()), SaveOutcome::Cancelled);
+    EXPECT_EQ(exportSettings(0, dialogs(CommentNone, {}, QStringLiteral("  ")), services()), SaveOutcome::Cancelled);
     EXPECT_EQ(readAll(path), QByteArray("old"));
     EXPECT_TRUE(recorded.isEmpty());
 }
@@ -252,7 +252,7 @@ TEST_F(SaveLoad, AZeroResetReadThatEndsTheProgramLeavesTheOldFileWhole)
     online(1, {ampsim::FaultRule("0201C021", ampsim::FaultKind::Response, "1103")});
     const QString path = dir.filePath(QStringLiteral("keep.txt"));
     writeAll(path, "old");
-    EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, path)), SaveOutcome::ProgramEnds);
+    EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, path), services()), SaveOutcome::ProgramEnds);
     EXPECT_EQ(readAll(path), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
     EXPECT_GE(appEnds, 1);
@@ -264,7 +264,7 @@ TEST_F(SaveLoad, AnOnlineSaveCarriesTheAmplifiersZeroResetLevel)
     online(1);
     sim->withDevice([](ampsim::Device& d) { d.setParam(1, 0xC021, -120); });
     const QString path = dir.filePath(QStringLiteral("b.txt"));
-    ASSERT_EQ(exportSettings(1, dialogs(CommentNone, {}, path)), SaveOutcome::Written);
+    ASSERT_EQ(exportSettings(1, dialogs(CommentNone, {}, path), services()), SaveOutcome::Written);
     EXPECT_TRUE(readAll(path).contains("\r\nZERO RESET LEVEL=-120\r\n"));
 }
 
@@ -292,13 +292,13 @@ TEST_F(SaveLoad, TheOpenPagesEditsAreTakenOverBeforeTheSave)
         }
     };
     const QString path = dir.filePath(QStringLiteral("edited.txt"));
-    ASSERT_EQ(exportSettings(2, StepDialogs(steps, CommentNone, path)), SaveOutcome::Written);
+    ASSERT_EQ(exportSettings(2, StepDialogs(steps, CommentNone, path), services()), SaveOutcome::Written);
     EXPECT_EQ(steps, (QStringList{QStringLiteral("page"), QStringLiteral("comment"), QStringLiteral("path")}));
     EXPECT_TRUE(readAll(path).contains("\r\nAVERAGE=1024\r\n")) << readAll(path).toStdString();
 
     steps.clear();
     onCommit = nullptr;
-    EXPECT_EQ(exportSettings(2, StepDialogs(steps, CommentCancelled, path)), SaveOutcome::Cancelled);
+    EXPECT_EQ(exportSettings(2, StepDialogs(steps, CommentCancelled, path), services()), SaveOutcome::Cancelled);
     EXPECT_EQ(steps, (QStringList{QStringLiteral("page"), QStringLiteral("comment")}));
 }
 
@@ -311,14 +311,14 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
     ScriptedLoad d;
     d.path = [&] { return path; };
     d.comparison = [&](const CompareTable&, const QString&) { ++shown; };
-    EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
+    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Refused);
     EXPECT_EQ(messages, QList<long>{527});
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(gIntImportLineCount, 2);
     EXPECT_EQ(gAryImportLines.at(1), QStringLiteral("AVERAGE=8"));
 
     writeAll(path, "AVERAGE=abc\r\nAMP TYPE=1\r\n");
-    EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
+    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Refused);
     EXPECT_EQ(errors.size(), 1);
 
     writeAll(path, "AVERAGE=8\r\nAMP TYPE=1\r\n");
@@ -328,12 +328,12 @@ TEST_F(SaveLoad, LoadRefusesAndShowsByItsChecks)
         shownPath = p;
         EXPECT_EQ(rows.rows[1].file.text, QStringLiteral("8#1036"));
     };
-    EXPECT_EQ(importSettings(1, d), LoadOutcome::Shown);
+    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Shown);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shownPath, path);
 
     d.path = [&] { return dir.filePath(QStringLiteral("c.txt.bak")); };
-    EXPECT_EQ(importSettings(1, d), LoadOutcome::Cancelled);
+    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Cancelled);
 }
 
 // A file far larger than any settings file is refused unread, with a message naming it.
@@ -351,7 +351,7 @@ TEST_F(SaveLoad, LoadRefusesAFileFarTooLarge)
     ScriptedLoad d;
     d.path = [&] { return path; };
     d.comparison = [&](const CompareTable&, const QString&) { ++shown; };
-    EXPECT_EQ(importSettings(1, d), LoadOutcome::Refused);
+    EXPECT_EQ(importSettings(1, d, *this), LoadOutcome::Refused);
     EXPECT_EQ(messages, QList<long>{1995});
     EXPECT_EQ(messageInserts, QStringList{path});
     EXPECT_EQ(shown, 0);
@@ -363,7 +363,7 @@ TEST_F(SaveLoad, OfflineOkAppliesToTheImageAndRecordsNothing)
     useType(1, 0);
     setImportLines(sftest::linesOf({"AVERAGE=8"}));
     ScriptedApply ui;
-    EXPECT_EQ(applyLoadedFile(1, QStringLiteral("/x.txt"), ui), ApplyOutcome::AppliedOffline);
+    EXPECT_EQ(applyLoadedFile(1, QStringLiteral("/x.txt"), ui, services()), ApplyOutcome::AppliedOffline);
     EXPECT_EQ(gTypParamImage.lngAverage, 8);
     EXPECT_TRUE(recorded.isEmpty());
     EXPECT_TRUE(captions.isEmpty());
@@ -379,14 +379,14 @@ TEST_F(SaveLoad, OnlineOkRecordsTheFileOnlyWhenTheApplyCompleted)
         channelAsked = ch;
         return false;
     };
-    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/x.txt"), ui), ApplyOutcome::Declined);
+    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/x.txt"), ui, services()), ApplyOutcome::Declined);
     EXPECT_EQ(channelAsked, 1);
     EXPECT_TRUE(sim->commands().empty());
 
     QList<int> progress;
     ui.question = [](int) { return true; };
     ui.percent = [&](int p) { progress.append(p); };
-    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/x.txt"), ui), ApplyOutcome::AppliedOnline);
+    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/x.txt"), ui, services()), ApplyOutcome::AppliedOnline);
     EXPECT_EQ(progress, (QList<int>{50, 55, 60, 65, 70, 78, 83, 88, 93, 100}));
     EXPECT_EQ(recorded, QStringList{QStringLiteral("/x.txt")});
     EXPECT_EQ(captions, QStringList{QStringLiteral("/x.txt")});
@@ -394,7 +394,7 @@ TEST_F(SaveLoad, OnlineOkRecordsTheFileOnlyWhenTheApplyCompleted)
 
     sim->addFault(ampsim::FaultRule("0202C042", ampsim::FaultKind::Response, "230F"));
     recorded.clear();
-    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/y.txt"), ui), ApplyOutcome::Failed);
+    EXPECT_EQ(applyLoadedFile(6, QStringLiteral("/y.txt"), ui, services()), ApplyOutcome::Failed);
     EXPECT_TRUE(recorded.isEmpty());
     EXPECT_TRUE(messages.contains(2514));
 }

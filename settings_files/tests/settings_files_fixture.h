@@ -11,7 +11,7 @@
 #include "link/param_image.h"
 #include "platform/message_box.h"
 #include "settings_files/import_state.h"
-#include "settings_files/settings_files_hooks.h"
+#include "settings_files/settings_files_services.h"
 #include "settings_files/value_texts.h"
 
 #include <QByteArray>
@@ -42,28 +42,31 @@ public:
     QList<int> answers;
 };
 
-// The fixture is the settings files' host: messages answered and recorded, errors and
-// ends recorded; a test fixture overrides what else it watches.
-class SettingsFilesTest : public ::testing::Test, public sfile::SettingsFilesHost {
+// The fixture is every service the settings files are handed: messages answered and
+// recorded, errors and ends recorded, the rest doing nothing; a test fixture overrides
+// what else it watches and hands services() to the routine under test.
+class SettingsFilesTest : public ::testing::Test,
+                          public sfile::FileMessages,
+                          public sfile::MainWindowFile,
+                          public sfile::SettingsScreenLink,
+                          public sfile::MainScreens,
+                          public sfile::WindowLookup {
 protected:
     void SetUp() override
     {
         plat::setMessageBoxService(&boxes);
         sfile::resetImportState();
         core::resetCommentBlock();
-        sfile::resetSettingsFilesHooks();
         sfile::setTextSource([](long id) { return QStringLiteral("#%1").arg(id); });
         lnk::resetLinkLibrary();
         gLngOnline = 0;
         gDblChCount = 1;
-        sfile::setSettingsFilesHost(this);
         gLngEnglish = 1;
         useType(0, 1);
     }
     void TearDown() override
     {
         sfile::resetTextSource();
-        sfile::resetSettingsFilesHooks();
         sfile::resetImportState();
         lnk::resetLinkEnds();
         plat::setMessageBoxService(nullptr);
@@ -84,6 +87,18 @@ protected:
     }
     void reportError(const QString& d) override { errors.append(d); }
     void appEnd() override { ++appEnds; }
+    void recordFileName(const QString&) override {}
+    void setMainCaption(const QString&) override {}
+    void commitOpenPage() override {}
+    void refreshCurrentSettings() override {}
+    void refreshScreens() override {}
+    void clearLiveGraph() override {}
+    void intensityModeWritten(int32_t, int32_t) override {}
+    QWidget* findWindow(const QString&) override { return nullptr; }
+    QWidget* screenWindow(const QString&) override { return nullptr; }
+
+    // The services as the program hands them in: all of them this fixture.
+    const sfile::SettingsFilesServices& services() const { return services_; }
 
     RecordingBoxes boxes;
     QList<long> messages;         // message ids shown, in order
@@ -91,6 +106,9 @@ protected:
     QList<long> answers;          // answers of the coming message boxes (OK when none)
     QStringList errors;
     int appEnds = 0;
+
+private:
+    const sfile::SettingsFilesServices services_{*this, *this, *this, *this, *this};
 };
 
 // Lines of a file as the load keeps them.

@@ -60,7 +60,7 @@ TEST_F(WindowPictures, WrittenOnRequest)
             CompareContext context;
             context.channel = 2;
             const ImportLines lines = sftest::linesOf({"AVERAGE=64", "HOLD=1", "TIMER FUNCTION=1", "TIMER DATA=12"});
-            FrmSetteiImp window(t);
+            FrmSetteiImp window(t, services());
             window.fill(fillCompareRows(t, lines, image, context), QStringLiteral("settings.txt"));
             window.grab().save(QStringLiteral("%1/%2_%3.png").arg(folder, window.name(), lang));
             window.unload();

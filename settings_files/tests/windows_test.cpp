@@ -126,7 +126,7 @@ TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
     const QString path = dir.filePath(QStringLiteral("s.txt"));
     dialogs.answerFile(path);
     whenShown<FrmComment>([](FrmComment& f) { f.cmbOk->click(); });
-    runExportSettings(1);
+    runExportSettings(1, services());
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(dialogs.requests().front().save);
     EXPECT_EQ(dialogs.requests().front().flags, ctl::kCdlOverwritePrompt);
@@ -145,7 +145,7 @@ TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
         EXPECT_FALSE(f.pgsBar->isVisible());
         f.cmdOk->click();
     });
-    runImportSettings(1);
+    runImportSettings(1, services());
     EXPECT_EQ(gTypParamImage.lngAverage, 32);
     EXPECT_EQ(gIntOpenDialogs, 0);
 }
@@ -162,14 +162,14 @@ TEST_F(SettingsFileWindows, BackAppliesNothingAndARefusedFileShowsNoWindow)
     dialogs.answerFile(path);
     screenRefreshes = 0;
     whenShown<FrmSetteiImp>([](FrmSetteiImp& w) { w.cmdModoru->click(); });
-    runImportSettings(6);
+    runImportSettings(6, services());
     EXPECT_NE(gTypParamImage.lngAverage, 9);
     EXPECT_EQ(screenRefreshes, 1);
     EXPECT_EQ(gIntOpenDialogs, 0);
 
     useType(2, 0);
     dialogs.answerFile(path);   // a type-6 file on a type-2 channel
-    runImportSettings(2);
+    runImportSettings(2, services());
     EXPECT_EQ(messages, QList<long>{527});
     EXPECT_EQ(gIntOpenDialogs, 0);
 }
@@ -178,14 +178,14 @@ TEST_F(SettingsFileWindows, TheSettingListShowsTheImageAndRefillsItsWindow)
 {
     useType(4, 0);
     fnkLoadDefaults(4);
-    runSettingList(4);
+    runSettingList(4, services());
     FrmIchiran* list = settingListWindow(4);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->name(), QStringLiteral("frmIchiran5"));
     EXPECT_EQ(list->lblField(1)->caption(), QStringLiteral("64#1036"));
     EXPECT_EQ(list->lblItem(23)->caption(), QStringLiteral("#613"));
-    runSettingList(4);
+    runSettingList(4, services());
     EXPECT_EQ(settingListWindow(4), list);
     list->back->click();
     EXPECT_EQ(settingListWindow(4), nullptr);
@@ -196,7 +196,7 @@ TEST_F(SettingsFileWindows, TheSettingListShowsTheImageAndRefillsItsWindow)
 TEST_F(SettingsFileWindows, ComparisonCellsKeepTheirColoursAndFonts)
 {
     useType(6, 0);
-    FrmSetteiImp particle(6);
+    FrmSetteiImp particle(6, services());
     CompareTable rows;
     rows.ampType = 6;
     rows.rows.resize(24);
@@ -213,7 +213,7 @@ TEST_F(SettingsFileWindows, ComparisonCellsKeepTheirColoursAndFonts)
     const int savedSize = gIntFontSize;
     gIntFontSize = 13;
     useType(0, 0);
-    FrmSetteiImp zero(0);
+    FrmSetteiImp zero(0, services());
     rows.ampType = 0;
     rows.rows.assign(24, CompareRow{});
     zero.fill(rows, QStringLiteral("z.txt"));
@@ -234,7 +234,7 @@ TEST_F(SettingsFileWindows, EmptyLabelsOfTheListAndComparisonWindowsAreSilent)
     for (int t = 0; t <= 6; ++t) {
         useType(t, 0);
         FrmIchiran list(t);
-        FrmSetteiImp compare(t);
+        FrmSetteiImp compare(t, services());
         for (QWidget* window : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&compare)}) {
             int empty = 0;
             for (ctl::Label* label : window->findChildren<ctl::Label*>()) {
@@ -319,7 +319,7 @@ TEST_F(SettingsFileWindows, ALongItemTextWidensItsColumnAndTheWindow)
     for (int t : {0, 2, 4}) {
         FrmIchiran list(t);
         expectWidenedForLongItem(list, {list.lblField(1)}, list.back, t);
-        FrmSetteiImp compare(t);
+        FrmSetteiImp compare(t, services());
         expectWidenedForLongItem(compare, {compare.lblChange(1)}, compare.cmdModoru, t);
         gIntOpenDialogs = 0;
     }

@@ -1,0 +1,40 @@
+#pragma once
+// Services for a settings-file window a test only builds, fills and looks at: boxes
+// answered OK, nothing reported, refreshed or looked up.
+#include "settings_files/settings_files_services.h"
+
+namespace sftest {
+
+class QuietServices final : public sfile::FileMessages,
+                            public sfile::MainWindowFile,
+                            public sfile::SettingsScreenLink,
+                            public sfile::MainScreens,
+                            public sfile::WindowLookup {
+public:
+    long messageBox(long, long, const QString&) override { return 1L; }
+    void reportError(const QString&) override {}
+    void appEnd() override {}
+    void recordFileName(const QString&) override {}
+    void setMainCaption(const QString&) override {}
+    void commitOpenPage() override {}
+    void refreshCurrentSettings() override {}
+    void refreshScreens() override {}
+    void clearLiveGraph() override {}
+    void intensityModeWritten(int32_t, int32_t) override {}
+    QWidget* findWindow(const QString&) override { return nullptr; }
+    QWidget* screenWindow(const QString&) override { return nullptr; }
+
+    const sfile::SettingsFilesServices& services() const { return services_; }
+
+private:
+    const sfile::SettingsFilesServices services_{*this, *this, *this, *this, *this};
+};
+
+// One set for the whole test program.
+inline const sfile::SettingsFilesServices& quietServices()
+{
+    static QuietServices quiet;
+    return quiet.services();
+}
+
+} // namespace sftest

@@ -1,0 +1,91 @@
+#pragma once
+// What the settings files need of the program and of the screens around them, in the
+// few narrow services their callers use. The composition root makes them and hands them
+// to the entry points (Save, Load, the Setting List), which pass them down to the
+// objects and routines doing the work; tests hand in recorders the same way.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace sfile {
+
+// The program's message box by language id, its error reporter (message 432 with the
+// description) and its orderly end.
+class FileMessages {
+public:
+    virtual ~FileMessages() = default;
+    virtual long messageBox(long id, long style, const QString& insert1) = 0;
+    virtual void reportError(const QString& description) = 0;
+    virtual void appEnd() = 0;
+};
+
+// The main window's record of the settings file last saved or applied.
+class MainWindowFile {
+public:
+    virtual ~MainWindowFile() = default;
+    // Keeps the path (the program's end and the caption use it).
+    virtual void recordFileName(const QString& path) = 0;
+    // Puts a path into the main window's caption.
+    virtual void setMainCaption(const QString& path) = 0;
+};
+
+// The settings screen, while it is the current mode.
+class SettingsScreenLink {
+public:
+    virtual ~SettingsScreenLink() = default;
+    // Save Settings, step one: check and take over the open page's pending edits (it
+    // asks the user itself).
+    virtual void commitOpenPage() = 0;
+    // Refreshes its Current Settings list for the selected page.
+    virtual void refreshCurrentSettings() = 0;
+};
+
+// The main screens an apply changes.
+class MainScreens {
+public:
+    virtual ~MainScreens() = default;
+    // Repaints the main screens.
+    virtual void refreshScreens() = 0;
+    // Clears the live wave of the active graph window (a decimal-point change).
+    virtual void clearLiveGraph() = 0;
+    // An online apply changed the amplifier's intensity mode (for the sub-display value
+    // kept for the program's end).
+    virtual void intensityModeWritten(int32_t oldMode, int32_t newMode) = 0;
+};
+
+// The windows of other screens.
+class WindowLookup {
+public:
+    virtual ~WindowLookup() = default;
+    // A window by its name (the settings window "frmCfg" and its Current Settings panel
+    // "frmCfgSensor" for the Setting List's marks); nullptr when it does not exist.
+    virtual QWidget* findWindow(const QString& name) = 0;
+    // The window of that name from the screen registry, created on first use (the
+    // Setting List windows); nullptr: the settings files keep their own.
+    virtual QWidget* screenWindow(const QString& name) = 0;
+};
+
+// The services of Save, Load and the Setting List, as the composition root hands them
+// in. It keeps them alive for the program's run.
+struct SettingsFilesServices {
+    FileMessages& messages;
+    MainWindowFile& mainWindow;
+    SettingsScreenLink& settingsScreen;
+    MainScreens& screens;
+    WindowLookup& windows;
+};
+
+// The orderly end through the messages' service: the link starts no further exchange
+// once it was asked for. The caller returns at once afterwards.
+void endProgram(FileMessages& messages);
+
+// The program's message box, error reporter and end over the frame's own routines.
+class ProgramFileMessages final : public FileMessages {
+public:
+    long messageBox(long id, long style, const QString& insert1) override;
+    void reportError(const QString& description) override;
+    void appEnd() override;
+};
+
+} // namespace sfile
