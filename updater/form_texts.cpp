@@ -37,13 +37,10 @@ QString progressMessage(const QString& title, const QString& version, bool engli
     return text.trimmed();
 }
 
-QString waitMessage()
+QString waitMessage(TransferUi& ui)
 {
     constexpr int kImageRow = 2;
-    TransferUi* ui = transferUi();
-    const QString title = ui ? ui->titleCaption(kImageRow) : QString();
-    const QString version = ui ? ui->versionCaption(kImageRow) : QString();
-    return progressMessage(title, version, gLngLangIndex != 0);
+    return progressMessage(ui.titleCaption(kImageRow), ui.versionCaption(kImageRow), gLngLangIndex != 0);
 }
 
 } // namespace upd

@@ -6,6 +6,8 @@
 
 namespace upd {
 
+class TransferUi;
+
 // A window registers its text routine under its name while it lives.
 void registerTextRoutine(const QString& windowName, std::function<void()> routine);
 void unregisterTextRoutine(const QString& windowName);
@@ -14,8 +16,8 @@ void unregisterTextRoutine(const QString& windowName);
 // (Japanese), trimmed.
 QString progressMessage(const QString& title, const QString& version, bool english);
 // The progress message from the main window's image row (row 2 of the transfer's
-// window; empty without one).
-QString waitMessage();
+// window).
+QString waitMessage(TransferUi& ui);
 
 } // namespace upd
 

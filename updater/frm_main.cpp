@@ -112,14 +112,14 @@ FrmMain::FrmMain() : ctl::Form(QStringLiteral("frmMain"))
 
     optPresent.onClick = [this](int index) { optPresent_Click(index); };
     cmdLoading->onClick = [this] { cmdLoading_Click(); };
-    cmdUpgrade->onClick = [] { cmdUpgrade_Click(); };
-    cmdPresent->onClick = [] { cmdPresent_Click(); };
+    cmdUpgrade->onClick = [this] { cmdUpgrade_Click(*this); };
+    cmdPresent->onClick = [this] { cmdPresent_Click(*this); };
     cmdEnd->onClick = [this] {
         int cancel = 0;
         if (onQueryUnload)
             onQueryUnload(cancel, ctl::kVbFormCode);
     };
-    CommTimer.onTimer = [] { CommTimer_Timer(); };
+    CommTimer.onTimer = [this] { CommTimer_Timer(*this); };
     onQueryUnload = [](int& cancel, int) {
         // A transfer under way is never cut off; otherwise the program ends at once.
         if (transferRunning()) {
@@ -130,14 +130,11 @@ FrmMain::FrmMain() : ctl::Form(QStringLiteral("frmMain"))
         cancel = 1;
     };
     registerTextRoutine(QStringLiteral("frmMain"), [this] { subCaptionsMain(); });
-    setTransferUi(this);
     onLoad = [this] { formLoad(); };
 }
 
 FrmMain::~FrmMain()
 {
-    if (transferUi() == this)
-        setTransferUi(nullptr);
     unregisterTextRoutine(QStringLiteral("frmMain"));
 }
 
@@ -241,7 +238,7 @@ void FrmMain::cmdLoading_Click()
 FrmWait& FrmMain::wait()
 {
     if (!wait_)
-        wait_ = std::make_unique<FrmWait>(this);
+        wait_ = std::make_unique<FrmWait>(this, *this);
     return *wait_;
 }
 

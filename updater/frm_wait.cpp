@@ -9,7 +9,8 @@
 
 namespace upd {
 
-FrmWait::FrmWait(QWidget* owner) : ctl::Form(QStringLiteral("frmWait")), owner_(owner)
+FrmWait::FrmWait(QWidget* owner, TransferUi& transfer)
+    : ctl::Form(QStringLiteral("frmWait")), owner_(owner), transfer_(transfer)
 {
     if (owner)
         setParent(owner, Qt::Dialog);   // stays over its owner and out of the taskbar
@@ -26,7 +27,7 @@ FrmWait::FrmWait(QWidget* owner) : ctl::Form(QStringLiteral("frmWait")), owner_(
     cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
     ctl::setGeometryTwips(cmdCancel, 3720, 1260, 1260, 375);
     cmdCancel->setVisible(false);
-    cmdCancel->onClick = [] { frmWait_cmdCancel_Click(); };
+    cmdCancel->onClick = [this] { frmWait_cmdCancel_Click(transfer_); };
     describeControls(this);
 
     // It has no close button; the transfer closes it, never the user.
@@ -54,7 +55,7 @@ FrmWait::~FrmWait()
 void FrmWait::subCaptionsWait()
 {
     setTitle(*this, fnkLoadAppString(1201));
-    lblMsg->setCaption(waitMessage());
+    lblMsg->setCaption(waitMessage(transfer_));
     cmdCancel->setCaption(fnkLoadAppString(1204));
     setFontName(lblMsg, gStrFontFace);
     setFontName(cmdCancel, gStrFontFace);

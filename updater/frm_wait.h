@@ -4,6 +4,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "platform/controls/progress_bar.h"
+#include "updater/transfer.h"
 
 namespace upd {
 
@@ -11,7 +12,9 @@ class FrmWait : public ctl::Form {
     Q_OBJECT
 
 public:
-    explicit FrmWait(QWidget* owner);
+    // owner: the window it stays over (none: centred on the screen); transfer: the main
+    // window's side of the transfer its Cancel button and message go to.
+    FrmWait(QWidget* owner, TransferUi& transfer);
     ~FrmWait() override;
 
     void subCaptionsWait();
@@ -22,6 +25,7 @@ public:
 
 private:
     QWidget* owner_;
+    TransferUi& transfer_;
 };
 
 } // namespace upd

@@ -4,7 +4,6 @@
 #include "link/serial_link.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
-#include "platform/vb_error.h"
 #include "platform/vb_number.h"
 #include "updater/commands.h"
 #include "updater/firmware_image.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-upd::TransferUi* gUi = nullptr;
 bool gReadBackComplete = false;   // the last read-back got every byte (and wrote its file)
 bool gReadBackCancelled = false;
 
@@ -28,13 +26,6 @@ constexpr int kVerifySettleMs = 2000;
 constexpr int kReadBackStepBudgetMs = 80;
 
 const QString kOk = QStringLiteral("0000");
-
-upd::TransferUi& ui()
-{
-    if (!gUi)
-        throw plat::VbError(91, QStringLiteral("Object variable or With block variable not set"));
-    return *gUi;
-}
 
 bool english()
 {
@@ -94,15 +85,14 @@ void showReadBackResult()
                      upd::vbCritical);
 }
 
-void runVerification()
+void runVerification(upd::TransferUi& u)
 {
-    upd::TransferUi& u = ui();
     u.setProgressMessage(english() ? QStringLiteral("Verification...") : QStringLiteral("ベリファイ中..."));
     gLngState = StReadBegin;
     do {
         u.waitMs(kVerifyPollMs);
         u.processEvents();
-        gLngState = fnkReadBackStep(gLngState);
+        gLngState = fnkReadBackStep(u, gLngState);
     } while (gLngState != StDone && !upd::endRequested());
     u.stopStepTimer();
     fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
@@ -179,16 +169,6 @@ long readBackPoll(long state, upd::TransferUi& u, bool& more)
 
 namespace upd {
 
-void setTransferUi(TransferUi* ui)
-{
-    gUi = ui;
-}
-
-TransferUi* transferUi()
-{
-    return gUi;
-}
-
 bool transferRunning()
 {
     return gBlnStepBusy || (gLngState >= StReadBegin && gLngState <= StReadEnd)
@@ -264,9 +244,8 @@ long fnkCommCheck()
     return static_cast<long>(plat::vbVal(r));
 }
 
-QString fnkTransferBegin(const QString& operationCode)
+QString fnkTransferBegin(upd::TransferUi& u, const QString& operationCode)
 {
-    upd::TransferUi& u = ui();
     if (gObjComm) {
         gObjComm->clearInput();
         gObjComm->clearOutput();
@@ -312,9 +291,8 @@ QString fnkTransferBegin(const QString& operationCode)
     return kOk;
 }
 
-QString fnkTransferEnd()
+QString fnkTransferEnd(upd::TransferUi& u)
 {
-    upd::TransferUi& u = ui();
     const bool verify = u.verifyTicked();
     if (!verify)
         u.stopStepTimer();
@@ -329,16 +307,15 @@ QString fnkTransferEnd()
     return r;
 }
 
-long fnkWriteStep(long state)
+long fnkWriteStep(upd::TransferUi& u, long state)
 {
     if (gBlnStepBusy)
         return state;
     StepGuard guard;
-    upd::TransferUi& u = ui();
     try {
         if (state == StWriteBegin) {
-            if (fnkTransferBegin(enmOperationCode::OpWriteBegin) != kOk) {
-                fnkTransferEnd();
+            if (fnkTransferBegin(u, enmOperationCode::OpWriteBegin) != kOk) {
+                fnkTransferEnd(u);
                 showFailed();
                 u.setMousePointer(0);
                 return StWriteDone;
@@ -366,7 +343,7 @@ long fnkWriteStep(long state)
             return StWriteDone;
         }
         if (state == StWriteEnd) {
-            fnkTransferEnd();
+            fnkTransferEnd(u);
             if (u.verifyTicked())
                 return StVerify;
             // A notice with OK alone in both languages: a written image has nothing left
@@ -389,16 +366,15 @@ long fnkWriteStep(long state)
     }
 }
 
-long fnkReadBackStep(long state)
+long fnkReadBackStep(upd::TransferUi& u, long state)
 {
     if (gBlnStepBusy)
         return state;
     StepGuard guard;
-    upd::TransferUi& u = ui();
     try {
         switch (state) {
         case StReadBegin:
-            return fnkTransferBegin(enmOperationCode::OpReadBegin) == kOk ? StReadData : StReadEnd;
+            return fnkTransferBegin(u, enmOperationCode::OpReadBegin) == kOk ? StReadData : StReadEnd;
         case StReadData:
         case StReadEot: {
             // A step answers everything that comes within its time budget, so the
@@ -416,7 +392,7 @@ long fnkReadBackStep(long state)
             }
         }
         case StReadEnd:
-            fnkTransferEnd();
+            fnkTransferEnd(u);
             if (!u.verifyTicked()) {
                 showReadBackResult();
                 u.setMousePointer(0);
@@ -431,9 +407,8 @@ long fnkReadBackStep(long state)
     }
 }
 
-void cmdUpgrade_Click()
+void cmdUpgrade_Click(upd::TransferUi& u)
 {
-    upd::TransferUi& u = ui();
     try {
         const int row = u.targetRow();
         const QString target = u.titleCaption(row);
@@ -462,7 +437,7 @@ void cmdUpgrade_Click()
             return;
         }
         u.setCancelEnabled(false);
-        gLngState = fnkWriteStep(StWriteBegin);
+        gLngState = fnkWriteStep(u, StWriteBegin);
     } catch (const std::exception& error) {
         subUnexpectedError(error);
         u.setMainEnabled(true);
@@ -470,9 +445,8 @@ void cmdUpgrade_Click()
     }
 }
 
-void cmdPresent_Click()
+void cmdPresent_Click(upd::TransferUi& u)
 {
-    upd::TransferUi& u = ui();
     try {
         QString path = gStrSaveFile;
         if (!u.askSaveFile(path))
@@ -480,29 +454,29 @@ void cmdPresent_Click()
         gStrSaveFile = path;
         u.setMainEnabled(false);
         ensurePortOpen();
-        gLngState = fnkReadBackStep(StReadBegin);
+        gLngState = fnkReadBackStep(u, StReadBegin);
         // A refused begin started no step timer: its end step runs now.
         if (gLngState == StReadEnd)
-            gLngState = fnkReadBackStep(StReadEnd);
+            gLngState = fnkReadBackStep(u, StReadEnd);
     } catch (const std::exception& error) {
         subUnexpectedError(error);
         u.setMainEnabled(true);
     }
 }
 
-void CommTimer_Timer()
+void CommTimer_Timer(upd::TransferUi& u)
 {
-    if (gBlnStepBusy || !gUi)
+    if (gBlnStepBusy)
         return;
     if (gLngState >= StReadData && gLngState <= StReadEnd)
-        gLngState = fnkReadBackStep(gLngState);
+        gLngState = fnkReadBackStep(u, gLngState);
     if (gLngState >= StWriteData && gLngState <= StWriteEnd)
-        gLngState = fnkWriteStep(gLngState);
-    if (gLngState == StVerify && gUi->verifyTicked())
-        runVerification();
+        gLngState = fnkWriteStep(u, gLngState);
+    if (gLngState == StVerify && u.verifyTicked())
+        runVerification(u);
 }
 
-void frmWait_cmdCancel_Click()
+void frmWait_cmdCancel_Click(upd::TransferUi& u)
 {
     if (gLngState >= StReadData && gLngState <= StReadEot) {
         gReadBackCancelled = true;
@@ -512,6 +486,5 @@ void frmWait_cmdCancel_Click()
         fnkSendText(QByteArray(1, static_cast<char>(upd::xm::CAN)));
         gLngState = StWriteEnd;
     }
-    if (gUi)
-        gUi->hideProgress();
+    u.hideProgress();
 }

@@ -2,8 +2,9 @@
 // The transfer state machine of the main window: the write of the loaded image (with the
 // operation commands around its XMODEM send), the read-back into a file, the verification
 // after a write, and the cancel of a read-back. The window side (progress window, step
-// timer, pointer, labels, boxes) is reached through TransferUi, so the machine runs and
-// is tested without widgets.
+// timer, pointer, labels, boxes) is reached through TransferUi, which the window hands to
+// each handler (the window itself; tests hand in a fake), so the machine runs and is
+// tested without widgets.
 #include <QString>
 
 namespace plat { class SerialPort; }
@@ -54,9 +55,6 @@ public:
     virtual bool askSaveFile(QString& path) = 0;
 };
 
-void setTransferUi(TransferUi* ui);
-TransferUi* transferUi();
-
 // True while a write, read-back or verification is under way (the window refuses to
 // close then).
 bool transferRunning();
@@ -76,17 +74,17 @@ void resetTransfer();
 
 } // namespace upd
 
-// The window's handlers.
-void cmdUpgrade_Click();
-void cmdPresent_Click();
-void CommTimer_Timer();
-void frmWait_cmdCancel_Click();
+// The window's handlers; ui is the main window's side of the transfer.
+void cmdUpgrade_Click(upd::TransferUi& ui);
+void cmdPresent_Click(upd::TransferUi& ui);
+void CommTimer_Timer(upd::TransferUi& ui);
+void frmWait_cmdCancel_Click(upd::TransferUi& ui);
 
 // The steps.
 long fnkCommCheck();
-QString fnkTransferBegin(const QString& operationCode);
-QString fnkTransferEnd();
-long fnkWriteStep(long state);
-long fnkReadBackStep(long state);
+QString fnkTransferBegin(upd::TransferUi& ui, const QString& operationCode);
+QString fnkTransferEnd(upd::TransferUi& ui);
+long fnkWriteStep(upd::TransferUi& ui, long state);
+long fnkReadBackStep(upd::TransferUi& ui, long state);
 // Writes a text (one byte a character) after emptying the receive buffer; 7 when written.
 long fnkSendText(const QByteArray& bytes);

@@ -82,7 +82,6 @@ protected:
         UpdaterTest::SetUp();
         gLngLangIndex = 1;
         gLngTextOffset = 10000;
-        setTransferUi(&ui_);
     }
 
     // Starts the emulator and opens the updater's port on it.
@@ -113,7 +112,7 @@ protected:
         QElapsedTimer t;
         t.start();
         while (ui_.timer && t.elapsed() < limitMs) {
-            CommTimer_Timer();
+            CommTimer_Timer(ui_);
             QThread::msleep(1);
         }
     }
@@ -168,7 +167,7 @@ TEST_F(Transfer, WritesTheImageAndShowsItsVersion)
 {
     connect();
     loadAmplifierImage(1601);
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     EXPECT_EQ(gLngState, StWriteEnd);
     EXPECT_TRUE(ui_.progressShown);
     EXPECT_EQ(ui_.progress, units::kImageSize);
@@ -201,7 +200,7 @@ TEST_F(Transfer, WritesTheInterfaceUnit)
     ui_.titles[2] = gStrImageName;
     ui_.versions[2] = gStrImageVersion;
     sim_.clearLog();
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     runTicks();
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(sim_.receivedImage(0), gBytImage);
@@ -228,7 +227,7 @@ TEST_F(Transfer, UnidentifiedUnitTakesAnImageThatNoTableNames)
     ASSERT_TRUE(gStrImageName.isEmpty());
     ui_.titles[0] = gStrAmpModel;
     ui_.titles[2] = gStrImageName;
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     runTicks();
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
@@ -248,7 +247,7 @@ TEST_F(Transfer, RefusesImagesForAnotherUnit)
         ui_.row = c.row;
         ui_.titles[c.row] = QString::fromLatin1(c.target);
         ui_.titles[2] = QString::fromLatin1(c.image);
-        cmdUpgrade_Click();
+        cmdUpgrade_Click(ui_);
         EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Since the loaded file is not adapted to the connected unit, "
                                                          "firmware upgrade cannot be performed.")});
         EXPECT_TRUE(ui_.enabled);
@@ -264,7 +263,7 @@ TEST_F(Transfer, FailedCommunicationCheckAsksFirst)
     const QString ask = QStringLiteral("I could not check that it communicate with a sensor normally. May I continue work ? "
                                        "\r\n( I recommend you to choose \"cancellation\" and perform again)");
     boxes_.answer(plat::MbCancel);
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     EXPECT_EQ(boxTexts(), QStringList{ask});
     EXPECT_TRUE(ui_.enabled);
     EXPECT_EQ(ui_.pointer, 1);
@@ -272,7 +271,7 @@ TEST_F(Transfer, FailedCommunicationCheckAsksFirst)
 
     boxes_.clear();
     boxes_.answer(plat::MbOk);
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     runTicks();
     EXPECT_EQ(boxTexts(), (QStringList{ask, QStringLiteral("Succeed")}));
     EXPECT_EQ(sim_.receivedImage(1), gBytImage);
@@ -283,7 +282,7 @@ TEST_F(Transfer, WriteProtectMarkMakesATestRun)
     connect();
     loadAmplifierImage(1606);
     ui_.writeProtect = true;
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("形式認識テストです　書込み処理はスキップします。")});
     EXPECT_EQ(operations(), std::vector<std::string>{"0101D40001000001"});
     EXPECT_TRUE(ui_.enabled);
@@ -314,7 +313,7 @@ TEST_F(Transfer, FailedSendNamesItsResultEndsTheTransferAndFreesTheWindow)
         ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
         boxes_.clear();
         loadAmplifierImage(1602);
-        cmdUpgrade_Click();
+        cmdUpgrade_Click(ui_);
         EXPECT_EQ(gLngState, StWriteDone);
         EXPECT_FALSE(gBlnStepBusy);
         EXPECT_TRUE(ui_.enabled);
@@ -337,7 +336,7 @@ TEST_F(Transfer, RefusedPrepareIsTriedThreeTimes)
     sim_.addFault(ampsim::FaultRule("300550", ampsim::FaultKind::Response, "2204"));
     connect();
     loadAmplifierImage(1603);
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(ui_.progressShows, 0);
     EXPECT_EQ(gIntCmdRetry, 4);
@@ -352,7 +351,7 @@ TEST_F(Transfer, ThirdRefusalWithCode1234AsksWhetherToGoOn)
     connect();
     loadAmplifierImage(1607);
     boxes_.answer(plat::MbCancel);
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     EXPECT_EQ(boxTexts().value(0), QStringLiteral("Communication error.\r\nApplication is shut down by [cancel].\r\n"));
     EXPECT_EQ(boxes_.shown().value(0).buttons, plat::MbButtons::OkCancel);
     EXPECT_EQ(ends_, 1);
@@ -367,7 +366,7 @@ TEST_F(Transfer, VerificationReadsBackAndReopensThePort)
     connect();
     loadAmplifierImage(1604);
     ui_.verify = true;
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     runTicks();
     EXPECT_EQ(gLngState, StIdle);
     EXPECT_TRUE(lastReadBackComplete());
@@ -388,7 +387,7 @@ TEST_F(Transfer, VerificationReadsBackAndReopensThePort)
     // The next write opens the port again.
     boxes_.clear();
     ui_.verify = false;
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     runTicks();
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
@@ -400,7 +399,7 @@ TEST_F(Transfer, ReadBackWritesTheUnitsImageToAFile)
     sim_.withDevice([&](ampsim::Device& d) { d.image(1) = image; });
     connect();
     ui_.saveAnswer = programPath(QStringLiteral("present.bin"));
-    cmdPresent_Click();
+    cmdPresent_Click(ui_);
     EXPECT_EQ(gLngState, StReadData);
     runTicks();
     EXPECT_EQ(gLngState, StDone);
@@ -416,9 +415,9 @@ TEST_F(Transfer, CancelledReadBackReportsFailureAndWritesNothing)
 {
     connect();
     ui_.saveAnswer = programPath(QStringLiteral("never.bin"));
-    cmdPresent_Click();
+    cmdPresent_Click(ui_);
     ASSERT_EQ(gLngState, StReadData);
-    frmWait_cmdCancel_Click();
+    frmWait_cmdCancel_Click(ui_);
     runTicks();
     EXPECT_EQ(gLngState, StDone);
     EXPECT_FALSE(lastReadBackComplete());
@@ -453,7 +452,7 @@ TEST_F(LostLine, TheNextUpgradeReachesTheUnitAtTheSamePath)
     first->stop();
     auto second = startAt();
     ASSERT_TRUE(second);
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     runTicks();
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
@@ -470,7 +469,7 @@ TEST_F(LostLine, NothingAtThePathIsToldOnceAndALaterUpgradeWrites)
     QFile::remove(linkPath());
     boxes_.answer(plat::MbOk);   // 2014: write anyway
     boxes_.answer(plat::MbOk);
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     runTicks();
     const QString lost = QStringLiteral("The connection to the unit was lost, and the communication port could not "
                                         "be opened again:\r\n")
@@ -487,7 +486,7 @@ TEST_F(LostLine, NothingAtThePathIsToldOnceAndALaterUpgradeWrites)
     auto second = startAt();
     ASSERT_TRUE(second);
     boxes_.clear();
-    cmdUpgrade_Click();
+    cmdUpgrade_Click(ui_);
     runTicks();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
     EXPECT_EQ(second->receivedImage(1), gBytImage);
@@ -525,7 +524,7 @@ TEST_F(LostLine, LossDuringTheSendIsToldInOneBox)
             if (c.lineComesBack)
                 second = startAt();
         };
-        cmdUpgrade_Click();
+        cmdUpgrade_Click(ui_);
         runTicks();
         ui_.onProgress = nullptr;
         EXPECT_EQ(boxTexts(), c.boxes) << c.name << ": " << boxTexts().join(QLatin1Char('|')).toStdString();
@@ -543,10 +542,10 @@ TEST_F(LostLine, LossDuringTheSendIsToldInOneBox)
 TEST_F(Transfer, StepGuardKeepsTheStateOfAStepEnteredTwice)
 {
     gBlnStepBusy = true;
-    EXPECT_EQ(fnkWriteStep(StWriteEnd), StWriteEnd);
-    EXPECT_EQ(fnkReadBackStep(StReadData), StReadData);
+    EXPECT_EQ(fnkWriteStep(ui_, StWriteEnd), StWriteEnd);
+    EXPECT_EQ(fnkReadBackStep(ui_, StReadData), StReadData);
     gLngState = StReadData;
-    CommTimer_Timer();
+    CommTimer_Timer(ui_);
     EXPECT_EQ(gLngState, StReadData);
     EXPECT_TRUE(transferRunning());
     gBlnStepBusy = false;

@@ -36,7 +36,6 @@ void UpdaterTest::TearDown()
 {
     subClosePort();
     plat::setMessageBoxService(nullptr);
-    setTransferUi(nullptr);
     resetMessages();
     link_.reset();
 }
