@@ -31,18 +31,19 @@ int injected(WriteStep step)
     return faultHook() ? faultHook()(step) : 0;
 }
 
-const char* stepName(WriteStep step)
+// The words of a failed step, the system's text behind them.
+ReasonId stepReason(WriteStep step)
 {
     switch (step) {
-    case WriteStep::Target: return "write there";
-    case WriteStep::Open: return "create the temporary file";
-    case WriteStep::Write: return "write";
-    case WriteStep::Mode: return "set the permissions";
-    case WriteStep::Sync: return "flush to disk";
-    case WriteStep::Close: return "close";
-    case WriteStep::Rename: return "replace the file";
+    case WriteStep::Target: return ReasonId::CannotWriteThere;
+    case WriteStep::Open: return ReasonId::CannotCreateTemporary;
+    case WriteStep::Write: return ReasonId::CannotWrite;
+    case WriteStep::Mode: return ReasonId::CannotSetPermissions;
+    case WriteStep::Sync: return ReasonId::CannotFlushToDisk;
+    case WriteStep::Close: return ReasonId::CannotClose;
+    case WriteStep::Rename: return ReasonId::CannotReplaceFile;
     }
-    return "write";
+    return ReasonId::CannotWrite;
 }
 
 WriteResult failure(const QString& path, WriteStep step, int error)
@@ -51,9 +52,10 @@ WriteResult failure(const QString& path, WriteStep step, int error)
     r.ok = false;
     r.failedStep = step;
     r.error = error;
-    r.reason = QStringLiteral("%1: cannot %2: %3")
-                   .arg(QDir::toNativeSeparators(path), QLatin1String(stepName(step)),
-                        QString::fromLocal8Bit(std::strerror(error)));
+    r.failure = FailureReason(ReasonId::FileNotReplaced, {QDir::toNativeSeparators(path)})
+                    .because(FailureReason(stepReason(step)))
+                    .because(FailureReason(ReasonId::SystemMessage, {QString::fromLocal8Bit(std::strerror(error))}));
+    r.reason = reasonText(r.failure);
     return r;
 }
 
@@ -101,7 +103,7 @@ struct Target {
     QString path;            // the name the temporary is renamed to
     bool keepMode = false;   // an existing file's permission bits are kept
     mode_t mode = 0666;
-    QString refusal;         // not empty: nothing is written
+    FailureReason refusal;   // not empty: nothing is written
 };
 
 // True when the file at the absolute path lies directly in the program folder (its
@@ -145,8 +147,7 @@ Target targetOf(const QString& path)
             if (next.isEmpty())
                 break;
             if (inProgramFolder(next)) {
-                t.refusal = QStringLiteral("a link to one of the program's own files (%1)")
-                                .arg(QDir::toNativeSeparators(next));
+                t.refusal = FailureReason(ReasonId::LinkToProgramFile, {QDir::toNativeSeparators(next)});
                 return t;
             }
             hop = next;
@@ -154,8 +155,7 @@ Target targetOf(const QString& path)
         if (::stat(name.constData(), &st) != 0)
             return t;   // a link to nothing: the link itself is replaced
         if (!S_ISREG(st.st_mode)) {
-            t.refusal = QStringLiteral("a link to something that is not a regular file (a device, pipe, socket "
-                                       "or folder)");
+            t.refusal = FailureReason(ReasonId::LinkToNonRegularFile);
             return t;
         }
         t.path = QFileInfo(path).canonicalFilePath();
@@ -164,7 +164,7 @@ Target targetOf(const QString& path)
         // link is; elsewhere it is the user's and stays.
         if (!S_ISDIR(st.st_mode) && inProgramFolder(absolute))
             return t;
-        t.refusal = QStringLiteral("not a regular file (a device, pipe, socket or folder)");
+        t.refusal = FailureReason(ReasonId::NotRegularFile);
         return t;
     }
     t.mode = st.st_mode & 07777;
@@ -172,22 +172,26 @@ Target targetOf(const QString& path)
     return t;
 }
 
-WriteResult refusal(const QString& path, const QString& why)
+WriteResult refusal(const QString& path, const FailureReason& why)
 {
     WriteResult r;
     r.ok = false;
     r.failedStep = WriteStep::Target;
     r.error = EPERM;
-    r.reason = QStringLiteral("%1: not written: %2").arg(QDir::toNativeSeparators(path), why);
+    r.failure = FailureReason(ReasonId::FileNotReplaced, {QDir::toNativeSeparators(path)})
+                    .because(FailureReason(ReasonId::NotWritten).because(why));
+    r.reason = reasonText(r.failure);
     return r;
 }
 
 } // namespace
 
-QString reasonWithoutPath(const WriteResult& result, const QString& path)
+FailureReason failureWithoutPath(const WriteResult& result)
 {
-    const QString prefix = QDir::toNativeSeparators(path) + QStringLiteral(": ");
-    return result.reason.startsWith(prefix) ? result.reason.mid(prefix.size()) : result.reason;
+    FailureReason rest = result.failure;
+    if (!rest.isEmpty())
+        rest.parts.removeFirst();
+    return rest;
 }
 
 void setWriteFaultHook(std::function<int(WriteStep)> hook)

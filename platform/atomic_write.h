@@ -8,7 +8,9 @@
 //
 //     const plat::WriteResult r = plat::writeFileAtomically(path, bytes);
 //     if (!r)
-//         report(r.reason);
+//         report(r.failure);   // in the words of the run's language where they can be read
+#include "platform/failure_reason.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,10 @@ struct WriteResult {
     bool ok = true;
     WriteStep failedStep = WriteStep::Open;   // meaningful when !ok
     int error = 0;                            // errno of the failed step
-    QString reason;                           // "path: step: system text", for messages and logs
+    QString reason;                           // "path: step: system text", for logs
+    // The same reason as ids with their values, for the words of the run's language: the
+    // file (ReasonId::FileNotReplaced), then the step or the refusal, then the system's text.
+    FailureReason failure;
     explicit operator bool() const { return ok; }
 };
 
@@ -40,9 +45,9 @@ struct WriteResult {
 // - a folder, and elsewhere a device, pipe or socket, at path is refused.
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-// The reason of a failed write without the path in front, for a message that names the
+// The reason of a failed write without the file in front, for a message that names the
 // file already: "cannot flush to disk: No space left on device", "not written: ...".
-QString reasonWithoutPath(const WriteResult& result, const QString& path);
+FailureReason failureWithoutPath(const WriteResult& result);
 
 // Test seam: called before each step; a non-zero errno makes that step fail with it.
 // nullptr removes the hook.

@@ -79,6 +79,19 @@ QString englishReasonWords(ReasonId id)
     case ReasonId::SectionCutShort:
         return QStringLiteral("the file is damaged or cut short: section %1 reaches to byte %2, "
                               "but the file has only %3 bytes");
+    case ReasonId::FileNotReplaced: return QStringLiteral("%1: %2");
+    case ReasonId::CannotWriteThere: return QStringLiteral("cannot write there: %1");
+    case ReasonId::CannotCreateTemporary: return QStringLiteral("cannot create the temporary file: %1");
+    case ReasonId::CannotWrite: return QStringLiteral("cannot write: %1");
+    case ReasonId::CannotSetPermissions: return QStringLiteral("cannot set the permissions: %1");
+    case ReasonId::CannotFlushToDisk: return QStringLiteral("cannot flush to disk: %1");
+    case ReasonId::CannotClose: return QStringLiteral("cannot close: %1");
+    case ReasonId::CannotReplaceFile: return QStringLiteral("cannot replace the file: %1");
+    case ReasonId::NotWritten: return QStringLiteral("not written: %1");
+    case ReasonId::LinkToProgramFile: return QStringLiteral("a link to one of the program's own files (%1)");
+    case ReasonId::LinkToNonRegularFile:
+        return QStringLiteral("a link to something that is not a regular file (a device, pipe, socket or folder)");
+    case ReasonId::NotRegularFile: return QStringLiteral("not a regular file (a device, pipe, socket or folder)");
     case ReasonId::SystemMessage: return QStringLiteral("%1");
     }
     return QString();

@@ -35,6 +35,20 @@ enum class ReasonId {
     SegmentCutShort,                // %1 the segment, %2 the byte it reaches to, %3 the size
     SectionHeaderTableCutShort,     // %1 the byte it reaches to, %2 the file's size
     SectionCutShort,                // %1 the section, %2 the byte it reaches to, %3 the size
+    // A file replaced by writeFileAtomically: the file, then the step that failed or why
+    // nothing was written there.
+    FileNotReplaced,                // %1 the file, %2 what failed
+    CannotWriteThere,               // %1 why
+    CannotCreateTemporary,          // %1 why
+    CannotWrite,                    // %1 why
+    CannotSetPermissions,           // %1 why
+    CannotFlushToDisk,              // %1 why
+    CannotClose,                    // %1 why
+    CannotReplaceFile,              // %1 why
+    NotWritten,                     // %1 why
+    LinkToProgramFile,              // %1 the file the link leads to
+    LinkToNonRegularFile,
+    NotRegularFile,
     // The system's own message (errno, the loader), already in the system's language.
     SystemMessage,                  // %1 the message
 };

@@ -1,5 +1,6 @@
 #include "settings_files/file_writer.h"
 
+#include "frame/core/reason_texts.h"
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/vb_number.h"
@@ -55,7 +56,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& error
 {
     const plat::WriteResult written = plat::writeFileAtomically(path, bytes);
     if (!written)
-        error = written.reason;
+        error = core::reasonText(written.failure);
     return bool(written);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/config/setting_ini.h"
+#include "frame/core/reason_texts.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/link_hooks.h"
@@ -303,7 +304,7 @@ bool IfuEditor::saveFile(const QString& path)
         // The user learns that no file holds the settings, which file and why (a full
         // disk, a folder that refuses the file); whatever half was written is gone.
         fnkMessageBox(msg::kFileNotWritten, vbExclamation, QDir::toNativeSeparators(path),
-                      plat::reasonWithoutPath(written, path));
+                      core::reasonText(plat::failureWithoutPath(written)));
         return false;
     }
     fnkMessageBox(msg::kSettingsFileSaved, vbInformation);

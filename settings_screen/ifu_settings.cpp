@@ -148,6 +148,8 @@ plat::WriteResult writeFile(const QString& path, const typIfuSetting& setting)
         none.failedStep = plat::WriteStep::Target;
         none.error = ENOENT;
         none.reason = QString::fromLocal8Bit(std::strerror(ENOENT));
+        none.failure = plat::FailureReason(plat::ReasonId::FileNotReplaced, {path})
+                           .because(plat::FailureReason(plat::ReasonId::SystemMessage, {none.reason}));
         return none;
     }
     QByteArray bytes;

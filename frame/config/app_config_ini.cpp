@@ -2,6 +2,7 @@
 #include "frame/config/app_config_ini.h"
 
 #include "frame/core/ini_file.h"
+#include "frame/core/reason_texts.h"
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/file_size_guard.h"
@@ -134,7 +135,7 @@ bool IniWriter::commit()
         bytes = plat::toAnsi(out);
     }
     const plat::WriteResult written = plat::writeFileAtomically(path_, bytes);
-    failure_ = written.reason;
+    failure_ = core::reasonText(written.failure);
     return bool(written);
 }
 

@@ -30,6 +30,18 @@ long core::reasonTextId(plat::ReasonId id)
     case ReasonId::SegmentCutShort: return msg::kReasonSegmentCutShort;
     case ReasonId::SectionHeaderTableCutShort: return msg::kReasonSectionHeaderTableCutShort;
     case ReasonId::SectionCutShort: return msg::kReasonSectionCutShort;
+    case ReasonId::FileNotReplaced: return msg::kReasonFileNotReplaced;
+    case ReasonId::CannotWriteThere: return msg::kReasonCannotWriteThere;
+    case ReasonId::CannotCreateTemporary: return msg::kReasonCannotCreateTemporary;
+    case ReasonId::CannotWrite: return msg::kReasonCannotWrite;
+    case ReasonId::CannotSetPermissions: return msg::kReasonCannotSetPermissions;
+    case ReasonId::CannotFlushToDisk: return msg::kReasonCannotFlushToDisk;
+    case ReasonId::CannotClose: return msg::kReasonCannotClose;
+    case ReasonId::CannotReplaceFile: return msg::kReasonCannotReplaceFile;
+    case ReasonId::NotWritten: return msg::kReasonNotWritten;
+    case ReasonId::LinkToProgramFile: return msg::kReasonLinkToProgramFile;
+    case ReasonId::LinkToNonRegularFile: return msg::kReasonLinkToNonRegularFile;
+    case ReasonId::NotRegularFile: return msg::kReasonNotRegularFile;
     case ReasonId::SystemMessage: return msg::kReasonSystemMessage;
     }
     return 0;

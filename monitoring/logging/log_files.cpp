@@ -1,5 +1,6 @@
 #include "monitoring/logging/log_files.h"
 
+#include "frame/core/reason_texts.h"
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/file_size_guard.h"
@@ -286,10 +287,7 @@ CopyResult copyLogFile(const QString& from, const QString& to)
         // The writer's reason without the path, which the message names already: the
         // step that failed and the system's text, or why nothing could be written there.
         result.outcome = CopyResult::Failed;
-        result.reason = written.reason;
-        const QString prefix = QDir::toNativeSeparators(to) + QStringLiteral(": ");
-        if (result.reason.startsWith(prefix))
-            result.reason.remove(0, prefix.size());
+        result.reason = core::reasonText(plat::failureWithoutPath(written));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "monitoring/wave/wave_file_target.h"
 
 #include "frame/core/program_end.h"
+#include "frame/core/reason_texts.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
@@ -108,7 +109,7 @@ void FileTarget::commit()
     if (!result)
         throw plat::VbError(result.failedStep == plat::WriteStep::Target ? kErrPathFileAccess
                                                                          : errorNumberOfErrno(result.error),
-                            result.reason, QStringLiteral("wave file"));
+                            core::reasonText(result.failure), QStringLiteral("wave file"));
 }
 
 } // namespace wave

@@ -12,12 +12,15 @@
 #include "settings_files/save_settings.h"
 #include "settings_files/tests/settings_files_fixture.h"
 #include "test_support/emulator_port.h"
+#include "test_support/startup_test_support.h"
 #include "frame/core/language_library.h"
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -213,6 +216,31 @@ TEST_F(SaveLoad, AFailedSaveNamesTheFileAndTheSystemsReason)
         EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kFileLabel) + c.file)) << text.toStdString();
         EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
     }
+    EXPECT_TRUE(recorded.isEmpty());
+}
+
+// A save refused in a Japanese run gives the whole message in Japanese: the file's name
+// after its label and why nothing was written (a folder in the file's place).
+TEST_F(SaveLoad, AFailedSaveTellsItsReasonInTheLanguageOfTheRun)
+{
+    ASSERT_TRUE(startup_test::loadLanguage(false));
+    gLngEnglish = 0;
+    useType(1, 0);
+    fnkLoadDefaults(1);
+    const QString folder = dir.filePath(QStringLiteral("Settings.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, folder)), SaveOutcome::Failed);
+    ASSERT_EQ(messages, QList<long>{0});
+    const QString text = messageInserts.first();
+    EXPECT_EQ(text, fncFenwickLoadResString(msg::kFileNotWritten) + QLatin1Char('\n')
+                        + fncFenwickLoadResString(msg::kFileLabel) + QDir::toNativeSeparators(folder) + QLatin1Char('\n')
+                        + fncFenwickLoadResString(msg::kReasonLabel)
+                        + QString::fromUtf8("書き込みませんでした: 通常のファイルではありません (デバイス、パイプ、"
+                                            "ソケット、フォルダー)"));
+    // No English word but the file's own name.
+    EXPECT_FALSE(QString(text).remove(QDir::toNativeSeparators(folder)).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << text.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(recorded.isEmpty());
 }
 

@@ -114,7 +114,10 @@ TEST(IfuFile, AFailedSaveLeavesNoFileBehind)
     QTemporaryDir dir;
     EXPECT_FALSE(ifu::writeFile(dir.filePath(QStringLiteral("missing/ifu.txt")), defaults()));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/ifu.txt"))));
-    EXPECT_FALSE(ifu::writeFile(QStringLiteral("  "), defaults()));
+    // A blank name is no file: the reason the message shows is the system's.
+    const plat::WriteResult blank = ifu::writeFile(QStringLiteral("  "), defaults());
+    EXPECT_FALSE(blank);
+    EXPECT_EQ(plat::reasonText(plat::failureWithoutPath(blank)), QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 class IfuUnitTest : public settingstest::UnitFixture {

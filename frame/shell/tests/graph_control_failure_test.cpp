@@ -3,10 +3,15 @@
 #include "frame/core/language_library.h"
 #include "frame/core/reason_texts.h"
 #include "frame/shell/graph_control_failure.h"
+#include "platform/atomic_write.h"
 #include "test_support/startup_test_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace startup_test;
@@ -46,7 +51,8 @@ TEST_F(ReasonTextsTest, EveryReasonHasItsWordsInBothTables)
         QString text;
         ASSERT_TRUE(core::resTextExists(core::reasonTextId(id), &text)) << static_cast<int>(id);
         EXPECT_EQ(placesOf(text), placesOf(english[id])) << text.toStdString();
-        if (id != plat::ReasonId::SystemMessage) {
+        // A text of places alone ("%1: %2") reads the same in every language.
+        if (english[id].contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) {
             EXPECT_NE(text, english[id]) << text.toStdString();
         }
     }
@@ -76,6 +82,42 @@ TEST_F(ReasonTextsTest, AChainedReasonFillsEachLanguagesPlaces)
     // Without a language library the platform's English stands.
     core::freeResLibrary();
     EXPECT_EQ(core::reasonText(refused), QString::fromUtf8(cases[0].expected));
+}
+
+// A failed replacement of a file: the file, the step or the refusal, then the system's own
+// text as it comes, in the words of each language; the English reason the logs read stays.
+TEST_F(ReasonTextsTest, AFailedWriteReadsInEachLanguage)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("%1 folder.csv"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString full = dir.filePath(QStringLiteral("full.csv"));
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    plat::setWriteFaultHook([](plat::WriteStep step) { return step == plat::WriteStep::Sync ? ENOSPC : 0; });
+    const plat::WriteResult flushed = plat::writeFileAtomically(full, "1,2\r\n");
+    plat::setWriteFaultHook(nullptr);
+    const plat::WriteResult refused = plat::writeFileAtomically(folder, "1,2\r\n");
+    ASSERT_FALSE(flushed);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(flushed.reason, full + QStringLiteral(": cannot flush to disk: ") + noSpace);
+    EXPECT_EQ(refused.reason, folder + QStringLiteral(": not written: not a regular file (a device, pipe, socket or folder)"));
+    const struct {
+        bool english;
+        QString flushed;
+        QString refused;
+    } cases[] = {
+        {true, full + QStringLiteral(": cannot flush to disk: ") + noSpace,
+         folder + QStringLiteral(": not written: not a regular file (a device, pipe, socket or folder)")},
+        {false, full + QString::fromUtf8(": ディスクへ書き出せません: ") + noSpace,
+         folder + QString::fromUtf8(": 書き込みませんでした: 通常のファイルではありません (デバイス、パイプ、ソケット、フォルダー)")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(loadLanguage(c.english));
+        EXPECT_EQ(core::reasonText(flushed.failure), c.flushed);
+        EXPECT_EQ(core::reasonText(refused.failure), c.refused);
+        // A message that names the file already gives the reason without it.
+        EXPECT_EQ(core::reasonText(plat::failureWithoutPath(refused)), c.refused.mid(folder.size() + 2));
+    }
 }
 
 class GraphControlFailureTest : public ReasonTextsTest {
