@@ -1,6 +1,8 @@
 #include "monitoring/logging/log_files.h"
 
+#include "frame/core/error_texts.h"
 #include "frame/core/reason_texts.h"
+#include "lang/message_ids.h"
 #include "platform/atomic_write.h"
 #include "platform/codec.h"
 #include "platform/file_size_guard.h"
@@ -157,7 +159,7 @@ bool moveFile(const QString& from, const QString& to, QString* reason)
     }
     if (!QFile::remove(from)) {
         if (reason)
-            *reason = QStringLiteral("copied, but the source could not be removed");
+            *reason = core::errorText(msg::kLogCopiedSourceKept);
         return true;
     }
     return true;
