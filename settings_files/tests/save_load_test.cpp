@@ -229,7 +229,7 @@ TEST_F(SaveLoad, AFailedSaveTellsItsReasonInTheLanguageOfTheRun)
     fnkLoadDefaults(1);
     const QString folder = dir.filePath(QStringLiteral("Settings.txt"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, folder)), SaveOutcome::Failed);
+    EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, folder), services()), SaveOutcome::Failed);
     ASSERT_EQ(messages, QList<long>{0});
     const QString text = messageInserts.first();
     EXPECT_EQ(text, fncFenwickLoadResString(msg::kFileNotWritten) + QLatin1Char('\n')
