@@ -114,19 +114,19 @@ private:
     const sfile::SettingsFilesServices& services_;
 };
 
-// The settings screen's Save, Load and Setting List buttons run the settings files,
-// which in turn settle the open page, refresh its list and keep the file name.
-void wireSettingsFiles()
+} // namespace
+
+// The settings files run with the program's messages, the main window, the settings
+// screen and the screens they settle afterwards.
+SettingsFileActions& startup::settingsFileActions()
 {
     static sfile::ProgramFileMessages messages;
     static startup::ProgramSettingsFilesReach reach;
     static sfile::ShellWindowLookup windows;
     static const sfile::SettingsFilesServices services{messages, reach, reach, reach, windows};
     static ProgramSettingsFiles files(services);
-    setSettingsFileActions(&files);
+    return files;
 }
-
-} // namespace
 
 mon::ChannelHeaderSettings& startup::channelHeaderSettings()
 {
@@ -178,5 +178,4 @@ void startup::ProgramSettingsFilesReach::intensityModeWritten(int32_t oldMode, i
 void startup::wireCrossScreenHooks()
 {
     wireGraphToBanks();
-    wireSettingsFiles();
 }

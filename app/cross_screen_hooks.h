@@ -9,7 +9,14 @@ namespace mon {
 class ChannelHeaderSettings;
 }
 
+class SettingsFileActions;
+
 namespace startup {
+
+// The settings screen's Save, Load and Setting List buttons run the settings files,
+// which in turn settle the open page, refresh its list and keep the file name (handed to
+// the settings screen when it is registered).
+SettingsFileActions& settingsFileActions();
 
 // The settings window as the channel headers reach it (handed to them when they are
 // registered).

@@ -97,6 +97,12 @@ public:
 
 } // namespace
 
+bank::GraphRefresh& startup::bankPanelGraph()
+{
+    static BankPanelGraph graph;
+    return graph;
+}
+
 void startup::registerProgramScreens()
 {
     static shell::GraphControlFailureMessage graphFailures;
@@ -117,22 +123,20 @@ void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
     mon::registerOneShotMode(registry, graphFailures);
     wave::registerWaveScreens(registry);
     sfile::registerScreens(registry);
-    bank::registerScreens(registry);
+    // The bank panel refreshes the graph and its trigger mode after a bank change or an
+    // import.
+    bank::registerScreens(registry, startup::bankPanelGraph());
     ifu::registerScreens(registry);
     // The settings window reaches the adjustment windows (handing the scaling windows
-    // their host) and the graph cursors.
+    // their host) and the graph cursors; its side windows and dialogs the main window's
+    // caption, the graph settings, the threshold digits and the settings files.
     static ProgramScalingHost scaling;
     static SettingsWindowLinks settingsWindowLinks(scaling);
-    cfgscr::registerScreens(registry, settingsWindowLinks);
+    static SettingsScreenOutside settingsOutside;
+    cfgscr::registerScreens(registry, {settingsWindowLinks, settingsOutside, startup::settingsFileActions()});
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
-    static SettingsScreenOutside settingsOutside;
-    cfgscr::setSettingsScreenOutside(&settingsOutside);
-    // The bank panel refreshes the graph and its trigger mode after a bank change or an
-    // import.
-    static BankPanelGraph graph;
-    bank::setGraphRefresh(&graph);
     startup::wireCrossScreenHooks();
     startup::registerViewFileFields();
 }

@@ -4,6 +4,9 @@
 namespace shell {
 class GraphControlFailureReport;
 }
+namespace bank {
+class GraphRefresh;
+}
 
 namespace startup {
 
@@ -14,5 +17,8 @@ void registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
 // The program's screens: registerScreens with the program's message for a graph control
 // that cannot be made (told once a run, naming the library and why).
 void registerProgramScreens();
+// The graph window 0 and the graph panel's trigger mode as the bank panel refreshes them
+// (handed to the bank panel when it is registered).
+bank::GraphRefresh& bankPanelGraph();
 
 } // namespace startup

@@ -1,5 +1,5 @@
 // What the bank panel does to the screens around it in the running program: the graph
-// refresh through the hooks the program installs, and the record and reopening of the
+// refresh through the graph screen's part the program hands in, and the record and reopening of the
 // open screens with the view file.
 #include "settings_screen/bank_panel_model.h"
 
@@ -10,29 +10,6 @@
 #include "frame/shell/window_layout.h"
 
 namespace bank {
-
-namespace {
-GraphRefresh* gGraph = nullptr;
-} // namespace
-
-void setGraphRefresh(GraphRefresh* graph)
-{
-    gGraph = graph;
-}
-
-GraphRefresh* graphRefresh()
-{
-    return gGraph;
-}
-
-void resetGraphRefresh()
-{
-    gGraph = nullptr;
-}
-
-namespace {
-
-} // namespace
 
 // Which screens are open and where (the graph once per window), and the mode to reopen.
 void ProgramPanelHost::recordOpenScreens()
@@ -51,19 +28,19 @@ void ProgramPanelHost::recordOpenScreens()
 
 bool ProgramPanelHost::graphWindowVisible()
 {
-    return gGraph && gGraph->graphWindowVisible();
+    return graph_ && graph_->graphWindowVisible();
 }
 
 void ProgramPanelHost::refreshGraph()
 {
-    if (gGraph)
-        gGraph->refreshGraph();
+    if (graph_)
+        graph_->refreshGraph();
 }
 
 void ProgramPanelHost::graphTriggerMode()
 {
-    if (gGraph)
-        gGraph->graphTriggerMode();
+    if (graph_)
+        graph_->graphTriggerMode();
 }
 
 bool ProgramPanelHost::reopenScreens()

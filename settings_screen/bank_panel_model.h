@@ -30,8 +30,8 @@ public:
     virtual void show(const PanelView&) {}                // the panel shows the view at once
 };
 
-// The graph screen's part in the panel's refreshes, installed by the program (the
-// settings screen cannot reach the graph screen itself).
+// The graph screen's part in the panel's refreshes, handed in by the program when it
+// registers the panel (the settings screen cannot reach the graph screen itself).
 class GraphRefresh {
 public:
     virtual ~GraphRefresh() = default;
@@ -39,20 +39,22 @@ public:
     virtual void refreshGraph() = 0;         // subReSetGrpDisplay(-1)
     virtual void graphTriggerMode() = 0;     // the trigger mode of frmGrpSensor
 };
-// The installed part (nullptr: none; the caller keeps it alive while installed).
-void setGraphRefresh(GraphRefresh* graph);
-GraphRefresh* graphRefresh();
-void resetGraphRefresh();
 
-// The host of a panel in the program: the graph through graphRefresh(), the open
-// screens recorded into the view-file globals and reopened from them.
+// The host of a panel in the program: the graph through the graph screen's part, the
+// open screens recorded into the view-file globals and reopened from them.
 class ProgramPanelHost : public PanelHost {
 public:
+    // graph: the graph screen's part (nullptr: the graph is left alone); it outlives the
+    // host.
+    explicit ProgramPanelHost(GraphRefresh* graph = nullptr) : graph_(graph) {}
     bool graphWindowVisible() override;
     void refreshGraph() override;
     void graphTriggerMode() override;
     void recordOpenScreens() override;
     bool reopenScreens() override;
+
+private:
+    GraphRefresh* graph_;
 };
 
 // The first activation of the panel after a main screen became active brings the side

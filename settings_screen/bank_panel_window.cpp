@@ -33,8 +33,8 @@ QPointer<FrmCfgBank>& panelPointer()
 
 } // namespace
 
-FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow)
-    : ctl::Form(QStringLiteral("frmCfgBank"), mainWindow)
+FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph)
+    : ctl::Form(QStringLiteral("frmCfgBank"), mainWindow), host_(*this, graph)
 {
     setBorderStyle(0);
     setControlBox(false);
@@ -194,9 +194,9 @@ void FrmCfgBank::enablePanel(bool on)
 }
 
 namespace bank {
-ctl::Form* createBankPanel(ctl::MdiMainForm* mainWindow)
+ctl::Form* createBankPanel(ctl::MdiMainForm* mainWindow, GraphRefresh& graph)
 {
-    return new FrmCfgBank(mainWindow);
+    return new FrmCfgBank(mainWindow, &graph);
 }
 
 FrmCfgBank* bankPanelIfCreated()

@@ -15,7 +15,9 @@ class MdiMainForm;
 
 class FrmCfgBank : public ctl::Form {
 public:
-    explicit FrmCfgBank(ctl::MdiMainForm* mainWindow);
+    // graph: the graph screen's part in the panel's refreshes (nullptr: the graph is left
+    // alone); it outlives the panel.
+    explicit FrmCfgBank(ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph = nullptr);
 
     bank::BankPanelModel& model() { return model_; }
     // UpdateData: shows set 0's bank group, current bank, bank list and processing time.
@@ -50,7 +52,7 @@ private:
     // The program's host, with the panel showing its views and activating itself.
     class Host final : public bank::ProgramPanelHost {
     public:
-        explicit Host(FrmCfgBank& window) : window_(window) {}
+        Host(FrmCfgBank& window, bank::GraphRefresh* graph) : ProgramPanelHost(graph), window_(window) {}
         void show(const bank::PanelView& view) override { window_.showView(view); }
         void activatePanel() override;
 
@@ -59,13 +61,14 @@ private:
     };
 
     bank::BankPanelModel model_;
-    Host host_{*this};
+    Host host_;
     bool showing_ = false;
 };
 
 namespace bank {
-// The window's factory for the screen registry.
-ctl::Form* createBankPanel(ctl::MdiMainForm* mainWindow);
+// The window's factory for the screen registry; the panel refreshes the graph through
+// graph.
+ctl::Form* createBankPanel(ctl::MdiMainForm* mainWindow, GraphRefresh& graph);
 // The panel when it was created, else nullptr.
 FrmCfgBank* bankPanelIfCreated();
 } // namespace bank

@@ -91,15 +91,15 @@ class IfuModeScreen : public shell::ModeScreen {};
 
 } // namespace
 
-void bank::registerScreens(shell::ScreenRegistry& registry)
+void bank::registerScreens(shell::ScreenRegistry& registry, GraphRefresh& graph)
 {
     static BankPanelPart part;
     registry.addPart(&part);
-    registry.registerWindow(QStringLiteral("frmCfgBank"), [](shell::MainWindowAccess& main, int) {
-        return bank::createBankPanel(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmCfgBank"), [&graph](shell::MainWindowAccess& main, int) {
+        return bank::createBankPanel(&main.mainForm(), graph);
     });
     static CopyOfSetZero copyOfSetZero;
-    shell::setSwitchSteps(&copyOfSetZero);
+    registry.setSwitchSteps(&copyOfSetZero);
     installTransferWindows();
 }
 

@@ -5,9 +5,11 @@ class ScreenRegistry;
 }
 
 namespace bank {
+class GraphRefresh;
 // The bank panel's window, its part in every switch (the list of the current bank's
 // outputs rebuilt), and the offline copy of set 0 into sets 1 and 2 as a switch step.
-void registerScreens(shell::ScreenRegistry& registry);
+// The panel refreshes the graph through graph, which outlives the registry's windows.
+void registerScreens(shell::ScreenRegistry& registry, GraphRefresh& graph);
 } // namespace bank
 
 namespace ifu {

@@ -12,15 +12,6 @@
 
 #include <exception>
 
-namespace cfgscr {
-
-void resetDialogDoubleGlobals()
-{
-    setSettingsScreenOutside(nullptr);
-}
-
-} // namespace cfgscr
-
 using namespace cfgscr;
 
 namespace {
@@ -51,7 +42,8 @@ ctl::Label* label(const char* name, QWidget* parent, int l, int t, int w, int in
 
 } // namespace
 
-FrmDialogDouble::FrmDialogDouble(ctl::MdiMainForm* mainWindow) : ctl::Form(S("frmDialogDouble"), mainWindow)
+FrmDialogDouble::FrmDialogDouble(ctl::MdiMainForm* mainWindow, cfgscr::SettingsScreenOutside* outside)
+    : ctl::Form(S("frmDialogDouble"), mainWindow), outside_(outside)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
@@ -153,7 +145,8 @@ void FrmDialogDouble::okClicked()
             fnkMessageBox(failure->messageId, vbOKOnly, failure->insert1, failure->insert2);
             return;
         }
-        settingsScreenOutside().refreshGraphSettings();
+        if (outside_)
+            outside_->refreshGraphSettings();
         showMarks();
         unload();
     } catch (const std::exception& e) {

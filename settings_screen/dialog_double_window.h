@@ -8,6 +8,10 @@
 #include <array>
 #include <functional>
 
+namespace cfgscr {
+class SettingsScreenOutside;
+}
+
 namespace ctl {
 class CommandButton;
 class Label;
@@ -17,7 +21,9 @@ class TextBox;
 
 class FrmDialogDouble : public ctl::Form {
 public:
-    explicit FrmDialogDouble(ctl::MdiMainForm* mainWindow = nullptr);
+    // outside: re-applies the graph settings after OK stored new targets (nullptr: nothing
+    // to refresh); it outlives the dialog.
+    explicit FrmDialogDouble(ctl::MdiMainForm* mainWindow = nullptr, cfgscr::SettingsScreenOutside* outside = nullptr);
 
     // Fills the dialog for judge row r (lblOut, both values, the range labels).
     void showRow(int row);
@@ -42,9 +48,5 @@ private:
     void showMarks();
 
     cfgscr::DialogDouble dialog_;
+    cfgscr::SettingsScreenOutside* outside_ = nullptr;
 };
-
-namespace cfgscr {
-// Back to no outside of the settings screen (no graph refresh after a store).
-void resetDialogDoubleGlobals();
-} // namespace cfgscr

@@ -7,19 +7,9 @@
 
 QString gStrSettingFileName;
 
-namespace {
-SettingsFileActions* gActions = nullptr;
-} // namespace
-
 void subResetSettingFileGlobals()
 {
     gStrSettingFileName.clear();
-    gActions = nullptr;
-}
-
-void setSettingsFileActions(SettingsFileActions* actions)
-{
-    gActions = actions;
 }
 
 namespace cfgscr {
@@ -49,28 +39,28 @@ QString fnkMeasureModeText(long code)
     return cfgscr::measureModeText(code, fncFenwickLoadResString);
 }
 
-void subExportSettingsOfType(int ampType)
+void subExportSettingsOfType(SettingsFileActions& files, int ampType)
 {
-    if (gActions && lnk::isAmpType(ampType))
-        gActions->exportSettings(ampType);
+    if (lnk::isAmpType(ampType))
+        files.exportSettings(ampType);
 }
 
-void subImportSettingsOfType(int ampType)
+void subImportSettingsOfType(SettingsFileActions& files, int ampType)
 {
-    if (gActions && lnk::isAmpType(ampType))
-        gActions->importSettings(ampType);
+    if (lnk::isAmpType(ampType))
+        files.importSettings(ampType);
 }
 
-void subSetSettingListOfType(int ampType, int mode)
+void subSetSettingListOfType(SettingsFileActions& files, int ampType, int mode)
 {
-    if (gActions && lnk::isAmpType(ampType))
-        gActions->settingList(ampType, mode);
+    if (lnk::isAmpType(ampType))
+        files.settingList(ampType, mode);
 }
 
 #define QEL_SETTINGS_FILE_ROUTINES(n)                                         \
-    void subExportSettingsType##n() { subExportSettingsOfType(n); }            \
-    void subImportSettingsType##n() { subImportSettingsOfType(n); }            \
-    void subSetSettingListType##n(int mode) { subSetSettingListOfType(n, mode); }
+    void subExportSettingsType##n(SettingsFileActions& files) { subExportSettingsOfType(files, n); } \
+    void subImportSettingsType##n(SettingsFileActions& files) { subImportSettingsOfType(files, n); } \
+    void subSetSettingListType##n(SettingsFileActions& files, int mode) { subSetSettingListOfType(files, n, mode); }
 QEL_SETTINGS_FILE_ROUTINES(0)
 QEL_SETTINGS_FILE_ROUTINES(1)
 QEL_SETTINGS_FILE_ROUTINES(2)

@@ -1,8 +1,8 @@
 #pragma once
 // What the settings screen calls of the settings files and the Setting Lists: Save and
 // Load Settings per amplifier type, the Setting List builders, the file name last used,
-// and two value texts. The save, load and list routines are reached through one
-// SettingsFileActions that the program installs; until it does, each does nothing.
+// and two value texts. The save, load and list routines are reached through the
+// SettingsFileActions the program hands to the settings screen when it registers it.
 #include <QString>
 #include <functional>
 
@@ -34,33 +34,30 @@ public:
     virtual void importSettings(int ampType) = 0;
     virtual void settingList(int ampType, int mode) = 0;
 };
-// Installs the routines (nullptr: none, every call does nothing). The caller keeps them
-// alive while installed.
-void setSettingsFileActions(SettingsFileActions* actions);
 
-void subExportSettingsType0();
-void subExportSettingsType1();
-void subExportSettingsType2();
-void subExportSettingsType3();
-void subExportSettingsType4();
-void subExportSettingsType5();
-void subExportSettingsType6();
-void subImportSettingsType0();
-void subImportSettingsType1();
-void subImportSettingsType2();
-void subImportSettingsType3();
-void subImportSettingsType4();
-void subImportSettingsType5();
-void subImportSettingsType6();
-void subSetSettingListType0(int mode);
-void subSetSettingListType1(int mode);
-void subSetSettingListType2(int mode);
-void subSetSettingListType3(int mode);
-void subSetSettingListType4(int mode);
-void subSetSettingListType5(int mode);
-void subSetSettingListType6(int mode);
+void subExportSettingsType0(SettingsFileActions& files);
+void subExportSettingsType1(SettingsFileActions& files);
+void subExportSettingsType2(SettingsFileActions& files);
+void subExportSettingsType3(SettingsFileActions& files);
+void subExportSettingsType4(SettingsFileActions& files);
+void subExportSettingsType5(SettingsFileActions& files);
+void subExportSettingsType6(SettingsFileActions& files);
+void subImportSettingsType0(SettingsFileActions& files);
+void subImportSettingsType1(SettingsFileActions& files);
+void subImportSettingsType2(SettingsFileActions& files);
+void subImportSettingsType3(SettingsFileActions& files);
+void subImportSettingsType4(SettingsFileActions& files);
+void subImportSettingsType5(SettingsFileActions& files);
+void subImportSettingsType6(SettingsFileActions& files);
+void subSetSettingListType0(SettingsFileActions& files, int mode);
+void subSetSettingListType1(SettingsFileActions& files, int mode);
+void subSetSettingListType2(SettingsFileActions& files, int mode);
+void subSetSettingListType3(SettingsFileActions& files, int mode);
+void subSetSettingListType4(SettingsFileActions& files, int mode);
+void subSetSettingListType5(SettingsFileActions& files, int mode);
+void subSetSettingListType6(SettingsFileActions& files, int mode);
 
 // The routine of the type (outside 0..6: nothing).
-void subExportSettingsOfType(int ampType);
-void subImportSettingsOfType(int ampType);
-void subSetSettingListOfType(int ampType, int mode);
+void subExportSettingsOfType(SettingsFileActions& files, int ampType);
+void subImportSettingsOfType(SettingsFileActions& files, int ampType);
+void subSetSettingListOfType(SettingsFileActions& files, int ampType, int mode);

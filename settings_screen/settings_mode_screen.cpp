@@ -113,36 +113,41 @@ void SettingsModeScreen::shown()
     cfgWindow->cfg_Sensor_Hyoji(cfgWindow->selectedPage());
 }
 
-void registerScreens(shell::ScreenRegistry& registry, CfgScreenLinks& links)
+void registerScreens(shell::ScreenRegistry& registry, const SettingsScreenServices& services)
 {
     static SettingsModeScreen settings;
     registry.setModeScreen(ScreenSettings, &settings);
     core::registerSettingsControls(&controlEditing);
     static SettingsModeLocks locks;
     static SettingsModeWindow mode;
-    static ProgramTeachHost teach(&locks);
-    const CfgWindowServices services{&locks, &mode, &links};
+    // The teaching panels of this registration's windows show the digits through its
+    // outside.
+    static ProgramTeachHost teach(&locks, nullptr);
+    teach = ProgramTeachHost(&locks, &services.outside);
+    const CfgWindowServices windowServices{&locks, &mode, &services.links};
+    SettingsFileActions* files = &services.files;
+    SettingsScreenOutside* outside = &services.outside;
     showReadAllLevels([] { return settingsWindowIfCreated(); });
-    registry.registerWindow(QStringLiteral("frmCfgSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+    registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
         sensorWindow = new FrmCfgSensor(&main.mainForm());
         buildTeachPanel(*sensorWindow, teach);
         if (cfgWindow)
             cfgWindow->setSensorWindow(sensorWindow);
-        wireSideWindows(cfgWindow, sensorWindow, subWindow);
+        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside);
         return sensorWindow;
     });
-    registry.registerWindow(QStringLiteral("frmCfgSub"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
+    registry.registerWindow(QStringLiteral("frmCfgSub"), [files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
         subWindow = new FrmCfgSub(&main.mainForm());
-        wireSideWindows(cfgWindow, sensorWindow, subWindow);
+        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside);
         return subWindow;
     });
-    registry.registerWindow(QStringLiteral("frmDialogDouble"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return new FrmDialogDouble(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmDialogDouble"), [outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return new FrmDialogDouble(&main.mainForm(), outside);
     });
-    registry.registerWindow(QStringLiteral("frmCfg"), [services](shell::MainWindowAccess& main, int) -> ctl::Form* {
+    registry.registerWindow(QStringLiteral("frmCfg"), [windowServices, files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
         mainWindow = dynamic_cast<FrmMAIN*>(&main);
-        cfgWindow = new FrmCfg(&main.mainForm(), sensor(), services);
-        wireSideWindows(cfgWindow, sensorWindow, subWindow);
+        cfgWindow = new FrmCfg(&main.mainForm(), sensor(), windowServices);
+        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside);
         return cfgWindow;
     });
 }

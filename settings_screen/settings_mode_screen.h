@@ -10,8 +10,23 @@ class ScreenRegistry;
 
 class FrmCfg;
 class CfgScreenLinks;
+class SettingsFileActions;
 
 namespace cfgscr {
+
+class SettingsScreenOutside;
+
+// What the settings windows reach outside the screen; the composition root implements
+// each and keeps it alive as long as the registry's windows.
+struct SettingsScreenServices {
+    // The adjustment windows and the graph cursors (the settings window).
+    CfgScreenLinks& links;
+    // The main window's caption, the graph settings and the threshold digits (the side
+    // windows, the two-value dialog and the teaching panel).
+    SettingsScreenOutside& outside;
+    // Save and Load Settings and the Setting List (the side windows' buttons).
+    SettingsFileActions& files;
+};
 
 class SettingsModeScreen : public shell::ModeScreen {
 public:
@@ -26,8 +41,7 @@ public:
 FrmCfg* settingsWindowIfCreated();
 
 // Registers the settings mode and the factories of frmCfg, frmCfgSensor, frmCfgSub and
-// frmDialogDouble. The settings window reaches the other screens through links, which
-// outlives the registry's windows.
-void registerScreens(shell::ScreenRegistry& registry, CfgScreenLinks& links);
+// frmDialogDouble, each made with the services it uses.
+void registerScreens(shell::ScreenRegistry& registry, const SettingsScreenServices& services);
 
 } // namespace cfgscr

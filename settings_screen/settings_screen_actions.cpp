@@ -15,14 +15,14 @@
 
 namespace cfgscr {
 
-void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor)
+void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside)
 {
-    subImportSettingsOfType(lnk::ampTypeOf(gIntCurCh));
+    subImportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh));
     if (cfg) {
         cfg->cfg_SetteiAll();
         cfg->cfg_Sensor_Hyoji(cfg->selectedPage());
     }
-    settingsScreenOutside().setMainCaption(gStrSettingFileName);
+    outside.setMainCaption(gStrSettingFileName);
     if (sensor && sensor->tabSensor)
         sensor->tabSensor->setSelectedIndex(1);
     fnkSendAfterChange(true);
@@ -54,10 +54,11 @@ void raiseWindows(const QStringList& names, ctl::Form* self)
     }
 }
 
-void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
+void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, SettingsFileActions& files,
+                     SettingsScreenOutside& outside)
 {
     if (sensor) {
-        sensor->cmdIchiran->onClick = [] { subSetSettingListOfType(lnk::ampTypeOf(gIntCurCh), 1); };
+        sensor->cmdIchiran->onClick = [&files] { subSetSettingListOfType(files, lnk::ampTypeOf(gIntCurCh), 1); };
         sensor->onActivate = [] {
             raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, gLngOnline != 0));
         };
@@ -66,8 +67,8 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub)
         sub->onActivate = [] {
             raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
         };
-        sub->cmdExport->onClick = [] { subExportSettingsOfType(lnk::ampTypeOf(gIntCurCh)); };
-        sub->cmdImport->onClick = [cfg, sensor] { loadSettings(cfg, sensor); };
+        sub->cmdExport->onClick = [&files] { subExportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh)); };
+        sub->cmdImport->onClick = [cfg, sensor, &files, &outside] { loadSettings(cfg, sensor, files, outside); };
     }
 }
 

@@ -11,14 +11,20 @@ class Form;
 class FrmCfg;
 class FrmCfgSensor;
 class FrmCfgSub;
+class SettingsFileActions;
 
 namespace cfgscr {
 
-// The side windows' buttons act on the settings window of the current channel.
-void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub);
+class SettingsScreenOutside;
+
+// The side windows' buttons act on the settings window of the current channel, running
+// the settings files' routines and captioning the main window through the given services
+// (which outlive the windows).
+void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, SettingsFileActions& files,
+                     SettingsScreenOutside& outside);
 // Load Settings: the routine of the amplifier type, then every page laid out again, the
 // list refreshed, the caption set, the list's tab selected and operation "97" sent.
-void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor);
+void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside);
 // The hysteresis and the zero-reset offset a type block reads show in their boxes of the
 // settings window that the lookup gives (none: nothing to show).
 void showReadAllLevels(std::function<FrmCfg*()> window);

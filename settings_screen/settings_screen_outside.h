@@ -1,7 +1,8 @@
 #pragma once
 // What the settings screen's side windows and dialogs reach outside the screen: the main
 // window's caption, the graph settings and the adjustment wizards' threshold digits. The
-// program installs it; without it each does nothing.
+// program hands it to the windows when it registers them; a call not overridden does
+// nothing.
 #include <QString>
 
 namespace cfgscr {
@@ -17,9 +18,5 @@ public:
     // the adjustment wizards' painter.
     virtual void showThresholdDigits(int, double, int) {}
 };
-
-// The installed outside (nullptr: none). The caller keeps it alive while installed.
-void setSettingsScreenOutside(SettingsScreenOutside* outside);
-SettingsScreenOutside& settingsScreenOutside();
 
 } // namespace cfgscr

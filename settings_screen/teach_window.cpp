@@ -30,11 +30,6 @@
 
 namespace cfgscr {
 
-void resetTeachWindowGlobals()
-{
-    setSettingsScreenOutside(nullptr);
-}
-
 namespace {
 
 // A row of the teaching page: one line of the interface font.
@@ -164,7 +159,8 @@ void ProgramTeachHost::lockMenus(bool on)
 }
 void ProgramTeachHost::showSegment(int kind, double value, int digits)
 {
-    settingsScreenOutside().showThresholdDigits(kind, value, digits);
+    if (outside_)
+        outside_->showThresholdDigits(kind, value, digits);
 }
 // The digital display's mode re-arms the monitoring and lets the shown display poll.
 void ProgramTeachHost::resumeMonitoring()

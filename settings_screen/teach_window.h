@@ -8,14 +8,16 @@ class FrmCfgSensor;
 namespace cfgscr {
 
 class MainWindowLocks;
+class SettingsScreenOutside;
 
 // What the teaching panel does to the amplifier and the program: the link on the
 // current channel, the digital display's polling, the message boxes, the locks of the
 // other windows and of the main window's menus, and the threshold digits.
 class ProgramTeachHost final : public TeachHost {
 public:
-    // locks: the main window's (null: none to lock).
-    explicit ProgramTeachHost(MainWindowLocks* locks) : locks_(locks) {}
+    // locks: the main window's (null: none to lock); outside: shows the threshold digits
+    // (null: shown nowhere). Both outlive the host.
+    ProgramTeachHost(MainWindowLocks* locks, SettingsScreenOutside* outside) : locks_(locks), outside_(outside) {}
     bool displayPolling() override;
     void stopPolling() override;
     void waitLinkFree(long ms) override;
@@ -31,6 +33,7 @@ public:
 
 private:
     MainWindowLocks* locks_;
+    SettingsScreenOutside* outside_;
 };
 
 // Builds the tab's controls into the window and binds them to a panel over the host. The
@@ -42,8 +45,5 @@ void resetTeachPanel(FrmCfgSensor& window);
 // teach_OnOff: 0 disables the other windows of the mode that are visible, the graph
 // windows and the Setting List button; any other value enables them again.
 void teach_OnOff(int flag);
-
-// Back to no outside of the settings screen (the threshold digits go nowhere).
-void resetTeachWindowGlobals();
 
 } // namespace cfgscr

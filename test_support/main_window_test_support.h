@@ -87,7 +87,7 @@ protected:
         gIntWaveNumber = 1;
         gIntGrpType = 0;
         registerScreens();
-        shell::setSwitchSteps(&steps);
+        shell::screenRegistry().setSwitchSteps(&steps);
         main = &frmMAIN();
         main->show();
     }
@@ -96,7 +96,6 @@ protected:
     {
         shell::destroyMainWindow();
         shell::screenRegistry().clear();
-        shell::resetSwitchSteps();
         core::resetInterfaceState();
     }
 

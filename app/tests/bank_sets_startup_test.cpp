@@ -14,7 +14,6 @@ protected:
     void TearDown() override
     {
         shell::screenRegistry().clear();
-        shell::resetSwitchSteps();
         ModelTest::TearDown();
     }
 
@@ -46,8 +45,8 @@ TEST_F(BankSetsStartupTest, TheSwitchStepCopiesSetZeroOnceTheScreensAreRegistere
 {
     startup::registerScreens();
     changeSetZero();
-    ASSERT_TRUE(shell::switchStepsInstalled());
-    EXPECT_TRUE(shell::switchSteps().copyBankConfigSets());
+    ASSERT_TRUE(shell::screenRegistry().hasSwitchSteps());
+    EXPECT_TRUE(shell::screenRegistry().switchSteps().copyBankConfigSets());
     expectCopied();
 }
 

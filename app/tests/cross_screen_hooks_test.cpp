@@ -100,8 +100,7 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
-    bank::GraphRefresh* graph = bank::graphRefresh();
-    ASSERT_NE(graph, nullptr);
+    bank::GraphRefresh* graph = &startup::bankPanelGraph();
     // No graph window is shown: the panel leaves the graph alone.
     EXPECT_FALSE(graph->graphWindowVisible());
     // The trigger mode follows the current bank of set 0.

@@ -3,6 +3,7 @@
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
+#include "frame/shell/screen_switching.h"
 #include "platform/controls/form.h"
 
 #include <QHash>
@@ -28,6 +29,8 @@ struct ScreenRegistry::Impl {
     std::map<unsigned char, ModeScreen*> modes;
     std::vector<ScreenPart*> parts;
     ModeScreen none;
+    SwitchSteps* steps = nullptr;
+    SwitchSteps defaultSteps;
 };
 
 ScreenRegistry::Impl& ScreenRegistry::impl() const
@@ -66,6 +69,21 @@ void ScreenRegistry::addPart(ScreenPart* part)
         impl().parts.push_back(part);
 }
 
+void ScreenRegistry::setSwitchSteps(SwitchSteps* steps)
+{
+    impl().steps = steps;
+}
+
+SwitchSteps& ScreenRegistry::switchSteps()
+{
+    return impl().steps ? *impl().steps : impl().defaultSteps;
+}
+
+bool ScreenRegistry::hasSwitchSteps() const
+{
+    return impl().steps != nullptr;
+}
+
 ModeScreen& ScreenRegistry::modeScreen(unsigned char mode)
 {
     auto it = impl().modes.find(mode);
@@ -93,6 +111,7 @@ void ScreenRegistry::clear()
     impl().factories.clear();
     impl().modes.clear();
     impl().parts.clear();
+    impl().steps = nullptr;
     services().clear();
 }
 

@@ -21,6 +21,7 @@ class Form;
 namespace shell {
 
 class MainWindowAccess;
+class SwitchSteps;
 
 using WindowFactory = std::function<ctl::Form*(MainWindowAccess& mainWindow, int instance)>;
 
@@ -32,9 +33,16 @@ public:
     void setModeScreen(unsigned char mode, ModeScreen* screen);
     // A part that hears the shell's events without owning a mode.
     void addPart(ScreenPart* part);
+    // The steps of a switch that are not a screen's (screen_switching.h); nullptr puts
+    // the defaults back. Not owned.
+    void setSwitchSteps(SwitchSteps* steps);
 
     // The mode's screen; one that does nothing when none is registered.
     ModeScreen& modeScreen(unsigned char mode);
+    // The registered steps; the link's read of all settings and no copy of the sets when
+    // none are.
+    SwitchSteps& switchSteps();
+    bool hasSwitchSteps() const;
     // Every registered part and mode screen, each once, in registration order.
     void forEachPart(const std::function<void(ScreenPart&)>& visit);
 

@@ -420,34 +420,9 @@ void setUpOffline()
 
 } // namespace
 
-namespace {
-shell::SwitchSteps* installedSteps = nullptr;
-}
-
 bool shell::SwitchSteps::readAllSettings()
 {
     return fnkReadAllSettings();
-}
-
-shell::SwitchSteps& shell::switchSteps()
-{
-    static SwitchSteps defaults;
-    return installedSteps ? *installedSteps : defaults;
-}
-
-void shell::setSwitchSteps(SwitchSteps* steps)
-{
-    installedSteps = steps;
-}
-
-bool shell::switchStepsInstalled()
-{
-    return installedSteps != nullptr;
-}
-
-void shell::resetSwitchSteps()
-{
-    installedSteps = nullptr;
 }
 
 void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)
@@ -468,7 +443,7 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
         if (gLngOnline == 0)
             setUpOffline();
 
-        shell::SwitchSteps& s = shell::switchSteps();
+        shell::SwitchSteps& s = shell::screenRegistry().switchSteps();
         if (!(gLngStartupRunning == 999 && mode != ScreenSettings)) {
             if (!s.readAllSettings())
                 return;

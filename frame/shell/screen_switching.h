@@ -9,7 +9,8 @@ class MainWindowAccess;
 
 // The steps of a switch that are not a screen's: the read of all settings of the
 // current channel and the offline copy of configuration set 0 into sets 1 and 2. Each
-// returns false after it reported. The bank screens install their own; tests too.
+// returns false after it reported. The bank screens register their own with the screen
+// registry; tests too.
 class SwitchSteps {
 public:
     virtual ~SwitchSteps() = default;
@@ -18,13 +19,6 @@ public:
     // Default: nothing to copy (true).
     virtual bool copyBankConfigSets() { return true; }
 };
-// The steps installed, or the defaults while none are.
-SwitchSteps& switchSteps();
-// Installs the steps (not owned; they must outlive their installation); nullptr puts the
-// defaults back.
-void setSwitchSteps(SwitchSteps* steps);
-bool switchStepsInstalled();
-void resetSwitchSteps();
 
 // The main window hands itself over when it is made (nullptr when it goes).
 void attachSwitchingToMainWindow(MainWindowAccess* mainWindow);

@@ -3,7 +3,6 @@
 #include "frame/shell/main_window.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/progress_window.h"
-#include "frame/shell/screen_switching.h"
 
 void shell::resetShellLibrary()
 {
@@ -13,5 +12,4 @@ void shell::resetShellLibrary()
     shell::destroyMainWindow();
     shell::resetMainWindowGlobals();
     shell::resetProgressGlobals();
-    shell::resetSwitchSteps();
 }

@@ -233,7 +233,12 @@ namespace {
 TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
 {
     shell::ScreenRegistry registry;
-    bank::registerScreens(registry);
+    struct NoGraph final : bank::GraphRefresh {
+        bool graphWindowVisible() override { return false; }
+        void refreshGraph() override {}
+        void graphTriggerMode() override {}
+    } graph;
+    bank::registerScreens(registry, graph);
     ASSERT_TRUE(lnk::bankTransferHooksInstalled());
     lnk::BankTransferHooks& hooks = lnk::bankTransferHooks();
 

@@ -224,8 +224,6 @@ TEST_F(BankPanelTest, ExportThenImportRoundTrip)
 TEST_F(BankPanelTest, TheProgramsPanelRecordsTheScreensAndRefreshesTheGraph)
 {
     // The hooks a panel of the program gets, with the graph screen's part observed.
-    bank::ProgramPanelHost program;
-    panel.host = &program;
     struct Graph final : bank::GraphRefresh {
         int refreshed = 0;
         int triggerModes = 0;
@@ -233,7 +231,8 @@ TEST_F(BankPanelTest, TheProgramsPanelRecordsTheScreensAndRefreshesTheGraph)
         void refreshGraph() override { ++refreshed; }
         void graphTriggerMode() override { ++triggerModes; }
     } graph;
-    bank::setGraphRefresh(&graph);
+    bank::ProgramPanelHost program(&graph);
+    panel.host = &program;
     gTypAppConfig.lngAmpCount = 1;
     // Export: the open screens are recorded before the view file is written (none is
     // open here, so the settings screen is no longer recorded and nothing is reopened).
@@ -249,7 +248,6 @@ TEST_F(BankPanelTest, TheProgramsPanelRecordsTheScreensAndRefreshesTheGraph)
     panel.importFrom(path);
     EXPECT_EQ(graph.refreshed, 1);
     EXPECT_EQ(graph.triggerModes, 1);
-    bank::resetGraphRefresh();
     gBytScreenMode = 0;
 }
 

@@ -224,15 +224,11 @@ TEST(SettingsFileRoutines, RunTheRoutineOfTheType)
         void importSettings(int t) override { ran << QStringLiteral("import%1").arg(t); }
         void settingList(int t, int mode) override { ran << QStringLiteral("list%1 %2").arg(t).arg(mode); }
     } files;
-    subResetSettingFileGlobals();
-    subImportSettingsType0();   // nothing installed: nothing runs
-    setSettingsFileActions(&files);
-    subExportSettingsType4();
-    subSetSettingListType2(1);
-    subExportSettingsOfType(9);
-    subImportSettingsType0();
+    subExportSettingsType4(files);
+    subSetSettingListType2(files, 1);
+    subExportSettingsOfType(files, 9);   // no amplifier type: nothing runs
+    subImportSettingsType0(files);
     EXPECT_EQ(files.ran, (QStringList{"export4", "list2 1", "import0"}));
-    subResetSettingFileGlobals();
 }
 
 } // namespace

@@ -81,7 +81,7 @@ protected:
         void setGraphCursors(double, double) override {}
     };
 
-    cfgscr::ProgramTeachHost teach{nullptr};
+    cfgscr::ProgramTeachHost teach{nullptr, nullptr};
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
     OpenedWizards wizards;

@@ -60,7 +60,7 @@ protected:
 
     // The program's teaching host without a main window to lock, and the window's
     // services (none unless a test hands one in).
-    cfgscr::ProgramTeachHost teach{nullptr};
+    cfgscr::ProgramTeachHost teach{nullptr, nullptr};
     CfgWindowServices services;
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;

@@ -300,19 +300,16 @@ TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
         }
         void settingList(int, int) override {}
     } files(steps);
-    setSettingsFileActions(&files);
     struct Caption final : cfgscr::SettingsScreenOutside {
         QStringList& steps;
         explicit Caption(QStringList& s) : steps(s) {}
         void setMainCaption(const QString& name) override { steps << name; }
     } caption(steps);
-    cfgscr::setSettingsScreenOutside(&caption);
     FrmCfgSub sub;
-    cfgscr::wireSideWindows(window.get(), sensor.get(), &sub);
+    cfgscr::wireSideWindows(window.get(), sensor.get(), &sub, files, caption);
     sub.cmdImport->click();
     EXPECT_EQ(steps, (QStringList{"import3", "/tmp/x.txt"}));
     EXPECT_EQ(window->textBox("txtHisu")->text(), "0.25");
-    cfgscr::setSettingsScreenOutside(nullptr);
     subResetSettingFileGlobals();
 }
 

@@ -162,12 +162,10 @@ protected:
         UnitFixture::SetUp();
         start(0, 1, 1);
         fillJudgeRow3();
-        cfgscr::setSettingsScreenOutside(this);
     }
     void refreshGraphSettings() override { ++graphRefreshes; }
     void TearDown() override
     {
-        cfgscr::resetDialogDoubleGlobals();
         cfg::resetConfigModel();
         UnitFixture::TearDown();
     }
@@ -178,7 +176,7 @@ TEST_F(DialogDoubleWindow, LoadsItsLabelsThenTheLanguageTexts)
 {
     startup_test::ScopedEnv dir("QEL_PROGRAM_DIR", startup_test::buildProgramDir());
     gStrLabelFile = QStringLiteral("LabelENG.ini");
-    FrmDialogDouble dialog;
+    FrmDialogDouble dialog(nullptr, this);
     dialog.load();
     EXPECT_EQ(dialog.cmbClose->caption(), QStringLiteral("Cancel"));   // the label ini section
     subSetFormTexts(QStringLiteral("frmDialogDouble"));
@@ -192,7 +190,7 @@ TEST_F(DialogDoubleWindow, LoadsItsLabelsThenTheLanguageTexts)
 
 TEST_F(DialogDoubleWindow, OkKeepsTheDialogForReversedTargetsThenWritesTheChangedOne)
 {
-    FrmDialogDouble dialog;
+    FrmDialogDouble dialog(nullptr, this);
     dialog.load();
     dialog.showRow(3);
     EXPECT_EQ(dialog.txtValue[0]->text(), QStringLiteral("50"));
@@ -220,7 +218,7 @@ TEST_F(DialogDoubleWindow, OkKeepsTheDialogForReversedTargetsThenWritesTheChange
 
 TEST_F(DialogDoubleWindow, RefusedWriteStoresNothing)
 {
-    FrmDialogDouble dialog;
+    FrmDialogDouble dialog(nullptr, this);
     dialog.load();
     dialog.showRow(3);
     sim->addFault(ampsim::FaultRule("0202C001", ampsim::FaultKind::Response, "2203"));

@@ -57,7 +57,7 @@ protected:
         return QStringLiteral("<none>");
     }
 
-    cfgscr::ProgramTeachHost teach{nullptr};
+    cfgscr::ProgramTeachHost teach{nullptr, nullptr};
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
 };

@@ -4,7 +4,9 @@
 #include "frame/core/interface_state.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_mode_screen.h"
+#include "settings_screen/settings_file_services.h"
 #include "settings_screen/settings_screen_actions.h"
+#include "settings_screen/settings_screen_outside.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -19,7 +21,13 @@ TEST(SettingsModeScreen, RegistersItsWindowsAndMode)
         void openWizard(const QString&) override {}
         void setGraphCursors(double, double) override {}
     } links;
-    cfgscr::registerScreens(registry, links);
+    cfgscr::SettingsScreenOutside outside;
+    struct NoFiles : SettingsFileActions {
+        void exportSettings(int) override {}
+        void importSettings(int) override {}
+        void settingList(int, int) override {}
+    } files;
+    cfgscr::registerScreens(registry, {links, outside, files});
     for (const char* name : {"frmCfg", "frmCfgSensor", "frmCfgSub", "frmDialogDouble"})
         EXPECT_TRUE(registry.hasWindow(QString::fromLatin1(name))) << name;
     shell::ModeScreen& settings = registry.modeScreen(3);

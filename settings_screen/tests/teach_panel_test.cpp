@@ -366,7 +366,7 @@ TEST_F(TeachFixture, OutOfRangeMessagesNameTheRangeAndTheStep)
         gIntResOffset = c.english ? 10000 : 0;
         ASSERT_TRUE(core::loadResLibraryFor(c.english));
         open(c.type);
-        ProgramTeachHost host(nullptr);
+        ProgramTeachHost host(nullptr, nullptr);
         TeachPanel program(host);
         program.tabShown();
         program.selectTarget(c.target);

@@ -213,7 +213,7 @@ TEST_F(MainWindowFixture, ToolbarComesBackAfterAnErrorInTheClick)
     struct FailingRead final : shell::SwitchSteps {
         bool readAllSettings() override { throw std::runtime_error("boom"); }
     } failing;
-    shell::setSwitchSteps(&failing);
+    shell::screenRegistry().setSwitchSteps(&failing);
     main->barToolbar_ButtonClick(ScreenSettings);
     EXPECT_TRUE(main->barToolbar->isEnabled());
     ASSERT_FALSE(boxes.shown().isEmpty());

@@ -52,3 +52,21 @@ TEST_F(ScreenRegistryTest, ResetDeletesAMainWindowLeftForLater)
 }
 
 } // namespace
+
+namespace {
+
+// The switch steps a screen folder registers are the ones a switch runs; forgotten with
+// the other registrations, the switch has nothing of the sets to copy.
+TEST_F(ScreenRegistryTest, SwitchStepsAreForgottenWithTheRegistrations)
+{
+    shell::ScreenRegistry& registry = shell::screenRegistry();
+    ASSERT_TRUE(registry.hasSwitchSteps());
+    EXPECT_TRUE(registry.switchSteps().copyBankConfigSets());
+    EXPECT_EQ(calls, QStringList{QStringLiteral("copySets")});
+    registry.clear();
+    EXPECT_FALSE(registry.hasSwitchSteps());
+    EXPECT_TRUE(registry.switchSteps().copyBankConfigSets());
+    EXPECT_EQ(calls, QStringList{QStringLiteral("copySets")});
+}
+
+} // namespace
