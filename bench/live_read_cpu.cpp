@@ -143,7 +143,6 @@ Measure runningGraph(const QString& log, int warmup, int seconds)
         w->show();
         windows.push_back(w);
     }
-    mon::connectAcquisition();
     mon::startStopClicked();
     if (!mon::graphRunning()) {
         std::fprintf(stderr, "live_read_cpu: the graph did not start\n");

@@ -65,7 +65,6 @@ protected:
         gIntDrawMode = 0;
         gIntParticleType = 0;
         setWaves({0});
-        mon::setAcquisitionView(&recorder_);
     }
     void TearDown() override
     {
@@ -84,12 +83,20 @@ protected:
         for (double v : values) {
             ++wave;
             mon::storeSample(wave, gAryTargetOut[static_cast<size_t>(wave - 1)], v, head, mon::waveRing(wave),
-                               mon::drawBlocks(wave), wave == count);
+                               mon::drawBlocks(wave), wave == count, drawnIn_);
         }
     }
 
     QList<int> redraws;
     int axisRefreshes = 0;
+    // What the acquisition asks of the windows, recorded in the two above.
+    mon::AcquisitionView& recorder() { return recorder_; }
+    // Where the samples are drawn: the recorder, or the graph windows in use in a test
+    // that made them.
+    mon::AcquisitionView* samplesDrawnIn = &recorder_;
+    // What storeTick and the acquisitions of the fixtures draw in: samplesDrawnIn as it is
+    // when they draw.
+    mon::AcquisitionView& drawnIn() { return drawnIn_; }
 
 private:
     // Records what the acquisition asks of the windows.
@@ -103,6 +110,18 @@ private:
         GraphModelTest& test_;
     };
     Recorder recorder_{*this};
+
+    class DrawnIn final : public mon::AcquisitionView {
+    public:
+        explicit DrawnIn(GraphModelTest& test) : test_(test) {}
+        void redrawWindows(int point) override { test_.samplesDrawnIn->redrawWindows(point); }
+        void refreshTimeAxes() override { test_.samplesDrawnIn->refreshTimeAxes(); }
+        void setWaveFactor(double factor) override { test_.samplesDrawnIn->setWaveFactor(factor); }
+
+    private:
+        GraphModelTest& test_;
+    };
+    DrawnIn drawnIn_{*this};
 };
 
 // A monotonic clock that stands still while the exchanges run (the emulator answers at
@@ -166,7 +185,7 @@ protected:
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
     // The graph's reads, published on a feed of the test's own.
     lnk::ReadingFeed readings;
-    mon::GraphAcquisition acquisition{readings};
+    mon::GraphAcquisition acquisition{readings, drawnIn()};
 
 private:
     int judgeFirst_ = 0;

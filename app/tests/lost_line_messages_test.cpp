@@ -59,7 +59,8 @@ protected:
     plat::FakeClock clock;
     QString linkPath;
     lnk::ReadingFeed readings;
-    mon::GraphAcquisition acquisition{readings};
+    mon::AcquisitionView noWindows;
+    mon::GraphAcquisition acquisition{readings, noWindows};
 };
 
 // The same line under an amplifier that has the analogue output's two-point window.

@@ -73,7 +73,7 @@ protected:
         openGraphScreen(main, sensor, setting, windows);
         // The graph shows its unit in the one-shot viewer as well.
         mon::registerOneShotMode(shell::screenRegistry());
-        mon::connectAcquisition();
+        samplesDrawnIn = &mon::windowsInUse();
         liveSettings();
     }
     // A load is finished in the graph windows as the graph screen finishes it.

@@ -22,21 +22,6 @@ namespace mon {
 AcquisitionState acquisition;
 
 namespace {
-AcquisitionView* installedView = nullptr;
-} // namespace
-
-AcquisitionView& acquisitionView()
-{
-    static AcquisitionView none;
-    return installedView ? *installedView : none;
-}
-
-void setAcquisitionView(AcquisitionView* view)
-{
-    installedView = view;
-}
-
-namespace {
 
 constexpr int64_t kReadIntervalMs = 1000;
 constexpr double kLargestPlainValue = 2147483632.0;
@@ -68,7 +53,7 @@ double sampleValue(const lnk::Reading& reading)
 }
 
 void storeSample(int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
-                 bool lastWave)
+                 bool lastWave, AcquisitionView& view)
 {
     if (gIntMonitorHalted == 1)
         return;
@@ -90,7 +75,7 @@ void storeSample(int wave, int output, double value, int32_t head, WaveRing& rin
 
     if (wave >= 0 && wave < static_cast<int>(gAryWaveFactor.size()))
         gAryWaveFactor[wave] = 10000;
-    acquisitionView().setWaveFactor(10000);
+    view.setWaveFactor(10000);
 
     trackExtremes(value);
 
@@ -144,7 +129,7 @@ void storeSample(int wave, int output, double value, int32_t head, WaveRing& rin
         st.blockStarted = false;
     }
     if (pointDone)
-        acquisitionView().redrawWindows(st.pointIndex);
+        view.redrawWindows(st.pointIndex);
 
     if (lastWave) {
         if (gLngWaveCount < kRingSize)
@@ -165,7 +150,7 @@ void resetForStart()
     acquisition = fresh;
 }
 
-void padOnStop()
+void padOnStop(AcquisitionView& view)
 {
     const int p = acquisition.pointIndex;
     if (p < 1 || p > kBlockPoints - 1)
@@ -176,7 +161,7 @@ void padOnStop()
         block.dblDrawMax.head[i] = kResetHead;
     }
     ++gLngPlotBlockCount;
-    acquisitionView().refreshTimeAxes();
+    view.refreshTimeAxes();
     gLngLastBlockPos = p - 1;
 }
 
@@ -232,7 +217,7 @@ bool sendStartCommands()
     }
 }
 
-GraphAcquisition::GraphAcquisition(lnk::ReadingFeed& feed) : feed_(feed)
+GraphAcquisition::GraphAcquisition(lnk::ReadingFeed& feed, AcquisitionView& view) : feed_(feed), view_(view)
 {
     feed_.subscribe(*this);
 }
@@ -300,7 +285,7 @@ void GraphAcquisition::takeReadings(lnk::ReadingAsker asker, const lnk::ReadingT
         static const lnk::Reading kNoEntry{};
         const lnk::Reading& entry = index < table.size() ? table[index].ofParticleSize(gIntParticleType) : kNoEntry;
         const int32_t headWord = static_cast<int32_t>(entry.head);
-        storeSample(wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last);
+        storeSample(wave, output, sampleValue(entry), headWord, waveRing(wave), drawBlocks(wave), last, view_);
         if (wave >= kWaveRingCount)
             break;
     }
@@ -321,5 +306,4 @@ int64_t msUntilNextRead()
 void mon::resetAcquisition()
 {
     mon::acquisition = mon::AcquisitionState{};
-    mon::setAcquisitionView(nullptr);
 }

@@ -15,7 +15,7 @@
 namespace mon {
 
 // What the acquisition asks of the graph windows. Every function does nothing here, so
-// that the model runs without windows; the graph screen installs the windows' own.
+// that the model runs without windows; the graph screen hands in the windows' own.
 class AcquisitionView {
 public:
     virtual ~AcquisitionView() = default;
@@ -27,11 +27,6 @@ public:
     // The divisor the active window's graph control applies to raw values.
     virtual void setWaveFactor(double /*factor*/) {}
 };
-// The view installed, else the one that does nothing.
-AcquisitionView& acquisitionView();
-// Installs a view that outlives its use; nullptr puts back the one that does nothing.
-void setAcquisitionView(AcquisitionView* view);
-
 // The private state of the acquisition panel besides its public members.
 struct AcquisitionState {
     int pointIndex = 0;          // point of the current block (0..49)
@@ -56,15 +51,15 @@ extern AcquisitionState acquisition;
 double sampleValue(const lnk::Reading& reading);
 
 // Stores one sample of wave `wave` (1-based in the order stored) of output `output`
-// into its ring and blocks; `lastWave` completes the tick's point.
+// into its ring and blocks; `lastWave` completes the tick's point, which view redraws.
 void storeSample(int wave, int output, double value, int32_t head, WaveRing& ring, DrawBlocks& blocks,
-                 bool lastWave);
+                 bool lastWave, AcquisitionView& view);
 
 // Resets the counters, rings and blocks for a new run.
 void resetForStart();
 // Fills the rest of wave 1's current block with no-value points when a run stops
-// part-way through a block (point index 1..49).
-void padOnStop();
+// part-way through a block (point index 1..49), and refreshes view's time axes.
+void padOnStop(AcquisitionView& view);
 
 // The judgement units a run with more than one wave tells the amplifier system to
 // follow, wave by wave (lnk::selectGraphOutput, then lnk::setGraphWaveCount). Empty for
@@ -82,8 +77,9 @@ bool sendStartCommands();
 // which read beside it) become the samples of its rings.
 class GraphAcquisition final : public lnk::ReadingSubscriber {
 public:
-    // Subscribes to feed, which must outlive the acquisition.
-    explicit GraphAcquisition(lnk::ReadingFeed& feed);
+    // Subscribes to feed; the samples it stores are drawn in view. Both must outlive
+    // the acquisition.
+    GraphAcquisition(lnk::ReadingFeed& feed, AcquisitionView& view);
     ~GraphAcquisition() override;
     GraphAcquisition(const GraphAcquisition&) = delete;
     GraphAcquisition& operator=(const GraphAcquisition&) = delete;
@@ -96,6 +92,7 @@ public:
 
 private:
     lnk::ReadingFeed& feed_;
+    AcquisitionView& view_;
 };
 // Milliseconds until a tick would read (0 when it would read now).
 int64_t msUntilNextRead();

@@ -246,7 +246,7 @@ int32_t plotBlockCountFromRing()
     return static_cast<int32_t>(whole) + (mon::sensorPanel.lUpDataCnt + n - 1) / n;
 }
 
-bool stepTimeBase(int direction)
+bool stepTimeBase(int direction, AcquisitionView& view)
 {
     if (direction == 0) {
         if (gLngScaleX + 1 > 8)
@@ -258,17 +258,17 @@ bool stepTimeBase(int direction)
         --gLngScaleX;
     }
     subSendTimeBase();
-    subReSetGrpDrawCall();
+    subReSetGrpDrawCall(view);
     gLngPlotBlockCount = plotBlockCountFromRing();
-    acquisitionView().refreshTimeAxes();
+    view.refreshTimeAxes();
     gLngScaleXLive = gLngScaleX;
     return true;
 }
 
 } // namespace mon
 
-void subReSetGrpDrawCall()
+void subReSetGrpDrawCall(mon::AcquisitionView& view)
 {
     mon::rebuildAllDrawBlocks();
-    mon::acquisitionView().redrawWindows(-1);
+    view.redrawWindows(-1);
 }

@@ -8,6 +8,10 @@
 #include <cstdint>
 
 namespace mon {
+class AcquisitionView;
+}
+
+namespace mon {
 
 // Rebuilds a wave's blocks from its ring holding `count` samples with the live plot
 // step; `blockCounter` receives the counter of the last block written. `mainRing` is
@@ -31,9 +35,9 @@ int32_t plotBlockCountFromRing();
 // One time-base step (direction 0 up, other down) within 4..8: the time base is sent,
 // the blocks rebuilt and the windows redrawn. False when the index was at its limit
 // (nothing done).
-bool stepTimeBase(int direction);
+bool stepTimeBase(int direction, AcquisitionView& view);
 
 } // namespace mon
 
-// subReSetGrpDrawCall: rebuild every wave's blocks and redraw every window.
-void subReSetGrpDrawCall();
+// subReSetGrpDrawCall: rebuild every wave's blocks and redraw every window of view.
+void subReSetGrpDrawCall(mon::AcquisitionView& view);

@@ -102,7 +102,6 @@ void mon::GraphModeScreen::mainWindowLoading()
 
 void mon::GraphModeScreen::mainWindowLoaded()
 {
-    mon::connectAcquisition();
     // The no-value block every wave shows where a fifth has no block of its own.
     for (int wave = 1; wave <= mon::kWaveRingCount; ++wave) {
         typDrawBlock& none = mon::drawBlocks(wave)[0];

@@ -59,7 +59,7 @@ QPixmap runPicture(int kind)
 } // namespace
 
 FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
-    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), acquisition(feed)
+    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), acquisition(feed, mon::windowsInUse())
 {
     setCaption(QStringLiteral("Graph Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);

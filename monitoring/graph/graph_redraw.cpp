@@ -54,10 +54,16 @@ void refreshChart(clsChart2D* chart, const std::array<int, 5>& shown, const Draw
 
 } // namespace
 
-void setWindowView(int number, GraphWindowView* view)
+WindowViewEntry::WindowViewEntry(int number, GraphWindowView& view) : number_(number)
 {
-    if (number >= 0 && number < kGrpWindowCount)
-        views()[static_cast<size_t>(number)] = view;
+    if (number_ >= 0 && number_ < kGrpWindowCount)
+        views()[static_cast<size_t>(number_)] = &view;
+}
+
+WindowViewEntry::~WindowViewEntry()
+{
+    if (number_ >= 0 && number_ < kGrpWindowCount)
+        views()[static_cast<size_t>(number_)] = nullptr;
 }
 
 GraphWindowView* windowView(int number)

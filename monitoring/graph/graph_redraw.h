@@ -32,8 +32,19 @@ public:
     virtual void refreshTimeAxis() {}
 };
 
-// The windows G_frmGrp(0..4) as the redraw knows them (nullptr: not created).
-void setWindowView(int number, GraphWindowView* view);
+// A window's entry among G_frmGrp(0..4) as the redraw knows them: made by the window when
+// it is made, removed when it goes.
+class WindowViewEntry {
+public:
+    WindowViewEntry(int number, GraphWindowView& view);
+    ~WindowViewEntry();
+    WindowViewEntry(const WindowViewEntry&) = delete;
+    WindowViewEntry& operator=(const WindowViewEntry&) = delete;
+
+private:
+    int number_;
+};
+// The window of that number (nullptr: not created).
 GraphWindowView* windowView(int number);
 
 // A block's maxima as the graph control takes them: 50 x 2 whole numbers (value, head).

@@ -178,10 +178,10 @@ public:
 
 } // namespace
 
-void connectAcquisition()
+AcquisitionView& windowsInUse()
 {
     static WindowsAcquisitionView view;
-    setAcquisitionView(&view);
+    return view;
 }
 
 void runGraphWindowTexts(int n)
@@ -329,7 +329,7 @@ void timeBaseStep(int direction)
 {
     try {
         refreshCursorLabels();
-        if (stepTimeBase(direction)) {
+        if (stepTimeBase(direction, windowsInUse())) {
             if (FrmGrpSensor* panel = mon::grpSensor())
                 panel->lblWidth->setCaption(mon::timeBaseLabel);
         }
@@ -633,7 +633,7 @@ void subGrpStart()
                     break;
                 }
             }
-            padOnStop();
+            padOnStop(windowsInUse());
             graphScreenHost().enableMainMenus(true);
             return;
         }

@@ -9,6 +9,7 @@ class Form;
 }
 
 namespace mon {
+class AcquisitionView;
 class GraphAcquisition;
 
 // What the graph screen asks of the main window and of the screens it does not own. Each
@@ -74,8 +75,8 @@ void centreInputClicked();
 void measureScaleClicked();
 void waveChosen(int index);
 
-// Connects the acquisition model to the windows (redraw and time axes).
-void connectAcquisition();
+// The graph windows in use as the acquisition draws in them (redraw and time axes).
+AcquisitionView& windowsInUse();
 // Re-applies the stored graph settings: the active window's scale labels, the time base
 // sent, its history position and time axis, and the markers and cursors of every window
 // in use (subReSetGrpDisplay off the one-shot screen).

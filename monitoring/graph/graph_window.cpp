@@ -155,7 +155,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFa
 
     setProperty("Form_No", Form_No);
     windows()[index(Form_No)] = this;
-    mon::setWindowView(Form_No, this);
+    viewEntry_.emplace(Form_No, *this);
 
     onLoad = [this] {
         try {
@@ -203,10 +203,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFa
     cmbWaveSelect->onClick = [this] { mon::redrawWindow(*this, 255); };
 }
 
-FrmGrpA::~FrmGrpA()
-{
-    mon::setWindowView(Form_No, nullptr);
-}
+FrmGrpA::~FrmGrpA() = default;
 
 void FrmGrpA::onActivated()
 {

@@ -9,6 +9,8 @@
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 
+#include <optional>
+
 class TrendChartWidget;
 
 namespace shell {
@@ -96,6 +98,9 @@ private:
 
     qcom::HostedGraph act1_;
     qcom::HostedGraph act2_;
+    // The window's place in the redraw, taken once its controls are made; declared last so
+    // that it goes first.
+    std::optional<mon::WindowViewEntry> viewEntry_;
 };
 
 // The graph window of number n, once it exists.

@@ -4,6 +4,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
 #include "monitoring/graph/graph_blocks.h"
+#include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_trace_slots.h"
@@ -55,7 +56,7 @@ void finishLoadInWindows()
         }
     }
     shell::activeGraphNumber = active;
-    subReSetGrpDrawCall();
+    subReSetGrpDrawCall(mon::windowsInUse());
     subReSetGrpDisplay(0);
     for (int n = 0; n < std::min(gIntGrpWindowCount, kGrpWindowCount); ++n)
         if (FrmGrpA* w = mon::grpWindow(n))

@@ -19,12 +19,6 @@ namespace wave {
 
 namespace {
 
-std::function<void(const QString&)>& createdHook()
-{
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
 [[noreturn]] void raiseErrno(int error, const QString& path)
 {
     throw plat::VbError(errorNumberOfErrno(error),
@@ -55,12 +49,7 @@ int errorNumberOfErrno(int error)
     }
 }
 
-void setTemporaryCreatedHook(std::function<void(const QString&)> hook)
-{
-    createdHook() = std::move(hook);
-}
-
-FileTarget::FileTarget(const QString& target) : target_(target)
+FileTarget::FileTarget(const QString& target, TemporaryWatch* watch) : target_(target)
 {
     const QFileInfo info(target);
     // A read-only file is not replaced, as the runtime refused to delete it.
@@ -84,8 +73,8 @@ FileTarget::FileTarget(const QString& target) : target_(target)
     const QString temporary = temporary_;
     closer_ = core::registerCloser(QStringLiteral("wave file temporary"),
                                    [temporary] { ::unlink(QFile::encodeName(temporary).constData()); });
-    if (createdHook())
-        createdHook()(temporary_);
+    if (watch)
+        watch->temporaryCreated(temporary_);
 }
 
 FileTarget::~FileTarget()

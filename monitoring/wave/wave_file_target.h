@@ -5,20 +5,26 @@
 // also when the program ends during the save.
 #include <QString>
 
-#include <functional>
-
 namespace wave {
 
 // Error numbers of the original runtime that a save reports with a message of its own.
 constexpr int kErrBadFileName = 52;
 constexpr int kErrPathFileAccess = 75;
 
+// Told of the temporary path right after it was created (a test may put something else
+// in its place, for example a link to a device that is always full).
+class TemporaryWatch {
+public:
+    virtual ~TemporaryWatch() = default;
+    virtual void temporaryCreated(const QString& temporaryPath) = 0;
+};
+
 class FileTarget {
 public:
-    // Creates the empty temporary file; raises plat::VbError (70 no permission, 76 no
-    // such folder, 75 a read-only target or another refusal, 61 a full disk) when it
-    // cannot.
-    explicit FileTarget(const QString& target);
+    // Creates the empty temporary file, then tells watch (when given); raises
+    // plat::VbError (70 no permission, 76 no such folder, 75 a read-only target or
+    // another refusal, 61 a full disk) when it cannot.
+    explicit FileTarget(const QString& target, TemporaryWatch* watch = nullptr);
     ~FileTarget();
     FileTarget(const FileTarget&) = delete;
     FileTarget& operator=(const FileTarget&) = delete;
@@ -38,9 +44,5 @@ private:
 
 // The runtime error number of a system error of a file operation.
 int errorNumberOfErrno(int error);
-
-// Test seam: called with the temporary path right after it was created (a test may put
-// something else in its place, for example a link to a device that is always full).
-void setTemporaryCreatedHook(std::function<void(const QString& temporaryPath)> hook);
 
 } // namespace wave

@@ -191,12 +191,12 @@ bool writeReported(const QString& path, const std::function<void()>& write)
     }
 }
 
-void writeTarget(const SaveTarget& target)
+void writeTarget(const SaveTarget& target, TemporaryWatch& watch)
 {
     if (target.type == WaveFileType::Dat)
-        writeWaveDat(target.path, snapshotFromGraph());
+        writeWaveDat(target.path, snapshotFromGraph(), &watch);
     else
-        writeUserCsv(target.path, snapshotFromGraph());
+        writeUserCsv(target.path, snapshotFromGraph(), &watch);
 }
 
 } // namespace
@@ -268,7 +268,7 @@ void saveWave(SaveSteps& steps, ShownFile& shown)
         steps.refreshScreens();
         bool written = false;
         const bool again = writeReported(target.path, [&] {
-            writeTarget(target);
+            writeTarget(target, steps);
             written = true;
         });
         if (written) {

@@ -3,6 +3,8 @@
 // dialog, the last save's path, the outputs of a loaded file; and what a save or load
 // asks of the main window and the graph screen, handed to the panel and the viewer
 // when they are made.
+#include "monitoring/wave/wave_file_target.h"
+
 #include <QString>
 #include <vector>
 
@@ -35,12 +37,13 @@ public:
     void setComment(const QString& text) override;
 };
 
-// What a save asks besides.
-class SaveSteps {
+// What a save asks besides. It is also told of the temporary file a save writes, which
+// the program leaves as it is.
+class SaveSteps : public TemporaryWatch {
 public:
-    virtual ~SaveSteps() = default;
     virtual void askComment() = 0;   // frmWaveComment, modal
     virtual void refreshScreens() = 0;
+    void temporaryCreated(const QString& /*temporaryPath*/) override {}
 };
 
 // What a load asks besides: the graph screen laid out and redrawn around the file.

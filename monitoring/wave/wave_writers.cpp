@@ -96,10 +96,10 @@ QString rowTime(const SaveSnapshot& s, const RowSelection& rows, int32_t r, bool
 
 } // namespace
 
-void writeUserCsv(const QString& path, const SaveSnapshot& s)
+void writeUserCsv(const QString& path, const SaveSnapshot& s, TemporaryWatch* watch)
 {
     const QString& d = gStrDelimit;
-    FileTarget target(path);
+    FileTarget target(path, watch);
     clsWriteLog log;
     log.FileName(target.temporaryPath());
     log.OutPutBuff(kBufferLines);
@@ -123,13 +123,13 @@ void writeUserCsv(const QString& path, const SaveSnapshot& s)
     target.commit();
 }
 
-void writeWaveDat(const QString& path, const SaveSnapshot& s)
+void writeWaveDat(const QString& path, const SaveSnapshot& s, TemporaryWatch* watch)
 {
     const QString& d = gStrDelimit;
     const WaveRing* ring = s.ring(0);
     if (!ring)
         filewriter::raiseWriteError("clsWaveOut", path + QStringLiteral(": no samples of wave 0"));
-    FileTarget target(path);
+    FileTarget target(path, watch);
     clsWaveOut out;
     out.FileName(target.temporaryPath());
     out.OutPutBuff(kBufferLines);

@@ -6,6 +6,7 @@
 // Failures come out as plat::VbError: the numbers of wave::FileTarget for the target,
 // the writers' own (automation base + 1009) for a failed write.
 #include "frame/core/system_time.h"
+#include "monitoring/wave/wave_file_target.h"
 #include "monitoring/wave/wave_format.h"
 
 #include <QString>
@@ -45,10 +46,11 @@ struct SaveSnapshot {
     }
 };
 
-// Writes the user CSV to path (its lines through clsWriteLog).
-void writeUserCsv(const QString& path, const SaveSnapshot& snapshot);
+// Writes the user CSV to path (its lines through clsWriteLog); watch, when given, is told
+// of the temporary file.
+void writeUserCsv(const QString& path, const SaveSnapshot& snapshot, TemporaryWatch* watch = nullptr);
 // Writes the wave .dat file to path (header through clsWaveOut, rows of wave 0's ring)
 // and nothing else.
-void writeWaveDat(const QString& path, const SaveSnapshot& snapshot);
+void writeWaveDat(const QString& path, const SaveSnapshot& snapshot, TemporaryWatch* watch = nullptr);
 
 } // namespace wave

@@ -99,7 +99,7 @@ TEST_F(Acquisition, StopPartWayPadsWaveOnesMaximaAndRecordsTheLastPoint)
     for (int i = 0; i < 37; ++i)
         storeTick({1});
     const int32_t plotted = gLngPlotBlockCount;
-    mon::padOnStop();
+    mon::padOnStop(recorder());
     const typDrawBlock& b = gAryDrawBlock1[1];
     EXPECT_EQ(b.dblDrawMax.value[36], 1);
     for (int p = 37; p < 50; ++p) {
@@ -112,7 +112,7 @@ TEST_F(Acquisition, StopPartWayPadsWaveOnesMaximaAndRecordsTheLastPoint)
     EXPECT_EQ(axisRefreshes, 1);
 
     mon::resetForStart();
-    mon::padOnStop();   // point index 0: nothing to pad
+    mon::padOnStop(recorder());   // point index 0: nothing to pad
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[45], 0);
 }
 

@@ -4,6 +4,7 @@
 #include "test_support/graph_screen_support.h"
 #include "platform/com/variant.h"
 
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,17 +43,19 @@ protected:
         gIntGrpWindowCount = 2;
         window.model.changed = [this] { ++repaints; };
         second.number = 1;
-        mon::setWindowView(0, &window);
-        mon::setWindowView(1, &second);
+        windowEntry.emplace(0, window);
+        secondEntry.emplace(1, second);
     }
     void TearDown() override
     {
-        mon::setWindowView(0, nullptr);
-        mon::setWindowView(1, nullptr);
+        windowEntry.reset();
+        secondEntry.reset();
         GraphModelTest::TearDown();
     }
     FakeWindow window;
     FakeWindow second;
+    std::optional<mon::WindowViewEntry> windowEntry;
+    std::optional<mon::WindowViewEntry> secondEntry;
     int repaints = 0;
 };
 

@@ -14,13 +14,11 @@
 
 namespace {
 
-// Counts what the acquisition and the graph screen ask of the program.
-class CountingHost final : public mon::AcquisitionView, public mon::GraphScreenHost {
+// Counts what the graph screen asks of the program.
+class CountingHost final : public mon::GraphScreenHost {
 public:
-    void redrawWindows(int) override { ++redraws; }
     int bankOutputCount() override { return 7; }
     void enableMainMenus(bool) override { ++menus; }
-    int redraws = 0;
     int menus = 0;
 };
 
@@ -37,7 +35,6 @@ TEST(GraphReset, PutsEveryGlobalBackToItsStart)
     mon::acquisition.readStamped = true;
     mon::acquisition.accumulators[2].count = 4;
     CountingHost host;
-    mon::setAcquisitionView(&host);
     mon::setGraphScreenHost(&host);
     mon::timeBaseLabel = QStringLiteral("1 s/div");
     gTypGrpStart.minute = 30;
@@ -54,8 +51,6 @@ TEST(GraphReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(mon::acquisition.pointIndex, 0);
     EXPECT_FALSE(mon::acquisition.readStamped);
     EXPECT_EQ(mon::acquisition.accumulators[2].count, 0);
-    mon::acquisitionView().redrawWindows(1);
-    EXPECT_EQ(host.redraws, 0) << "the acquisition's view is the one of program start";
     const double channels = gDblChCount;
     gDblChCount = 3;
     EXPECT_EQ(mon::graphScreenHost().bankOutputCount(), 3)

@@ -60,7 +60,7 @@ protected:
         gAryScaleY.fill(9);
         gAryOffSet.fill(0);
         openGraphScreen(main, sensor, setting, windows);
-        mon::connectAcquisition();
+        samplesDrawnIn = &mon::windowsInUse();
     }
     void TearDown() override
     {
@@ -610,8 +610,8 @@ protected:
         layout = gTypAppConfigBackup.lngUnitLayout;
         for (int mode = 0; mode < 3; ++mode)
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
+        samplesDrawnIn = &mon::windowsInUse();
         openGraphScreen(main, sensor, setting, windows);
-        mon::connectAcquisition();
         main->show();
         QCoreApplication::processEvents();
         area = main->area()->viewport()->size();

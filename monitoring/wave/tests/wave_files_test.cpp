@@ -109,7 +109,6 @@ protected:
     void TearDown() override
     {
         gAryAmpType.clear();
-        setTemporaryCreatedHook(nullptr);
         plat::setWriteFaultHook(nullptr);
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -340,14 +339,16 @@ TEST_F(WaveFilesTest, AFailedSaveLeavesTheOldFileAndNoTemporary)
     const QString file = path("wave.csv");
     writeText(file, "old\r\n");
     // Every write of the temporary fails as on a full disk.
-    setTemporaryCreatedHook([](const QString& temporary) {
-        ::unlink(QFile::encodeName(temporary).constData());
-        ASSERT_EQ(::symlink("/dev/full", QFile::encodeName(temporary).constData()), 0);
-    });
-    EXPECT_THROW(writeUserCsv(file, snap), plat::VbError);
+    struct FullDevice final : TemporaryWatch {
+        void temporaryCreated(const QString& temporary) override
+        {
+            ::unlink(QFile::encodeName(temporary).constData());
+            ASSERT_EQ(::symlink("/dev/full", QFile::encodeName(temporary).constData()), 0);
+        }
+    } fullDevice;
+    EXPECT_THROW(writeUserCsv(file, snap, &fullDevice), plat::VbError);
     EXPECT_EQ(fileBytes(file), QByteArray("old\r\n"));
     EXPECT_TRUE(others(file).isEmpty()) << others(file).join(QLatin1Char(' ')).toStdString();
-    setTemporaryCreatedHook(nullptr);
 
     // The replacement itself fails.
     for (plat::WriteStep step : {plat::WriteStep::Sync, plat::WriteStep::Rename}) {

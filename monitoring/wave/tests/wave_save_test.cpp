@@ -132,8 +132,17 @@ protected:
         }
         void setMainCaption(const QString& p) override { t_.captions << p; }
         void setComment(const QString& c) override { t_.comments << c; }
+        // A temporary file made to fail (a link to a full device) while set.
+        void temporaryCreated(const QString& temporary) override
+        {
+            if (!t_.temporaryOnFullDevice)
+                return;
+            QFile::remove(temporary);
+            ASSERT_EQ(::symlink("/dev/full", QFile::encodeName(temporary).constData()), 0);
+        }
         WaveSaveTest& t_;
     } hooks{*this};
+    bool temporaryOnFullDevice = false;
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
     decltype(gTypAppConfig.lngUnitLayout) savedBackupLayout{};
 };
@@ -264,12 +273,7 @@ TEST_F(WaveSaveTest, AFailedSaveNamesTheUsersFileAndTheSystemsReason)
         QString reason;
     } cases[] = {
         {"a full disk while the lines are written", path("wave.csv"),
-         [] {
-             setTemporaryCreatedHook([](const QString& temporary) {
-                 QFile::remove(temporary);
-                 ASSERT_EQ(::symlink("/dev/full", QFile::encodeName(temporary).constData()), 0);
-             });
-         },
+         [this] { temporaryOnFullDevice = true; },
          full},
         {"a full disk at the end", path("wave.csv"),
          [] { plat::setWriteFaultHook([](plat::WriteStep s) { return s == plat::WriteStep::Sync ? ENOSPC : 0; }); },
@@ -285,7 +289,7 @@ TEST_F(WaveSaveTest, AFailedSaveNamesTheUsersFileAndTheSystemsReason)
         boxes.answer(plat::MbOk);
         c.arrange();
         saveWave(hooks, hooks);
-        setTemporaryCreatedHook(nullptr);
+        temporaryOnFullDevice = false;
         plat::setWriteFaultHook(nullptr);
         ASSERT_EQ(boxes.shown().size(), 1);
         const QString text = boxes.shown().first().text;
