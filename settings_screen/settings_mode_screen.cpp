@@ -122,7 +122,6 @@ void registerScreens(shell::ScreenRegistry& registry, CfgScreenLinks& links)
     static SettingsModeWindow mode;
     static ProgramTeachHost teach(&locks);
     const CfgWindowServices services{&locks, &mode, &links};
-    showReadAllLevels([] { return settingsWindowIfCreated(); });
     registry.registerWindow(QStringLiteral("frmCfgSensor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         sensorWindow = new FrmCfgSensor(&main.mainForm());
         buildTeachPanel(*sensorWindow, teach);
