@@ -1,6 +1,7 @@
 #include "app/entry.h"
 #include "app/program_hooks.h"
 #include "app/program_startup_steps.h"
+#include "app/read_all_wiring.h"
 #include "app/screen_wiring.h"
 
 #include "frame/core/program_end.h"
@@ -19,8 +20,9 @@ int startup::runMain(const QStringList& arguments)
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
     // The program's link: its port and the program's side of the link, for the whole run.
     startup::ProgramLinkServices linkServices;
+    startup::ProgramLinkParts linkParts;
     plat::SerialPort linkPort;
-    const lnk::ProgramLink link(linkPort, lnk::servicesOf(linkServices));
+    const lnk::ProgramLink link(linkPort, linkParts.servicesWith(linkServices));
     startup::registerProgramScreens();
     // The one exit path closes the serial port whatever ended the program.
     core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });

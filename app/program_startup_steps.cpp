@@ -1,7 +1,6 @@
 // The program's start-up steps, each the call of the part it belongs to (the monitoring
 // globals included: the graph resets its own at start-up).
 #include "app/program_startup_steps.h"
-#include "app/read_all_wiring.h"
 #include "app/screen_wiring.h"
 
 #include "frame/config/app_config.h"
@@ -27,10 +26,7 @@
 #include "monitoring/shared/graph/graph_state.h"
 #include "settings_screen/bank_routines.h"
 
-ProgramStartupSteps::ProgramStartupSteps()
-{
-    startup::installReadAllHooks();
-}
+ProgramStartupSteps::ProgramStartupSteps() = default;
 
 bool ProgramStartupSteps::isAnotherInstanceRunning() { return startup::isAnotherInstanceRunning(); }
 bool ProgramStartupSteps::isForeignProgramRunning() { return startup::isForeignProgramRunning(); }

@@ -5,6 +5,7 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
+#include "link/link_parts.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
@@ -369,7 +370,9 @@ bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
         for (;;) {
             const QString r = readUnitStateOnce(sets);
             if (r == ok()) {
-                lnk::bankTransferHooks().refreshPanel();
+                lnk::ProgramLink* link = lnk::programLinkIfMade();
+                if (lnk::BankTransferHooks* windows = link ? link->bankTransfer() : nullptr)
+                    windows->refreshPanel();
                 sets.copySet(0, 1);
                 sets.copySet(0, 2);
                 return true;

@@ -6,6 +6,7 @@
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
+#include "link/link_parts.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
 
@@ -15,28 +16,16 @@ int gIntBankWriteMode = 0;
 
 namespace lnk {
 namespace {
-BankTransferHooks* installedHooks = nullptr;
-}
-
-BankTransferHooks& bankTransferHooks()
+// The windows of the transfer, when the program has them.
+BankTransferHooks* windows()
 {
-    static BankTransferHooks none;
-    return installedHooks ? *installedHooks : none;
+    ProgramLink* link = programLinkIfMade();
+    return link ? link->bankTransfer() : nullptr;
 }
-
-void setBankTransferHooks(BankTransferHooks* hooks)
-{
-    installedHooks = hooks;
-}
-
-bool bankTransferHooksInstalled()
-{
-    return installedHooks != nullptr;
-}
+} // namespace
 
 void resetBankTransferGlobals()
 {
-    installedHooks = nullptr;
     gIntBankWriteMode = 0;
 }
 
@@ -68,23 +57,28 @@ int progressStride(long bankBits)
 }
 void transferHourglass(bool busy)
 {
-    bankTransferHooks().hourglass(busy);
+    if (BankTransferHooks* w = windows())
+        w->hourglass(busy);
 }
 void showTransferProgress(long caption, const QString& content)
 {
-    bankTransferHooks().showProgress(caption, content);
+    if (BankTransferHooks* w = windows())
+        w->showProgress(caption, content);
 }
 void stepTransferProgress()
 {
-    bankTransferHooks().stepProgress();
+    if (BankTransferHooks* w = windows())
+        w->stepProgress();
 }
 void completeTransferProgress()
 {
-    bankTransferHooks().completeProgress();
+    if (BankTransferHooks* w = windows())
+        w->completeProgress();
 }
 void closeTransferProgress()
 {
-    bankTransferHooks().closeProgress();
+    if (BankTransferHooks* w = windows())
+        w->closeProgress();
 }
 
 // System settings are slot entries of slot 0 in byte form.

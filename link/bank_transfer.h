@@ -4,7 +4,7 @@
 // written after an import, the current bank read after the user chose another, and the
 // system settings. The configuration sets belong to the program's configuration model,
 // which the caller hands in through lnk::BankConfigSets; the progress window, the mouse
-// pointer and the questions go through lnk::BankTransferHooks and the link's own hooks.
+// pointer and the questions go through the program's link (lnk::BankTransferHooks).
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -66,28 +66,23 @@ public:
     virtual bool tablesToCurrentBank(int set) = 0;
 };
 
-// The window side of a transfer. By default each does nothing.
+// The window side of a transfer, handed to the program's link (program_link.h). Without
+// it a transfer shows no window.
 class BankTransferHooks {
 public:
     virtual ~BankTransferHooks() = default;
     // Shows the progress window with the caption text id and the content line, at 1 %.
-    virtual void showProgress(long /*captionTextId*/, const QString& /*content*/) {}
+    virtual void showProgress(long captionTextId, const QString& content) = 0;
     // One step of the progress window.
-    virtual void stepProgress() {}
+    virtual void stepProgress() = 0;
     // Raises the progress by 100 and steps twice, so that the bar shows 100 %.
-    virtual void completeProgress() {}
-    virtual void closeProgress() {}
+    virtual void completeProgress() = 0;
+    virtual void closeProgress() = 0;
     // Hourglass on (true) or the pointer as it was (false).
-    virtual void hourglass(bool /*busy*/) {}
+    virtual void hourglass(bool busy) = 0;
     // The bank panel shows configuration set 0 again.
-    virtual void refreshPanel() {}
+    virtual void refreshPanel() = 0;
 };
-
-// The hooks installed, or those doing nothing while none are.
-BankTransferHooks& bankTransferHooks();
-// Installs the hooks (not owned; they must outlive their installation); nullptr: none.
-void setBankTransferHooks(BankTransferHooks* hooks);
-bool bankTransferHooksInstalled();
 
 // Names of the steps written to the communication log.
 namespace BankStep {
@@ -110,7 +105,7 @@ QString readSwitchingMethod(long& method);
 // Reads which bank the amplifier system has current ("8000" of the unit).
 QString readSystemBank(long& bank);
 
-// The window side of the transfers, through the hooks.
+// The window side of the transfers, through the link's BankTransferHooks.
 void transferHourglass(bool busy);
 void showTransferProgress(long captionTextId, const QString& content);
 void stepTransferProgress();
@@ -134,7 +129,7 @@ int progressStride(long bankBits);
 // the progress every stride-th slot visit (0: by the bank count, progressStride).
 bool writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, int stride);
 
-// No hooks installed, the write mode 0.
+// The write mode back to 0.
 void resetBankTransferGlobals();
 
 } // namespace lnk

@@ -5,44 +5,26 @@
 #include "link/link_hooks.h"
 #include "link/link_texts.h"
 #include "link/param_image.h"
+#include "link/link_parts.h"
 #include "platform/vb_number.h"
 
 #include <QString>
-
-namespace lnk {
-namespace {
-GraphDefaultsHooks* installedHooks = nullptr;
-}
-
-GraphDefaultsHooks& graphDefaultsHooks()
-{
-    static GraphDefaultsHooks none;
-    return installedHooks ? *installedHooks : none;
-}
-
-void setGraphDefaultsHooks(GraphDefaultsHooks* hooks)
-{
-    installedHooks = hooks;
-}
-
-bool graphDefaultsHooksInstalled()
-{
-    return installedHooks != nullptr;
-}
-
-void resetDefaultsGlobals()
-{
-    installedHooks = nullptr;
-}
-} // namespace lnk
 
 namespace {
 
 using P = typParamImage;
 
+// The graph screens' part, when the program has one.
+lnk::GraphDefaultsHooks* graphScreens()
+{
+    lnk::ProgramLink* link = lnk::programLinkIfMade();
+    return link ? link->graphDefaults() : nullptr;
+}
+
 void singleWave()
 {
-    lnk::graphDefaultsHooks().singleWave();
+    if (lnk::GraphDefaultsHooks* graph = graphScreens())
+        graph->singleWave();
 }
 
 void applyValues(const lnk::ImageValues& values)
@@ -56,7 +38,8 @@ void loadSet(const lnk::AmpTypeRow& row)
 {
     if (row.defaultsClearChannels) {
         gDblChCount = 0;
-        lnk::graphDefaultsHooks().resetWaveFactors();
+        if (lnk::GraphDefaultsHooks* graph = graphScreens())
+            graph->resetWaveFactors();
     }
     applyValues(row.defaults);
     lnk::displayRangeKnown = true;

@@ -7,23 +7,16 @@
 
 namespace lnk {
 
-// What a default set changes on the graph screens. The program installs these; by
-// default each does nothing.
+// What a default set changes on the graph screens, handed to the program's link
+// (program_link.h). Without it a default set changes nothing on a graph.
 class GraphDefaultsHooks {
 public:
     virtual ~GraphDefaultsHooks() = default;
     // The graph's wave count and window count to 1.
-    virtual void singleWave() {}
+    virtual void singleWave() = 0;
     // The wave factors of the ten waves 0..9 to 10000.
-    virtual void resetWaveFactors() {}
+    virtual void resetWaveFactors() = 0;
 };
-// The hooks installed, or those doing nothing while none are.
-GraphDefaultsHooks& graphDefaultsHooks();
-// Installs the hooks (not owned; they must outlive their installation); nullptr: none.
-void setGraphDefaultsHooks(GraphDefaultsHooks* hooks);
-bool graphDefaultsHooksInstalled();
-// Puts the hooks back to none.
-void resetDefaultsGlobals();
 } // namespace lnk
 
 // Loads the default set of the amplifier type, as its catalogue row names it (any value

@@ -22,8 +22,6 @@ void lnk::resetLinkLibrary()
     lnk::resetCommLogGlobals();
     lnk::resetParamImageGlobals();
     lnk::resetMeasureTable();
-    lnk::resetReadAllGlobals();
-    lnk::resetDefaultsGlobals();
     lnk::resetBankTransferGlobals();
     lnk::resetBankChangeGlobals();
 }

@@ -1,5 +1,6 @@
 #include "link/program_link.h"
 
+#include "link/link_parts.h"
 #include "link/link_state.h"
 
 #include <QtGlobal>
@@ -24,9 +25,19 @@ lnk::ProgramLink::~ProgramLink()
 {
     std::vector<ProgramLink*>& links = livingLinks();
     links.erase(std::remove(links.begin(), links.end(), this), links.end());
-    // The port goes with its link: a later exchange finds the link closed.
-    if (gObjComm == &port_)
+    // The port goes with its link: a later exchange finds the link closed. A link made
+    // over the same port while this one lived keeps it.
+    const bool portKept = std::any_of(links.begin(), links.end(), [this](const ProgramLink* link) {
+        return &link->port_ == &port_;
+    });
+    if (gObjComm == &port_ && !portKept)
         gObjComm = nullptr;
+}
+
+lnk::ProgramLink* lnk::programLinkIfMade()
+{
+    const std::vector<ProgramLink*>& links = livingLinks();
+    return links.empty() ? nullptr : links.back();
 }
 
 lnk::ProgramLink& lnk::programLink()

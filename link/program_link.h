@@ -13,6 +13,11 @@ namespace plat { class SerialPort; }
 
 namespace lnk {
 
+class ReadAllHooks;
+class ReadAllLevels;
+class GraphDefaultsHooks;
+class BankTransferHooks;
+
 // Message boxes and texts of the program, and its report of a run-time fault.
 class LinkMessages {
 public:
@@ -61,12 +66,22 @@ public:
     virtual long currentBank(long configSet) = 0;
 };
 
-// The services a link is made with (none owned).
+// The services a link is made with (none owned). The parts after the four are those of
+// a program with windows: where one is null (the updater, a test that does not ask for
+// it) the link does what a program without that part does.
 struct LinkServices {
     LinkMessages& messages;
     ProgramEnds& ends;
     LinkPacing& pacing;
     CurrentBanks& banks;
+    // The read-all's platform code and channel header (read_all.h).
+    ReadAllHooks* readAll = nullptr;
+    // Where the levels a type block read are shown (read_all.h).
+    ReadAllLevels* levels = nullptr;
+    // What a default set changes on the graph screens (defaults.h).
+    GraphDefaultsHooks* graphDefaults = nullptr;
+    // The windows of a bank transfer (bank_transfer.h).
+    BankTransferHooks* bankTransfer = nullptr;
 };
 
 // One object that offers all four (a test's recorder, as a rule).
@@ -80,7 +95,8 @@ class ProgramLink {
 public:
     // While it lives this is the link of the program: the link's routines open its port
     // and reach its services. Neither the port nor the services are owned; they outlive
-    // the link. A link made while another lives takes its place until it goes.
+    // the link. A link made while another lives takes its place until it goes (a test
+    // hands in other parts so, over the same port, which stays open for the other).
     ProgramLink(plat::SerialPort& port, const LinkServices& services);
     ~ProgramLink();
     ProgramLink(const ProgramLink&) = delete;
@@ -91,6 +107,10 @@ public:
     ProgramEnds& ends() const { return services_.ends; }
     LinkPacing& pacing() const { return services_.pacing; }
     CurrentBanks& banks() const { return services_.banks; }
+    ReadAllHooks* readAll() const { return services_.readAll; }
+    ReadAllLevels* levels() const { return services_.levels; }
+    GraphDefaultsHooks* graphDefaults() const { return services_.graphDefaults; }
+    BankTransferHooks* bankTransfer() const { return services_.bankTransfer; }
 
 private:
     plat::SerialPort& port_;

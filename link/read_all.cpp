@@ -7,42 +7,28 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/link_parts.h"
 #include "link/reply_decoding.h"
 #include "platform/clock.h"
 #include "platform/vb_number.h"
 
 using namespace lnk::readers;
 
-namespace lnk {
-namespace {
-ReadAllHooks* installedHooks = nullptr;
-}
-
-std::function<void(ReadAllLevel level, double value)> readAllLevelRead;
-
-ReadAllHooks& readAllHooks()
-{
-    static ReadAllHooks defaults;
-    return installedHooks ? *installedHooks : defaults;
-}
-
-void setReadAllHooks(ReadAllHooks* hooks)
-{
-    installedHooks = hooks;
-}
-
-void resetReadAllGlobals()
-{
-    installedHooks = nullptr;
-    readAllLevelRead = nullptr;
-}
-} // namespace lnk
-
 namespace {
 
 long platformCode()
 {
-    return lnk::readAllHooks().platform();
+    lnk::ProgramLink* link = lnk::programLinkIfMade();
+    lnk::ReadAllHooks* hooks = link ? link->readAll() : nullptr;
+    return hooks ? hooks->platform() : 0;
+}
+
+// Shows a level the type block read where the program shows it.
+void showLevel(lnk::ReadAllLevel level, double value)
+{
+    lnk::ProgramLink* link = lnk::programLinkIfMade();
+    if (lnk::ReadAllLevels* levels = link ? link->levels() : nullptr)
+        levels->levelRead(level, value);
 }
 
 void pauseBetweenBlocks()
@@ -164,7 +150,7 @@ bool readRange(const char*& bad)
 }
 
 // Levels some types read after their display range; their failure is reported whatever
-// the end flag. The program learns the two levels through its hook.
+// the end flag. The program learns the two levels through its link.
 bool readLevelsAfterRange()
 {
     typParamImage& p = gTypParamImage;
@@ -173,13 +159,11 @@ bool readLevelsAfterRange()
     if (!readParamInto("C009", raw, bad))
         return failed(OnFail::Report, bad);
     p.dblHysteresis = lnk::divideByFactor(raw, p.dblPointFactor);
-    if (lnk::readAllLevelRead)
-        lnk::readAllLevelRead(lnk::ReadAllLevel::Hysteresis, p.dblHysteresis);
+    showLevel(lnk::ReadAllLevel::Hysteresis, p.dblHysteresis);
     if (!readParamInto("C022", raw, bad))
         return failed(OnFail::Report, bad);
     p.dblZeroResetOffset = lnk::divideByFactor(raw, p.dblPointFactor);
-    if (lnk::readAllLevelRead)
-        lnk::readAllLevelRead(lnk::ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
+    showLevel(lnk::ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
     if (!readParamInto("800E", raw, bad))
         return failed(OnFail::Report, bad);
     p.lngGainSelect = toLong(raw);
@@ -367,7 +351,8 @@ bool fnkReadAllSettings()
         gDblChCount = gLngStatusChCount;
         if (gIntCurCh == 0 || gDblChCount < gIntCurCh)
             gIntCurCh = static_cast<int16_t>(gLngStatusChCount);
-        lnk::readAllHooks().showChannel(gIntCurCh);
+        if (lnk::ReadAllHooks* hooks = lnk::programLink().readAll())
+            hooks->showChannel(gIntCurCh);
         // The channel must be one the detection knows.
         if (gIntCurCh >= static_cast<int>(gAryAmpType.size()))
             return failed(OnFail::End, "channel");

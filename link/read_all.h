@@ -4,36 +4,31 @@
 // then every group in a fixed order; any failure ends the program.
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace lnk {
 
 // The levels a type block reads beside its own fields and hands to the program.
 enum class ReadAllLevel { Hysteresis, ZeroResetOffset };
 
-// What the read-all needs of the program around the link. The defaults: platform 0
-// (no pauses) and no channel header.
+// What the read-all needs of the program around the link, handed to the program's link
+// (program_link.h). Without it: platform 0 (no pauses) and no channel header.
 class ReadAllHooks {
 public:
     virtual ~ReadAllHooks() = default;
     // Platform code of the start-up: 1 makes the read-all pause 1000 ms between blocks.
-    virtual long platform() { return 0; }
+    virtual long platform() = 0;
     // Shows the channel in the channel header strip when the strip is visible.
-    virtual void showChannel(int /*channel*/) {}
+    virtual void showChannel(int channel) = 0;
 };
-// The hooks installed, or the defaults while none are.
-ReadAllHooks& readAllHooks();
-// Installs the hooks (not owned; they must outlive their installation); nullptr puts the
-// defaults back.
-void setReadAllHooks(ReadAllHooks* hooks);
 
-// A level the type block read (types with levelsAfterRange: the hysteresis, then the
-// zero-reset offset), in the image's units; the settings window shows it where it
-// belongs. Unset: the level is shown nowhere.
-extern std::function<void(ReadAllLevel level, double value)> readAllLevelRead;
-
-// Puts the hooks and the level listener back to unset.
-void resetReadAllGlobals();
+// Where the levels a type block read (types with levelsAfterRange: the hysteresis, then
+// the zero-reset offset) are shown, in the image's units: the settings window shows each
+// where it belongs. Handed to the program's link; without it a level is shown nowhere.
+class ReadAllLevels {
+public:
+    virtual ~ReadAllLevels() = default;
+    virtual void levelRead(ReadAllLevel level, double value) = 0;
+};
 // The block of an amplifier type (any value outside 0..6: type 0).
 bool readBlockOfType(int type, int16_t endFlag);
 } // namespace lnk

@@ -127,7 +127,6 @@ void registerScreens(shell::ScreenRegistry& registry, const SettingsScreenServic
     const CfgWindowServices windowServices{&locks, &mode, &services.links};
     SettingsFileActions* files = &services.files;
     SettingsScreenOutside* outside = &services.outside;
-    showReadAllLevels([] { return settingsWindowIfCreated(); });
     registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
         sensorWindow = new FrmCfgSensor(&main.mainForm());
         buildTeachPanel(*sensorWindow, teach);

@@ -72,16 +72,14 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, Settings
     }
 }
 
-void showReadAllLevels(std::function<FrmCfg*()> window)
+void ReadAllLevelsShown::levelRead(lnk::ReadAllLevel level, double value)
 {
-    lnk::readAllLevelRead = [window](lnk::ReadAllLevel level, double value) {
-        FrmCfg* cfg = window ? window() : nullptr;
-        if (!cfg)
-            return;
-        const TxtName box = level == lnk::ReadAllLevel::Hysteresis ? cfgscr::ctls::txtHisu : cfgscr::ctls::txtZerori;
-        cfg->model().t(box).text = CfgModel::numText(value);
-        cfg->syncControls();
-    };
+    FrmCfg* cfg = window_ ? window_() : nullptr;
+    if (!cfg)
+        return;
+    const TxtName box = level == lnk::ReadAllLevel::Hysteresis ? cfgscr::ctls::txtHisu : cfgscr::ctls::txtZerori;
+    cfg->model().t(box).text = CfgModel::numText(value);
+    cfg->syncControls();
 }
 
 } // namespace cfgscr

@@ -1,9 +1,10 @@
 #pragma once
 // The buttons of the side windows and the levels the read-all reports, wired to the
 // settings window: Save and Load Settings, the Setting List, the hysteresis box.
+#include "link/read_all.h"
+
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace ctl {
 class Form;
@@ -26,8 +27,17 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, Settings
 // list refreshed, the caption set, the list's tab selected and operation "97" sent.
 void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside);
 // The hysteresis and the zero-reset offset a type block reads show in their boxes of the
-// settings window that the lookup gives (none: nothing to show).
-void showReadAllLevels(std::function<FrmCfg*()> window);
+// settings window that the lookup gives (none: nothing to show). The program hands this
+// to its link (lnk::ProgramLink) when it makes it.
+class ReadAllLevelsShown final : public lnk::ReadAllLevels {
+public:
+    using WindowLookup = FrmCfg* (*)();
+    explicit ReadAllLevelsShown(WindowLookup window) : window_(window) {}
+    void levelRead(lnk::ReadAllLevel level, double value) override;
+
+private:
+    WindowLookup window_;
+};
 
 // The first activation of a side window of the settings screen (frmCfgSensor or
 // frmCfgSub) brings the panels of the screen to the front: the windows in order, the

@@ -133,7 +133,6 @@ protected:
         lnk::resetParamImageGlobals();
         lnk::resetLinkConfig();
         lnk::resetLinkEnds();
-        lnk::resetReadAllGlobals();
     }
 
     // Closes the port, stops the emulator and lets the recording link go.
@@ -207,7 +206,11 @@ protected:
         normalCloses = 0;
         boxAnswer = nullptr;
         onEvents = nullptr;
-        link.emplace(port, lnk::servicesOf(recorder));
+        lnk::LinkServices services = lnk::servicesOf(recorder);
+        services.readAll = readAllPart;
+        services.levels = levelsPart;
+        services.bankTransfer = bankTransferPart;
+        link.emplace(port, services);
     }
 
     // Records what the link asks of the program; a message box answers Cancel unless the
@@ -260,6 +263,10 @@ protected:
     std::function<long(long id, const QString& insert1, const QString& insert2)> boxAnswer;
     std::function<void()> onEvents;
     Recorder recorder{*this};
+    // Parts of the program the test hands to its link (none by default).
+    lnk::ReadAllHooks* readAllPart = nullptr;
+    lnk::ReadAllLevels* levelsPart = nullptr;
+    lnk::BankTransferHooks* bankTransferPart = nullptr;
     plat::SerialPort port;
     std::optional<lnk::ProgramLink> link;
 };

@@ -368,7 +368,6 @@ TEST_F(DetectAmpsTest, AmpReadAfterThePanelRoad)
 // wave in one window, types 0 and 3 leave the graph as it was.
 TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 {
-    startup::installReadAllHooks();
     for (int type = 0; type <= 6; ++type) {
         gIntWaveNumber = 4;
         gIntDisplayNumber = 3;
@@ -383,7 +382,6 @@ TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
 // while the strip is up.
 TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
 {
-    startup::installReadAllHooks();
     startEmulator(unitOf({6, 6}));
     ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
     gIntStartupConnecting = 0;

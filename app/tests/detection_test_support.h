@@ -6,6 +6,7 @@
 #include "frame/startup/detection.h"
 #include "frame/core/messages.h"
 #include "app/program_hooks.h"
+#include "app/read_all_wiring.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
 #include "link/link_hooks.h"
@@ -128,10 +129,11 @@ protected:
     startup_test::ScriptedBoxes boxes;
     startup_test::EndObserver end;
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
-    // The program's link, with the main program's side of it.
+    // The program's link, with the main program's side of it and the parts of its windows.
     startup::ProgramLinkServices linkServices;
+    startup::ProgramLinkParts linkParts;
     plat::SerialPort linkPort;
-    lnk::ProgramLink link{linkPort, lnk::servicesOf(linkServices)};
+    lnk::ProgramLink link{linkPort, linkParts.servicesWith(linkServices)};
 };
 
 // The requests of the detection and the firmware check of a unit with `channels`

@@ -219,12 +219,8 @@ protected:
     // program's own wiring of the platform code.
     static bool laterReadAllPauses()
     {
-        startup::installReadAllHooks();
         // The read-all pauses at platform code 1.
-        const bool pauses = lnk::readAllHooks().platform() == 1;
-        lnk::resetReadAllGlobals();
-        lnk::resetDefaultsGlobals();
-        return pauses;
+        return startup::ProgramReadAll().platform() == 1;
     }
     QStringList callsAfter(const QString& first) const
     {

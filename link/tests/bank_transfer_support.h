@@ -152,11 +152,11 @@ protected:
     void SetUp() override
     {
         EmulatorFixture::SetUp();
+        bankTransferPart = &progress;
         lnk::resetBankTransferGlobals();
         lnk::resetBankChangeGlobals();
         lnk::resetCommLogGlobals();
         QFile::remove(lnk::commLogPath());
-        lnk::setBankTransferHooks(&progress);
     }
     void TearDown() override
     {
@@ -234,6 +234,7 @@ protected:
         void stepProgress() override { ++t_.steps; }
         void completeProgress() override { t_.events << QStringLiteral("complete"); }
         void closeProgress() override { t_.events << QStringLiteral("close"); }
+        void hourglass(bool) override {}
         void refreshPanel() override { ++t_.refreshed; }
         BankTransferTest& t_;
     } progress{*this};

@@ -38,9 +38,11 @@ protected:
         singleWaves = 0;
         waveFactorResets = 0;
         lnk::resetLinkEnds();
-        link.emplace(port, lnk::LinkServices{recorder, plain, plain, plain});
-        lnk::resetDefaultsGlobals();
-        lnk::setGraphDefaultsHooks(&recorder);
+        link.emplace(port, lnk::LinkServices{.messages = recorder,
+                                             .ends = plain,
+                                             .pacing = plain,
+                                             .banks = plain,
+                                             .graphDefaults = &recorder});
     }
     void TearDown() override
     {

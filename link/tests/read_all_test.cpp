@@ -79,20 +79,26 @@ TEST_F(ReadAllTest, CurrentChannelFollowsTheChannelCount)
     }
 }
 
-// The levels a type block reads beside its own fields reach the program through the
-// hook, in the image's units; the read-all names no window of the program.
-TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheHook)
+// The levels a type block reads beside its own fields reach the program through its
+// link, in the image's units; the read-all names no window of the program.
+TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheLink)
 {
+    struct Heard final : lnk::ReadAllLevels {
+        QStringList levels;
+        void levelRead(lnk::ReadAllLevel level, double value) override
+        {
+            levels << QStringLiteral("%1=%2").arg(level == lnk::ReadAllLevel::Hysteresis ? "hysteresis" : "offset")
+                          .arg(value);
+        }
+    } listener;
+    levelsPart = &listener;
     for (int type : {1, 2}) {
         SCOPED_TRACE(type);
         const auto scope = startCase(type, 1, 1);
         setParam(1, 0xC009, 25);
         setParam(1, 0xC022, 120);
-        QStringList heard;
-        lnk::readAllLevelRead = [&](lnk::ReadAllLevel level, double value) {
-            heard << QStringLiteral("%1=%2").arg(level == lnk::ReadAllLevel::Hysteresis ? "hysteresis" : "offset")
-                         .arg(value);
-        };
+        listener.levels.clear();
+        const QStringList& heard = listener.levels;
         ASSERT_TRUE(fnkReadAllSettings());
         const double f = gTypParamImage.dblPointFactor;
         if (type == 2)
@@ -115,20 +121,20 @@ TEST_F(ReadAllTest, OfflineReadsNothing)
 
 TEST_F(ReadAllTest, PausesBetweenBlocksOnPlatformOne)
 {
+    struct PlatformOne final : lnk::ReadAllHooks {
+        long platform() override { return 1L; }
+        void showChannel(int) override {}
+    } platformOne;
+    readAllPart = &platformOne;
     start(6, 1, 1);
     // The fake clock counts the pauses; the link's own waits do not move it.
     plat::FakeClock clock;
     const int64_t t0 = clock.monotonicMs();
     int processed = 0;
     onEvents = [&] { ++processed; };
-    struct PlatformOne final : lnk::ReadAllHooks {
-        long platform() override { return 1L; }
-    } platformOne;
-    lnk::setReadAllHooks(&platformOne);
     plat::setClock(&clock);
     const bool ok = fnkReadAllSettings();
     plat::setClock(nullptr);
-    lnk::setReadAllHooks(nullptr);
     EXPECT_TRUE(ok);
     EXPECT_EQ(clock.monotonicMs() - t0, 8 * 1000);
     EXPECT_GE(processed, 1);

@@ -20,7 +20,6 @@
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph/graph_buffers.h"
@@ -81,17 +80,6 @@ void defaultScaleOfAwaitingWindows(bool showLabels)
     }
     shell::activeGraphNumber = active;
 }
-
-// A default set of the parameter image shows one wave in one window, at factor 10000.
-class GraphOfDefaultSets final : public lnk::GraphDefaultsHooks {
-public:
-    void singleWave() override
-    {
-        gIntWaveNumber = 1;
-        gIntDisplayNumber = 1;
-    }
-    void resetWaveFactors() override { gAryWaveFactor.fill(10000); }
-};
 
 } // namespace
 
@@ -414,12 +402,9 @@ QString headerModel()
     return mon::channelHeaderService().modelText();
 }
 
-// What the link and the view file ask of the graph.
+// What the view file asks of the graph.
 void installGraphHooks()
 {
-    // Default sets of the parameter image change the graph's wave count and factors.
-    static GraphOfDefaultSets graphOfDefaultSets;
-    lnk::setGraphDefaultsHooks(&graphOfDefaultSets);
     // The view file stores one wave while a loaded wave is drawn over the live one.
     cfg::viewFileSources.graphDrawFlag = [] { return mon::sensorPanel.piDrawFlag; };
 }

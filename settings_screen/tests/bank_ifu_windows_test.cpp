@@ -23,6 +23,7 @@
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_screen/bank_screens.h"
+#include "settings_screen/bank_transfer_windows.h"
 #include "settings_screen/ifu_window.h"
 #include "settings_test_support.h"
 
@@ -232,15 +233,8 @@ namespace {
 
 TEST_F(WindowTest, BankTransfersShowTheProgressWindowAndTheHourglass)
 {
-    shell::ScreenRegistry registry;
-    struct NoGraph final : bank::GraphRefresh {
-        bool graphWindowVisible() override { return false; }
-        void refreshGraph() override {}
-        void graphTriggerMode() override {}
-    } graph;
-    bank::registerScreens(registry, graph);
-    ASSERT_TRUE(lnk::bankTransferHooksInstalled());
-    lnk::BankTransferHooks& hooks = lnk::bankTransferHooks();
+    bank::TransferWindows windows;
+    lnk::BankTransferHooks& hooks = windows;
 
     hooks.hourglass(true);
     EXPECT_EQ(ctl::screenMousePointer(), ctl::kVbHourglass);

@@ -316,11 +316,11 @@ TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
 TEST_P(CfgWindowTest, HysteresisOfTheTypeBlockShowsInItsBox)
 {
     open(2);
-    FrmCfg* shown = window.get();
-    cfgscr::showReadAllLevels([shown] { return shown; });
-    lnk::readAllLevelRead(lnk::ReadAllLevel::Hysteresis, 1.5);
+    static FrmCfg* shown = nullptr;
+    shown = window.get();
+    cfgscr::ReadAllLevelsShown levels([] { return shown; });
+    levels.levelRead(lnk::ReadAllLevel::Hysteresis, 1.5);
     EXPECT_EQ(window->textBox("txtHisu")->text(), "1.5");
-    lnk::resetReadAllGlobals();
 }
 
 } // namespace

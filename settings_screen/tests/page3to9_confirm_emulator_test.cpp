@@ -147,13 +147,17 @@ TEST_F(OtherPagesConfirm, SwitchAnsweredNoDropsTheEdits)
 TEST_F(OtherPagesConfirm, ReadAllShowsTheZeroResetOffsetInItsBox)
 {
     open(2);
-    FrmCfg* shown = window.get();
-    showReadAllLevels([shown] { return shown; });
+    static FrmCfg* shown = nullptr;
+    shown = window.get();
+    // The test's link over the same port, with the settings window's levels handed in.
+    ReadAllLevelsShown levels([] { return shown; });
+    lnk::LinkServices services = lnk::servicesOf(recorder);
+    services.levels = &levels;
+    const lnk::ProgramLink withLevels(port, services);
     put("txtZerori", QStringLiteral("junk"));
     window->syncControls();
     ASSERT_TRUE(fnkReadAllSettings());
     EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(gTypParamImage.dblZeroResetOffset));
-    lnk::readAllLevelRead = nullptr;
 }
 
 } // namespace
