@@ -35,8 +35,8 @@ public:
 };
 
 namespace mon {
-// Both through the other screens' services at the screen registry (each a stand-in that
-// does nothing while its screen is not registered).
+// Both through the other screens' services at the screen registry; while a screen is
+// not registered, what it would do is left undone.
 class RegistryLogNeighbours final : public LogRunNeighbours, public LogScreenNeighbours {
 public:
     bool graphAcquisitionRunning() override;
