@@ -6,7 +6,6 @@
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_header_offline.h"
-#include "monitoring/channel_header/channel_header_reset.h"
 #include "frame/shell/screen_services.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/combo_box.h"
@@ -19,7 +18,6 @@ class OfflineHeaderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mon::resetChannelHeaderLibrary();
         lnk::resetLinkState();
         core::resetInterfaceState();
         gLngOnline = 0;
@@ -32,7 +30,6 @@ protected:
     void TearDown() override
     {
         shell::provideService<mon::GraphService>(nullptr);
-        mon::resetChannelHeaderLibrary();
         lnk::resetLinkState();
         core::resetInterfaceState();
     }
