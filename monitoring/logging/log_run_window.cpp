@@ -293,9 +293,11 @@ void FrmLogGrp::LoggingRunStartNew()
     s.header.heightTop = lblScaleY.item(0)->text();
     s.header.heightBot = lblScaleY.item(4)->text();
     s.header.fig = plat::vbStr(int64_t{gTypParamImage.lngPoint});
+    // The unit chosen at Start, not the one the view file keeps (stored only when the
+    // screen closes); the list's last entry is its "none".
     const QStringList& units = gTypAppConfig.strUnit;
-    if (gTypParamImage.lngIntensityMode == 0 && gIntLogUnit >= 0 && gIntLogUnit < units.size() - 1)
-        s.header.unit = units[gIntLogUnit];
+    if (gTypParamImage.lngIntensityMode == 0 && unitIndex >= 0 && unitIndex < units.size() - 1)
+        s.header.unit = units[unitIndex];
 
     RunHooks h(*this);
 

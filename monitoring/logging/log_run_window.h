@@ -36,6 +36,9 @@ public:
     // Texts the logging screen hands over with LogGrpInitSet: the unit shown beside the
     // trend, the stop-time caption, the vertical scale's per-division text, the main file.
     QString unitText;
+    // The index of the unit chosen on the logging screen at Start, for the file's UNIT
+    // line (-1: none chosen).
+    int unitIndex = -1;
     QString limitText;
     QString heightScaleText;
     QString mainFile;

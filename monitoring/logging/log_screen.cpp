@@ -431,6 +431,7 @@ void FrmLog::cmdRun_Click()
         }
         subSetLogingKeyEnable(0);
         run->unitText = lblOffsetmm->text();
+        run->unitIndex = CmbUnit->listIndex();
         run->limitText = optLimit.item(1)->text() + QStringLiteral("  ") + lblLimit.item(1)->text();
         run->heightScaleText = lblHeight->text();
         run->mainFile = sLogFileName;

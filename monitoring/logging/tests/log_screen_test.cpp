@@ -1,5 +1,5 @@
-// The logging screen's window: saving the copy of a run's file, and the stop-time
-// label with its input button.
+// The logging screen's window: saving the copy of a run's file, the stop-time label with
+// its input button, and the unit of its trend and of the file a run started there writes.
 #include "frame/config/app_config.h"
 #include "link/measure_reading.h"
 #include "monitoring/logging/log_hooks.h"
@@ -22,6 +22,11 @@
 #include "platform/atomic_write.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
+#include "frame/config/config_reset.h"
+#include "frame/config/setting_ini.h"
+#include "link/serial_link.h"
+#include "test_support/emulator_port.h"
+#include "test_support/plain_link.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +36,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -245,6 +251,105 @@ TEST_F(LogScreenTest, TheUnitFollowsTheTrendChannelsType)
     gTypAppConfig.strUnit = units;
     gAryAmpType.clear();
     gDblChCount = 0;
+}
+
+} // namespace
+
+namespace {
+
+// A run started from the screen against the amplifier emulator (one channel), with its
+// working and log folders in a folder of its own. The unit list is the delivered English
+// one: mm, %, pcs and its "none".
+class LogScreenRunTest : public LogScreenTest {
+protected:
+    void SetUp() override
+    {
+        LogScreenTest::SetUp();
+        ASSERT_TRUE(work.isValid());
+        sim = std::make_unique<testsupport::EmulatorOnPort>();
+        ASSERT_TRUE(sim->started()) << sim->error();
+        lnk::resetLinkState();
+        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        gLngOnline = 1;
+        gDblChCount = 1;
+        gAryAmpType = {0, 6};
+        gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
+        // One output in the judgement category, in every trigger mode.
+        gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
+        for (int mode = 0; mode < 3; ++mode)
+            gTypAppConfig.lngUnitLayout[4 * CatJudge + 1 + mode] = 1;
+        gStrLogFolder = work.path();
+    }
+    void TearDown() override
+    {
+        subClosePort();
+        sim.reset();
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
+        cfg::resetConfigLibrary();
+        LogScreenTest::TearDown();
+    }
+
+    // Line 12 of the file a one-row run started from the screen wrote, the unit box at
+    // index unitIndex (-1: as the screen showed it after loading).
+    QString unitLineOfRun(int unitIndex)
+    {
+        mon::resetLoggingLibrary();
+        gIntLogUnit = 2;            // the view file's default ("pcs")
+        gIntLogEndCond = 1;         // a stop time of 0 s: one row, then the run ends
+        gLngLogEndTime = 0;
+        gIntLogDailyFileOut = 0;
+        FrmLog screen(nullptr, readings, neighbours, neighbours);
+        screen.load();
+        screen.tempFolder = work.filePath(QStringLiteral("Temp"));
+        screen.sLogFileName = screen.tempFolder + QStringLiteral("/QLTLoggingdata.csv");
+        if (unitIndex >= 0)
+            screen.CmbUnit->setListIndex(unitIndex);
+        shownUnit = screen.CmbUnit->text();
+        dialogs.answerCancel();     // no copy of the file
+        screen.cmdRun_Click();
+        const QString file = screen.sLogFileName;
+        screen.unload();
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("no file ") + file;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        return lines.size() > 11 ? QString::fromLatin1(lines[11]).trimmed() : QStringLiteral("no line 12");
+    }
+
+    QTemporaryDir work;
+    testsupport::PlainLink link;
+    std::unique_ptr<testsupport::EmulatorOnPort> sim;
+    QString shownUnit;
+};
+
+// The UNIT line names the unit chosen in the box when the run starts, not the one the
+// view file kept: the list's entry at the box's index in displacement mode, nothing for
+// the list's last entry (its "none") or in another sensing mode.
+TEST_F(LogScreenRunTest, TheFilesUnitIsTheUnitChosenAtStart)
+{
+    const struct {
+        int unitIndex;
+        int32_t intensityMode;
+        const char* unitLine;
+    } cases[] = {
+        {0, 0, "UNIT,mm"},   {1, 0, "UNIT,%"}, {2, 0, "UNIT,pcs"}, {3, 0, "UNIT,"},
+        {0, 1, "UNIT,"},     {2, 2, "UNIT,"},
+    };
+    for (const auto& c : cases) {
+        gTypParamImage.lngIntensityMode = c.intensityMode;
+        EXPECT_EQ(unitLineOfRun(c.unitIndex).toStdString(), c.unitLine)
+            << "unit " << c.unitIndex << ", intensity mode " << c.intensityMode;
+    }
+}
+
+// Untouched, the box shows the unit of the trend channel's type (a displacement
+// amplifier's "mm", where the view file keeps "pcs"), and the file says the same.
+TEST_F(LogScreenRunTest, AnUntouchedUnitBoxAndTheFileAgree)
+{
+    gAryAmpType = {0, 0};
+    EXPECT_EQ(unitLineOfRun(-1).toStdString(), "UNIT,mm");
+    EXPECT_EQ(shownUnit.toStdString(), "mm");
 }
 
 } // namespace
