@@ -16,6 +16,10 @@
 
 int startup::runMain(const QStringList& arguments)
 {
+    // The program's first closer runs after every other one: it leaves every running
+    // event loop (modal dialogs included); when the end came before the main loop, the
+    // loop is not entered.
+    core::registerCloser(QStringLiteral("event loops"), [] { QCoreApplication::exit(0); });
     fnkInitMain();
     startup::applyApplicationLook(gLngEnglish == LangJapanese);
     // The program's link: its port and the program's side of the link, for the whole run.

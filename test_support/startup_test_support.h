@@ -77,20 +77,31 @@ public:
     ~ScriptedBoxes() override { plat::setMessageBoxService(nullptr); }
 };
 
-// Observes the program end instead of quitting, for the scope.
+// Counts the program ends of the scope through a closer of its own (a test registers no
+// closer that quits the event loops).
 class EndObserver {
 public:
-    EndObserver()
+    EndObserver() { again(); }
+    // Forgets the end of the scope so far and observes the next one (an end runs each
+    // closer once).
+    void again()
     {
+        core::unregisterCloser(closer_);
         core::resetProgramEndForTest();
-        setProgramEndHook([this] { ++ends; });
+        ends = 0;
+        closer_ = core::registerCloser(QStringLiteral("end observer"), [this] { ++ends; });
     }
     ~EndObserver()
     {
-        setProgramEndHook(nullptr);
+        core::unregisterCloser(closer_);
         core::resetProgramEndForTest();
     }
+    EndObserver(const EndObserver&) = delete;
+    EndObserver& operator=(const EndObserver&) = delete;
     int ends = 0;
+
+private:
+    int closer_ = 0;
 };
 
 } // namespace startup_test

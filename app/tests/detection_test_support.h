@@ -48,8 +48,7 @@ protected:
         gLngCommLog = 0;
         startup::resetDetectionGlobals();
         boxes.clear();
-        end.ends = 0;
-        core::resetProgramEndForTest();
+        end.again();
     }
 
     void TearDown() override

@@ -382,8 +382,7 @@ TEST_F(StartupSequenceTest, FailedReadAllIsReadAgainOrTheProgramEnds)
         boxes.clear();
         for (int answer : c.answers)
             boxes.answer(answer);
-        core::resetProgramEndForTest();
-        end.ends = 0;
+        end.again();
         run();
         EXPECT_EQ(end.ends, c.ends);
         EXPECT_EQ(callsAfter(QStringLiteral("readAll")), c.calls);

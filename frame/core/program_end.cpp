@@ -3,7 +3,6 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 
-#include <QCoreApplication>
 #include <QList>
 
 namespace {
@@ -18,7 +17,6 @@ struct EndState {
     QList<Closer> closers;
     int nextId = 1;
     bool ending = false;
-    std::function<void()> hook;
 };
 
 EndState& state()
@@ -39,23 +37,16 @@ void runExitPath(bool freeLibrary)
         } catch (...) {
         }
     }
-    // Every error of the end is ignored: the end must happen.
+    // Every error of the end is ignored: the end must happen. Last registered, first run.
     const QList<Closer> closers = s.closers;
     s.closers.clear();
-    for (const Closer& closer : closers) {
+    for (auto closer = closers.crbegin(); closer != closers.crend(); ++closer) {
         try {
-            if (closer.close)
-                closer.close();
+            if (closer->close)
+                closer->close();
         } catch (...) {
         }
     }
-    if (s.hook) {
-        s.hook();
-        return;
-    }
-    // Leaves every running event loop (modal dialogs included); main() returns
-    // afterwards without entering its loop when the end came before it.
-    QCoreApplication::exit(0);
 }
 
 } // namespace
@@ -82,11 +73,6 @@ void core::unregisterCloser(int id)
 bool core::programEnding()
 {
     return state().ending;
-}
-
-void setProgramEndHook(std::function<void()> hook)
-{
-    state().hook = std::move(hook);
 }
 
 void core::resetProgramEndForTest()

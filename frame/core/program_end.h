@@ -1,8 +1,9 @@
 #pragma once
 // The one exit path of the program. Nothing calls exit from inside a routine: the end
-// is marked, the language library freed, the registered closers run (open files, the
-// serial port) and the event loops are asked to quit. The routine that asked returns
-// at once; every waiting loop checks core::programEnding() and returns too.
+// is marked, the language library freed and the registered closers run (open files, the
+// serial port, and last the program's own: its event loops are asked to quit). The
+// routine that asked returns at once; every waiting loop checks core::programEnding()
+// and returns too.
 #include <QString>
 #include <functional>
 
@@ -17,8 +18,10 @@ namespace core {
 void endProcessNow();
 } // namespace core
 
-// Registers a closer run once by the exit path (in registration order). Returns an id
-// for core::unregisterCloser.
+// Registers a closer run once by the exit path. The closers run in the reverse order of
+// their registration: what was opened last is closed first, and the program's first
+// closer (leaving the event loops) runs after every other. Returns an id for
+// core::unregisterCloser.
 namespace core {
 int registerCloser(const QString& name, std::function<void()> closer);
 void unregisterCloser(int id);
@@ -29,9 +32,6 @@ namespace core {
 bool programEnding();
 } // namespace core
 
-// Replaces what the exit path does after the closers (default: quit every event loop
-// of the application). Tests install a recorder; nullptr restores the default.
-void setProgramEndHook(std::function<void()> hook);
 // Tests: forget that the end was asked for (and the closers already run).
 namespace core {
 void resetProgramEndForTest();

@@ -114,7 +114,7 @@ protected:
         gIntSilentRetry = 0;
         mon::resetLoggingLibrary();
         core::resetProgramEndForTest();
-        setProgramEndHook([this] { ++programEnds; });
+        endCloser = core::registerCloser(QStringLiteral("end counter"), [this] { ++programEnds; });
         temp = logfiles::tempFolder(dir.path());
         logFolder = dir.filePath(QStringLiteral("logs"));
         QDir().mkpath(temp);
@@ -157,7 +157,7 @@ protected:
     void TearDown() override
     {
         plat::setClock(nullptr);
-        setProgramEndHook(nullptr);
+        core::unregisterCloser(endCloser);
         core::resetProgramEndForTest();
         gAryAmpType.clear();
         gIntSilentRetry = 0;
@@ -192,6 +192,7 @@ protected:
     int reads = 0;
     int prompts = 0;
     int programEnds = 0;
+    int endCloser = 0;
     std::function<void(int64_t elapsedMs)> onPass;
     // Window events (a click on Cancel, the program's end) at a time after the start, in
     // the order they come.
