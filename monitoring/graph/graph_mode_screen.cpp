@@ -25,7 +25,6 @@
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_mode_menu.h"
-#include "frame/config/view_file.h"
 #include "frame/core/startup_globals.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
@@ -402,13 +401,6 @@ QString headerModel()
     return mon::channelHeaderService().modelText();
 }
 
-// What the view file asks of the graph.
-void installGraphHooks()
-{
-    // The view file stores one wave while a loaded wave is drawn over the live one.
-    cfg::viewFileSources.graphDrawFlag = [] { return mon::sensorPanel.piDrawFlag; };
-}
-
 } // namespace
 
 void mon::MainWindowGraphHost::enableMainMenus(bool enabled)
@@ -483,7 +475,6 @@ void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed
     registry.registerWindow(QStringLiteral("frmGrpScale"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpScale(&main.mainForm());
     });
-    installGraphHooks();
     static MainWindowGraphHost host;
     mon::setGraphScreenHost(&host);
     mon::provideGraphService();
