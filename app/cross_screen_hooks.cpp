@@ -8,7 +8,6 @@
 #include "link/amp_catalogue.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_mode_screen.h"
-#include "monitoring/graph/graph_screen.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_files/online_apply.h"
 #include "settings_files/settings_files_registration.h"
@@ -95,12 +94,6 @@ public:
     int bankOutputCount() override { return static_cast<int>(gAryBankOutputs.size()) - 1; }
 };
 
-void wireGraphToBanks()
-{
-    static GraphHostWithBanks host;
-    mon::setGraphScreenHost(&host);
-}
-
 // The settings files of an amplifier type behind the settings screen's buttons (every
 // Setting List mode builds the same list), with the services they run with.
 class ProgramSettingsFiles final : public SettingsFileActions {
@@ -132,6 +125,12 @@ mon::ChannelHeaderSettings& startup::channelHeaderSettings()
 {
     static SettingsForChannelHeaders settings;
     return settings;
+}
+
+mon::GraphScreenHost& startup::graphHostWithBanks()
+{
+    static GraphHostWithBanks host;
+    return host;
 }
 
 void startup::ProgramSettingsFilesReach::recordFileName(const QString& path)
@@ -173,9 +172,4 @@ void startup::ProgramSettingsFilesReach::clearLiveGraph()
 void startup::ProgramSettingsFilesReach::intensityModeWritten(int32_t oldMode, int32_t newMode)
 {
     gIntSubDigitalIndex = sfile::subDigitalSaveAfter(static_cast<int16_t>(gIntSubDigitalIndex), oldMode, newMode);
-}
-
-void startup::wireCrossScreenHooks()
-{
-    wireGraphToBanks();
 }

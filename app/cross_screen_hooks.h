@@ -7,6 +7,7 @@
 
 namespace mon {
 class ChannelHeaderSettings;
+class GraphScreenHost;
 }
 
 class SettingsFileActions;
@@ -21,6 +22,11 @@ SettingsFileActions& settingsFileActions();
 // The settings window as the channel headers reach it (handed to them when they are
 // registered).
 mon::ChannelHeaderSettings& channelHeaderSettings();
+
+// The main window and the bank panel as the graph screen reaches them: the bank panel
+// locked during a run, its outputs counted by Start (handed to the graph screens when
+// they are registered).
+mon::GraphScreenHost& graphHostWithBanks();
 
 // What the settings files reach of the program: the main window's file name and caption,
 // the settings screen's open page and list (while it is the current mode), the main
@@ -37,8 +43,5 @@ public:
     void clearLiveGraph() override;
     void intensityModeWritten(int32_t oldMode, int32_t newMode) override;
 };
-
-// Installs every cross-screen hook (after the screens registered themselves).
-void wireCrossScreenHooks();
 
 } // namespace startup

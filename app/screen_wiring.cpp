@@ -55,7 +55,7 @@ public:
 class SettingsScreenOutside final : public cfgscr::SettingsScreenOutside {
 public:
     void setMainCaption(const QString& name) override { subSetMainCaption(name); }
-    void refreshGraphSettings() override { subReSetGrpDisplay(-1); }
+    void refreshGraphSettings() override { subReSetGrpDisplay(startup::graphHostWithBanks(), -1); }
     void showThresholdDigits(int kind, double value, int digits) override { wiz::subShowSegmentValue(kind, value, digits); }
 };
 
@@ -91,7 +91,7 @@ public:
         ctl::Form* window = shell::graphWindow(0);
         return window && window->visible();
     }
-    void refreshGraph() override { subReSetGrpDisplay(-1); }
+    void refreshGraph() override { subReSetGrpDisplay(startup::graphHostWithBanks(), -1); }
     void graphTriggerMode() override { mon::subTriggerMode(); }
 };
 
@@ -116,7 +116,8 @@ void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
     // The one publisher of the decoded "F0" readings: the digital display, the graph
     // acquisition and the logging run each subscribe while they live.
     static lnk::ReadingFeed readings;
-    mon::registerGraphScreens(registry, readings, graphFailures);
+    // The graph reaches the main window and the bank panel through the host made here.
+    mon::registerGraphScreens(registry, readings, startup::graphHostWithBanks(), graphFailures);
     mon::registerChannelHeader(registry, startup::channelHeaderSettings());
     mon::registerDigitalDisplay(registry, readings);
     mon::registerLoggingScreens(registry, readings);
@@ -137,6 +138,5 @@ void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
-    startup::wireCrossScreenHooks();
     startup::registerViewFileFields();
 }

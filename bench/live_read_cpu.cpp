@@ -130,26 +130,28 @@ Measure runningGraph(const QString& log, int warmup, int seconds)
     main->resize(1600, 1000);
     main->show();
     static lnk::ReadingFeed readings;
-    FrmGrpSensor* sensor = mon::createGrpSensor(main.get(), readings);
-    FrmGrpSetting* setting = mon::createGrpSetting(main.get());
+    // The graph reaches no other screen here.
+    static mon::GraphScreenHost host;
+    FrmGrpSensor* sensor = mon::createGrpSensor(main.get(), readings, host);
+    FrmGrpSetting* setting = mon::createGrpSetting(main.get(), host);
     sensor->load();
     setting->load();
     std::vector<FrmGrpA*> windows;
     for (int n = 0; n < kWindows; ++n) {
-        FrmGrpA* w = mon::createGrpWindow(n, main.get());
+        FrmGrpA* w = mon::createGrpWindow(n, main.get(), host);
         w->load();
         // Side by side in two rows, as the screen lays them out.
         w->move((n % 3) * 500 * 15.0, (n / 3) * 420 * 15.0, 500 * 15.0, 420 * 15.0);
         w->show();
         windows.push_back(w);
     }
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     if (!mon::graphRunning()) {
         std::fprintf(stderr, "live_read_cpu: the graph did not start\n");
         return {};
     }
     const Measure m = measure(log, warmup, seconds);
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     return m;
 }
 

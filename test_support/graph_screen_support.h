@@ -12,6 +12,7 @@
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_reset.h"
+#include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_service.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -57,7 +58,7 @@ protected:
     {
         mon::resetMonitoringSharedLibrary();
         mon::resetGraphLibrary();
-        mon::provideGraphService();
+        mon::provideGraphService(host);
         gLngScaleX = 4;
         gLngScaleXLive = 4;
         gIntHoldGraphFlag = 0;
@@ -72,6 +73,9 @@ protected:
         mon::resetMonitoringSharedLibrary();
     }
 
+    // What the graph reaches of the program: a program without a main window or a bank
+    // panel (every channel counts as an output).
+    mon::GraphScreenHost host;
     // The link of the test, with plain services (messages to the scripted boxes).
     testsupport::PlainLink plainLink;
 

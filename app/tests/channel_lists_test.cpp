@@ -16,6 +16,7 @@
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/graph/graph_option_dialog.h"
+#include "monitoring/graph/graph_screen.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_run_window.h"
@@ -67,14 +68,16 @@ struct ChannelList {
 const ChannelList kLists[] = {
     {"graph option list",
      [] {
-         FrmGrpOption dialog;
+         mon::GraphScreenHost noMainWindow;
+         FrmGrpOption dialog(noMainWindow);
          dialog.load();
          return comboTexts(*dialog.cmbOutNo);
      },
      true},
     {"graph option grid",
      [] {
-         FrmGrpOption dialog;
+         mon::GraphScreenHost noMainWindow;
+         FrmGrpOption dialog(noMainWindow);
          dialog.load();
          return tickableCells(*dialog.spdOutSelect);
      },

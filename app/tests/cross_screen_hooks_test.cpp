@@ -46,7 +46,7 @@ TEST_F(CrossScreenHooksTest, GraphCountsTheOutputsOfTheCurrentBank)
     };
     for (const Case& c : {Case{{}, -1}, Case{{0}, 0}, Case{{0, 3, 7}, 2}}) {
         gAryBankOutputs = c.outputs;
-        EXPECT_EQ(mon::graphScreenHost().bankOutputCount(), c.count) << c.outputs.size() << " elements";
+        EXPECT_EQ(startup::graphHostWithBanks().bankOutputCount(), c.count) << c.outputs.size() << " elements";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/graph_control_failure.h"
 #include "frame/shell/window_layout.h"
+#include "app/cross_screen_hooks.h"
 #include "app/screen_wiring.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_display_windows.h"
@@ -35,6 +36,7 @@ namespace {
 // The graph mode as the program registers it, recording the reinitialisation of the
 // active graph (not built yet).
 struct RecordingGraphScreen : mon::GraphModeScreen {
+    RecordingGraphScreen() : mon::GraphModeScreen(startup::graphHostWithBanks()) {}
     QStringList* calls = nullptr;
     void reinitActiveGraph() override { *calls << QStringLiteral("reinit"); }
     void clearShownWaves() override { *calls << QStringLiteral("clear waves"); }

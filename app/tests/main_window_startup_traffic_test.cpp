@@ -5,6 +5,7 @@
 #include "test_support/read_all_emulator.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_screen.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "platform/controls/combo_box.h"
@@ -25,7 +26,8 @@ TEST_F(StartupTrafficTest, TimeBaseIsOperation80WithTheValue35)
     gLngScaleX = 2;
     gLngScaleXLive = 6;
     gTypGrpStart.year = 2026;
-    subReSetGrpDisplay(-1);
+    mon::GraphScreenHost noMainWindow;
+    subReSetGrpDisplay(noMainWindow, -1);
     EXPECT_EQ(gLngScaleX, 6);   // below 4: the live index
     ASSERT_FALSE(sim->commands().empty());
     EXPECT_EQ(QString::fromStdString(sim->commands().back()), QStringLiteral("300580000023"));

@@ -126,7 +126,7 @@ protected:
     }
     void TearDown() override
     {
-        cfg::viewFileSources = {};
+        mon::sensorPanel.piDrawFlag = 0;
         plat::setWriteFaultHook(nullptr);
         gTypParamImage = typParamImage{};
         lnk::displayRangeKnown = false;
@@ -195,7 +195,7 @@ TEST_F(ViewFileTest, WriterLossesAndSources)
     gTypParamImage.dblRangeMin = -1.2;
     gTypParamImage.dblRangeMax = 3.4;
     gTypParamImage.dblPointFactor = 10000;
-    cfg::viewFileSources.graphDrawFlag = [] { return 1; };
+    mon::sensorPanel.piDrawFlag = 1;   // a loaded wave drawn over the live one
     fnkWriteViewFile(path("v.ini"));
     EXPECT_EQ(gAryDigOut[2], 0);
     EXPECT_EQ(gIntWaveNumber, 1);

@@ -70,7 +70,7 @@ protected:
             gTypAppConfig.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
         }
-        openGraphScreen(main, sensor, setting, windows);
+        openGraphScreen(main, sensor, setting, windows, host);
         // The graph shows its unit in the one-shot viewer as well.
         mon::registerOneShotMode(shell::screenRegistry());
         samplesDrawnIn = &mon::windowsInUse();
@@ -78,8 +78,10 @@ protected:
     }
     // A load is finished in the graph windows as the graph screen finishes it.
     struct FinishInWindows final : wave::LoadSteps {
-        void finishLoad() override { wave::finishLoadInWindows(); }
-    } finishInWindows;
+        explicit FinishInWindows(mon::GraphScreenHost& graphHost) : graphHost_(graphHost) {}
+        void finishLoad() override { wave::finishLoadInWindows(graphHost_); }
+        mon::GraphScreenHost& graphHost_;
+    } finishInWindows{host};
     wave::MainWindowFile shownFile;
 
     void TearDown() override
@@ -333,7 +335,7 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     EXPECT_EQ(gIntSavedDrawMode, 2);
     EXPECT_EQ(gIntSavedDisplayNumber, 2);
 
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_TRUE(mon::graphRunning());
     EXPECT_EQ(gIntLiveSettingsSaved, 0);
     EXPECT_EQ(gIntGrpDraw, 1);
@@ -352,7 +354,7 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     EXPECT_EQ(mon::traceSlots(0)[0][0], (mon::TraceSlotSetting{kJudge, gIntUnitNo, true}));
     EXPECT_EQ(mon::traceSlots(1)[0][1], (mon::TraceSlotSetting{kJudge + 1, gIntUnitNo, true}));
     EXPECT_FALSE(mon::traceSlots(0)[0][2].on);
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     EXPECT_FALSE(mon::graphRunning());
 }
 
@@ -400,14 +402,14 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     // keeps, the amplifier's error and no data.
     const uint32_t raws[] = {4346, 1, 4294967293u, 2147483632u, 4294967294u - 2147483646u, 2147483646u, 2147483647u,
                              50000};
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_TRUE(mon::graphRunning());
     for (uint32_t raw : raws) {
         sim->withDevice([raw](ampsim::Device& d) { d.live().pin(1, 1, raw); });
         clock.offset += 1000;
         ASSERT_TRUE(acquisition.tick());
     }
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_FALSE(mon::graphRunning());
     const int32_t count = gLngWaveCount;
     ASSERT_EQ(count, 8);

@@ -13,6 +13,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_switching.h"
+#include "app/cross_screen_hooks.h"
 #include "app/screen_wiring.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -204,7 +205,7 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
         {"frmDialog", [] { return new FrmDialog; }, "cmbOk", "cmbCancel", true},
         {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
-        {"frmGrpOption", [] { return new FrmGrpOption; }, "cmdSet", "cmdClose", true},
+        {"frmGrpOption", [] { return new FrmGrpOption(startup::graphHostWithBanks()); }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
         {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
         {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},

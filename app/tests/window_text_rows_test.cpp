@@ -11,6 +11,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
+#include "app/cross_screen_hooks.h"
 #include "app/screen_wiring.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -142,7 +143,7 @@ const std::map<QString, std::function<QWidget*()>>& ownWindows()
         {QStringLiteral("frmConfirmation2"), [] { return new FrmConfirmation2; }},
         {QStringLiteral("frmDialog"), [] { return new FrmDialog; }},
         {QStringLiteral("frmDialogTime"), [] { return new FrmDialogTime; }},
-        {QStringLiteral("frmGrpOption"), [] { return new FrmGrpOption; }},
+        {QStringLiteral("frmGrpOption"), [] { return new FrmGrpOption(startup::graphHostWithBanks()); }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment; }},
         {QStringLiteral("frmBankNameChange"), [] { return new FrmBankNameChange; }},
     };

@@ -117,7 +117,7 @@ const std::vector<OwnWindow>& ownWindows()
         {"frmConfirmation2", [] { return new FrmConfirmation2; }},
         {"frmDialog", [] { return new FrmDialog; }},
         {"frmDialogTime", [] { return new FrmDialogTime; }},
-        {"frmGrpOption", [] { return new FrmGrpOption; }},
+        {"frmGrpOption", [] { return new FrmGrpOption(startup::graphHostWithBanks()); }},
         {"frmGrpApp", [] {
              static wave::MainWindowFile shown;
              return new FrmGrpApp(shown);

@@ -16,5 +16,4 @@ void cfg::resetConfigLibrary()
     cfg::resetBankFileReads();
     cfg::resetSettingIniGlobals();
     cfg::resetViewFileGlobals();
-    cfg::resetViewFileSources();
 }

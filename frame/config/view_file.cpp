@@ -18,8 +18,6 @@
 #include <cerrno>
 #include <cstring>
 
-ViewFileSources cfg::viewFileSources;
-
 namespace {
 
 // A description for message 432 from the language tables with its values; without a
@@ -210,9 +208,4 @@ int fnkWriteViewFile(const QString& fullPath)
         fnkMessageBox(msg::kFileNotWritten, vbCritical, QDir::toNativeSeparators(fullPath), reason);
     }
     return 0;
-}
-
-void cfg::resetViewFileSources()
-{
-    cfg::viewFileSources = ViewFileSources{};
 }

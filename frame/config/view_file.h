@@ -7,17 +7,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 class clsCtrlIniFile;
 
-// A value the writer stores that belongs to a window of the graph screen.
-struct ViewFileSources {
-    // The graph side panel's draw flag (1 while a wave file is overlaid); none: 0.
-    std::function<int()> graphDrawFlag;
-};
 namespace cfg {
-extern ViewFileSources viewFileSources;
 // The signs of damage in a view file: NUL characters, a line without "=" in a section,
 // or, in the sections the registered tables write, more keys they never write than
 // they hold altogether. A file that shows them is put aside (kept beside under
@@ -39,8 +31,3 @@ int fnkReadEditSection(clsCtrlIniFile& ini, QStringList& problems);
 // file far too large or not a regular file is not read at all. The file is replaced in
 // one step; a link in the program folder is replaced, not written through. Always 0.
 int fnkWriteViewFile(const QString& fullPath);
-
-namespace cfg {
-// Every global of this file back to its value at program start (tests).
-void resetViewFileSources();
-} // namespace cfg

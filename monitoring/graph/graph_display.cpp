@@ -55,7 +55,7 @@ QString subSendTimeBase()
     }
 }
 
-void subReSetGrpDisplay(int flag)
+void subReSetGrpDisplay(mon::GraphScreenHost& host, int flag)
 {
     try {
         if (gBytScreenMode == 5) {
@@ -64,7 +64,7 @@ void subReSetGrpDisplay(int flag)
             subSendTimeBase();
             return;
         }
-        mon::reapplyDisplay();
+        mon::reapplyDisplay(host);
         // The start time dates the recorded samples: while the rings hold a run (stopped
         // or loaded) it stays, so that a wave saved afterwards keeps its times.
         if (flag == -1 && gLngWaveCount <= 0)

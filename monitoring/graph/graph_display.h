@@ -8,6 +8,7 @@
 #include "monitoring/shared/graph/graph_state.h"   // gTypGrpStart
 
 namespace mon {
+class GraphScreenHost;
 // Time-base label of the acquisition panel (language text 850..854 for index 4..8).
 extern QString timeBaseLabel;
 
@@ -21,8 +22,9 @@ QString timeBaseLabelText(int32_t scaleX);
 QString subSendTimeBase();
 
 // Re-applies the stored graph settings (the parts that exist so far: the time base);
-// with -1 also restamps the graph's start time with a zeroed record.
-void subReSetGrpDisplay(int flag);
+// with -1 also restamps the graph's start time with a zeroed record. The scale texts go
+// to host as well.
+void subReSetGrpDisplay(mon::GraphScreenHost& host, int flag);
 
 namespace mon {
 // Every global of this file back to its value at program start (tests).

@@ -25,7 +25,6 @@
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_mode_menu.h"
-#include "frame/config/view_file.h"
 #include "frame/core/startup_globals.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/label.h"
@@ -37,6 +36,7 @@
 #include <QAction>
 #include <QEvent>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <QApplication>
@@ -56,7 +56,7 @@ std::array<bool, kGrpWindowCount> scaleAwaitsSettings{};
 
 // The default vertical scale of the awaiting windows from the current parameter image:
 // the scales belong to the current channel's output until a window follows its own.
-void defaultScaleOfAwaitingWindows(bool showLabels)
+void defaultScaleOfAwaitingWindows(mon::GraphScreenHost& host, bool showLabels)
 {
     const int active = shell::activeGraphNumber;
     // The current channel's range (particle counts as whole numbers).
@@ -72,7 +72,7 @@ void defaultScaleOfAwaitingWindows(bool showLabels)
         shell::activeGraphNumber = n;
         subCalcScaleYTopBot();
         if (showLabels)
-            grpYscaleSet();
+            grpYscaleSet(host);
         mon::scaleOutputs[w] = gIntCurCh >= 1 ? gIntCurCh - 1 : -2;
         // Nothing kept them either: each window's unit is that of its output.
         if (!mon::unitSetByUser[w])
@@ -102,8 +102,8 @@ void mon::GraphModeScreen::mainWindowLoaded()
     const bool noneStored = gDblDpMax < gDblDpMin;
     for (int n = 0; n < kGrpWindowCount; ++n)
         scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || gAryScaleY[static_cast<size_t>(n)] < 0;
-    defaultScaleOfAwaitingWindows(false);
-    subReSetGrpDisplay(-1);
+    defaultScaleOfAwaitingWindows(host_, false);
+    subReSetGrpDisplay(host_, -1);
     gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
     gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
     for (GraphWindowState& state : mon::graphWindows)
@@ -116,7 +116,7 @@ void mon::GraphModeScreen::settingsRead()
     // Offline the image holds the defaults the load already saw.
     if (gLngOnline == 0)
         return;
-    defaultScaleOfAwaitingWindows(true);
+    defaultScaleOfAwaitingWindows(host_, true);
     scaleAwaitsSettings.fill(false);
 }
 
@@ -146,7 +146,7 @@ bool mon::GraphModeScreen::acquisitionRunning()
 
 void mon::GraphModeScreen::stopAcquisition()
 {
-    mon::stopGraphRun();
+    mon::stopGraphRun(host_);
 }
 
 void mon::GraphModeScreen::reinitActiveGraph()
@@ -335,8 +335,8 @@ void mon::GraphModeScreen::windowPlaced(int number)
     mon::fnkHoldGrpEnabled();
     if (ctl::Form* sensor = mon::grpSensor())
         sensor->setEnabled(true);
-    subReSetGrpDisplay(0);
-    grpYscaleSet();
+    subReSetGrpDisplay(host_, 0);
+    grpYscaleSet(host_);
     if (gLngOnline != 0)
         subGrpSetSamplingIchi(false);
 }
@@ -402,13 +402,6 @@ QString headerModel()
     return mon::channelHeaderService().modelText();
 }
 
-// What the view file asks of the graph.
-void installGraphHooks()
-{
-    // The view file stores one wave while a loaded wave is drawn over the live one.
-    cfg::viewFileSources.graphDrawFlag = [] { return mon::sensorPanel.piDrawFlag; };
-}
-
 } // namespace
 
 void mon::MainWindowGraphHost::enableMainMenus(bool enabled)
@@ -462,20 +455,23 @@ void mon::resetGraphModeScreen()
     mon::resetWindowScales();
 }
 
-void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings, GraphScreenHost& host,
                                shell::GraphControlFailureReport* graphFailures)
 {
-    static GraphModeScreen graph;
-    registry.setModeScreen(ScreenGraph, &graph);
+    // The mode is made anew for each registration, with the host it hands in.
+    static std::unique_ptr<GraphModeScreen> graph;
+    graph = std::make_unique<GraphModeScreen>(host);
+    registry.setModeScreen(ScreenGraph, graph.get());
     registry.registerWindow(QStringLiteral("frmGrp_A"),
-                            [graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
-                                return mon::createGrpWindow(number, &main.mainForm(), graphFailures);
+                            [&host, graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
+                                return mon::createGrpWindow(number, &main.mainForm(), host, graphFailures);
                             });
-    registry.registerWindow(QStringLiteral("frmGrpSensor"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return mon::createGrpSensor(&main.mainForm(), readings);
-    });
-    registry.registerWindow(QStringLiteral("frmGrpSetting"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return mon::createGrpSetting(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmGrpSensor"),
+                            [&readings, &host](shell::MainWindowAccess& main, int) -> ctl::Form* {
+                                return mon::createGrpSensor(&main.mainForm(), readings, host);
+                            });
+    registry.registerWindow(QStringLiteral("frmGrpSetting"), [&host](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpSetting(&main.mainForm(), host);
     });
     registry.registerWindow(QStringLiteral("frmGrpCursor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpCursor(&main.mainForm());
@@ -483,10 +479,7 @@ void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed
     registry.registerWindow(QStringLiteral("frmGrpScale"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpScale(&main.mainForm());
     });
-    installGraphHooks();
-    static MainWindowGraphHost host;
-    mon::setGraphScreenHost(&host);
-    mon::provideGraphService();
+    mon::provideGraphService(host);
 }
 
 void subSetGrpModeMenu()

@@ -16,8 +16,11 @@ class ScreenRegistry;
 
 namespace mon {
 
+// The mode reaches the program through host (which outlives it).
 class GraphModeScreen : public shell::ModeScreen {
 public:
+    explicit GraphModeScreen(GraphScreenHost& host) : host_(host) {}
+
     void mainWindowLoading() override;
     void mainWindowLoaded() override;
     void settingsRead() override;
@@ -35,11 +38,15 @@ public:
     void clearShownWaves() override;
     void setModeMenu() override;
     void prepare() override;
+
+private:
+    GraphScreenHost& host_;
 };
 
-// The graph screen's host in the program: the main window's menus, toolbar, caption and
-// window list, the other screens locked, the logging screen's scale labels. The
-// registration installs it; the composition root adds the bank panel to it.
+// The graph screen's host in a program with a main window: the main window's menus,
+// toolbar, caption and window list, the other screens locked, the logging screen's scale
+// labels. The composition root makes it (adding the bank panel) and hands it to the
+// registration.
 class MainWindowGraphHost : public GraphScreenHost {
 public:
     void lockOtherScreens(bool locked) override;
@@ -52,10 +59,11 @@ public:
 
 // Registers the graph screen at the registry: the graph mode, the graph windows (each
 // hosting the registered graph control), the graph's panels and its service to the
-// other monitoring screens. The acquisition panel publishes its readings on readings
-// (which must outlive the screens). graphFailures, when given, is told why a graph
+// other monitoring screens. The acquisition panel publishes its readings on readings;
+// the mode, the windows, the panels and the service reach the program through host
+// (both must outlive the screens). graphFailures, when given, is told why a graph
 // window's control could not be made.
-void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings, GraphScreenHost& host,
                           shell::GraphControlFailureReport* graphFailures = nullptr);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <exception>
 
-FrmGrpOption::FrmGrpOption() : ctl::Form(QStringLiteral("frmGrpOption"))
+FrmGrpOption::FrmGrpOption(mon::GraphScreenHost& host) : ctl::Form(QStringLiteral("frmGrpOption")), host_(host)
 {
     setCaption(QStringLiteral("Graph Option"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -209,13 +209,13 @@ void FrmGrpOption::closeDialog(bool fromSet)
     }
     if (mon::optionChoiceValid(c))
         mon::applyOptionChoice(c);
-    SetOptionData();
+    SetOptionData(host_);
     unload();
 }
 
-void mon::showGraphOption()
+void mon::showGraphOption(GraphScreenHost& host)
 {
-    FrmGrpOption dialog;
+    FrmGrpOption dialog(host);
     // Counts as an open dialog while it is shown, whichever way it closes.
     const core::OpenDialogHold open;
     dialog.showModal();

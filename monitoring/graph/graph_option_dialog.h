@@ -5,6 +5,9 @@
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
 
+namespace mon {
+class GraphScreenHost;
+}
 namespace ctl {
 class ComboBox;
 class CommandButton;
@@ -15,7 +18,8 @@ class Sheet;
 
 class FrmGrpOption : public ctl::Form {
 public:
-    FrmGrpOption();
+    // Set and Close apply the choice to the windows, reaching the program through host.
+    explicit FrmGrpOption(mon::GraphScreenHost& host);
 
     ctl::Frame* frmDrawPattern = nullptr;
     ctl::Frame* fraParticleType = nullptr;
@@ -46,9 +50,10 @@ private:
     int outputCount_ = 0;
     int columns_ = 1;
     mon::OptionChoice atLoad_;
+    mon::GraphScreenHost& host_;
 };
 
 // Shows the dialog modally (the Click of cmdGraphOption).
 namespace mon {
-void showGraphOption();
+void showGraphOption(GraphScreenHost& host);
 } // namespace mon

@@ -58,8 +58,8 @@ QPixmap runPicture(int kind)
 
 } // namespace
 
-FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
-    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), acquisition(feed, mon::windowsInUse())
+FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, mon::GraphScreenHost& host)
+    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), acquisition(feed, mon::windowsInUse()), host_(host)
 {
     setCaption(QStringLiteral("Graph Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -77,7 +77,7 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
         // picture, so that Space again stops it (the stop gives the focus to the graph).
         image->onClick = [this, image] {
             const bool focused = window()->focusWidget() == image;
-            mon::startStopClicked();
+            mon::startStopClicked(host_);
             ctl::ImageBox* stop = imgStart(1);
             if (focused && stop->isVisible() && stop->isEnabled())
                 stop->setFocus(Qt::OtherFocusReason);
@@ -116,8 +116,8 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
             subReportError(error);
         }
     };
-    onActivate = [] { mon::raiseSidePanels(); };
-    cmdGraphOption->onClick = [] { mon::graphOptionClicked(); };
+    onActivate = [this] { mon::raiseSidePanels(host_); };
+    cmdGraphOption->onClick = [this] { mon::graphOptionClicked(host_); };
     updWidth->onStep = [](ctl::SpinDirection direction) { mon::timeBaseStep(direction == ctl::kSpinUp ? 0 : 1); };
     UpdSamplePos->onStep = [](ctl::SpinDirection direction) { mon::samplingPositionStep(direction == ctl::kSpinUp ? 0 : 1); };
     tmrgrpDataCWF.onTimer = [this] { mon::acquisitionTimerTick(acquisition); };
@@ -140,7 +140,8 @@ void FrmGrpSensor::showRunState(bool running)
         shown->setFocus(Qt::OtherFocusReason);
 }
 
-FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow)
+FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host)
+    : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow), host_(host)
 {
     setCaption(QStringLiteral("Scale Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -210,7 +211,7 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
             subReportError(error);
         }
     };
-    onActivate = [] { mon::raiseSidePanels(); };
+    onActivate = [this] { mon::raiseSidePanels(host_); };
     onUnload = [](int& cancel) { cancel = 1; };
     tabSensor->onClick = [this] {
         const int p = tabSensor->selectedIndex();
@@ -219,10 +220,10 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
         pageIndex = p - 1;
         mon::settingPageChosen(pageIndex);
     };
-    updHeight->onStep = [](ctl::SpinDirection direction) { mon::scaleStep(direction == ctl::kSpinUp ? 0 : 1); };
-    updOffset->onStep = [](ctl::SpinDirection direction) { mon::centreStep(direction == ctl::kSpinUp ? 0 : 1); };
+    updHeight->onStep = [this](ctl::SpinDirection direction) { mon::scaleStep(host_, direction == ctl::kSpinUp ? 0 : 1); };
+    updOffset->onStep = [this](ctl::SpinDirection direction) { mon::centreStep(host_, direction == ctl::kSpinUp ? 0 : 1); };
     cmd_Offset->onClick = [] { mon::centreInputClicked(); };
-    cmdMesureScale->onClick = [] { mon::measureScaleClicked(); };
+    cmdMesureScale->onClick = [this] { mon::measureScaleClicked(host_); };
     cmbWave->onClick = [this] { mon::waveChosen(cmbWave->listIndex()); };
     setting() = this;
 }
@@ -237,12 +238,12 @@ FrmGrpSetting* mon::grpSetting()
     return setting().data();
 }
 
-FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
+FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, GraphScreenHost& host)
 {
-    return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow, feed);
+    return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow, feed, host);
 }
 
-FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow)
+FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow, GraphScreenHost& host)
 {
-    return setting() ? setting().data() : new FrmGrpSetting(mainWindow);
+    return setting() ? setting().data() : new FrmGrpSetting(mainWindow, host);
 }

@@ -7,6 +7,9 @@
 #include "platform/controls/form.h"
 #include "platform/controls/vb_timer.h"
 
+namespace mon {
+class GraphScreenHost;
+}
 namespace ctl {
 class CheckBox;
 class ComboBox;
@@ -21,8 +24,9 @@ class UpDownButton;
 
 class FrmGrpSensor : public ctl::Form {
 public:
-    // The panel's acquisition publishes its readings on feed (which must outlive it).
-    FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
+    // The panel's acquisition publishes its readings on feed (which must outlive it); its
+    // Start, Stop and Graph Option reach the program through host.
+    FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, mon::GraphScreenHost& host);
 
     ctl::ControlArray<ctl::ImageBox> imgStart{QStringLiteral("imgStart")};   // 0 start, 1 stop, 2 offline
     ctl::CommandButton* cmdStart = nullptr;        // hidden; caption tells the run state
@@ -39,11 +43,15 @@ public:
 
     // Shows the run state: the stop picture while running, the start picture else.
     void showRunState(bool running);
+
+private:
+    mon::GraphScreenHost& host_;
 };
 
 class FrmGrpSetting : public ctl::Form {
 public:
-    explicit FrmGrpSetting(ctl::MdiMainForm* mainWindow);
+    // Its scale steps reach the program through host (the scale texts shown elsewhere).
+    FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host);
 
     ctl::TabStrip* tabSensor = nullptr;
     ctl::ControlArray<ctl::Frame> fraSensor{QStringLiteral("fraSensor")};
@@ -73,11 +81,14 @@ public:
     ctl::ControlArray<ctl::CommandButton> cmdInput{QStringLiteral("cmdInput")};
 
     int pageIndex = 1;   // the current page index
+
+private:
+    mon::GraphScreenHost& host_;
 };
 
 namespace mon {
 FrmGrpSensor* grpSensor();
 FrmGrpSetting* grpSetting();
-FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
-FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow);
+FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, GraphScreenHost& host);
+FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow, GraphScreenHost& host);
 } // namespace mon

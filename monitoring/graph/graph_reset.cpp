@@ -5,7 +5,6 @@
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_globals.h"
 #include "monitoring/graph/graph_mode_screen.h"
-#include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/graph/graph_view_globals.h"
 
@@ -17,6 +16,5 @@ void mon::resetGraphLibrary()
     mon::resetGraphWindowGlobals();
     mon::resetTraceSlots();
     mon::resetAcquisition();
-    mon::resetGraphScreenHost();
     mon::resetGraphModeScreen();
 }

@@ -51,10 +51,6 @@
 
 namespace mon {
 
-namespace {
-GraphScreenHost* installedHost = nullptr;
-} // namespace
-
 void GraphScreenHost::enableBankPanel(int) {}
 
 int GraphScreenHost::bankOutputCount()
@@ -75,22 +71,6 @@ void GraphScreenHost::hideGraphWindow(ctl::Form* window)
 void GraphScreenHost::setGrpModeMenu() {}
 void GraphScreenHost::logScaleLabels(const QString&, const QString&) {}
 void GraphScreenHost::raiseSidePanels() {}
-
-GraphScreenHost& graphScreenHost()
-{
-    static GraphScreenHost none;
-    return installedHost ? *installedHost : none;
-}
-
-void setGraphScreenHost(GraphScreenHost* host)
-{
-    installedHost = host;
-}
-
-void resetGraphScreenHost()
-{
-    installedHost = nullptr;
-}
 
 namespace {
 
@@ -143,7 +123,7 @@ void placeMarker(int k, double value, FrmGrpA& window)
     window.lblDragPoint(k)->setToolTip(fncFenwickLoadResString(k == 0 ? 1713 : 1715) + QStringLiteral(": ") + plat::vbStr(value));
 }
 
-void setPanelScaleTexts()
+void setPanelScaleTexts(GraphScreenHost& host)
 {
     FrmGrpSetting* panel = mon::grpSetting();
     const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
@@ -154,7 +134,7 @@ void setPanelScaleTexts()
         panel->lblHeight->setCaption(perDivision);
         panel->lbl_Offset->setCaption(offset);
     }
-    graphScreenHost().logScaleLabels(offset, perDivision);
+    host.logScaleLabels(offset, perDivision);
 }
 
 } // namespace
@@ -216,17 +196,17 @@ void showSettingPanelPage(bool hiLo)
     }
 }
 
-void activeWindowChanged()
+void activeWindowChanged(GraphScreenHost& host)
 {
-    setPanelScaleTexts();
+    setPanelScaleTexts(host);
     Set_TabNo();
     if (FrmGrpA* w = mon::activeGrpWindow())
         w->subSetGrpUnit();
 }
 
-void hideGraphWindow(ctl::Form* window)
+void hideGraphWindow(GraphScreenHost& host, ctl::Form* window)
 {
-    graphScreenHost().hideGraphWindow(window);
+    host.hideGraphWindow(window);
 }
 
 void unitTextChanged(const QString& unit)
@@ -238,9 +218,9 @@ void unitTextChanged(const QString& unit)
     mon::setWaveGrid();
 }
 
-void clearMainCaptionAndComment()
+void clearMainCaptionAndComment(GraphScreenHost& host)
 {
-    graphScreenHost().clearCaptionAndComment();
+    host.clearCaptionAndComment();
 }
 
 void refreshCursorGrid()
@@ -258,25 +238,25 @@ QString outputRowText(int output)
     return fnkLoadAppString(2) + plat::vbStr(static_cast<int64_t>(output) + 1);
 }
 
-void startStopClicked()
+void startStopClicked(GraphScreenHost& host)
 {
     try {
         // Offline there is nothing to read: the grey picture starts no run.
         if (gLngOnline == 0 && !mon::sensorPanel.running)
             return;
         const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : gAryTargetOut[0];
-        if (graphScreenHost().bankOutputCount() <= 0 || first == -1) {
+        if (host.bankOutputCount() <= 0 || first == -1) {
             fnkMessageBox(11806, vbOKOnly);
             return;
         }
         if (gIntLiveSettingsSaved == -1) {
             restoreLiveSettings();
-            SetOptionData();
+            SetOptionData(host);
         }
         if (!mon::sensorPanel.running) {
             switch (mon::holdChoiceToConnected(static_cast<int>(gDblChCount))) {
             case mon::HeldChoice::NoneConnected: fnkMessageBox(11806, vbOKOnly); return;
-            case mon::HeldChoice::Held: SetOptionData(); break;
+            case mon::HeldChoice::Held: SetOptionData(host); break;
             case mon::HeldChoice::Unchanged: break;
             }
         }
@@ -288,17 +268,17 @@ void startStopClicked()
         if (gIntWaveNumber == 0 || mon::sensorPanel.piDrawFlag == 1)
             gIntWaveNumber = 1;
         mon::sensorPanel.piDrawFlag = 0;
-        subGrpStart();
+        subGrpStart(host);
     } catch (const std::exception& error) {
         subReportError(error);
     }
 }
 
-void graphOptionClicked()
+void graphOptionClicked(GraphScreenHost& host)
 {
     try {
         restoreLiveSettings();
-        mon::showGraphOption();
+        mon::showGraphOption(host);
         for (int j = 0; j < gIntGrpWindowCount; ++j) {
             FrmGrpA* w = mon::grpWindow(j);
             if (!w)
@@ -394,11 +374,11 @@ void applySensorOfflineLook()
     panel->cmdGraphOption->setEnabled(false);
 }
 
-void raiseSidePanels()
+void raiseSidePanels(GraphScreenHost& host)
 {
     if (gBytScreenMode != 2 || !core::claimSideWindowsRaise())
         return;
-    graphScreenHost().raiseSidePanels();
+    host.raiseSidePanels();
 }
 
 void showGraphSidePanels()
@@ -434,24 +414,24 @@ void settingPageChosen(int page)
     }
 }
 
-void scaleStep(int direction)
+void scaleStep(GraphScreenHost& host, int direction)
 {
     try {
         if (!heightStep(shell::activeGraphNumber, direction))
             return;
-        setPanelScaleTexts();
-        grpYscaleSet();
+        setPanelScaleTexts(host);
+        grpYscaleSet(host);
         copyStartScale(shell::activeGraphNumber);
     } catch (const std::exception& error) {
         subReportError(error);
     }
 }
 
-void centreStep(int direction)
+void centreStep(GraphScreenHost& host, int direction)
 {
     try {
         offsetStep(shell::activeGraphNumber, direction);
-        grpYscaleSet();
+        grpYscaleSet(host);
         copyStartScale(shell::activeGraphNumber);
     } catch (const std::exception& error) {
         subReportError(error);
@@ -467,14 +447,14 @@ void centreInputClicked()
     }
 }
 
-void measureScaleClicked()
+void measureScaleClicked(GraphScreenHost& host)
 {
     try {
         const int w = shell::activeGraphNumber;
         const int32_t index = gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))];
         measureScale(w);
-        grpYscaleSet();
-        setPanelScaleTexts();
+        grpYscaleSet(host);
+        setPanelScaleTexts(host);
         copyStartScale(w);
         gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))] = index;
     } catch (const std::exception& error) {
@@ -503,13 +483,13 @@ void waveChosen(int index)
     }
 }
 
-void reapplyDisplay()
+void reapplyDisplay(GraphScreenHost& host)
 {
     try {
         FrmGrpA* activeWindow = mon::activeGrpWindow();
         if (activeWindow) {
-            setPanelScaleTexts();
-            grpYscaleSet();
+            setPanelScaleTexts(host);
+            grpYscaleSet(host);
         }
         subSendTimeBase();
         if (activeWindow) {
@@ -608,13 +588,13 @@ void subGrpSetSamplingIchi(bool booCommSend)
     }
 }
 
-void subGrpStart()
+void subGrpStart(GraphScreenHost& host)
 {
     try {
         FrmGrpSensor* panel = mon::grpSensor();
         mon::sensorPanel.lngYobiDatStart = 0;
         mon::sensorPanel.lngYobiDatEnd = 0;
-        graphScreenHost().setGrpModeMenu();
+        host.setGrpModeMenu();
         if (mon::sensorPanel.running) {
             mon::sensorPanel.Now_Getting_Data = 0;
             --gLngPlotBlockCount;
@@ -626,7 +606,7 @@ void subGrpStart()
                 panel->tmrgrpDataCWF.setInterval(0);
             }
             subGrpAfter();
-            tmrgrpData_TimerOnOff(1);
+            tmrgrpData_TimerOnOff(host, 1);
             for (int n = 0; n < kGrpWindowCount; ++n) {
                 if (FrmGrpA* w = mon::grpWindow(n); w && w->visible()) {
                     w->scrollGrp->setFocus();
@@ -634,7 +614,7 @@ void subGrpStart()
                 }
             }
             padOnStop(windowsInUse());
-            graphScreenHost().enableMainMenus(true);
+            host.enableMainMenus(true);
             return;
         }
 
@@ -649,7 +629,7 @@ void subGrpStart()
         gLngPlotBlockCount = 0;
         if (mon::followWindowOutputs()) {
             forWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
-            setPanelScaleTexts();
+            setPanelScaleTexts(host);
         }
         for (int w = 0; w < kGrpWindowCount; ++w)
             copyStartScale(w);
@@ -664,9 +644,9 @@ void subGrpStart()
             mon::sensorPanel.Now_Getting_Data = 0;
             return;
         }
-        tmrgrpData_TimerOnOff(0);
-        graphScreenHost().clearCaptionAndComment();
-        graphScreenHost().enableMainMenus(false);
+        tmrgrpData_TimerOnOff(host, 0);
+        host.clearCaptionAndComment();
+        host.enableMainMenus(false);
         forEachWindow([](FrmGrpA& w) {
             for (qcom::IGraph* act : {w.actGrp1(), w.actGrp2()}) {
                 if (!act)
@@ -683,13 +663,13 @@ void subGrpStart()
     }
 }
 
-void tmrgrpData_TimerOnOff(int iFlg)
+void tmrgrpData_TimerOnOff(GraphScreenHost& host, int iFlg)
 {
     try {
         FrmGrpSensor* sensor = mon::grpSensor();
         FrmGrpSetting* setting = mon::grpSetting();
         const bool arm = iFlg == 0;
-        graphScreenHost().enableBankPanel(arm ? 0 : 1);
+        host.enableBankPanel(arm ? 0 : 1);
         if (arm) {
             mon::sensorPanel.running = true;
             if (sensor)
@@ -719,7 +699,7 @@ void tmrgrpData_TimerOnOff(int iFlg)
         }
         if (setting)
             setting->setEnabled(!arm);
-        graphScreenHost().lockOtherScreens(arm);
+        host.lockOtherScreens(arm);
         if (arm)
             gLngPlotBlockCount = 0;
     } catch (const std::exception& error) {
@@ -746,7 +726,7 @@ void subGrpAfter()
     }
 }
 
-void grpYscaleSet()
+void grpYscaleSet(GraphScreenHost& host)
 {
     try {
         FrmGrpA* w = mon::activeGrpWindow();
@@ -754,7 +734,7 @@ void grpYscaleSet()
             w->showScaleLabels();
         else
             applyYScale(shell::activeGraphNumber);
-        setPanelScaleTexts();
+        setPanelScaleTexts(host);
         subDispWaveSetting();
         if (w)
             redrawWindow(*w, -1);
@@ -815,7 +795,7 @@ void Set_TabNo()
             window->lblDragLength(k)->setVisible(false);
 }
 
-void SetOptionData()
+void SetOptionData(GraphScreenHost& host)
 {
     try {
         forEachWindow([](FrmGrpA& w) {
@@ -829,7 +809,7 @@ void SetOptionData()
         gIntGrpWindowCount = gIntDisplayNumber;
         mon::followWindowOutputs();
         subSetTraceSlots();
-        subReSetGrpDisplay(-1);
+        subReSetGrpDisplay(host, -1);
         mon::sensorPanel.piDrawFlag = 0;
         subSetWaveCnt();
         mon::setCursorGrid();
@@ -880,7 +860,7 @@ bool mon::graphTimerRunning()
     return sensor && sensor->tmrgrpDataCWF.enabled() && sensor->tmrgrpDataCWF.interval() > 0;
 }
 
-void mon::stopGraphRun()
+void mon::stopGraphRun(GraphScreenHost& host)
 {
     mon::sensorPanel.running = false;
     ++mon::sensorPanel.runsEnded;
@@ -889,5 +869,5 @@ void mon::stopGraphRun()
         sensor->showRunState(false);
         sensor->tmrgrpDataCWF.setInterval(0);
     }
-    tmrgrpData_TimerOnOff(1);
+    tmrgrpData_TimerOnOff(host, 1);
 }

@@ -13,9 +13,10 @@ class AcquisitionView;
 class GraphAcquisition;
 
 // What the graph screen asks of the main window and of the screens it does not own. Each
-// function does what a program without that part needs (mostly nothing); the graph's
-// registration installs the main window's host and the composition root adds the bank
-// panel to it.
+// function does what a program without that part needs (mostly nothing). The composition
+// root makes the program's host (the main window's with the bank panel) and hands it to
+// the graph's registration, which hands it to the windows, the mode and the service it
+// makes; they pass it to the functions below that reach the program.
 class GraphScreenHost {
 public:
     virtual ~GraphScreenHost() = default;
@@ -40,39 +41,32 @@ public:
     // The side panels brought to the front in order.
     virtual void raiseSidePanels();
 };
-// The host installed, else the one above.
-GraphScreenHost& graphScreenHost();
-// Installs a host that outlives its use; nullptr puts back the one that does nothing.
-void setGraphScreenHost(GraphScreenHost* host);
-// The host as it is before the graph screens are registered.
-void resetGraphScreenHost();
-
 // Window and panel events.
 void runGraphWindowTexts(int n);
 void showSettingPanelPage(bool hiLo);
-void activeWindowChanged();
-void hideGraphWindow(ctl::Form* window);
+void activeWindowChanged(GraphScreenHost& host);
+void hideGraphWindow(GraphScreenHost& host, ctl::Form* window);
 void unitTextChanged(const QString& unit);
-void clearMainCaptionAndComment();
+void clearMainCaptionAndComment(GraphScreenHost& host);
 void refreshCursorGrid();
 QString outputRowText(int output);
-void startStopClicked();
-void graphOptionClicked();
+void startStopClicked(GraphScreenHost& host);
+void graphOptionClicked(GraphScreenHost& host);
 void timeBaseStep(int direction);
 void samplingPositionStep(int direction);
 void acquisitionTimerTick(GraphAcquisition& acquisition);
 // Arms the running acquisition timer for the time the next read is due.
 void scheduleNextRead();
 void applySensorOfflineLook();
-void raiseSidePanels();
+void raiseSidePanels(GraphScreenHost& host);
 // frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).
 void showGraphSidePanels();
 void fillWaveList();
 void settingPageChosen(int page);
-void scaleStep(int direction);
-void centreStep(int direction);
+void scaleStep(GraphScreenHost& host, int direction);
+void centreStep(GraphScreenHost& host, int direction);
 void centreInputClicked();
-void measureScaleClicked();
+void measureScaleClicked(GraphScreenHost& host);
 void waveChosen(int index);
 
 // The graph windows in use as the acquisition draws in them (redraw and time axes).
@@ -80,7 +74,7 @@ AcquisitionView& windowsInUse();
 // Re-applies the stored graph settings: the active window's scale labels, the time base
 // sent, its history position and time axis, and the markers and cursors of every window
 // in use (subReSetGrpDisplay off the one-shot screen).
-void reapplyDisplay();
+void reapplyDisplay(GraphScreenHost& host);
 // The trigger mode of the current bank, the sampling-position limit, the time base sent.
 void subTriggerMode();
 // True while the HOLD settings of the current channel allow the hold graph.
@@ -89,19 +83,19 @@ bool fnkHoldGrpEnabled();
 } // namespace mon
 
 // The Start/Stop toggle of the acquisition panel.
-void subGrpStart();
+void subGrpStart(mon::GraphScreenHost& host);
 // 0 arms the run and locks the other screens; other values disarm and unlock.
-void tmrgrpData_TimerOnOff(int iFlg);
+void tmrgrpData_TimerOnOff(mon::GraphScreenHost& host, int iFlg);
 // After a run or a wave load: cursor clamp, wave list, grids, cursor labels.
 void subGrpAfter();
 // The vertical labels of the active window and the centre labels.
-void grpYscaleSet();
+void grpYscaleSet(mon::GraphScreenHost& host);
 // Marker and cursor values of the active window.
 void subDispWaveSetting();
 void subSetWaveCnt();
 void Set_TabNo();
 // Applies the graph settings to the windows after the Graph Option dialog.
-void SetOptionData();
+void SetOptionData(mon::GraphScreenHost& host);
 void subSetTraceSlots();
 // The live wave state back to zero (counters, rings, the loaded-wave flag).
 void subGrapInit();
@@ -113,7 +107,7 @@ void subSetGrpModeMenu();
 namespace mon {
 bool graphRunning();
 bool graphTimerRunning();
-void stopGraphRun();
+void stopGraphRun(GraphScreenHost& host);
 } // namespace mon
 // The sampling position shown; with booCommSend also sent (operation "83").
 void subGrpSetSamplingIchi(bool booCommSend);

@@ -14,17 +14,21 @@
 #include "platform/controls/label.h"
 #include "platform/vb_number.h"
 
+#include <memory>
+
 namespace {
 
 class GraphScreenService : public mon::GraphService {
 public:
+    explicit GraphScreenService(mon::GraphScreenHost& host) : host_(host) {}
+
     bool running() override { return mon::graphRunning(); }
-    void stopRun() override { mon::stopGraphRun(); }
-    void restartTimer() override { tmrgrpData_TimerOnOff(0); }
+    void stopRun() override { mon::stopGraphRun(host_); }
+    void restartTimer() override { tmrgrpData_TimerOnOff(host_, 0); }
     void clearData() override { subGrapInit(); }
-    void startStop() override { subGrpStart(); }
-    void stepScaleY(int direction) override { mon::scaleStep(direction); }
-    void stepCentre(int direction) override { mon::centreStep(direction); }
+    void startStop() override { subGrpStart(host_); }
+    void stepScaleY(int direction) override { mon::scaleStep(host_, direction); }
+    void stepCentre(int direction) override { mon::centreStep(host_, direction); }
 
     void showScaleY(std::size_t window) override
     {
@@ -40,13 +44,13 @@ public:
         if (FrmGrpSetting* panel = mon::grpSetting())
             panel->lbl_Offset->setCaption(plat::vbStr(centre));
         gAryStartOffSet[window] = centre;
-        grpYscaleSet();
+        grpYscaleSet(host_);
     }
 
     void showWaveSetting() override { subDispWaveSetting(); }
     void afterRun() override { subGrpAfter(); }
-    void raiseSidePanels() override { mon::raiseSidePanels(); }
-    void raiseSidePanelsNow() override { mon::graphScreenHost().raiseSidePanels(); }
+    void raiseSidePanels() override { mon::raiseSidePanels(host_); }
+    void raiseSidePanelsNow() override { host_.raiseSidePanels(); }
 
     QString activeUnitText() override
     {
@@ -61,13 +65,18 @@ public:
     }
 
     void showLoadedLayout(const wave::LoadedLayout& layout) override { wave::showLoadedLayout(layout); }
-    void finishWaveLoad() override { wave::finishLoadInWindows(); }
+    void finishWaveLoad() override { wave::finishLoadInWindows(host_); }
+
+private:
+    mon::GraphScreenHost& host_;
 };
 
 } // namespace
 
-void mon::provideGraphService()
+void mon::provideGraphService(GraphScreenHost& host)
 {
-    static GraphScreenService service;
-    shell::provideService<mon::GraphService>(&service);
+    // Made anew for each registration, with the host it hands in.
+    static std::unique_ptr<GraphScreenService> service;
+    service = std::make_unique<GraphScreenService>(host);
+    shell::provideService<mon::GraphService>(service.get());
 }

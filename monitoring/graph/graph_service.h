@@ -3,6 +3,9 @@
 // the graph, provided through the screen registry when the graph registers.
 namespace mon {
 
-void provideGraphService();
+class GraphScreenHost;
+
+// The graph's service, reaching the program through host (which outlives it).
+void provideGraphService(GraphScreenHost& host);
 
 } // namespace mon

@@ -2,7 +2,6 @@
 // values derived from them.
 #include "monitoring/graph/graph_view_fields.h"
 
-#include "frame/config/view_file.h"
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
@@ -127,7 +126,7 @@ public:
     // While a wave file is overlaid, one wave of the live output is stored.
     void beforeWrite() const override
     {
-        if (cfg::viewFileSources.graphDrawFlag && cfg::viewFileSources.graphDrawFlag() == 1) {
+        if (mon::sensorPanel.piDrawFlag == 1) {
             gIntWaveNumber = 1;
             gIntDrawTarget = 0;
         }

@@ -78,8 +78,9 @@ ctl::Label* makeLabel(ctl::ControlArray<ctl::Label>& array, int i, const QString
 
 } // namespace
 
-FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
-    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo)
+FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host,
+                 shell::GraphControlFailureReport* graphFailures)
+    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo), host_(host)
 {
     setCaption(QStringLiteral("Graph"));
     move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
@@ -193,7 +194,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFa
     };
     onUnload = [this](int& cancel) {
         cancel = 1;
-        mon::hideGraphWindow(this);
+        mon::hideGraphWindow(host_, this);
     };
     scrollGrp->onChange = [this] { onScrollChange(); };
     CmbUnit->onClick = [this] { subSetGrpUnit(); };
@@ -209,7 +210,7 @@ void FrmGrpA::onActivated()
 {
     try {
         shell::activeGraphNumber = Form_No;
-        mon::activeWindowChanged();
+        mon::activeWindowChanged(host_);
         // The first graph window activated from another screen makes the graph the
         // current screen.
         if (isActiveForm() && gBytScreenMode != 2) {
@@ -400,7 +401,7 @@ int FrmGrpA::fnkWaveClr(int flag)
     try {
         if (flag == -1 && fnkMessageBox(11812, vbYesNo | vbQuestion) == vbNo)
             return 0;
-        mon::clearMainCaptionAndComment();
+        mon::clearMainCaptionAndComment(host_);
         for (qcom::IGraph* control : {actGrp1(), actGrp2()}) {
             if (!control)
                 continue;
@@ -450,7 +451,7 @@ void FrmGrpA::onScrollChange()
     try {
         if (shell::activeGraphNumber != Form_No) {
             shell::activeGraphNumber = Form_No;
-            mon::activeWindowChanged();
+            mon::activeWindowChanged(host_);
         }
         mon::redrawWindow(*this, -1);
         gLngPlotBlockCount = mon::plotBlockCountFromRing();
@@ -472,9 +473,10 @@ FrmGrpA* mon::activeGrpWindow()
     return mon::grpWindow(shell::activeGraphNumber);
 }
 
-FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, GraphScreenHost& host,
+                              shell::GraphControlFailureReport* graphFailures)
 {
     if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
-    return new FrmGrpA(n, mainWindow, graphFailures);
+    return new FrmGrpA(n, mainWindow, host, graphFailures);
 }

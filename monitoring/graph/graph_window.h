@@ -16,6 +16,9 @@ class TrendChartWidget;
 namespace shell {
 class GraphControlFailureReport;
 }
+namespace mon {
+class GraphScreenHost;
+}
 
 namespace ctl {
 class ComboBox;
@@ -29,8 +32,11 @@ class ScrollBar;
 
 class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
 public:
-    // graphFailures, when given, is told why a graph control could not be made.
-    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
+    // The window reaches the program through host (the window closed, the caption
+    // cleared, the scale texts); graphFailures, when given, is told why a graph control
+    // could not be made.
+    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host,
+            shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpA() override;
 
     const int Form_No;
@@ -96,6 +102,7 @@ private:
     void placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom);
     void onScrollChange();
 
+    mon::GraphScreenHost& host_;
     qcom::HostedGraph act1_;
     qcom::HostedGraph act2_;
     // The window's place in the redraw, taken once its controls are made; declared last so
@@ -108,8 +115,8 @@ namespace mon {
 FrmGrpA* grpWindow(int n);
 // The active graph window (gObjActiveGrp), once it exists.
 FrmGrpA* activeGrpWindow();
-// Makes graph window n as a child of the main window; graphFailures, when given, is told
-// why its graph control could not be made.
-FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow,
+// Makes graph window n as a child of the main window, reaching the program through host;
+// graphFailures, when given, is told why its graph control could not be made.
+FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow, GraphScreenHost& host,
                          shell::GraphControlFailureReport* graphFailures = nullptr);
 } // namespace mon

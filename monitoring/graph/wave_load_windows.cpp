@@ -39,7 +39,7 @@ void showLoadedLayout(const LoadedLayout& layout)
     }
 }
 
-void finishLoadInWindows()
+void finishLoadInWindows(mon::GraphScreenHost& host)
 {
     if (ctl::Form* panel = shell::screenIfCreated(QStringLiteral("frmGrpSub")))
         subArrangeOnResize(panel, 2);
@@ -57,7 +57,7 @@ void finishLoadInWindows()
     }
     shell::activeGraphNumber = active;
     subReSetGrpDrawCall(mon::windowsInUse());
-    subReSetGrpDisplay(0);
+    subReSetGrpDisplay(host, 0);
     for (int n = 0; n < std::min(gIntGrpWindowCount, kGrpWindowCount); ++n)
         if (FrmGrpA* w = mon::grpWindow(n))
             w->subDispTimeAxis();

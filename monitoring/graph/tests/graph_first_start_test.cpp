@@ -39,7 +39,7 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph;
+    mon::GraphModeScreen graph(host);
     graph.mainWindowLoaded();
     // Then the read of the current channel's settings, and what the screens do with them.
     gIntCurCh = 1;
@@ -85,7 +85,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph;
+    mon::GraphModeScreen graph(host);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
     gDblChCount = 3;
@@ -99,7 +99,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     choice.drawTarget = 1;
     choice.ticked = {true, true, true};
     mon::applyOptionChoice(choice);
-    SetOptionData();
+    SetOptionData(host);
     ASSERT_EQ(gIntGrpWindowCount, 3);
     const struct {
         int scaleY;
@@ -133,7 +133,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
 
     // A scale chosen in a window stays while the window keeps its output.
     gAryScaleY[1] = 3;
-    SetOptionData();
+    SetOptionData(host);
     EXPECT_EQ(gAryScaleY[1], 3);
 }
 
@@ -150,7 +150,7 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     gDblDpMax = 1;   // a run stored its scales
     gAryScaleY = {12, -1, 12, -5, 12};
     gAryOffSet = {50, 50, 50, 50, 50};
-    mon::GraphModeScreen graph;
+    mon::GraphModeScreen graph(host);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
     gAryAmpType.assign(2, 0);

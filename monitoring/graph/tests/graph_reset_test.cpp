@@ -1,26 +1,17 @@
 // The graph screen's reset puts its globals back to their values at program start: the
-// view-file values, cursor values, window states, the acquisition with its hooks, the
-// screen hooks and the time-base label.
+// view-file values, cursor values, window states, the acquisition with its hooks and the
+// time-base label.
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_globals.h"
 #include "monitoring/graph/graph_reset.h"
-#include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "link/param_image.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Counts what the graph screen asks of the program.
-class CountingHost final : public mon::GraphScreenHost {
-public:
-    int bankOutputCount() override { return 7; }
-    void enableMainMenus(bool) override { ++menus; }
-    int menus = 0;
-};
 
 TEST(GraphReset, PutsEveryGlobalBackToItsStart)
 {
@@ -34,8 +25,6 @@ TEST(GraphReset, PutsEveryGlobalBackToItsStart)
     mon::acquisition.pointIndex = 12;
     mon::acquisition.readStamped = true;
     mon::acquisition.accumulators[2].count = 4;
-    CountingHost host;
-    mon::setGraphScreenHost(&host);
     mon::timeBaseLabel = QStringLiteral("1 s/div");
     gTypGrpStart.minute = 30;
 
@@ -51,13 +40,6 @@ TEST(GraphReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(mon::acquisition.pointIndex, 0);
     EXPECT_FALSE(mon::acquisition.readStamped);
     EXPECT_EQ(mon::acquisition.accumulators[2].count, 0);
-    const double channels = gDblChCount;
-    gDblChCount = 3;
-    EXPECT_EQ(mon::graphScreenHost().bankOutputCount(), 3)
-        << "no bank panel is known before registration: every channel counts";
-    gDblChCount = channels;
-    mon::graphScreenHost().enableMainMenus(true);
-    EXPECT_EQ(host.menus, 0);
     EXPECT_TRUE(mon::timeBaseLabel.isEmpty());
     EXPECT_EQ(gTypGrpStart, GraphStartTime{});
 }

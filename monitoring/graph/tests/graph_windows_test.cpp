@@ -59,7 +59,7 @@ protected:
         setWaves({0, 1});
         gAryScaleY.fill(9);
         gAryOffSet.fill(0);
-        openGraphScreen(main, sensor, setting, windows);
+        openGraphScreen(main, sensor, setting, windows, host);
         samplesDrawnIn = &mon::windowsInUse();
     }
     void TearDown() override
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
 {
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
                                                          "0202A011000080010200", "300580000024"}));
     EXPECT_TRUE(mon::graphRunning());
@@ -103,7 +103,7 @@ TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
     EXPECT_EQ(windows[0]->lblScaleX(0)->caption(), "0s");
     EXPECT_EQ(windows[0]->lblScaleX(5)->caption(), "250s");
 
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     EXPECT_FALSE(mon::graphRunning());
     EXPECT_FALSE(mon::graphTimerRunning());
     EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
@@ -120,7 +120,7 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
     gIntCurCh = 2;
     gAryAmpType = {0, 6, 6};
     mon::scaleOutputs = {1, 1, -2, -2, -2};   // both chosen for CH2, the current channel
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_TRUE(mon::graphRunning());
     const std::vector<std::string> sent = sim->commands();
     ASSERT_GE(sent.size(), 3u);
@@ -132,7 +132,7 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-10000.5");
     EXPECT_EQ(gAryScaleY[1], 9);
     EXPECT_EQ(gAryStartScaleY[0], 4);   // the run starts from the scale it shows
-    mon::startStopClicked();
+    mon::startStopClicked(host);
 }
 
 // The first Start after installing: no display range was stored, so every window's scale
@@ -160,7 +160,7 @@ TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
     ASSERT_EQ(windows[1]->lblScaleY(0)->caption(), "2100");
     ASSERT_EQ(windows[1]->lblScaleY(4)->caption(), "-1900");
 
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_TRUE(mon::graphRunning());
     EXPECT_EQ(gAryScaleY[1], 8);
     EXPECT_EQ(gAryOffSet[1], 100);
@@ -170,13 +170,13 @@ TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
     EXPECT_EQ(windows[1]->CmbUnit->text(), "%");
     EXPECT_EQ(gAryStartScaleY[1], 8);   // the run starts from what the window shows
     EXPECT_EQ(gAryStartOffSet[1], 100);
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     gTypAppConfig.strUnit = units;
 }
 
 TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
 {
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_EQ(sensor->tmrgrpDataCWF.interval(), 1);   // the first read at once
     sim->clearLog();
     struct Step {
@@ -200,7 +200,7 @@ TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
         EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), step.interval) << "after " << step.advanceMs << " ms";
     }
     gIntOpenDialogs = 0;
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
     const int32_t stored = gLngWaveCount;
     clock.offset += 1000;
@@ -214,11 +214,11 @@ TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
 // meanwhile: a Stop made then leaves the reply unstored.
 TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
 {
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_TRUE(mon::graphRunning());
     gIntLinkBusy = -1;
-    QTimer::singleShot(0, [] {
-        mon::startStopClicked();
+    QTimer::singleShot(0, [this] {
+        mon::startStopClicked(host);
         gIntLinkBusy = 0;
     });
     sensor->tmrgrpDataCWF.tick();
@@ -235,7 +235,7 @@ TEST_F(GraphWindows, OfflineTheGreyStartPictureStartsNothing)
     mon::applySensorOfflineLook();
     EXPECT_TRUE(sensor->imgStart(2)->isVisibleTo(sensor));
     EXPECT_FALSE(sensor->imgStart(2)->isEnabled());
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     EXPECT_FALSE(mon::graphRunning());
     EXPECT_FALSE(mon::graphTimerRunning());
     EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
@@ -248,7 +248,7 @@ TEST_F(GraphWindows, NoOutputRefusesTheStart)
 {
     gDblChCount = 0;
     boxes.answer(plat::MbOk);
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     EXPECT_FALSE(mon::graphRunning());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
@@ -260,7 +260,7 @@ TEST_F(GraphWindows, NoOutputRefusesTheStart)
 TEST_F(GraphWindows, StartHoldsTheStoredOutputsToTheConnectedChannels)
 {
     setWaves({0, 3});   // CH1 and CH4 of a system of two channels
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_TRUE(mon::graphRunning());
     EXPECT_EQ(gAryTargetOut[0], 0);
     EXPECT_EQ(gAryTargetOut[1], -1);
@@ -269,11 +269,11 @@ TEST_F(GraphWindows, StartHoldsTheStoredOutputsToTheConnectedChannels)
     EXPECT_TRUE(windows[0]->visible());
     EXPECT_FALSE(windows[1]->visible());
     EXPECT_TRUE(boxes.shown().isEmpty());
-    mon::startStopClicked();
+    mon::startStopClicked(host);
 
     setWaves({2, 3});
     boxes.answer(plat::MbOk);
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     EXPECT_FALSE(mon::graphRunning());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
@@ -291,7 +291,7 @@ TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
         SCOPED_TRACE(c.stored);
         gLngScaleX = c.stored;
         const qsizetype before = boxes.shown().size();
-        mon::startStopClicked();
+        mon::startStopClicked(host);
         ASSERT_TRUE(mon::graphRunning());
         EXPECT_EQ(gLngScaleX, c.live);
         EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(c.live));
@@ -302,7 +302,7 @@ TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
             EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(1991).trimmed())) << text.toStdString();
             EXPECT_TRUE(text.endsWith(mon::timeBaseLabelText(c.live))) << text.toStdString();
         }
-        mon::startStopClicked();
+        mon::startStopClicked(host);
     }
 }
 
@@ -311,7 +311,7 @@ TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
     shell::activeGraphNumber = 0;
     gAryOffSet[0] = 50;
     gAryScaleY[0] = 13;   // step 2
-    mon::scaleStep(0);  // coarser: step 5
+    mon::scaleStep(host, 0);  // coarser: step 5
     EXPECT_EQ(gAryScaleY[0], 12);
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-50");
@@ -328,14 +328,14 @@ TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnReques
     const GraphStartTime started{2026, 5, 1, 4, 10, 20, 30, 400};
     gTypGrpStart = started;
 
-    subReSetGrpDisplay(0);
+    subReSetGrpDisplay(host, 0);
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(setting->lbl_Offset->caption(), "50");
     EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(4));
     EXPECT_EQ(gTypGrpStart, started);
 
-    subReSetGrpDisplay(-1);
+    subReSetGrpDisplay(host, -1);
     EXPECT_EQ(gTypGrpStart, GraphStartTime{});
 }
 
@@ -343,13 +343,13 @@ TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnReques
 // dates its samples, so a wave saved afterwards keeps its START TIME and row times.
 TEST_F(GraphWindows, GraphOptionSetKeepsTheStartTimeOfARecordedRun)
 {
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     sensor->tmrgrpDataCWF.tick();
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_EQ(gLngWaveCount, 1);
     const GraphStartTime started = gTypGrpStart;
     ASSERT_FALSE(started == GraphStartTime{});   // the time of day the run started
-    SetOptionData();
+    SetOptionData(host);
     EXPECT_EQ(gTypGrpStart, started);
 }
 
@@ -564,7 +564,7 @@ TEST_F(GraphWindows, TheOptionDialogRefusesAnEmptyChoiceAndAsksBeforeDroppingACh
         gIntGrpDraw = 0;
         gIntDrawTarget = 0;
         setWaves({0});
-        FrmGrpOption dialog;
+        FrmGrpOption dialog(host);
         dialog.load();
         ASSERT_EQ(dialog.cmbOutNo->listIndex(), 0);
         dialog.cmbOutNo->setListIndex(c.comboIndex);
@@ -611,7 +611,7 @@ protected:
         for (int mode = 0; mode < 3; ++mode)
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
         samplesDrawnIn = &mon::windowsInUse();
-        openGraphScreen(main, sensor, setting, windows);
+        openGraphScreen(main, sensor, setting, windows, host);
         main->show();
         QCoreApplication::processEvents();
         area = main->area()->viewport()->size();
@@ -672,20 +672,20 @@ TEST_F(GraphWindowPlaces, AWindowTheUserMovedStaysThroughStartAndGraphOption)
     moveTo(1, moved);
     ASSERT_EQ(place(1), moved);
 
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_TRUE(mon::graphRunning());
     EXPECT_EQ(place(1), moved);
-    mon::startStopClicked();
+    mon::startStopClicked(host);
     ASSERT_FALSE(mon::graphRunning());
     EXPECT_EQ(place(1), moved);
 
-    auto closeOption = [] {
+    auto closeOption = [this] {
         QTimer::singleShot(0, [] {
             if (QWidget* dialog = QApplication::activeModalWidget())
                 if (auto* close = dialog->findChild<ctl::CommandButton*>(QStringLiteral("cmdClose")))
                     close->onClick();
         });
-        mon::graphOptionClicked();
+        mon::graphOptionClicked(host);
     };
     closeOption();
     EXPECT_EQ(place(1), moved);

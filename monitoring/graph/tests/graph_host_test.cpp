@@ -1,0 +1,67 @@
+// The graph reaches the program only through the host its registration is handed: the
+// mode's stop of a run frees the bank panel and the other screens of that host and of no
+// other; a host without a bank panel counts every channel of the unit as an output.
+#include "frame/core/interface_state.h"
+#include "frame/shell/screen_registry.h"
+#include "link/measure_reading.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/graph/graph_reset.h"
+#include "monitoring/graph/graph_screen.h"
+#include "monitoring/shared/shared_reset.h"
+
+#include <QList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the graph screen asks of the program.
+class CountingHost final : public mon::GraphScreenHost {
+public:
+    void enableBankPanel(int flag) override { bankPanel << flag; }
+    void lockOtherScreens(bool locked) override { locks << locked; }
+    QList<int> bankPanel;
+    QList<bool> locks;
+};
+
+class GraphHost : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        shell::screenRegistry().clear();
+        mon::resetGraphLibrary();
+        mon::resetMonitoringSharedLibrary();
+    }
+    lnk::ReadingFeed readings;
+};
+
+TEST_F(GraphHost, TheModeReachesTheHostOfItsRegistrationOnly)
+{
+    shell::ScreenRegistry& registry = shell::screenRegistry();
+    registry.clear();
+    CountingHost first;
+    mon::registerGraphScreens(registry, readings, first);
+    registry.modeScreen(ScreenGraph).stopAcquisition();
+    EXPECT_EQ(first.bankPanel, QList<int>{1}) << "the bank panel enabled again";
+    EXPECT_EQ(first.locks, QList<bool>{false}) << "the other screens unlocked";
+
+    // Registered again with another host: the first one hears nothing more.
+    CountingHost second;
+    mon::registerGraphScreens(registry, readings, second);
+    registry.modeScreen(ScreenGraph).stopAcquisition();
+    EXPECT_EQ(first.bankPanel.size(), 1);
+    EXPECT_EQ(first.locks.size(), 1);
+    EXPECT_EQ(second.bankPanel, QList<int>{1});
+    EXPECT_EQ(second.locks, QList<bool>{false});
+}
+
+TEST_F(GraphHost, WithoutABankPanelEveryChannelCountsAsAnOutput)
+{
+    const double channels = gDblChCount;
+    gDblChCount = 3;
+    mon::GraphScreenHost noBankPanel;
+    EXPECT_EQ(noBankPanel.bankOutputCount(), 3);
+    gDblChCount = channels;
+}
+
+} // namespace
