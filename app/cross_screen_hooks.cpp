@@ -20,6 +20,8 @@
 #include "settings_screen/settings_mode_screen.h"
 #include "texts/form_texts.h"
 
+#include <optional>
+
 namespace {
 
 FrmCfg* settingsWindow()
@@ -91,14 +93,16 @@ public:
 // The graph's Start locks the bank panel and needs at least one output of the bank.
 class GraphHostWithBanks final : public mon::MainWindowGraphHost {
 public:
+    using mon::MainWindowGraphHost::MainWindowGraphHost;
     void enableBankPanel(int flag) override { subEnableBankPanel(flag); }
     int bankOutputCount() override { return static_cast<int>(gAryBankOutputs.size()) - 1; }
 };
 
-void wireGraphToBanks()
+void wireGraphToBanks(mon::MonitoringServices& monitoring)
 {
-    static GraphHostWithBanks host;
-    mon::setGraphScreenHost(&host);
+    static std::optional<GraphHostWithBanks> host;
+    host.emplace(monitoring);
+    mon::setGraphScreenHost(&*host);
 }
 
 // The settings files of an amplifier type behind the settings screen's buttons (every
@@ -175,7 +179,7 @@ void startup::ProgramSettingsFilesReach::intensityModeWritten(int32_t oldMode, i
     gIntSubDigitalIndex = sfile::subDigitalSaveAfter(static_cast<int16_t>(gIntSubDigitalIndex), oldMode, newMode);
 }
 
-void startup::wireCrossScreenHooks()
+void startup::wireCrossScreenHooks(mon::MonitoringServices& monitoring)
 {
-    wireGraphToBanks();
+    wireGraphToBanks(monitoring);
 }

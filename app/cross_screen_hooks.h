@@ -2,11 +2,12 @@
 // The hooks by which a screen folder calls another folder: the channel headers into the
 // settings screen, the graph into the bank panel, the settings screen into the settings
 // files and back. Only the composition root knows both sides. The monitoring screens
-// reach each other through the services they provide at the screen registry.
+// reach each other through the monitoring services they are handed.
 #include "settings_files/settings_files_services.h"
 
 namespace mon {
 class ChannelHeaderSettings;
+class MonitoringServices;
 }
 
 class SettingsFileActions;
@@ -38,7 +39,8 @@ public:
     void intensityModeWritten(int32_t oldMode, int32_t newMode) override;
 };
 
-// Installs every cross-screen hook (after the screens registered themselves).
-void wireCrossScreenHooks();
+// Installs every cross-screen hook (after the screens registered themselves; the graph's
+// host reaches the other monitoring screens through monitoring).
+void wireCrossScreenHooks(mon::MonitoringServices& monitoring);
 
 } // namespace startup

@@ -18,6 +18,7 @@
 #include "monitoring/graph/graph_screen.h"
 #include "settings_files/value_texts.h"
 #include "monitoring/wave/wave_registration.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "settings_files/settings_files_registration.h"
 #include "platform/controls/form.h"
 #include "settings_screen/bank_panel_model.h"
@@ -109,19 +110,22 @@ void startup::registerProgramScreens()
     startup::registerScreens(&graphFailures);
 }
 
-void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
+mon::MonitoringServices& startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
     // The one publisher of the decoded "F0" readings: the digital display, the graph
     // acquisition and the logging run each subscribe while they live.
     static lnk::ReadingFeed readings;
-    mon::registerGraphScreens(registry, readings, graphFailures);
-    mon::registerChannelHeader(registry, startup::channelHeaderSettings());
-    mon::registerDigitalDisplay(registry, readings);
-    mon::registerLoggingScreens(registry, readings);
-    mon::registerOneShotMode(registry, graphFailures);
-    wave::registerWaveScreens(registry);
+    // What the monitoring screens ask of each other: each registration provides its own
+    // service there and hands the others to the windows it makes.
+    static mon::MonitoringServices monitoring;
+    mon::registerGraphScreens(registry, readings, monitoring, graphFailures);
+    mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring);
+    mon::registerDigitalDisplay(registry, readings, monitoring);
+    mon::registerLoggingScreens(registry, readings, monitoring);
+    mon::registerOneShotMode(registry, monitoring, graphFailures);
+    wave::registerWaveScreens(registry, monitoring);
     sfile::registerScreens(registry);
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.
@@ -137,6 +141,7 @@ void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
-    startup::wireCrossScreenHooks();
+    startup::wireCrossScreenHooks(monitoring);
     startup::registerViewFileFields();
+    return monitoring;
 }

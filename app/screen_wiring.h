@@ -7,13 +7,18 @@ class GraphControlFailureReport;
 namespace bank {
 class GraphRefresh;
 }
+namespace mon {
+class MonitoringServices;
+}
 
 namespace startup {
 
 // Registers everything anew (earlier registrations are forgotten). graphFailures, when
 // given, is told why a graph window's control could not be made (the program's message;
-// tests that do not look at it leave it out).
-void registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
+// tests that do not look at it leave it out). Returns the services the monitoring
+// screens were handed and provided their own to (a test hands them to a screen of its
+// own in their place).
+mon::MonitoringServices& registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
 // The program's screens: registerScreens with the program's message for a graph control
 // that cannot be made (told once a run, naming the library and why).
 void registerProgramScreens();

@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace mainwin_test;
 
@@ -35,7 +36,11 @@ namespace {
 // The graph mode as the program registers it, recording the reinitialisation of the
 // active graph (not built yet).
 struct RecordingGraphScreen : mon::GraphModeScreen {
-    QStringList* calls = nullptr;
+    RecordingGraphScreen(mon::MonitoringServices& services, QStringList& calls)
+        : mon::GraphModeScreen(services), calls(&calls)
+    {
+    }
+    QStringList* calls;
     void reinitActiveGraph() override { *calls << QStringLiteral("reinit"); }
     void clearShownWaves() override { *calls << QStringLiteral("clear waves"); }
 };
@@ -44,11 +49,10 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        startup::registerScreens(graphFailures);
-        recordingGraph.calls = &calls;
-        shell::screenRegistry().setModeScreen(ScreenGraph, &recordingGraph);
+        recordingGraph.emplace(startup::registerScreens(graphFailures), calls);
+        shell::screenRegistry().setModeScreen(ScreenGraph, &*recordingGraph);
     }
-    RecordingGraphScreen recordingGraph;
+    std::optional<RecordingGraphScreen> recordingGraph;
     // Told why a graph control could not be made (the program's message, where a test
     // looks at it).
     shell::GraphControlFailureReport* graphFailures = nullptr;

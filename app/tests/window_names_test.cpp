@@ -8,6 +8,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
@@ -202,7 +203,11 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         {"frmConfiguration", [] { return new FrmConfiguration; }, "cmdOK", "cmdCancel", true},
         {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose", "cmdClose", true},
         {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
-        {"frmDialog", [] { return new FrmDialog; }, "cmbOk", "cmbCancel", true},
+        {"frmDialog", [] {
+             // Neither the graph nor the logging screen: their services do nothing.
+             static mon::MonitoringServices none;
+             return new FrmDialog(none.graph(), none.logging());
+         }, "cmbOk", "cmbCancel", true},
         {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
         {"frmGrpOption", [] { return new FrmGrpOption; }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
@@ -211,7 +216,8 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         {"frmDialogDouble", [] { return new FrmDialogDouble; }, "cmbOk", "cmbClose", false},
         {"frmGrpApp", [] {
              static wave::MainWindowFile shown;
-             return new FrmGrpApp(shown);
+             static mon::MonitoringServices none;   // no graph: no unit to show
+             return new FrmGrpApp(shown, none.graph());
          }, "cmdSet", "cmdCancel", false},
         {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
         {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},

@@ -15,7 +15,6 @@
 #include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/graph/graph_window_tiles.h"
 #include "monitoring/graph/graph_service.h"
-#include "monitoring/shared/monitoring_services.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/graph/graph_view_globals.h"
@@ -71,6 +70,7 @@ void defaultScaleOfAwaitingWindows(bool showLabels)
             gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
         shell::activeGraphNumber = n;
         subCalcScaleYTopBot();
+        mon::showWindowScaleY(w);
         if (showLabels)
             grpYscaleSet();
         mon::scaleOutputs[w] = gIntCurCh >= 1 ? gIntCurCh - 1 : -2;
@@ -170,7 +170,7 @@ void mon::GraphModeScreen::clearShownWaves()
 
 void mon::GraphModeScreen::setModeMenu()
 {
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services_->channelHeader());
 }
 
 void mon::GraphModeScreen::prepare()
@@ -195,7 +195,7 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
     }
     state.ActGrp1.L1_OnOff = state.offsetLineFlag;
     state.ActGrp1.L2_OnOff = state.offsetLineFlag;
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services_->channelHeader());
     if (state.thresholdFlag == -1) {
         state.ActGrp1.L_OnOff = false;
         state.ActGrp1.H_OnOff = false;
@@ -396,12 +396,6 @@ QAction* graphMenuAction()
     return nullptr;
 }
 
-// The model the channel header shows for the current channel.
-QString headerModel()
-{
-    return mon::channelHeaderService().modelText();
-}
-
 // What the view file asks of the graph.
 void installGraphHooks()
 {
@@ -423,7 +417,7 @@ void mon::MainWindowGraphHost::lockOtherScreens(bool locked)
     for (const char* name : {"frmCfg", "frmIFUSetting"})
         if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
             form->setEnabled(!locked);
-    mon::wavePanelService().lockButtons(locked);
+    services_->wavePanel().lockButtons(locked);
 }
 
 void mon::MainWindowGraphHost::clearCaptionAndComment()
@@ -447,12 +441,12 @@ void mon::MainWindowGraphHost::hideGraphWindow(ctl::Form* window)
 
 void mon::MainWindowGraphHost::setGrpModeMenu()
 {
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services_->channelHeader());
 }
 
 void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QString& perDivision)
 {
-    mon::loggingService().showScaleLabels(offset, perDivision);
+    services_->logging().showScaleLabels(offset, perDivision);
 }
 
 void mon::resetGraphModeScreen()
@@ -463,19 +457,20 @@ void mon::resetGraphModeScreen()
 }
 
 void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
-                               shell::GraphControlFailureReport* graphFailures)
+                               MonitoringServices& services, shell::GraphControlFailureReport* graphFailures)
 {
-    static GraphModeScreen graph;
-    registry.setModeScreen(ScreenGraph, &graph);
+    static std::optional<GraphModeScreen> graph;
+    graph.emplace(services);
+    registry.setModeScreen(ScreenGraph, &*graph);
     registry.registerWindow(QStringLiteral("frmGrp_A"),
-                            [graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
-                                return mon::createGrpWindow(number, &main.mainForm(), graphFailures);
+                            [&services, graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
+                                return mon::createGrpWindow(number, &main.mainForm(), services, graphFailures);
                             });
     registry.registerWindow(QStringLiteral("frmGrpSensor"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpSensor(&main.mainForm(), readings);
     });
-    registry.registerWindow(QStringLiteral("frmGrpSetting"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return mon::createGrpSetting(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmGrpSetting"), [&services](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return mon::createGrpSetting(&main.mainForm(), services);
     });
     registry.registerWindow(QStringLiteral("frmGrpCursor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpCursor(&main.mainForm());
@@ -484,12 +479,15 @@ void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed
         return mon::createGrpScale(&main.mainForm());
     });
     installGraphHooks();
-    static MainWindowGraphHost host;
-    mon::setGraphScreenHost(&host);
-    mon::provideGraphService();
+    static std::optional<MainWindowGraphHost> host;
+    host.emplace(services);
+    mon::setGraphScreenHost(&*host);
+    // What the other monitoring screens ask of the graph.
+    static GraphScreenService service;
+    services.provide(service);
 }
 
-void subSetGrpModeMenu()
+void subSetGrpModeMenu(mon::ChannelHeaderService& header)
 {
     try {
         FrmGrpA* window = mon::activeGrpWindow();
@@ -497,7 +495,7 @@ void subSetGrpModeMenu()
         mon::GrpModeMenuInput in;
         in.offlineStart = gIntStartupChoice == StartOffline;
         in.channelCount = static_cast<int>(gDblChCount);
-        in.modelLabel = headerModel();
+        in.modelLabel = header.modelText();
         const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
         in.version = ch < gAryAmpVersion.size() ? plat::vbVal(gAryAmpVersion[ch]) : 0;
         in.calculationFunction = gTypParamImage.lngCalculationFunction;

@@ -16,8 +16,14 @@ class ScreenRegistry;
 
 namespace mon {
 
+class MonitoringServices;
+
 class GraphModeScreen : public shell::ModeScreen {
 public:
+    // The graph's menu names the model the channel header of services shows; services
+    // must outlive the screen.
+    explicit GraphModeScreen(MonitoringServices& services) : services_(&services) {}
+
     void mainWindowLoading() override;
     void mainWindowLoaded() override;
     void settingsRead() override;
@@ -35,27 +41,37 @@ public:
     void clearShownWaves() override;
     void setModeMenu() override;
     void prepare() override;
+
+private:
+    MonitoringServices* services_;
 };
 
 // The graph screen's host in the program: the main window's menus, toolbar, caption and
-// window list, the other screens locked, the logging screen's scale labels. The
-// registration installs it; the composition root adds the bank panel to it.
+// window list, the other screens locked (the wave panel's buttons through services), the
+// logging screen's scale labels (through services). The registration installs it; the
+// composition root adds the bank panel to it.
 class MainWindowGraphHost : public GraphScreenHost {
 public:
+    explicit MainWindowGraphHost(MonitoringServices& services) : services_(&services) {}
+
     void lockOtherScreens(bool locked) override;
     void enableMainMenus(bool enabled) override;
     void clearCaptionAndComment() override;
     void hideGraphWindow(ctl::Form* window) override;
     void setGrpModeMenu() override;
     void logScaleLabels(const QString& offset, const QString& perDivision) override;
+
+private:
+    MonitoringServices* services_;
 };
 
 // Registers the graph screen at the registry: the graph mode, the graph windows (each
-// hosting the registered graph control), the graph's panels and its service to the
-// other monitoring screens. The acquisition panel publishes its readings on readings
-// (which must outlive the screens). graphFailures, when given, is told why a graph
-// window's control could not be made.
-void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+// hosting the registered graph control) and the graph's panels, and provides its service
+// to the other monitoring screens in services, through which the windows reach them.
+// The acquisition panel publishes its readings on readings. Both must outlive the
+// screens. graphFailures, when given, is told why a graph window's control could not be
+// made.
+void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings, MonitoringServices& services,
                           shell::GraphControlFailureReport* graphFailures = nullptr);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();

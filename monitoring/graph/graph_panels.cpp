@@ -1,4 +1,5 @@
 #include "monitoring/graph/graph_panels.h"
+#include "monitoring/shared/monitoring_services.h"
 
 #include "monitoring/graph/graph_display.h"
 
@@ -140,7 +141,8 @@ void FrmGrpSensor::showRunState(bool running)
         shown->setFocus(Qt::OtherFocusReason);
 }
 
-FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow)
+FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::MonitoringServices& services)
+    : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow)
 {
     setCaption(QStringLiteral("Scale Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -221,7 +223,7 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLi
     };
     updHeight->onStep = [](ctl::SpinDirection direction) { mon::scaleStep(direction == ctl::kSpinUp ? 0 : 1); };
     updOffset->onStep = [](ctl::SpinDirection direction) { mon::centreStep(direction == ctl::kSpinUp ? 0 : 1); };
-    cmd_Offset->onClick = [] { mon::centreInputClicked(); };
+    cmd_Offset->onClick = [&services] { mon::centreInputClicked(services.graph(), services.logging()); };
     cmdMesureScale->onClick = [] { mon::measureScaleClicked(); };
     cmbWave->onClick = [this] { mon::waveChosen(cmbWave->listIndex()); };
     setting() = this;
@@ -242,7 +244,7 @@ FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFee
     return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow, feed);
 }
 
-FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow)
+FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow, MonitoringServices& services)
 {
-    return setting() ? setting().data() : new FrmGrpSetting(mainWindow);
+    return setting() ? setting().data() : new FrmGrpSetting(mainWindow, services);
 }

@@ -18,6 +18,9 @@ class MdiMainForm;
 class TabStrip;
 class UpDownButton;
 }
+namespace mon {
+class MonitoringServices;
+}
 
 class FrmGrpSensor : public ctl::Form {
 public:
@@ -43,7 +46,9 @@ public:
 
 class FrmGrpSetting : public ctl::Form {
 public:
-    explicit FrmGrpSetting(ctl::MdiMainForm* mainWindow);
+    // The centre input reaches the graph and the logging screen through services, which
+    // must outlive the panel.
+    FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::MonitoringServices& services);
 
     ctl::TabStrip* tabSensor = nullptr;
     ctl::ControlArray<ctl::Frame> fraSensor{QStringLiteral("fraSensor")};
@@ -79,5 +84,5 @@ namespace mon {
 FrmGrpSensor* grpSensor();
 FrmGrpSetting* grpSetting();
 FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
-FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow);
+FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow, MonitoringServices& services);
 } // namespace mon

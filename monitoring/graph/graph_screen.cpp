@@ -229,12 +229,12 @@ void hideGraphWindow(ctl::Form* window)
     graphScreenHost().hideGraphWindow(window);
 }
 
-void unitTextChanged(const QString& unit)
+void unitTextChanged(const QString& unit, OneShotService& oneShot)
 {
     if (FrmGrpSetting* panel = mon::grpSetting())
         panel->lblOffsetmm(0)->setCaption(unit);
     // The one-shot viewer shows the unit as well; writing it loads the viewer, hidden.
-    mon::oneShotService().showUnit(unit);
+    oneShot.showUnit(unit);
     mon::setWaveGrid();
 }
 
@@ -458,10 +458,10 @@ void centreStep(int direction)
     }
 }
 
-void centreInputClicked()
+void centreInputClicked(GraphService& graph, LoggingService& logging)
 {
     try {
-        mon::showCentreInput();
+        mon::showCentreInput(graph, logging);
     } catch (const std::exception& error) {
         subReportError(error);
     }

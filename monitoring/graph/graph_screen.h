@@ -10,7 +10,11 @@ class Form;
 
 namespace mon {
 class AcquisitionView;
+class ChannelHeaderService;
 class GraphAcquisition;
+class GraphService;
+class LoggingService;
+class OneShotService;
 
 // What the graph screen asks of the main window and of the screens it does not own. Each
 // function does what a program without that part needs (mostly nothing); the graph's
@@ -52,7 +56,8 @@ void runGraphWindowTexts(int n);
 void showSettingPanelPage(bool hiLo);
 void activeWindowChanged();
 void hideGraphWindow(ctl::Form* window);
-void unitTextChanged(const QString& unit);
+// The unit shown beside window's scale, shown in the one-shot viewer as well.
+void unitTextChanged(const QString& unit, OneShotService& oneShot);
 void clearMainCaptionAndComment();
 void refreshCursorGrid();
 QString outputRowText(int output);
@@ -71,7 +76,9 @@ void fillWaveList();
 void settingPageChosen(int page);
 void scaleStep(int direction);
 void centreStep(int direction);
-void centreInputClicked();
+// The centre input opened for the active window; what it stores reaches graph and
+// logging.
+void centreInputClicked(GraphService& graph, LoggingService& logging);
 void measureScaleClicked();
 void waveChosen(int index);
 
@@ -106,8 +113,9 @@ void subSetTraceSlots();
 // The live wave state back to zero (counters, rings, the loaded-wave flag).
 void subGrapInit();
 // The main window's GraphOption menu (shown, enabled, checked) and the channel legend of
-// the active window, by the current channel's model and firmware and gIntGraphOption.
-void subSetGrpModeMenu();
+// the active window, by the current channel's model (as header shows it) and firmware and
+// gIntGraphOption.
+void subSetGrpModeMenu(mon::ChannelHeaderService& header);
 // Whether a run goes on (its state reads running), whether its timer runs, and the stop
 // that screen switching and a channel change make.
 namespace mon {

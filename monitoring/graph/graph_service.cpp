@@ -2,72 +2,104 @@
 
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
-#include "frame/shell/screen_services.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_redraw.h"
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/graph/wave_load_windows.h"
 #include "monitoring/shared/graph/graph_state.h"
-#include "monitoring/shared/monitoring_services.h"
-#include "platform/com/igraph.h"
 #include "platform/controls/label.h"
 #include "platform/vb_number.h"
 
-namespace {
+using mon::GraphScreenService;
 
-class GraphScreenService : public mon::GraphService {
-public:
-    bool running() override { return mon::graphRunning(); }
-    void stopRun() override { mon::stopGraphRun(); }
-    void restartTimer() override { tmrgrpData_TimerOnOff(0); }
-    void clearData() override { subGrapInit(); }
-    void startStop() override { subGrpStart(); }
-    void stepScaleY(int direction) override { mon::scaleStep(direction); }
-    void stepCentre(int direction) override { mon::centreStep(direction); }
-
-    void showScaleY(std::size_t window) override
-    {
-        if (mon::GraphWindowView* view = mon::windowView(static_cast<int>(window)))
-            if (qcom::IGraph* act = view->actGrp1()) {
-                act->put_pdblScaleYTop(gAryScaleYTop[window]);
-                act->put_pdblScaleYBot(gAryScaleYBot[window]);
-            }
-    }
-
-    void centreEntered(std::size_t window, double centre) override
-    {
-        if (FrmGrpSetting* panel = mon::grpSetting())
-            panel->lbl_Offset->setCaption(plat::vbStr(centre));
-        gAryStartOffSet[window] = centre;
-        grpYscaleSet();
-    }
-
-    void showWaveSetting() override { subDispWaveSetting(); }
-    void afterRun() override { subGrpAfter(); }
-    void raiseSidePanels() override { mon::raiseSidePanels(); }
-    void raiseSidePanelsNow() override { mon::graphScreenHost().raiseSidePanels(); }
-
-    QString activeUnitText() override
-    {
-        FrmGrpA* active = mon::activeGrpWindow();
-        return active && active->lblTani ? active->lblTani->caption() : QString();
-    }
-
-    void setActiveWaveOffset(int wave, double offset) override
-    {
-        if (FrmGrpA* active = mon::activeGrpWindow(); active && active->actGrp1())
-            active->actGrp1()->SetGraphOffset(static_cast<int32_t>(wave), offset);
-    }
-
-    void showLoadedLayout(const wave::LoadedLayout& layout) override { wave::showLoadedLayout(layout); }
-    void finishWaveLoad() override { wave::finishLoadInWindows(); }
-};
-
-} // namespace
-
-void mon::provideGraphService()
+bool GraphScreenService::running()
 {
-    static GraphScreenService service;
-    shell::provideService<mon::GraphService>(&service);
+    return mon::graphRunning();
+}
+
+void GraphScreenService::stopRun()
+{
+    mon::stopGraphRun();
+}
+
+void GraphScreenService::restartTimer()
+{
+    tmrgrpData_TimerOnOff(0);
+}
+
+void GraphScreenService::clearData()
+{
+    subGrapInit();
+}
+
+void GraphScreenService::startStop()
+{
+    subGrpStart();
+}
+
+void GraphScreenService::stepScaleY(int direction)
+{
+    mon::scaleStep(direction);
+}
+
+void GraphScreenService::stepCentre(int direction)
+{
+    mon::centreStep(direction);
+}
+
+void GraphScreenService::showScaleY(std::size_t window)
+{
+    mon::showWindowScaleY(window);
+}
+
+void GraphScreenService::centreEntered(std::size_t window, double centre)
+{
+    if (FrmGrpSetting* panel = mon::grpSetting())
+        panel->lbl_Offset->setCaption(plat::vbStr(centre));
+    gAryStartOffSet[window] = centre;
+    grpYscaleSet();
+}
+
+void GraphScreenService::showWaveSetting()
+{
+    subDispWaveSetting();
+}
+
+void GraphScreenService::afterRun()
+{
+    subGrpAfter();
+}
+
+void GraphScreenService::raiseSidePanels()
+{
+    mon::raiseSidePanels();
+}
+
+void GraphScreenService::raiseSidePanelsNow()
+{
+    mon::graphScreenHost().raiseSidePanels();
+}
+
+QString GraphScreenService::activeUnitText()
+{
+    FrmGrpA* active = mon::activeGrpWindow();
+    return active && active->lblTani ? active->lblTani->caption() : QString();
+}
+
+void GraphScreenService::setActiveWaveOffset(int wave, double offset)
+{
+    if (FrmGrpA* active = mon::activeGrpWindow(); active && active->actGrp1())
+        active->actGrp1()->SetGraphOffset(static_cast<int32_t>(wave), offset);
+}
+
+void GraphScreenService::showLoadedLayout(const wave::LoadedLayout& layout)
+{
+    wave::showLoadedLayout(layout);
+}
+
+void GraphScreenService::finishWaveLoad()
+{
+    wave::finishLoadInWindows();
 }

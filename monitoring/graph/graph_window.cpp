@@ -1,4 +1,5 @@
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/shared/monitoring_services.h"
 
 #include "frame/shell/graph_control_failure.h"
 #include "frame/shell/main_window_globals.h"
@@ -78,8 +79,9 @@ ctl::Label* makeLabel(ctl::ControlArray<ctl::Label>& array, int i, const QString
 
 } // namespace
 
-FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
-    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo)
+FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::MonitoringServices& services,
+                 shell::GraphControlFailureReport* graphFailures)
+    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo), services_(services)
 {
     setCaption(QStringLiteral("Graph"));
     move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
@@ -389,7 +391,7 @@ void FrmGrpA::subSetGrpUnit()
         if (CmbUnit->text() != fncFenwickLoadResString(1571))
             gAryUnitText[w] = CmbUnit->text();
         lblTani->setCaption(gAryUnitText[w]);
-        mon::unitTextChanged(gAryUnitText[w]);
+        mon::unitTextChanged(gAryUnitText[w], services_.oneShot());
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -472,9 +474,10 @@ FrmGrpA* mon::activeGrpWindow()
     return mon::grpWindow(shell::activeGraphNumber);
 }
 
-FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, MonitoringServices& services,
+                              shell::GraphControlFailureReport* graphFailures)
 {
     if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
-    return new FrmGrpA(n, mainWindow, graphFailures);
+    return new FrmGrpA(n, mainWindow, services, graphFailures);
 }

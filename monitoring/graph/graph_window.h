@@ -16,6 +16,9 @@ class TrendChartWidget;
 namespace shell {
 class GraphControlFailureReport;
 }
+namespace mon {
+class MonitoringServices;
+}
 
 namespace ctl {
 class ComboBox;
@@ -29,8 +32,11 @@ class ScrollBar;
 
 class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
 public:
-    // graphFailures, when given, is told why a graph control could not be made.
-    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
+    // The window shows its unit in the one-shot viewer through services, which must
+    // outlive it. graphFailures, when given, is told why a graph control could not be
+    // made.
+    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::MonitoringServices& services,
+            shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpA() override;
 
     const int Form_No;
@@ -96,6 +102,7 @@ private:
     void placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom);
     void onScrollChange();
 
+    mon::MonitoringServices& services_;
     qcom::HostedGraph act1_;
     qcom::HostedGraph act2_;
     // The window's place in the redraw, taken once its controls are made; declared last so
@@ -108,8 +115,9 @@ namespace mon {
 FrmGrpA* grpWindow(int n);
 // The active graph window (gObjActiveGrp), once it exists.
 FrmGrpA* activeGrpWindow();
-// Makes graph window n as a child of the main window; graphFailures, when given, is told
-// why its graph control could not be made.
-FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow,
+// Makes graph window n as a child of the main window, reaching the other monitoring
+// screens through services; graphFailures, when given, is told why its graph control
+// could not be made.
+FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow, MonitoringServices& services,
                          shell::GraphControlFailureReport* graphFailures = nullptr);
 } // namespace mon

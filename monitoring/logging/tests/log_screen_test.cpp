@@ -2,6 +2,7 @@
 // label with its input button.
 #include "frame/config/app_config.h"
 #include "link/measure_reading.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_hooks.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
@@ -59,7 +60,9 @@ protected:
     QTemporaryDir dir;
     QString source;
     lnk::ReadingFeed readings;
-    mon::RegistryLogNeighbours neighbours;
+    // No other monitoring screen: what it would do is left undone.
+    mon::MonitoringServices services;
+    mon::RegistryLogNeighbours neighbours{services};
     plat::ScriptedMessageBoxes boxes;
     ctl::ScriptedFileDialogs dialogs;
 };
