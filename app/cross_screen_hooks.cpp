@@ -87,13 +87,6 @@ public:
     void subSetHoldOptionText() override { ::subSetHoldOptionText(); }
 };
 
-// The graph's Start locks the bank panel and needs at least one output of the bank.
-class GraphHostWithBanks final : public mon::MainWindowGraphHost {
-public:
-    void enableBankPanel(int flag) override { subEnableBankPanel(flag); }
-    int bankOutputCount() override { return static_cast<int>(gAryBankOutputs.size()) - 1; }
-};
-
 // The settings files of an amplifier type behind the settings screen's buttons (every
 // Setting List mode builds the same list), with the services they run with.
 class ProgramSettingsFiles final : public SettingsFileActions {
@@ -127,10 +120,15 @@ mon::ChannelHeaderSettings& startup::channelHeaderSettings()
     return settings;
 }
 
-mon::GraphScreenHost& startup::graphHostWithBanks()
+// The graph's Start locks the bank panel and needs at least one output of the bank.
+void startup::GraphHostWithBanks::enableBankPanel(int flag)
 {
-    static GraphHostWithBanks host;
-    return host;
+    subEnableBankPanel(flag);
+}
+
+int startup::GraphHostWithBanks::bankOutputCount()
+{
+    return static_cast<int>(gAryBankOutputs.size()) - 1;
 }
 
 void startup::ProgramSettingsFilesReach::recordFileName(const QString& path)

@@ -2,12 +2,12 @@
 // The hooks by which a screen folder calls another folder: the channel headers into the
 // settings screen, the graph into the bank panel, the settings screen into the settings
 // files and back. Only the composition root knows both sides. The monitoring screens
-// reach each other through the services they provide at the screen registry.
+// reach each other through the monitoring services they are handed.
+#include "monitoring/graph/graph_mode_screen.h"
 #include "settings_files/settings_files_services.h"
 
 namespace mon {
 class ChannelHeaderSettings;
-class GraphScreenHost;
 }
 
 class SettingsFileActions;
@@ -24,9 +24,15 @@ SettingsFileActions& settingsFileActions();
 mon::ChannelHeaderSettings& channelHeaderSettings();
 
 // The main window and the bank panel as the graph screen reaches them: the bank panel
-// locked during a run, its outputs counted by Start (handed to the graph screens when
-// they are registered).
-mon::GraphScreenHost& graphHostWithBanks();
+// locked during a run, its outputs counted by Start; the other monitoring screens through
+// the services it is made with. The program makes one beside those services and hands it
+// to the graph screens when they are registered.
+class GraphHostWithBanks final : public mon::MainWindowGraphHost {
+public:
+    using mon::MainWindowGraphHost::MainWindowGraphHost;
+    void enableBankPanel(int flag) override;
+    int bankOutputCount() override;
+};
 
 // What the settings files reach of the program: the main window's file name and caption,
 // the settings screen's open page and list (while it is the current mode), the main

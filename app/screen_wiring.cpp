@@ -18,6 +18,7 @@
 #include "monitoring/graph/graph_screen.h"
 #include "settings_files/value_texts.h"
 #include "monitoring/wave/wave_registration.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "settings_files/settings_files_registration.h"
 #include "platform/controls/form.h"
 #include "settings_screen/bank_panel_model.h"
@@ -50,13 +51,17 @@ public:
 };
 
 // The main window's caption, the graph settings re-applied after the two-value dialog
-// stored new targets, and the wizards' seven-segment digits showing what the threshold
-// writers set.
+// stored new targets (reaching the program through the graph's host), and the wizards'
+// seven-segment digits showing what the threshold writers set.
 class SettingsScreenOutside final : public cfgscr::SettingsScreenOutside {
 public:
+    explicit SettingsScreenOutside(mon::GraphScreenHost& graphHost) : graphHost_(graphHost) {}
     void setMainCaption(const QString& name) override { subSetMainCaption(name); }
-    void refreshGraphSettings() override { subReSetGrpDisplay(startup::graphHostWithBanks(), -1); }
+    void refreshGraphSettings() override { subReSetGrpDisplay(graphHost_, -1); }
     void showThresholdDigits(int kind, double value, int digits) override { wiz::subShowSegmentValue(kind, value, digits); }
+
+private:
+    mon::GraphScreenHost& graphHost_;
 };
 
 // The settings window opens the adjustment windows (the scaling windows with their host)
@@ -82,25 +87,22 @@ public:
     void settingsRead() override { gIntMonitorHalted = 0; }
 };
 
-// The graph window 0 and the graph panel's trigger mode, as the bank panel's refreshes
-// after a bank change or an import need them.
-class BankPanelGraph final : public bank::GraphRefresh {
-public:
-    bool graphWindowVisible() override
-    {
-        ctl::Form* window = shell::graphWindow(0);
-        return window && window->visible();
-    }
-    void refreshGraph() override { subReSetGrpDisplay(startup::graphHostWithBanks(), -1); }
-    void graphTriggerMode() override { mon::subTriggerMode(); }
-};
-
 } // namespace
 
-bank::GraphRefresh& startup::bankPanelGraph()
+bool startup::BankPanelGraph::graphWindowVisible()
 {
-    static BankPanelGraph graph;
-    return graph;
+    ctl::Form* window = shell::graphWindow(0);
+    return window && window->visible();
+}
+
+void startup::BankPanelGraph::refreshGraph()
+{
+    subReSetGrpDisplay(graphHost_, -1);
+}
+
+void startup::BankPanelGraph::graphTriggerMode()
+{
+    mon::subTriggerMode();
 }
 
 void startup::registerProgramScreens()
@@ -109,34 +111,41 @@ void startup::registerProgramScreens()
     startup::registerScreens(&graphFailures);
 }
 
-void startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
+mon::MonitoringServices& startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
     // The one publisher of the decoded "F0" readings: the digital display, the graph
     // acquisition and the logging run each subscribe while they live.
     static lnk::ReadingFeed readings;
-    // The graph reaches the main window and the bank panel through the host made here.
-    mon::registerGraphScreens(registry, readings, startup::graphHostWithBanks(), graphFailures);
-    mon::registerChannelHeader(registry, startup::channelHeaderSettings());
-    mon::registerDigitalDisplay(registry, readings);
-    mon::registerLoggingScreens(registry, readings);
-    mon::registerOneShotMode(registry, graphFailures);
-    wave::registerWaveScreens(registry);
+    // What the monitoring screens ask of each other: each registration provides its own
+    // service there and hands the others to the windows it makes.
+    static mon::MonitoringServices monitoring;
+    // The graph reaches the main window, the bank panel and the other monitoring screens
+    // through the host made here.
+    static startup::GraphHostWithBanks graphHost(monitoring);
+    mon::registerGraphScreens(registry, readings, monitoring, graphHost, graphFailures);
+    mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring);
+    mon::registerDigitalDisplay(registry, readings, monitoring);
+    mon::registerLoggingScreens(registry, readings, monitoring);
+    mon::registerOneShotMode(registry, monitoring, graphFailures);
+    wave::registerWaveScreens(registry, monitoring);
     sfile::registerScreens(registry);
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.
-    bank::registerScreens(registry, startup::bankPanelGraph());
+    static startup::BankPanelGraph bankPanelGraph(graphHost);
+    bank::registerScreens(registry, bankPanelGraph);
     ifu::registerScreens(registry);
     // The settings window reaches the adjustment windows (handing the scaling windows
     // their host) and the graph cursors; its side windows and dialogs the main window's
     // caption, the graph settings, the threshold digits and the settings files.
     static ProgramScalingHost scaling;
     static SettingsWindowLinks settingsWindowLinks(scaling);
-    static SettingsScreenOutside settingsOutside;
+    static SettingsScreenOutside settingsOutside(graphHost);
     cfgscr::registerScreens(registry, {settingsWindowLinks, settingsOutside, startup::settingsFileActions()});
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
     startup::registerViewFileFields();
+    return monitoring;
 }

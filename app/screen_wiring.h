@@ -1,24 +1,40 @@
 #pragma once
 // The composition root's wiring of the screens: every screen folder registers its mode
 // screens, parts and window factories here.
+#include "settings_screen/bank_panel_model.h"
+
 namespace shell {
 class GraphControlFailureReport;
 }
-namespace bank {
-class GraphRefresh;
+namespace mon {
+class GraphScreenHost;
+class MonitoringServices;
 }
 
 namespace startup {
 
 // Registers everything anew (earlier registrations are forgotten). graphFailures, when
 // given, is told why a graph window's control could not be made (the program's message;
-// tests that do not look at it leave it out).
-void registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
+// tests that do not look at it leave it out). Returns the services the monitoring
+// screens were handed and provided their own to (a test hands them to a screen of its
+// own in their place).
+mon::MonitoringServices& registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
 // The program's screens: registerScreens with the program's message for a graph control
 // that cannot be made (told once a run, naming the library and why).
 void registerProgramScreens();
 // The graph window 0 and the graph panel's trigger mode as the bank panel refreshes them
-// (handed to the bank panel when it is registered).
-bank::GraphRefresh& bankPanelGraph();
+// after a bank change or an import, the graph reaching the program through graphHost
+// (which must outlive it). The program makes one beside the graph's host and hands it to
+// the bank panel when it is registered.
+class BankPanelGraph final : public bank::GraphRefresh {
+public:
+    explicit BankPanelGraph(mon::GraphScreenHost& graphHost) : graphHost_(graphHost) {}
+    bool graphWindowVisible() override;
+    void refreshGraph() override;
+    void graphTriggerMode() override;
+
+private:
+    mon::GraphScreenHost& graphHost_;
+};
 
 } // namespace startup

@@ -26,6 +26,7 @@
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/message_box.h"
 
@@ -126,19 +127,21 @@ Measure runningGraph(const QString& log, int warmup, int seconds)
     gAryScaleY.fill(9);
     gAryOffSet.fill(0);
 
+    // The graph alone: the other monitoring screens' services do nothing.
+    mon::MonitoringServices services;
     auto main = std::make_unique<ctl::MdiMainForm>(QStringLiteral("frmMAIN"));
     main->resize(1600, 1000);
     main->show();
     static lnk::ReadingFeed readings;
-    // The graph reaches no other screen here.
+    // The graph reaches no main window or bank panel here.
     static mon::GraphScreenHost host;
     FrmGrpSensor* sensor = mon::createGrpSensor(main.get(), readings, host);
-    FrmGrpSetting* setting = mon::createGrpSetting(main.get(), host);
+    FrmGrpSetting* setting = mon::createGrpSetting(main.get(), host, services);
     sensor->load();
     setting->load();
     std::vector<FrmGrpA*> windows;
     for (int n = 0; n < kWindows; ++n) {
-        FrmGrpA* w = mon::createGrpWindow(n, main.get(), host);
+        FrmGrpA* w = mon::createGrpWindow(n, main.get(), host, services);
         w->load();
         // Side by side in two rows, as the screen lays them out.
         w->move((n % 3) * 500 * 15.0, (n / 3) * 420 * 15.0, 500 * 15.0, 420 * 15.0);

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the graph model tests: every graph global back to its start, the live
-// graph settings of one wave on output 0 at the 50 s time base, and recorders of the
-// redraw hooks.
+// graph settings of one wave on output 0 at the 50 s time base, recorders of the redraw
+// hooks, and the monitoring services with the graph's own.
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/language_library.h"
@@ -58,7 +58,7 @@ protected:
     {
         mon::resetMonitoringSharedLibrary();
         mon::resetGraphLibrary();
-        mon::provideGraphService(host);
+        services.provide(graphService);
         gLngScaleX = 4;
         gLngScaleXLive = 4;
         gIntHoldGraphFlag = 0;
@@ -78,6 +78,10 @@ protected:
     mon::GraphScreenHost host;
     // The link of the test, with plain services (messages to the scripted boxes).
     testsupport::PlainLink plainLink;
+    // The monitoring services the graph's windows are handed, with the graph's own (reaching
+    // the program through host); the other screens' do nothing unless a test provides them.
+    mon::GraphScreenService graphService{host};
+    mon::MonitoringServices services;
 
     // Stores one tick's samples (one value per wave, the head naming output 1).
     void storeTick(std::initializer_list<double> values, int32_t head = 0x01010010)

@@ -13,6 +13,7 @@
 #include "frame/core/own_strings.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/graph/graph_option_dialog.h"
@@ -99,7 +100,8 @@ const ChannelList kLists[] = {
          // A list that names every laid-out output, as a run on a larger unit left it.
          mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2,3,4,5,6,7");
          lnk::ReadingFeed readings;
-         mon::RegistryLogNeighbours neighbours;
+         mon::MonitoringServices services;
+         mon::RegistryLogNeighbours neighbours(services);
          FrmLog screen(nullptr, readings, neighbours, neighbours);
          screen.cmbGrpCH_AddItem();
          return comboTexts(*screen.cmbGrpCH);

@@ -1,6 +1,7 @@
 // The hooks by which the screens reach one another, as the program wires them: the
 // channel header into the settings window, the graph into the bank panel, the settings
-// files into the settings screen and the program's end values.
+// files into the settings screen and the program's end values, and the monitoring
+// screens into one another through the services the program hands them.
 #include "app/cross_screen_hooks.h"
 #include "test_support/main_window_test_support.h"
 
@@ -9,8 +10,17 @@
 #include "link/param_image.h"
 #include "app/cross_screen_hooks.h"
 #include "app/screen_wiring.h"
+#include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/logging/log_screen.h"
+#include "monitoring/shared/monitoring_services.h"
+#include "monitoring/wave/oneshot_viewer.h"
+#include "monitoring/wave/wave_panel.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "frame/config/app_config.h"
 #include "settings_screen/bank_panel_model.h"
@@ -26,7 +36,9 @@ namespace {
 
 class CrossScreenHooksTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(); }
+    void registerScreens() override { monitoring = &startup::registerScreens(); }
+    // The services the program's monitoring screens were handed.
+    mon::MonitoringServices* monitoring = nullptr;
     void TearDown() override
     {
         bank::resetBankRoutineGlobals();
@@ -44,10 +56,53 @@ TEST_F(CrossScreenHooksTest, GraphCountsTheOutputsOfTheCurrentBank)
         std::vector<int16_t> outputs;
         int count;
     };
+    // The host the program makes beside the services it hands its monitoring screens.
+    startup::GraphHostWithBanks host(*monitoring);
     for (const Case& c : {Case{{}, -1}, Case{{0}, 0}, Case{{0, 3, 7}, 2}}) {
         gAryBankOutputs = c.outputs;
-        EXPECT_EQ(startup::graphHostWithBanks().bankOutputCount(), c.count) << c.outputs.size() << " elements";
+        EXPECT_EQ(host.bankOutputCount(), c.count) << c.outputs.size() << " elements";
     }
+}
+
+// Each monitoring screen the program registers answers for itself in the services the
+// others are handed: none is left to the stand-in that does nothing.
+TEST_F(CrossScreenHooksTest, MonitoringScreensAnswerThroughTheServicesTheProgramHandsThem)
+{
+    ASSERT_NE(monitoring, nullptr);
+    // The graph: the unit of the active window.
+    auto* graph = dynamic_cast<FrmGrpA*>(screen("frmGrp_A#0"));
+    ASSERT_NE(graph, nullptr);
+    shell::activeGraphNumber = 0;
+    graph->lblTani->setCaption(QStringLiteral("mm"));
+    EXPECT_EQ(monitoring->graph().activeUnitText(), QStringLiteral("mm"));
+    EXPECT_FALSE(monitoring->graph().running());
+    // The wave panel: a running acquisition disables both buttons.
+    auto* panel = dynamic_cast<FrmGrpSub*>(screen("frmGrpSub"));
+    ASSERT_NE(panel, nullptr);
+    for (const bool locked : {true, false}) {
+        monitoring->wavePanel().lockButtons(locked);
+        EXPECT_EQ(panel->cmdHakeiHozon->isEnabled(), !locked);
+        EXPECT_EQ(panel->cmdHakeiYobi->isEnabled(), !locked);
+    }
+    // The logging screen: the centre value and the text of one division.
+    auto* log = dynamic_cast<FrmLog*>(screen("frmLog"));
+    ASSERT_NE(log, nullptr);
+    monitoring->logging().showScaleLabels(QStringLiteral("12.5"), QStringLiteral("0.2"));
+    EXPECT_EQ(log->lbl_Offset->caption(), QStringLiteral("12.5"));
+    EXPECT_EQ(log->lblHeight->caption(), QStringLiteral("0.2"));
+    // The channel header: the model it shows.
+    auto* header = dynamic_cast<FrmCommon*>(screen("frmCommon"));
+    ASSERT_NE(header, nullptr);
+    header->cmbAmp->addItem(QStringLiteral("KQ-MV2"));
+    header->cmbAmp->setListIndex(header->cmbAmp->listCount() - 1);
+    EXPECT_EQ(monitoring->channelHeader().modelText(), QStringLiteral("KQ-MV2"));
+    // The one-shot viewer: the unit, written into the viewer loaded and hidden.
+    monitoring->oneShot().showUnit(QStringLiteral("kPa"));
+    FrmGrpApp* viewer = oneshot::viewer(monitoring->graph());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->loaded());
+    EXPECT_FALSE(viewer->visible());
+    EXPECT_EQ(viewer->lblOffsetmm(0)->caption(), QStringLiteral("kPa"));
 }
 
 TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
@@ -100,7 +155,9 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
-    bank::GraphRefresh* graph = &startup::bankPanelGraph();
+    startup::GraphHostWithBanks host(*monitoring);
+    startup::BankPanelGraph panelGraph(host);
+    bank::GraphRefresh* graph = &panelGraph;
     // No graph window is shown: the panel leaves the graph alone.
     EXPECT_FALSE(graph->graphWindowVisible());
     // The trigger mode follows the current bank of set 0.

@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace mainwin_test;
 
@@ -36,8 +37,11 @@ namespace {
 // The graph mode as the program registers it, recording the reinitialisation of the
 // active graph (not built yet).
 struct RecordingGraphScreen : mon::GraphModeScreen {
-    RecordingGraphScreen() : mon::GraphModeScreen(startup::graphHostWithBanks()) {}
-    QStringList* calls = nullptr;
+    RecordingGraphScreen(mon::GraphScreenHost& host, mon::MonitoringServices& services, QStringList& calls)
+        : mon::GraphModeScreen(host, services), calls(&calls)
+    {
+    }
+    QStringList* calls;
     void reinitActiveGraph() override { *calls << QStringLiteral("reinit"); }
     void clearShownWaves() override { *calls << QStringLiteral("clear waves"); }
 };
@@ -46,11 +50,14 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        startup::registerScreens(graphFailures);
-        recordingGraph.calls = &calls;
-        shell::screenRegistry().setModeScreen(ScreenGraph, &recordingGraph);
+        mon::MonitoringServices& services = startup::registerScreens(graphFailures);
+        graphHost.emplace(services);
+        recordingGraph.emplace(*graphHost, services, calls);
+        shell::screenRegistry().setModeScreen(ScreenGraph, &*recordingGraph);
     }
-    RecordingGraphScreen recordingGraph;
+    // The program's host with the bank panel, reaching the screens the program registered.
+    std::optional<startup::GraphHostWithBanks> graphHost;
+    std::optional<RecordingGraphScreen> recordingGraph;
     // Told why a graph control could not be made (the program's message, where a test
     // looks at it).
     shell::GraphControlFailureReport* graphFailures = nullptr;

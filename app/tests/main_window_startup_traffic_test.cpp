@@ -1,5 +1,6 @@
 // What the main window and the channel header send at start-up, against the emulator:
 // the time base of the graph and the model identification of the current channel.
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "test_support/startup_test_support.h"
 #include "test_support/read_all_emulator.h"
@@ -85,7 +86,8 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
     start(config, 2);
     gDblChCount = 3;
     mon::NoSettingsWindow settings;
-    FrmCommon header(nullptr, settings, settings);
+    mon::GraphService noGraph;
+    FrmCommon header(nullptr, settings, settings, noGraph);
     header.load();
     EXPECT_EQ(header.lblAllCH->text(), QStringLiteral("3CH"));
     EXPECT_EQ(header.cmbAmp->listCount(), 3);
@@ -97,7 +99,8 @@ TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReading
 {
     start(1, 1, 1);
     mon::NoSettingsWindow settings;
-    FrmCommon header(nullptr, settings, settings);
+    mon::GraphService noGraph;
+    FrmCommon header(nullptr, settings, settings, noGraph);
     header.load();
     EXPECT_EQ(header.cmbAmp->listIndex(), 0);
     EXPECT_EQ(tokens(), (QStringList{QStringLiteral("@D5")}));
@@ -108,7 +111,8 @@ TEST_F(ChannelHeaderTrafficTest, NothingIsReadOffline)
     start(1, 1, 1);
     gIntCurCh = 0;
     mon::NoSettingsWindow settings;
-    FrmCommon header(nullptr, settings, settings);
+    mon::GraphService noGraph;
+    FrmCommon header(nullptr, settings, settings, noGraph);
     header.load();
     EXPECT_TRUE(sim->commands().empty());
 }

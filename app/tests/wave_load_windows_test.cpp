@@ -30,6 +30,7 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/scroll_bar.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -70,9 +71,9 @@ protected:
             gTypAppConfig.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
         }
-        openGraphScreen(main, sensor, setting, windows, host);
+        openGraphScreen(main, sensor, setting, windows, host, services);
         // The graph shows its unit in the one-shot viewer as well.
-        mon::registerOneShotMode(shell::screenRegistry());
+        mon::registerOneShotMode(shell::screenRegistry(), services);
         samplesDrawnIn = &mon::windowsInUse();
         liveSettings();
     }
@@ -87,6 +88,10 @@ protected:
     void TearDown() override
     {
         main.reset();
+        // The viewer the unit text made reaches this test's graph: it goes with the test.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* viewer = dynamic_cast<FrmGrpApp*>(top))
+                delete viewer;
         gTypAppConfig.lngUnitLayout = savedLayout_;
         gTypAppConfigBackup.lngUnitLayout = savedBackupLayout_;
         ctl::setFileDialogService(nullptr);
@@ -126,7 +131,7 @@ protected:
         gIntDrawMode = viewType;
         wave::panelState.SelectWaveData = QStringLiteral("0,2,");
         const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
-        wave::writeWaveDat(file, wave::snapshotFromGraph());
+        wave::writeWaveDat(file, wave::snapshotFromGraph(graphService));
         gIntDrawMode = drawMode;
         mon::resetGraphBuffers();
         mon::sensorPanel.lUpDataCnt = 0;
@@ -136,7 +141,7 @@ protected:
     bool load(const QString& file)
     {
         dialogs.answerFile(file);
-        return wave::loadWave(shownFile, finishInWindows);
+        return wave::loadWave(shownFile, finishInWindows, graphService);
     }
 
     // The slots of window n that are on, as (control, slot, unit) triples.
@@ -281,7 +286,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
     gTypGrpStart = GraphStartTime{2026, 12, 1, 14, 12, 53, 20, 927};
     wave::panelState.SelectWaveData = QStringLiteral("0,");
     const QString recorded = dir.filePath(QStringLiteral("w1.dat"));
-    wave::writeWaveDat(recorded, wave::snapshotFromGraph());
+    wave::writeWaveDat(recorded, wave::snapshotFromGraph(graphService));
     // The times of a file: its START TIME and the Time field of each row.
     auto timesOf = [](const QString& path) {
         QFile f(path);
@@ -315,7 +320,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
             ASSERT_TRUE(load(from));
             const QString again = dir.filePath(QStringLiteral("again%1.dat").arg(round));
             wave::panelState.SelectWaveData = QStringLiteral("0,");
-            wave::writeWaveDat(again, wave::snapshotFromGraph());
+            wave::writeWaveDat(again, wave::snapshotFromGraph(graphService));
             EXPECT_EQ(timesOf(again), expected) << "round " << round;
             from = again;
         }
@@ -363,7 +368,7 @@ TEST_F(WaveLoadWindows, TheUnitTextLoadsTheOneShotViewerHidden)
     windows[0]->CmbUnit->addItem(QStringLiteral("mm"));
     windows[0]->CmbUnit->setListIndex(windows[0]->CmbUnit->listCount() - 1);
     windows[0]->subSetGrpUnit();
-    FrmGrpApp* viewer = oneshot::viewer();
+    FrmGrpApp* viewer = oneshot::viewer(graphService);
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->loaded());
     EXPECT_FALSE(viewer->visible());
@@ -423,7 +428,7 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     gIntCommentChoice = 0;
     gStrComment.clear();
     const QString file = dir.filePath(QStringLiteral("round.dat"));
-    wave::writeWaveDat(file, wave::snapshotFromGraph());
+    wave::writeWaveDat(file, wave::snapshotFromGraph(graphService));
     // The Data column holds the values as the graph showed them.
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/config/view_file.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
@@ -203,16 +204,26 @@ TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
         {"frmConfiguration", [] { return new FrmConfiguration; }, "cmdOK", "cmdCancel", true},
         {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose", "cmdClose", true},
         {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
-        {"frmDialog", [] { return new FrmDialog; }, "cmbOk", "cmbCancel", true},
+        {"frmDialog", [] {
+             // Neither the graph nor the logging screen: their services do nothing.
+             static mon::MonitoringServices none;
+             return new FrmDialog(none.graph(), none.logging());
+         }, "cmbOk", "cmbCancel", true},
         {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
-        {"frmGrpOption", [] { return new FrmGrpOption(startup::graphHostWithBanks()); }, "cmdSet", "cmdClose", true},
+        {"frmGrpOption", [] {
+             // The program's host, beside services of its own: no other screen to reach.
+             static mon::MonitoringServices none;
+             static startup::GraphHostWithBanks host(none);
+             return new FrmGrpOption(host);
+         }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
         {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
         {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},
         {"frmDialogDouble", [] { return new FrmDialogDouble; }, "cmbOk", "cmbClose", false},
         {"frmGrpApp", [] {
              static wave::MainWindowFile shown;
-             return new FrmGrpApp(shown);
+             static mon::MonitoringServices none;   // no graph: no unit to show
+             return new FrmGrpApp(shown, none.graph());
          }, "cmdSet", "cmdCancel", false},
         {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
         {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},

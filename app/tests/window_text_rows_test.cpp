@@ -16,6 +16,7 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "frame/config/app_config.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_wait_box.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_out_select_window.h"
@@ -141,9 +142,18 @@ const std::map<QString, std::function<QWidget*()>>& ownWindows()
              return new FrmOutSelect(list);
          }},
         {QStringLiteral("frmConfirmation2"), [] { return new FrmConfirmation2; }},
-        {QStringLiteral("frmDialog"), [] { return new FrmDialog; }},
+        {QStringLiteral("frmDialog"), [] {
+             // Neither the graph nor the logging screen: their services do nothing.
+             static mon::MonitoringServices none;
+             return new FrmDialog(none.graph(), none.logging());
+         }},
         {QStringLiteral("frmDialogTime"), [] { return new FrmDialogTime; }},
-        {QStringLiteral("frmGrpOption"), [] { return new FrmGrpOption(startup::graphHostWithBanks()); }},
+        {QStringLiteral("frmGrpOption"), [] {
+             // The program's host, beside services of its own: no other screen to reach.
+             static mon::MonitoringServices none;
+             static startup::GraphHostWithBanks host(none);
+             return new FrmGrpOption(host);
+         }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment; }},
         {QStringLiteral("frmBankNameChange"), [] { return new FrmBankNameChange; }},
     };
@@ -172,7 +182,8 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(); }
+    void registerScreens() override { monitoring = &startup::registerScreens(); }
+    mon::MonitoringServices* monitoring = nullptr;
 
     // The program's window of the case, loaded as its screen loads it.
     QWidget* realWindow(const WindowCase& c)
@@ -181,7 +192,7 @@ protected:
         const auto own = ownWindows().find(name);
         QWidget* window = nullptr;
         if (name == QLatin1String("frmGrpApp")) {
-            window = oneshot::viewer();   // the program keeps one viewer
+            window = oneshot::viewer(monitoring->graph());   // the program keeps one viewer
         } else if (shell::screenRegistry().hasWindow(name)) {
             window = shell::screenWindow(c.graphNumber >= 0 ? QStringLiteral("%1#%2").arg(name).arg(c.graphNumber) : name);
         } else if (own != ownWindows().end()) {

@@ -23,6 +23,7 @@
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_wait_box.h"
 #include "monitoring/digital/digital_config_window.h"
@@ -115,12 +116,22 @@ const std::vector<OwnWindow>& ownWindows()
              return new FrmOutSelect(list);
          }},
         {"frmConfirmation2", [] { return new FrmConfirmation2; }},
-        {"frmDialog", [] { return new FrmDialog; }},
+        {"frmDialog", [] {
+             // Neither the graph nor the logging screen: their services do nothing.
+             static mon::MonitoringServices none;
+             return new FrmDialog(none.graph(), none.logging());
+         }},
         {"frmDialogTime", [] { return new FrmDialogTime; }},
-        {"frmGrpOption", [] { return new FrmGrpOption(startup::graphHostWithBanks()); }},
+        {"frmGrpOption", [] {
+             // The program's host, beside services of its own: no other screen to reach.
+             static mon::MonitoringServices none;
+             static startup::GraphHostWithBanks host(none);
+             return new FrmGrpOption(host);
+         }},
         {"frmGrpApp", [] {
              static wave::MainWindowFile shown;
-             return new FrmGrpApp(shown);
+             static mon::MonitoringServices none;   // no graph: no unit to show
+             return new FrmGrpApp(shown, none.graph());
          }},
         {"frmWaveComment", [] { return new FrmWaveComment; }},
         {"frmLogGrp", [] { return new FrmLogGrp; }},

@@ -1,5 +1,4 @@
 #include "frame/shell/screen_registry.h"
-#include "frame/shell/screen_services.h"
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
@@ -12,17 +11,6 @@
 #include <vector>
 
 namespace shell {
-
-namespace {
-
-// The services the screens provide, by interface type (screen_services.h).
-std::map<std::type_index, void*>& services()
-{
-    static std::map<std::type_index, void*> instance;
-    return instance;
-}
-
-} // namespace
 
 struct ScreenRegistry::Impl {
     QHash<QString, WindowFactory> factories;
@@ -112,21 +100,6 @@ void ScreenRegistry::clear()
     impl().modes.clear();
     impl().parts.clear();
     impl().steps = nullptr;
-    services().clear();
-}
-
-void provideScreenService(std::type_index type, void* service)
-{
-    if (service)
-        services()[type] = service;
-    else
-        services().erase(type);
-}
-
-void* findScreenService(std::type_index type)
-{
-    const auto found = services().find(type);
-    return found == services().end() ? nullptr : found->second;
 }
 
 ScreenRegistry& screenRegistry()

@@ -22,8 +22,9 @@
 #include <QScopeGuard>
 #include <exception>
 
-FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks)
-    : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks)
+FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
+                     mon::GraphService& graph)
+    : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks), graph_(graph)
 {
     // The title is the design's; it follows the language of the run like the frame's.
     setCaption(core::designTextInLanguage(msg::kChannel, QStringLiteral("Channel")));
@@ -158,7 +159,7 @@ void FrmCommon::subCHChange()
     changing_ = true;
     const auto done = qScopeGuard([this] { changing_ = false; });
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
-    mon::HeaderChangeServices services(*this, settings_, checks_);
+    mon::HeaderChangeServices services(*this, settings_, checks_, graph_);
     channelheader::changeChannel(channel, services);
     // The list shows the channel that is current now.
     selectChannelQuietly(gIntCurCh);
@@ -178,7 +179,7 @@ FrmCommon* mon::channelHeader()
 }
 
 ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                    SettingsPageChecks& checks)
+                                    SettingsPageChecks& checks, GraphService& graph)
 {
-    return new FrmCommon(mainWindow, settings, checks);
+    return new FrmCommon(mainWindow, settings, checks, graph);
 }

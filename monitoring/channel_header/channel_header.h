@@ -13,12 +13,16 @@ class MdiMainForm;
 
 class SettingsWindowState;
 class SettingsPageChecks;
+namespace mon {
+class GraphService;
+}
 
 class FrmCommon : public ctl::Form {
 public:
-    // A change settles the settings window through settings and checks, which must
-    // outlive the header.
-    FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks);
+    // A change settles the settings window through settings and checks and stops and
+    // restarts the graph's acquisition through graph; all must outlive the header.
+    FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
+              mon::GraphService& graph);
 
     ctl::Frame* Frame2 = nullptr;        // the channel frame
     ctl::Label* Label2 = nullptr;        // caption of the channel list
@@ -43,6 +47,7 @@ private:
     void fillChannelList();
     SettingsWindowState& settings_;
     SettingsPageChecks& checks_;
+    mon::GraphService& graph_;
     bool fillingChannels_ = false;
     bool changing_ = false;
 };
@@ -52,5 +57,5 @@ namespace mon {
 FrmCommon* channelHeader();
 // Creates the header for the main window (the screen registry's factory).
 ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                               SettingsPageChecks& checks);
+                               SettingsPageChecks& checks, GraphService& graph);
 } // namespace mon

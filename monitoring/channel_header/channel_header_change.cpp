@@ -80,17 +80,17 @@ void HeaderChangeServices::setDigTimerInterval(int interval)
 
 bool HeaderChangeServices::graphRunning()
 {
-    return mon::graphService().running();
+    return graph_.running();
 }
 
 void HeaderChangeServices::stopGraph()
 {
-    mon::graphService().stopRun();
+    graph_.stopRun();
 }
 
 void HeaderChangeServices::restartGraph()
 {
-    mon::graphService().restartTimer();
+    graph_.restartTimer();
 }
 
 void HeaderChangeServices::dispChannel(int channel)

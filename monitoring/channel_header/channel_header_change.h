@@ -1,19 +1,23 @@
 #pragma once
 // The channel change of the online channel header wired to the program: the settings
-// and graph screens through their hooks, the digital display's polling, the wait box,
+// screen through its hooks, the graph's acquisition through its service, the digital display's polling, the wait box,
 // the main window's toolbar and menus, and the link.
 #include "monitoring/channel_header/channel_change.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 
 class FrmCommon;
+namespace mon {
+class GraphService;
+}
 
 namespace mon {
 
 // The services of a change started from this header.
 class HeaderChangeServices final : public channelheader::ChangeServices {
 public:
-    HeaderChangeServices(FrmCommon& header, SettingsWindowState& settings, SettingsPageChecks& checks)
-        : header_(header), settings_(settings), checks_(checks)
+    HeaderChangeServices(FrmCommon& header, SettingsWindowState& settings, SettingsPageChecks& checks,
+                         GraphService& graph)
+        : header_(header), settings_(settings), checks_(checks), graph_(graph)
     {
     }
 
@@ -45,6 +49,7 @@ private:
     FrmCommon& header_;
     SettingsWindowState& settings_;
     SettingsPageChecks& checks_;
+    GraphService& graph_;
 };
 
 } // namespace mon

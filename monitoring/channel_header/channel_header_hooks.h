@@ -2,7 +2,8 @@
 // What the channel headers use of the settings screen, in three parts by what each
 // header asks; a header receives its parts when it is made (the registration hands them
 // the composition root's). The graph's acquisition they reach through the graph's
-// service, which answers that none runs while the graph is not registered.
+// service, handed to them as well, which answers that none runs while the graph is not
+// registered.
 
 // The settings window (frmCfg) as a header sees it: visible, the selected tab of
 // tabSettei (from 1) and its choice, unloaded and loaded again.

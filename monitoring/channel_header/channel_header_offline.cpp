@@ -22,8 +22,8 @@
 #include <optional>
 
 FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                   SettingsSetUp& setUp)
-    : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow), settings_(settings), setUp_(setUp)
+                                   SettingsSetUp& setUp, mon::GraphService& graph)
+    : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow), settings_(settings), setUp_(setUp), graph_(graph)
 {
     setCaption(QStringLiteral("Amplifier"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -77,7 +77,7 @@ void FrmCommonOffline::cmbAmp_Click()
         if (type == gAryAmpType[gIntCurCh])
             return;
         core::clearOpenDialogs();
-        mon::graphService().clearData();
+        graph_.clearData();
         gAryAmpType[gIntCurCh] = static_cast<int16_t>(type);
         fnkLoadDefaults(static_cast<int16_t>(type));
         const int tab = settings_.settingsSelectedTab();
@@ -97,7 +97,7 @@ void FrmCommonOffline::cmbAmp_Click()
 }
 
 ctl::Form* mon::createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                           SettingsSetUp& setUp)
+                                           SettingsSetUp& setUp, GraphService& graph)
 {
-    return new FrmCommonOffline(mainWindow, settings, setUp);
+    return new FrmCommonOffline(mainWindow, settings, setUp, graph);
 }

@@ -12,12 +12,16 @@ class MdiMainForm;
 
 class SettingsWindowState;
 class SettingsSetUp;
+namespace mon {
+class GraphService;
+}
 
 class FrmCommonOffline : public ctl::Form {
 public:
-    // A model chosen here reloads the settings window through settings and sets it up
-    // through setUp; both must outlive the header.
-    FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsSetUp& setUp);
+    // A model chosen here clears the graph's data through graph, reloads the settings
+    // window through settings and sets it up through setUp; all must outlive the header.
+    FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsSetUp& setUp,
+                     mon::GraphService& graph);
 
     ctl::Label* Label4 = nullptr;
     ctl::ComboBox* cmbAmp = nullptr;
@@ -27,9 +31,10 @@ public:
 private:
     SettingsWindowState& settings_;
     SettingsSetUp& setUp_;
+    mon::GraphService& graph_;
 };
 
 namespace mon {
 ctl::Form* createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                      SettingsSetUp& setUp);
+                                      SettingsSetUp& setUp, GraphService& graph);
 } // namespace mon

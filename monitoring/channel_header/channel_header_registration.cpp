@@ -2,7 +2,6 @@
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
-#include "frame/shell/screen_services.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_header_offline.h"
@@ -33,16 +32,19 @@ public:
 
 } // namespace
 
-void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings)
+void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
+                                MonitoringServices& services)
 {
     static ChannelHeaderPart part;
     static HeaderService service;
     registry.addPart(&part);
-    registry.registerWindow(QStringLiteral("frmCommon"), [&settings](shell::MainWindowAccess& main, int) {
-        return mon::createChannelHeader(&main.mainForm(), settings, settings);
+    registry.registerWindow(QStringLiteral("frmCommon"), [&settings, &services](shell::MainWindowAccess& main, int) {
+        return mon::createChannelHeader(&main.mainForm(), settings, settings, services.graph());
     });
-    registry.registerWindow(QStringLiteral("frmCommonOffline"), [&settings](shell::MainWindowAccess& main, int) {
-        return mon::createChannelHeaderOffline(&main.mainForm(), settings, settings);
-    });
-    shell::provideService<mon::ChannelHeaderService>(&service);
+    registry.registerWindow(QStringLiteral("frmCommonOffline"),
+                            [&settings, &services](shell::MainWindowAccess& main, int) {
+                                return mon::createChannelHeaderOffline(&main.mainForm(), settings, settings,
+                                                                       services.graph());
+                            });
+    services.provide(service);
 }

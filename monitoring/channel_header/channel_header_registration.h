@@ -1,15 +1,18 @@
 #pragma once
 // Registers the channel headers at the screen registry: the online header (frmCommon)
-// with the part that refreshes its channel count, the offline header
-// (frmCommonOffline), and the header's service to the other monitoring screens. The
-// headers reach the settings window through settings (which must outlive them).
+// with the part that refreshes its channel count and the offline header
+// (frmCommonOffline), and provides the header's service to the other monitoring screens
+// in services. The headers reach the settings window through settings and the graph
+// through services; both must outlive them.
 namespace shell {
 class ScreenRegistry;
 }
 
 namespace mon {
 class ChannelHeaderSettings;
+class MonitoringServices;
 
-void registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings);
+void registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
+                           MonitoringServices& services);
 
 } // namespace mon

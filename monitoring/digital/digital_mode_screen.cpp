@@ -3,7 +3,6 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
-#include "frame/shell/screen_services.h"
 #include "link/group_readers.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_display.h"
@@ -67,12 +66,13 @@ void mon::DigitalModeScreen::setTimerInterval(int interval)
         display->setPollInterval(interval);
 }
 
-void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings)
+void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+                                 MonitoringServices& services)
 {
     static DigitalModeScreen digital;
     registry.setModeScreen(ScreenMain, &digital);
     static DigitalScreenService service;
-    shell::provideService<mon::DigitalService>(&service);
+    services.provide(service);
     registry.registerWindow(QStringLiteral("frmDigMain"), [&readings](shell::MainWindowAccess& main, int) {
         return mon::createDigitalDisplay(&main.mainForm(), readings);
     });

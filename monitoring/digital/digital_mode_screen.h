@@ -14,6 +14,8 @@ class ScreenRegistry;
 
 namespace mon {
 
+class MonitoringServices;
+
 class DigitalModeScreen : public shell::ModeScreen {
 public:
     void switchStarting() override;
@@ -24,7 +26,10 @@ public:
     void setTimerInterval(int interval) override;
 };
 
-// Registers the digital display, its Edit panel and the offline channel header. The display subscribes to readings (which must outlive it).
-void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings);
+// Registers the digital display, its Edit panel and the offline channel header, and
+// provides the display's output selection to the other monitoring screens in services.
+// The display subscribes to readings. Both must outlive it.
+void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+                            MonitoringServices& services);
 
 } // namespace mon

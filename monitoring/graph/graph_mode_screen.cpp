@@ -15,7 +15,6 @@
 #include "monitoring/graph/graph_window_scales.h"
 #include "monitoring/graph/graph_window_tiles.h"
 #include "monitoring/graph/graph_service.h"
-#include "monitoring/shared/monitoring_services.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/graph/graph_view_globals.h"
@@ -36,7 +35,6 @@
 #include <QAction>
 #include <QEvent>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 #include <QApplication>
@@ -71,6 +69,7 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreenHost& host, bool showLabels)
             gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
         shell::activeGraphNumber = n;
         subCalcScaleYTopBot();
+        mon::showWindowScaleY(w);
         if (showLabels)
             grpYscaleSet(host);
         mon::scaleOutputs[w] = gIntCurCh >= 1 ? gIntCurCh - 1 : -2;
@@ -170,7 +169,7 @@ void mon::GraphModeScreen::clearShownWaves()
 
 void mon::GraphModeScreen::setModeMenu()
 {
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services_->channelHeader());
 }
 
 void mon::GraphModeScreen::prepare()
@@ -195,7 +194,7 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
     }
     state.ActGrp1.L1_OnOff = state.offsetLineFlag;
     state.ActGrp1.L2_OnOff = state.offsetLineFlag;
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services_->channelHeader());
     if (state.thresholdFlag == -1) {
         state.ActGrp1.L_OnOff = false;
         state.ActGrp1.H_OnOff = false;
@@ -396,12 +395,6 @@ QAction* graphMenuAction()
     return nullptr;
 }
 
-// The model the channel header shows for the current channel.
-QString headerModel()
-{
-    return mon::channelHeaderService().modelText();
-}
-
 } // namespace
 
 void mon::MainWindowGraphHost::enableMainMenus(bool enabled)
@@ -416,7 +409,7 @@ void mon::MainWindowGraphHost::lockOtherScreens(bool locked)
     for (const char* name : {"frmCfg", "frmIFUSetting"})
         if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))
             form->setEnabled(!locked);
-    mon::wavePanelService().lockButtons(locked);
+    services_->wavePanel().lockButtons(locked);
 }
 
 void mon::MainWindowGraphHost::clearCaptionAndComment()
@@ -440,12 +433,12 @@ void mon::MainWindowGraphHost::hideGraphWindow(ctl::Form* window)
 
 void mon::MainWindowGraphHost::setGrpModeMenu()
 {
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services_->channelHeader());
 }
 
 void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QString& perDivision)
 {
-    mon::loggingService().showScaleLabels(offset, perDivision);
+    services_->logging().showScaleLabels(offset, perDivision);
 }
 
 void mon::resetGraphModeScreen()
@@ -455,34 +448,39 @@ void mon::resetGraphModeScreen()
     mon::resetWindowScales();
 }
 
-void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings, GraphScreenHost& host,
+void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+                               MonitoringServices& services, GraphScreenHost& host,
                                shell::GraphControlFailureReport* graphFailures)
 {
-    // The mode is made anew for each registration, with the host it hands in.
-    static std::unique_ptr<GraphModeScreen> graph;
-    graph = std::make_unique<GraphModeScreen>(host);
-    registry.setModeScreen(ScreenGraph, graph.get());
+    // The mode is made anew for each registration, with the host and services it hands in.
+    static std::optional<GraphModeScreen> graph;
+    graph.emplace(host, services);
+    registry.setModeScreen(ScreenGraph, &*graph);
     registry.registerWindow(QStringLiteral("frmGrp_A"),
-                            [&host, graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
-                                return mon::createGrpWindow(number, &main.mainForm(), host, graphFailures);
+                            [&host, &services, graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
+                                return mon::createGrpWindow(number, &main.mainForm(), host, services, graphFailures);
                             });
     registry.registerWindow(QStringLiteral("frmGrpSensor"),
                             [&readings, &host](shell::MainWindowAccess& main, int) -> ctl::Form* {
                                 return mon::createGrpSensor(&main.mainForm(), readings, host);
                             });
-    registry.registerWindow(QStringLiteral("frmGrpSetting"), [&host](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return mon::createGrpSetting(&main.mainForm(), host);
-    });
+    registry.registerWindow(QStringLiteral("frmGrpSetting"),
+                            [&host, &services](shell::MainWindowAccess& main, int) -> ctl::Form* {
+                                return mon::createGrpSetting(&main.mainForm(), host, services);
+                            });
     registry.registerWindow(QStringLiteral("frmGrpCursor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpCursor(&main.mainForm());
     });
     registry.registerWindow(QStringLiteral("frmGrpScale"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpScale(&main.mainForm());
     });
-    mon::provideGraphService(host);
+    // What the other monitoring screens ask of the graph, reaching the program through host.
+    static std::optional<GraphScreenService> service;
+    service.emplace(host);
+    services.provide(*service);
 }
 
-void subSetGrpModeMenu()
+void subSetGrpModeMenu(mon::ChannelHeaderService& header)
 {
     try {
         FrmGrpA* window = mon::activeGrpWindow();
@@ -490,7 +488,7 @@ void subSetGrpModeMenu()
         mon::GrpModeMenuInput in;
         in.offlineStart = gIntStartupChoice == StartOffline;
         in.channelCount = static_cast<int>(gDblChCount);
-        in.modelLabel = headerModel();
+        in.modelLabel = header.modelText();
         const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
         in.version = ch < gAryAmpVersion.size() ? plat::vbVal(gAryAmpVersion[ch]) : 0;
         in.calculationFunction = gTypParamImage.lngCalculationFunction;

@@ -16,10 +16,13 @@ class ScreenRegistry;
 
 namespace mon {
 
-// The mode reaches the program through host (which outlives it).
+class MonitoringServices;
+
+// The mode reaches the program through host; the graph's menu names the model the
+// channel header of services shows. Both must outlive the screen.
 class GraphModeScreen : public shell::ModeScreen {
 public:
-    explicit GraphModeScreen(GraphScreenHost& host) : host_(host) {}
+    GraphModeScreen(GraphScreenHost& host, MonitoringServices& services) : host_(host), services_(&services) {}
 
     void mainWindowLoading() override;
     void mainWindowLoaded() override;
@@ -41,30 +44,38 @@ public:
 
 private:
     GraphScreenHost& host_;
+    MonitoringServices* services_;
 };
 
 // The graph screen's host in a program with a main window: the main window's menus,
-// toolbar, caption and window list, the other screens locked, the logging screen's scale
-// labels. The composition root makes it (adding the bank panel) and hands it to the
-// registration.
+// toolbar, caption and window list, the other screens locked (the wave panel's buttons
+// through services), the logging screen's scale labels (through services). The
+// composition root makes it beside the services (adding the bank panel) and hands both
+// to the registration.
 class MainWindowGraphHost : public GraphScreenHost {
 public:
+    explicit MainWindowGraphHost(MonitoringServices& services) : services_(&services) {}
+
     void lockOtherScreens(bool locked) override;
     void enableMainMenus(bool enabled) override;
     void clearCaptionAndComment() override;
     void hideGraphWindow(ctl::Form* window) override;
     void setGrpModeMenu() override;
     void logScaleLabels(const QString& offset, const QString& perDivision) override;
+
+private:
+    MonitoringServices* services_;
 };
 
 // Registers the graph screen at the registry: the graph mode, the graph windows (each
-// hosting the registered graph control), the graph's panels and its service to the
-// other monitoring screens. The acquisition panel publishes its readings on readings;
-// the mode, the windows, the panels and the service reach the program through host
-// (both must outlive the screens). graphFailures, when given, is told why a graph
-// window's control could not be made.
-void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings, GraphScreenHost& host,
-                          shell::GraphControlFailureReport* graphFailures = nullptr);
+// hosting the registered graph control) and the graph's panels, and provides its service
+// to the other monitoring screens in services, through which the windows reach them. The
+// mode, the windows, the panels and the service reach the program through host. The
+// acquisition panel publishes its readings on readings. All three must outlive the
+// screens. graphFailures, when given, is told why a graph window's control could not be
+// made.
+void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings, MonitoringServices& services,
+                          GraphScreenHost& host, shell::GraphControlFailureReport* graphFailures = nullptr);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();
 // The graph windows in use beside the docked side panels: side by side when the set of

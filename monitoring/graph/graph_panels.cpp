@@ -1,4 +1,5 @@
 #include "monitoring/graph/graph_panels.h"
+#include "monitoring/shared/monitoring_services.h"
 
 #include "monitoring/graph/graph_display.h"
 
@@ -140,7 +141,7 @@ void FrmGrpSensor::showRunState(bool running)
         shown->setFocus(Qt::OtherFocusReason);
 }
 
-FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host)
+FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host, mon::MonitoringServices& services)
     : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow), host_(host)
 {
     setCaption(QStringLiteral("Scale Settings"));
@@ -222,7 +223,7 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
     };
     updHeight->onStep = [this](ctl::SpinDirection direction) { mon::scaleStep(host_, direction == ctl::kSpinUp ? 0 : 1); };
     updOffset->onStep = [this](ctl::SpinDirection direction) { mon::centreStep(host_, direction == ctl::kSpinUp ? 0 : 1); };
-    cmd_Offset->onClick = [] { mon::centreInputClicked(); };
+    cmd_Offset->onClick = [&services] { mon::centreInputClicked(services.graph(), services.logging()); };
     cmdMesureScale->onClick = [this] { mon::measureScaleClicked(host_); };
     cmbWave->onClick = [this] { mon::waveChosen(cmbWave->listIndex()); };
     setting() = this;
@@ -243,7 +244,7 @@ FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFee
     return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow, feed, host);
 }
 
-FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow, GraphScreenHost& host)
+FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow, GraphScreenHost& host, MonitoringServices& services)
 {
-    return setting() ? setting().data() : new FrmGrpSetting(mainWindow, host);
+    return setting() ? setting().data() : new FrmGrpSetting(mainWindow, host, services);
 }

@@ -9,6 +9,7 @@
 
 namespace mon {
 class GraphScreenHost;
+class MonitoringServices;
 }
 namespace ctl {
 class CheckBox;
@@ -50,8 +51,10 @@ private:
 
 class FrmGrpSetting : public ctl::Form {
 public:
-    // Its scale steps reach the program through host (the scale texts shown elsewhere).
-    FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host);
+    // Its scale steps reach the program through host (the scale texts shown elsewhere);
+    // the centre input reaches the graph and the logging screen through services. Both
+    // must outlive the panel.
+    FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host, mon::MonitoringServices& services);
 
     ctl::TabStrip* tabSensor = nullptr;
     ctl::ControlArray<ctl::Frame> fraSensor{QStringLiteral("fraSensor")};
@@ -90,5 +93,5 @@ namespace mon {
 FrmGrpSensor* grpSensor();
 FrmGrpSetting* grpSetting();
 FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, GraphScreenHost& host);
-FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow, GraphScreenHost& host);
+FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow, GraphScreenHost& host, MonitoringServices& services);
 } // namespace mon

@@ -209,12 +209,12 @@ void hideGraphWindow(GraphScreenHost& host, ctl::Form* window)
     host.hideGraphWindow(window);
 }
 
-void unitTextChanged(const QString& unit)
+void unitTextChanged(const QString& unit, OneShotService& oneShot)
 {
     if (FrmGrpSetting* panel = mon::grpSetting())
         panel->lblOffsetmm(0)->setCaption(unit);
     // The one-shot viewer shows the unit as well; writing it loads the viewer, hidden.
-    mon::oneShotService().showUnit(unit);
+    oneShot.showUnit(unit);
     mon::setWaveGrid();
 }
 
@@ -438,10 +438,10 @@ void centreStep(GraphScreenHost& host, int direction)
     }
 }
 
-void centreInputClicked()
+void centreInputClicked(GraphService& graph, LoggingService& logging)
 {
     try {
-        mon::showCentreInput();
+        mon::showCentreInput(graph, logging);
     } catch (const std::exception& error) {
         subReportError(error);
     }

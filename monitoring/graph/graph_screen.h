@@ -10,7 +10,11 @@ class Form;
 
 namespace mon {
 class AcquisitionView;
+class ChannelHeaderService;
 class GraphAcquisition;
+class GraphService;
+class LoggingService;
+class OneShotService;
 
 // What the graph screen asks of the main window and of the screens it does not own. Each
 // function does what a program without that part needs (mostly nothing). The composition
@@ -46,7 +50,8 @@ void runGraphWindowTexts(int n);
 void showSettingPanelPage(bool hiLo);
 void activeWindowChanged(GraphScreenHost& host);
 void hideGraphWindow(GraphScreenHost& host, ctl::Form* window);
-void unitTextChanged(const QString& unit);
+// The unit shown beside window's scale, shown in the one-shot viewer as well.
+void unitTextChanged(const QString& unit, OneShotService& oneShot);
 void clearMainCaptionAndComment(GraphScreenHost& host);
 void refreshCursorGrid();
 QString outputRowText(int output);
@@ -65,7 +70,9 @@ void fillWaveList();
 void settingPageChosen(int page);
 void scaleStep(GraphScreenHost& host, int direction);
 void centreStep(GraphScreenHost& host, int direction);
-void centreInputClicked();
+// The centre input opened for the active window; what it stores reaches graph and
+// logging.
+void centreInputClicked(GraphService& graph, LoggingService& logging);
 void measureScaleClicked(GraphScreenHost& host);
 void waveChosen(int index);
 
@@ -100,8 +107,9 @@ void subSetTraceSlots();
 // The live wave state back to zero (counters, rings, the loaded-wave flag).
 void subGrapInit();
 // The main window's GraphOption menu (shown, enabled, checked) and the channel legend of
-// the active window, by the current channel's model and firmware and gIntGraphOption.
-void subSetGrpModeMenu();
+// the active window, by the current channel's model (as header shows it) and firmware and
+// gIntGraphOption.
+void subSetGrpModeMenu(mon::ChannelHeaderService& header);
 // Whether a run goes on (its state reads running), whether its timer runs, and the stop
 // that screen switching and a channel change make.
 namespace mon {

@@ -1,4 +1,5 @@
 #include "monitoring/graph/graph_window.h"
+#include "monitoring/shared/monitoring_services.h"
 
 #include "frame/shell/graph_control_failure.h"
 #include "frame/shell/main_window_globals.h"
@@ -79,8 +80,8 @@ ctl::Label* makeLabel(ctl::ControlArray<ctl::Label>& array, int i, const QString
 } // namespace
 
 FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host,
-                 shell::GraphControlFailureReport* graphFailures)
-    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo), host_(host)
+                 mon::MonitoringServices& services, shell::GraphControlFailureReport* graphFailures)
+    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo), host_(host), services_(services)
 {
     setCaption(QStringLiteral("Graph"));
     move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
@@ -390,7 +391,7 @@ void FrmGrpA::subSetGrpUnit()
         if (CmbUnit->text() != fncFenwickLoadResString(1571))
             gAryUnitText[w] = CmbUnit->text();
         lblTani->setCaption(gAryUnitText[w]);
-        mon::unitTextChanged(gAryUnitText[w]);
+        mon::unitTextChanged(gAryUnitText[w], services_.oneShot());
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -473,10 +474,10 @@ FrmGrpA* mon::activeGrpWindow()
     return mon::grpWindow(shell::activeGraphNumber);
 }
 
-FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, GraphScreenHost& host,
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, GraphScreenHost& host, MonitoringServices& services,
                               shell::GraphControlFailureReport* graphFailures)
 {
     if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
-    return new FrmGrpA(n, mainWindow, host, graphFailures);
+    return new FrmGrpA(n, mainWindow, host, services, graphFailures);
 }

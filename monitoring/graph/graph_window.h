@@ -18,6 +18,7 @@ class GraphControlFailureReport;
 }
 namespace mon {
 class GraphScreenHost;
+class MonitoringServices;
 }
 
 namespace ctl {
@@ -33,9 +34,10 @@ class ScrollBar;
 class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
 public:
     // The window reaches the program through host (the window closed, the caption
-    // cleared, the scale texts); graphFailures, when given, is told why a graph control
-    // could not be made.
-    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host,
+    // cleared, the scale texts) and shows its unit in the one-shot viewer through
+    // services; both must outlive it. graphFailures, when given, is told why a graph
+    // control could not be made.
+    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host, mon::MonitoringServices& services,
             shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpA() override;
 
@@ -103,6 +105,7 @@ private:
     void onScrollChange();
 
     mon::GraphScreenHost& host_;
+    mon::MonitoringServices& services_;
     qcom::HostedGraph act1_;
     qcom::HostedGraph act2_;
     // The window's place in the redraw, taken once its controls are made; declared last so
@@ -115,8 +118,9 @@ namespace mon {
 FrmGrpA* grpWindow(int n);
 // The active graph window (gObjActiveGrp), once it exists.
 FrmGrpA* activeGrpWindow();
-// Makes graph window n as a child of the main window, reaching the program through host;
-// graphFailures, when given, is told why its graph control could not be made.
-FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow, GraphScreenHost& host,
+// Makes graph window n as a child of the main window, reaching the program through host
+// and the other monitoring screens through services; graphFailures, when given, is told
+// why its graph control could not be made.
+FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow, GraphScreenHost& host, MonitoringServices& services,
                          shell::GraphControlFailureReport* graphFailures = nullptr);
 } // namespace mon

@@ -9,9 +9,11 @@
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "frame/config/app_config.h"
+#include "monitoring/graph/graph_redraw.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/shared/type_columns.h"
+#include "platform/com/igraph.h"
 #include "platform/controls/combo_box.h"
 
 #include <algorithm>
@@ -104,7 +106,17 @@ void defaultScaleOfWindow(int n)
     const int active = shell::activeGraphNumber;
     shell::activeGraphNumber = n;
     subCalcScaleYTopBot();
+    showWindowScaleY(w);
     shell::activeGraphNumber = active;
+}
+
+void showWindowScaleY(std::size_t w)
+{
+    if (GraphWindowView* view = windowView(static_cast<int>(w)))
+        if (qcom::IGraph* act = view->actGrp1()) {
+            act->put_pdblScaleYTop(gAryScaleYTop[w]);
+            act->put_pdblScaleYBot(gAryScaleYBot[w]);
+        }
 }
 
 void unitOfWindowOutput(int n)

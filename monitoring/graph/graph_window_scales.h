@@ -5,6 +5,7 @@
 #include "monitoring/shared/graph/graph_state.h"
 
 #include <array>
+#include <cstddef>
 
 struct typParamImage;
 
@@ -33,6 +34,9 @@ void scalesKeptForOutputs();
 // Every window in use whose output is not the one its scale belongs to takes the default
 // of its own output (graph options applied, Start); true when one did.
 bool followWindowOutputs();
+
+// Window w's graph control takes the vertical range of gAryScaleYTop/Bot(w).
+void showWindowScaleY(std::size_t w);
 
 void resetWindowScales();
 

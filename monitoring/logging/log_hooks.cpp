@@ -7,6 +7,7 @@
 #include "frame/config/app_config.h"
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/monitoring_services.h"
 
@@ -14,7 +15,7 @@
 bool mon::RegistryLogNeighbours::selectOutputs()
 {
     FrmLogGrp* run = mon::logRunWindow();
-    return run && mon::digitalService().selectOutputs(run->SelectOutList) == 1;
+    return run && services_->digital().selectOutputs(run->SelectOutList) == 1;
 }
 
 // A graph run is stopped as its own Stop does it (the block padded, the panels
@@ -26,8 +27,8 @@ bool mon::RegistryLogNeighbours::graphAcquisitionRunning()
 
 void mon::RegistryLogNeighbours::stopGraphAcquisition()
 {
-    if (mon::graphService().running())
-        mon::graphService().startStop();
+    if (services_->graph().running())
+        services_->graph().startStop();
     mon::sensorPanel.Now_Getting_Data = 0;
 }
 
@@ -44,19 +45,24 @@ void mon::RegistryLogNeighbours::raiseDigitalDisplay()
 
 bool mon::RegistryLogNeighbours::enterCentreValue()
 {
-    mon::showCentreInput(QStringLiteral("lbl_LoggingOffset"));
+    mon::showCentreInput(services_->graph(), services_->logging(), QStringLiteral("lbl_LoggingOffset"));
     return true;
 }
 
 // The graph acquisition panel's steps of the active window's scale and centre.
 void mon::RegistryLogNeighbours::stepScaleY(int direction)
 {
-    mon::graphService().stepScaleY(direction);
+    services_->graph().stepScaleY(direction);
 }
 
 void mon::RegistryLogNeighbours::stepCentre(int direction)
 {
-    mon::graphService().stepCentre(direction);
+    services_->graph().stepCentre(direction);
+}
+
+void mon::RegistryLogNeighbours::showGraphScaleY()
+{
+    services_->graph().showScaleY(mon::activeGraphWindow());
 }
 
 bool mon::RegistryLogNeighbours::configurationPending()

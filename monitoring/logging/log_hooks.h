@@ -3,7 +3,8 @@
 // the end of a run ask of the graph acquisition and the digital display, and what the
 // screen's controls ask of the output selection, the graph's vertical scale, the
 // centre-value entry and the configuration. The screen receives both when it is made;
-// the program's reach the screens through their services and the screen registry.
+// the program's reach the screens through the monitoring services and the screen
+// registry.
 
 // The start and the end of a run.
 class LogRunNeighbours {
@@ -30,15 +31,23 @@ public:
     // (direction 0 up, 1 down), as the graph acquisition panel steps them.
     virtual void stepScaleY(int direction) = 0;
     virtual void stepCentre(int direction) = 0;
+    // The active graph window's graph control takes the vertical range the logging screen
+    // computed for that window (its default scale, a run's scale).
+    virtual void showGraphScaleY() = 0;
     // Pending configuration changes (message 20507 on activation).
     virtual bool configurationPending() = 0;
 };
 
 namespace mon {
-// Both through the other screens' services at the screen registry; while a screen is
-// not registered, what it would do is left undone.
+class MonitoringServices;
+
+// Both through the other screens' services in services (which must outlive them) and
+// the screen registry; while a screen is not registered, what it would do is left
+// undone.
 class RegistryLogNeighbours final : public LogRunNeighbours, public LogScreenNeighbours {
 public:
+    explicit RegistryLogNeighbours(MonitoringServices& services) : services_(&services) {}
+
     bool graphAcquisitionRunning() override;
     void stopGraphAcquisition() override;
     void setDigitalPolling(bool on) override;
@@ -47,6 +56,10 @@ public:
     bool enterCentreValue() override;
     void stepScaleY(int direction) override;
     void stepCentre(int direction) override;
+    void showGraphScaleY() override;
     bool configurationPending() override;
+
+private:
+    MonitoringServices* services_;
 };
 } // namespace mon

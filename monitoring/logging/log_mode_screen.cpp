@@ -3,12 +3,13 @@
 #include "monitoring/logging/log_hooks.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
-#include "frame/shell/screen_services.h"
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_screen.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/control_util.h"
 #include "platform/controls/label.h"
+
+#include <optional>
 
 namespace {
 
@@ -70,16 +71,18 @@ void LoggingModeScreen::reopening()
         screen->SetDefaultSelectedOut();
 }
 
-void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings)
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+                            MonitoringServices& services)
 {
     static LoggingModeScreen logging;
     registry.setModeScreen(4, &logging);
-    static RegistryLogNeighbours neighbours;
+    static std::optional<RegistryLogNeighbours> neighbours;
+    neighbours.emplace(services);
     registry.registerWindow(QStringLiteral("frmLog"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return new FrmLog(&main.mainForm(), readings, neighbours, neighbours);
+        return new FrmLog(&main.mainForm(), readings, *neighbours, *neighbours);
     });
     static LogScaleLabels labels;
-    shell::provideService<mon::LoggingService>(&labels);
+    services.provide(labels);
 }
 
 } // namespace mon

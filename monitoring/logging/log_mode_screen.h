@@ -14,6 +14,8 @@ class ScreenRegistry;
 
 namespace mon {
 
+class MonitoringServices;
+
 class LoggingModeScreen : public shell::ModeScreen {
 public:
     bool busy() override;
@@ -22,8 +24,11 @@ public:
     void reopening() override;
 };
 
-// Registers the logging mode and the logging screen's window; its runs publish their
-// readings on readings (which must outlive the screen).
-void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings);
+// Registers the logging mode and the logging screen's window, and provides the screen's
+// scale labels to the other monitoring screens in services, through which the screen
+// reaches them. Its runs publish their readings on readings. Both must outlive the
+// screen.
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
+                            MonitoringServices& services);
 
 } // namespace mon

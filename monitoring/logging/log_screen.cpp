@@ -172,8 +172,10 @@ void FrmLog::bindEvents()
             subDispSetting();
             // Until the graph windows have chosen their scale, the trend takes the default.
             const int index = gAryScaleY[mon::activeGraphWindow()];
-            if (index < 0 || index > kScaleYIndexMax)
+            if (index < 0 || index > kScaleYIndexMax) {
                 subSetDefaultScaleY();
+                screenNeighbours_.showGraphScaleY();
+            }
             showScaleY();
             pblnFrmLog = true;
         } catch (const std::exception& error) {
@@ -436,6 +438,8 @@ void FrmLog::cmdRun_Click()
         run->heightScaleText = lblHeight->text();
         run->mainFile = sLogFileName;
         run->LogGrpInitSet(limit, timeMode, cmbBufferDiff->text(), cmbScaleX->text(), feed_);
+        // The active graph window's control follows the scale the run computed.
+        screenNeighbours_.showGraphScaleY();
         if (runNeighbours_.graphAcquisitionRunning())
             runNeighbours_.stopGraphAcquisition();
         runNeighbours_.setDigitalPolling(false);

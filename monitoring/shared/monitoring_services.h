@@ -1,9 +1,9 @@
 #pragma once
-// What the monitoring screens ask of each other. Each screen provides its interface
-// through the screen registry when it registers (frame/shell/screen_services.h); the
-// others reach it only through the functions below, which fall back to a provider that
-// does nothing (and answers "not running", "nothing chosen") when the screen is not
-// registered.
+// What the monitoring screens ask of each other: one narrow interface per screen, and
+// MonitoringServices, the one object that holds them. The program makes that object
+// once and hands it to each monitoring screen's registration; a screen provides its own
+// interface there and hands the object (or the one service a window needs) to the
+// windows it makes.
 #include "link/measure_reading.h"
 #include "link/reply_decoding.h"
 #include "monitoring/shared/wave_load_layout.h"
@@ -89,11 +89,43 @@ public:
     virtual void showUnit(const QString& /*unit*/) {}
 };
 
-GraphService& graphService();
-DigitalService& digitalService();
-ChannelHeaderService& channelHeaderService();
-LoggingService& loggingService();
-OneShotService& oneShotService();
-WavePanelService& wavePanelService();
+// The services of the monitoring screens. A service no screen provided answers as a
+// program without that screen would: it does nothing, answers "not running", "nothing
+// chosen". A provided service must outlive the object's use of it.
+class MonitoringServices {
+public:
+    MonitoringServices() = default;
+    MonitoringServices(const MonitoringServices&) = delete;
+    MonitoringServices& operator=(const MonitoringServices&) = delete;
+
+    GraphService& graph() const { return *graph_; }
+    DigitalService& digital() const { return *digital_; }
+    WavePanelService& wavePanel() const { return *wavePanel_; }
+    ChannelHeaderService& channelHeader() const { return *channelHeader_; }
+    LoggingService& logging() const { return *logging_; }
+    OneShotService& oneShot() const { return *oneShot_; }
+
+    // Each screen's registration provides its own.
+    void provide(GraphService& graph) { graph_ = &graph; }
+    void provide(DigitalService& digital) { digital_ = &digital; }
+    void provide(WavePanelService& wavePanel) { wavePanel_ = &wavePanel; }
+    void provide(ChannelHeaderService& channelHeader) { channelHeader_ = &channelHeader; }
+    void provide(LoggingService& logging) { logging_ = &logging; }
+    void provide(OneShotService& oneShot) { oneShot_ = &oneShot; }
+
+private:
+    GraphService noGraph_;
+    DigitalService noDigital_;
+    WavePanelService noWavePanel_;
+    ChannelHeaderService noChannelHeader_;
+    LoggingService noLogging_;
+    OneShotService noOneShot_;
+    GraphService* graph_ = &noGraph_;
+    DigitalService* digital_ = &noDigital_;
+    WavePanelService* wavePanel_ = &noWavePanel_;
+    ChannelHeaderService* channelHeader_ = &noChannelHeader_;
+    LoggingService* logging_ = &noLogging_;
+    OneShotService* oneShot_ = &noOneShot_;
+};
 
 } // namespace mon

@@ -3,25 +3,32 @@
 #include "frame/core/messages.h"
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
-#include "frame/shell/screen_services.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/oneshot_viewer.h"
 #include "platform/controls/label.h"
 
 #include <exception>
+#include <optional>
 
 namespace {
 
 class OneShotViewerService : public mon::OneShotService {
 public:
+    OneShotViewerService(mon::MonitoringServices& services, shell::GraphControlFailureReport* graphFailures)
+        : services_(&services), graphFailures_(graphFailures)
+    {
+    }
     void showUnit(const QString& unit) override
     {
-        if (FrmGrpApp* viewer = oneshot::viewer(graphFailures)) {
+        if (FrmGrpApp* viewer = oneshot::viewer(services_->graph(), graphFailures_)) {
             viewer->load();
             viewer->lblOffsetmm(0)->setCaption(unit);
         }
     }
-    shell::GraphControlFailureReport* graphFailures = nullptr;
+
+private:
+    mon::MonitoringServices* services_;
+    shell::GraphControlFailureReport* graphFailures_;
 };
 
 } // namespace
@@ -29,7 +36,7 @@ public:
 bool mon::OneShotModeScreen::runOverCurrentScreen()
 {
     try {
-        FrmGrpApp* viewer = oneshot::viewer(graphFailures);
+        FrmGrpApp* viewer = oneshot::viewer(services_->graph(), graphFailures_);
         if (!viewer)
             return true;
         // A recorded file, no cursors offered by a caller.
@@ -44,12 +51,13 @@ bool mon::OneShotModeScreen::runOverCurrentScreen()
     return true;
 }
 
-void mon::registerOneShotMode(shell::ScreenRegistry& registry, shell::GraphControlFailureReport* graphFailures)
+void mon::registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services,
+                              shell::GraphControlFailureReport* graphFailures)
 {
-    static OneShotModeScreen oneShot;
-    oneShot.graphFailures = graphFailures;
-    registry.setModeScreen(ScreenOneShot, &oneShot);
-    static OneShotViewerService service;
-    service.graphFailures = graphFailures;
-    shell::provideService<mon::OneShotService>(&service);
+    static std::optional<OneShotModeScreen> oneShot;
+    oneShot.emplace(services, graphFailures);
+    registry.setModeScreen(ScreenOneShot, &*oneShot);
+    static std::optional<OneShotViewerService> service;
+    service.emplace(services, graphFailures);
+    services.provide(*service);
 }

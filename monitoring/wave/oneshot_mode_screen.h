@@ -11,13 +11,29 @@ class ScreenRegistry;
 
 namespace mon {
 
+class MonitoringServices;
+
 class OneShotModeScreen : public shell::ModeScreen {
 public:
+    // The viewer shows the unit of the active window of services' graph; services must
+    // outlive the screen. graphFailures is told why the viewer's graph control could not
+    // be made (none: nobody).
+    explicit OneShotModeScreen(MonitoringServices& services,
+                               shell::GraphControlFailureReport* graphFailures = nullptr)
+        : services_(&services), graphFailures_(graphFailures)
+    {
+    }
     bool runOverCurrentScreen() override;
-    // Told why the viewer's graph control could not be made (none: nobody).
-    shell::GraphControlFailureReport* graphFailures = nullptr;
+
+private:
+    MonitoringServices* services_;
+    shell::GraphControlFailureReport* graphFailures_;
 };
 
-void registerOneShotMode(shell::ScreenRegistry& registry, shell::GraphControlFailureReport* graphFailures = nullptr);
+// Registers the one-shot mode and provides the viewer's unit to the other monitoring
+// screens in services, through which the viewer reaches the graph (services must
+// outlive it).
+void registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services,
+                         shell::GraphControlFailureReport* graphFailures = nullptr);
 
 } // namespace mon

@@ -80,16 +80,16 @@ qcom::Variant blockArray(const oneshot::Block& block)
     return qcom::Variant::fromArray(array);
 }
 
-QString activeUnitText()
+// The unit of the graph's active window; none for "none".
+QString shownUnit(const QString& unit)
 {
-    const QString unit = mon::graphService().activeUnitText();
     return unit == fncFenwickLoadResString(msg::kNone) ? QString() : unit;
 }
 
 } // namespace
 
-FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, shell::GraphControlFailureReport* graphFailures)
-    : ctl::Form(QStringLiteral("frmGrpApp")), shown_(shown)
+FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph, shell::GraphControlFailureReport* graphFailures)
+    : ctl::Form(QStringLiteral("frmGrpApp")), shown_(shown), graph_(graph)
 {
     setCaption(QStringLiteral("Graph"));
     setBorderStyle(ctl::kVbFixedSingle);
@@ -378,7 +378,7 @@ void FrmGrpApp::grpYscaleSet()
         g->put_pdblScaleYTop(top_);
         g->put_pdblScaleYBot(bottom_);
     }
-    const QString unit = activeUnitText();
+    const QString unit = shownUnit(graph_.activeUnitText());
     lblTani->setCaption(unit);
     lblOffsetmm(0)->setCaption(unit);
     const std::array<double, 5> values = mon::scaleYLabelValues(centre_, step);
@@ -498,7 +498,10 @@ void FrmGrpApp::placeTimeCursor(int index)
 
 void FrmGrpApp::offsetInput()
 {
-    FrmDialog dialog;
+    // The dialog's own OK (which tells the graph and the logging screen) is replaced
+    // below: neither hears of the viewer's centre.
+    mon::LoggingService noLogging;
+    FrmDialog dialog(graph_, noLogging);
     dialog.load();
     dialog.setCaption(fncFenwickLoadResString(msg::kCentrePointInput));
     const long code = fnkScaleYPointCode(scaleY_);
@@ -635,12 +638,12 @@ bool FrmGrpApp::eventFilter(QObject* watched, QEvent* event)
     return ctl::Form::eventFilter(watched, event);
 }
 
-FrmGrpApp* oneshot::viewer(shell::GraphControlFailureReport* graphFailures)
+FrmGrpApp* oneshot::viewer(mon::GraphService& graph, shell::GraphControlFailureReport* graphFailures)
 {
     static QPointer<FrmGrpApp> form;
     // The viewer names its file in the main window's caption and comment.
     static wave::MainWindowFile shown;
     if (!form)
-        form = new FrmGrpApp(shown, graphFailures);
+        form = new FrmGrpApp(shown, graph, graphFailures);
     return form;
 }

@@ -40,12 +40,17 @@ void resetViewerGlobals();
 namespace shell {
 class GraphControlFailureReport;
 }
+namespace mon {
+class GraphService;
+}
 
 class FrmGrpApp : public ctl::Form {
 public:
-    // A loaded file is named through shown, which must outlive the viewer. graphFailures,
-    // when given, is told why the graph control could not be made.
-    explicit FrmGrpApp(wave::ShownFile& shown, shell::GraphControlFailureReport* graphFailures = nullptr);
+    // A loaded file is named through shown; the unit is that of graph's active window.
+    // Both must outlive the viewer. graphFailures, when given, is told why the graph
+    // control could not be made.
+    FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph,
+              shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpApp() override;
 
     // Loads the data of gIntAppSource and draws them; true on success.
@@ -103,6 +108,7 @@ protected:
 
 private:
     wave::ShownFile& shown_;
+    mon::GraphService& graph_;
 
     void formLoad();
     void formActivate();
@@ -132,6 +138,7 @@ private:
 };
 
 namespace oneshot {
-// The viewer, made on first use (a top-level window) with graphFailures.
-FrmGrpApp* viewer(shell::GraphControlFailureReport* graphFailures = nullptr);
+// The viewer, made on first use (a top-level window) with graph and graphFailures; graph
+// must outlive it.
+FrmGrpApp* viewer(mon::GraphService& graph, shell::GraphControlFailureReport* graphFailures = nullptr);
 } // namespace oneshot

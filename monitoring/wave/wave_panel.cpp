@@ -12,7 +12,7 @@
 #include "lang/message_ids.h"
 
 FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown,
-                     wave::LoadSteps& load)
+                     wave::LoadSteps& load, mon::GraphService& graph)
     : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
 {
     // The panel's title is part of its design, in the language of the run.
@@ -30,23 +30,24 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::
     cmdHakeiYobi = new ctl::CommandButton(QStringLiteral("cmdHakeiYobi"), QStringLiteral("Load Wave"), innerFrame);
     cmdHakeiYobi->setGeometry(90, 2, 80, 26);
 
-    onLoad = [] {
+    onLoad = [&graph] {
         subSetFormTexts(QStringLiteral("frmGrpSub"));
         if (core::claimSideWindowsRaise()) {
-            mon::graphService().raiseSidePanelsNow();
+            graph.raiseSidePanelsNow();
         }
     };
-    onActivate = [] { mon::graphService().raiseSidePanels(); };
-    cmdHakeiHozon->onClick = [&save, &shown] { core::guarded([&] { wave::saveWave(save, shown); }); };
-    cmdHakeiYobi->onClick = [&shown, &load] {
+    onActivate = [&graph] { graph.raiseSidePanels(); };
+    cmdHakeiHozon->onClick = [&save, &shown, &graph] { core::guarded([&] { wave::saveWave(save, shown, graph); }); };
+    cmdHakeiYobi->onClick = [&shown, &load, &graph] {
         core::guarded([&] {
-            if (wave::loadWave(shown, load))
-                mon::graphService().afterRun();
+            if (wave::loadWave(shown, load, graph))
+                graph.afterRun();
         });
     };
 }
 
-FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load)
+FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load,
+                                 mon::GraphService& graph)
 {
-    return new FrmGrpSub(mainWindow, save, shown, load);
+    return new FrmGrpSub(mainWindow, save, shown, load, graph);
 }

@@ -9,12 +9,16 @@ class CommandButton;
 class Frame;
 class MdiMainForm;
 }
+namespace mon {
+class GraphService;
+}
 
 class FrmGrpSub : public ctl::Form {
 public:
-    // A save asks save, a load load, both name the file through shown; all must outlive
-    // the panel.
-    FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown, wave::LoadSteps& load);
+    // A save asks save, a load load, both name the file through shown and reach the
+    // graph's windows through graph; all must outlive the panel.
+    FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown, wave::LoadSteps& load,
+              mon::GraphService& graph);
 
     ctl::Frame* innerFrame = nullptr;   // the inner frame of the same name
     ctl::CommandButton* cmdHakeiHozon = nullptr;
@@ -22,5 +26,6 @@ public:
 };
 
 namespace wave {
-FrmGrpSub* createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load);
+FrmGrpSub* createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load,
+                           mon::GraphService& graph);
 } // namespace wave

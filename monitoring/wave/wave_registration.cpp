@@ -4,7 +4,6 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/window_layout.h"
-#include "frame/shell/screen_services.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "monitoring/wave/wave_panel.h"
@@ -13,6 +12,7 @@
 #include "platform/controls/mdi_main_form.h"
 
 #include <QApplication>
+#include <optional>
 
 namespace {
 
@@ -31,20 +31,25 @@ public:
 // A save reaches the comment window and the screens; a load the graph.
 class ProgramWaveSteps final : public wave::SaveSteps, public wave::LoadSteps {
 public:
+    explicit ProgramWaveSteps(mon::MonitoringServices& services) : services_(&services) {}
     void askComment() override { wave::askWaveComment(); }
     void refreshScreens() override { subRefreshScreens(); }
-    void finishLoad() override { mon::graphService().finishWaveLoad(); }
+    void finishLoad() override { services_->graph().finishWaveLoad(); }
+
+private:
+    mon::MonitoringServices* services_;
 };
 
 } // namespace
 
-void wave::registerWaveScreens(shell::ScreenRegistry& registry)
+void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services)
 {
-    static ProgramWaveSteps steps;
+    static std::optional<ProgramWaveSteps> steps;
+    steps.emplace(services);
     static wave::MainWindowFile shown;
-    registry.registerWindow(QStringLiteral("frmGrpSub"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return wave::createWavePanel(&main.mainForm(), steps, shown, steps);
+    registry.registerWindow(QStringLiteral("frmGrpSub"), [&services](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return wave::createWavePanel(&main.mainForm(), *steps, shown, *steps, services.graph());
     });
     static WaveButtons buttons;
-    shell::provideService<mon::WavePanelService>(&buttons);
+    services.provide(buttons);
 }

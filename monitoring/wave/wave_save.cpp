@@ -191,17 +191,17 @@ bool writeReported(const QString& path, const std::function<void()>& write)
     }
 }
 
-void writeTarget(const SaveTarget& target, TemporaryWatch& watch)
+void writeTarget(const SaveTarget& target, TemporaryWatch& watch, mon::GraphService& graph)
 {
     if (target.type == WaveFileType::Dat)
-        writeWaveDat(target.path, snapshotFromGraph(), &watch);
+        writeWaveDat(target.path, snapshotFromGraph(graph), &watch);
     else
-        writeUserCsv(target.path, snapshotFromGraph(), &watch);
+        writeUserCsv(target.path, snapshotFromGraph(graph), &watch);
 }
 
 } // namespace
 
-SaveSnapshot snapshotFromGraph()
+SaveSnapshot snapshotFromGraph(mon::GraphService& graph)
 {
     SaveSnapshot s;
     s.drawMode = gIntDrawMode;
@@ -216,7 +216,7 @@ SaveSnapshot snapshotFromGraph()
     s.scaleBottom = firstOf(gAryScaleYBot, windows);
     s.holdFlag = gIntHoldGraphFlag;
     s.fig = gTypParamImage.lngPoint;
-    s.unit = mon::graphService().activeUnitText();
+    s.unit = graph.activeUnitText();
     s.start = fromGraphStart(gTypGrpStart);
     s.particleType = gIntParticleType;
     s.targetOut = gAryTargetOut;
@@ -248,7 +248,7 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex)
     return {chosen + QStringLiteral(".csv"), WaveFileType::UserCsv};
 }
 
-void saveWave(SaveSteps& steps, ShownFile& shown)
+void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
 {
     if (gLngWaveCount < 1) {
         fnkMessageBox(msg::kNoWaveformToSave, vbExclamation);
@@ -268,7 +268,7 @@ void saveWave(SaveSteps& steps, ShownFile& shown)
         steps.refreshScreens();
         bool written = false;
         const bool again = writeReported(target.path, [&] {
-            writeTarget(target, steps);
+            writeTarget(target, steps, graph);
             written = true;
         });
         if (written) {
@@ -281,7 +281,7 @@ void saveWave(SaveSteps& steps, ShownFile& shown)
     }
 }
 
-bool loadWave(ShownFile& shown, LoadSteps& steps)
+bool loadWave(ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
 {
     panelState.oneShotPath.clear();
     if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2) && ask(msg::kLiveDataWillBeCleared) != vbYes)
@@ -327,13 +327,14 @@ bool loadWave(ShownFile& shown, LoadSteps& steps)
         fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
         return false;
     }
-    if (!applyWaveDat(read.file, path, shown, steps))
+    if (!applyWaveDat(read.file, path, shown, steps, graph))
         return false;
     mon::sensorPanel.piWaveMode = 0;
     return true;
 }
 
-bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps)
+bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
+                  mon::GraphService& graph)
 {
     if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
         fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation);
@@ -349,8 +350,8 @@ bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, Lo
         subRescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
     GrpSensorMembers& panel = mon::sensorPanel;
-    auto clearLive = [] {
-        mon::graphService().clearData();
+    auto clearLive = [&graph] {
+        graph.clearData();
         panelState.loadedOutputs.clear();
     };
     panel.piDrawFlag = 0;
@@ -389,7 +390,7 @@ bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, Lo
     for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
         gAryWaveOffset[i] = file.waveOffsets[i];
     for (size_t i = 0; i < std::min(file.waveOffsets.size(), gAryWaveOffset.size()); ++i)
-        mon::graphService().setActiveWaveOffset(static_cast<int>(i), file.waveOffsets[i]);
+        graph.setActiveWaveOffset(static_cast<int>(i), file.waveOffsets[i]);
     if (!overlay) {
         gLngScaleX = file.widthScale;
         for (size_t i = 0; i < std::min(file.heightScale.size(), gAryScaleY.size()); ++i)
@@ -478,7 +479,7 @@ bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, Lo
     gIntGrpWindowCount = layout.windowCount;
     gIntDisplayNumber = layout.windowCount;
     gLngGrpChNo = gIntUnitNo;
-    mon::graphService().showLoadedLayout(layout);
+    graph.showLoadedLayout(layout);
     gIntLiveSettingsSaved = -1;
 
     steps.finishLoad();

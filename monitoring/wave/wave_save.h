@@ -2,15 +2,19 @@
 // The actions of the wave-file panel: Save Wave (the user CSV or the wave .dat) and
 // Load Wave, with their dialogs and messages. They work on the graph's globals; the
 // main window and the graph screen are reached through the steps each is handed
-// (wave_state.h).
+// (wave_state.h), the graph's windows through the graph's service.
 #include "monitoring/wave/wave_dat_reader.h"
 #include "monitoring/wave/wave_state.h"
 #include "monitoring/wave/wave_writers.h"
 
+namespace mon {
+class GraphService;
+}
+
 namespace wave {
 
-// The graph's state as a save writes it.
-SaveSnapshot snapshotFromGraph();
+// The graph's state as a save writes it (the unit that of graph's active window).
+SaveSnapshot snapshotFromGraph(mon::GraphService& graph);
 
 enum class WaveFileType { UserCsv, Dat };
 struct SaveTarget {
@@ -24,12 +28,14 @@ SaveTarget saveTargetOf(const QString& chosen, int filterIndex);
 
 // Click of Save Wave: the comment dialog, the save dialog, then the user CSV or the
 // wave .dat by the type chosen.
-void saveWave(SaveSteps& steps, ShownFile& shown);
+void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph);
 // Click of Load Wave. True when a file was loaded.
-bool loadWave(ShownFile& shown, LoadSteps& steps);
+bool loadWave(ShownFile& shown, LoadSteps& steps, mon::GraphService& graph);
 
-// Puts a read .dat file into the graph (from step "intensity mode" on). True when
-// loaded; false when a message or a question ended the load.
-bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps);
+// Puts a read .dat file into the graph (from step "intensity mode" on): its data cleared,
+// its wave offsets and windows set through graph. True when loaded; false when a
+// message or a question ended the load.
+bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
+                  mon::GraphService& graph);
 
 } // namespace wave

@@ -6,7 +6,6 @@
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/channel_header/channel_header_offline.h"
-#include "frame/shell/screen_services.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/combo_box.h"
 
@@ -25,11 +24,9 @@ protected:
         gAryAmpType = {6};
         gAryAmpModelList = {QStringLiteral("KQ-MV1,0"), QStringLiteral("KQ-MV1-R,2"), QStringLiteral("KS-MV6,6"),
                             QStringLiteral("KQ-MV2,1")};
-        shell::provideService<mon::GraphService>(&graph);
     }
     void TearDown() override
     {
-        shell::provideService<mon::GraphService>(nullptr);
         lnk::resetLinkState();
         core::resetInterfaceState();
     }
@@ -52,7 +49,7 @@ protected:
 
 TEST_F(OfflineHeaderTest, SelectsTheEntryOfTheOfflineType)
 {
-    FrmCommonOffline header(nullptr, settings, settings);
+    FrmCommonOffline header(nullptr, settings, settings, graph);
     header.load();
     EXPECT_EQ(header.cmbAmp->text(), QStringLiteral("KS-MV6"));
     // Selecting it at load finds the same type: nothing is reloaded.
@@ -62,7 +59,7 @@ TEST_F(OfflineHeaderTest, SelectsTheEntryOfTheOfflineType)
 
 TEST_F(OfflineHeaderTest, ChosenModelMatchesItsWholeLabel)
 {
-    FrmCommonOffline header(nullptr, settings, settings);
+    FrmCommonOffline header(nullptr, settings, settings, graph);
     header.load();
     header.cmbAmp->setListIndex(1);   // "KQ-MV1-R": not the entry of "KQ-MV1"
     EXPECT_EQ(gAryAmpType[0], 2);
@@ -78,14 +75,15 @@ namespace {
 TEST(ChannelHeaderTitle, SpeaksTheLanguageOfTheRun)
 {
     mon::NoSettingsWindow none;
+    mon::GraphService noGraph;
     for (bool english : {false, true}) {
         ASSERT_TRUE(startup_test::loadLanguage(english));
-        FrmCommon header(nullptr, none, none);
+        FrmCommon header(nullptr, none, none, noGraph);
         EXPECT_EQ(header.caption(), fncFenwickLoadResString(1253)) << english;
         EXPECT_FALSE(header.caption().isEmpty());
     }
     core::freeResLibrary();
-    FrmCommon withoutLibrary(nullptr, none, none);
+    FrmCommon withoutLibrary(nullptr, none, none, noGraph);
     EXPECT_EQ(withoutLibrary.caption(), QStringLiteral("Channel"));
 }
 

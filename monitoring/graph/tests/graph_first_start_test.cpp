@@ -39,7 +39,7 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph(host);
+    mon::GraphModeScreen graph(host, services);
     graph.mainWindowLoaded();
     // Then the read of the current channel's settings, and what the screens do with them.
     gIntCurCh = 1;
@@ -85,7 +85,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph(host);
+    mon::GraphModeScreen graph(host, services);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
     gDblChCount = 3;
@@ -150,7 +150,7 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     gDblDpMax = 1;   // a run stored its scales
     gAryScaleY = {12, -1, 12, -5, 12};
     gAryOffSet = {50, 50, 50, 50, 50};
-    mon::GraphModeScreen graph(host);
+    mon::GraphModeScreen graph(host, services);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
     gAryAmpType.assign(2, 0);

@@ -59,7 +59,7 @@ protected:
         setWaves({0, 1});
         gAryScaleY.fill(9);
         gAryOffSet.fill(0);
-        openGraphScreen(main, sensor, setting, windows, host);
+        openGraphScreen(main, sensor, setting, windows, host, services);
         samplesDrawnIn = &mon::windowsInUse();
     }
     void TearDown() override
@@ -413,7 +413,7 @@ TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
     gIntStartupChoice = StartNone;
     gTypParamImage.lngHold = 0;   // no hold: the hold graph is not allowed
     gIntGraphOption = 1;
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services.channelHeader());
     EXPECT_TRUE(menu->menuAction()->isEnabled());
     EXPECT_FALSE(items[1]->isEnabled());
     EXPECT_TRUE(items[0]->isChecked());
@@ -422,14 +422,14 @@ TEST_F(GraphWindows, GraphOptionMenuFollowsTheChannelAndTheHoldSetting)
     EXPECT_TRUE(items[2]->isVisible());   // two channels
 
     gIntGraphOption = 2;   // multi-channel present: the legend shows both channels
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services.channelHeader());
     EXPECT_TRUE(items[2]->isChecked());
     EXPECT_FALSE(windows[0]->linChanel(0)->isHidden());
     EXPECT_FALSE(windows[0]->lblChanel(1)->isHidden());
     EXPECT_TRUE(windows[0]->lblChanel(2)->isHidden());
 
     gIntStartupChoice = StartOffline;
-    subSetGrpModeMenu();
+    subSetGrpModeMenu(services.channelHeader());
     EXPECT_FALSE(menu->menuAction()->isVisible());
     EXPECT_TRUE(windows[0]->lblChanel(0)->isHidden());
     gIntStartupChoice = StartNone;
@@ -442,7 +442,7 @@ TEST_F(GraphWindows, CentreValueFromTheLoggingScreen)
     gAryScaleY[0] = 16;   // step 0.2: one decimal allowed
     gTypParamImage.dblValueMin = -1000;
     gTypParamImage.dblValueMax = 1000;
-    FrmDialog dialog;
+    FrmDialog dialog(services.graph(), services.logging());
     dialog.load();
     mon::prepareCentreInput(dialog, QStringLiteral("lbl_LoggingOffset"));
     EXPECT_EQ(dialog.lblOffset(1)->caption(), "0.2");
@@ -611,7 +611,7 @@ protected:
         for (int mode = 0; mode < 3; ++mode)
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
         samplesDrawnIn = &mon::windowsInUse();
-        openGraphScreen(main, sensor, setting, windows, host);
+        openGraphScreen(main, sensor, setting, windows, host, services);
         main->show();
         QCoreApplication::processEvents();
         area = main->area()->viewport()->size();

@@ -1,5 +1,6 @@
 // The logging screens' reset puts their globals back to their values at program start:
 // the view-file values, the run's row count and start times.
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_globals.h"
 #include "monitoring/logging/log_hooks.h"
 #include "monitoring/logging/log_reset.h"
@@ -42,7 +43,8 @@ TEST(LoggingReset, PutsEveryGlobalBackToItsStart)
     EXPECT_EQ(gTypLogStart.wHour, 0);
     EXPECT_EQ(gTypLogDailyStart.wDay, 0);
     // The program's neighbours of the logging screen ask the acquisition panel.
-    mon::RegistryLogNeighbours program;
+    mon::MonitoringServices services;
+    mon::RegistryLogNeighbours program(services);
     mon::sensorPanel.Now_Getting_Data = 0;
     EXPECT_FALSE(program.graphAcquisitionRunning());
     mon::sensorPanel.Now_Getting_Data = -1;

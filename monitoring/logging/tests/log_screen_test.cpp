@@ -2,6 +2,7 @@
 // its input button, and the unit of its trend and of the file a run started there writes.
 #include "frame/config/app_config.h"
 #include "link/measure_reading.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_hooks.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
@@ -65,7 +66,9 @@ protected:
     QTemporaryDir dir;
     QString source;
     lnk::ReadingFeed readings;
-    mon::RegistryLogNeighbours neighbours;
+    // No other monitoring screen: what it would do is left undone.
+    mon::MonitoringServices services;
+    mon::RegistryLogNeighbours neighbours{services};
     plat::ScriptedMessageBoxes boxes;
     ctl::ScriptedFileDialogs dialogs;
 };

@@ -10,10 +10,16 @@ class CommandButton;
 class Label;
 class TextBox;
 }
+namespace mon {
+class GraphService;
+class LoggingService;
+}
 
 class FrmDialog : public ctl::Form {
 public:
-    FrmDialog();
+    // A stored centre reaches the graph and the logging screen through graph and logging,
+    // which must outlive the dialog.
+    FrmDialog(mon::GraphService& graph, mon::LoggingService& logging);
 
     ctl::Label* Label1 = nullptr;
     ctl::Label* Label2 = nullptr;
@@ -30,12 +36,16 @@ public:
 
     // OK: checks and stores the value; true when the dialog closed.
     bool accept();
+
+private:
+    mon::GraphService& graph_;
+    mon::LoggingService& logging_;
 };
 
 // Opens the dialog for the centre value of the active graph window (target
 // "lbl_Offset", or "lbl_LoggingOffset" from the logging screen).
 namespace mon {
-void showCentreInput(const QString& target = QStringLiteral("lbl_Offset"));
+void showCentreInput(GraphService& graph, LoggingService& logging, const QString& target = QStringLiteral("lbl_Offset"));
 // The loaded dialog's caption, range, minimum-span line (logging screen only), value and
 // target, before it is shown.
 void prepareCentreInput(FrmDialog& dialog, const QString& target);

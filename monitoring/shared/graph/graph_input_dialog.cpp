@@ -20,7 +20,8 @@
 #include <algorithm>
 #include <exception>
 
-FrmDialog::FrmDialog() : ctl::Form(QStringLiteral("frmDialog"))
+FrmDialog::FrmDialog(mon::GraphService& graph, mon::LoggingService& logging)
+    : ctl::Form(QStringLiteral("frmDialog")), graph_(graph), logging_(logging)
 {
     setCaption(QStringLiteral("Input Data"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -111,14 +112,15 @@ bool FrmDialog::accept()
                 mon::scaleSetByUser[i] = true;
                 if (target == QLatin1String("lbl_LoggingOffset")) {
                     subCalcScaleYTopBot();
-                    mon::loggingService().showCentre(plat::vbStr(v));
+                    graph_.showScaleY(i);
+                    logging_.showCentre(plat::vbStr(v));
                 } else if (gBytScreenMode != 5) {
-                    mon::graphService().centreEntered(i, v);
+                    graph_.centreEntered(i, v);
                 }
                 break;
             }
         }
-        mon::graphService().showWaveSetting();
+        graph_.showWaveSetting();
         unload();
         return true;
     } catch (const std::exception& error) {
@@ -147,9 +149,9 @@ void mon::prepareCentreInput(FrmDialog& dialog, const QString& target)
     dialog.txtSetTo->setText(target);
 }
 
-void mon::showCentreInput(const QString& target)
+void mon::showCentreInput(GraphService& graph, LoggingService& logging, const QString& target)
 {
-    FrmDialog dialog;
+    FrmDialog dialog(graph, logging);
     dialog.load();
     prepareCentreInput(dialog, target);
     dialog.showModal();

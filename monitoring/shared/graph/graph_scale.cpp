@@ -7,7 +7,6 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "link/param_image.h"
-#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/vb_number.h"
 
@@ -64,8 +63,6 @@ double subCalcScaleYTopBot()
     const size_t w = mon::activeGraphWindow();
     gAryScaleYTop[w] = gAryOffSet[w] + 20 * step;
     gAryScaleYBot[w] = gAryOffSet[w] - 20 * step;
-    // The window's graph control follows the scale.
-    mon::graphService().showScaleY(w);
     return step;
 }
 

@@ -14,7 +14,7 @@ bool fnkScaleYStepOf(int index, double& step, double& digitFactor);
 // The same for the active graph window's index.
 void fnkScaleYStep(double& step, double& digitFactor);
 // Top = centre + 20 steps, bottom = centre - 20 steps of the active window; returns
-// the step.
+// the step. The window's graph control is left to the caller (GraphService::showScaleY).
 double subCalcScaleYTopBot();
 // Language text naming one division of an index (held within 0..24).
 long fnkScaleYTextId(int index);
@@ -47,7 +47,8 @@ bool scaleYIndexInWindow(long pointCode, int index);
 // The active window's default index and centre from the current channel's decimal code
 // and display range (nothing when its index already fits the code).
 void subDefaultScaleYIndex();
-// Index -1, the default chosen, top and bottom recomputed.
+// Index -1, the default chosen, top and bottom recomputed (the graph control, as above,
+// left to the caller).
 void subSetDefaultScaleY();
 // Index held within 0..24 (an unset index becomes 0); the language text naming one
 // division of it.

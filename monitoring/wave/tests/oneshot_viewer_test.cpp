@@ -7,6 +7,7 @@
 #include "link/link_state.h"
 #include "lang/message_ids.h"
 #include "link/param_image.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
@@ -91,6 +92,8 @@ protected:
     plat::ScriptedMessageBoxes boxes;
     ctl::ScriptedFileDialogs dialogs;
     QString file;
+    // No graph screen: the viewer shows no unit of a graph window.
+    mon::MonitoringServices services;
     // The main window's caption as the viewer names its file.
     struct Shown final : wave::ShownFile {
         void setMainCaption(const QString& path) override { captions << path; }
@@ -103,7 +106,7 @@ TEST_P(OneShotViewerTest, ShowsAFileWithItsScalesAndHandsTheCursorsBack)
 {
     gAryAppValueCursors = {{QStringLiteral("Level A"), 5.5}, {QStringLiteral("Level B"), -12}};
     gAryAppTimeCursors = {{QStringLiteral("Start"), -150}, {QStringLiteral("End"), 120}};
-    FrmGrpApp viewer(shown);
+    FrmGrpApp viewer(shown, services.graph());
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
     ASSERT_TRUE(viewer.GraphAppInit());
@@ -145,7 +148,7 @@ TEST_P(OneShotViewerTest, ShowsAFileWithItsScalesAndHandsTheCursorsBack)
 
 TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
 {
-    FrmGrpApp viewer(shown);
+    FrmGrpApp viewer(shown, services.graph());
     boxes.answer(plat::MbNo);
     EXPECT_FALSE(viewer.GraphAppInit());
     EXPECT_TRUE(dialogs.requests().isEmpty());
@@ -166,7 +169,7 @@ TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
 // way to the centre in force; an empty or non-numeric text stays for correction.
 TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)
 {
-    FrmGrpApp viewer(shown);
+    FrmGrpApp viewer(shown, services.graph());
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
     ASSERT_TRUE(viewer.GraphAppInit());
@@ -205,8 +208,8 @@ TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)
 // or Cancel closes it; No to the question opens nothing.
 TEST_P(OneShotViewerTest, TheOneShotModeShowsTheViewerUntilItIsClosed)
 {
-    mon::OneShotModeScreen oneShot;
-    FrmGrpApp* viewer = oneshot::viewer();
+    mon::OneShotModeScreen oneShot(services);
+    FrmGrpApp* viewer = oneshot::viewer(services.graph());
     ASSERT_NE(viewer, nullptr);
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
@@ -290,7 +293,7 @@ TEST_P(OneShotViewerTest, FilesOfTheFormatShowTheirTrace)
         out.close();
         gTypParamImage.lngPoint = 0;
 
-        FrmGrpApp viewer(shown);
+        FrmGrpApp viewer(shown, services.graph());
         boxes.clear();
         boxes.answer(plat::MbYes);
         dialogs = ctl::ScriptedFileDialogs{};

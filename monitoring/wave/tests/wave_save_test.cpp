@@ -2,6 +2,7 @@
 // messages, the wave save dialog's answer, and Load Wave into the graph.
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/comment_block.h"
 #include "frame/core/globals_text.h"
@@ -143,6 +144,8 @@ protected:
         WaveSaveTest& t_;
     } hooks{*this};
     bool temporaryOnFullDevice = false;
+    // No graph screen: no unit to save, no graph windows to lay out.
+    mon::MonitoringServices services;
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
     decltype(gTypAppConfig.lngUnitLayout) savedBackupLayout{};
 };
@@ -150,7 +153,7 @@ protected:
 TEST_F(WaveSaveTest, SaveWaveWritesTheUserCsvAndNamesIt)
 {
     dialogs.answerFile(path("run.csv"));
-    saveWave(hooks, hooks);
+    saveWave(hooks, hooks, services.graph());
     const QByteArray bytes = fileBytes(path("run.csv"));
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.startsWith("Waveform data aquired by Tavik Brisvane for User\r\n#ab\r\n#cd\r\nVIEW TYPE,0\r\n"));
@@ -191,7 +194,7 @@ TEST_F(WaveSaveTest, SaveWaveStopsWithoutWriting)
             dialogs.answerFile(path(c.file));
         else
             dialogs.answerCancel();
-        saveWave(hooks, hooks);
+        saveWave(hooks, hooks, services.graph());
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.what;
         EXPECT_TRUE(captions.isEmpty()) << c.what;
         if (c.message)
@@ -224,7 +227,7 @@ TEST_F(WaveSaveTest, SaveWaveWritesTheTypeChosen)
         captions.clear();
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(path(c.typed), c.filterIndex);
-        saveWave(hooks, hooks);
+        saveWave(hooks, hooks, services.graph());
         const QByteArray bytes = fileBytes(path(c.written));
         EXPECT_TRUE(bytes.startsWith(c.title)) << c.typed << ": " << bytes.left(60).toStdString();
         EXPECT_EQ(captions, QStringList{path(c.written)}) << c.typed;
@@ -248,7 +251,7 @@ TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
     dialogs.answerFile(locked);
     dialogs.answerFile(path("other.csv"));
     boxes.answer(plat::MbOk);
-    saveWave(hooks, hooks);
+    saveWave(hooks, hooks, services.graph());
     EXPECT_TRUE(shownMessage(526));
     EXPECT_EQ(dialogs.requests().size(), 2);
     EXPECT_EQ(fileBytes(locked), QByteArray("old"));
@@ -288,7 +291,7 @@ TEST_F(WaveSaveTest, AFailedSaveNamesTheUsersFileAndTheSystemsReason)
         dialogs.answerCancel();
         boxes.answer(plat::MbOk);
         c.arrange();
-        saveWave(hooks, hooks);
+        saveWave(hooks, hooks, services.graph());
         temporaryOnFullDevice = false;
         plat::setWriteFaultHook(nullptr);
         ASSERT_EQ(boxes.shown().size(), 1);
@@ -361,7 +364,7 @@ protected:
         panelState.SelectWaveData = QStringLiteral("0,");
         commentChoice = CommentNone;
         const QString file = path("saved.dat");
-        writeWaveDat(file, snapshotFromGraph());
+        writeWaveDat(file, snapshotFromGraph(services.graph()));
         return file;
     }
 };
@@ -372,7 +375,7 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     mon::waveRing(1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbYes);   // 509: clear the live data
-    ASSERT_TRUE(loadWave(hooks, hooks));
+    ASSERT_TRUE(loadWave(hooks, hooks, services.graph()));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
     EXPECT_EQ(gLngWaveCount, 3);
     EXPECT_EQ(mon::waveRing(1).value[0], 100);
@@ -427,7 +430,7 @@ TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
         gLngWaveCount = 0;
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(c.file);
-        ASSERT_TRUE(loadWave(hooks, hooks)) << c.scaleX;
+        ASSERT_TRUE(loadWave(hooks, hooks, services.graph())) << c.scaleX;
         EXPECT_EQ(gLngScaleX, c.scaleX);
         EXPECT_EQ(gLngWaveCount, c.rows) << c.scaleX;
     }
@@ -466,7 +469,7 @@ TEST_F(WaveLoadTest, DevicesPipesAndHugeFilesAreRefusedByName)
         dialogs.answerFile(c.file);
         gLngWaveCount = 0;
         mon::waveRing(1).value[0] = 777;
-        EXPECT_FALSE(loadWave(hooks, hooks)) << c.file.toStdString();
+        EXPECT_FALSE(loadWave(hooks, hooks, services.graph())) << c.file.toStdString();
         ASSERT_EQ(boxes.shown().size(), 1) << c.file.toStdString();
         EXPECT_TRUE(shownMessage(c.message)) << c.file.toStdString();
         EXPECT_TRUE(boxes.shown()[0].text.contains(c.file)) << c.file.toStdString();
@@ -480,7 +483,7 @@ TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
     mon::waveRing(1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbNo);   // 509: draw over the live data
-    ASSERT_TRUE(loadWave(hooks, hooks));
+    ASSERT_TRUE(loadWave(hooks, hooks, services.graph()));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
     EXPECT_EQ(gAryWaveRingSub.value[0], 999);
     EXPECT_EQ(gLngWaveCountSub, 3);
@@ -521,7 +524,7 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
         gLngOnline = c.online ? 1 : 0;
         gLngWaveCount = 0;
         mon::waveRing(1).value[0] = 777;
-        EXPECT_FALSE(loadWave(hooks, hooks)) << c.what;
+        EXPECT_FALSE(loadWave(hooks, hooks, services.graph())) << c.what;
         EXPECT_TRUE(shownMessage(c.message)) << c.what;
         EXPECT_EQ(mon::waveRing(1).value[0], 777) << c.what;
     }
@@ -529,7 +532,7 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
     dialogs = ctl::ScriptedFileDialogs{};
     dialogs.answerFile(path("missing.dat"));
     boxes.clear();
-    EXPECT_FALSE(loadWave(hooks, hooks));
+    EXPECT_FALSE(loadWave(hooks, hooks, services.graph()));
     EXPECT_TRUE(shownMessage(11813));
 }
 
