@@ -52,8 +52,7 @@ FrmComment::FrmComment()
 
 void FrmComment::formLoad()
 {
-    sfile::installFormTextRoutines();
-    subSetFormTexts(objectName());
+    sfile::runFormTextRoutineOf(objectName());
     centerOnScreen();
     optComment.select(0);
     txtComment->setEnabled(false);

@@ -233,8 +233,7 @@ void FrmSetteiImp::setFileTitle(const QString& fileTitle)
 
 void FrmSetteiImp::formLoad()
 {
-    sfile::installFormTextRoutines();
-    subSetFormTexts(objectName());
+    sfile::runFormTextRoutineOf(objectName());
     layOut();
     centerOnScreen();
     lblParsent->setCaption(QString());

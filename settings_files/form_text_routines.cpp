@@ -8,9 +8,9 @@
 
 #include <utility>
 
-void sfile::installFormTextRoutines()
+std::function<void()> sfile::formTextRoutineOf(const QString& windowName)
 {
-    const std::pair<const char*, void (*)()> routines[] = {
+    static const std::pair<const char*, void (*)()> routines[] = {
         {"frmSetteiImp", &subSetFormTexts_frmSetteiImp},   {"frmSetteiImp2", &subSetFormTexts_frmSetteiImp2},
         {"frmSetteiImp3", &subSetFormTexts_frmSetteiImp3}, {"frmSetteiImp4", &subSetFormTexts_frmSetteiImp4},
         {"frmSetteiImp5", &subSetFormTexts_frmSetteiImp5}, {"frmSetteiImp6", &subSetFormTexts_frmSetteiImp6},
@@ -20,9 +20,18 @@ void sfile::installFormTextRoutines()
         {"frmIchiran6", &subSetFormTexts_frmIchiran6},     {"frmIchiran7", &subSetFormTexts_frmIchiran7},
     };
     for (const auto& [name, routine] : routines)
-        texts::installFormTextRoutine(QLatin1String(name), routine);
-    texts::installFormTextRoutine(QStringLiteral("frmComment"), [] {
-        if (auto* form = qobject_cast<FrmComment*>(core::findLoadedWindow(QStringLiteral("frmComment"))))
-            subSetFormTexts_frmComment(*form);
-    });
+        if (windowName == QLatin1String(name))
+            return routine;
+    if (windowName == QLatin1String("frmComment")) {
+        return [] {
+            if (auto* form = qobject_cast<FrmComment*>(core::findLoadedWindow(QStringLiteral("frmComment"))))
+                subSetFormTexts_frmComment(*form);
+        };
+    }
+    return {};
+}
+
+void sfile::runFormTextRoutineOf(const QString& windowName)
+{
+    texts::runWindowFormTexts(windowName, formTextRoutineOf(windowName));
 }

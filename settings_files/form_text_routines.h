@@ -1,9 +1,15 @@
 #pragma once
 // The text routines of this folder's windows (comparison windows, Setting Lists, the
-// comment dialog) handed to the form-text dispatcher, so that a window's load, or any
-// caller, reaches them by the window's name.
+// comment dialog) by window name. They work on the windows' own types, so the form-text
+// dispatcher below does not hold them: each window runs its own through
+// texts::runWindowFormTexts when it loads.
+#include <QString>
+
+#include <functional>
 
 namespace sfile {
-// Installs them; running it again changes nothing.
-void installFormTextRoutines();
+// The routine of the named window of this folder; empty for any other name.
+std::function<void()> formTextRoutineOf(const QString& windowName);
+// Runs the window's own routine through the dispatcher's error reporting.
+void runFormTextRoutineOf(const QString& windowName);
 } // namespace sfile

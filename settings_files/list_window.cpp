@@ -103,8 +103,7 @@ FrmIchiran::FrmIchiran(int t)
     setMaxButton(false);
     build();
     onLoad = [this] {
-        sfile::installFormTextRoutines();
-        subSetFormTexts(objectName());
+        sfile::runFormTextRoutineOf(objectName());
         layOut();
         centerOnScreen();
     };

@@ -3,7 +3,6 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "link/amp_catalogue.h"
-#include "settings_files/form_text_routines.h"
 #include "settings_files/list_window.h"
 
 #include <QWidget>
@@ -15,7 +14,6 @@ void sfile::registerScreens(shell::ScreenRegistry& registry)
         registry.registerWindow(listWindowName(t),
                                 [t](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmIchiran(t); });
     }
-    installFormTextRoutines();
 }
 
 QWidget* sfile::ShellWindowLookup::findWindow(const QString& name)

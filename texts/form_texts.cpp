@@ -1,11 +1,10 @@
 // The dispatcher: the window names in the order of comparison, each with its routine.
-// A screen whose routines work on its own window types installs them at run time
-// (installFormTextRoutine); a name without any routine does nothing.
+// A window whose routine works on its own type runs it itself (runWindowFormTexts); the
+// dispatcher does nothing for its name.
 #include "texts/form_texts.h"
 
 #include "frame/core/messages.h"
 
-#include <QHash>
 #include <exception>
 #include <functional>
 
@@ -80,12 +79,6 @@ const Entry kEntries[] = {
     {"frmBankNameChange", &subSetFormTexts_frmBankNameChange},
 };
 
-QHash<QString, std::function<void()>>& installed()
-{
-    static QHash<QString, std::function<void()>> routines;
-    return routines;
-}
-
 const Entry* find(const QString& name)
 {
     for (const Entry& entry : kEntries) {
@@ -111,21 +104,20 @@ const QStringList& texts::formTextWindowNames()
 bool texts::hasFormTextRoutine(const QString& windowName)
 {
     const Entry* entry = find(windowName);
-    return entry && (entry->routine || entry->numbered || installed().contains(windowName));
+    return entry && (entry->routine || entry->numbered);
 }
 
-bool texts::installFormTextRoutine(const QString& windowName, std::function<void()> routine)
+bool texts::runWindowFormTexts(const QString& windowName, const std::function<void()>& routine)
 {
     const Entry* entry = find(windowName);
     if (!entry || entry->routine || entry->numbered || !routine)
         return false;
-    installed().insert(windowName, std::move(routine));
+    try {
+        routine();
+    } catch (const std::exception& error) {
+        subReportError(error);
+    }
     return true;
-}
-
-void texts::resetInstalledFormTextRoutines()
-{
-    installed().clear();
 }
 
 void subSetFormTexts(const QString& windowName, int16_t windowNumber)
@@ -136,8 +128,6 @@ void subSetFormTexts(const QString& windowName, int16_t windowNumber)
             entry->routine();
         else if (entry && entry->numbered)
             entry->numbered(windowNumber);
-        else if (entry && installed().contains(windowName))
-            installed().value(windowName)();
     } catch (const std::exception& error) {
         subReportError(error);
     }

@@ -16,16 +16,16 @@ void subSetFormTexts(const QString& windowName, int16_t windowNumber = 0);
 namespace texts {
 const QStringList& formTextWindowNames();
 } // namespace texts
-// True when a routine is wired for the name.
 namespace texts {
+// True when the dispatcher holds the name's routine (a window whose routine works on
+// its own type runs it through runWindowFormTexts instead).
 bool hasFormTextRoutine(const QString& windowName);
 
-// A screen above this floor hands the dispatcher the routine of a window it owns (its
-// routine works on the window's own type). Only names of the dispatcher's list without
-// a routine of their own take one; the dispatcher then runs it like the others.
-bool installFormTextRoutine(const QString& windowName, std::function<void()> routine);
-// Forgets every installed routine.
-void resetInstalledFormTextRoutines();
+// A window above this floor whose text routine works on the window's own type runs the
+// routine through here, with the dispatcher's error reporting (message 432). Only a
+// name of the dispatcher's list without a routine of its own is run; false, with nothing
+// run, for any other name.
+bool runWindowFormTexts(const QString& windowName, const std::function<void()>& routine);
 } // namespace texts
 
 // The routines of the application frame's windows.

@@ -28,6 +28,7 @@
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/settings_mode_screen.h"
+#include "settings_files/form_text_routines.h"
 #include "texts/form_texts.h"
 
 using namespace mainwin_test;
@@ -145,12 +146,14 @@ TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExis
     EXPECT_FALSE(hooks.settingsVisible());
 }
 
-// Once the program has registered its screens, the form-text dispatcher reaches a
-// routine for every window name it knows.
+// Every window name the form-text dispatcher knows has a text routine: the dispatcher's
+// own, or the one the settings-files window runs itself (and only one of the two).
 TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 {
-    for (const QString& name : texts::formTextWindowNames())
-        EXPECT_TRUE(texts::hasFormTextRoutine(name)) << name.toStdString();
+    for (const QString& name : texts::formTextWindowNames()) {
+        const bool own = static_cast<bool>(sfile::formTextRoutineOf(name));
+        EXPECT_NE(texts::hasFormTextRoutine(name), own) << name.toStdString();
+    }
 }
 
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)

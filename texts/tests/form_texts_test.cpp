@@ -161,31 +161,23 @@ TEST(FormTextDispatcher, KnowsTheWindowNamesAndIgnoresOthers)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-TEST(FormTextDispatcher, RunsTheRoutineAScreenInstalledForANameWithoutOne)
+TEST(FormTextDispatcher, RunsAWindowsOwnRoutineOnlyForANameWithoutOne)
 {
-    struct Reset {
-        ~Reset() { texts::resetInstalledFormTextRoutines(); }
-    } reset;
     int runs = 0;
     const QString name = QStringLiteral("frmIchiran3");
     EXPECT_FALSE(texts::hasFormTextRoutine(name));
-    EXPECT_TRUE(texts::installFormTextRoutine(name, [&runs] { ++runs; }));
-    EXPECT_TRUE(texts::hasFormTextRoutine(name));
-    subSetFormTexts(name);
+    EXPECT_TRUE(texts::runWindowFormTexts(name, [&runs] { ++runs; }));
     EXPECT_EQ(runs, 1);
-    // Names outside the list and names with a routine of their own take none.
-    EXPECT_FALSE(texts::installFormTextRoutine(QStringLiteral("frmNoSuchWindow"), [&runs] { runs += 10; }));
-    EXPECT_FALSE(texts::installFormTextRoutine(QStringLiteral("frmLoging"), [&runs] { runs += 10; }));
+    // Names outside the list and names with a routine of their own run none.
     ScriptedBoxes boxes;
-    subSetFormTexts(QStringLiteral("frmNoSuchWindow"));
+    EXPECT_FALSE(texts::runWindowFormTexts(QStringLiteral("frmNoSuchWindow"), [&runs] { runs += 10; }));
+    EXPECT_FALSE(texts::runWindowFormTexts(QStringLiteral("frmLoging"), [&runs] { runs += 10; }));
     EXPECT_EQ(runs, 1);
-    // An installed routine's error is reported like a built-in one's.
-    EXPECT_TRUE(texts::installFormTextRoutine(name, [] { throw std::runtime_error("broken"); }));
-    subSetFormTexts(name);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    // A window's routine's error is reported like a built-in one's.
+    EXPECT_TRUE(texts::runWindowFormTexts(name, [] { throw std::runtime_error("broken"); }));
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("broken")));
-    texts::resetInstalledFormTextRoutines();
-    EXPECT_FALSE(texts::hasFormTextRoutine(name));
 }
 
 } // namespace
