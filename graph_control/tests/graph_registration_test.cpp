@@ -41,9 +41,10 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("registry.reg"));
+        before_ = qgetenv("QEL_REGISTRY");
         qputenv("QEL_REGISTRY", path_.toLocal8Bit());
     }
-    void TearDown() override { qunsetenv("QEL_REGISTRY"); }
+    void TearDown() override { qputenv("QEL_REGISTRY", before_); }
     RegistryFile read() const
     {
         RegistryFile r;
@@ -52,6 +53,7 @@ protected:
     }
     QTemporaryDir dir_;
     QString path_;
+    QByteArray before_;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 // Entry point of every test executable: a QApplication on the offscreen platform
 // (so that widget tests run without a display), then GoogleTest. The source tree is put
 // into the environment, and QEL_BUILD_PROGRAM_DIR names a program folder made for this
-// process from the delivered files and the build's executables and libraries.
+// process from the delivered files and the build's executables and libraries; the
+// registry file is the process's own (QEL_REGISTRY), not the user's.
 #include "platform/testsupport/program_folder.h"
 
 #include <QApplication>
@@ -28,6 +29,11 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("QEL_BUILD_PROGRAM_DIR", QFile::encodeName(programFolder.path()));
+    // The tests never read the registrations of the user who runs them: unless told
+    // otherwise, the registry file is one of this process that nothing has written yet.
+    QTemporaryDir registryFolder;
+    if (qEnvironmentVariableIsEmpty("QEL_REGISTRY") && registryFolder.isValid())
+        qputenv("QEL_REGISTRY", QFile::encodeName(registryFolder.filePath(QStringLiteral("registry.reg"))));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -106,8 +106,10 @@ TEST(RegistryFile, FilesAreCp932WithCrLfAndForeignFilesAreRefused)
 
 TEST(RegistryFile, DefaultPathComesFromTheEnvironment)
 {
+    const QByteArray before = qgetenv("QEL_REGISTRY");
     qputenv("QEL_REGISTRY", "/tmp/some/registry.reg");
     EXPECT_EQ(RegistryFile::defaultPath(), "/tmp/some/registry.reg");
     qunsetenv("QEL_REGISTRY");
     EXPECT_TRUE(RegistryFile::defaultPath().endsWith("/QelTools/registry.reg"));
+    qputenv("QEL_REGISTRY", before);
 }
