@@ -5,10 +5,13 @@
 // and registers it, with the factories of its windows, at the composition root
 // (app/screen_wiring.cpp):
 //
-//     void mon::registerScreens(shell::ScreenRegistry& registry)
+//     void mon::registerScreens(shell::ScreenRegistry& registry, GraphScreenHost& host,
+//                               MonitoringServices& services)
 //     {
-//         static GraphModeScreen graph;
-//         registry.setModeScreen(ScreenGraph, &graph);
+//         // Made with the services the composition root hands in.
+//         static std::optional<GraphModeScreen> graph;
+//         graph.emplace(host, services);
+//         registry.setModeScreen(ScreenGraph, &*graph);
 //         registry.registerWindow(QStringLiteral("frmGrp_A"), &makeGraphWindow);
 //     }
 //
