@@ -8,7 +8,6 @@
 #include "settings_files/import_state.h"
 #include "settings_files/value_texts.h"
 #include "settings_files/window_support.h"
-#include "texts/form_texts.h"
 
 #include <QFont>
 #include <memory>

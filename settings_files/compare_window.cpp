@@ -15,7 +15,6 @@
 #include "settings_files/window_layout.h"
 #include "settings_files/window_support.h"
 #include "settings_files/window_texts.h"
-#include "texts/form_texts.h"
 
 #include <QApplication>
 #include <QFileInfo>
