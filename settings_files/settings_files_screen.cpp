@@ -12,6 +12,9 @@ namespace sfile {
 
 namespace {
 
+constexpr long kExportDialogTitle = 2107;
+constexpr long kImportDialogTitle = 2108;
+
 // The chosen path, or "" when the dialog was cancelled.
 QString runFileDialog(bool save)
 {
@@ -23,7 +26,8 @@ QString runFileDialog(bool save)
     request.flags = save ? ctl::kCdlOverwritePrompt : ctl::kCdlHideReadOnly;
     if (save)
         request.defaultSuffix = settingsFileSuffix();
-    request.title = save ? QStringLiteral("Save Settings") : QStringLiteral("Load Settings");
+    // The titles the main window's text routine gives its two settings dialogs.
+    request.title = text(save ? kExportDialogTitle : kImportDialogTitle);
     request.filter = text(save ? 627 : 626);
     request.initDir = settingsDialogFolder();
     const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);

@@ -12,6 +12,7 @@
 #include "settings_files/list_window.h"
 #include "settings_files/settings_files_screen.h"
 #include "settings_files/tests/settings_files_fixture.h"
+#include "test_support/startup_test_support.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -148,6 +149,36 @@ TEST_F(SettingsFileWindows, SaveThenLoadAndApplyOfflineThroughTheWindows)
     runImportSettings(1, services());
     EXPECT_EQ(gTypParamImage.lngAverage, 32);
     EXPECT_EQ(gIntOpenDialogs, 0);
+}
+
+// Save Settings and Load Settings open their file dialogs under the titles the main
+// window's dialogs carry, in the language of the run.
+TEST_F(SettingsFileWindows, TheFileDialogsAreTitledInTheRunsLanguage)
+{
+    const struct {
+        bool english;
+        const char* exportTitle;
+        const char* importTitle;
+    } languages[] = {{true, "Export Settings", "Import Settings"},
+                     {false, "設定のエクスポート", "設定のインポート"}};
+    sfile::resetTextSource();
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.english ? "English" : "Japanese");
+        ASSERT_TRUE(startup_test::loadLanguage(language.english));
+        useType(1, 0);
+        fnkLoadDefaults(1);
+        const qsizetype first = dialogs.requests().size();
+        whenShown<FrmComment>([](FrmComment& f) { f.cmbOk->click(); });
+        runExportSettings(1, services());   // the dialog is cancelled: nothing is written
+        runImportSettings(1, services());
+        ASSERT_EQ(dialogs.requests().size(), first + 2);
+        EXPECT_TRUE(dialogs.requests()[first].save);
+        EXPECT_EQ(dialogs.requests()[first].title, QString::fromUtf8(language.exportTitle));
+        EXPECT_FALSE(dialogs.requests()[first + 1].save);
+        EXPECT_EQ(dialogs.requests()[first + 1].title, QString::fromUtf8(language.importTitle));
+        core::freeResLibrary();
+    }
+    gIntOpenDialogs = 0;
 }
 
 TEST_F(SettingsFileWindows, BackAppliesNothingAndARefusedFileShowsNoWindow)
