@@ -7,6 +7,7 @@
 #include "platform/controls/picture_box.h"
 #include "platform/controls/text_box.h"
 #include "wizards/scaling_windows.h"
+#include "lang/message_ids.h"
 
 namespace wiz {
 
@@ -114,12 +115,31 @@ ctl::TextBox* FrmScaling3::box(ArbitraryScaling::Box b) const
     }
 }
 
+QString FrmScaling3::fieldName(ArbitraryScaling::Box b) const
+{
+    static const char* const kLabels[][2] = {{"Label11", "Label2"}, {"Label12", "Label3"},
+                                             {"Label14", "Label4"}, {"Label15", "Label6"}};
+    const auto* frame = qobject_cast<const ctl::Frame*>(box(b)->parentWidget());
+    const auto* heading = findChild<ctl::Label*>(QString::fromLatin1(kLabels[b][0]));
+    const auto* name = findChild<ctl::Label*>(QString::fromLatin1(kLabels[b][1]));
+    QString field = heading ? heading->caption().trimmed() : QString();
+    if (frame && !frame->caption().trimmed().isEmpty())
+        field = frame->caption().trimmed() + QStringLiteral(", ") + field;
+    if (name && !name->caption().trimmed().isEmpty())
+        field += QStringLiteral(" (") + name->caption().trimmed() + QLatin1Char(')');
+    return field;
+}
+
 void FrmScaling3::execute(int mode)
 {
     const ArbitraryScaling::Values values{txtA[0]->text(), txtB[0]->text(), txtA[1]->text(), txtB[1]->text()};
     const auto failure = mode == 0 ? logic.checkOnePoint(values) : logic.checkTwoPoints(values);
     if (failure) {
-        showWizardMessage(failure->message);
+        WizardMessage message = failure->message;
+        // An entry that breaks the five-digit rule is refused with the field it stands in.
+        if (message.id == msg::kEntryNotInValidForm)
+            message.insert1 = fieldName(failure->box);
+        showWizardMessage(message);
         ctl::TextBox* target = box(failure->box);
         if (failure->selectAll)
             target->selectAllText();

@@ -81,6 +81,9 @@ public:
 private:
     void execute(int mode);
     ctl::TextBox* box(ArbitraryScaling::Box b) const;
+    // The field of a box as the window names it: its point's frame, the column's heading
+    // and the box's own label ("First Scaling Point, Scaling Value (B1)").
+    QString fieldName(ArbitraryScaling::Box b) const;
 };
 
 // frmScaling1: the first point measured live.

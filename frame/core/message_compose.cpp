@@ -1,6 +1,7 @@
 #include "frame/core/message_compose.h"
 
 #include "frame/core/common_helpers.h"
+#include "lang/message_ids.h"
 
 namespace {
 const QString kNl = QStringLiteral("\n");
@@ -107,7 +108,8 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         m.text = t(320) + kNl + t(321);
         break;
     case 461:
-        m.text = t(461) + kNl + t(462) + kNl + t(463);
+        // The field whose entry is refused, when the caller names it.
+        m.text = t(461) + (i1.isEmpty() ? QString() : kNl + t(msg::kFieldLabel) + i1) + kNl + t(462) + kNl + t(463);
         break;
     case 482:
         m.text = t(482) + kNl + t(483) + kNl + t(484) + QStringLiteral("\"");

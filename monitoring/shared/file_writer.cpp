@@ -1,6 +1,8 @@
 #include "monitoring/shared/file_writer.h"
 
+#include "frame/core/error_texts.h"
 #include "frame/core/globals_text.h"
+#include "lang/message_ids.h"
 #include "platform/codec.h"
 #include "platform/vb_error.h"
 
@@ -58,7 +60,7 @@ clsFileout::~clsFileout()
 void clsFileout::OpenFile()
 {
     if (fileName_.isEmpty())
-        raise(filewriter::kErrNoFileName, QStringLiteral("No file name is set"), "clsFileout");
+        raise(filewriter::kErrNoFileName, core::errorText(msg::kReasonNoFileName), "clsFileout");
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -75,7 +77,7 @@ void clsFileout::OpenFile()
 void clsFileout::WriteData(const QString& dataString)
 {
     if (fd_ < 0)
-        raise(filewriter::kErrWrite, fileName_ + QStringLiteral(": the file is not open"), "clsFileout");
+        raise(filewriter::kErrWrite, fileName_ + QStringLiteral(": ") + core::errorText(msg::kReasonFileNotOpen), "clsFileout");
     QByteArray bytes = plat::toAnsi(dataString);
     bytes.append("\r\n", 2);
     struct stat before {};
@@ -142,7 +144,7 @@ void clsOutWaveData::WriteData(const QString& dataString)
 {
     filewriter::asWriteError("clsOutWaveData", [&] {
         if (flushFailed_)
-            raise(filewriter::kErrWrite, fileName_ + QStringLiteral(": lines of a failed write are still waiting"),
+            raise(filewriter::kErrWrite, fileName_ + QStringLiteral(": ") + core::errorText(msg::kReasonEarlierWriteFailed),
                   "clsOutWaveData");
         lines_.append(dataString);
         if (lines_.size() > upper_)
@@ -215,7 +217,7 @@ void clsWaveOut::WriteHeader(const QString& dataString, bool sameList)
         return;
     }
     if (header_.isEmpty())
-        raise(filewriter::kErrWrite, QStringLiteral("No header line to add to"), "clsWaveOut");
+        raise(filewriter::kErrWrite, core::errorText(msg::kReasonNoHeaderLine), "clsWaveOut");
     QString& last = header_.last();
     if (last.isEmpty())
         last = dataString;

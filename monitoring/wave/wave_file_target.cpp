@@ -1,10 +1,12 @@
 #include "monitoring/wave/wave_file_target.h"
 
+#include "frame/core/error_texts.h"
 #include "frame/core/program_end.h"
 #include "frame/core/reason_texts.h"
 #include "platform/atomic_write.h"
 #include "platform/paths.h"
 #include "platform/vb_error.h"
+#include "lang/message_ids.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +56,7 @@ FileTarget::FileTarget(const QString& target, TemporaryWatch* watch) : target_(t
     const QFileInfo info(target);
     // A read-only file is not replaced, as the runtime refused to delete it.
     if (info.exists() && plat::isReadOnly(target))
-        throw plat::VbError(kErrPathFileAccess, target + QStringLiteral(": the file is read-only"),
+        throw plat::VbError(kErrPathFileAccess, target + QStringLiteral(": ") + core::errorText(msg::kReasonFileReadOnly),
                             QStringLiteral("wave file"));
     const QString folder = info.absolutePath();
     int fd = -1;

@@ -1,6 +1,8 @@
 #include "monitoring/wave/wave_writers.h"
 
+#include "frame/core/error_texts.h"
 #include "frame/core/globals_text.h"
+#include "lang/message_ids.h"
 #include "link/amp_catalogue.h"
 #include "link/link_state.h"
 #include "monitoring/shared/file_writer.h"
@@ -128,7 +130,7 @@ void writeWaveDat(const QString& path, const SaveSnapshot& s, TemporaryWatch* wa
     const QString& d = gStrDelimit;
     const WaveRing* ring = s.ring(0);
     if (!ring)
-        filewriter::raiseWriteError("clsWaveOut", path + QStringLiteral(": no samples of wave 0"));
+        filewriter::raiseWriteError("clsWaveOut", path + QStringLiteral(": ") + core::errorText(msg::kReasonNoSamplesOfFirstWave));
     FileTarget target(path, watch);
     clsWaveOut out;
     out.FileName(target.temporaryPath());

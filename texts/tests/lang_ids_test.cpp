@@ -255,6 +255,27 @@ TEST(LanguageTables, NoneUnitTextIsTheNoneEntryOfTheDeliveredUnitList)
     }
 }
 
+// The unit texts name what the values they follow hold: the high-power time of an
+// air-particle amplifier (text 990) is the interface unit's high-power time of an area,
+// 0 to 999 seconds (2728), as the measuring time (962) is seconds; the levels of type 4
+// (217) are kilovolts, as the trigger levels' own unit labels have them.
+TEST(LanguageTables, UnitTextsNameTheUnitOfTheirValues)
+{
+    const struct {
+        long id;
+        const char* english;
+        const char* japanese;
+    } units[] = {{990, "s", "秒"}, {2728, "s", "秒"}, {962, "s", "秒"}, {2723, "s", "秒"}, {217, "kV", "kV"},
+                 {200, "mm", "mm"}};
+    const auto jpn = readTable(QStringLiteral("JPN"));
+    const auto eng = readTable(QStringLiteral("ENG"));
+    for (const auto& unit : units) {
+        ASSERT_TRUE(eng.count(unit.id) && jpn.count(unit.id)) << unit.id;
+        EXPECT_EQ(eng.at(unit.id), QString::fromUtf8(unit.english)) << unit.id;
+        EXPECT_EQ(jpn.at(unit.id), QString::fromUtf8(unit.japanese)) << unit.id;
+    }
+}
+
 TEST(LanguageTables, BothLanguagesHoldTheSameIdsAndNoEmptyText)
 {
     const auto jpn = readTable(QStringLiteral("JPN"));

@@ -142,6 +142,44 @@ TEST_F(ScalingWindowsTest, ArbitraryInputWindowChecksThenScales)
     EXPECT_EQ(gIntOpenDialogs, 0);
 }
 
+// An entry that breaks the five-digit rule is refused with the field it stands in, as the
+// window names it, in either language; the box keeps the focus.
+TEST_F(ScalingWindowsTest, AValueBreakingTheFiveDigitRuleNamesItsField)
+{
+    const struct {
+        bool english;
+        const char* scaling;
+        const char* measured;
+    } languages[] = {{true, "Field: First Scaling Point, Scaling Value (B1)",
+                      "Field: Second Scaling POINT, Non-Scaling Value (A2)"},
+                     {false, "項目: 1点目, スケーリング値 (B1)", "項目: 2点目, スケーリング前の値 (A2)"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.english ? "English" : "Japanese");
+        ASSERT_TRUE(startup_test::loadLanguage(language.english));
+        openChannel(1);
+        FrmScaling3 window{*this};
+        window.load();
+        boxes.clear();
+        window.txtA[0]->setText(QStringLiteral("0.5000"));
+        window.txtB[0]->setText(QStringLiteral("1234"));   // four digits
+        window.cmdJikkou[0]->onClick();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxIs(0, 461));
+        EXPECT_TRUE(boxes.shown()[0].text.contains(QString::fromUtf8(language.scaling)))
+            << boxes.shown()[0].text.toStdString();
+        window.txtB[0]->setText(QStringLiteral("100.00"));
+        window.txtA[1]->setText(QStringLiteral("0.500"));   // four digits
+        window.txtB[1]->setText(QStringLiteral("200.00"));
+        window.cmdJikkou[1]->onClick();
+        ASSERT_EQ(boxes.shown().size(), 2);
+        EXPECT_TRUE(boxIs(1, 461));
+        EXPECT_TRUE(boxes.shown()[1].text.contains(QString::fromUtf8(language.measured)))
+            << boxes.shown()[1].text.toStdString();
+        EXPECT_TRUE(window.loaded());
+        window.cmdModoru->onClick();
+    }
+}
+
 TEST_F(ScalingWindowsTest, WizardStepsForwardAndBack)
 {
     openChannel(1);

@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{527, "", "", "", "<527>\n<528>"},
         ComposeCase{320, "", "", "", "<320>\n<321>"},
         ComposeCase{461, "", "", "", "<461>\n<462>\n<463>"},
+        ComposeCase{461, "A1", "", "", "<461>\n<30747>A1\n<462>\n<463>"},
         ComposeCase{482, "", "", "", "<482>\n<483>\n<484>\""},
         ComposeCase{435, "", "", "", "CTX:<435>"},
         ComposeCase{436, "", "", "", "CTX:<436>"},

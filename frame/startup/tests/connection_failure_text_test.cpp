@@ -8,6 +8,8 @@
 #include "platform/testsupport/scoped_env.h"
 #include "test_support/startup_test_support.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,19 +23,43 @@ protected:
 };
 
 // The design's sentence comes first, then the port tried with its device, then the ways
-// on, which name the dialog's own buttons as they are captioned.
+// on, which name the dialog's own buttons as they are captioned. Started from the build
+// tree (the emulator in the program folder) they offer the emulator's command; installed,
+// where neither the emulator nor the command is, they do not.
 TEST_P(StartupTextsTest, ConnectionFailureNamesThePortAndTheWaysOn)
 {
     ScopedEnv port("QEL_COM7", "/dev/pts/42");
-    const QString text = startup::connectionFailureText(7);
-    EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(503) + QStringLiteral("\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kPortTried) + QStringLiteral(" COM7 (/dev/pts/42)\n")))
-        << text.toStdString();
-    const QString wayOn = fncFenwickLoadResString(msg::kConnectionWayOn);
-    EXPECT_TRUE(text.endsWith(wayOn));
-    for (const long button : {519L, 515L, 516L})   // Retry, OffLine, CommSetting
-        EXPECT_TRUE(wayOn.contains(fncFenwickLoadResString(button))) << button << " " << wayOn.toStdString();
-    EXPECT_TRUE(wayOn.contains(QStringLiteral("scripts/run.sh")));
+    for (const bool buildTree : {true, false}) {
+        SCOPED_TRACE(buildTree ? "build tree" : "installed");
+        const QString text = startup::connectionFailureText(7, buildTree);
+        EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(503) + QStringLiteral("\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kPortTried) + QStringLiteral(" COM7 (/dev/pts/42)\n")))
+            << text.toStdString();
+        const QString wayOn = text.mid(text.lastIndexOf(QLatin1Char('\n')) + 1);
+        for (const long button : {519L, 515L, 516L})   // Retry, OffLine, CommSetting
+            EXPECT_TRUE(wayOn.contains(fncFenwickLoadResString(button))) << button << " " << wayOn.toStdString();
+        EXPECT_EQ(wayOn.contains(QStringLiteral("scripts/run.sh")), buildTree) << wayOn.toStdString();
+        if (buildTree) {
+            EXPECT_EQ(wayOn, fncFenwickLoadResString(msg::kConnectionWayOn));
+        }
+    }
+}
+
+// How the program was started decides: the emulator beside the programs is the build
+// tree's program folder; an installed program folder has none.
+TEST_P(StartupTextsTest, TheWaysOnFollowWhereTheProgramWasStartedFrom)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path().toLocal8Bit());
+    EXPECT_FALSE(startup::emulatorInProgramFolder());
+    EXPECT_FALSE(startup::connectionFailureText(1).contains(QStringLiteral("scripts/run.sh")));
+    QFile emulator(folder.filePath(QStringLiteral("ampsim")));
+    ASSERT_TRUE(emulator.open(QIODevice::WriteOnly));
+    emulator.close();
+    emulator.setPermissions(emulator.permissions() | QFileDevice::ExeOwner);
+    EXPECT_TRUE(startup::emulatorInProgramFolder());
+    EXPECT_TRUE(startup::connectionFailureText(1).contains(QStringLiteral("scripts/run.sh")));
 }
 
 // --help names the options and the environment variables the program reads, each with

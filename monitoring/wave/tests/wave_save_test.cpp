@@ -30,6 +30,7 @@
 
 #include <QFile>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -257,6 +258,39 @@ TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
     EXPECT_EQ(fileBytes(locked), QByteArray("old"));
     EXPECT_FALSE(fileBytes(path("other.csv")).isEmpty());
     EXPECT_EQ(captions, QStringList{path("other.csv")});
+}
+
+// A read-only file is not replaced: the message names it and gives the reason in the
+// words of the run's language, with nothing of the other language in it.
+TEST_F(WaveSaveTest, AReadOnlyFileIsRefusedWithTheReasonInTheRunsLanguage)
+{
+    const QString locked = path("locked.csv");
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile::setPermissions(locked, QFileDevice::ReadOwner);
+    const struct {
+        bool english;
+        const char* reason;
+    } languages[] = {{true, "Reason: the file is read-only"}, {false, "原因: ファイルが読み取り専用です"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.english ? "English" : "Japanese");
+        ASSERT_TRUE(core::loadResLibraryFor(language.english));
+        boxes.clear();
+        dialogs.answerFile(locked);
+        dialogs.answerCancel();
+        boxes.answer(plat::MbOk);
+        saveWave(hooks, hooks, services.graph());
+        ASSERT_EQ(boxes.shown().size(), 1);
+        QString text = boxes.shown().first().text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(language.reason))) << text.toStdString();
+        if (!language.english) {
+            text.remove(QDir::toNativeSeparators(locked));
+            static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+            EXPECT_FALSE(text.contains(latinWord)) << text.toStdString();
+        }
+    }
+    core::loadResLibraryFor(true);
 }
 
 // A save that fails names the user's file (never the temporary the lines went to first)
