@@ -9,6 +9,11 @@ namespace lnk {
 // the quit question.
 extern bool closePending;
 
+// Whether the close asked for will put the quit question to the user (a box answered
+// with Cancel), so that the program may yet go on; false when no close is pending or
+// when a box has told the user that the program closes.
+bool closeQuestionPending();
+
 // The user kept the program running at that question: exchanges go on (the end that the
 // close had marked, endRequested, is lifted).
 void closeDeclined();

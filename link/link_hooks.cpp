@@ -9,12 +9,19 @@ bool closePending = false;
 
 namespace {
 bool failureTold = false;
+bool closeAsked = false;
 } // namespace
 
 void closeDeclined()
 {
     closePending = false;
     endRequested = false;
+    closeAsked = false;
+}
+
+bool closeQuestionPending()
+{
+    return closePending && closeAsked;
 }
 
 bool failureAlreadyTold()
@@ -45,6 +52,7 @@ void resetLinkEnds()
     endRequested = false;
     closePending = false;
     failureTold = false;
+    closeAsked = false;
 }
 } // namespace lnk
 
@@ -89,6 +97,7 @@ void lnk::linkCloseProgram(bool askFirst)
     // endRequested); a program kept running at the quit question goes on (closeDeclined).
     lnk::closePending = true;
     lnk::endRequested = true;
+    lnk::closeAsked = askFirst;
     if (askFirst)
         lnk::programLink().ends().closeProgram();
     else

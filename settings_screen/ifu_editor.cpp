@@ -5,6 +5,7 @@
 #include "frame/config/setting_ini.h"
 #include "frame/core/reason_texts.h"
 #include "link/command_builders.h"
+#include "link/link_close.h"
 #include "link/link_codes.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -251,7 +252,10 @@ bool IfuEditor::readMissingAreas()
     for (int area = 1; area <= kAreaCount; ++area)
         if (!known_[area])
             missing << plat::vbStr(int64_t{area});
-    if (!lnk::endRequested) {
+    // Told also while the quit question waits (it comes once this box is gone), so that a
+    // user who keeps the program running knows what is missing; not when the program
+    // closes without a question.
+    if (!lnk::endRequested || lnk::closeQuestionPending()) {
         QString text = fncFenwickLoadResString(msg::kIfuAreasMissing).replace(QLatin1Char('@'), missing.join(QStringLiteral(", ")));
         fnkMessageBoxText(text, vbExclamation);
     }

@@ -6,6 +6,7 @@
 #include "settings_test_support.h"
 
 #include "link/link_close.h"
+#include "link/link_hooks.h"
 
 #include "lang/message_ids.h"
 #include "platform/atomic_write.h"
@@ -439,6 +440,38 @@ TEST_F(IfuUnitTest, AfterAFailedReadNothingIsWrittenUntilAReadSucceeds)
     for (const QString& command : sent())
         EXPECT_TRUE(command.startsWith(QLatin1String("0201")) || command.startsWith(QLatin1String("0101")))
             << command.toStdString();
+}
+
+// Load and Save while an area keeps failing: the link's box answered Cancel, the quit
+// question still to come. Which area is missing is told before that question, each time
+// the user tries, so that a user who keeps the program running knows; a close that a box
+// has announced (the line lost) adds nothing.
+TEST_F(IfuUnitTest, AnAreaThatKeepsFailingIsNamedAtEveryLoadAndSave)
+{
+    auto c = startUnit();
+    sim->addFault(ampsim::FaultRule("0201C00414", ampsim::FaultKind::Response, "2204"));
+    ifu::IfuEditor e;
+    EXPECT_FALSE(e.load());
+    lnk::closeDeclined();
+    // The reads stop at the first area that fails: areas 5 to 9 are missing.
+    const QString missing =
+        settingstest::messageText(msg::kIfuAreasMissing).replace(QLatin1Char('@'), QStringLiteral("5, 6, 7, 8, 9"));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        boxes.clear();
+        const int closesBefore = normalCloses;
+        EXPECT_FALSE(e.readMissingAreas());
+        EXPECT_EQ(normalCloses, closesBefore + 1);   // the quit question follows
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].text, missing);
+        lnk::closeDeclined();
+    }
+
+    boxes.clear();
+    lnk::linkCloseProgram(false);
+    EXPECT_FALSE(e.readMissingAreas());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    lnk::closeDeclined();
 }
 
 // Load and Save need the whole set: after a transient read fault they read the areas the
