@@ -256,7 +256,13 @@ void FrmStartUp::formLoad()
         QCoreApplication::processEvents();
 
         cmbCom->setListIndex(gIntPortNo - 1);
-        fnkOpenPort(gIntPortNo, gStrBaud + kLineSuffix);
+        // A port that does not open has said so and how to go on: no send fails after
+        // it with a second and a third box for the same fault.
+        if (!fnkOpenPort(gIntPortNo, gStrBaud + kLineSuffix)) {
+            if (!endRequested())
+                showPanel(true);
+            return;
+        }
         gIntLinkBusy = 0;
         lnk::ByteArray reply;
         const QString r = fnkSendCommand(QStringLiteral("0501"), reply);

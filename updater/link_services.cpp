@@ -23,7 +23,12 @@ long upd::UpdaterMessages::messageBox(long id, long style, const QString& insert
     if (id == 2018) {
         // The link hands over the port number; the box also names its device.
         const QString port = plat::vbIsNumeric(insert1) ? portText(static_cast<int>(plat::vbVal(insert1))) : insert1;
-        return showBox(kProgramTitle, fnkLoadAppString(2018) + port + fnkLoadAppString(2019), style);
+        // One box for the fault: the port that is missing, then the way on from the port
+        // panel, which follows it.
+        return showBox(kProgramTitle,
+                       fnkLoadAppString(2018) + port + fnkLoadAppString(2019) + QStringLiteral("\r\n")
+                           + fnkLoadAppString(3035),
+                       style);
     }
     return fncMsgBox(id, style, insert1);
 }

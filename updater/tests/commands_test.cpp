@@ -58,7 +58,9 @@ TEST_F(Commands, PortOpeningMessages)
     plat::testsupport::ScopedEnv missing("QEL_COM5", "/dev/no-such-port");
     EXPECT_FALSE(fnkOpenPort(5, QStringLiteral("38400,n,8,1")));
     EXPECT_EQ(boxTexts(),
-              QStringList{QStringLiteral("The present communication port(COM5: /dev/no-such-port)is not effective.")});
+              QStringList{QStringLiteral("The present communication port(COM5: /dev/no-such-port)is not effective.\r\n"
+                                         "Choose the port the unit is connected to in the list and press Set, or press "
+                                         "Cancel to end.")});
     EXPECT_EQ(boxes_.shown()[0].title, QStringLiteral("Sondrel"));
 }
 

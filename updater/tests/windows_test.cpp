@@ -106,6 +106,42 @@ TEST_F(Windows, SilentUnitShowsThePortPanel)
     EXPECT_LE(startUp.cmdEnd->x() + startUp.cmdEnd->width(), startUp.width());
 }
 
+// A port without a device at the start: one box names the port with its device and
+// says how to go on from the port panel that follows (the panel's own buttons), in
+// either language; no failed send and no general port message come after it.
+TEST_F(Windows, AMissingPortIsOneBoxNamingThePortAndTheWayOn)
+{
+    plat::testsupport::ScopedEnv missing("QEL_COM1", "/dev/no-such-port");
+    const struct {
+        const char* language;
+        const char* portText;
+        const char* set;
+        const char* cancel;
+    } cases[] = {{"ENGLISH", "COM1: /dev/no-such-port)is not effective.", "Set", "Cancel"},
+                 {"JAPANESE", "COM1: /dev/no-such-port)は有効ではありません", "設定", "終了"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        subClosePort();
+        boxes_.clear();
+        writeProgramFile(QStringLiteral("Setting.INI"),
+                         QStringLiteral("[OPERATION]\nLanguage=%1\n[IFU]\nCOM=1\n").arg(QString::fromLatin1(c.language)));
+        FrmStartUp startUp(noLanguageWindow_);
+        startUp.load();
+        EXPECT_EQ(ends_, 0);
+        EXPECT_TRUE(startUp.panelShown());
+        ASSERT_EQ(boxTexts().size(), 1) << boxTexts().join(QLatin1Char('|')).toStdString();
+        const QString text = boxTexts().first();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.portText))) << text.toStdString();
+        EXPECT_EQ(startUp.cmdTest->caption(), QString::fromUtf8(c.set));
+        EXPECT_EQ(startUp.cmdEnd->caption(), QString::fromUtf8(c.cancel));
+        const QString wayOn = text.mid(text.indexOf(QLatin1Char('\n')) + 1);
+        EXPECT_TRUE(wayOn.contains(startUp.cmdTest->caption())) << text.toStdString();
+        EXPECT_TRUE(wayOn.contains(startUp.cmdEnd->caption())) << text.toStdString();
+        startUp.hide();
+    }
+    ctl::installToolkitTranslation(false);
+}
+
 // The port panel by keys pressed where the focus is: it opens with the port list
 // focused; Enter is Set (the silent unit keeps the panel, with the port's message) and
 // Esc is Cancel, which ends the program.
