@@ -16,9 +16,11 @@ const CellReading& readCell(const lnk::OutputReading& output, int contents)
     return output.ofKind(kind);
 }
 
-lnk::ReadingTable withoutData(const lnk::ReadingTable& table)
+lnk::ReadingTable withoutData(const lnk::ReadingTable& table, size_t outputs)
 {
     lnk::ReadingTable stale = table;
+    if (stale.size() < outputs)
+        stale.resize(outputs);
     for (lnk::OutputReading& output : stale)
         for (lnk::Reading& entry : output.kinds)
             entry = lnk::decodeEntry(entry.head, lnk::kRawNoDataCode);

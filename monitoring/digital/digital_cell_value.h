@@ -39,7 +39,9 @@ NumberCell numberCell(const CellReading& reading, bool particle, const QString& 
 // The readings of a table as a read that found no data gives them: every entry keeps
 // its output, kind and decimals and carries the no-data code, so that a cell shows
 // "-----" in red (a bar its empty scale) instead of a last value that is no longer live.
-lnk::ReadingTable withoutData(const lnk::ReadingTable& table);
+// The table covers at least outputs 0 .. outputs - 1, so that a cell whose output was
+// never read (a display opened while the line was down) shows the same.
+lnk::ReadingTable withoutData(const lnk::ReadingTable& table, size_t outputs);
 
 // Logarithmic bar over four decades (10 to 100000): the width of the bar picture for
 // value on a bar of fullWidth; hidden (width 0) at or below the first decade.

@@ -435,7 +435,8 @@ void FrmDigMain::subMainUpdt(const digital::MeasureTable& table)
 void FrmDigMain::showNoData()
 {
     try {
-        table_ = digital::withoutData(table_);
+        // Every connected channel's cells, read before or not.
+        table_ = digital::withoutData(table_, static_cast<size_t>(std::max(gDblChCount, 0.0)) + 1);
         updateCells();
     } catch (const std::exception& error) {
         subReportError(error);

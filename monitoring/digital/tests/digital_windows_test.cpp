@@ -193,6 +193,22 @@ TEST_F(DigitalWindowsTest, AFailedReadShowsNoDataUntilValuesComeAgain)
     EXPECT_EQ(display.cell(0).lbl02->foreColor(), static_cast<ctl::VbColor>(0xC000));
 }
 
+// A display that never had a reading (opened while the line was down, or shown again
+// after a logging run that ended with the line down) shows no data the same way, never
+// empty cells.
+TEST_F(DigitalWindowsTest, AFailedReadBeforeAnyReadingShowsNoDataToo)
+{
+    FrmDigMain display(nullptr, readings);
+    display.DigMainInit();
+    display.showNoData();
+    for (const int k : {0, 4}) {
+        EXPECT_EQ(display.cell(k).lbl02->caption(), QStringLiteral("-----")) << k;
+        EXPECT_EQ(display.cell(k).lbl02->foreColor(), static_cast<ctl::VbColor>(0xFF)) << k;
+    }
+    EXPECT_FALSE(display.cell(2).img02->isVisibleTo(display.cell(2).fra01));
+    EXPECT_FALSE(display.cell(1).lin00->isVisibleTo(display.cell(1).base));
+}
+
 TEST_F(DigitalWindowsTest, PollIntervalKeepsItsValue)
 {
     FrmDigMain display(nullptr, readings);
