@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
           fonts-noto-cjk lrzsz xdg-utils qt6-translations-l10n
-          xvfb xdotool)
+          xvfb xdotool desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -9,7 +9,8 @@ cmake=$1
 build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-prefix="$work/prefix"
+# A prefix with a blank, as a user may choose one.
+prefix="$work/pre fix"
 home="$work/home"
 mkdir -p "$home"
 fail() { echo "install_test: $*" >&2; exit 1; }
@@ -31,13 +32,28 @@ done
 for entry in qeltools-qelmonitor:QelMonitor qeltools-sondrel:Sondrel; do
   desktop="$prefix/share/applications/${entry%%:*}.desktop"
   [ -f "$desktop" ] || fail "no menu entry $desktop"
-  grep -qx "Exec=$prefix/bin/${entry#*:}" "$desktop" || fail "$desktop does not start $prefix/bin/${entry#*:}"
+  grep -qxF "Exec=\"$prefix/bin/${entry#*:}\"" "$desktop" || fail "$desktop does not start $prefix/bin/${entry#*:}"
+  # Docks tie a window to its entry by the window's class, the program's name.
+  grep -qx "StartupWMClass=${entry#*:}" "$desktop" || fail "$desktop names no window class ${entry#*:}"
   grep -qx "Icon=${entry%%:*}" "$desktop" || fail "$desktop names no icon"
   [ -f "$prefix/share/icons/hicolor/scalable/apps/${entry%%:*}.svg" ] || fail "no icon for $desktop"
   if command -v desktop-file-validate > /dev/null; then
     desktop-file-validate "$desktop" || fail "$desktop is not a valid menu entry"
   fi
 done
+
+# A prefix with characters the Exec key escapes (a backslash is left out: the installation
+# itself refuses it): the entry is still valid and names the launcher whole, each
+# character escaped as the Desktop Entry Specification asks.
+odd="$work"'/odd "q" $d `t` %p'
+"$cmake" --install "$build" --prefix "$odd" > "$work/install-odd.log" 2>&1 || { cat "$work/install-odd.log" >&2; fail "cmake --install into \"$odd\" failed"; }
+escaped="$work"'/odd \\"q\\" \\$d \\`t\\` %%p'
+grep -qxF "Exec=\"$escaped/bin/QelMonitor\"" "$odd/share/applications/qeltools-qelmonitor.desktop" \
+  || fail "the entry under \"$odd\" reads $(grep '^Exec=' "$odd/share/applications/qeltools-qelmonitor.desktop")"
+if command -v desktop-file-validate > /dev/null; then
+  desktop-file-validate "$odd/share/applications/qeltools-qelmonitor.desktop" || fail "the entry under \"$odd\" is not valid"
+fi
+rm -rf "$odd"
 
 find "$prefix" | sort > "$work/before"
 # A user's start: a clean environment, no display, the launcher found on the path.
