@@ -1,13 +1,16 @@
 // Cost of the graph control's drawing on the sizes the graph windows use: a Draw of
 // five 50-sample arrays on the 500 x 300 plot and on the 500 x 100 chart strip, the
-// background repaint (Cls) and the copy of a clean buffer to the window.
+// background repaint (Cls) and the copy of a clean buffer to the window. For profiling:
+// no target; exit 1 when a benchmark timed nothing.
 #include "graph_control/graph_control.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,6 +78,23 @@ void BM_RepaintCleanPlot(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintCleanPlot);
 
+// The usual console output, counting the benchmarks that timed iterations.
+class CountingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                ++failed;
+            else if (run.iterations > 0)
+                ++timed;
+        }
+    }
+    size_t timed = 0;
+    int failed = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -82,7 +102,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    CountingReporter reporter;
+    const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // Nothing timed, or a benchmark that stopped with an error, measured nothing.
+    if (ran == 0 || reporter.timed < ran || reporter.failed > 0) {
+        std::fprintf(stderr, "graph-draw: %zu of %zu benchmarks timed, %d failed\n", reporter.timed, ran, reporter.failed);
+        return 1;
+    }
     return 0;
 }

@@ -29,6 +29,7 @@
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/message_box.h"
+#include "test_support/plain_link.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -185,6 +186,9 @@ int main(int argc, char** argv)
     plat::ScriptedMessageBoxes boxes;
     plat::setMessageBoxService(&boxes);
     core::loadResLibraryFor(true);
+    // The link of this process, made before any exchange as the program makes its own:
+    // its boxes go to the scripted service above and are reported below.
+    testsupport::PlainLink link;
     gLngOnline = 1;
     if (!fnkOpenPort(1, QStringLiteral("38400,n,8,1"))) {
         std::fprintf(stderr, "live_read_cpu: COM1 (QEL_COM1) did not open\n");

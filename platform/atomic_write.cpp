@@ -8,12 +8,14 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace plat {
 
@@ -60,10 +62,8 @@ WriteResult failure(const QString& path, WriteStep step, int error)
 }
 
 // Writes every byte; a write that makes no progress counts as a full disk.
-int writeAll(int fd, const QByteArray& data)
+int writeAll(int fd, const char* p, qint64 left)
 {
-    const char* p = data.constData();
-    qsizetype left = data.size();
     while (left > 0) {
         if (const int e = injected(WriteStep::Write))
             return e;
@@ -199,7 +199,28 @@ void setWriteFaultHook(std::function<int(WriteStep)> hook)
     faultHook() = std::move(hook);
 }
 
-WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+namespace {
+
+// Bytes per piece of a write from a chunk source.
+constexpr qint64 kChunkSize = 64 * 1024;
+
+// Writes what the source gives, a piece at a time, into fd.
+int writeFrom(int fd, const ChunkSource& read)
+{
+    std::vector<char> buffer(static_cast<size_t>(kChunkSize));
+    for (;;) {
+        const qint64 n = read(buffer.data(), kChunkSize);
+        if (n < 0)
+            return EIO;
+        if (n == 0)
+            return 0;
+        if (const int e = writeAll(fd, buffer.data(), std::min(n, kChunkSize)))
+            return e;
+    }
+}
+
+// The steps of a replacement, the temporary's bytes given by writeBody (an errno, or 0).
+WriteResult writeAtomically(const QString& path, const std::function<int(int fd)>& writeBody)
 {
     const Target where = targetOf(path);
     if (!where.refusal.isEmpty())
@@ -230,7 +251,7 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
 
     const QByteArray tempName = QFile::encodeName(temp);
     WriteStep step = WriteStep::Write;
-    int error = writeAll(fd, bytes);
+    int error = writeBody(fd);
     if (!error && keepMode) {
         step = WriteStep::Mode;
         error = injected(step);
@@ -273,6 +294,18 @@ WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     // now, so that saves into a user's folder do not pile them up.
     removeTemporaryFiles(folder, {targetInfo.fileName()});
     return WriteResult{};
+}
+
+} // namespace
+
+WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    return writeAtomically(path, [&](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+}
+
+WriteResult writeFileAtomically(const QString& path, const ChunkSource& read)
+{
+    return writeAtomically(path, [&](int fd) { return writeFrom(fd, read); });
 }
 
 bool isTemporaryNameOf(const QString& candidate, const QString& fileName)

@@ -45,6 +45,13 @@ struct WriteResult {
 // - a folder, and elsewhere a device, pipe or socket, at path is refused.
 WriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// The same write with the bytes read a piece at a time, so that a file of any size is
+// copied in a bounded buffer: read(buffer, size) fills up to size bytes and returns how
+// many it gave, 0 at the end, or -1 when the source failed (the write then fails at step
+// Write with EIO, the old file keeping its bytes; the caller knows the source's reason).
+using ChunkSource = std::function<qint64(char* buffer, qint64 size)>;
+WriteResult writeFileAtomically(const QString& path, const ChunkSource& read);
+
 // The reason of a failed write without the file in front, for a message that names the
 // file already: "cannot flush to disk: No space left on device", "not written: ...".
 FailureReason failureWithoutPath(const WriteResult& result);

@@ -41,7 +41,9 @@ void cfg::sizeConfigModel()
         set.record = typAppConfig{};
         for (typBank& bank : set.banks)
             bank = typBank{};
-        set.tables.assign(1, typConfigGroup{});
+        // One group, made in place: a group is too large for a temporary.
+        set.tables.clear();
+        set.tables.emplace_back();
     }
     gTypAppConfig.lngGroupIndex = 0;
     gTypAppConfig.lngGroupCount = 1;

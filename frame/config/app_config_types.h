@@ -2,6 +2,8 @@
 // Records of the application configuration: one configuration set (system settings,
 // definitions of items and parameters, category layout), its banks with their unit
 // slots, and the per-category working tables of the current bank.
+#include "frame/config/lazy_array.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -92,7 +94,7 @@ struct typParamDef {
     int32_t lngDef10 = 0;
     int32_t lngDef11 = 0;
     int32_t lngChoiceCount = 0;
-    std::array<QString, kChoiceCount> strChoice;
+    cfg::LazyArray<QString, kChoiceCount> strChoice;
     QString strUnit;
     int32_t lngDef14 = 0;
     int32_t lngDef15 = 0;       // -1 when its field is empty
@@ -104,7 +106,7 @@ struct typParamDef {
 struct typCheckRule {
     QString strMessage;
     int32_t lngTokenCount = 0;
-    std::array<QString, kTokenCount> strToken;
+    cfg::LazyArray<QString, kTokenCount> strToken;
 };
 
 struct typItemDef {
@@ -116,9 +118,9 @@ struct typItemDef {
     int32_t lngOffTrig2 = 0;
     QString strSection;         // its section in the Parameter file
     int32_t lngKeyCount = 0;
-    std::array<typParamDef, kKeyDefCount> typKey;
+    cfg::LazyArray<typParamDef, kKeyDefCount> typKey;
     int32_t lngCheckCount = 0;
-    std::array<typCheckRule, kCheckRuleCount> typCheck;
+    cfg::LazyArray<typCheckRule, kCheckRuleCount> typCheck;
     QString strDesc;
 
     int32_t offTrig(int mode) const
@@ -154,7 +156,7 @@ struct typCategoryTable {
     int32_t lngRowCount = 0;
     std::array<typBankUnit, kSlotCount> typRow;
     int32_t lngItemCount = 0;   // -1 when the Parameter file lists no such category
-    std::array<typItemDef, kItemDefCount> typItem;
+    cfg::LazyArray<typItemDef, kItemDefCount> typItem;
 };
 
 struct typConfigGroup {

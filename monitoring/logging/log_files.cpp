@@ -278,13 +278,20 @@ CopyResult copyLogFile(const QString& from, const QString& to)
     if (plat::isReadOnly(to))
         return failed(EACCES);
     QFile in(from);
-    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    if (in.error() != QFileDevice::NoError) {
+    if (!in.open(QIODevice::ReadOnly)) {
         result.outcome = CopyResult::Failed;
         result.reason = in.errorString();
         return result;
     }
-    const plat::WriteResult written = plat::writeFileAtomically(to, bytes);
+    // A piece at a time: a log of weeks costs the copy no more memory than a small one.
+    const plat::WriteResult written
+        = plat::writeFileAtomically(to, [&in](char* buffer, qint64 size) { return in.read(buffer, size); });
+    if (in.error() != QFileDevice::NoError) {
+        // The source failed part way: nothing replaced the target.
+        result.outcome = CopyResult::Failed;
+        result.reason = in.errorString();
+        return result;
+    }
     if (!written) {
         // The writer's reason without the path, which the message names already: the
         // step that failed and the system's text, or why nothing could be written there.

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -56,6 +58,56 @@ TEST_P(AtomicWrite, FailureAtEveryStepKeepsTheOldFile)
 INSTANTIATE_TEST_SUITE_P(Steps, AtomicWrite,
                          ::testing::Values(plat::WriteStep::Open, plat::WriteStep::Write, plat::WriteStep::Mode,
                                            plat::WriteStep::Sync, plat::WriteStep::Close, plat::WriteStep::Rename));
+
+// Bytes read a piece at a time: the whole source lands, in pieces no larger than the
+// writer's buffer; a source that fails part way, or a piece the disk refuses, leaves the
+// old file and no temporary.
+TEST(AtomicWriteFile, ChunkSourceCopiesWholeOrNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("copy.csv"));
+    QByteArray source;
+    for (int i = 0; i < 300000; ++i)
+        source.append(static_cast<char>((i * 131) ^ (i >> 9)));
+    struct Case {
+        const char* name;
+        qint64 failAt;        // the source fails when asked from this offset on; -1 never
+        int diskFullAtWrite;  // the disk refuses this piece (1-based); 0 never
+    };
+    const Case cases[] = {{"whole", -1, 0}, {"source fails part way", 200000, 0}, {"third piece refused", -1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writePlain(file, "old\r\n");
+        qint64 offset = 0;
+        qint64 largest = 0;
+        int writes = 0;
+        plat::setWriteFaultHook([&](plat::WriteStep step) {
+            return step == plat::WriteStep::Write && ++writes == c.diskFullAtWrite ? ENOSPC : 0;
+        });
+        const plat::WriteResult r = plat::writeFileAtomically(file, [&](char* buffer, qint64 size) -> qint64 {
+            if (c.failAt >= 0 && offset >= c.failAt)
+                return -1;
+            const qint64 n = std::min<qint64>(size, source.size() - offset);
+            std::memcpy(buffer, source.constData() + offset, static_cast<size_t>(n));
+            offset += n;
+            largest = std::max(largest, size);
+            return n;
+        });
+        plat::setWriteFaultHook(nullptr);
+        EXPECT_LE(largest, 64 * 1024);
+        if (c.failAt < 0 && c.diskFullAtWrite == 0) {
+            EXPECT_TRUE(r.ok) << r.reason.toStdString();
+            EXPECT_EQ(readAll(file), source);
+            EXPECT_GE(writes, 5);
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.failedStep, plat::WriteStep::Write);
+            EXPECT_EQ(r.error, c.failAt >= 0 ? EIO : ENOSPC);
+            EXPECT_EQ(readAll(file), QByteArray("old\r\n"));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("copy.csv")});
+    }
+}
 
 TEST(AtomicWriteFile, ReplacesAndKeepsThePermissionBits)
 {

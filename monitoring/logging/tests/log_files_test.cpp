@@ -242,6 +242,35 @@ TEST(LogFiles, CopyReplacesTheTargetOnlyWhenWhole)
     EXPECT_EQ(readFile(to), QByteArray("the user's earlier file"));
 }
 
+// A long run's file is copied a piece at a time, byte for byte, and a piece the disk
+// refuses part way still leaves the user's earlier file as it was.
+TEST(LogFiles, CopyOfALargeFileIsWholeOrNothing)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("Temp/QLTLoggingdata.csv"));
+    QDir().mkpath(dir.filePath(QStringLiteral("Temp")));
+    QByteArray rows;
+    for (int i = 0; rows.size() < 1024 * 1024 + 17; ++i)
+        rows += QByteArray::number(i) + ",2026/12/15,12:00:00," + QByteArray::number(i * 7 % 1000) + "\r\n";
+    writeFile(from, rows);
+    const QString to = dir.filePath(QStringLiteral("mine.csv"));
+
+    EXPECT_EQ(logfiles::copyLogFile(from, to).outcome, logfiles::CopyResult::Copied);
+    EXPECT_EQ(readFile(to), rows);
+
+    writeFile(to, "the user's earlier file");
+    int writes = 0;
+    plat::setWriteFaultHook([&writes](plat::WriteStep step) {
+        return step == plat::WriteStep::Write && ++writes == 4 ? ENOSPC : 0;
+    });
+    const logfiles::CopyResult r = logfiles::copyLogFile(from, to);
+    plat::setWriteFaultHook(nullptr);
+    EXPECT_EQ(r.outcome, logfiles::CopyResult::Failed);
+    EXPECT_TRUE(r.reason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << r.reason.toStdString();
+    EXPECT_EQ(readFile(to), QByteArray("the user's earlier file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mine.csv")});
+}
+
 TEST(LogFiles, CopyRefusesTheSourceUnderAnyName)
 {
     QTemporaryDir dir;
