@@ -39,5 +39,6 @@ int startup::runMain(const QStringList& arguments)
     // Whatever ended the loop, the one exit path runs (once).
     subFreeResourceEnd();
     delete startUp;
-    return code;
+    // A start that could not go on says why in the exit status.
+    return code != 0 ? code : core::exitStatus();
 }

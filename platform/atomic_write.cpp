@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -291,8 +292,11 @@ WriteResult writeAtomically(const QString& path, const std::function<int(int fd)
         ::close(dirFd);
     }
     // Temporaries of this same file that earlier writes left when they were killed go
-    // now, so that saves into a user's folder do not pile them up.
+    // now, so that saves into a user's folder do not pile them up; so do the stale ones
+    // of other files in a user's folder, which no start-up clean-up reaches.
     removeTemporaryFiles(folder, {targetInfo.fileName()});
+    if (!inProgramFolder(targetInfo.absoluteFilePath()))
+        removeStaleTemporaries(folder);
     return WriteResult{};
 }
 
@@ -317,6 +321,28 @@ bool isTemporaryNameOf(const QString& candidate, const QString& fileName)
     static const QRegularExpression ownTail(QStringLiteral("^\\.tmp[0-9a-f]{1,8}$"));
     const QString ownPrefix = QLatin1Char('.') + fileName;
     return candidate.startsWith(ownPrefix) && ownTail.match(candidate.mid(ownPrefix.size())).hasMatch();
+}
+
+int removeStaleTemporaries(const QString& folder)
+{
+    static const QRegularExpression ownName(QStringLiteral("^\\..+\\.tmp[0-9a-f]{1,8}$"));
+    int removed = 0;
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const time_t now = ::time(nullptr);
+    for (const QString& entry : entries) {
+        if (!ownName.match(entry).hasMatch())
+            continue;
+        const QByteArray name = QFile::encodeName(dir.filePath(entry));
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (now - st.st_mtime < kStaleTemporarySeconds)
+            continue;
+        if (removeAbandonedTemporary(dir.filePath(entry)))
+            ++removed;
+    }
+    return removed;
 }
 
 int removeTemporaryFiles(const QString& folder, const QStringList& fileNames)

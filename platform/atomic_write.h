@@ -68,5 +68,13 @@ bool isTemporaryNameOf(const QString& candidate, const QString& fileName);
 // left behind, and nothing else (a temporary still being written is kept). Returns how
 // many were removed.
 int removeTemporaryFiles(const QString& folder, const QStringList& fileNames);
+// Removes, in folder, every stale temporary of this writer's naming, of whatever file:
+// a plain file (no link) of the running user, named as writeFileAtomically names them,
+// that no writer holds and that nobody has written to for kStaleTemporarySeconds. A
+// live write holds its lock until its close and writes the file as it goes; the age
+// also spares another program's live file that happens to carry such a name. Returns
+// how many were removed. A save into a user's folder calls it after its own rename.
+constexpr int kStaleTemporarySeconds = 60;
+int removeStaleTemporaries(const QString& folder);
 
 } // namespace plat

@@ -158,16 +158,62 @@ plat::WriteResult writeFile(const QString& path, const typIfuSetting& setting)
     return plat::writeFileAtomically(path, bytes);
 }
 
+namespace {
+
+// A file laid out line for line as the writer lays it out, but stopping before its end
+// or inside its last line, is a written file cut short. (A file made by hand may name
+// just the fields it changes, but it does not begin with the writer's lines in the
+// writer's order and then stop.)
+core::FileDamage cutWrittenFile(const QStringList& lines, bool endsWithLineEnd)
+{
+    typIfuSetting any;
+    applyDefaults(any);
+    const QStringList written = fileLines(any);
+    // The text that makes each written line what it is: a key with its blanks, or the
+    // whole line (a section, an empty line).
+    const auto shapeOf = [](const QString& line) {
+        const qsizetype equals = line.indexOf(QLatin1String("=   "));
+        return equals < 0 ? line : line.left(equals + 4);
+    };
+    if (lines.isEmpty() || lines.size() > written.size())
+        return {};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString shape = shapeOf(written[i]);
+        const bool keyLine = shape != written[i];
+        if (keyLine ? !lines[i].startsWith(shape) : lines[i] != shape)
+            return {};
+    }
+    if (lines.size() == written.size() && endsWithLineEnd)
+        return {};
+    // The section the cut lies in: the last section header before it, "[COMMON]" at
+    // first; a cut right after a section's last key loses the sections after it.
+    QString section = QStringLiteral("[COMMON]");
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (written[i].startsWith(QLatin1Char('[')))
+            section = written[i];
+    const qsizetype next = lines.size();
+    if (endsWithLineEnd && next < written.size() && (written[next].isEmpty() || written[next].startsWith(QLatin1Char('['))))
+        return {core::FileDamage::LacksSections, next + 1 < written.size() ? written[next + 1] : written[next]};
+    return {core::FileDamage::EndsInsideSection, section};
+}
+
+} // namespace
+
 core::FileDamage damageOf(const QByteArray& bytes)
 {
     if (const core::FileDamage nul = core::nulCharacters(bytes))
         return nul;
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    const bool endsWithLineEnd = bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
+    QStringList lines = plat::fromAnsi(bytes).split(lineBreak);
+    if (endsWithLineEnd && !lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    if (const core::FileDamage cut = cutWrittenFile(lines, endsWithLineEnd))
+        return cut;
     // A file cut short ends without the line end every written line has. (A file made
     // by hand may name just the fields it changes: it ends with its line end.)
-    if (bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'))
+    if (endsWithLineEnd)
         return {};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    const QStringList lines = plat::fromAnsi(bytes).split(lineBreak);
     QStringList areaKeys;
     for (int j = 1; j <= kApsRows; ++j)
         areaKeys << apsKey(j);

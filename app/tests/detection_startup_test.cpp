@@ -33,7 +33,7 @@ protected:
         DetectionFixture::SetUp();
         // The language libraries of the build beside TYPE.INI and Setting.INI.
         const QDir build(startup_test::buildProgramDir());
-        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so"})
+        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so", "libFWRESENG.so.sum", "libFWRESJPN.so.sum"})
             QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
         // The delivered configuration files the start-up loads (TYPE.INI stays the fixture's).
         for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {

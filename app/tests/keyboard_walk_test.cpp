@@ -50,7 +50,7 @@ protected:
     {
         DetectionFixture::SetUp();
         const QDir build(startup_test::buildProgramDir());
-        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so"})
+        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so", "libFWRESENG.so.sum", "libFWRESJPN.so.sum"})
             QFile::copy(build.filePath(QLatin1String(lib)), path(lib));
         for (const QString& name : build.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
             if (name != QLatin1String("TYPE.INI") && name != QLatin1String("Setting.INI"))

@@ -11,6 +11,7 @@
 #include "frame/startup/program_language.h"
 #include "frame/startup/startup_window.h"
 #include "frame/core/own_strings.h"
+#include "frame/core/program_end.h"
 #include "test_support/startup_test_support.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -40,7 +41,8 @@ protected:
         // A fresh program folder: the delivered files and libraries, no Setting.INI.
         const QDir delivered(buildProgramDir());
         for (const QString& name : delivered.entryList(QDir::Files)) {
-            if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".so"))) {
+            if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".so"))
+                || name.endsWith(QLatin1String(".so.sum"))) {
                 ASSERT_TRUE(QFile::link(delivered.filePath(name), programDir.filePath(name)));
             }
         }
@@ -114,6 +116,48 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
     EXPECT_FALSE(linkPort.isOpen());
     EXPECT_TRUE(QFileInfo(documentsDir.filePath(QStringLiteral("Tavik/QelMonitor/Log_Data"))).isDir());
     EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
+}
+
+// A start that cannot go on tells a launcher why in the exit status; an end the user
+// chose is a normal one.
+TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
+{
+    const QString library = GetParam() != kLangIdJapanese ? QStringLiteral("libFWRESENG.so") : QStringLiteral("libFWRESJPN.so");
+    const struct {
+        const char* what;
+        QString removed;
+        int status;
+    } cases[] = {
+        {"the language library missing", library, 2},
+        {"a configuration file missing", GetParam() != kLangIdJapanese ? QStringLiteral("AppConfigENG.ini")
+                                                                       : QStringLiteral("AppConfigJPN.ini"), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = QFile::symLinkTarget(programDir.filePath(c.removed));
+        ASSERT_TRUE(QFile::remove(programDir.filePath(c.removed)));
+        end.again();
+        boxes.clear();
+        fnkInitMain();
+        ProgramStartupSteps programSteps;
+        FrmStartUp window(programSteps, QStringList{});
+        window.load();
+        EXPECT_EQ(end.ends, 1);
+        EXPECT_EQ(core::exitStatus(), c.status);
+        EXPECT_FALSE(boxes.shown().isEmpty());
+        startup::releaseInstanceLock();
+        ASSERT_TRUE(QFile::link(target, programDir.filePath(c.removed)));
+    }
+    // Exit in the start-up dialog is the user's own end.
+    end.again();
+    int shown = 0;
+    pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
+    fnkInitMain();
+    ProgramStartupSteps programSteps;
+    FrmStartUp window(programSteps, QStringList{});
+    window.load();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(core::exitStatus(), 0);
 }
 
 TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)

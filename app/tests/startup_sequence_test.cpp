@@ -184,7 +184,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(programDir.isValid());
-        for (const char* lib : {"libFWRESJPN.so", "libFWRESENG.so"}) {
+        for (const char* lib : {"libFWRESJPN.so", "libFWRESENG.so", "libFWRESJPN.so.sum", "libFWRESENG.so.sum"}) {
             ASSERT_TRUE(QFile::link(buildProgramDir() + QLatin1Char('/') + QLatin1String(lib),
                                     programDir.filePath(QLatin1String(lib))));
         }

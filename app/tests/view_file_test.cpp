@@ -455,6 +455,85 @@ TEST_F(ViewFileTest, ADamagedViewFileIsPutAsideNotReadAndWrittenWhole)
     }
 }
 
+// A view file the writer wrote and that was cut short at a line end (or inside its last
+// line) is refused and put aside like any damaged one: its keys stop where the writer
+// goes on.
+TEST_F(ViewFileTest, AViewFileCutShortIsRefusedAndPutAside)
+{
+    ASSERT_TRUE(startup_test::loadLanguage(false));
+    setNonDefaults();
+    fnkWriteViewFile(path("whole.ini"));
+    const QByteArray whole = readBytes("whole.ini");
+    ASSERT_TRUE(whole.endsWith("\r\n"));
+    const auto before = [&whole](const char* text) {
+        const qsizetype at = whole.indexOf(text);
+        EXPECT_GT(at, 0) << text;
+        return whole.left(at);
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"after the header of [GRAPH]", before("[GRAPH]") + "[GRAPH]\r\n",
+         fncFenwickLoadResString(msg::kDamageLacksSections) + "[GRAPH]"},
+        {"before [LOGGING]", before("[LOGGING]"), fncFenwickLoadResString(msg::kDamageLacksSections) + "[LOGGING]"},
+        {"before [POSITION]", before("[POSITION]"), fncFenwickLoadResString(msg::kDamageLacksSections) + "[POSITION]"},
+        {"inside [POSITION]", before("Dig.WindowState="), fncFenwickLoadResString(msg::kDamageEndsInsideSection) + "[POSITION]"},
+        {"inside the last line", whole.left(whole.size() - 3), fncFenwickLoadResString(msg::kDamageEndsInsideSection) + "[POSITION]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& old : QDir(dir.path()).entryList({"v*.ini"}, QDir::Files))
+            QFile::remove(path(old));
+        {
+            QFile f(path("v.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        clearReports();
+        setNonDefaults();
+        ASSERT_EQ(fnkLoadViewFile(path("v.ini")), -1);
+        EXPECT_EQ(gLngLastMode, 9999);
+        ASSERT_EQ(reports(), 1);
+        const QString text = reportTexts().at(0);
+        EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileDamagedNotUsed))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        const QStringList kept = QDir(dir.path()).entryList({"v_damaged_*.ini"}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(readBytes(kept.first()), c.bytes);
+    }
+    // The whole file reads without a word.
+    clearReports();
+    ASSERT_EQ(fnkLoadViewFile(path("whole.ini")), -1);
+    EXPECT_EQ(reports(), 0);
+}
+
+// A damaged view file delivered with the program is named, but never renamed, moved or
+// written: the run takes the defaults and the next start finds the file where it was.
+TEST_F(ViewFileTest, ADamagedDeliveredViewFileIsLeftWhereItIs)
+{
+    ASSERT_TRUE(startup_test::loadLanguage(true));
+    QFile delivered(qEnvironmentVariable("QEL_SOURCE_DIR") + QStringLiteral("/dist/files/ObjectInfoDefENG.ini"));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    QByteArray bytes = delivered.readAll();
+    bytes.replace(100, 400, QByteArray(400, '\0'));
+    {
+        QFile f(path("ObjectInfoDefENG.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    setNonDefaults();
+    ASSERT_EQ(fnkLoadViewFile(path("ObjectInfoDefENG.ini")), -1);
+    EXPECT_EQ(gLngLastMode, 9999);
+    ASSERT_EQ(reports(), 1);
+    const QString text = reportTexts().at(0);
+    EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileDamagedNotUsed))) << text.toStdString();
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kDeliveredFileLeftAsIs))) << text.toStdString();
+    EXPECT_EQ(readBytes("ObjectInfoDefENG.ini"), bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ObjectInfoDefENG.ini")});
+}
+
 // A view file that cannot be written (a folder in its place) is named with the
 // system's reason, never as a section and key.
 TEST_F(ViewFileTest, AViewFileThatCannotBeWrittenIsNamedWithTheReason)

@@ -15,6 +15,10 @@
 #include "lang/message_ids.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 QString gStrShowOnError;
 QString gStrShowOnBlank;
@@ -324,6 +328,14 @@ int fnkLoadAppConfig()
             return failed(defaults);
 
         const QString last = cfg::lastBankConfigFileName();
+        // A folder under the last configuration's name holds no banks: the run starts
+        // from the delivered ones, and the user hears why (the end cannot save there).
+        if (QFileInfo(plat::programFile(last)).isDir())
+            fnkMessageBox(0, vbExclamation,
+                          fncFenwickLoadResString(msg::kFileCouldNotBeRead) + QLatin1Char('\n')
+                              + QDir::toNativeSeparators(plat::programFile(last)) + QStringLiteral(" (")
+                              + QString::fromLocal8Bit(std::strerror(EISDIR)) + QStringLiteral(")\n\n")
+                              + fncFenwickLoadResString(msg::kStartsWithDeliveredBanks));
         if (plat::fileExists(plat::programFile(last))
             && fnkLoadBankConfig(gTypAppConfig, gTypBank, gTypCfgTable, last, true) != -1) {
             // A damaged last configuration was refused before anything was taken from

@@ -7,6 +7,7 @@
 #include "frame/config/bank_file_check.h"
 #include "frame/config/config_read_check.h"
 #include "frame/core/messages.h"
+#include "frame/core/write_refusal.h"
 #include "link/link_state.h"
 #include "platform/file_size_guard.h"
 #include "platform/ini_profile.h"
@@ -24,6 +25,13 @@
 const QString kDefaultPosFileName = QStringLiteral("ObjectInfoLast.ini");
 
 namespace {
+
+// Why the last write of a bank file failed, in the run's language ("" after a write).
+QString& writeFailure()
+{
+    static QString failure;
+    return failure;
+}
 
 // The keys of the format each bank file held when it was last read or written here, by
 // absolute path: a write that would leave fewer keys keeps the file as it was and tells the user.
@@ -353,8 +361,11 @@ int fnkWriteBankConfig(QString& fileName, bool relative, cfg::BankFileProgress* 
     try {
         if (relative)
             fileName = plat::programFile(fileName);
-        if (cfgini::isProtectedFile(fileName))
+        writeFailure().clear();
+        if (cfgini::isProtectedFile(fileName)) {
+            writeFailure() = core::whyNotWritable(fileName);
             return 0;
+        }
         const typAppConfig& rec = gTypAppConfig;
         cfgini::IniWriter out(fileName, false);
         const QString sys = QStringLiteral("SYSTEM");
@@ -417,11 +428,18 @@ int fnkWriteBankConfig(QString& fileName, bool relative, cfg::BankFileProgress* 
         QString kept;
         if (read != entriesRead().end() && out.entryCount() < read->second && plat::fileExists(fileName)) {
             QString why;
-            if (!cfg::keepBankFileAside(fileName, QStringLiteral("before"), false, kept, why))
+            if (!cfg::keepBankFileAside(fileName, QStringLiteral("before"), false, kept, why)) {
+                writeFailure() = why;
                 return 0;
+            }
         }
-        if (!out.commit())
+        if (!out.commit()) {
+            const QString prefix = QDir::toNativeSeparators(fileName) + QStringLiteral(": ");
+            writeFailure() = out.failure();
+            if (writeFailure().startsWith(prefix))
+                writeFailure().remove(0, prefix.size());
             return 0;
+        }
         entriesRead()[pathKey(fileName)] = out.entryCount();
         if (!kept.isEmpty())
             fnkMessageBox(msg::kBankFileKeptBeforeSmallerWrite, vbExclamation, QDir::toNativeSeparators(kept));
@@ -430,6 +448,11 @@ int fnkWriteBankConfig(QString& fileName, bool relative, cfg::BankFileProgress* 
         subReportError(e);
         return 0;
     }
+}
+
+QString cfg::bankFileWriteFailure()
+{
+    return writeFailure();
 }
 
 bool cfg::keepBankFileAside(const QString& path, const QString& tag, bool move, QString& kept, QString& reason)
@@ -472,4 +495,5 @@ int fnkCheckImportAmpCount(const QString& fileName)
 void cfg::resetBankFileReads()
 {
     entriesRead().clear();
+    writeFailure().clear();
 }

@@ -50,6 +50,10 @@ void tellViewFileNameReplaced(const QString& name);
 // system's reason, when that failed; kept holds the new path.
 bool keepBankFileAside(const QString& path, const QString& tag, bool move, QString& kept, QString& reason);
 
+// Why the last fnkWriteBankConfig that returned 0 failed, in the run's language: the
+// system's reason, without the file; empty when it wrote or gave no reason.
+QString bankFileWriteFailure();
+
 // Forgets how many keys the bank files read so far held (tests).
 void resetBankFileReads();
 } // namespace cfg

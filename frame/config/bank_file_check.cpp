@@ -41,6 +41,37 @@ const QStringList& keysOfSection(const QString& section)
     return none;
 }
 
+// Whether the section holds every key the writer always writes there.
+bool hasAllKeys(const plat::IniText::Section& section)
+{
+    const QStringList& keys = keysOfSection(section.name);
+    return std::all_of(keys.begin(), keys.end(), [&section](const QString& key) {
+        return std::any_of(section.entries.begin(), section.entries.end(), [&key](const auto& e) {
+            return e.hasEquals && e.key.compare(key, Qt::CaseInsensitive) == 0;
+        });
+    });
+}
+
+// A section the writer wrote and a cut at a line end stopped: no key at all, or a unit
+// section that begins with the writer's first key and stops before its last, in the
+// writer's order.
+bool writtenSectionCut(const plat::IniText::Section& section)
+{
+    const QStringList& keys = keysOfSection(section.name);
+    QStringList found;
+    for (const plat::IniText::Entry& entry : section.entries)
+        if (!entry.key.startsWith(QLatin1Char(';')))
+            found << entry.key;
+    if (found.isEmpty())
+        return true;
+    if (keys.first().compare(QLatin1String("Category"), Qt::CaseInsensitive) != 0 || found.size() >= keys.size())
+        return false;
+    for (qsizetype i = 0; i < found.size(); ++i)
+        if (found[i].compare(keys[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
 // A comment line, which the profile functions pass over.
 bool isComment(const QString& key)
 {
@@ -70,22 +101,24 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
             ++check.entries;
         }
     }
-    // A file cut short ends inside its last section, before the keys written after the
-    // cut, and without the line end every written line has. (A file edited by hand may
-    // leave keys out: it ends with its line end.)
-    const bool endsWithLineEnd = bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
-    if (!sections.empty() && !endsWithLineEnd) {
-        const plat::IniText::Section& last = sections.back();
-        for (const QString& key : keysOfSection(last.name)) {
-            const bool present = std::any_of(last.entries.begin(), last.entries.end(), [&key](const auto& e) {
-                return e.hasEquals && e.key.compare(key, Qt::CaseInsensitive) == 0;
-            });
-            if (!present) {
-                check.damage = {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name + QLatin1Char(']')};
-                return check;
-            }
-        }
-    }
+    // A file cut short stops inside the section the cut fell into. The writer never
+    // writes a section without keys, and writes a unit section's keys all, always in the
+    // same order and Category first (a key no reader takes, so a section made by hand
+    // leaves it out): a last section without keys, or a last unit section that begins
+    // with Category and stops before its last key, is a cut even when it ends with its
+    // line end. Any last section that ends without a line end before its keys is one
+    // too. (A file edited by hand may leave keys out and end with its line end; a bank
+    // without units or a missing bank is read as the format says, so a cut that falls
+    // exactly between two sections cannot be told from such a file.)
+    if (sections.empty())
+        return check;
+    const plat::IniText::Section& last = sections.back();
+    const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    const bool cut = keysOfSection(last.name).isEmpty() ? false
+        : !endsWithLineEnd                                ? !hasAllKeys(last)
+                                                          : writtenSectionCut(last);
+    if (cut)
+        check.damage = {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name + QLatin1Char(']')};
     return check;
 }
 

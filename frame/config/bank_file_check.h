@@ -2,9 +2,10 @@
 // The signs of damage in a bank configuration file, looked for before its keys are
 // taken (file_damage.h): NUL characters; a key that the writer never writes, in any
 // section (a section that is not one of the format's holds only such keys); a file
-// that ends without a line end inside its last section, before the keys the writer
-// always writes there, as a file cut short does. Files written by this program and by
-// the original system carry none.
+// cut short inside its last section: a last section without any key, a last unit section
+// that begins as the writer writes one and stops before its last key, or a last section
+// that ends without a line end before the keys the writer always writes there. Files
+// written by this program and by the original system carry none.
 #include "frame/core/file_damage.h"
 
 #include <QByteArray>

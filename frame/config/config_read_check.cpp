@@ -2,6 +2,7 @@
 
 #include "frame/core/language_library.h"
 #include "platform/file_size_guard.h"
+#include "platform/ini_profile_text.h"
 #include "lang/message_ids.h"
 
 #include <QDir>
@@ -101,6 +102,28 @@ bool cfg::readFailureIsDamage()
 
 void cfg::noteUnreadable(const QString& path)
 {
+    if (noted().id != 0)
+        return;
+    // What the file shows when its reader found nothing it could take: zeros or another
+    // encoding (NUL characters), nothing at all, or no section of an ini file.
+    const plat::GuardedRead read = plat::readGuarded(path);
+    if (read.ok) {
+        if (const core::FileDamage nul = core::nulCharacters(read.bytes)) {
+            noteDamaged(path, nul);
+            return;
+        }
+        if (read.bytes.trimmed().isEmpty()) {
+            note(msg::kFileCouldNotBeRead, path, QStringLiteral("(") + fncFenwickLoadResString(msg::kReasonFileEmpty) + QLatin1Char(')'));
+            return;
+        }
+        if (plat::IniText::fromBytes(read.bytes).sections().empty()) {
+            note(msg::kFileCouldNotBeRead, path, QStringLiteral("(") + fncFenwickLoadResString(msg::kReasonNoKnownKeys) + QLatin1Char(')'));
+            return;
+        }
+    } else if (read.error != 0) {
+        note(msg::kFileCouldNotBeRead, path, systemReason(read.error));
+        return;
+    }
     note(msg::kFileCouldNotBeRead, path);
 }
 

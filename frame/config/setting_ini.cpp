@@ -1,5 +1,10 @@
 #include "frame/config/setting_ini.h"
 
+#include "frame/config/bank_config_file.h"
+#include "frame/config/setting_ini_check.h"
+#include "frame/core/file_damage.h"
+#include "frame/core/write_refusal.h"
+
 #include "frame/core/globals_text.h"
 #include "frame/core/ini_file.h"
 #include "frame/core/language_rule.h"
@@ -12,6 +17,8 @@
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
+
+#include <QDir>
 
 #include <exception>
 #include <optional>
@@ -45,6 +52,39 @@ bool& settingIniUnread()
 {
     static bool unread = false;
     return unread;
+}
+
+// Set when this start found Setting.INI damaged and could not put it aside: it is left
+// as it is, and the end writes nothing into it.
+bool& settingIniLeftDamaged()
+{
+    static bool left = false;
+    return left;
+}
+
+// A damaged Setting.INI is named, put aside under its own name and not read: every key
+// takes its default, and the end writes a whole file in its place.
+void setDamagedFileAside(const QString& path)
+{
+    const plat::GuardedRead read = plat::readGuarded(path);
+    if (!read.ok)
+        return;
+    const core::FileDamage damage = cfg::settingIniDamage(read.bytes);
+    if (!damage)
+        return;
+    QString text = core::damagedFileText(path, damage);
+    QString kept;
+    QString why;
+    if (cfg::keepBankFileAside(path, QStringLiteral("damaged"), true, kept, why)) {
+        text += QStringLiteral("\n\n") + fncFenwickLoadResString(msg::kDamagedFileKeptAs) + QLatin1Char('\n')
+            + QDir::toNativeSeparators(kept);
+    } else {
+        settingIniUnread() = true;
+        settingIniLeftDamaged() = true;
+        text += QStringLiteral("\n\n") + fncFenwickLoadResString(msg::kDamagedFileNotPutAside) + QLatin1Char('\n')
+            + QDir::toNativeSeparators(path) + QStringLiteral(" (") + why + QLatin1Char(')');
+    }
+    fnkMessageBox(0, vbExclamation, text);
 }
 
 const QString kIfu = QStringLiteral("IFU");
@@ -108,10 +148,13 @@ int fnkReadSettingIni()
         // hold the start for seconds. Its keys count as missing, and it is left as it is.
         const plat::ReadRefusal refusal = plat::readRefusal(gStrSettingIni);
         settingIniUnread() = refusal != plat::ReadRefusal::None;
+        settingIniLeftDamaged() = false;
         if (settingIniUnread())
             fnkMessageBox(refusal == plat::ReadRefusal::TooLarge ? msg::kFileTooLargeNotRead
                                                                  : msg::kFileNotRegularNotRead,
                           vbExclamation, gStrSettingIni);
+        else
+            setDamagedFileAside(gStrSettingIni);
 
         // A baud rate that is not a number is taken as missing.
         const QString bps = readValue(kIfu, QStringLiteral("BPS")).trimmed();
@@ -197,13 +240,14 @@ int fnkWriteSettingIni(const SettingIniValues& v)
         const QString path = cfg::settingIniPath();
         // A file far too large to be read at the start is not rewritten either: it is
         // not the program's, and the user was told.
-        if (plat::tooLargeToRead(path))
+        if (plat::tooLargeToRead(path) || settingIniLeftDamaged())
             return 0;
         for (const auto& key : keys) {
             const bool written = keyWriter() ? keyWriter()(key.section, key.key, key.value, path)
                                              : plat::profileWriteString(key.section, key.key, key.value, path);
             if (!written) {
-                fnkMessageBox(434, vbCritical, key.section, key.key);
+                fnkMessageBox(434, vbCritical, key.section, key.key,
+                              core::fileAndReason(path, core::whyNotWritable(path)));
                 break;
             }
         }
@@ -226,6 +270,7 @@ void setSettingIniKeyWriter(SettingIniKeyWriter writer)
 void cfg::resetSettingIniGlobals()
 {
     settingIniUnread() = false;
+    settingIniLeftDamaged() = false;
     gStrBaudRate = QString{};
     gIntComPort = 1;
     gStrLogFolder = QString{};

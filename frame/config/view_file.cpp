@@ -14,6 +14,11 @@
 #include "lang/message_ids.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <cerrno>
 #include <cstring>
@@ -72,6 +77,72 @@ bool isKeyOfTables(const QString& section, const QString& key, bool& sectionOfTa
     return false;
 }
 
+// The keys the writer writes into a new file, in its order: section by section in the
+// order the tables first name them, each section's keys in the tables' order.
+std::vector<std::pair<QString, QString>> keysWritten()
+{
+    QStringList sections;
+    std::vector<QStringList> keys;
+    for (const cfg::ViewFieldTable* table : cfg::viewFieldTables()) {
+        for (const cfg::ViewField& field : table->fields) {
+            qsizetype at = -1;
+            for (qsizetype i = 0; i < sections.size(); ++i)
+                if (sections[i].compare(field.section, Qt::CaseInsensitive) == 0)
+                    at = i;
+            if (at < 0) {
+                sections << field.section;
+                keys.emplace_back();
+                at = sections.size() - 1;
+            }
+            keys[static_cast<size_t>(at)] << field.key;
+        }
+    }
+    std::vector<std::pair<QString, QString>> order;
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        for (const QString& key : keys[static_cast<size_t>(i)])
+            order.emplace_back(sections[i], key);
+    return order;
+}
+
+// A file the writer wrote and that was cut short: its keys are the writer's, in the
+// writer's order, up to where it stops inside a line, or at a line end once it reached
+// the second section. (A file made by hand may name a few keys of one section; a file
+// the writer merged keeps the order it had.)
+core::FileDamage cutShort(const plat::IniText& text, bool endsWithLineEnd)
+{
+    const std::vector<std::pair<QString, QString>> written = keysWritten();
+    std::vector<std::pair<QString, QString>> keys;
+    for (const plat::IniText::Section& section : text.sections())
+        for (const plat::IniText::Entry& entry : section.entries)
+            if (entry.hasEquals && !entry.key.startsWith(QLatin1Char(';')))
+                keys.emplace_back(section.name, entry.key);
+    if (keys.empty() || keys.size() > written.size())
+        return {};
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].first.compare(written[i].first, Qt::CaseInsensitive) != 0
+            || keys[i].second.compare(written[i].second, Qt::CaseInsensitive) != 0)
+            return {};
+    const QString lastSection = QLatin1Char('[') + keys.back().first + QLatin1Char(']');
+    if (!endsWithLineEnd)
+        return {core::FileDamage::EndsInsideSection, lastSection};
+    const auto firstSectionKeys = static_cast<size_t>(std::count_if(written.begin(), written.end(), [&written](const auto& k) {
+        return k.first.compare(written.front().first, Qt::CaseInsensitive) == 0;
+    }));
+    if (keys.size() == written.size() || keys.size() < firstSectionKeys)
+        return {};
+    const std::pair<QString, QString>& next = written[keys.size()];
+    if (next.first.compare(keys.back().first, Qt::CaseInsensitive) != 0)
+        return {core::FileDamage::LacksSections, QLatin1Char('[') + next.first + QLatin1Char(']')};
+    return {core::FileDamage::EndsInsideSection, lastSection};
+}
+
+// A file delivered with the program (the language's default view file): it is the
+// program folder's, never renamed, moved or written by the program.
+bool isDeliveredViewFile(const QString& path)
+{
+    return QFileInfo(path).fileName().startsWith(QLatin1String("ObjectInfoDef"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 core::FileDamage cfg::viewFileDamage(const QByteArray& bytes)
@@ -107,7 +178,7 @@ core::FileDamage cfg::viewFileDamage(const QByteArray& bytes)
     }
     if (unknown > tableKeys)
         return firstUnknown;
-    return {};
+    return cutShort(text, bytes.endsWith('\n') || bytes.endsWith('\r'));
 }
 
 int fnkReadGraphSection(clsCtrlIniFile& ini, QStringList& problems)
@@ -153,7 +224,9 @@ int fnkLoadViewFile(const QString& fullPath)
             QString text = core::damagedFileText(fullPath, damage);
             QString kept;
             QString why;
-            if (cfg::keepBankFileAside(fullPath, QStringLiteral("damaged"), true, kept, why))
+            if (isDeliveredViewFile(fullPath))
+                text += QStringLiteral("\n\n") + fncFenwickLoadResString(msg::kDeliveredFileLeftAsIs);
+            else if (cfg::keepBankFileAside(fullPath, QStringLiteral("damaged"), true, kept, why))
                 text += QStringLiteral("\n\n") + fncFenwickLoadResString(msg::kDamagedFileKeptAs) + QLatin1Char('\n')
                     + QDir::toNativeSeparators(kept);
             fnkMessageBox(0, vbExclamation, text);

@@ -23,6 +23,7 @@ QString damagedFileText(const QString& path, const FileDamage& damage)
     case FileDamage::None:
     case FileDamage::NulCharacters: reason = msg::kDamageNulCharacters; break;
     case FileDamage::EndsInsideSection: reason = msg::kDamageEndsInsideSection; break;
+    case FileDamage::LacksSections: reason = msg::kDamageLacksSections; break;
     case FileDamage::UnknownKeys: reason = msg::kDamageUnknownKeys; break;
     }
     return fncFenwickLoadResString(msg::kFileDamagedNotUsed) + QLatin1Char('\n')

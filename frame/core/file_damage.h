@@ -5,14 +5,15 @@
 // rest without a word, and writing it back or to a unit would make the loss lasting.
 // Only signs that no file written by this program or by the original system carries
 // are taken: NUL characters, a section that ends before the keys its writer always
-// writes, keys its writer never writes.
+// writes, a file that ends before sections its writer always writes (cut at a line
+// end), keys its writer never writes.
 #include <QByteArray>
 #include <QString>
 
 namespace core {
 
 struct FileDamage {
-    enum Kind { None, NulCharacters, EndsInsideSection, UnknownKeys };
+    enum Kind { None, NulCharacters, EndsInsideSection, LacksSections, UnknownKeys };
     Kind kind = None;
     QString where;   // the byte of the first NUL, the section, or the section and key
     explicit operator bool() const { return kind != None; }

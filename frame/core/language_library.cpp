@@ -2,6 +2,7 @@
 
 #include "frame/lang/resource_interface.h"
 #include "frame/core/language_rule.h"
+#include "frame/core/library_record.h"
 #include "platform/codec.h"
 #include "platform/file_size_guard.h"
 #include "platform/library_file.h"
@@ -9,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLibrary>
 #include <QPainter>
@@ -43,10 +45,21 @@ void showPlainBox(const QString& title, const QString& text, plat::MbIcon icon =
     plat::messageBoxService().show(request);
 }
 
+// Whether the box for a missing id was shown in this run.
+bool& missingIdShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
 // The box shown for an id that the library does not hold: the text must be added to
-// both language tables.
+// both language tables. One box a run: a library without some texts would otherwise
+// show one for each text of every window it opens.
 void showMissingId(long id)
 {
+    if (missingIdShown())
+        return;
+    missingIdShown() = true;
     showPlainBox(QStringLiteral("現行デバッグ用"),
                  QStringLiteral("リソースID: ") + plat::vbStr(static_cast<int64_t>(id)) +
                      QStringLiteral("が登録されていません。\n"
@@ -59,6 +72,7 @@ void showMissingId(long id)
 bool core::loadResLibraryFor(bool english)
 {
     core::freeResLibrary();
+    missingIdShown() = false;
     const QString name = english ? QStringLiteral("libFWRESENG.so") : QStringLiteral("libFWRESJPN.so");
     const QString path = plat::programFile(name);
     // The loader would wait for good on a pipe in the library's place; a device is no
@@ -68,11 +82,23 @@ bool core::loadResLibraryFor(bool english)
                      QStringLiteral("Error: ") + path + QStringLiteral(" is not a regular file."));
         return false;
     }
+    // The loader's own words for a missing file name a path of its search, never this one.
+    if (!QFile::exists(path)) {
+        showPlainBox(QStringLiteral("fncLoadLibrary"), QStringLiteral("Error: The file is missing: ") + path);
+        return false;
+    }
     // A library cut short would kill the load with SIGBUS: it is named with the reason, in
     // English, as the library that holds the texts is the one that failed.
     if (const plat::FailureReason damaged = plat::damagedLibraryReason(path); !damaged.isEmpty()) {
         showPlainBox(QStringLiteral("fncLoadLibrary"), QStringLiteral("Error: ") + path + QStringLiteral(" cannot be loaded: ")
                                                            + plat::reasonText(damaged) + QLatin1Char('.'));
+        return false;
+    }
+    // A block damaged inside a library with whole headers loads, and its texts come out
+    // missing or wrong: the whole file is compared with the record the build wrote.
+    if (const QString mismatch = core::libraryRecordMismatch(path); !mismatch.isEmpty()) {
+        showPlainBox(QStringLiteral("fncLoadLibrary"),
+                     QStringLiteral("Error: ") + path + QStringLiteral(" cannot be loaded: ") + mismatch + QLatin1Char('.'));
         return false;
     }
     auto library = std::make_unique<QLibrary>(path);
@@ -168,6 +194,7 @@ void fncFenwickLoadResImage(long id, QPainter& painter)
 void core::resetLanguageLibrary()
 {
     core::freeResLibrary();
+    missingIdShown() = false;
     gLngResLibrary = 0;
     gIntFontSize = 9;
     gStrFontName = QString{};

@@ -32,6 +32,9 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         break;
     case 434:
         m.text = t(434) + kNl + t(634) + i1 + t(635) + i2;
+        // The file and why it could not be written, when the caller knows them.
+        if (!i3.isEmpty())
+            m.text += kNl + i3;
         break;
     case 432:
         m.text = title + t(432) + kNl + t(510) + i1 + t(511) + i2;

@@ -17,6 +17,7 @@ struct EndState {
     QList<Closer> closers;
     int nextId = 1;
     bool ending = false;
+    core::ExitStatus status = core::ExitStatus::Normal;
 };
 
 EndState& state()
@@ -75,9 +76,21 @@ bool core::programEnding()
     return state().ending;
 }
 
+void core::setExitStatus(ExitStatus status)
+{
+    if (state().status == ExitStatus::Normal)
+        state().status = status;
+}
+
+int core::exitStatus()
+{
+    return static_cast<int>(state().status);
+}
+
 void core::resetProgramEndForTest()
 {
     state().ending = false;
+    state().status = ExitStatus::Normal;
 }
 
 void subFreeResourceEnd()

@@ -32,6 +32,20 @@ namespace core {
 bool programEnding();
 } // namespace core
 
+// How the process ends: 0 for an end the user chose, otherwise the reason a start could
+// not go on, so that a launcher or a script can tell a refused start from a normal end.
+// The first reason set holds.
+namespace core {
+enum class ExitStatus {
+    Normal = 0,
+    LanguageLibrary = 2,   // the language library is missing, damaged or no library
+    ProgramFiles = 3,      // a configuration file, Setting.INI or the view file could not be used
+    AmplifierUnknown = 4,  // an amplifier's model is not in TYPE.INI (or TYPE.INI could not be read)
+};
+void setExitStatus(ExitStatus status);
+int exitStatus();
+} // namespace core
+
 // Tests: forget that the end was asked for (and the closers already run).
 namespace core {
 void resetProgramEndForTest();

@@ -9,6 +9,7 @@
 #include "platform/controls/mdi_main_form.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/messages.h"
+#include "frame/core/write_refusal.h"
 #include "frame/shell/progress_window.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/config/setting_ini.h"
@@ -119,7 +120,9 @@ void shell::closeSequence(int& cancel, bool ask)
     step([] {
         QString fileName = cfg::lastBankConfigFileName();
         if (fnkWriteBankConfig(fileName, true, shell::progressWindowIfLoaded()) != -1)
-            fnkMessageBox(20512, vbCritical);
+            fnkMessageBox(0, vbCritical,
+                          fncFenwickLoadResString(20512) + QLatin1Char('\n')
+                              + core::fileAndReason(fileName, cfg::bankFileWriteFailure()));
     });
     step([] {
         if (FrmLoging* progress = shell::progressWindowIfLoaded()) {

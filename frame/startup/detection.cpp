@@ -295,6 +295,7 @@ QString fnkDetectAmps()
             return last;
         if (!identifyChannel(channel, typeCode, number)) {
             fnkMessageBox(420, vbCritical | vbOKOnly);
+            core::setExitStatus(core::ExitStatus::AmplifierUnknown);
             core::endProcessNow();
             return QStringLiteral("420");
         }

@@ -211,6 +211,7 @@ void FrmStartUp::runLoad()
     gLngStartupRunning = 999;
 
     if (!fnkLoadResLibrary()) {
+        core::setExitStatus(core::ExitStatus::LanguageLibrary);
         subFreeResourceEnd();
         return;
     }
@@ -252,6 +253,7 @@ void FrmStartUp::runLoad()
     QCoreApplication::processEvents();
 
     if (steps_.loadAppConfig() != -1) {
+        core::setExitStatus(core::ExitStatus::ProgramFiles);
         showConfigurationFailure();
         subFreeResourceEnd();
         return;
@@ -259,6 +261,7 @@ void FrmStartUp::runLoad()
     if (core::programEnding())
         return;
     if (fnkReadSettingIni() != -1) {
+        core::setExitStatus(core::ExitStatus::ProgramFiles);
         shell::unloadProgressWindow();
         subAppEnd();
         return;
@@ -273,6 +276,7 @@ void FrmStartUp::runLoad()
     if (!plat::fileExists(plat::programFile(viewName)))
         viewName = gStrObjectInfoDefFile;
     if (steps_.loadViewFile(plat::programFile(viewName)) == 0) {
+        core::setExitStatus(core::ExitStatus::ProgramFiles);
         shell::unloadProgressWindow();
         subAppEnd();
         return;
@@ -563,6 +567,7 @@ void FrmStartUp::runPanelRoad()
     gLngOnline = 1;
 
     if (steps_.loadAppConfig() != -1) {
+        core::setExitStatus(core::ExitStatus::ProgramFiles);
         showConfigurationFailure();
         subFreeResourceEnd();
         return;

@@ -10,6 +10,7 @@
 #include "platform/vb_number.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -235,6 +236,14 @@ std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& 
     }
     const QString main = mainFileName(folder);
     const QString mark = runMarkName(main);
+    // A folder under the run's file name is the user's (it may hold anything): it is
+    // neither removed nor written into, and the run cannot start until it is gone.
+    if (QFileInfo(main).isDir()) {
+        FileNotice note{main, main, false, QString()};
+        note.folder = true;
+        notes.push_back(note);
+        return notes;
+    }
     if (plat::pathExists(mark) && !isRegularFile(main) && QFileInfo(main).exists()) {
         notes.push_back(removeNonFile(main));
     } else if (plat::pathExists(mark) && plat::pathExists(main)) {
@@ -255,6 +264,11 @@ std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& 
     QFile::remove(main);
     QFile::remove(mark);
     return notes;
+}
+
+bool blocksRun(const std::vector<FileNotice>& notices)
+{
+    return std::any_of(notices.begin(), notices.end(), [](const FileNotice& n) { return n.folder; });
 }
 
 CopyResult copyLogFile(const QString& from, const QString& to)

@@ -18,7 +18,10 @@ struct FileNotice {
     bool moved = true;   // false: it could not be moved and stays at actual
     QString reason;      // why the move failed (or, for notAFile, the removal)
     bool notAFile = false;   // a pipe, a device or a socket under a logging file's name: removed
+    bool folder = false;     // a folder under the run's file name: not removed, no run can start
 };
+// Whether a notice keeps every run from starting (a folder holds the run's file name).
+bool blocksRun(const std::vector<FileNotice>& notices);
 
 // <program folder>/Temp
 QString tempFolder(const QString& programDir);

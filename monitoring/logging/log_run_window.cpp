@@ -353,7 +353,8 @@ void FrmLogGrp::showEndMessages(const logrun::Result& result)
 logscreen::NoticeTexts mon::logNoticeTexts(long movedHeading)
 {
     return {fncFenwickLoadResString(movedHeading), fncFenwickLoadResString(logscreen::kTextNotMoved),
-            fncFenwickLoadResString(logscreen::kTextKeptAs), fncFenwickLoadResString(logscreen::kTextLeftoverNotAFile)};
+            fncFenwickLoadResString(logscreen::kTextKeptAs), fncFenwickLoadResString(logscreen::kTextLeftoverNotAFile),
+            fncFenwickLoadResString(logscreen::kTextLeftoverFolder)};
 }
 
 FrmLogGrp* mon::logRunWindow()

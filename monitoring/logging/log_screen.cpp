@@ -421,8 +421,13 @@ void FrmLog::cmdRun_Click()
             measures[static_cast<size_t>(i)] = chkMeas.item(i)->value() == 1 ? -1 : 0;
         // The working folder: files an earlier run left there are kept, not deleted.
         const QString logFolder = logfiles::logFolderOrProgramDir(gStrLogFolder, plat::programDir());
-        QString moved = logscreen::fileNoticeText(logfiles::prepareTempFolder(tempFolder, logFolder),
-                                                  mon::logNoticeTexts(logscreen::kTextLeftovers));
+        const std::vector<logfiles::FileNotice> notices = logfiles::prepareTempFolder(tempFolder, logFolder);
+        QString moved = logscreen::fileNoticeText(notices, mon::logNoticeTexts(logscreen::kTextLeftovers));
+        // A folder under the run's file name: one message, and no run that would fail on it.
+        if (logfiles::blocksRun(notices)) {
+            fnkMessageBoxText(moved, vbExclamation);
+            return;
+        }
         if (!moved.isEmpty())
             fnkMessageBoxText(moved, vbInformation);
         run->SelectOutList = logscreen::keepConnectedOutputs(run->SelectOutList, gDblChCount, gStrDelimit);

@@ -136,7 +136,9 @@ QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const N
     QStringList moved;
     QStringList kept;
     for (const logfiles::FileNotice& n : notices) {
-        if (n.notAFile) {
+        if (n.folder) {
+            kept.append(n.wanted + texts.folder);
+        } else if (n.notAFile) {
             QString line = n.wanted + texts.notAFile;
             if (!n.reason.isEmpty())
                 line += QStringLiteral(" (") + n.reason + QLatin1Char(')');

@@ -29,6 +29,7 @@ enum TextId : long {
     kTextCopyFailed = 1974,     // the copy of the logging file could not be saved
     kTextCopyIsWorkingFile = 1975, // the run's working file cannot take the copy
     kTextLeftoverNotAFile = 1930,  // " was no file ... and was removed"
+    kTextLeftoverFolder = 1940,    // " is a folder ... could not be removed; logging does not start"
 };
 
 // Language texts of the file notices.
@@ -37,6 +38,7 @@ struct NoticeTexts {
     QString keptHeading;    // files that could not be moved
     QString keptAs;         // " could not be moved, kept as "
     QString notAFile;       // " was no file (a pipe, a device or a socket) and was removed"
+    QString folder;         // " is a folder that could not be removed: logging does not start"
 };
 // The message on files that did not end up under their meant name: moved files as
 // "meant -> actual" under the first heading, files that stayed as "meant could not be

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -196,6 +197,47 @@ TEST(AtomicWriteFile, SaveRemovesLeftoverTemporariesOfItsOwnFile)
     expected.sort();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("wave.dat"))), QByteArray("whole"));
+}
+
+// A save into a user's folder also removes the stale temporaries a killed save of
+// another file left there: only names of this writer's pattern, only plain files of the
+// user that no writer holds and nobody wrote to for a minute. A live temporary (fresh,
+// or held) and names of other patterns stay. In the program folder the start-up does
+// that work, and a save leaves the others' temporaries alone.
+TEST(AtomicWriteFile, SaveIntoAUserFolderRemovesStaleTemporariesOfOtherFiles)
+{
+    const auto age = [](const QString& path, int seconds) {
+        struct timespec times[2];
+        times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - seconds;
+        times[0].tv_nsec = times[1].tv_nsec = 0;
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    for (const bool programFolder : {false, true}) {
+        SCOPED_TRACE(programFolder);
+        QTemporaryDir dir;
+        const plat::testsupport::ScopedEnv program(
+            "QEL_PROGRAM_DIR", programFolder ? QFile::encodeName(dir.path()) : QByteArray("/nonexistent-program-folder"));
+        const QString stale = dir.filePath(QStringLiteral(".old.txt.tmp1a2b"));
+        const QString fresh = dir.filePath(QStringLiteral(".other.txt.tmpabc"));
+        const QString held = dir.filePath(QStringLiteral(".held.txt.tmp1"));
+        const QString notHex = dir.filePath(QStringLiteral(".notes.txt.tmpxyz"));
+        const QString notHidden = dir.filePath(QStringLiteral("old.txt.tmp1a2b"));
+        const QString link = dir.filePath(QStringLiteral(".link.txt.tmp1"));
+        for (const QString& name : {stale, fresh, held, notHex, notHidden})
+            writePlain(name, "partial");
+        ASSERT_TRUE(QFile::link(notHidden, link));
+        for (const QString& name : {stale, held, notHex, notHidden, link})
+            ASSERT_TRUE(age(name, plat::kStaleTemporarySeconds + 60));
+        const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        ASSERT_TRUE(plat::writeFileAtomically(dir.filePath(QStringLiteral("new.txt")), "whole").ok);
+        ::close(fd);
+        EXPECT_EQ(QFileInfo::exists(stale), programFolder);
+        for (const QString& name : {fresh, held, notHex, notHidden})
+            EXPECT_TRUE(QFileInfo::exists(name)) << name.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
 }
 
 // A temporary that a running writer still holds is not taken for a leftover.

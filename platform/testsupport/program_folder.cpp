@@ -23,7 +23,8 @@ bool plat::testsupport::fillProgramFolder(const QString& target, const QString& 
     }
     const QDir built(builtDir);
     for (const QFileInfo& file : built.entryInfoList(QDir::Files)) {
-        const bool builtOutput = file.isExecutable() || file.fileName().endsWith(QLatin1String(".so"));
+        const bool builtOutput = file.isExecutable() || file.fileName().endsWith(QLatin1String(".so"))
+                                 || file.fileName().endsWith(QLatin1String(".so.sum"));
         if (!builtOutput || out.exists(file.fileName()))
             continue;
         if (!QFile::link(file.absoluteFilePath(), out.filePath(file.fileName())))

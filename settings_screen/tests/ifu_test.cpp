@@ -282,6 +282,18 @@ TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
     } files[] = {
         {"cut in half", bytes.left(bytes.size() / 2), settingstest::messageText(msg::kDamageEndsInsideSection)},
         {"cut and filled with NULs", filled, settingstest::messageText(msg::kDamageNulCharacters) + QStringLiteral("3001")},
+        // Cut at a line end: it ends with its line end, but before what the writer
+        // always writes after it.
+        {"cut after area 4", bytes.left(bytes.indexOf("\r\n\r\n[Area5]") + 2),
+         settingstest::messageText(msg::kDamageLacksSections) + QStringLiteral("[Area5]")},
+        {"cut after the header of area 5", bytes.left(bytes.indexOf("[Area5]\r\n") + 9),
+         settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area5]")},
+        {"cut inside the last area", bytes.left(bytes.lastIndexOf("Calc") ),
+         settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area9]")},
+        {"cut before the last line end", bytes.left(bytes.size() - 2),
+         settingstest::messageText(msg::kDamageEndsInsideSection) + QStringLiteral("[Area9]")},
+        {"cut after the wind control", bytes.left(bytes.indexOf("WindControl=   ") + 18),
+         settingstest::messageText(msg::kDamageLacksSections) + QStringLiteral("[Area1]")},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);

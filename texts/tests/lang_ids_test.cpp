@@ -364,8 +364,96 @@ TEST_P(LanguageLibraryTest, MissingTextShowsItsIdAndGivesEmpty)
     EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("65000")));
 }
 
+// A library that lacks texts shows the box for the first missing one only: every window
+// would otherwise show one box for each of its texts.
+TEST_P(LanguageLibraryTest, MissingTextsShowOneBoxARun)
+{
+    for (long id : {65000L, 65001L, 65002L, 65000L})
+        EXPECT_EQ(fncFenwickLoadResString(id), QString());
+    EXPECT_TRUE(fncFenwickLoadResImage2(9999).isNull());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("65000")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageLibraryTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "English" : "Japanese"; });
+
+// A missing library is named as missing, by the path the program looks at (the loader's
+// own words name a path of its search).
+TEST(LanguageLibrary, AMissingLibraryIsNamedAsMissing)
+{
+    ScriptedBoxes boxes;
+    QTemporaryDir empty;
+    ScopedEnv dir("QEL_PROGRAM_DIR", empty.path());
+    EXPECT_FALSE(core::loadResLibraryFor(true));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text,
+              QStringLiteral("Error: The file is missing: ") + empty.filePath(QStringLiteral("libFWRESENG.so")));
+}
+
+// A block of the library damaged after the build (zeros or junk, headers whole) loads
+// with the loader; the record the build wrote beside it tells, and it is named and not
+// loaded. The library as built, with its record, loads.
+TEST(LanguageLibrary, ALibraryWithADamagedBlockIsNamedAndNotLoaded)
+{
+    QByteArray whole;
+    QByteArray record;
+    {
+        QFile built(buildProgramDir() + QStringLiteral("/libFWRESENG.so"));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+        whole = built.readAll();
+        QFile sum(buildProgramDir() + QStringLiteral("/libFWRESENG.so.sum"));
+        ASSERT_TRUE(sum.open(QIODevice::ReadOnly));
+        record = sum.readAll();
+    }
+    ASSERT_GT(whole.size(), 3 * 4096 + 4096);
+    QByteArray zeroed = whole;
+    zeroed.replace(3 * 4096, 4096, QByteArray(4096, '\0'));
+    QByteArray junk = whole;
+    for (int i = 0; i < 4096; ++i)
+        junk[3 * 4096 + i] = static_cast<char>((i * 131 + 7) % 256);
+    QTemporaryDir folder;
+    ScopedEnv dir("QEL_PROGRAM_DIR", folder.path());
+    const QString path = folder.filePath(QStringLiteral("libFWRESENG.so"));
+    const auto put = [](const QString& to, const QByteArray& bytes) {
+        QFile f(to);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    const struct {
+        const char* what;
+        QByteArray library;
+        QByteArray record;
+        const char* reason;
+    } cases[] = {
+        {"a block of zeros", zeroed, record, "differ from what the build made"},
+        {"a block of junk", junk, record, "differ from what the build made"},
+        {"a byte more", whole + QByteArray(1, '\0'), record, "bytes where the build made"},
+        {"no record", whole, QByteArray(), "is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(put(path, c.library));
+        QFile::remove(path + QStringLiteral(".sum"));
+        if (!c.record.isEmpty()) {
+            ASSERT_TRUE(put(path + QStringLiteral(".sum"), c.record));
+        }
+        ScriptedBoxes boxes;
+        EXPECT_FALSE(core::loadResLibraryFor(true));
+        EXPECT_EQ(gLngResLibrary, 0);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown().first().text;
+        EXPECT_EQ(boxes.shown().first().title, QStringLiteral("fncLoadLibrary"));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Error: ") + path + QStringLiteral(" cannot be loaded: ")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
+    }
+    ASSERT_TRUE(put(path, whole));
+    ASSERT_TRUE(put(path + QStringLiteral(".sum"), record));
+    ScriptedBoxes boxes;
+    EXPECT_TRUE(core::loadResLibraryFor(true));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    core::freeResLibrary();
+}
 
 TEST(LanguageLibrary, MissingLibraryShowsTheLoadErrorAndFails)
 {

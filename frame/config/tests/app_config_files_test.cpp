@@ -353,6 +353,50 @@ TEST_F(AppConfigFilesTest, AFileThatCannotBeReadIsNamedWithTheReason)
     EXPECT_TRUE(cfg::readFailure().isEmpty());
 }
 
+// A configuration file zeroed, in another encoding, empty or full of junk is named
+// with what shows it, never with a bare "could not be read".
+TEST_F(AppConfigFilesTest, AConfigurationFileItsReaderCannotUseIsNamedWithWhatShowsIt)
+{
+    QByteArray junk;
+    for (int i = 0; i < 773; ++i)
+        junk += "abcdefghij=;, \r\n%&#"[(i * 7919 + 13) % 20];
+    for (const char* name : {"AppConfigENG.ini", "ParameterENG.ini"}) {
+        const QByteArray keep = readBytes(name);
+        QByteArray zeroed = keep;
+        zeroed.replace(8, 64, QByteArray(64, '\0'));
+        QByteArray utf16;
+        for (const char c : keep)
+            utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+        const struct {
+            const char* what;
+            QByteArray bytes;
+            long reason;
+        } cases[] = {
+            {"zeroed", zeroed, msg::kDamageNulCharacters},
+            {"UTF-16", utf16, msg::kDamageNulCharacters},
+            {"empty", QByteArray(), msg::kReasonFileEmpty},
+            {"junk", junk, msg::kReasonNoKnownKeys},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.what);
+            {
+                QFile f(path(name));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(c.bytes);
+            }
+            cfg::clearReadFailure();
+            EXPECT_EQ(fnkLoadAppConfig(), 0);
+            const QString failure = cfg::readFailure();
+            EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(path(name)))) << failure.toStdString();
+            EXPECT_TRUE(failure.contains(fncFenwickLoadResString(c.reason))) << failure.toStdString();
+            clearReports();
+        }
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(keep);
+    }
+}
+
 // Without read permission a bank file would read as one without keys; the system's
 // reason is named instead. (A privileged user reads every file.)
 TEST_F(AppConfigFilesTest, ABankFileWithoutReadPermissionIsNamedWithTheSystemsReason)

@@ -123,6 +123,43 @@ TEST_F(BankFileDamageTest, ADamagedFileIsRefusedWholeWithWhatShowsTheDamage)
     }
 }
 
+// A file cut at a line end ends with its line end like a whole one, but stops inside
+// the section the cut fell into: a section without keys, or a unit section that stops in
+// the writer's order of keys. It is refused the same way.
+TEST_F(BankFileDamageTest, AFileCutAtALineEndInsideASectionIsRefusedWhole)
+{
+    const QByteArray own = written();
+    const auto through = [&own](const char* text) {
+        const qsizetype at = own.indexOf(text);
+        EXPECT_GT(at, 0) << text;
+        return own.left(at + qstrlen(text));
+    };
+    const qsizetype lastItem = own.lastIndexOf("Item=");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString where;
+    } cases[] = {
+        {"after a bank's header", through("[B01]\r\n"), QStringLiteral("[B01]")},
+        {"after a unit's header", through("[B01-U00]\r\n"), QStringLiteral("[B01-U00]")},
+        {"after a unit's Category", through("[B01-U00]\r\nCategory=0\r\n"), QStringLiteral("[B01-U00]")},
+        {"after the last unit's Item", own.left(own.indexOf("\r\n", lastItem) + 2), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::FileDamage damage = cfg::checkBankFileBytes(c.bytes).damage;
+        EXPECT_EQ(damage.kind, core::FileDamage::EndsInsideSection);
+        if (!c.where.isEmpty()) {
+            EXPECT_EQ(damage.where, c.where);
+        }
+        put("bank.ini", c.bytes);
+        cfg::clearReadFailure();
+        EXPECT_EQ(fnkLoadBankConfig(gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy, QStringLiteral("bank.ini"), true), 0);
+        EXPECT_TRUE(cfg::readFailureIsDamage());
+        EXPECT_TRUE(cfg::readFailure().contains(QDir::toNativeSeparators(path("bank.ini"))));
+    }
+}
+
 TEST_F(BankFileDamageTest, AWriteWithFewerKeysThanWereReadKeepsTheFileAsItWas)
 {
     const QByteArray own = written();

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 
@@ -336,6 +338,107 @@ TEST_F(SettingIniTest, UnwritableFileGives434ForTheFirstKeyAndTheEndGoesOn)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("IFU")));
     EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("BPS")));
+}
+
+// The folder in the file's place is named with the system's reason, in the run's words.
+TEST_F(SettingIniTest, AFailedWriteNamesTheFileAndTheSystemsReason)
+{
+    ASSERT_TRUE(QDir(programDir.path()).mkdir(QStringLiteral("Setting.INI")));
+    EXPECT_EQ(fnkWriteSettingIni(SettingIniValues{}), 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString text = boxes.shown().first().text;
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kFileLabel) + QDir::toNativeSeparators(cfg::settingIniPath())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kReasonLabel) + QString::fromLocal8Bit(std::strerror(EISDIR))))
+        << text.toStdString();
+}
+
+// A Setting.INI that is plainly damaged (zeros or another encoding, junk, cut short
+// inside a line or at a line end after the folders began) is named, put aside under its
+// own name with its bytes, and not read; the end writes a whole file in its place.
+TEST_F(SettingIniTest, ADamagedFileIsNamedPutAsideAndWrittenWholeAtTheEnd)
+{
+    SettingIniValues v;
+    v.baudRate = QStringLiteral("19200");
+    v.comPort = 7;
+    v.logFolder = QStringLiteral("/data/log");
+    v.settingFolder = QStringLiteral("/data/s");
+    v.graphFolder = QStringLiteral("/data/g");
+    v.ifuFolder = QStringLiteral("/data/i");
+    v.english = true;
+    ASSERT_EQ(fnkWriteSettingIni(v), 0);
+    QByteArray whole;
+    {
+        QFile file(cfg::settingIniPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        whole = file.readAll();
+    }
+    ASSERT_TRUE(whole.endsWith("Language=ENGLISH\r\n"));
+    const auto cutAfter = [&whole](const char* text) { return whole.left(whole.indexOf(text) + qstrlen(text)); };
+    QByteArray zeroed = whole;
+    zeroed.replace(10, 40, QByteArray(40, '\0'));
+    QByteArray utf16;
+    for (const char c : whole)
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QByteArray junk;
+    for (int i = 0; i < 773; ++i)
+        junk += static_cast<char>(1 + (i * 7919 + 13) % 255);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        long reason;
+    } cases[] = {
+        {"zeroed", zeroed, msg::kDamageNulCharacters},
+        {"UTF-16", utf16, msg::kDamageNulCharacters},
+        {"all zeros", QByteArray(773, '\0'), msg::kDamageNulCharacters},
+        {"junk", junk, msg::kDamageUnknownKeys},
+        {"cut after [FOLDER] LogingData", cutAfter("LogingData=/data/log\r\n"), msg::kDamageEndsInsideSection},
+        {"cut after the folders", cutAfter("BankData=\r\n"), msg::kDamageLacksSections},
+        {"cut after [MAIN]", cutAfter("[MAIN]\r\n"), msg::kDamageLacksSections},
+        {"cut before Language", cutAfter("[OPERATION]\r\n"), msg::kDamageLacksSections},
+        {"cut inside a folder", cutAfter("LogingData=/da"), msg::kDamageEndsInsideSection},
+        {"cut inside the language", whole.left(whole.size() - 5), msg::kDamageEndsInsideSection},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg::resetSettingIniGlobals();
+        boxes.clear();
+        for (const QString& name : QDir(programDir.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(programDir.filePath(name));
+        {
+            QFile file(cfg::settingIniPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        }
+        gLngEnglish = LangJapanese;
+        ASSERT_EQ(fnkReadSettingIni(), -1);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        const QString text = boxes.shown().first().text;
+        EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(msg::kFileDamagedNotUsed))) << text.toStdString();
+        EXPECT_TRUE(text.contains(cfg::settingIniPath())) << text.toStdString();
+        EXPECT_TRUE(text.contains(fncFenwickLoadResString(c.reason))) << text.toStdString();
+        // Nothing was taken from it.
+        EXPECT_EQ(gIntComPort, 1);
+        EXPECT_EQ(gStrBaudRate, QStringLiteral("38400"));
+        EXPECT_EQ(gLngEnglish, LangJapanese);
+        EXPECT_EQ(gStrLogFolder, base() + QStringLiteral("/Log_Data"));
+        // Put aside with its bytes, named in the message.
+        const QStringList aside = QDir(programDir.path()).entryList({QStringLiteral("Setting_damaged_*.INI")});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_TRUE(text.contains(aside.first())) << text.toStdString();
+        QFile kept(programDir.filePath(aside.first()));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes);
+        // The end writes a whole file of twelve keys.
+        EXPECT_EQ(fnkWriteSettingIni(cfg::currentSettingIniValues()), 0);
+        QStringList keys;
+        for (const QString& section : plat::profileGetSectionNames(cfg::settingIniPath()))
+            keys += plat::profileGetSection(section, cfg::settingIniPath());
+        EXPECT_EQ(keys.size(), 12);
+        QFile file(cfg::settingIniPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains('\0'));
+    }
 }
 
 } // namespace

@@ -207,6 +207,34 @@ TEST(LogFiles, LeftoversThatAreNoLogsAreTakenWithoutReadingThemOrWaiting)
     }
 }
 
+// A folder under the run's file name is the user's: it is left with what it holds,
+// named once as a folder that could not be removed, and no run starts on it; with or
+// without the mark of a run that never ended.
+TEST(LogFiles, AFolderUnderTheRunsNameIsLeftAndKeepsTheRunFromStarting)
+{
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        QTemporaryDir dir;
+        const QString temp = dir.filePath(QStringLiteral("Temp"));
+        const QString logs = dir.filePath(QStringLiteral("logs"));
+        const QString main = logfiles::mainFileName(temp);
+        ASSERT_TRUE(QDir().mkpath(main));
+        ASSERT_TRUE(QDir().mkpath(logs));
+        writeFile(main + QStringLiteral("/inside.txt"), "mine");
+        if (marked)
+            writeFile(logfiles::runMarkName(main), "");
+        const std::vector<logfiles::FileNotice> notes = logfiles::prepareTempFolder(temp, logs);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_TRUE(notes[0].folder);
+        EXPECT_FALSE(notes[0].notAFile);
+        EXPECT_EQ(notes[0].wanted, main);
+        EXPECT_TRUE(logfiles::blocksRun(notes));
+        EXPECT_EQ(readFile(main + QStringLiteral("/inside.txt")), QByteArray("mine"));
+        // The next Start finds it again and says the same, once.
+        EXPECT_EQ(logfiles::prepareTempFolder(temp, logs).size(), 1u);
+    }
+}
+
 // The copy of a logging file replaces its target only once it is whole, and never
 // takes the source itself as its target.
 TEST(LogFiles, CopyReplacesTheTargetOnlyWhenWhole)

@@ -81,7 +81,8 @@ TEST(LogScreenModel, TheEndMessageSaysHowManyRowsWereBlankedAndWhy)
 TEST(LogScreenModel, FileNoticesTellMovedFilesFromKeptOnes)
 {
     const logscreen::NoticeTexts texts{QStringLiteral("Moved:"), QStringLiteral("Not moved:"),
-                                       QStringLiteral(" could not be moved, kept as "), QStringLiteral(" was no file")};
+                                       QStringLiteral(" could not be moved, kept as "), QStringLiteral(" was no file"),
+                                       QStringLiteral(" is a folder that stays")};
     EXPECT_TRUE(logscreen::fileNoticeText({}, texts).isEmpty());
     const std::vector<logfiles::FileNotice> notices = {
         {QStringLiteral("/logs/a.csv"), QStringLiteral("/logs/a_2.csv"), true, QString()},
@@ -92,6 +93,19 @@ TEST(LogScreenModel, FileNoticesTellMovedFilesFromKeptOnes)
               QStringLiteral("Moved:\n/logs/a.csv -> /logs/a_2.csv\n/logs/c.csv\nNot moved:\n"
                              "/logs/b.csv could not be moved, kept as /Temp/QLTLoggingdata_2.csv (No such file)\n"
                              "/Temp/QLTLoggingdata.csv was no file"));
+}
+
+// A folder in the run's way is named as a folder that stays, not as something removed.
+TEST(LogScreenModel, AFolderInTheRunsWayIsNamedAsAFolder)
+{
+    const logscreen::NoticeTexts texts{QStringLiteral("Moved:"), QStringLiteral("Not moved:"),
+                                       QStringLiteral(" could not be moved, kept as "), QStringLiteral(" was no file"),
+                                       QStringLiteral(" is a folder that stays")};
+    logfiles::FileNotice folder{QStringLiteral("/Temp/QLTLoggingdata.csv"), QStringLiteral("/Temp/QLTLoggingdata.csv"),
+                                false, QString()};
+    folder.folder = true;
+    EXPECT_EQ(logscreen::fileNoticeText({folder}, texts),
+              QStringLiteral("Not moved:\n/Temp/QLTLoggingdata.csv is a folder that stays"));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        for (const char* lib : {"libQuillet.so", "libFWRESENG.so", "libFWRESJPN.so"}) {
+        for (const char* lib : {"libQuillet.so", "libFWRESENG.so", "libFWRESJPN.so", "libFWRESENG.so.sum", "libFWRESJPN.so.sum"}) {
             if (!QFile::exists(built(lib)))
                 GTEST_SKIP() << lib << " not built";
             ASSERT_TRUE(QFile::copy(built(lib), dir.filePath(QString::fromLatin1(lib))));

@@ -1,0 +1,98 @@
+#include "frame/config/setting_ini_check.h"
+
+#include "platform/ini_profile_text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace cfg {
+
+namespace {
+
+// The keys the program writes, in the order it writes them into a new file.
+const std::vector<std::pair<QString, QString>>& writtenKeys()
+{
+    static const std::vector<std::pair<QString, QString>> keys = {
+        {QStringLiteral("IFU"), QStringLiteral("BPS")},
+        {QStringLiteral("IFU"), QStringLiteral("COM")},
+        {QStringLiteral("FOLDER"), QStringLiteral("LogingData")},
+        {QStringLiteral("FOLDER"), QStringLiteral("SettingData")},
+        {QStringLiteral("FOLDER"), QStringLiteral("GraphData")},
+        {QStringLiteral("FOLDER"), QStringLiteral("IFUData")},
+        {QStringLiteral("FOLDER"), QStringLiteral("OneShotData")},
+        {QStringLiteral("FOLDER"), QStringLiteral("BankData")},
+        {QStringLiteral("MAIN"), QStringLiteral("Intensity")},
+        {QStringLiteral("MAIN"), QStringLiteral("SubDigital")},
+        {QStringLiteral("MAIN"), QStringLiteral("LASTAMP")},
+        {QStringLiteral("OPERATION"), QStringLiteral("Language")},
+    };
+    return keys;
+}
+
+// The place of [FOLDER] LogingData among the written keys.
+constexpr size_t kFirstFolderKey = 2;
+
+bool isComment(const QString& line)
+{
+    return line.startsWith(QLatin1Char(';'));
+}
+
+QString bracketed(const QString& section)
+{
+    return QLatin1Char('[') + section + QLatin1Char(']');
+}
+
+} // namespace
+
+core::FileDamage settingIniDamage(const QByteArray& bytes)
+{
+    if (const core::FileDamage nul = core::nulCharacters(bytes))
+        return nul;
+    const plat::IniText text = plat::IniText::fromBytes(bytes);
+    const auto& sections = text.sections();
+    // Lines before the first section: the program writes none.
+    const int firstHeader = sections.empty() ? static_cast<int>(text.lines().size()) : sections.front().headerLine;
+    for (int i = 0; i < firstHeader && i < text.lines().size(); ++i) {
+        const QString line = text.lines().at(i).trimmed();
+        if (!line.isEmpty() && !isComment(line))
+            return {core::FileDamage::UnknownKeys, line.left(40)};
+    }
+    // The keys in file order; a line without "=" inside a section is no key at all.
+    std::vector<std::pair<QString, QString>> keys;
+    for (const plat::IniText::Section& section : sections) {
+        for (const plat::IniText::Entry& entry : section.entries) {
+            if (entry.key.isEmpty() || isComment(entry.key))
+                continue;
+            if (!entry.hasEquals)
+                return {core::FileDamage::UnknownKeys, bracketed(section.name) + QLatin1Char(' ') + entry.key.left(40)};
+            keys.emplace_back(section.name, entry.key);
+        }
+    }
+    // Laid out as the program writes a new file, key for key, up to where it stops?
+    const auto& written = writtenKeys();
+    if (keys.empty() || keys.size() > written.size())
+        return {};
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].first.compare(written[i].first, Qt::CaseInsensitive) != 0
+            || keys[i].second.compare(written[i].second, Qt::CaseInsensitive) != 0)
+            return {};
+    const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    if (keys.size() == written.size() && endsWithLineEnd)
+        return {};
+    // A file of the serial settings alone, ended by its line end, is as likely made by
+    // hand as cut: only a file that reached the folders is taken for a written one.
+    if (endsWithLineEnd && keys.size() < kFirstFolderKey + 1)
+        return {};
+    const std::pair<QString, QString>& last = keys.back();
+    if (!endsWithLineEnd || keys.size() == written.size())
+        return {core::FileDamage::EndsInsideSection, bracketed(last.first)};
+    const std::pair<QString, QString>& next = written[keys.size()];
+    if (next.first != last.first)
+        return {core::FileDamage::LacksSections, bracketed(next.first)};
+    return {core::FileDamage::EndsInsideSection, bracketed(last.first)};
+}
+
+} // namespace cfg

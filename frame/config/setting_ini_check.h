@@ -1,0 +1,16 @@
+#pragma once
+// The signs of damage in Setting.INI, looked for before its keys are taken
+// (file_damage.h): NUL characters (zeros written over it, or another encoding such as
+// UTF-16); a line that is neither a section, a key nor a comment (junk written into
+// it); a file laid out as the program writes it that stops inside a line, or at a line
+// end after it reached [FOLDER] and before its last key (cut short). A file made by
+// hand that names a few keys is none of these.
+#include "frame/core/file_damage.h"
+
+#include <QByteArray>
+
+namespace cfg {
+
+core::FileDamage settingIniDamage(const QByteArray& bytes);
+
+} // namespace cfg
