@@ -175,3 +175,45 @@ TEST_F(FirmwareCheckTest, UnreadableModelAsksForTheUpdate)
     EXPECT_TRUE(boxes.shown()[0].text.contains(fncFenwickLoadResString(517)));
     EXPECT_EQ(end.ends, 0);
 }
+
+// The updater writes only a unit with one amplifier connected alone: with two, the offer
+// says so instead of ending the program for an update that cannot run, whichever
+// image is newer and also when the model could not be read.
+struct TwoAmplifierCase {
+    const char* name;
+    int ampImage;
+    int ifuImage;
+    bool modelUnreadable;
+};
+
+class TwoAmplifierFirmwareTest : public FirmwareCheckTest, public ::testing::WithParamInterface<TwoAmplifierCase> {};
+
+TEST_P(TwoAmplifierFirmwareTest, UpdateNeedsOneAmplifierAndTheStartGoesOn)
+{
+    const TwoAmplifierCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    setAmpCountMax("2");
+    if (c.ampImage)
+        writeImage("ksmv6.bin", c.ampImage);
+    if (c.ifuImage)
+        writeImage("krif10.bin", c.ifuImage);
+    boxes.answer(plat::MbYes);
+    const QString why = fncFenwickLoadResString(msg::kFirmwareUpdateNeedsOneAmplifier).arg(QStringLiteral("2"));
+    startEmulator(unitOf({6, 6}));
+    ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
+    gIntStartupConnecting = 0;
+    if (c.modelUnreadable)
+        sim->addFault({"0501", ampsim::FaultKind::Response, "230F"});
+    subCheckFirmware();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(why)) << boxes.shown()[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown()[0].text.contains(fncFenwickLoadResString(504)));
+    EXPECT_FALSE(boxes.shown()[0].text.contains(fncFenwickLoadResString(506)));
+    EXPECT_EQ(end.ends, 0);
+    EXPECT_TRUE(portOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TwoAmplifierFirmwareTest,
+                         ::testing::Values(TwoAmplifierCase{"amplifier older", 1501, 0, false},
+                                           TwoAmplifierCase{"interface unit newer", 0, 1600, false},
+                                           TwoAmplifierCase{"model unreadable", 0, 0, true}));

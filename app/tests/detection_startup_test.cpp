@@ -135,9 +135,12 @@ TEST_P(OnlineStartOfTypeTest, OnlineStartOfEveryType)
         config.channels.push_back(ampsim::defaultChannel(t));
     emulatorOn(1, config);
     runStart({});
+    // The graph windows show output 0 (channel 1): with channel 2 current, channel 1's
+    // display range is read once for their scales.
+    const QStringList firstOutputsRange = channels == 2 ? words("@D3@1 @D1@1 @D2@1") : QStringList{};
     EXPECT_EQ(tokensOf(sim->commands(), channels),
               expectedDetectionAndCheck(channels, channels) + QStringList{QStringLiteral("300580000023")}
-                  + expectedReadAll(type, channels) + words("@D5 @D4")
+                  + expectedReadAll(type, channels) + firstOutputsRange + words("@D5 @D4")
                   + QStringList{QStringLiteral("300597000000")});
     EXPECT_EQ(gIntCurCh, channels);
     EXPECT_EQ(gAryAmpType[static_cast<size_t>(channels)], type);

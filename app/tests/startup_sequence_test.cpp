@@ -11,6 +11,7 @@
 #include "frame/startup/startup_steps.h"
 #include "frame/startup/startup_window.h"
 #include "frame/startup/program_language.h"
+#include "frame/shell/screen_registry.h"
 #include "app/read_all_wiring.h"
 #include "test_support/startup_test_support.h"
 #include "frame/startup/detection.h"
@@ -318,6 +319,33 @@ TEST_F(StartupSequenceTest, RetryRunsTheWholeConnectionAgainThenTheNormalRoadEnd
     EXPECT_EQ(window->cmbCom->currentIndex(), 1);
     EXPECT_FALSE(laterReadAllPauses());
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The screens hear of the start's read of the settings, as of a screen switch's: the
+// graph windows take their scales from the display range read, before any screen opens.
+TEST_F(StartupSequenceTest, TheScreensHearOfTheSettingsTheStartRead)
+{
+    struct Listener final : shell::ScreenPart {
+        explicit Listener(QStringList& calls) : calls_(calls) {}
+        void settingsRead() override { calls_ << QStringLiteral("settingsRead"); }
+        QStringList& calls_;
+    } listener{steps.calls};
+    shell::screenRegistry().addPart(&listener);
+    struct Forget {
+        ~Forget() { shell::screenRegistry().clear(); }
+    } forget;
+    steps.readAllResults = {false, true};
+    steps.quitDeclines = {true};
+    steps.readAllAsksClose = true;
+    boxes.answer(vbRetry);
+    run();
+    EXPECT_EQ(end.ends, 0);
+    const QStringList after = callsAfter(QStringLiteral("mainWindow"));
+    EXPECT_EQ(after.count(QStringLiteral("settingsRead")), 1) << after.join(QLatin1Char(' ')).toStdString();
+    const qsizetype heard = after.indexOf(QStringLiteral("settingsRead"));
+    ASSERT_GT(heard, 0);
+    EXPECT_EQ(after[heard - 1], QStringLiteral("readAll"));
+    EXPECT_LT(heard, after.indexOf(QStringLiteral("reopen")));
 }
 
 TEST_F(StartupSequenceTest, OfflineGoesOnWithoutThePortAndCopiesTheSets)

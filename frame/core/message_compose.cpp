@@ -89,6 +89,10 @@ ComposedMessage core::composeMessage(long id, const QString& i1, const QString& 
         m.text = t(504) + kNl + kNl + texts.firmAmpLine + kNl + texts.firmIfuLine + kNl + kNl + title + t(506) +
                  kNl + t(507) + kNl + t(508);
         break;
+    case 30575:
+        // The offer's lines, then why the update cannot run on this system.
+        m.text = t(504) + kNl + kNl + texts.firmAmpLine + kNl + texts.firmIfuLine + kNl + kNl + t(30575).arg(i1);
+        break;
     case 513:
         m.text = t(513) + kNl + texts.own(9906);
         break;

@@ -39,7 +39,8 @@ public:
     // Every screen switch, once the link is free, before anything is shown: re-entry
     // guards of timers are cleared here.
     virtual void switchStarting() {}
-    // Every screen switch, after the settings of the current channel were read.
+    // The start's read of the current channel's settings, and every screen switch after
+    // it read them.
     virtual void settingsRead() {}
     // The main window shows the channel count and the current channel.
     virtual void channelCountChanged() {}

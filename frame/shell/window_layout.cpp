@@ -264,8 +264,15 @@ void fnkArrangeDisplay()
                 forms[i]->activate();
             }
         };
-        place(topRow, places.topRow);
-        place(graphRow, places.graphRow);
+        // A graph row that reaches under the top row is put behind it: every screen's
+        // buttons stay in view.
+        if (places.graphRowBehind) {
+            place(graphRow, places.graphRow);
+            place(topRow, places.topRow);
+        } else {
+            place(topRow, places.topRow);
+            place(graphRow, places.graphRow);
+        }
         if (!graphRow.isEmpty() && scale && cursor) {
             scale->move(0, roomHeight - scale->height(), scale->width(), scale->height());
             cursor->move(scale->width(), roomHeight - cursor->height(), cursor->width(), cursor->height());

@@ -50,6 +50,7 @@ struct TwipsRect {
 struct ArrangedScreens {
     std::vector<TwipsRect> topRow;
     std::vector<TwipsRect> graphRow;
+    bool graphRowBehind = false;   // the graph row reaches under the top row: put it behind
 };
 ArrangedScreens arrangeScreens(int topRowCount, int graphCount, int roomWidth, int roomHeight, int bottomBand);
 

@@ -51,6 +51,28 @@ std::vector<shell::TwipsRect> tileRow(int count, int top, int width, int height)
     return row;
 }
 
+// The graph row moved down below the lowest screen of the top row (a screen taller than
+// its share keeps its need): down to the information band, at least a graph window's
+// least height; a row that still reaches under the top row stands behind it.
+void graphRowBelowTopRow(shell::ArrangedScreens& out, int roomHeight, int bottomBand)
+{
+    if (out.graphRow.empty() || out.topRow.empty())
+        return;
+    int topBottom = 0;
+    for (const shell::TwipsRect& r : out.topRow)
+        topBottom = std::max(topBottom, r.top + r.height);
+    const int graphBottom = std::max(0, roomHeight - std::max(0, bottomBand));
+    const int rowTop = out.graphRow.front().top;
+    if (topBottom <= rowTop)
+        return;
+    const int top = std::max(rowTop, std::min(topBottom, graphBottom - shell::kGraphRowLeastHeight));
+    for (shell::TwipsRect& r : out.graphRow) {
+        r.top = top;
+        r.height = std::max(0, graphBottom - top);
+    }
+    out.graphRowBehind = top < topBottom;
+}
+
 } // namespace
 
 shell::ArrangedScreens shell::arrangeScreens(int topRowCount, int graphCount, int roomWidth, int roomHeight, int bottomBand)
@@ -111,6 +133,7 @@ shell::ArrangedScreens shell::arrangeScreens(const std::vector<TwipsSize>& topRo
                 out.topRow[i].top = static_cast<int>(i) * down;
                 out.topRow[i].height = heights[i];
             }
+            graphRowBelowTopRow(out, roomHeight, bottomBand);
             return out;
         }
     }
@@ -118,5 +141,6 @@ shell::ArrangedScreens shell::arrangeScreens(const std::vector<TwipsSize>& topRo
         const int need = std::clamp(topRowNeeds[i].height, 0, std::max(0, roomHeight));
         out.topRow[i].height = std::max(out.topRow[i].height, need);
     }
+    graphRowBelowTopRow(out, roomHeight, bottomBand);
     return out;
 }

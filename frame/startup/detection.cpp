@@ -243,9 +243,16 @@ QString outdatedChannelLine(int channel, int64_t firmNumber, const QString& imag
              shownVersion(imageVersion));
 }
 
-// Message 505; Yes hands over to the updater and ends the program.
+// Message 505; Yes hands over to the updater and ends the program. The updater writes
+// only a system of one amplifier connected alone and refuses any other: with more
+// connected, the user is told so and the start goes on.
 void offerUpdate()
 {
+    if (gLngStatusChCount > 1) {
+        fnkMessageBox(msg::kFirmwareUpdateNeedsOneAmplifier, vbExclamation | vbOKOnly,
+                      plat::vbStr(static_cast<int64_t>(gLngStatusChCount)));
+        return;
+    }
     if (fnkMessageBox(505, vbQuestion | vbYesNo | vbDefaultButton2) != vbYes)
         return;
     fnkMessageBox(513, vbExclamation | vbOKOnly);

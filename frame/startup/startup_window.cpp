@@ -7,6 +7,7 @@
 #include "frame/core/own_strings.h"
 #include "frame/core/program_end.h"
 #include "frame/shell/progress_window.h"
+#include "frame/shell/screen_registry.h"
 #include "frame/config/config_read_check.h"
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
@@ -458,8 +459,12 @@ bool FrmStartUp::readAllSettingsInFront()
         // in front of it) are painted first.
         raiseLoadingProgress();
         ctl::paintShownWindows();
-        if (steps_.readAllSettings())
+        if (steps_.readAllSettings()) {
+            // The screens take what follows from the settings (the graph windows' scales
+            // from the display range), as after the read of a screen switch.
+            shell::screenRegistry().forEachPart([](shell::ScreenPart& part) { part.settingsRead(); });
             return true;
+        }
         // The read has reported. A close it asked for (Cancel in its box) asks its quit
         // question once the boxes are gone; its answer decides what follows.
         abandonLoading();

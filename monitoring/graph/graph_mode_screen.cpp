@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QEvent>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 #include <QApplication>
@@ -46,36 +47,38 @@
 
 namespace {
 
-// The windows whose scales were chosen at the main window's load, before any setting of
-// the current channel was read (no view file kept them, or it kept -1, "not stored"):
-// they are chosen again from the channel's display range once it has been read from the
-// amplifier.
+// The windows whose scale no view file kept (none stored, or -1, "not stored"): each
+// takes the default of its own output's display range once that range is known (the
+// current channel's settings read from the amplifier, or the defaults offline).
 std::array<bool, kGrpWindowCount> scaleAwaitsSettings{};
 
-// The default vertical scale of the awaiting windows from the current parameter image:
-// the scales belong to the current channel's output until a window follows its own.
-void defaultScaleOfAwaitingWindows(mon::GraphScreenHost& host, bool showLabels)
+// The default vertical scale and unit of every awaiting window from the display range of
+// the output it shows. Before the ranges can be known (online: the current channel's
+// settings not read yet) nothing is chosen: a window keeps -1, "not stored", so that a
+// scale derived from an empty image is never shown or stored.
+void defaultScaleOfAwaitingWindows(mon::GraphScreenHost& host, bool settingsRead)
 {
+    if (!lnk::displayRangeKnown || (gLngOnline != 0 && !settingsRead)) {
+        for (int n = 0; n < kGrpWindowCount; ++n)
+            if (scaleAwaitsSettings[static_cast<size_t>(n)] && !mon::scaleSetByUser[static_cast<size_t>(n)])
+                gAryScaleY[static_cast<size_t>(n)] = -1;
+        return;
+    }
     const int active = shell::activeGraphNumber;
-    // The current channel's range (particle counts as whole numbers).
-    const typParamImage source = mon::rangeSourceOf(gIntCurCh >= 1 ? gIntCurCh - 1 : -1);
-    const int index = mon::defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
+    // Another channel's range is read from its amplifier once, whatever number of
+    // windows show its output.
+    std::map<int, typParamImage> sources;
     for (int n = 0; n < kGrpWindowCount; ++n) {
-        const size_t w = static_cast<size_t>(n);
-        if (!scaleAwaitsSettings[w] || mon::scaleSetByUser[w])
+        if (!scaleAwaitsSettings[static_cast<size_t>(n)])
             continue;
-        gAryScaleY[w] = index;
-        if (index >= 0)
-            gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
+        const int output = mon::windowOutput(n);
+        auto source = sources.find(output);
+        if (source == sources.end() && !mon::scaleSetByUser[static_cast<size_t>(n)])
+            source = sources.emplace(output, mon::rangeSourceOf(output)).first;
+        mon::defaultScaleOfWindow(n, source == sources.end() ? nullptr : &source->second);
         shell::activeGraphNumber = n;
-        subCalcScaleYTopBot();
-        mon::showWindowScaleY(w);
-        if (showLabels)
+        if (settingsRead)
             grpYscaleSet(host);
-        mon::scaleOutputs[w] = gIntCurCh >= 1 ? gIntCurCh - 1 : -2;
-        // Nothing kept them either: each window's unit is that of its output.
-        if (!mon::unitSetByUser[w])
-            mon::unitOfWindowOutput(n);
     }
     shell::activeGraphNumber = active;
 }
@@ -113,7 +116,7 @@ void mon::GraphModeScreen::mainWindowLoaded()
 void mon::GraphModeScreen::settingsRead()
 {
     // Offline the image holds the defaults the load already saw.
-    if (gLngOnline == 0)
+    if (gLngOnline == 0 || !lnk::displayRangeKnown)
         return;
     defaultScaleOfAwaitingWindows(host_, true);
     scaleAwaitsSettings.fill(false);

@@ -60,7 +60,8 @@ namespace {
 
 typParamImage rangeOfChannel(int channel)
 {
-    if (channel < 1 || channel == gIntCurCh || channel >= static_cast<int>(gAryAmpType.size()))
+    // Without a current channel (nothing detected) the image holds the only settings.
+    if (channel < 1 || gIntCurCh < 1 || channel == gIntCurCh || channel >= static_cast<int>(gAryAmpType.size()))
         return gTypParamImage;
     typParamImage image = gTypParamImage;
     if (gLngOnline != 0 && readChannelRange(channel, image))
@@ -84,7 +85,7 @@ typParamImage rangeSourceOf(int output)
     return image;
 }
 
-void defaultScaleOfWindow(int n)
+void defaultScaleOfWindow(int n, const typParamImage* given)
 {
     if (n < 0 || n >= kGrpWindowCount)
         return;
@@ -96,7 +97,7 @@ void defaultScaleOfWindow(int n)
         unitOfWindowOutput(n);
     if (scaleSetByUser[w])
         return;
-    const typParamImage source = rangeSourceOf(output);
+    const typParamImage source = given ? *given : rangeSourceOf(output);
     const int index = defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
     gAryScaleY[w] = -1;
     if (index >= 0) {

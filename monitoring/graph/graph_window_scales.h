@@ -25,8 +25,9 @@ int windowOutput(int n);
 typParamImage rangeSourceOf(int output);
 // Window n's default scale (index and centre, then top and bottom) from its output's
 // display range, and the unit its output's values are in; both now belong to that
-// output.
-void defaultScaleOfWindow(int n);
+// output. source: the settings of its output's range when the caller has them already
+// (rangeSourceOf of the window's output), else they are taken here.
+void defaultScaleOfWindow(int n, const typParamImage* source = nullptr);
 // Window n's unit: the one its output's values are in.
 void unitOfWindowOutput(int n);
 // The scales of every window now belong to the outputs the windows show.

@@ -284,8 +284,14 @@ void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
 bool loadWave(ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
 {
     panelState.oneShotPath.clear();
-    if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2) && ask(msg::kLiveDataWillBeCleared) != vbYes)
-        return false;
+    // With several waves shown the live data is cleared: asked once, before the file is
+    // chosen, and the answer holds for the rest of the load.
+    bool clearingAgreed = false;
+    if (liveData() && (gIntDrawMode == 1 || gIntDrawMode == 2)) {
+        if (ask(msg::kLiveDataWillBeCleared) != vbYes)
+            return false;
+        clearingAgreed = true;
+    }
     ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
     dialog.flags = kOpenFlags;
     dialog.dialogTitle = fncFenwickLoadResString(msg::kLoadWave);
@@ -327,14 +333,14 @@ bool loadWave(ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
         fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
         return false;
     }
-    if (!applyWaveDat(read.file, path, shown, steps, graph))
+    if (!applyWaveDat(read.file, path, shown, steps, graph, clearingAgreed))
         return false;
     mon::sensorPanel.piWaveMode = 0;
     return true;
 }
 
 bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
-                  mon::GraphService& graph)
+                  mon::GraphService& graph, bool clearingAgreed)
 {
     if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
         fnkMessageBox(msg::kFileIntensityModeDiffers, vbExclamation);
@@ -345,8 +351,11 @@ bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, Lo
             fnkMessageBox(msg::kFileDecimalsDifferNotLoaded, vbExclamation);
             return false;
         }
-        if (liveData() && ask(msg::kFileDecimalsDifferClearLive) != vbYes)
-            return false;
+        if (liveData() && !clearingAgreed) {
+            if (ask(msg::kFileDecimalsDifferClearLive) != vbYes)
+                return false;
+            clearingAgreed = true;
+        }
         subRescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
     GrpSensorMembers& panel = mon::sensorPanel;
@@ -356,7 +365,11 @@ bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, Lo
     };
     panel.piDrawFlag = 0;
     if (liveData()) {
-        if (file.viewType == 1 || file.viewType == 2) {
+        if (clearingAgreed) {
+            clearLive();
+            if (file.viewType != 1 && file.viewType != 2)
+                gIntHoldGraphFlag = 0;
+        } else if (file.viewType == 1 || file.viewType == 2) {
             if (ask(msg::kLiveDataWillBeCleared) != vbYes)
                 return false;
             clearLive();

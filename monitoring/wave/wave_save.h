@@ -34,8 +34,9 @@ bool loadWave(ShownFile& shown, LoadSteps& steps, mon::GraphService& graph);
 
 // Puts a read .dat file into the graph (from step "intensity mode" on): its data cleared,
 // its wave offsets and windows set through graph. True when loaded; false when a
-// message or a question ended the load.
+// message or a question ended the load. clearingAgreed: the user already agreed, in the
+// same load, that the live data is cleared; nothing asks about it again.
 bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
-                  mon::GraphService& graph);
+                  mon::GraphService& graph, bool clearingAgreed = false);
 
 } // namespace wave

@@ -32,6 +32,15 @@ public:
             form_->sub_ = nullptr;
     }
     void release() { form_ = nullptr; }
+    // The place it goes back to from the minimised or maximised state: the normal place it
+    // had when it left the normal state (the area's own passage through other sizes on
+    // the way does not count); invalid before it had one.
+    void leavingNormalState()
+    {
+        if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+            placeBeforeState_ = isVisible() ? geometry() : normalPlace_;
+    }
+    QRect restorePlace() const { return placeBeforeState_.isValid() ? placeBeforeState_ : normalPlace_; }
 
     // Maximised into the main window's room (see maximized_room.h).
     bool inRoom() const { return inRoom_; }
@@ -160,6 +169,7 @@ private:
     bool inRoom_ = false;
     bool fitting_ = false;     // the window is being placed by this class
     QRect normalPlace_;        // its place in the normal state
+    QRect placeBeforeState_;   // its normal place when it was last minimised or maximised
 };
 
 namespace {
@@ -491,14 +501,29 @@ void Form::setWindowState(int state)
         }
         if (sub && sub->inRoom())
             sub->leaveRoom();
-        if (s == Qt::WindowMaximized)
-            sub_->showMaximized();
-        else if (s == Qt::WindowMinimized)
-            sub_->showMinimized();
-        else if (sub_->isVisible())
-            sub_->showNormal();
-        else
-            sub_->setWindowState(Qt::WindowNoState);
+        if (s == Qt::WindowMaximized || s == Qt::WindowMinimized) {
+            if (sub)
+                sub->leavingNormalState();
+            if (s == Qt::WindowMaximized)
+                sub_->showMaximized();
+            else
+                sub_->showMinimized();
+        } else {
+            // A window already in the normal state keeps its place and size: the area's
+            // restore would give it the normal geometry it kept, which a window placed
+            // while hidden never got (it shrank to its title bar). One that leaves the
+            // minimised or maximised state goes back to the normal place it had.
+            constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+            if (!(sub_->windowState() & kNotNormal))
+                return;
+            const QRect normal = sub ? sub->restorePlace() : QRect();
+            if (sub_->isVisible())
+                sub_->showNormal();
+            else
+                sub_->setWindowState(sub_->windowState() & ~kNotNormal);
+            if (normal.isValid() && sub_->geometry() != normal)
+                sub_->setGeometry(normal);
+        }
     } else {
         QWidget::setWindowState(s);
     }

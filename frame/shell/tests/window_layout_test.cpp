@@ -320,6 +320,43 @@ TEST(WindowLayoutRules, ArrangeNeverCutsAScreensContent)
     }
 }
 
+// The graph row never covers a screen of the top row that is taller than its share (its
+// OK/Cancel or Start/Save at the bottom): it stands below the lowest, or, with too little
+// room left, behind the top row.
+TEST(WindowLayoutRules, ArrangedGraphRowLeavesTheTopRowsButtonsInView)
+{
+    constexpr int px = 15;
+    const int room = 1200 * px, height = 900 * px, band = 100 * px;
+    struct Case {
+        const char* name;
+        std::vector<shell::TwipsSize> needs;
+        int graphTop, graphHeight;
+        bool behind;
+    };
+    const Case cases[] = {
+        {"within the shares: the lower half", {{500 * px, 300 * px}, {500 * px, 350 * px}}, 400 * px, 400 * px, false},
+        {"settings and logging taller than their half", {{600 * px, 560 * px}, {500 * px, 520 * px}}, 560 * px,
+         240 * px, false},
+        {"too tall to leave a graph window its height", {{600 * px, 700 * px}}, 560 * px, 240 * px, true},
+        {"stepped screens: below the lowest", {{800 * px, 300 * px}, {800 * px, 420 * px}}, 444 * px, 356 * px, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const shell::ArrangedScreens got = shell::arrangeScreens(c.needs, 2, room, height, band);
+        ASSERT_EQ(got.graphRow.size(), 2u);
+        for (const shell::TwipsRect& g : got.graphRow) {
+            EXPECT_EQ(g.top, c.graphTop);
+            EXPECT_EQ(g.height, c.graphHeight);
+            EXPECT_LE(g.top + g.height, height - band);
+            if (!c.behind) {
+                for (const shell::TwipsRect& t : got.topRow)
+                    EXPECT_LE(t.top + t.height, g.top);
+            }
+        }
+        EXPECT_EQ(got.graphRowBehind, c.behind);
+    }
+}
+
 TEST_F(LayoutTest, ResizeOfTheLoggingScreenShowsOnlyTheBankPanel)
 {
     open(ScreenGraph);

@@ -14,6 +14,7 @@
 #include "monitoring/graph/graph_mode_screen.h"
 #include "monitoring/graph/graph_options_model.h"
 #include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_window_scales.h"
 #include "frame/config/app_config.h"
 #include "monitoring/shared/graph/graph_scale.h"
 #include "monitoring/shared/graph/graph_state.h"
@@ -135,6 +136,59 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     gAryScaleY[1] = 3;
     SetOptionData(host);
     EXPECT_EQ(gAryScaleY[1], 3);
+}
+
+// Before the current channel's settings are read no display range is known: a window
+// whose scale nobody set keeps -1 ("not stored"), never a scale derived from the empty
+// settings (0 .. 0 gave 0.04 .. -0.04, which the view file then kept). Once read, every
+// window shows its own output's range, in its output's unit, and Start changes none.
+TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
+{
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(1), ampsim::defaultChannel(4), ampsim::defaultChannel(6)};
+    config.channels[1].decimalCode = 2;
+    config.channels[1].rangeMax = 2000;
+    config.channels[1].rangeMin = 0;
+    startEmulator(config);
+    gTypAppConfig.strUnit = {QStringLiteral("mm"), QStringLiteral("%"), QStringLiteral("pcs"), QStringLiteral("None")};
+    // The view file a run with one window per output stored, its scales not stored.
+    gIntDrawMode = 2;
+    gIntGrpWindowCount = gIntDisplayNumber = 3;
+    setWaves({0, 1, 2});
+    gAryGraphUnit = {2, 2, 2, -1, -1, -1, -1, -1, -1, -1};
+    gAryScaleY.fill(-1);
+
+    lnk::resetParamImageGlobals();
+    gDblDpMin = 0;
+    gDblDpMax = -1;
+    mon::GraphModeScreen graph(host, services);
+    graph.mainWindowLoaded();
+    for (int n = 0; n < kGrpWindowCount; ++n)
+        EXPECT_EQ(gAryScaleY[static_cast<size_t>(n)], -1) << "window " << n << " before any setting was read";
+
+    gIntCurCh = 1;
+    gDblChCount = 3;
+    gAryAmpType = {0, 1, 4, 6};
+    ASSERT_TRUE(fnkReadAllSettings());
+    graph.settingsRead();
+    const struct {
+        int scaleY;
+        double top, bottom;
+        int unit;
+    } windows[] = {
+        {18, 1.5, -0.5, 0},
+        {15, 20, 0, 1},
+        {4, 69999.5, -10000.5, 2},
+    };
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        const size_t w = static_cast<size_t>(n);
+        EXPECT_EQ(gAryScaleY[w], windows[w].scaleY);
+        EXPECT_DOUBLE_EQ(gAryScaleYTop[w], windows[w].top);
+        EXPECT_DOUBLE_EQ(gAryScaleYBot[w], windows[w].bottom);
+        EXPECT_EQ(gAryGraphUnit[w], windows[w].unit);
+    }
+    EXPECT_FALSE(mon::followWindowOutputs()) << "Start changed a window's scale";
 }
 
 // A view file that stores -1 for a window's scale ("not stored") gives that window the

@@ -511,6 +511,63 @@ TEST_F(WaveLoadTest, DevicesPipesAndHugeFilesAreRefusedByName)
     }
 }
 
+// One load asks once whether the live data may be cleared: the first answer (before the
+// file dialog, or on a file of other decimals) holds for the rest of the load, whatever
+// the file's view type.
+TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
+{
+    struct Case {
+        const char* what;
+        int shownMode;   // the draw mode on the screen when Load Wave is clicked
+        int fileViewType;
+        bool otherDecimals;
+        long question;
+    };
+    const Case cases[] = {
+        {"several waves shown, file of several waves", 1, 1, false, 11803},
+        {"one window per wave shown, file of one window per wave", 2, 2, false, 11803},
+        {"several waves shown, file of one wave", 1, 0, false, 11803},
+        {"several waves shown, file of other decimals (offline)", 2, 1, true, 11803},
+        {"one wave shown, file of several waves", 0, 1, false, 11803},
+        {"one wave shown, file of one wave", 0, 0, false, 509},
+        {"one wave shown, file of other decimals and several waves (offline)", 0, 1, true, 523},
+        {"one wave shown, file of other decimals and one wave (offline)", 0, 0, true, 523},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gTypParamImage.lngPoint = 4;
+        QString file = savedDat(c.fileViewType);
+        if (c.otherDecimals) {
+            QFile in(file);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            QByteArray bytes = in.readAll();
+            in.close();
+            ASSERT_TRUE(bytes.contains("FIG,4"));
+            bytes.replace("FIG,4", "FIG,3");
+            file = path("decimals.dat");
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes);
+        }
+        gLngOnline = 0;
+        gTypParamImage.lngPoint = 4;
+        gIntDrawMode = c.shownMode;
+        gLngWaveCount = 3;
+        mon::waveRing(1).value[0] = 999;
+        boxes.clear();
+        dialogs = ctl::ScriptedFileDialogs{};
+        dialogs.answerFile(file);
+        boxes.answer(plat::MbYes);
+        boxes.answer(plat::MbYes);
+        ASSERT_TRUE(loadWave(hooks, hooks, services.graph()));
+        ASSERT_EQ(boxes.shown().size(), 1) << boxes.shown().first().text.toStdString();
+        EXPECT_TRUE(shownMessage(c.question));
+        // Cleared, not drawn over: the loaded wave is the one shown.
+        EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
+        EXPECT_EQ(mon::waveRing(1).value[0], 100);
+    }
+}
+
 TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
 {
     const QString file = savedDat(0);

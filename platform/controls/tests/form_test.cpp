@@ -157,6 +157,53 @@ TEST(MdiMainForm, ChildrenLiveInTheAreaWithStatesAndActivation)
     EXPECT_TRUE(b->loaded());
 }
 
+// Setting the normal state keeps a child's place and size, shown or hidden, also when it
+// was placed while hidden and when it comes back from the minimised or maximised state:
+// it never shrinks to its title bar.
+TEST(MdiMainForm, TheNormalStateKeepsAChildsPlaceAndSize)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    main.resize(1000, 800);
+    main.show();
+    struct Case {
+        const char* what;
+        int before;         // the state set first, while hidden
+        bool shownBetween;  // shown and hidden again before the place is set
+        bool shownAtEnd;
+    };
+    const Case cases[] = {
+        {"normal, hidden", kVbNormal, true, false},
+        {"normal, shown", kVbNormal, true, true},
+        {"placed while hidden, never shown", kVbNormal, false, false},
+        {"minimised", kVbMinimized, true, true},
+        {"maximised", kVbMaximized, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* w = new Form(QStringLiteral("frmGrp_A"), &main);
+        if (c.shownBetween) {
+            w->show();
+            QCoreApplication::processEvents();
+            w->hide();
+        }
+        w->move(150 * 15, 60 * 15, 600 * 15, 400 * 15);
+        const QRect placed(w->left(), w->top(), w->width(), w->height());
+        if (c.before != kVbNormal) {
+            w->show();
+            w->setWindowState(c.before);
+            QCoreApplication::processEvents();
+        }
+        if (!c.shownAtEnd)
+            w->hide();
+        w->setWindowState(kVbNormal);
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->windowState(), kVbNormal);
+        EXPECT_EQ(QRect(w->left(), w->top(), w->width(), w->height()), placed);
+        delete w;
+    }
+}
+
 // Tab leaves a docked panel after its last control for the main window's own controls
 // (the toolbar), and Shift+Tab comes back; a screen in another sub-window is not entered.
 TEST(MdiMainForm, TabLeavesASubWindowForTheMainWindowsControls)
