@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr double kTargetRatio = 1.60;   // the redraw over the bare picture, at most
+constexpr double kTargetRatio = 1.25;   // the redraw over the bare picture, at most
 constexpr int kPlotWidth = 500;
 constexpr int kPlotHeight = 310;
 constexpr double kScaleTop = 400;

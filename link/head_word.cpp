@@ -9,21 +9,10 @@ namespace {
 constexpr uint32_t kUnitShift = 24;
 constexpr uint32_t kDecimalsShift = 4;
 constexpr uint32_t kJudgementShift = 8;
-constexpr uint32_t kOutputShift = 16;
 constexpr uint32_t kChannelShift = 16;
 constexpr uint32_t kTimingBit = 15;
 constexpr uint32_t kOverBit = 23;
 } // namespace
-
-HeadWord HeadWord::fromStored(double stored)
-{
-    if (!std::isfinite(stored))
-        return HeadWord{};
-    // Heads are kept as 32-bit numbers, signed or not; the clamp only keeps a damaged
-    // number inside what a 64-bit integer holds.
-    const double whole = std::trunc(std::clamp(stored, -9.2e18, 9.2e18));
-    return HeadWord{static_cast<uint32_t>(static_cast<int64_t>(whole))};
-}
 
 HeadWord HeadWord::ofSample(const SampleHeadFields& f)
 {
@@ -81,11 +70,6 @@ bool HeadWord::timingInput() const
 bool HeadWord::negative() const
 {
     return (judgementBits() & 1) != 0;
-}
-
-int HeadWord::output() const
-{
-    return static_cast<int>((bits_ >> kOutputShift) & 0xFFU);
 }
 
 int HeadWord::channel() const

@@ -12,6 +12,8 @@
 // The graph's rings and draw blocks and the wave files keep a head word as a number,
 // whichever reply it came with; each reader takes it apart in the layout its own rule
 // names, through this class. Nothing outside the link shifts or masks a head word.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace lnk {
@@ -45,7 +47,19 @@ public:
 
     // The word a ring, block or file keeps as a number: the number cut toward zero, its
     // low 32 bits; a number that is not finite gives 0.
-    static HeadWord fromStored(double stored);
+    static HeadWord fromStored(double stored)
+    {
+        // A number inside what a 64-bit integer holds is cut toward zero by the cast
+        // itself (the usual case, on every point the graph draws).
+        if (std::fabs(stored) < 9.2e18)
+            return HeadWord{static_cast<uint32_t>(static_cast<int64_t>(stored))};
+        if (!std::isfinite(stored))
+            return HeadWord{};
+        // Heads are kept as 32-bit numbers, signed or not; the clamp only keeps a damaged
+        // number inside what a 64-bit integer holds.
+        const double whole = std::trunc(std::clamp(stored, -9.2e18, 9.2e18));
+        return HeadWord{static_cast<uint32_t>(static_cast<int64_t>(whole))};
+    }
     // A sample's head word from its fields.
     static HeadWord ofSample(const SampleHeadFields& fields);
     // A measurement record's head word from its fields.
@@ -61,7 +75,7 @@ public:
     int kind() const;            // bits 0..3
     int decimals() const;        // bits 4..7
     int judgementBits() const;   // bits 8..15 (bit b of these is bit 8 + b of the word)
-    int output() const;          // bits 16..23
+    int output() const { return static_cast<int>((bits_ >> kOutputShift) & 0xFFU); }   // bits 16..23
     // The judgement bits as the graph shows them: the judgement code (bits 1..2 of them:
     // 1 LOW, 2 PASS, 3 HIGH, 0 none), the timing input (bit 3) and the sign (bit 0).
     int judgementCode() const;
@@ -85,6 +99,7 @@ public:
     friend bool operator==(HeadWord, HeadWord) = default;
 
 private:
+    static constexpr uint32_t kOutputShift = 16;
     uint32_t bits_ = 0;
 };
 

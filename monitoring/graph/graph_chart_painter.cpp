@@ -8,6 +8,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 using namespace mon;
 
@@ -32,21 +35,43 @@ void paintGrid(QPainter& painter, const ChartData& data, const QRectF& r)
 
 void paintBars(QPainter& painter, const ChartData& data, const QRectF& r)
 {
+    // No scale: background and grid only.
+    const mon::PlotScale scale(data.yMax, data.yMin, r.height());
+    if (!scale.defined())
+        return;
     const double step = r.width() / kChartPoints;
+    // A trace's values repeat (a bar joins its neighbour at the neighbour's high or
+    // low, and readings come in steps of their decimals): the positions of the last
+    // values placed are kept by value, so that a value placed once is not divided
+    // again. The same value always gives the same position.
+    struct Placed {
+        double value = kChartHole;
+        double y = 0;
+    };
+    std::array<Placed, 128> placed{};
+    const auto yOf = [&](double value) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Placed& slot = placed[static_cast<size_t>((bits ^ (bits >> 32) ^ (bits >> 45)) & 127U)];
+        if (slot.value != value) {
+            slot.value = value;
+            slot.y = r.top() + scale.y(value);
+        }
+        return slot.y;
+    };
     for (int ch = 0; ch < kChartChannels; ++ch) {
         QVarLengthArray<QLineF, kChartPoints> lines;
+        const auto& highs = data.high[static_cast<size_t>(ch)];
+        const auto& lows = data.low[static_cast<size_t>(ch)];
         for (int p = 0; p < kChartPoints; ++p) {
-            const double hi = data.high[static_cast<size_t>(ch)][static_cast<size_t>(p)];
-            const double lo = data.low[static_cast<size_t>(ch)][static_cast<size_t>(p)];
+            const double hi = highs[static_cast<size_t>(p)];
+            const double lo = lows[static_cast<size_t>(p)];
             if (hi == kChartHole || lo == kChartHole)
                 continue;
-            double yHi = 0;
-            double yLo = 0;
-            if (!mon::valueToPlotY(hi, data.yMax, data.yMin, r.height(), yHi)
-                || !mon::valueToPlotY(lo, data.yMax, data.yMin, r.height(), yLo))
-                return;   // no scale: background and grid only
             const double x = r.left() + step * (p + 1);
-            lines.append(QLineF(x, r.top() + yHi, x, r.top() + yLo));
+            const double yHi = yOf(hi);
+            const double yLo = yOf(lo);
+            lines.append(QLineF(x, yHi, x, yLo));
         }
         if (lines.isEmpty())
             continue;

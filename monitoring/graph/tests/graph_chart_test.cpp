@@ -3,11 +3,16 @@
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_chart_painter.h"
 #include "monitoring/graph/graph_chart_widget.h"
+#include "monitoring/shared/graph/graph_scale.h"
 #include "test_support/graph_screen_support.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -173,6 +178,91 @@ TEST_F(Chart, UndefinedScaleDrawsBackgroundAndGridOnly)
     painter.end();
     for (int y = 0; y < 100; ++y)
         EXPECT_NE(image.pixelColor(1, y), QColor(255, 0, 0)) << y;
+}
+
+// The chart's bars are exactly those of the plain picture: each bar a line from its high
+// to its low, each end placed by valueToPlotY, five channels in their colours, drawn
+// over the background and the grid. Traces that rise, fall, stay flat, leave the scale,
+// hold holes and not-a-number, on two window sizes and a reversed scale.
+TEST(GraphChartPicture, BarsArePixelForPixelThePlainPicture)
+{
+    mon::ChartData data;
+    data.kind = ChartHiLo;
+    for (int ch = 0; ch <= 5; ++ch)
+        data.colours[static_cast<size_t>(ch)][0] = qRgb(40 * ch, 255 - 40 * ch, (ch * 97) % 256);
+    for (int ch = 0; ch < mon::kChartChannels; ++ch) {
+        for (int p = 0; p < mon::kChartPoints; ++p) {
+            const size_t c = static_cast<size_t>(ch);
+            const size_t i = static_cast<size_t>(p);
+            double v = 50 + 40 * std::sin(p * 0.05 * (ch + 1)) + (p * 7 % 13) * 0.37;
+            if (ch == 1)
+                v = p < 120 ? 10 + p * 0.5 : 400 - p;   // rising, then falling far off the scale
+            if (ch == 2)
+                v = 33.25;                                  // flat
+            const double previous = p > 0 ? data.high[c][i - 1] : v;
+            data.high[c][i] = std::max(v + 1.5, p % 3 ? previous : v);
+            data.low[c][i] = v - 1.5 - (p % 5) * 0.125;
+            if (ch == 3 && p % 17 == 4)
+                data.high[c][i] = kChartHole;
+            if (ch == 4 && p % 29 == 3)
+                data.low[c][i] = std::numeric_limits<double>::quiet_NaN();
+            if (ch == 4 && p % 31 == 5)
+                data.high[c][i] = -1e300;
+        }
+    }
+    struct Case {
+        const char* name;
+        int width, height;
+        double yMax, yMin;
+    };
+    const Case cases[] = {{"design size", 500, 310, 100, 0},
+                          {"wide and low", 1013, 97, 120, -20},
+                          {"reversed scale", 250, 200, 0, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.yMax = c.yMax;
+        data.yMin = c.yMin;
+        QImage chart(c.width, c.height, QImage::Format_RGB32);
+        {
+            QPainter painter(&chart);
+            mon::paintTrendChart(painter, data, chart.rect());
+        }
+        // The plain picture: background and grid from a chart without bars, then the bars.
+        mon::ChartData empty = data;
+        for (auto& series : empty.high)
+            series.fill(kChartHole);
+        QImage plain(c.width, c.height, QImage::Format_RGB32);
+        QPainter painter(&plain);
+        mon::paintTrendChart(painter, empty, plain.rect());
+        const QImage background = plain.copy();
+        const QRectF r(plain.rect());
+        const double step = r.width() / mon::kChartPoints;
+        for (int ch = 0; ch < mon::kChartChannels; ++ch) {
+            QList<QLineF> lines;
+            for (int p = 0; p < mon::kChartPoints; ++p) {
+                const double hi = data.high[static_cast<size_t>(ch)][static_cast<size_t>(p)];
+                const double lo = data.low[static_cast<size_t>(ch)][static_cast<size_t>(p)];
+                if (hi == kChartHole || lo == kChartHole)
+                    continue;
+                double yHi = 0;
+                double yLo = 0;
+                ASSERT_TRUE(mon::valueToPlotY(hi, data.yMax, data.yMin, r.height(), yHi));
+                ASSERT_TRUE(mon::valueToPlotY(lo, data.yMax, data.yMin, r.height(), yLo));
+                const double x = r.left() + step * (p + 1);
+                lines.append(QLineF(x, r.top() + yHi, x, r.top() + yLo));
+            }
+            painter.setPen(QPen(QColor(data.colours[static_cast<size_t>(ch) + 1][0]), std::max(2.0, step),
+                                Qt::SolidLine, Qt::FlatCap));
+            painter.drawLines(lines);
+        }
+        painter.end();
+        int differing = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                differing += chart.pixel(x, y) != plain.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(chart, background);   // bars were drawn
+    }
 }
 
 TEST(GraphChartWidget, RepaintsThroughItsModel)

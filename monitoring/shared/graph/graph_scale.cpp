@@ -302,14 +302,9 @@ void mon::measureScaleFit(double sampleMax, double sampleMin, const std::array<d
 
 bool mon::valueToPlotY(double value, double top, double bottom, double height, double& y)
 {
-    y = 0;
-    if (!std::isfinite(top) || !std::isfinite(bottom) || top == bottom || !std::isfinite(height))
-        return false;
-    const double high = std::max(top, bottom);
-    const double low = std::min(top, bottom);
-    const double v = std::isnan(value) ? low : std::clamp(value, low, high);
-    y = (top - v) / (top - bottom) * height;
-    return true;
+    const PlotScale scale(top, bottom, height);
+    y = scale.defined() ? scale.y(value) : 0;
+    return scale.defined();
 }
 
 size_t mon::activeGraphWindow()

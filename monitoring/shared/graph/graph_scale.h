@@ -3,7 +3,9 @@
 // window from its centre and step, and the texts of the scale labels. The windows and
 // the logging run's trend share them.
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 // Ladder entries 0..24: 50000 .. 0.0005 per step; ten steps make one division.
@@ -87,4 +89,26 @@ void measureScaleFit(double sampleMax, double sampleMin, const std::array<double
 // lies on the edge; false (y = 0) when the scale is undefined (top equal to bottom, or
 // not finite).
 bool valueToPlotY(double value, double top, double bottom, double height, double& y);
+
+// The same position for the many values of one picture: the scale is checked once
+// (defined() is valueToPlotY's answer for every value), and y() gives the very number
+// valueToPlotY gives.
+class PlotScale {
+public:
+    PlotScale(double top, double bottom, double height)
+        : top_(top), bottom_(bottom), height_(height), high_(std::max(top, bottom)), low_(std::min(top, bottom)),
+          defined_(std::isfinite(top) && std::isfinite(bottom) && top != bottom && std::isfinite(height))
+    {
+    }
+    bool defined() const { return defined_; }
+    double y(double value) const
+    {
+        const double v = std::isnan(value) ? low_ : std::clamp(value, low_, high_);
+        return (top_ - v) / (top_ - bottom_) * height_;
+    }
+
+private:
+    double top_, bottom_, height_, high_, low_;
+    bool defined_;
+};
 } // namespace mon
