@@ -86,6 +86,7 @@ const Entry kEntries[] = {
     {3033, "ユニットとの接続が切れ、通信ポートを開き直せませんでした:",
      "The connection to the unit was lost, and the communication port could not be opened again:"},
     {3034, "接続を確認して、もう一度実行して下さい。", "Check the connection and try again."},
+    {3036, "通信ポートが開いていないため、この操作はできません。", "Operation valid only when the port is open"},
     {3035, "一覧からユニットをつないだ通信ポートを選んで［設定］を押して下さい。［終了］でアプリケーションを終了します。",
      "Choose the port the unit is connected to in the list and press Set, or press Cancel to end."},
 };

@@ -9,6 +9,7 @@
 #include "updater/firmware_image.h"
 #include "updater/messages.h"
 #include "updater/read_back.h"
+#include "updater/string_table.h"
 #include "updater/send_thread.h"
 #include "updater/unit_table.h"
 #include "updater/updater_globals.h"
@@ -52,10 +53,14 @@ void showFailed()
                  upd::vbInformation);
 }
 
-// The box of a port write that failed.
+// The port's own description of a write on a closed port, as the send raises it.
+const QString kPortNotOpen = QStringLiteral("Operation valid only when the port is open");
+
+// The box of a port write that failed: the port's description in the run's language.
 void showPortError(const QString& description)
 {
-    upd::showBox(QStringLiteral("エラー"), description, upd::vbCritical);
+    upd::showBox(QStringLiteral("エラー"), description == kPortNotOpen ? fnkLoadAppString(3036) : description,
+                 upd::vbCritical);
 }
 
 // The port for the next transfer: opened again when a verification (or anything else)
@@ -222,12 +227,12 @@ void resetTransfer()
 long fnkSendText(const QByteArray& bytes)
 {
     if (!gObjComm || !gObjComm->isOpen()) {
-        showPortError(QStringLiteral("Operation valid only when the port is open"));
+        showPortError(kPortNotOpen);
         return upd::kErrPortWrite;
     }
     gObjComm->clearInput();
     if (!gObjComm->write(bytes)) {
-        showPortError(QStringLiteral("Operation valid only when the port is open"));
+        showPortError(kPortNotOpen);
         return upd::kErrPortWrite;
     }
     return 7;

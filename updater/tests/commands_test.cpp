@@ -10,6 +10,7 @@
 #include "updater/identification.h"
 #include "updater/messages.h"
 #include "updater/tests/updater_test_support.h"
+#include "updater/transfer.h"
 #include "updater/updater_globals.h"
 
 namespace upd::testing {
@@ -62,6 +63,28 @@ TEST_F(Commands, PortOpeningMessages)
                                          "Choose the port the unit is connected to in the list and press Set, or press "
                                          "Cancel to end.")});
     EXPECT_EQ(boxes_.shown()[0].title, QStringLiteral("Sondrel"));
+}
+
+// A text sent on a closed port: the "エラー" box carries the port's description in the
+// language of the run.
+TEST_F(Commands, AWriteOnAClosedPortIsDescribedInTheRunsLanguage)
+{
+    const struct {
+        long index;
+        long offset;
+        const char* text;
+    } languages[] = {{1, 10000, "Operation valid only when the port is open"},
+                     {0, 0, "通信ポートが開いていないため、この操作はできません。"}};
+    for (const auto& language : languages) {
+        gLngLangIndex = language.index;
+        gLngTextOffset = language.offset;
+        boxes_.clear();
+        subClosePort();
+        fnkSendText(QByteArrayLiteral("x"));
+        ASSERT_EQ(boxTexts().size(), 1) << language.index;
+        EXPECT_EQ(boxTexts().first(), QString::fromUtf8(language.text));
+        EXPECT_EQ(boxes_.shown()[0].title, QStringLiteral("エラー"));
+    }
 }
 
 TEST_F(Commands, StatusCountDecidesTheStartUp)
