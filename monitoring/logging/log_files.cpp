@@ -215,6 +215,11 @@ FileNotice moveToLogFolder(const QFileInfo& info, const QString& logFolder)
 
 } // namespace
 
+bool blocksRun(const std::vector<FileNotice>& notices)
+{
+    return std::any_of(notices.begin(), notices.end(), [](const FileNotice& n) { return n.folder; });
+}
+
 std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& logFolder)
 {
     std::vector<FileNotice> notes;
@@ -264,11 +269,6 @@ std::vector<FileNotice> prepareTempFolder(const QString& folder, const QString& 
     QFile::remove(main);
     QFile::remove(mark);
     return notes;
-}
-
-bool blocksRun(const std::vector<FileNotice>& notices)
-{
-    return std::any_of(notices.begin(), notices.end(), [](const FileNotice& n) { return n.folder; });
 }
 
 CopyResult copyLogFile(const QString& from, const QString& to)

@@ -133,11 +133,12 @@ QString proposedSaveName(const QDateTime& now)
 
 QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const NoticeTexts& texts)
 {
+    QStringList blocking;   // folders in the run's way: said first, on their own
     QStringList moved;
     QStringList kept;
     for (const logfiles::FileNotice& n : notices) {
         if (n.folder) {
-            kept.append(n.wanted + texts.folder);
+            blocking.append(n.wanted + texts.folder);
         } else if (n.notAFile) {
             QString line = n.wanted + texts.notAFile;
             if (!n.reason.isEmpty())
@@ -153,7 +154,7 @@ QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const N
             kept.append(line);
         }
     }
-    QStringList parts;
+    QStringList parts = blocking;
     if (!moved.isEmpty())
         parts.append(texts.movedHeading + QLatin1Char('\n') + moved.join(QLatin1Char('\n')));
     if (!kept.isEmpty())

@@ -40,9 +40,10 @@ struct NoticeTexts {
     QString notAFile;       // " was no file (a pipe, a device or a socket) and was removed"
     QString folder;         // " is a folder that could not be removed: logging does not start"
 };
-// The message on files that did not end up under their meant name: moved files as
-// "meant -> actual" under the first heading, files that stayed as "meant could not be
-// moved, kept as actual (reason)" under the second; empty when there is none.
+// The message on files that did not end up under their meant name: a folder in the run's
+// way first, on its own line; moved files as "meant -> actual" under the first heading,
+// files that stayed as "meant could not be moved, kept as actual (reason)" under the
+// second; empty when there is none.
 QString fileNoticeText(const std::vector<logfiles::FileNotice>& notices, const NoticeTexts& texts);
 
 // The end message of a run that wrote rows: the count in front of the "rows were

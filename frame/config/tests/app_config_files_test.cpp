@@ -6,6 +6,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/app_config_fixture.h"
+#include "test_support/startup_test_support.h"
 #include "link/link_state.h"
 #include "platform/atomic_write.h"
 #include "lang/message_ids.h"
@@ -357,9 +358,10 @@ TEST_F(AppConfigFilesTest, AFileThatCannotBeReadIsNamedWithTheReason)
 // with what shows it, never with a bare "could not be read".
 TEST_F(AppConfigFilesTest, AConfigurationFileItsReaderCannotUseIsNamedWithWhatShowsIt)
 {
+    ASSERT_TRUE(startup_test::loadLanguage(true));
     QByteArray junk;
     for (int i = 0; i < 773; ++i)
-        junk += "abcdefghij=;, \r\n%&#"[(i * 7919 + 13) % 20];
+        junk += "abcdefghij=;, \r\n%&#"[(i * 7919 + 13) % 19];
     for (const char* name : {"AppConfigENG.ini", "ParameterENG.ini"}) {
         const QByteArray keep = readBytes(name);
         QByteArray zeroed = keep;
@@ -388,6 +390,7 @@ TEST_F(AppConfigFilesTest, AConfigurationFileItsReaderCannotUseIsNamedWithWhatSh
             EXPECT_EQ(fnkLoadAppConfig(), 0);
             const QString failure = cfg::readFailure();
             EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(path(name)))) << failure.toStdString();
+            ASSERT_FALSE(fncFenwickLoadResString(c.reason).isEmpty());
             EXPECT_TRUE(failure.contains(fncFenwickLoadResString(c.reason))) << failure.toStdString();
             clearReports();
         }
@@ -395,6 +398,7 @@ TEST_F(AppConfigFilesTest, AConfigurationFileItsReaderCannotUseIsNamedWithWhatSh
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(keep);
     }
+    core::freeResLibrary();
 }
 
 // Without read permission a bank file would read as one without keys; the system's

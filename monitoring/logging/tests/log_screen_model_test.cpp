@@ -105,7 +105,10 @@ TEST(LogScreenModel, AFolderInTheRunsWayIsNamedAsAFolder)
                                 false, QString()};
     folder.folder = true;
     EXPECT_EQ(logscreen::fileNoticeText({folder}, texts),
-              QStringLiteral("Not moved:\n/Temp/QLTLoggingdata.csv is a folder that stays"));
+              QStringLiteral("/Temp/QLTLoggingdata.csv is a folder that stays"));
+    const logfiles::FileNotice movedToo{QStringLiteral("/logs/a.csv"), QStringLiteral("/logs/a.csv"), true, QString()};
+    EXPECT_EQ(logscreen::fileNoticeText({movedToo, folder}, texts),
+              QStringLiteral("/Temp/QLTLoggingdata.csv is a folder that stays\nMoved:\n/logs/a.csv"));
 }
 
 } // namespace
