@@ -151,8 +151,10 @@ void subPlaceSidePanels()
             return;
         const int left = currentPanelColumnLeft(*main);
         for (const char* name : kColumn) {
-            if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
+            if (ctl::Form* panel = screenOf(QString::fromLatin1(name))) {
                 panel->setLeft(left);
+                panel->setKeptInFront(true);
+            }
         }
         main->placeLogo(left - 200);
         // The room beside the panels may have changed: maximised screens fill it again.
@@ -212,6 +214,11 @@ void subArrangeOnResize(ctl::Form* window, int kind)
         default:
             break;
         }
+        // The column's panels stay in front of the screens: a window moved onto them never
+        // covers their buttons.
+        for (const char* name : kColumn)
+            if (ctl::Form* panel = screenOf(QString::fromLatin1(name)))
+                panel->setKeptInFront(true);
     } catch (const std::exception& error) {
         // A failed re-arrangement is reported; the program goes on.
         subReportError(error);

@@ -282,11 +282,10 @@ void mon::placeWindowsSideBySide()
     ctl::Form* cursor = shell::screenIfCreated(QStringLiteral("frmGrpCursor"));
     const bool infoShown = scale && scale->visible();
     // Unplaced: where the screen switch puts them, or where an earlier placing of the
-    // windows put them, below the windows.
+    // windows put them, below the windows (in this run's language or another's).
     const int scaleHeight = scale ? scale->height() / kTwips : 0;
-    const int32_t belowWindows = (area.height() - scaleHeight) * kTwips;
-    const bool infoUnplaced = gLngGrpScaleLeft == 0
-                              && (gLngGrpScaleTop == kInfoPanelsDefaultTop || gLngGrpScaleTop == belowWindows);
+    const bool infoUnplaced = mon::infoPanelsInBottomBand(gLngGrpScaleLeft / kTwips, gLngGrpScaleTop / kTwips,
+                                                          kInfoPanelsDefaultTop / kTwips, area.height(), scaleHeight);
     const int infoHeight = infoShown && infoUnplaced ? scaleHeight : 0;
     const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
     const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);

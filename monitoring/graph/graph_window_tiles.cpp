@@ -79,3 +79,14 @@ std::vector<std::optional<QRect>> mon::placesOfWindows(const std::vector<std::op
     }
     return places;
 }
+
+bool mon::infoPanelsInBottomBand(int storedLeft, int storedTop, int firstTop, int areaHeight, int panelHeight)
+{
+    if (storedLeft != 0)
+        return false;
+    if (storedTop == firstTop)
+        return true;
+    // Below the windows: its top within half its height of where the band begins.
+    const int bandTop = areaHeight - panelHeight;
+    return storedTop >= bandTop - panelHeight / 2;
+}

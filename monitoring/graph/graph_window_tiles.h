@@ -30,4 +30,13 @@ enum class WindowPlacing {
 std::vector<std::optional<QRect>> placesOfWindows(const std::vector<std::optional<QRect>>& current, const QRect& free,
                                                   WindowPlacing why);
 
+// Whether the wave and cursor information panels stand in the band below the windows (all
+// in pixels of the main area): at the screen switch's first place (firstTop), or at the
+// left edge in the lower part of the area where an earlier placing of the windows put
+// them. That band's top depends on the heights of the panel and of the main window's
+// bars, which differ by language and font: a place stored by a run in the other language
+// (a few pixels higher or lower) still counts, as does one that would reach below the
+// area.
+bool infoPanelsInBottomBand(int storedLeft, int storedTop, int firstTop, int areaHeight, int panelHeight);
+
 } // namespace mon

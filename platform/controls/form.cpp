@@ -18,6 +18,7 @@
 #include <QWindowStateChangeEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace ctl {
 
@@ -32,6 +33,24 @@ public:
             form_->sub_ = nullptr;
     }
     void release() { form_ = nullptr; }
+    bool keptInFront() const { return form_ && form_->keptInFront(); }
+    // Every shown child kept in front that stands below another shown child is raised,
+    // in the order they stand.
+    static void raiseKeptInFront(QMdiArea& area)
+    {
+        const QList<QMdiSubWindow*> stack = area.subWindowList(QMdiArea::StackingOrder);
+        qsizetype topOther = -1;
+        for (qsizetype i = 0; i < stack.size(); ++i) {
+            auto* sub = dynamic_cast<FormSubWindow*>(stack[i]);
+            if (stack[i]->isVisible() && !(sub && sub->keptInFront()))
+                topOther = i;
+        }
+        for (qsizetype i = 0; i < topOther; ++i) {
+            auto* sub = dynamic_cast<FormSubWindow*>(stack[i]);
+            if (sub && sub->keptInFront() && sub->isVisible())
+                sub->raise();
+        }
+    }
     // The place it goes back to from the minimised or maximised state: the normal place it
     // had when it left the normal state (the area's own passage through other sizes on
     // the way does not count); invalid before it had one.
@@ -148,6 +167,15 @@ protected:
     {
         QMdiSubWindow::resizeEvent(event);
         placeChanged();
+    }
+    // Another child raised (activated, clicked, shown): the panels kept in front go back
+    // over it once the area has done its stacking.
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMdiSubWindow::event(event);
+        if (event->type() == QEvent::ZOrderChange && form_ && !form_->keptInFront() && mdiArea())
+            QTimer::singleShot(0, mdiArea(), [area = mdiArea()] { raiseKeptInFront(*area); });
+        return handled;
     }
 
 private:
@@ -381,6 +409,13 @@ void Form::sizeFrame(QWidget* w, int width, int height)
         w->setFixedSize(width, height);
     else
         w->resize(width, height);
+}
+
+void Form::setKeptInFront(bool kept)
+{
+    keptInFront_ = kept;
+    if (kept && sub_ && sub_->mdiArea())
+        FormSubWindow::raiseKeptInFront(*sub_->mdiArea());
 }
 
 bool Form::fixedBorder() const

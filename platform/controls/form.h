@@ -92,6 +92,10 @@ public:
     // sizable borders only).
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
+    // A docked panel of the main window: it stays in front of the other children, so
+    // that a window moved over it never covers its buttons.
+    bool keptInFront() const { return keptInFront_; }
+    void setKeptInFront(bool kept);
     bool controlBox() const { return controlBox_; }
     void setControlBox(bool on);
     bool minButton() const { return minButton_; }
@@ -137,6 +141,7 @@ private:
     bool active_ = false;
     bool keyPreview_ = false;
     int borderStyle_ = kVbSizable;
+    bool keptInFront_ = false;
     ScaleUnit scaleUnit_ = ScaleUnit::Twips;
     bool controlBox_ = true;
     bool minButton_ = true;

@@ -107,4 +107,28 @@ TEST(GraphWindowTiles, FirstPlacesNeverOverlapOrReachThePanels)
     }
 }
 
+// The information panels placed below the windows by a run in one language stay below them
+// in a run in the other, where the panel and the main window's bars are a few pixels
+// taller or shorter; a place the user chose elsewhere stays the user's.
+TEST(GraphWindowTiles, InformationPanelsBelowTheWindowsInEitherLanguage)
+{
+    const int area = 560, panel = 164, first = 381;
+    struct Case {
+        const char* what;
+        int left, top;
+        bool inBand;
+    };
+    const Case cases[] = {
+        {"the screen switch's first place", 0, first, true},
+        {"below the windows, this run", 0, area - panel, true},
+        {"below the windows, stored by a run with a taller panel", 0, area - panel - 12, true},
+        {"below the windows, stored by a run with a shorter panel", 0, area - panel + 9, true},
+        {"stored by a run with a taller main window", 0, area - panel + 150, true},
+        {"moved up by the user", 0, 200, false},
+        {"moved right by the user", 40, area - panel, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mon::infoPanelsInBottomBand(c.left, c.top, first, area, panel), c.inBand) << c.what;
+}
+
 } // namespace

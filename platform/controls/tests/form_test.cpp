@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace ctl;
 
@@ -202,6 +203,42 @@ TEST(MdiMainForm, TheNormalStateKeepsAChildsPlaceAndSize)
         EXPECT_EQ(QRect(w->left(), w->top(), w->width(), w->height()), placed);
         delete w;
     }
+}
+
+// A docked panel kept in front stays over a window moved onto it, however that window is
+// brought forward (shown, activated, raised by a click): the panel's buttons stay in view.
+TEST(MdiMainForm, APanelKeptInFrontStaysOverAWindowMovedOntoIt)
+{
+    MdiMainForm main(QStringLiteral("frmMAIN"));
+    main.resize(1000, 800);
+    main.show();
+    auto* panel = new Form(QStringLiteral("frmGrpSensor"), &main);
+    auto* window = new Form(QStringLiteral("frmGrp_A"), &main);
+    panel->move(700 * 15, 0, 250 * 15, 300 * 15);
+    panel->show();
+    panel->setKeptInFront(true);
+    window->move(0, 0, 600 * 15, 400 * 15);
+    window->show();
+    auto topAt = [&main](QPoint p) -> QMdiSubWindow* {
+        for (QWidget* w = main.area()->viewport()->childAt(p); w; w = w->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+                return sub;
+        return nullptr;
+    };
+    const QPoint onPanel(800, 150);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"moved over it and activated", [&] { window->move(500 * 15, 0, 600 * 15, 400 * 15); window->activate(); }},
+        {"raised", [&] { window->subWindow()->raise(); }},
+        {"hidden and shown again", [&] { window->hide(); window->show(); }},
+    };
+    for (const auto& [what, way] : ways) {
+        SCOPED_TRACE(what);
+        way();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(topAt(onPanel), panel->subWindow());
+        EXPECT_EQ(topAt(QPoint(520, 150)), window->subWindow());
+    }
+    EXPECT_EQ(main.activeForm(), window);
 }
 
 // Tab leaves a docked panel after its last control for the main window's own controls
