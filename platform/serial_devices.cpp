@@ -74,16 +74,36 @@ QStringList presentSerialDevices()
     return devices;
 }
 
+namespace {
+
+QString overriddenDevice(int port)
+{
+    const QByteArray name = "QEL_COM" + QByteArray::number(port);
+    return QString::fromLocal8Bit(qgetenv(name.constData()));
+}
+
+} // namespace
+
 QString comDevicePath(int port)
 {
     if (port < kFirstPort || port > kLastPort)
         return {};
-    const QByteArray name = "QEL_COM" + QByteArray::number(port);
-    const QString overridden = QString::fromLocal8Bit(qgetenv(name.constData()));
+    const QString overridden = overriddenDevice(port);
     if (!overridden.isEmpty())
         return overridden;
     const QStringList devices = presentSerialDevices();
     return port <= devices.size() ? devices.at(port - 1) : QString();
+}
+
+QStringList comDevicePaths()
+{
+    const QStringList devices = presentSerialDevices();
+    QStringList paths;
+    for (int port = kFirstPort; port <= kLastPort; ++port) {
+        const QString overridden = overriddenDevice(port);
+        paths.append(!overridden.isEmpty() ? overridden : devices.value(port - 1));
+    }
+    return paths;
 }
 
 } // namespace plat

@@ -20,5 +20,8 @@ QStringList presentSerialDevices();
 // The device of COM port (1..16): QEL_COM<port>, else the port-th device present; ""
 // for a number outside 1..16 or beyond the devices present.
 QString comDevicePath(int port);
+// The devices of COM1..COM16 in that order, as comDevicePath gives each, from one look
+// at the device root.
+QStringList comDevicePaths();
 
 } // namespace plat

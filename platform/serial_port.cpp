@@ -150,6 +150,11 @@ QString SerialPort::devicePath(int port)
     return comDevicePath(port);
 }
 
+QStringList SerialPort::devicePaths()
+{
+    return comDevicePaths();
+}
+
 QString SerialPort::linePath() const
 {
     return pinnedPath_.isEmpty() ? devicePath(port_) : pinnedPath_;

@@ -5,6 +5,7 @@
 // passes untouched.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace plat {
 
@@ -62,6 +63,8 @@ public:
     // The device path that COM n maps to; empty for a number outside 1..16 or a number
     // without a device.
     static QString devicePath(int port);
+    // The devices of COM1..COM16, in that order (a list of the menu of ports).
+    static QStringList devicePaths();
     // The path this port opens: the one it opened last, else its number's device.
     QString linePath() const;
 

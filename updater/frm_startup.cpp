@@ -242,8 +242,9 @@ void FrmStartUp::formLoad()
         cmbBps->setListIndex(0);
         cmbCom->clear();
         // Each entry names the device behind the port; the open list shows it whole.
+        const QStringList devices = plat::SerialPort::devicePaths();
         for (int port = 1; port <= 16; ++port) {
-            const QString device = plat::SerialPort::devicePath(port);
+            const QString device = devices.value(port - 1);
             cmbCom->addItem(QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port))
                             + (device.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + device));
         }

@@ -10,10 +10,14 @@
 #include "platform/paths.h"
 #include "platform/vb_number.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLibrary>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -175,8 +179,22 @@ QPixmap fncFenwickLoadResImage2(long id)
     const unsigned char* bytes = nullptr;
     std::size_t size = 0;
     QImage image;
-    if (lib.bitmap && lib.bitmap(static_cast<int>(id), &bytes, &size))
-        image.loadFromData(bytes, static_cast<int>(size));
+    if (lib.bitmap && lib.bitmap(static_cast<int>(id), &bytes, &size)) {
+        // A PNG picture is read by name: a reader left to guess loads every image
+        // plugin of the system (and what they link) to ask each first.
+        static constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+        const bool png = bytes && size >= sizeof kPngSignature
+                         && std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes);
+        if (png) {
+            QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+            QBuffer device(&data);
+            QImageReader reader(&device, "PNG");
+            reader.setAutoDetectImageFormat(false);
+            image = reader.read();
+        } else {
+            image.loadFromData(bytes, static_cast<int>(size));
+        }
+    }
     if (image.isNull()) {
         showMissingId(id);
         return QPixmap();

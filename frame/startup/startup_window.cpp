@@ -236,8 +236,9 @@ void FrmStartUp::runLoad()
 
     cmbCom->clear();
     // Each entry names the device behind the port, so that the user can tell them apart.
+    const QStringList devices = plat::SerialPort::devicePaths();
     for (int port = 1; port <= 16; ++port) {
-        const QString device = plat::SerialPort::devicePath(port);
+        const QString device = devices.value(port - 1);
         const QString entry = QStringLiteral("COM") + plat::vbStr(static_cast<int64_t>(port))
                               + (device.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + device);
         cmbCom->addItem(entry);

@@ -72,6 +72,11 @@ TEST_F(FakeDeviceTree, AdaptersByIdComeFirstThenEachKindByNumber)
     EXPECT_EQ(presentSerialDevices(), expected);
     for (int port = 1; port <= 16; ++port)
         EXPECT_EQ(SerialPort::devicePath(port), expected.value(port - 1)) << port;
+    // The menu of ports: the same sixteen from one look.
+    QStringList sixteen = expected;
+    while (sixteen.size() < 16)
+        sixteen.append(QString());
+    EXPECT_EQ(SerialPort::devicePaths(), sixteen);
 }
 
 TEST_F(FakeDeviceTree, AnEnvironmentVariableWinsAndNumbersOutsideTheRangeHaveNoDevice)
@@ -87,8 +92,14 @@ TEST_F(FakeDeviceTree, AnEnvironmentVariableWinsAndNumbersOutsideTheRangeHaveNoD
         {1, path(QStringLiteral("ttyUSB0"))}, {2, QStringLiteral("/dev/pts/42")}, {3, QString()},
         {9, QStringLiteral("/dev/pts/43")},   {0, QString()},                     {17, QString()},
     };
-    for (const auto& c : cases)
+    const QStringList all = SerialPort::devicePaths();
+    ASSERT_EQ(all.size(), 16);
+    for (const auto& c : cases) {
         EXPECT_EQ(SerialPort::devicePath(c.port), c.device) << c.port;
+        if (c.port >= 1 && c.port <= 16) {
+            EXPECT_EQ(all.at(c.port - 1), c.device) << c.port;
+        }
+    }
 }
 
 TEST_F(FakeDeviceTree, NoDevicesLeaveEveryPortWithoutOne)
