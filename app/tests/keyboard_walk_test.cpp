@@ -339,6 +339,14 @@ TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocus
         EXPECT_TRUE(logging.isEmpty()) << "logging: " << logging.toStdString();
     }
 
+    // Ctrl+F10 maximises the screen window in use and restores it again.
+    press(Qt::Key_4, Qt::ControlModifier);
+    const auto loggingState = [] { return shell::formState(QStringLiteral("frmLog")); };
+    press(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(loggingState(), 2);
+    press(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(loggingState(), 0);
+
     // Ctrl+4: the focus in the logging screen, and Tab reaches its Start without F6.
     press(Qt::Key_2, Qt::ControlModifier);
     press(Qt::Key_4, Qt::ControlModifier);
