@@ -8,11 +8,13 @@
 
 int main(int argc, char** argv)
 {
-    // --help and --version answer on the terminal and end: no window, no display needed.
-    if (const plat::CommandLineRequest request = plat::commandLineRequest(plat::argumentsOf(argc, argv));
+    // --help, --version and an unknown option answer on the terminal and end: no window,
+    // no display needed.
+    const QStringList given = plat::argumentsOf(argc, argv);
+    if (const plat::CommandLineRequest request = plat::commandLineRequest(given, startup::ownOptions());
         request != plat::CommandLineRequest::Run) {
         QCoreApplication app(argc, argv);
-        return startup::answerCommandLine(request);
+        return startup::answerCommandLine(request, plat::unknownOption(given, startup::ownOptions()));
     }
     QApplication app(argc, argv);
     ctl::QtMessageBoxService boxes;

@@ -2,11 +2,13 @@
 
 #include "frame/config/label_ini.h"
 #include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/core/own_strings.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
+#include "lang/message_ids.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
@@ -49,6 +51,10 @@ FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph)
         applyFoldHeight();
         UpdateData();
         model_.m_fUpdatePending = false;
+        // The panel has no title: a screen reader names it, and its fold button says
+        // what it opens or closes.
+        setAccessibleName(fncFenwickLoadResString(msg::kBankPanelName));
+        nameFoldButton();
     };
     onActivate = [this] {
         if (model_.m_fUpdatePending) {
@@ -106,6 +112,7 @@ void FrmCfgBank::build()
     lblBank = new ctl::Label(QStringLiteral("lblBank"), QStringLiteral("Bank"), Frame1);
     lblBankNo = new ctl::Label(QStringLiteral("lblBankNo"), QStringLiteral("0"), Frame1);
     cboBank = new ctl::ComboBox(QStringLiteral("cboBank"), ctl::ComboBox::DropdownList, Frame1);
+    lblBank->setBuddy(cboBank);   // the list is spoken by its label
     cmdChangeName1 = new ctl::CommandButton(QStringLiteral("cmdChangeName"), QStringLiteral("..."), Frame1);
     ctl::setControlIndex(cmdChangeName1, 1);
     lblSyoriTimes = new ctl::Label(QStringLiteral("lblSyoriTimes"), QString(), Frame1);
@@ -165,6 +172,12 @@ void FrmCfgBank::applyFoldHeight()
     setHeight(height);
 }
 
+void FrmCfgBank::nameFoldButton()
+{
+    const bool folded = Command1->caption() == fnkLoadAppString(kOwnTextFolded);
+    Command1->setAccessibleName(fncFenwickLoadResString(folded ? msg::kUnfoldBankPanel : msg::kFoldBankPanel));
+}
+
 void FrmCfgBank::fold()
 {
     const bool closing = Command1->caption() == fnkLoadAppString(kOwnTextUnfolded);
@@ -172,6 +185,7 @@ void FrmCfgBank::fold()
     for (QWidget* w : std::initializer_list<QWidget*>{cmdChangeName0, cmdChangeName1, cboBank, cmdImport, cmdExport})
         w->setFocusPolicy(closing ? Qt::NoFocus : Qt::StrongFocus);
     applyFoldHeight();
+    nameFoldButton();
     // The side panels of the screen shown are placed again below the panel.
     struct ModeScreen {
         unsigned char mode;

@@ -48,6 +48,7 @@ private:
     void build();
     void showView(const bank::PanelView& view);
     void fold();
+    void nameFoldButton();
 
     // The program's host, with the panel showing its views and activating itself.
     class Host final : public bank::ProgramPanelHost {

@@ -15,6 +15,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/option_array.h"
@@ -30,6 +31,7 @@
 #include "settings_screen/type_columns.h"
 #include "texts/form_texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QThread>
@@ -198,8 +200,10 @@ void FrmCfg::bindEvents()
             model_.combo().text = cmbResponce->text();
     };
     for (const SpinButtonInfo& info : spinButtons())
-        if (auto* up = qobject_cast<ctl::UpDownButton*>(control(info.button.str())))
+        if (auto* up = qobject_cast<ctl::UpDownButton*>(control(info.button.str()))) {
             bindSpinButton(up, info.id);
+            up->setSpokenBy(control(info.box.str()));   // spoken by its field's label
+        }
     tmrUpDownCfg.onTimer = [this] {
         try {
             spinTick([this](int id, int direction) { spinStepAnyPage(id, direction); }, plat::tickMs());
@@ -215,9 +219,10 @@ void FrmCfg::bindEvents()
     }
     tabSettei->onClick = [this] { engine_->switchPage(selectedPage()); };
     // The arrow keys choose the page, so that every page is reached by the keyboard too
-    // (its Click runs as for a mouse choice); the strip's other keys do nothing.
+    // (its Click runs as for a mouse choice); the strip's other plain keys do nothing.
+    // Keys with Ctrl or Alt pass on (Ctrl+Tab chooses pages, Alt+letter opens a menu).
     tabSettei->onKeyDown = [](int& keyCode, int shift) {
-        if (shift != 0 || (keyCode != ctl::kVbKeyLeft && keyCode != ctl::kVbKeyRight))
+        if (shift == 0 && keyCode != ctl::kVbKeyLeft && keyCode != ctl::kVbKeyRight)
             keyCode = 0;
     };
     tabSettei->onBeforeClick = [](int& cancel) { cancel = 0; };
@@ -590,11 +595,24 @@ void FrmCfg::enterToPageOk(int page)
 
 void FrmCfg::lockForSwitch(bool locked)
 {
+    // The window is disabled while the page changes, which takes the focus away: it goes
+    // back where the user was (the tab strip, so that the arrows keep choosing), or to
+    // the strip when that control went with the page left.
+    if (locked && !focusBeforeLock_) {
+        QWidget* focus = QApplication::focusWidget();
+        focusBeforeLock_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    }
     setEnabled(!locked);
     if (sensor_ && sensor_->cmdIchiran)
         sensor_->cmdIchiran->setEnabled(!locked);
     if (services_.locks)
         services_.locks->setMainMenusEnabled(!locked);
+    if (!locked && focusBeforeLock_) {
+        QWidget* back = ctl::isTabStop(focusBeforeLock_) ? focusBeforeLock_.data() : tabSettei;
+        focusBeforeLock_ = nullptr;
+        if (QApplication::focusWidget() != back && ctl::isTabStop(back))
+            back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FrmCfg::lockMainWindow(bool locked)

@@ -10,6 +10,7 @@
 #include "settings_screen/initialize_sequence.h"
 #include "settings_screen/main_window_locks.h"
 
+#include <QPointer>
 #include <QString>
 #include <map>
 #include <memory>
@@ -160,4 +161,6 @@ private:
     std::unique_ptr<ctl::StdFont> fenwickFont_;
     std::unique_ptr<cfgscr::BoundWindow> binding_;
     std::unique_ptr<cfgscr::PageBinder> binder_;
+    // The control that had the focus when the window was locked for a page change.
+    QPointer<QWidget> focusBeforeLock_;
 };

@@ -64,6 +64,7 @@ FrmDialogDouble::FrmDialogDouble(ctl::MdiMainForm* mainWindow, cfgscr::SettingsS
         box->setProperty("Index", i);
         txtValue[i] = place(box, QStringLiteral("txtValue(%1)").arg(i), 2220, top, 1500, 315);
         txtValue[i]->setAlignment(1);
+        lblTarget[i]->setBuddy(txtValue[i]);   // each value is spoken by its label
     }
     lblOut = label("lblOut", this, 3840, 120, 400);
     lblOut->hide();

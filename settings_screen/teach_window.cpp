@@ -190,6 +190,7 @@ TeachView::TeachView(FrmCfgSensor& w, TeachHost& host) : QObject(&w), window(w),
     txtValue->setMaxLength(7);
     updUpDown1 = place(new ctl::UpDownButton(S("updUpDown1"), ctl::UpDownButton::Vertical, Frame2), S("updUpDown1"),
                        850, 1010, 240, 300);
+    updUpDown1->setSpokenBy(txtValue);
     // The value's unit, after its spin button.
     window.lblUnit->setParent(Frame2);
     place(window.lblUnit, S("lblUnit"), 1110, 1040, 360, kRow);

@@ -4,8 +4,10 @@
 #include "frame/config/app_config.h"
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
+#include "lang/message_ids.h"
 #include "link/link_state.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/control_util.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/vb_number.h"
 #include "texts/form_text_scheme.h"
@@ -59,6 +61,9 @@ void subSetFormTexts_frmGrp_A(int16_t windowNumber)
             return;
         windowCaption(w, t(2102) + QStringLiteral("_") + plat::vbStr(static_cast<int64_t>(windowNumber) + 1), FontName);
         caption(w, "cmdStart", t(1702), FontNameSize);
+        // The scroll bar through the recorded values is spoken by what it moves through.
+        if (auto* history = qobject_cast<QWidget*>(control(w, "scrollGrp")))
+            ctl::setEmptyAccessibleName(history, t(msg::kHistoryScroll));
         for (int i = 0; i < kMarkerTextCount; ++i)
             caption(w, "lblDragPoint", t(kMarkerTextFirst + i), FontName, i);
         for (int i = 0; i < kJudgeRowTextCount; ++i)
@@ -96,6 +101,11 @@ void subSetFormTexts_frmGrpSensor()
         font(w, "lblWidth", FontName);
         caption(w, "lblWidthT", t(1826), FontName);
         caption(w, "cmdStart", t(1702), FontNameSize);
+        // The Start and Stop pictures (and the grey Start offline) are spoken as the
+        // buttons they are, in the language of the run.
+        for (const auto& [index, id] : {std::pair<int, long>{0, 1718}, {1, 1719}, {2, 1718}})
+            if (auto* picture = qobject_cast<QWidget*>(control(w, "imgStart", index)))
+                picture->setAccessibleName(t(id));
         caption(w, "cmdGraphOption", t(11802), FontNameSize);
         caption(w, "lblSamplePosT", t(1833), FontNameSize);
     });

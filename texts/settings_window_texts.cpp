@@ -11,6 +11,8 @@
 #include "texts/form_texts.h"
 #include "lang/message_ids.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 #include <exception>
 #include <initializer_list>
@@ -235,9 +237,14 @@ constexpr SpokenName kSpokenNames[] = {
 
 void spokenNames(QWidget* w)
 {
-    for (const SpokenName& n : kSpokenNames)
-        if (QWidget* box = widget(w, n.name, n.index))
+    for (const SpokenName& n : kSpokenNames) {
+        if (QWidget* box = widget(w, n.name, n.index)) {
             box->setAccessibleName(t(n.id));
+            // A list's field is spoken by the list's label too.
+            if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
+                list->lineEdit()->setAccessibleName(t(n.id));
+        }
+    }
     // The clamp-level choice beside its text box shows no caption: it is spoken by the
     // value it chooses.
     if (QWidget* typed = widget(w, "optSetNum", 0))

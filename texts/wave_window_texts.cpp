@@ -2,6 +2,7 @@
 // viewer.
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
+#include "platform/controls/control_util.h"
 #include "link/link_state.h"
 #include "platform/vb_number.h"
 #include "texts/form_text_scheme.h"
@@ -57,6 +58,8 @@ void subSetFormTexts_frmGrpApp()
     guarded([] {
         QWidget* w = window("frmGrpApp");
         windowCaption(w, t(msg::kOneShotViewerTitle), FontName);
+        if (auto* history = qobject_cast<QWidget*>(control(w, "scrollGrp")))
+            ctl::setEmptyAccessibleName(history, t(msg::kHistoryScroll));
         caption(w, "lblTani", t(200), FontNameSize);
         caption(w, "lblHeightT", t(1815), FontName);
         font(w, "lblHeight", FontName);

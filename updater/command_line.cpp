@@ -46,8 +46,14 @@ QString usageText(bool english)
     return usage;
 }
 
-int answerCommandLine(plat::CommandLineRequest request)
+int answerCommandLine(plat::CommandLineRequest request, const QString& unknown)
 {
+    if (request == plat::CommandLineRequest::UnknownOption) {
+        const bool english = runsInEnglish();
+        plat::printError(QStringLiteral("Sondrel: ") + text(1407, english) + QLatin1Char(' ') + unknown + QLatin1Char('\n')
+                         + usageText(english));
+        return plat::kUnknownOptionExit;
+    }
     const QString answer = request == plat::CommandLineRequest::Version
                                ? programTitleWithVersion() + QLatin1Char('\n')
                                : usageText(runsInEnglish());

@@ -1,5 +1,6 @@
 #include "updater/frm_main.h"
 
+#include "platform/controls/control_util.h"
 #include "platform/controls/screen_guards.h"
 #include "platform/controls/vb_color.h"
 #include "platform/paths.h"
@@ -78,7 +79,6 @@ FrmMain::FrmMain() : ctl::Form(QStringLiteral("frmMain"))
     for (int i = 0; i < 2; ++i) {
         optPresent.add(i, QString(), this);
         ctl::setGeometryTwips(optPresent(i), 240, rowTop[i] + 30, 300, 255);
-        optPresent(i)->setAccessibleName(QStringLiteral("optPresent(%1)").arg(i));
     }
     lblRewriting = heading(QStringLiteral("lblRewriting"), this);
     ctl::setGeometryTwips(lblRewriting, 120, 1350, 3000, 300);
@@ -194,6 +194,10 @@ void FrmMain::subSetAllVersion()
     for (int i = 0; i < 3; ++i) {
         lblTitle(i)->setCaption(names[i]);
         lblVersion(i)->setCaption(names[i].isEmpty() ? QString() : versions[i]);
+        // The choice of the unit to update shows no caption: it is spoken by the unit its
+        // row names.
+        if (i < 2)
+            ctl::setEmptyAccessibleName(optPresent(i), names[i]);
     }
 }
 

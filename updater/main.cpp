@@ -14,11 +14,13 @@
 
 int main(int argc, char** argv)
 {
-    // --help and --version answer on the terminal and end: no window, no display needed.
-    if (const plat::CommandLineRequest request = plat::commandLineRequest(plat::argumentsOf(argc, argv));
+    // --help, --version and an unknown option answer on the terminal and end: no window,
+    // no display needed.
+    const QStringList arguments = plat::argumentsOf(argc, argv);
+    if (const plat::CommandLineRequest request = plat::commandLineRequest(arguments);
         request != plat::CommandLineRequest::Run) {
         QCoreApplication app(argc, argv);
-        return upd::answerCommandLine(request);
+        return upd::answerCommandLine(request, plat::unknownOption(arguments));
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sondrel"));

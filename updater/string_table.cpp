@@ -45,6 +45,7 @@ const Entry kEntries[] = {
     {1404, "環境変数:", "Environment variables:"},
     {1405, "COMポート n（1～16）のデバイス。例: QEL_COM1=/dev/ttyUSB0", "The device of COM port n (1 to 16), for example QEL_COM1=/dev/ttyUSB0."},
     {1406, "プログラムフォルダ（既定はプログラムのあるフォルダ）。", "The program folder (by default the folder of the program)."},
+    {1407, "不明なオプションです:", "Unknown option:"},
     {2002, "受信タイムアウトエラーです。", "It is a receiving timeout error."},
     {2003, "\r\n[キャンセル]でアプリケーションを終了します。\r\n",
      "\r\nApplication is shut down by [cancel].\r\n"},

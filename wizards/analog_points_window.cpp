@@ -56,6 +56,7 @@ void FrmMonitor::buildControls()
         txtHyouji[n] = indexed(place(new ctl::TextBox(S("txtHyouji"), frame), 1680, 270, 1200, 315), i);
         updHyouji[n] = indexed(
             place(new ctl::UpDownButton(S("updHyouji"), ctl::UpDownButton::Vertical, frame), 2880, 270, 255, 315), i);
+        updHyouji[n]->setSpokenBy(txtHyouji[n]);
         lblHyoujimm[n] = indexed(place(new ctl::Label(S("lblHyoujimm"), QString(), frame), 3210, 330, 600, 255), i);
         lblSyutsuryoku[n] =
             indexed(place(new ctl::Label(S("lblSyutsuryoku"), QString(), frame), 120, 750, 1500, 255), i);
@@ -63,6 +64,7 @@ void FrmMonitor::buildControls()
         updSyutsuryoku[n] = indexed(
             place(new ctl::UpDownButton(S("updSyutsuryoku"), ctl::UpDownButton::Vertical, frame), 2880, 690, 255, 315),
             i);
+        updSyutsuryoku[n]->setSpokenBy(txtSyutsuryoku[n]);
         lbl[n] = indexed(place(new ctl::Label(S("lbl"), QString(), frame), 3210, 750, 600, 255), i);
         txtHyouji[n]->setMaxLength(kDisplayLength);
         txtHyouji[n]->setAlignment(1);

@@ -39,10 +39,12 @@ FrmRiniaMode::FrmRiniaMode()
         txtStanderd[n] = indexed(place(new ctl::TextBox(S("txtStanderd"), frame), 240, 390, 900, 315), i);
         updStanderd[n] = indexed(
             place(new ctl::UpDownButton(S("updStanderd"), ctl::UpDownButton::Vertical, frame), 1140, 390, 255, 315), i);
+        updStanderd[n]->setSpokenBy(txtStanderd[n]);
         lblTan[n] = indexed(place(new ctl::Label(S("lblTan"), QString(), frame), 1470, 450, 420, 255), i);
         txtChange[n] = indexed(place(new ctl::TextBox(S("txtChange"), frame), 1980, 390, 900, 315), i);
         updChange[n] = indexed(
             place(new ctl::UpDownButton(S("updChange"), ctl::UpDownButton::Vertical, frame), 2880, 390, 255, 315), i);
+        updChange[n]->setSpokenBy(txtChange[n]);
         lblDisp[2 + n] = indexed(place(new ctl::Label(S("lblDisp"), QString(), frame), 3210, 450, 720, 255), 2 + i);
         cmdOut[n] = indexed(place(new ctl::CommandButton(S("cmdOut"), QString(), frame), 4080, 360, 1980, 375), i);
         txtStanderd[n]->setMaxLength(kStandardLength);

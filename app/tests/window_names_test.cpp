@@ -29,6 +29,8 @@
 #include "monitoring/logging/log_time_dialog.h"
 #include "monitoring/wave/wave_comment_dialog.h"
 #include "platform/controls/command_button.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/up_down_button.h"
 #include "platform/controls/sheet.h"
 #include "settings_files/comment_dialog.h"
 #include "settings_screen/bank_name_dialog.h"
@@ -46,6 +48,13 @@
 #include "texts/form_texts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -53,6 +62,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -79,6 +89,65 @@ QString spokenName(QWidget* w)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// Every dialog of the program: how it is made, the buttons Enter and Esc press.
+struct Dialog {
+    const char* name;
+    std::function<ctl::Form*()> make;
+    const char* enter;   // the button Enter presses ("" none)
+    const char* esc;
+    bool load;           // opened as the program opens it (its opening needs no link)
+};
+
+std::vector<Dialog> everyDialog()
+{
+    static QString outList;
+    static wiz::MeasureSession session;
+    static wiz::ScalingHost scalingHost;   // empty texts, no monitor to halt
+    return {
+        {"frmVersion", [] { return new FrmVersion; }, "cmdModoru(0)", "cmdModoru(0)", true},
+        {"frmFolder", [] { return new FrmFolder; }, "cmdOK", "cmbCancel", true},
+        {"frmConfiguration", [] { return new FrmConfiguration; }, "cmdOK", "cmdCancel", true},
+        {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose", "cmdClose", true},
+        {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
+        {"frmDialog", [] {
+             // Neither the graph nor the logging screen: their services do nothing.
+             static mon::MonitoringServices none;
+             return new FrmDialog(none.graph(), none.logging());
+         }, "cmbOk", "cmbCancel", true},
+        {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
+        {"frmGrpOption", [] {
+             // The program's host, beside services of its own: no other screen to reach.
+             static mon::MonitoringServices none;
+             static startup::GraphHostWithBanks host(none);
+             return new FrmGrpOption(host);
+         }, "cmdSet", "cmdClose", true},
+        {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
+        {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
+        {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},
+        {"frmDialogDouble", [] { return new FrmDialogDouble; }, "cmbOk", "cmbClose", false},
+        {"frmGrpApp", [] {
+             static wave::MainWindowFile shown;
+             static mon::MonitoringServices none;   // no graph: no unit to show
+             return new FrmGrpApp(shown, none.graph());
+         }, "cmdSet", "cmdCancel", false},
+        {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
+        {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},
+        {"frmSetteiImp", [] { return new FrmSetteiImp(0, sftest::quietServices()); }, "cmdOk", "cmdModoru", false},
+        {"frmSetteiImp7", [] { return new FrmSetteiImp(6, sftest::quietServices()); }, "cmdOk", "cmdModoru", false},
+        {"frmMonitor", [] { return new FrmMonitor; }, "cmdSettei", "cmdTojiru", false},
+        {"frmRiniaMode", [] { return new FrmRiniaMode; }, "", "cmdCancel", false},
+        {"frmRiniaProof", [] { return new FrmRiniaProof; }, "", "cmdCancel", false},
+        {"frmScaling", [] { return new wiz::FrmScaling(scalingHost); }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScalingSub", [] { return new wiz::FrmScalingSub(scalingHost); }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScaling3", [] { return new wiz::FrmScaling3(scalingHost); }, "", "cmdTojiru", false},
+        {"frmScaling1", [] { return new wiz::FrmScaling1(session, scalingHost); }, "cmdInput", "cmdTojiru", false},
+        {"frmScaling2", [] { return new wiz::FrmScaling2(session, scalingHost); }, "cmdInput", "cmdTojiru", false},
+        {"frmScalingDialog",
+         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1")); },
+         "cmbOk", "cmbCancel", false},
+    };
 }
 
 class WindowNames : public MainWindowFixture, public ::testing::WithParamInterface<bool> {
@@ -117,7 +186,12 @@ protected:
             ++walked;
             const QString where = window + QLatin1Char('.') + w->objectName() + QStringLiteral(" \"") + oneLine(shown) + '"';
             const QString name = spokenName(w);
-            if (name == w->objectName() || name != shown)
+            // A caption of symbols alone (the bank panel's fold arrow) is spoken by what
+            // the control does, in words; a caption may be followed by what it acts on
+            // ("Close the bank panel").
+            const bool symbols = std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetterOrNumber(); });
+            const bool says = symbols ? !name.trimmed().isEmpty() : name == shown || name.startsWith(shown + QLatin1Char(' '));
+            if (name == w->objectName() || !says)
                 problems << where + QStringLiteral(": spoken as \"") + oneLine(name) + '"';
             if (text.contains(QStringLiteral("  ")))
                 problems << where + QStringLiteral(": two blanks in a row");
@@ -168,6 +242,109 @@ TEST_P(WindowNames, EveryShownTextIsItsControlsName)
     EXPECT_TRUE(problems.isEmpty()) << report();
 }
 
+// Whether a screen reader user works the control: buttons of every kind, fields, lists,
+// tables, scroll bars, tab strips, spin buttons and the pictures that answer a click.
+bool interactive(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w)
+        || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)
+        || qobject_cast<const ctl::UpDownButton*>(w))
+        return true;
+    if (const auto* image = qobject_cast<const ctl::ImageBox*>(w))
+        return static_cast<bool>(image->onClick);
+    if (const auto* picture = qobject_cast<const ctl::PictureBox*>(w))
+        return static_cast<bool>(picture->onClick);
+    return false;
+}
+
+bool named(const QWidget* w)
+{
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// Every control of a window as the accessibility bus offers it: none is spoken by its
+// control name (the name of the control itself, or of the control it is a part of, as a
+// list's field), and every shown, enabled control the user works has a name. Decorations, which
+// the bus does not offer, are left out.
+void checkSpokenNames(const QString& window, QWidget* root, QStringList& problems, int& checked, bool opened = true)
+{
+    root->ensurePolished();   // as before it is first shown
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        const QWidget* control = w;
+        while (control && control != root && !named(control))
+            control = control->parentWidget();
+        if (!control || control == root || w->isWindow())
+            continue;
+        // A window inside this one (a screen in the main window) is walked on its own.
+        bool nested = false;
+        for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            nested = nested || qobject_cast<const ctl::Form*>(p);
+        if (nested)
+            continue;
+        bool decoration = false;
+        for (const QWidget* p = w; p && p != root; p = p->parentWidget())
+            decoration = decoration || ctl::isDecorative(p);
+        if (decoration)
+            continue;
+        const QString name = spokenName(w);
+        const QString where = window + QLatin1Char('.') + control->accessibleDescription()
+                              + (control == w ? QString() : QStringLiteral(" (its part ") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')'));
+        ++checked;
+        if (!name.isEmpty() && (name == control->objectName() || name == control->accessibleDescription()))
+            problems << where + QStringLiteral(": spoken by its control name");
+        else if (opened && control == w && name.trimmed().isEmpty() && interactive(w) && w->isVisible() && w->isEnabled())
+            problems << where + QStringLiteral(": spoken by no name");
+    }
+}
+
+// Every window the program can show, in each language: its screens as the user opens
+// them, every window of the registry, the logging run window and every dialog.
+TEST_P(WindowNames, EveryControlIsSpokenByWhatItShowsOrItsLabel)
+{
+    int checked = 0;
+    for (const unsigned char mode : {ScreenMain, ScreenGraph, ScreenSettings, ScreenLogging, ScreenIfu}) {
+        gBytScreenMode = mode;
+        subSwitchScreen(mode, 0);
+        QCoreApplication::sendPostedEvents();
+        for (const QString& name : texts::formTextWindowNames() + QStringList{QStringLiteral("frmGrp_A#0")}) {
+            if (name == QStringLiteral("frmGrp_A") || !shell::formVisible(name))
+                continue;
+            if (ctl::Form* form = shell::screenIfCreated(name))
+                checkSpokenNames(name + QStringLiteral(" (screen %1)").arg(mode), form, problems, checked);
+        }
+    }
+    checkSpokenNames(QStringLiteral("frmMAIN"), main, problems, checked);
+    for (const QString& name : texts::formTextWindowNames()) {
+        if (!shell::screenRegistry().hasWindow(name))
+            continue;
+        const QString key = name == QStringLiteral("frmGrp_A") ? QStringLiteral("frmGrp_A#0") : name;
+        ctl::Form* form = shell::screenWindow(key);
+        ASSERT_NE(form, nullptr) << name.toStdString();
+        form->load();
+        checkSpokenNames(name, form, problems, checked);
+    }
+    auto run = std::make_unique<FrmLogGrp>();
+    run->load();
+    checkSpokenNames(QStringLiteral("frmLogGrp"), run.get(), problems, checked);
+    for (const Dialog& d : everyDialog()) {
+        std::unique_ptr<ctl::Form> dialog(d.make());
+        if (d.load)
+            dialog->load();
+        else
+            subSetFormTexts(dialog->name());   // the texts its load would give it
+        dialog->QWidget::show();
+        // A dialog whose opening needs the amplifiers gets its texts (its buttons'
+        // captions) there: here only no control name may be heard.
+        checkSpokenNames(QString::fromLatin1(d.name), dialog.get(), problems, checked, d.load);
+        dialog->QWidget::hide();
+    }
+    EXPECT_GT(checked, 500);
+    EXPECT_TRUE(problems.isEmpty()) << report();
+}
+
 // The digital display's side panel is titled by what its button does, in the language of
 // the run.
 TEST_P(WindowNames, DigitalEditPanelIsTitledInTheLanguageOfTheRun)
@@ -188,59 +365,7 @@ TEST_P(WindowNames, DigitalEditPanelIsTitledInTheLanguageOfTheRun)
 // the COM-port panel: startup_program_test.)
 TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
 {
-    static QString outList;
-    static wiz::MeasureSession session;
-    static wiz::ScalingHost scalingHost;   // empty texts, no monitor to halt
-    struct Dialog {
-        const char* name;
-        std::function<ctl::Form*()> make;
-        const char* enter;   // the button Enter presses ("" none)
-        const char* esc;
-        bool load;           // opened as the program opens it (its opening needs no link)
-    };
-    const std::vector<Dialog> dialogs = {
-        {"frmVersion", [] { return new FrmVersion; }, "cmdModoru(0)", "cmdModoru(0)", true},
-        {"frmFolder", [] { return new FrmFolder; }, "cmdOK", "cmbCancel", true},
-        {"frmConfiguration", [] { return new FrmConfiguration; }, "cmdOK", "cmdCancel", true},
-        {"frmDigConfig", [] { return new FrmDigConfig; }, "cmdClose", "cmdClose", true},
-        {"frmOutSelect", [] { return new FrmOutSelect(outList); }, "cmdOK", "cmdCancel", true},
-        {"frmDialog", [] {
-             // Neither the graph nor the logging screen: their services do nothing.
-             static mon::MonitoringServices none;
-             return new FrmDialog(none.graph(), none.logging());
-         }, "cmbOk", "cmbCancel", true},
-        {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
-        {"frmGrpOption", [] {
-             // The program's host, beside services of its own: no other screen to reach.
-             static mon::MonitoringServices none;
-             static startup::GraphHostWithBanks host(none);
-             return new FrmGrpOption(host);
-         }, "cmdSet", "cmdClose", true},
-        {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
-        {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
-        {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},
-        {"frmDialogDouble", [] { return new FrmDialogDouble; }, "cmbOk", "cmbClose", false},
-        {"frmGrpApp", [] {
-             static wave::MainWindowFile shown;
-             static mon::MonitoringServices none;   // no graph: no unit to show
-             return new FrmGrpApp(shown, none.graph());
-         }, "cmdSet", "cmdCancel", false},
-        {"frmIchiran", [] { return new FrmIchiran(0); }, "cmdModoru(0)", "cmdModoru(0)", false},
-        {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},
-        {"frmSetteiImp", [] { return new FrmSetteiImp(0, sftest::quietServices()); }, "cmdOk", "cmdModoru", false},
-        {"frmSetteiImp7", [] { return new FrmSetteiImp(6, sftest::quietServices()); }, "cmdOk", "cmdModoru", false},
-        {"frmMonitor", [] { return new FrmMonitor; }, "cmdSettei", "cmdTojiru", false},
-        {"frmRiniaMode", [] { return new FrmRiniaMode; }, "", "cmdCancel", false},
-        {"frmRiniaProof", [] { return new FrmRiniaProof; }, "", "cmdCancel", false},
-        {"frmScaling", [] { return new wiz::FrmScaling(scalingHost); }, "cmdJikkou", "cmdTojiru", false},
-        {"frmScalingSub", [] { return new wiz::FrmScalingSub(scalingHost); }, "cmdJikkou", "cmdTojiru", false},
-        {"frmScaling3", [] { return new wiz::FrmScaling3(scalingHost); }, "", "cmdTojiru", false},
-        {"frmScaling1", [] { return new wiz::FrmScaling1(session, scalingHost); }, "cmdInput", "cmdTojiru", false},
-        {"frmScaling2", [] { return new wiz::FrmScaling2(session, scalingHost); }, "cmdInput", "cmdTojiru", false},
-        {"frmScalingDialog",
-         [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1")); },
-         "cmbOk", "cmbCancel", false},
-    };
+    const std::vector<Dialog> dialogs = everyDialog();
     for (const Dialog& d : dialogs) {
         std::unique_ptr<ctl::Form> dialog(d.make());
         if (d.load)

@@ -23,6 +23,7 @@
 #include "link/link_state.h"
 #include "lang/message_ids.h"
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "platform/controls/screen_guards.h"
@@ -37,6 +38,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopeGuard>
@@ -151,6 +153,9 @@ FrmMAIN::FrmMAIN()
         });
     };
     onResize = [] { subPlaceSidePanels(); };
+    // F6 goes round the screen in use and its panels; another screen left open behind
+    // is never visited (its activation would switch the mode).
+    setPaneRule([](const ctl::Form& window) { return shell::belongsToScreen(window.name(), gBytScreenMode); });
     // A screen that becomes active may change the mode (its activation sets it): the
     // toolbar follows once the activation is through.
     connect(area(), &QMdiArea::subWindowActivated, this,
@@ -468,6 +473,7 @@ void FrmMAIN::focusAfterClick(unsigned char mode)
             headerForm->activate();
         else if (cfg)
             cfg->activate();
+        focusScreen(mode);
         return;
     }
     QList<ctl::Form*> maximised;
@@ -492,6 +498,29 @@ void FrmMAIN::focusAfterClick(unsigned char mode)
     } else if (ctl::Form* bank = shell::screenIfCreated(QStringLiteral("frmCfgBank")); bank && bank->visible()) {
         bank->activate();
     }
+    focusScreen(mode);
+}
+
+void FrmMAIN::focusScreen(unsigned char mode)
+{
+    // The keyboard starts on the screen's first control (a screen without one: the first
+    // of its panels that has one), so that Tab goes through the screen just chosen.
+    ctl::Form* screen = nullptr;
+    switch (mode) {
+    case ScreenMain: screen = shell::screenIfCreated(QStringLiteral("frmDigMain")); break;
+    case ScreenGraph: screen = shell::activeGraphWindow(); break;
+    case ScreenSettings: screen = shell::screenIfCreated(QStringLiteral("frmCfg")); break;
+    case ScreenLogging: screen = shell::screenIfCreated(QStringLiteral("frmLog")); break;
+    case ScreenIfu: screen = shell::screenIfCreated(QStringLiteral("frmIFUSetting")); break;
+    default: break;
+    }
+    if (!screen || !screen->visible() || gBytScreenMode != mode)
+        return;
+    if (ctl::focusFirstStop(screen))
+        return;
+    for (QMdiSubWindow* pane : ctl::paneOrder(area()))
+        if (ctl::focusFirstStop(pane->widget()))
+            return;
 }
 
 void FrmMAIN::subSetComment(QString& text)

@@ -102,6 +102,7 @@ private:
     void formLoad();
     void queryUnload(int& cancel, int unloadMode);
     void focusAfterClick(unsigned char mode);
+    void focusScreen(unsigned char mode);
 
     QString helpFile_;
 };

@@ -1,4 +1,5 @@
 #include "frame/shell/screen_registry.h"
+#include "frame/core/interface_state.h"
 
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
@@ -194,6 +195,22 @@ const QStringList& shell::sidePanelNames()
         QStringLiteral("frmCommonOffline"), QStringLiteral("frmDialogDouble"), QStringLiteral("frmDigEditSub"),
     };
     return names;
+}
+
+bool shell::belongsToScreen(const QString& windowName, unsigned char mode)
+{
+    const bool graphWindow = windowName.startsWith(QLatin1String("frmGrp_A"));
+    const int screen = modeScreenNames().indexOf(windowName);
+    if (!graphWindow && screen < 0)
+        return true;   // a docked panel or a window of no mode
+    switch (mode) {
+    case ScreenMain: return screen == 0;
+    case ScreenGraph: return graphWindow;
+    case ScreenSettings: return screen == 1;
+    case ScreenLogging: return screen == 2;
+    case ScreenIfu: return screen == 3;
+    default: return false;
+    }
 }
 
 void shell::forgetScreens()

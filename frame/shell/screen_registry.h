@@ -81,6 +81,9 @@ ctl::Form* activeGraphWindow();
 // Names of the screens of the modes and of the side panels.
 const QStringList& modeScreenNames();   // frmDigMain, frmCfg, frmLog, frmIFUSetting
 const QStringList& sidePanelNames();    // every docked panel, frmDialogDouble included
+// Whether the window of that name belongs to the screen of the mode: its own window(s)
+// and the docked panels, not another mode's screen (F6 visits only these).
+bool belongsToScreen(const QString& windowName, unsigned char mode);
 
 // Forgets every window: the main window deletes its own with itself, and the windows
 // made without a parent are deleted here.

@@ -41,14 +41,26 @@ QString startup::versionLine()
     return core::programName() + QLatin1Char(' ') + plat::vbFormat(plat::vbVal(number), QStringLiteral("0.000"));
 }
 
-int startup::answerCommandLine(plat::CommandLineRequest request)
+const QStringList& startup::ownOptions()
+{
+    static const QStringList options = {QStringLiteral("-l")};
+    return options;
+}
+
+int startup::answerCommandLine(plat::CommandLineRequest request, const QString& unknown)
 {
     if (request == plat::CommandLineRequest::Version)
         return plat::printToTerminal(versionLine() + QLatin1Char('\n')) ? 0 : 1;
     // The usage speaks the language a start would: the language library of the rule.
     if (!core::loadResLibraryFor(core::chooseEnglish()))
-        return 1;
+        return request == plat::CommandLineRequest::UnknownOption ? plat::kUnknownOptionExit : 1;
     const QString usage = usageText();
+    const QString complaint = core::programName() + QStringLiteral(": ") + fncFenwickLoadResString(msg::kUnknownOption)
+                              + QLatin1Char(' ') + unknown + QLatin1Char('\n');
     core::freeResLibrary();
+    if (request == plat::CommandLineRequest::UnknownOption) {
+        plat::printError(complaint + usage);
+        return plat::kUnknownOptionExit;
+    }
     return plat::printToTerminal(usage) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Qel Monitor's answers to --help and --version, given before any window.
+// Qel Monitor's answers to --help, --version and an unknown option, given before any
+// window.
 #include "platform/command_line.h"
 
 #include <QString>
@@ -11,7 +12,10 @@ QString usageText();
 // "QelMonitor <version>", the version the Version dialog shows ("1.000").
 QString versionLine();
 
-// Prints the answer to the request; the process exit code.
-int answerCommandLine(plat::CommandLineRequest request);
+// The options Qel Monitor knows besides --help and --version ("-l").
+const QStringList& ownOptions();
+// Prints the answer to the request; the process exit code. An unknown option
+// (`unknown`) is named on standard error with the usage, and the code is 2.
+int answerCommandLine(plat::CommandLineRequest request, const QString& unknown = QString());
 
 } // namespace startup

@@ -97,12 +97,14 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed,
     lblWidth->setGeometry(8, 74, 110, 22);
     updWidth = new ctl::UpDownButton(QStringLiteral("updWidth"), ctl::UpDownButton::Horizontal, fraSensor);
     updWidth->setGeometry(122, 74, 40, 22);
+    updWidth->setSpokenBy(lblWidthT);
     lblSamplePosT = new ctl::Label(QStringLiteral("lblSamplePosT"), QString(), fraSensor);
     lblSamplePosT->setVisible(false);
     lblSamplePos = new ctl::Label(QStringLiteral("lblSamplePos"), QString(), fraSensor);
     lblSamplePos->setVisible(false);
     UpdSamplePos = new ctl::UpDownButton(QStringLiteral("UpdSamplePos"), ctl::UpDownButton::Horizontal, fraSensor);
     UpdSamplePos->setVisible(false);
+    UpdSamplePos->setSpokenBy(lblSamplePosT);
 
     onLoad = [this] {
         try {
@@ -174,6 +176,8 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
     lbl_Offset->setGeometry(4, 60, 110, 22);
     updOffset = new ctl::UpDownButton(QStringLiteral("updOffset"), ctl::UpDownButton::Vertical, page);
     updOffset->setGeometry(118, 60, 20, 22);
+    updHeight->setSpokenBy(lblHeightT);
+    updOffset->setSpokenBy(lblOffsetT);
     cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), QStringLiteral("INPUT"), page);
     cmd_Offset->setGeometry(112, 88, 56, 24);
     cmdMesureScale = new ctl::CommandButton(QStringLiteral("cmdMesureScale"), QStringLiteral("Measure Scale"), page);

@@ -19,6 +19,7 @@
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/igraph.h"
+#include "platform/controls/control_util.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/label.h"
@@ -114,6 +115,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
         ctl::Label* y = makeLabel(lblScaleY, i, QString(), this);
         y->setAlignment(1);
         Line16.add(i, new ctl::LineControl(Line16.name(), this, ctl::ScaleUnit::Pixels));
+        ctl::setDecorative(Line16(i));   // a tick of the scale, nothing to read
         makeLabel(lblCH, i, QString(), this)->setVisible(false);
         makeLabel(lblDragPoint, i, QString(), this)->setVisible(false);
     }
@@ -126,6 +128,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
     for (int i = 0; i < kLegendEntries; ++i) {
         auto* line = new ctl::LineControl(linChanel.name(), this, ctl::ScaleUnit::Pixels);
         linChanel.add(i, line)->setVisible(false);
+        ctl::setDecorative(line);   // the legend's colour line beside its channel
         makeLabel(lblChanel, i, QStringLiteral(":ch") + plat::vbStr(static_cast<int64_t>(i) + 1), this)->setVisible(false);
     }
 

@@ -131,6 +131,8 @@ void FrmLog::build()
     lbl_Offset = label("lbl_Offset", "", fraLogDisp, 150, 86, 100);
     updOffset = new ctl::UpDownButton(QStringLiteral("updOffset"), ctl::UpDownButton::Vertical, fraLogDisp);
     updOffset->setGeometry(254, 82, 18, 28);
+    updHeight->setSpokenBy(lblHeightT);
+    updOffset->setSpokenBy(lblOffsetT);
     cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), QStringLiteral("INPUT"), fraLogDisp);
     cmd_Offset->setGeometry(280, 82, 100, 28);
     lblUnit = label("lblUnit", "Unit", fraLogDisp, 12, 118, 134);

@@ -169,6 +169,8 @@ FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph, shell::Gr
     lbl_Offset->setGeometry(170, 32, 110, 22);
     updOffset = new ctl::UpDownButton(QStringLiteral("updOffset"), ctl::UpDownButton::Vertical, fraScale);
     updOffset->setGeometry(282, 32, 18, 22);
+    updHeight->setSpokenBy(lblHeightT);
+    updOffset->setSpokenBy(lblOffsetT);
     lblOffsetmm.add(0, new ctl::Label(lblOffsetmm.name(), QString(), fraScale))->setGeometry(304, 36, 50, 16);
     cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), QStringLiteral("Offset INPUT"), fraScale);
     cmd_Offset->setGeometry(170, 58, 130, 24);

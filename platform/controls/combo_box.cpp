@@ -15,13 +15,13 @@ ComboBox::ComboBox(const QString& name, Style style, QWidget* parent)
     : FocusHooks<QComboBox>(parent), style_(style)
 {
     setControlName(this, name);
+    nameByContainer(this);
     setEditable(style != DropdownList);
     setInsertPolicy(QComboBox::NoInsert);
     // The box completes nothing: what it shows is what the user typed, which is also
     // what its Change hands on ("3" stays "3", never an entry such as "32").
     if (lineEdit()) {
         setCompleter(nullptr);
-        lineEdit()->setAccessibleName(name);
         // Change is the user's typing or a new text from code; choosing an entry is Click.
         QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
             syncIndexToText();

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QVariant>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QPalette>
@@ -139,8 +140,6 @@ void setControlName(QWidget* w, const QString& name)
 {
     w->setObjectName(name);
     w->setAccessibleDescription(name);
-    if (w->accessibleName().isEmpty())
-        w->setAccessibleName(name);
 }
 
 void setControlIndex(QWidget* w, int index)
@@ -164,6 +163,8 @@ void describePlainWidget(QWidget* w)
 
 namespace {
 
+void followContainer(QWidget* w);
+
 class PlainWidgetNaming : public QObject {
 public:
     using QObject::QObject;
@@ -174,6 +175,8 @@ protected:
         const QEvent::Type type = event->type();
         if ((type == QEvent::Polish || type == QEvent::WindowTitleChange) && watched->isWidgetType())
             describePlainWidget(static_cast<QWidget*>(watched));
+        if (type == QEvent::Show && watched->isWidgetType())
+            followContainer(static_cast<QWidget*>(watched));
         return false;
     }
 };
@@ -203,11 +206,10 @@ const char* const kCaptionNameProp = "ctlCaptionName";
 const char* const kEmptyNameProp = "ctlEmptyName";
 
 // The name a control without text is spoken by: the one its code gave for that case,
-// else its control name.
+// else none (never its control name, which is its description).
 QString emptyName(const QWidget* w)
 {
-    const QVariant given = w->property(kEmptyNameProp);
-    return given.isValid() ? given.toString() : w->objectName();
+    return w->property(kEmptyNameProp).toString();
 }
 } // namespace
 
@@ -228,6 +230,41 @@ QString shownTextAccessibleName(const QWidget* w, const QString& shown)
     if (!given.isEmpty() && given != w->property(kCaptionNameProp).toString())
         return given;
     return emptyName(w);
+}
+
+QString containerCaption(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (const auto* frame = qobject_cast<const QGroupBox*>(p)) {
+            const QString title = stripAccessKey(frame->title()).trimmed();
+            if (!title.isEmpty())
+                return title;
+        }
+        if (p->isWindow() || p->windowType() == Qt::SubWindow)
+            return p->windowTitle();
+    }
+    return {};
+}
+
+namespace {
+const char* const kContainerNameProp = "ctlContainerName";
+
+// Each time the control is shown (its window's texts are in place by then), unless its
+// code named it otherwise meanwhile.
+void followContainer(QWidget* w)
+{
+    const QVariant given = w->property(kContainerNameProp);
+    if (!given.isValid() || (!w->accessibleName().isEmpty() && w->accessibleName() != given.toString()))
+        return;
+    const QString name = containerCaption(w);
+    w->setProperty(kContainerNameProp, name);
+    w->setAccessibleName(name);
+}
+} // namespace
+
+void nameByContainer(QWidget* w)
+{
+    w->setProperty(kContainerNameProp, QString());
 }
 
 void setEmptyAccessibleName(QWidget* w, const QString& name)

@@ -55,9 +55,10 @@ bool ownVisible(const QWidget* w);
 bool ownEnabled(const QWidget* w);
 
 // Names for screen readers and desktop automation. A control's accessible name is what
-// it shows (its caption without access key markers), or its control name where it shows
-// no text; its accessible description is its control name, with the index for a member
-// of a control array ("optEnzan(3)", "cmdOK"), the same in every language. A window's
+// it shows (its caption without access key markers), or where it shows no text the name
+// its code gives it (the label of its value, the caption of its frame), else none: never
+// its control name. Its accessible description is its control name, with the index for
+// a member of a control array ("optEnzan(3)", "cmdOK"), the same in every language. A window's
 // accessible name is its title (its name while it has none); its description is its name.
 // A name that already ends in its index ("optEnzan(3)") keeps it as it is.
 QString controlDescription(const QString& name, int index = -1);
@@ -68,28 +69,32 @@ QString windowAccessibleName(const QString& title, const QString& name);
 // application-wide event filter, installed when the application object is created.
 void describePlainWidget(QWidget* w);
 
-// The control name becomes the object name and the accessible description, and the
-// accessible name unless one is set already.
+// The control name becomes the object name and the accessible description.
 void setControlName(QWidget* w, const QString& name);
 // A member of a control array: its description gains the index.
 void setControlIndex(QWidget* w, int index);
 // The accessible name for a caption: the caption without access key markers, or the
-// control name where the caption is empty.
+// control's empty name (setEmptyAccessibleName; none unless given) where it is empty.
 void setCaptionAccessibleName(QWidget* w, const QString& caption);
 QString stripAccessKey(const QString& caption);
 // The accessible name of a control that shows text, whatever set that text: the shown
 // text without access key markers; where it shows none, a name its code gave it (a
-// picture's "Start"), else its control name. A name left over from an earlier caption
+// picture's "Start"), else none. A name left over from an earlier caption
 // never stands for a text the control no longer shows.
 QString shownTextAccessibleName(const QWidget* w, const QString& shown);
-// The name a control is spoken by while it shows no text, instead of its control name
-// (an empty cell of a display: "empty" in the language of the run). Its description
+// The name a control is spoken by while it shows no text (an empty cell of a display:
+// "empty" in the language of the run; the label of a field). Its description
 // stays its control name.
 void setEmptyAccessibleName(QWidget* w, const QString& name);
 // A decoration (a background picture, a logo, a coloured panel behind other controls):
 // screen readers and automation do not meet it, its container lists it among none of
 // its children. Mark it right after it is made.
 void setDecorative(QWidget* w);
+// A control without a label of its own (a table, a lone field) is spoken by the caption
+// of the frame it stands in, else by its window's title, taken whenever it is shown
+// unless its code names it otherwise. Mark it when it is made.
+QString containerCaption(const QWidget* w);
+void nameByContainer(QWidget* w);
 bool isDecorative(const QWidget* w);
 // A window's accessible name and description now and whenever its title changes.
 void followWindowTitle(QWidget* window, const QString& name);

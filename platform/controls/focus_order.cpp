@@ -4,6 +4,7 @@
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/option_array.h"
 #include "platform/controls/picture_box.h"
+#include "platform/controls/tab_strip.h"
 #include "platform/controls/up_down_button.h"
 
 #include <QApplication>
@@ -170,6 +171,42 @@ void stepSpin(UpDownButton* spin, bool up)
     QApplication::sendEvent(spin, &release);
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab in a form with a tab strip: the next (previous) usable
+// page, going round, chosen as a click on its tab would choose it. A control of the page
+// left keeps the focus no longer; the strip takes it, and Tab goes on into the page.
+bool choosePage(QWidget* focus, bool next)
+{
+    Form* form = formOf(focus);
+    if (!form)
+        return false;
+    TabStrip* strip = nullptr;
+    for (TabStrip* candidate : form->findChildren<TabStrip*>()) {
+        if (isTabStop(candidate) && candidate->tabCount() > 1) {
+            strip = candidate;
+            break;
+        }
+    }
+    if (!strip)
+        return false;
+    const int count = strip->tabCount();
+    int index = strip->selectedIndex();
+    for (int step = 0; step < count; ++step) {
+        index = next ? index % count + 1 : (index + count - 2) % count + 1;
+        if (strip->isTabEnabled(index - 1) && strip->isTabVisible(index - 1))
+            break;
+    }
+    if (index == strip->selectedIndex())
+        return true;
+    const QPointer<QWidget> before = focus;
+    const QPointer<TabStrip> kept = strip;
+    strip->setSelectedIndex(index);
+    if (kept && (!before || !isTabStop(before)))
+        kept->setFocus(Qt::TabFocusReason);
+    else if (before && QApplication::focusWidget() != before)
+        before->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 bool wantsTab(const QWidget* w)
 {
     if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w))
@@ -217,6 +254,8 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         const int code = key->key();
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((code == Qt::Key_Tab || code == Qt::Key_Backtab) && (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
+            return choosePage(focus, code == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
         if ((code == Qt::Key_Tab || code == Qt::Key_Backtab) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
             if (wantsTab(target))
                 return false;
@@ -266,6 +305,15 @@ void installKeyboardNavigation()
         return;
     installed = new KeyboardNavigation(qApp);
     qApp->installEventFilter(installed);
+}
+
+bool focusFirstStop(QWidget* container)
+{
+    const QList<QWidget*> stops = tabStops(container);
+    if (stops.isEmpty())
+        return false;
+    stops.first()->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool isTabStop(const QWidget* w)
@@ -345,8 +393,12 @@ QList<QMdiSubWindow*> paneOrder(const QMdiArea* area)
 {
     QList<QMdiSubWindow*> shown;
     QList<QRect> places;
+    const auto* main = qobject_cast<const MdiMainForm*>(area->window());
     for (QMdiSubWindow* sub : area->subWindowList()) {
         if (!sub->isVisible() || sub->isMinimized() || !sub->widget() || sub->widget()->isHidden())
+            continue;
+        const auto* form = qobject_cast<const Form*>(sub->widget());
+        if (main && form && !main->isPane(*form))
             continue;
         shown.append(sub);
         places.append(sub->geometry());

@@ -9,10 +9,12 @@
 // on the desktop. A form in the main window's area shares its round with the main
 // window's own controls (the toolbar), and Tab from those goes on into the active form.
 // F6 and Shift+F6 move to the next and previous window shown in the area (reading order
-// of their places) and into its controls. A picture that answers a click is clicked by
+// of their places; only the windows the main window's pane rule takes) and into its
+// controls. A picture that answers a click is clicked by
 // Space or Enter; an up/down button is stepped by the arrow keys (a short press in the
-// half the arrow names). A window opens with the focus on its first stop, unless its
-// Load chose another control. Controls of another window never count.
+// half the arrow names). Ctrl+Tab and Ctrl+Shift+Tab choose the next and previous page
+// of the form's tab strip from anywhere in the form. A window opens with the focus on
+// its first stop, unless its Load chose another control. Controls of another window never count.
 #include <QList>
 
 class QMdiArea;
@@ -31,6 +33,10 @@ void installKeyboardNavigation();
 // the focus, so that the next one can be found from it).
 QList<QWidget*> tabStops(QWidget* container, const QWidget* skip = nullptr, const QWidget* keep = nullptr);
 
+// Gives the focus to the first stop of the container in reading order; false when it
+// has none.
+bool focusFirstStop(QWidget* container);
+
 // Whether the keyboard can use the widget now (a stop by itself).
 bool isTabStop(const QWidget* w);
 
@@ -43,7 +49,8 @@ QWidget* neighbourStop(const QList<QWidget*>& ring, const QWidget* current, bool
 // row from the left. Returns the indexes in that order.
 QList<int> readingOrder(const QList<QRect>& rects);
 
-// The windows shown in an area, in the order F6 visits them.
+// The windows shown in an area that its main window's pane rule takes, in the order F6
+// visits them.
 QList<QMdiSubWindow*> paneOrder(const QMdiArea* area);
 
 } // namespace ctl

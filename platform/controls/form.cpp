@@ -324,6 +324,8 @@ void Form::showModal()
     const Qt::WindowModality before = windowModality();
     if (!sub_)
         setWindowModality(Qt::ApplicationModal);
+    // The control that opened the window takes the focus back when it closes.
+    const QPointer<QWidget> opener = QApplication::focusWidget();
     show();
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -332,6 +334,11 @@ void Form::showModal()
     modalLoop_ = nullptr;
     if (!sub_)
         setWindowModality(before);
+    if (opener && opener->window() != this && !isAncestorOf(opener) && isTabStop(opener)) {
+        if (QWidget* top = opener->window(); !top->isActiveWindow())
+            top->activateWindow();
+        opener->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Form::hide()

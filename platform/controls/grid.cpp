@@ -3,6 +3,7 @@
 #include "platform/controls/control_util.h"
 #include "platform/vb_error.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace ctl {
@@ -25,6 +26,7 @@ Qt::Alignment alignmentFromFlex(int a)
 Grid::Grid(const QString& name, QWidget* parent) : QTableWidget(parent)
 {
     setControlName(this, name);
+    nameByContainer(this);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

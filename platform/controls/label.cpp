@@ -1,6 +1,7 @@
 #include "platform/controls/label.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/picture_box.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -28,8 +29,32 @@ public:
             return shownTextAccessibleName(widget(), shownText());
         return QAccessibleWidget::text(t);
     }
+    // A picture that answers a click (the graph's Start) is a button, pressed as one.
+    QAccessible::Role role() const override
+    {
+        return clickable() ? QAccessible::Button : QAccessibleWidget::role();
+    }
+    QStringList actionNames() const override
+    {
+        return clickable() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && clickable()) {
+            if (widget()->isEnabled())
+                static_cast<ImageBox*>(widget())->onClick();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
 
 private:
+    bool clickable() const
+    {
+        const auto* image = qobject_cast<const ImageBox*>(widget());
+        return image && image->onClick;
+    }
+
     QString shownText() const
     {
         const auto* label = static_cast<const QLabel*>(widget());
@@ -44,12 +69,16 @@ private:
     }
 };
 
-// Labels of the control layer only: a plain QLabel keeps Qt's own view (its text,
-// unless a name was set).
+// Labels of the control layer, and the plain labels of the windows' own code (those
+// with a control name): what they show is what they speak, whoever set the text and
+// whatever name an earlier text gave them. The toolkit's unnamed labels keep its view.
 QAccessibleInterface* labelAccessible(const QString& key, QObject* object)
 {
     auto* label = qobject_cast<QLabel*>(object);
-    if (!label || key == QLatin1String("QLabel") || key != QLatin1String(object->metaObject()->className()))
+    if (!label || key != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (key == QLatin1String("QLabel")
+        && (label->objectName().isEmpty() || label->objectName().startsWith(QLatin1String("qt_"))))
         return nullptr;
     return new LabelAccessible(label);
 }
@@ -64,6 +93,8 @@ void installLabelAccessibility()
     }();
     (void)installed;
 }
+
+Q_COREAPP_STARTUP_FUNCTION(installLabelAccessibility)
 
 Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {

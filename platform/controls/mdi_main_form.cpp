@@ -3,7 +3,9 @@
 #include "platform/controls/control_util.h"
 #include "platform/controls/focus_order.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -30,6 +32,42 @@ MdiMainForm::MdiMainForm(const QString& name) : FormWindow<QMainWindow>(name), a
         if (next && next->loaded())
             next->fireActivate(true);
     });
+    // The desktop's keys for the windows of the area: Ctrl+F10 maximises the window in
+    // use or restores it when it is maximised, Ctrl+F5 restores it.
+    auto* maximise = new QAction(this);
+    maximise->setObjectName(QStringLiteral("actMaximize"));
+    maximise->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10));
+    connect(maximise, &QAction::triggered, this, [this] {
+        if (Form* form = sizableForm())
+            form->setWindowState(form->windowState() == kVbMaximized ? kVbNormal : kVbMaximized);
+    });
+    auto* restore = new QAction(this);
+    restore->setObjectName(QStringLiteral("actRestore"));
+    restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    connect(restore, &QAction::triggered, this, [this] {
+        if (Form* form = sizableForm(); form && form->windowState() != kVbNormal)
+            form->setWindowState(kVbNormal);
+    });
+    addActions({maximise, restore});
+}
+
+Form* MdiMainForm::sizableForm() const
+{
+    // The active window when it can be maximised, else the one used last of those that
+    // can (a docked panel cannot).
+    const auto sizable = [this](const Form* form) {
+        return form && form->visible() && form->subWindow()
+               && (form->subWindow()->windowFlags() & Qt::WindowMaximizeButtonHint) && isPane(*form);
+    };
+    if (sizable(activeChild_))
+        return activeChild_;
+    const QList<QMdiSubWindow*> used = area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = used.rbegin(); it != used.rend(); ++it) {
+        auto* form = qobject_cast<Form*>((*it)->widget());
+        if (sizable(form))
+            return form;
+    }
+    return nullptr;
 }
 
 MdiMainForm::~MdiMainForm()

@@ -39,6 +39,14 @@ public:
     int windowState() const;
     void setWindowState(int state);
 
+    // The windows of the area that F6 and Shift+F6 visit: those the rule takes (the
+    // screen in use and its panels); every window shown while no rule is set.
+    void setPaneRule(std::function<bool(const Form&)> rule) { paneRule_ = std::move(rule); }
+    bool isPane(const Form& form) const { return !paneRule_ || paneRule_(form); }
+    // The window Ctrl+F10 (maximise or restore) and Ctrl+F5 (restore) act on: the
+    // active window when it has a maximise button, else the last used one that has.
+    Form* sizableForm() const;
+
     // name(), caption(), loaded(), load() and the Load, Activate, Deactivate, Resize,
     // QueryUnload and Unload hooks: see FormWindow.
 
@@ -55,6 +63,7 @@ private:
     QMdiArea* area_;
     QList<QPointer<Form>> children_;
     QPointer<Form> activeChild_;
+    std::function<bool(const Form&)> paneRule_;
 };
 
 } // namespace ctl

@@ -16,6 +16,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 MultiLineTextBox::MultiLineTextBox(const QString& name, QWidget* parent) : TextEntry<QPlainTextEdit>(parent)
 {
     setControlName(this, name);
+    nameByContainer(this);
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }

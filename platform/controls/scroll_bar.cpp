@@ -9,6 +9,7 @@ ScrollBar::ScrollBar(const QString& name, Qt::Orientation orientation, QWidget* 
     : FocusHooks<QScrollBar>(orientation, parent)
 {
     setControlName(this, name);
+    nameByContainer(this);
     setRange(0, 32767);
     setTracking(true);
     setFocusPolicy(Qt::StrongFocus);

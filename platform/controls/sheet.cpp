@@ -54,6 +54,7 @@ Sheet::Sheet(const QString& name, QWidget* parent) : QTableWidget(parent)
     }();
     (void)accessibleInstalled;
     setControlName(this, name);
+    nameByContainer(this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -141,7 +142,7 @@ void Sheet::setEditCell(int col, int row, int maxLength)
     auto* edit = new QLineEdit(it->text());
     edit->setFrame(false);
     edit->setMaxLength(maxLength <= 0 ? 32767 : maxLength);
-    edit->setAccessibleName(QStringLiteral("%1 (%2, %3)").arg(objectName()).arg(col).arg(row));
+    edit->setAccessibleName(cellName(col, row));
     edit->installEventFilter(new EndEditOnEnter(this, edit));
     connect(edit, &QLineEdit::textEdited, this, [this, col, row](const QString& text) {
         if (QTableWidgetItem* cell = item(row - 1, col - 1))
@@ -171,7 +172,7 @@ void Sheet::setComboCell(int col, int row, const QStringList& entries)
     auto* combo = new QComboBox;
     combo->addItems(entries);
     combo->setCurrentIndex(-1);
-    combo->setAccessibleName(QStringLiteral("%1 (%2, %3)").arg(objectName()).arg(col).arg(row));
+    combo->setAccessibleName(cellName(col, row));
     connect(combo, &QComboBox::activated, this, [this, col, row](int) {
         onComboSelChange(col, row);
     });
@@ -341,6 +342,15 @@ void Sheet::userToggle(int col, int row)
     const bool on = !checked(col, row);
     setChecked(col, row, on);
     onButtonClicked(col, row, on ? 1 : 0);
+}
+
+QString Sheet::cellName(int col, int row) const
+{
+    QStringList parts;
+    for (const QString& head : {headerText(col, 0), headerText(0, row)})
+        if (!head.trimmed().isEmpty())
+            parts << head.trimmed();
+    return parts.join(QStringLiteral(", "));
 }
 
 void Sheet::keyPressEvent(QKeyEvent* event)

@@ -33,6 +33,8 @@ public:
     void setMaxCols(int cols);
 
     QString headerText(int col, int row) const;   // (col, 0) or (0, row)
+    // The name a cell's editor is spoken by: its column's and its row's headers.
+    QString cellName(int col, int row) const;
     void setHeaderText(int col, int row, const QString& text);
 
     CellType cellType(int col, int row) const;

@@ -37,15 +37,24 @@ TabStrip::TabStrip(const QString& name, QWidget* parent) : QTabBar(parent)
     setUsesScrollButtons(true);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QTabBar::currentChanged, this, [this](int) {
+        followSelectedCaption();
         if (!quiet_)
             onClick();
     });
+}
+
+void TabStrip::followSelectedCaption()
+{
+    // The strip is spoken by the page it shows (its tabs by their captions).
+    const int index = currentIndex();
+    setAccessibleName(index >= 0 ? stripAccessKey(QTabBar::tabText(index)).trimmed() : QString());
 }
 
 int TabStrip::addTab(const QString& caption)
 {
     ++quiet_;
     const int i = QTabBar::addTab(caption);
+    followSelectedCaption();
     --quiet_;
     update();
     return i + 1;
@@ -89,6 +98,8 @@ void TabStrip::setCaption(int index, const QString& caption)
 {
     checkIndex(index);
     setTabText(index - 1, caption);
+    if (index - 1 == currentIndex())
+        followSelectedCaption();
 }
 
 void TabStrip::setWrapsCaptions(bool on)

@@ -66,6 +66,7 @@ protected:
     void initStyleOption(QStyleOptionTab* option, int tabIndex) const override;
 
 private:
+    void followSelectedCaption();
     bool pressAllowed(QMouseEvent* event);
     void checkIndex(int index) const;
     int tabsHeight() const;

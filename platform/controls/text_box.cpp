@@ -18,6 +18,7 @@ namespace {
 TextBox::TextBox(const QString& name, QWidget* parent) : TextEntry<QLineEdit>(parent)
 {
     setControlName(this, name);
+    nameByContainer(this);
     setMaxLength(0);
     setAcceptDrops(false);
 }

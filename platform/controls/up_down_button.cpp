@@ -3,6 +3,8 @@
 #include "platform/clock.h"
 #include "platform/controls/control_util.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -10,9 +12,45 @@
 
 namespace ctl {
 
+namespace {
+
+// The button as screen readers see it: a spin button named by the control it is spoken
+// by (its field or the field's label), else by a name its code gave it.
+class UpDownAccessible : public QAccessibleWidget {
+public:
+    explicit UpDownAccessible(UpDownButton* button) : QAccessibleWidget(button, QAccessible::SpinBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        auto* button = static_cast<UpDownButton*>(widget());
+        if (QWidget* source = button->spokenBy()) {
+            if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(source))
+                return iface->text(QAccessible::Name);
+        }
+        return button->accessibleName() == button->objectName() ? QString() : button->accessibleName();
+    }
+};
+
+QAccessibleInterface* upDownAccessible(const QString& key, QObject* object)
+{
+    if (key != QLatin1String(UpDownButton::staticMetaObject.className()))
+        return nullptr;
+    auto* button = qobject_cast<UpDownButton*>(object);
+    return button ? new UpDownAccessible(button) : nullptr;
+}
+
+} // namespace
+
 UpDownButton::UpDownButton(const QString& name, Orientation orientation, QWidget* parent)
     : QWidget(parent), orientation_(orientation), repeat_(name + QStringLiteral("_repeat"), kSpinRepeatIntervalMs, false)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&upDownAccessible);
+        return true;
+    }();
+    (void)installed;
     setControlName(this, name);
     setFocusPolicy(Qt::NoFocus);
     repeat_.onTimer = [this] { repeatTick(); };

@@ -10,6 +10,7 @@
 #include "platform/controls/event.h"
 #include "platform/controls/vb_timer.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -39,6 +40,12 @@ public:
     Timer& repeatTimer() { return repeat_; }
     QSize sizeHint() const override;
 
+    // The control whose name the button is spoken by (the field it steps, or the label
+    // of that field): a screen reader hears "Time Base", never the button's control
+    // name. It follows that control's name as it changes.
+    void setSpokenBy(QWidget* source) { spokenBy_ = source; }
+    QWidget* spokenBy() const { return spokenBy_; }
+
     // Raw events (button 1 left, 2 right, 4 middle; x, y in twips).
     Event<void(int button, int shift, int x, int y)> onMouseDown;
     Event<void(int button, int shift, int x, int y)> onMouseUp;
@@ -63,6 +70,7 @@ private:
     bool pressed_ = false;
     SpinDirection direction_ = kSpinNone;
     int64_t pressTime_ = 0;
+    QPointer<QWidget> spokenBy_;
 };
 
 } // namespace ctl

@@ -7,27 +7,43 @@ namespace {
 
 using plat::CommandLineRequest;
 
-TEST(CommandLineRequest, FirstOfHelpAndVersionDecidesElseTheProgramRuns)
+TEST(CommandLineRequest, FirstOfHelpVersionAndUnknownOptionDecidesElseTheProgramRuns)
 {
+    const QStringList own = {QStringLiteral("-l")};
     const struct {
         QStringList arguments;
         CommandLineRequest request;
+        const char* unknown;
     } cases[] = {
-        {{}, CommandLineRequest::Run},
-        {{"-l"}, CommandLineRequest::Run},
-        {{"--help"}, CommandLineRequest::Help},
-        {{"--version"}, CommandLineRequest::Version},
-        {{"-l", "--version"}, CommandLineRequest::Version},
-        {{"--version", "--help"}, CommandLineRequest::Version},
-        {{"--help", "--version"}, CommandLineRequest::Help},
-        // Only the exact words: a near miss starts the program as any other line does.
-        {{"--HELP"}, CommandLineRequest::Run},
-        {{"-help"}, CommandLineRequest::Run},
-        {{"--help "}, CommandLineRequest::Run},
-        {{"--versions"}, CommandLineRequest::Run},
+        {{}, CommandLineRequest::Run, ""},
+        {{"-l"}, CommandLineRequest::Run, ""},
+        {{"x"}, CommandLineRequest::Run, ""},          // no option: the program's own rule
+        {{"-l", "x"}, CommandLineRequest::Run, ""},
+        {{"--help"}, CommandLineRequest::Help, ""},
+        {{"--version"}, CommandLineRequest::Version, ""},
+        {{"-l", "--version"}, CommandLineRequest::Version, ""},
+        {{"--version", "--help"}, CommandLineRequest::Version, ""},
+        {{"--help", "--version"}, CommandLineRequest::Help, ""},
+        {{"--help", "--foo"}, CommandLineRequest::Help, "--foo"},
+        // Only the exact words are known: a near miss is an unknown option.
+        {{"-h"}, CommandLineRequest::UnknownOption, "-h"},
+        {{"--foo"}, CommandLineRequest::UnknownOption, "--foo"},
+        {{"-l", "--foo", "--help"}, CommandLineRequest::UnknownOption, "--foo"},
+        {{"--HELP"}, CommandLineRequest::UnknownOption, "--HELP"},
+        {{"-help"}, CommandLineRequest::UnknownOption, "-help"},
+        {{"--help "}, CommandLineRequest::UnknownOption, "--help "},
+        {{"--versions"}, CommandLineRequest::UnknownOption, "--versions"},
+        {{"-L"}, CommandLineRequest::UnknownOption, "-L"},
+        {{"-"}, CommandLineRequest::UnknownOption, "-"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(plat::commandLineRequest(c.arguments), c.request) << c.arguments.join(QLatin1Char('|')).toStdString();
+    for (const auto& c : cases) {
+        const std::string line = c.arguments.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(plat::commandLineRequest(c.arguments, own), c.request) << line;
+        EXPECT_EQ(plat::unknownOption(c.arguments, own), QString::fromLatin1(c.unknown)) << line;
+    }
+    // A program without options of its own (the updater) knows none.
+    EXPECT_EQ(plat::commandLineRequest({QStringLiteral("-l")}), CommandLineRequest::UnknownOption);
+    EXPECT_EQ(plat::commandLineRequest({QStringLiteral("--version")}), CommandLineRequest::Version);
 }
 
 TEST(CommandLineRequest, ArgumentsLeaveTheProgramNameOut)

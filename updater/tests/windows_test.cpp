@@ -14,6 +14,7 @@
 #include "updater/updater_globals.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QTest>
 #include <QPushButton>
@@ -73,6 +74,23 @@ TEST_F(Windows, StartUpShowsTheIdentifiedUnitsInBothLanguages)
         EXPECT_FALSE(ctl::ownVisible(main->chkVerify));
         EXPECT_EQ(main->lblTitle(1)->accessibleDescription(), QStringLiteral("lblTitle(1)"));
         EXPECT_EQ(main->optPresent(1)->accessibleDescription(), QStringLiteral("optPresent(1)"));
+        // A screen reader hears what each control shows or the unit its row names, never
+        // a control name; the empty row says nothing.
+        const auto spoken = [](QWidget* w) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            return iface ? iface->text(QAccessible::Name) : QString();
+        };
+        EXPECT_EQ(spoken(main->optPresent(0)), QStringLiteral("KS-MV6"));
+        EXPECT_EQ(spoken(main->optPresent(1)), QStringLiteral("KS-CU"));
+        EXPECT_EQ(spoken(main->lblTitle(2)), QString());
+        EXPECT_EQ(spoken(main->lblVersion(2)), QString());
+        for (QWidget* w : main->findChildren<QWidget*>()) {
+            const QString name = spoken(w);
+            if (!w->objectName().isEmpty() && !name.isEmpty()) {
+                EXPECT_TRUE(name != w->objectName() && name != w->accessibleDescription())
+                    << w->accessibleDescription().toStdString();
+            }
+        }
         EXPECT_TRUE(boxes_.shown().empty());
         // The toolkit's own texts (the image dialogs, the box buttons) in the same language.
         QMessageBox box;

@@ -586,7 +586,8 @@ TEST_F(GraphWindows, ControlsAreDescribedByTheirNames)
 {
     EXPECT_EQ(windows[0]->scrollGrp->accessibleDescription(), "scrollGrp");
     EXPECT_EQ(windows[0]->lblScaleY(2)->accessibleDescription(), "lblScaleY(2)");
-    EXPECT_EQ(windows[0]->picGrp1->accessibleName(), "picGrp1");
+    // A control name is never what a screen reader says.
+    EXPECT_EQ(windows[0]->picGrp1->accessibleName(), "");
 }
 
 // The graph windows in use on a main window without side panels: three windows, one per

@@ -32,32 +32,32 @@
 
 using namespace ctl;
 
-TEST(AccessibleNames, EveryControlHasItsNameAndACaptionOrItsControlName)
+TEST(AccessibleNames, EveryControlIsDescribedByItsControlNameAndNamedByItsCaptionOnly)
 {
     QWidget form;
     OptionArray opt(QStringLiteral("optScale"));
     struct Case { QWidget* control; const char* objectName; const char* accessible; };
     // The description is the control name with the index of an array member (the object name).
     const Case cases[] = {
-        {new TextBox(QStringLiteral("txtTime"), &form), "txtTime", "txtTime"},
-        {new MultiLineTextBox(QStringLiteral("txtComment"), &form), "txtComment", "txtComment"},
+        {new TextBox(QStringLiteral("txtTime"), &form), "txtTime", ""},
+        {new MultiLineTextBox(QStringLiteral("txtComment"), &form), "txtComment", ""},
         {new Label(QStringLiteral("lblUnit"), QStringLiteral("mm"), &form), "lblUnit", "mm"},
-        {new Label(QStringLiteral("lblEmpty"), QString(), &form), "lblEmpty", "lblEmpty"},
+        {new Label(QStringLiteral("lblEmpty"), QString(), &form), "lblEmpty", ""},
         {new Frame(QStringLiteral("Frame5"), QStringLiteral("2-Sensor Operation"), &form), "Frame5", "2-Sensor Operation"},
         {new CommandButton(QStringLiteral("cmdSet"), QStringLiteral("&Set"), &form), "cmdSet", "Set"},
         {new CheckBox(QStringLiteral("chkUrahyouji"), QStringLiteral("Back"), &form), "chkUrahyouji", "Back"},
         {opt.add(1, QStringLiteral("Reverse"), &form), "optScale(1)", "Reverse"},
-        {new ComboBox(QStringLiteral("cmbResponce"), ComboBox::DropdownList, &form), "cmbResponce", "cmbResponce"},
-        {new TabStrip(QStringLiteral("tabSettei"), &form), "tabSettei", "tabSettei"},
-        {new Grid(QStringLiteral("grdSettei"), &form), "grdSettei", "grdSettei"},
-        {new Sheet(QStringLiteral("spdAPS"), &form), "spdAPS", "spdAPS"},
-        {new UpDownButton(QStringLiteral("updHisu"), UpDownButton::Vertical, &form), "updHisu", "updHisu"},
-        {new PictureBox(QStringLiteral("picGrp1"), &form), "picGrp1", "picGrp1"},
-        {new ImageBox(QStringLiteral("imgLogo"), &form), "imgLogo", "imgLogo"},
-        {new ProgressBar(QStringLiteral("prgBar"), &form), "prgBar", "prgBar"},
-        {new ScrollBar(QStringLiteral("scrollGrp"), Qt::Horizontal, &form), "scrollGrp", "scrollGrp"},
-        {new LineControl(QStringLiteral("linBorder"), &form), "linBorder", "linBorder"},
-        {new ShapeControl(QStringLiteral("shpComm"), &form), "shpComm", "shpComm"},
+        {new ComboBox(QStringLiteral("cmbResponce"), ComboBox::DropdownList, &form), "cmbResponce", ""},
+        {new TabStrip(QStringLiteral("tabSettei"), &form), "tabSettei", ""},
+        {new Grid(QStringLiteral("grdSettei"), &form), "grdSettei", ""},
+        {new Sheet(QStringLiteral("spdAPS"), &form), "spdAPS", ""},
+        {new UpDownButton(QStringLiteral("updHisu"), UpDownButton::Vertical, &form), "updHisu", ""},
+        {new PictureBox(QStringLiteral("picGrp1"), &form), "picGrp1", ""},
+        {new ImageBox(QStringLiteral("imgLogo"), &form), "imgLogo", ""},
+        {new ProgressBar(QStringLiteral("prgBar"), &form), "prgBar", ""},
+        {new ScrollBar(QStringLiteral("scrollGrp"), Qt::Horizontal, &form), "scrollGrp", ""},
+        {new LineControl(QStringLiteral("linBorder"), &form), "linBorder", ""},
+        {new ShapeControl(QStringLiteral("shpComm"), &form), "shpComm", ""},
     };
     for (const auto& c : cases) {
         // Generic window code can recognise the controls (qobject_cast, class name).
@@ -176,13 +176,13 @@ QString spokenName(QWidget* w)
 
 // What a control shows is what a screen reader says, however its code set the text: the
 // caption setter, the control's setText, or Qt's own setter through a base pointer (a
-// value written into a label that was made empty). A label that shows nothing says its
-// control name, a picture the name its code gave it.
+// value written into a label that was made empty). A label that shows nothing says
+// nothing (never its control name), a picture the name its code gave it.
 TEST(AccessibleNames, ShownTextIsTheNameHoweverItWasSet)
 {
     QWidget form;
     auto* scale = new Label(QStringLiteral("lblScaleY"), QString(), &form);
-    EXPECT_EQ(spokenName(scale), QStringLiteral("lblScaleY"));
+    EXPECT_EQ(spokenName(scale), QString());
     struct Step {
         std::function<void()> set;
         const char* spoken;
@@ -191,7 +191,7 @@ TEST(AccessibleNames, ShownTextIsTheNameHoweverItWasSet)
         {[scale] { scale->setText(QStringLiteral("0.04")); }, "0.04"},
         {[scale] { static_cast<QLabel*>(scale)->setText(QStringLiteral("0.002 /div")); }, "0.002 /div"},
         {[scale] { scale->setCaption(QStringLiteral("mm")); }, "mm"},
-        {[scale] { static_cast<QLabel*>(scale)->setText(QString()); }, "lblScaleY"},
+        {[scale] { static_cast<QLabel*>(scale)->setText(QString()); }, ""},
         {[scale] { static_cast<QLabel*>(scale)->setText(QStringLiteral("0")); }, "0"},
     };
     for (const Step& step : steps) {
