@@ -271,20 +271,28 @@ void fnkArrangeDisplay()
                 forms[i]->activate();
             }
         };
-        // A graph row that reaches under the top row is put behind it: every screen's
-        // buttons stay in view.
-        if (places.graphRowBehind) {
+        // A graph row or an information band that reaches under the top row is put
+        // behind it: every screen's buttons stay in view.
+        int topRowBottom = 0;
+        for (const shell::TwipsRect& r : places.topRow)
+            topRowBottom = std::max(topRowBottom, r.top + r.height);
+        const bool bandBehind = topRowBottom > roomHeight - band;
+        const auto placeInformation = [&] {
+            if (!graphRow.isEmpty() && scale && cursor) {
+                scale->move(0, roomHeight - scale->height(), scale->width(), scale->height());
+                cursor->move(scale->width(), roomHeight - cursor->height(), cursor->width(), cursor->height());
+                scale->show();
+                scale->activate();
+            }
+        };
+        if (places.graphRowBehind || bandBehind) {
             place(graphRow, places.graphRow);
+            placeInformation();
             place(topRow, places.topRow);
         } else {
             place(topRow, places.topRow);
             place(graphRow, places.graphRow);
-        }
-        if (!graphRow.isEmpty() && scale && cursor) {
-            scale->move(0, roomHeight - scale->height(), scale->width(), scale->height());
-            cursor->move(scale->width(), roomHeight - cursor->height(), cursor->width(), cursor->height());
-            scale->show();
-            scale->activate();
+            placeInformation();
         }
     } catch (const std::exception& error) {
         subReportError(error);

@@ -19,7 +19,9 @@
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/graph/graph_view_globals.h"
 #include "frame/shell/window_layout.h"
+#include "link/amp_catalogue.h"
 #include "link/link_state.h"
+#include "monitoring/shared/type_columns.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_acquisition.h"
@@ -52,16 +54,42 @@ namespace {
 // current channel's settings read from the amplifier, or the defaults offline).
 std::array<bool, kGrpWindowCount> scaleAwaitsSettings{};
 
+// Until the settings are read, an awaiting window shows the default display range of the
+// current channel's amplifier type (its type's default settings), never a scale derived
+// from the empty settings (0 .. 0); the read replaces it.
+void typeDefaultScaleOfAwaitingWindows()
+{
+    const int type = lnk::ampTypeOf(gIntCurCh >= 1 ? gIntCurCh : 1);
+    typParamImage source = gTypParamImage;
+    for (const lnk::ImageValue& v : lnk::ampTypeRow(type).defaults)
+        v.applyTo(source);
+    if (mon::kParticleSizes.of(type)) {
+        source.lngPoint = 4;
+        source.dblPointFactor = 1;
+    }
+    const int index = mon::defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
+    const int active = shell::activeGraphNumber;
+    for (int n = 0; n < kGrpWindowCount; ++n) {
+        const size_t w = static_cast<size_t>(n);
+        if (!scaleAwaitsSettings[w] || mon::scaleSetByUser[w])
+            continue;
+        gAryScaleY[w] = index;
+        if (index >= 0)
+            gAryOffSet[w] = (source.dblRangeMax + source.dblRangeMin) / 2;
+        shell::activeGraphNumber = n;
+        subCalcScaleYTopBot();
+        mon::showWindowScaleY(w);
+    }
+    shell::activeGraphNumber = active;
+}
+
 // The default vertical scale and unit of every awaiting window from the display range of
-// the output it shows. Before the ranges can be known (online: the current channel's
-// settings not read yet) nothing is chosen: a window keeps -1, "not stored", so that a
-// scale derived from an empty image is never shown or stored.
+// the output it shows, once the ranges can be known (online: the current channel's
+// settings read).
 void defaultScaleOfAwaitingWindows(mon::GraphScreenHost& host, bool settingsRead)
 {
     if (!lnk::displayRangeKnown || (gLngOnline != 0 && !settingsRead)) {
-        for (int n = 0; n < kGrpWindowCount; ++n)
-            if (scaleAwaitsSettings[static_cast<size_t>(n)] && !mon::scaleSetByUser[static_cast<size_t>(n)])
-                gAryScaleY[static_cast<size_t>(n)] = -1;
+        typeDefaultScaleOfAwaitingWindows();
         return;
     }
     const int active = shell::activeGraphNumber;

@@ -139,9 +139,9 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
 }
 
 // Before the current channel's settings are read no display range is known: a window
-// whose scale nobody set keeps -1 ("not stored"), never a scale derived from the empty
-// settings (0 .. 0 gave 0.04 .. -0.04, which the view file then kept). Once read, every
-// window shows its own output's range, in its output's unit, and Start changes none.
+// whose scale nobody set shows its type's default range, never a scale derived from the
+// empty settings (0 .. 0 gave 0.04 .. -0.04, which the view file then kept). Once read,
+// every window shows its own output's range, in its output's unit, and Start changes none.
 TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
 {
     ampsim::SystemConfig config = ampsim::defaultConfig();
@@ -161,14 +161,24 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph(host, services);
-    graph.mainWindowLoaded();
-    for (int n = 0; n < kGrpWindowCount; ++n)
-        EXPECT_EQ(gAryScaleY[static_cast<size_t>(n)], -1) << "window " << n << " before any setting was read";
-
     gIntCurCh = 1;
     gDblChCount = 3;
     gAryAmpType = {0, 1, 4, 6};
+    mon::GraphModeScreen graph(host, services);
+    graph.mainWindowLoaded();
+    // Before the read: the default range of the current channel's type, whole on the axis.
+    typParamImage typeDefaults{};
+    for (const lnk::ImageValue& v : lnk::ampTypeRow(1).defaults)
+        v.applyTo(typeDefaults);
+    ASSERT_GT(typeDefaults.dblRangeMax, typeDefaults.dblRangeMin);
+    for (int n = 0; n < kGrpWindowCount; ++n) {
+        SCOPED_TRACE(n);
+        const size_t w = static_cast<size_t>(n);
+        EXPECT_GE(gAryScaleYTop[w], typeDefaults.dblRangeMax);
+        EXPECT_LE(gAryScaleYBot[w], typeDefaults.dblRangeMin);
+        EXPECT_LE(gAryScaleYTop[w] - gAryScaleYBot[w], 4 * (typeDefaults.dblRangeMax - typeDefaults.dblRangeMin));
+    }
+
     ASSERT_TRUE(fnkReadAllSettings());
     graph.settingsRead();
     const struct {
