@@ -186,6 +186,170 @@ protected:
     ctl::ScriptedFileDialogs files;
 };
 
+// The ways between the places, by the keys alone: F6 and Shift+F6 go round the windows
+// of the screen in use and its panels only, the same round each time, and never switch
+// the screen, also with other screens left open behind; a screen chosen by its shortcut
+// takes the focus on its first control, so that Tab reaches its controls; the settings
+// tab strip keeps choosing pages with the arrows, Tab enters the page shown and Ctrl+Tab
+// chooses pages from inside it; Alt+F opens the File menu from the strip; the sheet of
+// the digital display's settings leaves every control in the Tab round, and the focus
+// goes back to the button that opened it.
+TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocusIs)
+{
+    const QStringList graphWindows = {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale",
+                                      "frmGrpCursor", "frmGrpSub", "frmCfgBank"};
+    const QStringList settingsWindows = {"frmCfg", "frmCommon", "frmCfgSensor", "frmCfgSub"};
+    const QStringList loggingWindows = {"frmLog", "frmCfgBank"};
+    // Every screen opened once, so that the others stay open behind the one in use.
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_3, Qt::Key_4, Qt::Key_7, Qt::Key_2})
+        press(key, Qt::ControlModifier);
+    const auto rounds = [](Qt::KeyboardModifiers mods, unsigned char mode, const QStringList& allowed) {
+        QStringList visited;
+        for (int i = 0; i < 24; ++i) {
+            press(Qt::Key_F6, mods);
+            const QString window = focusWindow();
+            visited << window;
+            if (gBytScreenMode != mode || !allowed.contains(window))
+                return QStringLiteral("F6 %1 reached %2 in mode %3").arg(i + 1).arg(window).arg(gBytScreenMode);
+        }
+        // The same round each time: the windows of the first twelve presses come again.
+        const QStringList first = visited.mid(0, 12);
+        QStringList second = visited.mid(12, 12);
+        for (const QString& window : first)
+            if (!second.contains(window))
+                return QStringLiteral("%1 not visited again: %2").arg(window, visited.join(QLatin1Char(' ')));
+        return QString();
+    };
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        press(Qt::Key_2, Qt::ControlModifier);
+        const QString graph = rounds(mods, ScreenGraph, graphWindows);
+        EXPECT_TRUE(graph.isEmpty()) << "graph: " << graph.toStdString();
+        press(Qt::Key_3, Qt::ControlModifier);
+        const QString settings = rounds(mods, ScreenSettings, settingsWindows);
+        EXPECT_TRUE(settings.isEmpty()) << "settings: " << settings.toStdString();
+        press(Qt::Key_4, Qt::ControlModifier);
+        const QString logging = rounds(mods, ScreenLogging, loggingWindows);
+        EXPECT_TRUE(logging.isEmpty()) << "logging: " << logging.toStdString();
+    }
+
+    // Ctrl+F10 maximises the screen window in use and restores it again.
+    press(Qt::Key_4, Qt::ControlModifier);
+    const auto loggingState = [] { return shell::formState(QStringLiteral("frmLog")); };
+    press(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(loggingState(), 2);
+    press(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_EQ(loggingState(), 0);
+
+    // Ctrl+4: the focus in the logging screen, and Tab reaches its Start without F6.
+    press(Qt::Key_2, Qt::ControlModifier);
+    press(Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(focusWindow(), QStringLiteral("frmLog"));
+    const auto tabTo = [](const std::function<bool(QWidget*)>& wanted, int most) {
+        for (int tab = 0; tab < most; ++tab) {
+            if (QWidget* w = QApplication::focusWidget(); w && wanted(w))
+                return true;
+            press(Qt::Key_Tab);
+        }
+        return false;
+    };
+    EXPECT_TRUE(tabTo(named(QStringLiteral("cmdRun")), 40)) << focusWindow().toStdString() << " " << focusName().toStdString();
+
+    // Ctrl+3: Tab reaches the tab strip; Right three times shows the fourth page, Left
+    // the third again; Tab goes into the page shown.
+    press(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg"));
+    ASSERT_TRUE(tabTo(named(QStringLiteral("tabSettei")), 40)) << focusWindow().toStdString() << " " << focusName().toStdString();
+    auto* tabs = qobject_cast<ctl::TabStrip*>(QApplication::focusWidget());
+    ASSERT_NE(tabs, nullptr);
+    while (tabs->selectedIndex() != 1) {
+        const int before = tabs->selectedIndex();
+        press(Qt::Key_Left);
+        ASSERT_EQ(tabs->selectedIndex(), before - 1);
+    }
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Right);
+    EXPECT_EQ(tabs->selectedIndex(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    press(Qt::Key_Left);
+    EXPECT_EQ(tabs->selectedIndex(), 3);
+
+    // Tab into the page shown, Ctrl+Tab to the next page, Ctrl+Shift+Tab back.
+    press(Qt::Key_Tab);
+    QWidget* inPage = QApplication::focusWidget();
+    ASSERT_NE(inPage, nullptr);
+    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg")) << focusName().toStdString();
+    EXPECT_NE(inPage, tabs);
+    const qsizetype boxesBeforeCtrlTab = yes.texts.size();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->selectedIndex(), 4) << focusName().toStdString() << " from " << inPage->accessibleDescription().toStdString()
+                                         << "; boxes: " << yes.texts.mid(boxesBeforeCtrlTab).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg")) << focusName().toStdString();
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tabs->selectedIndex(), 3);
+    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg"));
+    ASSERT_TRUE(tabTo(named(QStringLiteral("tabSettei")), 40)) << focusName().toStdString();
+
+    // Alt+F on the strip opens the File menu.
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->menuAction()->objectName(), QStringLiteral("M_FILE"));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    // The window system gives the activation back to the main window when the menu
+    // closes (the offscreen platform leaves that to the program).
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+
+    // Ctrl+1: Main Display Settings opened by Enter on its Edit button; Tab from inside
+    // the sheet reaches Display Type again, Shift+Tab Arrangement; Esc closes it and the
+    // focus is back on Edit.
+    press(Qt::Key_1, Qt::ControlModifier);
+    ASSERT_TRUE(reach(QStringLiteral("frmDigEditSub"), named(QStringLiteral("cmdEdit")))) << focusName().toStdString();
+    QStringList sheetProblems;
+    bool opened = false;
+    QTimer::singleShot(300, [&] {
+        opened = focusWindow() == QLatin1String("frmDigConfig");
+        if (!opened)
+            return;
+        const auto inSheet = [](QWidget* w) {
+            for (QWidget* p = w; p; p = p->parentWidget())
+                if (p->accessibleDescription() == QLatin1String("spdDigConfig"))
+                    return true;
+            return false;
+        };
+        const auto startsWith = [](const QString& prefix) {
+            return [prefix](QWidget* w) { return w->accessibleDescription().startsWith(prefix); };
+        };
+        for (const auto& [key, target] : {std::pair{Qt::Key_Tab, QStringLiteral("optShowStatus(")},
+                                          std::pair{Qt::Key_Backtab, QStringLiteral("optArrange(")}}) {
+            if (!tabTo(inSheet, 20)) {
+                sheetProblems << QStringLiteral("the sheet is never reached");
+                continue;
+            }
+            bool found = false;
+            for (int i = 0; i < 20 && !found; ++i) {
+                press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                found = startsWith(target)(QApplication::focusWidget());
+            }
+            if (!found)
+                sheetProblems << target + QStringLiteral(" never reached from the sheet");
+        }
+        press(Qt::Key_Escape);
+    });
+    press(Qt::Key_Return);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(sheetProblems.isEmpty()) << sheetProblems.join(QLatin1Char('|')).toStdString();
+    if (QApplication::activeWindow() != main) {   // as the window system does when the dialog goes
+        main->activateWindow();
+        QApplication::setActiveWindow(main);
+    }
+    QCoreApplication::processEvents();   // the program's event loop goes on
+    EXPECT_EQ(focusName(), QStringLiteral("cmdEdit")) << focusName().toStdString() << " in " << focusWindow().toStdString() << " opened " << opened;
+    EXPECT_EQ(end.ends, 0);
+}
+
 TEST_P(KeyboardWalk, GraphWaveSettingsFileAndLoggingByKeysAlone)
 {
     shell::ModeScreen& graph = shell::screenRegistry().modeScreen(2);
@@ -290,167 +454,6 @@ TEST_P(KeyboardWalk, GraphWaveSettingsFileAndLoggingByKeysAlone)
     press(Qt::Key_Return);
     EXPECT_TRUE(ended);
     EXPECT_GT(commandCount(), beforeRun);   // the run read the live values
-    EXPECT_EQ(end.ends, 0);
-}
-
-// The ways between the places, by the keys alone: F6 and Shift+F6 go round the windows
-// of the screen in use and its panels only, the same round each time, and never switch
-// the screen, also with other screens left open behind; a screen chosen by its shortcut
-// takes the focus on its first control, so that Tab reaches its controls; the settings
-// tab strip keeps choosing pages with the arrows, Tab enters the page shown and Ctrl+Tab
-// chooses pages from inside it; Alt+F opens the File menu from the strip; the sheet of
-// the digital display's settings leaves every control in the Tab round, and the focus
-// goes back to the button that opened it.
-TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocusIs)
-{
-    const QStringList graphWindows = {"frmGrp_A", "frmGrpSensor", "frmGrpSetting", "frmGrpScale",
-                                      "frmGrpCursor", "frmGrpSub", "frmCfgBank"};
-    const QStringList settingsWindows = {"frmCfg", "frmCommon", "frmCfgSensor", "frmCfgSub"};
-    const QStringList loggingWindows = {"frmLog", "frmCfgBank"};
-    // Every screen opened once, so that the others stay open behind the one in use.
-    for (const Qt::Key key : {Qt::Key_1, Qt::Key_3, Qt::Key_4, Qt::Key_7, Qt::Key_2})
-        press(key, Qt::ControlModifier);
-    const auto rounds = [](Qt::KeyboardModifiers mods, unsigned char mode, const QStringList& allowed) {
-        QStringList visited;
-        for (int i = 0; i < 24; ++i) {
-            press(Qt::Key_F6, mods);
-            const QString window = focusWindow();
-            visited << window;
-            if (gBytScreenMode != mode || !allowed.contains(window))
-                return QStringLiteral("F6 %1 reached %2 in mode %3").arg(i + 1).arg(window).arg(gBytScreenMode);
-        }
-        // The same round each time: the windows of the first twelve presses come again.
-        const QStringList first = visited.mid(0, 12);
-        QStringList second = visited.mid(12, 12);
-        for (const QString& window : first)
-            if (!second.contains(window))
-                return QStringLiteral("%1 not visited again: %2").arg(window, visited.join(QLatin1Char(' ')));
-        return QString();
-    };
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
-        press(Qt::Key_2, Qt::ControlModifier);
-        const QString graph = rounds(mods, ScreenGraph, graphWindows);
-        EXPECT_TRUE(graph.isEmpty()) << "graph: " << graph.toStdString();
-        press(Qt::Key_3, Qt::ControlModifier);
-        const QString settings = rounds(mods, ScreenSettings, settingsWindows);
-        EXPECT_TRUE(settings.isEmpty()) << "settings: " << settings.toStdString();
-        press(Qt::Key_4, Qt::ControlModifier);
-        const QString logging = rounds(mods, ScreenLogging, loggingWindows);
-        EXPECT_TRUE(logging.isEmpty()) << "logging: " << logging.toStdString();
-    }
-
-    // Ctrl+F10 maximises the screen window in use and restores it again.
-    press(Qt::Key_4, Qt::ControlModifier);
-    const auto loggingState = [] { return shell::formState(QStringLiteral("frmLog")); };
-    press(Qt::Key_F10, Qt::ControlModifier);
-    EXPECT_EQ(loggingState(), 2);
-    press(Qt::Key_F10, Qt::ControlModifier);
-    EXPECT_EQ(loggingState(), 0);
-
-    // Ctrl+4: the focus in the logging screen, and Tab reaches its Start without F6.
-    press(Qt::Key_2, Qt::ControlModifier);
-    press(Qt::Key_4, Qt::ControlModifier);
-    EXPECT_EQ(focusWindow(), QStringLiteral("frmLog"));
-    const auto tabTo = [](const std::function<bool(QWidget*)>& wanted, int most) {
-        for (int tab = 0; tab < most; ++tab) {
-            if (QWidget* w = QApplication::focusWidget(); w && wanted(w))
-                return true;
-            press(Qt::Key_Tab);
-        }
-        return false;
-    };
-    EXPECT_TRUE(tabTo(named(QStringLiteral("cmdRun")), 40)) << focusWindow().toStdString() << " " << focusName().toStdString();
-
-    // Ctrl+3: Tab reaches the tab strip; Right three times shows the fourth page, Left
-    // the third again; Tab goes into the page shown.
-    press(Qt::Key_3, Qt::ControlModifier);
-    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg"));
-    ASSERT_TRUE(tabTo(named(QStringLiteral("tabSettei")), 40)) << focusWindow().toStdString() << " " << focusName().toStdString();
-    auto* tabs = qobject_cast<ctl::TabStrip*>(QApplication::focusWidget());
-    ASSERT_NE(tabs, nullptr);
-    while (tabs->selectedIndex() != 1) {
-        const int before = tabs->selectedIndex();
-        press(Qt::Key_Left);
-        ASSERT_EQ(tabs->selectedIndex(), before - 1);
-    }
-    for (int i = 0; i < 3; ++i)
-        press(Qt::Key_Right);
-    EXPECT_EQ(tabs->selectedIndex(), 4);
-    EXPECT_EQ(QApplication::focusWidget(), tabs);
-    press(Qt::Key_Left);
-    EXPECT_EQ(tabs->selectedIndex(), 3);
-
-    // Tab into the page shown, Ctrl+Tab to the next page, Ctrl+Shift+Tab back.
-    press(Qt::Key_Tab);
-    QWidget* inPage = QApplication::focusWidget();
-    ASSERT_NE(inPage, nullptr);
-    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg")) << focusName().toStdString();
-    EXPECT_NE(inPage, tabs);
-    press(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(tabs->selectedIndex(), 4);
-    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg")) << focusName().toStdString();
-    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(tabs->selectedIndex(), 3);
-    EXPECT_EQ(focusWindow(), QStringLiteral("frmCfg"));
-    ASSERT_TRUE(tabTo(named(QStringLiteral("tabSettei")), 40)) << focusName().toStdString();
-
-    // Alt+F on the strip opens the File menu.
-    press(Qt::Key_F, Qt::AltModifier);
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->menuAction()->objectName(), QStringLiteral("M_FILE"));
-    QTest::keyClick(popup, Qt::Key_Escape);
-    if (QApplication::activePopupWidget())
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    // The window system gives the activation back to the main window when the menu
-    // closes (the offscreen platform leaves that to the program).
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-
-    // Ctrl+1: Main Display Settings opened by Enter on its Edit button; Tab from inside
-    // the sheet reaches Display Type again, Shift+Tab Arrangement; Esc closes it and the
-    // focus is back on Edit.
-    press(Qt::Key_1, Qt::ControlModifier);
-    ASSERT_TRUE(reach(QStringLiteral("frmDigEditSub"), named(QStringLiteral("cmdEdit")))) << focusName().toStdString();
-    QStringList sheetProblems;
-    bool opened = false;
-    QTimer::singleShot(300, [&] {
-        opened = focusWindow() == QLatin1String("frmDigConfig");
-        if (!opened)
-            return;
-        const auto inSheet = [](QWidget* w) {
-            for (QWidget* p = w; p; p = p->parentWidget())
-                if (p->accessibleDescription() == QLatin1String("spdDigConfig"))
-                    return true;
-            return false;
-        };
-        const auto startsWith = [](const QString& prefix) {
-            return [prefix](QWidget* w) { return w->accessibleDescription().startsWith(prefix); };
-        };
-        for (const auto& [key, target] : {std::pair{Qt::Key_Tab, QStringLiteral("optShowStatus(")},
-                                          std::pair{Qt::Key_Backtab, QStringLiteral("optArrange(")}}) {
-            if (!tabTo(inSheet, 20)) {
-                sheetProblems << QStringLiteral("the sheet is never reached");
-                continue;
-            }
-            bool found = false;
-            for (int i = 0; i < 20 && !found; ++i) {
-                press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-                found = startsWith(target)(QApplication::focusWidget());
-            }
-            if (!found)
-                sheetProblems << target + QStringLiteral(" never reached from the sheet");
-        }
-        press(Qt::Key_Escape);
-    });
-    press(Qt::Key_Return);
-    EXPECT_TRUE(opened);
-    EXPECT_TRUE(sheetProblems.isEmpty()) << sheetProblems.join(QLatin1Char('|')).toStdString();
-    if (!QApplication::activeWindow()) {   // as the window system does when the dialog goes
-        main->activateWindow();
-        QApplication::setActiveWindow(main);
-    }
-    EXPECT_EQ(focusName(), QStringLiteral("cmdEdit"));
     EXPECT_EQ(end.ends, 0);
 }
 

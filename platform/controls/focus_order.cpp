@@ -301,9 +301,13 @@ protected:
 void installKeyboardNavigation()
 {
     static QPointer<KeyboardNavigation> installed;
-    if (installed || !qApp)
+    if (!qApp)
         return;
-    installed = new KeyboardNavigation(qApp);
+    if (!installed)
+        installed = new KeyboardNavigation(qApp);
+    // In front of the filters installed since (a document area's own Ctrl+Tab, which
+    // would switch the windows instead of the pages).
+    qApp->removeEventFilter(installed);
     qApp->installEventFilter(installed);
 }
 

@@ -314,6 +314,17 @@ void Form::show()
     }
 }
 
+namespace {
+// The form a control belongs to (nullptr outside the forms).
+const Form* formOf(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (const auto* form = qobject_cast<const Form*>(w))
+            return form;
+    return nullptr;
+}
+} // namespace
+
 void Form::showModal()
 {
     if (visible())
@@ -338,6 +349,15 @@ void Form::showModal()
         if (QWidget* top = opener->window(); !top->isActiveWindow())
             top->activateWindow();
         opener->setFocus(Qt::OtherFocusReason);
+        // The opener's code may bring other windows to the front once the window is
+        // closed (the side panels): the focus stays with the opener unless that code put
+        // it on a control of the opener's own window.
+        QTimer::singleShot(0, opener, [opener] {
+            QWidget* now = QApplication::focusWidget();
+            const Form* home = formOf(opener.data());
+            if (opener && isTabStop(opener) && now != opener && (!now || formOf(now) != home))
+                opener->setFocus(Qt::OtherFocusReason);
+        });
     }
 }
 

@@ -167,7 +167,8 @@ TEST(PictureBox, CanvasKeepsDrawingAcrossResizeAndClsClearsToBackColor)
     EXPECT_EQ(pic.pointColor(100, 100), 0xFFFFFFFFu);
     pic.cls();
     EXPECT_EQ(pic.pointColor(3, 4), kVbWhite);
-    EXPECT_EQ(pic.accessibleName(), QStringLiteral("picGraph"));
+    EXPECT_EQ(pic.accessibleName(), QString());   // never its control name
+    EXPECT_EQ(pic.accessibleDescription(), QStringLiteral("picGraph"));
     pic.setScaleUnit(ScaleUnit::Twips);   // the default unit of a picture box
     pic.pset(150, 300, kVbGreen);
     EXPECT_EQ(pic.pointColor(150, 300), kVbGreen);

@@ -53,15 +53,16 @@ TEST(ControlFlags, VisibleAndEnabledReadTheControlsOwnFlag)
     EXPECT_FALSE(label.isVisible());
 }
 
-TEST(ControlNames, AccessibleNameIsCaptionWithoutAccessKeyOrTheControlName)
+TEST(ControlNames, AccessibleNameIsCaptionWithoutAccessKeyNeverTheControlName)
 {
     QLabel w;
     setControlName(&w, QStringLiteral("cmdSettei"));
-    EXPECT_EQ(w.accessibleName(), QStringLiteral("cmdSettei"));
+    EXPECT_EQ(w.accessibleName(), QString());
+    EXPECT_EQ(w.accessibleDescription(), QStringLiteral("cmdSettei"));
     setCaptionAccessibleName(&w, QStringLiteral("&Save && Quit"));
     EXPECT_EQ(w.accessibleName(), QStringLiteral("Save & Quit"));
     setCaptionAccessibleName(&w, QString());
-    EXPECT_EQ(w.accessibleName(), QStringLiteral("cmdSettei"));
+    EXPECT_EQ(w.accessibleName(), QString());
 }
 
 TEST(Colors, LongValuesAndSystemColours)

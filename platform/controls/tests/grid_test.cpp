@@ -20,7 +20,8 @@ TEST(Grid, StartsLikeTheOriginalAndTextMatrixReachesHeaders)
     EXPECT_EQ(grd.textMatrix(0, 1), QStringLiteral("Value"));
     EXPECT_EQ(grd.textMatrix(1, 1), QStringLiteral("12"));
     EXPECT_EQ(grd.textMatrix(1, 0), QString());
-    EXPECT_EQ(grd.accessibleName(), QStringLiteral("grdSettei"));
+    EXPECT_EQ(grd.accessibleName(), QString());   // named by its frame when shown
+    EXPECT_EQ(grd.accessibleDescription(), QStringLiteral("grdSettei"));
 }
 
 TEST(Grid, CurrentCellColoursAreKeptAsLongValues)

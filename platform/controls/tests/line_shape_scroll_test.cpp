@@ -28,7 +28,8 @@ TEST(LineControl, PlacedByItsEndPointsInTheContainersScale)
         EXPECT_TRUE(lin.geometry().contains(c.b));
         EXPECT_EQ(lin.x2(), c.x2);
         EXPECT_TRUE(lin.testAttribute(Qt::WA_TransparentForMouseEvents));
-        EXPECT_EQ(lin.accessibleName(), QStringLiteral("linLength"));
+        EXPECT_EQ(lin.accessibleName(), QString());
+        EXPECT_EQ(lin.accessibleDescription(), QStringLiteral("linLength"));
     }
 }
 
