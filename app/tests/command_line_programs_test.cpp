@@ -24,7 +24,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         const QDir build(startup_test::buildProgramDir());
-        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so"})
+        for (const char* lib : {"libFWRESENG.so", "libFWRESJPN.so", "libFWRESENG.so.sum", "libFWRESJPN.so.sum"})
             ASSERT_TRUE(QFile::copy(build.filePath(QLatin1String(lib)), folder.filePath(QLatin1String(lib)))) << lib;
         QFile ini(folder.filePath(QStringLiteral("Setting.INI")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
