@@ -1,4 +1,5 @@
 #include "frame/config/setting_ini_check.h"
+#include "frame/config/writer_key_order.h"
 
 #include "platform/ini_profile_text.h"
 
@@ -73,12 +74,8 @@ core::FileDamage settingIniDamage(const QByteArray& bytes)
     }
     // Laid out as the program writes a new file, key for key, up to where it stops?
     const auto& written = writtenKeys();
-    if (keys.empty() || keys.size() > written.size())
+    if (!startsAsWritten(keys, written))
         return {};
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i].first.compare(written[i].first, Qt::CaseInsensitive) != 0
-            || keys[i].second.compare(written[i].second, Qt::CaseInsensitive) != 0)
-            return {};
     const bool endsWithLineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
     if (keys.size() == written.size() && endsWithLineEnd)
         return {};

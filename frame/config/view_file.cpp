@@ -1,5 +1,6 @@
 // Reader and writer of the view file.
 #include "frame/config/view_file.h"
+#include "frame/config/writer_key_order.h"
 
 #include "frame/config/app_config_ini.h"
 #include "frame/config/bank_config_file.h"
@@ -116,12 +117,8 @@ core::FileDamage cutShort(const plat::IniText& text, bool endsWithLineEnd)
         for (const plat::IniText::Entry& entry : section.entries)
             if (entry.hasEquals && !entry.key.startsWith(QLatin1Char(';')))
                 keys.emplace_back(section.name, entry.key);
-    if (keys.empty() || keys.size() > written.size())
+    if (!cfg::startsAsWritten(keys, written))
         return {};
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i].first.compare(written[i].first, Qt::CaseInsensitive) != 0
-            || keys[i].second.compare(written[i].second, Qt::CaseInsensitive) != 0)
-            return {};
     const QString lastSection = QLatin1Char('[') + keys.back().first + QLatin1Char(']');
     if (!endsWithLineEnd)
         return {core::FileDamage::EndsInsideSection, lastSection};
