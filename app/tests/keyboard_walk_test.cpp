@@ -232,13 +232,25 @@ TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocus
         EXPECT_TRUE(logging.isEmpty()) << "logging: " << logging.toStdString();
     }
 
-    // Ctrl+F10 maximises the screen window in use and restores it again.
-    press(Qt::Key_4, Qt::ControlModifier);
-    const auto loggingState = [] { return shell::formState(QStringLiteral("frmLog")); };
-    press(Qt::Key_F10, Qt::ControlModifier);
-    EXPECT_EQ(loggingState(), 2);
-    press(Qt::Key_F10, Qt::ControlModifier);
-    EXPECT_EQ(loggingState(), 0);
+    // Ctrl+F10 maximises the screen window in use and restores it again; the focus stays
+    // in that window both times (the panels laid out again beside it do not take it).
+    const struct {
+        Qt::Key screenKey;
+        const char* registered;
+        const char* window;
+    } sizable[] = {{Qt::Key_4, "frmLog", "frmLog"}, {Qt::Key_2, "frmGrp_A#0", "frmGrp_A"}};
+    for (const auto& screen : sizable) {
+        press(screen.screenKey, Qt::ControlModifier);
+        const auto state = [&] { return shell::formState(QString::fromLatin1(screen.registered)); };
+        EXPECT_EQ(focusWindow(), QString::fromLatin1(screen.window));
+        for (const int expected : {2, 0}) {
+            press(Qt::Key_F10, Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(state(), expected) << screen.window;
+            EXPECT_EQ(focusWindow(), QString::fromLatin1(screen.window))
+                << screen.window << " state " << expected << ": focus on " << focusName().toStdString();
+        }
+    }
 
     // Ctrl+4: the focus in the logging screen, and Tab reaches its Start without F6.
     press(Qt::Key_2, Qt::ControlModifier);

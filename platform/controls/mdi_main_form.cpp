@@ -4,10 +4,12 @@
 #include "platform/controls/focus_order.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace ctl {
 
@@ -39,16 +41,40 @@ MdiMainForm::MdiMainForm(const QString& name) : FormWindow<QMainWindow>(name), a
     maximise->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10));
     connect(maximise, &QAction::triggered, this, [this] {
         if (Form* form = sizableForm())
-            form->setWindowState(form->windowState() == kVbMaximized ? kVbNormal : kVbMaximized);
+            resizeKeepingFocus(*form, form->windowState() == kVbMaximized ? kVbNormal : kVbMaximized);
     });
     auto* restore = new QAction(this);
     restore->setObjectName(QStringLiteral("actRestore"));
     restore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
     connect(restore, &QAction::triggered, this, [this] {
         if (Form* form = sizableForm(); form && form->windowState() != kVbNormal)
-            form->setWindowState(kVbNormal);
+            resizeKeepingFocus(*form, kVbNormal);
     });
     addActions({maximise, restore});
+}
+
+void MdiMainForm::resizeKeepingFocus(Form& form, int state)
+{
+    // A window of another size lays the panels beside it out again, and each panel shown
+    // again takes the focus: the keyboard stays in the window the key acted on, on the
+    // control it was on (its first control when the focus was elsewhere).
+    QPointer<QWidget> was = QApplication::focusWidget();
+    if (was && !form.isAncestorOf(was))
+        was = nullptr;
+    form.setWindowState(state);
+    const auto back = [target = QPointer<Form>(&form), was] {
+        if (!target || !target->visible())
+            return;
+        if (QWidget* now = QApplication::focusWidget(); now && now != was && target->isAncestorOf(now))
+            return;
+        if (was && target->isAncestorOf(was) && isTabStop(was))
+            was->setFocus(Qt::OtherFocusReason);
+        else
+            focusFirstStop(target);
+    };
+    back();
+    // The layout may go on once the events it posted are handled.
+    QMetaObject::invokeMethod(&form, back, Qt::QueuedConnection);
 }
 
 Form* MdiMainForm::sizableForm() const

@@ -59,6 +59,8 @@ private:
     void forgetChild(Form* form);
     bool runUnload(int unloadMode);
     bool unloadOnUserClose() override;
+    // The window put in that state, with the keyboard kept in it.
+    void resizeKeepingFocus(Form& form, int state);
 
     QMdiArea* area_;
     QList<QPointer<Form>> children_;
