@@ -321,7 +321,7 @@ TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocus
     ASSERT_TRUE(reach(QStringLiteral("frmDigEditSub"), named(QStringLiteral("cmdEdit")))) << focusName().toStdString();
     QStringList sheetProblems;
     bool opened = false;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, main, [&] {
         opened = focusWindow() == QLatin1String("frmDigConfig");
         if (!opened)
             return;
@@ -458,7 +458,7 @@ TEST_P(KeyboardWalk, GraphWaveSettingsFileAndLoggingByKeysAlone)
     press(Qt::Key_4, Qt::ControlModifier);
     ASSERT_TRUE(reach(QStringLiteral("frmLog"), named(QStringLiteral("cmdRun")))) << focusName().toStdString();
     bool ended = false;
-    QTimer::singleShot(2500, [&] {
+    QTimer::singleShot(2500, main, [&] {
         ended = focusWindow() == QLatin1String("frmLogGrp");
         press(Qt::Key_Escape);
     });
