@@ -44,7 +44,7 @@ done
 
 # A prefix with characters the Exec key escapes (a backslash is left out: the installation
 # itself refuses it): the entry is still valid and names the launcher whole, each
-# character escaped as the Desktop Entry Specification asks.
+# character escaped as desktop menu entries require.
 odd="$work"'/odd "q" $d `t` %p'
 "$cmake" --install "$build" --prefix "$odd" > "$work/install-odd.log" 2>&1 || { cat "$work/install-odd.log" >&2; fail "cmake --install into \"$odd\" failed"; }
 escaped="$work"'/odd \\"q\\" \\$d \\`t\\` %%p'
