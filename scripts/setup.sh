@@ -6,7 +6,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
-          fonts-noto-cjk lrzsz xdg-utils qt6-translations-l10n
+          fonts-noto-cjk fonts-liberation2 lrzsz xdg-utils qt6-translations-l10n
           xvfb xdotool desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
