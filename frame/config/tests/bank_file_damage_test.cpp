@@ -1,7 +1,7 @@
 // Damaged bank files: refused whole, before anything of the set changes, with the file
-// and what shows the damage; files this program and the original system write are not
-// taken for damaged; a write that would leave fewer keys than were read keeps the file
-// as it was beside it and says where.
+// and what shows the damage, a file cut between two sections among them; files this
+// program writes and the delivered ones are not taken for damaged; a write that would
+// leave fewer keys than were read keeps the file as it was beside it and says where.
 #include "frame/config/app_config_files.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/bank_file_check.h"
