@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <map>
+#include <memory>
 
 const QString kDefaultPosFileName = QStringLiteral("ObjectInfoLast.ini");
 
@@ -45,6 +47,33 @@ QString pathKey(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
 }
+
+// The parts of a set that a read changes, put back when the banks read show damage.
+struct SetBefore {
+    SetBefore(const typAppConfig& r, const BankArray& b, const CfgTables& tables)
+        : record(r), banks(b), hadTables(!tables.empty())
+    {
+        if (hadTables)
+            for (int c = 0; c < kCategoryCount; ++c)
+                rows[c] = tables[0].typCategory[c].typRow;
+    }
+    void restore(typAppConfig& r, BankArray& b, CfgTables& tables) const
+    {
+        r = record;
+        b = banks;
+        if (!hadTables) {
+            tables.clear();
+            return;
+        }
+        for (int c = 0; c < kCategoryCount; ++c)
+            tables[0].typCategory[c].typRow = rows[c];
+    }
+
+    typAppConfig record;
+    BankArray banks;
+    bool hadTables;
+    std::array<std::array<typBankUnit, kSlotCount>, kCategoryCount> rows;
+};
 
 // Reads the file's bytes and looks for the signs of damage; a damaged or unreadable
 // file is noted for the caller's message. The keys it holds come back in entries.
@@ -162,6 +191,20 @@ void readUnitSection(const QString& path, const QString& section, int32_t slot, 
     readKey(path, section, QStringLiteral("ReplaceString"), unit.strReplaceString);
 }
 
+// Whether the writer writes a unit of the bank that the next read takes: a slot in use,
+// not the fixed one, in the layout of the current bank's trigger mode, with an Item of
+// 0 or more (one below 0 is written empty).
+bool keepsAUnit(const typAppConfig& rec, int32_t bankIndex, const typBank& bank)
+{
+    for (int32_t m = 0; m < kSlotCount; ++m) {
+        const typBankUnit& unit = bank.typUnit[m];
+        if (m != kFixedSlot && unit.lngUnit != ItemNone && unit.lngItem >= 0
+            && fnkFindCategory(rec.lngGroupIndex, bankIndex, m, SetCurrent) >= 0)
+            return true;
+    }
+    return false;
+}
+
 QString resolve(const QString& fileName, bool relative)
 {
     return relative ? plat::programFile(fileName) : fileName;
@@ -240,6 +283,7 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
             return 0;
         // Hundreds of keys from one file: read it once, every key from the same version.
         const plat::ProfileReadScope readOnce(path);
+        const auto before = std::make_unique<SetBefore>(record, banks, tables);
         for (typBank& bank : banks)
             clearBank(bank);
         if (tables.empty())
@@ -285,11 +329,13 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
             return 0;
         record.lngCurrentBank = toLong(value);
 
+        std::array<bool, kBankCount> withOwnNumber{};
         for (int32_t n = 0; n < (1 << record.lngBankBits); ++n) {
             typBank& bank = banks[n];
             const QString section = bankSection(n);
             if (readKey(path, section, QStringLiteral("Number"), value)) {
                 bank.lngNumber = toLong(value);
+                withOwnNumber[n] = bank.lngNumber != -1;
                 readBankKeys(path, section, bank);
                 for (int32_t m = 0; m < kSlotCount; ++m)
                     readUnitSection(path, unitSection(n, m), m, bank.typUnit[m]);
@@ -312,6 +358,13 @@ int fnkLoadBankConfig(typAppConfig& record, BankArray& banks, CfgTables& tables,
                     slot.lngUnit = m;
                 }
             }
+        }
+        // A file cut exactly between two sections reads, but its later banks come back
+        // without a unit: it is refused like any damaged file, and the set is as it was.
+        if (const core::FileDamage cut = cfg::banksCutBetweenSections(record, banks, withOwnNumber)) {
+            before->restore(record, banks, tables);
+            cfg::noteDamaged(path, cut);
+            return 0;
         }
         const int result = fnkBankToTables(record, banks, tables, record.lngCurrentBank, record.lngGroupIndex);
         if (result == -1)
@@ -398,16 +451,29 @@ int fnkWriteBankConfig(QString& fileName, bool relative, cfg::BankFileProgress* 
         }
         for (int32_t n = 0; n < bankCount; ++n) {
             const typBank& bank = gTypBank[n];
+            // A bank in use always shows its units: one that would keep none (every slot
+            // empty, outside the layout or with an Item below 0, which reads as none) is
+            // written with the slots of the layout empty, as its tables hold them. A file
+            // that stops before a bank's units is then told from one written whole.
+            const bool asEmpty = bank.lngNumber != -1 && !keepsAUnit(rec, n, bank);
             for (int32_t m = 0; m < kSlotCount; ++m) {
                 if (progress)
                     progress->slotWritten();
                 const typBankUnit& unit = bank.typUnit[m];
-                if (unit.lngUnit == ItemNone || m == kFixedSlot)
+                if ((unit.lngUnit == ItemNone && !asEmpty) || m == kFixedSlot)
                     continue;
                 const int32_t category = fnkFindCategory(rec.lngGroupIndex, n, m, SetCurrent);
                 if (category < 0)
                     continue;
                 const QString section = unitSection(n, m);
+                if (asEmpty) {
+                    out.set(section, QStringLiteral("Category"), numberText(category));
+                    out.set(section, QStringLiteral("Item"), numberText(ItemNone));
+                    out.set(section, QStringLiteral("ParamNumber"), QString());
+                    out.set(section, QStringLiteral("ParamValue"), QString());
+                    out.set(section, QStringLiteral("ReplaceString"), QString());
+                    continue;
+                }
                 QStringList numbers, values;
                 if (unit.lngItem != ItemNone) {
                     for (int p = 0; p < unit.usedPairs(); ++p) {

@@ -1,10 +1,12 @@
 #include "frame/config/bank_file_check.h"
 
+#include "frame/config/app_config.h"
 #include "platform/ini_profile_text.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 namespace cfg {
 
@@ -78,6 +80,20 @@ bool isComment(const QString& key)
     return key.startsWith(QLatin1Char(';'));
 }
 
+// The category whose rows hold the slot in the trigger mode, as the writer finds it
+// (the layout of the record); -1 when none does: the writer leaves such a slot out.
+int32_t categoryOfSlot(const typAppConfig& record, int32_t mode, int32_t slot)
+{
+    if (mode < 0 || mode > 2)
+        return -1;
+    for (int c = 0; c < kCategoryCount; ++c) {
+        const int32_t first = record.firstSlot(c);
+        if (slot >= first && slot < first + record.rowsInMode(c, mode))
+            return c;
+    }
+    return -1;
+}
+
 } // namespace
 
 BankFileCheck checkBankFileBytes(const QByteArray& bytes)
@@ -107,9 +123,9 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
     // leaves it out): a last section without keys, or a last unit section that begins
     // with Category and stops before its last key, is a cut even when it ends with its
     // line end. Any last section that ends without a line end before its keys is one
-    // too. (A file edited by hand may leave keys out and end with its line end; a bank
-    // without units or a missing bank is read as the format says, so a cut that falls
-    // exactly between two sections cannot be told from such a file.)
+    // too. (A file edited by hand may leave keys out and end with its line end. A cut
+    // that falls exactly between two sections leaves every section whole: it is told,
+    // where it can be, from the banks read, by banksCutBetweenSections.)
     if (sections.empty())
         return check;
     const plat::IniText::Section& last = sections.back();
@@ -120,6 +136,39 @@ BankFileCheck checkBankFileBytes(const QByteArray& bytes)
     if (cut)
         check.damage = {core::FileDamage::EndsInsideSection, QLatin1Char('[') + last.name + QLatin1Char(']')};
     return check;
+}
+
+core::FileDamage banksCutBetweenSections(const typAppConfig& record, const BankArray& banks,
+                                         const std::array<bool, kBankCount>& withOwnNumber)
+{
+    const int32_t count = 1 << std::clamp(record.lngBankBits, 0, 3);
+    const auto holdsUnit = [](const typBank& bank) {
+        for (int32_t m = 0; m < kSlotCount; ++m)
+            if (m != kFixedSlot && bank.typUnit[m].lngUnit != ItemNone)
+                return true;
+        return false;
+    };
+    bool earlierHoldsUnit = false;
+    for (int32_t n = 0; n < count; ++n) {
+        if (!withOwnNumber[n])
+            continue;
+        if (holdsUnit(banks[n])) {
+            earlierHoldsUnit = true;
+            continue;
+        }
+        if (!earlierHoldsUnit)
+            continue;
+        const int32_t mode = fnkCurrentTrigger(record, banks);
+        int32_t first = 0;
+        while (first < kSlotCount && (first == kFixedSlot || categoryOfSlot(record, mode, first) < 0))
+            ++first;
+        if (first == kSlotCount)
+            first = 0;
+        return {core::FileDamage::LacksSections, QStringLiteral("[B%1-U%2]")
+                                                     .arg(n, 2, 10, QLatin1Char('0'))
+                                                     .arg(first, 2, 10, QLatin1Char('0'))};
+    }
+    return {};
 }
 
 } // namespace cfg

@@ -115,6 +115,41 @@ TEST_F(BankFileTest, EmptyItemIsWrittenWithoutPairs)
     EXPECT_TRUE(readBytes("f.ini").contains("[B00-U09]\r\nCategory=3\r\nItem=255\r\nParamNumber=\r\nParamValue=\r\n"));
 }
 
+// A bank in use keeps no unit when every slot is empty, outside the layout or holds an
+// Item below 0 (written empty, read as none): it is written with the slots of the layout
+// as empty units, as its tables hold them, so that a file never shows a bank in use
+// without units (what a file cut before a bank's units shows).
+TEST_F(BankFileTest, ABankInUseThatKeepsNoUnitIsWrittenWithItsLayoutEmpty)
+{
+    typBank& bank = gTypBank[1];
+    for (int s = 0; s < kSlotCount; ++s)
+        if (s != kFixedSlot)
+            bank.typUnit[s].lngUnit = ItemNone;
+    bank.typUnit[6] = gTypBank[0].typUnit[6];
+    bank.typUnit[6].lngItem = -2;
+    bank.typUnit[20] = gTypBank[0].typUnit[8];   // outside the layout
+    bank.typUnit[20].lngUnit = 20;
+    QString name = path("f.ini");
+    ASSERT_EQ(fnkWriteBankConfig(name, false), -1);
+    const QByteArray bytes = readBytes("f.ini");
+    const QByteArray empty = "Item=255\r\nParamNumber=\r\nParamValue=\r\nReplaceString=\r\n";
+    for (const char* slot : {"00", "01", "02", "06", "07", "08", "09", "10", "11", "12"}) {
+        SCOPED_TRACE(slot);
+        const qsizetype at = bytes.indexOf(QByteArray("[B01-U") + slot + "]\r\nCategory=");
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(bytes.mid(bytes.indexOf("Item=", at), empty.size()), empty);
+    }
+    EXPECT_FALSE(bytes.contains("[B01-U05]"));
+    EXPECT_FALSE(bytes.contains("[B01-U20]"));
+    EXPECT_FALSE(bytes.contains("[B00-U02]"));   // a bank that keeps units: only its own
+
+    ASSERT_EQ(loadIntoCopy("f.ini"), -1);
+    EXPECT_EQ(gTypBankCopy[1].typUnit[6].lngUnit, 6);
+    EXPECT_EQ(gTypBankCopy[1].typUnit[6].lngItem, ItemNone);
+    EXPECT_EQ(gTypBankCopy[1].typUnit[6].lngPairCount, -1);
+    EXPECT_EQ(gTypBankCopy[1].typUnit[20].lngUnit, ItemNone);
+}
+
 TEST_F(BankFileTest, AnExistingFileIsReplacedWhole)
 {
     writeFile("f.ini", "[OLD]\nKey=1\n[SYSTEM]\nStale=1\n");

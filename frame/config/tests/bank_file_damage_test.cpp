@@ -1,16 +1,21 @@
 // Damaged bank files: refused whole, before anything of the set changes, with the file
-// and what shows the damage; files this program and the original system write are not
-// taken for damaged; a write that would leave fewer keys than were read keeps the file
-// as it was beside it and says where.
+// and what shows the damage, a file cut between two sections among them; files this
+// program writes and the delivered ones are not taken for damaged; a write that would
+// leave fewer keys than were read keeps the file as it was beside it and says where.
+#include "frame/config/app_config_files.h"
 #include "frame/config/bank_config_file.h"
 #include "frame/config/bank_file_check.h"
 #include "frame/config/config_read_check.h"
+#include "frame/core/startup_globals.h"
 #include "test_support/app_config_fixture.h"
 #include "lang/message_ids.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <vector>
 
 using namespace cfgtest;
 
@@ -188,4 +193,194 @@ TEST_F(BankFileDamageTest, AWriteWithFewerKeysThanWereReadKeepsTheFileAsItWas)
     // Written once smaller, the next write of the same set tells nothing more.
     ASSERT_EQ(fnkWriteBankConfig(name, true), -1);
     EXPECT_EQ(reports(), 1);
+}
+
+namespace {
+
+// Four banks, each with units in the current bank's layout: bank 0 is the current one
+// (trigger mode 0), banks 2 and 3 copies of banks 0 and 1.
+void useFourBanks()
+{
+    gTypAppConfig.lngBankBits = 2;
+    for (int b = 2; b < 4; ++b) {
+        gTypBank[b] = gTypBank[b - 2];
+        gTypBank[b].lngNumber = b;
+        gTypBank[b].strName = QStringLiteral("Bank%1").arg(b);
+    }
+    gTypDefaultBank[0] = gTypBank[0];
+}
+
+// What the message on a file that lacks sections its writer always writes says of it.
+void expectLacksSections(const QString& failure, const QString& file, const QString& first)
+{
+    EXPECT_TRUE(failure.startsWith(fncFenwickLoadResString(msg::kFileDamagedNotUsed))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QDir::toNativeSeparators(file))) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(fncFenwickLoadResString(msg::kDamageLacksSections) + first)) << failure.toStdString();
+}
+
+} // namespace
+
+// The writer writes every bank section and then the unit sections bank by bank: a file
+// cut exactly before a unit section ends whole and reads, but the banks after the cut
+// are numbered and have no unit. Once an earlier bank holds units, that is a cut: it is
+// refused like the others, naming the first unit section of the first bank left without
+// one, and nothing of the set changes. (A cut among the last bank's units leaves it some
+// and cannot be told.)
+TEST_F(BankFileDamageTest, AFileCutBetweenSectionsIsRefusedByTheFirstBankItLeavesWithoutUnits)
+{
+    useFourBanks();
+    const QByteArray own = written();
+    ASSERT_TRUE(own.contains("[B03-U10]"));
+    const QRegularExpression unitHeader(QStringLiteral("\\[B0([0-3])-U(\\d\\d)\\]"));
+    struct Cut {
+        QString before;   // the unit section the file stops before
+        QByteArray bytes;
+        QString firstMissing;
+    };
+    std::vector<Cut> cuts;
+    int previousBank = -1;
+    for (auto it = unitHeader.globalMatch(QString::fromLatin1(own)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int bank = m.captured(1).toInt();
+        const bool firstOfBank = bank != previousBank;
+        previousBank = bank;
+        if (bank == 0 || (bank == 3 && !firstOfBank))
+            continue;
+        const int leftWithout = firstOfBank ? bank : bank + 1;
+        cuts.push_back({m.captured(0), own.left(m.capturedStart()), QStringLiteral("[B0%1-U00]").arg(leftWithout)});
+    }
+    ASSERT_EQ(cuts.size(), 3u * 6 - 5);   // six unit sections a bank: banks 1 and 2 whole, bank 3's first
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE("cut before " + cut.before.toStdString());
+        ASSERT_TRUE(cut.bytes.endsWith("\r\n"));
+        EXPECT_FALSE(cfg::checkBankFileBytes(cut.bytes).damage);   // every section whole
+        put("bank.ini", cut.bytes);
+        cfg::clearReadFailure();
+        gTypAppConfigCopy.lngAmpCount = 77;
+        gTypBankCopy[0].strName = QStringLiteral("untouched");
+        gTypCfgTableCopy[0].typCategory[CatCalc].typRow[0].lngItem = 31;
+        EXPECT_EQ(fnkLoadBankConfig(gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy, QStringLiteral("bank.ini"), true), 0);
+        EXPECT_EQ(gTypAppConfigCopy.lngAmpCount, 77);
+        EXPECT_EQ(gTypBankCopy[0].strName, QStringLiteral("untouched"));
+        EXPECT_EQ(gTypCfgTableCopy[0].typCategory[CatCalc].typRow[0].lngItem, 31);
+        EXPECT_TRUE(cfg::readFailureIsDamage());
+        expectLacksSections(cfg::readFailure(), path("bank.ini"), cut.firstMissing);
+        EXPECT_EQ(reports(), 0);
+        // The reader of a single bank takes what the file holds of it.
+        typBank bank;
+        EXPECT_EQ(fnkReadDefaultBank(QStringLiteral("bank.ini"), 0, bank, true), -1);
+        EXPECT_EQ(bank.typUnit[10].lngItem, 40);
+    }
+
+    put("bank.ini", own);
+    cfg::clearReadFailure();
+    ASSERT_EQ(fnkLoadBankConfig(gTypAppConfigCopy, gTypBankCopy, gTypCfgTableCopy, QStringLiteral("bank.ini"), true), -1);
+    EXPECT_EQ(gTypBankCopy[3].lngNumber, 3);
+    EXPECT_EQ(gTypBankCopy[3].typUnit[10].lngItem, 40);
+    EXPECT_TRUE(cfg::readFailure().isEmpty());
+}
+
+namespace {
+
+QString handMade(int count, int current, const char* banks)
+{
+    return QStringLiteral("[SYSTEM]\nAmpCount=2\nCalcNeighbor=0\nKeyLock=0\nShowDigit=5\nShowReverse=0\nBankChange=0\n"
+                          "Count=%1\nMeasureCycle=25\n[COMMON]\nPositionMode=0\nPosFileName=v.ini\nName=G\nCurrent=%2\n")
+               .arg(count)
+               .arg(current)
+        + QLatin1String(banks);
+}
+
+} // namespace
+
+// Files made by hand: a bank with a Number of its own (not -1) that holds no unit
+// section with an Item (the fixed slot aside) after such a bank that holds one is
+// refused; a bank without Number (a copy of the default bank) or numbered -1 (not in use)
+// counts for neither. Every file that reads is written back, through the import's copy
+// into the current set (which gives the current bank the rows of its tables), to a file
+// that reads again.
+TEST_F(BankFileDamageTest, ABankLeftWithoutUnitsAfterOneWithUnitsIsRefusedAndWhatReadsIsWrittenBackReadable)
+{
+    gTypDefaultBank[0] = gTypBank[0];   // trigger mode 0, units in slots 0, 1, 6, 7, 8, 10
+    const char* const bank0 = "[B00]\nNumber=0\nTriggerMode=0\n[B00-U00]\nItem=1\nParamNumber=0\nParamValue=0\n";
+    const struct {
+        const char* what;
+        QString text;
+        QString firstMissing;   // empty: the file reads
+    } cases[] = {
+        {"a later bank without units", handMade(1, 0, "[B01]\nNumber=1\nTriggerMode=1\n") + bank0, "[B01-U00]"},
+        {"a later bank with the fixed slot only", handMade(1, 0, "[B01]\nNumber=1\n[B01-U05]\nItem=7\n") + bank0,
+         "[B01-U00]"},
+        {"a later bank without units, no current bank found",
+         handMade(2, 9, "[B02]\nNumber=2\n[B03]\nNumber=3\n[B03-U08]\nItem=30\n") + bank0, "[B02-U00]"},
+        {"a later bank without units behind banks out of use or without Number",
+         handMade(2, 1, "[B00]\nNumber=5\nTriggerMode=1\n[B00-U00]\nItem=1\n[B01]\nNumber=-1\n"
+                        "[B03]\nNumber=3\nTriggerMode=0\n"),
+         "[B03-U00]"},
+        {"an earlier bank without units", handMade(1, 0, "[B00]\nNumber=0\nTriggerMode=0\n[B01]\nNumber=1\n[B01-U08]\nItem=30\n"), {}},
+        {"no bank with units", handMade(1, 0, "[B00]\nNumber=0\nTriggerMode=0\n[B01]\nNumber=1\n"), {}},
+        {"a later bank without Number", handMade(1, 0, "") + bank0, {}},
+        {"a later bank numbered -1", handMade(1, 0, "[B01]\nNumber=-1\n") + bank0, {}},
+        {"a bank numbered -1 before a bank without units", handMade(1, 1, "[B00]\nNumber=-1\n[B01]\nNumber=1\nTriggerMode=0\n"), {}},
+        {"a later bank with units outside the layout only", handMade(1, 0, "[B01]\nNumber=1\n[B01-U20]\nItem=20\n") + bank0, {}},
+        {"a later bank with an Item below 0 only", handMade(1, 0, "[B01]\nNumber=1\n[B01-U06]\nItem=-3\n") + bank0, {}},
+        {"a later bank with units in rows of another trigger mode only",
+         handMade(1, 0, "[B00]\nNumber=0\nTriggerMode=2\n[B00-U00]\nItem=1\n[B01]\nNumber=1\n[B01-U01]\nItem=10\n"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("f.ini", c.text);
+        if (!c.firstMissing.isEmpty()) {
+            for (int set = 0; set < 3; ++set) {
+                cfg::clearReadFailure();
+                EXPECT_EQ(fnkLoadBankConfigSet(set, QStringLiteral("f.ini"), true), 0) << set;
+                expectLacksSections(cfg::readFailure(), path("f.ini"), c.firstMissing);
+            }
+            continue;
+        }
+        cfg::clearReadFailure();
+        ASSERT_EQ(fnkLoadBankConfigSet(1, QStringLiteral("f.ini"), true), -1);
+        subCopyConfig10();
+        cfg::resetBankFileReads();   // each case's file on its own, not a smaller write over the last
+        QString back = path("back.ini");
+        ASSERT_EQ(fnkWriteBankConfig(back, false), -1);
+        EXPECT_EQ(fnkLoadBankConfigSet(2, back, false), -1) << cfg::readFailure().toStdString();
+        EXPECT_EQ(gTypAppConfigBackup.lngBankBits, gTypAppConfigCopy.lngBankBits);
+    }
+    EXPECT_EQ(reports(), 0) << reportTexts().join("|").toStdString();
+}
+
+// The start with the delivered files: a last bank configuration that the end wrote and
+// that was then cut before the units of bank 2 is put aside under its own name and named
+// with the first section it lacks; the run starts from the delivered banks, and the end
+// writes a whole file.
+TEST_F(BankFileDamageTest, ALastBankConfigurationCutBetweenSectionsIsPutAsideAtTheStart)
+{
+    for (const char* name : {"AppConfigENG.ini", "ParameterENG.ini", "DefaultBankConfigENG.ini", "SpecialCharacter.ini"})
+        ASSERT_TRUE(QFile::copy(deliveredFile(QLatin1String(name)), path(QLatin1String(name)))) << name;
+    struct English {
+        English() { gLngEnglish = 1; }
+        ~English() { gLngEnglish = 0; }
+    } english;
+    ASSERT_EQ(fnkLoadAppConfig(), -1);
+    ASSERT_EQ(gTypAppConfig.lngBankBits, 2);
+    QString last = QStringLiteral("LastBankConfigENG.ini");
+    ASSERT_EQ(fnkWriteBankConfig(last, true), -1);
+    const QByteArray whole = readBytes("LastBankConfigENG.ini");
+    ASSERT_TRUE(whole.contains("\r\n[B03-U00]\r\n"));
+    const QByteArray cut = whole.left(whole.indexOf("[B02-U"));
+    put("LastBankConfigENG.ini", cut);
+    cfg::resetBankFileReads();
+
+    ASSERT_EQ(fnkLoadAppConfig(), -1);
+    EXPECT_FALSE(QFile::exists(path("LastBankConfigENG.ini")));
+    const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("LastBankConfigENG_damaged_*.ini")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readBytes(kept.first()), cut);
+    ASSERT_EQ(reports(), 1);
+    expectLacksSections(reportTexts().first(), path("LastBankConfigENG.ini"), QStringLiteral("[B02-U00]"));
+    EXPECT_TRUE(reportTexts().first().contains(QDir::toNativeSeparators(path(kept.first()))));
+
+    ASSERT_EQ(fnkWriteBankConfig(last, true), -1);
+    EXPECT_EQ(readBytes("LastBankConfigENG.ini"), whole);
 }
