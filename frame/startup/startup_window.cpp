@@ -13,6 +13,7 @@
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
 #include "frame/startup/stale_temporaries.h"
+#include "frame/startup/warm_up.h"
 #include "platform/controls/control_util.h"
 #include "frame/startup/startup_steps.h"
 #include "lang/message_ids.h"
@@ -144,6 +145,13 @@ void FrmStartUp::showPanel(bool visible)
         w->setVisible(visible);
     }
     if (visible) {
+        if (!panelFitted_) {
+            // A long device path shows whole in the open list.
+            cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
+            fitPortPanel();
+            centre();
+            panelFitted_ = true;
+        }
         activateWindow();
         cmbCom->setFocus(Qt::OtherFocusReason);
     }
@@ -183,6 +191,12 @@ void FrmStartUp::fitPortPanel()
     cmbCom->setGeometry(kMargin, cmbCom->y(), listWidth, cmbCom->height());
     cmdEnd->move(width - kMargin - cmdEnd->width(), cmdEnd->y());
     cmdTest->move(cmdEnd->x() - 10 - cmdTest->width(), cmdTest->y());
+}
+
+void FrmStartUp::centre()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void FrmStartUp::setWaitCursor(bool wait)
@@ -244,11 +258,11 @@ void FrmStartUp::runLoad()
         cmbCom->addItem(entry);
         cmbCom->setItemData(port - 1, entry, Qt::ToolTipRole);
     }
-    // A long device path shows whole in the open list.
-    cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
-    fitPortPanel();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The panel is fitted to its entries when it first shows: measuring them needs the
+    // fonts, which the logo alone does not, and loading them would hold up the
+    // connection.
+    panelFitted_ = false;
+    centre();
     cmbCom->setCurrentIndex(0);
     showPanel(false);
     show();
@@ -303,6 +317,9 @@ void FrmStartUp::runLoad()
     gIntCurCh = 0;
     gIntGrpCommState = 0;
 
+    // What the windows after the connection need anyway is done while the detection's
+    // requests are on the line.
+    startup::queueWarmUp();
     bool loadEnds = false;
     connectionLoop(loadEnds);
     if (loadEnds || core::programEnding())
