@@ -20,6 +20,7 @@
 #include "link/link_close.h"
 #include "link/link_state.h"
 #include "platform/controls/paint_now.h"
+#include "platform/ini_profile.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/serial_port.h"
@@ -276,7 +277,12 @@ void FrmStartUp::runLoad()
     }
     if (core::programEnding())
         return;
-    if (fnkReadSettingIni() != -1) {
+    int settingRead;
+    {
+        const plat::ProfileReadScope readOnce(plat::programFile(QStringLiteral("Setting.INI")));
+        settingRead = fnkReadSettingIni();
+    }
+    if (settingRead != -1) {
         core::setExitStatus(core::ExitStatus::ProgramFiles);
         shell::unloadProgressWindow();
         subAppEnd();
