@@ -5,6 +5,7 @@
 #include "frame/core/messages.h"
 #include "frame/shell/program_close.h"
 #include "frame/shell/progress_window.h"
+#include "frame/startup/warm_up.h"
 #include "platform/vb_number.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,11 @@ void startup::ProgramLinkServices::closeProgramTold()
 void startup::ProgramLinkServices::processEvents()
 {
     QCoreApplication::processEvents();
+}
+
+void startup::ProgramLinkServices::whileReplyComes()
+{
+    startup::runNextWarmUp();
 }
 
 void startup::ProgramLinkServices::progress(int percent)

@@ -19,6 +19,8 @@ public:
     void closeProgramTold() override;
     void processEvents() override;
     void progress(int percent) override;
+    // The start's work ahead (frame/startup/warm_up.h), a piece a request.
+    void whileReplyComes() override;
     long currentBank(long configSet) override;
 };
 } // namespace startup

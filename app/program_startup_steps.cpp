@@ -24,6 +24,8 @@
 #include "link/serial_link.h"
 #include "monitoring/channel_header/channel_header.h"
 #include "monitoring/shared/graph/graph_state.h"
+#include "platform/ini_profile.h"
+#include "platform/paths.h"
 #include "settings_screen/bank_routines.h"
 
 ProgramStartupSteps::ProgramStartupSteps() = default;
@@ -31,7 +33,15 @@ ProgramStartupSteps::ProgramStartupSteps() = default;
 bool ProgramStartupSteps::isAnotherInstanceRunning() { return startup::isAnotherInstanceRunning(); }
 bool ProgramStartupSteps::isForeignProgramRunning() { return startup::isForeignProgramRunning(); }
 
-int ProgramStartupSteps::loadAppConfig() { return fnkLoadAppConfig(); }
+int ProgramStartupSteps::loadAppConfig()
+{
+    // The readers take their keys one by one: each file is read once for all of them.
+    const plat::ProfileReadScope appConfig(plat::programFile(cfg::appConfigFileName()));
+    const plat::ProfileReadScope defaults(plat::programFile(cfg::defaultBankConfigFileName()));
+    const plat::ProfileReadScope parameters(plat::programFile(cfg::parameterFileName()));
+    const plat::ProfileReadScope specialCharacters(plat::programFile(kSpecialCharFileName));
+    return fnkLoadAppConfig();
+}
 QString ProgramStartupSteps::positionModeFileName()
 {
     return gTypAppConfig.bytPositionMode != 0 ? gTypAppConfig.strPosFileName : QString();

@@ -109,6 +109,11 @@ void lnk::linkProcessEvents()
     lnk::programLink().pacing().processEvents();
 }
 
+void lnk::linkWhileReplyComes()
+{
+    lnk::programLink().pacing().whileReplyComes();
+}
+
 void lnk::linkProgress(int percent)
 {
     lnk::programLink().pacing().progress(percent);

@@ -37,6 +37,7 @@ void linkEndAtOnce();
 // that the program closes (closeProgramTold).
 void linkCloseProgram(bool askFirst = true);
 void linkProcessEvents();
+void linkWhileReplyComes();
 void linkProgress(int percent);
 long linkCurrentBank(long configSet);
 

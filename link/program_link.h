@@ -56,6 +56,10 @@ public:
     virtual void processEvents() = 0;
     // Progress of a long sequence (percent 0..100), for the progress window.
     virtual void progress(int percent) = 0;
+    // A request has gone out and its reply is on its way: a short piece of work that
+    // neither lets events run nor touches the link may be done meanwhile. Nothing by
+    // default.
+    virtual void whileReplyComes() {}
 };
 
 // The configuration sets' banks, as far as the link asks for them.

@@ -396,6 +396,8 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 parserReady = false;
                 gIntBccError = 0;
                 writeArmed = false;
+                // The line carries the request and the reply takes a while to come.
+                lnk::linkWhileReplyComes();
             }
             if (!gObjComm || !gObjComm->isOpen())
                 raisePortNotOpen();

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace plat {
 
@@ -26,9 +26,14 @@ public:
     bool listen();
 
 private:
+    bool bindAndListen();
+    void takeRequests();
+    void close();
+
     QString path_;
     std::function<void()> onRequest_;
-    QLocalServer* server_;
+    int fd_ = -1;                           // the listening socket, -1 while not listening
+    QSocketNotifier* notifier_ = nullptr;   // a caller waiting at it
 };
 
 // Connects to the running program's socket (the request) and waits at most timeoutMs;

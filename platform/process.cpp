@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <dirent.h>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -166,12 +167,20 @@ void reapForgottenChildren()
 
 // ---------------------------------------------------------------- process names
 
-QString readSmallFile(const QString& path)
+// The start of a small file of /proc, in plain calls: the look at every process runs at
+// each start, so it stays cheap.
+QByteArray readProcFile(const QByteArray& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    return QString::fromLocal8Bit(f.read(4096));
+    char buffer[4096];
+    ssize_t got;
+    do {
+        got = ::read(fd, buffer, sizeof buffer);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    return got > 0 ? QByteArray(buffer, got) : QByteArray();
 }
 
 // A name as the comparison sees it: no folder, no trailing ".exe", lower case.
@@ -183,19 +192,28 @@ QString comparable(QString name)
     return name.toLower();
 }
 
-bool processHasName(const QString& procDir, const QString& wanted)
+bool nameMatches(const QByteArray& name, const QString& wanted)
 {
-    const QString comm = readSmallFile(procDir + QStringLiteral("/comm"));
-    if (!comm.isEmpty() && comparable(comm) == wanted)
+    return !name.isEmpty() && comparable(QString::fromLocal8Bit(name)) == wanted;
+}
+
+// procDir: "/proc/<pid>".
+bool processHasName(const QByteArray& procDir, const QString& wanted)
+{
+    if (nameMatches(readProcFile(procDir + "/comm"), wanted))
         return true;
-    QString exe = QFile::symLinkTarget(procDir + QStringLiteral("/exe"));
-    if (exe.endsWith(QLatin1String(" (deleted)")))
-        exe.chop(10);
-    if (!exe.isEmpty() && comparable(exe) == wanted)
-        return true;
-    const QString cmdline = readSmallFile(procDir + QStringLiteral("/cmdline"));
-    const QString first = cmdline.section(QChar(0), 0, 0);
-    return !first.isEmpty() && comparable(first) == wanted;
+    char target[4096];
+    const ssize_t length = ::readlink((procDir + "/exe").constData(), target, sizeof target);
+    if (length > 0) {
+        QByteArray exe(target, length);
+        if (exe.endsWith(" (deleted)"))
+            exe.chop(10);
+        if (nameMatches(exe, wanted))
+            return true;
+    }
+    const QByteArray cmdline = readProcFile(procDir + "/cmdline");
+    const qsizetype end = cmdline.indexOf('\0');
+    return nameMatches(end < 0 ? cmdline : cmdline.left(end), wanted);
 }
 
 } // namespace
@@ -261,14 +279,21 @@ bool isProgramRunning(const QString& name)
     const QString wanted = comparable(name);
     if (wanted.isEmpty())
         return false;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool numeric = false;
-        entry.toLongLong(&numeric);
-        if (numeric && processHasName(QStringLiteral("/proc/") + entry, wanted))
-            return true;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return false;
+    bool found = false;
+    while (!found) {
+        const dirent* entry = ::readdir(proc);
+        if (!entry)
+            break;
+        const char* name = entry->d_name;
+        if (*name == '\0' || std::strspn(name, "0123456789") != std::strlen(name))
+            continue;   // not a process
+        found = processHasName(QByteArrayLiteral("/proc/") + name, wanted);
     }
-    return false;
+    ::closedir(proc);
+    return found;
 }
 
 // ---------------------------------------------------------------- startDetached

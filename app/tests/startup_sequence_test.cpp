@@ -649,16 +649,20 @@ TEST_F(StartupSequenceTest, PortListNamesTheDeviceOfEachPort)
     ScopedEnv com2("QEL_COM2", QString());
     ScopedEnv com3("QEL_COM3", QString());
     steps.openResults = {false};
-    steps.answers = {0};
+    // The panel shown: the box shows its longest entry whole, and the panel fits the
+    // window.
+    steps.answers = {StartCommSetting, 0};
+    steps.panelActions = {[](FrmStartUp& w) {
+        const QFontMetrics metrics(w.cmbCom->font());
+        EXPECT_GE(w.cmbCom->width(), metrics.horizontalAdvance(w.cmbCom->itemText(1)) + 30);
+        EXPECT_LE(w.cmbCom->x() + w.cmbCom->width(), w.width());
+        w.cmdEnd->click();   // the dialog again: Exit
+    }};
     run();
     plat::setSerialDeviceRoot(QString());
     EXPECT_EQ(window->cmbCom->itemText(0), QStringLiteral("COM1 \u2014 /dev/pts/7"));
     EXPECT_EQ(window->cmbCom->itemText(1), QStringLiteral("COM2 \u2014 ") + devices.filePath(QStringLiteral("ttyS0")));
     EXPECT_EQ(window->cmbCom->itemText(2), QStringLiteral("COM3"));
-    // The box shows its longest entry whole, and the panel fits the window.
-    const QFontMetrics metrics(window->cmbCom->font());
-    EXPECT_GE(window->cmbCom->width(), metrics.horizontalAdvance(window->cmbCom->itemText(1)) + 30);
-    EXPECT_LE(window->cmbCom->x() + window->cmbCom->width(), window->width());
 }
 
 TEST_F(StartupSequenceTest, ALongDeviceNameWidensThePortPanel)
@@ -666,13 +670,19 @@ TEST_F(StartupSequenceTest, ALongDeviceNameWidensThePortPanel)
     const QString adapter = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
     ScopedEnv com1("QEL_COM1", adapter);
     steps.openResults = {false};
-    steps.answers = {0};
+    steps.answers = {StartCommSetting, 0};
+    int shown = 0;
+    steps.panelActions = {[&](FrmStartUp& w) {
+        ++shown;
+        const QFontMetrics metrics(w.cmbCom->font());
+        EXPECT_GE(w.cmbCom->width(), metrics.horizontalAdvance(QStringLiteral("COM1 \u2014 ") + adapter) + 30);
+        EXPECT_LE(w.cmbCom->x() + w.cmbCom->width(), w.width());
+        EXPECT_LE(w.cmdEnd->x() + w.cmdEnd->width(), w.width());
+        EXPECT_GE(w.cmdTest->x(), 0);
+        w.cmdEnd->click();   // the dialog again: Exit
+    }};
     run();
-    const QFontMetrics metrics(window->cmbCom->font());
-    EXPECT_GE(window->cmbCom->width(), metrics.horizontalAdvance(QStringLiteral("COM1 \u2014 ") + adapter) + 30);
-    EXPECT_LE(window->cmbCom->x() + window->cmbCom->width(), window->width());
-    EXPECT_LE(window->cmdEnd->x() + window->cmdEnd->width(), window->width());
-    EXPECT_GE(window->cmdTest->x(), 0);
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace

@@ -130,6 +130,7 @@ void readTypeTable()
         core::showDamagedFile(path, damage);
         return;
     }
+    const plat::ProfileReadScope readOnce(path);   // one read for the 256 keys
     for (int code = 0; code <= 255; ++code) {
         const QString value = cleaned(plat::profileGetString(QStringLiteral("AMP_TYPE"), hex2(code), QString(), path));
         if (value.isEmpty())

@@ -13,12 +13,14 @@
 #include "frame/startup/startup_dialog.h"
 #include "frame/core/startup_globals.h"
 #include "frame/startup/stale_temporaries.h"
+#include "frame/startup/warm_up.h"
 #include "platform/controls/control_util.h"
 #include "frame/startup/startup_steps.h"
 #include "lang/message_ids.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
 #include "platform/controls/paint_now.h"
+#include "platform/ini_profile.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/serial_port.h"
@@ -144,6 +146,13 @@ void FrmStartUp::showPanel(bool visible)
         w->setVisible(visible);
     }
     if (visible) {
+        if (!panelFitted_) {
+            // A long device path shows whole in the open list.
+            cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
+            fitPortPanel();
+            centre();
+            panelFitted_ = true;
+        }
         activateWindow();
         cmbCom->setFocus(Qt::OtherFocusReason);
     }
@@ -183,6 +192,12 @@ void FrmStartUp::fitPortPanel()
     cmbCom->setGeometry(kMargin, cmbCom->y(), listWidth, cmbCom->height());
     cmdEnd->move(width - kMargin - cmdEnd->width(), cmdEnd->y());
     cmdTest->move(cmdEnd->x() - 10 - cmdTest->width(), cmdTest->y());
+}
+
+void FrmStartUp::centre()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void FrmStartUp::setWaitCursor(bool wait)
@@ -244,11 +259,11 @@ void FrmStartUp::runLoad()
         cmbCom->addItem(entry);
         cmbCom->setItemData(port - 1, entry, Qt::ToolTipRole);
     }
-    // A long device path shows whole in the open list.
-    cmbCom->view()->setMinimumWidth(cmbCom->view()->sizeHintForColumn(0) + 2 * cmbCom->view()->frameWidth());
-    fitPortPanel();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The panel is fitted to its entries when it first shows: measuring them needs the
+    // fonts, which the logo alone does not, and loading them would hold up the
+    // connection.
+    panelFitted_ = false;
+    centre();
     cmbCom->setCurrentIndex(0);
     showPanel(false);
     show();
@@ -262,7 +277,12 @@ void FrmStartUp::runLoad()
     }
     if (core::programEnding())
         return;
-    if (fnkReadSettingIni() != -1) {
+    int settingRead;
+    {
+        const plat::ProfileReadScope readOnce(plat::programFile(QStringLiteral("Setting.INI")));
+        settingRead = fnkReadSettingIni();
+    }
+    if (settingRead != -1) {
         core::setExitStatus(core::ExitStatus::ProgramFiles);
         shell::unloadProgressWindow();
         subAppEnd();
@@ -303,6 +323,9 @@ void FrmStartUp::runLoad()
     gIntCurCh = 0;
     gIntGrpCommState = 0;
 
+    // What the windows after the connection need anyway is done while the detection's
+    // requests are on the line.
+    startup::queueWarmUp();
     bool loadEnds = false;
     connectionLoop(loadEnds);
     if (loadEnds || core::programEnding())

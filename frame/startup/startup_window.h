@@ -49,6 +49,8 @@ private:
     void showPanel(bool visible);
     // Sizes the port list (and the window) so that every entry shows whole.
     void fitPortPanel();
+    // Places the window in the middle of the screen.
+    void centre();
     void waitOnPanel();
     void setWaitCursor(bool wait);
     void showLoadingProgress();
@@ -69,6 +71,7 @@ private:
     QStringList arguments_;
     FrmStartUpDialog* dialog_ = nullptr;
     bool panelFinished_ = false;
+    bool panelFitted_ = false;   // the panel has been fitted to its entries
     bool waitCursor_ = false;
     bool panelRoadRunning_ = false;   // a second "Set" while the road runs is ignored
     QEventLoop* panelWait_ = nullptr;

@@ -211,6 +211,12 @@ void HookRecorder::closeProgramTold()
 
 void HookRecorder::progress(int) {}
 
+void HookRecorder::whileReplyComes()
+{
+    if (onReplyWait)
+        onReplyWait();
+}
+
 void HookRecorder::processEvents()
 {
     if (onEvents)

@@ -121,10 +121,12 @@ struct HookRecorder : lnk::LinkMessages, lnk::ProgramEnds, lnk::LinkPacing, lnk:
     void processEvents() override;
     void progress(int percent) override;
     long currentBank(long configSet) override;
+    void whileReplyComes() override;
 
-    // What a test lets happen while the link lets events run; the current bank of a set
-    // (none: 0).
+    // What a test lets happen while the link lets events run, or while a reply is on its
+    // way; the current bank of a set (none: 0).
     std::function<void()> onEvents;
+    std::function<void()> onReplyWait;
     std::function<long(long configSet)> bankOfSet;
 
     QList<ShownMessage> shown;

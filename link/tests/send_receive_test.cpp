@@ -88,6 +88,23 @@ TEST_F(SendReceive, FramesWrittenAgainStayWithinTheOneTimeout)
     EXPECT_LE(clock.monotonicMs() - start, 5001);
 }
 
+TEST_F(SendReceive, WorkWhileTheReplyComesRunsOnceForEachFrameOnTheLine)
+{
+    // Each frame written gives the program one turn, after the whole frame went out and
+    // before its reply is taken, with the link still held.
+    QList<int> framesAtTurn;
+    onReplyWait = [&] {
+        framesAtTurn.append(static_cast<int>(port.frames.size()));
+        EXPECT_NE(gIntLinkBusy, 0);
+        EXPECT_GT(port.bytesWaiting(), 0);   // the reply (sent at once here) not yet taken
+    };
+    port.queue(reply("14"));
+    port.queue(reply("00", "0201", "0000", kValue));
+    EXPECT_EQ(exchange(), QStringLiteral("0000"));
+    EXPECT_EQ(framesAtTurn, (QList<int>{1, 2}));
+    onReplyWait = nullptr;
+}
+
 TEST_F(SendReceive, ReplyArrayIsShrunkToTheBytesReceived)
 {
     port.queue(reply("00", "0201", "0000", kValue));
