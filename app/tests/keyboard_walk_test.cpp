@@ -283,6 +283,17 @@ TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocus
             EXPECT_EQ(focusWindow(), QString::fromLatin1(screen.window))
                 << screen.window << " state " << expected << ": focus on " << focusName().toStdString();
         }
+        // Its frame resized, as a drag of its edge does: the focus stays on its control.
+        QWidget* before = QApplication::focusWidget();
+        ASSERT_NE(before, nullptr);
+        QWidget* frame = shell::screenWindow(QString::fromLatin1(screen.registered))->subWindow();
+        for (const QSize by : {QSize(40, 30), QSize(-40, -30)}) {
+            frame->resize(frame->size() + by);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), before)
+                << screen.window << " resized by " << by.width() << ": focus on " << focusWindow().toStdString() << " "
+                << focusName().toStdString();
+        }
     }
 
     // Ctrl+4: the focus in the logging screen, and Tab reaches its Start without F6.
