@@ -5,6 +5,7 @@
 
 #include "frame/config/setting_ini.h"
 #include "frame/startup/startup_dialog.h"
+#include "frame/shell/shell_reset.h"
 #include "frame/startup/startup_window.h"
 #include "app/tests/detection_test_support.h"
 #include "link/defaults.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -54,11 +54,9 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMainWindow*>(w))
-                w->deleteLater();
-        }
-        QCoreApplication::processEvents();
+        // The run's main window goes now, with its screens and their timers (left to
+        // deleteLater it would outlive the test: no event loop runs at this level).
+        shell::resetShellLibrary();
         DetectionFixture::TearDown();
         qunsetenv("QEL_COM2");
     }

@@ -11,6 +11,7 @@
 #include "app/tests/detection_test_support.h"
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
+#include "frame/shell/shell_reset.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QMainWindow>
@@ -28,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -85,11 +88,11 @@ protected:
         mainWindow() = nullptr;
         ctl::resetFileDialogService();
         plat::setMessageBoxService(&boxes);
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMainWindow*>(w))
-                w->deleteLater();
-        }
-        QCoreApplication::processEvents();
+        // The run's main window goes now, with its screens and their timers. Left to
+        // deleteLater it would outlive the test (no event loop runs at this level to
+        // delete it): its digital display would go on polling in the next test, until an
+        // event loop there deleted it from under its own poll.
+        shell::resetShellLibrary();
         DetectionFixture::TearDown();
     }
 
@@ -139,6 +142,36 @@ protected:
             press(Qt::Key_Tab);
         }
         return false;
+    }
+    // Runs `act` once the focus is in the window of that name (a modal window the next
+    // key opens), no sooner than `after` ms from now: the window's own event loop runs it.
+    // A busy machine may show the window late; should it never take the focus within
+    // `most` ms, every shown window of that name is closed instead, so that its loop ends
+    // and the test fails instead of waiting for ever. The flag says whether `act` ran.
+    static std::shared_ptr<bool> onceFocusIn(const QString& window, int after, std::function<void()> act, int most = 20000)
+    {
+        auto ran = std::make_shared<bool>(false);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        auto* poll = new QTimer(mainWindow());
+        QObject::connect(poll, &QTimer::timeout, poll, [=] {
+            const qint64 waited = clock->elapsed();
+            const bool there = focusWindow() == window;
+            if (waited < after || (!there && waited < most))
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (there) {
+                *ran = true;
+                act();
+                return;
+            }
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* form = qobject_cast<ctl::Form*>(w); form && form->name() == window && form->visible())
+                    form->hide();
+        });
+        poll->start(50);
+        return ran;
     }
     static std::function<bool(QWidget*)> named(const QString& name)
     {
@@ -250,6 +283,17 @@ TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocus
             EXPECT_EQ(focusWindow(), QString::fromLatin1(screen.window))
                 << screen.window << " state " << expected << ": focus on " << focusName().toStdString();
         }
+        // Its frame resized, as a drag of its edge does: the focus stays on its control.
+        QWidget* before = QApplication::focusWidget();
+        ASSERT_NE(before, nullptr);
+        QWidget* frame = shell::screenWindow(QString::fromLatin1(screen.registered))->subWindow();
+        for (const QSize by : {QSize(40, 30), QSize(-40, -30)}) {
+            frame->resize(frame->size() + by);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), before)
+                << screen.window << " resized by " << by.width() << ": focus on " << focusWindow().toStdString() << " "
+                << focusName().toStdString();
+        }
     }
 
     // Ctrl+4: the focus in the logging screen, and Tab reaches its Start without F6.
@@ -320,11 +364,7 @@ TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocus
     press(Qt::Key_1, Qt::ControlModifier);
     ASSERT_TRUE(reach(QStringLiteral("frmDigEditSub"), named(QStringLiteral("cmdEdit")))) << focusName().toStdString();
     QStringList sheetProblems;
-    bool opened = false;
-    QTimer::singleShot(300, main, [&] {
-        opened = focusWindow() == QLatin1String("frmDigConfig");
-        if (!opened)
-            return;
+    const std::shared_ptr<bool> opened = onceFocusIn(QStringLiteral("frmDigConfig"), 300, [&] {
         const auto inSheet = [](QWidget* w) {
             for (QWidget* p = w; p; p = p->parentWidget())
                 if (p->accessibleDescription() == QLatin1String("spdDigConfig"))
@@ -351,14 +391,14 @@ TEST_P(KeyboardWalk, F6StaysInTheScreenAndTabArrowsAndMenusWorkFromWhereTheFocus
         press(Qt::Key_Escape);
     });
     press(Qt::Key_Return);
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(*opened);
     EXPECT_TRUE(sheetProblems.isEmpty()) << sheetProblems.join(QLatin1Char('|')).toStdString();
     if (QApplication::activeWindow() != main) {   // as the window system does when the dialog goes
         main->activateWindow();
         QApplication::setActiveWindow(main);
     }
     QCoreApplication::processEvents();   // the program's event loop goes on
-    EXPECT_EQ(focusName(), QStringLiteral("cmdEdit")) << focusName().toStdString() << " in " << focusWindow().toStdString() << " opened " << opened;
+    EXPECT_EQ(focusName(), QStringLiteral("cmdEdit")) << focusName().toStdString() << " in " << focusWindow().toStdString() << " opened " << *opened;
     EXPECT_EQ(end.ends, 0);
 }
 
@@ -457,14 +497,10 @@ TEST_P(KeyboardWalk, GraphWaveSettingsFileAndLoggingByKeysAlone)
     // Logging: Ctrl+4, Run by Tab and Enter; the run window ends by Esc where its focus is.
     press(Qt::Key_4, Qt::ControlModifier);
     ASSERT_TRUE(reach(QStringLiteral("frmLog"), named(QStringLiteral("cmdRun")))) << focusName().toStdString();
-    bool ended = false;
-    QTimer::singleShot(2500, main, [&] {
-        ended = focusWindow() == QLatin1String("frmLogGrp");
-        press(Qt::Key_Escape);
-    });
+    const std::shared_ptr<bool> ended = onceFocusIn(QStringLiteral("frmLogGrp"), 2500, [] { press(Qt::Key_Escape); });
     const int beforeRun = commandCount();
     press(Qt::Key_Return);
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(*ended);
     EXPECT_GT(commandCount(), beforeRun);   // the run read the live values
     EXPECT_EQ(end.ends, 0);
 }

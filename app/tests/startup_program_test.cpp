@@ -10,7 +10,9 @@
 #include "frame/startup/instance_check.h"
 #include "frame/startup/program_language.h"
 #include "frame/startup/startup_window.h"
+#include "frame/core/messages.h"
 #include "frame/core/own_strings.h"
+#include "lang/message_ids.h"
 #include "frame/core/program_end.h"
 #include "test_support/startup_test_support.h"
 #include "link/link_hooks.h"
@@ -19,9 +21,11 @@
 #include "platform/process.h"
 #include "platform/serial_port.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QApplication>
 #include <QTest>
@@ -64,18 +68,22 @@ protected:
         startup::releaseInstanceLock();
     }
     // Presses a button of the start-up dialog once the load shows it (while the test
-    // that asked runs: a later test's dialog is not pressed).
-    static void pressWhenShown(QPushButton* FrmStartUpDialog::*button, int* shown)
+    // that asked runs: a later test's dialog is not pressed); `look` sees the dialog
+    // first.
+    static void pressWhenShown(QPushButton* FrmStartUpDialog::*button, int* shown,
+                               std::function<void(FrmStartUpDialog&)> look = {})
     {
-        QTimer::singleShot(5, [button, shown, test = testNumber()] {
+        QTimer::singleShot(5, [button, shown, look, test = testNumber()] {
             if (test != testNumber())
                 return;
             FrmStartUp* w = startup::startUpWindow();
             if (w && w->startupDialog()->isVisible()) {
                 ++*shown;
+                if (look)
+                    look(*w->startupDialog());
                 (w->startupDialog()->*button)->click();
             } else {
-                pressWhenShown(button, shown);
+                pressWhenShown(button, shown, look);
             }
         });
     }
@@ -100,7 +108,13 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
 {
     const bool english = GetParam() != kLangIdJapanese;
     int shown = 0;
-    pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
+    // What the dialog's sentence shows and what a screen reader hears of it.
+    QString text, spoken;
+    pressWhenShown(&FrmStartUpDialog::cmdExit, &shown, [&](FrmStartUpDialog& dialog) {
+        text = dialog.Label1->text();
+        if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(dialog.Label1))
+            spoken = label->text(QAccessible::Name);
+    });
     fnkInitMain();
     ProgramStartupSteps programSteps;
     FrmStartUp window(programSteps, QStringList{});
@@ -110,6 +124,14 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
     EXPECT_EQ(end.ends, 1);
     EXPECT_EQ(gLngEnglish, english ? LangEnglish : LangJapanese);
     EXPECT_EQ(window.startupDialog()->cmdExit->text(), english ? QStringLiteral("Exit") : QStringLiteral("終了"));
+    // The sentence names the port tried and the ways on (an installed folder's, without
+    // the emulator), and a screen reader hears all of it.
+    EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(503))) << text.toStdString();
+    EXPECT_TRUE(text.contains(fncFenwickLoadResString(msg::kPortTried) + QStringLiteral(" COM1 (")
+                              + programDir.filePath(QStringLiteral("no-such-port")) + QLatin1Char(')')))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(fncFenwickLoadResString(msg::kConnectionWayOnInstalled))) << text.toStdString();
+    EXPECT_EQ(spoken.toStdString(), text.trimmed().toStdString());
     // The port that does not exist was reported by the link's own message.
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("1")));

@@ -11,6 +11,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
+#include "platform/controls/focus_kept.h"
 #include "platform/controls/form.h"
 #include "platform/controls/maximized_room.h"
 #include "platform/controls/mdi_main_form.h"
@@ -171,6 +172,9 @@ void subArrangeOnResize(ctl::Form* window, int kind)
             return;
         if (!window || !window->visible() || window->windowState() != ctl::kVbNormal)
             return;
+        // The panels are hidden and shown again in their new places: the keyboard stays
+        // on the control it was on.
+        const ctl::FocusKept focus;
         hideAllPanels();
         const int bankHeight = bankPanelHeight();
         switch (kind) {

@@ -69,7 +69,6 @@ void FrmStartUpDialog::showEvent(QShowEvent* event)
 {
     // The sentence names the port just tried and the ways on; the dialog fits it.
     Label1->setText(startup::connectionFailureText(gIntComPort));
-    Label1->setAccessibleName(Label1->text());   // a screen reader hears all of it
     adjustSize();
     QDialog::showEvent(event);
     // Each time the dialog asks, the keyboard starts on Retry.

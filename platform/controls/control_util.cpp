@@ -1,5 +1,7 @@
 #include "platform/controls/control_util.h"
 
+#include "platform/controls/label.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -219,6 +221,8 @@ void setCaptionAccessibleName(QWidget* w, const QString& caption)
     const QString name = text.isEmpty() ? emptyName(w) : text;
     w->setProperty(kCaptionNameProp, name);
     w->setAccessibleName(name);
+    if (qstrcmp(w->metaObject()->className(), "QLabel") == 0)
+        preferPlainLabelView(static_cast<QLabel*>(w));   // it speaks what it shows, not this name
 }
 
 QString shownTextAccessibleName(const QWidget* w, const QString& shown)

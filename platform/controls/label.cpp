@@ -69,16 +69,24 @@ private:
     }
 };
 
-// Labels of the control layer, and the plain labels of the windows' own code (those
-// with a control name): what they show is what they speak, whoever set the text and
-// whatever name an earlier text gave them. The toolkit's unnamed labels keep its view.
+// Labels of the control layer: what they show is what they speak, whoever set the text
+// and whatever name an earlier text gave them.
 QAccessibleInterface* labelAccessible(const QString& key, QObject* object)
 {
     auto* label = qobject_cast<QLabel*>(object);
-    if (!label || key != QLatin1String(object->metaObject()->className()))
+    if (!label || key != QLatin1String(object->metaObject()->className()) || key == QLatin1String("QLabel"))
         return nullptr;
-    if (key == QLatin1String("QLabel")
-        && (label->objectName().isEmpty() || label->objectName().startsWith(QLatin1String("qt_"))))
+    return new LabelAccessible(label);
+}
+
+// The plain labels of the windows' own code (those with a control name) speak what they
+// show too. The toolkit's unnamed labels keep its view.
+QAccessibleInterface* plainLabelAccessible(const QString& key, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label || key != QLatin1String("QLabel") || key != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (label->objectName().isEmpty() || label->objectName().startsWith(QLatin1String("qt_")))
         return nullptr;
     return new LabelAccessible(label);
 }
@@ -89,9 +97,27 @@ void installLabelAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&labelAccessible);
+        // The toolkit's own views come from a factory the application installs at the
+        // end of its start, after the start-up routines, and the newest factory is asked
+        // first: the plain labels' view goes before it once the start is over.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [] { preferPlainLabelView(nullptr); }, Qt::QueuedConnection);
         return true;
     }();
     (void)installed;
+}
+
+void preferPlainLabelView(QLabel* named)
+{
+    QAccessible::removeFactory(&plainLabelAccessible);
+    QAccessible::installFactory(&plainLabelAccessible);
+    if (!named)
+        return;
+    // A label made before that has the toolkit's view already (made and kept on its first
+    // change): that view goes, and the next question makes the label's own.
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(named);
+    if (view && !dynamic_cast<LabelAccessible*>(view))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
 }
 
 Q_COREAPP_STARTUP_FUNCTION(installLabelAccessibility)

@@ -62,5 +62,11 @@ private:
 // they ask (shownTextAccessibleName), so no caller can part the two. Installed by the
 // labels of the control layer when the first one is made.
 void installLabelAccessibility();
+// The same for the plain labels of the windows' own code (those with a control name):
+// puts their view before the toolkit's, and gives `named` (a plain label just given its
+// caption) its own view in place of the toolkit's one it may have been given when it
+// was made. Done once the application has started, and whenever a plain label is
+// captioned.
+void preferPlainLabelView(QLabel* named);
 
 } // namespace ctl

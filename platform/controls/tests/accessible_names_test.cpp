@@ -201,6 +201,14 @@ TEST(AccessibleNames, ShownTextIsTheNameHoweverItWasSet)
     scale->setText(QStringLiteral("1.5"));
     EXPECT_EQ(scale->accessibleName(), QStringLiteral("1.5"));   // the widget's own name too
 
+    // A plain label of a window's own code (it has a control name) too: given its caption
+    // by the text routine, then a longer text by its window.
+    auto* plain = new QLabel(QStringLiteral("Could not connect."), &form);
+    plain->setObjectName(QStringLiteral("Label1"));
+    setCaptionAccessibleName(plain, QStringLiteral("Could not connect."));
+    plain->setText(QStringLiteral("Could not connect.\n\nPort tried: COM1"));
+    EXPECT_EQ(spokenName(plain), QStringLiteral("Could not connect.\n\nPort tried: COM1"));
+
     auto* picture = new ImageBox(QStringLiteral("imgStart"), &form);
     picture->setAccessibleName(QStringLiteral("Start"));
     EXPECT_EQ(spokenName(picture), QStringLiteral("Start"));

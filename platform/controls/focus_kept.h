@@ -1,0 +1,23 @@
+#pragma once
+// Keeps the keyboard where it is while windows are hidden and shown again.
+#include <QPointer>
+#include <QWidget>
+
+namespace ctl {
+
+// While it lives, code may hide windows and show them again (a window shown takes the
+// focus). After it ends, once the pending events are handled, the control that had the
+// focus when it was made takes it back, when the keyboard can still use that control and
+// nothing else has moved the focus in between; otherwise the focus stays where it went.
+class FocusKept {
+public:
+    FocusKept();
+    ~FocusKept();
+    FocusKept(const FocusKept&) = delete;
+    FocusKept& operator=(const FocusKept&) = delete;
+
+private:
+    QPointer<QWidget> was_;
+};
+
+} // namespace ctl
