@@ -1,8 +1,8 @@
-# Precompiled headers and the moc, where each is needed.
+# Precompiled headers (with -DQEL_PCH=ON) and the moc, where each is needed.
 #
-# Most of a compile's time went into parsing the same Qt and standard headers in every
-# file. Three precompiled headers hold them, each built once by a small target of its own
-# and reused by every target of its kind:
+# With QEL_PCH, three precompiled headers hold the Qt and standard headers most files
+# parse, each built once by a small target of its own and reused by every target of its
+# kind:
 #
 #   core     the standard headers and Qt Core (the platform layer, the link, the emulator)
 #   widgets  core and the Qt Widgets headers the windows use (every floor with windows)
@@ -10,9 +10,10 @@
 #
 # A reused header is only valid where the flags and definitions match those it was made
 # with; -Winvalid-pch (with warnings as errors) fails a compile that would quietly parse
-# the headers again. -DQEL_PCH=OFF builds without them (each file must include what it
-# uses either way).
-option(QEL_PCH "Precompile the common Qt and standard headers" ON)
+# the headers again. Each file includes what it uses either way, so both builds work.
+# The headers are off by default (see CMakeLists.txt): a clean build with them took more
+# processor time than one without, each compile spending seconds of system time loading
+# the 160-240 MB header, about what the parsing it saved had cost.
 
 set(QEL_PCH_STD
   <algorithm> <array> <cerrno> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>

@@ -32,7 +32,10 @@
 
 # Warnings for our own targets.
 function(qel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Winvalid-pch)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(QEL_PCH)
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+  endif()
   if(QEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
