@@ -28,8 +28,9 @@ set(QEL_PCH_WIDGETS ${QEL_PCH_CORE}
   <QPixmap> <QPushButton> <QToolBar> <QWidget>)
 set(QEL_PCH_TESTS ${QEL_PCH_WIDGETS} <QTemporaryDir> <gtest/gtest.h>)
 
-# The target that makes the header of a kind: an empty library with the flags of the
-# targets that reuse it.
+# The target that makes the header of a kind: an object library of one empty file, with
+# the flags of the targets that reuse it (linked by nothing, so no floor of the layer
+# check holds it).
 function(qel_pch_provider kind)
   set(provider qel_pch_${kind})
   if(NOT QEL_PCH OR TARGET ${provider})
@@ -37,7 +38,7 @@ function(qel_pch_provider kind)
   endif()
   set(source ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header of the ${kind} targets is made with this file.\n")
-  add_library(${provider} STATIC ${source})
+  add_library(${provider} OBJECT ${source})
   set_target_properties(${provider} PROPERTIES AUTOMOC OFF)
   if(kind STREQUAL "core")
     target_link_libraries(${provider} PRIVATE Qt6::Core)
