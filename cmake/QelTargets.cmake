@@ -33,6 +33,9 @@
 # Warnings for our own targets.
 function(qel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(QEL_PCH)
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+  endif()
   if(QEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -69,6 +72,7 @@ function(qel_add_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QEL_TEST_OUTPUT_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qel_testmain GTest::gtest GTest::gmock Threads::Threads)
   qel_warnings(${name})
+  qel_pch(${name} tests)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -76,12 +80,17 @@ function(qel_add_gtest name)
   set_tests_properties(${name}.whole PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
 endfunction()
 
-# qel_floor(<library> <tests> USES <targets...> [TEST_LIBS <targets...>]): the library of
-# the current folder from every .cpp below it (tests/ folders and main.cpp excluded),
-# linking the floors it uses, and one test executable from every tests/*_test.cpp below
-# the folder, linking the library (and TEST_LIBS, test equipment only).
+# qel_floor(<library> <tests> USES <targets...> [TEST_LIBS <targets...>] [PCH core]): the
+# library of the current folder from every .cpp below it (tests/ folders and main.cpp
+# excluded), linking the floors it uses, and one test executable from every
+# tests/*_test.cpp below the folder, linking the library (and TEST_LIBS, test equipment
+# only). The library reuses the precompiled header of the windows' floors (widgets), or
+# of Qt Core alone with PCH core (see cmake/QelPrecompiled.cmake).
 function(qel_floor lib tests)
-  cmake_parse_arguments(ARG "" "" "USES;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "USES;TEST_LIBS" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH widgets)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER srcs EXCLUDE REGEX "/tests/")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
@@ -93,6 +102,7 @@ function(qel_floor lib tests)
   add_library(${lib} STATIC ${srcs})
   target_link_libraries(${lib} PUBLIC ${ARG_USES})
   qel_warnings(${lib})
+  qel_pch(${lib} ${ARG_PCH})
   file(GLOB_RECURSE test_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*_test_support.cpp)
   list(FILTER test_srcs INCLUDE REGEX "/tests/")

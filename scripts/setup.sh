@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on Debian 12, quietly and only what is
 # missing. Run as root (or with sudo available).
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config ccache
+packages=(build-essential cmake ninja-build pkg-config ccache lld
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
