@@ -49,7 +49,10 @@ void PictureBox::fitCanvas() const
 
 void PictureBox::cls()
 {
-    fitCanvas();
+    // A resized canvas is cleared anyway: no copy of the old one, one fill.
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    if (canvas_.size() != size)
+        canvas_ = QImage(size, QImage::Format_RGB32);
     canvas_.fill(toQColor(backColor_));
     update();
 }

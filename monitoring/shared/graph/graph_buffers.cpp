@@ -61,9 +61,17 @@ void padPoint(typDrawBlock& block, int point)
 
 void clearBuffers()
 {
+    // Cleared where they lie: a ring is 320 KB, too big to build aside and copy over.
     for (int wave = 1; wave <= kWaveRingCount + 1; ++wave) {
-        waveRing(wave) = WaveRing{};
-        drawBlocks(wave) = DrawBlocks{};
+        WaveRing& ring = waveRing(wave);
+        ring.value.fill(0.0);
+        ring.head.fill(0.0);
+        for (typDrawBlock& block : drawBlocks(wave)) {
+            for (typDrawBlock::Points* p : {&block.dblDrawMax, &block.dblDrawMin, &block.dblDrawAve}) {
+                p->value.fill(0.0);
+                p->head.fill(0.0);
+            }
+        }
     }
     gLngWaveCount = 0;
     gLngWaveTimeBase = 0;

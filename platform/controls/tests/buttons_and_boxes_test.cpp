@@ -174,6 +174,13 @@ TEST(PictureBox, CanvasKeepsDrawingAcrossResizeAndClsClearsToBackColor)
     EXPECT_EQ(pic.pointColor(150, 300), kVbGreen);
     EXPECT_EQ(QColor(pic.canvas().pixel(10, 20)), QColor(0, 255, 0));
     EXPECT_EQ(pic.scaleWidth(), 60 * 15);
+    pic.setScaleUnit(ScaleUnit::Pixels);
+    pic.pset(3, 4, kVbRed);
+    pic.resize(70, 55);
+    pic.cls();   // a cleared canvas takes the new size whole
+    EXPECT_EQ(pic.canvas().size(), QSize(70, 55));
+    EXPECT_EQ(pic.pointColor(3, 4), kVbWhite);
+    EXPECT_EQ(pic.pointColor(69, 54), kVbWhite);
 }
 
 TEST(ScreenGuards, NestedHourglassScopesRestoreTheKeptPointer)
