@@ -219,6 +219,29 @@ protected:
     ctl::ScriptedFileDialogs files;
 };
 
+// Graph, then Settings, then Logging, each screen first opened by its shortcut: the
+// graph's panels, left behind with their window, stay hidden on Logging, and F6 there
+// goes round the logging window and the bank panel only.
+TEST_P(KeyboardWalk, GraphPanelsStayHiddenOnLoggingAfterSettings)
+{
+    for (const Qt::Key key : {Qt::Key_2, Qt::Key_3, Qt::Key_4}) {
+        press(key, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(gBytScreenMode, ScreenLogging);
+    for (const char* panel : {"frmGrpSensor", "frmGrpSetting", "frmGrpSub", "frmGrpScale", "frmGrpCursor"})
+        EXPECT_FALSE(shell::formVisible(QString::fromLatin1(panel))) << panel << " shown on Logging";
+    const QStringList loggingWindows = {"frmLog", "frmCfgBank"};
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        press(Qt::Key_F6);
+        visited << focusWindow();
+    }
+    for (const QString& window : visited)
+        EXPECT_TRUE(loggingWindows.contains(window)) << "F6 on Logging: " << visited.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(gBytScreenMode, ScreenLogging);
+}
+
 // The ways between the places, by the keys alone: F6 and Shift+F6 go round the windows
 // of the screen in use and its panels only, the same round each time, and never switch
 // the screen, also with other screens left open behind; a screen chosen by its shortcut

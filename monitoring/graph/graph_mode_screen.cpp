@@ -1,5 +1,6 @@
 #include "monitoring/graph/graph_mode_screen.h"
 
+#include "frame/core/interface_state.h"
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
@@ -255,14 +256,19 @@ int panelColumnLeft(int areaWidth)
     return left;
 }
 
-// Whenever the panel column moves (a wider panel was made, the main window resized), the
-// graph windows in use are fitted beside it again.
+// Whenever the panel column moves (a wider panel was made, the main window resized) while
+// the graph screen is in use, the graph windows in use are fitted beside it again. Another
+// screen's column (the bank panel beside Logging, the settings panels) is not theirs: the
+// windows left open behind keep their places there, since a window resized arranges the
+// graph's panels again, over the screen in use. The switch back to the graph screen places
+// them anew.
 class PanelColumnWatch final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         FrmGrpA* first = mon::grpWindow(0);
-        if (event->type() == QEvent::Move && placedWindowCount >= 0 && !placing && first && first->isVisible())
+        if (event->type() == QEvent::Move && gBytScreenMode == ScreenGraph && placedWindowCount >= 0 && !placing &&
+            first && first->isVisible())
             mon::placeWindowsSideBySide();
         return QObject::eventFilter(watched, event);
     }
