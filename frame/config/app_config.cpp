@@ -294,9 +294,7 @@ int32_t fnkCurrentTrigger(const typAppConfig& record, std::span<const typBank> b
 int32_t fnkCurrentTrigger1() { return fnkCurrentTrigger(gTypAppConfigCopy, gTypBankCopy); }
 int32_t fnkCurrentTrigger2() { return fnkCurrentTrigger(gTypAppConfigBackup, gTypBankBackup); }
 
-namespace {
-
-int32_t categoryOfSlot(const typAppConfig& record, int32_t mode, int32_t slot)
+int32_t cfg::categoryOfSlot(const typAppConfig& record, int32_t mode, int32_t slot)
 {
     if (mode < 0 || mode > 2)
         return -1;
@@ -307,6 +305,8 @@ int32_t categoryOfSlot(const typAppConfig& record, int32_t mode, int32_t slot)
     }
     return -1;
 }
+
+namespace {
 
 const typCategoryTable& categoryTable(const CfgTables& tables, int32_t group, int32_t category)
 {
@@ -319,7 +319,7 @@ int32_t fnkFindCategory(int32_t /*group*/, int32_t /*bank*/, int32_t slot, int32
 {
     try {
         const ConfigSetRef s = cfg::configSet(set);
-        return categoryOfSlot(s.record, fnkCurrentTrigger(s.record, s.banks), slot);
+        return cfg::categoryOfSlot(s.record, fnkCurrentTrigger(s.record, s.banks), slot);
     } catch (const std::exception& e) {
         subReportError(e);
         return -1;
@@ -584,7 +584,7 @@ QString fnkParamText(int32_t set, int32_t group, int32_t category, int32_t itemI
         const int32_t mode = fnkCurrentTrigger(rec, s.banks);
         // The row of a slot in its category, and the item definition of that row.
         auto rowOfSlot = [&](int32_t slot, int32_t& cat, int32_t& row) {
-            cat = categoryOfSlot(rec, mode, slot);
+            cat = cfg::categoryOfSlot(rec, mode, slot);
             row = cat >= 0 ? slot - rec.firstSlot(cat) : -1;
             return cat >= 0;
         };

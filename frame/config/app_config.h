@@ -40,6 +40,10 @@ bool isConfigSet(int32_t set);
 // Sizes every array of the model as the start-up load does: one table group per set,
 // the change list, and clears every record.
 void sizeConfigModel();
+
+// The category whose rows hold the slot in the trigger mode (0 to 2) by the record's
+// layout; -1 when none does.
+int32_t categoryOfSlot(const typAppConfig& record, int32_t mode, int32_t slot);
 } // namespace cfg
 
 // ---- Copy and compare ---------------------------------------------------------------

@@ -80,19 +80,6 @@ bool isComment(const QString& key)
     return key.startsWith(QLatin1Char(';'));
 }
 
-// The category whose rows hold the slot in the trigger mode, as the writer finds it
-// (the layout of the record); -1 when none does: the writer leaves such a slot out.
-int32_t categoryOfSlot(const typAppConfig& record, int32_t mode, int32_t slot)
-{
-    if (mode < 0 || mode > 2)
-        return -1;
-    for (int c = 0; c < kCategoryCount; ++c) {
-        const int32_t first = record.firstSlot(c);
-        if (slot >= first && slot < first + record.rowsInMode(c, mode))
-            return c;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -160,7 +147,7 @@ core::FileDamage banksCutBetweenSections(const typAppConfig& record, const BankA
             continue;
         const int32_t mode = fnkCurrentTrigger(record, banks);
         int32_t first = 0;
-        while (first < kSlotCount && (first == kFixedSlot || categoryOfSlot(record, mode, first) < 0))
+        while (first < kSlotCount && (first == kFixedSlot || cfg::categoryOfSlot(record, mode, first) < 0))
             ++first;
         if (first == kSlotCount)
             first = 0;
