@@ -9,6 +9,7 @@
 #include "frame/startup/application_look.h"
 #include "frame/startup/program_language.h"
 #include "frame/startup/startup_window.h"
+#include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
 
@@ -26,10 +27,13 @@ int startup::runMain(const QStringList& arguments)
     startup::ProgramLinkServices linkServices;
     startup::ProgramLinkParts linkParts;
     plat::SerialPort linkPort;
-    const lnk::ProgramLink link(linkPort, linkParts.servicesWith(linkServices));
+    lnk::Amplifier amplifier(linkPort, linkParts.servicesWith(linkServices));
     startup::registerProgramScreens();
     // The one exit path closes the serial port whatever ended the program.
-    core::registerCloser(QStringLiteral("serial port"), [] { subClosePort(); });
+    core::registerCloser(QStringLiteral("serial port"), [] {
+        if (lnk::Amplifier* amp = lnk::programAmplifierIfMade())
+            subClosePort(*amp);
+    });
     ProgramStartupSteps steps;
     FrmStartUp* startUp = new FrmStartUp(steps, arguments);
     startUp->load();

@@ -1,8 +1,8 @@
 #pragma once
-// The main program's side of its link (link/program_link.h): its message boxes and texts,
+// The main program's side of its link (link/link_services.h): its message boxes and texts,
 // its error report, its ends and its close, pending events and the progress window, and
 // the configuration sets' banks. The entry makes the program's link with these.
-#include "link/program_link.h"
+#include "link/link_services.h"
 
 namespace startup {
 class ProgramLinkServices final : public lnk::LinkMessages,

@@ -15,6 +15,7 @@
 #include "frame/startup/detection.h"
 #include "frame/startup/instance_check.h"
 #include "frame/startup/startup_dialog.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/defaults.h"
 #include "link/link_hooks.h"
@@ -50,14 +51,14 @@ int ProgramStartupSteps::loadViewFile(const QString& path) { return fnkLoadViewF
 void ProgramStartupSteps::resetMonitoringGlobals()
 {
     mon::resetGraphAtStartup();
-    gIntLinkBusy = 0;
+    lnk::programAmplifier().linkBusy = 0;
     gIntGrpCommState = 0;
 }
 
-void ProgramStartupSteps::closePortIfHeld() { subClosePort(); }
-bool ProgramStartupSteps::openPort(int portNumber, const QString& settings) { return fnkOpenPort(portNumber, settings); }
+void ProgramStartupSteps::closePortIfHeld() { subClosePort(lnk::programAmplifier()); }
+bool ProgramStartupSteps::openPort(int portNumber, const QString& settings) { return fnkOpenPort(lnk::programAmplifier(), portNumber, settings); }
 QString ProgramStartupSteps::detectAmps() { return fnkDetectAmps(); }
-void ProgramStartupSteps::resetLinkState() { subResetLinkState(); }
+void ProgramStartupSteps::resetLinkState() { subResetLinkState(lnk::programAmplifier()); }
 void ProgramStartupSteps::loadOfflineDefaults()
 {
     if (gAryAmpType.empty())
@@ -65,11 +66,11 @@ void ProgramStartupSteps::loadOfflineDefaults()
     // The model of the previous run when Setting.INI names one, else the air-particle type.
     const int16_t type = gBlnLastAmpGiven ? static_cast<int16_t>(gIntLastAmp) : int16_t{6};
     gAryAmpType[0] = type;
-    fnkLoadDefaults(type);
+    fnkLoadDefaults(lnk::programAmplifier(), type);
 }
 void ProgramStartupSteps::checkFirmware() { subCheckFirmware(); }
-QString ProgramStartupSteps::readModelInfo() { return fnkReadModelInfo(QStringLiteral("0501")).code; }
-QString ProgramStartupSteps::readStatus() { return fnkReadStatus(QStringLiteral("0601")).code; }
+QString ProgramStartupSteps::readModelInfo() { return fnkReadModelInfo(lnk::programAmplifier(), QStringLiteral("0501")).code; }
+QString ProgramStartupSteps::readStatus() { return fnkReadStatus(lnk::programAmplifier(), QStringLiteral("0601")).code; }
 int ProgramStartupSteps::applyStatusChannelCount()
 {
     gDblChCount = gLngStatusChCount;
@@ -77,7 +78,7 @@ int ProgramStartupSteps::applyStatusChannelCount()
     return fnkCheckAmpCountMax();
 }
 bool ProgramStartupSteps::ampRead() { return fnkAmpRead(); }
-void ProgramStartupSteps::sendOperation97() { fnkSendAfterChange(); }
+void ProgramStartupSteps::sendOperation97() { fnkSendAfterChange(lnk::programAmplifier()); }
 
 void ProgramStartupSteps::showMainWindow()
 {
@@ -88,8 +89,8 @@ void ProgramStartupSteps::showMainWindow()
     window.setWindowState(ctl::kVbMaximized);
     window.show();
 }
-bool ProgramStartupSteps::readAllSettings() { return fnkReadAllSettings(); }
-void ProgramStartupSteps::closeProgram() { lnk::linkCloseProgram(); }
+bool ProgramStartupSteps::readAllSettings() { return fnkReadAllSettings(lnk::programAmplifier()); }
+void ProgramStartupSteps::closeProgram() { lnk::linkCloseProgram(lnk::programAmplifier()); }
 bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1); }
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
 void ProgramStartupSteps::showChannelInHeader(int channel)

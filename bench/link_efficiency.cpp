@@ -32,9 +32,10 @@
 // Fails (exit 1) when a client measured no frame or a command did not answer "0000";
 // exit 3 when a ratio is above its target (the link's 1.10 at the median and at the
 // lower quartile, the log's 2.00 at both) or the program's commands allocated memory.
+#include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "link/transaction.h"
 #include "platform/serial_port.h"
@@ -479,7 +480,7 @@ bool runCommands(const QList<Command>& sequence, qsizetype from, qsizetype to)
 {
     for (qsizetype i = from; i < to; ++i) {
         const Command& c = sequence[i];
-        const QString result = fnkTransact(c.text, c.raw, 5000, -1).code;
+        const QString result = fnkTransact(lnk::programAmplifier(), c.text, c.raw, 5000, -1).code;
         if (result != enmResponseCode::Normal) {
             std::fprintf(stderr, "link_efficiency: %s answered %s\n", qPrintable(c.text), qPrintable(result));
             return false;
@@ -490,7 +491,7 @@ bool runCommands(const QList<Command>& sequence, qsizetype from, qsizetype to)
 
 bool openLink(const QString& settings)
 {
-    if (fnkOpenPort(1, settings))
+    if (fnkOpenPort(lnk::programAmplifier(), 1, settings))
         return true;
     std::fprintf(stderr, "link_efficiency: cannot open COM1 (%s)\n", qPrintable(plat::SerialPort::devicePath(1)));
     return false;
@@ -526,7 +527,7 @@ int main(int argc, char** argv)
         long currentBank(long) override { return 0; }
     };
     static BenchHooks hooks;
-    std::optional<lnk::ProgramLink> link;
+    std::optional<lnk::Amplifier> link;
     link.emplace(port, lnk::servicesOf(hooks));
     const QString settings = plat::vbStr(int64_t{baud}) + QStringLiteral(",n,8,1");
     gLngOnline = 1;
@@ -536,7 +537,7 @@ int main(int argc, char** argv)
     if (!openLink(settings))
         return 1;
     const bool recorded = runCommands(sequence, 0, sequence.size());
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     if (!recorded)
         return 1;
     QMap<QByteArray, QByteArray> replies;
@@ -621,7 +622,7 @@ int main(int argc, char** argv)
         }
     }
     gLngCommLog = 0;
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     ::close(bareFd);
     line.beginPass(nullptr);
 

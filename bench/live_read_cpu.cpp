@@ -16,6 +16,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "frame/core/language_library.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
@@ -105,7 +106,7 @@ Measure bareReads(const QString& log, int warmup, int seconds)
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [] {
         std::vector<typMeasureData> table;
-        const lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        const lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1);
         if (answer.code == QLatin1String("0000"))
             subDecodeDataBlock(answer.reply, table);
     });
@@ -190,7 +191,7 @@ int main(int argc, char** argv)
     // its boxes go to the scripted service above and are reported below.
     testsupport::PlainLink link;
     gLngOnline = 1;
-    if (!fnkOpenPort(1, QStringLiteral("38400,n,8,1"))) {
+    if (!fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1"))) {
         std::fprintf(stderr, "live_read_cpu: COM1 (QEL_COM1) did not open\n");
         return 2;
     }
@@ -210,6 +211,6 @@ int main(int argc, char** argv)
     }
     for (const plat::MessageBoxRequest& shown : boxes.shown())
         std::fprintf(stderr, "live_read_cpu: a box appeared: %s\n", qPrintable(shown.text));
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     return measuredAll ? 0 : 1;
 }

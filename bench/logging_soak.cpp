@@ -7,6 +7,7 @@
 // The last line printed is
 // "logging-soak: rows=<n> expected=<n> rss-growth-kib=<k>".
 #include "frame/core/globals_text.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
@@ -90,13 +91,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "logging-soak: message %ld\n", id);
             return long{2};
         }
-        void reportError(const QString& d) override { lnk::linkMessageBox(432, lnk::LinkMsg::Critical, d); }
+        void reportError(const QString& d) override { lnk::linkMessageBox(lnk::programAmplifier(), 432, lnk::LinkMsg::Critical, d); }
     };
     static SoakLinkMessages linkMessages;
     static testsupport::PlainLinkServices plainLink;
     static plat::SerialPort linkPort;
-    static const lnk::ProgramLink link(linkPort, lnk::LinkServices{linkMessages, plainLink, plainLink, plainLink});
-    if (!fnkOpenPort(1, QStringLiteral("38400,n,8,1"))) {
+    static const lnk::Amplifier link(linkPort, lnk::LinkServices{linkMessages, plainLink, plainLink, plainLink});
+    if (!fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1"))) {
         std::fprintf(stderr, "logging-soak: cannot open %s\n", sim.slavePath().c_str());
         return 1;
     }
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
     struct SoakHooks final : logrun::Hooks {
         QString readMeasureBlock(lnk::ByteArray& reply) override
         {
-            lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+            lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1);
             reply = std::move(answer.reply);
             return answer.code;
         }
@@ -170,7 +171,7 @@ int main(int argc, char** argv)
     current = &run;
     const logrun::Result result = run.run();
     const long rssEnd = rssKiB();
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     sim.stop();
     plat::setClock(nullptr);
 

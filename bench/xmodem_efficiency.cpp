@@ -15,9 +15,10 @@
 // its best round. The last line printed is "xmodem-efficiency: <program wall / sx wall>"
 // (or, without sx, "<program wall / line time>"); the exit status is 3 when the program
 // is slower than sx.
+#include "link/amplifier.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
 #include "updater/commands.h"
@@ -130,7 +131,7 @@ long endWriteAndReadFirmware()
 
 bool openLine(int baud)
 {
-    return fnkOpenPort(1, QString::number(baud) + QStringLiteral(",n,8,1"));
+    return fnkOpenPort(lnk::programAmplifier(), 1, QString::number(baud) + QStringLiteral(",n,8,1"));
 }
 
 struct Run {
@@ -189,7 +190,7 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
     }
     // The line for sx opens first, while the program's port is closed (the port holds
     // the line exclusively while open).
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     const QByteArray native = QFile::encodeName(linePath);
     const int line = ::open(native.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (line < 0) {
@@ -212,7 +213,7 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
     const QByteArray filePath = QFile::encodeName(file);
 
     const auto start = Clock::now();
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(line, 0);
@@ -269,7 +270,7 @@ int main(int argc, char** argv)
     upd::UpdaterMessages linkMessages;
     upd::UpdaterEnds ends;
     upd::UpdaterPacing pacing;
-    const lnk::ProgramLink link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing});
+    const lnk::Amplifier link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing});
     if (!openLine(baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;
@@ -308,7 +309,7 @@ int main(int argc, char** argv)
         QString sxReport;
         const Run other = runSx(sx, linePath, baud, firmNo + 1, sxReport);
         if (!other.done) {
-            subClosePort();
+            subClosePort(lnk::programAmplifier());
             std::fprintf(stderr, "xmodem-efficiency: sx's send did not do its work: %s\n", qPrintable(other.why));
             return 1;
         }
@@ -316,7 +317,7 @@ int main(int argc, char** argv)
                     sxReport.isEmpty() ? "" : "; ", qPrintable(sxReport.right(120)));
         bestSx = round == 0 ? other.wall : std::min(bestSx, other.wall);
     }
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
 
     std::printf("Sondrel: %.3f s at best of %d (%.4f of the line time)\n", bestProgram, rounds, bestProgram / wire);
     if (!haveSx) {

@@ -39,6 +39,7 @@ enum enmAmpType : int16_t {
 };
 
 namespace lnk {
+class Amplifier;
 
 constexpr int kAmpTypeCount = 7;
 
@@ -216,7 +217,7 @@ struct AmpTypeRow {
     bool defaultsSingleWave = false;
 
     // The type block of the read-all.
-    bool (*readBlock)(int16_t endFlag) = nullptr;
+    bool (*readBlock)(lnk::Amplifier& amp, int16_t endFlag) = nullptr;
 };
 
 // Whether a number is one of the types 0..6.

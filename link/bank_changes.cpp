@@ -5,7 +5,7 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/link_types.h"
-#include "link/link_parts.h"
+#include "link/amplifier.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
@@ -46,16 +46,16 @@ int bankCountOf(long bankBits)
     return 1 << std::clamp<long>(bankBits, 0, 3);
 }
 
-bool askToWrite(const lnk::BankChangeSets& sets, int set)
+bool askToWrite(lnk::Amplifier& amp, const lnk::BankChangeSets& sets, int set)
 {
     // Both group names, each followed by a blank, are the one insert of the question.
     const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
-    return lnk::linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups) == kAnswerYes;
+    return lnk::linkMessageBox(amp, msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups) == kAnswerYes;
 }
 
-void reportNotWritten(const QString& what)
+void reportNotWritten(lnk::Amplifier& amp, const QString& what)
 {
-    lnk::linkMessageBox(msg::kWritingFailedFor, kStyleWarning, what);
+    lnk::linkMessageBox(amp, msg::kWritingFailedFor, kStyleWarning, what);
 }
 
 QString categorySlotText(const lnk::BankChangeSets& sets, int set, int category, int slot)
@@ -71,17 +71,17 @@ bool isRefusal(const QString& r)
 }
 
 // One reading of the unit's state into set 0; the response code of the first failure.
-QString readUnitStateOnce(lnk::BankChangeSets& sets)
+QString readUnitStateOnce(lnk::Amplifier& amp, lnk::BankChangeSets& sets)
 {
     long bank = 0;
-    QString r = lnk::readSystemBank(bank);
+    QString r = lnk::readSystemBank(amp, bank);
     if (r != ok())
         return r;
     sets.setCurrentBank(0, bank);
-    lnk::logBankStep(lnk::BankStep::ReadSystem);
+    lnk::logBankStep(amp, lnk::BankStep::ReadSystem);
     for (int number = 0; number <= kMethodNumber; ++number) {
         long value = 0;
-        r = lnk::readSystemSetting(number, value);
+        r = lnk::readSystemSetting(amp, number, value);
         if (r != ok())
             return r;
         sets.setSystemSetting(0, number, value);
@@ -90,23 +90,23 @@ QString readUnitStateOnce(lnk::BankChangeSets& sets)
     // The trigger mode of the current bank: parameter 0 of the trigger unit in slot 0.
     QString modeNumber = QStringLiteral("0");
     double mode = 0;
-    r = fnkReadSlotParam(QStringLiteral("C"), modeNumber, 0, mode, FormatLong);
+    r = fnkReadSlotParam(amp, QStringLiteral("C"), modeNumber, 0, mode, FormatLong);
     if (r != ok())
         return r;
     sets.setCurrentTriggerMode(0, plat::vbCLngOrThrow(mode));
     // The measuring cycle exists only in trigger mode 2.
     if (sets.currentTrigger(0) == 2) {
         long cycle = 0;
-        r = lnk::readSystemSetting(sets.measureCycleNumber(0), cycle);
+        r = lnk::readSystemSetting(amp, sets.measureCycleNumber(0), cycle);
         if (r != ok())
             return r;
         sets.setMeasureCycle(0, static_cast<long>(plat::vbRoundHalfEven(cycle / 4.0).value_or(0)));
     }
-    if (!fnkReadCurrentBank(sets, 0))
+    if (!fnkReadCurrentBank(amp, sets, 0))
         return QString();
     double time = 0;
     QString response;
-    if (!fnkReadProcessTime(time, &response))
+    if (!fnkReadProcessTime(amp, time, &response))
         return QString();
     if (response != ok())
         return response;
@@ -128,14 +128,14 @@ void resetBankChangeGlobals()
 }
 } // namespace lnk
 
-QString fnkWriteBankChangesOfSet(lnk::BankChangeSets& sets, int set)
+QString fnkWriteBankChangesOfSet(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
     if (set < 0 || set > 2)
         return QStringLiteral("False");
-    return fnkWriteBankChanges(sets, set);
+    return fnkWriteBankChanges(amp, sets, set);
 }
 
-QString fnkWriteBankChanges(lnk::BankChangeSets& sets, int set)
+QString fnkWriteBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
     const QString no = QStringLiteral("False");
     try {
@@ -145,16 +145,16 @@ QString fnkWriteBankChanges(lnk::BankChangeSets& sets, int set)
             if (!fnkCheckBankChanges(sets, set, category))
                 return no;
         }
-        if (!askToWrite(sets, set))
+        if (!askToWrite(amp, sets, set))
             return no;
-        lnk::showTransferProgress(msg::kWritingBanks, QStringLiteral("Now Setting..."));
-        const bool written = fnkApplyBankChanges(sets, set);
-        lnk::closeTransferProgress();
+        lnk::showTransferProgress(amp, msg::kWritingBanks, QStringLiteral("Now Setting..."));
+        const bool written = fnkApplyBankChanges(amp, sets, set);
+        lnk::closeTransferProgress(amp);
         return written ? QStringLiteral("True") : no;
     } catch (const std::exception& error) {
-        lnk::closeTransferProgress();
-        lnk::transferHourglass(false);
-        lnk::linkReportError(QString::fromUtf8(error.what()));
+        lnk::closeTransferProgress(amp);
+        lnk::transferHourglass(amp, false);
+        lnk::linkReportError(amp, QString::fromUtf8(error.what()));
         return no;
     }
 }
@@ -170,36 +170,36 @@ bool fnkCheckBankChanges(lnk::BankChangeSets& sets, int set, int category)
     return sets.categoryValuesPass(set, category);
 }
 
-bool fnkApplyBankChanges(lnk::BankChangeSets& sets, int set)
+bool fnkApplyBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
-    lnk::transferHourglass(true);
+    lnk::transferHourglass(amp, true);
     // Set 0 takes the set only when the unit took it: otherwise it would show settings
     // that the amplifiers do not have.
-    if (!fnkWriteSystemSettingsChecked(sets, set) || !fnkWriteCategoryChanges(sets, set)) {
-        lnk::transferHourglass(false);
+    if (!fnkWriteSystemSettingsChecked(amp, sets, set) || !fnkWriteCategoryChanges(amp, sets, set)) {
+        lnk::transferHourglass(amp, false);
         return false;
     }
     if (set != 0)
         sets.copySet(set, 0);
-    lnk::completeTransferProgress();
-    lnk::transferHourglass(false);
+    lnk::completeTransferProgress(amp);
+    lnk::transferHourglass(amp, false);
     return true;
 }
 
-bool fnkWriteSystemSettingsChecked(lnk::BankChangeSets& sets, int set)
+bool fnkWriteSystemSettingsChecked(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
     if (!online()) {
         sets.copySet(1, 0);
         return true;
     }
-    lnk::logBankStep(lnk::BankStep::WriteSystem);
-    if (fnkWriteSystemSettings(sets, set))
+    lnk::logBankStep(amp, lnk::BankStep::WriteSystem);
+    if (fnkWriteSystemSettings(amp, sets, set))
         return true;
-    reportNotWritten(sets.groupText(set, 0));
+    reportNotWritten(amp, sets.groupText(set, 0));
     return false;
 }
 
-bool fnkWriteCategoryChanges(lnk::BankChangeSets& sets, int set)
+bool fnkWriteCategoryChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
     if (!online()) {
         sets.copySet(1, 0);
@@ -207,41 +207,41 @@ bool fnkWriteCategoryChanges(lnk::BankChangeSets& sets, int set)
     }
     constexpr int count = lnk::BankChangeSets::kCategoryCount;
     if (gIntBankWriteMode != 0) {
-        lnk::logBankStep(lnk::BankStep::WriteItems);
+        lnk::logBankStep(amp, lnk::BankStep::WriteItems);
         for (int category = 0; category < count; ++category) {
-            if (!fnkWriteCategoryItems(sets, set, category)) {
-                reportNotWritten(sets.categoryName(set, category));
+            if (!fnkWriteCategoryItems(amp, sets, set, category)) {
+                reportNotWritten(amp, sets.categoryName(set, category));
                 return false;
             }
         }
     }
-    lnk::logBankStep(lnk::BankStep::WriteParams);
+    lnk::logBankStep(amp, lnk::BankStep::WriteParams);
     for (int category = 0; category < count; ++category) {
-        if (!fnkWriteCategoryParams(sets, set, category)) {
-            reportNotWritten(sets.categoryName(set, category));
+        if (!fnkWriteCategoryParams(amp, sets, set, category)) {
+            reportNotWritten(amp, sets.categoryName(set, category));
             return false;
         }
     }
     return true;
 }
 
-bool fnkWriteCategoryItems(lnk::BankChangeSets& sets, int set, int category)
+bool fnkWriteCategoryItems(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set, int category)
 {
     const int first = sets.categoryFirstSlot(set, category);
     for (int row = 0; row < sets.categoryRows(set, category); ++row) {
-        const QString r = fnkWriteSlotUnit(first + row, static_cast<double>(sets.rowItem(set, category, row)), 1);
-        lnk::stepTransferProgress();
+        const QString r = fnkWriteSlotUnit(amp, first + row, static_cast<double>(sets.rowItem(set, category, row)), 1);
+        lnk::stepTransferProgress(amp);
         if (r != ok())
             return false;
     }
     return true;
 }
 
-bool fnkWriteCategoryParams(lnk::BankChangeSets& sets, int set, int category)
+bool fnkWriteCategoryParams(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set, int category)
 {
     const int first = sets.categoryFirstSlot(set, category);
     for (int row = 0; row < sets.categoryRows(set, category); ++row) {
-        lnk::stepTransferProgress();
+        lnk::stepTransferProgress(amp);
         if (!exchangesParams(sets.rowItem(set, category, row)))
             continue;
         const int slot = first + row;
@@ -249,7 +249,7 @@ bool fnkWriteCategoryParams(lnk::BankChangeSets& sets, int set, int category)
                                                                           : std::vector<lnk::RowParam>{};
         for (const lnk::RowParam& p : sets.rowParams(set, category, row)) {
             if (!p.defined) {
-                reportNotWritten(categorySlotText(sets, set, category, slot));
+                reportNotWritten(amp, categorySlotText(sets, set, category, slot));
                 continue;
             }
             if (!p.exchanged)
@@ -259,32 +259,32 @@ bool fnkWriteCategoryParams(lnk::BankChangeSets& sets, int set, int category)
             });
             if (unchanged)
                 continue;
-            if (lnk::writeSlotParamLong(p.number, slot, p.value) != ok())
+            if (lnk::writeSlotParamLong(amp, p.number, slot, p.value) != ok())
                 return false;
         }
     }
     return true;
 }
 
-QString fnkSwitchMethodOff(lnk::BankChangeSets& sets, int set, int mode)
+QString fnkSwitchMethodOff(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set, int mode)
 {
     if (mode != 0) {
-        lnk::logBankStep(lnk::BankStep::RestoreMethod);
-        return lnk::writeSystemSetting(kMethodNumber, rememberedMethod);
+        lnk::logBankStep(amp, lnk::BankStep::RestoreMethod);
+        return lnk::writeSystemSetting(amp, kMethodNumber, rememberedMethod);
     }
     rememberedMethod = sets.systemSetting(set, kMethodNumber);
-    if (!fnkWriteSystemSettingsChecked(sets, set))
+    if (!fnkWriteSystemSettingsChecked(amp, sets, set))
         return kSystemNotWritten;
-    lnk::logBankStep(lnk::BankStep::MethodOff);
-    return lnk::writeSystemSetting(kMethodNumber, 0);
+    lnk::logBankStep(amp, lnk::BankStep::MethodOff);
+    return lnk::writeSystemSetting(amp, kMethodNumber, 0);
 }
 
-bool fnkCopyTablesToAllBanks(lnk::BankChangeSets& sets, int set)
+bool fnkCopyTablesToAllBanks(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
-    lnk::transferHourglass(true);
+    lnk::transferHourglass(amp, true);
     const long current = sets.currentBank(set);
-    if (fnkSwitchMethodOff(sets, set, 0) != ok()) {
-        lnk::transferHourglass(false);
+    if (fnkSwitchMethodOff(amp, sets, set, 0) != ok()) {
+        lnk::transferHourglass(amp, false);
         return false;
     }
     // Every value goes to every bank, whatever set 0 holds.
@@ -292,8 +292,8 @@ bool fnkCopyTablesToAllBanks(lnk::BankChangeSets& sets, int set)
     bool copied = true;
     for (int bank = 0; copied && bank < bankCountOf(sets.systemSetting(set, 0)); ++bank) {
         sets.setCurrentBank(set, bank);
-        lnk::logBankStep(lnk::BankStep::SwitchBank);
-        if (fnkSelectBank(set, bank) != ok()) {
+        lnk::logBankStep(amp, lnk::BankStep::SwitchBank);
+        if (fnkSelectBank(amp, set, bank) != ok()) {
             copied = false;
             break;
         }
@@ -301,77 +301,76 @@ bool fnkCopyTablesToAllBanks(lnk::BankChangeSets& sets, int set)
             continue;
         constexpr int count = lnk::BankChangeSets::kCategoryCount;
         for (int category = 0; copied && category < count; ++category)
-            copied = fnkWriteCategoryItems(sets, set, category);
+            copied = fnkWriteCategoryItems(amp, sets, set, category);
         for (int category = 0; copied && category < count; ++category)
-            copied = fnkWriteCategoryParams(sets, set, category);
+            copied = fnkWriteCategoryParams(amp, sets, set, category);
         if (copied)
             copied = sets.tablesToCurrentBank(set);
     }
     // The former current bank and method back, also after a failure.
     sets.setCurrentBank(set, current);
     if (!lnk::endRequested) {
-        lnk::logBankStep(lnk::BankStep::RestoreBank);
-        const bool bankBack = fnkSelectBank(set, current) == ok();
-        const bool methodBack = !lnk::endRequested && fnkSwitchMethodOff(sets, set, 1) == ok();
+        lnk::logBankStep(amp, lnk::BankStep::RestoreBank);
+        const bool bankBack = fnkSelectBank(amp, set, current) == ok();
+        const bool methodBack = !lnk::endRequested && fnkSwitchMethodOff(amp, sets, set, 1) == ok();
         copied = copied && bankBack && methodBack;
     }
-    lnk::transferHourglass(false);
+    lnk::transferHourglass(amp, false);
     return copied;
 }
 
-bool fnkBankConfigToAmpsOld(lnk::BankChangeSets& sets, int set)
+bool fnkBankConfigToAmpsOld(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
     const bool afterUnitError = gIntUnitError != 0;
     const int bank = static_cast<int>(std::clamp<long>(sets.currentBank(set), 0, 7));
     const double visits = sets.exchangedSlots(set, bank) * 2 / 100.0;
     const int stride = static_cast<int>(std::max<int64_t>(1, plat::vbRoundHalfEven(visits).value_or(1)));
-    return lnk::writeEveryBank(sets, set, !afterUnitError,
+    return lnk::writeEveryBank(amp, sets, set, !afterUnitError,
                                afterUnitError ? msg::kWritingBanksAgain : msg::kWritingBanks, stride);
 }
 
-bool fnkWriteChangeList(lnk::BankChangeSets& sets, int set)
+bool fnkWriteChangeList(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
     try {
-        if (!askToWrite(sets, 1))
+        if (!askToWrite(amp, sets, 1))
             return false;
-        lnk::transferHourglass(true);
-        lnk::showTransferProgress(msg::kWritingBanks, QStringLiteral("Now Setting..."));
-        lnk::logBankStep(lnk::BankStep::WriteParams);
+        lnk::transferHourglass(amp, true);
+        lnk::showTransferProgress(amp, msg::kWritingBanks, QStringLiteral("Now Setting..."));
+        lnk::logBankStep(amp, lnk::BankStep::WriteParams);
         for (const lnk::ChangedParam& change : sets.changedParams()) {
-            lnk::stepTransferProgress();
+            lnk::stepTransferProgress(amp);
             if (!change.defined) {
-                reportNotWritten(sets.categoryName(set, change.category));
+                reportNotWritten(amp, sets.categoryName(set, change.category));
                 continue;
             }
             if (!change.exchanged)
                 continue;
             const int slot = sets.categoryFirstSlot(set, change.category) + change.row;
-            if (lnk::writeSlotParamLong(change.number, slot, change.value) != ok()) {
-                lnk::closeTransferProgress();
-                lnk::transferHourglass(false);
+            if (lnk::writeSlotParamLong(amp, change.number, slot, change.value) != ok()) {
+                lnk::closeTransferProgress(amp);
+                lnk::transferHourglass(amp, false);
                 return false;
             }
         }
-        lnk::completeTransferProgress();
-        lnk::closeTransferProgress();
-        lnk::transferHourglass(false);
+        lnk::completeTransferProgress(amp);
+        lnk::closeTransferProgress(amp);
+        lnk::transferHourglass(amp, false);
         return true;
     } catch (const std::exception& error) {
-        lnk::closeTransferProgress();
-        lnk::transferHourglass(false);
-        lnk::linkReportError(QString::fromUtf8(error.what()));
+        lnk::closeTransferProgress(amp);
+        lnk::transferHourglass(amp, false);
+        lnk::linkReportError(amp, QString::fromUtf8(error.what()));
         return false;
     }
 }
 
-bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
+bool fnkReadUnitState(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int endOnFailure)
 {
     try {
         for (;;) {
-            const QString r = readUnitStateOnce(sets);
+            const QString r = readUnitStateOnce(amp, sets);
             if (r == ok()) {
-                lnk::ProgramLink* link = lnk::programLinkIfMade();
-                if (lnk::BankTransferHooks* windows = link ? link->bankTransfer() : nullptr)
+                if (lnk::BankTransferHooks* windows = amp.bankTransfer())
                     windows->refreshPanel();
                 sets.copySet(0, 1);
                 sets.copySet(0, 2);
@@ -380,21 +379,21 @@ bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
             if (lnk::endRequested || lnk::closePending)
                 return false;
             if (isRefusal(r)) {
-                if (lnk::linkMessageBox(msg::kWrongOperatingMode, lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information) == lnk::LinkMsg::Retry)
+                if (lnk::linkMessageBox(amp, msg::kWrongOperatingMode, lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information) == lnk::LinkMsg::Retry)
                     continue;
                 // The program ends through its normal close, which saves the settings.
                 lnk::markFailureTold();
-                lnk::linkCloseProgram();
+                lnk::linkCloseProgram(amp);
                 return false;
             }
             if (endOnFailure == -1)
-                lnk::linkAppEnd();
+                lnk::linkAppEnd(amp);
             return false;
         }
     } catch (const std::exception& error) {
-        lnk::linkReportError(QString::fromUtf8(error.what()));
+        lnk::linkReportError(amp, QString::fromUtf8(error.what()));
         if (endOnFailure == -1)
-            lnk::linkAppEnd();
+            lnk::linkAppEnd(amp);
         return false;
     }
 }

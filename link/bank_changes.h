@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace lnk { class Amplifier; }
+
 namespace lnk {
 
 // One stored pair of a table row and what its key definition says of it.
@@ -60,19 +62,19 @@ void resetBankChangeGlobals();
 
 } // namespace lnk
 
-QString fnkWriteBankChangesOfSet(lnk::BankChangeSets& sets, int set);
-QString fnkWriteBankChanges(lnk::BankChangeSets& sets, int set);
+QString fnkWriteBankChangesOfSet(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
+QString fnkWriteBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
 bool fnkCheckBankChanges(lnk::BankChangeSets& sets, int set, int category);
-bool fnkApplyBankChanges(lnk::BankChangeSets& sets, int set);
-bool fnkWriteSystemSettingsChecked(lnk::BankChangeSets& sets, int set);
-bool fnkWriteCategoryChanges(lnk::BankChangeSets& sets, int set);
-bool fnkWriteCategoryItems(lnk::BankChangeSets& sets, int set, int category);
-bool fnkWriteCategoryParams(lnk::BankChangeSets& sets, int set, int category);
+bool fnkApplyBankChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
+bool fnkWriteSystemSettingsChecked(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
+bool fnkWriteCategoryChanges(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
+bool fnkWriteCategoryItems(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set, int category);
+bool fnkWriteCategoryParams(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set, int category);
 // mode 0: bank switching off (the response code; "1111" when the system settings could
 // not be written); any other mode: the remembered method back.
-QString fnkSwitchMethodOff(lnk::BankChangeSets& sets, int set, int mode);
-bool fnkCopyTablesToAllBanks(lnk::BankChangeSets& sets, int set);
-bool fnkBankConfigToAmpsOld(lnk::BankChangeSets& sets, int set);
-bool fnkWriteChangeList(lnk::BankChangeSets& sets, int set);
+QString fnkSwitchMethodOff(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set, int mode);
+bool fnkCopyTablesToAllBanks(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
+bool fnkBankConfigToAmpsOld(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
+bool fnkWriteChangeList(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set);
 // endOnFailure -1: a failure other than the amplifier's refusals ends the program.
-bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure);
+bool fnkReadUnitState(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int endOnFailure);

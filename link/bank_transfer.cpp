@@ -6,7 +6,7 @@
 #include "link/link_state.h"
 #include "link/link_types.h"
 #include "link/param_image.h"
-#include "link/link_parts.h"
+#include "link/amplifier.h"
 #include "platform/vb_number.h"
 #include "lang/message_ids.h"
 
@@ -17,10 +17,9 @@ int gIntBankWriteMode = 0;
 namespace lnk {
 namespace {
 // The windows of the transfer, when the program has them.
-BankTransferHooks* windows()
+BankTransferHooks* windows(Amplifier& amp)
 {
-    ProgramLink* link = programLinkIfMade();
-    return link ? link->bankTransfer() : nullptr;
+    return amp.bankTransfer();
 }
 } // namespace
 
@@ -29,21 +28,21 @@ void resetBankTransferGlobals()
     gIntBankWriteMode = 0;
 }
 
-void logBankStep(const QString& step)
+void logBankStep(lnk::Amplifier& amp, const QString& step)
 {
     if (gLngCommLog == 1)
-        subCommLog(step);
+        subCommLog(amp, step);
 }
 
-QString readSwitchingMethod(long& method)
+QString readSwitchingMethod(lnk::Amplifier& amp, long& method)
 {
-    return readSystemSetting(5, method);
+    return readSystemSetting(amp, 5, method);
 }
 
-QString readSystemBank(long& bank)
+QString readSystemBank(lnk::Amplifier& amp, long& bank)
 {
     double v = 0;
-    const QString r = fnkReadParam(QStringLiteral("8000"), gIntUnitNo, v, FormatByte);
+    const QString r = fnkReadParam(amp, QStringLiteral("8000"), gIntUnitNo, v, FormatByte);
     if (r == enmResponseCode::Normal)
         bank = plat::vbCLngOrThrow(v);
     return r;
@@ -55,53 +54,53 @@ int progressStride(long bankBits)
     const int64_t k = plat::vbRoundHalfEven(visits).value_or(1);
     return k < 1 ? 1 : static_cast<int>(k);
 }
-void transferHourglass(bool busy)
+void transferHourglass(lnk::Amplifier& amp, bool busy)
 {
-    if (BankTransferHooks* w = windows())
+    if (BankTransferHooks* w = windows(amp))
         w->hourglass(busy);
 }
-void showTransferProgress(long caption, const QString& content)
+void showTransferProgress(lnk::Amplifier& amp, long caption, const QString& content)
 {
-    if (BankTransferHooks* w = windows())
+    if (BankTransferHooks* w = windows(amp))
         w->showProgress(caption, content);
 }
-void stepTransferProgress()
+void stepTransferProgress(lnk::Amplifier& amp)
 {
-    if (BankTransferHooks* w = windows())
+    if (BankTransferHooks* w = windows(amp))
         w->stepProgress();
 }
-void completeTransferProgress()
+void completeTransferProgress(lnk::Amplifier& amp)
 {
-    if (BankTransferHooks* w = windows())
+    if (BankTransferHooks* w = windows(amp))
         w->completeProgress();
 }
-void closeTransferProgress()
+void closeTransferProgress(lnk::Amplifier& amp)
 {
-    if (BankTransferHooks* w = windows())
+    if (BankTransferHooks* w = windows(amp))
         w->closeProgress();
 }
 
 // System settings are slot entries of slot 0 in byte form.
-QString readSystemSetting(long number, long& value)
+QString readSystemSetting(lnk::Amplifier& amp, long number, long& value)
 {
     QString text = QString::number(number);
     double v = 0;
-    const QString r = fnkReadSlotParam(QStringLiteral("A"), text, 0, v, FormatByte);
+    const QString r = fnkReadSlotParam(amp, QStringLiteral("A"), text, 0, v, FormatByte);
     if (r == enmResponseCode::Normal)
         value = plat::vbCLngOrThrow(v);
     return r;
 }
 
-QString writeSystemSetting(long number, long value)
+QString writeSystemSetting(lnk::Amplifier& amp, long number, long value)
 {
     QString text = QString::number(number);
-    return fnkWriteSlotParam(QStringLiteral("A"), text, 0, static_cast<double>(value), FormatByte);
+    return fnkWriteSlotParam(amp, QStringLiteral("A"), text, 0, static_cast<double>(value), FormatByte);
 }
 
-QString writeSlotParamLong(int32_t number, int slot, int32_t value)
+QString writeSlotParamLong(lnk::Amplifier& amp, int32_t number, int slot, int32_t value)
 {
     QString text = QString::number(number);
-    return fnkWriteSlotParam(QStringLiteral("C"), text, slot, static_cast<double>(value), FormatLong);
+    return fnkWriteSlotParam(amp, QStringLiteral("C"), text, slot, static_cast<double>(value), FormatLong);
 }
 } // namespace lnk
 
@@ -120,34 +119,35 @@ const QString& ok()
     return enmResponseCode::Normal;
 }
 
-void hourglass(bool busy)
+void hourglass(lnk::Amplifier& amp, bool busy)
 {
-    lnk::transferHourglass(busy);
+    lnk::transferHourglass(amp, busy);
 }
-void showProgress(long caption, const QString& content)
+void showProgress(lnk::Amplifier& amp, long caption, const QString& content)
 {
-    lnk::showTransferProgress(caption, content);
+    lnk::showTransferProgress(amp, caption, content);
 }
-void closeProgress()
+void closeProgress(lnk::Amplifier& amp)
 {
-    lnk::closeTransferProgress();
+    lnk::closeTransferProgress(amp);
 }
-void completeProgress()
+void completeProgress(lnk::Amplifier& amp)
 {
-    lnk::completeTransferProgress();
+    lnk::completeTransferProgress(amp);
 }
 
 // Steps the progress window every stride-th slot visit.
 class SlotVisits {
 public:
-    explicit SlotVisits(int stride) : stride_(stride < 1 ? 1 : stride) {}
+    SlotVisits(lnk::Amplifier& amp, int stride) : amp_(amp), stride_(stride < 1 ? 1 : stride) {}
     void visit()
     {
         if (++visits_ % stride_ == 0)
-            lnk::stepTransferProgress();
+            lnk::stepTransferProgress(amp_);
     }
 
 private:
+    lnk::Amplifier& amp_;
     int stride_;
     long visits_ = 0;
 };
@@ -162,35 +162,35 @@ bool exchangesParams(long item)
     return item != kItemUnreadable && item != kItemNone && item != kItemNoParams;
 }
 
-QString readSystem(long number, long& value)
+QString readSystem(lnk::Amplifier& amp, long number, long& value)
 {
-    return lnk::readSystemSetting(number, value);
+    return lnk::readSystemSetting(amp, number, value);
 }
 
-QString writeSystem(long number, long value)
+QString writeSystem(lnk::Amplifier& amp, long number, long value)
 {
-    return lnk::writeSystemSetting(number, value);
+    return lnk::writeSystemSetting(amp, number, value);
 }
 
-QString readSlotParam(int32_t number, int slot, int32_t& value)
+QString readSlotParam(lnk::Amplifier& amp, int32_t number, int slot, int32_t& value)
 {
     QString text = QString::number(number);
     double v = 0;
-    const QString r = fnkReadSlotParam(QStringLiteral("C"), text, slot, v, FormatLong);
+    const QString r = fnkReadSlotParam(amp, QStringLiteral("C"), text, slot, v, FormatLong);
     if (r == ok())
         value = toLong(v);
     return r;
 }
 
-QString writeSlotParam(int32_t number, int slot, int32_t value)
+QString writeSlotParam(lnk::Amplifier& amp, int32_t number, int slot, int32_t value)
 {
-    return lnk::writeSlotParamLong(number, slot, value);
+    return lnk::writeSlotParamLong(amp, number, slot, value);
 }
 
-QString readSlotItem(int slot, long& item)
+QString readSlotItem(lnk::Amplifier& amp, int slot, long& item)
 {
     double v = 0;
-    const QString r = fnkReadSlotUnit(slot, v, FormatByte);
+    const QString r = fnkReadSlotUnit(amp, slot, v, FormatByte);
     if (r == ok())
         item = toLong(v);
     return r;
@@ -209,51 +209,51 @@ QString describe(const std::exception& error)
 // After a failure while bank switching was off: puts the remembered bank back as the
 // current one, in the set and in the amplifier system, and switching back to the
 // remembered method. Best effort: each step's failure has shown its own message.
-void restoreAfterFailure(lnk::BankConfigSets& sets, int set, long bank, long method)
+void restoreAfterFailure(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set, long bank, long method)
 {
     if (lnk::endRequested)
         return;
     sets.setCurrentBank(set, bank);
-    lnk::logBankStep(lnk::BankStep::RestoreBank);
-    fnkSelectBank(set, bank);
+    lnk::logBankStep(amp, lnk::BankStep::RestoreBank);
+    fnkSelectBank(amp, set, bank);
     if (lnk::endRequested)
         return;
-    lnk::logBankStep(lnk::BankStep::RestoreMethod);
-    writeSystem(kMethodNumber, method);
+    lnk::logBankStep(amp, lnk::BankStep::RestoreMethod);
+    writeSystem(amp, kMethodNumber, method);
 }
 
 // Switches bank switching off after remembering the method. False when a step failed.
-bool switchMethodOff(long& method)
+bool switchMethodOff(lnk::Amplifier& amp, long& method)
 {
-    lnk::logBankStep(lnk::BankStep::ReadMethod);
-    if (readSystem(kMethodNumber, method) != ok())
+    lnk::logBankStep(amp, lnk::BankStep::ReadMethod);
+    if (readSystem(amp, kMethodNumber, method) != ok())
         return false;
-    lnk::logBankStep(lnk::BankStep::MethodOff);
-    return writeSystem(kMethodNumber, 0) == ok();
+    lnk::logBankStep(amp, lnk::BankStep::MethodOff);
+    return writeSystem(amp, kMethodNumber, 0) == ok();
 }
 
 // Makes the remembered bank current again and restores the method.
-bool restoreBankAndMethod(lnk::BankConfigSets& sets, int set, long bank, long method)
+bool restoreBankAndMethod(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set, long bank, long method)
 {
     sets.setCurrentBank(set, bank);
-    lnk::logBankStep(lnk::BankStep::RestoreBank);
-    if (fnkSelectBank(set, bank) != ok()) {
+    lnk::logBankStep(amp, lnk::BankStep::RestoreBank);
+    if (fnkSelectBank(amp, set, bank) != ok()) {
         if (!lnk::endRequested) {
-            lnk::logBankStep(lnk::BankStep::RestoreMethod);
-            writeSystem(kMethodNumber, method);
+            lnk::logBankStep(amp, lnk::BankStep::RestoreMethod);
+            writeSystem(amp, kMethodNumber, method);
         }
         return false;
     }
-    lnk::logBankStep(lnk::BankStep::RestoreMethod);
-    return writeSystem(kMethodNumber, method) == ok();
+    lnk::logBankStep(amp, lnk::BankStep::RestoreMethod);
+    return writeSystem(amp, kMethodNumber, method) == ok();
 }
 
 // Reads the processing time into set 1; only a successful read changes it.
-bool readProcessTime(lnk::BankConfigSets& sets)
+bool readProcessTime(lnk::Amplifier& amp, lnk::BankConfigSets& sets)
 {
     double time = 0;
     QString response;
-    if (!fnkReadProcessTime(time, &response))
+    if (!fnkReadProcessTime(amp, time, &response))
         return false;
     if (response == ok())
         sets.setProcessTime(1, toLong(time));
@@ -270,25 +270,25 @@ struct BankPass {
     std::function<bool(int bank, int slot)> params;
 };
 
-bool runBankPass(lnk::BankConfigSets& sets, int set, const BankPass& pass, int stride)
+bool runBankPass(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set, const BankPass& pass, int stride)
 {
     const long bits = sets.systemSetting(set, 0);
-    SlotVisits progress(stride > 0 ? stride : lnk::progressStride(bits));
+    SlotVisits progress(amp, stride > 0 ? stride : lnk::progressStride(bits));
     for (int bank = 0; bank < bankCountOf(bits); ++bank) {
         sets.setCurrentBank(set, bank);
-        lnk::logBankStep(lnk::BankStep::SwitchBank);
-        if (fnkSelectBank(set, bank) != ok())
+        lnk::logBankStep(amp, lnk::BankStep::SwitchBank);
+        if (fnkSelectBank(amp, set, bank) != ok())
             return false;
         if (sets.bankTriggerMode(set, bank) == -1)
             continue;
         const int slotTotal = sets.exchangedSlots(set, bank);
-        lnk::logBankStep(pass.itemStep);
+        lnk::logBankStep(amp, pass.itemStep);
         for (int slot = 0; slot < slotTotal; ++slot) {
             progress.visit();
             if (!pass.item(bank, slot))
                 return false;
         }
-        lnk::logBankStep(pass.paramStep);
+        lnk::logBankStep(amp, pass.paramStep);
         for (int slot = 0; slot < slotTotal; ++slot) {
             progress.visit();
             if (!pass.params(bank, slot))
@@ -299,12 +299,12 @@ bool runBankPass(lnk::BankConfigSets& sets, int set, const BankPass& pass, int s
 }
 
 // Reads every bank of the set's range (step 4 of the read).
-bool readBanks(lnk::BankConfigSets& sets, int set, int stride)
+bool readBanks(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set, int stride)
 {
     BankPass pass{lnk::BankStep::ReadItems, lnk::BankStep::ReadParams, {}, {}};
     pass.item = [&](int bank, int slot) {
         long item = 0;
-        if (readSlotItem(slot, item) != ok())
+        if (readSlotItem(amp, slot, item) != ok())
             return false;
         sets.setSlotItem(set, bank, slot, item);
         return true;
@@ -316,33 +316,33 @@ bool readBanks(lnk::BankConfigSets& sets, int set, int stride)
             return true;
         for (int32_t number : sets.readableKeys(set, bank, slot)) {
             int32_t value = 0;
-            if (readSlotParam(number, slot, value) != ok())
+            if (readSlotParam(amp, number, slot, value) != ok())
                 return false;
             pairs.push_back({number, value});
         }
         sets.setSlotPairs(set, bank, slot, pairs);
         return true;
     };
-    return runBankPass(sets, set, pass, stride);
+    return runBankPass(amp, sets, set, pass, stride);
 }
 
 // Writes every bank of the set's range (step 5 of the write).
-bool writeBanks(lnk::BankConfigSets& sets, int set, int stride)
+bool writeBanks(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set, int stride)
 {
     BankPass pass{lnk::BankStep::WriteItems, lnk::BankStep::WriteParams, {}, {}};
     pass.item = [&](int bank, int slot) {
-        return fnkWriteSlotUnit(slot, static_cast<double>(sets.slotItem(set, bank, slot)), 1) == ok();
+        return fnkWriteSlotUnit(amp, slot, static_cast<double>(sets.slotItem(set, bank, slot)), 1) == ok();
     };
     pass.params = [&](int bank, int slot) {
         if (!exchangesParams(sets.slotItem(set, bank, slot)))
             return true;
         for (const lnk::SlotPair& pair : sets.writablePairs(set, bank, slot)) {
-            if (writeSlotParam(pair.number, slot, pair.value) != ok())
+            if (writeSlotParam(amp, pair.number, slot, pair.value) != ok())
                 return false;
         }
         return true;
     };
-    return runBankPass(sets, set, pass, stride);
+    return runBankPass(amp, sets, set, pass, stride);
 }
 
 } // namespace
@@ -356,103 +356,103 @@ struct Transfer {
     long caption;
     QString content;
     const QString& systemStep;
-    bool (*systemSettings)(lnk::BankConfigSets&, int);
-    bool (*banks)(lnk::BankConfigSets&, int, int);
+    bool (*systemSettings)(lnk::Amplifier&, lnk::BankConfigSets&, int);
+    bool (*banks)(lnk::Amplifier&, lnk::BankConfigSets&, int, int);
     bool writeEverySetting;   // gIntBankWriteMode 2 before the system settings
     int stride;               // slot visits between two progress steps; 0: by the bank count
 };
 
-bool runTransfer(lnk::BankConfigSets& sets, int set, long remembered, const Transfer& t)
+bool runTransfer(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set, long remembered, const Transfer& t)
 {
-    auto fail = [] {
-        closeProgress();
-        hourglass(false);
+    auto fail = [&amp] {
+        closeProgress(amp);
+        hourglass(amp, false);
         return false;
     };
     try {
-        showProgress(t.caption, t.content);
+        showProgress(amp, t.caption, t.content);
         if (t.writeEverySetting)
             gIntBankWriteMode = 2;
-        lnk::logBankStep(t.systemStep);
-        if (!t.systemSettings(sets, set))
+        lnk::logBankStep(amp, t.systemStep);
+        if (!t.systemSettings(amp, sets, set))
             return fail();
         long method = 0;
-        if (!switchMethodOff(method))
+        if (!switchMethodOff(amp, method))
             return fail();
-        if (!t.banks(sets, set, t.stride)) {
-            restoreAfterFailure(sets, set, remembered, method);
+        if (!t.banks(amp, sets, set, t.stride)) {
+            restoreAfterFailure(amp, sets, set, remembered, method);
             return fail();
         }
-        if (!restoreBankAndMethod(sets, set, remembered, method) || !readProcessTime(sets))
+        if (!restoreBankAndMethod(amp, sets, set, remembered, method) || !readProcessTime(amp, sets))
             return fail();
-        completeProgress();
-        closeProgress();
+        completeProgress(amp);
+        closeProgress(amp);
         return true;
     } catch (const std::exception& error) {
-        closeProgress();
-        lnk::linkReportError(describe(error));
-        hourglass(false);
+        closeProgress(amp);
+        lnk::linkReportError(amp, describe(error));
+        hourglass(amp, false);
         return false;
     }
 }
 
 } // namespace
 
-bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set)
+bool fnkBankConfigFromAmps(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set)
 {
-    hourglass(true);
+    hourglass(amp, true);
     const long remembered = sets.currentBank(set);
     const Transfer t{msg::kPleaseWait, QStringLiteral("Now Saving..."), lnk::BankStep::ReadSystem, &fnkReadSystemSettings,
                      &readBanks, false, 0};
-    if (!runTransfer(sets, set, remembered, t))
+    if (!runTransfer(amp, sets, set, remembered, t))
         return false;
-    hourglass(false);
+    hourglass(amp, false);
     return true;
 }
 
-bool fnkBankConfigToAmps(lnk::BankConfigSets& sets, int set)
+bool fnkBankConfigToAmps(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set)
 {
-    return lnk::writeEveryBank(sets, set, true, msg::kWritingBanks, 0);
+    return lnk::writeEveryBank(amp, sets, set, true, msg::kWritingBanks, 0);
 }
 
-bool lnk::writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, int stride)
+bool lnk::writeEveryBank(lnk::Amplifier& amp, BankConfigSets& sets, int set, bool ask, long caption, int stride)
 {
-    hourglass(true);
+    hourglass(amp, true);
     const long remembered = sets.currentBank(set);
     if (ask) {
         // Both group names, each followed by a blank, are the one insert of the question.
         const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
-        const long answer = lnk::linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups);
+        const long answer = lnk::linkMessageBox(amp, msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups);
         if (answer != kAnswerYes) {
-            hourglass(false);
+            hourglass(amp, false);
             return false;
         }
     }
     const Transfer t{caption, QStringLiteral("Now Setting..."), BankStep::WriteSystem, &fnkWriteSystemSettings,
                      &writeBanks, true, stride};
-    if (!runTransfer(sets, set, remembered, t))
+    if (!runTransfer(amp, sets, set, remembered, t))
         return false;
-    lnk::linkMessageBox(msg::kSettingsWritten, lnk::LinkMsg::Information);
-    hourglass(false);
+    lnk::linkMessageBox(amp, msg::kSettingsWritten, lnk::LinkMsg::Information);
+    hourglass(amp, false);
     return true;
 }
 
-bool fnkReadCurrentBank(lnk::BankConfigSets& sets, int set)
+bool fnkReadCurrentBank(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set)
 {
     try {
-        showProgress(msg::kWritingBanks, QStringLiteral("Now Setting..."));
-        SlotVisits progress(2);
-        lnk::logBankStep(lnk::BankStep::ReadItems);
+        showProgress(amp, msg::kWritingBanks, QStringLiteral("Now Setting..."));
+        SlotVisits progress(amp, 2);
+        lnk::logBankStep(amp, lnk::BankStep::ReadItems);
         for (int slot = 0; slot < kSlotCount; ++slot) {
             progress.visit();
             if (!sets.tableRowOfSlot(set, slot))
                 continue;
             long item = kItemUnreadable;
-            if (readSlotItem(slot, item) != ok())
+            if (readSlotItem(amp, slot, item) != ok())
                 item = kItemUnreadable;
             sets.setTableRow(set, slot, item);
         }
-        lnk::logBankStep(lnk::BankStep::ReadParams);
+        lnk::logBankStep(amp, lnk::BankStep::ReadParams);
         for (int slot = 0; slot < kSlotCount; ++slot) {
             progress.visit();
             if (!sets.tableRowOfSlot(set, slot))
@@ -463,28 +463,28 @@ bool fnkReadCurrentBank(lnk::BankConfigSets& sets, int set)
             std::vector<lnk::SlotPair> pairs;
             for (int32_t number : keys) {
                 int32_t value = 0;
-                if (readSlotParam(number, slot, value) == ok())
+                if (readSlotParam(amp, number, slot, value) == ok())
                     pairs.push_back({number, value});
             }
             sets.setTableRowPairs(set, slot, pairs);
         }
         const bool copied = sets.tablesToCurrentBank(set);
-        completeProgress();
-        closeProgress();
+        completeProgress(amp);
+        closeProgress(amp);
         return copied;
     } catch (const std::exception& error) {
-        closeProgress();
-        lnk::linkReportError(describe(error));
+        closeProgress(amp);
+        lnk::linkReportError(amp, describe(error));
         return false;
     }
 }
 
-bool fnkReadSystemSettings(lnk::BankConfigSets& sets, int set)
+bool fnkReadSystemSettings(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set)
 {
     try {
         for (int number = 0; number <= kMethodNumber; ++number) {
             long value = 0;
-            if (readSystem(number, value) == ok()) {
+            if (readSystem(amp, number, value) == ok()) {
                 sets.setSystemSetting(0, number, value);
             } else if (number == 0) {
                 // Without the bank count nothing that follows can be trusted.
@@ -492,14 +492,14 @@ bool fnkReadSystemSettings(lnk::BankConfigSets& sets, int set)
             }
         }
         sets.setAmpCount(0, toLong(gDblChCount));
-        return fnkReadExtraSysParam(sets, set);
+        return fnkReadExtraSysParam(amp, sets, set);
     } catch (const std::exception& error) {
-        lnk::linkReportError(describe(error));
+        lnk::linkReportError(amp, describe(error));
         return false;
     }
 }
 
-bool fnkWriteSystemSettings(lnk::BankConfigSets& sets, int set)
+bool fnkWriteSystemSettings(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set)
 {
     try {
         for (int number = 0; number <= kMethodNumber; ++number) {
@@ -510,50 +510,50 @@ bool fnkWriteSystemSettings(lnk::BankConfigSets& sets, int set)
                     gIntBankWriteMode = 2;
                 write = true;
             }
-            if (write && writeSystem(number, value) != ok())
+            if (write && writeSystem(amp, number, value) != ok())
                 return false;
             if (number == 1 && sets.ampCount(set) == 2)
-                fnkSetCalculationMode(sets.systemSetting(set, 1));
+                fnkSetCalculationMode(amp, sets.systemSetting(set, 1));
         }
-        return fnkWriteExtraSysParam(sets, set);
+        return fnkWriteExtraSysParam(amp, sets, set);
     } catch (const std::exception& error) {
-        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(amp, msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(amp, msg::kBankSettingsProcessingError));
         return false;
     }
 }
 
-bool fnkReadExtraSysParam(lnk::BankConfigSets& sets, int set)
+bool fnkReadExtraSysParam(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set)
 {
     try {
         if (sets.currentTrigger(set) != 2)
             return true;
         long value = 0;
-        const QString r = readSystem(sets.measureCycleNumber(set), value);
+        const QString r = readSystem(amp, sets.measureCycleNumber(set), value);
         if (r != ok()) {
-            lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, r, lnk::linkResString(msg::kBankSettingsProcessingError));
+            lnk::linkMessageBox(amp, msg::kUnexpectedError, lnk::LinkMsg::Critical, r, lnk::linkResString(amp, msg::kBankSettingsProcessingError));
             return false;
         }
         sets.setMeasureCycle(set, static_cast<long>(plat::vbRoundHalfEven(value / 4.0).value_or(0)));
         return true;
     } catch (const std::exception& error) {
-        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(amp, msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(amp, msg::kBankSettingsProcessingError));
         return false;
     }
 }
 
-bool fnkWriteExtraSysParam(lnk::BankConfigSets& sets, int set)
+bool fnkWriteExtraSysParam(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set)
 {
     try {
         if (sets.currentTrigger(set) != 2)
             return true;
-        const QString r = writeSystem(sets.measureCycleNumber(set), sets.measureCycle(set) * 4);
+        const QString r = writeSystem(amp, sets.measureCycleNumber(set), sets.measureCycle(set) * 4);
         if (r != ok()) {
-            lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, r, lnk::linkResString(msg::kBankSettingsProcessingError));
+            lnk::linkMessageBox(amp, msg::kUnexpectedError, lnk::LinkMsg::Critical, r, lnk::linkResString(amp, msg::kBankSettingsProcessingError));
             return false;
         }
         return true;
     } catch (const std::exception& error) {
-        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(amp, msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(amp, msg::kBankSettingsProcessingError));
         return false;
     }
 }

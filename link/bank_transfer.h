@@ -4,10 +4,12 @@
 // written after an import, the current bank read after the user chose another, and the
 // system settings. The configuration sets belong to the program's configuration model,
 // which the caller hands in through lnk::BankConfigSets; the progress window, the mouse
-// pointer and the questions go through the program's link (lnk::BankTransferHooks).
+// pointer and the questions go through the amplifier's part lnk::BankTransferHooks.
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+namespace lnk { class Amplifier; }
 
 namespace lnk {
 
@@ -66,7 +68,7 @@ public:
     virtual bool tablesToCurrentBank(int set) = 0;
 };
 
-// The window side of a transfer, handed to the program's link (program_link.h). Without
+// The window side of a transfer, handed to the program's amplifier (amplifier.h). Without
 // it a transfer shows no window.
 class BankTransferHooks {
 public:
@@ -101,25 +103,25 @@ inline const QString ChangeBank = QStringLiteral("カレントバンクを変更
 } // namespace BankStep
 
 // Reads the bank switching method (A005) into method; the response code.
-QString readSwitchingMethod(long& method);
+QString readSwitchingMethod(lnk::Amplifier& amp, long& method);
 // Reads which bank the amplifier system has current ("8000" of the unit).
-QString readSystemBank(long& bank);
+QString readSystemBank(lnk::Amplifier& amp, long& bank);
 
 // The window side of the transfers, through the link's BankTransferHooks.
-void transferHourglass(bool busy);
-void showTransferProgress(long captionTextId, const QString& content);
-void stepTransferProgress();
-void completeTransferProgress();
-void closeTransferProgress();
+void transferHourglass(lnk::Amplifier& amp, bool busy);
+void showTransferProgress(lnk::Amplifier& amp, long captionTextId, const QString& content);
+void stepTransferProgress(lnk::Amplifier& amp);
+void completeTransferProgress(lnk::Amplifier& amp);
+void closeTransferProgress(lnk::Amplifier& amp);
 
 // System setting "A" + number of the unit (slot 0, byte form); the response code.
-QString readSystemSetting(long number, long& value);
-QString writeSystemSetting(long number, long value);
+QString readSystemSetting(lnk::Amplifier& amp, long number, long& value);
+QString writeSystemSetting(lnk::Amplifier& amp, long number, long value);
 // A "C" parameter of a slot in the long form (8 hexadecimal digits).
-QString writeSlotParamLong(int32_t number, int slot, int32_t value);
+QString writeSlotParamLong(lnk::Amplifier& amp, int32_t number, int slot, int32_t value);
 
 // Writes a step name to the communication log when the log is on.
-void logBankStep(const QString& step);
+void logBankStep(lnk::Amplifier& amp, const QString& step);
 
 // Slot visits between two progress steps when every bank is exchanged.
 int progressStride(long bankBits);
@@ -127,7 +129,7 @@ int progressStride(long bankBits);
 // Writes the system settings and every bank of the set as fnkBankConfigToAmps does:
 // after message 303 when ask is true, under the progress caption text given, stepping
 // the progress every stride-th slot visit (0: by the bank count, progressStride).
-bool writeEveryBank(BankConfigSets& sets, int set, bool ask, long caption, int stride);
+bool writeEveryBank(lnk::Amplifier& amp, BankConfigSets& sets, int set, bool ask, long caption, int stride);
 
 // The write mode back to 0.
 void resetBankTransferGlobals();
@@ -137,10 +139,10 @@ void resetBankTransferGlobals();
 // Bank-write mode: 2 makes fnkWriteSystemSettings write every system setting.
 extern int gIntBankWriteMode;
 
-bool fnkBankConfigFromAmps(lnk::BankConfigSets& sets, int set);
-bool fnkBankConfigToAmps(lnk::BankConfigSets& sets, int set);
-bool fnkReadCurrentBank(lnk::BankConfigSets& sets, int set);
-bool fnkReadSystemSettings(lnk::BankConfigSets& sets, int set);
-bool fnkWriteSystemSettings(lnk::BankConfigSets& sets, int set);
-bool fnkReadExtraSysParam(lnk::BankConfigSets& sets, int set);
-bool fnkWriteExtraSysParam(lnk::BankConfigSets& sets, int set);
+bool fnkBankConfigFromAmps(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);
+bool fnkBankConfigToAmps(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);
+bool fnkReadCurrentBank(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);
+bool fnkReadSystemSettings(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);
+bool fnkWriteSystemSettings(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);
+bool fnkReadExtraSysParam(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);
+bool fnkWriteExtraSysParam(lnk::Amplifier& amp, lnk::BankConfigSets& sets, int set);

@@ -50,7 +50,7 @@ void appendAnsi(QByteArray& line, QLatin1String tag, const QString& text)
     }
 }
 
-void writeLine(QLatin1String tag, const QString& text)
+void writeLine(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
 {
     // A line for every exchange: the local time is read without asking the file system
     // whether the zone changed each time.
@@ -93,7 +93,7 @@ void writeLine(QLatin1String tag, const QString& text)
     }
     if (error != 0 && !logFailureReported) {
         logFailureReported = true;
-        lnk::linkReportError(lnk::linkDescription(
+        lnk::linkReportError(amp, lnk::linkDescription(amp,
             msg::kCommLogNotWritable, {lnk::commLogPath(), QString::fromLocal8Bit(std::strerror(error))}));
     }
 }
@@ -111,12 +111,12 @@ QString lnk::commLogPath()
     return plat::programFile(lnk::linkConfig.logFileName);
 }
 
-void subCommLog(const QString& text)
+void subCommLog(lnk::Amplifier& amp, const QString& text)
 {
-    writeLine(QLatin1String(), text);
+    writeLine(amp, QLatin1String(), text);
 }
 
-void subCommLog(QLatin1String tag, const QString& text)
+void subCommLog(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
 {
-    writeLine(tag, text);
+    writeLine(amp, tag, text);
 }

@@ -1,4 +1,5 @@
 #include "link/command_builders.h"
+#include "link/amplifier.h"
 
 #include "link/link_codes.h"
 
@@ -37,43 +38,43 @@ QString describe(const std::exception& error)
     return QString::fromLocal8Bit(error.what());
 }
 
-[[noreturn]] void raiseMalformedReply(const QString& command)
+[[noreturn]] void raiseMalformedReply(lnk::Amplifier& amp, const QString& command)
 {
-    throw plat::VbError(plat::kErrSubscriptOutOfRange, lnk::linkDescription(msg::kReplyMalformed, {command}));
+    throw plat::VbError(plat::kErrSubscriptOutOfRange, lnk::linkDescription(amp, msg::kReplyMalformed, {command}));
 }
 
-// The common course of a builder: "" into gStrLastCommand, "0000" offline, then the body
+// The common course of a builder: "" into amp.lastCommand, "0000" offline, then the body
 // (which forms the command, exchanges it and decodes); a fault shows message 432 (401
 // without a description) unless quiet, and gives "9999".
 template <typename Body>
-QString runBuilder(Body body, bool quiet = false)
+QString runBuilder(lnk::Amplifier& amp, Body body, bool quiet = false)
 {
-    gStrLastCommand.clear();
+    amp.lastCommand.clear();
     if (offline())
         return enmResponseCode::Normal;
     try {
         return body();
     } catch (const std::exception& error) {
         if (!quiet)
-            lnk::linkReportError(describe(error));
+            lnk::linkReportError(amp, describe(error));
         return enmResponseCode::NoReply;
     }
 }
 
-lnk::Answer exchange(const QString& command, long timeoutMs, int noDialog = 0, int rawMode = 0,
+lnk::Answer exchange(lnk::Amplifier& amp, const QString& command, long timeoutMs, int noDialog = 0, int rawMode = 0,
                      const QString& header = {})
 {
-    gStrLastCommand = command;
-    return fnkTransact(command, rawMode, timeoutMs, noDialog, -1, header);
+    amp.lastCommand = command;
+    return fnkTransact(amp, command, rawMode, timeoutMs, noDialog, -1, header);
 }
 
 // A builder that hands back the reply bytes: the body exchanges into answer and gives
 // its code; offline and after a fault the reply is empty.
 template <typename Body>
-lnk::Answer runReplyBuilder(Body body)
+lnk::Answer runReplyBuilder(lnk::Amplifier& amp, Body body)
 {
     lnk::Answer answer;
-    answer.code = runBuilder([&] {
+    answer.code = runBuilder(amp, [&] {
         answer = body();
         return answer.code;
     });
@@ -81,14 +82,14 @@ lnk::Answer runReplyBuilder(Body body)
 }
 
 // Reads and decodes one value; the caller's value changes only on a decoded "0000".
-QString readValue(const QString& command, double& value, int format, int noDialog)
+QString readValue(lnk::Amplifier& amp, const QString& command, double& value, int format, int noDialog)
 {
-    const lnk::Answer answer = exchange(command, kDefaultTimeoutMs, noDialog);
+    const lnk::Answer answer = exchange(amp, command, kDefaultTimeoutMs, noDialog);
     const QString& r = answer.code;
     if (r == enmResponseCode::Normal) {
         double decoded = 0;
         if (!fnkDecodeParamValue(answer.reply, decoded, format))
-            raiseMalformedReply(command);
+            raiseMalformedReply(amp, command);
         value = decoded;
     }
     return r;
@@ -121,26 +122,26 @@ QString upToBlank(const QString& text, qsizetype from)
 
 } // namespace
 
-QString fnkReadParam(const QString& code, int channel, double& value, int format)
+QString fnkReadParam(lnk::Amplifier& amp, const QString& code, int channel, double& value, int format)
 {
-    return runBuilder([&] { return readValue(lnk::paramReadCommand(code, channel), value, format, 0); });
+    return runBuilder(amp, [&] { return readValue(amp, lnk::paramReadCommand(code, channel), value, format, 0); });
 }
 
-QString fnkReadParamQuiet(const QString& code, int channel, double& value, int format)
+QString fnkReadParamQuiet(lnk::Amplifier& amp, const QString& code, int channel, double& value, int format)
 {
-    return runBuilder([&] { return readValue(lnk::paramReadCommand(code, channel), value, format, -1); },
+    return runBuilder(amp, [&] { return readValue(amp, lnk::paramReadCommand(code, channel), value, format, -1); },
                       true);
 }
 
-QString fnkReadParamFlags(const QString& code, int channel, int& bit7, int& bit6, int& bit5, int& bit4)
+QString fnkReadParamFlags(lnk::Amplifier& amp, const QString& code, int channel, int& bit7, int& bit6, int& bit5, int& bit4)
 {
-    return runBuilder([&] {
+    return runBuilder(amp, [&] {
         const QString command = lnk::paramReadCommand(code, channel);
-        const lnk::Answer answer = exchange(command, kDefaultTimeoutMs);
+        const lnk::Answer answer = exchange(amp, command, kDefaultTimeoutMs);
         const QString& r = answer.code;
         if (r == enmResponseCode::Normal) {
             if (answer.reply.size() < 13)
-                raiseMalformedReply(command);
+                raiseMalformedReply(amp, command);
             const uint8_t b = answer.reply[12];
             bit7 = (b >> 7) & 1;
             bit6 = (b >> 6) & 1;
@@ -151,10 +152,10 @@ QString fnkReadParamFlags(const QString& code, int channel, int& bit7, int& bit6
     });
 }
 
-QString fnkWriteParam(const QString& code, int channel, double value, int byteFlag,
+QString fnkWriteParam(lnk::Amplifier& amp, const QString& code, int channel, double value, int byteFlag,
                       const QString& header)
 {
-    gStrLastCommand.clear();
+    amp.lastCommand.clear();
     if (offline())
         return enmResponseCode::Normal;
     if (code == QLatin1String("8002"))
@@ -162,7 +163,7 @@ QString fnkWriteParam(const QString& code, int channel, double value, int byteFl
     auto attempt = [&] {
         const QString valueText = byteFlag != 0 ? lnk::byteValueText(value) : lnk::signedValueText(value);
         const QString command = lnk::paramWriteCommand(code, channel, valueText);
-        return exchange(command, kDefaultTimeoutMs, 0, 0, header).code;
+        return exchange(amp, command, kDefaultTimeoutMs, 0, 0, header).code;
     };
     // A fault is not shown: the command is built and sent once more, and a fault in that
     // second attempt is reported.
@@ -173,108 +174,108 @@ QString fnkWriteParam(const QString& code, int channel, double value, int byteFl
     try {
         return attempt();
     } catch (const std::exception& error) {
-        lnk::linkReportError(describe(error));
+        lnk::linkReportError(amp, describe(error));
         return enmResponseCode::NoReply;
     }
 }
 
-QString fnkSendOperation(const QString& op, int channel, const QString& info, int noDialog)
+QString fnkSendOperation(lnk::Amplifier& amp, const QString& op, int channel, const QString& info, int noDialog)
 {
-    return runBuilder([&] {
+    return runBuilder(amp, [&] {
         const long timeout = op == enmOperationCode::OpAfterChange ? kAfterChangeTimeoutMs : kDefaultTimeoutMs;
-        return exchange(lnk::operationCommand(op, channel, info), timeout, noDialog).code;
+        return exchange(amp, lnk::operationCommand(op, channel, info), timeout, noDialog).code;
     });
 }
 
-QString fnkSendAfterChange(bool quiet)
+QString fnkSendAfterChange(lnk::Amplifier& amp, bool quiet)
 {
-    return fnkSendOperation(enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), quiet ? 1 : 0);
+    return fnkSendOperation(amp, enmOperationCode::OpAfterChange, 0, QStringLiteral("0000"), quiet ? 1 : 0);
 }
 
-QString fnkSendOperationValue(const QString& op, int channel, double value)
+QString fnkSendOperationValue(lnk::Amplifier& amp, const QString& op, int channel, double value)
 {
-    return runBuilder([&] {
-        return exchange(lnk::operationValueCommand(op, channel, value), kDefaultTimeoutMs).code;
+    return runBuilder(amp, [&] {
+        return exchange(amp, lnk::operationValueCommand(op, channel, value), kDefaultTimeoutMs).code;
     });
 }
 
-lnk::Answer fnkSendUnitOperation(const QString& op, const QString& argument)
+lnk::Answer fnkSendUnitOperation(lnk::Amplifier& amp, const QString& op, const QString& argument)
 {
-    return runReplyBuilder([&] {
+    return runReplyBuilder(amp, [&] {
         long timeout = 10000;
         if (op == enmOperationCode::OpStartUp)
             timeout = 5000;
         else if (op == enmOperationCode::OpLongRun)
             timeout = 60000;
-        return exchange(lnk::unitOperationCommand(op, plat::vbVal(argument)), timeout);
+        return exchange(amp, lnk::unitOperationCommand(op, plat::vbVal(argument)), timeout);
     });
 }
 
-lnk::Answer fnkReadArea(const QString& area, int channelOrAddress, long count, int noDialog)
+lnk::Answer fnkReadArea(lnk::Amplifier& amp, const QString& area, int channelOrAddress, long count, int noDialog)
 {
-    return runReplyBuilder(
-        [&] { return exchange(lnk::areaReadCommand(area, channelOrAddress, count), kDefaultTimeoutMs, noDialog); });
+    return runReplyBuilder(amp,
+        [&] { return exchange(amp, lnk::areaReadCommand(area, channelOrAddress, count), kDefaultTimeoutMs, noDialog); });
 }
 
-QString fnkReadSlotParam(const QString& family, QString& number, int slot, double& value, int format)
+QString fnkReadSlotParam(lnk::Amplifier& amp, const QString& family, QString& number, int slot, double& value, int format)
 {
-    return runBuilder([&] {
+    return runBuilder(amp, [&] {
         number = slotNumberOf(family, number);
-        return readValue(lnk::slotParamReadCommand(number, slot, gIntUnitNo), value, format, 0);
+        return readValue(amp, lnk::slotParamReadCommand(number, slot, gIntUnitNo), value, format, 0);
     });
 }
 
-QString fnkWriteSlotParam(const QString& family, QString& number, int slot, double value, int format)
+QString fnkWriteSlotParam(lnk::Amplifier& amp, const QString& family, QString& number, int slot, double value, int format)
 {
-    return runBuilder([&] {
+    return runBuilder(amp, [&] {
         number = slotNumberOf(family, number);
         const QString command = lnk::slotParamWriteCommand(number, slot, gIntUnitNo,
                                                       lnk::slotParamValueText(family, value, format));
-        return exchange(command, kDefaultTimeoutMs).code;
+        return exchange(amp, command, kDefaultTimeoutMs).code;
     });
 }
 
-QString fnkReadSlotUnit(int slot, double& value, int format)
+QString fnkReadSlotUnit(lnk::Amplifier& amp, int slot, double& value, int format)
 {
-    return runBuilder([&] { return readValue(lnk::slotItemReadCommand(slot, gIntUnitNo), value, format, 0); });
+    return runBuilder(amp, [&] { return readValue(amp, lnk::slotItemReadCommand(slot, gIntUnitNo), value, format, 0); });
 }
 
-QString fnkWriteSlotUnit(int slot, double value, int byteFlag)
+QString fnkWriteSlotUnit(lnk::Amplifier& amp, int slot, double value, int byteFlag)
 {
-    return runBuilder([&] {
+    return runBuilder(amp, [&] {
         const QString valueText = byteFlag != 0 ? lnk::byteValueText(value) : lnk::signedValueText(value);
-        return exchange(lnk::slotItemWriteCommand(slot, gIntUnitNo, valueText), kDefaultTimeoutMs).code;
+        return exchange(amp, lnk::slotItemWriteCommand(slot, gIntUnitNo, valueText), kDefaultTimeoutMs).code;
     });
 }
 
-QString fnkReadSysParam(double number, double& value, int format)
+QString fnkReadSysParam(lnk::Amplifier& amp, double number, double& value, int format)
 {
-    return runBuilder([&] {
+    return runBuilder(amp, [&] {
         if (value == 0)
             value = 2;
-        return readValue(lnk::sysParamReadCommand(number, gIntUnitNo), value, format, 0);
+        return readValue(amp, lnk::sysParamReadCommand(number, gIntUnitNo), value, format, 0);
     });
 }
 
-QString fnkProbeSysParam(double number)
+QString fnkProbeSysParam(lnk::Amplifier& amp, double number)
 {
-    return runBuilder([&] {
-        return exchange(lnk::sysParamReadCommand(number, gIntUnitNo), kDefaultTimeoutMs).code;
+    return runBuilder(amp, [&] {
+        return exchange(amp, lnk::sysParamReadCommand(number, gIntUnitNo), kDefaultTimeoutMs).code;
     });
 }
 
-QString fnkSelectBank(long configSet, long bank)
+QString fnkSelectBank(lnk::Amplifier& amp, long configSet, long bank)
 {
     try {
-        const long number = bank == -1 ? lnk::linkCurrentBank(configSet) : bank;
-        return fnkWriteParam(QStringLiteral("8000"), gIntUnitNo, static_cast<double>(number), 1);
+        const long number = bank == -1 ? lnk::linkCurrentBank(amp, configSet) : bank;
+        return fnkWriteParam(amp, QStringLiteral("8000"), gIntUnitNo, static_cast<double>(number), 1);
     } catch (const std::exception& error) {
-        lnk::linkReportError(describe(error));
+        lnk::linkReportError(amp, describe(error));
         return enmResponseCode::NoReply;
     }
 }
 
-bool fnkReadProcessTime(double& processTime, QString* response)
+bool fnkReadProcessTime(lnk::Amplifier& amp, double& processTime, QString* response)
 {
     if (response)
         *response = enmResponseCode::Normal;
@@ -283,20 +284,20 @@ bool fnkReadProcessTime(double& processTime, QString* response)
     const QString command = lnk::processTimeReadCommand(gIntUnitNo);
     try {
         processTime = 0;
-        const lnk::Answer answer = exchange(command, kDefaultTimeoutMs, -1);
+        const lnk::Answer answer = exchange(amp, command, kDefaultTimeoutMs, -1);
         const lnk::ByteArray& reply = answer.reply;
         if (response)
             *response = answer.code;
         if (answer.code == enmResponseCode::Normal) {
             if (reply.size() < 8)
-                raiseMalformedReply(command);
+                raiseMalformedReply(amp, command);
             processTime = reply[5] * 65536.0 + reply[6] * 256.0 + reply[7];
         }
         return true;
     } catch (const std::exception& error) {
         if (response)
             *response = enmResponseCode::NoReply;
-        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(amp, msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(amp, msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -314,20 +315,20 @@ bool lnk::parseControllerStatus(const lnk::ByteArray& reply, lnk::ControllerStat
     return true;
 }
 
-lnk::Answer fnkReadStatus(const QString& command)
+lnk::Answer fnkReadStatus(lnk::Amplifier& amp, const QString& command)
 {
-    gStrLastCommand.clear();
+    amp.lastCommand.clear();
     if (offline())
         return {enmResponseCode::Normal, {}};
     lnk::Answer answer;
     try {
         gStrUnitStatus.clear();
         gLngStatusChCount = 0;
-        answer = exchange(command, kDefaultTimeoutMs, 0, -1);
+        answer = exchange(amp, command, kDefaultTimeoutMs, 0, -1);
         if (answer.code == enmResponseCode::Normal) {
             lnk::ControllerStatus status;
             if (!lnk::parseControllerStatus(answer.reply, status))
-                raiseMalformedReply(command);
+                raiseMalformedReply(amp, command);
             gStrUnitStatus = status.status;
             gLngStatusChCount = status.channelCount;
         }
@@ -335,9 +336,9 @@ lnk::Answer fnkReadStatus(const QString& command)
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
-            lnk::linkMessageBox(msg::kNoReplyFromAmplifier, lnk::LinkMsg::Critical);
+            lnk::linkMessageBox(amp, msg::kNoReplyFromAmplifier, lnk::LinkMsg::Critical);
         else
-            lnk::linkMessageBox(msg::kCommunicationError, lnk::LinkMsg::Critical, command, description);
+            lnk::linkMessageBox(amp, msg::kCommunicationError, lnk::LinkMsg::Critical, command, description);
         answer.code = enmResponseCode::NoReply;
         return answer;
     }
@@ -377,9 +378,9 @@ lnk::ControllerVersions lnk::parseVersionText(const QString& text)
     return v;
 }
 
-lnk::Answer fnkReadModelInfo(const QString& command)
+lnk::Answer fnkReadModelInfo(lnk::Amplifier& amp, const QString& command)
 {
-    gStrLastCommand.clear();
+    amp.lastCommand.clear();
     if (offline())
         return {enmResponseCode::Normal, {}};
     lnk::Answer answer;
@@ -388,17 +389,17 @@ lnk::Answer fnkReadModelInfo(const QString& command)
         return answer;
     };
     try {
-        answer = exchange(command, kDefaultTimeoutMs, 0, -1);
+        answer = exchange(amp, command, kDefaultTimeoutMs, 0, -1);
         const lnk::ByteArray& reply = answer.reply;
         if (answer.code != enmResponseCode::Normal)
             return answer;
         QString model;
         if (command == QLatin1String("0501")) {
             if (reply.size() < 11)
-                raiseMalformedReply(command);
+                raiseMalformedReply(amp, command);
             model = replyChars(reply, 4, 10);
             if (!model.contains(QLatin1String("KS-"))) {
-                fnkCommErrorBox(419, command, QString(), enmResponseCode::WrongController);
+                fnkCommErrorBox(amp, 419, command, QString(), enmResponseCode::WrongController);
                 return refused(enmResponseCode::WrongController);
             }
         }
@@ -411,7 +412,7 @@ lnk::Answer fnkReadModelInfo(const QString& command)
             if (model.size() >= 2 && isDigit(model[model.size() - 1]) && isDigit(model[model.size() - 2])) {
                 gStrModelSuffix = model.right(1);
             } else {
-                fnkCommErrorBox(419, command, QString(), enmResponseCode::WrongController);
+                fnkCommErrorBox(amp, 419, command, QString(), enmResponseCode::WrongController);
                 return refused(enmResponseCode::WrongController);
             }
         }
@@ -419,14 +420,14 @@ lnk::Answer fnkReadModelInfo(const QString& command)
     } catch (const std::exception& error) {
         const QString description = describe(error);
         if (description.isEmpty())
-            lnk::linkMessageBox(msg::kCommandPrefix, lnk::LinkMsg::Critical);
+            lnk::linkMessageBox(amp, msg::kCommandPrefix, lnk::LinkMsg::Critical);
         else
-            lnk::linkMessageBox(msg::kCommunicationError, lnk::LinkMsg::Critical, command, description);
+            lnk::linkMessageBox(amp, msg::kCommunicationError, lnk::LinkMsg::Critical, command, description);
         return refused(enmResponseCode::NoReply);
     }
 }
 
-bool fnkSetCalculationMode(long mode)
+bool fnkSetCalculationMode(lnk::Amplifier& amp, long mode)
 {
     if (offline())
         return true;
@@ -442,21 +443,21 @@ bool fnkSetCalculationMode(long mode)
         const QString r = run();
         if (r == enmResponseCode::Normal)
             return true;
-        lnk::linkReportError(lnk::linkDescription(msg::kCalculationModeNotSet, {r}));
+        lnk::linkReportError(amp, lnk::linkDescription(amp, msg::kCalculationModeNotSet, {r}));
         return false;
     };
     auto writeMode = [&](int channel, long value) {
-        return step(channel, [&] { return fnkWriteParam(code, channel, static_cast<double>(value), 1); });
+        return step(channel, [&] { return fnkWriteParam(amp, code, channel, static_cast<double>(value), 1); });
     };
     auto readArea = [&](int channel, const QString& area, int address) {
-        return step(channel, [&] { return fnkReadArea(area, address, 1, -1).code; });
+        return step(channel, [&] { return fnkReadArea(amp, area, address, 1, -1).code; });
     };
 
     if (mode == 0) {
         if (!writeMode(cur, 0))
             return false;
         if (gIntNewCmdSupport == -1) {
-            if (!step(1, [] { return fnkSendOperationValue(enmOperationCode::OpCalculationMode, 1, 0x0F02); }))
+            if (!step(1, [&amp] { return fnkSendOperationValue(amp, enmOperationCode::OpCalculationMode, 1, 0x0F02); }))
                 return false;
             if (!readArea(1, QStringLiteral("E3"), 1))
                 return false;
@@ -479,19 +480,19 @@ bool fnkSetCalculationMode(long mode)
 
 namespace lnk {
 
-QString selectGraphOutput(int wave, int judgeUnit)
+QString selectGraphOutput(lnk::Amplifier& amp, int wave, int judgeUnit)
 {
-    return fnkTransact(graphOutputCommand(gIntUnitNo, wave, judgeUnit), 0, kGraphSetupTimeoutMs).code;
+    return fnkTransact(amp, graphOutputCommand(gIntUnitNo, wave, judgeUnit), 0, kGraphSetupTimeoutMs).code;
 }
 
-QString setGraphWaveCount(int waveCount)
+QString setGraphWaveCount(lnk::Amplifier& amp, int waveCount)
 {
-    return fnkTransact(graphWaveCountCommand(gIntUnitNo, waveCount), 0, kGraphSetupTimeoutMs).code;
+    return fnkTransact(amp, graphWaveCountCommand(gIntUnitNo, waveCount), 0, kGraphSetupTimeoutMs).code;
 }
 
-Answer readScalingLive(int ampType, int channel, const QString& livePrefix)
+Answer readScalingLive(lnk::Amplifier& amp, int ampType, int channel, const QString& livePrefix)
 {
-    return fnkTransact(scalingLiveCommand(ampType, channel, livePrefix), 0, kDefaultTimeoutMs);
+    return fnkTransact(amp, scalingLiveCommand(ampType, channel, livePrefix), 0, kDefaultTimeoutMs);
 }
 
 } // namespace lnk

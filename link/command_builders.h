@@ -9,62 +9,64 @@
 
 #include <QString>
 
+namespace lnk { class Amplifier; }
+
 // Parameter read "0201" + code + hex4(channel) + "8001"; value decoded by format.
-QString fnkReadParam(const QString& code, int channel, double& value, int format = FormatSigned);
+QString fnkReadParam(lnk::Amplifier& amp, const QString& code, int channel, double& value, int format = FormatSigned);
 // The same with the response messages suppressed and no message on a fault.
-QString fnkReadParamQuiet(const QString& code, int channel, double& value, int format = FormatSigned);
+QString fnkReadParamQuiet(lnk::Amplifier& amp, const QString& code, int channel, double& value, int format = FormatSigned);
 // A parameter read that hands back bits 7, 6, 5 and 4 of reply byte 12 (0 or 1 each).
-QString fnkReadParamFlags(const QString& code, int channel, int& bit7, int& bit6, int& bit5, int& bit4);
+QString fnkReadParamFlags(lnk::Amplifier& amp, const QString& code, int channel, int& bit7, int& bit6, int& bit5, int& bit4);
 // Parameter write "0202" + code + hex4(channel) + "8001" + value text (byteFlag non-zero:
 // byte form, else sign and magnitude). Code "8002" waits 1000 ms before it is sent.
-QString fnkWriteParam(const QString& code, int channel, double value, int byteFlag = 0,
+QString fnkWriteParam(lnk::Amplifier& amp, const QString& code, int channel, double value, int byteFlag = 0,
                       const QString& header = {});
 
 // Operation "3005" + op + hex2(channel) + info; 5000 ms, 300 ms for "97".
-QString fnkSendOperation(const QString& op, int channel, const QString& info = QStringLiteral("0000"),
+QString fnkSendOperation(lnk::Amplifier& amp, const QString& op, int channel, const QString& info = QStringLiteral("0000"),
                          int noDialog = 0);
 // The after-change operation ("97", channel 0, information "0000") that ends a change of
 // settings; quiet suppresses the response messages.
-QString fnkSendAfterChange(bool quiet = false);
+QString fnkSendAfterChange(lnk::Amplifier& amp, bool quiet = false);
 // Operation with value: "3005" + op + hex2(channel) + hex4(|value|).
-QString fnkSendOperationValue(const QString& op, int channel, double value);
+QString fnkSendOperationValue(lnk::Amplifier& amp, const QString& op, int channel, double value);
 // Unit operation "3005" + op + "00" + hex4(argument); 10000 ms, "85" 5000 ms, "86" 60000 ms.
 // The reply bytes come back with the code (after a failure those of the last frame).
-lnk::Answer fnkSendUnitOperation(const QString& op, const QString& argument);
+lnk::Answer fnkSendUnitOperation(lnk::Amplifier& amp, const QString& op, const QString& argument);
 // Variable-area read "0101" + area + hex4(channel or address) + "00" + hex4(count); the
 // reply bytes come back with the code (after a failure those of the last frame).
-lnk::Answer fnkReadArea(const QString& area, int channelOrAddress, long count, int noDialog = 0);
+lnk::Answer fnkReadArea(lnk::Amplifier& amp, const QString& area, int channelOrAddress, long count, int noDialog = 0);
 
 // Slot entries of a bank. number holds a number on entry; on return (online) it holds
 // the family letter followed by hex3 of the number ("10" of family "C" gives "C00A").
-QString fnkReadSlotParam(const QString& family, QString& number, int slot, double& value, int format);
-QString fnkWriteSlotParam(const QString& family, QString& number, int slot, double value, int format);
-QString fnkReadSlotUnit(int slot, double& value, int format);
-QString fnkWriteSlotUnit(int slot, double value, int byteFlag);
+QString fnkReadSlotParam(lnk::Amplifier& amp, const QString& family, QString& number, int slot, double& value, int format);
+QString fnkWriteSlotParam(lnk::Amplifier& amp, const QString& family, QString& number, int slot, double value, int format);
+QString fnkReadSlotUnit(lnk::Amplifier& amp, int slot, double& value, int format);
+QString fnkWriteSlotUnit(lnk::Amplifier& amp, int slot, double value, int byteFlag);
 // A system setting: "0201A" + hex3(number) + unit as 4 decimal digits + "8001". A value
 // argument holding 0 is set to 2 first.
-QString fnkReadSysParam(double number, double& value, int format);
-QString fnkProbeSysParam(double number);
+QString fnkReadSysParam(lnk::Amplifier& amp, double number, double& value, int format);
+QString fnkProbeSysParam(lnk::Amplifier& amp, double number);
 
 // Makes a bank current: parameter "8000" of the unit, byte form. bank -1 takes the
 // current bank of the configuration set (0..2).
-QString fnkSelectBank(long configSet, long bank);
+QString fnkSelectBank(lnk::Amplifier& amp, long configSet, long bank);
 
 // Reads the processing time of the unit into processTime (set to 0 first; the reply's
 // elements 5..7 on "0000"). False after a fault (message 432 with text 20501). The
 // response code goes to response when one is given.
-bool fnkReadProcessTime(double& processTime, QString* response = nullptr);
+bool fnkReadProcessTime(lnk::Amplifier& amp, double& processTime, QString* response = nullptr);
 
 // Controller status "0601" (raw reply): gStrUnitStatus and gLngStatusChCount.
-lnk::Answer fnkReadStatus(const QString& command);
+lnk::Answer fnkReadStatus(lnk::Amplifier& amp, const QString& command);
 // Controller attributes "0501" (raw reply): the model check (a model that is not ours
 // ends the program after message 419) and the version texts.
-lnk::Answer fnkReadModelInfo(const QString& command);
+lnk::Answer fnkReadModelInfo(lnk::Amplifier& amp, const QString& command);
 
 // Sets CALCULATION FUNCTION ("8002") of the current channel with channel 1 as partner.
 // Steps for a channel of type 4 or 6 are skipped. False (after message 432) when a step
 // does not answer "0000".
-bool fnkSetCalculationMode(long mode);
+bool fnkSetCalculationMode(lnk::Amplifier& amp, long mode);
 
 namespace lnk {
 
@@ -89,12 +91,12 @@ ControllerVersions parseVersionText(const QString& text);
 // transaction (7000 ms, messages allowed): wave `wave` follows the judgement unit
 // `judgeUnit` ("A010" of the unit), then the number of waves ("A011"). The transaction's
 // code: a null text offline.
-QString selectGraphOutput(int wave, int judgeUnit);
-QString setGraphWaveCount(int waveCount);
+QString selectGraphOutput(lnk::Amplifier& amp, int wave, int judgeUnit);
+QString setGraphWaveCount(lnk::Amplifier& amp, int waveCount);
 
 // The scaling windows' live read of one element of a channel, a raw transaction (5000
 // ms, messages allowed): area "C0" for the types that read it wide, else the live-value
 // timers' prefix (gStrVarReadCmd). A null code offline.
-Answer readScalingLive(int ampType, int channel, const QString& livePrefix);
+Answer readScalingLive(lnk::Amplifier& amp, int ampType, int channel, const QString& livePrefix);
 
 } // namespace lnk

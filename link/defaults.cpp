@@ -5,7 +5,7 @@
 #include "link/link_hooks.h"
 #include "link/link_texts.h"
 #include "link/param_image.h"
-#include "link/link_parts.h"
+#include "link/amplifier.h"
 #include "platform/vb_number.h"
 
 #include <QString>
@@ -15,15 +15,14 @@ namespace {
 using P = typParamImage;
 
 // The graph screens' part, when the program has one.
-lnk::GraphDefaultsHooks* graphScreens()
+lnk::GraphDefaultsHooks* graphScreens(lnk::Amplifier& amp)
 {
-    lnk::ProgramLink* link = lnk::programLinkIfMade();
-    return link ? link->graphDefaults() : nullptr;
+    return amp.graphDefaults();
 }
 
-void singleWave()
+void singleWave(lnk::Amplifier& amp)
 {
-    if (lnk::GraphDefaultsHooks* graph = graphScreens())
+    if (lnk::GraphDefaultsHooks* graph = graphScreens(amp))
         graph->singleWave();
 }
 
@@ -34,17 +33,17 @@ void applyValues(const lnk::ImageValues& values)
 }
 
 // Loads the default set of a row with what surrounds it.
-void loadSet(const lnk::AmpTypeRow& row)
+void loadSet(lnk::Amplifier& amp, const lnk::AmpTypeRow& row)
 {
     if (row.defaultsClearChannels) {
         gDblChCount = 0;
-        if (lnk::GraphDefaultsHooks* graph = graphScreens())
+        if (lnk::GraphDefaultsHooks* graph = graphScreens(amp))
             graph->resetWaveFactors();
     }
     applyValues(row.defaults);
     lnk::displayRangeKnown = true;
     if (row.defaultsSingleWave)
-        singleWave();
+        singleWave(amp);
 }
 
 // The second type-0 set: another head, after the type-0 values.
@@ -62,14 +61,14 @@ const lnk::ImageValues& typeZeroBValues()
 
 } // namespace
 
-void fnkLoadDefaults(int16_t ampType)
+void fnkLoadDefaults(lnk::Amplifier& amp, int16_t ampType)
 {
-    loadSet(lnk::ampTypeRow(ampType));
+    loadSet(amp, lnk::ampTypeRow(ampType));
 }
 
-void fnkDefaultsType0()
+void fnkDefaultsType0(lnk::Amplifier& amp)
 {
-    loadSet(lnk::ampTypeRow(KQ_MV1));
+    loadSet(amp, lnk::ampTypeRow(KQ_MV1));
 }
 
 void subDefaultsType0Values()
@@ -78,44 +77,44 @@ void subDefaultsType0Values()
     lnk::displayRangeKnown = true;
 }
 
-void subDefaultsType0B()
+void subDefaultsType0B(lnk::Amplifier& amp)
 {
     subDefaultsType0Values();
     applyValues(typeZeroBValues());
-    singleWave();
+    singleWave(amp);
 }
 
-void fnkDefaultsType1()
+void fnkDefaultsType1(lnk::Amplifier& amp)
 {
-    loadSet(lnk::ampTypeRow(KQ_MV2));
+    loadSet(amp, lnk::ampTypeRow(KQ_MV2));
 }
 
-void fnkDefaultsType2()
+void fnkDefaultsType2(lnk::Amplifier& amp)
 {
-    loadSet(lnk::ampTypeRow(KQ_MV1_R));
+    loadSet(amp, lnk::ampTypeRow(KQ_MV1_R));
 }
 
-void fnkDefaultsType3()
+void fnkDefaultsType3(lnk::Amplifier& amp)
 {
-    loadSet(lnk::ampTypeRow(KQ_MV3));
+    loadSet(amp, lnk::ampTypeRow(KQ_MV3));
 }
 
-void fnkDefaultsType4()
+void fnkDefaultsType4(lnk::Amplifier& amp)
 {
-    loadSet(lnk::ampTypeRow(KR_MV5));
+    loadSet(amp, lnk::ampTypeRow(KR_MV5));
 }
 
-void fnkDefaultsType5()
+void fnkDefaultsType5(lnk::Amplifier& amp)
 {
-    loadSet(lnk::ampTypeRow(KQ_MV4));
+    loadSet(amp, lnk::ampTypeRow(KQ_MV4));
 }
 
-void fnkDefaultsType6()
+void fnkDefaultsType6(lnk::Amplifier& amp)
 {
-    loadSet(lnk::ampTypeRow(KS_MV6));
+    loadSet(amp, lnk::ampTypeRow(KS_MV6));
 }
 
-void subRescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode)
+void subRescaleOnPointChange(lnk::Amplifier& amp, int16_t ampType, int32_t oldCode, int32_t newCode)
 {
     // The four per-type routines of the program all perform the same steps; the type
     // only selects among them.
@@ -124,7 +123,7 @@ void subRescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode)
     const double newFactor = fnkPointFactor(newCode);
     if (oldFactor == 0.0 || newFactor == 0.0) {
         // Without both factors there is no ratio to apply: nothing changes.
-        lnk::linkReportError(lnk::linkDescription(msg::kDecimalPointCodeInvalid));
+        lnk::linkReportError(amp, lnk::linkDescription(amp, msg::kDecimalPointCodeInvalid));
         return;
     }
     const double k = oldFactor / newFactor;
@@ -132,7 +131,7 @@ void subRescaleOnPointChange(int16_t ampType, int32_t oldCode, int32_t newCode)
     const auto lo = plat::vbCLng(p.lngLo * k);
     const auto lw = plat::vbCLng(p.lngLw * k);
     if (!lo || !lw) {
-        lnk::linkReportError(lnk::linkDescription(msg::kErrorOverflow));
+        lnk::linkReportError(amp, lnk::linkDescription(amp, msg::kErrorOverflow));
         return;
     }
     p.lngLo = *lo;

@@ -80,11 +80,11 @@ bool refusedAsAbsent(const ParamRead& r, const QString& result)
 }
 
 // Reads the list in order; the first failure gives False and names its code in bad.
-bool readList(const ReadList& reads, const char*& bad)
+bool readList(lnk::Amplifier& amp, const ReadList& reads, const char*& bad)
 {
     for (const ParamRead& r : reads) {
         double raw = 0;
-        const QString result = readParam(r.code, raw);
+        const QString result = readParam(amp, r.code, raw);
         if (result == enmResponseCode::Normal)
             store(r, raw);
         else if (!refusedAsAbsent(r, result)) {
@@ -107,9 +107,9 @@ const ReadList& thicknessReads()
 
 } // namespace
 
-bool fnkReadMeasureGroup(int16_t endFlag)
+bool fnkReadMeasureGroup(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = img();
         p.lngAverage = 0;
         p.lngCalculationFunction = 0;
@@ -130,27 +130,27 @@ bool fnkReadMeasureGroup(int16_t endFlag)
         // A failed averaging read gives False whatever the flag.
         const OnFail onFail = row.measureFailGivesFalse ? OnFail::False : byEndFlag(endFlag);
         double raw = 0;
-        if (!paramOk("C042", raw))
-            return failed(OnFail::False, "C042");
+        if (!paramOk(amp, "C042", raw))
+            return failed(amp, OnFail::False, "C042");
         p.lngAverage = toLong(raw);
 
         const char* bad = nullptr;
         if (gIntCurCh != 1 && !row.airParticle) {
-            if (!paramOk("8002", raw))
-                return failed(onFail, "8002");
+            if (!paramOk(amp, "8002", raw))
+                return failed(amp, onFail, "8002");
             p.lngCalculationFunction = toLong(raw);
-            if (row.measureThickness && !readList(thicknessReads(), bad))
-                return failed(onFail, bad);
+            if (row.measureThickness && !readList(amp, thicknessReads(), bad))
+                return failed(amp, onFail, bad);
         }
-        return readList(row.measureReads, bad) ? true : failed(onFail, bad);
+        return readList(amp, row.measureReads, bad) ? true : failed(amp, onFail, bad);
     });
 }
 
-bool fnkReadTimerGroup()
+bool fnkReadTimerGroup(lnk::Amplifier& amp)
 {
-    return guarded([&] {
-        if (!fnkReadMonitorFocusGroup(-1))
-            return failed(OnFail::End, "monitor focus");
+    return guarded(amp, [&] {
+        if (!fnkReadMonitorFocusGroup(amp, -1))
+            return failed(amp, OnFail::End, "monitor focus");
         typParamImage& p = img();
         p.lngTimerFunction = 0;
         p.dblTimerData = 0;
@@ -166,15 +166,15 @@ bool fnkReadTimerGroup()
 
         const AmpTypeRow& row = curRow();
         const char* bad = nullptr;
-        if (readList(row.timerReads, bad))
+        if (readList(amp, row.timerReads, bad))
             return true;
-        return failed(row.timerFailReported ? OnFail::Report : OnFail::End, bad);
+        return failed(amp, row.timerFailReported ? OnFail::Report : OnFail::End, bad);
     });
 }
 
-bool fnkReadTriggerGroup()
+bool fnkReadTriggerGroup(lnk::Amplifier& amp)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = img();
         p.lngHold = 0;
         p.dblSelfTriggerLevel = 0;
@@ -185,13 +185,13 @@ bool fnkReadTriggerGroup()
         p.dblSelfTriggerHysteresis = 0;
 
         const char* bad = nullptr;
-        return readList(curRow().triggerReads, bad) ? true : failed(OnFail::End, bad);
+        return readList(amp, curRow().triggerReads, bad) ? true : failed(amp, OnFail::End, bad);
     });
 }
 
-bool fnkReadScalingGroup(int16_t endFlag)
+bool fnkReadScalingGroup(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         const AmpTypeRow& row = curRow();
         if (row.scalingReads.empty())
             return true;   // the other types' scaling fields come from their type block
@@ -200,13 +200,13 @@ bool fnkReadScalingGroup(int16_t endFlag)
         p.dblScalingMeasured1 = 0;
         p.dblScalingDisplay1 = 0;
         const char* bad = nullptr;
-        return readList(row.scalingReads, bad) ? true : failed(byEndFlag(endFlag), bad);
+        return readList(amp, row.scalingReads, bad) ? true : failed(amp, byEndFlag(endFlag), bad);
     });
 }
 
-bool fnkReadMonitorFocusGroup(int16_t endFlag)
+bool fnkReadMonitorFocusGroup(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = img();
         p.dblMonitorFocusInput1 = 0;
         p.dblMonitorFocusInput2 = 0;
@@ -217,13 +217,13 @@ bool fnkReadMonitorFocusGroup(int16_t endFlag)
         p.lngLinearAdjustOut1 = 0;
         p.lngLinearAdjustOut2 = 0;
         const char* bad = nullptr;
-        return readList(curRow().focusReads, bad) ? true : failed(byEndFlag(endFlag), bad);
+        return readList(amp, curRow().focusReads, bad) ? true : failed(amp, byEndFlag(endFlag), bad);
     });
 }
 
-bool fnkReadDisplayGroup()
+bool fnkReadDisplayGroup(lnk::Amplifier& amp)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = img();
         p.lngSubdisplayFunction = 0;
         p.intSensitivity = 0;
@@ -233,12 +233,12 @@ bool fnkReadDisplayGroup()
         p.lngDisplayLockFunction = 0;
         const AmpTypeRow& row = curRow();
         double raw = 0;
-        if (!paramOk("800C", raw))
-            return failed(OnFail::End, "800C");
+        if (!paramOk(amp, "800C", raw))
+            return failed(amp, OnFail::End, "800C");
         p.lngSubdisplayFunction = row.subdisplay.held(toLong(raw));
         if (row.readsSensitivity) {
-            if (!paramOk("801F", raw))
-                return failed(OnFail::End, "801F");
+            if (!paramOk(amp, "801F", raw))
+                return failed(amp, OnFail::End, "801F");
             p.intSensitivity = toInt(raw);
         }
         static const ReadList common = {lnk::asLong("8007", &typParamImage::lngReverseFunction),
@@ -246,23 +246,23 @@ bool fnkReadDisplayGroup()
                                         lnk::asLong("8009", &typParamImage::lngDisplayFiguresLimit),
                                         lnk::asLong("8003", &typParamImage::lngDisplayLockFunction)};
         const char* bad = nullptr;
-        return readList(common, bad) ? true : failed(OnFail::End, bad);
+        return readList(amp, common, bad) ? true : failed(amp, OnFail::End, bad);
     });
 }
 
 namespace {
 
 // The forfend settings of channel 1 (read while channel 1 is the current one).
-bool readForfend(const char*& bad)
+bool readForfend(lnk::Amplifier& amp, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     double raw = 0;
-    if (!paramOk("8014", raw, 1)) {
+    if (!paramOk(amp, "8014", raw, 1)) {
         bad = "8014";
         return false;
     }
     p.lngForfend = toLong(raw);
-    if (!paramOk("C03F", raw, 1)) {
+    if (!paramOk(amp, "C03F", raw, 1)) {
         bad = "C03F";
         return false;
     }
@@ -271,18 +271,18 @@ bool readForfend(const char*& bad)
 }
 
 // The warning level: its decimal code from area "C7", then "C04F" by that code.
-bool readWarningLevel(const char*& bad)
+bool readWarningLevel(lnk::Amplifier& amp, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     int64_t code = 0;
-    if (!areaNumber("C7", code)) {
+    if (!areaNumber(amp, "C7", code)) {
         bad = "C7";
         return false;
     }
     p.lngWarningPoint = toLong(static_cast<double>(code));
     p.dblWarningFactor = std::pow(10.0, 4.0 - p.lngWarningPoint);
     double raw = 0;
-    if (!paramOk("C04F", raw)) {
+    if (!paramOk(amp, "C04F", raw)) {
         bad = "C04F";
         return false;
     }
@@ -296,9 +296,9 @@ bool readWarningLevel(const char*& bad)
 
 } // namespace
 
-bool fnkReadZeroResetGroup()
+bool fnkReadZeroResetGroup(lnk::Amplifier& amp)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = img();
         p.lngZeroResetFunction = 0;
         p.lngKeyLockFunction = 0;
@@ -307,23 +307,23 @@ bool fnkReadZeroResetGroup()
         p.lngForfendAmplifier = 2;
         const AmpTypeRow& row = curRow();
         const char* bad = nullptr;
-        bool ok = readList(row.zeroResetReads, bad);
+        bool ok = readList(amp, row.zeroResetReads, bad);
         if (ok && row.forfendOnChannelOne && gIntCurCh == 1)
-            ok = readForfend(bad);
+            ok = readForfend(amp, bad);
         if (ok && row.warningLevel)
-            ok = readWarningLevel(bad);
-        return ok ? true : failed(row.zeroResetFailReported ? OnFail::Report : OnFail::End, bad);
+            ok = readWarningLevel(amp, bad);
+        return ok ? true : failed(amp, row.zeroResetFailReported ? OnFail::Report : OnFail::End, bad);
     });
 }
 
-bool fnkReadExtraGroup()
+bool fnkReadExtraGroup(lnk::Amplifier&)
 {
     return true;
 }
 
-bool fnkReadDistanceGroup()
+bool fnkReadDistanceGroup(lnk::Amplifier& amp)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = img();
         p.lngMeasurementMode = 0;
         p.lngDistanceMeasurement = 0;
@@ -333,21 +333,21 @@ bool fnkReadDistanceGroup()
         p.lngReferenceCh = 0;
         p.lngOutputType = 0;
         const char* bad = nullptr;
-        return readList(curRow().distanceReads, bad) ? true : failed(OnFail::End, bad);
+        return readList(amp, curRow().distanceReads, bad) ? true : failed(amp, OnFail::End, bad);
     });
 }
 
-bool fnkReadBankNumber()
+bool fnkReadBankNumber(lnk::Amplifier& amp)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = img();
         p.lngBankNumber = 0;
         p.lngBankNumberShown = 0;
         if (!curRow().hasBankNumber)
             return true;
         double raw = 0;
-        if (!paramOk("C013", raw))
-            return failed(OnFail::End, "C013");
+        if (!paramOk(amp, "C013", raw))
+            return failed(amp, OnFail::End, "C013");
         p.lngBankNumber = toLong(raw);
         p.lngBankNumberShown = p.lngBankNumber;
         return true;
@@ -357,12 +357,12 @@ bool fnkReadBankNumber()
 namespace {
 
 // Reads an upper and a lower display-range code; exchange puts the greater in dblDdMax.
-bool readDdPair(const char* upper, const char* lower, bool exchange, const char*& bad)
+bool readDdPair(lnk::Amplifier& amp, const char* upper, const char* lower, bool exchange, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     const ReadList pair = {lnk::asDouble(upper, &typParamImage::dblDdMax),
                            lnk::asDouble(lower, &typParamImage::dblDdMin)};
-    if (!readList(pair, bad))
+    if (!readList(amp, pair, bad))
         return false;
     if (exchange && p.dblDdMin > p.dblDdMax)
         std::swap(p.dblDdMax, p.dblDdMin);
@@ -370,11 +370,11 @@ bool readDdPair(const char* upper, const char* lower, bool exchange, const char*
 }
 
 // The range from LO ("C091") and LW ("C092") in tenths.
-bool readDdFromLoLw(const char*& bad)
+bool readDdFromLoLw(lnk::Amplifier& amp, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     double a = 0, b = 0;
-    if (!readParamInto("C091", a, bad) || !readParamInto("C092", b, bad))
+    if (!readParamInto(amp, "C091", a, bad) || !readParamInto(amp, "C092", b, bad))
         return false;
     p.dblDdMax = (a + b) / 10;
     p.dblDdMin = (a - b) / 10;
@@ -383,53 +383,53 @@ bool readDdFromLoLw(const char*& bad)
 }
 
 // "8017" chooses between the two code pairs.
-bool readDdBySecondMode(const char*& bad)
+bool readDdBySecondMode(lnk::Amplifier& amp, const char*& bad)
 {
     double mode = 0;
-    if (!readParamInto("8017", mode, bad))
+    if (!readParamInto(amp, "8017", mode, bad))
         return false;
-    return mode != 0 ? readDdPair("C0B8", "C0B9", false, bad) : readDdPair("C093", "C094", false, bad);
+    return mode != 0 ? readDdPair(amp, "C0B8", "C0B9", false, bad) : readDdPair(amp, "C093", "C094", false, bad);
 }
 
 } // namespace
 
 namespace lnk {
 
-bool readDisplayRangeOfRow(const char*& bad)
+bool readDisplayRangeOfRow(lnk::Amplifier& amp, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     const AmpTypeRow& row = curRow();
     if (p.lngIntensityMode != 0) {
         if (!row.fixedIntensityRange)
-            return readDdPair("C023", "C024", true, bad);
+            return readDdPair(amp, "C023", "C024", true, bad);
         gIntDisplayRangeTenths = 0;
         p.dblDdMax = p.lngIntensityMode == 1 ? 9999 : 10000;
         return true;
     }
     switch (row.displayRange) {
-    case DisplayRangeRule::FromLoLw: return readDdFromLoLw(bad);
-    case DisplayRangeRule::BySecondMode: return readDdBySecondMode(bad);
+    case DisplayRangeRule::FromLoLw: return readDdFromLoLw(amp, bad);
+    case DisplayRangeRule::BySecondMode: return readDdBySecondMode(amp, bad);
     case DisplayRangeRule::Pair: break;
     }
-    return readDdPair(row.rangeUpper, row.rangeLower, false, bad);
+    return readDdPair(amp, row.rangeUpper, row.rangeLower, false, bad);
 }
 
 } // namespace lnk
 
-bool fnkReadDisplayRange(int16_t endFlag)
+bool fnkReadDisplayRange(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = img();
         p.dblDdMax = 0;
         p.dblDdMin = 0;
         const char* bad = nullptr;
-        return lnk::readDisplayRangeOfRow(bad) ? true : failed(byEndFlag(endFlag), bad);
+        return lnk::readDisplayRangeOfRow(amp, bad) ? true : failed(amp, byEndFlag(endFlag), bad);
     });
 }
 
-void fnkReadScalingRange(double& upper, double& lower, int32_t& decimalCode, double& factor)
+void fnkReadScalingRange(lnk::Amplifier& amp, double& upper, double& lower, int32_t& decimalCode, double& factor)
 {
-    guarded([&] {
+    guarded(amp, [&] {
         const typParamImage& p = img();
         const AmpTypeRow& row = curRow();
         int64_t code = 0;
@@ -438,23 +438,23 @@ void fnkReadScalingRange(double& upper, double& lower, int32_t& decimalCode, dou
         double raw = 0;
         switch (row.scalingCodeRule) {
         case lnk::ScalingCodeRule::Area:
-            ok = areaNumber(row.scalingCode, code);
+            ok = areaNumber(amp, row.scalingCode, code);
             bad = row.scalingCode;
             break;
         case lnk::ScalingCodeRule::BySecondMode:
-            ok = readParamInto("8017", raw, bad);
+            ok = readParamInto(amp, "8017", raw, bad);
             if (ok) {
-                ok = readParamInto(raw == 1 ? "C0BA" : "C095", raw, bad);
+                ok = readParamInto(amp, raw == 1 ? "C0BA" : "C095", raw, bad);
                 code = static_cast<int64_t>(toLong(raw));
             }
             break;
         case lnk::ScalingCodeRule::Param:
-            ok = readParamInto(row.scalingCode, raw, bad);
+            ok = readParamInto(amp, row.scalingCode, raw, bad);
             code = static_cast<int64_t>(toLong(raw));
             break;
         }
         if (!ok)
-            return failed(OnFail::Report, bad);
+            return failed(amp, OnFail::Report, bad);
         decimalCode = toLong(static_cast<double>(code));
         factor = code >= 0 && code <= 3 ? fnkPointFactor(static_cast<int32_t>(code)) : 1;
 
@@ -487,31 +487,31 @@ void fnkReadScalingRange(double& upper, double& lower, int32_t& decimalCode, dou
     });
 }
 
-bool fnkProbeHighThreshold()
+bool fnkProbeHighThreshold(lnk::Amplifier& amp)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         double raw = 0;
-        return paramOk("C000", raw);
+        return paramOk(amp, "C000", raw);
     });
 }
 
-bool fnkProbeChannel(int16_t channel)
+bool fnkProbeChannel(lnk::Amplifier& amp, int16_t channel)
 {
-    return guarded([&] {
-        lnk::linkProcessEvents();
+    return guarded(amp, [&] {
+        lnk::linkProcessEvents(amp);
         if (!curRow().probesChannel)
             return true;
         double raw = 0;
-        return paramOk("8004", raw, channel);
+        return paramOk(amp, "8004", raw, channel);
     });
 }
 
-bool subResumeMonitoring()
+bool subResumeMonitoring(lnk::Amplifier& amp)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         if (curRow().rearmsAfterThreshold) {
-            if (fnkWriteParam(QStringLiteral("C050"), gIntCurCh, 1045, 0) != QLatin1String("0000"))
-                return failed(OnFail::End, "C050");
+            if (fnkWriteParam(amp, QStringLiteral("C050"), gIntCurCh, 1045, 0) != QLatin1String("0000"))
+                return failed(amp, OnFail::End, "C050");
         }
         return true;
     });
@@ -540,17 +540,17 @@ void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& de
     factor = fnkPointFactor(decimalCode);
 }
 
-void subReadPointBlock(long& decimalCode, double& factor)
+void subReadPointBlock(lnk::Amplifier& amp, long& decimalCode, double& factor)
 {
-    const lnk::Answer answer = fnkReadArea(QStringLiteral("D3"), gIntCurCh, 1);
+    const lnk::Answer answer = fnkReadArea(amp, QStringLiteral("D3"), gIntCurCh, 1);
     const QString& r = answer.code;
     if (r != enmResponseCode::Normal) {
-        lnk::linkReportError(lnk::linkDescription(msg::kDecimalPointNotRead, {plat::vbStr(int64_t{gIntCurCh}), r}));
+        lnk::linkReportError(amp, lnk::linkDescription(amp, msg::kDecimalPointNotRead, {plat::vbStr(int64_t{gIntCurCh}), r}));
         return;
     }
     if (gLngOnline == 0)
         return;
     if (!lnk::decodePointReply(answer.reply, decimalCode, factor))
-        lnk::linkReportError(
-            lnk::linkDescription(msg::kDecimalPointReplyMalformed, {plat::vbStr(int64_t{gIntCurCh})}));
+        lnk::linkReportError(amp,
+            lnk::linkDescription(amp, msg::kDecimalPointReplyMalformed, {plat::vbStr(int64_t{gIntCurCh})}));
 }

@@ -9,31 +9,33 @@
 // give False. A run-time fault shows message 432 and gives False.
 #include <cstdint>
 
-bool fnkReadMeasureGroup(int16_t endFlag);        // page 0
-bool fnkReadTimerGroup();                         // page 1 (monitor focus group first)
-bool fnkReadTriggerGroup();                       // page 2
-bool fnkReadScalingGroup(int16_t endFlag);        // page 3 (type 6 only)
-bool fnkReadMonitorFocusGroup(int16_t endFlag);   // page 4
-bool fnkReadDisplayGroup();                       // page 5
-bool fnkReadZeroResetGroup();                     // page 6
-bool fnkReadExtraGroup();                         // page 7: nothing to read, True
-bool fnkReadDistanceGroup();                      // page 8 (distance or wind fields)
-bool fnkReadBankNumber();                         // page 9
+namespace lnk { class Amplifier; }
+
+bool fnkReadMeasureGroup(lnk::Amplifier& amp, int16_t endFlag);        // page 0
+bool fnkReadTimerGroup(lnk::Amplifier& amp);                         // page 1 (monitor focus group first)
+bool fnkReadTriggerGroup(lnk::Amplifier& amp);                       // page 2
+bool fnkReadScalingGroup(lnk::Amplifier& amp, int16_t endFlag);        // page 3 (type 6 only)
+bool fnkReadMonitorFocusGroup(lnk::Amplifier& amp, int16_t endFlag);   // page 4
+bool fnkReadDisplayGroup(lnk::Amplifier& amp);                       // page 5
+bool fnkReadZeroResetGroup(lnk::Amplifier& amp);                     // page 6
+bool fnkReadExtraGroup(lnk::Amplifier& amp);                         // page 7: nothing to read, True
+bool fnkReadDistanceGroup(lnk::Amplifier& amp);                      // page 8 (distance or wind fields)
+bool fnkReadBankNumber(lnk::Amplifier& amp);                         // page 9
 
 // Display range for the scaling wizard.
-bool fnkReadDisplayRange(int16_t endFlag);
+bool fnkReadDisplayRange(lnk::Amplifier& amp, int16_t endFlag);
 // Value range and decimal code of the scaling wizards. A failed read shows message 432
 // and stops with the outputs as set so far.
-void fnkReadScalingRange(double& upper, double& lower, int32_t& decimalCode, double& factor);
+void fnkReadScalingRange(lnk::Amplifier& amp, double& upper, double& lower, int32_t& decimalCode, double& factor);
 // Reads "C000" of the current channel; True when it answers "0000" (the value is not kept).
-bool fnkProbeHighThreshold();
+bool fnkProbeHighThreshold(lnk::Amplifier& amp);
 // Lets pending events run; True at once unless the current channel is of type 0, which
 // is probed with "8004" of the given channel.
-bool fnkProbeChannel(int16_t channel);
+bool fnkProbeChannel(lnk::Amplifier& amp, int16_t channel);
 // After a threshold write: type 0 gets 1045 written to "C050" (the program ends when
 // that fails). True when the monitoring may go on: the caller (the digital display's
 // mode) then lets the display poll again at once.
-bool subResumeMonitoring();
+bool subResumeMonitoring(lnk::Amplifier& amp);
 // Decimal code of a type-0 amplifier in displacement mode from LO + LW; other types and
 // modes give lngPoint and dblPointFactor of the image. A negative sum leaves the outputs.
 void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& decimalCode,
@@ -41,10 +43,10 @@ void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& de
 
 // Reads area "D3" of the current channel into the decimal code and its factor. A failed
 // read or a reply too short goes to the error reporter and leaves both unchanged.
-void subReadPointBlock(long& decimalCode, double& factor);
+void subReadPointBlock(lnk::Amplifier& amp, long& decimalCode, double& factor);
 
 namespace lnk {
 // The display range by the current channel's type and the image's intensity mode into
 // dblDdMax/dblDdMin (fields the caller has reset); False naming the failed code in bad.
-bool readDisplayRangeOfRow(const char*& bad);
+bool readDisplayRangeOfRow(lnk::Amplifier& amp, const char*& bad);
 } // namespace lnk

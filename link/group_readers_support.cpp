@@ -12,21 +12,21 @@
 
 namespace lnk::readers {
 
-QString readParam(const char* code, double& raw, int channel)
+QString readParam(lnk::Amplifier& amp, const char* code, double& raw, int channel)
 {
     raw = 0;
     const QString c = QString::fromLatin1(code);
     const int format = c.startsWith(QLatin1Char('8')) ? FormatByte : FormatSigned;
     double value = 0;
-    const QString r = fnkReadParam(c, channel < 0 ? gIntCurCh : channel, value, format);
+    const QString r = fnkReadParam(amp, c, channel < 0 ? gIntCurCh : channel, value, format);
     if (r == QLatin1String("0000"))
         raw = value;
     return r;
 }
 
-bool areaNumber(const char* area, int64_t& number)
+bool areaNumber(lnk::Amplifier& amp, const char* area, int64_t& number)
 {
-    const lnk::Answer answer = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1);
+    const lnk::Answer answer = fnkReadArea(amp, QString::fromLatin1(area), gIntCurCh, 1);
     if (answer.code != QLatin1String("0000"))
         return false;
     const lnk::ByteArray& reply = answer.reply;
@@ -39,9 +39,9 @@ bool areaNumber(const char* area, int64_t& number)
     return true;
 }
 
-bool areaLevel(const char* area, double& value)
+bool areaLevel(lnk::Amplifier& amp, const char* area, double& value)
 {
-    const lnk::Answer answer = fnkReadArea(QString::fromLatin1(area), gIntCurCh, 1);
+    const lnk::Answer answer = fnkReadArea(amp, QString::fromLatin1(area), gIntCurCh, 1);
     if (answer.code != QLatin1String("0000"))
         return false;
     double v = 0;
@@ -51,26 +51,26 @@ bool areaLevel(const char* area, double& value)
     return true;
 }
 
-void endProgram()
+void endProgram(lnk::Amplifier& amp)
 {
     // A read that failed while the program already closes (a lost line, a response box's
     // Cancel) leaves the end to that close, which saves the settings.
     if (!lnk::endRequested && !lnk::closePending)
-        lnk::linkAppEnd();
+        lnk::linkAppEnd(amp);
 }
 
-void reportFailedRead(const char* what)
+void reportFailedRead(lnk::Amplifier& amp, const char* what)
 {
-    lnk::linkReportError(lnk::linkDescription(msg::kChannelValueNotRead,
+    lnk::linkReportError(amp, lnk::linkDescription(amp, msg::kChannelValueNotRead,
                                               {QString::fromLatin1(what), plat::vbStr(int64_t{gIntCurCh})}));
 }
 
-bool failed(OnFail how, const char* what)
+bool failed(lnk::Amplifier& amp, OnFail how, const char* what)
 {
     if (how == OnFail::End)
-        endProgram();
+        endProgram(amp);
     else if (how == OnFail::Report)
-        reportFailedRead(what);
+        reportFailedRead(amp, what);
     return false;
 }
 

@@ -4,8 +4,8 @@
 #include <QString>
 
 namespace enmResponseCode {
-// Frame error of a reply whose check byte did not match after every resend (gIntBccError
-// is -1 then). The other frame errors are "90" followed by the reply's end code; a
+// Frame error of a reply whose check byte did not match after every resend (the amplifier's
+// bccError is -1 then). The other frame errors are "90" followed by the reply's end code; a
 // damaged reply never reads "9000", the code of a port that did not open.
 inline const QString DamagedReply = QStringLiteral("90BC");
 } // namespace enmResponseCode

@@ -1,7 +1,7 @@
 #include "link/link_hooks.h"
 
 #include "link/link_close.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 
 namespace lnk {
 bool endRequested = false;
@@ -56,39 +56,39 @@ void resetLinkEnds()
 }
 } // namespace lnk
 
-long lnk::linkMessageBox(long id, long style, const QString& insert1, const QString& insert2,
+long lnk::linkMessageBox(lnk::Amplifier& amp, long id, long style, const QString& insert1, const QString& insert2,
                     const QString& insert3)
 {
-    return lnk::programLink().messages().messageBox(id, style, insert1, insert2, insert3);
+    return amp.messages().messageBox(id, style, insert1, insert2, insert3);
 }
 
-QString lnk::linkResString(long id)
+QString lnk::linkResString(lnk::Amplifier& amp, long id)
 {
-    return lnk::programLink().messages().resString(id);
+    return amp.messages().resString(id);
 }
 
-void lnk::linkReportError(const QString& description)
+void lnk::linkReportError(lnk::Amplifier& amp, const QString& description)
 {
     if (description.isEmpty()) {
-        lnk::linkMessageBox(401, lnk::LinkMsg::Critical);
+        lnk::linkMessageBox(amp, 401, lnk::LinkMsg::Critical);
         return;
     }
-    lnk::programLink().messages().reportError(description);
+    amp.messages().reportError(description);
 }
 
-void lnk::linkAppEnd()
+void lnk::linkAppEnd(lnk::Amplifier& amp)
 {
     lnk::endRequested = true;
-    lnk::programLink().ends().appEnd();
+    amp.ends().appEnd();
 }
 
-void lnk::linkEndAtOnce()
+void lnk::linkEndAtOnce(lnk::Amplifier& amp)
 {
     lnk::endRequested = true;
-    lnk::programLink().ends().endAtOnce();
+    amp.ends().endAtOnce();
 }
 
-void lnk::linkCloseProgram(bool askFirst)
+void lnk::linkCloseProgram(lnk::Amplifier& amp, bool askFirst)
 {
     // One quit question for one fault: a close already asked for is not asked again.
     if (lnk::closePending || lnk::endRequested)
@@ -99,27 +99,27 @@ void lnk::linkCloseProgram(bool askFirst)
     lnk::endRequested = true;
     lnk::closeAsked = askFirst;
     if (askFirst)
-        lnk::programLink().ends().closeProgram();
+        amp.ends().closeProgram();
     else
-        lnk::programLink().ends().closeProgramTold();
+        amp.ends().closeProgramTold();
 }
 
-void lnk::linkProcessEvents()
+void lnk::linkProcessEvents(lnk::Amplifier& amp)
 {
-    lnk::programLink().pacing().processEvents();
+    amp.pacing().processEvents();
 }
 
-void lnk::linkWhileReplyComes()
+void lnk::linkWhileReplyComes(lnk::Amplifier& amp)
 {
-    lnk::programLink().pacing().whileReplyComes();
+    amp.pacing().whileReplyComes();
 }
 
-void lnk::linkProgress(int percent)
+void lnk::linkProgress(lnk::Amplifier& amp, int percent)
 {
-    lnk::programLink().pacing().progress(percent);
+    amp.pacing().progress(percent);
 }
 
-long lnk::linkCurrentBank(long configSet)
+long lnk::linkCurrentBank(lnk::Amplifier& amp, long configSet)
 {
-    return lnk::programLink().banks().currentBank(configSet);
+    return amp.banks().currentBank(configSet);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The link's calls to the program around it (message boxes, texts, the error reporter,
 // the ends of the program, pending events, progress, the current bank of a configuration
-// set): each goes to the services of the program's link (program_link.h).
+// set): each goes to the services of the amplifier it is given (amplifier.h).
 #include <QString>
 
 namespace lnk {
+
+class Amplifier;
 
 // Message box styles and answers, the values of the original runtime.
 namespace LinkMsg {
@@ -25,20 +27,20 @@ extern bool endRequested;
 // No end requested, no close pending, no failure told.
 void resetLinkEnds();
 
-// Calls to the services of the program's link.
-long linkMessageBox(long id, long style, const QString& insert1 = {}, const QString& insert2 = {},
+// Calls to the services of the amplifier.
+long linkMessageBox(lnk::Amplifier& amp, long id, long style, const QString& insert1 = {}, const QString& insert2 = {},
                     const QString& insert3 = {});
-QString linkResString(long id);
+QString linkResString(lnk::Amplifier& amp, long id);
 // Message 432 with the description, 401 when the description is empty.
-void linkReportError(const QString& description);
-void linkAppEnd();
-void linkEndAtOnce();
+void linkReportError(lnk::Amplifier& amp, const QString& description);
+void linkAppEnd(lnk::Amplifier& amp);
+void linkEndAtOnce(lnk::Amplifier& amp);
 // The program's normal close. askFirst false: the box the link showed has told the user
 // that the program closes (closeProgramTold).
-void linkCloseProgram(bool askFirst = true);
-void linkProcessEvents();
-void linkWhileReplyComes();
-void linkProgress(int percent);
-long linkCurrentBank(long configSet);
+void linkCloseProgram(lnk::Amplifier& amp, bool askFirst = true);
+void linkProcessEvents(lnk::Amplifier& amp);
+void linkWhileReplyComes(lnk::Amplifier& amp);
+void linkProgress(lnk::Amplifier& amp, int percent);
+long linkCurrentBank(lnk::Amplifier& amp, long configSet);
 
 } // namespace lnk

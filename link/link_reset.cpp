@@ -18,7 +18,6 @@ void lnk::resetLinkLibrary()
     lnk::resetLinkState();
     lnk::resetLinkConfig();
     lnk::resetLinkEnds();
-    lnk::resetLostLineGlobals();
     lnk::resetCommLogGlobals();
     lnk::resetParamImageGlobals();
     lnk::resetMeasureTable();

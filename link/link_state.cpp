@@ -1,15 +1,7 @@
 #include "link/link_state.h"
 
-plat::SerialPort* gObjComm = nullptr;
-int16_t gIntLinkBusy = 0;
-lnk::ByteArray gAryReply;
-QString gStrReplyText;
-int16_t gIntBccError = 0;
-QString gStrEndCode = QStringLiteral("0");
-
 int32_t gLngOnline = 0;
 int32_t gLngCommLog = 0;
-QString gStrLastCommand;
 int16_t gIntStartupConnecting = 0;
 int16_t gIntSilentRetry = 0;
 int16_t gIntApplyRunning = 0;
@@ -39,22 +31,10 @@ int lnk::ampTypeOf(int channel)
     return gAryAmpType[static_cast<size_t>(channel)];
 }
 
-void subResetLinkState()
-{
-    gIntBccError = 0;
-    gStrEndCode = QStringLiteral("0");
-}
-
 void lnk::resetLinkState()
 {
-    gIntLinkBusy = 0;
-    gAryReply.clear();
-    gStrReplyText.clear();
-    subResetLinkState();
-
     gLngOnline = 0;
     gLngCommLog = 0;
-    gStrLastCommand.clear();
     gIntStartupConnecting = 0;
     gIntSilentRetry = 0;
     gIntApplyRunning = 0;

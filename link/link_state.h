@@ -1,7 +1,7 @@
 #pragma once
-// Module-wide state of the amplifier link: the reply of the last exchange, the flags that
-// steer the transaction, and the controller and channel facts the builders rely on. The
-// screens of both programs read and set these by name.
+// Module-wide state of the amplifier link: the flags that steer the transaction, and the
+// controller and channel facts the builders rely on. The screens of both programs read
+// and set these by name. The line and the last reply are the lnk::Amplifier's.
 #include "link/link_types.h"
 
 #include <QString>
@@ -9,20 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace plat { class SerialPort; }
-
-// --- Serial line and the last reply -------------------------------------------------
-extern plat::SerialPort* gObjComm;   // the port in use; null while closed
-extern int16_t gIntLinkBusy;         // -1 while a frame is written and its reply awaited
-extern lnk::ByteArray gAryReply;     // bytes of the last reply (see lnk::ByteArray)
-extern QString gStrReplyText;        // characters of the last reply, for the "[Rcv] " line
-extern int16_t gIntBccError;         // -1 when the last reply's check byte did not match
-extern QString gStrEndCode;          // last end code text ("0" after subResetLinkState)
-
 // --- Flags that steer the transaction -----------------------------------------------
 extern int32_t gLngOnline;               // 1 online, 0 offline
 extern int32_t gLngCommLog;              // 1 when the communication log is on ("-l")
-extern QString gStrLastCommand;          // command of the exchange under way
 extern int16_t gIntStartupConnecting;    // -1 while the start-up connects and detects
 extern int16_t gIntSilentRetry;          // -1 while a logging run is active
 extern int16_t gIntApplyRunning;         // 1 while a settings page is applied
@@ -55,11 +44,8 @@ int ampTypeOf(int channel);
 extern QStringList gAryTypeIniEntry;     // [AMP_TYPE] line per type code 0..255 ("" = none)
 extern QStringList gAryAmpModelList;     // model list entries, comma-separated fields
 
-// gIntBccError = 0 and gStrEndCode = "0"; the start-up calls it when it goes offline.
-void subResetLinkState();
-
 namespace lnk {
 // Every global above back to its starting value (offline, one channel of type 0
-// current, no model tables) except the port, which subClosePort closes.
+// current, no model tables).
 void resetLinkState();
 } // namespace lnk

@@ -2,9 +2,9 @@
 
 #include "link/link_hooks.h"
 
-QString lnk::linkDescription(long id, const QStringList& values)
+QString lnk::linkDescription(lnk::Amplifier& amp, long id, const QStringList& values)
 {
-    return filledDescription(lnk::linkResString(id), id, values);
+    return filledDescription(lnk::linkResString(amp, id), id, values);
 }
 
 QString lnk::filledDescription(const QString& text, long id, const QStringList& values)

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace lnk { class Amplifier; }
+
 namespace lnk {
 
-QString linkDescription(long id, const QStringList& values = {});
+QString linkDescription(lnk::Amplifier& amp, long id, const QStringList& values = {});
 // The same for a text already taken from the language library by a floor that reads it
 // itself: `text` with its values filled in, or the id and the values when `text` is empty.
 QString filledDescription(const QString& text, long id, const QStringList& values = {});

@@ -7,7 +7,7 @@
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/link_parts.h"
+#include "link/amplifier.h"
 #include "link/reply_decoding.h"
 #include "platform/clock.h"
 #include "platform/vb_number.h"
@@ -16,24 +16,22 @@ using namespace lnk::readers;
 
 namespace {
 
-long platformCode()
+long platformCode(lnk::Amplifier& amp)
 {
-    lnk::ProgramLink* link = lnk::programLinkIfMade();
-    lnk::ReadAllHooks* hooks = link ? link->readAll() : nullptr;
+    lnk::ReadAllHooks* hooks = amp.readAll();
     return hooks ? hooks->platform() : 0;
 }
 
 // Shows a level the type block read where the program shows it.
-void showLevel(lnk::ReadAllLevel level, double value)
+void showLevel(lnk::Amplifier& amp, lnk::ReadAllLevel level, double value)
 {
-    lnk::ProgramLink* link = lnk::programLinkIfMade();
-    if (lnk::ReadAllLevels* levels = link ? link->levels() : nullptr)
+    if (lnk::ReadAllLevels* levels = amp.levels())
         levels->levelRead(level, value);
 }
 
-void pauseBetweenBlocks()
+void pauseBetweenBlocks(lnk::Amplifier& amp)
 {
-    if (platformCode() == 1)
+    if (platformCode(amp) == 1)
         plat::sleepMs(1000);
 }
 
@@ -49,47 +47,47 @@ void storeVersion(int64_t number)
     gAryAmpVersion[at] = plat::vbFormat(static_cast<double>(number) / 1000.0, QStringLiteral("0.000"));
 }
 
-bool readVersion()
+bool readVersion(lnk::Amplifier& amp)
 {
     int64_t number = 0;
-    if (!areaNumber("D4", number))
+    if (!areaNumber(amp, "D4", number))
         return false;
     storeVersion(number);
     return true;
 }
 
 // The thresholds and scaling reads common to types 0..5.
-bool readThresholdsAndScaling(const char*& bad)
+bool readThresholdsAndScaling(lnk::Amplifier& amp, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     double raw = 0;
-    if (!readParamInto("C000", raw, bad)) return false;
+    if (!readParamInto(amp, "C000", raw, bad)) return false;
     p.dblHighThreshold = raw;
-    if (!readParamInto("C004", raw, bad)) return false;
+    if (!readParamInto(amp, "C004", raw, bad)) return false;
     p.dblLowThreshold = raw;
-    if (!readParamInto("C025", raw, bad)) return false;
+    if (!readParamInto(amp, "C025", raw, bad)) return false;
     p.dblScalingDisplay1 = raw;
-    if (!readParamInto("C026", raw, bad)) return false;
+    if (!readParamInto(amp, "C026", raw, bad)) return false;
     p.dblScalingDisplay2 = raw;
-    if (!readParamInto("C027", raw, bad)) return false;
+    if (!readParamInto(amp, "C027", raw, bad)) return false;
     p.lngScalingPoint = toLong(raw);
     p.dblScalingFactor = fnkPointFactor(p.lngScalingPoint);
-    if (!readParamInto("C028", raw, bad)) return false;
+    if (!readParamInto(amp, "C028", raw, bad)) return false;
     p.dblScalingMeasured1 = raw;
-    if (!readParamInto("C029", raw, bad)) return false;
+    if (!readParamInto(amp, "C029", raw, bad)) return false;
     p.dblScalingMeasured2 = raw;
-    if (!readParamInto("8010", raw, bad)) return false;
+    if (!readParamInto(amp, "8010", raw, bad)) return false;
     p.intScalingFlag = toInt(raw);
     return true;
 }
 
 // The direct-input decimal code from area "C7"; some types also set the span's divisor
 // from it.
-bool readDirectPoint(const lnk::AmpTypeRow& row, const char*& bad)
+bool readDirectPoint(lnk::Amplifier& amp, const lnk::AmpTypeRow& row, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     int64_t number = 0;
-    if (!areaNumber("C7", number)) {
+    if (!areaNumber(amp, "C7", number)) {
         bad = "C7";
         return false;
     }
@@ -104,23 +102,23 @@ bool readDirectPoint(const lnk::AmpTypeRow& row, const char*& bad)
 
 // The decimal code of the measured value: "D3", then ("C7" where the type has a direct
 // code), then "D3" once more, whose code counts by the scaling flag and the intensity mode.
-bool readDecimalCodes(const lnk::AmpTypeRow& row, const char*& bad)
+bool readDecimalCodes(lnk::Amplifier& amp, const lnk::AmpTypeRow& row, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
     long code = p.lngPoint;
     double factor = p.dblPointFactor;
-    subReadPointBlock(code, factor);
+    subReadPointBlock(amp, code, factor);
     p.lngPoint = static_cast<int32_t>(code);
     p.dblPointFactor = factor;
     if (lnk::endRequested)
         return false;
 
-    if (row.readsDirectPoint && !readDirectPoint(row, bad))
+    if (row.readsDirectPoint && !readDirectPoint(amp, row, bad))
         return false;
 
     long second = p.lngPoint;
     double secondFactor = p.dblPointFactor;
-    subReadPointBlock(second, secondFactor);
+    subReadPointBlock(amp, second, secondFactor);
     if (lnk::endRequested)
         return false;
     const bool takeSecond = p.intScalingFlag != 0 || p.lngIntensityMode == 0;
@@ -135,14 +133,14 @@ bool readDecimalCodes(const lnk::AmpTypeRow& row, const char*& bad)
     return true;
 }
 
-bool readRange(const char*& bad)
+bool readRange(lnk::Amplifier& amp, const char*& bad)
 {
     typParamImage& p = gTypParamImage;
-    if (!areaLevel("D1", p.dblRangeMax)) {
+    if (!areaLevel(amp, "D1", p.dblRangeMax)) {
         bad = "D1";
         return false;
     }
-    if (!areaLevel("D2", p.dblRangeMin)) {
+    if (!areaLevel(amp, "D2", p.dblRangeMin)) {
         bad = "D2";
         return false;
     }
@@ -151,27 +149,27 @@ bool readRange(const char*& bad)
 
 // Levels some types read after their display range; their failure is reported whatever
 // the end flag. The program learns the two levels through its link.
-bool readLevelsAfterRange()
+bool readLevelsAfterRange(lnk::Amplifier& amp)
 {
     typParamImage& p = gTypParamImage;
     double raw = 0;
     const char* bad = nullptr;
-    if (!readParamInto("C009", raw, bad))
-        return failed(OnFail::Report, bad);
+    if (!readParamInto(amp, "C009", raw, bad))
+        return failed(amp, OnFail::Report, bad);
     p.dblHysteresis = lnk::divideByFactor(raw, p.dblPointFactor);
-    showLevel(lnk::ReadAllLevel::Hysteresis, p.dblHysteresis);
-    if (!readParamInto("C022", raw, bad))
-        return failed(OnFail::Report, bad);
+    showLevel(amp, lnk::ReadAllLevel::Hysteresis, p.dblHysteresis);
+    if (!readParamInto(amp, "C022", raw, bad))
+        return failed(amp, OnFail::Report, bad);
     p.dblZeroResetOffset = lnk::divideByFactor(raw, p.dblPointFactor);
-    showLevel(lnk::ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
-    if (!readParamInto("800E", raw, bad))
-        return failed(OnFail::Report, bad);
+    showLevel(amp, lnk::ReadAllLevel::ZeroResetOffset, p.dblZeroResetOffset);
+    if (!readParamInto(amp, "800E", raw, bad))
+        return failed(amp, OnFail::Report, bad);
     p.lngGainSelect = toLong(raw);
     return true;
 }
 
 // The block of the measuring types (all but the air-particle amplifier).
-bool measuringBlock(enmAmpType type, int16_t endFlag)
+bool measuringBlock(lnk::Amplifier& amp, enmAmpType type, int16_t endFlag)
 {
     const lnk::AmpTypeRow& row = lnk::ampTypeRow(type);
     typParamImage& p = gTypParamImage;
@@ -204,40 +202,40 @@ bool measuringBlock(enmAmpType type, int16_t endFlag)
     const char* bad = nullptr;
     double raw = 0;
     if (type == KQ_MV1) {
-        if (!readParamInto("8004", raw, bad))
-            return failed(onFail, bad);
+        if (!readParamInto(amp, "8004", raw, bad))
+            return failed(amp, onFail, bad);
         p.lngIntensityMode = toLong(raw);
     }
-    if (!readVersion())
-        return failed(onFail, "D4");
+    if (!readVersion(amp))
+        return failed(amp, onFail, "D4");
 
     // What follows the version differs by type in its rule, not only in its codes.
     switch (type) {
     case KQ_MV1:
         if (p.lngIntensityMode != 2) {
-            if (!readParamInto("C091", raw, bad))
-                return failed(onFail, bad);
+            if (!readParamInto(amp, "C091", raw, bad))
+                return failed(amp, onFail, bad);
             p.lngLo = toLong(raw / 10);
-            if (!readParamInto("C092", raw, bad))
-                return failed(onFail, bad);
+            if (!readParamInto(amp, "C092", raw, bad))
+                return failed(amp, onFail, bad);
             p.lngLw = toLong(raw / 10);
-        } else if (!readParamInto("C015", raw, bad)) {
-            return failed(onFail, bad);
+        } else if (!readParamInto(amp, "C015", raw, bad)) {
+            return failed(amp, onFail, bad);
         }
         break;
     case KQ_MV2:
     case KQ_MV3:
-        if (!readParamInto("C070", raw, bad))
-            return failed(onFail, bad);
+        if (!readParamInto(amp, "C070", raw, bad))
+            return failed(amp, onFail, bad);
         p.intSensorType = toInt(raw);
         break;
     case KQ_MV1_R:
-        if (!readParamInto("8004", raw, bad))
-            return failed(onFail, bad);
+        if (!readParamInto(amp, "8004", raw, bad))
+            return failed(amp, onFail, bad);
         p.lngIntensityMode = toLong(raw);
         if (p.lngIntensityMode == 0) {
-            if (!readParamInto("C070", raw, bad))
-                return failed(onFail, bad);
+            if (!readParamInto(amp, "C070", raw, bad))
+                return failed(amp, onFail, bad);
             p.intSensorType = toInt(raw);
         }
         break;
@@ -245,10 +243,10 @@ bool measuringBlock(enmAmpType type, int16_t endFlag)
         break;
     }
 
-    if (!readThresholdsAndScaling(bad) || !readDecimalCodes(row, bad) || !readRange(bad)
-        || !lnk::readDisplayRangeOfRow(bad))
-        return failed(onFail, bad ? bad : "D3");
-    if (row.levelsAfterRange && !readLevelsAfterRange())
+    if (!readThresholdsAndScaling(amp, bad) || !readDecimalCodes(amp, row, bad) || !readRange(amp, bad)
+        || !lnk::readDisplayRangeOfRow(amp, bad))
+        return failed(amp, onFail, bad ? bad : "D3");
+    if (row.levelsAfterRange && !readLevelsAfterRange(amp))
         return false;
 
     // Levels into shown units. A factor of 0 (no valid decimal code) leaves them raw.
@@ -266,34 +264,34 @@ bool measuringBlock(enmAmpType type, int16_t endFlag)
 
 } // namespace
 
-bool fnkReadBlockType0(int16_t endFlag)
+bool fnkReadBlockType0(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(KQ_MV1, endFlag); });
+    return guarded(amp, [&] { return measuringBlock(amp, KQ_MV1, endFlag); });
 }
-bool fnkReadBlockType1(int16_t endFlag)
+bool fnkReadBlockType1(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(KQ_MV2, endFlag); });
+    return guarded(amp, [&] { return measuringBlock(amp, KQ_MV2, endFlag); });
 }
-bool fnkReadBlockType2(int16_t endFlag)
+bool fnkReadBlockType2(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(KQ_MV1_R, endFlag); });
+    return guarded(amp, [&] { return measuringBlock(amp, KQ_MV1_R, endFlag); });
 }
-bool fnkReadBlockType3(int16_t endFlag)
+bool fnkReadBlockType3(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(KQ_MV3, endFlag); });
+    return guarded(amp, [&] { return measuringBlock(amp, KQ_MV3, endFlag); });
 }
-bool fnkReadBlockType4(int16_t endFlag)
+bool fnkReadBlockType4(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(KR_MV5, endFlag); });
+    return guarded(amp, [&] { return measuringBlock(amp, KR_MV5, endFlag); });
 }
-bool fnkReadBlockType5(int16_t endFlag)
+bool fnkReadBlockType5(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] { return measuringBlock(KQ_MV4, endFlag); });
+    return guarded(amp, [&] { return measuringBlock(amp, KQ_MV4, endFlag); });
 }
 
-bool fnkReadBlockType6(int16_t endFlag)
+bool fnkReadBlockType6(lnk::Amplifier& amp, int16_t endFlag)
 {
-    return guarded([&] {
+    return guarded(amp, [&] {
         typParamImage& p = gTypParamImage;
         p.dblHighThreshold = 0;
         p.dblLowThreshold = 0;
@@ -310,16 +308,16 @@ bool fnkReadBlockType6(int16_t endFlag)
         const OnFail onFail = byEndFlag(endFlag);
         const char* bad = nullptr;
         double raw = 0;
-        if (!readVersion())
-            return failed(onFail, "D4");
-        if (!readParamInto("C000", raw, bad))
-            return failed(onFail, bad);
+        if (!readVersion(amp))
+            return failed(amp, onFail, "D4");
+        if (!readParamInto(amp, "C000", raw, bad))
+            return failed(amp, onFail, bad);
         p.dblHighThreshold = raw;
-        if (!readParamInto("C004", raw, bad))
-            return failed(onFail, bad);
+        if (!readParamInto(amp, "C004", raw, bad))
+            return failed(amp, onFail, bad);
         p.dblLowThreshold = raw;
-        if (!readRange(bad) || !readDirectPoint(lnk::ampTypeRow(KS_MV6), bad))
-            return failed(onFail, bad);
+        if (!readRange(amp, bad) || !readDirectPoint(amp, lnk::ampTypeRow(KS_MV6), bad))
+            return failed(amp, onFail, bad);
         p.dblHighThreshold = lnk::divideByFactor(p.dblHighThreshold, p.dblDirectFactor);
         p.dblLowThreshold = lnk::divideByFactor(p.dblLowThreshold, p.dblDirectFactor);
         lnk::displayRangeKnown = true;
@@ -327,9 +325,9 @@ bool fnkReadBlockType6(int16_t endFlag)
     });
 }
 
-bool lnk::readBlockOfType(int type, int16_t endFlag)
+bool lnk::readBlockOfType(lnk::Amplifier& amp, int type, int16_t endFlag)
 {
-    return ampTypeRow(type).readBlock(endFlag);
+    return ampTypeRow(type).readBlock(amp, endFlag);
 }
 
 bool fnkBuildChannelCaptions()
@@ -337,64 +335,64 @@ bool fnkBuildChannelCaptions()
     return true;
 }
 
-bool fnkReadAllSettings()
+bool fnkReadAllSettings(lnk::Amplifier& amp)
 {
     if (gLngOnline == 0)
         return true;
-    return guarded([&] {
+    return guarded(amp, [&] {
         gDblChCount = 0;
-        if (fnkReadStatus(QStringLiteral("0601")).code != QLatin1String("0000"))
-            return failed(OnFail::End, "0601");
+        if (fnkReadStatus(amp, QStringLiteral("0601")).code != QLatin1String("0000"))
+            return failed(amp, OnFail::End, "0601");
         // A unit without channels has nothing to read: the read fails like any other.
         if (gLngStatusChCount <= 0)
-            return failed(OnFail::End, "0601");
+            return failed(amp, OnFail::End, "0601");
         gDblChCount = gLngStatusChCount;
         if (gIntCurCh == 0 || gDblChCount < gIntCurCh)
             gIntCurCh = static_cast<int16_t>(gLngStatusChCount);
-        if (lnk::ReadAllHooks* hooks = lnk::programLink().readAll())
+        if (lnk::ReadAllHooks* hooks = amp.readAll())
             hooks->showChannel(gIntCurCh);
         // The channel must be one the detection knows.
         if (gIntCurCh >= static_cast<int>(gAryAmpType.size()))
-            return failed(OnFail::End, "channel");
+            return failed(amp, OnFail::End, "channel");
 
-        if (fnkReadModelInfo(QStringLiteral("0501")).code != QLatin1String("0000"))
-            return failed(OnFail::End, "0501");
-        pauseBetweenBlocks();
+        if (fnkReadModelInfo(amp, QStringLiteral("0501")).code != QLatin1String("0000"))
+            return failed(amp, OnFail::End, "0501");
+        pauseBetweenBlocks(amp);
         const int type = gAryAmpType[static_cast<size_t>(gIntCurCh)];
         // The readers below end the program themselves where their policy says so; a
         // False they give without ending does so here.
-        const auto step = [](bool result) {
+        const auto step = [&amp](bool result) {
             if (!result)
-                endProgram();
+                endProgram(amp);
             return result;
         };
-        if (!step(lnk::readBlockOfType(type, -1)))
+        if (!step(lnk::readBlockOfType(amp, type, -1)))
             return false;
-        pauseBetweenBlocks();
-        if (!step(fnkReadMeasureGroup(-1)))
+        pauseBetweenBlocks(amp);
+        if (!step(fnkReadMeasureGroup(amp, -1)))
             return false;
-        pauseBetweenBlocks();
-        if (!step(fnkReadTimerGroup()))
+        pauseBetweenBlocks(amp);
+        if (!step(fnkReadTimerGroup(amp)))
             return false;
-        pauseBetweenBlocks();
-        if (!step(fnkReadTriggerGroup()))
+        pauseBetweenBlocks(amp);
+        if (!step(fnkReadTriggerGroup(amp)))
             return false;
-        if (lnk::ampTypeRow(type).readAllScalingGroup && !step(fnkReadScalingGroup(-1)))
+        if (lnk::ampTypeRow(type).readAllScalingGroup && !step(fnkReadScalingGroup(amp, -1)))
             return false;
-        if (!step(fnkReadMonitorFocusGroup(-1)))
+        if (!step(fnkReadMonitorFocusGroup(amp, -1)))
             return false;
-        pauseBetweenBlocks();
-        if (!step(fnkReadDisplayGroup()))
+        pauseBetweenBlocks(amp);
+        if (!step(fnkReadDisplayGroup(amp)))
             return false;
-        pauseBetweenBlocks();
-        if (!step(fnkReadZeroResetGroup()) || !step(fnkReadDistanceGroup()) || !step(fnkReadExtraGroup()))
+        pauseBetweenBlocks(amp);
+        if (!step(fnkReadZeroResetGroup(amp)) || !step(fnkReadDistanceGroup(amp)) || !step(fnkReadExtraGroup(amp)))
             return false;
-        pauseBetweenBlocks();
+        pauseBetweenBlocks(amp);
         if (!step(fnkBuildChannelCaptions()))
             return false;
-        if (platformCode() == 1) {
-            pauseBetweenBlocks();
-            lnk::linkProcessEvents();
+        if (platformCode(amp) == 1) {
+            pauseBetweenBlocks(amp);
+            lnk::linkProcessEvents(amp);
         }
         return true;
     });

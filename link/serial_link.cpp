@@ -7,7 +7,7 @@
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 #include "link/reply_parser.h"
 #include "platform/clock.h"
 #include "platform/codec.h"
@@ -20,17 +20,6 @@
 #include <optional>
 
 namespace {
-
-// The program's port was closed because its line went away under it; it is opened
-// again before the next command.
-bool lineDown = false;
-// The user was told that the line is lost and could not be opened again.
-bool lostLineReported = false;
-// The last exchange ended with a complete frame: the line was there a moment ago, and
-// the next command goes out without asking the port first (a line lost since refuses
-// the write, and the exchange says so through lineLostInExchange).
-bool lineAnswered = false;
-bool lineLostInExchange = false;
 
 // The runtime's error of an operation on a closed port.
 constexpr int kErrPortNotOpen = 8018;
@@ -48,10 +37,13 @@ constexpr qsizetype kAsciiFrameBytes = 1024;
 
 // Releases the link on every way out of an exchange.
 struct LinkBusyGuard {
-    LinkBusyGuard() { gIntLinkBusy = -1; }
-    ~LinkBusyGuard() { gIntLinkBusy = 0; }
+    explicit LinkBusyGuard(lnk::Amplifier& amp) : amp_(amp) { amp_.linkBusy = -1; }
+    ~LinkBusyGuard() { amp_.linkBusy = 0; }
     LinkBusyGuard(const LinkBusyGuard&) = delete;
     LinkBusyGuard& operator=(const LinkBusyGuard&) = delete;
+
+private:
+    lnk::Amplifier& amp_;
 };
 
 // The request code bytes a reply must echo: the first 4 characters of the command as two
@@ -77,15 +69,6 @@ std::optional<std::pair<uint8_t, uint8_t>> echoedRequest(const QString& command)
                           static_cast<uint8_t>(digits[2] * 16 + digits[3]));
 }
 
-// The bytes of a frame that is not ASCII text or longer than kAsciiFrameBytes. The
-// program exchanges one frame at a time on its one thread; the buffer keeps its storage
-// from frame to frame.
-QByteArray& frameBuffer()
-{
-    static QByteArray buffer;
-    return buffer;
-}
-
 QString boolText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -109,7 +92,7 @@ bool isResponseEndCode(const QString& endCode)
 
 // The updater's diagnostic line for a "00" reply that gave no response code.
 [[gnu::cold]]
-void writeNg2Line(const lnk::ReplyParser& parser, const lnk::ByteArray& reply)
+void writeNg2Line(lnk::Amplifier& amp, const lnk::ReplyParser& parser, const lnk::ByteArray& reply)
 {
     QString line = QStringLiteral("[NG2] S:") + boolText(parser.stxSeen())
                    + QStringLiteral(" E:") + boolText(parser.etxSeen())
@@ -123,20 +106,20 @@ void writeNg2Line(const lnk::ReplyParser& parser, const lnk::ByteArray& reply)
         for (uint8_t b : reply)
             line += lnk::hexN(int64_t{b}, 2) + QLatin1Char(' ');
     }
-    subCommLog(line);
+    subCommLog(amp, line);
 }
 
 // The result of an exchange that got no intact reply to its request: a damaged or
 // unfinished reply, one with another end code, or none. endCode is the last reply's; a
 // damaged reply followed only by an unfinished one gives the damaged one's.
 [[gnu::cold]]
-QString resultWithoutAnswer(const lnk::ReplyParser& parser, bool sawDamaged,
+QString resultWithoutAnswer(lnk::Amplifier& amp, const lnk::ReplyParser& parser, bool sawDamaged,
                             const QString& damagedEndCode, QString& endCode)
 {
     // The last complete reply was the damaged one: its mark stays for the callers that
     // read it.
     if (sawDamaged && !parser.done())
-        gIntBccError = -1;
+        amp.bccError = -1;
 
     auto result = [&]() -> QString {
         if (isResponseEndCode(endCode)) {
@@ -150,37 +133,37 @@ QString resultWithoutAnswer(const lnk::ReplyParser& parser, bool sawDamaged,
             return QStringLiteral("90") + endCode;
         if (sawDamaged) {
             endCode = damagedEndCode;
-            gIntBccError = -1;
+            amp.bccError = -1;
             return damagedReplyResult();
         }
         return enmResponseCode::NoReply;
     }();
 
     if (lnk::linkConfig.diagnosticNg2 && endCode == enmEndCode::Normal && result.isEmpty())
-        writeNg2Line(parser, gAryReply);
+        writeNg2Line(amp, parser, amp.reply);
     return result;
 }
 
 } // namespace
 
-bool fnkOpenPort(int port, const QString& settings)
+bool fnkOpenPort(lnk::Amplifier& amp, int port, const QString& settings)
 {
-    gObjComm = &lnk::programLink().port();
-    if (gObjComm->isOpen()) {
-        lnk::linkMessageBox(lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
+    amp.comm = &amp.port();
+    if (amp.comm->isOpen()) {
+        lnk::linkMessageBox(amp, lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
         return false;
     }
-    gObjComm->setCommPort(port);
-    if (!gObjComm->setSettings(settings)) {
-        lnk::linkMessageBox(lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
+    amp.comm->setCommPort(port);
+    if (!amp.comm->setSettings(settings)) {
+        lnk::linkMessageBox(amp, lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
         return false;
     }
-    switch (gObjComm->open()) {
+    switch (amp.comm->open()) {
     case plat::PortOpenResult::Ok:
-        lnk::resetLostLineGlobals();
-        gObjComm->readAll();
+        lnk::resetLostLineGlobals(amp);
+        amp.comm->readAll();
         if (lnk::linkConfig.clearInputAfterOpen)
-            gObjComm->clearInput();
+            amp.comm->clearInput();
         return true;
     case plat::PortOpenResult::InvalidPort: {
         // The number, and the device looked for where the number has one.
@@ -188,100 +171,100 @@ bool fnkOpenPort(int port, const QString& settings)
         const QString device = plat::SerialPort::devicePath(port);
         if (lnk::linkConfig.invalidPortNamesDevice && !device.isEmpty())
             insert += QStringLiteral(" (") + device + QStringLiteral(")");
-        lnk::linkMessageBox(lnk::linkConfig.msgInvalidPort, lnk::LinkMsg::Critical, insert);
+        lnk::linkMessageBox(amp, lnk::linkConfig.msgInvalidPort, lnk::LinkMsg::Critical, insert);
         return false;
     }
     case plat::PortOpenResult::OpenError:
         break;
     }
-    lnk::linkMessageBox(lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
+    lnk::linkMessageBox(amp, lnk::linkConfig.msgPortError, lnk::LinkMsg::Critical);
     return false;
 }
 
-void subClosePort()
+void subClosePort(lnk::Amplifier& amp)
 {
-    if (gObjComm && gObjComm->isOpen())
-        gObjComm->close();
-    gObjComm = nullptr;
-    lnk::resetLostLineGlobals();
+    if (amp.comm && amp.comm->isOpen())
+        amp.comm->close();
+    amp.comm = nullptr;
+    lnk::resetLostLineGlobals(amp);
 }
 
 [[gnu::hot]]
-bool lnk::restoreLostLine()
+bool lnk::restoreLostLine(lnk::Amplifier& amp)
 {
-    if (!gObjComm)
+    if (!amp.comm)
         return true;
-    if (!lineDown) {
-        if (lineAnswered || !gObjComm->isOpen() || !gObjComm->lineLost())
+    if (!amp.lineDown) {
+        if (amp.lineAnswered || !amp.comm->isOpen() || !amp.comm->lineLost())
             return true;
-        gObjComm->close();
-        lineDown = true;
+        amp.comm->close();
+        amp.lineDown = true;
     }
     // The port keeps its number and settings: opening it reaches the device now at its
     // path. Each command tries again, so a device that comes back is used at once.
-    if (gObjComm->open() == plat::PortOpenResult::Ok) {
-        gObjComm->readAll();
-        gObjComm->clearInput();
-        lineDown = false;
-        lostLineReported = false;
+    if (amp.comm->open() == plat::PortOpenResult::Ok) {
+        amp.comm->readAll();
+        amp.comm->clearInput();
+        amp.lineDown = false;
+        amp.lostLineReported = false;
         return true;
     }
     // A logging run asks the user itself, with the question of its own run; the link
     // then neither reports the loss nor asks for the close.
-    if (!lostLineReported && gIntSilentRetry != -1) {
-        lostLineReported = true;
+    if (!amp.lostLineReported && gIntSilentRetry != -1) {
+        amp.lostLineReported = true;
         // The box says that the program now closes: one box, no quit question after it.
-        lnk::linkMessageBox(lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, gObjComm->linePath());
-        lnk::linkCloseProgram(false);
+        lnk::linkMessageBox(amp, lnk::linkConfig.msgLineLost, lnk::LinkMsg::Critical, amp.comm->linePath());
+        lnk::linkCloseProgram(amp, false);
     }
     return false;
 }
 
-bool lnk::lineIsDown()
+bool lnk::lineIsDown(lnk::Amplifier& amp)
 {
-    return lineDown;
+    return amp.lineDown;
 }
 
-QString lnk::lostLinePath()
+QString lnk::lostLinePath(lnk::Amplifier& amp)
 {
-    return lineDown && gObjComm ? gObjComm->linePath() : QString();
+    return amp.lineDown && amp.comm ? amp.comm->linePath() : QString();
 }
 
-void lnk::markLostLineTold()
+void lnk::markLostLineTold(lnk::Amplifier& amp)
 {
-    if (lineDown)
-        lostLineReported = true;
+    if (amp.lineDown)
+        amp.lostLineReported = true;
 }
 
 [[gnu::hot]]
-bool lnk::takeLineLostInExchange()
+bool lnk::takeLineLostInExchange(lnk::Amplifier& amp)
 {
-    const bool lost = lineLostInExchange;
-    lineLostInExchange = false;
+    const bool lost = amp.lineLostInExchange;
+    amp.lineLostInExchange = false;
     return lost;
 }
 
-void lnk::noteLineLostOutsideExchange()
+void lnk::noteLineLostOutsideExchange(lnk::Amplifier& amp)
 {
-    lineAnswered = false;
+    amp.lineAnswered = false;
 }
 
-bool lnk::lostLineTold()
+bool lnk::lostLineTold(lnk::Amplifier& amp)
 {
-    return lostLineReported;
+    return amp.lostLineReported;
 }
 
-void lnk::resetLostLineGlobals()
+void lnk::resetLostLineGlobals(lnk::Amplifier& amp)
 {
-    lineDown = false;
-    lostLineReported = false;
-    lineAnswered = false;
-    lineLostInExchange = false;
+    amp.lineDown = false;
+    amp.lostLineReported = false;
+    amp.lineAnswered = false;
+    amp.lineLostInExchange = false;
 }
 
-void subOpenPortUntilOpen(int port, const QString& baudRate)
+void subOpenPortUntilOpen(lnk::Amplifier& amp, int port, const QString& baudRate)
 {
-    while (!fnkOpenPort(port, baudRate + QStringLiteral(",n,8,1"))) {
+    while (!fnkOpenPort(amp, port, baudRate + QStringLiteral(",n,8,1"))) {
         if (lnk::endRequested)
             return;
     }
@@ -299,16 +282,16 @@ QString fnkBaudRateText(int baudCode)
 }
 
 [[gnu::hot]]
-void subFlushInput()
+void subFlushInput(lnk::Amplifier& amp)
 {
-    if (gObjComm && gObjComm->isOpen())
-        gObjComm->clearInput();
+    if (amp.comm && amp.comm->isOpen())
+        amp.comm->clearInput();
 }
 
 [[gnu::hot]]
-void subSendFrame(const QString& command, const QString& header)
+void subSendFrame(lnk::Amplifier& amp, const QString& command, const QString& header)
 {
-    if (!gObjComm || !gObjComm->isOpen())
+    if (!amp.comm || !amp.comm->isOpen())
         raisePortNotOpen();
     const QString defaultHeader;
     const QString& frameHeader = lnk::linkConfig.useCallerHeader ? header : defaultHeader;
@@ -319,47 +302,46 @@ void subSendFrame(const QString& command, const QString& header)
     const qsizetype size = lnk::putRequestFrame(ascii, kAsciiFrameBytes, command, frameHeader);
     bool written;
     if (size > 0) {
-        written = gObjComm->write(QByteArray::fromRawData(ascii, size));
+        written = amp.comm->write(QByteArray::fromRawData(ascii, size));
     } else {
-        QByteArray& frame = frameBuffer();
+        QByteArray& frame = amp.frameBuffer;
         frame.resize(0);
         lnk::appendRequestFrame(frame, command, frameHeader);
-        written = gObjComm->write(frame);
+        written = amp.comm->write(frame);
     }
     if (!written)
         raisePortNotOpen();
 }
 
-void subWaitLinkFree(long limitMs)
+void subWaitLinkFree(lnk::Amplifier& amp, long limitMs)
 {
-    if (gIntLinkBusy == 0)
+    if (amp.linkBusy == 0)
         return;
     const int64_t start = plat::tickMs();
-    while (gIntLinkBusy != 0 && plat::tickMs() - start < limitMs) {
-        lnk::linkProcessEvents();
+    while (amp.linkBusy != 0 && plat::tickMs() - start < limitMs) {
+        lnk::linkProcessEvents(amp);
         plat::sleepMs(1);
     }
-    gIntLinkBusy = 0;
+    amp.linkBusy = 0;
 }
 
 [[gnu::hot]]
-QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QString& endCode,
+QString fnkSendReceive(lnk::Amplifier& amp, const QString& command, int rawMode, long timeoutMs, QString& endCode,
                        const QString& header)
 {
-    if (gIntLinkBusy == -1)
+    if (amp.linkBusy == -1)
         return enmResponseCode::LinkBusy;
-    LinkBusyGuard busy;
+    LinkBusyGuard busy(amp);
 
     const lnk::LinkConfig& cfg = lnk::linkConfig;
     lnk::ReplyParserOptions options;
     options.raw = rawMode == -1;
     options.capacity = cfg.replyCapacity;
     options.bccOverWholeFrame = cfg.bccOverWholeFrame;
-    // One exchange runs at a time (the busy flag above): the parser keeps its storage
-    // from exchange to exchange. It starts over for each frame written when the first
-    // bytes after it come, so that nothing stands between the reply and the request but
-    // the request itself, and the line carries the request while it does.
-    static lnk::ReplyParser parser;
+    // The parser starts over for each frame written when the first bytes after it come,
+    // so that nothing stands between the reply and the request but the request itself,
+    // and the line carries the request while it does.
+    lnk::ReplyParser& parser = amp.parser;
     bool parserReady = false;   // started over for the frame last written
     const auto expectedEcho = echoedRequest(command);
 
@@ -374,9 +356,9 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         // came after it: a fresh reply.
         if (!parserReady)
             parser.reset(options);
-        parser.moveReplyTo(gAryReply);
+        parser.moveReplyTo(amp.reply);
         if (cfg.keepReplyText)
-            parser.takeReplyText(gStrReplyText);
+            parser.takeReplyText(amp.replyText);
     };
 
     try {
@@ -391,15 +373,15 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
         // clock again, unless the reply is complete.
         for (int64_t now = start; !leave && now <= deadline; now = leave ? now : plat::tickMs()) {
             if (writeArmed) {
-                subFlushInput();
-                subSendFrame(command, header);
+                subFlushInput(amp);
+                subSendFrame(amp, command, header);
                 parserReady = false;
-                gIntBccError = 0;
+                amp.bccError = 0;
                 writeArmed = false;
                 // The line carries the request and the reply takes a while to come.
-                lnk::linkWhileReplyComes();
+                lnk::linkWhileReplyComes(amp);
             }
-            if (!gObjComm || !gObjComm->isOpen())
+            if (!amp.comm || !amp.comm->isOpen())
                 raisePortNotOpen();
 
             // Wait for the line, then take what has arrived. Right after a request, or
@@ -408,9 +390,9 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
             const int64_t left = deadline - plat::tickMs();
             if (left < 0)
                 continue;
-            if (!gObjComm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX))))
+            if (!amp.comm->waitReadable(static_cast<int>(std::min<int64_t>(left + 1, INT_MAX))))
                 continue;
-            const qsizetype got = gObjComm->readInto(input, kReadChunk);
+            const qsizetype got = amp.comm->readInto(input, kReadChunk);
             if (got > 0 && !parserReady) {
                 parser.reset(options);
                 parserReady = true;
@@ -426,14 +408,14 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 const bool checked = !parser.endCodeIs('1', '1');
                 const bool damaged = checked && !parser.intact();
                 if (checked)
-                    gIntBccError = parser.bccMatched() ? 0 : -1;
+                    amp.bccError = parser.bccMatched() ? 0 : -1;
 
                 if (responseFrame && !damaged && expectedEcho && parser.lastIndex() >= 1
                     && (parser.reply()[0] != expectedEcho->first
                         || parser.reply()[1] != expectedEcho->second)) {
                     // A late reply to an earlier command: drop it and keep listening.
                     parser.reset();
-                    gIntBccError = 0;
+                    amp.bccError = 0;
                     continue;
                 }
 
@@ -441,7 +423,7 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
                 // next write, which comes before anything reads them; the updater's own
                 // readers take the line right after a reply.
                 if (checked && cfg.clearInputAfterReply)
-                    subFlushInput();
+                    subFlushInput(amp);
                 if (responseFrame && !damaged) {
                     sawDamaged = false;
                     answered = true;
@@ -461,25 +443,25 @@ QString fnkSendReceive(const QString& command, int rawMode, long timeoutMs, QStr
     } catch (const std::exception& error) {
         publish();
         endCode = parser.endCode();
-        lineAnswered = false;
+        amp.lineAnswered = false;
         // A line gone under the exchange is no fault of the program to report: the main
         // program's transaction opens it again or tells the user once.
-        if (cfg.repeatAndRetry && gObjComm && gObjComm->isOpen() && gObjComm->lineLost()) {
-            lineLostInExchange = true;
+        if (cfg.repeatAndRetry && amp.comm && amp.comm->isOpen() && amp.comm->lineLost()) {
+            amp.lineLostInExchange = true;
             return {};
         }
         const auto* vbError = dynamic_cast<const plat::VbError*>(&error);
-        lnk::linkReportError(vbError ? vbError->description() : QString::fromLocal8Bit(error.what()));
+        lnk::linkReportError(amp, vbError ? vbError->description() : QString::fromLocal8Bit(error.what()));
         return {};
     }
 
     publish();
     // Shared by a copy (a plain assignment would call into the library for the same).
     endCode = QString(parser.endCode());
-    lineAnswered = parser.done();
+    amp.lineAnswered = parser.done();
     // An intact reply to the request gives its response code; every other ending is
     // worked out apart.
     if (answered)
         return parser.responseCode();
-    return resultWithoutAnswer(parser, sawDamaged, damagedEndCode, endCode);
+    return resultWithoutAnswer(amp, parser, sawDamaged, damagedEndCode, endCode);
 }

@@ -1,4 +1,5 @@
 #include "link/transaction.h"
+#include "link/amplifier.h"
 
 #include "link/amp_catalogue.h"
 #include "link/comm_log.h"
@@ -43,30 +44,30 @@ bool isCode(const QString& code, const QString& constant)
 
 // The line is put together only when the log is on.
 [[gnu::hot]]
-void logLine(QLatin1String tag, const QString& text)
+void logLine(lnk::Amplifier& amp, QLatin1String tag, const QString& text)
 {
     if (gLngCommLog == 1 && lnk::linkConfig.logExchanges)
-        subCommLog(tag, text);
+        subCommLog(amp, tag, text);
 }
 
 // The updater's transaction: one exchange, no repeats, and a message only for "1234"
 // once its begin commands have been tried three times.
-QString updaterTransact(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs,
+QString updaterTransact(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs,
                         int noDialog)
 {
-    subWaitLinkFree(kLinkWaitMs);
+    subWaitLinkFree(amp, kLinkWaitMs);
     // A line lost under the program is opened again first; while it cannot be, the
     // unit is silent (the user has been told once).
-    if (!lnk::restoreLostLine()) {
-        gAryReply.clear();
+    if (!lnk::restoreLostLine(amp)) {
+        amp.reply.clear();
         reply.clear();
         return enmResponseCode::NoReply;
     }
     QString endCode;
-    const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode);
-    reply = gAryReply;
+    const QString r = fnkSendReceive(amp, command, rawMode, timeoutMs, endCode);
+    reply = amp.reply;
     if (noDialog == 0 && r == QLatin1String("1234") && gIntCmdRetry >= 3)
-        fnkResponseDialog(command, endCode, r, 0);
+        fnkResponseDialog(amp, command, endCode, r, 0);
     return r;
 }
 
@@ -91,10 +92,10 @@ namespace {
 
 // Cancel in a response box ends the program through its normal close (the quit
 // question, then the settings saved); the failure it answered has been told.
-void closeFromResponseBox()
+void closeFromResponseBox(lnk::Amplifier& amp)
 {
     lnk::markFailureTold();
-    lnk::linkCloseProgram();
+    lnk::linkCloseProgram(amp);
 }
 
 // The link no longer exchanges: the program ends, or waits for the answer to its quit
@@ -107,45 +108,45 @@ bool exchangesStopped()
 } // namespace
 
 [[gnu::cold]]
-long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
+long fnkCommErrorBox(lnk::Amplifier& amp, long textId, const QString& command, const QString& endCode,
                      const QString& responseCode)
 {
     Q_UNUSED(command);
     Q_UNUSED(endCode);
     if (lnk::linkConfig.updaterMessages) {
         // The updater's box: OK goes on (nothing is sent again), Cancel ends at once.
-        const long answer = lnk::linkMessageBox(kUpdMsgError, lnk::LinkMsg::OkCancel | lnk::LinkMsg::Critical,
-                                           lnk::linkResString(textId));
+        const long answer = lnk::linkMessageBox(amp, kUpdMsgError, lnk::LinkMsg::OkCancel | lnk::LinkMsg::Critical,
+                                           lnk::linkResString(amp, textId));
         if (answer == lnk::LinkMsg::Cancel)
-            lnk::linkEndAtOnce();
+            lnk::linkEndAtOnce(amp);
         return answer;
     }
     if (responseCode == enmResponseCode::WrongController) {
-        lnk::linkMessageBox(msg::kUnsupportedController, lnk::LinkMsg::OkOnly);
-        lnk::linkEndAtOnce();
+        lnk::linkMessageBox(amp, msg::kUnsupportedController, lnk::LinkMsg::OkOnly);
+        lnk::linkEndAtOnce(amp);
         return lnk::LinkMsg::Ok;
     }
     // The "setting error" text is never shown in the box; the caller sees answer 0.
     if (textId == msg::kEnteredValuesInvalid)
         return 0;
-    long answer = lnk::linkMessageBox(msg::kSendAgainOrEnd, lnk::LinkMsg::OkCancel, lnk::linkResString(textId));
+    long answer = lnk::linkMessageBox(amp, msg::kSendAgainOrEnd, lnk::LinkMsg::OkCancel, lnk::linkResString(amp, textId));
     if (answer == lnk::LinkMsg::Ok && gIntApplyRunning != 1)
         answer = lnk::LinkMsg::Retry;
     if (answer == lnk::LinkMsg::Cancel)
-        closeFromResponseBox();
+        closeFromResponseBox(amp);
     return answer;
 }
 
 [[gnu::cold]]
-int fnkResponseDialog(const QString& command, const QString& endCode, const QString& r,
+int fnkResponseDialog(lnk::Amplifier& amp, const QString& command, const QString& endCode, const QString& r,
                       int retryFlag)
 {
     using namespace enmResponseCode;
     if (lnk::linkConfig.updaterMessages) {
         // "0000" with reply bytes shows nothing; no retry in any case.
-        if (r == Normal && !gAryReply.empty())
+        if (r == Normal && !amp.reply.empty())
             return 1;
-        fnkCommErrorBox(lnk::updaterResponseText(r), command, endCode, r);
+        fnkCommErrorBox(amp, lnk::updaterResponseText(r), command, endCode, r);
         return 1;
     }
     if (r == Normal || r == AcceptedSilently)
@@ -153,28 +154,28 @@ int fnkResponseDialog(const QString& command, const QString& endCode, const QStr
     if (r == NoReply) {
         if (gIntSilentRetry != 0)
             return 1;
-        return static_cast<int>(fnkCommErrorBox(msg::kNoReplyFromAmplifier, command, endCode, r));
+        return static_cast<int>(fnkCommErrorBox(amp, msg::kNoReplyFromAmplifier, command, endCode, r));
     }
     if (r == HeadNotConnected)
-        return static_cast<int>(fnkCommErrorBox(msg::kSensorHeadNotConnected, command, endCode, r));
+        return static_cast<int>(fnkCommErrorBox(amp, msg::kSensorHeadNotConnected, command, endCode, r));
     if (r == SettingError) {
-        fnkCommErrorBox(msg::kEnteredValuesInvalid, command, endCode, r);
+        fnkCommErrorBox(amp, msg::kEnteredValuesInvalid, command, endCode, r);
         return 0;
     }
     if (r == WrongMode) {
-        long answer = fnkCommErrorBox(msg::kWrongOperatingMode, command, endCode, r);
+        long answer = fnkCommErrorBox(amp, msg::kWrongOperatingMode, command, endCode, r);
         if (retryFlag == -1 && answer == lnk::LinkMsg::Ok)
             answer = lnk::LinkMsg::Retry;
         return static_cast<int>(answer);
     }
     if (r == IllegalCommand)
-        return static_cast<int>(fnkCommErrorBox(msg::kIllegalCommand, command, endCode, r));
+        return static_cast<int>(fnkCommErrorBox(amp, msg::kIllegalCommand, command, endCode, r));
     if (r == UnitError6 || r == UnitError7) {
         gIntUnitError = -1;
-        return static_cast<int>(lnk::linkMessageBox(r == UnitError6 ? msg::kUnitError2206 : msg::kUnitError2207,
+        return static_cast<int>(lnk::linkMessageBox(amp, r == UnitError6 ? msg::kUnitError2206 : msg::kUnitError2207,
                                                lnk::LinkMsg::Critical | lnk::LinkMsg::OkOnly));
     }
-    return static_cast<int>(fnkCommErrorBox(msg::kUnexpectedResponse, command, endCode, r));
+    return static_cast<int>(fnkCommErrorBox(amp, msg::kUnexpectedResponse, command, endCode, r));
 }
 
 namespace {
@@ -185,7 +186,7 @@ enum class AfterAnswer { Return, Again };
 // The boxes, questions and repeats an answer other than a plain normal one asks for.
 // attempts counts the sends of the command so far and starts over after a Retry.
 [[gnu::cold]]
-AfterAnswer settleAnswer(const QString& command, const QString& endCode, const QString& r,
+AfterAnswer settleAnswer(lnk::Amplifier& amp, const QString& command, const QString& endCode, const QString& r,
                          int noDialog, int retryFlag, int& attempts)
 {
     if (noDialog == 0 && (gIntStartupConnecting == 0 || r == enmResponseCode::WrongMode)) {
@@ -194,7 +195,7 @@ AfterAnswer settleAnswer(const QString& command, const QString& endCode, const Q
             return AfterAnswer::Return;
         if (gIntSilentRetry == -1 && r != enmResponseCode::Normal && ++attempts < kMaxAttempts)
             return AfterAnswer::Again;
-        if (fnkResponseDialog(command, endCode, r, retryFlag) == lnk::LinkMsg::Retry) {
+        if (fnkResponseDialog(amp, command, endCode, r, retryFlag) == lnk::LinkMsg::Retry) {
             if (exchangesStopped())
                 return AfterAnswer::Return;
             if (gIntGrpCommState == 1)
@@ -208,10 +209,10 @@ AfterAnswer settleAnswer(const QString& command, const QString& endCode, const Q
 
     if (command.startsWith(QLatin1String("3005")) || !isRefusal(r))
         return AfterAnswer::Return;
-    const long answer = lnk::linkMessageBox(msg::kWrongOperatingMode,
+    const long answer = lnk::linkMessageBox(amp, msg::kWrongOperatingMode,
                                             lnk::LinkMsg::RetryCancel | lnk::LinkMsg::Information);
     if (answer == lnk::LinkMsg::Cancel) {
-        closeFromResponseBox();
+        closeFromResponseBox(amp);
         return AfterAnswer::Return;
     }
     return answer == lnk::LinkMsg::Retry && !exchangesStopped() ? AfterAnswer::Again : AfterAnswer::Return;
@@ -219,10 +220,10 @@ AfterAnswer settleAnswer(const QString& command, const QString& endCode, const Q
 
 // The transaction; reply receives a copy of the reply bytes right after every exchange.
 [[gnu::hot]]
-QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog,
+QString transact(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog,
                  int retryFlag, const QString& header)
 {
-    gStrLastCommand.clear();
+    amp.lastCommand.clear();
     lnk::clearFailureTold();
     const lnk::LinkConfig& cfg = lnk::linkConfig;
     if (cfg.offlineShortcut && gLngOnline == 0)
@@ -232,45 +233,45 @@ QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, lon
         return enmResponseCode::NoReply;
     }
     if (!cfg.repeatAndRetry)
-        return updaterTransact(command, rawMode, reply, timeoutMs, noDialog);
+        return updaterTransact(amp, command, rawMode, reply, timeoutMs, noDialog);
 
-    logLine(QLatin1String("[Snd] "), command);
+    logLine(amp, QLatin1String("[Snd] "), command);
     // A free link, the usual case, asks for no wait.
-    if (gIntLinkBusy != 0)
-        subWaitLinkFree(kLinkWaitMs);
+    if (amp.linkBusy != 0)
+        subWaitLinkFree(amp, kLinkWaitMs);
 
     int attempts = 0;
     bool lineReopened = false;
     for (;;) {
         // Shared by a copy (a plain assignment would call into the library for the same).
-        gStrLastCommand = QString(command);
+        amp.lastCommand = QString(command);
         // A line lost under the program is opened again before anything is sent; when
         // it cannot be, the user has been told and nothing is sent.
-        if (!lnk::restoreLostLine()) {
-            gAryReply.clear();
+        if (!lnk::restoreLostLine(amp)) {
+            amp.reply.clear();
             reply.clear();
             lnk::markFailureTold();
             return {};
         }
         QString endCode;
-        const QString r = fnkSendReceive(command, rawMode, timeoutMs, endCode, header);
+        const QString r = fnkSendReceive(amp, command, rawMode, timeoutMs, endCode, header);
         // The line went away under the command: open it again and send the command once
         // more, or, when it cannot be opened, the user has been told once.
-        if (lnk::takeLineLostInExchange() && !lineReopened) {
+        if (lnk::takeLineLostInExchange(amp) && !lineReopened) {
             lineReopened = true;
             continue;
         }
-        logLine(QLatin1String("[Rcv] "), gStrReplyText);
+        logLine(amp, QLatin1String("[Rcv] "), amp.replyText);
 
         if (isCode(endCode, enmEndCode::SendAgain) && ++attempts < kMaxAttempts)
             continue;
 
-        reply = gAryReply;
+        reply = amp.reply;
         // A normal answer asks for no box, repeat or question.
         if (isCode(r, enmResponseCode::Normal) && !cfg.updaterMessages)
             return r;
 
-        if (settleAnswer(command, endCode, r, noDialog, retryFlag, attempts) == AfterAnswer::Again)
+        if (settleAnswer(amp, command, endCode, r, noDialog, retryFlag, attempts) == AfterAnswer::Again)
             continue;
         return r;
     }
@@ -279,10 +280,10 @@ QString transact(const QString& command, int rawMode, lnk::ByteArray& reply, lon
 } // namespace
 
 [[gnu::hot]]
-lnk::Answer fnkTransact(const QString& command, int rawMode, long timeoutMs, int noDialog, int retryFlag,
+lnk::Answer fnkTransact(lnk::Amplifier& amp, const QString& command, int rawMode, long timeoutMs, int noDialog, int retryFlag,
                         const QString& header)
 {
     lnk::Answer answer = lnk::Answer::onLeftStorage();
-    answer.code = transact(command, rawMode, answer.reply, timeoutMs, noDialog, retryFlag, header);
+    answer.code = transact(amp, command, rawMode, answer.reply, timeoutMs, noDialog, retryFlag, header);
     return answer;
 }

@@ -5,25 +5,27 @@
 
 #include <QString>
 
+namespace lnk { class Amplifier; }
+
 // Exchanges one command and hands back the response code with the reply bytes of the
-// last frame exchanged (gAryReply stays filled as the send and receive left it). Offline
+// last frame exchanged (the amplifier's reply stays filled as the send and receive left it). Offline
 // (main program) the code is a null text at once and nothing is written or logged.
 // rawMode -1 takes the reply data as raw bytes; noDialog non-zero suppresses the
 // response messages (not message 407); retryFlag -1 turns OK in the "2204" box into
 // "send again"; header addresses a unit ("" = "00000"). Before every send a line lost
 // under the program is opened again (restoreLostLine); when it cannot be, the code is a
 // null text and nothing is sent.
-lnk::Answer fnkTransact(const QString& command, int rawMode, long timeoutMs, int noDialog = 0,
+lnk::Answer fnkTransact(lnk::Amplifier& amp, const QString& command, int rawMode, long timeoutMs, int noDialog = 0,
                         int retryFlag = -1, const QString& header = {});
 
 // Shows the message of a response code; 4 means "send the command again".
-int fnkResponseDialog(const QString& command, const QString& endCode, const QString& responseCode,
+int fnkResponseDialog(lnk::Amplifier& amp, const QString& command, const QString& endCode, const QString& responseCode,
                       int retryFlag);
 
 // The communication error box (message 404 with textId's text as insert); returns its
 // answer, 4 for OK when the command may be sent again. Cancel ends the program at once;
 // "6666" shows message 419 and ends the program at once.
-long fnkCommErrorBox(long textId, const QString& command, const QString& endCode,
+long fnkCommErrorBox(lnk::Amplifier& amp, long textId, const QString& command, const QString& endCode,
                      const QString& responseCode);
 
 namespace lnk {

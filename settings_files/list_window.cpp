@@ -1,5 +1,6 @@
 #include "settings_files/list_window.h"
 
+#include "link/amplifier.h"
 #include "link/param_image.h"
 #include "link/read_all.h"
 #include "link/link_hooks.h"
@@ -290,7 +291,7 @@ void showSettingList(int t, WindowLookup& windows, FileMessages& messages)
     ListContext context;
     context.clampUnitOutput1 = gTypParamImage.dblMonitorFocusOutput1;   // before the re-read
     context.decimal = regionalDecimal();
-    if (!fnkReadAllSettings()) {
+    if (!fnkReadAllSettings(lnk::programAmplifier())) {
         endProgram(messages);
         return;
     }

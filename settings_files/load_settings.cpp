@@ -6,6 +6,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -44,7 +45,7 @@ LoadOutcome importSettings(int t, const LoadDialogs& dialogs, FileMessages& mess
         break;
     }
 
-    if (!fnkReadAllSettings()) {
+    if (!fnkReadAllSettings(lnk::programAmplifier())) {
         endProgram(messages);
         return LoadOutcome::ProgramEnds;
     }

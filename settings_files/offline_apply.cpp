@@ -3,6 +3,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/import_state.h"
@@ -170,7 +171,7 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
             fileIntensity = parseNumber(lines.valueText(i, k)).value_or(0);
     }
     if (kLoadsDefaults[type])
-        fnkLoadDefaults(static_cast<int16_t>(t));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(t));
 
     bool scalingOpen = false;
     for (const OfflineKey* k : orderOf(t)) {
@@ -203,7 +204,7 @@ bool applyOffline(int t, const ImportLines& lines, const OfflineContext& context
                 screens.clearLiveGraph();
             // The levels of the image move to the new decimal point; the levels of the
             // file that follow are divided by the factor of the file's own point.
-            subRescaleOnPointChange(static_cast<int16_t>(t), p.lngPoint, code);
+            subRescaleOnPointChange(lnk::programAmplifier(), static_cast<int16_t>(t), p.lngPoint, code);
             continue;
         }
         case Conv::ThickPoint: {

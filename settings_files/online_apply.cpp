@@ -4,6 +4,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/group_readers.h"
@@ -20,17 +21,17 @@ namespace sfile {
 
 QString LinkApplyTarget::write(const QString& code, double value, bool byteForm)
 {
-    return fnkWriteParam(code, channel_, value, byteForm ? 1 : 0, QString());
+    return fnkWriteParam(lnk::programAmplifier(), code, channel_, value, byteForm ? 1 : 0, QString());
 }
 
 QString LinkApplyTarget::operation(const QString& op)
 {
-    return fnkSendOperation(op, channel_, QStringLiteral("0000"), 0);
+    return fnkSendOperation(lnk::programAmplifier(), op, channel_, QStringLiteral("0000"), 0);
 }
 
 QString LinkApplyTarget::read(const QString& code, double& value)
 {
-    return fnkReadParam(code, channel_, value, 0);
+    return fnkReadParam(lnk::programAmplifier(), code, channel_, value, 0);
 }
 
 namespace {
@@ -559,16 +560,16 @@ bool rereadAfterApply(int ampType, const ApplyProgress& progress)
             progress(percent);
     };
     const std::pair<std::function<bool()>, int> steps[] = {
-        {[&] { return lnk::readBlockOfType(ampType, -1); }, 50},
-        {[] { return fnkReadMeasureGroup(-1); }, 55},
-        {[] { return fnkReadTimerGroup(); }, 60},
-        {[] { return fnkReadTriggerGroup(); }, 65},
-        {[] { return fnkReadScalingGroup(-1); }, 70},
-        {[] { return fnkReadMonitorFocusGroup(-1); }, 78},
-        {[] { return fnkReadDisplayGroup(); }, 83},
-        {[] { return fnkReadZeroResetGroup(); }, 88},
-        {[] { return fnkReadDistanceGroup(); }, 93},
-        {[] { return fnkReadExtraGroup(); }, 100},
+        {[&] { return lnk::readBlockOfType(lnk::programAmplifier(), ampType, -1); }, 50},
+        {[] { return fnkReadMeasureGroup(lnk::programAmplifier(), -1); }, 55},
+        {[] { return fnkReadTimerGroup(lnk::programAmplifier()); }, 60},
+        {[] { return fnkReadTriggerGroup(lnk::programAmplifier()); }, 65},
+        {[] { return fnkReadScalingGroup(lnk::programAmplifier(), -1); }, 70},
+        {[] { return fnkReadMonitorFocusGroup(lnk::programAmplifier(), -1); }, 78},
+        {[] { return fnkReadDisplayGroup(lnk::programAmplifier()); }, 83},
+        {[] { return fnkReadZeroResetGroup(lnk::programAmplifier()); }, 88},
+        {[] { return fnkReadDistanceGroup(lnk::programAmplifier()); }, 93},
+        {[] { return fnkReadExtraGroup(lnk::programAmplifier()); }, 100},
     };
     for (const auto& [read, percent] : steps) {
         if (!read() || lnk::endRequested)

@@ -4,6 +4,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
 #include "frame/config/setting_ini.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -58,7 +59,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const Settin
     const QString path = withSettingsFileSuffix(chosen);
 
     // Everything is read before the file is touched.
-    if (!fnkReadAllSettings()) {
+    if (!fnkReadAllSettings(lnk::programAmplifier())) {
         endProgram(services.messages);
         return SaveOutcome::ProgramEnds;
     }
@@ -71,7 +72,7 @@ SaveOutcome exportSettings(int ampType, const SaveDialogs& dialogs, const Settin
     extras.decimal = regionalDecimal();
     if (layoutHolds(ampType, Special::ZeroResetLevel)) {
         double level = 0;
-        const QString answer = fnkReadParam(QStringLiteral("C021"), gIntCurCh, level, 0);
+        const QString answer = fnkReadParam(lnk::programAmplifier(), QStringLiteral("C021"), gIntCurCh, level, 0);
         if (answer == QLatin1String("1103") || answer == QLatin1String("9999")) {
             endProgram(services.messages);
             return SaveOutcome::ProgramEnds;

@@ -10,6 +10,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file.h"
 #include "frame/shell/progress_window.h"
+#include "link/amplifier.h"
 #include "link/bank_transfer.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
@@ -164,8 +165,8 @@ PanelView BankPanelModel::changeBank(int listIndex)
 
     long method = rec.lngBankChange;
     if (online()) {
-        lnk::logBankStep(lnk::BankStep::ReadMethod);
-        if (lnk::readSwitchingMethod(method) != enmResponseCode::Normal)
+        lnk::logBankStep(lnk::programAmplifier(), lnk::BankStep::ReadMethod);
+        if (lnk::readSwitchingMethod(lnk::programAmplifier(), method) != enmResponseCode::Normal)
             return goBack();
     }
     if (method != 0) {
@@ -179,18 +180,18 @@ PanelView BankPanelModel::changeBank(int listIndex)
     rec.lngCurrentBank = gTypBank[listIndex].lngNumber;
     const int32_t group = rec.lngGroupIndex;
     if (online()) {
-        lnk::logBankStep(lnk::BankStep::ChangeBank);
-        if (fnkSelectBank(0, rec.lngCurrentBank) != enmResponseCode::Normal)
+        lnk::logBankStep(lnk::programAmplifier(), lnk::BankStep::ChangeBank);
+        if (fnkSelectBank(lnk::programAmplifier(), 0, rec.lngCurrentBank) != enmResponseCode::Normal)
             return goBack();
         double time = 0;
         QString timeResponse;
-        const bool read = fnkReadCurrentBank(configSets(), 0) && fnkReadProcessTime(time, &timeResponse)
+        const bool read = fnkReadCurrentBank(lnk::programAmplifier(), configSets(), 0) && fnkReadProcessTime(lnk::programAmplifier(), time, &timeResponse)
                           && timeResponse == enmResponseCode::Normal;
         if (!read) {
             // The amplifiers have switched but the bank was not read: show the bank they
             // are on, with the stored settings of that bank, and say so.
             long onBank = remembered;
-            if (lnk::readSystemBank(onBank) != enmResponseCode::Normal || fnkFindBank(static_cast<int32_t>(onBank), 0) < 0)
+            if (lnk::readSystemBank(lnk::programAmplifier(), onBank) != enmResponseCode::Normal || fnkFindBank(static_cast<int32_t>(onBank), 0) < 0)
                 onBank = remembered;
             rec.lngCurrentBank = static_cast<int32_t>(onBank);
             fnkBankToTables(rec, gTypBank, gTypCfgTable, fnkFindBank(rec.lngCurrentBank, 0), group);
@@ -237,7 +238,7 @@ void BankPanelModel::exportTo(const QString& path)
         fnkMessageBox(msg::kDriveOrFolderNotFound, vbExclamation);
         return;
     }
-    if (online() && !fnkBankConfigFromAmps(configSets(), 0)) {
+    if (online() && !fnkBankConfigFromAmps(lnk::programAmplifier(), configSets(), 0)) {
         // The file would hold what was last read, not what the amplifiers hold.
         if (fnkMessageBox(msg::kBanksUnreadSaveAnyway, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
             return;
@@ -277,7 +278,7 @@ void BankPanelModel::importFrom(const QString& path)
     gTypAppConfig.strPosFileName = gTypAppConfigCopy.strPosFileName;
     subCopyConfig10();
     if (online()) {
-        if (!fnkBankConfigToAmps(configSets(), 1)) {
+        if (!fnkBankConfigToAmps(lnk::programAmplifier(), configSets(), 1)) {
             subCopyConfig20();
             refreshAfterImport();
             return;

@@ -1,6 +1,7 @@
 #pragma once
 // The windows of a bank transfer: the progress window, the hourglass and the bank panel.
-// The program hands them to its link (lnk::ProgramLink) when it makes it.
+// The program hands them to its link (lnk::Amplifier) when it makes it.
+#include "link/amplifier.h"
 #include "link/bank_transfer.h"
 #include "platform/controls/screen_guards.h"
 

@@ -1,5 +1,6 @@
 #include "settings_screen/cfg_link.h"
 
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_state.h"
@@ -10,17 +11,17 @@ namespace cfgscr {
 
 QString CfgLink::writeParam(const QString& code, double value, int byteFlag)
 {
-    return fnkWriteParam(code, gIntCurCh, value, byteFlag);
+    return fnkWriteParam(lnk::programAmplifier(), code, gIntCurCh, value, byteFlag);
 }
 
 bool CfgLink::probeChannel()
 {
-    return fnkProbeChannel(gIntCurCh);
+    return fnkProbeChannel(lnk::programAmplifier(), gIntCurCh);
 }
 
 bool CfgLink::readTypeBlock(int type)
 {
-    return lnk::readBlockOfType(type, 0);
+    return lnk::readBlockOfType(lnk::programAmplifier(), type, 0);
 }
 
 bool CfgLink::readGroup(SettingsPage& page, int /*number*/)
@@ -30,12 +31,12 @@ bool CfgLink::readGroup(SettingsPage& page, int /*number*/)
 
 bool CfgLink::readAllSettings()
 {
-    return fnkReadAllSettings();
+    return fnkReadAllSettings(lnk::programAmplifier());
 }
 
 void CfgLink::sendAfterChange()
 {
-    fnkSendAfterChange(true);
+    fnkSendAfterChange(lnk::programAmplifier(), true);
 }
 
 } // namespace cfgscr

@@ -6,6 +6,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
@@ -72,7 +73,7 @@ public:
         if (links_)
             links_->setGraphCursors(cursor1, cursor2);
     }
-    QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh, QStringLiteral("0000"), 0); }
+    QString sendOperation(const QString& op) override { return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh, QStringLiteral("0000"), 0); }
     void reportError(const QString& description) override { subReportError(description); }
 
 private:
@@ -473,7 +474,7 @@ void FrmCfg::openScaling()
     QCoreApplication::processEvents();
     if (services_.links)
         services_.links->openWizard(S("frmScaling"));
-    fnkSendAfterChange(true);
+    fnkSendAfterChange(lnk::programAmplifier(), true);
     cfg_Sensor_Hyoji(TabScaling);
 }
 
@@ -484,19 +485,19 @@ void FrmCfg::openMonitorFocus()
     // the image cleared.
     if (gLngOnline == 0)
         return;
-    if (!fnkProbeChannel(gIntCurCh))
+    if (!fnkProbeChannel(lnk::programAmplifier(), gIntCurCh))
         return;
-    if (!fnkReadMonitorFocusGroup(0))
+    if (!fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0))
         return;
-    if (fnkSendOperation(enmOperationCode::OpSettingStart, gIntCurCh) != QLatin1String("0000"))
+    if (fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpSettingStart, gIntCurCh) != QLatin1String("0000"))
         return;
     // The air-particle amplifier has no monitor focus of its own: the type-1 block is read.
     const lnk::AmpTypeRow& row = lnk::ampTypeRowOf(gIntCurCh);
-    if (!(row.airParticle ? lnk::ampTypeRow(KQ_MV2) : row).readBlock(0))
+    if (!(row.airParticle ? lnk::ampTypeRow(KQ_MV2) : row).readBlock(lnk::programAmplifier(), 0))
         return;
     if (services_.links)
         services_.links->openWizard(S("frmMonitor"));
-    fnkSendAfterChange(true);
+    fnkSendAfterChange(lnk::programAmplifier(), true);
 }
 
 void FrmCfg::runInitialize(InitializeKind kind)
@@ -521,17 +522,17 @@ void FrmCfg::autoHysteresis()
     const ctl::HourglassScope pointer;
     try {
         const int type = model_.type();
-        if (fnkSendOperation(enmOperationCode::OpHysteresisAuto, gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
+        if (fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpHysteresisAuto, gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
             return;
         typParamImage& im = gTypParamImage;
         double value = 0;
         const SettingsTypeFacts& facts = settingsFacts(type);
-        if (fnkReadParam(S(facts.autoHysteresisCode), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+        if (fnkReadParam(lnk::programAmplifier(), S(facts.autoHysteresisCode), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
             return;
         im.dblHysteresis = lnk::divideByFactor(
             value, facts.autoHysteresisDivisor > 0 ? facts.autoHysteresisDivisor : im.dblPointFactor);
         if (facts.autoHysteresisReadsIntensity) {
-            if (fnkReadParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+            if (fnkReadParam(lnk::programAmplifier(), S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
                 return;
             im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);
         }

@@ -2,6 +2,7 @@
 
 #include "frame/config/app_config.h"
 #include "frame/core/globals_text.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "platform/vb_error.h"
@@ -121,7 +122,7 @@ bool DialogDouble::writeJudgeValue(int row, int pair, double value)
     if (gLngOnline == 1) {
         QString number = pair == 1 ? QStringLiteral("1") : QStringLiteral("2");
         const int slot = row + gTypAppConfigCopy.firstSlot(CatJudge);
-        if (fnkWriteSlotParam(QStringLiteral("C"), number, slot, value, 1) != QLatin1String("0000"))
+        if (fnkWriteSlotParam(lnk::programAmplifier(), QStringLiteral("C"), number, slot, value, 1) != QLatin1String("0000"))
             return false;
     }
     const int32_t whole = plat::vbCLngOrThrow(value);

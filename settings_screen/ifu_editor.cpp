@@ -4,6 +4,7 @@
 #include "frame/core/messages.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/reason_texts.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_close.h"
 #include "link/link_codes.h"
@@ -33,7 +34,7 @@ int compare(int32_t a, int32_t b)
 
 void applyOperation89()
 {
-    fnkSendOperationValue(enmOperationCode::OpIfuApply, 0, 0);
+    fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpIfuApply, 0, 0);
 }
 
 QString dialogFolder()
@@ -319,7 +320,7 @@ bool IfuEditor::initialize()
 {
     if (fnkMessageBox(msg::kUnitBackToFactorySettings, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
         return false;
-    const QString r = fnkSendOperation(enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"));
+    const QString r = fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"));
     if (r == QLatin1String("1103") || r == QLatin1String("9999")) {
         subReportError(fncFenwickLoadResString(msg::kIfuNotInitialized).replace(QLatin1Char('@'), r));
         return false;

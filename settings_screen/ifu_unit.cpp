@@ -3,6 +3,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/core/response_close.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_close.h"
 #include "link/link_codes.h"
@@ -48,7 +49,7 @@ QString slotParamNumber(int n)
 bool readAreaOnce(typIfuSetting& setting, int area)
 {
     double wind = 0;
-    const QString r = fnkReadParam(kWindControlCode, gIntUnitNo, wind, FormatByte);
+    const QString r = fnkReadParam(lnk::programAmplifier(), kWindControlCode, gIntUnitNo, wind, FormatByte);
     if (r == enmResponseCode::Normal)
         setting.lngWindControl = plat::vbCLngOrThrow(wind);
     else
@@ -57,7 +58,7 @@ bool readAreaOnce(typIfuSetting& setting, int area)
     for (int n = 0; n < kParamCount; ++n) {
         QString number = slotParamNumber(n);
         double value = 0;
-        if (fnkReadSlotParam(QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
+        if (fnkReadSlotParam(lnk::programAmplifier(), QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
             != enmResponseCode::Normal)
             return false;
         const int64_t word = plat::vbRoundHalfEven(value).value_or(0);
@@ -99,12 +100,12 @@ int64_t areaValue(const typIfuArea& a, int n)
 
 bool writeAreaOnce(const typIfuSetting& setting, int area)
 {
-    if (fnkWriteParam(kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
+    if (fnkWriteParam(lnk::programAmplifier(), kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
         return false;
     for (int n = 0; n < kParamCount; ++n) {
         QString number = slotParamNumber(n);
         const double value = static_cast<double>(areaValue(setting.typArea[area], n));
-        if (fnkWriteSlotParam(QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
+        if (fnkWriteSlotParam(lnk::programAmplifier(), QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
             != enmResponseCode::Normal)
             return false;
     }
@@ -124,7 +125,7 @@ constexpr int kAcuAddressBase = 64;
 
 void acuSignal(int mode, int address)
 {
-    fnkWriteParam(QStringLiteral("D001"), mode == 0 ? kAcuChannelOff : kAcuChannelOn, 0, 0, acuHeader(address));
+    fnkWriteParam(lnk::programAmplifier(), QStringLiteral("D001"), mode == 0 ? kAcuChannelOff : kAcuChannelOn, 0, 0, acuHeader(address));
 }
 
 } // namespace
@@ -212,10 +213,10 @@ void subAppealAPS(int mode, QString& list)
         if (ch < 1 || ch >= static_cast<int>(gAryAmpType.size()) || gAryAmpType[ch] != kAirParticleType)
             continue;
         if (mode == 0) {
-            fnkSendOperationValue(enmOperationCode::OpIdentifyOff, ch, 0);
+            fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpIdentifyOff, ch, 0);
         } else if (mode == 1) {
-            fnkSendOperationValue(enmOperationCode::OpIdentifyPrepare, ch, 0);
-            fnkSendOperationValue(enmOperationCode::OpIdentifyOn, ch, 0);
+            fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpIdentifyPrepare, ch, 0);
+            fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpIdentifyOn, ch, 0);
         }
     }
 }

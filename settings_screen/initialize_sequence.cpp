@@ -1,6 +1,7 @@
 #include "settings_screen/initialize_sequence.h"
 
 #include "frame/config/app_config.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/param_image.h"
@@ -71,7 +72,7 @@ bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops)
 
 void resetCalculationModeOfTwoChannels()
 {
-    fnkSetCalculationMode(0);
+    fnkSetCalculationMode(lnk::programAmplifier(), 0);
     gTypAppConfig.lngCalcNeighbor = 0;
     gTypAppConfigCopy.lngCalcNeighbor = 0;
     gTypAppConfigBackup.lngCalcNeighbor = 0;

@@ -2,6 +2,7 @@
 
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
@@ -29,16 +30,16 @@ FrmCfgSensor* sensorWindow()
 class WindowInitializeSteps final : public InitializeSteps {
 public:
     explicit WindowInitializeSteps(InitializeWindow& window) : window_(window) {}
-    QString sendOperation(const QString& op) override { return fnkSendOperation(op, gIntCurCh); }
+    QString sendOperation(const QString& op) override { return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh); }
     // Offline nothing answers: a read would clear the image that the defaults or a
     // loaded file filled, so the image stays as it is (the read-backs then end the
     // sequence without a relayout).
-    bool readTypeBlock() override { return gLngOnline == 0 || lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), -1); }
+    bool readTypeBlock() override { return gLngOnline == 0 || lnk::readBlockOfType(lnk::programAmplifier(), lnk::ampTypeOf(gIntCurCh), -1); }
     bool readBackPage(int page) override { return window_.readBackPage(page); }
     void layoutPage(int page) override { window_.layoutPage(page); }
     void refreshList() override { window_.refreshList(); }
     void resetCalculationMode() override { resetCalculationModeOfTwoChannels(); }
-    void sendAfterChange() override { fnkSendAfterChange(true); }
+    void sendAfterChange() override { fnkSendAfterChange(lnk::programAmplifier(), true); }
     void progress(int percent) override
     {
         if (FrmLoging* p = shell::progressWindowIfLoaded()) {

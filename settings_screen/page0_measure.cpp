@@ -3,6 +3,7 @@
 // over and span, average, measuring time and standard.
 #include "frame/core/common_helpers.h"
 #include "lang/message_ids.h"
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
@@ -29,7 +30,7 @@ public:
     void build(PageBuilder& b) const override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadMeasureGroup(-1); }
+    bool load() override { return fnkReadMeasureGroup(lnk::programAmplifier(), -1); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;

@@ -2,6 +2,7 @@
 // distance amplifier, delay hold, and the peak hold of the air-particle amplifier.
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -28,7 +29,7 @@ public:
     void build(PageBuilder& b) const override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadTriggerGroup(); }
+    bool load() override { return fnkReadTriggerGroup(lnk::programAmplifier()); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;

@@ -2,6 +2,7 @@
 // air-particle sensitivity.
 
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 #include "link/param_image.h"
 #include "settings_screen/box_numbers.h"
@@ -64,7 +65,7 @@ public:
     void build(PageBuilder& b) const override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadDisplayGroup(); }
+    bool load() override { return fnkReadDisplayGroup(lnk::programAmplifier()); }
     bool changed() const override;
     WritePlan write() const override;
     void store() override;

@@ -1,6 +1,7 @@
 // Page 6 of the settings window: zero-reset memory, key lock, gain, zero-reset offset,
 // warning level, sensor-head form and the mutual-interference prevention.
 
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -60,7 +61,7 @@ public:
     void build(PageBuilder& b) const override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadZeroResetGroup(); }
+    bool load() override { return fnkReadZeroResetGroup(lnk::programAmplifier()); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;

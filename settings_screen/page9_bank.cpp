@@ -2,6 +2,7 @@
 // so the page has no OK of its own; offline the list's bank is stored.
 
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_link.h"
@@ -16,7 +17,7 @@ public:
     using CfgModelPage::CfgModelPage;
     void build(PageBuilder& b) const override;
     void layout() override;
-    bool load() override { return fnkReadBankNumber(); }
+    bool load() override { return fnkReadBankNumber(lnk::programAmplifier()); }
     void store() override
     {
         const int index = model_.bankList().listIndex;

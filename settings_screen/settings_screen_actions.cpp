@@ -2,6 +2,7 @@
 
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
@@ -25,7 +26,7 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files,
     outside.setMainCaption(gStrSettingFileName);
     if (sensor && sensor->tabSensor)
         sensor->tabSensor->setSelectedIndex(1);
-    fnkSendAfterChange(true);
+    fnkSendAfterChange(lnk::programAmplifier(), true);
 }
 
 QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online)

@@ -1,6 +1,7 @@
 #pragma once
 // The buttons of the side windows and the levels the read-all reports, wired to the
 // settings window: Save and Load Settings, the Setting List, the hysteresis box.
+#include "link/amplifier.h"
 #include "link/read_all.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, Settings
 void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside);
 // The hysteresis and the zero-reset offset a type block reads show in their boxes of the
 // settings window that the lookup gives (none: nothing to show). The program hands this
-// to its link (lnk::ProgramLink) when it makes it.
+// to its link (lnk::Amplifier) when it makes it.
 class ReadAllLevelsShown final : public lnk::ReadAllLevels {
 public:
     using WindowLookup = FrmCfg* (*)();

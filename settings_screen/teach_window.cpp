@@ -4,6 +4,7 @@
 #include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_registry.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_state.h"
@@ -126,19 +127,19 @@ void ProgramTeachHost::stopPolling()
 }
 void ProgramTeachHost::waitLinkFree(long ms)
 {
-    subWaitLinkFree(ms);
+    subWaitLinkFree(lnk::programAmplifier(), ms);
 }
 QString ProgramTeachHost::sendOperation(const QString& op)
 {
-    return fnkSendOperation(op, gIntCurCh);
+    return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh);
 }
 QString ProgramTeachHost::readParam(const QString& code, double& value)
 {
-    return fnkReadParam(code, gIntCurCh, value);
+    return fnkReadParam(lnk::programAmplifier(), code, gIntCurCh, value);
 }
 QString ProgramTeachHost::writeParam(const QString& code, double value)
 {
-    return fnkWriteParam(code, gIntCurCh, value, 0);
+    return fnkWriteParam(lnk::programAmplifier(), code, gIntCurCh, value, 0);
 }
 long ProgramTeachHost::message(long id)
 {

@@ -7,6 +7,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/message_compose.h"
 #include "frame/core/own_strings.h"
+#include "link/amplifier.h"
 #include "link/link_state.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/shared/graph/graph_buffers.h"
@@ -172,7 +173,7 @@ protected:
         lnk::resetLinkState();
         lnk::resetLinkConfig();
         gLngOnline = 1;
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(plainLink.amp(), 1, QStringLiteral("38400,n,8,1")));
         judgeFirst_ = gTypAppConfig.lngUnitLayout[4 * CatJudge];
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = 0x20;
         sim->clearLog();
@@ -180,7 +181,7 @@ protected:
     void TearDown() override
     {
         gTypAppConfig.lngUnitLayout[4 * CatJudge] = judgeFirst_;
-        subClosePort();
+        subClosePort(plainLink.amp());
         sim.reset();
         plat::resetClock();
         plat::resetMessageBoxService();

@@ -14,6 +14,7 @@
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
 #include "frame/config/view_file_globals.h"
+#include "link/amplifier.h"
 #include "link/link_state.h"
 #include "platform/controls/form.h"
 #include "test_support/temp_program_folder.h"
@@ -79,7 +80,7 @@ protected:
         clearPositions();
         gLngOnline = 0;
         gIntCurCh = 0;
-        gIntLinkBusy = 0;
+        lnk::programAmplifier().linkBusy = 0;
         gLngStartupRunning = 999;
         gBytScreenMode = ScreenMain;
         gIntStartupChoice = StartOffline;

@@ -5,9 +5,9 @@
 // message 432; every end leaves the event loops; pending events run; no progress; bank 0.
 //
 //     testsupport::PlainLink link;   // for the length of the test
-//     ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+//     ASSERT_TRUE(fnkOpenPort(link.amp(), 1, QStringLiteral("38400,n,8,1")));
+#include "link/amplifier.h"
 #include "link/link_hooks.h"
-#include "link/program_link.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "platform/vb_number.h"
@@ -43,11 +43,12 @@ public:
     QString resString(long) override { return {}; }
     void reportError(const QString& description) override
     {
-        lnk::linkMessageBox(432, lnk::LinkMsg::Critical, description);
+        messageBox(432, lnk::LinkMsg::Critical, description, {}, {});
     }
     void appEnd() override { QCoreApplication::exit(0); }
     void endAtOnce() override { appEnd(); }
-    void closeProgram() override { lnk::linkAppEnd(); }
+    // The link marked the end before it asked for the close.
+    void closeProgram() override { appEnd(); }
     void closeProgramTold() override { closeProgram(); }
     void processEvents() override { QCoreApplication::processEvents(); }
     void progress(int) override {}
@@ -63,9 +64,10 @@ public:
 
     plat::SerialPort port;
     PlainLinkServices services;
+    lnk::Amplifier& amp() { return amplifier_; }
 
 private:
-    lnk::ProgramLink link_{port, lnk::servicesOf(services)};
+    lnk::Amplifier amplifier_{port, lnk::servicesOf(services)};
 };
 
 } // namespace testsupport

@@ -3,12 +3,13 @@
 // pseudo-terminal behind the link's own serial port, recording hooks, and the requests
 // it received as short tokens ("C000" a parameter read of the current channel, "C000@1"
 // of channel 1, "@D4" an area read of the current channel, other commands as they stand).
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
@@ -138,7 +139,8 @@ protected:
     // Closes the port, stops the emulator and lets the recording link go.
     void stop()
     {
-        subClosePort();
+        if (link)
+            subClosePort(*link);
         if (sim)
             sim->stop();
         lnk::resetLinkEnds();
@@ -185,7 +187,7 @@ protected:
         ASSERT_TRUE(sim->started()) << sim->error();
         plat::setClock(nullptr);
         installHooks();
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
         gLngOnline = 1;
         gAryAmpType.assign(config.channels.size() + 1, 0);
         for (size_t i = 0; i < config.channels.size(); ++i)
@@ -268,7 +270,8 @@ protected:
     lnk::ReadAllLevels* levelsPart = nullptr;
     lnk::BankTransferHooks* bankTransferPart = nullptr;
     plat::SerialPort port;
-    std::optional<lnk::ProgramLink> link;
+    std::optional<lnk::Amplifier> link;
+    lnk::Amplifier& amp() { return *link; }
 };
 
 } // namespace readtest

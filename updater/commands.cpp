@@ -1,5 +1,6 @@
 #include "updater/commands.h"
 
+#include "link/amplifier.h"
 #include "link/command_text.h"
 #include "link/link_state.h"
 #include "link/transaction.h"
@@ -20,7 +21,7 @@ bool gReported = false;
 QString exchange(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog)
 {
     gLinkFault = false;
-    lnk::Answer answer = fnkTransact(command, rawMode, timeoutMs, noDialog);
+    lnk::Answer answer = fnkTransact(lnk::programAmplifier(), command, rawMode, timeoutMs, noDialog);
     const QString r = answer.code;
     reply = std::move(answer.reply);
     if (gLinkFault)

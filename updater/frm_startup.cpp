@@ -1,5 +1,6 @@
 #include "updater/frm_startup.h"
 
+#include "link/amplifier.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/process.h"
@@ -259,12 +260,12 @@ void FrmStartUp::formLoad()
         cmbCom->setListIndex(gIntPortNo - 1);
         // A port that does not open has said so and how to go on: no send fails after
         // it with a second and a third box for the same fault.
-        if (!fnkOpenPort(gIntPortNo, gStrBaud + kLineSuffix)) {
+        if (!fnkOpenPort(lnk::programAmplifier(), gIntPortNo, gStrBaud + kLineSuffix)) {
             if (!endRequested())
                 showPanel(true);
             return;
         }
-        gIntLinkBusy = 0;
+        lnk::programAmplifier().linkBusy = 0;
         lnk::ByteArray reply;
         const QString r = fnkSendCommand(QStringLiteral("0501"), reply);
         if (r == QLatin1String("0000")) {
@@ -312,8 +313,8 @@ void FrmStartUp::cmdTest_Click()
         const qsizetype blank = speed.indexOf(QLatin1Char(' '));
         const QString settings = (blank >= 0 ? speed.left(blank) : speed) + kLineSuffix;
         const int port = cmbCom->listIndex() + 1;
-        subClosePort();
-        if (!fnkOpenPort(port, settings))
+        subClosePort(lnk::programAmplifier());
+        if (!fnkOpenPort(lnk::programAmplifier(), port, settings))
             return;
         QString r;
         for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {

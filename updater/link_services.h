@@ -1,7 +1,7 @@
 #pragma once
-// The updater's side of its link (link/program_link.h). The updater's main makes its link
+// The updater's side of its link (link/link_services.h). The updater's main makes its link
 // with these; a test hands in its own ends instead of UpdaterEnds.
-#include "link/program_link.h"
+#include "link/link_services.h"
 
 namespace upd {
 

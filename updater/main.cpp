@@ -1,5 +1,6 @@
 // Entry of the firmware updater Sondrel.
 #include "platform/controls/qt_message_box.h"
+#include "link/amplifier.h"
 #include "link/link_config.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     upd::UpdaterEnds ends;
     upd::UpdaterPacing pacing;
     plat::SerialPort linkPort;
-    const lnk::ProgramLink link(linkPort, lnk::LinkServices{linkMessages, ends, pacing, pacing});
+    lnk::Amplifier amplifier(linkPort, lnk::LinkServices{linkMessages, ends, pacing, pacing});
     struct LanguageWindow final : upd::LanguageChoice {
         int userDefaultLangId() const override { return upd::systemLangId(); }
         void showLanguageWindow() override { upd::showLanguageWindow(); }

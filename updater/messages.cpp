@@ -1,5 +1,6 @@
 #include "updater/messages.h"
 
+#include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
@@ -106,5 +107,5 @@ void subUnexpectedError(const std::exception& error)
 void subEndProgram()
 {
     gEndRequested = true;
-    lnk::linkEndAtOnce();
+    lnk::linkEndAtOnce(lnk::programAmplifier());
 }

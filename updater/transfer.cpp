@@ -1,5 +1,6 @@
 #include "updater/transfer.h"
 
+#include "link/amplifier.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
@@ -27,6 +28,12 @@ constexpr int kVerifySettleMs = 2000;
 constexpr int kReadBackStepBudgetMs = 80;
 
 const QString kOk = QStringLiteral("0000");
+
+// The port of the updater's amplifier while it is open; null while closed.
+plat::SerialPort* lineInUse()
+{
+    return lnk::programAmplifier().comm;
+}
 
 bool english()
 {
@@ -67,9 +74,9 @@ void showPortError(const QString& description)
 // left it closed.
 void ensurePortOpen()
 {
-    if (gObjComm && gObjComm->isOpen())
+    if (lineInUse() && lineInUse()->isOpen())
         return;
-    fnkOpenPort(gIntPortNo, gStrBaud + QStringLiteral(",n,8,1"));
+    fnkOpenPort(lnk::programAmplifier(), gIntPortNo, gStrBaud + QStringLiteral(",n,8,1"));
 }
 
 // Ten times: empty the receive buffer and send CAN.
@@ -102,7 +109,7 @@ void runVerification(upd::TransferUi& u)
     u.stopStepTimer();
     fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
     fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     u.waitMs(kVerifySettleMs);
     const bool equal = gReadBackComplete && fnkImageCompare() == 0;
     u.hideProgress();
@@ -125,9 +132,9 @@ void runVerification(upd::TransferUi& u)
 long readBackPoll(long state, upd::TransferUi& u, bool& more)
 {
     more = false;
-    if (!gObjComm)
+    if (!lineInUse())
         return StReadEnd;
-    const enmRxPoll poll = fnkReceivePoll(*gObjComm);
+    const enmRxPoll poll = fnkReceivePoll(*lineInUse());
     switch (poll) {
     case RxPacket:
         more = true;
@@ -192,7 +199,7 @@ public:
     // again), not as a port error of its own.
     void writeFailed(const QString& description) const override
     {
-        if (!(gObjComm && gObjComm->lineLost()))
+        if (!(lineInUse() && lineInUse()->lineLost()))
             showPortError(description);
     }
 
@@ -204,9 +211,9 @@ private:
 
 long sendLoadedImage(TransferUi& u)
 {
-    if (!gObjComm)
+    if (!lineInUse())
         return kErrPortWrite;
-    return sendOnOwnThread(*gObjComm, gBytImage, WindowXmodemEvents(u));
+    return sendOnOwnThread(*lineInUse(), gBytImage, WindowXmodemEvents(u));
 }
 
 bool lastReadBackComplete()
@@ -226,12 +233,12 @@ void resetTransfer()
 
 long fnkSendText(const QByteArray& bytes)
 {
-    if (!gObjComm || !gObjComm->isOpen()) {
+    if (!lineInUse() || !lineInUse()->isOpen()) {
         showPortError(kPortNotOpen);
         return upd::kErrPortWrite;
     }
-    gObjComm->clearInput();
-    if (!gObjComm->write(bytes)) {
+    lineInUse()->clearInput();
+    if (!lineInUse()->write(bytes)) {
         showPortError(kPortNotOpen);
         return upd::kErrPortWrite;
     }
@@ -251,9 +258,9 @@ long fnkCommCheck()
 
 QString fnkTransferBegin(upd::TransferUi& u, const QString& operationCode)
 {
-    if (gObjComm) {
-        gObjComm->clearInput();
-        gObjComm->clearOutput();
+    if (lineInUse()) {
+        lineInUse()->clearInput();
+        lineInUse()->clearOutput();
     }
     gBytReadBack.assign(upd::units::kImageSize, 0);
     gLngReadPos = 0;
@@ -332,9 +339,9 @@ long fnkWriteStep(upd::TransferUi& u, long state)
             // went away under the send is one fault, told once: the transfer end's first
             // command looks for the line, and when it cannot be opened again its box
             // says so and what to do; no result number or time-out is shown beside it.
-            const bool lineGone = gObjComm && gObjComm->isOpen() && gObjComm->lineLost();
+            const bool lineGone = lineInUse() && lineInUse()->isOpen() && lineInUse()->lineLost();
             if (lineGone)
-                lnk::noteLineLostOutsideExchange();
+                lnk::noteLineLostOutsideExchange(lnk::programAmplifier());
             else
                 fncMsgBox(2004, upd::vbCritical, plat::vbStr(static_cast<int64_t>(result)));
             u.stopStepTimer();
@@ -342,7 +349,7 @@ long fnkWriteStep(upd::TransferUi& u, long state)
             fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
             u.unloadProgress();
             u.setMainEnabled(true);
-            if (!(lineGone && lnk::lostLineTold()))
+            if (!(lineGone && lnk::lostLineTold(lnk::programAmplifier())))
                 showFailed();
             u.setMousePointer(0);
             return StWriteDone;
@@ -392,7 +399,7 @@ long fnkReadBackStep(upd::TransferUi& u, long state)
                 if (!more)
                     return next;
                 const int64_t left = until - plat::tickMs();
-                if (left <= 0 || !gObjComm || !gObjComm->waitReadable(static_cast<int>(left)))
+                if (left <= 0 || !lineInUse() || !lineInUse()->waitReadable(static_cast<int>(left)))
                     return next;
             }
         }

@@ -2,6 +2,7 @@
 #include "wizards/wizard_link.h"
 
 #include "frame/core/messages.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
@@ -67,23 +68,23 @@ bool AnalogPointsSession::write()
     bool wroteSome = false;
     bool completed = true;
     for (const PointWrite& w : points.writes()) {
-        if (fnkWriteParam(w.code, gIntCurCh, w.value) != kOk) {
+        if (fnkWriteParam(lnk::programAmplifier(), w.code, gIntCurCh, w.value) != kOk) {
             completed = false;
             break;
         }
         wroteSome = true;
     }
-    if (completed && fnkSendOperation(enmOperationCode::OpMonitorFocus, gIntCurCh, kOk) != kOk)
+    if (completed && fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpMonitorFocus, gIntCurCh, kOk) != kOk)
         completed = false;
     if (completed) {
-        if (!fnkReadMonitorFocusGroup(0))
+        if (!fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0))
             return false;
         reloadFromImage();
         return true;
     }
     // The steps that answered stay written: the image follows the amplifier, the
     // fields keep the entries.
-    if (wroteSome && fnkReadMonitorFocusGroup(0))
+    if (wroteSome && fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0))
         points.source = pointsSourceFromImage(gTypParamImage, lnk::ampTypeOf(gIntCurCh));
     return false;
 }

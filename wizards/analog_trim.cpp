@@ -2,6 +2,7 @@
 #include "wizards/wizard_link.h"
 
 #include "frame/core/messages.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
@@ -80,13 +81,13 @@ bool AnalogTrim::load()
     long* targets[4] = {&dac[0], &dac[1], &standard[0], &standard[1]};
     for (int i = 0; i < 4; ++i) {
         double value = 0;
-        if (fnkReadParam(codes[i], gIntCurCh, value, FormatSigned) != kOk) {
+        if (fnkReadParam(lnk::programAmplifier(), codes[i], gIntCurCh, value, FormatSigned) != kOk) {
             reportFailedCommand();
             return false;
         }
         *targets[i] = static_cast<long>(value);
     }
-    fnkReadMonitorFocusGroup(-1);
+    fnkReadMonitorFocusGroup(lnk::programAmplifier(), -1);
     const bool current = !isVoltageForm(gTypParamImage.dblMonitorFocusOutput1);
     isCurrent = {current, current};
     loaded = true;
@@ -159,7 +160,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
     newDac[i] = (isCurrent[i] ? currentTableCount(shown) : voltageTableCount(shown)) + adjustment;
     newStandard[i] = isCurrent[i] ? shown : shown + static_cast<long>(kVoltageOffset);
     if (!write) {
-        if (commandFailed(fnkSendOperationValue(enmOperationCode::OpSet, gIntCurCh, double(newDac[i])))) {
+        if (commandFailed(fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpSet, gIntCurCh, double(newDac[i])))) {
             reportFailedCommand();
             return false;
         }
@@ -167,7 +168,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
     }
     const std::pair<const char*, long> steps[2] = {{kCountCodes[i], newDac[i]}, {kStandardCodes[i], newStandard[i]}};
     for (const auto& [code, value] : steps) {
-        const QString response = fnkWriteParam(QString::fromLatin1(code), gIntCurCh, double(value));
+        const QString response = fnkWriteParam(lnk::programAmplifier(), QString::fromLatin1(code), gIntCurCh, double(value));
         if (commandFailed(response)) {
             reportFailedCommand();
             return false;
@@ -187,18 +188,18 @@ bool AnalogTrim::ok()
 {
     if (!applyPoint(0, true) || !applyPoint(1, true))
         return false;
-    if (fnkSendOperation(enmOperationCode::OpLinearAdjustApply, gIntCurCh, kOk) != kOk) {
+    if (fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustApply, gIntCurCh, kOk) != kOk) {
         // The values are written but not taken over: the fields keep them, so that OK
         // can be pressed again.
         tellFailure(msg::kAdjustmentNotTakenOver, vbOKOnly + vbExclamation);
         return false;
     }
-    return end_.endAccepted(fnkSendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));
+    return end_.endAccepted(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));
 }
 
 bool AnalogTrim::cancel()
 {
-    return end_.endAccepted(fnkSendOperation(enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));
+    return end_.endAccepted(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));
 }
 
 void AnalogTrim::stepStandard(int point, int direction)

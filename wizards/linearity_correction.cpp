@@ -3,6 +3,7 @@
 
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
@@ -22,7 +23,7 @@ constexpr const char* kDistanceOperations[kDistances] = {"64", "65", "66"};
 
 QString operation(const QString& op)
 {
-    return fnkSendOperation(op, gIntCurCh, kOk);
+    return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh, kOk);
 }
 
 // The flag of a material shown under a distance: the third under 0, the first under 100.
@@ -53,7 +54,7 @@ bool LinearityCorrection::readTaughtFlags()
 {
     for (size_t i = 0; i < taught.size(); ++i) {
         double value = 0;
-        if (fnkReadParam(QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kOk)
+        if (fnkReadParam(lnk::programAmplifier(), QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kOk)
             return false;
         taught[i] = value != 0 ? 1 : 0;
     }
@@ -74,7 +75,7 @@ void LinearityCorrection::applyOkRule()
 void LinearityCorrection::load()
 {
     double value = 0;
-    const QString answer = fnkReadParam(kMaterialCode, gIntCurCh, value, FormatByte);
+    const QString answer = fnkReadParam(lnk::programAmplifier(), kMaterialCode, gIntCurCh, value, FormatByte);
     if (answer == kOk) {
         material = static_cast<int>(value);
         if (material < 0 || material >= kMaterials)
@@ -87,8 +88,8 @@ void LinearityCorrection::load()
     }
     double range = 0;
     double code = 0;
-    if (fnkReadParam(QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kOk
-        || fnkReadParam(QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kOk) {
+    if (fnkReadParam(lnk::programAmplifier(), QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kOk
+        || fnkReadParam(lnk::programAmplifier(), QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kOk) {
         reportFailedCommand();
         return;
     }
@@ -109,7 +110,7 @@ void LinearityCorrection::pickMaterial(int i)
 {
     if (i == material || !started)
         return;
-    const QString answer = fnkWriteParam(kMaterialCode, gIntCurCh, i, 1);
+    const QString answer = fnkWriteParam(lnk::programAmplifier(), kMaterialCode, gIntCurCh, i, 1);
     if (commandFailed(answer)) {
         reportFailedCommand();
         // The amplifier keeps the material it had: so does the window.

@@ -2,6 +2,7 @@
 
 #include "frame/core/common_helpers.h"
 #include "frame/core/language_library.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
@@ -223,7 +224,7 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
         wrote = true;
     }
     p.intScalingFlag = 1;
-    if (!isDone(fnkSendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (!isDone(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
         return failed();
     if (!rereadScalingBlock())
         return {};

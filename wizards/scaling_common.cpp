@@ -3,6 +3,7 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_state.h"
@@ -68,7 +69,7 @@ bool rereadScalingBlock()
 {
     const int type = currentType();
     const lnk::AmpTypeRow& row = kOwnScalingBlock.of(type) ? lnk::ampTypeRow(type) : lnk::ampTypeRow(KQ_MV2);
-    return row.readBlock(0);
+    return row.readBlock(lnk::programAmplifier(), 0);
 }
 
 FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double factor)
@@ -95,7 +96,7 @@ ScalingRange readScalingRange()
     ScalingRange r;
     constexpr int32_t kUnread = std::numeric_limits<int32_t>::min();
     int32_t code = kUnread;
-    fnkReadScalingRange(r.high, r.low, code, r.factor);
+    fnkReadScalingRange(lnk::programAmplifier(), r.high, r.low, code, r.factor);
     r.ok = code != kUnread;
     if (r.ok)
         r.code = code;
@@ -112,7 +113,7 @@ QString writeScalingWord(const QString& code, double deviceValue)
 {
     if (!fitsScalingWord(deviceValue))
         return kTooLarge;
-    return fnkWriteParam(code, gIntCurCh, deviceValue, 0);
+    return fnkWriteParam(lnk::programAmplifier(), code, gIntCurCh, deviceValue, 0);
 }
 
 WizardMessage doneMessage()

@@ -1,5 +1,6 @@
 #include "wizards/scaling_entry.h"
 
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
@@ -43,7 +44,7 @@ void ScalingEntry::load()
         onEnabled_ = p.dblScalingDisplay1 != 0 || p.dblScalingDisplay2 != 0;
         offEnabled_ = false;
     }
-    if (fnkReadMeasureGroup(0))
+    if (fnkReadMeasureGroup(lnk::programAmplifier(), 0))
         rows_ = rangeGridRows(*host_, RowPaint::None);
 }
 
@@ -82,7 +83,7 @@ StepOutcome ScalingEntry::switchScaling(int16_t flag)
     typParamImage& p = gTypParamImage;
     const int16_t before = p.intScalingFlag;
     p.intScalingFlag = flag;
-    const QString response = fnkWriteParam(QStringLiteral("8010"), gIntCurCh, flag, 1);
+    const QString response = fnkWriteParam(lnk::programAmplifier(), QStringLiteral("8010"), gIntCurCh, flag, 1);
     if (isRefusal(response)) {
         // The amplifier kept its state: so does the image.
         p.intScalingFlag = before;
@@ -104,7 +105,7 @@ void ScalingModeChoice::load()
     bool zeroLevelIsZero = false;
     if (p.intScalingFlag != 1) {
         double level = 0;
-        const QString response = fnkReadParam(QStringLiteral("C021"), gIntCurCh, level, FormatSigned);
+        const QString response = fnkReadParam(lnk::programAmplifier(), QStringLiteral("C021"), gIntCurCh, level, FormatSigned);
         if (isRefusal(response))
             return;
         zeroLevelIsZero = isDone(response) && level == 0;
@@ -123,7 +124,7 @@ StepOutcome ScalingModeChoice::failure()
 
 StepOutcome ScalingModeChoice::ok(int option)
 {
-    if (!fnkReadDisplayRange(-1))
+    if (!fnkReadDisplayRange(lnk::programAmplifier(), -1))
         return failure();
     switch (option) {
     case ModeActualMeasurement: return closeTo(ScalingStep::FirstPoint);
@@ -136,7 +137,7 @@ StepOutcome ScalingModeChoice::readArbitraryPoints()
 {
     typParamImage& p = gTypParamImage;
     const auto read = [](const char* code, double& value) {
-        return isDone(fnkReadParam(QString::fromLatin1(code), gIntCurCh, value, FormatSigned));
+        return isDone(fnkReadParam(lnk::programAmplifier(), QString::fromLatin1(code), gIntCurCh, value, FormatSigned));
     };
     double point = 0;
     if (!read("C027", point))
@@ -175,7 +176,7 @@ StepOutcome ScalingModeChoice::quickInverse()
             return failedAfterWrites();
         wrote = true;
     }
-    if (isRefusal(fnkSendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (isRefusal(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
         return failedAfterWrites();
     if (!rereadScalingBlock())
         return stay();

@@ -4,6 +4,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/group_readers.h"
 #include "link/link_codes.h"
@@ -33,7 +34,7 @@ StepOutcome closeTo(ScalingStep next, std::vector<WizardMessage> messages = {})
 // The read that only checks the link and the channel before a scaling window goes.
 void probeChannel()
 {
-    fnkProbeHighThreshold();
+    fnkProbeHighThreshold(lnk::programAmplifier());
 }
 
 } // namespace
@@ -41,7 +42,7 @@ void probeChannel()
 LiveReading readLiveValue(ScalingHost& host, double factor)
 {
     const int type = lnk::ampTypeOf(gIntCurCh);
-    const lnk::Answer answer = lnk::readScalingLive(type, gIntCurCh, gStrVarReadCmd);
+    const lnk::Answer answer = lnk::readScalingLive(lnk::programAmplifier(), type, gIntCurCh, gStrVarReadCmd);
     const QString& response = answer.code;
     const lnk::ByteArray& reply = answer.reply;
     const bool read = isDone(response);
@@ -119,7 +120,7 @@ bool FirstPointScaling::open(WizardMessage& refusal)
         return false;
     }
     codeWritten_ = true;
-    if (isRefusal(fnkSendOperation(enmOperationCode::OpScalingLoad, gIntCurCh, QStringLiteral("0000")))) {
+    if (isRefusal(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingLoad, gIntCurCh, QStringLiteral("0000")))) {
         restoreCode();
         return false;
     }
@@ -197,7 +198,7 @@ StepOutcome FirstPointScaling::finish(bool inverse)
     if (!writeFirstPointOrFail(inverse, failure))
         return failure;
     gTypParamImage.intScalingFlag = 1;
-    if (!isDone(fnkSendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (!isDone(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
         return failed(true);
     codeWritten_ = false;
     if (!rereadScalingBlock())
@@ -217,7 +218,7 @@ StepOutcome FirstPointScaling::secondPoint(bool inverse)
 StepOutcome FirstPointScaling::back()
 {
     restoreCode();
-    if (!fnkProbeHighThreshold())
+    if (!fnkProbeHighThreshold(lnk::programAmplifier()))
         return {};
     return closeTo(ScalingStep::ModeChoice);
 }
@@ -265,7 +266,7 @@ StepOutcome SecondPointScaling::ok()
         return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
     p.intScalingFlag = 1;
-    if (isRefusal(fnkSendOperation(enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000")))) {
+    if (isRefusal(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000")))) {
         rereadScalingBlock();
         return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }

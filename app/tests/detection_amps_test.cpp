@@ -10,6 +10,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/read_all.h"
 #include "platform/controls/form.h"
@@ -49,7 +50,7 @@ TEST_P(OnlineStartTest, OnlineStartOfEveryTypeOnBothChannels)
             gIntStartupConnecting = 0;
             subCheckFirmware();
             gIntCurCh = static_cast<int16_t>(channel);
-            EXPECT_TRUE(fnkReadAllSettings());
+            EXPECT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
             EXPECT_EQ(tokensOf(sim->commands(), channel),
                       expectedDetectionAndCheck(2, channel) + expectedReadAll(type, channel));
             ASSERT_EQ(gAryAmpType.size(), 3u);
@@ -371,7 +372,7 @@ TEST_F(DetectAmpsTest, DefaultSetsReachTheGraphScreens)
     for (int type = 0; type <= 6; ++type) {
         gIntWaveNumber = 4;
         gIntDisplayNumber = 3;
-        fnkLoadDefaults(static_cast<int16_t>(type));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
         const bool single = type != 0 && type != 3;
         EXPECT_EQ(gIntWaveNumber, single ? 1 : 4) << type;
         EXPECT_EQ(gIntDisplayNumber, single ? 1 : 3) << type;
@@ -396,7 +397,7 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
         QCoreApplication::processEvents();
         sim->clearLog();
         gIntCurCh = 2;
-        EXPECT_TRUE(fnkReadAllSettings());
+        EXPECT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
         const QStringList sent = tokensOf(sim->commands(), 2);
         ASSERT_GE(sent.size(), 3);
         EXPECT_EQ(sent[0], QStringLiteral("0601"));

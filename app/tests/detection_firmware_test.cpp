@@ -21,7 +21,7 @@ protected:
         sim->clearLog();
         subCheckFirmware();
     }
-    bool portOpen() const { return gObjComm != nullptr; }
+    bool portOpen() const { return link.comm != nullptr; }
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "frame/shell/shell_reset.h"
 #include "frame/startup/startup_window.h"
 #include "app/tests/detection_test_support.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 
 #include <QApplication>
@@ -185,7 +186,7 @@ TEST_P(OfflineModelTest, OfflineStartOffersTheModelOfThePreviousRun)
     ini.write(QByteArray("[IFU]\r\nCOM=1\r\nBPS=38400\r\n[MAIN]\r\nLASTAMP=") + c.lastAmp
               + "\r\n[OPERATION]\r\nLanguage=ENGLISH\r\n");
     ini.close();
-    fnkLoadDefaults(static_cast<int16_t>(c.type));
+    fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(c.type));
     const typParamImage defaults = gTypParamImage;
     gTypParamImage = typParamImage{};
     emulatorOn(2, ampsim::defaultConfig());   // reachable, but not on the port of Setting.INI

@@ -9,6 +9,7 @@
 #include "app/read_all_wiring.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
+#include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -41,7 +42,7 @@ protected:
         gIntStartupChoice = StartNone;
         gLngOnline = 1;
         gIntCurCh = 0;
-        gIntLinkBusy = 0;
+        link.linkBusy = 0;
         gIntStartupConnecting = -1;
         gIntSilentRetry = 0;
         gIntApplyRunning = 0;
@@ -53,7 +54,7 @@ protected:
 
     void TearDown() override
     {
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         if (sim)
             sim->stop();
         sim.reset();
@@ -108,7 +109,7 @@ protected:
     {
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
     }
 
     static ampsim::SystemConfig unitOf(const std::vector<int>& types) { return testsupport::unitOf(types); }
@@ -132,7 +133,7 @@ protected:
     startup::ProgramLinkServices linkServices;
     startup::ProgramLinkParts linkParts;
     plat::SerialPort linkPort;
-    lnk::ProgramLink link{linkPort, linkParts.servicesWith(linkServices)};
+    lnk::Amplifier link{linkPort, linkParts.servicesWith(linkServices)};
 };
 
 // The requests of the detection and the firmware check of a unit with `channels`

@@ -12,6 +12,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/startup_globals.h"
 #include "app/screen_wiring.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -131,7 +132,7 @@ protected:
     {
         // The type and image of the offline channel go back as the other tests find them.
         gAryAmpType[0] = savedType;
-        fnkLoadDefaults(savedType);
+        fnkLoadDefaults(lnk::programAmplifier(), savedType);
         gDblChCount = 1;
         MainWindowFixture::TearDown();
     }
@@ -147,7 +148,7 @@ protected:
     sfile::ImportLines useType(int type)
     {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
-        fnkLoadDefaults(static_cast<int16_t>(type));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
         sfile::FileExtras extras;
         extras.ampTypeCode = type;
         const QByteArray file = sfile::composeSettingsFile(type, gTypParamImage, extras);
@@ -241,7 +242,7 @@ TEST_P(SettingsFileWindowsFit, ASettingListOverAnUnchangedSettingsWindowMarksNoR
     mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     for (int type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = static_cast<int16_t>(type);
-        fnkLoadDefaults(static_cast<int16_t>(type));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
         ASSERT_NE(shell::screenWindow(QStringLiteral("frmCfg")), nullptr);
         hooks.unloadSettings();
         hooks.reloadSettings();

@@ -15,6 +15,7 @@
 #include "lang/message_ids.h"
 #include "frame/core/program_end.h"
 #include "test_support/startup_test_support.h"
+#include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -63,7 +64,7 @@ protected:
     {
         ++testNumber();
         setUserDefaultLangIdSource(nullptr);
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         link.reset();
         startup::releaseInstanceLock();
     }
@@ -101,7 +102,7 @@ protected:
     EndObserver end;
     startup::ProgramLinkServices linkServices;
     plat::SerialPort linkPort;
-    std::optional<lnk::ProgramLink> link;
+    std::optional<lnk::Amplifier> link;
 };
 
 TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEndsByExit)

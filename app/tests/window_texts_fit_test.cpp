@@ -20,6 +20,7 @@
 #include "app/program_startup_steps.h"
 #include "app/screen_wiring.h"
 #include "frame/startup/startup_window.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -313,7 +314,7 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
     mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     for (int16_t type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
-        fnkLoadDefaults(type);
+        fnkLoadDefaults(lnk::programAmplifier(), type);
         hooks.unloadSettings();
         for (const char* name : {"frmCfgSensor", "frmCfgSub"})
             if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))

@@ -7,6 +7,7 @@
 #include "frame/core/message_compose.h"
 #include "frame/core/message_styles.h"
 #include "frame/core/own_strings.h"
+#include "link/amplifier.h"
 #include "link/comm_log.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
@@ -99,24 +100,26 @@ long fnkMessageBox(long id, long style, const QString& insert1, const QString& i
             return 0;
         if (id == 419)
             gLngCommLog = 0;   // the communication log stays off for the rest of the run
+        lnk::Amplifier& amp = lnk::programAmplifier();
+        QString& lastCommand = amp.lastCommand;
         switch (id) {
         case 525: case 2656: case 2657: case 2703: case 2704: case 2705: case 2706:
-            gStrLastCommand.clear();
+            lastCommand.clear();
             break;
         default:
             break;
         }
         // The command the box answers belongs in the communication log, beside its
         // exchange; the user's box shows the message alone.
-        if (gLngCommLog == 1 && !gStrLastCommand.isEmpty())
-            subCommLog(QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + gStrLastCommand);
+        if (gLngCommLog == 1 && !lastCommand.isEmpty())
+            subCommLog(amp, QStringLiteral("[Msg] ") + plat::vbStr(static_cast<int64_t>(id)) + QLatin1Char(' ') + lastCommand);
         const long answer = plat::messageBoxService().show(requestFor(message.title, message.text, shownStyle));
-        gStrLastCommand.clear();
+        lastCommand.clear();
         QCoreApplication::processEvents();
         return answer;
     } catch (const std::exception& error) {
         showErrorBox(QStringLiteral("fnkMessageBox"), error);
-        gStrLastCommand.clear();
+        lnk::programAmplifier().lastCommand.clear();
         return 0;
     }
 }

@@ -18,6 +18,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/command_text.h"
 #include "link/link_state.h"
@@ -393,7 +394,7 @@ void FrmMAIN::barToolbar_ButtonClick(int button)
         showModeOnToolbar();
     });
     try {
-        fnkSendAfterChange();
+        fnkSendAfterChange(lnk::programAmplifier());
         if (fnkCompareConfig10() != 0)
             fnkMessageBox(20507, vbInformation);
 

@@ -7,6 +7,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/window_layout.h"
+#include "link/amplifier.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
 #include "platform/clock.h"
@@ -186,10 +187,11 @@ void leaveOtherModes(unsigned char mode)
 // Lets pending events run until the link is free, at most kLinkWaitMs.
 void waitForFreeLink()
 {
+    const lnk::Amplifier& amp = lnk::programAmplifier();
     const int64_t start = plat::tickMs();
-    while (gIntLinkBusy != 0 && plat::tickMs() - start <= kLinkWaitMs) {
+    while (amp.linkBusy != 0 && plat::tickMs() - start <= kLinkWaitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (gIntLinkBusy != 0)
+        if (amp.linkBusy != 0)
             plat::sleepMs(1);
     }
 }
@@ -422,7 +424,7 @@ void setUpOffline()
 
 bool shell::SwitchSteps::readAllSettings()
 {
-    return fnkReadAllSettings();
+    return fnkReadAllSettings(lnk::programAmplifier());
 }
 
 void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)

@@ -9,6 +9,7 @@
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
@@ -98,7 +99,7 @@ int64_t replyNumber(const lnk::ByteArray& reply)
 // Reads area "D4" (the firmware number) of a channel.
 QString readFirmNumber(int channel, int64_t& number)
 {
-    const lnk::Answer answer = fnkReadArea(QStringLiteral("D4"), channel, 1);
+    const lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D4"), channel, 1);
     if (answer.code == kOk)
         number = replyNumber(answer.reply);
     return answer.code;
@@ -279,7 +280,7 @@ QString fnkDetectAmps()
         return {};
     }
 
-    const QString status = fnkReadStatus(QStringLiteral("0601")).code;
+    const QString status = fnkReadStatus(lnk::programAmplifier(), QStringLiteral("0601")).code;
     if (status != kOk)
         return status;
     const size_t n = gLngStatusChCount > 0 ? static_cast<size_t>(gLngStatusChCount) : 0;
@@ -291,7 +292,7 @@ QString fnkDetectAmps()
         const int channel = static_cast<int>(j);
         gIntStartupConnecting = -1;
         gLngOnline = 1;
-        const lnk::Answer typeAnswer = fnkReadArea(QStringLiteral("D5"), channel, 1);
+        const lnk::Answer typeAnswer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D5"), channel, 1);
         if (typeAnswer.code != kOk)
             return typeAnswer.code;
         const lnk::ByteArray& typeReply = typeAnswer.reply;
@@ -312,7 +313,7 @@ QString fnkDetectAmps()
     checkNewCommandForm(n);
     if (n >= 1 && gIntLastAmp != gAryAmpType[n])
         gIntSubDigital = 0;
-    fnkSendUnitOperation(enmOperationCode::OpStartUp, QStringLiteral("0"));
+    fnkSendUnitOperation(lnk::programAmplifier(), enmOperationCode::OpStartUp, QStringLiteral("0"));
     readImageVersions(n);
     return last;
 }
@@ -323,7 +324,7 @@ void subCheckFirmware()
         return;
     gStrFirmAmpLine.clear();
     gStrFirmIfuLine.clear();
-    if (fnkReadModelInfo(QStringLiteral("0501")).code != kOk) {
+    if (fnkReadModelInfo(lnk::programAmplifier(), QStringLiteral("0501")).code != kOk) {
         if (core::programEnding())
             return;
         gStrFirmAmpLine = fncFenwickLoadResString(517);
@@ -331,7 +332,7 @@ void subCheckFirmware()
         if (core::programEnding())
             return;
     }
-    if (fnkReadStatus(QStringLiteral("0601")).code != kOk) {
+    if (fnkReadStatus(lnk::programAmplifier(), QStringLiteral("0601")).code != kOk) {
         subAppEnd();
         return;
     }
@@ -389,7 +390,7 @@ bool fnkAmpRead()
         gDblChCount = 0;
         if (gLngOnline == 0)
             return true;
-        if (fnkReadStatus(QStringLiteral("0601")).code != kOk) {
+        if (fnkReadStatus(lnk::programAmplifier(), QStringLiteral("0601")).code != kOk) {
             subAppEnd();
             return true;
         }
@@ -446,7 +447,7 @@ QString startup::firmFileVersion(const QString& fileName)
 
 void subStartUpdater()
 {
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     QCoreApplication::processEvents();
     plat::startDetached(plat::programFile(QStringLiteral("Sondrel")), {}, plat::programDir());
 }

@@ -17,6 +17,7 @@
 #include "platform/controls/control_util.h"
 #include "frame/startup/startup_steps.h"
 #include "lang/message_ids.h"
+#include "link/amplifier.h"
 #include "link/link_close.h"
 #include "link/link_state.h"
 #include "platform/controls/paint_now.h"
@@ -307,7 +308,7 @@ void FrmStartUp::runLoad()
         return;
 
     cmbCom->setCurrentIndex(std::clamp(gIntComPort, 1, 16) - 1);
-    gIntLinkBusy = 0;
+    lnk::programAmplifier().linkBusy = 0;
 
     // "-l" exactly: the communication log is on and starts empty.
     if (arguments_ == QStringList{QStringLiteral("-l")}) {

@@ -2,6 +2,7 @@
 // lines, validation, comparison rows and the offline apply. A file the validation
 // accepts must apply without a failure, and the file written from the result must hold
 // every line of the type.
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/param_image.h"
 #include "settings_files/compare_rows.h"
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double named = sfile::scanFileFacts(lines).ampType;
     const int type = named >= 0 && named <= 6 && named == static_cast<int>(named) ? static_cast<int>(named)
                                                                                   : static_cast<int>(size % 7);
-    fnkLoadDefaults(static_cast<int16_t>(type));
+    fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
     const bool valid = sfile::validateImportLines(type, lines, gTypParamImage).isEmpty();
     sfile::CompareContext context;
     context.channel = 1 + static_cast<int>(size % 3);

@@ -4,6 +4,7 @@
 #include "bank_transfer_support.h"
 
 #include <deque>
+#include "link/amplifier.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(BankChangesTest, WritingTheChangesSendsOnlyWhatTheDifferenceNeeds)
         MemorySets sets = alikeSets();
         c.change(sets.sets[1]);
 
-        EXPECT_EQ(fnkWriteBankChanges(sets, 1), QStringLiteral("True"));
+        EXPECT_EQ(fnkWriteBankChanges(amp(), sets, 1), QStringLiteral("True"));
 
         EXPECT_EQ(commands(), c.expected);
         EXPECT_EQ(gIntBankWriteMode, c.writeMode);
@@ -114,7 +115,7 @@ TEST_F(BankChangesTest, NothingIsSentWhenAValueFailsItsCheckOrTheUserSaysNo)
         MemorySets sets = alikeSets();
         sets.sets[1].rows[1].pairs[0].value = 50;
         sets.failingCategories = c.failing;
-        EXPECT_EQ(fnkWriteBankChangesOfSet(sets, 1), QStringLiteral("False"));
+        EXPECT_EQ(fnkWriteBankChangesOfSet(amp(), sets, 1), QStringLiteral("False"));
         EXPECT_TRUE(commands().isEmpty());
         EXPECT_EQ(shown, c.boxes);
         EXPECT_EQ(sets.checkedCategories, c.checked);
@@ -130,7 +131,7 @@ TEST_F(BankChangesTest, AFailedWriteIsReportedAndSetZeroKeepsWhatTheUnitHas)
     MemorySets sets = alikeSets();
     sets.sets[1].rows[1].pairs[0].value = 50;
 
-    EXPECT_EQ(fnkWriteBankChanges(sets, 1), QStringLiteral("False"));
+    EXPECT_EQ(fnkWriteBankChanges(amp(), sets, 1), QStringLiteral("False"));
 
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.last(), 305);
@@ -147,7 +148,7 @@ TEST_F(BankChangesTest, OfflineTheStagingSetBecomesSetZeroWithoutTraffic)
     answerInTurn({});
     MemorySets sets = alikeSets();
     sets.sets[1].rows[1].pairs[0].value = 50;
-    EXPECT_EQ(fnkWriteBankChanges(sets, 1), QStringLiteral("True"));
+    EXPECT_EQ(fnkWriteBankChanges(amp(), sets, 1), QStringLiteral("True"));
     EXPECT_TRUE(commands().isEmpty());
     EXPECT_EQ(sets.sets[0].rows.at(1).pairs[0].value, 50);
 }
@@ -163,7 +164,7 @@ TEST_F(BankChangesTest, TheTablesGoIntoEveryBankWhileSwitchingIsOff)
         s.current = 1;
     }
 
-    EXPECT_TRUE(fnkCopyTablesToAllBanks(sets, 1));
+    EXPECT_TRUE(fnkCopyTablesToAllBanks(amp(), sets, 1));
 
     QStringList expected{sysWrite(5, 0)};
     for (int b = 0; b < 2; ++b)
@@ -189,10 +190,10 @@ TEST_F(BankChangesTest, SwitchingOffFailsWhenTheSystemSettingsCannotBeWritten)
     answerInTurn({});
     MemorySets sets = alikeSets();
     sets.sets[1].system[2] = 1;
-    EXPECT_EQ(fnkSwitchMethodOff(sets, 1, 0), QStringLiteral("1111"));
+    EXPECT_EQ(fnkSwitchMethodOff(amp(), sets, 1, 0), QStringLiteral("1111"));
     EXPECT_EQ(commands(), (QStringList{sysWrite(2, 1)}));
     EXPECT_EQ(shown.last(), 305);
-    EXPECT_FALSE(fnkCopyTablesToAllBanks(sets, 1));
+    EXPECT_FALSE(fnkCopyTablesToAllBanks(amp(), sets, 1));
     EXPECT_FALSE(commands().contains(select(0)));
 }
 
@@ -219,7 +220,7 @@ TEST_F(BankChangesTest, TheOlderWriteOfEveryBankAsksOnlyBeforeAUnitError)
         for (int b = 0; b < 2; ++b)
             sets.sets[1].banks[b].units[1] = {7, {{0, 5 + b}}};
 
-        EXPECT_TRUE(fnkBankConfigToAmpsOld(sets, 1));
+        EXPECT_TRUE(fnkBankConfigToAmpsOld(amp(), sets, 1));
 
         EXPECT_EQ(shown, c.boxes);
         EXPECT_EQ(events.first(), c.caption);
@@ -237,7 +238,7 @@ TEST_F(BankChangesTest, TheListOfDifferencesIsWrittenAfterTheQuestion)
     sets.sets[1].group[0] = QStringLiteral("Staged");
     sets.changes = {{1, 0, 0, 77, true, true}, {2, 0, 5, 1, false, false}, {1, 0, 11, 9, true, false}};
 
-    EXPECT_TRUE(fnkWriteChangeList(sets, 0));
+    EXPECT_TRUE(fnkWriteChangeList(amp(), sets, 0));
 
     EXPECT_EQ(commands(), (QStringList{paramWrite(0, 1, 77)}));
     EXPECT_EQ(shown, (QList<long>{303, 305}));
@@ -248,7 +249,7 @@ TEST_F(BankChangesTest, TheListOfDifferencesIsWrittenAfterTheQuestion)
     sim->clearLog();
     shown.clear();
     answerInTurn({{303, {7}}});
-    EXPECT_FALSE(fnkWriteChangeList(sets, 0));
+    EXPECT_FALSE(fnkWriteChangeList(amp(), sets, 0));
     EXPECT_TRUE(commands().isEmpty());
 }
 
@@ -273,7 +274,7 @@ TEST_F(BankChangesTest, TheUnitStateFillsSetZeroAndCopiesItIntoTheOthers)
     answerInTurn({});
     MemorySets sets;
 
-    EXPECT_TRUE(fnkReadUnitState(sets, -1));
+    EXPECT_TRUE(fnkReadUnitState(amp(), sets, -1));
 
     const QStringList sent = commands();
     ASSERT_FALSE(sent.isEmpty());
@@ -317,7 +318,7 @@ TEST_F(BankChangesTest, AnAmplifierRefusalWhileReadingTheUnitStateOffersRetryOrE
         // The transaction's own boxes pass the refusal on; then the reading asks.
         answerInTurn({{404, {6}}, {407, {6, c.answer}}});
         MemorySets sets;
-        EXPECT_EQ(fnkReadUnitState(sets, 0), c.result);
+        EXPECT_EQ(fnkReadUnitState(amp(), sets, 0), c.result);
         EXPECT_EQ(normalCloses, c.closes);
         EXPECT_EQ(appEnds, 0);
         EXPECT_EQ(commands().count(sysRead(0)), c.result ? 2 : 1);

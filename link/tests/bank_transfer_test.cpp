@@ -1,6 +1,7 @@
 // The bank-configuration transfer against the emulator: the exact request stream for
 // 1, 2, 4 and 8 banks in both directions, the step names in the communication log, the
 // restore after a failure while bank switching is off, and the system-settings rules.
+#include "link/amplifier.h"
 #include "link/bank_transfer.h"
 #include "link/comm_log.h"
 #include "link/param_image.h"
@@ -23,7 +24,7 @@ TEST_P(BankCountTest, ReadingEveryBankSendsTheStreamLogsTheStepsAndFillsTheSet)
     if (banks > 1)
         sets.sets[0].banks[1].trigger = -1;   // selected, not read
 
-    ASSERT_TRUE(fnkBankConfigFromAmps(sets, 0));
+    ASSERT_TRUE(fnkBankConfigFromAmps(amp(), sets, 0));
 
     QStringList expected;
     for (int n = 0; n <= 5; ++n)
@@ -78,7 +79,7 @@ TEST_P(BankCountTest, WritingEveryBankSendsTheStreamAndLeavesTheBanksInTheAmplif
         s.banks[b].units[1].item = 254;
     }
 
-    ASSERT_TRUE(fnkBankConfigToAmps(sets, 1));
+    ASSERT_TRUE(fnkBankConfigToAmps(amp(), sets, 1));
 
     QStringList expected;
     for (int n = 0; n <= 5; ++n)
@@ -113,7 +114,7 @@ TEST_F(BankTransferTest, AnsweringNoSendsNothing)
 {
     auto c = startBanks(1);
     MemorySets sets;
-    EXPECT_FALSE(fnkBankConfigToAmps(sets, 1));
+    EXPECT_FALSE(fnkBankConfigToAmps(amp(), sets, 1));
     EXPECT_TRUE(commands().isEmpty());
     EXPECT_EQ(shown, (QList<long>{303}));
 }
@@ -134,7 +135,7 @@ TEST_F(BankTransferTest, AFailureWhileSwitchingIsOffRestoresTheBankAndTheMethod)
     MemorySets sets;
     sets.sets[0].current = 2;
 
-    EXPECT_FALSE(fnkBankConfigFromAmps(sets, 0));
+    EXPECT_FALSE(fnkBankConfigFromAmps(amp(), sets, 0));
 
     const QStringList sent = commands();
     ASSERT_GE(sent.size(), 3);
@@ -156,9 +157,9 @@ TEST_F(BankTransferTest, AFailedBankCountReadFailsTheSystemSettingsRead)
     sim->addFault(ampsim::FaultRule(sysRead(0).toStdString(), ampsim::FaultKind::Response, "2205"));
     MemorySets sets;
     sets.sets[0].system[0] = 3;
-    EXPECT_FALSE(fnkReadSystemSettings(sets, 0));
+    EXPECT_FALSE(fnkReadSystemSettings(amp(), sets, 0));
     EXPECT_EQ(sets.sets[0].system[0], 3);
-    EXPECT_FALSE(fnkBankConfigFromAmps(sets, 0));
+    EXPECT_FALSE(fnkBankConfigFromAmps(amp(), sets, 0));
     EXPECT_FALSE(commands().contains(sysWrite(5, 0)));
 }
 
@@ -168,7 +169,7 @@ TEST_F(BankTransferTest, AFailedProcessTimeReadKeepsTheStoredTime)
     sim->addFault(ampsim::FaultRule(kProcTime.toStdString(), ampsim::FaultKind::Response, "2205"));
     MemorySets sets;
     sets.sets[1].procTime = 123;
-    EXPECT_TRUE(fnkBankConfigFromAmps(sets, 0));
+    EXPECT_TRUE(fnkBankConfigFromAmps(amp(), sets, 0));
     EXPECT_EQ(sets.sets[1].procTime, 123);
 }
 
@@ -179,12 +180,12 @@ TEST_F(BankTransferTest, SystemSettingsWriteOnlyTheDifferencesOutsideModeTwo)
     sets.sets[1].system = {1, 0, 1, 0, 0, 0};
     sets.sets[0].system = {1, 0, 0, 0, 0, 0};
     gIntBankWriteMode = 0;
-    EXPECT_TRUE(fnkWriteSystemSettings(sets, 1));
+    EXPECT_TRUE(fnkWriteSystemSettings(amp(), sets, 1));
     EXPECT_EQ(commands(), (QStringList{sysWrite(2, 1)}));
     EXPECT_EQ(gIntBankWriteMode, 0);
     sim->clearLog();
     sets.sets[1].system[0] = 2;
-    EXPECT_TRUE(fnkWriteSystemSettings(sets, 1));
+    EXPECT_TRUE(fnkWriteSystemSettings(amp(), sets, 1));
     EXPECT_EQ(commands(), (QStringList{sysWrite(0, 2), sysWrite(1, 0), sysWrite(2, 1), sysWrite(3, 0),
                                        sysWrite(4, 0), sysWrite(5, 0)}));
     EXPECT_EQ(gIntBankWriteMode, 2);
@@ -195,13 +196,13 @@ TEST_F(BankTransferTest, TheMeasuringCycleIsExchangedOnlyInTriggerModeTwo)
     auto c = startBanks(0);
     sim->withDevice([](ampsim::Device& d) { d.setSystemParam(7, 42); });
     MemorySets sets;
-    EXPECT_TRUE(fnkReadExtraSysParam(sets, 0));
+    EXPECT_TRUE(fnkReadExtraSysParam(amp(), sets, 0));
     EXPECT_TRUE(commands().isEmpty());
     sets.sets[0].banks[0].trigger = 2;
-    EXPECT_TRUE(fnkReadExtraSysParam(sets, 0));
+    EXPECT_TRUE(fnkReadExtraSysParam(amp(), sets, 0));
     EXPECT_EQ(sets.sets[0].cycle, 10);   // 42 / 4 = 10.5, to even
     sets.sets[0].cycle = 25;
-    EXPECT_TRUE(fnkWriteExtraSysParam(sets, 0));
+    EXPECT_TRUE(fnkWriteExtraSysParam(amp(), sets, 0));
     EXPECT_EQ(commands(), (QStringList{sysRead(7), sysWrite(7, 100)}));
 }
 
@@ -218,7 +219,7 @@ TEST_F(BankTransferTest, ReadingTheCurrentBankMarksAnUnreadableSlotAndGoesOn)
     sim->addFault(once);
     MemorySets sets;
     sets.sets[0].current = 1;
-    EXPECT_TRUE(fnkReadCurrentBank(sets, 0));
+    EXPECT_TRUE(fnkReadCurrentBank(amp(), sets, 0));
     EXPECT_EQ(sets.sets[0].rows.at(0).item, 254);
     EXPECT_EQ(sets.sets[0].rows.at(1).item, 7);
     EXPECT_EQ(sets.sets[0].rows.at(1).pairs, (std::vector<lnk::SlotPair>{{0, 101}, {10, 102}}));

@@ -29,27 +29,27 @@ TEST_F(Builders, OfflineEveryBuilderAnswers0000AndSendsNothing)
     QString number = "10";
     gStrUnitStatus = "01";
     gLngStatusChCount = 4;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
-    EXPECT_EQ(fnkReadParamQuiet("C000", 1, value, 0), "0000");
-    EXPECT_EQ(fnkWriteParam("8002", 1, 1, 1), "0000");
-    EXPECT_EQ(fnkSendOperation("97", 0), "0000");
-    EXPECT_EQ(fnkSendOperationValue("45", 1, 3), "0000");
-    const lnk::Answer unitOperation = fnkSendUnitOperation("85", "0");
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
+    EXPECT_EQ(fnkReadParamQuiet(amp(), "C000", 1, value, 0), "0000");
+    EXPECT_EQ(fnkWriteParam(amp(), "8002", 1, 1, 1), "0000");
+    EXPECT_EQ(fnkSendOperation(amp(), "97", 0), "0000");
+    EXPECT_EQ(fnkSendOperationValue(amp(), "45", 1, 3), "0000");
+    const lnk::Answer unitOperation = fnkSendUnitOperation(amp(), "85", "0");
     EXPECT_EQ(unitOperation.code, "0000");
-    const lnk::Answer area = fnkReadArea("F0", 0, 1);
+    const lnk::Answer area = fnkReadArea(amp(), "F0", 0, 1);
     EXPECT_EQ(area.code, "0000");
-    EXPECT_EQ(fnkReadSlotParam("C", number, 3, value, 1), "0000");
-    EXPECT_EQ(fnkWriteSlotParam("C", number, 3, 1, 1), "0000");
-    EXPECT_EQ(fnkReadSlotUnit(3, value, 1), "0000");
-    EXPECT_EQ(fnkWriteSlotUnit(3, 1, 1), "0000");
-    EXPECT_EQ(fnkSelectBank(0, 2), "0000");
-    const lnk::Answer status = fnkReadStatus("0601");
+    EXPECT_EQ(fnkReadSlotParam(amp(), "C", number, 3, value, 1), "0000");
+    EXPECT_EQ(fnkWriteSlotParam(amp(), "C", number, 3, 1, 1), "0000");
+    EXPECT_EQ(fnkReadSlotUnit(amp(), 3, value, 1), "0000");
+    EXPECT_EQ(fnkWriteSlotUnit(amp(), 3, 1, 1), "0000");
+    EXPECT_EQ(fnkSelectBank(amp(), 0, 2), "0000");
+    const lnk::Answer status = fnkReadStatus(amp(), "0601");
     EXPECT_EQ(status.code, "0000");
-    const lnk::Answer model = fnkReadModelInfo("0501");
+    const lnk::Answer model = fnkReadModelInfo(amp(), "0501");
     EXPECT_EQ(model.code, "0000");
     double processTime = 5;
-    EXPECT_TRUE(fnkReadProcessTime(processTime));
-    EXPECT_TRUE(fnkSetCalculationMode(1));
+    EXPECT_TRUE(fnkReadProcessTime(amp(), processTime));
+    EXPECT_TRUE(fnkSetCalculationMode(amp(), 1));
     EXPECT_TRUE(port.frames.isEmpty());
     EXPECT_EQ(value, 7);
     EXPECT_EQ(number, "10");
@@ -74,23 +74,23 @@ TEST_F(Builders, ReadDecodesByFormat)
     for (const Case& c : cases) {
         answerOk("0201", "C00000018001" + c.data);
         double value = 0;
-        EXPECT_EQ(fnkReadParam("C000", 1, value, c.format), "0000");
+        EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, c.format), "0000");
         EXPECT_EQ(value, c.value) << c.data.constData();
     }
     EXPECT_EQ(port.commands().first(), "0201C00000018001");
-    EXPECT_EQ(gStrLastCommand, "0201C00000018001");
+    EXPECT_EQ(amp().lastCommand, "0201C00000018001");
 }
 
 TEST_F(Builders, ShortReplyFailsTheReadAndKeepsTheValue)
 {
     answerOk("0201", "C00000018001");   // no value bytes
     double value = 3;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "9999");
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "9999");
     EXPECT_EQ(value, 3);
     EXPECT_EQ(reportedErrors.size(), 1);
 
     answerOk("0201", "C00000018001");
-    EXPECT_EQ(fnkReadParamQuiet("C000", 1, value, 0), "9999");
+    EXPECT_EQ(fnkReadParamQuiet(amp(), "C000", 1, value, 0), "9999");
     EXPECT_EQ(reportedErrors.size(), 1) << "the quiet read shows nothing";
 }
 
@@ -100,7 +100,7 @@ TEST_F(Builders, FailedReadLeavesTheValue)
     answer({1, 2});   // OK in the error box while applying, then Cancel in message 407
     gIntApplyRunning = 1;
     double value = 3;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "2205");
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "2205");
     EXPECT_EQ(value, 3);
 }
 
@@ -108,8 +108,8 @@ TEST_F(Builders, WritesInBothForms)
 {
     answerOk("0202");
     answerOk("0202");
-    EXPECT_EQ(fnkWriteParam("C008", 2, -12.5, 0), "0000");
-    EXPECT_EQ(fnkWriteParam("C008", 2, 300, 1), "0000");
+    EXPECT_EQ(fnkWriteParam(amp(), "C008", 2, -12.5, 0), "0000");
+    EXPECT_EQ(fnkWriteParam(amp(), "C008", 2, 300, 1), "0000");
     EXPECT_EQ(port.commands(), (QStringList{"0202C008000280010100000C", "0202C00800028001" "2C00"}));
     EXPECT_EQ(static_cast<uint8_t>(port.frames[0].back()), 0x31);
 }
@@ -118,14 +118,14 @@ TEST_F(Builders, WriteOf8002WaitsASecondFirst)
 {
     answerOk("0202");
     const int64_t start = clock.monotonicMs();
-    EXPECT_EQ(fnkWriteParam("8002", 1, 2, 1), "0000");
+    EXPECT_EQ(fnkWriteParam(amp(), "8002", 1, 2, 1), "0000");
     ASSERT_EQ(port.frameTimes.size(), 1);
     EXPECT_EQ(port.frameTimes[0] - start, 1000);
 }
 
 TEST_F(Builders, WriteWithAValueBeyondRangeIsReportedOnce)
 {
-    EXPECT_EQ(fnkWriteParam("C000", 1, 1e300, 0), "9999");
+    EXPECT_EQ(fnkWriteParam(amp(), "C000", 1, 1e300, 0), "9999");
     EXPECT_EQ(reportedErrors.size(), 1);
     EXPECT_TRUE(port.frames.isEmpty());
 }
@@ -143,7 +143,7 @@ TEST_F(Builders, OperationTimeouts)
         gIntSilentRetry = -1;   // no reply, silently: no box (unit operations try three frames)
         const int64_t start = clock.monotonicMs();
         const qsizetype framesBefore = port.frames.size();
-        const QString r = c.unit ? fnkSendUnitOperation(c.op, "0").code : fnkSendOperation(c.op, 0, "0000", -1);
+        const QString r = c.unit ? fnkSendUnitOperation(amp(), c.op, "0").code : fnkSendOperation(amp(), c.op, 0, "0000", -1);
         EXPECT_EQ(r, "9999") << c.op;
         const qsizetype frames = port.frames.size() - framesBefore;
         EXPECT_EQ(frames, c.unit ? 3 : 1) << c.op;
@@ -156,21 +156,21 @@ TEST_F(Builders, OperationTexts)
     answerOk("3005");
     answerOk("3005");
     answerOk("3005");
-    fnkSendOperation("39", 2);
-    fnkSendOperationValue("45", 1, -5);
-    fnkSendUnitOperation("80", "300");
+    fnkSendOperation(amp(), "39", 2);
+    fnkSendOperationValue(amp(), "45", 1, -5);
+    fnkSendUnitOperation(amp(), "80", "300");
     EXPECT_EQ(port.commands(), (QStringList{"3005390200" "00", "300545010005", "30058000012C"}));
 }
 
 TEST_F(Builders, AfterChangeIsOperation97ToChannel0WithItsShortTimeout)
 {
     answerOk("3005");
-    EXPECT_EQ(fnkSendAfterChange(), "0000");
+    EXPECT_EQ(fnkSendAfterChange(amp()), "0000");
     EXPECT_EQ(port.commands(), QStringList{"300597000000"});
 
     // Quiet: an amplifier that does not answer costs one frame and 300 ms, and no box.
     const int64_t start = clock.monotonicMs();
-    EXPECT_EQ(fnkSendAfterChange(true), "9999");
+    EXPECT_EQ(fnkSendAfterChange(amp(), true), "9999");
     EXPECT_EQ(port.commands(), (QStringList{"300597000000", "300597000000"}));
     EXPECT_EQ(clock.monotonicMs() - start, 301);
     EXPECT_TRUE(shown.isEmpty());
@@ -179,7 +179,7 @@ TEST_F(Builders, AfterChangeIsOperation97ToChannel0WithItsShortTimeout)
 TEST_F(Builders, AreaReadHandsBackTheReplyBytes)
 {
     answerOk("0101", "00010203");
-    const lnk::Answer answer = fnkReadArea("F0", 0, 1);
+    const lnk::Answer answer = fnkReadArea(amp(), "F0", 0, 1);
     EXPECT_EQ(answer.code, "0000");
     EXPECT_EQ(answer.reply, (lnk::ByteArray{0x01, 0x01, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03}));
     EXPECT_EQ(port.commands().first(), "0101F00000000001");
@@ -189,22 +189,22 @@ TEST_F(Builders, SlotBuildersRewriteTheNumber)
 {
     answerOk("0202");
     QString number = "10";
-    EXPECT_EQ(fnkWriteSlotParam("C", number, 3, 70000, 1), "0000");
+    EXPECT_EQ(fnkWriteSlotParam(amp(), "C", number, 3, 70000, 1), "0000");
     EXPECT_EQ(number, "C00A");
     EXPECT_EQ(port.commands().last(), "0202C00A03008001" "00011170");
 
     answerOk("0201", "C00A03008001" "00011170");
     number = "10";
     double value = 0;
-    EXPECT_EQ(fnkReadSlotParam("C", number, 3, value, 2), "0000");
+    EXPECT_EQ(fnkReadSlotParam(amp(), "C", number, 3, value, 2), "0000");
     EXPECT_EQ(value, 70000);
     EXPECT_EQ(port.commands().last(), "0201C00A03008001");
 
     answerOk("0201", "800152008001" "FE00");
-    EXPECT_EQ(fnkReadSlotUnit(82, value, 1), "0000");
+    EXPECT_EQ(fnkReadSlotUnit(amp(), 82, value, 1), "0000");
     EXPECT_EQ(value, 254);
     answerOk("0202");
-    EXPECT_EQ(fnkWriteSlotUnit(5, 100, 1), "0000");
+    EXPECT_EQ(fnkWriteSlotUnit(amp(), 5, 100, 1), "0000");
     EXPECT_EQ(port.commands().last(), "020280010500" "8001" "6400");
 }
 
@@ -213,8 +213,8 @@ TEST_F(Builders, SelectBankTakesTheCurrentBankOfTheSet)
     bankOfSet = [](long set) { return set == 1 ? 3L : 0L; };
     answerOk("0202");
     answerOk("0202");
-    EXPECT_EQ(fnkSelectBank(1, -1), "0000");
-    EXPECT_EQ(fnkSelectBank(0, 5), "0000");
+    EXPECT_EQ(fnkSelectBank(amp(), 1, -1), "0000");
+    EXPECT_EQ(fnkSelectBank(amp(), 0, 5), "0000");
     EXPECT_EQ(port.commands(), (QStringList{"0202800000008001" "0300", "0202800000008001" "0500"}));
 }
 
@@ -222,17 +222,17 @@ TEST_F(Builders, ProcessTimeFromElementsFiveToSeven)
 {
     answerOk("0101", QByteArray("FF010203"));
     double t = 9;
-    EXPECT_TRUE(fnkReadProcessTime(t));
+    EXPECT_TRUE(fnkReadProcessTime(amp(), t));
     EXPECT_EQ(t, 0x01 * 65536 + 0x02 * 256 + 0x03);
 
     port.queue(reply("0F", "0101", "2205"));
     answer({2});   // Cancel in message 407
-    EXPECT_TRUE(fnkReadProcessTime(t));
+    EXPECT_TRUE(fnkReadProcessTime(amp(), t));
     EXPECT_EQ(t, 0) << "cleared before the exchange";
     lnk::closeDeclined();   // the user keeps the program running
 
     answerOk("0101", QByteArray("FF01"));
-    EXPECT_FALSE(fnkReadProcessTime(t));
+    EXPECT_FALSE(fnkReadProcessTime(amp(), t));
     EXPECT_EQ(shown.last().id, 432);
     EXPECT_EQ(shown.last().insert2, "text20501");
 }
@@ -240,12 +240,12 @@ TEST_F(Builders, ProcessTimeFromElementsFiveToSeven)
 TEST_F(Builders, StatusRead)
 {
     answerOk("0601", "0104");
-    EXPECT_EQ(fnkReadStatus("0601").code, "0000");
+    EXPECT_EQ(fnkReadStatus(amp(), "0601").code, "0000");
     EXPECT_EQ(gStrUnitStatus, "01");
     EXPECT_EQ(gLngStatusChCount, 4);
 
     answerOk("0601", "01");
-    EXPECT_EQ(fnkReadStatus("0601").code, "9999");
+    EXPECT_EQ(fnkReadStatus(amp(), "0601").code, "9999");
     EXPECT_EQ(shown.last().id, 512);
     EXPECT_EQ(shown.last().insert1, "0601");
     EXPECT_EQ(gStrUnitStatus, "");
@@ -261,7 +261,7 @@ QByteArray modelData(const char* model, const char* version)
 TEST_F(Builders, ModelInfoVersions)
 {
     answerOk("0501", modelData("KS-1000", "V1.20 B2.00 A3.1"));
-    EXPECT_EQ(fnkReadModelInfo("0501").code, "0000");
+    EXPECT_EQ(fnkReadModelInfo(amp(), "0501").code, "0000");
     EXPECT_EQ(gStrUnitVersion, "1.20 ");
     EXPECT_EQ(gStrUnitVersionB, "2.00 ");
     EXPECT_EQ(gStrUnitVersionA, "3.1");
@@ -284,7 +284,7 @@ TEST_F(Builders, ModelInfoRefusesAnotherController)
         immediateEnds = 0;
         shown.clear();
         answerOk("0501", c.data);
-        EXPECT_EQ(fnkReadModelInfo("0501").code, "6666") << c.name;
+        EXPECT_EQ(fnkReadModelInfo(amp(), "0501").code, "6666") << c.name;
         EXPECT_EQ(shownIds(), QList<long>{419}) << c.name;
         EXPECT_EQ(immediateEnds, 1) << c.name;
         lnk::endRequested = false;
@@ -349,7 +349,7 @@ TEST_F(Builders, CalculationModeSequences)
         gAryAmpType = c.types;
         for (const QString& command : c.commands)
             port.queue(reply("00", command.left(4), "0000"));
-        EXPECT_TRUE(fnkSetCalculationMode(c.mode)) << c.name;
+        EXPECT_TRUE(fnkSetCalculationMode(amp(), c.mode)) << c.name;
         EXPECT_EQ(port.commands(), c.commands) << c.name;
     }
 }
@@ -362,7 +362,7 @@ TEST_F(Builders, CalculationModeStopsAtTheFirstFailure)
     port.queue(reply("00", "0101", "0000"));
     port.queue(reply("0F", "0101", "2205"));   // the E1 read is refused (messages suppressed)
     answer({2});                              // Cancel in message 407
-    EXPECT_FALSE(fnkSetCalculationMode(1));
+    EXPECT_FALSE(fnkSetCalculationMode(amp(), 1));
     EXPECT_EQ(port.frames.size(), 2);
     EXPECT_EQ(reportedErrors.size(), 1);
 }
@@ -384,7 +384,7 @@ TEST_F(Builders, DecimalPointFromAreaD3)
         answerOk("0101", c.data);
         long code = -1;
         double factor = -1;
-        subReadPointBlock(code, factor);
+        subReadPointBlock(amp(), code, factor);
         EXPECT_EQ(code, c.code) << c.data.constData();
         EXPECT_EQ(factor, c.factor) << c.data.constData();
     }
@@ -396,10 +396,10 @@ TEST_F(Builders, DecimalPointFromAreaD3)
     answerOk("0101", "0000");
     long code = 3;
     double factor = 10;
-    subReadPointBlock(code, factor);
+    subReadPointBlock(amp(), code, factor);
     EXPECT_EQ(reportedErrors.size(), 1);
     lnk::endRequested = false;
-    subReadPointBlock(code, factor);
+    subReadPointBlock(amp(), code, factor);
     EXPECT_EQ(reportedErrors.size(), 2);
     EXPECT_EQ(code, 3);
     EXPECT_EQ(factor, 10);

@@ -1,8 +1,8 @@
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_hooks.h"
 #include "link/link_reset.h"
 #include "link/param_image.h"
-#include "link/program_link.h"
 #include "platform/serial_port.h"
 #include "test_support/plain_link.h"
 
@@ -67,7 +67,8 @@ protected:
     } recorder{*this};
     testsupport::PlainLinkServices plain;
     plat::SerialPort port;
-    std::optional<lnk::ProgramLink> link;
+    std::optional<lnk::Amplifier> link;
+    lnk::Amplifier& amp() { return *link; }
 };
 
 } // namespace
@@ -86,7 +87,7 @@ class DefaultSetTest : public DefaultsTest, public ::testing::WithParamInterface
 TEST_P(DefaultSetTest, EachTypeLoadsItsSet)
 {
     const DefaultSetCase& c = GetParam();
-    fnkLoadDefaults(static_cast<int16_t>(c.type));
+    fnkLoadDefaults(amp(), static_cast<int16_t>(c.type));
     const typParamImage& p = gTypParamImage;
     EXPECT_EQ(p.lngPoint, c.point);
     EXPECT_EQ(p.dblPointFactor, c.pointFactor);
@@ -110,7 +111,7 @@ TEST_F(DefaultsTest, TheThicknessFactorGoesWithTheThicknessPoint)
 {
     for (int16_t type : {1, 2, 3, 4, 5}) {
         gTypParamImage.dblThickFactor = 0;
-        fnkLoadDefaults(type);
+        fnkLoadDefaults(amp(), type);
         EXPECT_EQ(gTypParamImage.lngThickPoint, 0) << type;
         EXPECT_EQ(gTypParamImage.dblThickFactor, 10000) << type;
     }
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Types, DefaultSetTest,
 
 TEST_F(DefaultsTest, TypeFourSpecificValues)
 {
-    fnkLoadDefaults(4);
+    fnkLoadDefaults(amp(), 4);
     EXPECT_EQ(gTypParamImage.dblWarningLevel, 599.99);
     EXPECT_EQ(gTypParamImage.dblSensorDistance, 10);
     EXPECT_EQ(gTypParamImage.lngLinearAdjustDac1, 56987);
@@ -138,14 +139,14 @@ TEST_F(DefaultsTest, TypeFourSpecificValues)
 
 TEST_F(DefaultsTest, TypeThreeSpecificValues)
 {
-    fnkLoadDefaults(3);
+    fnkLoadDefaults(amp(), 3);
     EXPECT_EQ(gTypParamImage.lngScaleTurnOver, 1);
     EXPECT_EQ(gTypParamImage.dblMonitorFocusInput2, -19999);
 }
 
 TEST_F(DefaultsTest, TypeFiveSpecificValues)
 {
-    fnkLoadDefaults(5);
+    fnkLoadDefaults(amp(), 5);
     EXPECT_EQ(gTypParamImage.intSensorType, 0);
     EXPECT_EQ(gTypParamImage.dblMonitorFocusOutput1, 109);
     EXPECT_EQ(gTypParamImage.lngZeroResetFunction, 0);
@@ -156,7 +157,7 @@ class DefaultsOfTypeZeroTest : public DefaultsTest, public ::testing::WithParamI
 TEST_P(DefaultsOfTypeZeroTest, TypeZeroAndUnknownTypesClearTheChannelCount)
 {
     const int16_t type = GetParam();
-    fnkLoadDefaults(type);
+    fnkLoadDefaults(amp(), type);
     EXPECT_EQ(gDblChCount, 0) << type;
     EXPECT_EQ(gTypParamImage.lngLo, 40) << type;
     EXPECT_EQ(waveFactorResets, 1) << type;
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Types, DefaultsOfTypeZeroTest, ::testing::Values(int16_
 
 TEST_F(DefaultsTest, OtherTypesKeepTheChannelCount)
 {
-    fnkLoadDefaults(1);
+    fnkLoadDefaults(amp(), 1);
     EXPECT_EQ(gDblChCount, 3);
     EXPECT_EQ(waveFactorResets, 0);
 }
@@ -177,7 +178,7 @@ TEST_F(DefaultsTest, AirParticleSetKeepsNoMeasuredValueFactor)
     gTypParamImage.lngDirectPoint = 2;
     gTypParamImage.dblDirectFactor = 100;
     gTypParamImage.lngBankNumberShown = 5;
-    fnkLoadDefaults(6);
+    fnkLoadDefaults(amp(), 6);
     const typParamImage& p = gTypParamImage;
     EXPECT_EQ(p.dblPointFactor, 0);
     EXPECT_EQ(p.dblScalingFactor, 0);
@@ -196,7 +197,7 @@ TEST_F(DefaultsTest, AirParticleSetKeepsNoMeasuredValueFactor)
 TEST_F(DefaultsTest, SecondTypeZeroSet)
 {
     gDblChCount = 4;
-    subDefaultsType0B();
+    subDefaultsType0B(amp());
     EXPECT_EQ(gTypParamImage.lngLo, 300);
     EXPECT_EQ(gTypParamImage.dblPointFactor, 100);
     EXPECT_EQ(gTypParamImage.dblDdMin, 10000);
@@ -215,7 +216,7 @@ TEST_F(DefaultsTest, RescaleMovesTheDecimalPoint)
     p.dblValueMax = 9999999;
     p.dblZeroResetOffset = 1.5;
     p.dblDdMax = 400;
-    subRescaleOnPointChange(0, 1, 3);
+    subRescaleOnPointChange(amp(), 0, 1, 3);
     EXPECT_EQ(p.lngLo, 2500);
     EXPECT_EQ(p.lngLw, 700);
     EXPECT_DOUBLE_EQ(p.dblHighThreshold, 1234.5);
@@ -235,7 +236,7 @@ TEST_F(DefaultsTest, RescaleRoundsLoLwHalfToEven)
     for (const auto& c : cases) {
         gTypParamImage.lngLo = c.lo;
         gTypParamImage.lngLw = c.lw;
-        subRescaleOnPointChange(2, 3, 1);
+        subRescaleOnPointChange(amp(), 2, 3, 1);
         EXPECT_EQ(gTypParamImage.lngLo, c.newLo) << c.lo;
         EXPECT_EQ(gTypParamImage.lngLw, c.newLw) << c.lw;
     }
@@ -243,19 +244,19 @@ TEST_F(DefaultsTest, RescaleRoundsLoLwHalfToEven)
 
 TEST_F(DefaultsTest, RescaleWithSameCodeChangesNothing)
 {
-    fnkLoadDefaults(2);
+    fnkLoadDefaults(amp(), 2);
     const typParamImage before = gTypParamImage;
-    subRescaleOnPointChange(2, 1, 1);
+    subRescaleOnPointChange(amp(), 2, 1, 1);
     EXPECT_EQ(differingFields(before, gTypParamImage), QStringList{});
 }
 
 TEST_F(DefaultsTest, RescaleRejectsInvalidOldOrNewCode)
 {
     for (auto codes : {std::pair{1, 5}, std::pair{7, 1}, std::pair{-1, 2}}) {
-        fnkLoadDefaults(0);
+        fnkLoadDefaults(amp(), 0);
         const typParamImage before = gTypParamImage;
         reported.clear();
-        subRescaleOnPointChange(0, codes.first, codes.second);
+        subRescaleOnPointChange(amp(), 0, codes.first, codes.second);
         EXPECT_EQ(differingFields(before, gTypParamImage), QStringList{})
             << codes.first << "->" << codes.second;
         EXPECT_EQ(reported.size(), 1);

@@ -1,3 +1,4 @@
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 
 #include "link/param_image.h"
@@ -22,7 +23,7 @@ TEST_F(GroupReadersTest, SubDisplayIsTranslatedByType)
     for (const auto& c : cases) {
         const auto scope = startCase(c.type, 1, 1);
         setParam(1, 0x800C, c.raw);
-        EXPECT_TRUE(fnkReadDisplayGroup());
+        EXPECT_TRUE(fnkReadDisplayGroup(amp()));
         EXPECT_EQ(gTypParamImage.lngSubdisplayFunction, c.held) << c.type << ":" << c.raw;
     }
 }
@@ -37,7 +38,7 @@ TEST_F(GroupReadersTest, HysteresisDividerDependsOnType)
         const auto scope = startCase(c.type, 1, 1);
         gTypParamImage.dblPointFactor = 100;
         setParam(1, 0xC009, 25);
-        EXPECT_TRUE(fnkReadTimerGroup());
+        EXPECT_TRUE(fnkReadTimerGroup(amp()));
         EXPECT_DOUBLE_EQ(gTypParamImage.dblHysteresis, c.held) << c.type;
     }
 }
@@ -51,7 +52,7 @@ TEST_F(GroupReadersTest, ClampLevelFollowsTheMonitorFocusOutput)
         const auto scope = startCase(1, 1, 1);
         setParam(1, 0xC047, c.raw);
         setParam(1, 0xC019, c.output1);
-        EXPECT_TRUE(fnkReadTimerGroup());
+        EXPECT_TRUE(fnkReadTimerGroup(amp()));
         EXPECT_EQ(gTypParamImage.lngClampLevel, c.held) << c.raw << " at " << c.output1;
     }
 }
@@ -62,7 +63,7 @@ TEST_F(GroupReadersTest, TypeThreeHoldAndMissingSelfTriggerLevel)
         const auto scope = startCase(3, 1, 1);
         setParam(1, 0x8001, raw);
         gTypParamImage.dblSelfTriggerLevel = 9;
-        EXPECT_TRUE(fnkReadTriggerGroup());
+        EXPECT_TRUE(fnkReadTriggerGroup(amp()));
         EXPECT_EQ(gTypParamImage.lngHold, held);
         EXPECT_EQ(gTypParamImage.dblSelfTriggerLevel, 0);   // refused with "2203": not available
         EXPECT_EQ(appEnds + immediateEnds, 0);
@@ -77,7 +78,7 @@ TEST_F(GroupReadersTest, WarningLevelUsesTheWarningCode)
     config.channels[0].params[0xC04F] = 59999;
     {
         const auto scope = startCase(config, 1);
-        EXPECT_TRUE(fnkReadZeroResetGroup());
+        EXPECT_TRUE(fnkReadZeroResetGroup(amp()));
         EXPECT_EQ(gTypParamImage.lngWarningPoint, 2);
         EXPECT_EQ(gTypParamImage.dblWarningFactor, 100);
         EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningLevel, 599.99);
@@ -86,7 +87,7 @@ TEST_F(GroupReadersTest, WarningLevelUsesTheWarningCode)
     config.channels[0].directCode = 5;
     {
         const auto scope = startCase(config, 1);
-        EXPECT_TRUE(fnkReadZeroResetGroup());
+        EXPECT_TRUE(fnkReadZeroResetGroup(amp()));
         EXPECT_DOUBLE_EQ(gTypParamImage.dblWarningFactor, 0.1);
     }
 
@@ -94,7 +95,7 @@ TEST_F(GroupReadersTest, WarningLevelUsesTheWarningCode)
     config.channels[0].directCode = 400;
     start(config, 1);
     gTypParamImage.dblWarningLevel = 12;
-    EXPECT_FALSE(fnkReadZeroResetGroup());
+    EXPECT_FALSE(fnkReadZeroResetGroup(amp()));
     EXPECT_EQ(reported.size(), 1);
     EXPECT_EQ(appEnds + immediateEnds, 0);
     EXPECT_EQ(gTypParamImage.dblWarningLevel, 12);
@@ -104,18 +105,18 @@ TEST_F(GroupReadersTest, ChannelOneReadsDifferently)
 {
     {
         const auto scope = startCase(1, 2, 1);
-        EXPECT_TRUE(fnkReadMeasureGroup(-1));
+        EXPECT_TRUE(fnkReadMeasureGroup(amp(), -1));
         EXPECT_FALSE(tokens().contains(QStringLiteral("8002")));
         EXPECT_EQ(gTypParamImage.lngCalculationFunction, 0);
         sim->clearLog();
         setParam(1, 0xC03F, 4);
-        EXPECT_TRUE(fnkReadZeroResetGroup());
+        EXPECT_TRUE(fnkReadZeroResetGroup(amp()));
         EXPECT_EQ(tokens().mid(tokens().size() - 2), (QStringList{"8014", "C03F"}));
         EXPECT_EQ(gTypParamImage.lngForfendAmplifier, 4);
     }
 
     start(1, 2, 2);
-    EXPECT_TRUE(fnkReadZeroResetGroup());
+    EXPECT_TRUE(fnkReadZeroResetGroup(amp()));
     EXPECT_FALSE(tokens().contains(QStringLiteral("8014@1")));
     EXPECT_EQ(gTypParamImage.lngForfendAmplifier, 2);
 }
@@ -124,11 +125,11 @@ TEST_F(GroupReadersTest, SpanOfTypeThree)
 {
     start(3, 1, 1);
     setParam(1, 0xC0A0, 32778);
-    EXPECT_TRUE(fnkReadMeasureGroup(-1));
+    EXPECT_TRUE(fnkReadMeasureGroup(amp(), -1));
     EXPECT_EQ(gTypParamImage.dblSpanFactor, 10);
     EXPECT_EQ(gTypParamImage.dblSpan, 1);
     setParam(1, 0xC0A0, 32768);
-    EXPECT_TRUE(fnkReadMeasureGroup(-1));
+    EXPECT_TRUE(fnkReadMeasureGroup(amp(), -1));
     EXPECT_EQ(gTypParamImage.dblSpan, 0);
 }
 
@@ -138,7 +139,7 @@ TEST_F(GroupReadersTest, ScalingGroupReadsOnlyTypeSix)
         const auto scope = startCase(0, 1, 1);
         gTypParamImage.intScalingFlag = 1;
         gTypParamImage.dblScalingDisplay1 = 5;
-        EXPECT_TRUE(fnkReadScalingGroup(-1));
+        EXPECT_TRUE(fnkReadScalingGroup(amp(), -1));
         EXPECT_TRUE(sim->commands().empty());
         EXPECT_EQ(gTypParamImage.intScalingFlag, 1);
         EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 5);
@@ -146,7 +147,7 @@ TEST_F(GroupReadersTest, ScalingGroupReadsOnlyTypeSix)
 
     start(6, 1, 1);
     setParam(1, 0xC025, 77);
-    EXPECT_TRUE(fnkReadScalingGroup(-1));
+    EXPECT_TRUE(fnkReadScalingGroup(amp(), -1));
     EXPECT_EQ(tokens(), (QStringList{"8010", "C028", "C025"}));
     EXPECT_EQ(gTypParamImage.dblScalingDisplay1, 77);
 }
@@ -155,10 +156,10 @@ TEST_F(GroupReadersTest, WindFieldsComeFromTheDistanceGroup)
 {
     start(6, 1, 1);
     setParam(1, 0x801D, 3);
-    EXPECT_TRUE(fnkReadDistanceGroup());
+    EXPECT_TRUE(fnkReadDistanceGroup(amp()));
     EXPECT_EQ(gTypParamImage.intHighPowerWind, 3);
     // A page-1 read-back clears them until the distance group reads them again.
-    EXPECT_TRUE(fnkReadTimerGroup());
+    EXPECT_TRUE(fnkReadTimerGroup(amp()));
     EXPECT_EQ(gTypParamImage.intHighPowerWind, 0);
 }
 
@@ -171,7 +172,7 @@ TEST_F(GroupReadersTest, ScalingRange)
         gTypParamImage.lngCalculationFunction = 1;
         gTypParamImage.dblDdMax = 500;
         gTypParamImage.dblDdMin = 100;
-        fnkReadScalingRange(upper, lower, code, factor);
+        fnkReadScalingRange(amp(), upper, lower, code, factor);
         EXPECT_EQ(upper, 400);
         EXPECT_EQ(lower, -400);
         EXPECT_EQ(code, 1);   // area "D6" of the emulator's type-0 channel
@@ -181,7 +182,7 @@ TEST_F(GroupReadersTest, ScalingRange)
     {
         const auto scope = startCase(4, 1, 1);
         gTypParamImage.dblDdMax = 500;
-        fnkReadScalingRange(upper, lower, code, factor);
+        fnkReadScalingRange(amp(), upper, lower, code, factor);
         EXPECT_EQ(upper, 59999);
         EXPECT_EQ(lower, -19999);
     }
@@ -189,10 +190,10 @@ TEST_F(GroupReadersTest, ScalingRange)
     start(2, 1, 1);
     gTypParamImage.dblDdMax = 60;
     gIntDisplayRangeTenths = 1;
-    fnkReadScalingRange(upper, lower, code, factor);
+    fnkReadScalingRange(amp(), upper, lower, code, factor);
     EXPECT_EQ(gTypParamImage.dblDdMax, 60000);
     EXPECT_EQ(gIntDisplayRangeTenths, 0);
-    fnkReadScalingRange(upper, lower, code, factor);
+    fnkReadScalingRange(amp(), upper, lower, code, factor);
     EXPECT_EQ(gTypParamImage.dblDdMax, 60000);
     EXPECT_EQ(upper, 60000);
 }
@@ -204,14 +205,14 @@ TEST_F(GroupReadersTest, DisplayRangeForTheWizard)
         gTypParamImage.lngIntensityMode = 1;
         setParam(1, 0xC023, 40000);
         setParam(1, 0xC024, 50000);
-        EXPECT_TRUE(fnkReadDisplayRange(-1));
+        EXPECT_TRUE(fnkReadDisplayRange(amp(), -1));
         EXPECT_EQ(gTypParamImage.dblDdMax, 50000);
         EXPECT_EQ(gTypParamImage.dblDdMin, 40000);
     }
 
     start(2, 1, 1);
     gTypParamImage.lngIntensityMode = 1;
-    EXPECT_TRUE(fnkReadDisplayRange(-1));
+    EXPECT_TRUE(fnkReadDisplayRange(amp(), -1));
     EXPECT_TRUE(sim->commands().empty());
     EXPECT_EQ(gTypParamImage.dblDdMax, 9999);
 }
@@ -220,20 +221,20 @@ TEST_F(GroupReadersTest, ProbesAndResume)
 {
     {
         const auto scope = startCase(3, 1, 1);
-        EXPECT_TRUE(fnkProbeChannel(1));
+        EXPECT_TRUE(fnkProbeChannel(amp(), 1));
         EXPECT_TRUE(sim->commands().empty());
     }
 
     {
         const auto scope = startCase(2, 1, 1);
-        EXPECT_TRUE(subResumeMonitoring());
+        EXPECT_TRUE(subResumeMonitoring(amp()));
         EXPECT_TRUE(sim->commands().empty());
     }
 
     start(0, 1, 1);
-    EXPECT_TRUE(subResumeMonitoring());
+    EXPECT_TRUE(subResumeMonitoring(amp()));
     EXPECT_EQ(sim->param(1, 0xC050), 1045);
-    EXPECT_TRUE(fnkProbeChannel(1));
+    EXPECT_TRUE(fnkProbeChannel(amp(), 1));
 }
 
 TEST_F(GroupReadersTest, PointFromLoLw)
@@ -264,24 +265,24 @@ TEST_F(GroupReadersTest, FailurePolicies)
         std::function<bool()> read;
         Outcome outcome;
     } cases[] = {
-        {1, "0201C042", [] { return fnkReadMeasureGroup(-1); }, FalseOnly},
-        {1, "02018005", [] { return fnkReadMeasureGroup(-1); }, Ends},
-        {1, "02018005", [] { return fnkReadMeasureGroup(0); }, FalseOnly},
-        {3, "02018016", [] { return fnkReadMeasureGroup(-1); }, FalseOnly},
-        {0, "02018000", [] { return fnkReadTimerGroup(); }, Reported},
-        {6, "0201801E", [] { return fnkReadTimerGroup(); }, Reported},
-        {1, "02018000", [] { return fnkReadTimerGroup(); }, Ends},
-        {0, "0201C017", [] { return fnkReadTimerGroup(); }, Ends},
-        {2, "02018012", [] { return fnkReadTriggerGroup(); }, Ends},
-        {6, "02018010", [] { return fnkReadScalingGroup(0); }, FalseOnly},
-        {6, "02018010", [] { return fnkReadScalingGroup(-1); }, Ends},
-        {4, "0201C02A", [] { return fnkReadMonitorFocusGroup(0); }, FalseOnly},
-        {5, "02018003", [] { return fnkReadDisplayGroup(); }, Ends},
-        {0, "0201800E", [] { return fnkReadZeroResetGroup(); }, Reported},
-        {2, "0201800E", [] { return fnkReadZeroResetGroup(); }, Ends},
-        {4, "0201801F", [] { return fnkReadDistanceGroup(); }, Ends},
-        {4, "0201C013", [] { return fnkReadBankNumber(); }, Ends},
-        {1, "0201C000", [] { return fnkProbeHighThreshold(); }, FalseOnly},
+        {1, "0201C042", [this] { return fnkReadMeasureGroup(amp(), -1); }, FalseOnly},
+        {1, "02018005", [this] { return fnkReadMeasureGroup(amp(), -1); }, Ends},
+        {1, "02018005", [this] { return fnkReadMeasureGroup(amp(), 0); }, FalseOnly},
+        {3, "02018016", [this] { return fnkReadMeasureGroup(amp(), -1); }, FalseOnly},
+        {0, "02018000", [this] { return fnkReadTimerGroup(amp()); }, Reported},
+        {6, "0201801E", [this] { return fnkReadTimerGroup(amp()); }, Reported},
+        {1, "02018000", [this] { return fnkReadTimerGroup(amp()); }, Ends},
+        {0, "0201C017", [this] { return fnkReadTimerGroup(amp()); }, Ends},
+        {2, "02018012", [this] { return fnkReadTriggerGroup(amp()); }, Ends},
+        {6, "02018010", [this] { return fnkReadScalingGroup(amp(), 0); }, FalseOnly},
+        {6, "02018010", [this] { return fnkReadScalingGroup(amp(), -1); }, Ends},
+        {4, "0201C02A", [this] { return fnkReadMonitorFocusGroup(amp(), 0); }, FalseOnly},
+        {5, "02018003", [this] { return fnkReadDisplayGroup(amp()); }, Ends},
+        {0, "0201800E", [this] { return fnkReadZeroResetGroup(amp()); }, Reported},
+        {2, "0201800E", [this] { return fnkReadZeroResetGroup(amp()); }, Ends},
+        {4, "0201801F", [this] { return fnkReadDistanceGroup(amp()); }, Ends},
+        {4, "0201C013", [this] { return fnkReadBankNumber(amp()); }, Ends},
+        {1, "0201C000", [this] { return fnkProbeHighThreshold(amp()); }, FalseOnly},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " " << c.refused);
@@ -300,7 +301,7 @@ TEST_F(GroupReadersTest, ValueBeyondTheFieldIsReported)
 {
     start(6, 1, 1);
     setParam(1, 0xC04A, 40000);   // the measuring time is a 16-bit field
-    EXPECT_FALSE(fnkReadMeasureGroup(-1));
+    EXPECT_FALSE(fnkReadMeasureGroup(amp(), -1));
     EXPECT_EQ(reported.size(), 1);
     EXPECT_EQ(appEnds + immediateEnds, 0);
 }

@@ -31,11 +31,11 @@ protected:
         ASSERT_TRUE(sim->started()) << sim->error();
         resetLinkState();
         install();
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     }
     void TearDown() override
     {
-        subClosePort();
+        subClosePort(amp());
         sim.reset();
         lnk::resetLinkEnds();
         uninstall();
@@ -53,10 +53,10 @@ protected:
 
 TEST_F(EmulatorLink, WritesAndReadsBackParameters)
 {
-    EXPECT_EQ(fnkWriteParam("C000", 1, -12.5, 0), "0000");
+    EXPECT_EQ(fnkWriteParam(amp(), "C000", 1, -12.5, 0), "0000");
     EXPECT_EQ(sim->param(1, 0xC000), -12);
     double value = 0;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
     EXPECT_EQ(value, -12);
     EXPECT_EQ(sim->commands().front(), "0202C00000018001" "0100000C");
     EXPECT_TRUE(shown.isEmpty());
@@ -64,10 +64,10 @@ TEST_F(EmulatorLink, WritesAndReadsBackParameters)
 
 TEST_F(EmulatorLink, ControllerStatusAndModel)
 {
-    EXPECT_EQ(fnkReadStatus("0601").code, "0000");
+    EXPECT_EQ(fnkReadStatus(amp(), "0601").code, "0000");
     EXPECT_EQ(gLngStatusChCount, 1);
     EXPECT_EQ(gStrUnitStatus, "00");
-    EXPECT_EQ(fnkReadModelInfo("0501").code, "0000");
+    EXPECT_EQ(fnkReadModelInfo(amp(), "0501").code, "0000");
     EXPECT_EQ(gStrUnitVersion, "1.500 ");
     EXPECT_EQ(gStrUnitVersionB, "1.000 ");
     EXPECT_EQ(gStrUnitVersionA, "1.000");
@@ -79,7 +79,7 @@ TEST_F(EmulatorLink, OperationAfterChangeWaits300ms)
 {
     sim->addFault(fault("300597", FaultKind::NoReply));
     const int64_t start = plat::tickMs();
-    EXPECT_EQ(fnkSendOperation("97", 0, "0000", -1), "9999");
+    EXPECT_EQ(fnkSendOperation(amp(), "97", 0, "0000", -1), "9999");
     const int64_t elapsed = plat::tickMs() - start;
     EXPECT_GE(elapsed, 300);
     EXPECT_LT(elapsed, 3000);
@@ -90,20 +90,20 @@ TEST_F(EmulatorLink, ReplyDelayedWithinTheTimeoutIsTaken)
 {
     sim->addFault(fault("0201", FaultKind::Delay, "", 1, 400));
     double value = 0;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
     EXPECT_EQ(sim->commands().size(), 1u);
 }
 
 TEST_F(EmulatorLink, CheckByteThatNeverComes)
 {
     sim->addFault(fault("300597", FaultKind::NoBcc));
-    EXPECT_EQ(fnkSendOperation("97", 0, "0000", -1), "");
+    EXPECT_EQ(fnkSendOperation(amp(), "97", 0, "0000", -1), "");
 }
 
 TEST_F(EmulatorLink, SendAgainGivesNineFrames)
 {
     sim->addFault(fault("0201", FaultKind::EndCode, "FF"));
-    EXPECT_EQ(fnkTransact("0201C00000018001", 0, 5000, -1).code, "90FF");
+    EXPECT_EQ(fnkTransact(amp(), "0201C00000018001", 0, 5000, -1).code, "90FF");
     EXPECT_TRUE(sim->waitForFrames(9, 1000));
     EXPECT_EQ(sim->commands().size(), 9u);
 }
@@ -113,7 +113,7 @@ TEST_F(EmulatorLink, SilentRetriesWhileLogging)
     gIntSilentRetry = -1;
     sim->addFault(fault("0201", FaultKind::Response, "1103", 2));
     double value = 0;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
     EXPECT_EQ(sim->commands().size(), 3u);
     EXPECT_TRUE(shown.isEmpty());
 }
@@ -141,7 +141,7 @@ TEST_P(EmulatorResponses, MessagesAndAnswers)
     for (long a : c.answers)
         answers.push_back(a);
     double value = -1;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), c.result);
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), c.result);
     EXPECT_EQ(shownIds(), c.messages);
     EXPECT_EQ(sim->commands().size(), c.frames);
     EXPECT_EQ(normalCloses, c.closesAfterBox + c.closesAfter407);
@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EmulatorLink, DamagedReplyLeavesTheCheckErrorSet)
 {
     sim->addFault(fault("0201", FaultKind::BadBcc));
-    EXPECT_EQ(fnkTransact("0201C00000018001", 0, 5000, -1).code, "90BC");
-    EXPECT_EQ(gIntBccError, -1);
+    EXPECT_EQ(fnkTransact(amp(), "0201C00000018001", 0, 5000, -1).code, "90BC");
+    EXPECT_EQ(amp().bccError, -1);
     EXPECT_EQ(sim->commands().size(), 3u);
 }
 
@@ -186,7 +186,7 @@ TEST_F(EmulatorLink, DamagedReplyIsToldAsAFrameError)
     sim->addFault(fault("0201", FaultKind::BadBcc, "", 3));
     answers = {OK};
     gIntApplyRunning = 1;   // OK goes on with the result
-    EXPECT_EQ(fnkTransact("0201C00000018001", 0, 5000, 0).code, "90BC");
+    EXPECT_EQ(fnkTransact(amp(), "0201C00000018001", 0, 5000, 0).code, "90BC");
     gIntApplyRunning = 0;
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().id, 404);
@@ -196,24 +196,24 @@ TEST_F(EmulatorLink, DamagedReplyIsToldAsAFrameError)
 TEST_F(EmulatorLink, LateReplyToAnEarlierCommandIsDropped)
 {
     sim->addFault(fault("300597", FaultKind::Late, "", 1, 700));
-    EXPECT_EQ(fnkSendOperation("97", 0, "0000", -1), "9999");
+    EXPECT_EQ(fnkSendOperation(amp(), "97", 0, "0000", -1), "9999");
     // The reply to "97" arrives while the read waits for its own.
     double value = 0;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
-    ASSERT_GE(gAryReply.size(), 2u);
-    EXPECT_EQ(gAryReply[0], 0x02);
-    EXPECT_EQ(gAryReply[1], 0x01);
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
+    ASSERT_GE(amp().reply.size(), 2u);
+    EXPECT_EQ(amp().reply[0], 0x02);
+    EXPECT_EQ(amp().reply[1], 0x01);
     EXPECT_EQ(sim->commands().size(), 2u);
     EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(EmulatorLink, ClosedPortNeverLeavesTheLinkBusy)
 {
-    subClosePort();
+    subClosePort(amp());
     answer({CANCEL});
     double value = 0;
-    EXPECT_NE(fnkReadParam("C000", 1, value, 0), "0000");
-    EXPECT_EQ(gIntLinkBusy, 0);
+    EXPECT_NE(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
+    EXPECT_EQ(amp().linkBusy, 0);
     EXPECT_FALSE(reportedErrors.isEmpty());
 }
 
@@ -232,12 +232,12 @@ protected:
         qputenv("QEL_COM1", QFile::encodeName(link));
         resetLinkState();
         install();
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
-            ASSERT_EQ(fnkReadStatus("0601").code, "0000");
+        ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
+            ASSERT_EQ(fnkReadStatus(amp(), "0601").code, "0000");
     }
     void TearDown() override
     {
-        subClosePort();
+        subClosePort(amp());
         qunsetenv("QEL_COM1");
         lnk::resetLinkEnds();
         uninstall();
@@ -256,7 +256,7 @@ TEST_F(LostLineOnEmulator, TheNextCommandReachesTheSystemAtTheSamePath)
     auto second = startAt(link);
     ASSERT_TRUE(second);
     double value = 0;
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
     EXPECT_EQ(second->commands().size(), 1u);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(reportedErrors.isEmpty());
@@ -269,20 +269,20 @@ TEST_F(LostLineOnEmulator, NothingAtThePathIsToldOnceAndClosesTheProgramNormally
     QFile::remove(link);
     answer({OK, OK, OK});
     double value = 0;
-    EXPECT_NE(fnkReadParam("C000", 1, value, 0), "0000");
-    EXPECT_NE(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_NE(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
+    EXPECT_NE(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
     EXPECT_EQ(shownIds(), QList<long>{30100});
     EXPECT_EQ(shown.first().insert1, link);
     EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(immediateEnds, 0);
-    EXPECT_EQ(gIntLinkBusy, 0);
+    EXPECT_EQ(amp().linkBusy, 0);
 
     // The user keeps the program running and the system comes back: the program goes on
     // with it.
     lnk::closeDeclined();
     auto second = startAt(link);
     ASSERT_TRUE(second);
-    EXPECT_EQ(fnkReadParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(fnkReadParam(amp(), "C000", 1, value, 0), "0000");
     EXPECT_EQ(second->commands().size(), 1u);
 }
 

@@ -148,7 +148,6 @@ void resetLinkState()
     lnk::resetLinkState();
     lnk::resetLinkConfig();
     lnk::resetLinkEnds();
-    lnk::resetLostLineGlobals();
     gLngOnline = 1;
     gAryAmpType.assign(5, 0);
 }
@@ -247,12 +246,12 @@ void LinkFixture::SetUp()
     plat::setClock(&clock);
     resetLinkState();
     install(port);
-    ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
 }
 
 void LinkFixture::TearDown()
 {
-    subClosePort();
+    subClosePort(amp());
     lnk::resetLinkLibrary();
     uninstall();
     plat::setClock(nullptr);

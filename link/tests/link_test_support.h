@@ -1,10 +1,10 @@
 #pragma once
 // Test equipment of the link tests: a scripted serial port on the fake clock, a recorder
 // of the link's hooks, and reply frames built by hand.
+#include "link/amplifier.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
-#include "link/program_link.h"
 #include "link/serial_link.h"
 #include "platform/clock.h"
 #include "platform/serial_port.h"
@@ -137,7 +137,9 @@ struct HookRecorder : lnk::LinkMessages, lnk::ProgramEnds, lnk::LinkPacing, lnk:
     int normalCloses = 0;
 
     plat::SerialPort ownPort;
-    std::optional<lnk::ProgramLink> link;
+    std::optional<lnk::Amplifier> link;
+    // The amplifier of the test (installed).
+    lnk::Amplifier& amp() { return *link; }
 };
 
 // Installs the fake clock, a scripted port (open) and a link with the recording services;

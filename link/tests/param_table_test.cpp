@@ -1,3 +1,4 @@
+#include "link/amplifier.h"
 #include "link/param_table.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "link/amplifier.h"
 #include "link/read_all.h"
 
 #include "link/group_readers.h"
@@ -24,7 +25,7 @@ TEST_F(ReadAllTest, SendsTheReadsOfEachTypeOnBothChannels)
         for (int channel : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "type " << type << " channel " << channel);
             const auto scope = startCase(type, 2, channel);
-            EXPECT_TRUE(fnkReadAllSettings());
+            EXPECT_TRUE(fnkReadAllSettings(amp()));
             EXPECT_EQ(tokens(), expectedReadAll(type, channel));
             EXPECT_EQ(appEnds, 0);
             EXPECT_EQ(immediateEnds, 0);
@@ -50,7 +51,7 @@ TEST_F(ReadAllTest, FillsTheImageAsTheAmplifierHoldsIt)
     ch.params[0x800C] = 6;   // sub-display 6 of type 1 is held as 0
     config.channels = {ch};
     start(config, 0);   // channel 0 becomes the last channel
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(amp()));
     const typParamImage& p = gTypParamImage;
     EXPECT_EQ(gIntCurCh, 1);
     EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.234"));
@@ -74,7 +75,7 @@ TEST_F(ReadAllTest, CurrentChannelFollowsTheChannelCount)
         const auto scope = startCase(6, 3, before);
         gAryAmpType.assign(6, 6);   // the arrays as a larger unit left them
         gIntCurCh = static_cast<int16_t>(before);
-        ASSERT_TRUE(fnkReadAllSettings());
+        ASSERT_TRUE(fnkReadAllSettings(amp()));
         EXPECT_EQ(gIntCurCh, before == 2 ? 2 : 3) << before;
     }
 }
@@ -99,7 +100,7 @@ TEST_F(ReadAllTest, TypeTwoReportsItsLevelsThroughTheLink)
         setParam(1, 0xC022, 120);
         listener.levels.clear();
         const QStringList& heard = listener.levels;
-        ASSERT_TRUE(fnkReadAllSettings());
+        ASSERT_TRUE(fnkReadAllSettings(amp()));
         const double f = gTypParamImage.dblPointFactor;
         if (type == 2)
             EXPECT_EQ(heard, (QStringList{QStringLiteral("hysteresis=%1").arg(25 / f),
@@ -114,7 +115,7 @@ TEST_F(ReadAllTest, OfflineReadsNothing)
     start(6, 1, 1);
     gLngOnline = 0;
     gTypParamImage.dblHighThreshold = 42;
-    EXPECT_TRUE(fnkReadAllSettings());
+    EXPECT_TRUE(fnkReadAllSettings(amp()));
     EXPECT_TRUE(sim->commands().empty());
     EXPECT_EQ(gTypParamImage.dblHighThreshold, 42);
 }
@@ -133,7 +134,7 @@ TEST_F(ReadAllTest, PausesBetweenBlocksOnPlatformOne)
     int processed = 0;
     onEvents = [&] { ++processed; };
     plat::setClock(&clock);
-    const bool ok = fnkReadAllSettings();
+    const bool ok = fnkReadAllSettings(amp());
     plat::setClock(nullptr);
     EXPECT_TRUE(ok);
     EXPECT_EQ(clock.monotonicMs() - t0, 8 * 1000);
@@ -155,7 +156,7 @@ TEST_F(ReadAllTest, FailuresEndTheProgram)
         SCOPED_TRACE(c.pattern);
         const auto scope = startCase(c.type, 1, 1);
         sim->addFault({c.pattern, ampsim::FaultKind::Response, "2205"});
-        EXPECT_FALSE(fnkReadAllSettings());
+        EXPECT_FALSE(fnkReadAllSettings(amp()));
         // The refusal's box is answered Cancel: the program closes once, normally.
         EXPECT_EQ(appEnds + immediateEnds + normalCloses, 1);
     }
@@ -178,11 +179,11 @@ TEST_F(ReadAllTest, TheDisplayRangeIsKnownOnlyAfterItsBlockHasReadIt)
         const auto scope = startCase(c.type, 1, 1);
         EXPECT_FALSE(lnk::displayRangeKnown);
         if (*c.refused) {
-            ASSERT_TRUE(fnkReadAllSettings());   // a channel read whole before
+            ASSERT_TRUE(fnkReadAllSettings(amp()));   // a channel read whole before
             EXPECT_TRUE(lnk::displayRangeKnown);
             sim->addFault({c.refused, ampsim::FaultKind::Response, "2205"});
         }
-        EXPECT_EQ(fnkReadAllSettings(), c.known);
+        EXPECT_EQ(fnkReadAllSettings(amp()), c.known);
         EXPECT_EQ(lnk::displayRangeKnown, c.known);
     }
 }
@@ -193,14 +194,14 @@ TEST_F(ReadAllTest, NoChannelOrUnknownChannelIsAFailedRead)
     config.channels.clear();
     {
         const auto scope = startCase(config, 1);
-        EXPECT_FALSE(fnkReadAllSettings());
+        EXPECT_FALSE(fnkReadAllSettings(amp()));
         EXPECT_EQ(appEnds, 1);
         EXPECT_EQ(tokens(), words("0601"));
     }
 
     start(6, 3, 3);
     gAryAmpType.assign(2, 6);   // sized for one channel only
-    EXPECT_FALSE(fnkReadAllSettings());
+    EXPECT_FALSE(fnkReadAllSettings(amp()));
     EXPECT_EQ(appEnds, 1);
 }
 
@@ -208,7 +209,7 @@ TEST_F(ReadAllTest, TypeThreeWithoutSelfTriggerLevelGoesOn)
 {
     start(3, 1, 1);
     gTypParamImage.dblSelfTriggerLevel = 7;
-    EXPECT_TRUE(fnkReadAllSettings());
+    EXPECT_TRUE(fnkReadAllSettings(amp()));
     EXPECT_EQ(gTypParamImage.dblSelfTriggerLevel, 0);
     EXPECT_EQ(appEnds + immediateEnds, 0);
     EXPECT_TRUE(shown.isEmpty());
@@ -231,7 +232,7 @@ TEST_F(ReadAllTest, TypeZeroIntensityModeKeepsWholeNumbersAndOrdersTheRange)
         config.channels[0].params[0xC023] = c.c023;
         config.channels[0].params[0xC024] = c.c024;
         const auto scope = startCase(config, 1);
-        EXPECT_TRUE(fnkReadBlockType0(0));
+        EXPECT_TRUE(fnkReadBlockType0(amp(), 0));
         const typParamImage& p = gTypParamImage;
         EXPECT_EQ(p.dblDdMax, c.ddMax);
         EXPECT_EQ(p.dblDdMin, c.ddMin);
@@ -250,7 +251,7 @@ TEST_F(ReadAllTest, TypeTwoDisplayRangeByIntensityMode)
     config.channels[0].params[0xC092] = 100;
     {
         const auto scope = startCase(config, 1);
-        EXPECT_TRUE(fnkReadBlockType2(0));
+        EXPECT_TRUE(fnkReadBlockType2(amp(), 0));
         EXPECT_EQ(gTypParamImage.dblDdMax, 60);
         EXPECT_EQ(gTypParamImage.dblDdMin, 40);
         EXPECT_EQ(gIntDisplayRangeTenths, 1);
@@ -259,7 +260,7 @@ TEST_F(ReadAllTest, TypeTwoDisplayRangeByIntensityMode)
     config.channels[0].params[0x8004] = 1;
     start(config, 1);
     gIntDisplayRangeTenths = 1;
-    EXPECT_TRUE(fnkReadBlockType2(0));
+    EXPECT_TRUE(fnkReadBlockType2(amp(), 0));
     EXPECT_EQ(gTypParamImage.dblDdMax, 9999);
     EXPECT_EQ(gTypParamImage.dblDdMin, 0);
     EXPECT_EQ(gIntDisplayRangeTenths, 0);
@@ -272,7 +273,7 @@ TEST_F(ReadAllTest, DecimalCodesOutsideTheirRange)
     config.channels[0].decimalCode = 7;
     config.channels[0].directCode = 9;
     start(config, 1);
-    EXPECT_TRUE(fnkReadBlockType5(0));
+    EXPECT_TRUE(fnkReadBlockType5(amp(), 0));
     EXPECT_EQ(gTypParamImage.lngPoint, 4);
     EXPECT_EQ(gTypParamImage.dblPointFactor, 1);
     EXPECT_EQ(gTypParamImage.lngDirectPoint, 4);
@@ -288,7 +289,7 @@ TEST_F(ReadAllTest, TypeSixThresholdsUseTheDirectCode)
     start(config, 1);
     gTypParamImage.lngPoint = 3;
     gTypParamImage.dblPointFactor = 0;
-    EXPECT_TRUE(fnkReadBlockType6(0));
+    EXPECT_TRUE(fnkReadBlockType6(amp(), 0));
     EXPECT_DOUBLE_EQ(gTypParamImage.dblHighThreshold, 123.45);
     EXPECT_EQ(gTypParamImage.dblRangeMax, 4321);
     EXPECT_EQ(gTypParamImage.lngPoint, 3);
@@ -301,18 +302,18 @@ TEST_F(ReadAllTest, BlockFailureByEndFlag)
         const auto scope = startCase(1, 1, 1);
         sim->addFault({"0201C000", ampsim::FaultKind::Response, "230F"});
         gTypParamImage.dblHighThreshold = 5;
-        EXPECT_FALSE(fnkReadBlockType1(0));
+        EXPECT_FALSE(fnkReadBlockType1(amp(), 0));
         EXPECT_EQ(gTypParamImage.dblHighThreshold, 0);
         EXPECT_EQ(appEnds, 0);
         EXPECT_EQ(gAryAmpVersion[1], QStringLiteral("1.500"));   // read before the failure
-        EXPECT_FALSE(fnkReadBlockType1(-1));
+        EXPECT_FALSE(fnkReadBlockType1(amp(), -1));
         EXPECT_EQ(appEnds, 1);
     }
 
     // The three reads after the display range of type 2 are reported whatever the flag.
     start(2, 1, 1);
     sim->addFault({"0201C022", ampsim::FaultKind::Response, "230F"});
-    EXPECT_FALSE(fnkReadBlockType2(0));
+    EXPECT_FALSE(fnkReadBlockType2(amp(), 0));
     EXPECT_EQ(reported.size(), 1);
     EXPECT_EQ(appEnds, 0);
 }

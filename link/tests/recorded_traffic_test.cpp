@@ -69,7 +69,7 @@ struct TrafficCase {
     int channels = 2;
     int current = 2;
     std::function<void(ampsim::Emulator&)> prepare;   // emulator parameters, image fields
-    std::function<QString()> run;                    // the call; its result as text
+    std::function<QString(lnk::Amplifier&)> run;                    // the call; its result as text
 };
 
 QString boolText(bool b)
@@ -81,7 +81,7 @@ std::vector<TrafficCase> trafficCases()
 {
     std::vector<TrafficCase> cases;
     const auto add = [&](QString name, int type, int channels, int current,
-                         std::function<void(ampsim::Emulator&)> prepare, std::function<QString()> run) {
+                         std::function<void(ampsim::Emulator&)> prepare, std::function<QString(lnk::Amplifier&)> run) {
         cases.push_back({std::move(name), type, channels, current, std::move(prepare), std::move(run)});
     };
     const auto nothing = [](ampsim::Emulator&) {};
@@ -89,30 +89,30 @@ std::vector<TrafficCase> trafficCases()
         const QString t = QStringLiteral("type%1").arg(type);
         for (int current : {1, 2})
             add(t + QStringLiteral(" read-all ch%1").arg(current), type, 2, current, nothing,
-                [] { return boolText(fnkReadAllSettings()); });
+                [](lnk::Amplifier& amp) { return boolText(fnkReadAllSettings(amp)); });
         const struct {
             const char* name;
-            std::function<bool()> call;
+            std::function<bool(lnk::Amplifier&)> call;
         } groups[] = {
-            {"measure", [] { return fnkReadMeasureGroup(0); }},
-            {"timer", [] { return fnkReadTimerGroup(); }},
-            {"trigger", [] { return fnkReadTriggerGroup(); }},
-            {"scaling", [] { return fnkReadScalingGroup(0); }},
-            {"focus", [] { return fnkReadMonitorFocusGroup(0); }},
-            {"display", [] { return fnkReadDisplayGroup(); }},
-            {"zero-reset", [] { return fnkReadZeroResetGroup(); }},
-            {"extra", [] { return fnkReadExtraGroup(); }},
-            {"distance", [] { return fnkReadDistanceGroup(); }},
-            {"bank", [] { return fnkReadBankNumber(); }},
-            {"block", [type] { return lnk::readBlockOfType(type, 0); }},
-            {"probe-high", [] { return fnkProbeHighThreshold(); }},
-            {"probe-channel", [] { return fnkProbeChannel(1); }},
+            {"measure", [](lnk::Amplifier& amp) { return fnkReadMeasureGroup(amp, 0); }},
+            {"timer", [](lnk::Amplifier& amp) { return fnkReadTimerGroup(amp); }},
+            {"trigger", [](lnk::Amplifier& amp) { return fnkReadTriggerGroup(amp); }},
+            {"scaling", [](lnk::Amplifier& amp) { return fnkReadScalingGroup(amp, 0); }},
+            {"focus", [](lnk::Amplifier& amp) { return fnkReadMonitorFocusGroup(amp, 0); }},
+            {"display", [](lnk::Amplifier& amp) { return fnkReadDisplayGroup(amp); }},
+            {"zero-reset", [](lnk::Amplifier& amp) { return fnkReadZeroResetGroup(amp); }},
+            {"extra", [](lnk::Amplifier& amp) { return fnkReadExtraGroup(amp); }},
+            {"distance", [](lnk::Amplifier& amp) { return fnkReadDistanceGroup(amp); }},
+            {"bank", [](lnk::Amplifier& amp) { return fnkReadBankNumber(amp); }},
+            {"block", [type](lnk::Amplifier& amp) { return lnk::readBlockOfType(amp, type, 0); }},
+            {"probe-high", [](lnk::Amplifier& amp) { return fnkProbeHighThreshold(amp); }},
+            {"probe-channel", [](lnk::Amplifier& amp) { return fnkProbeChannel(amp, 1); }},
         };
         for (const auto& g : groups) {
             const auto call = g.call;
             for (int current : {1, 2})
                 add(t + QStringLiteral(" %1 ch%2").arg(QLatin1String(g.name)).arg(current), type, 2, current,
-                    nothing, [call] { return boolText(call()); });
+                    nothing, [call](lnk::Amplifier& amp) { return boolText(call(amp)); });
             // The first and the second parameter read refused: how the failure ends.
             for (int skip : {0, 1})
                 add(t + QStringLiteral(" %1 refused%2").arg(QLatin1String(g.name)).arg(skip), type, 2, 2,
@@ -121,17 +121,17 @@ std::vector<TrafficCase> trafficCases()
                         rule.skip = skip;
                         sim.addFault(rule);
                     },
-                    [call] { return boolText(call()); });
+                    [call](lnk::Amplifier& amp) { return boolText(call(amp)); });
         }
         for (int mode : {0, 1, 2}) {
             add(t + QStringLiteral(" display-range mode%1").arg(mode), type, 2, 2,
                 [mode](ampsim::Emulator&) { gTypParamImage.lngIntensityMode = mode; },
-                [] { return boolText(fnkReadDisplayRange(0)); });
+                [](lnk::Amplifier& amp) { return boolText(fnkReadDisplayRange(amp, 0)); });
             add(t + QStringLiteral(" read-all intensity%1").arg(mode), type, 1, 1,
                 [mode](ampsim::Emulator& sim) {
                     sim.withDevice([&](ampsim::Device& d) { d.setParam(1, 0x8004, mode); });
                 },
-                [] { return boolText(fnkReadAllSettings()); });
+                [](lnk::Amplifier& amp) { return boolText(fnkReadAllSettings(amp)); });
         }
         for (int tenths : {0, 1}) {
             add(t + QStringLiteral(" scaling-range tenths%1").arg(tenths), type, 2, 2,
@@ -141,24 +141,24 @@ std::vector<TrafficCase> trafficCases()
                     gTypParamImage.dblDdMin = -20;
                     gTypParamImage.lngCalculationFunction = 1;
                 },
-                [] {
+                [](lnk::Amplifier& amp) {
                     double upper = 0, lower = 0, factor = 0;
                     int32_t code = 0;
-                    fnkReadScalingRange(upper, lower, code, factor);
+                    fnkReadScalingRange(amp, upper, lower, code, factor);
                     return QStringLiteral("%1 %2 %3 %4")
                         .arg(plat::vbStr(upper), plat::vbStr(lower), plat::vbStr(int64_t{code}), plat::vbStr(factor));
                 });
         }
         add(t + QStringLiteral(" second-mode 8017=1 read-all"), type, 1, 1,
             [](ampsim::Emulator& sim) { sim.withDevice([&](ampsim::Device& d) { d.setParam(1, 0x8017, 1); }); },
-            [] { return boolText(fnkReadAllSettings()); });
-        add(t + QStringLiteral(" resume"), type, 2, 2, nothing, [] {
-            subResumeMonitoring();
+            [](lnk::Amplifier& amp) { return boolText(fnkReadAllSettings(amp)); });
+        add(t + QStringLiteral(" resume"), type, 2, 2, nothing, [](lnk::Amplifier& amp) {
+            subResumeMonitoring(amp);
             return QStringLiteral("-");
         });
         add(t + QStringLiteral(" self-trigger refused"), type, 2, 2,
             [](ampsim::Emulator& sim) { sim.addFault(ampsim::FaultRule("0201C00C", ampsim::FaultKind::Response, "2203")); },
-            [] { return boolText(fnkReadTriggerGroup()); });
+            [](lnk::Amplifier& amp) { return boolText(fnkReadTriggerGroup(amp)); });
     }
     return cases;
 }
@@ -173,7 +173,7 @@ protected:
         if (HasFatalFailure())
             return {};
         c.prepare(*sim);
-        const QString result = c.run();
+        const QString result = c.run(amp());
         QStringList shownText;
         for (long id : shown)
             shownText << QString::number(id);
@@ -206,9 +206,9 @@ TEST_F(RecordedTrafficTest, EveryTypeSendsAndStoresWhatWasRecorded)
             lnk::paramImageSet(gTypParamImage, i, 1);
         gDblChCount = 3;
         if (type == 7)
-            subDefaultsType0B();
+            subDefaultsType0B(amp());
         else
-            fnkLoadDefaults(static_cast<int16_t>(type));
+            fnkLoadDefaults(amp(), static_cast<int16_t>(type));
         lines.emplace_back(QStringLiteral("defaults %1").arg(type == 7 ? QStringLiteral("0B") : QString::number(type)),
                            QStringLiteral("channels %1 ; %2").arg(plat::vbStr(gDblChCount), imageText(gTypParamImage)));
     }

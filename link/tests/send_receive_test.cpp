@@ -22,7 +22,7 @@ protected:
     QString exchange(long timeoutMs = 5000, int raw = 0)
     {
         endCode = QStringLiteral("x");
-        return fnkSendReceive(kRead, raw, timeoutMs, endCode);
+        return fnkSendReceive(amp(), kRead, raw, timeoutMs, endCode);
     }
     QString endCode;
 };
@@ -69,12 +69,40 @@ TEST_F(SendReceive, ResultsByReply)
         EXPECT_EQ(exchange(), QString::fromLatin1(c.result));
         EXPECT_EQ(endCode, QString::fromLatin1(c.endCode));
         EXPECT_EQ(port.frames.size(), c.frames);
-        EXPECT_EQ(gIntBccError, c.bccError);
-        EXPECT_EQ(gIntLinkBusy, 0);
+        EXPECT_EQ(amp().bccError, c.bccError);
+        EXPECT_EQ(amp().linkBusy, 0);
         // Drain whatever was left unanswered so that the next case starts clean.
         while (port.waitReadable(100000))
             port.readAll();
     }
+}
+
+// Each amplifier keeps its own line and reply: an exchange on one goes out on its own
+// port only and leaves the other's reply, end code and line as they were.
+TEST_F(SendReceive, EachAmplifierKeepsItsOwnLineAndReply)
+{
+    port.queue(reply("00", "0201", "0000", kValue));
+    ASSERT_EQ(exchange(), QStringLiteral("0000"));
+    const lnk::ByteArray firstReply = amp().reply;
+
+    ScriptedPort otherPort{clock};
+    HookRecorder other;
+    other.install(otherPort);
+    ASSERT_TRUE(fnkOpenPort(other.amp(), 2, QStringLiteral("38400,n,8,1")));
+    otherPort.queue(reply("0F", "0201", "2203"));
+    QString otherEnd;
+    EXPECT_EQ(fnkSendReceive(other.amp(), kRead, 0, 5000, otherEnd), QStringLiteral("2203"));
+    EXPECT_EQ(otherPort.frames.size(), 1);
+    EXPECT_EQ(port.frames.size(), 1) << "nothing more went out on the first line";
+    EXPECT_EQ(amp().reply, firstReply);
+    EXPECT_NE(other.amp().reply, firstReply);
+
+    subClosePort(other.amp());
+    EXPECT_EQ(other.amp().comm, nullptr);
+    EXPECT_EQ(amp().comm, &port) << "closing the other line leaves this one open";
+    port.queue(reply("00", "0201", "0000", kValue));
+    EXPECT_EQ(exchange(), QStringLiteral("0000"));
+    other.uninstall();
 }
 
 TEST_F(SendReceive, FramesWrittenAgainStayWithinTheOneTimeout)
@@ -95,7 +123,7 @@ TEST_F(SendReceive, WorkWhileTheReplyComesRunsOnceForEachFrameOnTheLine)
     QList<int> framesAtTurn;
     onReplyWait = [&] {
         framesAtTurn.append(static_cast<int>(port.frames.size()));
-        EXPECT_NE(gIntLinkBusy, 0);
+        EXPECT_NE(amp().linkBusy, 0);
         EXPECT_GT(port.bytesWaiting(), 0);   // the reply (sent at once here) not yet taken
     };
     port.queue(reply("14"));
@@ -110,19 +138,19 @@ TEST_F(SendReceive, ReplyArrayIsShrunkToTheBytesReceived)
     port.queue(reply("00", "0201", "0000", kValue));
     ASSERT_EQ(exchange(), "0000");
     const lnk::ByteArray expected{0x02, 0x01, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x01, 0x80, 0x01, 0x00, 0x00, 0x00, 0x64};
-    EXPECT_EQ(gAryReply, expected);
-    EXPECT_EQ(gStrReplyText, "000" + QString::fromLatin1(normalBody().mid(3)));
+    EXPECT_EQ(amp().reply, expected);
+    EXPECT_EQ(amp().replyText, "000" + QString::fromLatin1(normalBody().mid(3)));
 }
 
 TEST_F(SendReceive, NoReplyLeavesTheFullEmptyArrayAndNoOldText)
 {
     port.queue(reply("00", "0201", "0000", kValue));
     ASSERT_EQ(exchange(), "0000");
-    ASSERT_FALSE(gStrReplyText.isEmpty());
+    ASSERT_FALSE(amp().replyText.isEmpty());
     EXPECT_EQ(exchange(), "9999");
-    EXPECT_EQ(gAryReply.size(), 40002u);
-    EXPECT_EQ(std::count(gAryReply.begin(), gAryReply.end(), 0), 40002) << "no byte of the earlier reply";
-    EXPECT_TRUE(gStrReplyText.isEmpty()) << "a timeout must not show the previous reply again";
+    EXPECT_EQ(amp().reply.size(), 40002u);
+    EXPECT_EQ(std::count(amp().reply.begin(), amp().reply.end(), 0), 40002) << "no byte of the earlier reply";
+    EXPECT_TRUE(amp().replyText.isEmpty()) << "a timeout must not show the previous reply again";
 }
 
 TEST_F(SendReceive, SplitDeliveriesGiveTheSameReply)
@@ -135,8 +163,8 @@ TEST_F(SendReceive, SplitDeliveriesGiveTheSameReply)
             pieces.push_back(Delivery{3, whole.mid(at, chunk)});
         port.queue(pieces);
         EXPECT_EQ(exchange(), "0000");
-        EXPECT_EQ(gAryReply.size(), 14u);
-        EXPECT_EQ(gAryReply.back(), 0x64);
+        EXPECT_EQ(amp().reply.size(), 14u);
+        EXPECT_EQ(amp().reply.back(), 0x64);
     }
 }
 
@@ -148,7 +176,7 @@ TEST_F(SendReceive, LateReplyIsDroppedAndTheWaitGoesOn)
     const QByteArray right = replyFrame(normalBody());
     port.queue({Delivery{0, late + right}});
     EXPECT_EQ(exchange(), "0000");
-    EXPECT_EQ(gAryReply[0], 0x02);
+    EXPECT_EQ(amp().reply[0], 0x02);
     EXPECT_EQ(port.frames.size(), 1);
 
     port.queue({Delivery{0, late}, Delivery{50, right}});
@@ -163,31 +191,31 @@ TEST_F(SendReceive, RawModeTakesDataCharactersAsBytes)
 {
     port.queue(reply("00", "0601", "0000", "0104"));
     endCode.clear();
-    ASSERT_EQ(fnkSendReceive(QStringLiteral("0601"), -1, 5000, endCode), "0000");
-    EXPECT_EQ(gAryReply, (lnk::ByteArray{0x06, 0x01, 0x00, 0x00, '0', '1', '0', '4'}));
+    ASSERT_EQ(fnkSendReceive(amp(), QStringLiteral("0601"), -1, 5000, endCode), "0000");
+    EXPECT_EQ(amp().reply, (lnk::ByteArray{0x06, 0x01, 0x00, 0x00, '0', '1', '0', '4'}));
 }
 
 TEST_F(SendReceive, BusyLinkWritesNothing)
 {
-    gIntLinkBusy = -1;
+    amp().linkBusy = -1;
     EXPECT_EQ(exchange(), "9998");
     EXPECT_TRUE(port.frames.isEmpty());
-    EXPECT_EQ(gIntLinkBusy, -1);
-    gIntLinkBusy = 0;
+    EXPECT_EQ(amp().linkBusy, -1);
+    amp().linkBusy = 0;
 }
 
 TEST_F(SendReceive, ClosedPortIsReportedAndFreesTheLink)
 {
-    subClosePort();
+    subClosePort(amp());
     EXPECT_EQ(exchange(), "");
     EXPECT_EQ(reportedErrors.size(), 1);
-    EXPECT_EQ(gIntLinkBusy, 0);
+    EXPECT_EQ(amp().linkBusy, 0);
 
-    ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     port.failWrites = true;
     EXPECT_EQ(exchange(), "");
     EXPECT_EQ(reportedErrors.size(), 2);
-    EXPECT_EQ(gIntLinkBusy, 0);
+    EXPECT_EQ(amp().linkBusy, 0);
 }
 
 TEST_F(SendReceive, WritesFourPiecesWithTheDefaultHeader)
@@ -211,7 +239,7 @@ TEST_F(SendReceive, EveryCommandGoesOutAsItsFrame)
     for (const QString& command : commands) {
         port.frames.clear();
         QString end;
-        fnkSendReceive(command, 0, 100, end);
+        fnkSendReceive(amp(), command, 0, 100, end);
         ASSERT_FALSE(port.frames.isEmpty()) << command.left(20).toStdString();
         EXPECT_EQ(port.frames[0], lnk::buildRequestFrame(command, {}).joined()) << command.left(20).toStdString();
     }
@@ -219,43 +247,43 @@ TEST_F(SendReceive, EveryCommandGoesOutAsItsFrame)
 
 TEST_F(SendReceive, WaitForTheLinkEndsAtItsLimit)
 {
-    gIntLinkBusy = -1;
+    amp().linkBusy = -1;
     int events = 0;
     onEvents = [&] { ++events; };
     const int64_t start = clock.monotonicMs();
-    subWaitLinkFree(5000);
+    subWaitLinkFree(amp(), 5000);
     EXPECT_EQ(clock.monotonicMs() - start, 5000);
-    EXPECT_EQ(gIntLinkBusy, 0);
+    EXPECT_EQ(amp().linkBusy, 0);
     EXPECT_GT(events, 0) << "pending events run while waiting";
 
     // Freed by an event: the wait ends there.
-    gIntLinkBusy = -1;
+    amp().linkBusy = -1;
     events = 0;
     onEvents = [&] {
         if (++events == 3)
-            gIntLinkBusy = 0;
+            amp().linkBusy = 0;
     };
     const int64_t second = clock.monotonicMs();
-    subWaitLinkFree(5000);
+    subWaitLinkFree(amp(), 5000);
     EXPECT_LT(clock.monotonicMs() - second, 10);
 }
 
 TEST_F(SendReceive, OpeningReportsItsFailures)
 {
     // Already open: message 409, the settings stay.
-    EXPECT_FALSE(fnkOpenPort(2, QStringLiteral("9600,n,8,1")));
+    EXPECT_FALSE(fnkOpenPort(amp(), 2, QStringLiteral("9600,n,8,1")));
     EXPECT_EQ(shownIds(), QList<long>{409});
     EXPECT_EQ(port.commPort(), 1);
 
-    subClosePort();
+    subClosePort(amp());
     port.openResult = plat::PortOpenResult::InvalidPort;
-    EXPECT_FALSE(fnkOpenPort(17, QStringLiteral("38400,n,8,1")));
+    EXPECT_FALSE(fnkOpenPort(amp(), 17, QStringLiteral("38400,n,8,1")));
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1].id, 413);
     EXPECT_EQ(shown[1].insert1, "17");
 
     port.openResult = plat::PortOpenResult::OpenError;
-    EXPECT_FALSE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    EXPECT_FALSE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     EXPECT_EQ(shown.last().id, 409);
 }
 
@@ -299,7 +327,7 @@ TEST_F(UpdaterSendReceive, WholeFrameCheckAndTheDiagnosticLine)
     for (int i = 0; i < 3; ++i)
         port.queue({Delivery{0, replyFrame(body, 1)}});
     EXPECT_EQ(exchange(), "");
-    EXPECT_EQ(gIntBccError, -1);
+    EXPECT_EQ(amp().bccError, -1);
     EXPECT_EQ(port.frames.size(), 4);
     const QString line = log();
     EXPECT_TRUE(line.contains(" [NG2] S:True E:True B:True P:True U:450 A:02 01 00 00 00 ")) << qPrintable(line);
@@ -309,10 +337,10 @@ TEST_F(UpdaterSendReceive, WholeFrameCheckAndTheDiagnosticLine)
 TEST_F(UpdaterSendReceive, HeaderIsAlwaysTheDefaultAndTheArrayIsSmall)
 {
     endCode.clear();
-    fnkSendReceive(kRead, 0, 100, endCode, QStringLiteral("01020"));
+    fnkSendReceive(amp(), kRead, 0, 100, endCode, QStringLiteral("01020"));
     ASSERT_EQ(port.frames.size(), 1);
     EXPECT_EQ(port.frames[0].mid(1, 5), "00000");
-    EXPECT_EQ(gAryReply.size(), 451u);
+    EXPECT_EQ(amp().reply.size(), 451u);
     EXPECT_TRUE(log().isEmpty()) << "no diagnostic line without an end code";
 }
 

@@ -65,7 +65,7 @@ TEST_P(TransactMatrix, Decides)
     gAryAmpType[1] = static_cast<int16_t>(c.curType);
     gIntGrpCommState = c.grpStateBefore;
 
-    const QString r = fnkTransact(c.command, 0, 5000, c.noDialog, -1).code;
+    const QString r = fnkTransact(amp(), c.command, 0, 5000, c.noDialog, -1).code;
     EXPECT_EQ(r, QString::fromLatin1(c.result));
     EXPECT_EQ(port.frames.size(), c.frames);
     EXPECT_EQ(shownIds(), c.messages);
@@ -77,7 +77,7 @@ TEST_P(TransactMatrix, Decides)
     // A failure the box's Cancel answered is not reported again by the caller.
     EXPECT_EQ(lnk::failureAlreadyTold(), normalCloses > 0);
     EXPECT_EQ(gIntGrpCommState, c.grpStateAfter);
-    EXPECT_EQ(gIntLinkBusy, 0);
+    EXPECT_EQ(amp().linkBusy, 0);
     EXPECT_TRUE(answers.empty()) << "every scripted answer was asked for";
 }
 
@@ -174,12 +174,12 @@ TEST_F(Transact, OfflineDoesNothing)
 {
     gLngOnline = 0;
     gLngCommLog = 1;
-    gStrLastCommand = "old";
-    const QString r = fnkTransact(kRead, 0, 5000).code;
+    amp().lastCommand = "old";
+    const QString r = fnkTransact(amp(), kRead, 0, 5000).code;
     EXPECT_TRUE(r.isNull());
     EXPECT_TRUE(port.frames.isEmpty());
     EXPECT_TRUE(logLines().isEmpty());
-    EXPECT_TRUE(gStrLastCommand.isEmpty());
+    EXPECT_TRUE(amp().lastCommand.isEmpty());
 }
 
 TEST_F(Transact, LogHoldsOneSendLineAndAReceiveLinePerExchange)
@@ -188,7 +188,7 @@ TEST_F(Transact, LogHoldsOneSendLineAndAReceiveLinePerExchange)
     clock.setLocalBase(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     for (int i = 0; i < 9; ++i)
         port.queue(reply("FF"));
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000, -1).code, "90FF");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000, -1).code, "90FF");
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].endsWith(" [Snd] " + kRead));
@@ -201,8 +201,8 @@ TEST_F(Transact, ReceiveLineAfterATimeoutIsEmpty)
 {
     gLngCommLog = 1;
     port.queue(answerWith(kRead, "0000"));
-    fnkTransact(kRead, 0, 5000);
-    fnkTransact(kRead, 0, 5000, -1);
+    fnkTransact(amp(), kRead, 0, 5000);
+    fnkTransact(amp(), kRead, 0, 5000, -1);
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[1].endsWith(" [Rcv] 0000000201" "0000"));
@@ -215,8 +215,8 @@ TEST_F(Transact, FailedLogWriteIsReportedOnceAndTheExchangeGoesOn)
     qputenv("QEL_PROGRAM_DIR", QByteArray("/nonexistent/folder/for/the/log"));
     port.queue(answerWith(kRead, "0000"));
     port.queue(answerWith(kRead, "0000"));
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "0000");
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "0000");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "0000");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "0000");
     EXPECT_LE(reportedErrors.size(), 1);
     EXPECT_EQ(port.frames.size(), 2);
 }
@@ -224,10 +224,10 @@ TEST_F(Transact, FailedLogWriteIsReportedOnceAndTheExchangeGoesOn)
 TEST_F(Transact, ReplyCopyAndLastCommand)
 {
     port.queue(reply("00", "0201", "0000", "AB"));
-    const lnk::Answer answer = fnkTransact(kRead, 0, 5000);
+    const lnk::Answer answer = fnkTransact(amp(), kRead, 0, 5000);
     EXPECT_EQ(answer.code, "0000");
     EXPECT_EQ(answer.reply, (lnk::ByteArray{0x02, 0x01, 0x00, 0x00, 0xAB}));
-    EXPECT_EQ(gStrLastCommand, kRead);
+    EXPECT_EQ(amp().lastCommand, kRead);
 }
 
 // Answers share no storage: one held while later exchanges run keeps its code and bytes,
@@ -239,10 +239,10 @@ TEST_F(Transact, HeldAnswersKeepTheirRepliesThroughLaterExchanges)
     port.queue(reply("00", "0201", "0000", "1112131415161718"));
     port.queue(reply("00", "0201", "230F", "CDEF"));
     port.queue(reply("00", "0201", "1103", ""));
-    const lnk::Answer held = fnkTransact(kRead, 0, 5000, -1);
-    fnkTransact(kRead, 0, 5000, -1);   // dropped: its storage is left for the next one
-    const lnk::Answer shorterAfterDropped = fnkTransact(kRead, 0, 5000, -1);
-    const lnk::Answer headless = fnkTransact(kRead, 0, 5000, -1);
+    const lnk::Answer held = fnkTransact(amp(), kRead, 0, 5000, -1);
+    fnkTransact(amp(), kRead, 0, 5000, -1);   // dropped: its storage is left for the next one
+    const lnk::Answer shorterAfterDropped = fnkTransact(amp(), kRead, 0, 5000, -1);
+    const lnk::Answer headless = fnkTransact(amp(), kRead, 0, 5000, -1);
 
     EXPECT_EQ(held.code, "0000");
     EXPECT_EQ(held.reply, (lnk::ByteArray{0x02, 0x01, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}));
@@ -250,7 +250,7 @@ TEST_F(Transact, HeldAnswersKeepTheirRepliesThroughLaterExchanges)
     EXPECT_EQ(shorterAfterDropped.reply, (lnk::ByteArray{0x02, 0x01, 0x23, 0x0F, 0xCD, 0xEF}));
     EXPECT_EQ(headless.code, "1103");
     EXPECT_EQ(headless.reply, (lnk::ByteArray{0x02, 0x01, 0x11, 0x03}));
-    EXPECT_EQ(gAryReply, headless.reply);
+    EXPECT_EQ(amp().reply, headless.reply);
 }
 
 // Cancel asks for the program's normal close once; until the user answers its quit
@@ -258,9 +258,9 @@ TEST_F(Transact, HeldAnswersKeepTheirRepliesThroughLaterExchanges)
 TEST_F(Transact, AfterACancelNothingMoreIsSentUntilTheCloseIsDeclined)
 {
     answer({CANCEL});
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "9999");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "9999");
     EXPECT_EQ(normalCloses, 1);
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "9999");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "9999");
     EXPECT_TRUE(lnk::failureAlreadyTold());
     EXPECT_EQ(port.frames.size(), 1);
     EXPECT_EQ(shown.size(), 1);
@@ -268,7 +268,7 @@ TEST_F(Transact, AfterACancelNothingMoreIsSentUntilTheCloseIsDeclined)
 
     lnk::closeDeclined();
     port.queue(answerWith(kRead, "0000"));
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "0000");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "0000");
     EXPECT_FALSE(lnk::failureAlreadyTold());
     EXPECT_EQ(port.frames.size(), 2);
     EXPECT_EQ(immediateEnds, 0);
@@ -276,14 +276,14 @@ TEST_F(Transact, AfterACancelNothingMoreIsSentUntilTheCloseIsDeclined)
 
 TEST_F(Transact, WrongControllerEndsAtOnceAfter419)
 {
-    fnkCommErrorBox(419, "0501", "00", "6666");
+    fnkCommErrorBox(amp(), 419, "0501", "00", "6666");
     EXPECT_EQ(shownIds(), QList<long>{419});
     EXPECT_EQ(immediateEnds, 1);
 }
 
 TEST_F(Transact, SettingErrorBoxIsNeverShown)
 {
-    EXPECT_EQ(fnkResponseDialog(kRead, "0F", "2203", -1), 0);
+    EXPECT_EQ(fnkResponseDialog(amp(), kRead, "0F", "2203", -1), 0);
     EXPECT_TRUE(shown.isEmpty());
 }
 
@@ -295,18 +295,18 @@ TEST_F(Transact, UpdaterBuildExchangesOnceWithoutMessages)
     port.queue(reply("FF"));
     port.queue(reply("FF"));
     port.queue(reply("FF"));
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "90FF");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "90FF");
     EXPECT_EQ(port.frames.size(), 3) << "one exchange: its frame written at most three times";
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(logLines().isEmpty());
 
     port.queue(answerWith(kRead, "1234"));
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "1234");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "1234");
     EXPECT_TRUE(shown.isEmpty()) << "the begin commands were not tried three times yet";
     gIntCmdRetry = 3;
     port.queue(answerWith(kRead, "1234"));
     answer({OK});
-    EXPECT_EQ(fnkTransact(kRead, 0, 5000).code, "1234");
+    EXPECT_EQ(fnkTransact(amp(), kRead, 0, 5000).code, "1234");
     ASSERT_EQ(shownIds(), QList<long>{2003});
     EXPECT_EQ(shown[0].insert1, "text2011");
     EXPECT_EQ(immediateEnds, 0);
@@ -324,12 +324,12 @@ TEST(LinkHooksDefaults, MessagesGoToThePlatformService)
     plat::ScriptedMessageBoxes boxes;
     plat::setMessageBoxService(&boxes);
     boxes.answer(plat::MbOk);
-    EXPECT_EQ(lnk::linkMessageBox(404, lnk::LinkMsg::OkCancel, QStringLiteral("no reply")), lnk::LinkMsg::Ok);
+    EXPECT_EQ(lnk::linkMessageBox(link.amp(), 404, lnk::LinkMsg::OkCancel, QStringLiteral("no reply")), lnk::LinkMsg::Ok);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].buttons, plat::MbButtons::OkCancel);
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("no reply")));
 
-    lnk::linkReportError(QString());
+    lnk::linkReportError(link.amp(), QString());
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_TRUE(boxes.shown()[1].text.contains(QStringLiteral("401"))) << "an empty description shows 401";
     EXPECT_EQ(boxes.shown()[1].icon, plat::MbIcon::Error);
@@ -352,19 +352,19 @@ TEST_F(UpdaterMessages, ResponseTextsAndTheBox)
     for (const auto& [code, text] : cases) {
         shown.clear();
         answer({1});
-        EXPECT_EQ(fnkResponseDialog("3005", "00", code, -1), 1) << code << ": no retry";
+        EXPECT_EQ(fnkResponseDialog(amp(), "3005", "00", code, -1), 1) << code << ": no retry";
         ASSERT_EQ(shownIds(), QList<long>{2003}) << code;
         EXPECT_EQ(shown[0].insert1, text) << code;
     }
     EXPECT_EQ(immediateEnds, 0);
 
     shown.clear();
-    gAryReply = {1, 2, 3, 4};
-    EXPECT_EQ(fnkResponseDialog("3005", "00", "0000", -1), 1);
+    amp().reply = {1, 2, 3, 4};
+    EXPECT_EQ(fnkResponseDialog(amp(), "3005", "00", "0000", -1), 1);
     EXPECT_TRUE(shown.isEmpty()) << "a normal reply with bytes shows nothing";
-    gAryReply.clear();
+    amp().reply.clear();
     answer({2});
-    fnkResponseDialog("3005", "00", "0000", -1);
+    fnkResponseDialog(amp(), "3005", "00", "0000", -1);
     EXPECT_EQ(shown.last().insert1, "text2011");
     EXPECT_EQ(immediateEnds, 1) << "Cancel ends the updater";
 }
@@ -382,7 +382,7 @@ class LostLine : public LinkFixture {
 protected:
     QString read(int noDialog = 0)
     {
-        return fnkTransact(kRead, 0, 5000, noDialog, -1).code;
+        return fnkTransact(amp(), kRead, 0, 5000, noDialog, -1).code;
     }
     void queueNormal() { port.queue(answerWith(kRead, "0000")); }
 };
@@ -486,9 +486,9 @@ TEST_F(LostLine, DuringLoggingTheRunTellsTheLossInsteadOfTheLink)
     EXPECT_EQ(read(), "");
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(normalCloses, 0);
-    EXPECT_TRUE(lnk::lineIsDown());
-    EXPECT_EQ(lnk::lostLinePath(), plat::SerialPort::devicePath(1));
-    lnk::markLostLineTold();
+    EXPECT_TRUE(lnk::lineIsDown(amp()));
+    EXPECT_EQ(lnk::lostLinePath(amp()), plat::SerialPort::devicePath(1));
+    lnk::markLostLineTold(amp());
     gIntSilentRetry = 0;
     EXPECT_EQ(read(), "");
     EXPECT_TRUE(shown.isEmpty());
@@ -498,7 +498,7 @@ TEST_F(LostLine, DuringLoggingTheRunTellsTheLossInsteadOfTheLink)
     port.openResult = plat::PortOpenResult::Ok;
     queueNormal();
     EXPECT_EQ(read(), "0000");
-    EXPECT_FALSE(lnk::lineIsDown());
+    EXPECT_FALSE(lnk::lineIsDown(amp()));
     port.lost = true;
     port.openResult = plat::PortOpenResult::OpenError;
     EXPECT_EQ(read(), "");
@@ -508,7 +508,7 @@ TEST_F(LostLine, DuringLoggingTheRunTellsTheLossInsteadOfTheLink)
 
 TEST_F(LostLine, APortTheProgramClosedIsNotOpenedBehindItsBack)
 {
-    subClosePort();
+    subClosePort(amp());
     const int opensBefore = port.opens;
     answer({lnk::LinkMsg::Cancel});
     read();

@@ -4,6 +4,7 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/screen_registry.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -120,7 +121,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
     try {
         if (gIntCurCh == 0)
             return;
-        const lnk::Answer typeAnswer = fnkReadArea(QStringLiteral("D5"), intUnitCh, 1);
+        const lnk::Answer typeAnswer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D5"), intUnitCh, 1);
         if (typeAnswer.code != QLatin1String("0000"))
             return;
         const lnk::ByteArray& reply = typeAnswer.reply;
@@ -130,7 +131,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
         const QString entry = fnkModelTableLine(typeCode);
         QString label;
         if (!entry.isEmpty()) {
-            const lnk::Answer firmware = fnkReadArea(QStringLiteral("D4"), intUnitCh, 1);
+            const lnk::Answer firmware = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D4"), intUnitCh, 1);
             if (firmware.code != QLatin1String("0000")) {
                 subReportError(QStringLiteral("D4"));
                 return;

@@ -5,6 +5,7 @@
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/param_image.h"
 #include "monitoring/channel_header/channel_header.h"
@@ -136,7 +137,7 @@ void HeaderChangeServices::setMousePointer(int pointer)
 
 QString HeaderChangeServices::readIntensityMode(int channel, double& value)
 {
-    return fnkReadParam(QStringLiteral("8004"), channel, value, FormatByte);
+    return fnkReadParam(lnk::programAmplifier(), QStringLiteral("8004"), channel, value, FormatByte);
 }
 
 long HeaderChangeServices::imageIntensityMode()

@@ -5,6 +5,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "monitoring/channel_header/channel_change.h"
@@ -79,7 +80,7 @@ void FrmCommonOffline::cmbAmp_Click()
         core::clearOpenDialogs();
         graph_.clearData();
         gAryAmpType[gIntCurCh] = static_cast<int16_t>(type);
-        fnkLoadDefaults(static_cast<int16_t>(type));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
         const int tab = settings_.settingsSelectedTab();
         settings_.unloadSettings();
         settings_.reloadSettings();

@@ -13,6 +13,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "frame/shell/window_layout.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -133,7 +134,7 @@ QString unitText(int output)
 
 QString FrmDigMain::PollServices::readBlock(lnk::ByteArray& reply, bool quiet)
 {
-    lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
+    lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
     reply = std::move(answer.reply);
     return answer.code;
 }

@@ -3,6 +3,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/screen_registry.h"
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_display.h"
@@ -48,7 +49,7 @@ void mon::DigitalModeScreen::resume()
 {
     // After a settings write (and when the display is shown online) the shown display
     // polls again at once.
-    if (!subResumeMonitoring())
+    if (!subResumeMonitoring(lnk::programAmplifier()))
         return;
     if (FrmDigMain* display = createdDisplay(); display && display->visible())
         display->setPollInterval(1);

@@ -5,6 +5,7 @@
 #include "frame/core/messages.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
@@ -199,13 +200,13 @@ bool sendStartCommands()
                 return true;
             };
             for (size_t i = 0; i < units.size(); ++i) {
-                if (failed("A010", lnk::selectGraphOutput(static_cast<int>(i), units[i])))
+                if (failed("A010", lnk::selectGraphOutput(lnk::programAmplifier(), static_cast<int>(i), units[i])))
                     return false;
             }
-            if (!units.empty() && failed("A011", lnk::setGraphWaveCount(gIntWaveNumber)))
+            if (!units.empty() && failed("A011", lnk::setGraphWaveCount(lnk::programAmplifier(), gIntWaveNumber)))
                 return false;
         }
-        const QString result = fnkSendOperationValue(enmOperationCode::OpGraphStart, 0, startOperationValue(gIntWaveNumber));
+        const QString result = fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpGraphStart, 0, startOperationValue(gIntWaveNumber));
         if (result != QLatin1String("0000")) {
             subReportError(QStringLiteral("80: %1").arg(result));
             return false;
@@ -241,7 +242,7 @@ bool GraphAcquisition::tick()
 
         // The wait for a free link lets events run: a Stop made meanwhile drops the reply.
         const int runsEnded = mon::sensorPanel.runsEnded;
-        const lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        const lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1);
         if (mon::sensorPanel.runsEnded != runsEnded)
             return false;
         const QString& result = answer.code;

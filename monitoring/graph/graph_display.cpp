@@ -4,6 +4,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "frame/shell/main_window_globals.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
 #include "monitoring/shared/graph/graph_buffers.h"
@@ -40,7 +41,7 @@ QString subSendTimeBase()
         // A panel made later shows the label at its load.
         if (FrmGrpSensor* panel = mon::grpSensor())
             panel->lblWidth->setCaption(mon::timeBaseLabel);
-        const QString result = fnkSendUnitOperation(enmOperationCode::OpGraphStart, QStringLiteral("35")).code;
+        const QString result = fnkSendUnitOperation(lnk::programAmplifier(), enmOperationCode::OpGraphStart, QStringLiteral("35")).code;
         // No reply at all is reported and the program goes on (the main window's load
         // sends it too, before any screen could stop a lost link); the amplifier's own
         // refusals end the program.

@@ -8,6 +8,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/hex_text.h"
 #include "link/link_codes.h"
@@ -580,7 +581,7 @@ void subGrpSetSamplingIchi(bool booCommSend)
         if (!booCommSend)
             return;
         const QString result =
-            fnkSendUnitOperation(enmOperationCode::OpSamplingPosition, plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi))).code;
+            fnkSendUnitOperation(lnk::programAmplifier(), enmOperationCode::OpSamplingPosition, plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi))).code;
         if (result != QLatin1String("0000"))
             subReportError(QStringLiteral("83: %1").arg(result));
     } catch (const std::exception& error) {

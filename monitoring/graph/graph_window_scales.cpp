@@ -4,6 +4,7 @@
 #include "monitoring/shared/graph/graph_settings.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/reply_decoding.h"
 #include "link/link_state.h"
@@ -28,7 +29,7 @@ namespace {
 // amplifier holds them, the range in shown units; false when a read fails.
 bool readChannelRange(int channel, typParamImage& image)
 {
-    const lnk::Answer point = fnkReadArea(QStringLiteral("D3"), channel, 1);
+    const lnk::Answer point = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D3"), channel, 1);
     long code = image.lngPoint;
     double factor = image.dblPointFactor;
     if (point.code != QLatin1String("0000") || !lnk::decodePointReply(point.reply, code, factor))
@@ -36,7 +37,7 @@ bool readChannelRange(int channel, typParamImage& image)
     double range[2] = {0, 0};
     const char* areas[2] = {"D1", "D2"};
     for (int i = 0; i < 2; ++i) {
-        const lnk::Answer answer = fnkReadArea(QString::fromLatin1(areas[i]), channel, 1);
+        const lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QString::fromLatin1(areas[i]), channel, 1);
         if (answer.code != QLatin1String("0000") || !fnkDecodeBlockValue(answer.reply, range[i]))
             return false;
     }

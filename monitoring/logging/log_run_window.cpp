@@ -12,6 +12,7 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/logging/log_view_globals.h"
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -226,30 +227,30 @@ public:
 
     QString readMeasureBlock(lnk::ByteArray& reply) override
     {
-        lnk::Answer answer = fnkReadArea(QStringLiteral("F0"), gIntUnitNo, 1);
+        lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1);
         reply = std::move(answer.reply);
         return answer.code;
     }
     QString readWind(int channel, lnk::ByteArray& reply) override
     {
-        lnk::Answer answer = fnkReadArea(QStringLiteral("DF"), channel, 1);
+        lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("DF"), channel, 1);
         reply = std::move(answer.reply);
         return answer.code;
     }
     QString readAcu(int k, double& value) override
     {
         QString number = plat::vbStr(int64_t{31 + k});
-        return fnkReadSlotParam(QStringLiteral("C"), number, 44, value, 2);
+        return fnkReadSlotParam(lnk::programAmplifier(), QStringLiteral("C"), number, 44, value, 2);
     }
     bool continueAfterFailedRead() override { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; }
-    bool lineIsDown() override { return lnk::lineIsDown(); }
+    bool lineIsDown() override { return lnk::lineIsDown(lnk::programAmplifier()); }
     bool continueAfterLostLine() override
     {
         // One message for the lost line: what happened and what the user may do. The
         // link tells nothing more of this loss, during the run or after it.
-        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + lnk::lostLinePath()
+        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + lnk::lostLinePath(lnk::programAmplifier())
             + QStringLiteral("\n") + fncFenwickLoadResString(logscreen::kTextLineLost);
-        lnk::markLostLineTold();
+        lnk::markLostLineTold(lnk::programAmplifier());
         return fnkMessageBoxText(text, vbYesNo + vbExclamation) == vbYes;
     }
     void trend(const logrun::TrendSample& sample) override

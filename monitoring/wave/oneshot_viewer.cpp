@@ -7,6 +7,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/shell/graph_control_failure.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -328,7 +329,7 @@ bool FrmGrpApp::loadOneShotFile(const QString& path)
     case oneshot::Verdict::Ok: break;
     }
     if (read.figChanged)
-        subRescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
+        subRescaleOnPointChange(lnk::programAmplifier(), static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
     file_ = read.file;
     const oneshot::Header& h = file_.header;
     centre_ = h.centre;

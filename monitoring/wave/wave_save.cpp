@@ -8,6 +8,7 @@
 #include "frame/core/common_helpers.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/head_word.h"
 #include "link/link_state.h"
@@ -356,7 +357,7 @@ bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, Lo
                 return false;
             clearingAgreed = true;
         }
-        subRescaleOnPointChange(static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
+        subRescaleOnPointChange(lnk::programAmplifier(), static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
     GrpSensorMembers& panel = mon::sensorPanel;
     auto clearLive = [&graph] {

@@ -1,8 +1,9 @@
 // Load, compare and apply of each type's golden file against the amplifier emulator: the
 // exact command stream of the online apply, and the offline apply with no traffic.
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_config.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
 #include "test_support/plain_link.h"
@@ -72,12 +73,12 @@ protected:
         link.emplace(linkPort, lnk::LinkServices{linkRecorder, plainLink, plainLink, plainLink});
         gLngOnline = 1;
         useType(type, 1);
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
         sim->clearLog();
     }
     void TearDown() override
     {
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         sim.reset();
         SettingsFilesTest::TearDown();
     }
@@ -107,7 +108,7 @@ protected:
     } linkRecorder{*this};
     testsupport::PlainLinkServices plainLink;
     plat::SerialPort linkPort;
-    std::optional<lnk::ProgramLink> link;
+    std::optional<lnk::Amplifier> link;
 };
 
 TEST_F(ApplyAgainstEmulator, EachTypesGoldenFileGoesOutInItsOrder)
@@ -158,7 +159,7 @@ TEST_F(ApplyAgainstEmulator, EachTypesGoldenFileGoesOutInItsOrder)
         EXPECT_TRUE(ok) << sent.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(sent, expected[type]) << sent.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(linkMessages.isEmpty());
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         sim->stop();
         sim.reset();
     }
@@ -170,7 +171,7 @@ TEST_F(ApplyAgainstEmulator, TheOfflineApplySendsNothingAndTheRowsOfItsOwnFileSh
         SCOPED_TRACE(type);
         start(type);
         gLngOnline = 0;
-        fnkLoadDefaults(static_cast<int16_t>(type));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
         const ImportLines lines = golden(type);
         EXPECT_TRUE(validateImportLines(type, lines, gTypParamImage).isEmpty());
         OfflineContext c;
@@ -187,7 +188,7 @@ TEST_F(ApplyAgainstEmulator, TheOfflineApplySendsNothingAndTheRowsOfItsOwnFileSh
                 ADD_FAILURE() << "row " << r << ": " << row.current.text.toStdString() << " / "
                               << row.file.text.toStdString();
         }
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         sim->stop();
         sim.reset();
     }

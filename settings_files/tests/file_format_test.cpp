@@ -1,5 +1,6 @@
 // The settings text file: layouts per amplifier type, value texts, the comment block,
 // and one whole file per type written from a known image, byte for byte.
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/file_writer.h"
@@ -77,7 +78,7 @@ TEST(SettingsFileNumbers, ValueTextsFollowTheRuntimeForm)
 // A known image per type: the type's defaults with values that exercise every factor.
 typParamImage knownImage(int t)
 {
-    fnkLoadDefaults(static_cast<int16_t>(t));
+    fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(t));
     typParamImage p = gTypParamImage;
     if (t != 6) {
         // Type 5 keeps its own decimal point (its applies divide by the default factor).

@@ -1,5 +1,6 @@
 // Reading a settings file back: its lines, the key lookup, value numbers, and the
 // whole-file validation before anything is shown or applied.
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "settings_files/import_checks.h"
 #include "settings_files/settings_text.h"
@@ -79,7 +80,7 @@ class Validation : public sftest::SettingsFilesTest {};
 
 TEST_F(Validation, AFileIsRefusedWholeForAnyValueItsFieldsCannotTake)
 {
-    fnkLoadDefaults(1);
+    fnkLoadDefaults(lnk::programAmplifier(), 1);
     struct Case {
         const char* line;
         bool valid;

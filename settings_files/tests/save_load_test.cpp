@@ -1,8 +1,9 @@
 // Save and Load Settings as a whole: dialogs, the file on disk, the checks, and what OK
 // applies and records.
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_config.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "platform/serial_port.h"
 #include "test_support/plain_link.h"
@@ -61,7 +62,7 @@ protected:
     void setMainCaption(const QString& p) override { captions.append(p); }
     void TearDown() override
     {
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         sim.reset();
         SettingsFilesTest::TearDown();
     }
@@ -118,7 +119,7 @@ protected:
         link.emplace(linkPort, lnk::LinkServices{linkRecorder, linkRecorder, plainLink, plainLink});
         gLngOnline = 1;
         useType(type, 1);
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
     }
 
     QTemporaryDir dir;
@@ -140,19 +141,19 @@ protected:
         void reportError(const QString& d) override { t_.plainLink.reportError(d); }
         void appEnd() override { ++t_.appEnds; }
         void endAtOnce() override { appEnd(); }
-        void closeProgram() override { lnk::linkAppEnd(); }
+        void closeProgram() override { lnk::linkAppEnd(lnk::programAmplifier()); }
         void closeProgramTold() override { closeProgram(); }
         SaveLoad& t_;
     } linkRecorder{*this};
     testsupport::PlainLinkServices plainLink;
     plat::SerialPort linkPort;
-    std::optional<lnk::ProgramLink> link;
+    std::optional<lnk::Amplifier> link;
 };
 
 TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)
 {
     useType(2, 0);
-    fnkLoadDefaults(2);
+    fnkLoadDefaults(lnk::programAmplifier(), 2);
     const QString path = dir.filePath(QStringLiteral("a.txt"));
     ASSERT_EQ(exportSettings(2, dialogs(CommentAdded, QStringLiteral("line"), path), services()), SaveOutcome::Written);
     const QByteArray bytes = readAll(path);
@@ -168,7 +169,7 @@ TEST_F(SaveLoad, AnOfflineSaveWritesTheImageWithItsComment)
 TEST_F(SaveLoad, ANameWithoutExtensionIsSavedAsASettingsFile)
 {
     useType(1, 0);
-    fnkLoadDefaults(1);
+    fnkLoadDefaults(lnk::programAmplifier(), 1);
     const struct {
         const char* typed;
         const char* written;
@@ -188,7 +189,7 @@ TEST_F(SaveLoad, ANameWithoutExtensionIsSavedAsASettingsFile)
 TEST_F(SaveLoad, AFailedSaveNamesTheFileAndTheSystemsReason)
 {
     useType(1, 0);
-    fnkLoadDefaults(1);
+    fnkLoadDefaults(lnk::programAmplifier(), 1);
     const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
@@ -226,7 +227,7 @@ TEST_F(SaveLoad, AFailedSaveTellsItsReasonInTheLanguageOfTheRun)
     ASSERT_TRUE(startup_test::loadLanguage(false));
     gLngEnglish = 0;
     useType(1, 0);
-    fnkLoadDefaults(1);
+    fnkLoadDefaults(lnk::programAmplifier(), 1);
     const QString folder = dir.filePath(QStringLiteral("Settings.txt"));
     ASSERT_TRUE(QDir().mkdir(folder));
     EXPECT_EQ(exportSettings(1, dialogs(CommentNone, {}, folder), services()), SaveOutcome::Failed);

@@ -1,5 +1,6 @@
 // Pictures of the settings-file windows in both languages, for looking at their layout:
 // written only when QEL_SHOT_DIR names a folder (the test then checks nothing else).
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "frame/core/language_library.h"
 #include "settings_files/comment_dialog.h"
@@ -54,7 +55,7 @@ TEST_F(WindowPictures, WrittenOnRequest)
         comment.unload();
         for (int t = 0; t <= 6; ++t) {
             useType(t, 2);
-            fnkLoadDefaults(static_cast<int16_t>(t));
+            fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(t));
             typParamImage image = gTypParamImage;
             image.lngAverage = 16;
             CompareContext context;

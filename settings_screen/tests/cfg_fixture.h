@@ -4,6 +4,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/config/setting_ini.h"
 #include "frame/core/startup_globals.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -52,7 +53,7 @@ protected:
         gAryAmpSubType.assign(2, 0);
         gIntCurCh = 1;
         gTypParamImage = typParamImage{};
-        fnkLoadDefaults(static_cast<int16_t>(type));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
         gDblChCount = 1;
         host = FakePageHost{};
         host.painted = [this](int row, bool changed) { rows[row] = changed; };

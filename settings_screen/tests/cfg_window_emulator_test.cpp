@@ -3,6 +3,7 @@
 #if __has_include("tools/ampsim/ampsim.h")
 
 #include "frame/shell/progress_window.h"
+#include "link/amplifier.h"
 #include "link/group_readers.h"
 #include "link/read_all.h"
 #include "platform/controls/combo_box.h"
@@ -41,7 +42,7 @@ protected:
         stop();
         resetLinkGlobals();
         start(type, 1, 1);
-        ASSERT_TRUE(fnkReadAllSettings());
+        ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
         sensor = std::make_unique<FrmCfgSensor>();
         cfgscr::buildTeachPanel(*sensor, teach);
         wizards.opened = [this](const QString& name) { log << QStringLiteral("open ") + name; };
@@ -166,17 +167,17 @@ TEST_F(CfgWindowOnline, ReadBackOfEachPageIsTheTypeBlockThenThatPagesGroup)
 {
     // Page -> the group it reads (pages 0, 3 and 4 with the end flag).
     const std::vector<std::function<bool()>> groups = {
-        [] { return fnkReadMeasureGroup(-1); }, [] { return fnkReadTimerGroup(); },
-        [] { return fnkReadTriggerGroup(); },   [] { return fnkReadScalingGroup(-1); },
-        [] { return fnkReadMonitorFocusGroup(-1); }, [] { return fnkReadDisplayGroup(); },
-        [] { return fnkReadZeroResetGroup(); }, [] { return fnkReadExtraGroup(); },
-        [] { return fnkReadDistanceGroup(); },  [] { return fnkReadBankNumber(); },
+        [] { return fnkReadMeasureGroup(lnk::programAmplifier(), -1); }, [] { return fnkReadTimerGroup(lnk::programAmplifier()); },
+        [] { return fnkReadTriggerGroup(lnk::programAmplifier()); },   [] { return fnkReadScalingGroup(lnk::programAmplifier(), -1); },
+        [] { return fnkReadMonitorFocusGroup(lnk::programAmplifier(), -1); }, [] { return fnkReadDisplayGroup(lnk::programAmplifier()); },
+        [] { return fnkReadZeroResetGroup(lnk::programAmplifier()); }, [] { return fnkReadExtraGroup(lnk::programAmplifier()); },
+        [] { return fnkReadDistanceGroup(lnk::programAmplifier()); },  [] { return fnkReadBankNumber(lnk::programAmplifier()); },
     };
     for (int type : {4, 6}) {
         open(type);
         for (int page = 0; page < 10; ++page) {
             const QStringList expected = commandsOf([&] {
-                lnk::readBlockOfType(type, 0);
+                lnk::readBlockOfType(lnk::programAmplifier(), type, 0);
                 groups[static_cast<size_t>(page)]();
             });
             const QStringList readBack = commandsOf([&] { EXPECT_TRUE(window->cfg_SetteiUpdate(page)) << page; });
@@ -192,8 +193,8 @@ TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefr
     auto* monitor = qobject_cast<ctl::CommandButton*>(find("cmdMonitor"));
     auto* scaling = qobject_cast<ctl::CommandButton*>(find("cmdScaling"));
     ASSERT_TRUE(monitor && scaling && monitor->onClick && scaling->onClick);
-    const QStringList focusGroup = commandsOf([] { fnkReadMonitorFocusGroup(0); });
-    const QStringList block = commandsOf([] { fnkReadBlockType1(0); });
+    const QStringList focusGroup = commandsOf([] { fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0); });
+    const QStringList block = commandsOf([] { fnkReadBlockType1(lnk::programAmplifier(), 0); });
     ASSERT_FALSE(focusGroup.isEmpty());
     ASSERT_FALSE(block.isEmpty());
     gTypParamImage.dblMonitorFocusOutput1 = -1;
@@ -219,7 +220,7 @@ TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefr
 TEST_F(CfgWindowOnline, InitializeSendsItsOperationReadsEveryPageAndEndsWithTheAfterChange)
 {
     open(4);
-    const QStringList block = commandsOf([] { fnkReadBlockType4(0); });
+    const QStringList block = commandsOf([] { fnkReadBlockType4(lnk::programAmplifier(), 0); });
     gTypParamImage.dblHighThreshold = -123;
     boxes.answer(vbYes);
     const QStringList all = commandsOf([&] { window->runInitialize(cfgscr::InitializeKind::ActiveBank); });

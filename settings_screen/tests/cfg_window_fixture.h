@@ -4,6 +4,7 @@
 // page laid out, the language library of the test loaded (English unless the test
 // chooses).
 #include "test_support/startup_test_support.h"
+#include "link/amplifier.h"
 #include "link/defaults.h"
 #include "platform/controls/control_util.h"
 #include "settings_screen/cfg_sensor_window.h"
@@ -40,7 +41,7 @@ protected:
         gIntCurCh = 1;
         gDblChCount = 1;
         gTypParamImage = typParamImage{};
-        fnkLoadDefaults(static_cast<int16_t>(type));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
         sensor = std::make_unique<FrmCfgSensor>();
         cfgscr::buildTeachPanel(*sensor, teach);
         window = std::make_unique<FrmCfg>(nullptr, sensor.get(), services);

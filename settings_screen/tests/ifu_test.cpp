@@ -5,6 +5,7 @@
 #include "settings_screen/ifu_unit.h"
 #include "settings_test_support.h"
 
+#include "link/amplifier.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
 
@@ -480,7 +481,7 @@ TEST_F(IfuUnitTest, AnAreaThatKeepsFailingIsNamedAtEveryLoadAndSave)
     }
 
     boxes.clear();
-    lnk::linkCloseProgram(false);
+    lnk::linkCloseProgram(lnk::programAmplifier(), false);
     EXPECT_FALSE(e.readMissingAreas());
     EXPECT_TRUE(boxes.shown().isEmpty());
     lnk::closeDeclined();

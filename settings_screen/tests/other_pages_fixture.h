@@ -6,6 +6,7 @@
 #include "settings_screen/tests/cfg_fixture.h"
 
 #include <functional>
+#include "link/amplifier.h"
 
 namespace cfgtest {
 
@@ -32,7 +33,7 @@ protected:
         gIntCurCh = static_cast<int16_t>(channel);
         gDblChCount = channels;
         gTypParamImage = typParamImage{};
-        fnkLoadDefaults(static_cast<int16_t>(type));
+        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
         if (setup)
             setup(gTypParamImage);
         host = FakePageHost{};

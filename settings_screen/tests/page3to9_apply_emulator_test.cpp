@@ -3,6 +3,7 @@
 // bank pick of page 9 with its answers.
 #if __has_include("tools/ampsim/ampsim.h")
 
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/read_all.h"
 #include "settings_screen/cfg_link.h"
@@ -188,7 +189,7 @@ TEST_P(OtherPageApply, WritesExactlyThePlan)
 {
     const ApplyCase& c = cases().at(GetParam());
     start(c.type, c.channels, c.current);
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     FakePageHost host;
     CfgModel model(&host);
     for (int page = 3; page <= 9; ++page)
@@ -213,7 +214,7 @@ class BankPick : public readtest::EmulatorFixture {};
 TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
 {
     start(4, 1, 1);
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     CfgModel model;
     model.page(9).layout();
     const int shown = gTypParamImage.lngBankNumber;

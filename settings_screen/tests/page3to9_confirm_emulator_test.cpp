@@ -5,6 +5,7 @@
 #if __has_include("tools/ampsim/ampsim.h")
 
 #include "frame/core/globals_text.h"
+#include "link/amplifier.h"
 #include "link/read_all.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/text_box.h"
@@ -36,7 +37,7 @@ protected:
     {
         start(type, channels, 1);
         gStrDecimal = QStringLiteral(".");
-        ASSERT_TRUE(fnkReadAllSettings());
+        ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
         sensor = std::make_unique<FrmCfgSensor>();
         cfgscr::buildTeachPanel(*sensor, teach);
         window = std::make_unique<FrmCfg>(nullptr, sensor.get());
@@ -153,10 +154,10 @@ TEST_F(OtherPagesConfirm, ReadAllShowsTheZeroResetOffsetInItsBox)
     ReadAllLevelsShown levels([] { return shown; });
     lnk::LinkServices services = lnk::servicesOf(recorder);
     services.levels = &levels;
-    const lnk::ProgramLink withLevels(port, services);
+    const lnk::Amplifier withLevels(port, services);
     put("txtZerori", QStringLiteral("junk"));
     window->syncControls();
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(gTypParamImage.dblZeroResetOffset));
 }
 

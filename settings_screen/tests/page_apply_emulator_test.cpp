@@ -2,6 +2,7 @@
 // type the writes that reach the amplifier are exactly the page's plan, in order.
 #if __has_include("tools/ampsim/ampsim.h")
 
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/read_all.h"
 #include "test_support/read_all_emulator.h"
@@ -162,7 +163,7 @@ TEST_P(PageApply, WritesExactlyThePlan)
 {
     const ApplyCase& c = cases().at(GetParam());
     start(c.type, 1, 1);
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     FakePageHost host;
     CfgModel model(&host);
     model.fillAverageChoices();
@@ -193,7 +194,7 @@ class RefusedApply : public readtest::EmulatorFixture {};
 TEST_F(RefusedApply, StopsAtTheRefusedWrite)
 {
     start(1, 1, 1);
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     CfgModel model;
     model.fillAverageChoices();
     model.page(2).layout();

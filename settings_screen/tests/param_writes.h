@@ -3,6 +3,7 @@
 // commands an emulator received, as "code=value" (byte form for 8xxx codes, sign and
 // magnitude for Cxxx); the expected entries in the same form; a page's plan run on the
 // current channel; and the edits the cases make on a page model.
+#include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_state.h"
 #include "test_support/param_write_token.h"
@@ -35,7 +36,7 @@ inline QString paramWrite(const char* code, double value)
 // A parameter write on the current channel, as the pages send it.
 inline QString writeOnCurrentChannel(const QString& code, double value, int byteFlag)
 {
-    return fnkWriteParam(code, gIntCurCh, value, byteFlag);
+    return fnkWriteParam(lnk::programAmplifier(), code, gIntCurCh, value, byteFlag);
 }
 
 inline cfgscr::PlanOutcome runOnCurrentChannel(const cfgscr::WritePlan& plan)

@@ -1,6 +1,7 @@
 // The updater's commands: their texts, the response numbers, and the failures a command
 // routine reports itself (a closed port, a status reply it cannot read); the port
 // opening's messages.
+#include "link/amplifier.h"
 #include "link/command_text.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
@@ -57,7 +58,7 @@ TEST_F(Commands, ClosedPortGivesTheTimeoutMessage)
 TEST_F(Commands, PortOpeningMessages)
 {
     plat::testsupport::ScopedEnv missing("QEL_COM5", "/dev/no-such-port");
-    EXPECT_FALSE(fnkOpenPort(5, QStringLiteral("38400,n,8,1")));
+    EXPECT_FALSE(fnkOpenPort(lnk::programAmplifier(), 5, QStringLiteral("38400,n,8,1")));
     EXPECT_EQ(boxTexts(),
               QStringList{QStringLiteral("The present communication port(COM5: /dev/no-such-port)is not effective.\r\n"
                                          "Choose the port the unit is connected to in the list and press Set, or press "
@@ -79,7 +80,7 @@ TEST_F(Commands, AWriteOnAClosedPortIsDescribedInTheRunsLanguage)
         gLngLangIndex = language.index;
         gLngTextOffset = language.offset;
         boxes_.clear();
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         fnkSendText(QByteArrayLiteral("x"));
         ASSERT_EQ(boxTexts().size(), 1) << language.index;
         EXPECT_EQ(boxTexts().first(), QString::fromUtf8(language.text));

@@ -1,5 +1,6 @@
 // Identification, write, verification and read-back against the emulator, with the
 // window side recorded by a fake.
+#include "link/amplifier.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/testsupport/scoped_env.h"
@@ -92,7 +93,7 @@ protected:
         com_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_COM1", QByteArray::fromStdString(path));
         gIntPortNo = 1;
         gStrBaud = QStringLiteral("38400");
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
     }
 
     // Loads an image for the amplifier and names both rows as the window would.
@@ -310,7 +311,7 @@ TEST_F(Transfer, FailedSendNamesItsResultEndsTheTransferAndFreesTheWindow)
         ASSERT_FALSE(path.empty()) << sim.error();
         plat::testsupport::ScopedEnv com("QEL_COM1", QByteArray::fromStdString(path));
         gIntPortNo = 1;
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
         boxes_.clear();
         loadAmplifierImage(1602);
         cmdUpgrade_Click(ui_);
@@ -327,7 +328,7 @@ TEST_F(Transfer, FailedSendNamesItsResultEndsTheTransferAndFreesTheWindow)
                 ops.push_back(command);
         EXPECT_EQ(ops, (std::vector<std::string>{"300550010000", "300551010C00", "300554010000", "300553010000"}));
         EXPECT_FALSE(transferRunning());
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
     }
 }
 
@@ -382,7 +383,7 @@ TEST_F(Transfer, VerificationReadsBackAndReopensThePort)
     }
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(gObjComm, nullptr);
+    EXPECT_EQ(lnk::programAmplifier().comm, nullptr);
 
     // The next write opens the port again.
     boxes_.clear();
@@ -439,7 +440,7 @@ protected:
         com_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_COM1", QFile::encodeName(linkPath()));
         gIntPortNo = 1;
         gStrBaud = QStringLiteral("38400");
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
     }
 };
 
@@ -532,7 +533,7 @@ TEST_F(LostLine, LossDuringTheSendIsToldInOneBox)
         EXPECT_TRUE(ui_.enabled) << c.name;
         EXPECT_FALSE(ui_.progressShown) << c.name;
         EXPECT_EQ(ends_, 0) << c.name;
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         com_.reset();
         second.reset();
         QFile::remove(linkPath());

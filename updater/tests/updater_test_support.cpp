@@ -1,5 +1,6 @@
 #include "updater/tests/updater_test_support.h"
 
+#include "link/amplifier.h"
 #include "link/link_config.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -22,8 +23,8 @@ void UpdaterTest::SetUp()
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(dir_.copyDelivered({QStringLiteral("TYPE.INI")}));
     subResetUpdaterGlobals();
-    subResetLinkState();
-    subClosePort();
+    subResetLinkState(lnk::programAmplifier());
+    subClosePort(lnk::programAmplifier());
     resetMessages();
     resetCommands();
     resetTransfer();
@@ -34,7 +35,7 @@ void UpdaterTest::SetUp()
 
 void UpdaterTest::TearDown()
 {
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     plat::setMessageBoxService(nullptr);
     resetMessages();
     link_.reset();
@@ -81,14 +82,14 @@ QStringList UpdaterTest::boxTexts() const
 
 bool UpdaterTest::identifyOn(const std::string& slavePath)
 {
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     plat::testsupport::ScopedEnv com("QEL_COM1", QByteArray::fromStdString(slavePath));
-    EXPECT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+    EXPECT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
     boxes_.clear();
     ends_ = 0;
     resetMessages();
     subIdentifyUnit();
-    subClosePort();
+    subClosePort(lnk::programAmplifier());
     return ends_ > 0;
 }
 

@@ -3,7 +3,7 @@
 // delivered, an optional Setting.INI), recorded message boxes, a recorded program end,
 // and every updater and link global back at its start.
 #include "link/link_close.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 #include "platform/message_box.h"
 #include "platform/serial_port.h"
 #include "platform/testsupport/scoped_env.h"
@@ -68,7 +68,7 @@ protected:
     CountedEnds countedEnds_{ends_};
     UpdaterPacing pacing_;
     plat::SerialPort linkPort_;
-    std::optional<lnk::ProgramLink> link_;
+    std::optional<lnk::Amplifier> link_;
 };
 
 } // namespace upd::testing

@@ -1,5 +1,6 @@
 // The windows offscreen: the start-up against the emulator in both languages, the port
 // panel, the main window's rows, target choice and close refusal, the language window.
+#include "link/amplifier.h"
 #include "link/serial_link.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/toolkit_language.h"
@@ -51,7 +52,7 @@ TEST_F(Windows, StartUpShowsTheIdentifiedUnitsInBothLanguages)
     } cases[] = {{"ENGLISH", "The present firmware", "Start upgrade"}, {"JAPANESE", "現ソフト", "書込開始"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         writeProgramFile(QStringLiteral("Setting.INI"),
                          QStringLiteral("[OPERATION]\nLanguage=%1\n[IFU]\nCOM=1\n").arg(QString::fromLatin1(c.language)));
         FrmStartUp startUp(noLanguageWindow_);
@@ -139,7 +140,7 @@ TEST_F(Windows, AMissingPortIsOneBoxNamingThePortAndTheWayOn)
                  {"JAPANESE", "COM1: /dev/no-such-port)は有効ではありません", "設定", "終了"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         boxes_.clear();
         writeProgramFile(QStringLiteral("Setting.INI"),
                          QStringLiteral("[OPERATION]\nLanguage=%1\n[IFU]\nCOM=1\n").arg(QString::fromLatin1(c.language)));

@@ -1,6 +1,7 @@
 // The two-point window's procedures against the emulator, for every type the settings
 // screen opens it for: the write sequence and its re-read, Set with and without
 // changes, the answers to the questions, Close, Cancel, and a write that stops part way.
+#include "link/amplifier.h"
 #include "link/read_all.h"
 #include "wizards/analog_points_session.h"
 #include "wizards/tests/wizard_test_support.h"
@@ -19,11 +20,11 @@ protected:
     void open(AnalogPointsSession& s)
     {
         // The emulator's points at the ends of its display range.
-        ASSERT_TRUE(lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), 0));
+        ASSERT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), lnk::ampTypeOf(gIntCurCh), 0));
         const double factor = gTypParamImage.dblPointFactor;
         setParam(gIntCurCh, 0xC017, std::llround(gTypParamImage.dblRangeMax * factor));
         setParam(gIntCurCh, 0xC01B, std::llround(gTypParamImage.dblRangeMin * factor));
-        ASSERT_TRUE(fnkReadMonitorFocusGroup(0));
+        ASSERT_TRUE(fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0));
         s.window = this;
         s.open();
         sim->clearLog();
@@ -105,8 +106,8 @@ TEST_F(AnalogPointsEmulator, TheAmplifiersOwnPointsAreTakenAsTheyAre)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         auto running = startCase(c.type, 1, 1);
-        ASSERT_TRUE(fnkReadMonitorFocusGroup(0));
-        ASSERT_TRUE(lnk::readBlockOfType(lnk::ampTypeOf(gIntCurCh), 0));
+        ASSERT_TRUE(fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0));
+        ASSERT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), lnk::ampTypeOf(gIntCurCh), 0));
         const int64_t point1 = param(0xC017);
         const int64_t point2 = param(0xC01B);
         AnalogPointsSession s;

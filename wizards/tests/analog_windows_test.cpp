@@ -2,6 +2,7 @@
 // both languages, the marks of the two-point grid, the kind option, the buttons that
 // the procedures enable, and the open-dialog count from load to unload.
 #include "frame/core/interface_state.h"
+#include "link/amplifier.h"
 #include "link/read_all.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
@@ -42,8 +43,8 @@ TEST_F(AnalogWindows, TheTwoPointWindowShowsTheAmplifiersPointsAndMarksChangedRo
         SCOPED_TRACE(english);
         useLanguage(english);
         auto c = startCase(5, 1, 1);
-        ASSERT_TRUE(fnkReadMonitorFocusGroup(0));
-        ASSERT_TRUE(lnk::readBlockOfType(5, 0));
+        ASSERT_TRUE(fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0));
+        ASSERT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), 5, 0));
         FrmMonitor w;
         w.load();
         EXPECT_EQ(gIntOpenDialogs, 1);

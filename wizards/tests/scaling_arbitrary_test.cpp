@@ -3,6 +3,7 @@
 // a failure leave in the image.
 #if __has_include("tools/ampsim/ampsim.h")
 
+#include "link/amplifier.h"
 #include "link/param_image.h"
 #include "wizards/scaling_arbitrary.h"
 #include "wizards/tests/scaling_test_support.h"
@@ -23,7 +24,7 @@ protected:
             if (scalingCode >= 0)
                 ch.scalingCode = scalingCode;
         });
-        ASSERT_TRUE(fnkReadDisplayRange(0));
+        ASSERT_TRUE(fnkReadDisplayRange(lnk::programAmplifier(), 0));
         WizardMessage refusal;
         ASSERT_TRUE(logic.open(refusal));
         sim->clearLog();
@@ -67,7 +68,7 @@ TEST_F(ScalingArbitraryTest, AcceptedMeasuredRangeByType)
     logic = ArbitraryScaling{*this};
     openChannel(0, {{0xC01F, 20000}, {0xC020, 0}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 4; });
     gTypParamImage.lngCalculationFunction = 1;
-    ASSERT_TRUE(fnkReadDisplayRange(0));
+    ASSERT_TRUE(fnkReadDisplayRange(lnk::programAmplifier(), 0));
     WizardMessage refusal;
     ASSERT_TRUE(logic.open(refusal));
     EXPECT_DOUBLE_EQ(logic.measuredLow(), -19999);

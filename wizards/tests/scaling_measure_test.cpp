@@ -3,6 +3,7 @@
 // Finish, Second Point, OK, Back and Close.
 #if __has_include("tools/ampsim/ampsim.h")
 
+#include "link/amplifier.h"
 #include "link/param_image.h"
 #include "wizards/scaling_measure.h"
 #include "wizards/tests/scaling_test_support.h"
@@ -19,7 +20,7 @@ protected:
     void openWideRange()
     {
         openChannel(1, {{0xC076, 99999}, {0xC077, 0}, {0xC078, 1}, {0xC027, 3}});
-        ASSERT_TRUE(fnkReadDisplayRange(0));
+        ASSERT_TRUE(fnkReadDisplayRange(lnk::programAmplifier(), 0));
         sim->clearLog();
     }
     MeasureSession session;
@@ -57,7 +58,7 @@ TEST_F(ScalingMeasureTest, ARangeFiveDigitsCannotShowRefusesTheOpening)
 {
     // 150 mm in four decimals: one division leaves 150000.
     openChannel(2, {{0xC091, 1000}, {0xC092, 500}, {0xC027, 3}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 0; });
-    ASSERT_TRUE(fnkReadDisplayRange(0));
+    ASSERT_TRUE(fnkReadDisplayRange(lnk::programAmplifier(), 0));
     sim->clearLog();
     FirstPointScaling first(session);
     WizardMessage refusal;

@@ -6,6 +6,7 @@
 #include "frame/core/globals_text.h"
 #include "frame/core/interface_state.h"
 #include "frame/shell/main_window_globals.h"
+#include "link/amplifier.h"
 #include "link/read_all.h"
 #include "test_support/param_write_token.h"
 #include "test_support/read_all_emulator.h"
@@ -81,7 +82,7 @@ protected:
             adjust(config.channels[0]);
         start(config, 1);
         gTypParamImage = typParamImage{};
-        EXPECT_TRUE(lnk::readBlockOfType(type, 0));
+        EXPECT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), type, 0));
         sim->clearLog();
         shown.clear();
         reported.clear();

@@ -6,9 +6,10 @@
 #include "frame/shell/program_close.h"
 #include "frame/shell/window_place_fields.h"
 #include "frame/core/response_close.h"
+#include "link/amplifier.h"
 #include "link/link_close.h"
 #include "link/link_hooks.h"
-#include "link/program_link.h"
+#include "link/amplifier.h"
 #include "platform/serial_port.h"
 #include "test_support/plain_link.h"
 #include "frame/shell/window_layout.h"
@@ -63,7 +64,7 @@ struct LinkClosingAsTheProgram {
     } ends;
     testsupport::PlainLinkServices plain;
     plat::SerialPort port;
-    lnk::ProgramLink link{port, lnk::LinkServices{plain, ends, plain, plain}};
+    lnk::Amplifier link{port, lnk::LinkServices{plain, ends, plain, plain}};
 };
 
 class CloseTest : public MainWindowFixture {
@@ -185,7 +186,7 @@ TEST_F(CloseTest, ACloseAfterABoxThatSaidSoAsksNothingMoreAndEnds)
 {
     lnk::resetLinkEnds();
     LinkClosingAsTheProgram link;
-    lnk::linkCloseProgram(false);
+    lnk::linkCloseProgram(lnk::programAmplifier(), false);
     EXPECT_TRUE(boxes.shown().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.shown().isEmpty());

@@ -5,6 +5,7 @@
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
 #include "frame/core/startup_globals.h"
+#include "test_support/plain_link.h"
 #include "test_support/startup_test_support.h"
 #include "link/comm_log.h"
 #include "link/link_state.h"
@@ -160,14 +161,16 @@ protected:
     {
         ASSERT_TRUE(loadLanguage(false));
         gLngCommLog = 0;
-        gStrLastCommand.clear();
+        link.amp().lastCommand.clear();
     }
     void TearDown() override
     {
         gLngCommLog = 0;
-        gStrLastCommand.clear();
+        link.amp().lastCommand.clear();
     }
     ScriptedBoxes boxes;
+    // The program's amplifier, whose command under way a box answers.
+    testsupport::PlainLink link;
 };
 
 TEST_F(MessageBoxTest, ShowsTitleIconButtonsAndReturnsTheAnswer)
@@ -190,20 +193,20 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
     ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path());
     const QString plain = fncFenwickLoadResString(401);
     gLngCommLog = 1;
-    gStrLastCommand = QStringLiteral("0601");
+    link.amp().lastCommand = QStringLiteral("0601");
     fnkMessageBox(401, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0601")));
     EXPECT_TRUE(boxes.shown().last().text.contains(plain));
-    EXPECT_TRUE(gStrLastCommand.isEmpty());
+    EXPECT_TRUE(link.amp().lastCommand.isEmpty());
 
     // Ids that show no command text drop it before their box.
-    gStrLastCommand = QStringLiteral("3005");
+    link.amp().lastCommand = QStringLiteral("3005");
     fnkMessageBox(525, vbOKOnly);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("3005")));
 
     // The log off: nothing is written.
     gLngCommLog = 0;
-    gStrLastCommand = QStringLiteral("0501");
+    link.amp().lastCommand = QStringLiteral("0501");
     fnkMessageBox(401, vbCritical);
 
     QFile log(lnk::commLogPath());
@@ -219,11 +222,11 @@ TEST_F(MessageBoxTest, CommandTextGoesToTheCommunicationLogNotIntoTheBox)
 TEST_F(MessageBoxTest, Message419TurnsTheCommunicationLogOffForGood)
 {
     gLngCommLog = 1;
-    gStrLastCommand = QStringLiteral("0501");
+    link.amp().lastCommand = QStringLiteral("0501");
     fnkMessageBox(419, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0501")));
     EXPECT_EQ(boxes.shown().last().icon, plat::MbIcon::None);
-    gStrLastCommand = QStringLiteral("0601");
+    link.amp().lastCommand = QStringLiteral("0601");
     fnkMessageBox(401, vbCritical);
     EXPECT_FALSE(boxes.shown().last().text.contains(QStringLiteral("0601")));
 }

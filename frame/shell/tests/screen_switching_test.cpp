@@ -4,6 +4,7 @@
 #include "frame/shell/window_layout.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "test_support/plain_link.h"
 
 #include <QFile>
 #include <QProcess>
@@ -107,11 +108,12 @@ TEST_F(SwitchTest, WaitsForTheBusyLinkUpToItsBound)
     plat::FakeClock clock;
     plat::setClock(&clock);
     const int64_t start = clock.monotonicMs();
-    gIntLinkBusy = -1;
+    testsupport::PlainLink link;
+    link.amp().linkBusy = -1;
     gBytScreenMode = ScreenLogging;
     subSwitchScreen(ScreenLogging, 0);
     plat::setClock(nullptr);
-    gIntLinkBusy = 0;
+    link.amp().linkBusy = 0;
     EXPECT_GE(clock.monotonicMs() - start, kLinkWaitMs);
     EXPECT_LE(clock.monotonicMs() - start, kLinkWaitMs + 10);
     EXPECT_TRUE(visible("frmLog"));

@@ -4,6 +4,7 @@
 // of every window lies inside its scale and moves.
 #include "test_support/startup_test_support.h"
 #include "link/amp_catalogue.h"
+#include "link/amplifier.h"
 #include "link/param_image.h"
 #include "link/link_state.h"
 #include "link/read_all.h"
@@ -46,7 +47,7 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     gIntCurCh = 1;
     gAryAmpType.assign(2, 0);
     gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     graph.settingsRead();
 
     ASSERT_TRUE(mon::sendStartCommands());
@@ -91,7 +92,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     gIntCurCh = 1;
     gDblChCount = 3;
     gAryAmpType = {0, 1, 4, 6};
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     graph.settingsRead();
 
     // Graph Option: one window per output, CH1 to CH3, Set.
@@ -179,7 +180,7 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
         EXPECT_LE(gAryScaleYTop[w] - gAryScaleYBot[w], 4 * (typeDefaults.dblRangeMax - typeDefaults.dblRangeMin));
     }
 
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     graph.settingsRead();
     const struct {
         int scaleY;
@@ -219,7 +220,7 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     gIntCurCh = 1;
     gAryAmpType.assign(2, 0);
     gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
-    ASSERT_TRUE(fnkReadAllSettings());
+    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     graph.settingsRead();
     for (int n : {0, 2, 4}) {
         EXPECT_EQ(gAryScaleY[static_cast<size_t>(n)], 12) << n;

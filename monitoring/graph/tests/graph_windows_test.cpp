@@ -216,10 +216,10 @@ TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
 {
     mon::startStopClicked(host);
     ASSERT_TRUE(mon::graphRunning());
-    gIntLinkBusy = -1;
+    plainLink.amp().linkBusy = -1;
     QTimer::singleShot(0, [this] {
         mon::startStopClicked(host);
-        gIntLinkBusy = 0;
+        plainLink.amp().linkBusy = 0;
     });
     sensor->tmrgrpDataCWF.tick();
     EXPECT_FALSE(mon::graphRunning());

@@ -1,6 +1,7 @@
 // The logging screen's window: saving the copy of a run's file, the stop-time label with
 // its input button, and the unit of its trend and of the file a run started there writes.
 #include "frame/config/app_config.h"
+#include "link/amplifier.h"
 #include "link/measure_reading.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "monitoring/logging/log_hooks.h"
@@ -272,7 +273,7 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>();
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::resetLinkState();
-        ASSERT_TRUE(fnkOpenPort(1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
         gLngOnline = 1;
         gDblChCount = 1;
         gAryAmpType = {0, 6};
@@ -285,7 +286,7 @@ protected:
     }
     void TearDown() override
     {
-        subClosePort();
+        subClosePort(lnk::programAmplifier());
         sim.reset();
         lnk::resetLinkState();
         lnk::resetParamImageGlobals();

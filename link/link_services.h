@@ -1,15 +1,11 @@
 #pragma once
-// The program's link: the serial port the link's routines open (gObjComm points at it
-// while it is open) and what the link needs of the program around it. The link never
-// calls a window: message boxes and texts, the ends of the program, letting pending
-// events run and progress, and the current bank of a configuration set reach it as the
-// four services below. The program makes its link once, before any exchange, with its
-// own services (the main program routes messages to fnkMessageBox, the updater to its
-// own string table); a test makes one with its fakes for the length of the test.
+// What the amplifier link needs of the program around it. The link never calls a
+// window: message boxes and texts, the ends of the program, letting pending events run
+// and progress, and the current bank of a configuration set reach it as the four
+// services below, handed to the program's lnk::Amplifier when it is made (the main
+// program routes messages to fnkMessageBox, the updater to its own string table); a test
+// hands in its fakes.
 #include <QString>
-#include <vector>
-
-namespace plat { class SerialPort; }
 
 namespace lnk {
 
@@ -70,7 +66,7 @@ public:
     virtual long currentBank(long configSet) = 0;
 };
 
-// The services a link is made with (none owned). The parts after the four are those of
+// The services an amplifier is made with (none owned). The parts after the four are those of
 // a program with windows: where one is null (the updater, a test that does not ask for
 // it) the link does what a program without that part does.
 struct LinkServices {
@@ -94,36 +90,5 @@ LinkServices servicesOf(All& all)
 {
     return LinkServices{all, all, all, all};
 }
-
-class ProgramLink {
-public:
-    // While it lives this is the link of the program: the link's routines open its port
-    // and reach its services. Neither the port nor the services are owned; they outlive
-    // the link. A link made while another lives takes its place until it goes (a test
-    // hands in other parts so, over the same port, which stays open for the other).
-    ProgramLink(plat::SerialPort& port, const LinkServices& services);
-    ~ProgramLink();
-    ProgramLink(const ProgramLink&) = delete;
-    ProgramLink& operator=(const ProgramLink&) = delete;
-
-    plat::SerialPort& port() const { return port_; }
-    LinkMessages& messages() const { return services_.messages; }
-    ProgramEnds& ends() const { return services_.ends; }
-    LinkPacing& pacing() const { return services_.pacing; }
-    CurrentBanks& banks() const { return services_.banks; }
-    ReadAllHooks* readAll() const { return services_.readAll; }
-    ReadAllLevels* levels() const { return services_.levels; }
-    GraphDefaultsHooks* graphDefaults() const { return services_.graphDefaults; }
-    BankTransferHooks* bankTransfer() const { return services_.bankTransfer; }
-
-private:
-    plat::SerialPort& port_;
-    LinkServices services_;
-};
-
-// The link the program made (the one made last of those that live). A link routine run
-// before the program made its link is a fault of the program: it stops with a message
-// naming that.
-ProgramLink& programLink();
 
 } // namespace lnk

@@ -1,0 +1,84 @@
+#pragma once
+// The amplifier system as the program reaches it: one object that owns the serial line
+// to the controller, the state of the exchange under way and of the last reply, the
+// reply parser and the services of the program around the link. The program makes one
+// (the main program in app/, the updater its own) and hands it to what talks to the
+// amplifiers; every routine of the link that exchanges, shows a message or asks the
+// program for something takes it as its first argument. A test makes its own over its
+// port and fakes.
+#include "link/link_services.h"
+#include "link/link_types.h"
+#include "link/reply_parser.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace plat { class SerialPort; }
+
+namespace lnk {
+
+class Amplifier {
+public:
+    // The port is opened by fnkOpenPort and closed by subClosePort; neither the port nor
+    // the services are owned, and both outlive the object. A port already open (a test
+    // that makes a second object over the line of the first, with other services) is
+    // used as it is.
+    Amplifier(plat::SerialPort& port, const LinkServices& services);
+    ~Amplifier();
+    Amplifier(const Amplifier&) = delete;
+    Amplifier& operator=(const Amplifier&) = delete;
+
+    plat::SerialPort& port() const { return port_; }
+    LinkMessages& messages() const { return services_.messages; }
+    ProgramEnds& ends() const { return services_.ends; }
+    LinkPacing& pacing() const { return services_.pacing; }
+    CurrentBanks& banks() const { return services_.banks; }
+    ReadAllHooks* readAll() const { return services_.readAll; }
+    ReadAllLevels* levels() const { return services_.levels; }
+    GraphDefaultsHooks* graphDefaults() const { return services_.graphDefaults; }
+    BankTransferHooks* bankTransfer() const { return services_.bankTransfer; }
+
+    // --- The serial line and the last reply ----------------------------------------
+    plat::SerialPort* comm = nullptr;   // the port while it is open; null while closed
+    int16_t linkBusy = 0;               // -1 while a frame is written and its reply awaited
+    ByteArray reply;                    // bytes of the last reply (see lnk::ByteArray)
+    QString replyText;                  // characters of the last reply, for the "[Rcv] " line
+    int16_t bccError = 0;               // -1 when the last reply's check byte did not match
+    QString endCode = QStringLiteral("0");   // last end code text ("0" after subResetLinkState)
+    QString lastCommand;                // command of the exchange under way
+
+    // --- The line that went away under the program (serial_link.h) -----------------
+    // The port was closed because its line went away; it is opened again before the
+    // next command.
+    bool lineDown = false;
+    // The user was told that the line is lost and could not be opened again.
+    bool lostLineReported = false;
+    // The last exchange ended with a complete frame: the line was there a moment ago,
+    // and the next command goes out without asking the port first (a line lost since
+    // refuses the write, and the exchange says so through lineLostInExchange).
+    bool lineAnswered = false;
+    bool lineLostInExchange = false;
+
+    // One exchange runs at a time (the busy flag): the parser and the buffer of a frame
+    // that is not plain ASCII keep their storage from exchange to exchange.
+    ReplyParser parser;
+    QByteArray frameBuffer;
+
+private:
+    plat::SerialPort& port_;
+    LinkServices services_;
+};
+
+// The amplifier the program made (the one made last of those that live), for the code
+// above the link that is not yet handed its own. A call before the program made one is a
+// fault of the program: it stops with a message naming that.
+Amplifier& programAmplifier();
+// The same, or nullptr before the program made one.
+Amplifier* programAmplifierIfMade();
+
+} // namespace lnk
+
+// The check-byte mark cleared and the end code back to "0"; the start-up calls it when it
+// goes offline.
+void subResetLinkState(lnk::Amplifier& amp);
