@@ -96,6 +96,11 @@ void ReadingFeed::unsubscribe(ReadingSubscriber& subscriber)
 bool ReadingFeed::publish(ReadingAsker asker, const ByteArray& reply)
 {
     ReadingTable readings;
+    return publish(asker, reply, readings);
+}
+
+bool ReadingFeed::publish(ReadingAsker asker, const ByteArray& reply, ReadingTable& readings)
+{
     if (!decodeMeasureReply(reply, readings))
         return false;
     // A subscriber may go while it is told (a window closed by what it shows): the

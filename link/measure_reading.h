@@ -65,9 +65,9 @@ ReadingTable readingsOf(const std::vector<typMeasureData>& table);
 // readings is then empty.
 bool decodeMeasureReply(const ByteArray& reply, ReadingTable& readings);
 
-// Who asked for an "F0" read. Each screen reads at its own timing; a subscriber takes
-// the readings it asked for and those it follows (the digital display shows a logging
-// run's), never another screen's.
+// Who asked for an "F0" read. Each screen reads at its own timing and takes its own
+// readings from the read itself; a subscriber takes those it follows (the digital display
+// shows a logging run's), never another screen's.
 enum class ReadingAsker {
     DigitalDisplay,
     Graph,
@@ -93,8 +93,12 @@ public:
     // A subscriber is told in the order of subscription; subscribing twice is once.
     void subscribe(ReadingSubscriber& subscriber);
     void unsubscribe(ReadingSubscriber& subscriber);
-    // Decodes the reply of a read made for asker (decodeMeasureReply) and hands the
-    // readings to every subscriber. False when the reply does not decode: nobody is told.
+    // Decodes the reply of a read made for asker (decodeMeasureReply) into readings, which
+    // the asker keeps, and hands them to every subscriber. False when the reply does not
+    // decode: nobody is told and readings is empty.
+    bool publish(ReadingAsker asker, const ByteArray& reply, ReadingTable& readings);
+    // The same for an asker that keeps nothing of its own read but what the subscribers
+    // show.
     bool publish(ReadingAsker asker, const ByteArray& reply);
 
 private:

@@ -175,14 +175,19 @@ TEST_F(MeasureReading, TheFeedPublishesEachDecodedReplyOnce)
 
     lnk::ByteArray reply = kHeader;
     linktest::appendMeasureEntry(reply, headWord(2, 0, 0, 1), 4294967294u - 3);
-    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::Graph, reply));
+    // The asker takes the same readings back from its publication.
+    lnk::ReadingTable own;
+    ASSERT_TRUE(feed.publish(lnk::ReadingAsker::Graph, reply, own));
     EXPECT_EQ(log, (std::vector<std::string>{"a:1:-3.000000", "b:1:-3.000000"}));
+    ASSERT_GT(own.size(), 2u);
+    EXPECT_EQ(own[2].ofKind(1).device, -3.0);
 
     log.clear();
     lnk::ByteArray damaged = reply;
     damaged.pop_back();
-    EXPECT_FALSE(feed.publish(lnk::ReadingAsker::Logging, damaged));
+    EXPECT_FALSE(feed.publish(lnk::ReadingAsker::Logging, damaged, own));
     EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(own.empty());
 
     first.onTake = [&] { feed.unsubscribe(second); };
     ASSERT_TRUE(feed.publish(lnk::ReadingAsker::Logging, reply));

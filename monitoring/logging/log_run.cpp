@@ -69,21 +69,9 @@ Run::Run(Settings settings, Hooks& hooks, lnk::ReadingFeed& feed)
 {
     if (s_.samplingSec < 1)
         s_.samplingSec = 1;
-    feed_.subscribe(readings_);
 }
 
-Run::~Run()
-{
-    feed_.unsubscribe(readings_);
-}
-
-// Only the run's own reads: the digital display's and the graph's, read beside a run,
-// are not logged.
-void Run::OwnReadings::takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings)
-{
-    if (asker == lnk::ReadingAsker::Logging)
-        last = readings;
-}
+Run::~Run() = default;
 
 Result Run::run()
 {
@@ -291,14 +279,11 @@ void Run::tick(int64_t index)
         readFailed = true;
     } else {
         lostLineAsked_ = false;
-        // The readings come back through the run's own subscription; the reads of the
-        // other screens, published meanwhile, are not taken.
-        readings_.last.clear();
-        if (!feed_.publish(lnk::ReadingAsker::Logging, reply)) {
+        // Only the run's own read is logged: the reads of the digital display and the
+        // graph beside the run are not.
+        if (!feed_.publish(lnk::ReadingAsker::Logging, reply, table)) {
             readFailed = true;
             damaged = true;
-        } else {
-            table.swap(readings_.last);
         }
     }
 

@@ -110,8 +110,8 @@ struct Result {
 
 class Run {
 public:
-    // The hooks and the feed are not owned: they must outlive the run, which subscribes
-    // to the feed while it lives.
+    // The hooks and the feed are not owned: they must outlive the run, which tells the
+    // feed's subscribers of each of its reads.
     Run(Settings settings, Hooks& hooks, lnk::ReadingFeed& feed);
     ~Run();
     Run(const Run&) = delete;
@@ -125,13 +125,6 @@ public:
     clsWriteLog& mainWriter() { return main_; }
 
 private:
-    // The readings of the run's own reads.
-    class OwnReadings final : public lnk::ReadingSubscriber {
-    public:
-        void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override;
-        lnk::ReadingTable last;
-    };
-
     struct OutputValues {
         double factor = 1;
         int64_t v1 = 0, v2 = 0, v3 = 0;
@@ -157,7 +150,6 @@ private:
     Settings s_;
     Hooks& h_;
     lnk::ReadingFeed& feed_;
-    OwnReadings readings_;
     clsWriteLog main_;
     std::unique_ptr<clsWriteLog> daily_;
     std::vector<OutputValues> values_;
