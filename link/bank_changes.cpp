@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr long kStyleYesNoSecond = 4 + 256;   // Yes and No, No preselected
+constexpr long kAskStyleYesNoSecond = 4 + 256;   // Yes and No, No preselected
 constexpr long kStyleWarning = 48;
-constexpr long kAnswerYes = 6;
-constexpr int kMethodNumber = 5;
-constexpr long kItemNoParams = 100;
-constexpr long kItemUnreadable = 254;
-constexpr long kItemNone = 255;
+constexpr long kAskAnswerYes = 6;
+constexpr int kSwitchMethodNumber = 5;
+constexpr long kSlotItemNoParams = 100;
+constexpr long kSlotItemUnreadable = 254;
+constexpr long kSlotItemNone = 255;
 const QString kSystemNotWritten = QStringLiteral("1111");
 
 long rememberedMethod = 0;
 
-const QString& ok()
+const QString& normalReply()
 {
     return enmResponseCode::Normal;
 }
@@ -36,12 +36,12 @@ bool online()
     return gLngOnline != 0;
 }
 
-bool exchangesParams(long item)
+bool slotItemHasParams(long item)
 {
-    return item != kItemUnreadable && item != kItemNone && item != kItemNoParams;
+    return item != kSlotItemUnreadable && item != kSlotItemNone && item != kSlotItemNoParams;
 }
 
-int bankCountOf(long bankBits)
+int banksInUse(long bankBits)
 {
     return 1 << std::clamp<long>(bankBits, 0, 3);
 }
@@ -50,7 +50,7 @@ bool askToWrite(const lnk::BankChangeSets& sets, int set)
 {
     // Both group names, each followed by a blank, are the one insert of the question.
     const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
-    return lnk::linkMessageBox(msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups) == kAnswerYes;
+    return lnk::linkMessageBox(msg::kPageSettingsChangedStart, kAskStyleYesNoSecond, groups) == kAskAnswerYes;
 }
 
 void reportNotWritten(const QString& what)
@@ -75,14 +75,14 @@ QString readUnitStateOnce(lnk::BankChangeSets& sets)
 {
     long bank = 0;
     QString r = lnk::readSystemBank(bank);
-    if (r != ok())
+    if (r != normalReply())
         return r;
     sets.setCurrentBank(0, bank);
     lnk::logBankStep(lnk::BankStep::ReadSystem);
-    for (int number = 0; number <= kMethodNumber; ++number) {
+    for (int number = 0; number <= kSwitchMethodNumber; ++number) {
         long value = 0;
         r = lnk::readSystemSetting(number, value);
-        if (r != ok())
+        if (r != normalReply())
             return r;
         sets.setSystemSetting(0, number, value);
     }
@@ -91,14 +91,14 @@ QString readUnitStateOnce(lnk::BankChangeSets& sets)
     QString modeNumber = QStringLiteral("0");
     double mode = 0;
     r = fnkReadSlotParam(QStringLiteral("C"), modeNumber, 0, mode, FormatLong);
-    if (r != ok())
+    if (r != normalReply())
         return r;
     sets.setCurrentTriggerMode(0, plat::vbCLngOrThrow(mode));
     // The measuring cycle exists only in trigger mode 2.
     if (sets.currentTrigger(0) == 2) {
         long cycle = 0;
         r = lnk::readSystemSetting(sets.measureCycleNumber(0), cycle);
-        if (r != ok())
+        if (r != normalReply())
             return r;
         sets.setMeasureCycle(0, static_cast<long>(plat::vbRoundHalfEven(cycle / 4.0).value_or(0)));
     }
@@ -108,10 +108,10 @@ QString readUnitStateOnce(lnk::BankChangeSets& sets)
     QString response;
     if (!fnkReadProcessTime(time, &response))
         return QString();
-    if (response != ok())
+    if (response != normalReply())
         return response;
     sets.setProcessTime(0, plat::vbCLngOrThrow(time));
-    return ok();
+    return normalReply();
 }
 
 } // namespace
@@ -231,7 +231,7 @@ bool fnkWriteCategoryItems(lnk::BankChangeSets& sets, int set, int category)
     for (int row = 0; row < sets.categoryRows(set, category); ++row) {
         const QString r = fnkWriteSlotUnit(first + row, static_cast<double>(sets.rowItem(set, category, row)), 1);
         lnk::stepTransferProgress();
-        if (r != ok())
+        if (r != normalReply())
             return false;
     }
     return true;
@@ -242,7 +242,7 @@ bool fnkWriteCategoryParams(lnk::BankChangeSets& sets, int set, int category)
     const int first = sets.categoryFirstSlot(set, category);
     for (int row = 0; row < sets.categoryRows(set, category); ++row) {
         lnk::stepTransferProgress();
-        if (!exchangesParams(sets.rowItem(set, category, row)))
+        if (!slotItemHasParams(sets.rowItem(set, category, row)))
             continue;
         const int slot = first + row;
         const std::vector<lnk::RowParam> current = gIntBankWriteMode == 0 ? sets.rowParams(0, category, row)
@@ -259,7 +259,7 @@ bool fnkWriteCategoryParams(lnk::BankChangeSets& sets, int set, int category)
             });
             if (unchanged)
                 continue;
-            if (lnk::writeSlotParamLong(p.number, slot, p.value) != ok())
+            if (lnk::writeSlotParamLong(p.number, slot, p.value) != normalReply())
                 return false;
         }
     }
@@ -270,30 +270,30 @@ QString fnkSwitchMethodOff(lnk::BankChangeSets& sets, int set, int mode)
 {
     if (mode != 0) {
         lnk::logBankStep(lnk::BankStep::RestoreMethod);
-        return lnk::writeSystemSetting(kMethodNumber, rememberedMethod);
+        return lnk::writeSystemSetting(kSwitchMethodNumber, rememberedMethod);
     }
-    rememberedMethod = sets.systemSetting(set, kMethodNumber);
+    rememberedMethod = sets.systemSetting(set, kSwitchMethodNumber);
     if (!fnkWriteSystemSettingsChecked(sets, set))
         return kSystemNotWritten;
     lnk::logBankStep(lnk::BankStep::MethodOff);
-    return lnk::writeSystemSetting(kMethodNumber, 0);
+    return lnk::writeSystemSetting(kSwitchMethodNumber, 0);
 }
 
 bool fnkCopyTablesToAllBanks(lnk::BankChangeSets& sets, int set)
 {
     lnk::transferHourglass(true);
     const long current = sets.currentBank(set);
-    if (fnkSwitchMethodOff(sets, set, 0) != ok()) {
+    if (fnkSwitchMethodOff(sets, set, 0) != normalReply()) {
         lnk::transferHourglass(false);
         return false;
     }
     // Every value goes to every bank, whatever set 0 holds.
     gIntBankWriteMode = 2;
     bool copied = true;
-    for (int bank = 0; copied && bank < bankCountOf(sets.systemSetting(set, 0)); ++bank) {
+    for (int bank = 0; copied && bank < banksInUse(sets.systemSetting(set, 0)); ++bank) {
         sets.setCurrentBank(set, bank);
         lnk::logBankStep(lnk::BankStep::SwitchBank);
-        if (fnkSelectBank(set, bank) != ok()) {
+        if (fnkSelectBank(set, bank) != normalReply()) {
             copied = false;
             break;
         }
@@ -311,8 +311,8 @@ bool fnkCopyTablesToAllBanks(lnk::BankChangeSets& sets, int set)
     sets.setCurrentBank(set, current);
     if (!lnk::endRequested) {
         lnk::logBankStep(lnk::BankStep::RestoreBank);
-        const bool bankBack = fnkSelectBank(set, current) == ok();
-        const bool methodBack = !lnk::endRequested && fnkSwitchMethodOff(sets, set, 1) == ok();
+        const bool bankBack = fnkSelectBank(set, current) == normalReply();
+        const bool methodBack = !lnk::endRequested && fnkSwitchMethodOff(sets, set, 1) == normalReply();
         copied = copied && bankBack && methodBack;
     }
     lnk::transferHourglass(false);
@@ -346,7 +346,7 @@ bool fnkWriteChangeList(lnk::BankChangeSets& sets, int set)
             if (!change.exchanged)
                 continue;
             const int slot = sets.categoryFirstSlot(set, change.category) + change.row;
-            if (lnk::writeSlotParamLong(change.number, slot, change.value) != ok()) {
+            if (lnk::writeSlotParamLong(change.number, slot, change.value) != normalReply()) {
                 lnk::closeTransferProgress();
                 lnk::transferHourglass(false);
                 return false;
@@ -369,7 +369,7 @@ bool fnkReadUnitState(lnk::BankChangeSets& sets, int endOnFailure)
     try {
         for (;;) {
             const QString r = readUnitStateOnce(sets);
-            if (r == ok()) {
+            if (r == normalReply()) {
                 lnk::ProgramLink* link = lnk::programLinkIfMade();
                 if (lnk::BankTransferHooks* windows = link ? link->bankTransfer() : nullptr)
                     windows->refreshPanel();

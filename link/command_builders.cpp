@@ -30,7 +30,7 @@ bool offline()
     return lnk::linkConfig.offlineShortcut && gLngOnline == 0;
 }
 
-QString describe(const std::exception& error)
+QString describeFailure(const std::exception& error)
 {
     if (const auto* vb = dynamic_cast<const plat::VbError*>(&error))
         return vb->description();
@@ -55,7 +55,7 @@ QString runBuilder(Body body, bool quiet = false)
         return body();
     } catch (const std::exception& error) {
         if (!quiet)
-            lnk::linkReportError(describe(error));
+            lnk::linkReportError(describeFailure(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -173,7 +173,7 @@ QString fnkWriteParam(const QString& code, int channel, double value, int byteFl
     try {
         return attempt();
     } catch (const std::exception& error) {
-        lnk::linkReportError(describe(error));
+        lnk::linkReportError(describeFailure(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -269,7 +269,7 @@ QString fnkSelectBank(long configSet, long bank)
         const long number = bank == -1 ? lnk::linkCurrentBank(configSet) : bank;
         return fnkWriteParam(QStringLiteral("8000"), gIntUnitNo, static_cast<double>(number), 1);
     } catch (const std::exception& error) {
-        lnk::linkReportError(describe(error));
+        lnk::linkReportError(describeFailure(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -296,7 +296,7 @@ bool fnkReadProcessTime(double& processTime, QString* response)
     } catch (const std::exception& error) {
         if (response)
             *response = enmResponseCode::NoReply;
-        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(msg::kUnexpectedError, lnk::LinkMsg::Critical, describeFailure(error), lnk::linkResString(msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -333,7 +333,7 @@ lnk::Answer fnkReadStatus(const QString& command)
         }
         return answer;
     } catch (const std::exception& error) {
-        const QString description = describe(error);
+        const QString description = describeFailure(error);
         if (description.isEmpty())
             lnk::linkMessageBox(msg::kNoReplyFromAmplifier, lnk::LinkMsg::Critical);
         else
@@ -417,7 +417,7 @@ lnk::Answer fnkReadModelInfo(const QString& command)
         }
         return answer;
     } catch (const std::exception& error) {
-        const QString description = describe(error);
+        const QString description = describeFailure(error);
         if (description.isEmpty())
             lnk::linkMessageBox(msg::kCommandPrefix, lnk::LinkMsg::Critical);
         else

@@ -30,6 +30,7 @@
 #include "settings_screen/spin_buttons.h"
 #include "settings_screen/type_columns.h"
 #include "texts/form_texts.h"
+#include "settings_screen/latin1_text.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -40,11 +41,6 @@
 using namespace cfgscr;
 
 namespace {
-
-QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 
 // Option arrays whose GotFocus selects the focused button.
 bool selectsOnFocus(const QString& name)

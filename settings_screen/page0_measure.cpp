@@ -13,15 +13,9 @@
 #include "settings_screen/field_checks.h"
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/type_columns.h"
+#include "settings_screen/latin1_text.h"
 
 namespace cfgscr {
-
-namespace {
-const QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
-} // namespace
 
 class MeasurePage final : public CfgModelPage {
 public:

@@ -20,7 +20,7 @@ using P = typParamImage;
 using namespace rows;
 
 // The Current Settings rows by type.
-const std::vector<TypeRows> kRows = [] {
+const std::vector<TypeRows> kDisplayRows = [] {
     const RowShape subDisplayRow = subDisplay(610, F<&P::lngSubdisplayFunction>);
     const RowShape reverse = option(611, ctls::optRever, F<&P::lngReverseFunction>);
     const RowShape lock = option(614, ctls::optLock, F<&P::lngDisplayLockFunction>);
@@ -68,7 +68,7 @@ public:
     bool changed() const override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kDisplayRows); }
 };
 
 DisplayPage::DisplayPage(CfgModel& model) : CfgModelPage(model)

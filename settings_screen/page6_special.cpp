@@ -19,7 +19,7 @@ using P = typParamImage;
 using namespace rows;
 
 // The Current Settings rows by type.
-const std::vector<TypeRows> kRows = [] {
+const std::vector<TypeRows> kSpecialRows = [] {
     const RowShape zeroReset = option(615, ctls::optZeroset, F<&P::lngZeroResetFunction>);
     const RowShape keyLock = option(616, ctls::optKeyLock, F<&P::lngKeyLockFunction>);
     const RowShape gain = option(617, ctls::optGein, F<&P::lngGainSelect>);
@@ -65,7 +65,7 @@ public:
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kSpecialRows); }
 
 private:
     void clickForfend(int i);

@@ -21,7 +21,7 @@ using namespace rows;
 
 // The Current Settings rows by type: the distance group of type 4 and the wind group of
 // the air-particle amplifier (the other types have none).
-const std::vector<TypeRows> kRows = {
+const std::vector<TypeRows> kDistanceRows = {
     {{4},
      {option(919, ctls::optMeaMode, F<&P::lngMeasurementMode>), option(922, ctls::optDisMea, F<&P::lngDistanceMeasurement>),
       setting(925, F<&P::dblSensorDistance>, ctls::lblSensorDis, ctls::txtSensorDis, ctls::optDisMea,
@@ -70,7 +70,7 @@ public:
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kDistanceRows); }
 
 private:
     void clickDisMea(int i);

@@ -15,14 +15,14 @@ namespace wiz {
 
 namespace {
 
-const QString kOk = QStringLiteral("0000");
+const QString kCorrectionReplyOk = QStringLiteral("0000");
 const QString kMaterialCode = QStringLiteral("8015");
 constexpr const char* kFlagCodes[9] = {"C031", "C032", "C033", "C035", "C036", "C037", "C039", "C03A", "C03B"};
 constexpr const char* kDistanceOperations[kDistances] = {"64", "65", "66"};
 
 QString operation(const QString& op)
 {
-    return fnkSendOperation(op, gIntCurCh, kOk);
+    return fnkSendOperation(op, gIntCurCh, kCorrectionReplyOk);
 }
 
 // The flag of a material shown under a distance: the third under 0, the first under 100.
@@ -53,7 +53,7 @@ bool LinearityCorrection::readTaughtFlags()
 {
     for (size_t i = 0; i < taught.size(); ++i) {
         double value = 0;
-        if (fnkReadParam(QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kOk)
+        if (fnkReadParam(QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kCorrectionReplyOk)
             return false;
         taught[i] = value != 0 ? 1 : 0;
     }
@@ -75,7 +75,7 @@ void LinearityCorrection::load()
 {
     double value = 0;
     const QString answer = fnkReadParam(kMaterialCode, gIntCurCh, value, FormatByte);
-    if (answer == kOk) {
+    if (answer == kCorrectionReplyOk) {
         material = static_cast<int>(value);
         if (material < 0 || material >= kMaterials)
             material = 0;
@@ -87,8 +87,8 @@ void LinearityCorrection::load()
     }
     double range = 0;
     double code = 0;
-    if (fnkReadParam(QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kOk
-        || fnkReadParam(QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kOk) {
+    if (fnkReadParam(QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kCorrectionReplyOk
+        || fnkReadParam(QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kCorrectionReplyOk) {
         reportFailedCommand();
         return;
     }
@@ -118,7 +118,7 @@ void LinearityCorrection::pickMaterial(int i)
         return;
     }
     material = i;
-    if (answer == kOk)
+    if (answer == kCorrectionReplyOk)
         gTypParamImage.lngMaterial = i;
     showMarks();
     applyOkRule();
@@ -143,7 +143,7 @@ bool LinearityCorrection::ok()
 {
     if (!started || !okEnabled)
         return false;
-    if (operation(enmOperationCode::OpProofApply) != kOk) {
+    if (operation(enmOperationCode::OpProofApply) != kCorrectionReplyOk) {
         tellFailure(msg::kLinearityNotConfirmed, vbOKOnly + vbExclamation);
         return false;
     }

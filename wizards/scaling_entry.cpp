@@ -17,11 +17,6 @@ StepOutcome stay()
     return {};
 }
 
-StepOutcome closeTo(ScalingStep next, std::vector<WizardMessage> messages = {})
-{
-    return {std::move(messages), true, next};
-}
-
 } // namespace
 
 // ---- entry window ----

@@ -102,7 +102,7 @@ QObject* controlOf(QWidget* window, const QString& name, int index)
     return nullptr;
 }
 
-QString shownText(const QWidget* w)
+QString rowText(const QWidget* w)
 {
     if (const auto* l = qobject_cast<const QLabel*>(w))
         return l->text();
@@ -131,7 +131,7 @@ void setLayoutText(QWidget* w)
 
 // The dialogs and windows their screens open themselves, made on their own; the others
 // come from the screen registry.
-const std::map<QString, std::function<QWidget*()>>& ownWindows()
+const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
 {
     static const std::map<QString, std::function<QWidget*()>> windows = {
         {QStringLiteral("frmLoging"), [] { return new FrmLoging; }},
@@ -189,13 +189,13 @@ protected:
     QWidget* realWindow(const WindowCase& c)
     {
         const QString name = QString::fromLatin1(c.window);
-        const auto own = ownWindows().find(name);
+        const auto own = ownWindowMakers().find(name);
         QWidget* window = nullptr;
         if (name == QLatin1String("frmGrpApp")) {
             window = oneshot::viewer(monitoring->graph());   // the program keeps one viewer
         } else if (shell::screenRegistry().hasWindow(name)) {
             window = shell::screenWindow(c.graphNumber >= 0 ? QStringLiteral("%1#%2").arg(name).arg(c.graphNumber) : name);
-        } else if (own != ownWindows().end()) {
+        } else if (own != ownWindowMakers().end()) {
             made.emplace_back(own->second());
             window = made.back().get();
         }
@@ -249,10 +249,10 @@ protected:
             const QString idText = QString::fromUtf8(row->text);
             if (row->kind != Kind::Combo && row->kind != Kind::Grid) {
                 if (idText != QLatin1String("-")) {
-                    EXPECT_EQ(shownText(w).toStdString(), (idText.isEmpty() ? QString() : expectedText(idText)).toStdString()) << where;
+                    EXPECT_EQ(rowText(w).toStdString(), (idText.isEmpty() ? QString() : expectedText(idText)).toStdString()) << where;
                 } else {
                     const auto* box = qobject_cast<const QLineEdit*>(w);
-                    EXPECT_EQ(shownText(w).toStdString(), (box ? boxTexts[box] : kLayoutText).toStdString())
+                    EXPECT_EQ(rowText(w).toStdString(), (box ? boxTexts[box] : kLayoutText).toStdString())
                         << where << ": the routine leaves its text";
                 }
             }

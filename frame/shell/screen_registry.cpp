@@ -113,7 +113,7 @@ ScreenRegistry& screenRegistry()
 
 namespace {
 
-shell::MainWindowAccess*& attachedMainWindow()
+shell::MainWindowAccess*& registeredMainWindow()
 {
     static shell::MainWindowAccess* window = nullptr;
     return window;
@@ -134,7 +134,7 @@ QString graphName(int number)
 
 void shell::attachRegistryToMainWindow(MainWindowAccess* mainWindow)
 {
-    attachedMainWindow() = mainWindow;
+    registeredMainWindow() = mainWindow;
 }
 
 ctl::Form* shell::screenIfCreated(const QString& name)
@@ -149,7 +149,7 @@ ctl::Form* shell::screenWindow(const QString& name)
 {
     if (ctl::Form* form = shell::screenIfCreated(name))
         return form;
-    shell::MainWindowAccess* main = attachedMainWindow();
+    shell::MainWindowAccess* main = registeredMainWindow();
     if (!main)
         return nullptr;
     QString factoryName = name;

@@ -14,7 +14,7 @@ namespace {
 
 using namespace linktest;
 
-const QString kRead = QStringLiteral("0201C00000018001");
+const QString kReadCommand = QStringLiteral("0201C00000018001");
 const QByteArray kValue = "C00000018001" "00000064";   // echoed address, value +100
 
 class SendReceive : public LinkFixture {
@@ -22,7 +22,7 @@ protected:
     QString exchange(long timeoutMs = 5000, int raw = 0)
     {
         endCode = QStringLiteral("x");
-        return fnkSendReceive(kRead, raw, timeoutMs, endCode);
+        return fnkSendReceive(kReadCommand, raw, timeoutMs, endCode);
     }
     QString endCode;
 };
@@ -195,7 +195,7 @@ TEST_F(SendReceive, WritesFourPiecesWithTheDefaultHeader)
     port.queue(reply("00", "0201", "0000", kValue));
     exchange();
     ASSERT_EQ(port.frames.size(), 1);
-    EXPECT_EQ(port.frames[0], lnk::buildRequestFrame(kRead, {}).joined());
+    EXPECT_EQ(port.frames[0], lnk::buildRequestFrame(kReadCommand, {}).joined());
 }
 
 // Short ASCII commands, lower-case ones, commands too long for the usual frame and ones
@@ -203,7 +203,7 @@ TEST_F(SendReceive, WritesFourPiecesWithTheDefaultHeader)
 TEST_F(SendReceive, EveryCommandGoesOutAsItsFrame)
 {
     const QString commands[] = {
-        kRead,
+        kReadCommand,
         QStringLiteral("0201c00000018001"),
         QStringLiteral("0202") + QString(1500, QLatin1Char('a')),
         QStringLiteral("0203") + QString::fromUtf8("\u30c6\u30b9\u30c8"),
@@ -309,7 +309,7 @@ TEST_F(UpdaterSendReceive, WholeFrameCheckAndTheDiagnosticLine)
 TEST_F(UpdaterSendReceive, HeaderIsAlwaysTheDefaultAndTheArrayIsSmall)
 {
     endCode.clear();
-    fnkSendReceive(kRead, 0, 100, endCode, QStringLiteral("01020"));
+    fnkSendReceive(kReadCommand, 0, 100, endCode, QStringLiteral("01020"));
     ASSERT_EQ(port.frames.size(), 1);
     EXPECT_EQ(port.frames[0].mid(1, 5), "00000");
     EXPECT_EQ(gAryReply.size(), 451u);

@@ -13,6 +13,7 @@
 #include "settings_files/import_state.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/value_texts.h"
+#include "test_support/qt_print.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,12 +22,14 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace sftest {
+
+// A text of the language library as the tests' text source gives it: "#" and its id.
+inline QString T(long id)
+{
+    return QStringLiteral("#%1").arg(id);
+}
 
 // Message boxes answered from a script (OK when it runs out) and recorded by their text.
 class RecordingBoxes : public plat::MessageBoxService {
