@@ -62,8 +62,7 @@ std::unique_ptr<SettingsPage> makeScalingPage(CfgModel& model)
 
 void ScalingPage::build(PageBuilder& b) const
 {
-    b.frame(ctls::fraScaling, ctls::fraSettei_3, 120, 120, 5400, 1500);
-    b.options(ctls::optScaling, ctls::fraScaling, 240, 300, 1400, 270);
+    b.framedOptions(ctls::fraScaling, ctls::fraSettei_3, 120, 120, 5400, 1500, ctls::optScaling, 1400);
     // The scaling switch reads OFF and ON (its index is the switch's value).
     for (int i : {0, 1})
         b.optionCaption(ctls::optScaling, i, text(texts::onOffTextId(i)));

@@ -108,27 +108,19 @@ void SpecialPage::arrange()
 
 void SpecialPage::build(PageBuilder& b) const
 {
-    b.frame(ctls::Frame14, ctls::fraSettei_6, 120, 120, 3600, 900);
-    b.options(ctls::optZeroset, ctls::Frame14, 240, 300, 3200, 270);
-    b.frame(ctls::Frame16, ctls::fraSettei_6, 120, 1140, 3600, 900);
-    b.options(ctls::optKeyLock, ctls::Frame16, 240, 300, 3200, 270);
-    b.frame(ctls::Frame17, ctls::fraSettei_6, 120, 2160, 3600, 1700);
-    b.options(ctls::optGein, ctls::Frame17, 240, 300, 3200, 270);
-    b.frame(ctls::frmZerori, ctls::fraSettei_6, 3840, 120, 3600, 800);
-    b.textBox(ctls::txtZerori, ctls::frmZerori, 240, 330, 1200);
-    b.spin(ctls::UpZerori, ctls::frmZerori, 1440, 330);
-    b.label(ctls::lblZerori, ctls::frmZerori, 1800, 360, 1000, 255);
-    b.frame(ctls::frmWamingLv, ctls::fraSettei_6, 3840, 120, 3600, 800);
-    b.textBox(ctls::txtWamingLv, ctls::frmWamingLv, 240, 330, 1200);
-    b.spin(ctls::UpWamingLv, ctls::frmWamingLv, 1440, 330);
-    b.label(ctls::lblWamingLv, ctls::frmWamingLv, 1800, 360, 1000, 255);
-    b.frame(ctls::Frame19, ctls::fraSettei_6, 3840, 1040, 3600, 1200);
-    b.options(ctls::optForfend, ctls::Frame19, 240, 300, 1500, 270);
+    b.framedOptions(ctls::Frame14, ctls::fraSettei_6, 120, 120, 3600, 900, ctls::optZeroset, 3200);
+    b.framedOptions(ctls::Frame16, ctls::fraSettei_6, 120, 1140, 3600, 900, ctls::optKeyLock, 3200);
+    b.framedOptions(ctls::Frame17, ctls::fraSettei_6, 120, 2160, 3600, 1700, ctls::optGein, 3200);
+    b.framedNumber(ctls::frmZerori, ctls::fraSettei_6, 3840, 120, 3600, 800, ctls::txtZerori, 1200, ctls::UpZerori,
+                   ctls::lblZerori, 1000);
+    b.framedNumber(ctls::frmWamingLv, ctls::fraSettei_6, 3840, 120, 3600, 800, ctls::txtWamingLv, 1200,
+                   ctls::UpWamingLv, ctls::lblWamingLv, 1000);
+    // The amplifier number stands beside the forfend choice, under its caption.
+    b.framedOptions(ctls::Frame19, ctls::fraSettei_6, 3840, 1040, 3600, 1200, ctls::optForfend, 1500);
     b.label(ctls::lblAmplifer, ctls::Frame19, 1800, 330, 1500, 255);
     b.textBox(ctls::txtAmplifer, ctls::Frame19, 1800, 660, 900);
     b.spin(ctls::updAmplifer, ctls::Frame19, 2700, 660);
-    b.frame(ctls::frmSenfor, ctls::fraSettei_6, 3840, 2400, 3600, 1200);
-    b.options(ctls::optSenfor, ctls::frmSenfor, 240, 300, 3200, 270);
+    b.framedOptions(ctls::frmSenfor, ctls::fraSettei_6, 3840, 2400, 3600, 1200, ctls::optSenfor, 3200);
 }
 
 void SpecialPage::layout()
