@@ -27,6 +27,7 @@ class MeasurePage final : public CfgModelPage {
 public:
     explicit MeasurePage(CfgModel& model);
     void build(PageBuilder& b) const override;
+    void windowLoaded() override;
     void layout() override;
     void arrange() override;
     bool load() override { return fnkReadMeasureGroup(-1); }
@@ -67,6 +68,19 @@ MeasurePage::MeasurePage(CfgModel& model) : CfgModelPage(model)
 std::unique_ptr<SettingsPage> makeMeasurePage(CfgModel& model)
 {
     return std::make_unique<MeasurePage>(model);
+}
+
+void MeasurePage::windowLoaded()
+{
+    // Offline the 2-sensor operation is shown disabled and empty. The second cutters box
+    // and its spin button start hidden.
+    if (gLngOnline == 0) {
+        c(ctls::Frame5).disable();
+        o(ctls::optEnzan).enableAll(false);
+        clearBox(ctls::txtEnzanThick.str());
+    }
+    t(ctls::txtCutters2).hide();
+    c(ctls::updCutters2).hide();
 }
 
 void MeasurePage::sensingModeRule()

@@ -58,6 +58,7 @@ class SpecialPage final : public CfgModelPage {
 public:
     explicit SpecialPage(CfgModel& model);
     void build(PageBuilder& b) const override;
+    void windowLoaded() override;
     void layout() override;
     void arrange() override;
     bool load() override { return fnkReadZeroResetGroup(); }
@@ -121,6 +122,13 @@ void SpecialPage::build(PageBuilder& b) const
     b.textBox(ctls::txtAmplifer, ctls::Frame19, 1800, 660, 900);
     b.spin(ctls::updAmplifer, ctls::Frame19, 2700, 660);
     b.framedOptions(ctls::frmSenfor, ctls::fraSettei_6, 3840, 2400, 3600, 1200, ctls::optSenfor, 3200);
+}
+
+void SpecialPage::windowLoaded()
+{
+    // Offline the forfend frame is shown disabled.
+    if (gLngOnline == 0)
+        c(ctls::Frame19).disable();
 }
 
 void SpecialPage::layout()
