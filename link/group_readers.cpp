@@ -213,6 +213,44 @@ void lnk::resetReadGroup(ReadGroup group, typParamImage& image)
         resetField(r, image);
 }
 
+namespace {
+
+// Whether the read fills the field of the image.
+bool readFills(const ParamRead& r, lnk::ParamId field)
+{
+    struct Ref {
+        int32_t P::*i32 = nullptr;
+        int16_t P::*i16 = nullptr;
+        double P::*f64 = nullptr;
+        Ref(int32_t P::*f) : i32(f) {}
+        Ref(int16_t P::*f) : i16(f) {}
+        Ref(double P::*f) : f64(f) {}
+    };
+    static const std::vector<Ref> refs = {
+#define GROUP_READERS_FIELD_REF(width, name, key, types, key2, types2) Ref(&P::name),
+        PARAM_IMAGE_FIELDS(GROUP_READERS_FIELD_REF)
+#undef GROUP_READERS_FIELD_REF
+    };
+    const Ref& ref = refs.at(static_cast<size_t>(field));
+    return (r.i32 && r.i32 == ref.i32) || (r.i16 && r.i16 == ref.i16) || (r.f64 && r.f64 == ref.f64);
+}
+
+} // namespace
+
+QString lnk::groupReadCode(int type, ParamId field)
+{
+    const AmpTypeRow& row = lnk::ampTypeRow(type);
+    const ReadList* lists[] = {&averageRead(),      &calculationRead(), &thicknessReads(), &row.measureReads,
+                               &row.timerReads,     &row.triggerReads,  &row.scalingReads, &row.focusReads,
+                               &subdisplayRead(),   &sensitivityRead(), &displayReads(),   &row.zeroResetReads,
+                               &forfendReads(),     &row.distanceReads, &row.windReads};
+    for (const ReadList* reads : lists)
+        for (const ParamRead& r : *reads)
+            if (readFills(r, field))
+                return QString::fromLatin1(r.code);
+    return {};
+}
+
 bool fnkReadMeasureGroup(int16_t endFlag)
 {
     return guarded([&] {

@@ -9,6 +9,9 @@
 //
 // End flag: -1 makes a failed read end the program, any other value makes the reader
 // give False. A run-time fault shows message 432 and gives False.
+#include "link/param_table.h"
+
+#include <QString>
 #include <cstdint>
 
 struct typParamImage;
@@ -52,6 +55,9 @@ namespace lnk {
 enum class ReadGroup { Measure, Timer, Trigger, Scaling, MonitorFocus, Display, ZeroReset, Distance };
 // Puts the start value of every field the group owns into the image.
 void resetReadGroup(ReadGroup group, typParamImage& image);
+// The parameter ("8xxx" or "Cxxx") the group reads of an amplifier type fill the field
+// from, the one a page writes the field to; "" where none of them names the field.
+QString groupReadCode(int type, ParamId field);
 
 // The display range by the current channel's type and the image's intensity mode into
 // dblDdMax/dblDdMin (fields the caller has reset); False naming the failed code in bad.

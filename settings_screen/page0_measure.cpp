@@ -673,13 +673,20 @@ WritePlan MeasurePage::write() const
     WritePlan p;
     p.everyPage = true;
     auto text = [this](TxtName box) { return number(t(box).text); };
+    // A write of the control's field to the parameter the type reads it from, in byte
+    // form for the "8xxx" parameters.
+    auto put = [&](const char* control, double value, WriteCheck check) {
+        const QString code = writeCode(ty, control);
+        p.add(code, value, code.startsWith(QLatin1Char('8')) ? 1 : 0, check);
+    };
     auto sensing = [&] {
         if (im.lngIntensityMode == 2) {
             const int v = measureCode();
             if (v != im.lngMeasure)
-                p.add(S("C015"), v, 0, WriteCheck::Lenient);
+                put(ctls::optmm.name, v, WriteCheck::Lenient);
         } else {
             const int v = o(ctls::optHantei).isSelected(0) ? 0 : 1;
+            // The sensing mode is read with the type block, not by a group.
             if (v != im.lngIntensityMode) {
                 p.add(S("8004"), v, 1, WriteCheck::Lenient);
                 p.steps.back().sensingMode = true;
@@ -690,16 +697,16 @@ WritePlan MeasurePage::write() const
     auto enzan = [&] {
         const int v = std::max(o(ctls::optEnzan).selected(), 0);
         if (v != im.lngCalculationFunction)
-            p.add(S("8002"), v, 1, WriteCheck::Lenient);
+            put(ctls::optEnzan.name, v, WriteCheck::Lenient);
         if (o(ctls::optEnzan).isSelected(3)) {
             const double factor = im.dblThickFactor != 0 ? im.dblThickFactor : 1;
-            p.add(S("C005"), text(ctls::txtEnzanThick) * factor, 0, WriteCheck::Strict);
+            put(ctls::txtEnzanThick.name, text(ctls::txtEnzanThick) * factor, WriteCheck::Strict);
         }
     };
     if (measureGroups(ty) == MeasureGroups::ComparisonChoice) {
-        p.add(S("8005"), o(ctls::optComparison).isSelected(0) ? 0 : 1, 1, WriteCheck::Strict);
+        put(ctls::optComparison.name, o(ctls::optComparison).isSelected(0) ? 0 : 1, WriteCheck::Strict);
         if (o(ctls::optComparison).isSelected(1))
-            p.add(S("C046"), text(ctls::txtCutters), 0, WriteCheck::Strict);
+            put(ctls::txtCutters.name, text(ctls::txtCutters), WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationOrComparison) {
         sensing();
@@ -711,27 +718,27 @@ WritePlan MeasurePage::write() const
         else if (b2.isSelected(1))
             v = 1;
         if (v != im.lngDifferentialFunction)
-            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+            put(ctls::optBibun2.name, v, WriteCheck::Lenient);
         if (b2.isSelected(1))
-            p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
+            put(ctls::txtBibun2.name, text(ctls::txtBibun2), WriteCheck::Lenient);
         if (h.isSelected(2))
-            p.add(S("C046"), text(ctls::txtCutters2), 0, WriteCheck::Lenient);
+            put(ctls::txtCutters2.name, text(ctls::txtCutters2), WriteCheck::Lenient);
     }
     if (measureGroups(ty) == MeasureGroups::ScaleAndSpan) {
         const int v = o(ctls::optScale).isSelected(1) ? 1 : 0;
         if (v != im.lngScaleTurnOver)
-            p.add(S("8016"), v, 1, WriteCheck::Lenient);
+            put(ctls::optScale.name, v, WriteCheck::Lenient);
         const double span = text(ctls::txtSpan);
         if (span != im.dblSpan)
-            p.add(S("C0A0"), span * im.dblSpanFactor + 32768, 0, WriteCheck::Strict);
+            put(ctls::txtSpan.name, span * im.dblSpanFactor + 32768, WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationChoice) {
         const OptionGroup& b2 = o(ctls::optBibun2);
         const int v = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (v != im.lngDifferentialFunction)
-            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+            put(ctls::optBibun2.name, v, WriteCheck::Lenient);
         if (b2.isSelected(1))
-            p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
+            put(ctls::txtBibun2.name, text(ctls::txtBibun2), WriteCheck::Lenient);
     }
     if (kMeasurePage.of(ty).writesCalculation)
         enzan();
@@ -741,22 +748,22 @@ WritePlan MeasurePage::write() const
     if (model_.averageTextListed()) {
         const double average = number(combo().text.trimmed());
         if (average != im.lngAverage)
-            p.add(S("C042"), average, 0, WriteCheck::Strict);
+            put(ctls::cmbResponce.name, average, WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         const int v = o(ctls::optBibun).isSelected(0) ? 0 : 1;
         if (v != im.lngDifferentialFunction)
-            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+            put(ctls::optBibun.name, v, WriteCheck::Lenient);
         if (!o(ctls::optBibun).isSelected(0))
-            p.add(S("C040"), text(ctls::txtBibun), 0, WriteCheck::Lenient);
+            put(ctls::txtBibun.name, text(ctls::txtBibun), WriteCheck::Lenient);
     }
     if (lnk::ampTypeRow(ty).airParticle) {
         const double meas = text(ctls::txtMeasTime);
         if (meas != im.intMeasTime)
-            p.add(S("C04A"), meas, 0, WriteCheck::Strict);
+            put(ctls::txtMeasTime.name, meas, WriteCheck::Strict);
         const int v = o(ctls::optStandard).selected();
         if (v != im.intCleanStandard)
-            p.add(S("8017"), std::max(v, 0), 1, WriteCheck::Strict);
+            put(ctls::optStandard.name, std::max(v, 0), WriteCheck::Strict);
     }
     const bool sensingShown = settingsFacts(ty).sensingMode;
     if (sensingShown && im.lngIntensityMode != 2 && !o(ctls::optHantei).isSelected(im.lngIntensityMode))

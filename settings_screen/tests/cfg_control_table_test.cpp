@@ -122,3 +122,26 @@ TEST_F(CfgControlTableWindow, TheWindowBuildsEveryDeclaredControl)
 }
 
 } // namespace
+
+// A control is written to the parameter the amplifier type reads its field from; a
+// control whose field no group reads (the sensing mode, read with the type block) has none.
+TEST(CfgControlTable, ControlsAreWrittenToTheParameterTheirTypeReads)
+{
+    const struct {
+        int type;
+        const char* control;
+        const char* code;
+    } cases[] = {
+        {0, "optmm", "C015"},         {2, "optMeasure", "C015"},   {0, "optBibun", "8005"},
+        {1, "optComparison", "8005"}, {2, "optHikaku", "8005"},    {4, "optBibun2", "8005"},
+        {0, "txtBibun", "C040"},      {4, "txtBibun2", "C040"},    {1, "txtCutters", "C046"},
+        {2, "txtCutters2", "C046"},   {5, "optEnzan", "8002"},     {1, "txtEnzanThick", "C005"},
+        {3, "optScale", "8016"},      {3, "txtSpan", "C0A0"},      {6, "cmbResponce", "C042"},
+        {6, "txtMeasTime", "C04A"},   {6, "optStandard", "8017"},  {0, "txtHisu", "C008"},
+        {1, "txtHisu", "C009"},       {4, "optOutType", "801F"},   {6, "optSensitivity", "801F"},
+        {5, "optSenfor", "801F"},     {6, "txtHPowerTime", "C04B"}, {4, "txtAreaSize", "C04B"},
+        {1, "txtAmplifer", "C03F"},   {0, "optHantei", ""},        {0, "cmdSettei(0)", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(writeCode(c.type, c.control), QString::fromLatin1(c.code)) << c.type << " " << c.control;
+}
