@@ -83,9 +83,9 @@ QString controlEditing(lnk::ParamId id)
     return it == kEditing.end() ? QString() : QString::fromLatin1(it->second);
 }
 
-QString writeCode(int type, const char* control)
+QString writeCode(int type, const QString& control)
 {
-    const ControlRow* row = controlRow(QString::fromLatin1(control));
+    const ControlRow* row = controlRow(control);
     return row && row->field ? lnk::groupReadCode(type, *row->field) : QString();
 }
 

@@ -673,17 +673,11 @@ WritePlan MeasurePage::write() const
     WritePlan p;
     p.everyPage = true;
     auto text = [this](TxtName box) { return number(t(box).text); };
-    // A write of the control's field to the parameter the type reads it from, in byte
-    // form for the "8xxx" parameters.
-    auto put = [&](const char* control, double value, WriteCheck check) {
-        const QString code = writeCode(ty, control);
-        p.add(code, value, code.startsWith(QLatin1Char('8')) ? 1 : 0, check);
-    };
     auto sensing = [&] {
         if (im.lngIntensityMode == 2) {
             const int v = measureCode();
             if (v != im.lngMeasure)
-                put(ctls::optmm.name, v, WriteCheck::Lenient);
+                addWrite(p, ctls::optmm.name, v, WriteCheck::Lenient);
         } else {
             const int v = o(ctls::optHantei).isSelected(0) ? 0 : 1;
             // The sensing mode is read with the type block, not by a group.
@@ -697,16 +691,16 @@ WritePlan MeasurePage::write() const
     auto enzan = [&] {
         const int v = std::max(o(ctls::optEnzan).selected(), 0);
         if (v != im.lngCalculationFunction)
-            put(ctls::optEnzan.name, v, WriteCheck::Lenient);
+            addWrite(p, ctls::optEnzan.name, v, WriteCheck::Lenient);
         if (o(ctls::optEnzan).isSelected(3)) {
             const double factor = im.dblThickFactor != 0 ? im.dblThickFactor : 1;
-            put(ctls::txtEnzanThick.name, text(ctls::txtEnzanThick) * factor, WriteCheck::Strict);
+            addWrite(p, ctls::txtEnzanThick.name, text(ctls::txtEnzanThick) * factor, WriteCheck::Strict);
         }
     };
     if (measureGroups(ty) == MeasureGroups::ComparisonChoice) {
-        put(ctls::optComparison.name, o(ctls::optComparison).isSelected(0) ? 0 : 1, WriteCheck::Strict);
+        addWrite(p, ctls::optComparison.name, o(ctls::optComparison).isSelected(0) ? 0 : 1, WriteCheck::Strict);
         if (o(ctls::optComparison).isSelected(1))
-            put(ctls::txtCutters.name, text(ctls::txtCutters), WriteCheck::Strict);
+            addWrite(p, ctls::txtCutters.name, text(ctls::txtCutters), WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationOrComparison) {
         sensing();
@@ -718,27 +712,27 @@ WritePlan MeasurePage::write() const
         else if (b2.isSelected(1))
             v = 1;
         if (v != im.lngDifferentialFunction)
-            put(ctls::optBibun2.name, v, WriteCheck::Lenient);
+            addWrite(p, ctls::optBibun2.name, v, WriteCheck::Lenient);
         if (b2.isSelected(1))
-            put(ctls::txtBibun2.name, text(ctls::txtBibun2), WriteCheck::Lenient);
+            addWrite(p, ctls::txtBibun2.name, text(ctls::txtBibun2), WriteCheck::Lenient);
         if (h.isSelected(2))
-            put(ctls::txtCutters2.name, text(ctls::txtCutters2), WriteCheck::Lenient);
+            addWrite(p, ctls::txtCutters2.name, text(ctls::txtCutters2), WriteCheck::Lenient);
     }
     if (measureGroups(ty) == MeasureGroups::ScaleAndSpan) {
         const int v = o(ctls::optScale).isSelected(1) ? 1 : 0;
         if (v != im.lngScaleTurnOver)
-            put(ctls::optScale.name, v, WriteCheck::Lenient);
+            addWrite(p, ctls::optScale.name, v, WriteCheck::Lenient);
         const double span = text(ctls::txtSpan);
         if (span != im.dblSpan)
-            put(ctls::txtSpan.name, span * im.dblSpanFactor + 32768, WriteCheck::Strict);
+            addWrite(p, ctls::txtSpan.name, span * im.dblSpanFactor + 32768, WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationChoice) {
         const OptionGroup& b2 = o(ctls::optBibun2);
         const int v = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (v != im.lngDifferentialFunction)
-            put(ctls::optBibun2.name, v, WriteCheck::Lenient);
+            addWrite(p, ctls::optBibun2.name, v, WriteCheck::Lenient);
         if (b2.isSelected(1))
-            put(ctls::txtBibun2.name, text(ctls::txtBibun2), WriteCheck::Lenient);
+            addWrite(p, ctls::txtBibun2.name, text(ctls::txtBibun2), WriteCheck::Lenient);
     }
     if (kMeasurePage.of(ty).writesCalculation)
         enzan();
@@ -748,22 +742,22 @@ WritePlan MeasurePage::write() const
     if (model_.averageTextListed()) {
         const double average = number(combo().text.trimmed());
         if (average != im.lngAverage)
-            put(ctls::cmbResponce.name, average, WriteCheck::Strict);
+            addWrite(p, ctls::cmbResponce.name, average, WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         const int v = o(ctls::optBibun).isSelected(0) ? 0 : 1;
         if (v != im.lngDifferentialFunction)
-            put(ctls::optBibun.name, v, WriteCheck::Lenient);
+            addWrite(p, ctls::optBibun.name, v, WriteCheck::Lenient);
         if (!o(ctls::optBibun).isSelected(0))
-            put(ctls::txtBibun.name, text(ctls::txtBibun), WriteCheck::Lenient);
+            addWrite(p, ctls::txtBibun.name, text(ctls::txtBibun), WriteCheck::Lenient);
     }
     if (lnk::ampTypeRow(ty).airParticle) {
         const double meas = text(ctls::txtMeasTime);
         if (meas != im.intMeasTime)
-            put(ctls::txtMeasTime.name, meas, WriteCheck::Strict);
+            addWrite(p, ctls::txtMeasTime.name, meas, WriteCheck::Strict);
         const int v = o(ctls::optStandard).selected();
         if (v != im.intCleanStandard)
-            put(ctls::optStandard.name, std::max(v, 0), WriteCheck::Strict);
+            addWrite(p, ctls::optStandard.name, std::max(v, 0), WriteCheck::Strict);
     }
     const bool sensingShown = settingsFacts(ty).sensingMode;
     if (sensingShown && im.lngIntensityMode != 2 && !o(ctls::optHantei).isSelected(im.lngIntensityMode))

@@ -121,13 +121,13 @@ WritePlan ScalingPage::write() const
         return plan;
     const int flag = selectedOr0(o(ctls::optScaling));
     if (flag != img().intScalingFlag)
-        plan.add(QStringLiteral("8010"), flag, 1, WriteCheck::Strict);
+        addWrite(plan, ctls::optScaling.name, flag, WriteCheck::Strict);
     const double measured = boxNumber(t(ctls::txtScaling_0).text);
     if (measured != img().dblScalingMeasured1)
-        plan.add(QStringLiteral("C028"), measured, 0, WriteCheck::Strict);
+        addWrite(plan, ctls::txtScaling_0.name, measured, WriteCheck::Strict);
     const double display = boxNumber(t(ctls::txtScaling_1).text);
     if (display != img().dblScalingDisplay1)
-        plan.add(QStringLiteral("C025"), display, 0, WriteCheck::Strict);
+        addWrite(plan, ctls::txtScaling_1.name, display, WriteCheck::Strict);
     return plan;
 }
 

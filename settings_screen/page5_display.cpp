@@ -188,23 +188,23 @@ WritePlan DisplayPage::write() const
     if (!heldAsIndex)
         index = subDisplayValue(ty, index);
     if (index != im.lngSubdisplayFunction)
-        plan.add(QStringLiteral("800C"), heldAsIndex ? subDisplayValue(ty, index) : index, 1, WriteCheck::Lenient);
+        addWrite(plan, subDisplayGroup(ty), heldAsIndex ? subDisplayValue(ty, index) : index, WriteCheck::Lenient);
     const int reverse = o(ctls::optRever).isSelected(0) ? 0 : 1;
     if (reverse != im.lngReverseFunction)
-        plan.add(QStringLiteral("8007"), reverse, 1, WriteCheck::Lenient);
+        addWrite(plan, ctls::optRever.name, reverse, WriteCheck::Lenient);
     const int digits = firstSelected(o(ctls::optKeta));
     if (digits != im.lngDisplayFiguresLimit)
-        plan.add(QStringLiteral("8009"), digits, 1, WriteCheck::Lenient);
+        addWrite(plan, ctls::optKeta.name, digits, WriteCheck::Lenient);
     const int eco = o(ctls::optEco).isSelected(0) ? 0 : 1;
     if (eco != im.lngEconomicalFunction)
-        plan.add(QStringLiteral("8008"), eco, 1, WriteCheck::Lenient);
+        addWrite(plan, ctls::optEco.name, eco, WriteCheck::Lenient);
     const int lock = firstSelected(o(ctls::optLock));
     if (lock != im.lngDisplayLockFunction)
-        plan.add(QStringLiteral("8003"), lock, 1, WriteCheck::Strict);
+        addWrite(plan, ctls::optLock.name, lock, WriteCheck::Strict);
     if (lnk::ampTypeRow(ty).readsSensitivity) {
         const int sensitivity = firstSelected(o(ctls::optSensitivity));
         if (sensitivity != im.intSensitivity)
-            plan.add(QStringLiteral("801F"), sensitivity, 1, WriteCheck::Strict);
+            addWrite(plan, ctls::optSensitivity.name, sensitivity, WriteCheck::Strict);
     }
     return plan;
 }

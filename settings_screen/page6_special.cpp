@@ -190,41 +190,41 @@ WritePlan SpecialPage::write() const
     WritePlan plan;
     const typParamImage& im = img();
     const int ty = type();
-    auto option = [&](OptName group, const char* code, double field) {
+    auto option = [&](OptName group, double field) {
         const int index = o(group).selected() < 0 ? 0 : o(group).selected();
         if (index != field)
-            plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
+            addWrite(plan, group.name, index, WriteCheck::Strict);
     };
     auto zeroOffset = [&] {
-        plan.add(QStringLiteral("C022"), boxNumber(t(ctls::txtZerori).text) * im.dblPointFactor, 0,
-                 WriteCheck::Strict);
+        addWrite(plan, ctls::txtZerori.name, boxNumber(t(ctls::txtZerori).text) * im.dblPointFactor, WriteCheck::Strict);
     };
     const SpecialFrames& f = specialFrames(ty);
     if (f.zeroMemory)
-        option(ctls::optZeroset, "800B", im.lngZeroResetFunction);
-    option(ctls::optKeyLock, "800F", im.lngKeyLockFunction);
+        option(ctls::optZeroset, im.lngZeroResetFunction);
+    option(ctls::optKeyLock, im.lngKeyLockFunction);
     if (f.zeroOffset)
         zeroOffset();
     if (f.forfend && forfendReachable()) {
         const int on = o(ctls::optForfend).isSelected(1) ? 1 : 0;
             if (on != im.lngForfend)
-                plan.add(QStringLiteral("8014"), on, 1, WriteCheck::Lenient);
+                addWrite(plan, ctls::optForfend.name, on, WriteCheck::Lenient);
             if (on == 1) {
             const double count = boxNumber(t(ctls::txtAmplifer).text);
                 if (count != im.lngForfendAmplifier)
-                    plan.add(QStringLiteral("C03F"), count, 0, WriteCheck::Lenient);
+                    addWrite(plan, ctls::txtAmplifer.name, count, WriteCheck::Lenient);
             }
             }
     if (f.gain)
-        option(ctls::optGein, "800E", im.lngGainSelect);
+        option(ctls::optGein, im.lngGainSelect);
     if (f.warning) {
-        // No factor of 0 multiplies: a missing warning factor counts as 1.
+        // No factor of 0 multiplies: a missing warning factor counts as 1. The warning level
+        // is read with its decimal code, not from a group's list, so its code stands here.
         const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
         plan.add(QStringLiteral("C04F"), boxNumber(t(ctls::txtWamingLv).text) * factor, 0,
                  WriteCheck::Strict);
     }
     if (f.sensorForm)
-        option(ctls::optSenfor, "801F", im.lngSensorForm);
+        option(ctls::optSenfor, im.lngSensorForm);
     return plan;
 }
 

@@ -194,32 +194,32 @@ WritePlan DistancePage::write() const
 {
     WritePlan plan;
     const typParamImage& im = img();
-    auto option = [&](OptName group, const char* code, double field) {
+    auto option = [&](OptName group, double field) {
         const int index = indexOr0(o(group));
         if (index != field)
-            plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
+            addWrite(plan, group.name, index, WriteCheck::Strict);
         return index;
     };
     if (kDistancePage.of(type()) == DistancePageGroup::Distance) {
-        option(ctls::optMeaMode, "8017", im.lngMeasurementMode);
-        if (option(ctls::optDisMea, "8018", im.lngDistanceMeasurement) != 2)
-            plan.add(QStringLiteral("C04A"),
+        option(ctls::optMeaMode, im.lngMeasurementMode);
+        if (option(ctls::optDisMea, im.lngDistanceMeasurement) != 2)
+            addWrite(plan, ctls::txtSensorDis.name,
                      static_cast<double>(plat::vbRoundHalfEven(leadingNumber(t(ctls::txtSensorDis).text) * 100).value_or(0)),
-                     0, WriteCheck::Strict);
-        if (option(ctls::optComDetAreaSize, "8019", im.lngArea) != 0)
-            plan.add(QStringLiteral("C04B"), leadingNumber(t(ctls::txtAreaSize).text), 0, WriteCheck::Strict);
-        option(ctls::optRefCH, "801A", im.lngReferenceCh);
-        option(ctls::optOutType, "801F", im.lngOutputType);
+                     WriteCheck::Strict);
+        if (option(ctls::optComDetAreaSize, im.lngArea) != 0)
+            addWrite(plan, ctls::txtAreaSize.name, leadingNumber(t(ctls::txtAreaSize).text), WriteCheck::Strict);
+        option(ctls::optRefCH, im.lngReferenceCh);
+        option(ctls::optOutType, im.lngOutputType);
     }
     if (lnk::ampTypeRow(type()).airParticle) {
-        option(ctls::optWindControl, "8019", im.intWindControl);
-        option(ctls::optFBType, "801A", im.intFbType);
-        option(ctls::optTargetClass, "801B", im.intTargetClass);
-        option(ctls::optLPowerWind, "801C", im.intLowPowerWind);
-        option(ctls::optHPowerWind, "801D", im.intHighPowerWind);
+        option(ctls::optWindControl, im.intWindControl);
+        option(ctls::optFBType, im.intFbType);
+        option(ctls::optTargetClass, im.intTargetClass);
+        option(ctls::optLPowerWind, im.intLowPowerWind);
+        option(ctls::optHPowerWind, im.intHighPowerWind);
         const double time = boxNumber(t(ctls::txtHPowerTime).text);
         if (time != im.intHighPowerTime)
-            plan.add(QStringLiteral("C04B"), time, 0, WriteCheck::Strict);
+            addWrite(plan, ctls::txtHPowerTime.name, time, WriteCheck::Strict);
     }
     return plan;
 }

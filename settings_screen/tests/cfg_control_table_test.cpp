@@ -124,7 +124,8 @@ TEST_F(CfgControlTableWindow, TheWindowBuildsEveryDeclaredControl)
 } // namespace
 
 // A control is written to the parameter the amplifier type reads its field from; a
-// control whose field no group reads (the sensing mode, read with the type block) has none.
+// control whose field no group list reads (the sensing mode, read with the type block; the
+// warning level, read with its decimal code) has none.
 TEST(CfgControlTable, ControlsAreWrittenToTheParameterTheirTypeReads)
 {
     const struct {
@@ -140,7 +141,13 @@ TEST(CfgControlTable, ControlsAreWrittenToTheParameterTheirTypeReads)
         {6, "txtMeasTime", "C04A"},   {6, "optStandard", "8017"},  {0, "txtHisu", "C008"},
         {1, "txtHisu", "C009"},       {4, "optOutType", "801F"},   {6, "optSensitivity", "801F"},
         {5, "optSenfor", "801F"},     {6, "txtHPowerTime", "C04B"}, {4, "txtAreaSize", "C04B"},
-        {1, "txtAmplifer", "C03F"},   {0, "optHantei", ""},        {0, "cmdSettei(0)", ""},
+        {1, "txtAmplifer", "C03F"},   {1, "optForfend", "8014"},   {6, "optScaling", "8010"},
+        {6, "txtScaling(0)", "C028"}, {6, "txtScaling(1)", "C025"}, {4, "optSubDig4", "800C"},
+        {0, "optLock", "8003"},       {5, "optZeroset", "800B"},   {2, "optGein", "800E"},
+        {3, "txtZerori", "C022"},     {4, "optMeaMode", "8017"},   {4, "optDisMea", "8018"},
+        {4, "txtSensorDis", "C04A"},  {4, "optComDetAreaSize", "8019"}, {6, "optWindControl", "8019"},
+        {6, "optHPowerWind", "801D"}, {0, "optHantei", ""},        {4, "txtWamingLv", ""},
+        {0, "cmdSettei(0)", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(writeCode(c.type, c.control), QString::fromLatin1(c.code)) << c.type << " " << c.control;
