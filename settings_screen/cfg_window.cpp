@@ -284,14 +284,8 @@ void FrmCfg::loadWindow()
     first->setEnabled(true);
     engine_->setCurrentPage(0);
     captureControls();
-    if (gLngOnline == 0) {
-        model_.c(cfgscr::ctls::Frame5.str()).disable();
-        model_.o(cfgscr::ctls::optEnzan.str()).enableAll(false);
-        model_.clearBox(cfgscr::ctls::txtEnzanThick.str());
-        model_.c(cfgscr::ctls::Frame19.str()).disable();
-    }
-    model_.t(cfgscr::ctls::txtCutters2.str()).hide();
-    model_.c(cfgscr::ctls::updCutters2.str()).hide();
+    for (int i = 0; i < kPageCount; ++i)
+        model_.page(i).windowLoaded();
     syncControls();
 }
 

@@ -320,7 +320,7 @@ WritePlan JudgePage::write() const
             p.add(S(facts.intensityHysteresisCode), h * pointFactor, 0, WriteCheck::Strict);
     } else if (h != im.dblHysteresis) {
         const double scale = facts.hysteresisScale > 0 ? facts.hysteresisScale : pointFactor;
-        p.add(S(facts.hysteresisCode), h * scale, 0, WriteCheck::Strict);
+        addWrite(p, ctls::txtHisu.name, h * scale, WriteCheck::Strict);
     }
     const int reset = o(ctls::optHisokutei).isSelected(0) ? 0 : 1;
     if (reset != im.lngResetFunction)

@@ -130,13 +130,11 @@ FrmMain::FrmMain() : ctl::Form(QStringLiteral("frmMain"))
         subEndProgram();
         cancel = 1;
     };
-    registerTextRoutine(QStringLiteral("frmMain"), [this] { subCaptionsMain(); });
     onLoad = [this] { formLoad(); };
 }
 
 FrmMain::~FrmMain()
 {
-    unregisterTextRoutine(QStringLiteral("frmMain"));
 }
 
 void FrmMain::formLoad()
@@ -160,7 +158,7 @@ void FrmMain::formLoad()
 void FrmMain::subSetVerifyCaption()
 {
     chkVerify->setCaption(gLngLangIndex != 0 ? QStringLiteral("Verification") : QStringLiteral("ベリファイ実行"));
-    subLoadFormCaptions(QStringLiteral("frmMain"));
+    subLoadFormCaptions([this] { subCaptionsMain(); });
 }
 
 void FrmMain::subCaptionsMain()
