@@ -19,6 +19,8 @@
 #include "settings_screen/settings_mode_screen.h"
 #include "texts/form_texts.h"
 
+#include <QMdiSubWindow>
+
 namespace {
 
 FrmCfg* settingsWindow()
@@ -42,6 +44,13 @@ public:
     {
         FrmCfg* cfg = settingsWindow();
         return cfg && cfg->visible();
+    }
+    QWidget* settingsFrame() override
+    {
+        FrmCfg* cfg = settingsWindow();
+        if (!cfg)
+            return nullptr;
+        return cfg->subWindow() ? static_cast<QWidget*>(cfg->subWindow()) : cfg;
     }
     int settingsSelectedTab() override
     {

@@ -71,6 +71,10 @@ public:
     virtual ~ChannelHeaderService() = default;
     // The model shown for the current channel; empty without a header.
     virtual QString modelText() { return {}; }
+    // The header identifies the model on the channel and shows it: made first when it
+    // does not exist yet, or only while it is shown.
+    virtual void showChannel(int /*channel*/) {}
+    virtual void showChannelWhileShown(int /*channel*/) {}
 };
 
 // The logging screen's labels of the vertical scale.
