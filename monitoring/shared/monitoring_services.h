@@ -50,12 +50,14 @@ public:
     virtual void finishWaveLoad() {}
 };
 
-// The digital display: the output selection.
+// The digital display: the output selection, and the display brought to the front.
 class DigitalService {
 public:
     virtual ~DigitalService() = default;
     // The output selection window over selectOutList; 1 when the user chose outputs.
     virtual int selectOutputs(QString& /*selectOutList*/) { return 0; }
+    // The display comes to the front while it is shown.
+    virtual void raiseWhileShown() {}
 };
 
 // The wave-file panel: its buttons follow the graph's lock of the other screens.
