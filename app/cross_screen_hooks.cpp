@@ -10,14 +10,16 @@
 #include "monitoring/graph/graph_mode_screen.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_files/online_apply.h"
-#include "settings_files/settings_files_registration.h"
 #include "settings_files/settings_files_screen.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
+#include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "texts/form_texts.h"
+
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -42,6 +44,13 @@ public:
     {
         FrmCfg* cfg = settingsWindow();
         return cfg && cfg->visible();
+    }
+    QWidget* settingsFrame() override
+    {
+        FrmCfg* cfg = settingsWindow();
+        if (!cfg)
+            return nullptr;
+        return cfg->subWindow() ? static_cast<QWidget*>(cfg->subWindow()) : cfg;
     }
     int settingsSelectedTab() override
     {
@@ -108,7 +117,7 @@ SettingsFileActions& startup::settingsFileActions()
 {
     static sfile::ProgramFileMessages messages;
     static startup::ProgramSettingsFilesReach reach;
-    static sfile::ShellWindowLookup windows;
+    static startup::SettingsScreenWindows windows;
     static const sfile::SettingsFilesServices services{messages, reach, reach, reach, windows};
     static ProgramSettingsFiles files(services);
     return files;
@@ -129,6 +138,16 @@ void startup::GraphHostWithBanks::enableBankPanel(int flag)
 int startup::GraphHostWithBanks::bankOutputCount()
 {
     return static_cast<int>(gAryBankOutputs.size()) - 1;
+}
+
+QWidget* startup::SettingsScreenWindows::settingsWindow()
+{
+    return cfgscr::settingsWindowIfCreated();
+}
+
+QWidget* startup::SettingsScreenWindows::currentSettingsPanel()
+{
+    return cfgscr::currentSettingsPanelIfCreated();
 }
 
 void startup::ProgramSettingsFilesReach::recordFileName(const QString& path)

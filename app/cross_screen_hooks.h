@@ -34,6 +34,13 @@ public:
     int bankOutputCount() override;
 };
 
+// The settings screen's windows as the Setting List reads its marks from them.
+class SettingsScreenWindows final : public sfile::SettingsScreenWindows {
+public:
+    QWidget* settingsWindow() override;
+    QWidget* currentSettingsPanel() override;
+};
+
 // What the settings files reach of the program: the main window's file name and caption,
 // the settings screen's open page and list (while it is the current mode), the main
 // screens, the graph's live wave and the sub-display value kept for the program's end.

@@ -7,7 +7,6 @@
 #include "app/cross_screen_hooks.h"
 #include "app/view_file_wiring.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/digital/digital_display.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_globals.h"
 #include "monitoring/channel_header/channel_header_registration.h"
@@ -45,8 +44,7 @@ public:
     void haltMonitoring() override
     {
         gIntMonitorHalted = 1;
-        if (auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain"))))
-            display->setPollInterval(0);
+        shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0);
     }
 };
 
@@ -105,6 +103,12 @@ void startup::BankPanelGraph::graphTriggerMode()
     mon::subTriggerMode();
 }
 
+mon::MonitoringServices& startup::monitoringServices()
+{
+    static mon::MonitoringServices monitoring;
+    return monitoring;
+}
+
 void startup::registerProgramScreens()
 {
     static shell::GraphControlFailureMessage graphFailures;
@@ -120,7 +124,7 @@ mon::MonitoringServices& startup::registerScreens(shell::GraphControlFailureRepo
     static lnk::ReadingFeed readings;
     // What the monitoring screens ask of each other: each registration provides its own
     // service there and hands the others to the windows it makes.
-    static mon::MonitoringServices monitoring;
+    mon::MonitoringServices& monitoring = monitoringServices();
     // The graph reaches the main window, the bank panel and the other monitoring screens
     // through the host made here.
     static startup::GraphHostWithBanks graphHost(monitoring);

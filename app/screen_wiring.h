@@ -19,6 +19,9 @@ namespace startup {
 // screens were handed and provided their own to (a test hands them to a screen of its
 // own in their place).
 mon::MonitoringServices& registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
+// The one object of the monitoring screens' services (registerScreens hands it to them):
+// what the rest of the program reaches of those screens.
+mon::MonitoringServices& monitoringServices();
 // The program's screens: registerScreens with the program's message for a graph control
 // that cannot be made (told once a run, naming the library and why).
 void registerProgramScreens();

@@ -31,6 +31,8 @@
 #include "settings_files/form_text_routines.h"
 #include "texts/form_texts.h"
 
+#include <QMdiSubWindow>
+
 using namespace mainwin_test;
 
 namespace {
@@ -127,7 +129,10 @@ TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExists)
 {
     mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+    startup::SettingsScreenWindows listMarks;
     EXPECT_FALSE(hooks.settingsVisible());
+    EXPECT_EQ(hooks.settingsFrame(), nullptr);
+    EXPECT_EQ(listMarks.settingsWindow(), nullptr);
     EXPECT_EQ(hooks.settingsSelectedTab(), 1);
     EXPECT_FALSE(hooks.cfg_Koushin_Chk(0));
     hooks.unloadSettings();   // nothing to unload
@@ -135,8 +140,16 @@ TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExis
 
     gBytScreenMode = ScreenSettings;
     subSwitchScreen(ScreenSettings, 0);
-    ASSERT_TRUE(cfgscr::settingsWindowIfCreated());
+    FrmCfg* cfg = cfgscr::settingsWindowIfCreated();
+    ASSERT_TRUE(cfg);
     EXPECT_TRUE(hooks.settingsVisible());
+    // The frame whose repainting an offline model change stops is the settings window's.
+    EXPECT_EQ(hooks.settingsFrame(), cfg->subWindow());
+    // The Setting List reads its marks from the settings window and its Current Settings
+    // panel.
+    EXPECT_EQ(listMarks.settingsWindow(), cfg);
+    EXPECT_EQ(listMarks.currentSettingsPanel(), shell::screenIfCreated(QStringLiteral("frmCfgSensor")));
+    EXPECT_NE(listMarks.currentSettingsPanel(), nullptr);
     hooks.selectSettingsTab(3);
     EXPECT_EQ(hooks.settingsSelectedTab(), 3);
     hooks.selectSettingsTab(99);   // outside the tab strip: kept

@@ -6,7 +6,6 @@
 #include "frame/shell/main_window.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/messages.h"
-#include "frame/shell/screen_registry.h"
 #include "frame/core/program_end.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/config/setting_ini.h"
@@ -534,9 +533,4 @@ void FrmLog::cmdSave_Click()
         Output_Log();
     else
         subReportError(fncFenwickLoadResString(msg::kFileNotFoundNamed).arg(sLogFileName));
-}
-
-FrmLog* mon::logScreen()
-{
-    return dynamic_cast<FrmLog*>(shell::screenWindow(QStringLiteral("frmLog")));
 }

@@ -96,7 +96,3 @@ private:
     void unitOfTrendChannel();
 };
 
-namespace mon {
-// The logging screen (created by the screen registry on first use).
-FrmLog* logScreen();
-} // namespace mon

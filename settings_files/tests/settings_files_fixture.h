@@ -53,7 +53,7 @@ class SettingsFilesTest : public ::testing::Test,
                           public sfile::MainWindowFile,
                           public sfile::SettingsScreenLink,
                           public sfile::MainScreens,
-                          public sfile::WindowLookup {
+                          public sfile::SettingsScreenWindows {
 protected:
     void SetUp() override
     {
@@ -97,8 +97,8 @@ protected:
     void refreshScreens() override {}
     void clearLiveGraph() override {}
     void intensityModeWritten(int32_t, int32_t) override {}
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    QWidget* screenWindow(const QString&) override { return nullptr; }
+    QWidget* settingsWindow() override { return nullptr; }
+    QWidget* currentSettingsPanel() override { return nullptr; }
 
     // The services as the program hands them in: all of them this fixture.
     const sfile::SettingsFilesServices& services() const { return services_; }
