@@ -2,6 +2,7 @@
 // The graph screen's docked panels: frmGrpSensor (Start/Stop, time base, Graph Option)
 // and frmGrpSetting (the vertical scale of the active window). Both stay loaded once
 // made; the graph screen that makes them binds their events.
+#include "monitoring/shared/vertical_scale_controls.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/vb_timer.h"
@@ -44,19 +45,13 @@ public:
     void applyOfflineLook();
 };
 
-class FrmGrpSetting : public ctl::Form {
+class FrmGrpSetting : public ctl::Form, public mon::VerticalScaleControls {
 public:
     explicit FrmGrpSetting(ctl::MdiMainForm* mainWindow);
 
     ctl::TabStrip* tabSensor = nullptr;
     ctl::ControlArray<ctl::Frame> fraSensor{QStringLiteral("fraSensor")};
-    ctl::Label* lblHeightT = nullptr;
-    ctl::Label* lblHeight = nullptr;
-    ctl::UpDownButton* updHeight = nullptr;
-    ctl::Label* lblOffsetT = nullptr;
-    ctl::Label* lbl_Offset = nullptr;
-    ctl::UpDownButton* updOffset = nullptr;
-    ctl::CommandButton* cmd_Offset = nullptr;
+    // The vertical-scale controls on the scale page, then Measure Scale.
     ctl::CommandButton* cmdMesureScale = nullptr;
     ctl::Label* lblUnit = nullptr;
     ctl::ControlArray<ctl::Label> lblOffsetmm{QStringLiteral("lblOffsetmm")};

@@ -17,7 +17,6 @@
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_blocks.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_info_panels.h"
 #include "monitoring/graph/graph_markers.h"
 #include "monitoring/graph/graph_option_dialog.h"
