@@ -126,6 +126,11 @@ void startup::GraphHostWithBanks::enableBankPanel(int flag)
     subEnableBankPanel(flag);
 }
 
+ctl::Form* startup::GraphHostWithBanks::bankPanel()
+{
+    return bank::bankPanelIfCreated();
+}
+
 int startup::GraphHostWithBanks::bankOutputCount()
 {
     return static_cast<int>(gAryBankOutputs.size()) - 1;

@@ -34,6 +34,7 @@ public:
     using mon::MainWindowGraphHost::MainWindowGraphHost;
     void enableBankPanel(int flag) override;
     int bankOutputCount() override;
+    ctl::Form* bankPanel() override;
 };
 
 // What the settings files reach of the program: the main window's file name and caption,

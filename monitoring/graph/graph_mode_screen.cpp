@@ -237,7 +237,7 @@ void mon::GraphModeScreen::windowPlaced(int number)
         return;
     // The screen switch places the windows from the last to the first.
     if (number == 0)
-        mon::placeWindowsSideBySide();
+        screen_.placeWindowsSideBySide();
     mon::graphWindows[number].ActGrp1.P_OnOff = false;
     mon::applyGraphControl(number);
     mon::fnkHoldGrpEnabled();
@@ -343,6 +343,11 @@ void mon::MainWindowGraphHost::hideGraphWindow(ctl::Form* window)
 void mon::MainWindowGraphHost::setGrpModeMenu()
 {
     subSetGrpModeMenu(services_->channelHeader());
+}
+
+ctl::Form* mon::MainWindowGraphHost::wavePanel()
+{
+    return shell::screenIfCreated(QStringLiteral("frmGrpSub"));
 }
 
 void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QString& perDivision)

@@ -58,6 +58,7 @@ public:
     void hideGraphWindow(ctl::Form* window) override;
     void setGrpModeMenu() override;
     void logScaleLabels(const QString& offset, const QString& perDivision) override;
+    ctl::Form* wavePanel() override;
 
 private:
     MonitoringServices* services_;

@@ -7,7 +7,6 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
-#include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
 #include "lang/message_ids.h"
 #include "link/command_builders.h"
@@ -72,6 +71,16 @@ void GraphScreenHost::setGrpModeMenu() {}
 void GraphScreenHost::logScaleLabels(const QString&, const QString&) {}
 void GraphScreenHost::raiseSidePanels() {}
 
+ctl::Form* GraphScreenHost::bankPanel()
+{
+    return nullptr;
+}
+
+ctl::Form* GraphScreenHost::wavePanel()
+{
+    return nullptr;
+}
+
 namespace {
 
 template <typename F>
@@ -130,7 +139,15 @@ GraphScreen::GraphScreen(GraphScreenHost& host, MonitoringServices& services, ln
 {
 }
 
-GraphScreen::~GraphScreen() = default;
+GraphScreen::~GraphScreen()
+{
+    forgetWindowPlacing(*this);
+}
+
+std::array<ctl::Form*, 4> GraphScreen::panelColumn()
+{
+    return {host_.bankPanel(), grpSensor(), grpSetting(), host_.wavePanel()};
+}
 
 AcquisitionView& GraphScreen::windowsInUse()
 {
@@ -263,7 +280,7 @@ void GraphScreen::startStopClicked()
         for (int n = 0; n < gIntGrpWindowCount; ++n)
             if (FrmGrpA* w = mon::grpWindow(n))
                 w->show();
-        mon::placeWindowsSideBySide();
+        placeWindowsSideBySide();
         gIntLiveSettingsSaved = 0;
         if (gIntWaveNumber == 0 || mon::sensorPanel.piDrawFlag == 1)
             gIntWaveNumber = 1;
@@ -297,7 +314,7 @@ void GraphScreen::graphOptionClicked()
             redrawWindow(*active, -1);
         refreshCursorLabels();
         forEachWindow([](FrmGrpA& w) { w.subDispTimeAxis(); });
-        mon::placeWindowsSideBySide();
+        placeWindowsSideBySide();
     });
 }
 
@@ -843,9 +860,9 @@ void GraphScreen::showLoadedLayout(const wave::LoadedLayout& layout)
 // each window in use renewed.
 void GraphScreen::finishWaveLoad()
 {
-    if (ctl::Form* panel = shell::screenIfCreated(QStringLiteral("frmGrpSub")))
+    if (ctl::Form* panel = host_.wavePanel())
         subArrangeOnResize(panel, 2);
-    mon::placeWindowsSideBySide();
+    placeWindowsSideBySide();
     // A load shows the newest part of the loaded data, whatever history position the
     // windows were left at.
     const int active = shell::activeGraphNumber;

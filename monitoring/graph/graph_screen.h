@@ -6,6 +6,7 @@
 #include "monitoring/shared/monitoring_services.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 
 class FrmGrpA;
@@ -53,6 +54,10 @@ public:
     virtual void logScaleLabels(const QString& offset, const QString& perDivision);
     // The side panels brought to the front in order.
     virtual void raiseSidePanels();
+    // The docked panels of other screens that stand in the panel column beside the graph
+    // windows: the bank panel and the wave panel, once made (nullptr without one).
+    virtual ctl::Form* bankPanel();
+    virtual ctl::Form* wavePanel();
 };
 // The graph screen: the controller between the graph windows, their panels and the
 // model. It reaches the program through its host and the other monitoring screens through
@@ -125,6 +130,12 @@ public:
     void subReSetGrpDisplay(int flag);
     // Whether the acquisition timer runs.
     bool timerRunning();
+    // The graph windows in use beside the docked panel column (the graph's own panels and
+    // the host's bank and wave panels): side by side when the set of windows in use
+    // changed or their stored places are missing or overlap, else where they stand, pulled
+    // back from the panels (the screen switch, Start, the graph options, a loaded wave and
+    // a move of the panel column place them so).
+    void placeWindowsSideBySide();
 
     // GraphService
     bool running() override;
@@ -156,6 +167,8 @@ private:
     void scheduleNextRead();
 
     void reapplyDisplay();
+    // The panels of the column, in the order they are looked at.
+    std::array<ctl::Form*, 4> panelColumn();
     void Set_TabNo();
     void setPanelScaleTexts();
     void refreshCursorLabels();

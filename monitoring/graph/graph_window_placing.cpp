@@ -1,8 +1,10 @@
 #include "monitoring/graph/graph_window_placing.h"
 
+#include "monitoring/graph/graph_info_panels.h"
+#include "monitoring/graph/graph_screen.h"
+
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/main_window_globals.h"
-#include "frame/shell/screen_registry.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/graph_window_tiles.h"
 #include "monitoring/shared/graph/graph_settings.h"
@@ -13,6 +15,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -28,14 +31,12 @@ int placedWindowCount = -1;
 
 // The left of the docked panel column (pixels of the main area), the area's width when
 // none is shown.
-int panelColumnLeft(int areaWidth)
+int panelColumnLeft(const std::array<ctl::Form*, 4>& column, int areaWidth)
 {
     int left = areaWidth;
-    for (const char* name : {"frmCfgBank", "frmGrpSensor", "frmGrpSetting", "frmGrpSub"}) {
-        ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
+    for (ctl::Form* panel : column)
         if (panel && panel->visible() && panel->left() > 0)
             left = std::min(left, panel->left() / kTwips);
-    }
     return left;
 }
 
@@ -51,11 +52,13 @@ public:
     {
         FrmGrpA* first = mon::grpWindow(0);
         if (event->type() == QEvent::Move && gBytScreenMode == ScreenGraph && placedWindowCount >= 0 && !placing &&
-            first && first->isVisible())
-            mon::placeWindowsSideBySide();
+            first && first->isVisible() && screen)
+            screen->placeWindowsSideBySide();
         return QObject::eventFilter(watched, event);
     }
     bool placing = false;
+    // The screen that placed the windows last.
+    mon::GraphScreen* screen = nullptr;
 };
 
 // Lives as long as the program (the panels it watches may outlive any owner).
@@ -65,10 +68,9 @@ PanelColumnWatch& panelColumnWatch()
     return *watch;
 }
 
-void watchPanelColumn()
+void watchPanelColumn(const std::array<ctl::Form*, 4>& column)
 {
-    for (const char* name : {"frmCfgBank", "frmGrpSensor", "frmGrpSetting", "frmGrpSub"}) {
-        ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
+    for (ctl::Form* panel : column) {
         if (!panel)
             continue;
         QObject* frame = panel->subWindow() ? static_cast<QObject*>(panel->subWindow()) : panel;
@@ -79,7 +81,7 @@ void watchPanelColumn()
 
 } // namespace
 
-void mon::placeWindowsSideBySide()
+void mon::GraphScreen::placeWindowsSideBySide()
 {
     FrmGrpA* first = mon::grpWindow(0);
     if (!first || !first->mdiParent() || !first->mdiParent()->area())
@@ -87,6 +89,8 @@ void mon::placeWindowsSideBySide()
     PanelColumnWatch& watch = panelColumnWatch();
     if (watch.placing)
         return;
+    watch.screen = this;
+    const std::array<ctl::Form*, 4> column = panelColumn();
     // The windows' own moves do not place them again, on every way out.
     struct Placing {
         bool& flag;
@@ -94,9 +98,9 @@ void mon::placeWindowsSideBySide()
         ~Placing() { flag = false; }
     } placing{watch.placing};
     const QSize area = first->mdiParent()->area()->viewport()->size();
-    const int panelsLeft = panelColumnLeft(area.width());
-    ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
-    ctl::Form* cursor = shell::screenIfCreated(QStringLiteral("frmGrpCursor"));
+    const int panelsLeft = panelColumnLeft(column, area.width());
+    ctl::Form* scale = mon::grpScale();
+    ctl::Form* cursor = mon::grpCursor();
     const bool infoShown = scale && scale->visible();
     // Unplaced: where the screen switch puts them, or where an earlier placing of the
     // windows put them, below the windows (in this run's language or another's).
@@ -138,7 +142,14 @@ void mon::placeWindowsSideBySide()
         scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
         cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
     }
-    watchPanelColumn();
+    watchPanelColumn(column);
+}
+
+void mon::forgetWindowPlacing(GraphScreen& screen)
+{
+    PanelColumnWatch& watch = panelColumnWatch();
+    if (watch.screen == &screen)
+        watch.screen = nullptr;
 }
 
 void mon::resetWindowPlacing()

@@ -17,7 +17,6 @@
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_screen.h"
 #include "monitoring/graph/graph_window.h"
-#include "monitoring/graph/graph_window_placing.h"
 #include "monitoring/graph/graph_window_scales.h"
 #include "test_support/graph_screen_forms.h"
 #include "test_support/graph_screen_support.h"
@@ -651,6 +650,26 @@ protected:
     decltype(gTypAppConfigBackup.lngUnitLayout) layout{};
 };
 
+// The windows stand left of the docked panels of other screens that the screen reaches
+// through its host (the bank panel here), not of a window found by its name.
+TEST_F(GraphWindowPlaces, TheWindowsStandLeftOfTheBankPanelTheHostHandsIn)
+{
+    struct BankPanelHost final : mon::GraphScreenHost {
+        ctl::Form* panel = nullptr;
+        ctl::Form* bankPanel() override { return panel; }
+    } bankHost;
+    auto* bank = new ctl::Form(QStringLiteral("frmCfgBank"), main.get());
+    const int bankLeft = area.width() - 200;
+    bank->move(bankLeft * 15, 0, 187 * 15, 300 * 15);
+    bank->show();
+    bankHost.panel = bank;
+    mon::GraphScreen withBank(bankHost, services, screenReadings);
+    withBank.placeWindowsSideBySide();
+    expectSideBySide(3);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_LE(place(n).right(), bankLeft) << "window " << n + 1;
+}
+
 // After one run of the program window 1 has a stored place over the whole area; windows 2
 // and 3 have none (the screen switch puts them at the top left). Placed, none covers
 // another.
@@ -660,7 +679,7 @@ TEST_F(GraphWindowPlaces, AStoredFullWidthFirstWindowLeavesRoomForTheOthers)
     moveTo(0, QRect(QPoint(0, 0), area));
     moveTo(1, QRect(0, 0, 617, 515));
     moveTo(2, QRect(0, 0, 617, 515));
-    mon::placeWindowsSideBySide();
+    screen.placeWindowsSideBySide();
     expectSideBySide(3);
 }
 
@@ -668,7 +687,7 @@ TEST_F(GraphWindowPlaces, AStoredFullWidthFirstWindowLeavesRoomForTheOthers)
 // Option closed without a change; another set of windows is placed side by side again.
 TEST_F(GraphWindowPlaces, AWindowTheUserMovedStaysThroughStartAndGraphOption)
 {
-    mon::placeWindowsSideBySide();
+    screen.placeWindowsSideBySide();
     expectSideBySide(3);
     const QRect moved(place(1).x() + 37, place(1).y() + 11, place(1).width() - 40, place(1).height() - 20);
     moveTo(1, moved);
