@@ -141,12 +141,13 @@ GraphScreen::GraphScreen(GraphScreenHost& host, MonitoringServices& services, ln
 
 GraphScreen::~GraphScreen()
 {
-    forgetWindowPlacing(*this);
+    forgetWindowPlacing(this);
 }
 
-std::array<ctl::Form*, 4> GraphScreen::panelColumn()
+void GraphScreen::placeWindowsSideBySide()
 {
-    return {host_.bankPanel(), grpSensor(), grpSetting(), host_.wavePanel()};
+    placeWindowsBeside({host_.bankPanel(), grpSensor(), grpSetting(), host_.wavePanel()}, this,
+                       [this] { placeWindowsSideBySide(); });
 }
 
 AcquisitionView& GraphScreen::windowsInUse()

@@ -6,7 +6,6 @@
 #include "monitoring/shared/monitoring_services.h"
 
 #include <QString>
-#include <array>
 #include <memory>
 
 class FrmGrpA;
@@ -167,8 +166,6 @@ private:
     void scheduleNextRead();
 
     void reapplyDisplay();
-    // The panels of the column, in the order they are looked at.
-    std::array<ctl::Form*, 4> panelColumn();
     void Set_TabNo();
     void setPanelScaleTexts();
     void refreshCursorLabels();

@@ -1,7 +1,6 @@
 #include "monitoring/graph/graph_window_placing.h"
 
 #include "monitoring/graph/graph_info_panels.h"
-#include "monitoring/graph/graph_screen.h"
 
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/main_window_globals.h"
@@ -9,12 +8,14 @@
 #include "monitoring/graph/graph_window_tiles.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/shared/graph/graph_state.h"
+#include "platform/controls/event.h"
 #include "platform/controls/form.h"
 #include "platform/controls/mdi_main_form.h"
 
 #include <QEvent>
 #include <QMdiArea>
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <optional>
 #include <vector>
@@ -52,13 +53,14 @@ public:
     {
         FrmGrpA* first = mon::grpWindow(0);
         if (event->type() == QEvent::Move && gBytScreenMode == ScreenGraph && placedWindowCount >= 0 && !placing &&
-            first && first->isVisible() && screen)
-            screen->placeWindowsSideBySide();
+            first && first->isVisible() && again)
+            again();
         return QObject::eventFilter(watched, event);
     }
     bool placing = false;
-    // The screen that placed the windows last.
-    mon::GraphScreen* screen = nullptr;
+    // Places the windows again, for the screen that placed them last (owner).
+    ctl::Event<void()> again;
+    const void* owner = nullptr;
 };
 
 // Lives as long as the program (the panels it watches may outlive any owner).
@@ -81,7 +83,7 @@ void watchPanelColumn(const std::array<ctl::Form*, 4>& column)
 
 } // namespace
 
-void mon::GraphScreen::placeWindowsSideBySide()
+void mon::placeWindowsBeside(const std::array<ctl::Form*, 4>& column, const void* owner, std::function<void()> again)
 {
     FrmGrpA* first = mon::grpWindow(0);
     if (!first || !first->mdiParent() || !first->mdiParent()->area())
@@ -89,8 +91,8 @@ void mon::GraphScreen::placeWindowsSideBySide()
     PanelColumnWatch& watch = panelColumnWatch();
     if (watch.placing)
         return;
-    watch.screen = this;
-    const std::array<ctl::Form*, 4> column = panelColumn();
+    watch.owner = owner;
+    watch.again = std::move(again);
     // The windows' own moves do not place them again, on every way out.
     struct Placing {
         bool& flag;
@@ -145,11 +147,13 @@ void mon::GraphScreen::placeWindowsSideBySide()
     watchPanelColumn(column);
 }
 
-void mon::forgetWindowPlacing(GraphScreen& screen)
+void mon::forgetWindowPlacing(const void* owner)
 {
     PanelColumnWatch& watch = panelColumnWatch();
-    if (watch.screen == &screen)
-        watch.screen = nullptr;
+    if (watch.owner == owner) {
+        watch.owner = nullptr;
+        watch.again = nullptr;
+    }
 }
 
 void mon::resetWindowPlacing()
