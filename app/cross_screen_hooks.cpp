@@ -113,10 +113,10 @@ private:
 
 // The settings files run with the program's messages, the main window, the settings
 // screen and the screens they settle afterwards.
-SettingsFileActions& startup::settingsFileActions()
+SettingsFileActions& startup::settingsFileActions(mon::GraphService& graph)
 {
     static sfile::ProgramFileMessages messages;
-    static startup::ProgramSettingsFilesReach reach;
+    static startup::ProgramSettingsFilesReach reach(graph);
     static startup::SettingsScreenWindows windows;
     static const sfile::SettingsFilesServices services{messages, reach, reach, reach, windows};
     static ProgramSettingsFiles files(services);
@@ -133,6 +133,11 @@ mon::ChannelHeaderSettings& startup::channelHeaderSettings()
 void startup::GraphHostWithBanks::enableBankPanel(int flag)
 {
     subEnableBankPanel(flag);
+}
+
+ctl::Form* startup::GraphHostWithBanks::bankPanel()
+{
+    return bank::bankPanelIfCreated();
 }
 
 int startup::GraphHostWithBanks::bankOutputCount()
@@ -183,7 +188,7 @@ void startup::ProgramSettingsFilesReach::refreshScreens()
 
 void startup::ProgramSettingsFilesReach::clearLiveGraph()
 {
-    subGrapInit();
+    graph_.clearData();
 }
 
 void startup::ProgramSettingsFilesReach::intensityModeWritten(int32_t oldMode, int32_t newMode)

@@ -7,7 +7,7 @@ namespace shell {
 class GraphControlFailureReport;
 }
 namespace mon {
-class GraphScreenHost;
+class GraphScreen;
 class MonitoringServices;
 }
 
@@ -26,18 +26,18 @@ mon::MonitoringServices& monitoringServices();
 // that cannot be made (told once a run, naming the library and why).
 void registerProgramScreens();
 // The graph window 0 and the graph panel's trigger mode as the bank panel refreshes them
-// after a bank change or an import, the graph reaching the program through graphHost
-// (which must outlive it). The program makes one beside the graph's host and hands it to
-// the bank panel when it is registered.
+// after a bank change or an import, through the graph screen (which must outlive it). The
+// program makes one beside the graph screen and hands it to the bank panel when it is
+// registered.
 class BankPanelGraph final : public bank::GraphRefresh {
 public:
-    explicit BankPanelGraph(mon::GraphScreenHost& graphHost) : graphHost_(graphHost) {}
+    explicit BankPanelGraph(mon::GraphScreen& graph) : graph_(graph) {}
     bool graphWindowVisible() override;
     void refreshGraph() override;
     void graphTriggerMode() override;
 
 private:
-    mon::GraphScreenHost& graphHost_;
+    mon::GraphScreen& graph_;
 };
 
 } // namespace startup

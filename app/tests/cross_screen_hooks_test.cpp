@@ -110,7 +110,8 @@ TEST_F(CrossScreenHooksTest, MonitoringScreensAnswerThroughTheServicesTheProgram
 
 TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 {
-    startup::ProgramSettingsFilesReach hooks;
+    mon::GraphService noGraph;
+    startup::ProgramSettingsFilesReach hooks(noGraph);
     hooks.recordFileName(QStringLiteral("/data/line 4.txt"));
     EXPECT_EQ(gStrSettingFileName, QStringLiteral("/data/line 4.txt"));
 
@@ -172,7 +173,9 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
     startup::GraphHostWithBanks host(*monitoring);
-    startup::BankPanelGraph panelGraph(host);
+    lnk::ReadingFeed readings;
+    mon::GraphScreen graphScreen(host, *monitoring, readings);
+    startup::BankPanelGraph panelGraph(graphScreen);
     bank::GraphRefresh* graph = &panelGraph;
     // No graph window is shown: the panel leaves the graph alone.
     EXPECT_FALSE(graph->graphWindowVisible());
@@ -187,7 +190,8 @@ TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 // settings screen in front there is nothing to ask.
 TEST_F(CrossScreenHooksTest, SaveSettingsTakesOverTheOpenPagesPendingEdit)
 {
-    startup::ProgramSettingsFilesReach hooks;
+    mon::GraphService noGraph;
+    startup::ProgramSettingsFilesReach hooks(noGraph);
     hooks.commitOpenPage();
     EXPECT_EQ(boxesShown(), 0);
 

@@ -21,6 +21,7 @@
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/graph/graph_option_dialog.h"
+#include "monitoring/graph/graph_screen.h"
 #include "monitoring/logging/log_time_dialog.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/wave/oneshot_viewer.h"
@@ -149,10 +150,13 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
          }},
         {QStringLiteral("frmDialogTime"), [] { return new FrmDialogTime; }},
         {QStringLiteral("frmGrpOption"), [] {
-             // The program's host, beside services of its own: no other screen to reach.
+             // The program's host and graph screen, beside services of its own: no other
+             // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             return new FrmGrpOption(host);
+             static lnk::ReadingFeed readings;
+             static mon::GraphScreen graph(host, none, readings);
+             return new FrmGrpOption([] { graph.SetOptionData(); });
          }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment; }},
         {QStringLiteral("frmBankNameChange"), [] { return new FrmBankNameChange; }},

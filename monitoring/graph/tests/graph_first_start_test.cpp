@@ -40,7 +40,7 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph(host, services);
+    mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     // Then the read of the current channel's settings, and what the screens do with them.
     gIntCurCh = 1;
@@ -86,7 +86,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph(host, services);
+    mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
     gDblChCount = 3;
@@ -100,7 +100,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     choice.drawTarget = 1;
     choice.ticked = {true, true, true};
     mon::applyOptionChoice(choice);
-    SetOptionData(host);
+    screen.SetOptionData();
     ASSERT_EQ(gIntGrpWindowCount, 3);
     const struct {
         int scaleY;
@@ -134,7 +134,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
 
     // A scale chosen in a window stays while the window keeps its output.
     gAryScaleY[1] = 3;
-    SetOptionData(host);
+    screen.SetOptionData();
     EXPECT_EQ(gAryScaleY[1], 3);
 }
 
@@ -164,7 +164,7 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     gIntCurCh = 1;
     gDblChCount = 3;
     gAryAmpType = {0, 1, 4, 6};
-    mon::GraphModeScreen graph(host, services);
+    mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     // Before the read: the default range of the current channel's type, whole on the axis.
     typParamImage typeDefaults{};
@@ -214,7 +214,7 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     gDblDpMax = 1;   // a run stored its scales
     gAryScaleY = {12, -1, 12, -5, 12};
     gAryOffSet = {50, 50, 50, 50, 50};
-    mon::GraphModeScreen graph(host, services);
+    mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
     gAryAmpType.assign(2, 0);
