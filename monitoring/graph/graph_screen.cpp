@@ -1,16 +1,10 @@
 #include "monitoring/graph/graph_screen.h"
 
-#include "frame/config/app_config.h"
-#include "frame/config/view_file_globals.h"
-#include "frame/core/common_helpers.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/window_layout.h"
-#include "lang/message_ids.h"
-#include "link/command_builders.h"
-#include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
@@ -38,14 +32,12 @@
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
-#include "platform/controls/picture_box.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/vb_number.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 
 namespace mon {
@@ -83,32 +75,6 @@ ctl::Form* GraphScreenHost::wavePanel()
 
 namespace {
 
-template <typename F>
-void forEachWindow(F&& f)
-{
-    for (int n = 0; n < kGrpWindowCount; ++n)
-        if (FrmGrpA* w = mon::grpWindow(n))
-            f(*w);
-}
-
-template <typename F>
-void forWindowsInUse(F&& f)
-{
-    for (int n = 0; n < std::min(gIntGrpWindowCount, kGrpWindowCount); ++n)
-        if (FrmGrpA* w = mon::grpWindow(n))
-            f(*w);
-}
-
-template <typename F>
-void guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
 int spinStep(ctl::SpinDirection direction)
 {
     return direction == ctl::kSpinUp ? 0 : 1;
@@ -122,7 +88,7 @@ public:
     void redrawWindows(int point) override { redrawWindowsInUse(point); }
     void refreshTimeAxes() override
     {
-        forWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
+        forGrpWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
     }
     void setWaveFactor(double factor) override
     {
@@ -215,7 +181,7 @@ void GraphScreen::bind(FrmGrpSetting& panel)
 void GraphScreen::refreshCursorLabels()
 {
     const int active = shell::activeGraphNumber;
-    forEachWindow([](FrmGrpA& w) {
+    forEachGrpWindow([](FrmGrpA& w) {
         shell::activeGraphNumber = w.Form_No;
         if (FrmGrpSetting* panel = mon::grpSetting()) {
             panel->lblValue(3)->setCaption(plat::vbStr(gAryCursor1[static_cast<size_t>(w.Form_No)]));
@@ -256,43 +222,9 @@ void GraphScreen::unitTextChanged(const QString& unit)
     mon::setWaveGrid();
 }
 
-void GraphScreen::startStopClicked()
-{
-    guarded([this] {
-        // Offline there is nothing to read: the grey picture starts no run.
-        if (gLngOnline == 0 && !mon::sensorPanel.running)
-            return;
-        const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : gAryTargetOut[0];
-        if (host_.bankOutputCount() <= 0 || first == -1) {
-            fnkMessageBox(11806, vbOKOnly);
-            return;
-        }
-        if (gIntLiveSettingsSaved == -1) {
-            restoreLiveSettings();
-            SetOptionData();
-        }
-        if (!mon::sensorPanel.running) {
-            switch (mon::holdChoiceToConnected(static_cast<int>(gDblChCount))) {
-            case mon::HeldChoice::NoneConnected: fnkMessageBox(11806, vbOKOnly); return;
-            case mon::HeldChoice::Held: SetOptionData(); break;
-            case mon::HeldChoice::Unchanged: break;
-            }
-        }
-        for (int n = 0; n < gIntGrpWindowCount; ++n)
-            if (FrmGrpA* w = mon::grpWindow(n))
-                w->show();
-        placeWindowsSideBySide();
-        gIntLiveSettingsSaved = 0;
-        if (gIntWaveNumber == 0 || mon::sensorPanel.piDrawFlag == 1)
-            gIntWaveNumber = 1;
-        mon::sensorPanel.piDrawFlag = 0;
-        subGrpStart();
-    });
-}
-
 void GraphScreen::graphOptionClicked()
 {
-    guarded([this] {
+    core::guarded([this] {
         restoreLiveSettings();
         mon::showGraphOption([this] { SetOptionData(); });
         for (int j = 0; j < gIntGrpWindowCount; ++j) {
@@ -314,14 +246,14 @@ void GraphScreen::graphOptionClicked()
         if (FrmGrpA* active = mon::activeGrpWindow())
             redrawWindow(*active, -1);
         refreshCursorLabels();
-        forEachWindow([](FrmGrpA& w) { w.subDispTimeAxis(); });
+        forEachGrpWindow([](FrmGrpA& w) { w.subDispTimeAxis(); });
         placeWindowsSideBySide();
     });
 }
 
 void GraphScreen::timeBaseStep(int direction)
 {
-    guarded([this, direction] {
+    core::guarded([this, direction] {
         refreshCursorLabels();
         if (stepTimeBase(direction, windowsInUse())) {
             if (FrmGrpSensor* panel = mon::grpSensor())
@@ -329,40 +261,6 @@ void GraphScreen::timeBaseStep(int direction)
         }
         mon::setCursorGrid();
     });
-}
-
-void GraphScreen::samplingPositionStep(int direction)
-{
-    if (direction == 0 && gIntSamplingIchi < 5)
-        ++gIntSamplingIchi;
-    else if (direction != 0 && gIntSamplingIchi > 0)
-        --gIntSamplingIchi;
-    subGrpSetSamplingIchi(false);
-}
-
-void GraphScreen::acquisitionTimerTick()
-{
-    // A tick already queued when the run stopped reads nothing.
-    if (!mon::sensorPanel.running)
-        return;
-    if (gIntOpenDialogs == 0)
-        acquisition_->tick();
-    scheduleNextRead();
-}
-
-void GraphScreen::scheduleNextRead()
-{
-    // The timer wakes the program when the next read is due instead of every
-    // millisecond; a read held back by an open dialog is looked for again shortly.
-    constexpr int64_t kHeldBackRetryMs = 10;
-    FrmGrpSensor* sensor = mon::grpSensor();
-    if (!sensor || !mon::sensorPanel.running || !sensor->tmrgrpDataCWF.enabled()
-        || sensor->tmrgrpDataCWF.interval() <= 0)
-        return;
-    int64_t wait = msUntilNextRead();
-    if (wait <= 0)
-        wait = gIntOpenDialogs != 0 ? kHeldBackRetryMs : 1;
-    sensor->tmrgrpDataCWF.setInterval(static_cast<int>(std::min<int64_t>(wait, 1000)));
 }
 
 void GraphScreen::raiseSidePanels()
@@ -400,7 +298,7 @@ void GraphScreen::settingPageChosen(int page)
 
 void GraphScreen::stepScaleY(int direction)
 {
-    guarded([this, direction] {
+    core::guarded([this, direction] {
         if (!heightStep(shell::activeGraphNumber, direction))
             return;
         setPanelScaleTexts();
@@ -411,7 +309,7 @@ void GraphScreen::stepScaleY(int direction)
 
 void GraphScreen::stepCentre(int direction)
 {
-    guarded([this, direction] {
+    core::guarded([this, direction] {
         offsetStep(shell::activeGraphNumber, direction);
         grpYscaleSet();
         copyStartScale(shell::activeGraphNumber);
@@ -421,12 +319,12 @@ void GraphScreen::stepCentre(int direction)
 void GraphScreen::centreInputClicked()
 {
     // What the centre input stores reaches the graph and the logging screen.
-    guarded([this] { mon::showCentreInput(services_.graph(), services_.logging()); });
+    core::guarded([this] { mon::showCentreInput(services_.graph(), services_.logging()); });
 }
 
 void GraphScreen::measureScaleClicked()
 {
-    guarded([this] {
+    core::guarded([this] {
         const int w = shell::activeGraphNumber;
         const int32_t index = gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))];
         measureScale(w);
@@ -439,7 +337,7 @@ void GraphScreen::measureScaleClicked()
 
 void GraphScreen::waveChosen(int index)
 {
-    guarded([index] {
+    core::guarded([index] {
         if (index < 0 || index >= kGrpWaveSlots)
             return;
         mon::sensorPanel.iCurentWave = index;
@@ -458,7 +356,7 @@ void GraphScreen::waveChosen(int index)
 
 void GraphScreen::subReSetGrpDisplay(int flag)
 {
-    guarded([this, flag] {
+    core::guarded([this, flag] {
         if (gBytScreenMode == 5) {
             // The one-shot viewer keeps its own scroll position and time axis.
             subDispScaleYLabel();
@@ -477,7 +375,7 @@ void GraphScreen::subReSetGrpDisplay(int flag)
 // axis, and the markers and cursors of every window in use.
 void GraphScreen::reapplyDisplay()
 {
-    guarded([this] {
+    core::guarded([this] {
         FrmGrpA* activeWindow = mon::activeGrpWindow();
         if (activeWindow) {
             setPanelScaleTexts();
@@ -525,161 +423,9 @@ void GraphScreen::reapplyDisplay()
     });
 }
 
-void GraphScreen::subTriggerMode()
-{
-    guarded([this] {
-        gIntTriggerMode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
-        FrmGrpSensor* sensor = mon::grpSensor();
-        if (gIntTriggerMode == 2) {
-            gDblSamplePosMax = 286.875;
-            gIntSamplingIchi = 0;
-            if (sensor) {
-                sensor->UpdSamplePos->setEnabled(false);
-                sensor->lblSamplePos->setEnabled(false);
-            }
-        } else {
-            gDblSamplePosMax = 573.75;
-        }
-        subSendTimeBase();
-        if (sensor)
-            sensor->lblWidth->setCaption(mon::timeBaseLabelText(std::clamp(gLngScaleX, 4, 8)));
-        subGrpSetSamplingIchi(false);
-    });
-}
-
-void GraphScreen::subGrpSetSamplingIchi(bool booCommSend)
-{
-    guarded([booCommSend] {
-        if (FrmGrpSensor* panel = mon::grpSensor())
-            panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi) * 20));
-        if (!booCommSend)
-            return;
-        const QString result = fnkSendUnitOperation(enmOperationCode::OpSamplingPosition,
-                                                    plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi)))
-                                   .code;
-        if (result != QLatin1String("0000"))
-            subReportError(QStringLiteral("83: %1").arg(result));
-    });
-}
-
-void GraphScreen::subGrpStart()
-{
-    guarded([this] {
-        FrmGrpSensor* panel = mon::grpSensor();
-        mon::sensorPanel.lngYobiDatStart = 0;
-        mon::sensorPanel.lngYobiDatEnd = 0;
-        host_.setGrpModeMenu();
-        if (mon::sensorPanel.running) {
-            mon::sensorPanel.Now_Getting_Data = 0;
-            --gLngPlotBlockCount;
-            gIntGrpCommState = 0;
-            mon::sensorPanel.running = false;
-            ++mon::sensorPanel.runsEnded;
-            if (panel) {
-                panel->showRunState(false);
-                panel->tmrgrpDataCWF.setInterval(0);
-            }
-            subGrpAfter();
-            tmrgrpData_TimerOnOff(1);
-            for (int n = 0; n < kGrpWindowCount; ++n) {
-                if (FrmGrpA* w = mon::grpWindow(n); w && w->visible()) {
-                    w->scrollGrp->setFocus();
-                    break;
-                }
-            }
-            padOnStop(windowsInUse());
-            host_.enableMainMenus(true);
-            return;
-        }
-
-        mon::sensorPanel.Now_Getting_Data = -1;
-        gIntGrpCommState = 1;
-        mon::sensorPanel.piFileVersion = 2;
-        resetForStart();
-        if (panel) {
-            panel->imgStart(0)->setVisible(false);
-            panel->imgStart(1)->setVisible(true);
-        }
-        gLngPlotBlockCount = 0;
-        if (mon::followWindowOutputs()) {
-            forWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
-            setPanelScaleTexts();
-        }
-        for (int w = 0; w < kGrpWindowCount; ++w)
-            copyStartScale(w);
-        gLngScaleXLive = gLngScaleX;
-        const SYSTEMTIME now = fnkLocalTime();
-        gTypGrpStart = GraphStartTime{now.wYear, now.wMonth, now.wDayOfWeek, now.wDay,
-                                      now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
-        mon::sensorPanel.dblMax = 0;
-        mon::sensorPanel.dblMin = 0;
-        mon::sensorPanel.bIniCnt = 0;
-        if (!sendStartCommands()) {
-            mon::sensorPanel.Now_Getting_Data = 0;
-            return;
-        }
-        tmrgrpData_TimerOnOff(0);
-        host_.clearCaptionAndComment();
-        host_.enableMainMenus(false);
-        forEachWindow([](FrmGrpA& w) {
-            for (qcom::IGraph* act : {w.actGrp1(), w.actGrp2()}) {
-                if (!act)
-                    continue;
-                act->SetYLineOnOff(0, qcom::VARIANT_FALSE);
-                act->SetYLineOnOff(1, qcom::VARIANT_FALSE);
-            }
-            for (int k = 3; k <= 4; ++k)
-                w.lblDragLength(k)->setVisible(false);
-            redrawWindow(w, -1);
-        });
-    });
-}
-
-void GraphScreen::tmrgrpData_TimerOnOff(int iFlg)
-{
-    guarded([this, iFlg] {
-        FrmGrpSensor* sensor = mon::grpSensor();
-        FrmGrpSetting* setting = mon::grpSetting();
-        const bool arm = iFlg == 0;
-        host_.enableBankPanel(arm ? 0 : 1);
-        if (arm) {
-            mon::sensorPanel.running = true;
-            if (sensor)
-                sensor->showRunState(true);
-            gIntHoldGraphFlag = gIntGraphOption == 1 ? 1 : 0;
-            // A time base outside the live range would leave a running display that
-            // reads nothing: it is held within 4..8, and the user is told which one the
-            // run takes instead of the stored one.
-            const int32_t stored = gLngScaleX;
-            gLngScaleX = std::clamp(gLngScaleX, 4, 8);
-            gLngScaleXLive = gLngScaleX;
-            if (sensor)
-                sensor->lblWidth->setCaption(mon::timeBaseLabelText(gLngScaleX));
-            if (gLngScaleX != stored) {
-                QString text = fncFenwickLoadResString(msg::kStoredTimeBaseNotForLive) + mon::timeBaseLabelText(gLngScaleX);
-                fnkMessageBoxText(text, vbInformation);
-            }
-        }
-        forEachWindow([arm](FrmGrpA& w) { w.setRunLocked(arm); });
-        if (sensor) {
-            sensor->lblWidth->setEnabled(!arm);
-            sensor->updWidth->setEnabled(!arm);
-            sensor->cmdGraphOption->setEnabled(!arm && gLngOnline != 0);
-            sensor->tmrgrpDataCWF.setEnabled(arm);
-            if (arm)
-                sensor->tmrgrpDataCWF.setInterval(1);
-        }
-        if (setting)
-            setting->setEnabled(!arm);
-        host_.lockOtherScreens(arm);
-        if (arm)
-            gLngPlotBlockCount = 0;
-    });
-}
-
 void GraphScreen::subGrpAfter()
 {
-    guarded([this] {
+    core::guarded([this] {
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->cmdMesureScale->setEnabled(true);
         if (clampCursorTimes(shell::activeGraphNumber))
@@ -697,7 +443,7 @@ void GraphScreen::subGrpAfter()
 
 void GraphScreen::grpYscaleSet()
 {
-    guarded([this] {
+    core::guarded([this] {
         FrmGrpA* w = mon::activeGrpWindow();
         if (w)
             w->showScaleLabels();
@@ -712,7 +458,7 @@ void GraphScreen::grpYscaleSet()
 
 void GraphScreen::subDispWaveSetting()
 {
-    guarded([] {
+    core::guarded([] {
         FrmGrpA* window = mon::activeGrpWindow();
         const int n = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const int wave = markerWave(gIntDrawMode, n, mon::sensorPanel.iCurentWave);
@@ -748,8 +494,8 @@ void GraphScreen::Set_TabNo()
 
 void GraphScreen::SetOptionData()
 {
-    guarded([this] {
-        forEachWindow([](FrmGrpA& w) {
+    core::guarded([this] {
+        forEachGrpWindow([](FrmGrpA& w) {
             w.hide();
             w.scrollGrp->setValue(w.scrollGrp->max());
         });
@@ -778,42 +524,9 @@ void GraphScreen::subGrapInit()
         w->lUpDataCnt = 0;
 }
 
-bool GraphScreen::running()
-{
-    return mon::sensorPanel.running;
-}
-
-bool GraphScreen::timerRunning()
-{
-    FrmGrpSensor* sensor = mon::grpSensor();
-    return sensor && sensor->tmrgrpDataCWF.enabled() && sensor->tmrgrpDataCWF.interval() > 0;
-}
-
-void GraphScreen::stopRun()
-{
-    mon::sensorPanel.running = false;
-    ++mon::sensorPanel.runsEnded;
-    mon::sensorPanel.Now_Getting_Data = 0;
-    if (FrmGrpSensor* sensor = mon::grpSensor()) {
-        sensor->showRunState(false);
-        sensor->tmrgrpDataCWF.setInterval(0);
-    }
-    tmrgrpData_TimerOnOff(1);
-}
-
-void GraphScreen::restartTimer()
-{
-    tmrgrpData_TimerOnOff(0);
-}
-
 void GraphScreen::clearData()
 {
     subGrapInit();
-}
-
-void GraphScreen::startStop()
-{
-    subGrpStart();
 }
 
 void GraphScreen::showScaleY(std::size_t window)
@@ -878,7 +591,7 @@ void GraphScreen::finishWaveLoad()
     shell::activeGraphNumber = active;
     subReSetGrpDrawCall(windowsInUse());
     subReSetGrpDisplay(0);
-    forWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
+    forGrpWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
 }
 
 } // namespace mon

@@ -3,12 +3,15 @@
 // control, five vertical-scale labels, six time labels, the history scroll bar and the
 // unit box, and hosts the two hidden graph controls (the main plot and the judgement
 // strip) that it keeps in step through IGraph.
+#include "frame/config/view_file_globals.h"
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_redraw.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/graph_host.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 
+#include <algorithm>
 #include <optional>
 
 class TrendChartWidget;
@@ -124,4 +127,20 @@ FrmGrpA* activeGrpWindow();
 // told why its graph control could not be made. The graph screen binds its events
 // (GraphScreen::window).
 FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
+
+// f on each graph window made, and on each of the windows in use (gIntGrpWindowCount).
+template <typename F>
+void forEachGrpWindow(F&& f)
+{
+    for (int n = 0; n < kGrpWindowCount; ++n)
+        if (FrmGrpA* w = grpWindow(n))
+            f(*w);
+}
+template <typename F>
+void forGrpWindowsInUse(F&& f)
+{
+    for (int n = 0; n < std::min(gIntGrpWindowCount, kGrpWindowCount); ++n)
+        if (FrmGrpA* w = grpWindow(n))
+            f(*w);
+}
 } // namespace mon
