@@ -10,14 +10,16 @@
 #include "monitoring/graph/graph_mode_screen.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_files/online_apply.h"
-#include "settings_files/settings_files_registration.h"
 #include "settings_files/settings_files_screen.h"
 #include "settings_screen/bank_panel_window.h"
 #include "settings_screen/bank_routines.h"
+#include "settings_screen/cfg_sensor_window.h"
 #include "settings_screen/cfg_window.h"
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/settings_mode_screen.h"
 #include "texts/form_texts.h"
+
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -42,6 +44,13 @@ public:
     {
         FrmCfg* cfg = settingsWindow();
         return cfg && cfg->visible();
+    }
+    QWidget* settingsFrame() override
+    {
+        FrmCfg* cfg = settingsWindow();
+        if (!cfg)
+            return nullptr;
+        return cfg->subWindow() ? static_cast<QWidget*>(cfg->subWindow()) : cfg;
     }
     int settingsSelectedTab() override
     {
@@ -104,11 +113,11 @@ private:
 
 // The settings files run with the program's messages, the main window, the settings
 // screen and the screens they settle afterwards.
-SettingsFileActions& startup::settingsFileActions()
+SettingsFileActions& startup::settingsFileActions(mon::GraphService& graph)
 {
     static sfile::ProgramFileMessages messages;
-    static startup::ProgramSettingsFilesReach reach;
-    static sfile::ShellWindowLookup windows;
+    static startup::ProgramSettingsFilesReach reach(graph);
+    static startup::SettingsScreenWindows windows;
     static const sfile::SettingsFilesServices services{messages, reach, reach, reach, windows};
     static ProgramSettingsFiles files(services);
     return files;
@@ -126,9 +135,24 @@ void startup::GraphHostWithBanks::enableBankPanel(int flag)
     subEnableBankPanel(flag);
 }
 
+ctl::Form* startup::GraphHostWithBanks::bankPanel()
+{
+    return bank::bankPanelIfCreated();
+}
+
 int startup::GraphHostWithBanks::bankOutputCount()
 {
     return static_cast<int>(gAryBankOutputs.size()) - 1;
+}
+
+QWidget* startup::SettingsScreenWindows::settingsWindow()
+{
+    return cfgscr::settingsWindowIfCreated();
+}
+
+QWidget* startup::SettingsScreenWindows::currentSettingsPanel()
+{
+    return cfgscr::currentSettingsPanelIfCreated();
 }
 
 void startup::ProgramSettingsFilesReach::recordFileName(const QString& path)
@@ -164,7 +188,7 @@ void startup::ProgramSettingsFilesReach::refreshScreens()
 
 void startup::ProgramSettingsFilesReach::clearLiveGraph()
 {
-    subGrapInit();
+    graph_.clearData();
 }
 
 void startup::ProgramSettingsFilesReach::intensityModeWritten(int32_t oldMode, int32_t newMode)

@@ -8,6 +8,7 @@
 
 namespace mon {
 class ChannelHeaderSettings;
+class GraphService;
 }
 
 class SettingsFileActions;
@@ -16,8 +17,9 @@ namespace startup {
 
 // The settings screen's Save, Load and Setting List buttons run the settings files,
 // which in turn settle the open page, refresh its list and keep the file name (handed to
-// the settings screen when it is registered).
-SettingsFileActions& settingsFileActions();
+// the settings screen when it is registered). A settings file loaded online clears the
+// live wave of graph (the one of the first call, which must outlive the program's use).
+SettingsFileActions& settingsFileActions(mon::GraphService& graph);
 
 // The settings window as the channel headers reach it (handed to them when they are
 // registered).
@@ -32,6 +34,14 @@ public:
     using mon::MainWindowGraphHost::MainWindowGraphHost;
     void enableBankPanel(int flag) override;
     int bankOutputCount() override;
+    ctl::Form* bankPanel() override;
+};
+
+// The settings screen's windows as the Setting List reads its marks from them.
+class SettingsScreenWindows final : public sfile::SettingsScreenWindows {
+public:
+    QWidget* settingsWindow() override;
+    QWidget* currentSettingsPanel() override;
 };
 
 // What the settings files reach of the program: the main window's file name and caption,
@@ -41,6 +51,7 @@ class ProgramSettingsFilesReach final : public sfile::MainWindowFile,
                                         public sfile::SettingsScreenLink,
                                         public sfile::MainScreens {
 public:
+    explicit ProgramSettingsFilesReach(mon::GraphService& graph) : graph_(graph) {}
     void recordFileName(const QString& path) override;
     void setMainCaption(const QString& path) override;
     void commitOpenPage() override;
@@ -48,6 +59,9 @@ public:
     void refreshScreens() override;
     void clearLiveGraph() override;
     void intensityModeWritten(int32_t oldMode, int32_t newMode) override;
+
+private:
+    mon::GraphService& graph_;
 };
 
 } // namespace startup

@@ -23,7 +23,7 @@
 #include "link/param_image.h"
 #include "link/read_all.h"
 #include "link/serial_link.h"
-#include "monitoring/channel_header/channel_header.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/ini_profile.h"
 #include "platform/paths.h"
@@ -95,8 +95,7 @@ bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
 void ProgramStartupSteps::showChannelInHeader(int channel)
 {
-    if (FrmCommon* header = mon::channelHeader())
-        header->subDispChannel(channel);
+    startup::monitoringServices().channelHeader().showChannel(channel);
 }
 void ProgramStartupSteps::reopenScreens() { fnkReopenScreens(); }
 long ProgramStartupSteps::lastMode() { return gLngLastMode; }

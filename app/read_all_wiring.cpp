@@ -1,8 +1,8 @@
 #include "app/read_all_wiring.h"
 
 #include "frame/core/startup_globals.h"
-#include "frame/shell/screen_registry.h"
-#include "monitoring/channel_header/channel_header.h"
+#include "app/screen_wiring.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "settings_screen/settings_mode_screen.h"
@@ -14,10 +14,7 @@ long startup::ProgramReadAll::platform()
 
 void startup::ProgramReadAll::showChannel(int channel)
 {
-    if (!shell::formVisible(QStringLiteral("frmCommon")))
-        return;
-    if (auto* header = dynamic_cast<FrmCommon*>(shell::screenIfCreated(QStringLiteral("frmCommon"))))
-        header->subDispChannel(channel);
+    startup::monitoringServices().channelHeader().showChannelWhileShown(channel);
 }
 
 void startup::ProgramGraphDefaults::singleWave()

@@ -45,23 +45,22 @@ public:
     void haltMonitoring() override
     {
         gIntMonitorHalted = 1;
-        if (auto* display = dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain"))))
-            display->setPollInterval(0);
+        shell::screenRegistry().modeScreen(ScreenMain).setTimerInterval(0);
     }
 };
 
 // The main window's caption, the graph settings re-applied after the two-value dialog
-// stored new targets (reaching the program through the graph's host), and the wizards'
-// seven-segment digits showing what the threshold writers set.
+// stored new targets (by the graph screen), and the wizards' seven-segment digits showing
+// what the threshold writers set.
 class SettingsScreenOutside final : public cfgscr::SettingsScreenOutside {
 public:
-    explicit SettingsScreenOutside(mon::GraphScreenHost& graphHost) : graphHost_(graphHost) {}
+    explicit SettingsScreenOutside(mon::GraphScreen& graph) : graph_(graph) {}
     void setMainCaption(const QString& name) override { subSetMainCaption(name); }
-    void refreshGraphSettings() override { subReSetGrpDisplay(graphHost_, -1); }
+    void refreshGraphSettings() override { graph_.subReSetGrpDisplay(-1); }
     void showThresholdDigits(int kind, double value, int digits) override { wiz::subShowSegmentValue(kind, value, digits); }
 
 private:
-    mon::GraphScreenHost& graphHost_;
+    mon::GraphScreen& graph_;
 };
 
 // The settings window opens the adjustment windows (the scaling windows with their host)
@@ -97,12 +96,18 @@ bool startup::BankPanelGraph::graphWindowVisible()
 
 void startup::BankPanelGraph::refreshGraph()
 {
-    subReSetGrpDisplay(graphHost_, -1);
+    graph_.subReSetGrpDisplay(-1);
 }
 
 void startup::BankPanelGraph::graphTriggerMode()
 {
-    mon::subTriggerMode();
+    graph_.subTriggerMode();
+}
+
+mon::MonitoringServices& startup::monitoringServices()
+{
+    static mon::MonitoringServices monitoring;
+    return monitoring;
 }
 
 void startup::registerProgramScreens()
@@ -120,11 +125,12 @@ mon::MonitoringServices& startup::registerScreens(shell::GraphControlFailureRepo
     static lnk::ReadingFeed readings;
     // What the monitoring screens ask of each other: each registration provides its own
     // service there and hands the others to the windows it makes.
-    static mon::MonitoringServices monitoring;
-    // The graph reaches the main window, the bank panel and the other monitoring screens
-    // through the host made here.
+    mon::MonitoringServices& monitoring = monitoringServices();
+    // The graph screen reaches the main window, the bank panel and the other monitoring
+    // screens through the host made here; its acquisition publishes on the readings.
     static startup::GraphHostWithBanks graphHost(monitoring);
-    mon::registerGraphScreens(registry, readings, monitoring, graphHost, graphFailures);
+    static mon::GraphScreen graph(graphHost, monitoring, readings);
+    mon::registerGraphScreens(registry, graph, graphFailures);
     mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring);
     mon::registerDigitalDisplay(registry, readings, monitoring);
     mon::registerLoggingScreens(registry, readings, monitoring);
@@ -133,7 +139,7 @@ mon::MonitoringServices& startup::registerScreens(shell::GraphControlFailureRepo
     sfile::registerScreens(registry);
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.
-    static startup::BankPanelGraph bankPanelGraph(graphHost);
+    static startup::BankPanelGraph bankPanelGraph(graph);
     bank::registerScreens(registry, bankPanelGraph);
     ifu::registerScreens(registry);
     // The settings window reaches the adjustment windows (handing the scaling windows
@@ -141,8 +147,8 @@ mon::MonitoringServices& startup::registerScreens(shell::GraphControlFailureRepo
     // caption, the graph settings, the threshold digits and the settings files.
     static ProgramScalingHost scaling;
     static SettingsWindowLinks settingsWindowLinks(scaling);
-    static SettingsScreenOutside settingsOutside(graphHost);
-    cfgscr::registerScreens(registry, {settingsWindowLinks, settingsOutside, startup::settingsFileActions()});
+    static SettingsScreenOutside settingsOutside(graph);
+    cfgscr::registerScreens(registry, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(graph)});
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);

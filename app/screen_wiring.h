@@ -7,7 +7,7 @@ namespace shell {
 class GraphControlFailureReport;
 }
 namespace mon {
-class GraphScreenHost;
+class GraphScreen;
 class MonitoringServices;
 }
 
@@ -19,22 +19,25 @@ namespace startup {
 // screens were handed and provided their own to (a test hands them to a screen of its
 // own in their place).
 mon::MonitoringServices& registerScreens(shell::GraphControlFailureReport* graphFailures = nullptr);
+// The one object of the monitoring screens' services (registerScreens hands it to them):
+// what the rest of the program reaches of those screens.
+mon::MonitoringServices& monitoringServices();
 // The program's screens: registerScreens with the program's message for a graph control
 // that cannot be made (told once a run, naming the library and why).
 void registerProgramScreens();
 // The graph window 0 and the graph panel's trigger mode as the bank panel refreshes them
-// after a bank change or an import, the graph reaching the program through graphHost
-// (which must outlive it). The program makes one beside the graph's host and hands it to
-// the bank panel when it is registered.
+// after a bank change or an import, through the graph screen (which must outlive it). The
+// program makes one beside the graph screen and hands it to the bank panel when it is
+// registered.
 class BankPanelGraph final : public bank::GraphRefresh {
 public:
-    explicit BankPanelGraph(mon::GraphScreenHost& graphHost) : graphHost_(graphHost) {}
+    explicit BankPanelGraph(mon::GraphScreen& graph) : graph_(graph) {}
     bool graphWindowVisible() override;
     void refreshGraph() override;
     void graphTriggerMode() override;
 
 private:
-    mon::GraphScreenHost& graphHost_;
+    mon::GraphScreen& graph_;
 };
 
 } // namespace startup

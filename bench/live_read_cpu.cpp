@@ -130,33 +130,34 @@ Measure runningGraph(const QString& log, int warmup, int seconds)
     gAryOffSet.fill(0);
 
     // The graph alone: the other monitoring screens' services do nothing.
-    mon::MonitoringServices services;
+    static mon::MonitoringServices services;
     auto main = std::make_unique<ctl::MdiMainForm>(QStringLiteral("frmMAIN"));
     main->resize(1600, 1000);
     main->show();
     static lnk::ReadingFeed readings;
     // The graph reaches no main window or bank panel here.
     static mon::GraphScreenHost host;
-    FrmGrpSensor* sensor = mon::createGrpSensor(main.get(), readings, host);
-    FrmGrpSetting* setting = mon::createGrpSetting(main.get(), host, services);
+    static mon::GraphScreen screen(host, services, readings);
+    FrmGrpSensor* sensor = screen.sensorPanel(main.get());
+    FrmGrpSetting* setting = screen.settingPanel(main.get());
     sensor->load();
     setting->load();
     std::vector<FrmGrpA*> windows;
     for (int n = 0; n < kWindows; ++n) {
-        FrmGrpA* w = mon::createGrpWindow(n, main.get(), host, services);
+        FrmGrpA* w = screen.window(n, main.get());
         w->load();
         // Side by side in two rows, as the screen lays them out.
         w->move((n % 3) * 500 * 15.0, (n / 3) * 420 * 15.0, 500 * 15.0, 420 * 15.0);
         w->show();
         windows.push_back(w);
     }
-    mon::startStopClicked(host);
-    if (!mon::graphRunning()) {
+    screen.startStopClicked();
+    if (!screen.running()) {
         std::fprintf(stderr, "live_read_cpu: the graph did not start\n");
         return {};
     }
     const Measure m = measure(log, warmup, seconds);
-    mon::startStopClicked(host);
+    screen.startStopClicked();
     return m;
 }
 

@@ -41,6 +41,23 @@ function(qel_warnings target)
   endif()
 endfunction()
 
+# qel_unity(<target>): the target compiles its files in batches of QEL_UNITY_BATCH_SIZE
+# (with QEL_UNITY). A file that cannot share a batch carries SKIP_UNITY_BUILD_INCLUSION
+# with a comment saying why.
+# GCC's -Wsubobject-linkage is meant for headers: a class with a base or member of an
+# anonymous namespace, defined in a header, differs between the files that include it. A
+# batch includes the sources themselves, so every test fixture of a file's anonymous
+# namespace would be taken for such a header class; the warning is off for these targets.
+function(qel_unity target)
+  if(QEL_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_BATCH_SIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # qel_glob_sources(<out-var> <dir> [<dir>...]): the .cpp files of the folders, tests and
 # program entry points (main.cpp) excluded. New files are picked up at the next build.
 function(qel_glob_sources out)
@@ -73,6 +90,7 @@ function(qel_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qel_testmain GTest::gtest GTest::gmock Threads::Threads)
   qel_warnings(${name})
   qel_pch(${name} tests)
+  qel_unity(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -103,6 +121,7 @@ function(qel_floor lib tests)
   target_link_libraries(${lib} PUBLIC ${ARG_USES})
   qel_warnings(${lib})
   qel_pch(${lib} ${ARG_PCH})
+  qel_unity(${lib})
   file(GLOB_RECURSE test_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*_test_support.cpp)
   list(FILTER test_srcs INCLUDE REGEX "/tests/")

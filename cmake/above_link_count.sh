@@ -1,12 +1,13 @@
 # Sourced by the checks that count a pattern in the product code above the link.
 #
 # above_link_count: run in the source tree; counts, in the product files of frame/,
-# texts/ and the screen folders (tests excluded), each match of the Perl pattern
+# texts/ and the screen folders (tests excluded; $DIRS, when set, names the folders
+# instead), each match of the Perl pattern
 # $PATTERN on a line without its comment, and one more for a line that matches both
 # $PAIR_A and $PAIR_B when those are set. Prints every counted line and sets total.
 above_link_count() {
   local files=() dir f report
-  for dir in frame texts settings_screen settings_files monitoring wizards; do
+  for dir in ${DIRS:-frame texts settings_screen settings_files monitoring wizards}; do
     [ -d "$dir" ] || continue
     while IFS= read -r f; do
       files+=("$f")

@@ -67,9 +67,10 @@ ReadList zeroResetAndKeyLock()
 {
     return {asLong("800B", &P::lngZeroResetFunction), asLong("800F", &P::lngKeyLockFunction)};
 }
+// The zero-reset offset is not reset by its group.
 ReadList withOffset()
 {
-    return zeroResetAndKeyLock() + ReadList{asDouble("C022", &P::dblZeroResetOffset, Store::Level)};
+    return zeroResetAndKeyLock() + ReadList{kept(asDouble("C022", &P::dblZeroResetOffset, Store::Level))};
 }
 // The values every measuring type (0..5) starts from.
 ImageValues commonDefaults()
@@ -218,8 +219,10 @@ ImageValues defaultsType6()
 }
 
 const ParamRead kGain = asLong("800E", &P::lngGainSelect);
-const ParamRead kClamp = special("C047", Store::ClampLevel);
+// The clamp level is not reset by its group.
+const ParamRead kClamp = kept(special("C047", Store::ClampLevel, &P::lngClampLevel));
 const ParamRead kResetFunction = asLong("800A", &P::lngResetFunction);
+const ParamRead kCutters = startingAt(asLong("C046", &P::lngCutters), 1);
 
 std::array<AmpTypeRow, kAmpTypeCount> buildRows()
 {
@@ -266,8 +269,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r1.defaultsSingleWave = true;
     r1.readsDirectPoint = true;
     r1.measureThickness = true;
-    r1.measureReads = {asLong("8005", &P::lngDifferentialFunction), asLong("C046", &P::lngCutters),
-                       asLong("8015", &P::lngMaterial)};
+    r1.measureReads = {asLong("8005", &P::lngDifferentialFunction), kCutters, kept(asLong("8015", &P::lngMaterial))};
     r1.timerReads = timerStart()
                     + ReadList{asDouble("C009", &P::dblHysteresis, Store::Level), kResetFunction, kClamp};
     r1.triggerReads = fullTrigger();
@@ -288,8 +290,8 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r2.readsDirectPoint = true;
     r2.levelsAfterRange = true;
     r2.measureThickness = true;
-    r2.measureReads = {asLong("C015", &P::lngMeasure), asLong("C046", &P::lngCutters),
-                       asLong("8005", &P::lngDifferentialFunction), asLong("C040", &P::lngDifferentialCount)};
+    r2.measureReads = {asLong("C015", &P::lngMeasure), kCutters, asLong("8005", &P::lngDifferentialFunction),
+                       asLong("C040", &P::lngDifferentialCount)};
     r2.timerReads = timerStart()
                     + ReadList{asDouble("C009", &P::dblHysteresis, Store::Level),
                                asDouble("C009", &P::dblIntensityHysteresis, Store::Level), kResetFunction, kClamp};
@@ -315,10 +317,10 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r3.spanFromDirectPoint = true;
     r3.readAllScalingGroup = false;
     r3.measureFailGivesFalse = true;
-    r3.measureReads = {asLong("8016", &P::lngScaleTurnOver), special("C0A0", Store::Span)};
+    r3.measureReads = {asLong("8016", &P::lngScaleTurnOver), special("C0A0", Store::Span, &P::dblSpan)};
     r3.timerReads = timerStart()
                     + ReadList{asDouble("C009", &P::dblHysteresis, Store::Level), kResetFunction, kClamp};
-    r3.triggerReads = {special("8001", Store::HoldCode), asDouble("C00C", &P::dblSelfTriggerLevel, Store::Level),
+    r3.triggerReads = {special("8001", Store::HoldCode, &P::lngHold), asDouble("C00C", &P::dblSelfTriggerLevel, Store::Level),
                        asLong("8012", &P::lngTrigger),
                        asDouble("C010", &P::dblSelfTriggerHysteresis, Store::Level)};
     r3.focusReads = focusOutputs() + linearAdjust();
@@ -338,9 +340,9 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
                     + ReadList{asDouble("C009", &P::dblHysteresis, Store::Hundredths), kResetFunction, kClamp};
     r4.triggerReads = ReadList{asLong("8001", &P::lngHold),
                                asDouble("C00C", &P::dblSelfTriggerLevel, Store::Level),
-                               asLong("8012", &P::lngTrigger), asLong("801C", &P::lngTriggerDirection),
-                               asDouble("C00D", &P::dblSelfTriggerLevelHigh, Store::Hundredths),
-                               asDouble("C00E", &P::dblSelfTriggerLevelLow, Store::Hundredths)}
+                               asLong("8012", &P::lngTrigger), kept(asLong("801C", &P::lngTriggerDirection)),
+                               kept(asDouble("C00D", &P::dblSelfTriggerLevelHigh, Store::Hundredths)),
+                               kept(asDouble("C00E", &P::dblSelfTriggerLevelLow, Store::Hundredths))}
                       + delays();
     r4.focusReads = focusOutputs() + linearAdjust();
     r4.zeroResetReads = withOffset() + ReadList{ignored("8017")};
@@ -369,7 +371,7 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
                                asDouble("C009", &P::dblIntensityHysteresis, Store::Level), kClamp};
     r5.triggerReads = fullTrigger();
     r5.focusReads = focusOutputs() + linearAdjust();
-    r5.zeroResetReads = withOffset() + ReadList{asLong("801F", &P::lngSensorForm)};
+    r5.zeroResetReads = withOffset() + ReadList{kept(asLong("801F", &P::lngSensorForm))};
     r5.rangeUpper = "C01F";
     r5.rangeLower = "C020";
     r5.scalingCodeRule = ScalingCodeRule::Area;
@@ -386,17 +388,17 @@ std::array<AmpTypeRow, kAmpTypeCount> buildRows()
     r6.skipsCalculationMode = true;
     r6.airParticle = true;
     r6.readsDirectPoint = true;
-    r6.measureReads = {asInt("C04A", &P::intMeasTime), asInt("8017", &P::intCleanStandard)};
-    r6.timerReads = {asInt("801E", &P::intThreshSelect), asDouble("C009", &P::dblHysteresis)};
+    r6.measureReads = {kept(asInt("C04A", &P::intMeasTime)), kept(asInt("8017", &P::intCleanStandard))};
+    r6.timerReads = {kept(asInt("801E", &P::intThreshSelect)), asDouble("C009", &P::dblHysteresis)};
     r6.timerFailReported = true;
-    r6.triggerReads = {asInt("8018", &P::intPeakHold)};
+    r6.triggerReads = {kept(asInt("8018", &P::intPeakHold))};
     r6.scalingReads = {asInt("8010", &P::intScalingFlag), asDouble("C028", &P::dblScalingMeasured1),
                        asDouble("C025", &P::dblScalingDisplay1)};
     r6.readsSensitivity = true;
     r6.zeroResetReads = {asLong("800F", &P::lngKeyLockFunction)};
-    r6.distanceReads = {asInt("8019", &P::intWindControl), asInt("801A", &P::intFbType),
-                        asInt("801B", &P::intTargetClass), asInt("801C", &P::intLowPowerWind),
-                        asInt("801D", &P::intHighPowerWind), asInt("C04B", &P::intHighPowerTime)};
+    r6.windReads = {asInt("8019", &P::intWindControl), asInt("801A", &P::intFbType),
+                    asInt("801B", &P::intTargetClass), asInt("801C", &P::intLowPowerWind),
+                    asInt("801D", &P::intHighPowerWind), asInt("C04B", &P::intHighPowerTime)};
     return rows;
 }
 

@@ -24,6 +24,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,21 +55,28 @@ enum class Store {
     Hundredths,   // divided by 100
     Tenths,       // divided by 10
     Ignore,       // read, not kept
-    // Rules of their own, carried out by the group readers:
+    // Rules of their own, carried out by the group readers (the field named is the one
+    // the rule fills):
     ClampLevel,        // 55555 stays; else less 105 while output 1 of the focus is 100..110
-    ThickPoint,        // decimal code of the thickness, with its factor
+    ThickPoint,        // decimal code of the thickness, with its factor (dblThickFactor)
     CalculationThick,  // divided by the thickness factor
-    Span,              // (value - 32768) / dblSpanFactor
+    Span,              // (value - 32768) / dblSpanFactor; its reset sets that divisor to 10
     HoldCode,          // hold codes 6 and 7 are held as 5 and 6
+    Subdisplay,        // translated by the row's sub-display map
 };
 
-// One parameter read ("8xxx" or "Cxxx" of the current channel) and where it lands.
+// One parameter read ("8xxx" or "Cxxx" of the current channel), where it lands, and the
+// value its group resets the field to before any read of the group: a group resets the
+// fields of every type's reads, so that a field the current type does not read comes
+// back with its start value. A read without a start value leaves its field as it was
+// until the read itself fills it.
 struct ParamRead {
     const char* code = "";
     Store store = Store::Ignore;
     int32_t typParamImage::*i32 = nullptr;
     int16_t typParamImage::*i16 = nullptr;
     double typParamImage::*f64 = nullptr;
+    std::optional<double> start = 0.0;
 };
 using ReadList = std::vector<ParamRead>;
 
@@ -86,11 +94,26 @@ inline ParamRead asDouble(const char* code, double typParamImage::*field, Store 
 }
 inline ParamRead ignored(const char* code)
 {
-    return {code, Store::Ignore, nullptr, nullptr, nullptr};
+    return {code, Store::Ignore, nullptr, nullptr, nullptr, std::nullopt};
 }
-inline ParamRead special(const char* code, Store store)
+inline ParamRead special(const char* code, Store store, int32_t typParamImage::*field)
 {
-    return {code, store, nullptr, nullptr, nullptr};
+    return {code, store, field, nullptr, nullptr};
+}
+inline ParamRead special(const char* code, Store store, double typParamImage::*field)
+{
+    return {code, store, nullptr, nullptr, field};
+}
+// The read with another start value, or with none (its group does not reset the field).
+inline ParamRead startingAt(ParamRead read, double start)
+{
+    read.start = start;
+    return read;
+}
+inline ParamRead kept(ParamRead read)
+{
+    read.start.reset();
+    return read;
 }
 
 // One value of a default set: a field of the image and the value it starts with.
@@ -195,6 +218,9 @@ struct AmpTypeRow {
     bool forfendOnChannelOne = false; // "8014" and "C03F" of channel 1 when current
     bool warningLevel = false;        // area "C7" and "C04F" after the zero-reset reads
     ReadList distanceReads;
+    // The wind group of page 8: read by the distance group after distanceReads, reset
+    // by the timer group.
+    ReadList windReads;
     bool hasBankNumber = false;       // "C013"
     DisplayRangeRule displayRange = DisplayRangeRule::Pair;
     const char* rangeUpper = "C076";

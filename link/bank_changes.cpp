@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr long kStyleYesNoSecond = 4 + 256;   // Yes and No, No preselected
+constexpr long kAskStyleYesNoSecond = 4 + 256;   // Yes and No, No preselected
 constexpr long kStyleWarning = 48;
-constexpr long kAnswerYes = 6;
-constexpr int kMethodNumber = 5;
-constexpr long kItemNoParams = 100;
-constexpr long kItemUnreadable = 254;
-constexpr long kItemNone = 255;
+constexpr long kAskAnswerYes = 6;
+constexpr int kSwitchMethodNumber = 5;
+constexpr long kSlotItemNoParams = 100;
+constexpr long kSlotItemUnreadable = 254;
+constexpr long kSlotItemNone = 255;
 const QString kSystemNotWritten = QStringLiteral("1111");
 
 long rememberedMethod = 0;
 
-const QString& ok()
+const QString& normalReply()
 {
     return enmResponseCode::Normal;
 }
@@ -36,12 +36,12 @@ bool online()
     return gLngOnline != 0;
 }
 
-bool exchangesParams(long item)
+bool slotItemHasParams(long item)
 {
-    return item != kItemUnreadable && item != kItemNone && item != kItemNoParams;
+    return item != kSlotItemUnreadable && item != kSlotItemNone && item != kSlotItemNoParams;
 }
 
-int bankCountOf(long bankBits)
+int banksInUse(long bankBits)
 {
     return 1 << std::clamp<long>(bankBits, 0, 3);
 }
@@ -50,7 +50,7 @@ bool askToWrite(lnk::Amplifier& amp, const lnk::BankChangeSets& sets, int set)
 {
     // Both group names, each followed by a blank, are the one insert of the question.
     const QString groups = sets.groupText(set, 0) + QLatin1Char(' ') + sets.groupText(set, 1) + QLatin1Char(' ');
-    return lnk::linkMessageBox(amp, msg::kPageSettingsChangedStart, kStyleYesNoSecond, groups) == kAnswerYes;
+    return lnk::linkMessageBox(amp, msg::kPageSettingsChangedStart, kAskStyleYesNoSecond, groups) == kAskAnswerYes;
 }
 
 void reportNotWritten(lnk::Amplifier& amp, const QString& what)
@@ -75,14 +75,14 @@ QString readUnitStateOnce(lnk::Amplifier& amp, lnk::BankChangeSets& sets)
 {
     long bank = 0;
     QString r = lnk::readSystemBank(amp, bank);
-    if (r != ok())
+    if (r != normalReply())
         return r;
     sets.setCurrentBank(0, bank);
     lnk::logBankStep(amp, lnk::BankStep::ReadSystem);
-    for (int number = 0; number <= kMethodNumber; ++number) {
+    for (int number = 0; number <= kSwitchMethodNumber; ++number) {
         long value = 0;
         r = lnk::readSystemSetting(amp, number, value);
-        if (r != ok())
+        if (r != normalReply())
             return r;
         sets.setSystemSetting(0, number, value);
     }
@@ -91,14 +91,14 @@ QString readUnitStateOnce(lnk::Amplifier& amp, lnk::BankChangeSets& sets)
     QString modeNumber = QStringLiteral("0");
     double mode = 0;
     r = fnkReadSlotParam(amp, QStringLiteral("C"), modeNumber, 0, mode, FormatLong);
-    if (r != ok())
+    if (r != normalReply())
         return r;
     sets.setCurrentTriggerMode(0, plat::vbCLngOrThrow(mode));
     // The measuring cycle exists only in trigger mode 2.
     if (sets.currentTrigger(0) == 2) {
         long cycle = 0;
         r = lnk::readSystemSetting(amp, sets.measureCycleNumber(0), cycle);
-        if (r != ok())
+        if (r != normalReply())
             return r;
         sets.setMeasureCycle(0, static_cast<long>(plat::vbRoundHalfEven(cycle / 4.0).value_or(0)));
     }
@@ -108,10 +108,10 @@ QString readUnitStateOnce(lnk::Amplifier& amp, lnk::BankChangeSets& sets)
     QString response;
     if (!fnkReadProcessTime(amp, time, &response))
         return QString();
-    if (response != ok())
+    if (response != normalReply())
         return response;
     sets.setProcessTime(0, plat::vbCLngOrThrow(time));
-    return ok();
+    return normalReply();
 }
 
 } // namespace
@@ -231,7 +231,7 @@ bool fnkWriteCategoryItems(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int s
     for (int row = 0; row < sets.categoryRows(set, category); ++row) {
         const QString r = fnkWriteSlotUnit(amp, first + row, static_cast<double>(sets.rowItem(set, category, row)), 1);
         lnk::stepTransferProgress(amp);
-        if (r != ok())
+        if (r != normalReply())
             return false;
     }
     return true;
@@ -242,7 +242,7 @@ bool fnkWriteCategoryParams(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int 
     const int first = sets.categoryFirstSlot(set, category);
     for (int row = 0; row < sets.categoryRows(set, category); ++row) {
         lnk::stepTransferProgress(amp);
-        if (!exchangesParams(sets.rowItem(set, category, row)))
+        if (!slotItemHasParams(sets.rowItem(set, category, row)))
             continue;
         const int slot = first + row;
         const std::vector<lnk::RowParam> current = gIntBankWriteMode == 0 ? sets.rowParams(0, category, row)
@@ -259,7 +259,7 @@ bool fnkWriteCategoryParams(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int 
             });
             if (unchanged)
                 continue;
-            if (lnk::writeSlotParamLong(amp, p.number, slot, p.value) != ok())
+            if (lnk::writeSlotParamLong(amp, p.number, slot, p.value) != normalReply())
                 return false;
         }
     }
@@ -270,30 +270,30 @@ QString fnkSwitchMethodOff(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int s
 {
     if (mode != 0) {
         lnk::logBankStep(amp, lnk::BankStep::RestoreMethod);
-        return lnk::writeSystemSetting(amp, kMethodNumber, rememberedMethod);
+        return lnk::writeSystemSetting(amp, kSwitchMethodNumber, rememberedMethod);
     }
-    rememberedMethod = sets.systemSetting(set, kMethodNumber);
+    rememberedMethod = sets.systemSetting(set, kSwitchMethodNumber);
     if (!fnkWriteSystemSettingsChecked(amp, sets, set))
         return kSystemNotWritten;
     lnk::logBankStep(amp, lnk::BankStep::MethodOff);
-    return lnk::writeSystemSetting(amp, kMethodNumber, 0);
+    return lnk::writeSystemSetting(amp, kSwitchMethodNumber, 0);
 }
 
 bool fnkCopyTablesToAllBanks(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
 {
     lnk::transferHourglass(amp, true);
     const long current = sets.currentBank(set);
-    if (fnkSwitchMethodOff(amp, sets, set, 0) != ok()) {
+    if (fnkSwitchMethodOff(amp, sets, set, 0) != normalReply()) {
         lnk::transferHourglass(amp, false);
         return false;
     }
     // Every value goes to every bank, whatever set 0 holds.
     gIntBankWriteMode = 2;
     bool copied = true;
-    for (int bank = 0; copied && bank < bankCountOf(sets.systemSetting(set, 0)); ++bank) {
+    for (int bank = 0; copied && bank < banksInUse(sets.systemSetting(set, 0)); ++bank) {
         sets.setCurrentBank(set, bank);
         lnk::logBankStep(amp, lnk::BankStep::SwitchBank);
-        if (fnkSelectBank(amp, set, bank) != ok()) {
+        if (fnkSelectBank(amp, set, bank) != normalReply()) {
             copied = false;
             break;
         }
@@ -311,8 +311,8 @@ bool fnkCopyTablesToAllBanks(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int
     sets.setCurrentBank(set, current);
     if (!lnk::endRequested) {
         lnk::logBankStep(amp, lnk::BankStep::RestoreBank);
-        const bool bankBack = fnkSelectBank(amp, set, current) == ok();
-        const bool methodBack = !lnk::endRequested && fnkSwitchMethodOff(amp, sets, set, 1) == ok();
+        const bool bankBack = fnkSelectBank(amp, set, current) == normalReply();
+        const bool methodBack = !lnk::endRequested && fnkSwitchMethodOff(amp, sets, set, 1) == normalReply();
         copied = copied && bankBack && methodBack;
     }
     lnk::transferHourglass(amp, false);
@@ -346,7 +346,7 @@ bool fnkWriteChangeList(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int set)
             if (!change.exchanged)
                 continue;
             const int slot = sets.categoryFirstSlot(set, change.category) + change.row;
-            if (lnk::writeSlotParamLong(amp, change.number, slot, change.value) != ok()) {
+            if (lnk::writeSlotParamLong(amp, change.number, slot, change.value) != normalReply()) {
                 lnk::closeTransferProgress(amp);
                 lnk::transferHourglass(amp, false);
                 return false;
@@ -369,7 +369,7 @@ bool fnkReadUnitState(lnk::Amplifier& amp, lnk::BankChangeSets& sets, int endOnF
     try {
         for (;;) {
             const QString r = readUnitStateOnce(amp, sets);
-            if (r == ok()) {
+            if (r == normalReply()) {
                 if (lnk::BankTransferHooks* windows = amp.bankTransfer())
                     windows->refreshPanel();
                 sets.copySet(0, 1);

@@ -31,7 +31,7 @@ bool offline()
     return lnk::linkConfig.offlineShortcut && gLngOnline == 0;
 }
 
-QString describe(const std::exception& error)
+QString describeFailure(const std::exception& error)
 {
     if (const auto* vb = dynamic_cast<const plat::VbError*>(&error))
         return vb->description();
@@ -56,7 +56,7 @@ QString runBuilder(lnk::Amplifier& amp, Body body, bool quiet = false)
         return body();
     } catch (const std::exception& error) {
         if (!quiet)
-            lnk::linkReportError(amp, describe(error));
+            lnk::linkReportError(amp, describeFailure(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -174,7 +174,7 @@ QString fnkWriteParam(lnk::Amplifier& amp, const QString& code, int channel, dou
     try {
         return attempt();
     } catch (const std::exception& error) {
-        lnk::linkReportError(amp, describe(error));
+        lnk::linkReportError(amp, describeFailure(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -270,7 +270,7 @@ QString fnkSelectBank(lnk::Amplifier& amp, long configSet, long bank)
         const long number = bank == -1 ? lnk::linkCurrentBank(amp, configSet) : bank;
         return fnkWriteParam(amp, QStringLiteral("8000"), gIntUnitNo, static_cast<double>(number), 1);
     } catch (const std::exception& error) {
-        lnk::linkReportError(amp, describe(error));
+        lnk::linkReportError(amp, describeFailure(error));
         return enmResponseCode::NoReply;
     }
 }
@@ -297,7 +297,7 @@ bool fnkReadProcessTime(lnk::Amplifier& amp, double& processTime, QString* respo
     } catch (const std::exception& error) {
         if (response)
             *response = enmResponseCode::NoReply;
-        lnk::linkMessageBox(amp, msg::kUnexpectedError, lnk::LinkMsg::Critical, describe(error), lnk::linkResString(amp, msg::kBankSettingsProcessingError));
+        lnk::linkMessageBox(amp, msg::kUnexpectedError, lnk::LinkMsg::Critical, describeFailure(error), lnk::linkResString(amp, msg::kBankSettingsProcessingError));
         return false;
     }
 }
@@ -334,7 +334,7 @@ lnk::Answer fnkReadStatus(lnk::Amplifier& amp, const QString& command)
         }
         return answer;
     } catch (const std::exception& error) {
-        const QString description = describe(error);
+        const QString description = describeFailure(error);
         if (description.isEmpty())
             lnk::linkMessageBox(amp, msg::kNoReplyFromAmplifier, lnk::LinkMsg::Critical);
         else
@@ -418,7 +418,7 @@ lnk::Answer fnkReadModelInfo(lnk::Amplifier& amp, const QString& command)
         }
         return answer;
     } catch (const std::exception& error) {
-        const QString description = describe(error);
+        const QString description = describeFailure(error);
         if (description.isEmpty())
             lnk::linkMessageBox(amp, msg::kCommandPrefix, lnk::LinkMsg::Critical);
         else

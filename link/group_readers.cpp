@@ -11,8 +11,11 @@
 #include "link/reply_decoding.h"
 #include "platform/vb_number.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 using namespace lnk::readers;
@@ -54,21 +57,42 @@ void store(const ParamRead& r, double raw)
         int32_t v = toLong(raw);
         if (v != 55555 && p.dblMonitorFocusOutput1 >= 100 && p.dblMonitorFocusOutput1 <= 110)
             v -= 105;
-        p.lngClampLevel = v;
+        p.*r.i32 = v;
         break;
     }
     case Store::ThickPoint:
-        p.lngThickPoint = toLong(raw);
-        p.dblThickFactor = fnkPointFactor(p.lngThickPoint);
+        p.*r.i32 = toLong(raw);
+        p.dblThickFactor = fnkPointFactor(p.*r.i32);
         break;
-    case Store::CalculationThick: p.dblCalculationThick = lnk::divideByFactor(raw, p.dblThickFactor); break;
-    case Store::Span: p.dblSpan = (raw - 32768) / p.dblSpanFactor; break;
+    case Store::CalculationThick: p.*r.f64 = lnk::divideByFactor(raw, p.dblThickFactor); break;
+    case Store::Span: p.*r.f64 = (raw - 32768) / p.dblSpanFactor; break;
     case Store::HoldCode: {
         const int32_t hold = toLong(raw);
-        p.lngHold = hold == 6 ? 5 : hold == 7 ? 6 : hold;
+        p.*r.i32 = hold == 6 ? 5 : hold == 7 ? 6 : hold;
         break;
     }
+    case Store::Subdisplay: p.*r.i32 = curRow().subdisplay.held(toLong(raw)); break;
     }
+}
+
+// The span's divisor until the type block sets it from the direct code.
+constexpr double kSpanFactorStart = 10;
+
+// Puts the read's start value into its field (with what goes with it).
+void resetField(const ParamRead& r, typParamImage& p)
+{
+    if (!r.start)
+        return;
+    if (r.i32)
+        p.*r.i32 = static_cast<int32_t>(*r.start);
+    else if (r.i16)
+        p.*r.i16 = static_cast<int16_t>(*r.start);
+    else if (r.f64)
+        p.*r.f64 = *r.start;
+    if (r.store == Store::ThickPoint)
+        p.dblThickFactor = fnkPointFactor(p.*r.i32);
+    else if (r.store == Store::Span)
+        p.dblSpanFactor = kSpanFactorStart;
 }
 
 // Whether a refusal of this read is the type's answer "not available" (the field then
@@ -95,50 +119,151 @@ bool readList(lnk::Amplifier& amp, const ReadList& reads, const char*& bad)
     return true;
 }
 
-// The thickness reads of the measure group (types with measureThickness).
-const ReadList& thicknessReads()
+using P = typParamImage;
+
+// The reads every type makes the same way (each list in the order it is read).
+const ReadList& averageRead()   // first of the measure group
 {
-    static const ReadList reads = {lnk::special("C008", Store::ThickPoint),
-                                   lnk::special("C005", Store::CalculationThick),
-                                   lnk::asDouble("C006", &typParamImage::dblK1),
-                                   lnk::asDouble("C007", &typParamImage::dblK2)};
+    static const ReadList reads = {lnk::asLong("C042", &P::lngAverage)};
     return reads;
+}
+const ReadList& calculationRead()   // measure group, channels other than 1
+{
+    static const ReadList reads = {lnk::asLong("8002", &P::lngCalculationFunction)};
+    return reads;
+}
+const ReadList& thicknessReads()   // measure group, types with measureThickness
+{
+    static const ReadList reads = {lnk::special("C008", Store::ThickPoint, &P::lngThickPoint),
+                                   lnk::special("C005", Store::CalculationThick, &P::dblCalculationThick),
+                                   lnk::asDouble("C006", &P::dblK1), lnk::asDouble("C007", &P::dblK2)};
+    return reads;
+}
+const ReadList& subdisplayRead()
+{
+    static const ReadList reads = {lnk::special("800C", Store::Subdisplay, &P::lngSubdisplayFunction)};
+    return reads;
+}
+const ReadList& sensitivityRead()   // types with readsSensitivity
+{
+    static const ReadList reads = {lnk::asInt("801F", &P::intSensitivity)};
+    return reads;
+}
+const ReadList& displayReads()
+{
+    static const ReadList reads = {lnk::asLong("8007", &P::lngReverseFunction),
+                                   lnk::asLong("8008", &P::lngEconomicalFunction),
+                                   lnk::asLong("8009", &P::lngDisplayFiguresLimit),
+                                   lnk::asLong("8003", &P::lngDisplayLockFunction)};
+    return reads;
+}
+// The forfend settings of channel 1, read while channel 1 is the current one.
+const ReadList& forfendReads()
+{
+    static const ReadList reads = {lnk::asLong("8014", &P::lngForfend),
+                                   lnk::startingAt(lnk::asLong("C03F", &P::lngForfendAmplifier), 2)};
+    return reads;
+}
+
+// The fields a group resets: those of the reads above it makes and of its list in every
+// type's row, each field once.
+ReadList resetsOf(std::initializer_list<const ReadList*> common, std::initializer_list<ReadList AmpTypeRow::*> perType)
+{
+    ReadList resets;
+    const auto add = [&resets](const ReadList& reads) {
+        for (const ParamRead& r : reads) {
+            const bool named = std::any_of(resets.begin(), resets.end(), [&r](const ParamRead& seen) {
+                return seen.i32 == r.i32 && seen.i16 == r.i16 && seen.f64 == r.f64;
+            });
+            if (r.start && !named)
+                resets.push_back(r);
+        }
+    };
+    for (const ReadList* reads : common)
+        add(*reads);
+    for (ReadList AmpTypeRow::*list : perType)
+        for (const AmpTypeRow& row : lnk::ampTypeRows())
+            add(row.*list);
+    return resets;
+}
+
+const ReadList& resetsOf(lnk::ReadGroup group)
+{
+    using G = lnk::ReadGroup;
+    using R = AmpTypeRow;
+    static const std::array<ReadList, 8> resets = {
+        resetsOf({&averageRead(), &calculationRead(), &thicknessReads()}, {&R::measureReads}),
+        resetsOf({}, {&R::timerReads, &R::windReads}),
+        resetsOf({}, {&R::triggerReads}),
+        resetsOf({}, {&R::scalingReads}),
+        resetsOf({}, {&R::focusReads}),
+        resetsOf({&subdisplayRead(), &sensitivityRead(), &displayReads()}, {}),
+        resetsOf({&forfendReads()}, {&R::zeroResetReads}),
+        resetsOf({}, {&R::distanceReads}),
+    };
+    static_assert(static_cast<size_t>(G::Distance) == 7);
+    return resets[static_cast<size_t>(group)];
 }
 
 } // namespace
 
+void lnk::resetReadGroup(ReadGroup group, typParamImage& image)
+{
+    for (const ParamRead& r : resetsOf(group))
+        resetField(r, image);
+}
+
+namespace {
+
+// Whether the read fills the field of the image.
+bool readFills(const ParamRead& r, lnk::ParamId field)
+{
+    struct Ref {
+        int32_t P::*i32 = nullptr;
+        int16_t P::*i16 = nullptr;
+        double P::*f64 = nullptr;
+        Ref(int32_t P::*f) : i32(f) {}
+        Ref(int16_t P::*f) : i16(f) {}
+        Ref(double P::*f) : f64(f) {}
+    };
+    static const std::vector<Ref> refs = {
+#define GROUP_READERS_FIELD_REF(width, name, key, types, key2, types2) Ref(&P::name),
+        PARAM_IMAGE_FIELDS(GROUP_READERS_FIELD_REF)
+#undef GROUP_READERS_FIELD_REF
+    };
+    const Ref& ref = refs.at(static_cast<size_t>(field));
+    return (r.i32 && r.i32 == ref.i32) || (r.i16 && r.i16 == ref.i16) || (r.f64 && r.f64 == ref.f64);
+}
+
+} // namespace
+
+QString lnk::groupReadCode(int type, ParamId field)
+{
+    const AmpTypeRow& row = lnk::ampTypeRow(type);
+    const ReadList* lists[] = {&averageRead(),      &calculationRead(), &thicknessReads(), &row.measureReads,
+                               &row.timerReads,     &row.triggerReads,  &row.scalingReads, &row.focusReads,
+                               &subdisplayRead(),   &sensitivityRead(), &displayReads(),   &row.zeroResetReads,
+                               &forfendReads(),     &row.distanceReads, &row.windReads};
+    for (const ReadList* reads : lists)
+        for (const ParamRead& r : *reads)
+            if (readFills(r, field))
+                return QString::fromLatin1(r.code);
+    return {};
+}
+
 bool fnkReadMeasureGroup(lnk::Amplifier& amp, int16_t endFlag)
 {
     return guarded(amp, [&] {
-        typParamImage& p = img();
-        p.lngAverage = 0;
-        p.lngCalculationFunction = 0;
-        p.lngDifferentialFunction = 0;
-        p.lngDifferentialCount = 0;
-        p.lngMeasure = 0;
-        p.lngScaleTurnOver = 0;
-        p.lngThickPoint = 0;
-        p.dblThickFactor = 10000;
-        p.dblCalculationThick = 0;
-        p.dblK1 = 0;
-        p.dblK2 = 0;
-        p.dblSpan = 0;
-        p.lngCutters = 1;
-        p.dblSpanFactor = 10;
-
+        lnk::resetReadGroup(lnk::ReadGroup::Measure, img());
         const AmpTypeRow& row = curRow();
         // A failed averaging read gives False whatever the flag.
         const OnFail onFail = row.measureFailGivesFalse ? OnFail::False : byEndFlag(endFlag);
-        double raw = 0;
-        if (!paramOk(amp, "C042", raw))
-            return failed(amp, OnFail::False, "C042");
-        p.lngAverage = toLong(raw);
-
         const char* bad = nullptr;
+        if (!readList(amp, averageRead(), bad))
+            return failed(amp, OnFail::False, bad);
         if (gIntCurCh != 1 && !row.airParticle) {
-            if (!paramOk(amp, "8002", raw))
-                return failed(amp, onFail, "8002");
-            p.lngCalculationFunction = toLong(raw);
+            if (!readList(amp, calculationRead(), bad))
+                return failed(amp, onFail, bad);
             if (row.measureThickness && !readList(amp, thicknessReads(), bad))
                 return failed(amp, onFail, bad);
         }
@@ -151,19 +276,7 @@ bool fnkReadTimerGroup(lnk::Amplifier& amp)
     return guarded(amp, [&] {
         if (!fnkReadMonitorFocusGroup(amp, -1))
             return failed(amp, OnFail::End, "monitor focus");
-        typParamImage& p = img();
-        p.lngTimerFunction = 0;
-        p.dblTimerData = 0;
-        p.dblHysteresis = 0;
-        p.dblIntensityHysteresis = 0;
-        p.lngResetFunction = 0;
-        p.intWindControl = 0;
-        p.intFbType = 0;
-        p.intTargetClass = 0;
-        p.intLowPowerWind = 0;
-        p.intHighPowerWind = 0;
-        p.intHighPowerTime = 0;
-
+        lnk::resetReadGroup(lnk::ReadGroup::Timer, img());
         const AmpTypeRow& row = curRow();
         const char* bad = nullptr;
         if (readList(amp, row.timerReads, bad))
@@ -175,15 +288,7 @@ bool fnkReadTimerGroup(lnk::Amplifier& amp)
 bool fnkReadTriggerGroup(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        typParamImage& p = img();
-        p.lngHold = 0;
-        p.dblSelfTriggerLevel = 0;
-        p.lngTrigger = 0;
-        p.lngDelayHold = 0;
-        p.lngDelayTime = 0;
-        p.lngDelaySampleTime = 0;
-        p.dblSelfTriggerHysteresis = 0;
-
+        lnk::resetReadGroup(lnk::ReadGroup::Trigger, img());
         const char* bad = nullptr;
         return readList(amp, curRow().triggerReads, bad) ? true : failed(amp, OnFail::End, bad);
     });
@@ -195,10 +300,7 @@ bool fnkReadScalingGroup(lnk::Amplifier& amp, int16_t endFlag)
         const AmpTypeRow& row = curRow();
         if (row.scalingReads.empty())
             return true;   // the other types' scaling fields come from their type block
-        typParamImage& p = img();
-        p.intScalingFlag = 0;
-        p.dblScalingMeasured1 = 0;
-        p.dblScalingDisplay1 = 0;
+        lnk::resetReadGroup(lnk::ReadGroup::Scaling, img());
         const char* bad = nullptr;
         return readList(amp, row.scalingReads, bad) ? true : failed(amp, byEndFlag(endFlag), bad);
     });
@@ -207,15 +309,7 @@ bool fnkReadScalingGroup(lnk::Amplifier& amp, int16_t endFlag)
 bool fnkReadMonitorFocusGroup(lnk::Amplifier& amp, int16_t endFlag)
 {
     return guarded(amp, [&] {
-        typParamImage& p = img();
-        p.dblMonitorFocusInput1 = 0;
-        p.dblMonitorFocusInput2 = 0;
-        p.dblMonitorFocusOutput1 = 0;
-        p.dblMonitorFocusOutput2 = 0;
-        p.lngLinearAdjustDac1 = 0;
-        p.lngLinearAdjustDac2 = 0;
-        p.lngLinearAdjustOut1 = 0;
-        p.lngLinearAdjustOut2 = 0;
+        lnk::resetReadGroup(lnk::ReadGroup::MonitorFocus, img());
         const char* bad = nullptr;
         return readList(amp, curRow().focusReads, bad) ? true : failed(amp, byEndFlag(endFlag), bad);
     });
@@ -224,51 +318,16 @@ bool fnkReadMonitorFocusGroup(lnk::Amplifier& amp, int16_t endFlag)
 bool fnkReadDisplayGroup(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        typParamImage& p = img();
-        p.lngSubdisplayFunction = 0;
-        p.intSensitivity = 0;
-        p.lngReverseFunction = 0;
-        p.lngEconomicalFunction = 0;
-        p.lngDisplayFiguresLimit = 0;
-        p.lngDisplayLockFunction = 0;
-        const AmpTypeRow& row = curRow();
-        double raw = 0;
-        if (!paramOk(amp, "800C", raw))
-            return failed(amp, OnFail::End, "800C");
-        p.lngSubdisplayFunction = row.subdisplay.held(toLong(raw));
-        if (row.readsSensitivity) {
-            if (!paramOk(amp, "801F", raw))
-                return failed(amp, OnFail::End, "801F");
-            p.intSensitivity = toInt(raw);
-        }
-        static const ReadList common = {lnk::asLong("8007", &typParamImage::lngReverseFunction),
-                                        lnk::asLong("8008", &typParamImage::lngEconomicalFunction),
-                                        lnk::asLong("8009", &typParamImage::lngDisplayFiguresLimit),
-                                        lnk::asLong("8003", &typParamImage::lngDisplayLockFunction)};
+        lnk::resetReadGroup(lnk::ReadGroup::Display, img());
         const char* bad = nullptr;
-        return readList(amp, common, bad) ? true : failed(amp, OnFail::End, bad);
+        const bool ok = readList(amp, subdisplayRead(), bad)
+                        && (!curRow().readsSensitivity || readList(amp, sensitivityRead(), bad))
+                        && readList(amp, displayReads(), bad);
+        return ok ? true : failed(amp, OnFail::End, bad);
     });
 }
 
 namespace {
-
-// The forfend settings of channel 1 (read while channel 1 is the current one).
-bool readForfend(lnk::Amplifier& amp, const char*& bad)
-{
-    typParamImage& p = gTypParamImage;
-    double raw = 0;
-    if (!paramOk(amp, "8014", raw, 1)) {
-        bad = "8014";
-        return false;
-    }
-    p.lngForfend = toLong(raw);
-    if (!paramOk(amp, "C03F", raw, 1)) {
-        bad = "C03F";
-        return false;
-    }
-    p.lngForfendAmplifier = toLong(raw);
-    return true;
-}
 
 // The warning level: its decimal code from area "C7", then "C04F" by that code.
 bool readWarningLevel(lnk::Amplifier& amp, const char*& bad)
@@ -299,17 +358,12 @@ bool readWarningLevel(lnk::Amplifier& amp, const char*& bad)
 bool fnkReadZeroResetGroup(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        typParamImage& p = img();
-        p.lngZeroResetFunction = 0;
-        p.lngKeyLockFunction = 0;
-        p.lngGainSelect = 0;
-        p.lngForfend = 0;
-        p.lngForfendAmplifier = 2;
+        lnk::resetReadGroup(lnk::ReadGroup::ZeroReset, img());
         const AmpTypeRow& row = curRow();
         const char* bad = nullptr;
         bool ok = readList(amp, row.zeroResetReads, bad);
         if (ok && row.forfendOnChannelOne && gIntCurCh == 1)
-            ok = readForfend(amp, bad);
+            ok = readList(amp, forfendReads(), bad);
         if (ok && row.warningLevel)
             ok = readWarningLevel(amp, bad);
         return ok ? true : failed(amp, row.zeroResetFailReported ? OnFail::Report : OnFail::End, bad);
@@ -324,16 +378,11 @@ bool fnkReadExtraGroup(lnk::Amplifier&)
 bool fnkReadDistanceGroup(lnk::Amplifier& amp)
 {
     return guarded(amp, [&] {
-        typParamImage& p = img();
-        p.lngMeasurementMode = 0;
-        p.lngDistanceMeasurement = 0;
-        p.dblSensorDistance = 0;
-        p.lngArea = 0;
-        p.dblAreaSize = 0;
-        p.lngReferenceCh = 0;
-        p.lngOutputType = 0;
+        lnk::resetReadGroup(lnk::ReadGroup::Distance, img());
+        const AmpTypeRow& row = curRow();
         const char* bad = nullptr;
-        return readList(amp, curRow().distanceReads, bad) ? true : failed(amp, OnFail::End, bad);
+        const bool ok = readList(amp, row.distanceReads, bad) && readList(amp, row.windReads, bad);
+        return ok ? true : failed(amp, OnFail::End, bad);
     });
 }
 
@@ -551,6 +600,6 @@ void subReadPointBlock(lnk::Amplifier& amp, long& decimalCode, double& factor)
     if (gLngOnline == 0)
         return;
     if (!lnk::decodePointReply(answer.reply, decimalCode, factor))
-        lnk::linkReportError(amp,
+        lnk::linkReportError(amp, 
             lnk::linkDescription(amp, msg::kDecimalPointReplyMalformed, {plat::vbStr(int64_t{gIntCurCh})}));
 }

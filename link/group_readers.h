@@ -2,14 +2,20 @@
 // The group readers: each refreshes the fields of the parameter image that one page of
 // the settings window shows, from the amplifier on the current channel. Every group
 // first resets the fields it owns, then reads what the row of the channel's amplifier
-// type lists (amp_catalogue.h). Beside them, the reader of the measured value's decimal
-// point.
+// type lists (amp_catalogue.h). The fields a group owns are those its reads name with a
+// start value, in the lists of every type, so that a field of another type comes back
+// with its start value; the timer group also resets the wind group that the distance
+// group reads. Beside them, the reader of the measured value's decimal point.
 //
 // End flag: -1 makes a failed read end the program, any other value makes the reader
 // give False. A run-time fault shows message 432 and gives False.
+#include "link/param_table.h"
+
+#include <QString>
 #include <cstdint>
 
 namespace lnk { class Amplifier; }
+struct typParamImage;
 
 bool fnkReadMeasureGroup(lnk::Amplifier& amp, int16_t endFlag);        // page 0
 bool fnkReadTimerGroup(lnk::Amplifier& amp);                         // page 1 (monitor focus group first)
@@ -46,6 +52,14 @@ void subPointFromLoLw(int32_t intensityMode, int32_t lo, int32_t lw, int32_t& de
 void subReadPointBlock(lnk::Amplifier& amp, long& decimalCode, double& factor);
 
 namespace lnk {
+// The groups whose fields are reset from their read lists.
+enum class ReadGroup { Measure, Timer, Trigger, Scaling, MonitorFocus, Display, ZeroReset, Distance };
+// Puts the start value of every field the group owns into the image.
+void resetReadGroup(ReadGroup group, typParamImage& image);
+// The parameter ("8xxx" or "Cxxx") the group reads of an amplifier type fill the field
+// from, the one a page writes the field to; "" where none of them names the field.
+QString groupReadCode(int type, ParamId field);
+
 // The display range by the current channel's type and the image's intensity mode into
 // dblDdMax/dblDdMin (fields the caller has reset); False naming the failed code in bad.
 bool readDisplayRangeOfRow(lnk::Amplifier& amp, const char*& bad);

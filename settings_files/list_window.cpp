@@ -7,6 +7,8 @@
 #include "link/link_state.h"
 #include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
+#include "frame/shell/screen_registry.h"
+#include "link/amp_catalogue.h"
 #include "settings_files/file_layout.h"
 #include "settings_files/form_text_routines.h"
 #include "settings_files/screen_view.h"
@@ -45,6 +47,13 @@ const DesignSize kDesignSizes[] = {{5520, 6405}, {5610, 8400}, {10920, 5325}, {5
 std::array<QPointer<FrmIchiran>, 7>& openLists()
 {
     static std::array<QPointer<FrmIchiran>, 7> lists;
+    return lists;
+}
+
+// The windows as the screen registry makes them, once registered.
+std::array<shell::WindowHandle, 7>& registeredLists()
+{
+    static std::array<shell::WindowHandle, 7> lists;
     return lists;
 }
 
@@ -270,7 +279,16 @@ FrmIchiran* settingListWindow(int t)
     return form && form->loaded() ? form : nullptr;
 }
 
-void showSettingList(int t, WindowLookup& windows, FileMessages& messages)
+void registerListWindows(shell::ScreenRegistry& registry)
+{
+    for (const lnk::AmpTypeRow& row : lnk::ampTypeRows()) {
+        const int t = row.type;
+        registeredLists()[static_cast<size_t>(t)] = registry.registerWindow(
+            listWindowName(t), [t](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmIchiran(t); });
+    }
+}
+
+void showSettingList(int t, SettingsScreenWindows& windows, FileMessages& messages)
 {
     if (!lnk::isAmpType(t))
         return;
@@ -278,7 +296,7 @@ void showSettingList(int t, WindowLookup& windows, FileMessages& messages)
     // kept here; either way the same window is filled again while it is open.
     QPointer<FrmIchiran>& slot = openLists()[static_cast<size_t>(t)];
     if (!slot)
-        slot = qobject_cast<FrmIchiran*>(windows.screenWindow(listWindowName(t)));
+        slot = qobject_cast<FrmIchiran*>(registeredLists()[static_cast<size_t>(t)].window());
     if (!slot)
         slot = new FrmIchiran(t);
     FrmIchiran* form = slot;
@@ -300,8 +318,7 @@ void showSettingList(int t, WindowLookup& windows, FileMessages& messages)
     context.subType = gIntCurCh >= 0 && gIntCurCh < static_cast<int>(gAryAmpSubType.size())
                           ? gAryAmpSubType[static_cast<size_t>(gIntCurCh)]
                           : 0;
-    const FormScreenView view(windows.findWindow(QStringLiteral("frmCfg")),
-                              windows.findWindow(QStringLiteral("frmCfgSensor")));
+    const FormScreenView view(windows.settingsWindow(), windows.currentSettingsPanel());
     form->fill(buildSettingList(t, 1, gTypParamImage, &view, context));
     form->show();
     form->raise();

@@ -65,11 +65,19 @@ void subMarkSettingListRowType4(int16_t row, int16_t on);
 void subMarkSettingListRowType5(int16_t row, int16_t on);
 void subMarkSettingListRowType6(int16_t row, int16_t on);
 
+namespace shell {
+class ScreenRegistry;
+}
+
 namespace sfile {
+// Registers the seven windows with the screen registry; from then on the Setting List
+// takes its window from there (made on first use). Without a registration the settings
+// files keep their own.
+void registerListWindows(shell::ScreenRegistry& registry);
 // The Setting List button: builds the list of the type in mode 1 and shows its window
-// (the same window again while it is open). The window comes from `windows` when it has
-// one, as does the settings window the marks are read from; the end goes to `messages`.
-void showSettingList(int ampType, WindowLookup& windows, FileMessages& messages);
+// (the same window again while it is open). The marks are read from the settings
+// screen's windows `windows` gives; the end goes to `messages`.
+void showSettingList(int ampType, SettingsScreenWindows& windows, FileMessages& messages);
 // The open list window of a type, or nullptr.
 FrmIchiran* settingListWindow(int ampType);
 } // namespace sfile

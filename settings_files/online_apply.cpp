@@ -184,7 +184,7 @@ Order commonSequence(bool withSensorType)
     return o + key({"SELF TRIGGER LEVEL="});
 }
 
-const Order& orderOf(int t)
+const Order& onlineOrderOf(int t)
 {
     static const std::vector<Order> orders = [] {
         std::vector<Order> o(7);
@@ -271,7 +271,7 @@ public:
 
     bool run()
     {
-        for (const Item& item : orderOf(t_))
+        for (const Item& item : onlineOrderOf(t_))
             if (!step(item))
                 return false;
         return true;

@@ -54,16 +54,14 @@ public:
     virtual void intensityModeWritten(int32_t oldMode, int32_t newMode) = 0;
 };
 
-// The windows of other screens.
-class WindowLookup {
+// The settings screen's windows the Setting List reads its marks from: the settings
+// window (frmCfg) and its Current Settings panel (frmCfgSensor); nullptr while one does
+// not exist.
+class SettingsScreenWindows {
 public:
-    virtual ~WindowLookup() = default;
-    // A window by its name (the settings window "frmCfg" and its Current Settings panel
-    // "frmCfgSensor" for the Setting List's marks); nullptr when it does not exist.
-    virtual QWidget* findWindow(const QString& name) = 0;
-    // The window of that name from the screen registry, created on first use (the
-    // Setting List windows); nullptr: the settings files keep their own.
-    virtual QWidget* screenWindow(const QString& name) = 0;
+    virtual ~SettingsScreenWindows() = default;
+    virtual QWidget* settingsWindow() = 0;
+    virtual QWidget* currentSettingsPanel() = 0;
 };
 
 // The services of Save, Load and the Setting List, as the composition root hands them
@@ -73,7 +71,7 @@ struct SettingsFilesServices {
     MainWindowFile& mainWindow;
     SettingsScreenLink& settingsScreen;
     MainScreens& screens;
-    WindowLookup& windows;
+    SettingsScreenWindows& windows;
 };
 
 // The orderly end through the messages' service: the link starts no further exchange

@@ -11,8 +11,7 @@ namespace cfgscr {
 struct SettingsTypeFacts {
     int averageChoices;               // entries of the Average list (1, 2, 4 ...)
     bool sensingMode;                 // displacement / intensity / measure code choice
-    const char* hysteresisCode;       // hysteresis parameter outside intensity mode
-    const char* intensityHysteresisCode;
+    const char* intensityHysteresisCode;  // hysteresis parameter in intensity mode
     double hysteresisScale;           // display value -> device value; 0: the image's point factor
     int hysteresisDecimalCode;        // decimals of the hysteresis field; -1: the image's lngPoint
     int hysteresisDecimals;           // decimals of the high-low span; -1: by lngPoint

@@ -15,7 +15,6 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "settings_screen/bank_name_dialog.h"
-#include "settings_screen/settings_screen_actions.h"
 
 #include <QPointer>
 
@@ -62,7 +61,7 @@ FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph)
             UpdateData();
         }
         const bool displayMaximised = shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbMaximized;
-        cfgscr::raiseWindows(bank::sideWindowsToRaise(gBytScreenMode, displayMaximised), this);
+        shell::raiseWindows(bank::sideWindowsToRaise(gBytScreenMode, displayMaximised), this);
     };
     Command1->onClick = [this] { fold(); };
     cmdChangeName0->onClick = [this] {

@@ -1,5 +1,7 @@
 #include "settings_screen/cfg_control_table.h"
 
+#include "link/group_readers.h"
+
 #include <map>
 
 namespace cfgscr {
@@ -79,6 +81,12 @@ QString controlEditing(lnk::ParamId id)
     };
     const auto it = kEditing.find(id);
     return it == kEditing.end() ? QString() : QString::fromLatin1(it->second);
+}
+
+QString writeCode(int type, const QString& control)
+{
+    const ControlRow* row = controlRow(control);
+    return row && row->field ? lnk::groupReadCode(type, *row->field) : QString();
 }
 
 const ControlRow* controlRow(const QString& name)

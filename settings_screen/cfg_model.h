@@ -154,6 +154,17 @@ public:
 protected:
     using FramedOption = CfgModel::FramedOption;
     int subType() const { return model_.subType(); }
+    // A write of the control's field to the parameter the amplifier type reads the field
+    // from, in byte form for the "8xxx" parameters.
+    void addWrite(WritePlan& plan, const QString& control, double value, WriteCheck check) const
+    {
+        const QString code = writeCode(type(), control);
+        plan.add(code, value, code.startsWith(QLatin1Char('8')) ? 1 : 0, check);
+    }
+    void addWrite(WritePlan& plan, const char* control, double value, WriteCheck check) const
+    {
+        addWrite(plan, QString::fromLatin1(control), value, check);
+    }
     void markOption(int row, double imageValue, int index) const { model_.markOption(row, imageValue, index); }
     void fillBox(const QString& box, const QString& text, bool on) const { model_.fillBox(box, text, on); }
     bool framedOptionsDiffer(std::initializer_list<FramedOption> tests) const { return model_.framedOptionsDiffer(tests); }

@@ -31,6 +31,7 @@
 #include "settings_screen/spin_buttons.h"
 #include "settings_screen/type_columns.h"
 #include "texts/form_texts.h"
+#include "settings_screen/latin1_text.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,11 +42,6 @@
 using namespace cfgscr;
 
 namespace {
-
-QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 
 // Option arrays whose GotFocus selects the focused button.
 bool selectsOnFocus(const QString& name)
@@ -289,14 +285,8 @@ void FrmCfg::loadWindow()
     first->setEnabled(true);
     engine_->setCurrentPage(0);
     captureControls();
-    if (gLngOnline == 0) {
-        model_.c(cfgscr::ctls::Frame5.str()).disable();
-        model_.o(cfgscr::ctls::optEnzan.str()).enableAll(false);
-        model_.clearBox(cfgscr::ctls::txtEnzanThick.str());
-        model_.c(cfgscr::ctls::Frame19.str()).disable();
-    }
-    model_.t(cfgscr::ctls::txtCutters2.str()).hide();
-    model_.c(cfgscr::ctls::updCutters2.str()).hide();
+    for (int i = 0; i < kPageCount; ++i)
+        model_.page(i).windowLoaded();
     syncControls();
 }
 

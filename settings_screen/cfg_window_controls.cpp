@@ -11,12 +11,11 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
 #include "settings_screen/cfg_window.h"
+#include "settings_screen/latin1_text.h"
+
+using cfgscr::S;
 
 namespace {
-QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 QString page(int i)
 {
     return QStringLiteral("fraSettei(%1)").arg(i);

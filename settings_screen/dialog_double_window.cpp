@@ -9,17 +9,13 @@
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/settings_screen_outside.h"
+#include "settings_screen/latin1_text.h"
 
 #include <exception>
 
 using namespace cfgscr;
 
 namespace {
-
-QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 
 template <class W>
 W* place(W* w, const QString& description, int l, int t, int width, int height)

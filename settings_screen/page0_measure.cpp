@@ -14,20 +14,15 @@
 #include "settings_screen/field_checks.h"
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/type_columns.h"
+#include "settings_screen/latin1_text.h"
 
 namespace cfgscr {
-
-namespace {
-const QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
-} // namespace
 
 class MeasurePage final : public CfgModelPage {
 public:
     explicit MeasurePage(CfgModel& model);
     void build(PageBuilder& b) const override;
+    void windowLoaded() override;
     void layout() override;
     void arrange() override;
     bool load() override { return fnkReadMeasureGroup(lnk::programAmplifier(), -1); }
@@ -68,6 +63,19 @@ MeasurePage::MeasurePage(CfgModel& model) : CfgModelPage(model)
 std::unique_ptr<SettingsPage> makeMeasurePage(CfgModel& model)
 {
     return std::make_unique<MeasurePage>(model);
+}
+
+void MeasurePage::windowLoaded()
+{
+    // Offline the 2-sensor operation is shown disabled and empty. The second cutters box
+    // and its spin button start hidden.
+    if (gLngOnline == 0) {
+        c(ctls::Frame5).disable();
+        o(ctls::optEnzan).enableAll(false);
+        clearBox(ctls::txtEnzanThick.str());
+    }
+    t(ctls::txtCutters2).hide();
+    c(ctls::updCutters2).hide();
 }
 
 void MeasurePage::sensingModeRule()
@@ -664,9 +672,10 @@ WritePlan MeasurePage::write() const
         if (im.lngIntensityMode == 2) {
             const int v = measureCode();
             if (v != im.lngMeasure)
-                p.add(S("C015"), v, 0, WriteCheck::Lenient);
+                addWrite(p, ctls::optmm.name, v, WriteCheck::Lenient);
         } else {
             const int v = o(ctls::optHantei).isSelected(0) ? 0 : 1;
+            // The sensing mode is read with the type block, not by a group.
             if (v != im.lngIntensityMode) {
                 p.add(S("8004"), v, 1, WriteCheck::Lenient);
                 p.steps.back().sensingMode = true;
@@ -677,16 +686,16 @@ WritePlan MeasurePage::write() const
     auto enzan = [&] {
         const int v = std::max(o(ctls::optEnzan).selected(), 0);
         if (v != im.lngCalculationFunction)
-            p.add(S("8002"), v, 1, WriteCheck::Lenient);
+            addWrite(p, ctls::optEnzan.name, v, WriteCheck::Lenient);
         if (o(ctls::optEnzan).isSelected(3)) {
             const double factor = im.dblThickFactor != 0 ? im.dblThickFactor : 1;
-            p.add(S("C005"), text(ctls::txtEnzanThick) * factor, 0, WriteCheck::Strict);
+            addWrite(p, ctls::txtEnzanThick.name, text(ctls::txtEnzanThick) * factor, WriteCheck::Strict);
         }
     };
     if (measureGroups(ty) == MeasureGroups::ComparisonChoice) {
-        p.add(S("8005"), o(ctls::optComparison).isSelected(0) ? 0 : 1, 1, WriteCheck::Strict);
+        addWrite(p, ctls::optComparison.name, o(ctls::optComparison).isSelected(0) ? 0 : 1, WriteCheck::Strict);
         if (o(ctls::optComparison).isSelected(1))
-            p.add(S("C046"), text(ctls::txtCutters), 0, WriteCheck::Strict);
+            addWrite(p, ctls::txtCutters.name, text(ctls::txtCutters), WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationOrComparison) {
         sensing();
@@ -698,27 +707,27 @@ WritePlan MeasurePage::write() const
         else if (b2.isSelected(1))
             v = 1;
         if (v != im.lngDifferentialFunction)
-            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+            addWrite(p, ctls::optBibun2.name, v, WriteCheck::Lenient);
         if (b2.isSelected(1))
-            p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
+            addWrite(p, ctls::txtBibun2.name, text(ctls::txtBibun2), WriteCheck::Lenient);
         if (h.isSelected(2))
-            p.add(S("C046"), text(ctls::txtCutters2), 0, WriteCheck::Lenient);
+            addWrite(p, ctls::txtCutters2.name, text(ctls::txtCutters2), WriteCheck::Lenient);
     }
     if (measureGroups(ty) == MeasureGroups::ScaleAndSpan) {
         const int v = o(ctls::optScale).isSelected(1) ? 1 : 0;
         if (v != im.lngScaleTurnOver)
-            p.add(S("8016"), v, 1, WriteCheck::Lenient);
+            addWrite(p, ctls::optScale.name, v, WriteCheck::Lenient);
         const double span = text(ctls::txtSpan);
         if (span != im.dblSpan)
-            p.add(S("C0A0"), span * im.dblSpanFactor + 32768, 0, WriteCheck::Strict);
+            addWrite(p, ctls::txtSpan.name, span * im.dblSpanFactor + 32768, WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationChoice) {
         const OptionGroup& b2 = o(ctls::optBibun2);
         const int v = b2.isSelected(0) ? 0 : b2.isSelected(1) ? 1 : 2;
         if (v != im.lngDifferentialFunction)
-            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+            addWrite(p, ctls::optBibun2.name, v, WriteCheck::Lenient);
         if (b2.isSelected(1))
-            p.add(S("C040"), text(ctls::txtBibun2), 0, WriteCheck::Lenient);
+            addWrite(p, ctls::txtBibun2.name, text(ctls::txtBibun2), WriteCheck::Lenient);
     }
     if (kMeasurePage.of(ty).writesCalculation)
         enzan();
@@ -728,22 +737,22 @@ WritePlan MeasurePage::write() const
     if (model_.averageTextListed()) {
         const double average = number(combo().text.trimmed());
         if (average != im.lngAverage)
-            p.add(S("C042"), average, 0, WriteCheck::Strict);
+            addWrite(p, ctls::cmbResponce.name, average, WriteCheck::Strict);
     }
     if (measureGroups(ty) == MeasureGroups::DifferentiationOnOff) {
         const int v = o(ctls::optBibun).isSelected(0) ? 0 : 1;
         if (v != im.lngDifferentialFunction)
-            p.add(S("8005"), v, 1, WriteCheck::Lenient);
+            addWrite(p, ctls::optBibun.name, v, WriteCheck::Lenient);
         if (!o(ctls::optBibun).isSelected(0))
-            p.add(S("C040"), text(ctls::txtBibun), 0, WriteCheck::Lenient);
+            addWrite(p, ctls::txtBibun.name, text(ctls::txtBibun), WriteCheck::Lenient);
     }
     if (lnk::ampTypeRow(ty).airParticle) {
         const double meas = text(ctls::txtMeasTime);
         if (meas != im.intMeasTime)
-            p.add(S("C04A"), meas, 0, WriteCheck::Strict);
+            addWrite(p, ctls::txtMeasTime.name, meas, WriteCheck::Strict);
         const int v = o(ctls::optStandard).selected();
         if (v != im.intCleanStandard)
-            p.add(S("8017"), std::max(v, 0), 1, WriteCheck::Strict);
+            addWrite(p, ctls::optStandard.name, std::max(v, 0), WriteCheck::Strict);
     }
     const bool sensingShown = settingsFacts(ty).sensingMode;
     if (sensingShown && im.lngIntensityMode != 2 && !o(ctls::optHantei).isSelected(im.lngIntensityMode))

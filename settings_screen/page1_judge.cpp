@@ -12,14 +12,11 @@
 #include "settings_screen/field_checks.h"
 #include "settings_screen/hysteresis_limit.h"
 #include "settings_screen/type_columns.h"
+#include "settings_screen/latin1_text.h"
 
 namespace cfgscr {
 
 namespace {
-const QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 bool voltageOutput(const typParamImage& im)
 {
     return im.dblMonitorFocusOutput1 >= 100 && im.dblMonitorFocusOutput1 <= 110;
@@ -89,14 +86,14 @@ std::unique_ptr<SettingsPage> makeJudgePage(CfgModel& model)
 }
 
 namespace {
-constexpr int kRow = 270;
+constexpr int kOptionRow = 270;
 } // namespace
 
 void JudgePage::build(PageBuilder& b) const
 {
     b.frame(ctls::Frame3, ctls::fraSettei_1, 120, 120, 8160, 1500);
     for (int i = 0; i < 4; ++i)
-        b.option(ctls::optTimersel, i, ctls::Frame3, 240, 270 + i * kRow, 1800, 255);
+        b.option(ctls::optTimersel, i, ctls::Frame3, 240, 270 + i * kOptionRow, 1800, 255);
     b.field(ctls::Frame3, ctls::lblTime, ctls::txtTime, ctls::updTime, ctls::lblTimemm, 2400, 570, 3840, 1000, 600);
     b.frame(ctls::Frame4, ctls::fraSettei_1, 120, 2300, 8160, 840);
     b.textBox(ctls::txtHisu, ctls::Frame4, 240, 330, 1200);
@@ -117,7 +114,7 @@ void JudgePage::build(PageBuilder& b) const
     b.button(ctls::cmdOutRinia, ctls::frmOutRinia, 240, 330, 2400, 375);
     b.frame(ctls::fraThreshSel, ctls::fraSettei_1, 120, 120, 3600, 1080);
     for (int i = 0; i < 3; ++i)
-        b.option(ctls::optThreshSel, i, ctls::fraThreshSel, 240, 270 + i * kRow, 1500, 255);
+        b.option(ctls::optThreshSel, i, ctls::fraThreshSel, 240, 270 + i * kOptionRow, 1500, 255);
     b.hide(ctls::fraThreshSel);
 }
 
@@ -324,7 +321,7 @@ WritePlan JudgePage::write() const
             p.add(S(facts.intensityHysteresisCode), h * pointFactor, 0, WriteCheck::Strict);
     } else if (h != im.dblHysteresis) {
         const double scale = facts.hysteresisScale > 0 ? facts.hysteresisScale : pointFactor;
-        p.add(S(facts.hysteresisCode), h * scale, 0, WriteCheck::Strict);
+        addWrite(p, ctls::txtHisu.name, h * scale, WriteCheck::Strict);
     }
     const int reset = o(ctls::optHisokutei).isSelected(0) ? 0 : 1;
     if (reset != im.lngResetFunction)

@@ -11,14 +11,11 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/field_checks.h"
 #include "settings_screen/type_columns.h"
+#include "settings_screen/latin1_text.h"
 
 namespace cfgscr {
 
 namespace {
-const QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 // Levels of the distance amplifier go to the device as hundredths.
 constexpr double kLevelScale = 100;
 } // namespace

@@ -63,8 +63,7 @@ std::unique_ptr<SettingsPage> makeScalingPage(CfgModel& model)
 
 void ScalingPage::build(PageBuilder& b) const
 {
-    b.frame(ctls::fraScaling, ctls::fraSettei_3, 120, 120, 5400, 1500);
-    b.options(ctls::optScaling, ctls::fraScaling, 240, 300, 1400, 270);
+    b.framedOptions(ctls::fraScaling, ctls::fraSettei_3, 120, 120, 5400, 1500, ctls::optScaling, 1400);
     // The scaling switch reads OFF and ON (its index is the switch's value).
     for (int i : {0, 1})
         b.optionCaption(ctls::optScaling, i, text(texts::onOffTextId(i)));
@@ -123,13 +122,13 @@ WritePlan ScalingPage::write() const
         return plan;
     const int flag = selectedOr0(o(ctls::optScaling));
     if (flag != img().intScalingFlag)
-        plan.add(QStringLiteral("8010"), flag, 1, WriteCheck::Strict);
+        addWrite(plan, ctls::optScaling.name, flag, WriteCheck::Strict);
     const double measured = boxNumber(t(ctls::txtScaling_0).text);
     if (measured != img().dblScalingMeasured1)
-        plan.add(QStringLiteral("C028"), measured, 0, WriteCheck::Strict);
+        addWrite(plan, ctls::txtScaling_0.name, measured, WriteCheck::Strict);
     const double display = boxNumber(t(ctls::txtScaling_1).text);
     if (display != img().dblScalingDisplay1)
-        plan.add(QStringLiteral("C025"), display, 0, WriteCheck::Strict);
+        addWrite(plan, ctls::txtScaling_1.name, display, WriteCheck::Strict);
     return plan;
 }
 

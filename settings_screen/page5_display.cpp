@@ -21,7 +21,7 @@ using P = typParamImage;
 using namespace rows;
 
 // The Current Settings rows by type.
-const std::vector<TypeRows> kRows = [] {
+const std::vector<TypeRows> kDisplayRows = [] {
     const RowShape subDisplayRow = subDisplay(610, F<&P::lngSubdisplayFunction>);
     const RowShape reverse = option(611, ctls::optRever, F<&P::lngReverseFunction>);
     const RowShape lock = option(614, ctls::optLock, F<&P::lngDisplayLockFunction>);
@@ -69,7 +69,7 @@ public:
     bool changed() const override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kDisplayRows); }
 };
 
 DisplayPage::DisplayPage(CfgModel& model) : CfgModelPage(model)
@@ -118,30 +118,18 @@ void DisplayPage::arrange()
 void DisplayPage::build(PageBuilder& b) const
 {
     const int subLeft = 120, subTop = 120, subWidth = 3600, subHeight = 2700;
-    b.frame(ctls::Frame7, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
-    b.options(ctls::optSubDig, ctls::Frame7, 240, 300, 3200, 270);
-    b.frame(ctls::frmSubDigE, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
-    b.options(ctls::optSubDigE, ctls::frmSubDigE, 240, 300, 3200, 270);
-    b.frame(ctls::Frame21, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
-    b.options(ctls::optSubDig2, ctls::Frame21, 240, 300, 3200, 270);
-    b.frame(ctls::Frame22, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
-    b.options(ctls::optSubDig3, ctls::Frame22, 240, 300, 3200, 270);
-    b.frame(ctls::Frame29, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
-    b.options(ctls::optSubDig4, ctls::Frame29, 240, 300, 3200, 270);
-    b.frame(ctls::Frame30, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
-    b.options(ctls::optSubDig5, ctls::Frame30, 240, 300, 3200, 270);
-    b.frame(ctls::fraSubDig_MV6, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight);
-    b.options(ctls::optSubDig6, ctls::fraSubDig_MV6, 240, 300, 3200, 270);
-    b.frame(ctls::Frame8, ctls::fraSettei_5, 3840, 120, 2400, 900);
-    b.options(ctls::optRever, ctls::Frame8, 240, 300, 2000, 270);
-    b.frame(ctls::Frame9, ctls::fraSettei_5, 3840, 1140, 2400, 1980);
-    b.options(ctls::optKeta, ctls::Frame9, 240, 300, 2000, 270);
-    b.frame(ctls::Frame10, ctls::fraSettei_5, 6360, 120, 2520, 900);
-    b.options(ctls::optEco, ctls::Frame10, 240, 300, 2100, 270);
-    b.frame(ctls::Frame15, ctls::fraSettei_5, 6360, 1140, 2520, 1700);
-    b.options(ctls::optLock, ctls::Frame15, 240, 300, 2100, 270);
-    b.frame(ctls::fraSensitivity, ctls::fraSettei_5, 120, 2940, 3600, 900);
-    b.options(ctls::optSensitivity, ctls::fraSensitivity, 240, 300, 3200, 270);
+    b.framedOptions(ctls::Frame7, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight, ctls::optSubDig, 3200);
+    b.framedOptions(ctls::frmSubDigE, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight, ctls::optSubDigE, 3200);
+    b.framedOptions(ctls::Frame21, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight, ctls::optSubDig2, 3200);
+    b.framedOptions(ctls::Frame22, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight, ctls::optSubDig3, 3200);
+    b.framedOptions(ctls::Frame29, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight, ctls::optSubDig4, 3200);
+    b.framedOptions(ctls::Frame30, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight, ctls::optSubDig5, 3200);
+    b.framedOptions(ctls::fraSubDig_MV6, ctls::fraSettei_5, subLeft, subTop, subWidth, subHeight, ctls::optSubDig6, 3200);
+    b.framedOptions(ctls::Frame8, ctls::fraSettei_5, 3840, 120, 2400, 900, ctls::optRever, 2000);
+    b.framedOptions(ctls::Frame9, ctls::fraSettei_5, 3840, 1140, 2400, 1980, ctls::optKeta, 2000);
+    b.framedOptions(ctls::Frame10, ctls::fraSettei_5, 6360, 120, 2520, 900, ctls::optEco, 2100);
+    b.framedOptions(ctls::Frame15, ctls::fraSettei_5, 6360, 1140, 2520, 1700, ctls::optLock, 2100);
+    b.framedOptions(ctls::fraSensitivity, ctls::fraSettei_5, 120, 2940, 3600, 900, ctls::optSensitivity, 3200);
 }
 
 void DisplayPage::layout()
@@ -201,23 +189,23 @@ WritePlan DisplayPage::write() const
     if (!heldAsIndex)
         index = subDisplayValue(ty, index);
     if (index != im.lngSubdisplayFunction)
-        plan.add(QStringLiteral("800C"), heldAsIndex ? subDisplayValue(ty, index) : index, 1, WriteCheck::Lenient);
+        addWrite(plan, subDisplayGroup(ty), heldAsIndex ? subDisplayValue(ty, index) : index, WriteCheck::Lenient);
     const int reverse = o(ctls::optRever).isSelected(0) ? 0 : 1;
     if (reverse != im.lngReverseFunction)
-        plan.add(QStringLiteral("8007"), reverse, 1, WriteCheck::Lenient);
+        addWrite(plan, ctls::optRever.name, reverse, WriteCheck::Lenient);
     const int digits = firstSelected(o(ctls::optKeta));
     if (digits != im.lngDisplayFiguresLimit)
-        plan.add(QStringLiteral("8009"), digits, 1, WriteCheck::Lenient);
+        addWrite(plan, ctls::optKeta.name, digits, WriteCheck::Lenient);
     const int eco = o(ctls::optEco).isSelected(0) ? 0 : 1;
     if (eco != im.lngEconomicalFunction)
-        plan.add(QStringLiteral("8008"), eco, 1, WriteCheck::Lenient);
+        addWrite(plan, ctls::optEco.name, eco, WriteCheck::Lenient);
     const int lock = firstSelected(o(ctls::optLock));
     if (lock != im.lngDisplayLockFunction)
-        plan.add(QStringLiteral("8003"), lock, 1, WriteCheck::Strict);
+        addWrite(plan, ctls::optLock.name, lock, WriteCheck::Strict);
     if (lnk::ampTypeRow(ty).readsSensitivity) {
         const int sensitivity = firstSelected(o(ctls::optSensitivity));
         if (sensitivity != im.intSensitivity)
-            plan.add(QStringLiteral("801F"), sensitivity, 1, WriteCheck::Strict);
+            addWrite(plan, ctls::optSensitivity.name, sensitivity, WriteCheck::Strict);
     }
     return plan;
 }

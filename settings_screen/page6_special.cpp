@@ -20,7 +20,7 @@ using P = typParamImage;
 using namespace rows;
 
 // The Current Settings rows by type.
-const std::vector<TypeRows> kRows = [] {
+const std::vector<TypeRows> kSpecialRows = [] {
     const RowShape zeroReset = option(615, ctls::optZeroset, F<&P::lngZeroResetFunction>);
     const RowShape keyLock = option(616, ctls::optKeyLock, F<&P::lngKeyLockFunction>);
     const RowShape gain = option(617, ctls::optGein, F<&P::lngGainSelect>);
@@ -59,6 +59,7 @@ class SpecialPage final : public CfgModelPage {
 public:
     explicit SpecialPage(CfgModel& model);
     void build(PageBuilder& b) const override;
+    void windowLoaded() override;
     void layout() override;
     void arrange() override;
     bool load() override { return fnkReadZeroResetGroup(lnk::programAmplifier()); }
@@ -66,7 +67,7 @@ public:
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kSpecialRows); }
 
 private:
     void clickForfend(int i);
@@ -109,27 +110,26 @@ void SpecialPage::arrange()
 
 void SpecialPage::build(PageBuilder& b) const
 {
-    b.frame(ctls::Frame14, ctls::fraSettei_6, 120, 120, 3600, 900);
-    b.options(ctls::optZeroset, ctls::Frame14, 240, 300, 3200, 270);
-    b.frame(ctls::Frame16, ctls::fraSettei_6, 120, 1140, 3600, 900);
-    b.options(ctls::optKeyLock, ctls::Frame16, 240, 300, 3200, 270);
-    b.frame(ctls::Frame17, ctls::fraSettei_6, 120, 2160, 3600, 1700);
-    b.options(ctls::optGein, ctls::Frame17, 240, 300, 3200, 270);
-    b.frame(ctls::frmZerori, ctls::fraSettei_6, 3840, 120, 3600, 800);
-    b.textBox(ctls::txtZerori, ctls::frmZerori, 240, 330, 1200);
-    b.spin(ctls::UpZerori, ctls::frmZerori, 1440, 330);
-    b.label(ctls::lblZerori, ctls::frmZerori, 1800, 360, 1000, 255);
-    b.frame(ctls::frmWamingLv, ctls::fraSettei_6, 3840, 120, 3600, 800);
-    b.textBox(ctls::txtWamingLv, ctls::frmWamingLv, 240, 330, 1200);
-    b.spin(ctls::UpWamingLv, ctls::frmWamingLv, 1440, 330);
-    b.label(ctls::lblWamingLv, ctls::frmWamingLv, 1800, 360, 1000, 255);
-    b.frame(ctls::Frame19, ctls::fraSettei_6, 3840, 1040, 3600, 1200);
-    b.options(ctls::optForfend, ctls::Frame19, 240, 300, 1500, 270);
+    b.framedOptions(ctls::Frame14, ctls::fraSettei_6, 120, 120, 3600, 900, ctls::optZeroset, 3200);
+    b.framedOptions(ctls::Frame16, ctls::fraSettei_6, 120, 1140, 3600, 900, ctls::optKeyLock, 3200);
+    b.framedOptions(ctls::Frame17, ctls::fraSettei_6, 120, 2160, 3600, 1700, ctls::optGein, 3200);
+    b.framedNumber(ctls::frmZerori, ctls::fraSettei_6, 3840, 120, 3600, 800, ctls::txtZerori, 1200, ctls::UpZerori,
+                   ctls::lblZerori, 1000);
+    b.framedNumber(ctls::frmWamingLv, ctls::fraSettei_6, 3840, 120, 3600, 800, ctls::txtWamingLv, 1200,
+                   ctls::UpWamingLv, ctls::lblWamingLv, 1000);
+    // The amplifier number stands beside the forfend choice, under its caption.
+    b.framedOptions(ctls::Frame19, ctls::fraSettei_6, 3840, 1040, 3600, 1200, ctls::optForfend, 1500);
     b.label(ctls::lblAmplifer, ctls::Frame19, 1800, 330, 1500, 255);
     b.textBox(ctls::txtAmplifer, ctls::Frame19, 1800, 660, 900);
     b.spin(ctls::updAmplifer, ctls::Frame19, 2700, 660);
-    b.frame(ctls::frmSenfor, ctls::fraSettei_6, 3840, 2400, 3600, 1200);
-    b.options(ctls::optSenfor, ctls::frmSenfor, 240, 300, 3200, 270);
+    b.framedOptions(ctls::frmSenfor, ctls::fraSettei_6, 3840, 2400, 3600, 1200, ctls::optSenfor, 3200);
+}
+
+void SpecialPage::windowLoaded()
+{
+    // Offline the forfend frame is shown disabled.
+    if (gLngOnline == 0)
+        c(ctls::Frame19).disable();
 }
 
 void SpecialPage::layout()
@@ -191,41 +191,41 @@ WritePlan SpecialPage::write() const
     WritePlan plan;
     const typParamImage& im = img();
     const int ty = type();
-    auto option = [&](OptName group, const char* code, double field) {
+    auto option = [&](OptName group, double field) {
         const int index = o(group).selected() < 0 ? 0 : o(group).selected();
         if (index != field)
-            plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
+            addWrite(plan, group.name, index, WriteCheck::Strict);
     };
     auto zeroOffset = [&] {
-        plan.add(QStringLiteral("C022"), boxNumber(t(ctls::txtZerori).text) * im.dblPointFactor, 0,
-                 WriteCheck::Strict);
+        addWrite(plan, ctls::txtZerori.name, boxNumber(t(ctls::txtZerori).text) * im.dblPointFactor, WriteCheck::Strict);
     };
     const SpecialFrames& f = specialFrames(ty);
     if (f.zeroMemory)
-        option(ctls::optZeroset, "800B", im.lngZeroResetFunction);
-    option(ctls::optKeyLock, "800F", im.lngKeyLockFunction);
+        option(ctls::optZeroset, im.lngZeroResetFunction);
+    option(ctls::optKeyLock, im.lngKeyLockFunction);
     if (f.zeroOffset)
         zeroOffset();
     if (f.forfend && forfendReachable()) {
         const int on = o(ctls::optForfend).isSelected(1) ? 1 : 0;
             if (on != im.lngForfend)
-                plan.add(QStringLiteral("8014"), on, 1, WriteCheck::Lenient);
+                addWrite(plan, ctls::optForfend.name, on, WriteCheck::Lenient);
             if (on == 1) {
             const double count = boxNumber(t(ctls::txtAmplifer).text);
                 if (count != im.lngForfendAmplifier)
-                    plan.add(QStringLiteral("C03F"), count, 0, WriteCheck::Lenient);
+                    addWrite(plan, ctls::txtAmplifer.name, count, WriteCheck::Lenient);
             }
             }
     if (f.gain)
-        option(ctls::optGein, "800E", im.lngGainSelect);
+        option(ctls::optGein, im.lngGainSelect);
     if (f.warning) {
-        // No factor of 0 multiplies: a missing warning factor counts as 1.
+        // No factor of 0 multiplies: a missing warning factor counts as 1. The warning level
+        // is read with its decimal code, not from a group's list, so its code stands here.
         const double factor = im.dblWarningFactor == 0 ? 1 : im.dblWarningFactor;
         plan.add(QStringLiteral("C04F"), boxNumber(t(ctls::txtWamingLv).text) * factor, 0,
                  WriteCheck::Strict);
     }
     if (f.sensorForm)
-        option(ctls::optSenfor, "801F", im.lngSensorForm);
+        option(ctls::optSenfor, im.lngSensorForm);
     return plan;
 }
 

@@ -22,7 +22,7 @@ using namespace rows;
 
 // The Current Settings rows by type: the distance group of type 4 and the wind group of
 // the air-particle amplifier (the other types have none).
-const std::vector<TypeRows> kRows = {
+const std::vector<TypeRows> kDistanceRows = {
     {{4},
      {option(919, ctls::optMeaMode, F<&P::lngMeasurementMode>), option(922, ctls::optDisMea, F<&P::lngDistanceMeasurement>),
       setting(925, F<&P::dblSensorDistance>, ctls::lblSensorDis, ctls::txtSensorDis, ctls::optDisMea,
@@ -71,7 +71,7 @@ public:
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
     void store() override;
-    std::vector<ListRow> rows() const override { return rows::build(model_, kRows); }
+    std::vector<ListRow> rows() const override { return rows::build(model_, kDistanceRows); }
 
 private:
     void clickDisMea(int i);
@@ -99,39 +99,23 @@ std::unique_ptr<SettingsPage> makeDistancePage(CfgModel& model)
 
 void DistancePage::build(PageBuilder& b) const
 {
-    b.frame(ctls::frmMeaMode, ctls::fraSettei_8, 120, 120, 2800, 900);
-    b.options(ctls::optMeaMode, ctls::frmMeaMode, 240, 300, 2400, 270);
-    b.frame(ctls::frmDisMea, ctls::fraSettei_8, 120, 1080, 2800, 1200);
-    b.options(ctls::optDisMea, ctls::frmDisMea, 240, 300, 2400, 270);
-    b.frame(ctls::frmSensorDis, ctls::fraSettei_8, 120, 2340, 2800, 800);
-    b.textBox(ctls::txtSensorDis, ctls::frmSensorDis, 240, 330, 1200);
-    b.spin(ctls::UpSensorDis, ctls::frmSensorDis, 1440, 330);
-    b.label(ctls::lblSensorDis, ctls::frmSensorDis, 1800, 360, 800, 255);
+    b.framedOptions(ctls::frmMeaMode, ctls::fraSettei_8, 120, 120, 2800, 900, ctls::optMeaMode, 2400);
+    b.framedOptions(ctls::frmDisMea, ctls::fraSettei_8, 120, 1080, 2800, 1200, ctls::optDisMea, 2400);
+    b.framedNumber(ctls::frmSensorDis, ctls::fraSettei_8, 120, 2340, 2800, 800, ctls::txtSensorDis, 1200, ctls::UpSensorDis,
+                   ctls::lblSensorDis, 800);
     // The second column is wide enough for the longest caption of the page ("Compensation
     // by Detection Area Size"); the output type goes below it.
-    b.frame(ctls::frmComDetAreaSize, ctls::fraSettei_8, 3000, 120, 3900, 900);
-    b.options(ctls::optComDetAreaSize, ctls::frmComDetAreaSize, 240, 300, 2400, 270);
-    b.frame(ctls::frmAreaSize, ctls::fraSettei_8, 3000, 1080, 3900, 800);
-    b.textBox(ctls::txtAreaSize, ctls::frmAreaSize, 240, 330, 1200);
-    b.spin(ctls::UpAreaSize, ctls::frmAreaSize, 1440, 330);
-    b.frame(ctls::frmRefCH, ctls::fraSettei_8, 3000, 1940, 3900, 900);
-    b.options(ctls::optRefCH, ctls::frmRefCH, 240, 300, 2400, 270);
-    b.frame(ctls::frmOutType, ctls::fraSettei_8, 3000, 2900, 3900, 900);
-    b.options(ctls::optOutType, ctls::frmOutType, 240, 300, 2500, 270);
-    b.frame(ctls::fraWindControl, ctls::fraSettei_8, 120, 120, 2800, 900);
-    b.options(ctls::optWindControl, ctls::fraWindControl, 240, 300, 2400, 270);
-    b.frame(ctls::fraFBType, ctls::fraSettei_8, 120, 1080, 2800, 900);
-    b.options(ctls::optFBType, ctls::fraFBType, 240, 300, 2400, 270);
-    b.frame(ctls::fraTargetClass, ctls::fraSettei_8, 120, 2040, 2800, 1200);
-    b.options(ctls::optTargetClass, ctls::fraTargetClass, 240, 300, 2400, 270);
-    b.frame(ctls::fraLPowerWind, ctls::fraSettei_8, 3000, 120, 2800, 1800);
-    b.options(ctls::optLPowerWind, ctls::fraLPowerWind, 240, 300, 2400, 270);
-    b.frame(ctls::fraHPowerWind, ctls::fraSettei_8, 3000, 1980, 2800, 1800);
-    b.options(ctls::optHPowerWind, ctls::fraHPowerWind, 240, 300, 2400, 270);
-    b.frame(ctls::fraHPowerTime, ctls::fraSettei_8, 5880, 120, 2900, 800);
-    b.textBox(ctls::txtHPowerTime, ctls::fraHPowerTime, 240, 330, 1000);
-    b.spin(ctls::updHPowerTime, ctls::fraHPowerTime, 1240, 330);
-    b.label(ctls::lblHPowerTime, ctls::fraHPowerTime, 1600, 360, 1200, 255);
+    b.framedOptions(ctls::frmComDetAreaSize, ctls::fraSettei_8, 3000, 120, 3900, 900, ctls::optComDetAreaSize, 2400);
+    b.framedNumber(ctls::frmAreaSize, ctls::fraSettei_8, 3000, 1080, 3900, 800, ctls::txtAreaSize, 1200, ctls::UpAreaSize);
+    b.framedOptions(ctls::frmRefCH, ctls::fraSettei_8, 3000, 1940, 3900, 900, ctls::optRefCH, 2400);
+    b.framedOptions(ctls::frmOutType, ctls::fraSettei_8, 3000, 2900, 3900, 900, ctls::optOutType, 2500);
+    b.framedOptions(ctls::fraWindControl, ctls::fraSettei_8, 120, 120, 2800, 900, ctls::optWindControl, 2400);
+    b.framedOptions(ctls::fraFBType, ctls::fraSettei_8, 120, 1080, 2800, 900, ctls::optFBType, 2400);
+    b.framedOptions(ctls::fraTargetClass, ctls::fraSettei_8, 120, 2040, 2800, 1200, ctls::optTargetClass, 2400);
+    b.framedOptions(ctls::fraLPowerWind, ctls::fraSettei_8, 3000, 120, 2800, 1800, ctls::optLPowerWind, 2400);
+    b.framedOptions(ctls::fraHPowerWind, ctls::fraSettei_8, 3000, 1980, 2800, 1800, ctls::optHPowerWind, 2400);
+    b.framedNumber(ctls::fraHPowerTime, ctls::fraSettei_8, 5880, 120, 2900, 800, ctls::txtHPowerTime, 1000, ctls::updHPowerTime,
+                   ctls::lblHPowerTime, 1200);
 }
 
 void DistancePage::layout()
@@ -211,32 +195,32 @@ WritePlan DistancePage::write() const
 {
     WritePlan plan;
     const typParamImage& im = img();
-    auto option = [&](OptName group, const char* code, double field) {
+    auto option = [&](OptName group, double field) {
         const int index = indexOr0(o(group));
         if (index != field)
-            plan.add(QString::fromLatin1(code), index, 1, WriteCheck::Strict);
+            addWrite(plan, group.name, index, WriteCheck::Strict);
         return index;
     };
     if (kDistancePage.of(type()) == DistancePageGroup::Distance) {
-        option(ctls::optMeaMode, "8017", im.lngMeasurementMode);
-        if (option(ctls::optDisMea, "8018", im.lngDistanceMeasurement) != 2)
-            plan.add(QStringLiteral("C04A"),
+        option(ctls::optMeaMode, im.lngMeasurementMode);
+        if (option(ctls::optDisMea, im.lngDistanceMeasurement) != 2)
+            addWrite(plan, ctls::txtSensorDis.name,
                      static_cast<double>(plat::vbRoundHalfEven(leadingNumber(t(ctls::txtSensorDis).text) * 100).value_or(0)),
-                     0, WriteCheck::Strict);
-        if (option(ctls::optComDetAreaSize, "8019", im.lngArea) != 0)
-            plan.add(QStringLiteral("C04B"), leadingNumber(t(ctls::txtAreaSize).text), 0, WriteCheck::Strict);
-        option(ctls::optRefCH, "801A", im.lngReferenceCh);
-        option(ctls::optOutType, "801F", im.lngOutputType);
+                     WriteCheck::Strict);
+        if (option(ctls::optComDetAreaSize, im.lngArea) != 0)
+            addWrite(plan, ctls::txtAreaSize.name, leadingNumber(t(ctls::txtAreaSize).text), WriteCheck::Strict);
+        option(ctls::optRefCH, im.lngReferenceCh);
+        option(ctls::optOutType, im.lngOutputType);
     }
     if (lnk::ampTypeRow(type()).airParticle) {
-        option(ctls::optWindControl, "8019", im.intWindControl);
-        option(ctls::optFBType, "801A", im.intFbType);
-        option(ctls::optTargetClass, "801B", im.intTargetClass);
-        option(ctls::optLPowerWind, "801C", im.intLowPowerWind);
-        option(ctls::optHPowerWind, "801D", im.intHighPowerWind);
+        option(ctls::optWindControl, im.intWindControl);
+        option(ctls::optFBType, im.intFbType);
+        option(ctls::optTargetClass, im.intTargetClass);
+        option(ctls::optLPowerWind, im.intLowPowerWind);
+        option(ctls::optHPowerWind, im.intHighPowerWind);
         const double time = boxNumber(t(ctls::txtHPowerTime).text);
         if (time != im.intHighPowerTime)
-            plan.add(QStringLiteral("C04B"), time, 0, WriteCheck::Strict);
+            addWrite(plan, ctls::txtHPowerTime.name, time, WriteCheck::Strict);
     }
     return plan;
 }

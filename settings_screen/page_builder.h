@@ -5,6 +5,7 @@
 #include "settings_screen/cfg_control_table.h"
 
 #include <QString>
+#include <optional>
 
 namespace cfgscr {
 
@@ -38,6 +39,31 @@ public:
         spin(spinButton, parent, boxLeft + boxWidth, top);
         label(unit, parent, boxLeft + boxWidth + 300, top + 30, unitWidth, 255);
     }
+
+    // A frame holding one option group, its buttons at the frame's insets.
+    void framedOptions(CtlName name, CtlName parent, int l, int t, int w, int h, OptName group, int groupWidth)
+    {
+        frame(name, parent, l, t, w, h);
+        options(group, name, kFrameInsetLeft, kFrameInsetTop, groupWidth, kOptionStep);
+    }
+
+    // A frame holding a number box at its insets, the box's spin button right of it and,
+    // where the frame has one, the unit after the spin button.
+    void framedNumber(CtlName name, CtlName parent, int l, int t, int w, int h, TxtName box, int boxWidth,
+                      CtlName spinButton, std::optional<CtlName> unit = std::nullopt, int unitWidth = 0)
+    {
+        frame(name, parent, l, t, w, h);
+        const int boxTop = kFrameInsetTop + 30;
+        textBox(box, name, kFrameInsetLeft, boxTop, boxWidth);
+        spin(spinButton, name, kFrameInsetLeft + boxWidth, boxTop);
+        if (unit)
+            label(*unit, name, kFrameInsetLeft + boxWidth + 360, boxTop + 30, unitWidth, 255);
+    }
+
+    // Where a frame's content starts, and the step between the buttons of a group.
+    static constexpr int kFrameInsetLeft = 240;
+    static constexpr int kFrameInsetTop = 300;
+    static constexpr int kOptionStep = 270;
 };
 
 // The hold page's design widths, which the window's fitting of the hold choices keeps:

@@ -29,10 +29,12 @@ QPointer<FrmCfg> cfgWindow;
 QPointer<FrmCfgSensor> sensorWindow;
 QPointer<FrmCfgSub> subWindow;
 QPointer<FrmMAIN> mainWindow;
+// The Current Settings panel as the registry makes it (on first use).
+shell::WindowHandle sensorPanel;
 
 FrmCfgSensor* sensor()
 {
-    return dynamic_cast<FrmCfgSensor*>(shell::screenWindow(QStringLiteral("frmCfgSensor")));
+    return sensorPanel.windowAs<FrmCfgSensor>();
 }
 
 // The main window's locks of the settings window and the teaching panel.
@@ -77,6 +79,11 @@ public:
 FrmCfg* settingsWindowIfCreated()
 {
     return cfgWindow;
+}
+
+FrmCfgSensor* currentSettingsPanelIfCreated()
+{
+    return sensorPanel.ifCreatedAs<FrmCfgSensor>();
 }
 
 int SettingsModeScreen::openPage()
@@ -127,7 +134,7 @@ void registerScreens(shell::ScreenRegistry& registry, const SettingsScreenServic
     const CfgWindowServices windowServices{&locks, &mode, &services.links};
     SettingsFileActions* files = &services.files;
     SettingsScreenOutside* outside = &services.outside;
-    registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
+    sensorPanel = registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
         sensorWindow = new FrmCfgSensor(&main.mainForm());
         buildTeachPanel(*sensorWindow, teach);
         if (cfgWindow)

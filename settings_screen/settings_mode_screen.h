@@ -9,6 +9,7 @@ class ScreenRegistry;
 }
 
 class FrmCfg;
+class FrmCfgSensor;
 class CfgScreenLinks;
 class SettingsFileActions;
 
@@ -39,6 +40,8 @@ public:
 
 // The settings window when it was created, else nullptr.
 FrmCfg* settingsWindowIfCreated();
+// Its Current Settings panel (frmCfgSensor) when it was created, else nullptr.
+FrmCfgSensor* currentSettingsPanelIfCreated();
 
 // Registers the settings mode and the factories of frmCfg, frmCfgSensor, frmCfgSub and
 // frmDialogDouble, each made with the services it uses.

@@ -31,6 +31,9 @@ public:
     virtual ~SettingsPage() = default;
     // The page's controls into the window, at their places.
     virtual void build(PageBuilder& builder) const { (void)builder; }
+    // The page's controls as the window shows them when it loads, before anything is
+    // read into them.
+    virtual void windowLoaded() {}
     // The page's controls from the parameter image.
     virtual void layout() = 0;
     // The page's frames as the amplifier type shows them, after a read-back.

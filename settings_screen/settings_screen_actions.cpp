@@ -42,31 +42,18 @@ QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char s
     return {QStringLiteral("frmCommonOffline"), sub};
 }
 
-void raiseWindows(const QStringList& names, ctl::Form* self)
-{
-    for (const QString& name : names) {
-        ctl::Form* form = self && name == self->name() ? self : shell::screenIfCreated(name);
-        if (!form)
-            continue;
-        if (QWidget* frame = form->subWindow())
-            frame->raise();
-        else
-            form->raise();
-    }
-}
-
 void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, SettingsFileActions& files,
                      SettingsScreenOutside& outside)
 {
     if (sensor) {
         sensor->cmdIchiran->onClick = [&files] { subSetSettingListOfType(files, lnk::ampTypeOf(gIntCurCh), 1); };
         sensor->onActivate = [] {
-            raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, gLngOnline != 0));
+            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSensor"), gBytScreenMode, gLngOnline != 0));
         };
     }
     if (sub) {
         sub->onActivate = [] {
-            raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
+            shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
         };
         sub->cmdExport->onClick = [&files] { subExportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh)); };
         sub->cmdImport->onClick = [cfg, sensor, &files, &outside] { loadSettings(cfg, sensor, files, outside); };

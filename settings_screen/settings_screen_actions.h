@@ -7,9 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace ctl {
-class Form;
-}
 class FrmCfg;
 class FrmCfgSensor;
 class FrmCfgSub;
@@ -44,9 +41,7 @@ private:
 // frmCfgSub) brings the panels of the screen to the front: the windows in order, the
 // last one on top. Sets the shared flag; nothing outside the settings mode or once the
 // flag is set.
+// The shell brings them to the front (shell::raiseWindows).
 QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online);
-// Brings the named windows of the program to the front, in order; the name of self is
-// self (a window that need not be registered).
-void raiseWindows(const QStringList& names, ctl::Form* self = nullptr);
 
 } // namespace cfgscr

@@ -22,6 +22,7 @@
 #include "settings_screen/main_window_locks.h"
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/settings_screen_outside.h"
+#include "settings_screen/latin1_text.h"
 
 #include <QApplication>
 #include <QObject>
@@ -35,11 +36,6 @@ namespace {
 
 // A row of the teaching page: one line of the interface font.
 constexpr int kRow = 255;
-
-QString S(const char* s)
-{
-    return QString::fromLatin1(s);
-}
 
 QString text(long id)
 {

@@ -14,7 +14,6 @@
 #include "monitoring/graph/graph_display_windows.h"
 #include "monitoring/graph/graph_reset.h"
 #include "monitoring/graph/graph_screen.h"
-#include "monitoring/graph/graph_service.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/shared/shared_reset.h"
@@ -59,7 +58,7 @@ protected:
     {
         mon::resetMonitoringSharedLibrary();
         mon::resetGraphLibrary();
-        services.provide(graphService);
+        services.provide(screen);
         gLngScaleX = 4;
         gLngScaleXLive = 4;
         gIntHoldGraphFlag = 0;
@@ -79,10 +78,13 @@ protected:
     mon::GraphScreenHost host;
     // The link of the test, with plain services (messages to the scripted boxes).
     testsupport::PlainLink plainLink;
-    // The monitoring services the graph's windows are handed, with the graph's own (reaching
-    // the program through host); the other screens' do nothing unless a test provides them.
-    mon::GraphScreenService graphService{host};
+    // The monitoring services the graph screen is made with, with the graph's own (the
+    // screen); the other screens' do nothing unless a test provides them.
     mon::MonitoringServices services;
+    // What the screen's acquisition publishes its reads on.
+    lnk::ReadingFeed screenReadings;
+    // The graph screen, reaching the program through host.
+    mon::GraphScreen screen{host, services, screenReadings};
 
     // Stores one tick's samples (one value per wave, the head naming output 1).
     void storeTick(std::initializer_list<double> values, int32_t head = 0x01010010)

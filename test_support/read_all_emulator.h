@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "test_support/emulator_port.h"
+#include "test_support/qt_print.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,15 +25,6 @@
 #include <optional>
 #include <ostream>
 
-// Readable failure output of texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '[' << list.join(QLatin1Char(' ')).toStdString() << ']';
-}
 
 namespace readtest {
 

@@ -39,6 +39,21 @@ private:
     QByteArray old_;
 };
 
+// The user's language for the scope: Japanese for kLangIdJapanese, English for any other
+// identifier, whatever the environment of the test run says.
+class ScopedUserLanguage {
+public:
+    explicit ScopedUserLanguage(int langId)
+        : all_("LC_ALL", langId == 1041 ? QStringLiteral("ja_JP.UTF-8") : QStringLiteral("en_US.UTF-8")),
+          languages_("LANGUAGE", QString())
+    {
+    }
+
+private:
+    ScopedEnv all_;
+    ScopedEnv languages_;
+};
+
 // The program folder of the build (where the language libraries are): the environment
 // of the test run, else the "bin" folder beside the tests' folder.
 inline QString buildProgramDir()

@@ -27,15 +27,7 @@ constexpr int kWindLevels = 5;
 constexpr int kApsRows = 10;
 constexpr int kAcuRows = 9;
 
-template <typename Body>
-void guarded(Body body)
-{
-    try {
-        body();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
+using core::guarded;
 
 QString number(int64_t n)
 {

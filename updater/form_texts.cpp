@@ -5,29 +5,7 @@
 #include "updater/transfer.h"
 #include "updater/updater_globals.h"
 
-#include <QHash>
-
-namespace {
-
-QHash<QString, std::function<void()>>& routines()
-{
-    static QHash<QString, std::function<void()>> r;
-    return r;
-}
-
-} // namespace
-
 namespace upd {
-
-void registerTextRoutine(const QString& windowName, std::function<void()> routine)
-{
-    routines().insert(windowName, std::move(routine));
-}
-
-void unregisterTextRoutine(const QString& windowName)
-{
-    routines().remove(windowName);
-}
 
 QString progressMessage(const QString& title, const QString& version, bool english)
 {
@@ -45,15 +23,14 @@ QString waitMessage(TransferUi& ui)
 
 } // namespace upd
 
-void subLoadFormCaptions(const QString& windowName)
+void subLoadFormCaptions(const std::function<void()>& textRoutine)
 {
     gLngTextOffset = gLngLangIndex == 0 ? 0 : 10000;
-    const auto it = routines().constFind(windowName);
-    if (it == routines().constEnd())
+    if (!textRoutine)
         return;
     try {
         gStrFontFace = fnkLoadAppString(101);
-        (*it)();
+        textRoutine();
     } catch (const std::exception& error) {
         subUnexpectedError(error);
     }

@@ -1,16 +1,12 @@
 #pragma once
-// The window texts of the updater: the dispatcher that runs a window's text routine by
-// the window's name, and the progress message.
+// The window texts of the updater: the captions a window loads with its own text
+// routine, and the progress message.
 #include <QString>
 #include <functional>
 
 namespace upd {
 
 class TransferUi;
-
-// A window registers its text routine under its name while it lives.
-void registerTextRoutine(const QString& windowName, std::function<void()> routine);
-void unregisterTextRoutine(const QString& windowName);
 
 // "<T> is under updating to ver<V>." (English) or "<T> のソフトウェアを ver<V> にアップデート中です。"
 // (Japanese), trimmed.
@@ -22,5 +18,6 @@ QString waitMessage(TransferUi& ui);
 } // namespace upd
 
 // Sets gLngTextOffset from gLngLangIndex, the font name gStrFontFace (text 101), and runs
-// the text routine of the named window; a name without one does nothing.
-void subLoadFormCaptions(const QString& windowName);
+// the text routine the window hands over (its own captions routine). A fault in either
+// goes to the unexpected-error handling.
+void subLoadFormCaptions(const std::function<void()>& textRoutine);

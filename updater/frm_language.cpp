@@ -31,13 +31,12 @@ FrmLanguage::FrmLanguage() : ctl::Form(QStringLiteral("frmLanguage"))
         hide();
         unload();
     };
-    registerTextRoutine(QStringLiteral("frmLanguage"), [this] { subCaptionsLanguage(); });
     onLoad = [this] { formLoad(); };
 }
 
 void FrmLanguage::formLoad()
 {
-    subLoadFormCaptions(QStringLiteral("frmLanguage"));
+    subLoadFormCaptions([this] { subCaptionsLanguage(); });
     centerOnScreen();
     if (optLanguage.hasIndex(static_cast<int>(gLngLangIndex)))
         optLanguage.select(static_cast<int>(gLngLangIndex));
@@ -45,7 +44,6 @@ void FrmLanguage::formLoad()
 
 FrmLanguage::~FrmLanguage()
 {
-    unregisterTextRoutine(QStringLiteral("frmLanguage"));
 }
 
 void FrmLanguage::subCaptionsLanguage()

@@ -1,6 +1,7 @@
 #include "updater/frm_main.h"
 
 #include "platform/controls/control_util.h"
+#include "platform/controls/focus_order.h"
 #include "platform/controls/screen_guards.h"
 #include "platform/controls/vb_color.h"
 #include "platform/paths.h"
@@ -129,13 +130,11 @@ FrmMain::FrmMain() : ctl::Form(QStringLiteral("frmMain"))
         subEndProgram();
         cancel = 1;
     };
-    registerTextRoutine(QStringLiteral("frmMain"), [this] { subCaptionsMain(); });
     onLoad = [this] { formLoad(); };
 }
 
 FrmMain::~FrmMain()
 {
-    unregisterTextRoutine(QStringLiteral("frmMain"));
 }
 
 void FrmMain::formLoad()
@@ -159,7 +158,7 @@ void FrmMain::formLoad()
 void FrmMain::subSetVerifyCaption()
 {
     chkVerify->setCaption(gLngLangIndex != 0 ? QStringLiteral("Verification") : QStringLiteral("ベリファイ実行"));
-    subLoadFormCaptions(QStringLiteral("frmMain"));
+    subLoadFormCaptions([this] { subCaptionsMain(); });
 }
 
 void FrmMain::subCaptionsMain()
@@ -219,7 +218,7 @@ void FrmMain::cmdLoading_Click()
             return;
         gStrLoadFile = path;
         const ImageLoad result = loadImageFile(gStrLoadFile, [this] {
-            setEnabled(false);
+            setMainEnabled(false);
             ctl::setScreenMousePointer(ctl::kVbHourglass);
             lblTitle(2)->setCaption(QString());
             lblVersion(2)->setCaption(QString());
@@ -228,13 +227,13 @@ void FrmMain::cmdLoading_Click()
         if (result == ImageLoad::WrongSize)
             return;
         subSetAllVersion();
-        setEnabled(true);
         cmdUpgrade->setEnabled(gBlnImageLoaded);
+        setMainEnabled(true);
         ctl::setScreenMousePointer(ctl::kVbArrow);
     } catch (const std::exception& error) {
         subUnexpectedError(error);
-        setEnabled(true);
         cmdUpgrade->setEnabled(gBlnImageLoaded);
+        setMainEnabled(true);
         ctl::setScreenMousePointer(ctl::kVbArrow);
     }
 }
@@ -248,7 +247,33 @@ FrmWait& FrmMain::wait()
 
 void FrmMain::setMainEnabled(bool enabled)
 {
-    setEnabled(enabled);
+    if (!enabled) {
+        if (isEnabled())
+            focusBeforeDisabled_ = focusWidget();
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    if (focusWidget() && ctl::isTabStop(focusWidget()))
+        return;
+    // Back to the control that had the focus; when it cannot take it now (Start upgrade
+    // after a failed load), to the next stop after it, as Tab would go.
+    QWidget* was = focusBeforeDisabled_;
+    focusBeforeDisabled_ = nullptr;
+    if (was && ctl::isTabStop(was)) {
+        was->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QList<QWidget*> stops = ctl::tabStops(this, nullptr, was);
+    const qsizetype at = was ? stops.indexOf(was) : -1;
+    for (qsizetype k = 1; at >= 0 && k < stops.size(); ++k) {
+        QWidget* next = stops[(at + k) % stops.size()];
+        if (ctl::isTabStop(next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    ctl::focusFirstStop(this);
 }
 
 void FrmMain::setMousePointer(int pointer)

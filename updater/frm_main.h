@@ -13,6 +13,8 @@
 #include "platform/controls/vb_timer.h"
 #include "updater/transfer.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace upd {
@@ -79,6 +81,9 @@ private:
 
     std::unique_ptr<FrmWait> wait_;
     bool cancelEnabled_ = true;
+    // The control that had the focus when the window was disabled for a load or a
+    // transfer: disabling takes the focus away, and it comes back here.
+    QPointer<QWidget> focusBeforeDisabled_;
 };
 
 // The program version shown in the title ("Sondrel ver1.004").

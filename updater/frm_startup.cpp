@@ -131,13 +131,11 @@ FrmStartUp::FrmStartUp(LanguageChoice& languageChoice)
         cancel = 1;
         subEndProgram();
     };
-    registerTextRoutine(QStringLiteral("frmStartUp"), [this] { subCaptionsStartUp(); });
     onLoad = [this] { formLoad(); };
 }
 
 FrmStartUp::~FrmStartUp()
 {
-    unregisterTextRoutine(QStringLiteral("frmStartUp"));
     main_.reset();
 }
 
@@ -221,7 +219,7 @@ void FrmStartUp::formLoad()
             return;
         // The toolkit's own texts (the image file dialogs) follow the language of the run.
         ctl::installToolkitTranslation(gLngLangIndex == 0);
-        subLoadFormCaptions(QStringLiteral("frmStartUp"));
+        subLoadFormCaptions([this] { subCaptionsStartUp(); });
         setTitle(*this, kProgramTitle);   // no title bar, but screen readers read it
 
         // The main window loads now, hidden: its texts, and the check for TYPE.INI.

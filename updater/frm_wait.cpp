@@ -35,9 +35,8 @@ FrmWait::FrmWait(QWidget* owner, TransferUi& transfer)
         if (unloadMode == ctl::kVbFormControlMenu)
             cancel = 1;
     };
-    registerTextRoutine(QStringLiteral("frmWait"), [this] { subCaptionsWait(); });
     onLoad = [this] {
-        subLoadFormCaptions(QStringLiteral("frmWait"));
+        subLoadFormCaptions([this] { subCaptionsWait(); });
         if (owner_) {
             const QRect o = owner_->frameGeometry();
             QWidget::move(o.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
@@ -49,7 +48,6 @@ FrmWait::FrmWait(QWidget* owner, TransferUi& transfer)
 
 FrmWait::~FrmWait()
 {
-    unregisterTextRoutine(QStringLiteral("frmWait"));
 }
 
 void FrmWait::subCaptionsWait()

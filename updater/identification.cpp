@@ -13,7 +13,7 @@
 #include <climits>
 
 namespace {
-const QString kOk = QStringLiteral("0000");
+const QString kNormalReply = QStringLiteral("0000");
 constexpr long kReadTimeoutMs = 5000;
 } // namespace
 
@@ -75,7 +75,7 @@ void subIdentifyUnit()
             gStrIfuVersion.clear();
             return;
         }
-        if (r != kOk) {
+        if (r != kNormalReply) {
             upd::endStartUp(r);
             return;
         }
@@ -95,7 +95,7 @@ void subIdentifyUnit()
         r = fnkVariableRead(QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, kReadTimeoutMs);
         if (r == enmResponseCode::WrongMode)
             return;
-        if (r != kOk) {
+        if (r != kNormalReply) {
             upd::endStartUp(r);
             return;
         }
@@ -105,7 +105,7 @@ void subIdentifyUnit()
 
         reply.clear();
         r = fnkVariableRead(QStringLiteral("D5"), upd::units::kUnitAmplifier, 1, reply, kReadTimeoutMs);
-        if (r != kOk) {
+        if (r != kNormalReply) {
             upd::endStartUp(r);
             return;
         }
@@ -121,7 +121,7 @@ void subIdentifyUnit()
         gStrIfuName.clear();
         reply.clear();
         r = fnkSendCommand(QStringLiteral("0501"), reply);
-        if (r != kOk) {
+        if (r != kNormalReply) {
             upd::endStartUp(r);
             return;
         }

@@ -11,6 +11,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
 #include "wizards/wizard_controls.h"
+#include "wizards/latin1_text.h"
 
 using namespace wiz;
 
@@ -21,11 +22,6 @@ constexpr ctl::VbColor kYellow = 0xFFFFu;
 constexpr int kDisplayLength = 7;
 constexpr int kOutputLength = 2;
 constexpr int kEnterKey = 13;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 } // namespace
 

@@ -5,17 +5,31 @@
 #include "wizards/analog_trim_window.h"
 #include "wizards/linearity_window.h"
 
+#include <QHash>
+
+namespace {
+
+// The three windows as the registry makes them, by window name.
+QHash<QString, shell::WindowHandle>& registeredWizards()
+{
+    static QHash<QString, shell::WindowHandle> wizards;
+    return wizards;
+}
+
+} // namespace
+
 void wiz::registerAnalogueWizards(shell::ScreenRegistry& registry)
 {
-    registry.registerWindow(QStringLiteral("frmMonitor"), [](shell::MainWindowAccess&, int) -> ctl::Form* {
-        return new FrmMonitor;
-    });
-    registry.registerWindow(QStringLiteral("frmRiniaMode"), [](shell::MainWindowAccess&, int) -> ctl::Form* {
-        return new FrmRiniaMode;
-    });
-    registry.registerWindow(QStringLiteral("frmRiniaProof"), [](shell::MainWindowAccess&, int) -> ctl::Form* {
-        return new FrmRiniaProof;
-    });
+    QHash<QString, shell::WindowHandle>& wizards = registeredWizards();
+    wizards.insert(QStringLiteral("frmMonitor"),
+                   registry.registerWindow(QStringLiteral("frmMonitor"),
+                                           [](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmMonitor; }));
+    wizards.insert(QStringLiteral("frmRiniaMode"),
+                   registry.registerWindow(QStringLiteral("frmRiniaMode"),
+                                           [](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaMode; }));
+    wizards.insert(QStringLiteral("frmRiniaProof"),
+                   registry.registerWindow(QStringLiteral("frmRiniaProof"),
+                                           [](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaProof; }));
 }
 
 bool wiz::showAnalogueWizard(const QString& window)
@@ -23,7 +37,7 @@ bool wiz::showAnalogueWizard(const QString& window)
     if (window != QLatin1String("frmMonitor") && window != QLatin1String("frmRiniaMode")
         && window != QLatin1String("frmRiniaProof"))
         return false;
-    if (ctl::Form* wizard = shell::screenWindow(window)) {
+    if (ctl::Form* wizard = registeredWizards().value(window).window()) {
         wizard->showModal();
         delete wizard;
     }

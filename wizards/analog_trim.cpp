@@ -28,9 +28,9 @@ constexpr long kVoltageCounts[] = {5698, 11397, 17096, 22795, 28493, 34192, 3989
 
 constexpr const char* kCountCodes[2] = {"C02A", "C02B"};
 constexpr const char* kStandardCodes[2] = {"C02C", "C02D"};
-const QString kOk = QStringLiteral("0000");
+const QString kTrimReplyOk = QStringLiteral("0000");
 
-QString plain(double value)
+QString plainNumber(double value)
 {
     return plat::vbStr(value);
 }
@@ -81,7 +81,7 @@ bool AnalogTrim::load()
     long* targets[4] = {&dac[0], &dac[1], &standard[0], &standard[1]};
     for (int i = 0; i < 4; ++i) {
         double value = 0;
-        if (fnkReadParam(lnk::programAmplifier(), codes[i], gIntCurCh, value, FormatSigned) != kOk) {
+        if (fnkReadParam(lnk::programAmplifier(), codes[i], gIntCurCh, value, FormatSigned) != kTrimReplyOk) {
             reportFailedCommand();
             return false;
         }
@@ -99,8 +99,8 @@ void AnalogTrim::fillFields()
 {
     for (size_t i = 0; i < 2; ++i) {
         const long shown = isCurrent[i] ? standard[i] : standard[i] - static_cast<long>(kVoltageOffset);
-        standardText[i] = plain(shown);
-        changeText[i] = plain(fnkLinearAdjustment(isCurrent[i], dac[i], standard[i]));
+        standardText[i] = plainNumber(shown);
+        changeText[i] = plainNumber(fnkLinearAdjustment(isCurrent[i], dac[i], standard[i]));
     }
 }
 
@@ -139,7 +139,7 @@ std::optional<TrimFailure> AnalogTrim::checkPoint(int point) const
             return TrimFailure{point, f, 436, {}, {}};
         const double v = typedNumber(field.text);
         if (v < field.low || v > field.high)
-            return TrimFailure{point, f, 439, plain(field.low) + field.unit, plain(field.high) + field.unit};
+            return TrimFailure{point, f, 439, plainNumber(field.low) + field.unit, plainNumber(field.high) + field.unit};
         if (hasDecimalCharacter(field.text))
             return TrimFailure{point, f, 438, {}, {}};
     }
@@ -173,7 +173,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
             reportFailedCommand();
             return false;
         }
-        if (response == kOk)
+        if (response == kTrimReplyOk)
             keepInImage(QString::fromLatin1(code), value);
     }
     return true;
@@ -188,18 +188,18 @@ bool AnalogTrim::ok()
 {
     if (!applyPoint(0, true) || !applyPoint(1, true))
         return false;
-    if (fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustApply, gIntCurCh, kOk) != kOk) {
+    if (fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustApply, gIntCurCh, kTrimReplyOk) != kTrimReplyOk) {
         // The values are written but not taken over: the fields keep them, so that OK
         // can be pressed again.
         tellFailure(msg::kAdjustmentNotTakenOver, vbOKOnly + vbExclamation);
         return false;
     }
-    return end_.endAccepted(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));
+    return end_.endAccepted(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk));
 }
 
 bool AnalogTrim::cancel()
 {
-    return end_.endAccepted(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kOk));
+    return end_.endAccepted(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk));
 }
 
 void AnalogTrim::stepStandard(int point, int direction)
@@ -208,7 +208,7 @@ void AnalogTrim::stepStandard(int point, int direction)
     if (!isTypedNumber(field))
         return;
     const double v = typedNumber(field) + (direction == 0 ? 1 : -1);
-    field = plain(std::clamp(v, double(lowestStandard(point)), double(highestStandard(point))));
+    field = plainNumber(std::clamp(v, double(lowestStandard(point)), double(highestStandard(point))));
 }
 
 void AnalogTrim::stepChange(int point, int direction)
@@ -217,7 +217,7 @@ void AnalogTrim::stepChange(int point, int direction)
     if (!isTypedNumber(field))
         return;
     const double v = typedNumber(field) + (direction == 0 ? 1 : -1);
-    field = plain(std::clamp(v, double(kLowestAdjustment), double(kHighestAdjustment)));
+    field = plainNumber(std::clamp(v, double(kLowestAdjustment), double(kHighestAdjustment)));
 }
 
 } // namespace wiz

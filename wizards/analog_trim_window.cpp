@@ -7,6 +7,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/up_down_button.h"
 #include "wizards/wizard_controls.h"
+#include "wizards/latin1_text.h"
 
 using namespace wiz;
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kStandardLength = 2;
 constexpr int kChangeLength = 4;
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 } // namespace
 

@@ -16,14 +16,14 @@ namespace wiz {
 
 namespace {
 
-const QString kOk = QStringLiteral("0000");
+const QString kCorrectionReplyOk = QStringLiteral("0000");
 const QString kMaterialCode = QStringLiteral("8015");
 constexpr const char* kFlagCodes[9] = {"C031", "C032", "C033", "C035", "C036", "C037", "C039", "C03A", "C03B"};
 constexpr const char* kDistanceOperations[kDistances] = {"64", "65", "66"};
 
 QString operation(const QString& op)
 {
-    return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh, kOk);
+    return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh, kCorrectionReplyOk);
 }
 
 // The flag of a material shown under a distance: the third under 0, the first under 100.
@@ -54,7 +54,7 @@ bool LinearityCorrection::readTaughtFlags()
 {
     for (size_t i = 0; i < taught.size(); ++i) {
         double value = 0;
-        if (fnkReadParam(lnk::programAmplifier(), QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kOk)
+        if (fnkReadParam(lnk::programAmplifier(), QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kCorrectionReplyOk)
             return false;
         taught[i] = value != 0 ? 1 : 0;
     }
@@ -76,7 +76,7 @@ void LinearityCorrection::load()
 {
     double value = 0;
     const QString answer = fnkReadParam(lnk::programAmplifier(), kMaterialCode, gIntCurCh, value, FormatByte);
-    if (answer == kOk) {
+    if (answer == kCorrectionReplyOk) {
         material = static_cast<int>(value);
         if (material < 0 || material >= kMaterials)
             material = 0;
@@ -88,8 +88,8 @@ void LinearityCorrection::load()
     }
     double range = 0;
     double code = 0;
-    if (fnkReadParam(lnk::programAmplifier(), QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kOk
-        || fnkReadParam(lnk::programAmplifier(), QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kOk) {
+    if (fnkReadParam(lnk::programAmplifier(), QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kCorrectionReplyOk
+        || fnkReadParam(lnk::programAmplifier(), QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kCorrectionReplyOk) {
         reportFailedCommand();
         return;
     }
@@ -119,7 +119,7 @@ void LinearityCorrection::pickMaterial(int i)
         return;
     }
     material = i;
-    if (answer == kOk)
+    if (answer == kCorrectionReplyOk)
         gTypParamImage.lngMaterial = i;
     showMarks();
     applyOkRule();
@@ -144,7 +144,7 @@ bool LinearityCorrection::ok()
 {
     if (!started || !okEnabled)
         return false;
-    if (operation(enmOperationCode::OpProofApply) != kOk) {
+    if (operation(enmOperationCode::OpProofApply) != kCorrectionReplyOk) {
         tellFailure(msg::kLinearityNotConfirmed, vbOKOnly + vbExclamation);
         return false;
     }

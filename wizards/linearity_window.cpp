@@ -5,17 +5,9 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
 #include "wizards/wizard_controls.h"
+#include "wizards/latin1_text.h"
 
 using namespace wiz;
-
-namespace {
-
-QString S(const char* text)
-{
-    return QString::fromLatin1(text);
-}
-
-} // namespace
 
 FrmRiniaProof::FrmRiniaProof()
     : ctl::Form(S("frmRiniaProof"))

@@ -15,8 +15,8 @@ namespace wiz {
 
 namespace {
 
-constexpr double kShownMin = -19999;
-constexpr double kShownMax = 59999;
+constexpr double kShownLowest = -19999;
+constexpr double kShownHighest = 59999;
 
 bool numeric(const QString& text)
 {
@@ -91,8 +91,8 @@ QString ArbitraryScaling::noteA() const
 
 QString ArbitraryScaling::noteB2() const
 {
-    return fncFenwickLoadResString(msg::kRangePrefix) + fnkFormatByPointFixed(kShownMin, 4)
-           + fncFenwickLoadResString(msg::kRangeTo) + fnkFormatByPointFixed(kShownMax, 4);
+    return fncFenwickLoadResString(msg::kRangePrefix) + fnkFormatByPointFixed(kShownLowest, 4)
+           + fncFenwickLoadResString(msg::kRangeTo) + fnkFormatByPointFixed(kShownHighest, 4);
 }
 
 QString ArbitraryScaling::noteB1() const
@@ -127,8 +127,8 @@ std::optional<ArbitraryScaling::CheckFailure> ArbitraryScaling::scalingCheck(con
     if (!scalingEntryFormatOk(text, typedDecimal()))
         return CheckFailure{{msg::kEntryNotInValidForm}, box};
     const double value = typedNumber(text);
-    if (value < kShownMin / factor || value > kShownMax / factor)
-        return CheckFailure{{msg::kScalingEnterAValueFrom, plat::vbStr(kShownMin), plat::vbStr(kShownMax),
+    if (value < kShownLowest / factor || value > kShownHighest / factor)
+        return CheckFailure{{msg::kScalingEnterAValueFrom, plat::vbStr(kShownLowest), plat::vbStr(kShownHighest),
                              fncFenwickLoadResString(msg::kScalingFitsFiveDigits)},
                             box};
     return std::nullopt;

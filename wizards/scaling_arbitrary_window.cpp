@@ -12,10 +12,9 @@
 namespace wiz {
 
 namespace {
-constexpr int kPx = 15;
 constexpr int kBoxLength = 7;
 constexpr int kAlignRight = 1;
-constexpr int kKeyReturn = 13;
+constexpr int kReturnKey = 13;
 } // namespace
 
 FrmScaling3::FrmScaling3(ScalingHost& host)
@@ -92,7 +91,7 @@ FrmScaling3::FrmScaling3(ScalingHost& host)
 
     setKeyPreview(true);
     onKeyDown = [this](int& keyCode, int) {
-        if (keyCode == kKeyReturn) {
+        if (keyCode == kReturnKey) {
             cmdJikkou[0]->setFocus();
             keyCode = 0;
         }

@@ -18,11 +18,6 @@ StepOutcome stay()
     return {};
 }
 
-StepOutcome closeTo(ScalingStep next, std::vector<WizardMessage> messages = {})
-{
-    return {std::move(messages), true, next};
-}
-
 } // namespace
 
 // ---- entry window ----

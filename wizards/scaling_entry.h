@@ -18,6 +18,11 @@ struct StepOutcome {
     bool close = false;
     ScalingStep next = ScalingStep::Done;
 };
+// The window closes and the wizard goes on at next, showing the messages first.
+inline StepOutcome closeTo(ScalingStep next, std::vector<WizardMessage> messages = {})
+{
+    return {std::move(messages), true, next};
+}
 
 // Options of the entry window.
 enum EntryOption : int { EntryNewSetting = 0, EntryScalingOn = 1, EntryScalingOff = 2 };

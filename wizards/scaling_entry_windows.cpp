@@ -10,10 +10,6 @@
 
 namespace wiz {
 
-namespace {
-constexpr int kPx = 15;
-} // namespace
-
 // ---- frmScaling ----
 
 FrmScaling::FrmScaling(ScalingHost& host)

@@ -26,11 +26,6 @@ constexpr double kShownMax = 59999;
 // Half the width of the band around B1 that the second point should keep out of.
 constexpr double kProhibitedHalfWidth = 799.98;
 
-StepOutcome closeTo(ScalingStep next, std::vector<WizardMessage> messages = {})
-{
-    return {std::move(messages), true, next};
-}
-
 // The read that only checks the link and the channel before a scaling window goes.
 void probeChannel()
 {

@@ -18,7 +18,6 @@ namespace wiz {
 
 namespace {
 
-constexpr int kPx = 15;
 constexpr int kTimerMs = 200;
 constexpr int kEnteredDigits = 5;
 constexpr int kKeyReturn = 13;

@@ -14,7 +14,6 @@ namespace wiz {
 
 namespace {
 constexpr ctl::VbColor kRowYellow = 0x0000FFFFu;
-constexpr int kPx = 15;   // twips per pixel
 } // namespace
 
 void showWizardMessage(const WizardMessage& message)

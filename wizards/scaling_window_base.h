@@ -15,6 +15,9 @@ class Label;
 
 namespace wiz {
 
+// The scaling windows are laid out in twips, 15 to a pixel.
+constexpr int kPx = 15;
+
 class ScalingWindow : public ctl::Form {
 public:
     ScalingWindow(const QString& name, const QString& caption, int widthPx, int heightPx);

@@ -69,16 +69,16 @@ struct ChannelList {
 const ChannelList kLists[] = {
     {"graph option list",
      [] {
-         mon::GraphScreenHost noMainWindow;
-         FrmGrpOption dialog(noMainWindow);
+         // No graph window to apply the choice to.
+         FrmGrpOption dialog(nullptr);
          dialog.load();
          return comboTexts(*dialog.cmbOutNo);
      },
      true},
     {"graph option grid",
      [] {
-         mon::GraphScreenHost noMainWindow;
-         FrmGrpOption dialog(noMainWindow);
+         // No graph window to apply the choice to.
+         FrmGrpOption dialog(nullptr);
          dialog.load();
          return tickableCells(*dialog.spdOutSelect);
      },

@@ -31,6 +31,8 @@
 #include "settings_files/form_text_routines.h"
 #include "texts/form_texts.h"
 
+#include <QMdiSubWindow>
+
 using namespace mainwin_test;
 
 namespace {
@@ -108,7 +110,8 @@ TEST_F(CrossScreenHooksTest, MonitoringScreensAnswerThroughTheServicesTheProgram
 
 TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 {
-    startup::ProgramSettingsFilesReach hooks;
+    mon::GraphService noGraph;
+    startup::ProgramSettingsFilesReach hooks(noGraph);
     hooks.recordFileName(QStringLiteral("/data/line 4.txt"));
     EXPECT_EQ(gStrSettingFileName, QStringLiteral("/data/line 4.txt"));
 
@@ -127,7 +130,10 @@ TEST_F(CrossScreenHooksTest, SettingsFilesKeepTheFileNameAndTheSubDisplayValue)
 TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExists)
 {
     mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
+    startup::SettingsScreenWindows listMarks;
     EXPECT_FALSE(hooks.settingsVisible());
+    EXPECT_EQ(hooks.settingsFrame(), nullptr);
+    EXPECT_EQ(listMarks.settingsWindow(), nullptr);
     EXPECT_EQ(hooks.settingsSelectedTab(), 1);
     EXPECT_FALSE(hooks.cfg_Koushin_Chk(0));
     hooks.unloadSettings();   // nothing to unload
@@ -135,8 +141,16 @@ TEST_F(CrossScreenHooksTest, ChannelHeaderReachesTheSettingsWindowOnlyWhenItExis
 
     gBytScreenMode = ScreenSettings;
     subSwitchScreen(ScreenSettings, 0);
-    ASSERT_TRUE(cfgscr::settingsWindowIfCreated());
+    FrmCfg* cfg = cfgscr::settingsWindowIfCreated();
+    ASSERT_TRUE(cfg);
     EXPECT_TRUE(hooks.settingsVisible());
+    // The frame whose repainting an offline model change stops is the settings window's.
+    EXPECT_EQ(hooks.settingsFrame(), cfg->subWindow());
+    // The Setting List reads its marks from the settings window and its Current Settings
+    // panel.
+    EXPECT_EQ(listMarks.settingsWindow(), cfg);
+    EXPECT_EQ(listMarks.currentSettingsPanel(), shell::screenIfCreated(QStringLiteral("frmCfgSensor")));
+    EXPECT_NE(listMarks.currentSettingsPanel(), nullptr);
     hooks.selectSettingsTab(3);
     EXPECT_EQ(hooks.settingsSelectedTab(), 3);
     hooks.selectSettingsTab(99);   // outside the tab strip: kept
@@ -159,7 +173,9 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
     startup::GraphHostWithBanks host(*monitoring);
-    startup::BankPanelGraph panelGraph(host);
+    lnk::ReadingFeed readings;
+    mon::GraphScreen graphScreen(host, *monitoring, readings);
+    startup::BankPanelGraph panelGraph(graphScreen);
     bank::GraphRefresh* graph = &panelGraph;
     // No graph window is shown: the panel leaves the graph alone.
     EXPECT_FALSE(graph->graphWindowVisible());
@@ -174,7 +190,8 @@ TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 // settings screen in front there is nothing to ask.
 TEST_F(CrossScreenHooksTest, SaveSettingsTakesOverTheOpenPagesPendingEdit)
 {
-    startup::ProgramSettingsFilesReach hooks;
+    mon::GraphService noGraph;
+    startup::ProgramSettingsFilesReach hooks(noGraph);
     hooks.commitOpenPage();
     EXPECT_EQ(boxesShown(), 0);
 

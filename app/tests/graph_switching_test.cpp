@@ -37,8 +37,7 @@ namespace {
 // The graph mode as the program registers it, recording the reinitialisation of the
 // active graph (not built yet).
 struct RecordingGraphScreen : mon::GraphModeScreen {
-    RecordingGraphScreen(mon::GraphScreenHost& host, mon::MonitoringServices& services, QStringList& calls)
-        : mon::GraphModeScreen(host, services), calls(&calls)
+    RecordingGraphScreen(mon::GraphScreen& screen, QStringList& calls) : mon::GraphModeScreen(screen), calls(&calls)
     {
     }
     QStringList* calls;
@@ -52,11 +51,14 @@ protected:
     {
         mon::MonitoringServices& services = startup::registerScreens(graphFailures);
         graphHost.emplace(services);
-        recordingGraph.emplace(*graphHost, services, calls);
+        graphScreen.emplace(*graphHost, services, readings);
+        recordingGraph.emplace(*graphScreen, calls);
         shell::screenRegistry().setModeScreen(ScreenGraph, &*recordingGraph);
     }
     // The program's host with the bank panel, reaching the screens the program registered.
     std::optional<startup::GraphHostWithBanks> graphHost;
+    lnk::ReadingFeed readings;
+    std::optional<mon::GraphScreen> graphScreen;
     std::optional<RecordingGraphScreen> recordingGraph;
     // Told why a graph control could not be made (the program's message, where a test
     // looks at it).

@@ -28,7 +28,10 @@ TEST_F(StartupTrafficTest, TimeBaseIsOperation80WithTheValue35)
     gLngScaleXLive = 6;
     gTypGrpStart.year = 2026;
     mon::GraphScreenHost noMainWindow;
-    subReSetGrpDisplay(noMainWindow, -1);
+    mon::MonitoringServices services;
+    lnk::ReadingFeed readings;
+    mon::GraphScreen graph(noMainWindow, services, readings);
+    graph.subReSetGrpDisplay(-1);
     EXPECT_EQ(gLngScaleX, 6);   // below 4: the live index
     ASSERT_FALSE(sim->commands().empty());
     EXPECT_EQ(QString::fromStdString(sim->commands().back()), QStringLiteral("300580000023"));

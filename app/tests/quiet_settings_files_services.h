@@ -9,7 +9,7 @@ class QuietServices final : public sfile::FileMessages,
                             public sfile::MainWindowFile,
                             public sfile::SettingsScreenLink,
                             public sfile::MainScreens,
-                            public sfile::WindowLookup {
+                            public sfile::SettingsScreenWindows {
 public:
     long messageBox(long, long, const QString&) override { return 1L; }
     void reportError(const QString&) override {}
@@ -21,8 +21,8 @@ public:
     void refreshScreens() override {}
     void clearLiveGraph() override {}
     void intensityModeWritten(int32_t, int32_t) override {}
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    QWidget* screenWindow(const QString&) override { return nullptr; }
+    QWidget* settingsWindow() override { return nullptr; }
+    QWidget* currentSettingsPanel() override { return nullptr; }
 
     const sfile::SettingsFilesServices& services() const { return services_; }
 

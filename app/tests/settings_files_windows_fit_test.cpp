@@ -139,7 +139,7 @@ protected:
     void registerScreens() override { startup::registerScreens(); }
 
     // The Setting List reaches the program's windows as the program hands them in.
-    sfile::ShellWindowLookup windows;
+    startup::SettingsScreenWindows windows;
     sftest::QuietServices messages;
 
     // The channel's image of the type, with its monitor focus on the voltage output at

@@ -56,14 +56,13 @@ protected:
         documents = std::make_unique<ScopedEnv>("QEL_DOCUMENTS_DIR", documentsDir.path());
         runtime = std::make_unique<ScopedEnv>("QEL_RUNTIME_DIR", runtimeDir.path());
         port = std::make_unique<ScopedEnv>("QEL_COM1", programDir.filePath(QStringLiteral("no-such-port")));
-        const int langId = GetParam();
-        setUserDefaultLangIdSource([langId] { return langId; });
+        userLanguage.emplace(GetParam());
         link.emplace(linkPort, lnk::servicesOf(linkServices));
     }
     void TearDown() override
     {
         ++testNumber();
-        setUserDefaultLangIdSource(nullptr);
+        userLanguage.reset();
         subClosePort(lnk::programAmplifier());
         link.reset();
         startup::releaseInstanceLock();
@@ -98,6 +97,7 @@ protected:
     QTemporaryDir documentsDir;
     QTemporaryDir runtimeDir;
     std::unique_ptr<ScopedEnv> program, documents, runtime, port;
+    std::optional<ScopedUserLanguage> userLanguage;
     ScriptedBoxes boxes;
     EndObserver end;
     startup::ProgramLinkServices linkServices;

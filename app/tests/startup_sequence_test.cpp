@@ -25,6 +25,7 @@
 #include "platform/serial_port.h"
 #include "lang/message_ids.h"
 
+#include <optional>
 #include <QApplication>
 #include <QComboBox>
 #include <QSet>
@@ -191,14 +192,14 @@ protected:
         }
         program = std::make_unique<ScopedEnv>("QEL_PROGRAM_DIR", programDir.path());
         documents = std::make_unique<ScopedEnv>("QEL_DOCUMENTS_DIR", documentsDir.path());
-        setUserDefaultLangIdSource([] { return kLangIdJapanese; });
+        userLanguage.emplace(kLangIdJapanese);
         gIntOpenDialogs = 0;
         gLngStartupRunning = 0;
         cfg::clearReadFailure();
     }
     void TearDown() override
     {
-        setUserDefaultLangIdSource(nullptr);
+        userLanguage.reset();
         shell::unloadProgressWindow();
         gLngCommLog = 0;
         gLngOnline = 1;
@@ -232,6 +233,7 @@ protected:
     QTemporaryDir programDir;
     QTemporaryDir documentsDir;
     std::unique_ptr<ScopedEnv> program;
+    std::optional<ScopedUserLanguage> userLanguage;
     std::unique_ptr<ScopedEnv> documents;
     ScriptedSteps steps;
     ScriptedBoxes boxes;

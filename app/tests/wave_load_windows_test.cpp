@@ -71,18 +71,18 @@ protected:
             gTypAppConfig.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
         }
-        openGraphScreen(main, sensor, setting, windows, host, services);
+        openGraphScreen(main, sensor, setting, windows, screen);
         // The graph shows its unit in the one-shot viewer as well.
         mon::registerOneShotMode(shell::screenRegistry(), services);
-        samplesDrawnIn = &mon::windowsInUse();
+        samplesDrawnIn = &screen.windowsInUse();
         liveSettings();
     }
     // A load is finished in the graph windows as the graph screen finishes it.
     struct FinishInWindows final : wave::LoadSteps {
-        explicit FinishInWindows(mon::GraphScreenHost& graphHost) : graphHost_(graphHost) {}
-        void finishLoad() override { wave::finishLoadInWindows(graphHost_); }
-        mon::GraphScreenHost& graphHost_;
-    } finishInWindows{host};
+        explicit FinishInWindows(mon::GraphScreen& graph) : graph_(graph) {}
+        void finishLoad() override { graph_.finishWaveLoad(); }
+        mon::GraphScreen& graph_;
+    } finishInWindows{screen};
     wave::MainWindowFile shownFile;
 
     void TearDown() override
@@ -131,7 +131,7 @@ protected:
         gIntDrawMode = viewType;
         wave::panelState.SelectWaveData = QStringLiteral("0,2,");
         const QString file = dir.filePath(QStringLiteral("view%1.dat").arg(viewType));
-        wave::writeWaveDat(file, wave::snapshotFromGraph(graphService));
+        wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
         gIntDrawMode = drawMode;
         mon::resetGraphBuffers();
         mon::sensorPanel.lUpDataCnt = 0;
@@ -141,7 +141,7 @@ protected:
     bool load(const QString& file)
     {
         dialogs.answerFile(file);
-        return wave::loadWave(shownFile, finishInWindows, graphService);
+        return wave::loadWave(shownFile, finishInWindows, screen);
     }
 
     // The slots of window n that are on, as (control, slot, unit) triples.
@@ -286,7 +286,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
     gTypGrpStart = GraphStartTime{2026, 12, 1, 14, 12, 53, 20, 927};
     wave::panelState.SelectWaveData = QStringLiteral("0,");
     const QString recorded = dir.filePath(QStringLiteral("w1.dat"));
-    wave::writeWaveDat(recorded, wave::snapshotFromGraph(graphService));
+    wave::writeWaveDat(recorded, wave::snapshotFromGraph(screen));
     // The times of a file: its START TIME and the Time field of each row.
     auto timesOf = [](const QString& path) {
         QFile f(path);
@@ -320,7 +320,7 @@ TEST_F(WaveLoadWindows, ASavedLoadedWaveKeepsItsOwnTimes)
             ASSERT_TRUE(load(from));
             const QString again = dir.filePath(QStringLiteral("again%1.dat").arg(round));
             wave::panelState.SelectWaveData = QStringLiteral("0,");
-            wave::writeWaveDat(again, wave::snapshotFromGraph(graphService));
+            wave::writeWaveDat(again, wave::snapshotFromGraph(screen));
             EXPECT_EQ(timesOf(again), expected) << "round " << round;
             from = again;
         }
@@ -340,8 +340,8 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     EXPECT_EQ(gIntSavedDrawMode, 2);
     EXPECT_EQ(gIntSavedDisplayNumber, 2);
 
-    mon::startStopClicked(host);
-    ASSERT_TRUE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_TRUE(screen.running());
     EXPECT_EQ(gIntLiveSettingsSaved, 0);
     EXPECT_EQ(gIntGrpDraw, 1);
     EXPECT_EQ(gIntDrawMode, 2);
@@ -359,8 +359,8 @@ TEST_F(WaveLoadWindows, StartBringsTheLiveSettingsBack)
     EXPECT_EQ(mon::traceSlots(0)[0][0], (mon::TraceSlotSetting{kJudge, gIntUnitNo, true}));
     EXPECT_EQ(mon::traceSlots(1)[0][1], (mon::TraceSlotSetting{kJudge + 1, gIntUnitNo, true}));
     EXPECT_FALSE(mon::traceSlots(0)[0][2].on);
-    mon::startStopClicked(host);
-    EXPECT_FALSE(mon::graphRunning());
+    screen.startStopClicked();
+    EXPECT_FALSE(screen.running());
 }
 
 TEST_F(WaveLoadWindows, TheUnitTextLoadsTheOneShotViewerHidden)
@@ -368,7 +368,7 @@ TEST_F(WaveLoadWindows, TheUnitTextLoadsTheOneShotViewerHidden)
     windows[0]->CmbUnit->addItem(QStringLiteral("mm"));
     windows[0]->CmbUnit->setListIndex(windows[0]->CmbUnit->listCount() - 1);
     windows[0]->subSetGrpUnit();
-    FrmGrpApp* viewer = oneshot::viewer(graphService);
+    FrmGrpApp* viewer = oneshot::viewer(screen);
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->loaded());
     EXPECT_FALSE(viewer->visible());
@@ -407,15 +407,15 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     // keeps, the amplifier's error and no data.
     const uint32_t raws[] = {4346, 1, 4294967293u, 2147483632u, 4294967294u - 2147483646u, 2147483646u, 2147483647u,
                              50000};
-    mon::startStopClicked(host);
-    ASSERT_TRUE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_TRUE(screen.running());
     for (uint32_t raw : raws) {
         sim->withDevice([raw](ampsim::Device& d) { d.live().pin(1, 1, raw); });
         clock.offset += 1000;
         ASSERT_TRUE(acquisition.tick());
     }
-    mon::startStopClicked(host);
-    ASSERT_FALSE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_FALSE(screen.running());
     const int32_t count = gLngWaveCount;
     ASSERT_EQ(count, 8);
     const WaveRing live = mon::waveRing(1);
@@ -428,7 +428,7 @@ TEST_F(WaveRoundTrip, ASavedWaveLoadsBackAsTheLiveGraphShowedIt)
     gIntCommentChoice = 0;
     gStrComment.clear();
     const QString file = dir.filePath(QStringLiteral("round.dat"));
-    wave::writeWaveDat(file, wave::snapshotFromGraph(graphService));
+    wave::writeWaveDat(file, wave::snapshotFromGraph(screen));
     // The Data column holds the values as the graph showed them.
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -25,6 +25,7 @@
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/graph/graph_option_dialog.h"
+#include "monitoring/graph/graph_screen.h"
 #include "monitoring/logging/log_run_window.h"
 #include "monitoring/logging/log_time_dialog.h"
 #include "monitoring/wave/wave_comment_dialog.h"
@@ -118,10 +119,13 @@ std::vector<Dialog> everyDialog()
          }, "cmbOk", "cmbCancel", true},
         {"frmDialogTime", [] { return new FrmDialogTime; }, "cmdOK", "cmdCancel", true},
         {"frmGrpOption", [] {
-             // The program's host, beside services of its own: no other screen to reach.
+             // The program's host and graph screen, beside services of its own: no other
+             // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             return new FrmGrpOption(host);
+             static lnk::ReadingFeed readings;
+             static mon::GraphScreen graph(host, none, readings);
+             return new FrmGrpOption([] { graph.SetOptionData(); });
          }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
         {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},

@@ -21,6 +21,7 @@
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/graph/graph_option_dialog.h"
+#include "monitoring/graph/graph_screen.h"
 #include "monitoring/logging/log_time_dialog.h"
 #include "monitoring/shared/graph/graph_dialogs.h"
 #include "monitoring/wave/oneshot_viewer.h"
@@ -102,7 +103,7 @@ QObject* controlOf(QWidget* window, const QString& name, int index)
     return nullptr;
 }
 
-QString shownText(const QWidget* w)
+QString rowText(const QWidget* w)
 {
     if (const auto* l = qobject_cast<const QLabel*>(w))
         return l->text();
@@ -131,7 +132,7 @@ void setLayoutText(QWidget* w)
 
 // The dialogs and windows their screens open themselves, made on their own; the others
 // come from the screen registry.
-const std::map<QString, std::function<QWidget*()>>& ownWindows()
+const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
 {
     static const std::map<QString, std::function<QWidget*()>> windows = {
         {QStringLiteral("frmLoging"), [] { return new FrmLoging; }},
@@ -149,10 +150,13 @@ const std::map<QString, std::function<QWidget*()>>& ownWindows()
          }},
         {QStringLiteral("frmDialogTime"), [] { return new FrmDialogTime; }},
         {QStringLiteral("frmGrpOption"), [] {
-             // The program's host, beside services of its own: no other screen to reach.
+             // The program's host and graph screen, beside services of its own: no other
+             // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             return new FrmGrpOption(host);
+             static lnk::ReadingFeed readings;
+             static mon::GraphScreen graph(host, none, readings);
+             return new FrmGrpOption([] { graph.SetOptionData(); });
          }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment; }},
         {QStringLiteral("frmBankNameChange"), [] { return new FrmBankNameChange; }},
@@ -189,13 +193,13 @@ protected:
     QWidget* realWindow(const WindowCase& c)
     {
         const QString name = QString::fromLatin1(c.window);
-        const auto own = ownWindows().find(name);
+        const auto own = ownWindowMakers().find(name);
         QWidget* window = nullptr;
         if (name == QLatin1String("frmGrpApp")) {
             window = oneshot::viewer(monitoring->graph());   // the program keeps one viewer
         } else if (shell::screenRegistry().hasWindow(name)) {
             window = shell::screenWindow(c.graphNumber >= 0 ? QStringLiteral("%1#%2").arg(name).arg(c.graphNumber) : name);
-        } else if (own != ownWindows().end()) {
+        } else if (own != ownWindowMakers().end()) {
             made.emplace_back(own->second());
             window = made.back().get();
         }
@@ -249,10 +253,10 @@ protected:
             const QString idText = QString::fromUtf8(row->text);
             if (row->kind != Kind::Combo && row->kind != Kind::Grid) {
                 if (idText != QLatin1String("-")) {
-                    EXPECT_EQ(shownText(w).toStdString(), (idText.isEmpty() ? QString() : expectedText(idText)).toStdString()) << where;
+                    EXPECT_EQ(rowText(w).toStdString(), (idText.isEmpty() ? QString() : expectedText(idText)).toStdString()) << where;
                 } else {
                     const auto* box = qobject_cast<const QLineEdit*>(w);
-                    EXPECT_EQ(shownText(w).toStdString(), (box ? boxTexts[box] : kLayoutText).toStdString())
+                    EXPECT_EQ(rowText(w).toStdString(), (box ? boxTexts[box] : kLayoutText).toStdString())
                         << where << ": the routine leaves its text";
                 }
             }

@@ -107,19 +107,19 @@ bool readRequired(const QString& path, const QString& section, const QString& ke
     return false;
 }
 
-QString twoDigits(int32_t n)
+QString twoDigitIndex(int32_t n)
 {
     return plat::vbFormat(n, QStringLiteral("00"));
 }
 
 QString bankSection(int32_t index)
 {
-    return QStringLiteral("B") + twoDigits(index);
+    return QStringLiteral("B") + twoDigitIndex(index);
 }
 
 QString unitSection(int32_t bankIndex, int32_t slot)
 {
-    return bankSection(bankIndex) + QStringLiteral("-U") + twoDigits(slot);
+    return bankSection(bankIndex) + QStringLiteral("-U") + twoDigitIndex(slot);
 }
 
 QString numberText(int64_t n)

@@ -6,24 +6,20 @@
 
 #include <QLocale>
 
-namespace {
-std::function<int()>& langIdSource()
-{
-    static std::function<int()> source;
-    return source;
-}
-} // namespace
-
 int core::userDefaultLangId()
 {
-    if (langIdSource())
-        return langIdSource()();
-    return QLocale::system().language() == QLocale::Japanese ? kLangIdJapanese : 1033;
-}
-
-void setUserDefaultLangIdSource(std::function<int()> source)
-{
-    langIdSource() = std::move(source);
+    constexpr int kLangIdOther = 1033;
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
+        return kLangIdOther;
+    const QString preferred = qEnvironmentVariable("LANGUAGE").section(QLatin1Char(':'), 0, 0);
+    const QLocale user(preferred.isEmpty() ? locale : preferred);
+    return user.language() == QLocale::Japanese ? kLangIdJapanese : kLangIdOther;
 }
 
 bool core::languageIsEnglish(const QString& settingLanguage, int userLangId)

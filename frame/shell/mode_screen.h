@@ -5,12 +5,11 @@
 // and registers it, with the factories of its windows, at the composition root
 // (app/screen_wiring.cpp):
 //
-//     void mon::registerScreens(shell::ScreenRegistry& registry, GraphScreenHost& host,
-//                               MonitoringServices& services)
+//     void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen)
 //     {
-//         // Made with the services the composition root hands in.
+//         // The mode over the screen object the composition root made and hands in.
 //         static std::optional<GraphModeScreen> graph;
-//         graph.emplace(host, services);
+//         graph.emplace(screen);
 //         registry.setModeScreen(ScreenGraph, &*graph);
 //         registry.registerWindow(QStringLiteral("frmGrp_A"), &makeGraphWindow);
 //     }

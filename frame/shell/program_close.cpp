@@ -30,7 +30,7 @@
 
 namespace {
 
-shell::MainWindowAccess*& attachedMainWindow()
+shell::MainWindowAccess*& closingMainWindow()
 {
     static shell::MainWindowAccess* window = nullptr;
     return window;
@@ -146,7 +146,7 @@ void shell::closeSequence(int& cancel, bool ask)
                                            gLngIfuDisp);
     });
     step([] {
-        if (shell::MainWindowAccess* main = attachedMainWindow())
+        if (shell::MainWindowAccess* main = closingMainWindow())
             main->mainForm().hide();
         advanceProgress();
     });
@@ -164,7 +164,7 @@ void shell::requestClose(bool ask)
 {
     // Before the main window stands (the start-up) there is nothing to save yet: the
     // orderly end.
-    if (!attachedMainWindow()) {
+    if (!closingMainWindow()) {
         subAppEnd();
         return;
     }
@@ -173,5 +173,5 @@ void shell::requestClose(bool ask)
 
 void shell::attachCloseToMainWindow(MainWindowAccess* mainWindow)
 {
-    attachedMainWindow() = mainWindow;
+    closingMainWindow() = mainWindow;
 }

@@ -28,9 +28,26 @@ ScreenRegistry::Impl& ScreenRegistry::impl() const
     return instance;
 }
 
-void ScreenRegistry::registerWindow(const QString& name, WindowFactory factory)
+WindowHandle ScreenRegistry::registerWindow(const QString& name, WindowFactory factory)
 {
     impl().factories.insert(name, std::move(factory));
+    return WindowHandle(name);
+}
+
+ctl::Form* WindowHandle::window() const
+{
+    return name_.isEmpty() ? nullptr : screenWindow(name_);
+}
+
+ctl::Form* WindowHandle::ifCreated() const
+{
+    return name_.isEmpty() ? nullptr : screenIfCreated(name_);
+}
+
+bool WindowHandle::visible() const
+{
+    ctl::Form* form = ifCreated();
+    return form && form->visible();
 }
 
 bool ScreenRegistry::hasWindow(const QString& name) const
@@ -113,7 +130,7 @@ ScreenRegistry& screenRegistry()
 
 namespace {
 
-shell::MainWindowAccess*& attachedMainWindow()
+shell::MainWindowAccess*& registeredMainWindow()
 {
     static shell::MainWindowAccess* window = nullptr;
     return window;
@@ -134,7 +151,7 @@ QString graphName(int number)
 
 void shell::attachRegistryToMainWindow(MainWindowAccess* mainWindow)
 {
-    attachedMainWindow() = mainWindow;
+    registeredMainWindow() = mainWindow;
 }
 
 ctl::Form* shell::screenIfCreated(const QString& name)
@@ -149,7 +166,7 @@ ctl::Form* shell::screenWindow(const QString& name)
 {
     if (ctl::Form* form = shell::screenIfCreated(name))
         return form;
-    shell::MainWindowAccess* main = attachedMainWindow();
+    shell::MainWindowAccess* main = registeredMainWindow();
     if (!main)
         return nullptr;
     QString factoryName = name;
@@ -246,4 +263,17 @@ void shell::showForm(const QString& name)
 {
     if (ctl::Form* form = shell::screenWindow(name))
         form->show();
+}
+
+void shell::raiseWindows(const QStringList& names, ctl::Form* self)
+{
+    for (const QString& name : names) {
+        ctl::Form* form = self && name == self->name() ? self : shell::screenIfCreated(name);
+        if (!form)
+            continue;
+        if (QWidget* frame = form->subWindow())
+            frame->raise();
+        else
+            form->raise();
+    }
 }

@@ -25,9 +25,40 @@ class SwitchSteps;
 
 using WindowFactory = std::function<ctl::Form*(MainWindowAccess& mainWindow, int instance)>;
 
+// One registered window as the registration that made its factory holds it: a screen
+// folder reaches its own windows through the handles its registration was given, and
+// another screen's only through the services it is handed, never by a window's name.
+// A handle made by default reaches no window.
+class WindowHandle {
+public:
+    WindowHandle() = default;
+    // The window, made on first use; nullptr without the main window.
+    ctl::Form* window() const;
+    // The window when it was made, else nullptr.
+    ctl::Form* ifCreated() const;
+    // The window was made and is visible.
+    bool visible() const;
+    template <class W>
+    W* windowAs() const
+    {
+        return dynamic_cast<W*>(window());
+    }
+    template <class W>
+    W* ifCreatedAs() const
+    {
+        return dynamic_cast<W*>(ifCreated());
+    }
+
+private:
+    friend class ScreenRegistry;
+    explicit WindowHandle(const QString& name) : name_(name) {}
+    QString name_;
+};
+
 class ScreenRegistry {
 public:
-    void registerWindow(const QString& name, WindowFactory factory);
+    // The handle reaches the window of that name (made by the factory registered last).
+    WindowHandle registerWindow(const QString& name, WindowFactory factory);
     bool hasWindow(const QString& name) const;
     // The screen of a mode (1..7); nullptr removes it.
     void setModeScreen(unsigned char mode, ModeScreen* screen);
@@ -98,4 +129,7 @@ namespace shell {
 int formState(const QString& name);   // 0 when the window does not exist
 void hideForm(const QString& name);
 void showForm(const QString& name);
+// The docked panels of those names that exist, each brought to the front in turn (the
+// last on top); self, when given, stands for its own name.
+void raiseWindows(const QStringList& names, ctl::Form* self = nullptr);
 } // namespace shell

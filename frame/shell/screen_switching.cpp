@@ -22,7 +22,7 @@
 
 namespace {
 
-shell::MainWindowAccess*& attachedMainWindow()
+shell::MainWindowAccess*& switchingMainWindow()
 {
     static shell::MainWindowAccess* window = nullptr;
     return window;
@@ -68,13 +68,13 @@ const char* headerName()
 
 int mainWidth()
 {
-    shell::MainWindowAccess* main = attachedMainWindow();
+    shell::MainWindowAccess* main = switchingMainWindow();
     return main ? main->mainForm().width() : 0;
 }
 
 int mainHeight()
 {
-    shell::MainWindowAccess* main = attachedMainWindow();
+    shell::MainWindowAccess* main = switchingMainWindow();
     return main ? main->mainForm().height() : 0;
 }
 
@@ -429,7 +429,7 @@ bool shell::SwitchSteps::readAllSettings()
 
 void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)
 {
-    attachedMainWindow() = mainWindow;
+    switchingMainWindow() = mainWindow;
 }
 
 void subSwitchScreen(unsigned char mode, int resetGraphFlag)
@@ -461,14 +461,14 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
             modeScreen(ScreenGraph).reinitActiveGraph();
             modeScreen(ScreenGraph).enableTimeBase();
         }
-        if (shell::MainWindowAccess* main = attachedMainWindow())
+        if (shell::MainWindowAccess* main = switchingMainWindow())
             main->resetGraphOptionMenu(gIntStartupChoice == StartOffline);
 
         showMode(mode);
 
         subPlaceSidePanels();
         subSetMainCaption(QString());
-        if (shell::MainWindowAccess* main = attachedMainWindow()) {
+        if (shell::MainWindowAccess* main = switchingMainWindow()) {
             QString empty;
             main->subSetComment(empty);
         }
@@ -603,7 +603,7 @@ void subActivateScreen(unsigned char mode)
 
 void subRefreshScreens()
 {
-    shell::MainWindowAccess* main = attachedMainWindow();
+    shell::MainWindowAccess* main = switchingMainWindow();
     if (!main)
         return;
     main->repaintToolbar();

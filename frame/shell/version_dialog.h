@@ -49,8 +49,4 @@ private:
 // The Version menu: fills and shows the dialog modally.
 namespace shell {
 void showVersionDialog();
-
-// Where the dialog finds the base firmware version of each channel's model (element 0:
-// the offline amplifier); the composition root hands it over. Unset: no base versions.
-void setBaseVersionsSource(std::function<std::vector<QString>()> source);
 } // namespace shell

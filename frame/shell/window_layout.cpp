@@ -27,7 +27,7 @@
 
 namespace {
 
-shell::MainWindowAccess*& attachedMainWindow()
+shell::MainWindowAccess*& layoutMainWindow()
 {
     static shell::MainWindowAccess* window = nullptr;
     return window;
@@ -38,9 +38,9 @@ ctl::Form* screenOf(const QString& name)
     return shell::screenIfCreated(name);
 }
 
-int mainWidth()
+int mainFormWidth()
 {
-    shell::MainWindowAccess* main = attachedMainWindow();
+    shell::MainWindowAccess* main = layoutMainWindow();
     return main ? main->mainForm().width() : 0;
 }
 
@@ -147,7 +147,7 @@ shell::TwipsSize contentNeed(ctl::Form& form)
 void subPlaceSidePanels()
 {
     try {
-        shell::MainWindowAccess* main = attachedMainWindow();
+        shell::MainWindowAccess* main = layoutMainWindow();
         if (!main)
             return;
         const int left = currentPanelColumnLeft(*main);
@@ -232,7 +232,7 @@ void subArrangeOnResize(ctl::Form* window, int kind)
 void fnkArrangeDisplay()
 {
     try {
-        shell::MainWindowAccess* main = attachedMainWindow();
+        shell::MainWindowAccess* main = layoutMainWindow();
         if (!main)
             return;
         QList<ctl::Form*> screens;
@@ -365,7 +365,7 @@ int fnkSaveScreenPos(int kind, int graphWindow)
 void subRecordOpenScreens(int kind, int graphWindow)
 {
     try {
-        const int width = mainWidth();
+        const int width = mainFormWidth();
         auto store = [&](ctl::Form* screen, int32_t& top, int32_t& left, int32_t& w, int32_t& h, int32_t& state) {
             if (screen->windowState() == ctl::kVbNormal) {
                 const TwipsPoint kept = shell::recordedPlace({screen->left(), screen->top()}, width);
@@ -468,7 +468,7 @@ void subCenterForm(QWidget* window)
 
 void subSetMainCaption(const QString& path)
 {
-    if (shell::MainWindowAccess* main = attachedMainWindow())
+    if (shell::MainWindowAccess* main = layoutMainWindow())
         main->mainForm().setCaption(shell::mainCaption(path));
 }
 
@@ -490,12 +490,12 @@ void shell::showBankPanelAtTop()
 
 void shell::attachLayoutToMainWindow(MainWindowAccess* mainWindow)
 {
-    attachedMainWindow() = mainWindow;
+    layoutMainWindow() = mainWindow;
     // A maximised screen fills the room left of the panel column, so that the panels
     // stay in view beside it.
     if (mainWindow) {
         ctl::setMaximizedRoom(mainWindow->mainForm(), [] {
-            shell::MainWindowAccess* main = attachedMainWindow();
+            shell::MainWindowAccess* main = layoutMainWindow();
             if (!main)
                 return QRect();
             const int columnLeft = currentPanelColumnLeft(*main) / kTwipsPerPixel;

@@ -5,12 +5,66 @@
 #include "test_support/read_all_emulator.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace {
 
 class GroupReadersTest : public readtest::EmulatorFixture {};
 
 } // namespace
+
+// What each group resets before it reads, whatever the current type: the fields named
+// get their start values, every other field of the image keeps what it held.
+TEST(GroupResets, EachGroupResetsTheFieldsItOwns)
+{
+    using lnk::ReadGroup;
+    const struct {
+        ReadGroup group;
+        std::map<std::string, double> starts;
+    } cases[] = {
+        {ReadGroup::Measure,
+         {{"lngAverage", 0}, {"lngCalculationFunction", 0}, {"lngDifferentialFunction", 0},
+          {"lngDifferentialCount", 0}, {"lngMeasure", 0}, {"lngScaleTurnOver", 0}, {"lngThickPoint", 0},
+          {"dblThickFactor", 10000}, {"dblCalculationThick", 0}, {"dblK1", 0}, {"dblK2", 0}, {"dblSpan", 0},
+          {"lngCutters", 1}, {"dblSpanFactor", 10}}},
+        {ReadGroup::Timer,
+         {{"lngTimerFunction", 0}, {"dblTimerData", 0}, {"dblHysteresis", 0}, {"dblIntensityHysteresis", 0},
+          {"lngResetFunction", 0}, {"intWindControl", 0}, {"intFbType", 0}, {"intTargetClass", 0},
+          {"intLowPowerWind", 0}, {"intHighPowerWind", 0}, {"intHighPowerTime", 0}}},
+        {ReadGroup::Trigger,
+         {{"lngHold", 0}, {"dblSelfTriggerLevel", 0}, {"lngTrigger", 0}, {"lngDelayHold", 0}, {"lngDelayTime", 0},
+          {"lngDelaySampleTime", 0}, {"dblSelfTriggerHysteresis", 0}}},
+        {ReadGroup::Scaling, {{"intScalingFlag", 0}, {"dblScalingMeasured1", 0}, {"dblScalingDisplay1", 0}}},
+        {ReadGroup::MonitorFocus,
+         {{"dblMonitorFocusInput1", 0}, {"dblMonitorFocusInput2", 0}, {"dblMonitorFocusOutput1", 0},
+          {"dblMonitorFocusOutput2", 0}, {"lngLinearAdjustDac1", 0}, {"lngLinearAdjustDac2", 0},
+          {"lngLinearAdjustOut1", 0}, {"lngLinearAdjustOut2", 0}}},
+        {ReadGroup::Display,
+         {{"lngSubdisplayFunction", 0}, {"intSensitivity", 0}, {"lngReverseFunction", 0},
+          {"lngEconomicalFunction", 0}, {"lngDisplayFiguresLimit", 0}, {"lngDisplayLockFunction", 0}}},
+        {ReadGroup::ZeroReset,
+         {{"lngZeroResetFunction", 0}, {"lngKeyLockFunction", 0}, {"lngGainSelect", 0}, {"lngForfend", 0},
+          {"lngForfendAmplifier", 2}}},
+        {ReadGroup::Distance,
+         {{"lngMeasurementMode", 0}, {"lngDistanceMeasurement", 0}, {"dblSensorDistance", 0}, {"lngArea", 0},
+          {"dblAreaSize", 0}, {"lngReferenceCh", 0}, {"lngOutputType", 0}}},
+    };
+    const auto& fields = lnk::paramImageFields();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.group));
+        typParamImage image{};
+        for (size_t i = 0; i < fields.size(); ++i)
+            ASSERT_TRUE(lnk::paramImageSet(image, static_cast<int>(i), 7));
+        lnk::resetReadGroup(c.group, image);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            double value = 0;
+            lnk::paramImageGet(image, static_cast<int>(i), value);
+            const auto start = c.starts.find(fields[i].name);
+            EXPECT_EQ(value, start == c.starts.end() ? 7 : start->second) << fields[i].name;
+        }
+    }
+}
 
 TEST_F(GroupReadersTest, SubDisplayIsTranslatedByType)
 {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace linktest;
 
-const QString kRead = QStringLiteral("0201C00000018001");
+const QString kReadCommand = QStringLiteral("0201C00000018001");
 const QByteArray kValue = "C00000018001" "00000064";   // echoed address, value +100
 
 class SendReceive : public LinkFixture {
@@ -22,7 +22,7 @@ protected:
     QString exchange(long timeoutMs = 5000, int raw = 0)
     {
         endCode = QStringLiteral("x");
-        return fnkSendReceive(amp(), kRead, raw, timeoutMs, endCode);
+        return fnkSendReceive(amp(), kReadCommand, raw, timeoutMs, endCode);
     }
     QString endCode;
 };
@@ -91,7 +91,7 @@ TEST_F(SendReceive, EachAmplifierKeepsItsOwnLineAndReply)
     ASSERT_TRUE(fnkOpenPort(other.amp(), 2, QStringLiteral("38400,n,8,1")));
     otherPort.queue(reply("0F", "0201", "2203"));
     QString otherEnd;
-    EXPECT_EQ(fnkSendReceive(other.amp(), kRead, 0, 5000, otherEnd), QStringLiteral("2203"));
+    EXPECT_EQ(fnkSendReceive(other.amp(), kReadCommand, 0, 5000, otherEnd), QStringLiteral("2203"));
     EXPECT_EQ(otherPort.frames.size(), 1);
     EXPECT_EQ(port.frames.size(), 1) << "nothing more went out on the first line";
     EXPECT_EQ(amp().reply, firstReply);
@@ -223,7 +223,7 @@ TEST_F(SendReceive, WritesFourPiecesWithTheDefaultHeader)
     port.queue(reply("00", "0201", "0000", kValue));
     exchange();
     ASSERT_EQ(port.frames.size(), 1);
-    EXPECT_EQ(port.frames[0], lnk::buildRequestFrame(kRead, {}).joined());
+    EXPECT_EQ(port.frames[0], lnk::buildRequestFrame(kReadCommand, {}).joined());
 }
 
 // Short ASCII commands, lower-case ones, commands too long for the usual frame and ones
@@ -231,7 +231,7 @@ TEST_F(SendReceive, WritesFourPiecesWithTheDefaultHeader)
 TEST_F(SendReceive, EveryCommandGoesOutAsItsFrame)
 {
     const QString commands[] = {
-        kRead,
+        kReadCommand,
         QStringLiteral("0201c00000018001"),
         QStringLiteral("0202") + QString(1500, QLatin1Char('a')),
         QStringLiteral("0203") + QString::fromUtf8("\u30c6\u30b9\u30c8"),
@@ -337,7 +337,7 @@ TEST_F(UpdaterSendReceive, WholeFrameCheckAndTheDiagnosticLine)
 TEST_F(UpdaterSendReceive, HeaderIsAlwaysTheDefaultAndTheArrayIsSmall)
 {
     endCode.clear();
-    fnkSendReceive(amp(), kRead, 0, 100, endCode, QStringLiteral("01020"));
+    fnkSendReceive(amp(), kReadCommand, 0, 100, endCode, QStringLiteral("01020"));
     ASSERT_EQ(port.frames.size(), 1);
     EXPECT_EQ(port.frames[0].mid(1, 5), "00000");
     EXPECT_EQ(amp().reply.size(), 451u);

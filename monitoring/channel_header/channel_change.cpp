@@ -1,9 +1,16 @@
 #include "monitoring/channel_header/channel_change.h"
 
 #include "frame/config/setting_ini.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/messages.h"
 #include "frame/core/startup_globals.h"
+#include "frame/shell/mode_screen.h"
 #include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/shared/monitoring_services.h"
 #include "monitoring/shared/type_columns.h"
+#include "platform/controls/screen_guards.h"
 
 #include <exception>
 
@@ -14,75 +21,78 @@ int adjustedSubDigital(int counter, long imageMode, long readMode)
     return cfg::subDigitalAfterModeChange(counter, imageMode, readMode);
 }
 
-ChangeResult changeChannel(int channel, ChangeServices& s)
+ChangeResult changeChannel(int channel, const ChangeParts& parts)
 {
-    const int mode = s.screenMode();
+    ChangeHeader& header = parts.header;
+    const int mode = gBytScreenMode;
     const int previousChannel = gIntCurCh;
-    const int previousModel = s.modelIndex();
+    const int previousModel = header.modelIndex();
 
     // The edits of the open settings page are settled first.
     if (mode == 3) {
-        const int page = s.settingsOpenPage();
-        if (s.settingsCheck(page))
-            s.settingsApply(page, 0);
+        const int page = parts.settings.settingsSelectedTab() - 1;
+        if (parts.checks.cfg_Koushin_Chk(page))
+            parts.checks.cfg_Koushin_Se(page, 0);
     }
 
     // The polling of the screen in front stops while the channel changes.
     int stoppedInterval = 0;
     bool stoppedGraph = false;
     if (mode == 1) {
-        stoppedInterval = s.digTimerInterval();
-        s.setDigTimerInterval(0);
-    } else if (mode == 2 && s.graphRunning()) {
-        s.stopGraph();
+        stoppedInterval = parts.display.timerInterval();
+        parts.display.setTimerInterval(0);
+    } else if (mode == 2 && parts.graph.running()) {
+        parts.graph.stopRun();
         stoppedGraph = true;
     }
 
-    const int pointer = s.mousePointer();
+    const int pointer = ctl::screenMousePointer();
     bool waitShown = false;
     // Every way out closes the wait box and gives the toolbar back; a failed change
     // also restores the previous channel and its polling.
     auto finish = [&](bool failed) {
         if (waitShown)
-            s.showWaitBox(false);
-        s.enableToolbar(true);
-        s.setMousePointer(pointer);
+            header.showWaitBox(false);
+        header.enableToolbarAndMenus(true);
+        ctl::setScreenMousePointer(pointer);
         if (!failed)
             return;
         gIntCurCh = static_cast<int16_t>(previousChannel);
-        s.selectChannelQuietly(previousChannel);
-        s.setModelIndex(previousModel);
+        header.selectChannelQuietly(previousChannel);
+        header.setModelIndex(previousModel);
         if (stoppedInterval != 0)
-            s.setDigTimerInterval(stoppedInterval);
+            parts.display.setTimerInterval(stoppedInterval);
         if (stoppedGraph)
-            s.restartGraph();
+            parts.graph.restartTimer();
     };
 
     try {
-        s.dispChannel(channel);
-        s.setMousePointer(11);
-        s.enableToolbar(false);
-        s.showWaitBox(true);
+        header.subDispChannel(channel);
+        ctl::setScreenMousePointer(ctl::kVbHourglass);
+        header.enableToolbarAndMenus(false);
+        header.showWaitBox(true);
         waitShown = true;
-        if (s.settingsVisible())
-            s.unloadSettings();
+        if (parts.settings.settingsVisible())
+            parts.settings.unloadSettings();
         gIntCurCh = static_cast<int16_t>(channel);
         if (mon::kSubDisplayFollowsIntensity.of(lnk::ampTypeOf(channel))) {
             double value = 0;
-            if (s.readIntensityMode(channel, value) != QLatin1String("0000")) {
+            if (parts.program.readIntensityMode(channel, value) != QLatin1String("0000")) {
                 finish(true);
                 return ChangeResult::ReadFailed;
             }
-            gIntSubDigitalIndex = adjustedSubDigital(gIntSubDigitalIndex, s.imageIntensityMode(),
+            // The parameter image still holds the previous channel's mode.
+            gIntSubDigitalIndex = adjustedSubDigital(gIntSubDigitalIndex,
+                                                     static_cast<long>(gTypParamImage.lngIntensityMode),
                                                      static_cast<long>(value));
         }
         core::clearOpenDialogs();
-        s.switchScreen(mode);
+        parts.program.switchScreen(mode);
         finish(false);
         return ChangeResult::Changed;
     } catch (const std::exception& error) {
         finish(true);
-        s.reportError(QString::fromLocal8Bit(error.what()));
+        subReportError(QString::fromLocal8Bit(error.what()));
         return ChangeResult::Error;
     }
 }

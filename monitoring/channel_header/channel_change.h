@@ -7,56 +7,62 @@
 // polling it stopped.
 #include <QString>
 
+class SettingsWindowState;
+class SettingsPageChecks;
+namespace mon {
+class GraphService;
+}
+namespace shell {
+class ModeScreen;
+}
+
 namespace channelheader {
 
-// What a change needs of the program around the header; each default is what a change
-// sees of a program without that part (no settings page, no polling, no graph).
+// The header a change is started from: it identifies the model of a channel in its model
+// box and selects a channel in its list without starting a change; while the change
+// runs it shows the wait box and holds the main window's toolbar and menus.
+class ChangeHeader {
+public:
+    virtual ~ChangeHeader() = default;
+    virtual void subDispChannel(int channel) = 0;
+    // The model box selection.
+    virtual int modelIndex() = 0;
+    virtual void setModelIndex(int index) = 0;
+    virtual void selectChannelQuietly(int channel) = 0;
+    virtual void showWaitBox(bool shown) = 0;
+    virtual void enableToolbarAndMenus(bool enabled) = 0;
+};
+
+// What a change needs of the program beyond the screens it is handed; each default is
+// what a change sees of a program without that part.
 class ChangeServices {
 public:
     virtual ~ChangeServices() = default;
-
-    // Screen in front (enmScreenMode).
-    virtual int screenMode() { return 0; }
-    // Settings screen: open page (0..9), its check (false = a field is invalid) and the
-    // offer to apply its changed fields (keep flag 0: No discards the edits).
-    virtual int settingsOpenPage() { return 0; }
-    virtual bool settingsCheck(int /*page*/) { return false; }
-    virtual void settingsApply(int /*page*/, int /*keep*/) {}
-    virtual bool settingsVisible() { return false; }
-    virtual void unloadSettings() {}
-    // Digital display polling timer interval (0 = stopped).
-    virtual int digTimerInterval() { return 0; }
-    virtual void setDigTimerInterval(int /*interval*/) {}
-    // Graph acquisition: running?, stop, start again.
-    virtual bool graphRunning() { return false; }
-    virtual void stopGraph() {}
-    virtual void restartGraph() {}
-    // Identifies the model of a channel in the model box; the model box selection.
-    virtual void dispChannel(int /*channel*/) {}
-    virtual int modelIndex() { return -1; }
-    virtual void setModelIndex(int /*index*/) {}
-    // Selects the channel in the channel combo without starting a change.
-    virtual void selectChannelQuietly(int /*channel*/) {}
-    // The wait box, the toolbar with its three menus, the mouse pointer.
-    virtual void showWaitBox(bool /*shown*/) {}
-    virtual void enableToolbar(bool /*enabled*/) {}
-    virtual int mousePointer() { return 0; }
-    virtual void setMousePointer(int /*pointer*/) {}
     // INTENSITY MODE ("8004", one byte) of a channel: the response code.
     virtual QString readIntensityMode(int /*channel*/, double& /*value*/) { return QStringLiteral("0000"); }
-    // INTENSITY MODE of the parameter image (still the previous channel's).
-    virtual long imageIntensityMode() { return 0L; }
     // Switches to the screen of the mode again with a full refresh.
     virtual void switchScreen(int /*mode*/) {}
-    // Reports a run-time error.
-    virtual void reportError(const QString& /*description*/) {}
+};
+
+// What a change works on, each reached as itself: the header it was started from, the
+// settings window (its open page settled, unloaded while shown), the digital display's
+// mode screen (its polling stopped and restarted through its timer interval), the
+// graph's acquisition and the program.
+struct ChangeParts {
+    ChangeHeader& header;
+    SettingsWindowState& settings;
+    SettingsPageChecks& checks;
+    shell::ModeScreen& display;
+    mon::GraphService& graph;
+    ChangeServices& program;
 };
 
 // Outcome of a change.
 enum class ChangeResult { Changed, ReadFailed, Error };
 
-// Runs the change to `channel` (the number of the chosen combo entry).
-ChangeResult changeChannel(int channel, ChangeServices& services);
+// Runs the change to `channel` (the number of the chosen combo entry) from the screen
+// in front (gBytScreenMode).
+ChangeResult changeChannel(int channel, const ChangeParts& parts);
 
 // The counter written at exit as the sub-display choice, moved by a type-0 channel's
 // INTENSITY MODE: the new channel in mode 1 (and the old not) lowers it unless it is 0;

@@ -11,6 +11,9 @@
 #include "link/reply_decoding.h"
 #include "monitoring/channel_header/channel_header_change.h"
 #include "monitoring/channel_header/channel_header_model.h"
+#include "monitoring/channel_header/channel_wait_box.h"
+#include "frame/shell/main_window.h"
+#include "frame/shell/mode_screen.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
@@ -19,8 +22,9 @@
 #include "texts/form_texts.h"
 #include "lang/message_ids.h"
 
-#include <QMdiSubWindow>
+#include <QMenu>
 #include <QScopeGuard>
+#include <QToolBar>
 #include <exception>
 
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
@@ -72,13 +76,8 @@ FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings
                 fillChannelList();
             // The first side panel activated on the settings screen brings its panels
             // to the front.
-            if (gBytScreenMode == 3 && core::claimSideWindowsRaise()) {
-                for (const char* name : {"frmCfgSensor", "frmCfgSub", "frmCommon"}) {
-                    ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
-                    if (panel && panel->subWindow())
-                        panel->subWindow()->raise();
-                }
-            }
+            if (gBytScreenMode == 3 && core::claimSideWindowsRaise())
+                shell::raiseWindows({QStringLiteral("frmCfgSensor"), QStringLiteral("frmCfgSub"), name()}, this);
         } catch (const std::exception& error) {
             subReportError(error);
         }
@@ -160,8 +159,10 @@ void FrmCommon::subCHChange()
     changing_ = true;
     const auto done = qScopeGuard([this] { changing_ = false; });
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
-    mon::HeaderChangeServices services(*this, settings_, checks_, graph_);
-    channelheader::changeChannel(channel, services);
+    mon::HeaderChangeServices program;
+    const channelheader::ChangeParts parts{*this,  settings_, checks_, shell::screenRegistry().modeScreen(ScreenMain),
+                                           graph_, program};
+    channelheader::changeChannel(channel, parts);
     // The list shows the channel that is current now.
     selectChannelQuietly(gIntCurCh);
 }
@@ -174,9 +175,33 @@ void FrmCommon::selectChannelQuietly(int channel)
     fillingChannels_ = false;
 }
 
-FrmCommon* mon::channelHeader()
+int FrmCommon::modelIndex()
 {
-    return dynamic_cast<FrmCommon*>(shell::screenWindow(QStringLiteral("frmCommon")));
+    return cmbAmp->listIndex();
+}
+
+void FrmCommon::setModelIndex(int index)
+{
+    if (index >= -1 && index < cmbAmp->listCount())
+        cmbAmp->setListIndex(index);
+}
+
+void FrmCommon::showWaitBox(bool shown)
+{
+    shown ? mon::showChannelWaitBox() : mon::hideChannelWaitBox();
+}
+
+void FrmCommon::enableToolbarAndMenus(bool enabled)
+{
+    auto* main = dynamic_cast<FrmMAIN*>(mdiParent());
+    if (!main)
+        return;
+    if (main->barToolbar)
+        main->barToolbar->setEnabled(enabled);
+    for (QMenu* menu : {main->M_FILE, main->M_OPTION, main->M_HELP}) {
+        if (menu)
+            menu->menuAction()->setEnabled(enabled);
+    }
 }
 
 ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,

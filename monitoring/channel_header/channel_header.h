@@ -2,6 +2,7 @@
 // frmCommon: the online channel header docked above the settings screen's panels. It
 // shows the channel count, the channel list and the model identified on the current
 // channel.
+#include "monitoring/channel_header/channel_change.h"
 #include "platform/controls/form.h"
 
 namespace ctl {
@@ -17,7 +18,7 @@ namespace mon {
 class GraphService;
 }
 
-class FrmCommon : public ctl::Form {
+class FrmCommon : public ctl::Form, public channelheader::ChangeHeader {
 public:
     // A change settles the settings window through settings and checks and stops and
     // restarts the graph's acquisition through graph; all must outlive the header.
@@ -34,13 +35,21 @@ public:
     ctl::ComboBox* cmbAmp = nullptr;     // the model list, locked
 
     // Identifies the model on the channel over the link and selects it in cmbAmp.
-    void subDispChannel(int intUnitCh);
+    void subDispChannel(int intUnitCh) override;
     // Count label and model box refreshed (the main window's channel count display).
     void subShowChannelCount();
     // Makes the channel chosen in cmbCurCH current and refreshes every screen.
     void subCHChange();
     // Selects a channel's entry without starting a change.
-    void selectChannelQuietly(int channel);
+    void selectChannelQuietly(int channel) override;
+    // The selection of cmbAmp (an index outside the list is not taken).
+    int modelIndex() override;
+    void setModelIndex(int index) override;
+    // The please-wait box of a change.
+    void showWaitBox(bool shown) override;
+    // The toolbar and the File, Option and Help menus of the main window the header
+    // lives in.
+    void enableToolbarAndMenus(bool enabled) override;
 
 private:
     void fillModelList();
@@ -53,8 +62,6 @@ private:
 };
 
 namespace mon {
-// The header (created on first use as a child of the main window); nullptr without one.
-FrmCommon* channelHeader();
 // Creates the header for the main window (the screen registry's factory).
 ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
                                SettingsPageChecks& checks, GraphService& graph);

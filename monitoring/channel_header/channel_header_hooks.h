@@ -4,13 +4,17 @@
 // the composition root's). The graph's acquisition they reach through the graph's
 // service, handed to them as well, which answers that none runs while the graph is not
 // registered.
+class QWidget;
 
 // The settings window (frmCfg) as a header sees it: visible, the selected tab of
-// tabSettei (from 1) and its choice, unloaded and loaded again.
+// tabSettei (from 1) and its choice, unloaded and loaded again, and the frame whose
+// repainting stops while an offline model change sets it up again (its sub-window, or
+// itself; nullptr while it does not exist).
 class SettingsWindowState {
 public:
     virtual ~SettingsWindowState() = default;
     virtual bool settingsVisible() = 0;
+    virtual QWidget* settingsFrame() = 0;
     virtual int settingsSelectedTab() = 0;
     virtual void selectSettingsTab(int tab) = 0;
     virtual void unloadSettings() = 0;
@@ -44,6 +48,7 @@ class ChannelHeaderSettings : public SettingsWindowState, public SettingsPageChe
 class NoSettingsWindow : public ChannelHeaderSettings {
 public:
     bool settingsVisible() override { return false; }
+    QWidget* settingsFrame() override { return nullptr; }
     int settingsSelectedTab() override { return 1; }
     void selectSettingsTab(int) override {}
     void unloadSettings() override {}

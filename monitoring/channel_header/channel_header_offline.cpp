@@ -18,7 +18,6 @@
 #include "platform/controls/screen_guards.h"
 #include "texts/form_texts.h"
 
-#include <QMdiSubWindow>
 #include <exception>
 #include <optional>
 
@@ -58,10 +57,7 @@ FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowS
     onActivate = [this] {
         if (gBytScreenMode != 3 || !core::claimSideWindowsRaise())
             return;
-        for (ctl::Form* form : {shell::screenIfCreated(QStringLiteral("frmCfgSub")), static_cast<ctl::Form*>(this)}) {
-            if (form && form->subWindow())
-                form->subWindow()->raise();
-        }
+        shell::raiseWindows({QStringLiteral("frmCfgSub"), name()}, this);
     };
 }
 
@@ -84,8 +80,8 @@ void FrmCommonOffline::cmbAmp_Click()
         const int tab = settings_.settingsSelectedTab();
         settings_.unloadSettings();
         settings_.reloadSettings();
-        if (ctl::Form* settings = shell::screenIfCreated(QStringLiteral("frmCfg")))
-            locked.emplace(settings->subWindow() ? static_cast<QWidget*>(settings->subWindow()) : settings);
+        if (QWidget* frame = settings_.settingsFrame())
+            locked.emplace(frame);
         subSwitchScreen(gBytScreenMode, 0);
         setUp_.subSetInitializeItemData();
         setUp_.cfg_SetteiAll();

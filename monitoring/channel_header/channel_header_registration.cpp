@@ -10,23 +10,32 @@
 
 namespace {
 
-// The channel header hears when the main window shows the channel count.
-class ChannelHeaderPart : public shell::ScreenPart {
+// The online header as the other parts of the program reach it: it hears when the main
+// window shows the channel count, and gives the model it shows and the channel to show.
+class OnlineHeader : public shell::ScreenPart, public mon::ChannelHeaderService {
 public:
+    shell::WindowHandle window;
+
     void channelCountChanged() override
     {
-        if (FrmCommon* header = mon::channelHeader())
+        if (FrmCommon* header = window.windowAs<FrmCommon>())
             header->subShowChannelCount();
     }
-};
-
-class HeaderService : public mon::ChannelHeaderService {
-public:
     QString modelText() override
     {
-        if (FrmCommon* header = mon::channelHeader())
+        if (FrmCommon* header = window.windowAs<FrmCommon>())
             return header->cmbAmp->text();
         return {};
+    }
+    void showChannel(int channel) override
+    {
+        if (FrmCommon* header = window.windowAs<FrmCommon>())
+            header->subDispChannel(channel);
+    }
+    void showChannelWhileShown(int channel) override
+    {
+        if (auto* header = window.ifCreatedAs<FrmCommon>(); header && header->visible())
+            header->subDispChannel(channel);
     }
 };
 
@@ -35,16 +44,16 @@ public:
 void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
                                 MonitoringServices& services)
 {
-    static ChannelHeaderPart part;
-    static HeaderService service;
-    registry.addPart(&part);
-    registry.registerWindow(QStringLiteral("frmCommon"), [&settings, &services](shell::MainWindowAccess& main, int) {
-        return mon::createChannelHeader(&main.mainForm(), settings, settings, services.graph());
-    });
+    static OnlineHeader online;
+    registry.addPart(&online);
+    online.window =
+        registry.registerWindow(QStringLiteral("frmCommon"), [&settings, &services](shell::MainWindowAccess& main, int) {
+            return mon::createChannelHeader(&main.mainForm(), settings, settings, services.graph());
+        });
     registry.registerWindow(QStringLiteral("frmCommonOffline"),
                             [&settings, &services](shell::MainWindowAccess& main, int) {
                                 return mon::createChannelHeaderOffline(&main.mainForm(), settings, settings,
                                                                        services.graph());
                             });
-    services.provide(service);
+    services.provide(online);
 }

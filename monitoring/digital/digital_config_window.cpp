@@ -233,19 +233,19 @@ bool FrmDigConfig::cmdClose_Click()
     }
 }
 
-void mon::showDigConfig()
+void mon::showDigConfig(const shell::WindowHandle& display)
 {
     {
         FrmDigConfig sheet;
         sheet.showModal();
     }
     // The display is rebuilt whether or not anything was stored.
-    if (FrmDigMain* display = mon::digitalDisplay())
-        display->DigMainInit();
+    if (auto* shown = display.windowAs<FrmDigMain>())
+        shown->DigMainInit();
 }
 
-FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
-    : ctl::Form(QStringLiteral("frmDigEditSub"), mainWindow)
+FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow, const shell::WindowHandle& display)
+    : ctl::Form(QStringLiteral("frmDigEditSub"), mainWindow), display_(display)
 {
     setCaption(QStringLiteral("Edit"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -255,7 +255,7 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
     Frame1->setGeometry(0, 0, 170, 36);
     cmdEdit = new ctl::CommandButton(QStringLiteral("cmdEdit"), QStringLiteral("Edit"), Frame1);
     cmdEdit->setGeometry(6, 4, 158, 28);
-    cmdEdit->onClick = [] { mon::showDigConfig(); };
+    cmdEdit->onClick = [this] { mon::showDigConfig(display_); };
     onLoad = [this] {
         try {
             // The panel is named by what its button does, in the language of the run.
@@ -271,23 +271,16 @@ FrmDigEditSub::FrmDigEditSub(ctl::MdiMainForm* mainWindow)
     onActivate = [this] {
         if (!core::claimSideWindowsRaise())
             return;
-        if (shell::formState(QStringLiteral("frmDigMain")) == ctl::kVbMaximized)
+        if (ctl::Form* display = display_.ifCreated(); display && display->windowState() == ctl::kVbMaximized)
             return;
-        auto bringToFront = [](ctl::Form* form) {
-            if (!form)
-                return;
-            if (QWidget* frame = form->subWindow())
-                frame->raise();
-            else
-                form->raise();
-        };
-        if (ctl::Form* bank = shell::screenIfCreated(QStringLiteral("frmCfgBank")); bank && bank->visible())
-            bringToFront(bank);
-        bringToFront(this);
+        const QString bank = QStringLiteral("frmCfgBank");
+        if (shell::formVisible(bank))
+            shell::raiseWindows({bank});
+        shell::raiseWindows({name()}, this);
     };
 }
 
-ctl::Form* mon::createDigEditSub(ctl::MdiMainForm* mainWindow)
+ctl::Form* mon::createDigEditSub(ctl::MdiMainForm* mainWindow, const shell::WindowHandle& display)
 {
-    return new FrmDigEditSub(mainWindow);
+    return new FrmDigEditSub(mainWindow, display);
 }

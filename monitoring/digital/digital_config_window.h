@@ -2,6 +2,7 @@
 // frmDigConfig: the modal settings sheet of the digital display (cell size,
 // arrangement, and per cell: shown, channel, value, number or bar, comment), and
 // frmDigEditSub, the small side panel whose Edit button opens it.
+#include "frame/shell/screen_registry.h"
 #include "monitoring/digital/digital_config_sheet.h"
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
@@ -46,17 +47,21 @@ private:
 };
 
 namespace mon {
-// Opens the sheet modally and rebuilds the display when it closes.
-void showDigConfig();
+// Opens the sheet modally and rebuilds the display (made if it was not) when it closes.
+void showDigConfig(const shell::WindowHandle& display);
 } // namespace mon
 
 class FrmDigEditSub : public ctl::Form {
 public:
-    explicit FrmDigEditSub(ctl::MdiMainForm* mainWindow);
+    // display: the digital display as the registry makes it.
+    FrmDigEditSub(ctl::MdiMainForm* mainWindow, const shell::WindowHandle& display);
     ctl::Frame* Frame1 = nullptr;
     ctl::CommandButton* cmdEdit = nullptr;
+
+private:
+    shell::WindowHandle display_;
 };
 
 namespace mon {
-ctl::Form* createDigEditSub(ctl::MdiMainForm* mainWindow);
+ctl::Form* createDigEditSub(ctl::MdiMainForm* mainWindow, const shell::WindowHandle& display);
 } // namespace mon

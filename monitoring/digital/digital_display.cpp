@@ -7,7 +7,6 @@
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
 #include "lang/message_ids.h"
-#include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/core/startup_globals.h"
 #include "frame/config/view_file_globals.h"
@@ -509,11 +508,6 @@ void FrmDigMain::updateCell(int k)
     c.img02->setVisible(fill.visible);
     c.img02->resize(static_cast<int>(fill.width), c.img02->height());
     c.img02->raise();
-}
-
-FrmDigMain* mon::digitalDisplay()
-{
-    return dynamic_cast<FrmDigMain*>(shell::screenWindow(QStringLiteral("frmDigMain")));
 }
 
 ctl::Form* mon::createDigitalDisplay(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)

@@ -129,8 +129,6 @@ private:
 };
 
 namespace mon {
-// The display, created on first use through the screen registry; nullptr without one.
-FrmDigMain* digitalDisplay();
 // Creates the display for the main window (the registry's factory).
 ctl::Form* createDigitalDisplay(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
 } // namespace mon

@@ -10,24 +10,30 @@
 #include "monitoring/digital/digital_out_select_window.h"
 #include "monitoring/shared/monitoring_services.h"
 
+#include <optional>
+
 namespace {
 
-FrmDigMain* createdDisplay()
-{
-    return dynamic_cast<FrmDigMain*>(shell::screenIfCreated(QStringLiteral("frmDigMain")));
-}
-
-// The output selection, for the logging screen.
+// The output selection and the display in front, for the logging screen.
 class DigitalScreenService : public mon::DigitalService {
 public:
+    explicit DigitalScreenService(const shell::WindowHandle& display) : display_(display) {}
     int selectOutputs(QString& selectOutList) override { return mon::showOutSelect(selectOutList); }
+    void raiseWhileShown() override
+    {
+        if (ctl::Form* display = display_.ifCreated(); display && display->visible())
+            display->raise();
+    }
+
+private:
+    shell::WindowHandle display_;
 };
 
 } // namespace
 
 void mon::DigitalModeScreen::switchStarting()
 {
-    if (FrmDigMain* display = createdDisplay())
+    if (FrmDigMain* display = display_.ifCreatedAs<FrmDigMain>())
         display->resetPollGuard();
 }
 
@@ -35,13 +41,13 @@ void mon::DigitalModeScreen::leave()
 {
     // The display goes on polling behind the other screens; only its poll state is
     // cleared.
-    if (FrmDigMain* display = createdDisplay())
+    if (FrmDigMain* display = display_.ifCreatedAs<FrmDigMain>())
         display->resetPollGuard();
 }
 
 void mon::DigitalModeScreen::prepare()
 {
-    if (FrmDigMain* display = mon::digitalDisplay())
+    if (FrmDigMain* display = display_.windowAs<FrmDigMain>())
         display->DigMainInit();
 }
 
@@ -51,33 +57,36 @@ void mon::DigitalModeScreen::resume()
     // polls again at once.
     if (!subResumeMonitoring(lnk::programAmplifier()))
         return;
-    if (FrmDigMain* display = createdDisplay(); display && display->visible())
+    if (FrmDigMain* display = display_.ifCreatedAs<FrmDigMain>(); display && display->visible())
         display->setPollInterval(1);
 }
 
 int mon::DigitalModeScreen::timerInterval()
 {
-    FrmDigMain* display = createdDisplay();
+    FrmDigMain* display = display_.ifCreatedAs<FrmDigMain>();
     return display ? display->pollInterval() : 0;
 }
 
 void mon::DigitalModeScreen::setTimerInterval(int interval)
 {
-    if (FrmDigMain* display = createdDisplay())
+    if (FrmDigMain* display = display_.ifCreatedAs<FrmDigMain>())
         display->setPollInterval(interval);
 }
 
 void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
                                  MonitoringServices& services)
 {
-    static DigitalModeScreen digital;
-    registry.setModeScreen(ScreenMain, &digital);
-    static DigitalScreenService service;
-    services.provide(service);
-    registry.registerWindow(QStringLiteral("frmDigMain"), [&readings](shell::MainWindowAccess& main, int) {
-        return mon::createDigitalDisplay(&main.mainForm(), readings);
-    });
-    registry.registerWindow(QStringLiteral("frmDigEditSub"), [](shell::MainWindowAccess& main, int) {
-        return mon::createDigEditSub(&main.mainForm());
+    const shell::WindowHandle display =
+        registry.registerWindow(QStringLiteral("frmDigMain"), [&readings](shell::MainWindowAccess& main, int) {
+            return mon::createDigitalDisplay(&main.mainForm(), readings);
+        });
+    static std::optional<DigitalModeScreen> digital;
+    digital.emplace(display);
+    registry.setModeScreen(ScreenMain, &*digital);
+    static std::optional<DigitalScreenService> service;
+    service.emplace(display);
+    services.provide(*service);
+    registry.registerWindow(QStringLiteral("frmDigEditSub"), [display](shell::MainWindowAccess& main, int) {
+        return mon::createDigEditSub(&main.mainForm(), display);
     });
 }

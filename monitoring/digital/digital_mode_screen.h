@@ -4,6 +4,7 @@
 // left and at every switch, and the interval of its polling timer for the dialogs that
 // pause it.
 #include "frame/shell/mode_screen.h"
+#include "frame/shell/screen_registry.h"
 
 namespace lnk {
 class ReadingFeed;
@@ -18,12 +19,17 @@ class MonitoringServices;
 
 class DigitalModeScreen : public shell::ModeScreen {
 public:
+    // display: the display as the registry makes it.
+    explicit DigitalModeScreen(const shell::WindowHandle& display) : display_(display) {}
     void switchStarting() override;
     void leave() override;
     void prepare() override;
     void resume() override;
     int timerInterval() override;
     void setTimerInterval(int interval) override;
+
+private:
+    shell::WindowHandle display_;
 };
 
 // Registers the digital display, its Edit panel and the offline channel header, and

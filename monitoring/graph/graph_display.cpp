@@ -10,7 +10,6 @@
 #include "monitoring/shared/graph/graph_buffers.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_scale.h"
-#include "monitoring/graph/graph_screen.h"
 #include "platform/controls/label.h"
 
 #include <exception>
@@ -53,25 +52,6 @@ QString subSendTimeBase()
     } catch (const std::exception& error) {
         subReportError(error);
         return {};
-    }
-}
-
-void subReSetGrpDisplay(mon::GraphScreenHost& host, int flag)
-{
-    try {
-        if (gBytScreenMode == 5) {
-            // The one-shot viewer keeps its own scroll position and time axis.
-            subDispScaleYLabel();
-            subSendTimeBase();
-            return;
-        }
-        mon::reapplyDisplay(host);
-        // The start time dates the recorded samples: while the rings hold a run (stopped
-        // or loaded) it stays, so that a wave saved afterwards keeps its times.
-        if (flag == -1 && gLngWaveCount <= 0)
-            gTypGrpStart = GraphStartTime{};
-    } catch (const std::exception& error) {
-        subReportError(error);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Re-applying the stored graph settings to the graph panels, and the time base the
-// amplifier system samples the graph with.
+// The time base the amplifier system samples the graph with, and its label on the
+// acquisition panel.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -8,7 +8,6 @@
 #include "monitoring/shared/graph/graph_state.h"   // gTypGrpStart
 
 namespace mon {
-class GraphScreenHost;
 // Time-base label of the acquisition panel (language text 850..854 for index 4..8).
 extern QString timeBaseLabel;
 
@@ -20,11 +19,6 @@ QString timeBaseLabelText(int32_t scaleX);
 // operation "80" with the value 35. "1103", "2204" and "9999" end the program; other
 // answers are ignored. Returns the operation's answer.
 QString subSendTimeBase();
-
-// Re-applies the stored graph settings (the parts that exist so far: the time base);
-// with -1 also restamps the graph's start time with a zeroed record. The scale texts go
-// to host as well.
-void subReSetGrpDisplay(mon::GraphScreenHost& host, int flag);
 
 namespace mon {
 // Every global of this file back to its value at program start (tests).

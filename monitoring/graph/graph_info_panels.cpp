@@ -252,3 +252,13 @@ FrmGrpInfo* mon::createGrpScale(ctl::MdiMainForm* mainWindow)
         scaleWindow() = new FrmGrpInfo(QStringLiteral("frmGrpScale"), QStringLiteral("grdScale"), mainWindow);
     return scaleWindow().data();
 }
+
+FrmGrpInfo* mon::grpCursor()
+{
+    return cursorWindow().data();
+}
+
+FrmGrpInfo* mon::grpScale()
+{
+    return scaleWindow().data();
+}

@@ -28,4 +28,7 @@ void setWaveGrid();
 namespace mon {
 FrmGrpInfo* createGrpCursor(ctl::MdiMainForm* mainWindow);
 FrmGrpInfo* createGrpScale(ctl::MdiMainForm* mainWindow);
+// frmGrpCursor and frmGrpScale once made, else nullptr.
+FrmGrpInfo* grpCursor();
+FrmGrpInfo* grpScale();
 } // namespace mon

@@ -1,5 +1,11 @@
 #include "monitoring/graph/graph_mode_menu.h"
 
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/shared/type_columns.h"
+
+#include <algorithm>
+
 namespace mon {
 
 namespace {
@@ -36,6 +42,15 @@ GrpModeMenuState grpModeMenuState(const GrpModeMenuInput& in)
         s.checked = 0;
     s.multiVisible = in.channelCount > 1;
     return s;
+}
+
+bool fnkHoldGrpEnabled()
+{
+    const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
+    const int type = ch < gAryAmpType.size() ? gAryAmpType[ch] : 0;
+    const int32_t hold = gTypParamImage.lngHold;
+    return hold != 0 && hold != kHoldWithoutPeak.of(type)
+           && !(kForfendClosesHold.of(type) && gTypParamImage.lngForfend != 0);
 }
 
 } // namespace mon

@@ -26,4 +26,7 @@ struct GrpModeMenuState {
 
 GrpModeMenuState grpModeMenuState(const GrpModeMenuInput& in);
 
+// True while the HOLD settings of the current channel allow the hold graph.
+bool fnkHoldGrpEnabled();
+
 } // namespace mon

@@ -14,8 +14,7 @@
 #include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_window.h"
 #include "monitoring/graph/graph_window_scales.h"
-#include "monitoring/graph/graph_window_tiles.h"
-#include "monitoring/graph/graph_service.h"
+#include "monitoring/graph/graph_window_placing.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/graph/graph_view_globals.h"
@@ -25,7 +24,6 @@
 #include "monitoring/shared/type_columns.h"
 #include "link/param_image.h"
 #include "monitoring/shared/graph/graph_buffers.h"
-#include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_mode_menu.h"
 #include "frame/core/startup_globals.h"
 #include "platform/controls/combo_box.h"
@@ -87,7 +85,7 @@ void typeDefaultScaleOfAwaitingWindows()
 // The default vertical scale and unit of every awaiting window from the display range of
 // the output it shows, once the ranges can be known (online: the current channel's
 // settings read).
-void defaultScaleOfAwaitingWindows(mon::GraphScreenHost& host, bool settingsRead)
+void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead)
 {
     if (!lnk::displayRangeKnown || (gLngOnline != 0 && !settingsRead)) {
         typeDefaultScaleOfAwaitingWindows();
@@ -107,7 +105,7 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreenHost& host, bool settingsRead
         mon::defaultScaleOfWindow(n, source == sources.end() ? nullptr : &source->second);
         shell::activeGraphNumber = n;
         if (settingsRead)
-            grpYscaleSet(host);
+            screen.grpYscaleSet();
     }
     shell::activeGraphNumber = active;
 }
@@ -133,13 +131,13 @@ void mon::GraphModeScreen::mainWindowLoaded()
     const bool noneStored = gDblDpMax < gDblDpMin;
     for (int n = 0; n < kGrpWindowCount; ++n)
         scaleAwaitsSettings[static_cast<size_t>(n)] = noneStored || gAryScaleY[static_cast<size_t>(n)] < 0;
-    defaultScaleOfAwaitingWindows(host_, false);
-    subReSetGrpDisplay(host_, -1);
+    defaultScaleOfAwaitingWindows(screen_, false);
+    screen_.subReSetGrpDisplay(-1);
     gTypParamImage.dblValueMax = fnkRoundToScaleY(gTypParamImage.dblValueMax);
     gTypParamImage.dblValueMin = fnkRoundToScaleY(gTypParamImage.dblValueMin);
     for (GraphWindowState& state : mon::graphWindows)
         state.offsetLineFlag = false;
-    subDispWaveSetting();
+    screen_.subDispWaveSetting();
 }
 
 void mon::GraphModeScreen::settingsRead()
@@ -147,18 +145,18 @@ void mon::GraphModeScreen::settingsRead()
     // Offline the image holds the defaults the load already saw.
     if (gLngOnline == 0 || !lnk::displayRangeKnown)
         return;
-    defaultScaleOfAwaitingWindows(host_, true);
+    defaultScaleOfAwaitingWindows(screen_, true);
     scaleAwaitsSettings.fill(false);
 }
 
 bool mon::GraphModeScreen::holdsToolbar()
 {
-    return mon::graphTimerRunning();
+    return screen_.timerRunning();
 }
 
 bool mon::GraphModeScreen::busy()
 {
-    return mon::graphTimerRunning();
+    return screen_.timerRunning();
 }
 
 void mon::GraphModeScreen::leave()
@@ -172,17 +170,17 @@ void mon::GraphModeScreen::leave()
 
 bool mon::GraphModeScreen::acquisitionRunning()
 {
-    return mon::graphRunning();
+    return screen_.running();
 }
 
 void mon::GraphModeScreen::stopAcquisition()
 {
-    mon::stopGraphRun(host_);
+    screen_.stopRun();
 }
 
 void mon::GraphModeScreen::reinitActiveGraph()
 {
-    subGrapInit();
+    screen_.subGrapInit();
 }
 
 void mon::GraphModeScreen::enableTimeBase()
@@ -201,12 +199,12 @@ void mon::GraphModeScreen::clearShownWaves()
 
 void mon::GraphModeScreen::setModeMenu()
 {
-    subSetGrpModeMenu(services_->channelHeader());
+    subSetGrpModeMenu(screen_.services().channelHeader());
 }
 
 void mon::GraphModeScreen::prepare()
 {
-    mon::subTriggerMode();
+    screen_.subTriggerMode();
 }
 
 void mon::GraphModeScreen::holdGraphOff()
@@ -226,136 +224,11 @@ void mon::GraphModeScreen::prepareWindow(int number, ctl::Form* window)
     }
     state.ActGrp1.L1_OnOff = state.offsetLineFlag;
     state.ActGrp1.L2_OnOff = state.offsetLineFlag;
-    subSetGrpModeMenu(services_->channelHeader());
+    subSetGrpModeMenu(screen_.services().channelHeader());
     if (state.thresholdFlag == -1) {
         state.ActGrp1.L_OnOff = false;
         state.ActGrp1.H_OnOff = false;
     }
-}
-
-namespace {
-
-constexpr int kTwips = 15;
-// The information panels' place the screen switch gives them when none is stored.
-constexpr int32_t kInfoPanelsDefaultTop = 515 * kTwips - 2000;
-
-// The number of windows in use when they were last placed; -1 before the first time,
-// when they stand at the places the view file stored.
-int placedWindowCount = -1;
-
-// The left of the docked panel column (pixels of the main area), the area's width when
-// none is shown.
-int panelColumnLeft(int areaWidth)
-{
-    int left = areaWidth;
-    for (const char* name : {"frmCfgBank", "frmGrpSensor", "frmGrpSetting", "frmGrpSub"}) {
-        ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
-        if (panel && panel->visible() && panel->left() > 0)
-            left = std::min(left, panel->left() / kTwips);
-    }
-    return left;
-}
-
-// Whenever the panel column moves (a wider panel was made, the main window resized) while
-// the graph screen is in use, the graph windows in use are fitted beside it again. Another
-// screen's column (the bank panel beside Logging, the settings panels) is not theirs: the
-// windows left open behind keep their places there, since a window resized arranges the
-// graph's panels again, over the screen in use. The switch back to the graph screen places
-// them anew.
-class PanelColumnWatch final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        FrmGrpA* first = mon::grpWindow(0);
-        if (event->type() == QEvent::Move && gBytScreenMode == ScreenGraph && placedWindowCount >= 0 && !placing &&
-            first && first->isVisible())
-            mon::placeWindowsSideBySide();
-        return QObject::eventFilter(watched, event);
-    }
-    bool placing = false;
-};
-
-// Lives as long as the program (the panels it watches may outlive any owner).
-PanelColumnWatch& panelColumnWatch()
-{
-    static auto* watch = new PanelColumnWatch;
-    return *watch;
-}
-
-void watchPanelColumn()
-{
-    for (const char* name : {"frmCfgBank", "frmGrpSensor", "frmGrpSetting", "frmGrpSub"}) {
-        ctl::Form* panel = shell::screenIfCreated(QString::fromLatin1(name));
-        if (!panel)
-            continue;
-        QObject* frame = panel->subWindow() ? static_cast<QObject*>(panel->subWindow()) : panel;
-        frame->removeEventFilter(&panelColumnWatch());
-        frame->installEventFilter(&panelColumnWatch());
-    }
-}
-
-} // namespace
-
-void mon::placeWindowsSideBySide()
-{
-    FrmGrpA* first = mon::grpWindow(0);
-    if (!first || !first->mdiParent() || !first->mdiParent()->area())
-        return;
-    PanelColumnWatch& watch = panelColumnWatch();
-    if (watch.placing)
-        return;
-    // The windows' own moves do not place them again, on every way out.
-    struct Placing {
-        bool& flag;
-        explicit Placing(bool& f) : flag(f) { flag = true; }
-        ~Placing() { flag = false; }
-    } placing{watch.placing};
-    const QSize area = first->mdiParent()->area()->viewport()->size();
-    const int panelsLeft = panelColumnLeft(area.width());
-    ctl::Form* scale = shell::screenIfCreated(QStringLiteral("frmGrpScale"));
-    ctl::Form* cursor = shell::screenIfCreated(QStringLiteral("frmGrpCursor"));
-    const bool infoShown = scale && scale->visible();
-    // Unplaced: where the screen switch puts them, or where an earlier placing of the
-    // windows put them, below the windows (in this run's language or another's).
-    const int scaleHeight = scale ? scale->height() / kTwips : 0;
-    const bool infoUnplaced = mon::infoPanelsInBottomBand(gLngGrpScaleLeft / kTwips, gLngGrpScaleTop / kTwips,
-                                                          kInfoPanelsDefaultTop / kTwips, area.height(), scaleHeight);
-    const int infoHeight = infoShown && infoUnplaced ? scaleHeight : 0;
-    const QRect free(0, 0, std::max(panelsLeft, 1), std::max(area.height() - infoHeight, 1));
-    const int count = std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount);
-    const mon::WindowPlacing why = placedWindowCount < 0        ? mon::WindowPlacing::Stored
-                                   : placedWindowCount != count ? mon::WindowPlacing::SetChanged
-                                                                : mon::WindowPlacing::Kept;
-    std::vector<std::optional<QRect>> current(static_cast<size_t>(count));
-    for (int n = 0; n < count; ++n) {
-        FrmGrpA* w = mon::grpWindow(n);
-        if (!w || w->windowState() != ctl::kVbNormal)
-            continue;
-        const bool noStoredPlace = why == mon::WindowPlacing::Stored && gAryGrpWidth[static_cast<size_t>(n)] == 0;
-        current[static_cast<size_t>(n)] = noStoredPlace ? QRect() : QRect(w->left() / kTwips, w->top() / kTwips,
-                                                                          w->width() / kTwips, w->height() / kTwips);
-    }
-    const std::vector<std::optional<QRect>> places = mon::placesOfWindows(current, free, why);
-    // A window resized makes itself the active one: the active window stays the same.
-    const int active = shell::activeGraphNumber;
-    bool tiled = false;
-    for (int n = 0; n < count; ++n) {
-        const std::optional<QRect>& r = places[static_cast<size_t>(n)];
-        FrmGrpA* w = mon::grpWindow(n);
-        if (!w || !r || *r == current[static_cast<size_t>(n)])
-            continue;
-        w->move(r->left() * kTwips, r->top() * kTwips, r->width() * kTwips, r->height() * kTwips);
-        tiled = why != mon::WindowPlacing::Kept;
-    }
-    shell::activeGraphNumber = active;
-    placedWindowCount = count;
-    if (tiled && infoHeight > 0 && scale && cursor) {
-        gLngGrpScaleTop = free.height() * kTwips;
-        gLngGrpCursorTop = gLngGrpScaleTop;
-        scale->move(gLngGrpScaleLeft, gLngGrpScaleTop, scale->width(), scale->height());
-        cursor->move(gLngGrpCursorLeft, gLngGrpCursorTop, cursor->width(), cursor->height());
-    }
-    watchPanelColumn();
 }
 
 void mon::GraphModeScreen::windowPlaced(int number)
@@ -364,16 +237,16 @@ void mon::GraphModeScreen::windowPlaced(int number)
         return;
     // The screen switch places the windows from the last to the first.
     if (number == 0)
-        mon::placeWindowsSideBySide();
+        screen_.placeWindowsSideBySide();
     mon::graphWindows[number].ActGrp1.P_OnOff = false;
     mon::applyGraphControl(number);
     mon::fnkHoldGrpEnabled();
     if (ctl::Form* sensor = mon::grpSensor())
         sensor->setEnabled(true);
-    subReSetGrpDisplay(host_, 0);
-    grpYscaleSet(host_);
+    screen_.subReSetGrpDisplay(0);
+    screen_.grpYscaleSet();
     if (gLngOnline != 0)
-        subGrpSetSamplingIchi(false);
+        screen_.subGrpSetSamplingIchi(false);
 }
 
 void mon::GraphModeScreen::setColours(int32_t back, int32_t fore, int32_t line)
@@ -472,6 +345,11 @@ void mon::MainWindowGraphHost::setGrpModeMenu()
     subSetGrpModeMenu(services_->channelHeader());
 }
 
+ctl::Form* mon::MainWindowGraphHost::wavePanel()
+{
+    return shell::screenIfCreated(QStringLiteral("frmGrpSub"));
+}
+
 void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QString& perDivision)
 {
     services_->logging().showScaleLabels(offset, perDivision);
@@ -480,40 +358,35 @@ void mon::MainWindowGraphHost::logScaleLabels(const QString& offset, const QStri
 void mon::resetGraphModeScreen()
 {
     scaleAwaitsSettings.fill(false);
-    placedWindowCount = -1;
+    mon::resetWindowPlacing();
     mon::resetWindowScales();
 }
 
-void mon::registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
-                               MonitoringServices& services, GraphScreenHost& host,
+void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen,
                                shell::GraphControlFailureReport* graphFailures)
 {
-    // The mode is made anew for each registration, with the host and services it hands in.
+    // The mode is made anew for each registration, over the screen it is handed.
     static std::optional<GraphModeScreen> graph;
-    graph.emplace(host, services);
+    graph.emplace(screen);
     registry.setModeScreen(ScreenGraph, &*graph);
     registry.registerWindow(QStringLiteral("frmGrp_A"),
-                            [&host, &services, graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
-                                return mon::createGrpWindow(number, &main.mainForm(), host, services, graphFailures);
+                            [&screen, graphFailures](shell::MainWindowAccess& main, int number) -> ctl::Form* {
+                                return screen.window(number, &main.mainForm(), graphFailures);
                             });
-    registry.registerWindow(QStringLiteral("frmGrpSensor"),
-                            [&readings, &host](shell::MainWindowAccess& main, int) -> ctl::Form* {
-                                return mon::createGrpSensor(&main.mainForm(), readings, host);
-                            });
-    registry.registerWindow(QStringLiteral("frmGrpSetting"),
-                            [&host, &services](shell::MainWindowAccess& main, int) -> ctl::Form* {
-                                return mon::createGrpSetting(&main.mainForm(), host, services);
-                            });
+    registry.registerWindow(QStringLiteral("frmGrpSensor"), [&screen](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return screen.sensorPanel(&main.mainForm());
+    });
+    registry.registerWindow(QStringLiteral("frmGrpSetting"), [&screen](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return screen.settingPanel(&main.mainForm());
+    });
     registry.registerWindow(QStringLiteral("frmGrpCursor"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpCursor(&main.mainForm());
     });
     registry.registerWindow(QStringLiteral("frmGrpScale"), [](shell::MainWindowAccess& main, int) -> ctl::Form* {
         return mon::createGrpScale(&main.mainForm());
     });
-    // What the other monitoring screens ask of the graph, reaching the program through host.
-    static std::optional<GraphScreenService> service;
-    service.emplace(host);
-    services.provide(*service);
+    // What the other monitoring screens ask of the graph.
+    screen.services().provide(screen);
 }
 
 void subSetGrpModeMenu(mon::ChannelHeaderService& header)

@@ -6,9 +6,6 @@
 #include "frame/shell/mode_screen.h"
 #include "monitoring/graph/graph_screen.h"
 
-namespace lnk {
-class ReadingFeed;
-}
 namespace shell {
 class GraphControlFailureReport;
 class ScreenRegistry;
@@ -16,13 +13,13 @@ class ScreenRegistry;
 
 namespace mon {
 
+class ChannelHeaderService;
 class MonitoringServices;
 
-// The mode reaches the program through host; the graph's menu names the model the
-// channel header of services shows. Both must outlive the screen.
+// The mode over the graph screen, which must outlive it.
 class GraphModeScreen : public shell::ModeScreen {
 public:
-    GraphModeScreen(GraphScreenHost& host, MonitoringServices& services) : host_(host), services_(&services) {}
+    explicit GraphModeScreen(GraphScreen& screen) : screen_(screen) {}
 
     void mainWindowLoading() override;
     void mainWindowLoaded() override;
@@ -43,8 +40,7 @@ public:
     void prepare() override;
 
 private:
-    GraphScreenHost& host_;
-    MonitoringServices* services_;
+    GraphScreen& screen_;
 };
 
 // The graph screen's host in a program with a main window: the main window's menus,
@@ -62,26 +58,26 @@ public:
     void hideGraphWindow(ctl::Form* window) override;
     void setGrpModeMenu() override;
     void logScaleLabels(const QString& offset, const QString& perDivision) override;
+    ctl::Form* wavePanel() override;
 
 private:
     MonitoringServices* services_;
 };
 
-// Registers the graph screen at the registry: the graph mode, the graph windows (each
-// hosting the registered graph control) and the graph's panels, and provides its service
-// to the other monitoring screens in services, through which the windows reach them. The
-// mode, the windows, the panels and the service reach the program through host. The
-// acquisition panel publishes its readings on readings. All three must outlive the
-// screens. graphFailures, when given, is told why a graph window's control could not be
-// made.
-void registerGraphScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings, MonitoringServices& services,
-                          GraphScreenHost& host, shell::GraphControlFailureReport* graphFailures = nullptr);
+// Registers the graph screen at the registry: the graph mode over screen, the graph
+// windows (each hosting the registered graph control) and the graph's panels, which the
+// screen makes and binds, and provides the screen as the graph's service to the other
+// monitoring screens in the services it was made with. screen must outlive the
+// registration. graphFailures, when given, is told why a graph window's control could not
+// be made.
+void registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen,
+                          shell::GraphControlFailureReport* graphFailures = nullptr);
 // The mode's own state back to its start: no scale waits for the channel's settings.
 void resetGraphModeScreen();
-// The graph windows in use beside the docked side panels: side by side when the set of
-// windows in use changed or their stored places are missing or overlap, else where they
-// stand, pulled back from the panels (the screen switch, Start, the graph options, a
-// loaded wave and a move of the panel column place them so).
-void placeWindowsSideBySide();
 
 } // namespace mon
+
+// The main window's GraphOption menu (shown, enabled, checked) and the channel legend of
+// the active window, by the current channel's model (as header shows it) and firmware and
+// gIntGraphOption.
+void subSetGrpModeMenu(mon::ChannelHeaderService& header);

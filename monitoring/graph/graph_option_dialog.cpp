@@ -7,7 +7,6 @@
 #include "frame/core/interface_state.h"
 #include "frame/config/view_file_globals.h"
 #include "link/param_image.h"
-#include "monitoring/graph/graph_screen.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
@@ -21,7 +20,8 @@
 #include <algorithm>
 #include <exception>
 
-FrmGrpOption::FrmGrpOption(mon::GraphScreenHost& host) : ctl::Form(QStringLiteral("frmGrpOption")), host_(host)
+FrmGrpOption::FrmGrpOption(std::function<void()> applyToWindows)
+    : ctl::Form(QStringLiteral("frmGrpOption")), applyToWindows_(std::move(applyToWindows))
 {
     setCaption(QStringLiteral("Graph Option"));
     setBorderStyle(ctl::kVbFixedDialog);
@@ -209,13 +209,14 @@ void FrmGrpOption::closeDialog(bool fromSet)
     }
     if (mon::optionChoiceValid(c))
         mon::applyOptionChoice(c);
-    SetOptionData(host_);
+    if (applyToWindows_)
+        applyToWindows_();
     unload();
 }
 
-void mon::showGraphOption(GraphScreenHost& host)
+void mon::showGraphOption(std::function<void()> applyToWindows)
 {
-    FrmGrpOption dialog(host);
+    FrmGrpOption dialog(std::move(applyToWindows));
     // Counts as an open dialog while it is shown, whichever way it closes.
     const core::OpenDialogHold open;
     dialog.showModal();

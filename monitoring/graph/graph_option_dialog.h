@@ -5,9 +5,9 @@
 #include "platform/controls/form.h"
 #include "platform/controls/option_array.h"
 
-namespace mon {
-class GraphScreenHost;
-}
+#include <functional>
+
+
 namespace ctl {
 class ComboBox;
 class CommandButton;
@@ -18,8 +18,9 @@ class Sheet;
 
 class FrmGrpOption : public ctl::Form {
 public:
-    // Set and Close apply the choice to the windows, reaching the program through host.
-    explicit FrmGrpOption(mon::GraphScreenHost& host);
+    // Set and Close store the choice and have applyToWindows apply it to the windows
+    // before the dialog goes.
+    explicit FrmGrpOption(std::function<void()> applyToWindows);
 
     ctl::Frame* frmDrawPattern = nullptr;
     ctl::Frame* fraParticleType = nullptr;
@@ -50,10 +51,10 @@ private:
     int outputCount_ = 0;
     int columns_ = 1;
     mon::OptionChoice atLoad_;
-    mon::GraphScreenHost& host_;
+    std::function<void()> applyToWindows_;
 };
 
-// Shows the dialog modally (the Click of cmdGraphOption).
+// Shows the dialog modally (the Click of cmdGraphOption), counted as an open dialog.
 namespace mon {
-void showGraphOption(GraphScreenHost& host);
+void showGraphOption(std::function<void()> applyToWindows);
 } // namespace mon

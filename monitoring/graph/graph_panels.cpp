@@ -1,11 +1,11 @@
 #include "monitoring/graph/graph_panels.h"
-#include "monitoring/shared/monitoring_services.h"
 
 #include "monitoring/graph/graph_display.h"
 
 #include "frame/core/messages.h"
+#include "frame/config/view_file_globals.h"
 #include "link/link_state.h"
-#include "monitoring/graph/graph_screen.h"
+#include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/combo_box.h"
@@ -17,6 +17,7 @@
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/up_down_button.h"
 #include "texts/form_texts.h"
+#include "platform/vb_number.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -59,8 +60,7 @@ QPixmap runPicture(int kind)
 
 } // namespace
 
-FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, mon::GraphScreenHost& host)
-    : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow), acquisition(feed, mon::windowsInUse()), host_(host)
+FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSensor"), mainWindow)
 {
     setCaption(QStringLiteral("Graph Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -78,7 +78,7 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed,
         // picture, so that Space again stops it (the stop gives the focus to the graph).
         image->onClick = [this, image] {
             const bool focused = window()->focusWidget() == image;
-            mon::startStopClicked(host_);
+            onStartStop();
             ctl::ImageBox* stop = imgStart(1);
             if (focused && stop->isVisible() && stop->isEnabled())
                 stop->setFocus(Qt::OtherFocusReason);
@@ -112,18 +112,13 @@ FrmGrpSensor::FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed,
             gIntLiveSettingsSaved = 0;
             subSetFormTexts(name());
             lblWidth->setCaption(mon::timeBaseLabel);
-            mon::applySensorOfflineLook();
+            applyOfflineLook();
             fraSensor->setEnabled(true);
             fraSensor->setVisible(true);
         } catch (const std::exception& error) {
             subReportError(error);
         }
     };
-    onActivate = [this] { mon::raiseSidePanels(host_); };
-    cmdGraphOption->onClick = [this] { mon::graphOptionClicked(host_); };
-    updWidth->onStep = [](ctl::SpinDirection direction) { mon::timeBaseStep(direction == ctl::kSpinUp ? 0 : 1); };
-    UpdSamplePos->onStep = [](ctl::SpinDirection direction) { mon::samplingPositionStep(direction == ctl::kSpinUp ? 0 : 1); };
-    tmrgrpDataCWF.onTimer = [this] { mon::acquisitionTimerTick(acquisition); };
     sensor() = this;
 }
 
@@ -143,8 +138,7 @@ void FrmGrpSensor::showRunState(bool running)
         shown->setFocus(Qt::OtherFocusReason);
 }
 
-FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host, mon::MonitoringServices& services)
-    : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow), host_(host)
+FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow) : ctl::Form(QStringLiteral("frmGrpSetting"), mainWindow)
 {
     setCaption(QStringLiteral("Scale Settings"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -160,26 +154,19 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
     }
     QWidget* page = fraSensor(0);
     page->setGeometry(6, 28, 172, 115);
-    lblHeightT = new ctl::Label(QStringLiteral("lblHeightT"), QStringLiteral("Vertical Scale"), page);
-    lblHeightT->setGeometry(4, 2, 160, 16);
-    lblHeight = new ctl::Label(QStringLiteral("lblHeight"), QString(), page);
-    lblHeight->setBorderStyle(1);
-    lblHeight->setAlignment(1);
-    lblHeight->setGeometry(4, 18, 110, 22);
-    updHeight = new ctl::UpDownButton(QStringLiteral("updHeight"), ctl::UpDownButton::Vertical, page);
-    updHeight->setGeometry(118, 18, 20, 22);
-    lblOffsetT = new ctl::Label(QStringLiteral("lblOffsetT"), QStringLiteral("Center Point"), page);
-    lblOffsetT->setGeometry(4, 44, 160, 16);
-    lbl_Offset = new ctl::Label(QStringLiteral("lbl_Offset"), QString(), page);
-    lbl_Offset->setBorderStyle(1);
-    lbl_Offset->setAlignment(1);
-    lbl_Offset->setGeometry(4, 60, 110, 22);
-    updOffset = new ctl::UpDownButton(QStringLiteral("updOffset"), ctl::UpDownButton::Vertical, page);
-    updOffset->setGeometry(118, 60, 20, 22);
-    updHeight->setSpokenBy(lblHeightT);
-    updOffset->setSpokenBy(lblOffsetT);
-    cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), QStringLiteral("INPUT"), page);
-    cmd_Offset->setGeometry(112, 88, 56, 24);
+    mon::VerticalScaleLayout scale;
+    scale.heightCaption = {4, 2, 160, 16};
+    scale.height = {4, 18, 110, 22};
+    scale.heightButton = {118, 18, 20, 22};
+    scale.centreCaption = {4, 44, 160, 16};
+    scale.centre = {4, 60, 110, 22};
+    scale.centreButton = {118, 60, 20, 22};
+    scale.input = {112, 88, 56, 24};
+    scale.inputCaption = QStringLiteral("INPUT");
+    scale.framedValues = true;
+    scale.heightAlignment = 1;
+    scale.centreAlignment = 1;
+    mon::makeVerticalScaleControls(*this, page, scale);
     cmdMesureScale = new ctl::CommandButton(QStringLiteral("cmdMesureScale"), QStringLiteral("Measure Scale"), page);
     cmdMesureScale->setGeometry(4, 88, 104, 24);
     lblUnit = new ctl::Label(QStringLiteral("lblUnit"), QStringLiteral("Unit:"), this);
@@ -202,7 +189,7 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
 
     onLoad = [this] {
         try {
-            mon::fillWaveList();
+            subSetWaveCnt();
             subSetFormTexts(name());
             tabSensor->removeTab(3);
             tabSensor->removeTab(2);
@@ -216,21 +203,50 @@ FrmGrpSetting::FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
             subReportError(error);
         }
     };
-    onActivate = [this] { mon::raiseSidePanels(host_); };
     onUnload = [](int& cancel) { cancel = 1; };
     tabSensor->onClick = [this] {
         const int p = tabSensor->selectedIndex();
         if (p == pageIndex + 1)
             return;
         pageIndex = p - 1;
-        mon::settingPageChosen(pageIndex);
+        onPageChosen(pageIndex);
     };
-    updHeight->onStep = [this](ctl::SpinDirection direction) { mon::scaleStep(host_, direction == ctl::kSpinUp ? 0 : 1); };
-    updOffset->onStep = [this](ctl::SpinDirection direction) { mon::centreStep(host_, direction == ctl::kSpinUp ? 0 : 1); };
-    cmd_Offset->onClick = [&services] { mon::centreInputClicked(services.graph(), services.logging()); };
-    cmdMesureScale->onClick = [this] { mon::measureScaleClicked(host_); };
-    cmbWave->onClick = [this] { mon::waveChosen(cmbWave->listIndex()); };
     setting() = this;
+}
+
+void FrmGrpSensor::applyOfflineLook()
+{
+    showRunState(mon::sensorPanel.running);
+    if (gLngOnline != 0) {
+        imgStart(2)->setVisible(false);
+        return;
+    }
+    cmdStart->setEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        imgStart(i)->setEnabled(false);
+        imgStart(i)->setVisible(false);
+    }
+    cmdStart->setVisible(false);
+    imgStart(2)->setVisible(true);
+    imgStart(2)->setEnabled(false);
+    cmdGraphOption->setEnabled(false);
+}
+
+void FrmGrpSetting::showScalePage(bool shown)
+{
+    tabSensor->setVisible(shown);
+    fraSensor(0)->setVisible(shown);
+}
+
+void FrmGrpSetting::subSetWaveCnt()
+{
+    cmbWave->clear();
+    if (gIntDrawMode == 1 || mon::sensorPanel.piDrawFlag == 1) {
+        for (int i = 0; i < gIntWaveNumber; ++i)
+            cmbWave->addItem(QStringLiteral("Wave") + plat::vbStr(static_cast<int64_t>(i)));
+        if (cmbWave->listCount() > 0)
+            cmbWave->setListIndex(0);
+    }
 }
 
 FrmGrpSensor* mon::grpSensor()
@@ -243,12 +259,19 @@ FrmGrpSetting* mon::grpSetting()
     return setting().data();
 }
 
-FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, GraphScreenHost& host)
+FrmGrpSensor* mon::createGrpSensor(ctl::MdiMainForm* mainWindow)
 {
-    return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow, feed, host);
+    return sensor() ? sensor().data() : new FrmGrpSensor(mainWindow);
 }
 
-FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow, GraphScreenHost& host, MonitoringServices& services)
+FrmGrpSetting* mon::createGrpSetting(ctl::MdiMainForm* mainWindow)
 {
-    return setting() ? setting().data() : new FrmGrpSetting(mainWindow, host, services);
+    return setting() ? setting().data() : new FrmGrpSetting(mainWindow);
+}
+
+void mon::showGraphSidePanels()
+{
+    for (ctl::Form* panel : {static_cast<ctl::Form*>(grpSensor()), static_cast<ctl::Form*>(grpSetting())})
+        if (panel && !panel->visible())
+            panel->show();
 }

@@ -1,16 +1,13 @@
 #pragma once
 // The graph screen's docked panels: frmGrpSensor (Start/Stop, time base, Graph Option)
 // and frmGrpSetting (the vertical scale of the active window). Both stay loaded once
-// made; their logic lives in the graph screen's controller.
-#include "monitoring/graph/graph_acquisition.h"
+// made; the graph screen that makes them binds their events.
+#include "monitoring/shared/vertical_scale_controls.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/vb_timer.h"
 
-namespace mon {
-class GraphScreenHost;
-class MonitoringServices;
-}
+
 namespace ctl {
 class CheckBox;
 class ComboBox;
@@ -25,9 +22,7 @@ class UpDownButton;
 
 class FrmGrpSensor : public ctl::Form {
 public:
-    // The panel's acquisition publishes its readings on feed (which must outlive it); its
-    // Start, Stop and Graph Option reach the program through host.
-    FrmGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, mon::GraphScreenHost& host);
+    explicit FrmGrpSensor(ctl::MdiMainForm* mainWindow);
 
     ctl::ControlArray<ctl::ImageBox> imgStart{QStringLiteral("imgStart")};   // 0 start, 1 stop, 2 offline
     ctl::CommandButton* cmdStart = nullptr;        // hidden; caption tells the run state
@@ -40,31 +35,23 @@ public:
     ctl::UpDownButton* UpdSamplePos = nullptr;
     ctl::Frame* fraSensor = nullptr;
     ctl::Timer tmrgrpDataCWF;                      // the acquisition timer
-    mon::GraphAcquisition acquisition;             // what the timer reads
+    // The Start or Stop picture pressed.
+    ctl::Event<void()> onStartStop;
 
     // Shows the run state: the stop picture while running, the start picture else.
     void showRunState(bool running);
-
-private:
-    mon::GraphScreenHost& host_;
+    // The run pictures and buttons as the connection allows: offline only the grey
+    // picture shows, and nothing can be started or chosen.
+    void applyOfflineLook();
 };
 
-class FrmGrpSetting : public ctl::Form {
+class FrmGrpSetting : public ctl::Form, public mon::VerticalScaleControls {
 public:
-    // Its scale steps reach the program through host (the scale texts shown elsewhere);
-    // the centre input reaches the graph and the logging screen through services. Both
-    // must outlive the panel.
-    FrmGrpSetting(ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host, mon::MonitoringServices& services);
+    explicit FrmGrpSetting(ctl::MdiMainForm* mainWindow);
 
     ctl::TabStrip* tabSensor = nullptr;
     ctl::ControlArray<ctl::Frame> fraSensor{QStringLiteral("fraSensor")};
-    ctl::Label* lblHeightT = nullptr;
-    ctl::Label* lblHeight = nullptr;
-    ctl::UpDownButton* updHeight = nullptr;
-    ctl::Label* lblOffsetT = nullptr;
-    ctl::Label* lbl_Offset = nullptr;
-    ctl::UpDownButton* updOffset = nullptr;
-    ctl::CommandButton* cmd_Offset = nullptr;
+    // The vertical-scale controls on the scale page, then Measure Scale.
     ctl::CommandButton* cmdMesureScale = nullptr;
     ctl::Label* lblUnit = nullptr;
     ctl::ControlArray<ctl::Label> lblOffsetmm{QStringLiteral("lblOffsetmm")};
@@ -84,14 +71,23 @@ public:
     ctl::ControlArray<ctl::CommandButton> cmdInput{QStringLiteral("cmdInput")};
 
     int pageIndex = 1;   // the current page index
+    // Another page of the tab strip chosen (the page index, 0 for the scale page).
+    ctl::Event<void(int)> onPageChosen;
 
-private:
-    mon::GraphScreenHost& host_;
+    // The scale page and its tab shown, or hidden (a chart without a vertical scale).
+    void showScalePage(bool shown);
+    // The wave list: Wave0, Wave1 ... for every wave while waves are drawn one over the
+    // other or a wave file is shown; empty else.
+    void subSetWaveCnt();
 };
 
 namespace mon {
 FrmGrpSensor* grpSensor();
 FrmGrpSetting* grpSetting();
-FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, GraphScreenHost& host);
-FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow, GraphScreenHost& host, MonitoringServices& services);
+// Made on first use; the graph screen binds their events (GraphScreen::sensorPanel and
+// settingPanel).
+FrmGrpSensor* createGrpSensor(ctl::MdiMainForm* mainWindow);
+FrmGrpSetting* createGrpSetting(ctl::MdiMainForm* mainWindow);
+// frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).
+void showGraphSidePanels();
 } // namespace mon

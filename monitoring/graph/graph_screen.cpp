@@ -1,54 +1,44 @@
 #include "monitoring/graph/graph_screen.h"
 
-#include "frame/config/app_config.h"
-#include "frame/core/common_helpers.h"
-#include "frame/shell/main_window_globals.h"
+#include "frame/core/interface_state.h"
 #include "frame/core/language_library.h"
 #include "frame/core/messages.h"
-#include "frame/core/interface_state.h"
-#include "frame/config/view_file_globals.h"
-#include "monitoring/shared/graph/graph_settings.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/hex_text.h"
-#include "link/link_codes.h"
+#include "frame/shell/main_window_globals.h"
+#include "frame/shell/window_layout.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "monitoring/graph/graph_blocks.h"
-#include "monitoring/shared/graph/graph_dialogs.h"
-#include "monitoring/graph/graph_info_panels.h"
-#include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/graph/graph_display.h"
-#include "monitoring/graph/graph_display_windows.h"
+#include "monitoring/graph/graph_info_panels.h"
 #include "monitoring/graph/graph_markers.h"
+#include "monitoring/graph/graph_option_dialog.h"
 #include "monitoring/graph/graph_options_model.h"
-#include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/graph/graph_panels.h"
 #include "monitoring/graph/graph_redraw.h"
-#include "monitoring/shared/graph/graph_scale.h"
-#include "monitoring/shared/graph/graph_state.h"
 #include "monitoring/graph/graph_trace_slots.h"
 #include "monitoring/graph/graph_window.h"
-#include "monitoring/graph/graph_mode_screen.h"
+#include "monitoring/graph/graph_window_placing.h"
 #include "monitoring/graph/graph_window_scales.h"
-#include "monitoring/shared/monitoring_services.h"
-#include "monitoring/shared/type_columns.h"
+#include "monitoring/graph/wave_load_windows.h"
+#include "monitoring/shared/graph/graph_buffers.h"
+#include "monitoring/shared/graph/graph_dialogs.h"
+#include "monitoring/shared/graph/graph_panel_model.h"
+#include "monitoring/shared/graph/graph_scale.h"
+#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/igraph.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/label.h"
-#include "platform/controls/picture_box.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/tab_strip.h"
 #include "platform/controls/up_down_button.h"
 #include "platform/vb_number.h"
-#include "texts/form_texts.h"
-#include "lang/message_ids.h"
 
 #include <algorithm>
-#include <exception>
+#include <functional>
 
 namespace mon {
 
@@ -73,30 +63,125 @@ void GraphScreenHost::setGrpModeMenu() {}
 void GraphScreenHost::logScaleLabels(const QString&, const QString&) {}
 void GraphScreenHost::raiseSidePanels() {}
 
-namespace {
-
-
-template <typename F>
-void forEachWindow(F&& f)
+ctl::Form* GraphScreenHost::bankPanel()
 {
-    for (int n = 0; n < kGrpWindowCount; ++n)
-        if (FrmGrpA* w = mon::grpWindow(n))
-            f(*w);
+    return nullptr;
 }
 
-template <typename F>
-void forWindowsInUse(F&& f)
+ctl::Form* GraphScreenHost::wavePanel()
 {
-    for (int n = 0; n < std::min(gIntGrpWindowCount, kGrpWindowCount); ++n)
-        if (FrmGrpA* w = mon::grpWindow(n))
-            f(*w);
+    return nullptr;
+}
+
+namespace {
+
+int spinStep(ctl::SpinDirection direction)
+{
+    return direction == ctl::kSpinUp ? 0 : 1;
+}
+
+} // namespace
+
+// The acquisition drawn in the graph windows in use.
+class GraphScreen::WindowsInUse final : public AcquisitionView {
+public:
+    void redrawWindows(int point) override { redrawWindowsInUse(point); }
+    void refreshTimeAxes() override
+    {
+        forGrpWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
+    }
+    void setWaveFactor(double factor) override
+    {
+        if (FrmGrpA* w = mon::activeGrpWindow(); w && w->actGrp1())
+            w->actGrp1()->put_pdblKeisu(factor);
+    }
+};
+
+GraphScreen::GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::ReadingFeed& readings)
+    : host_(host),
+      services_(services),
+      windowsInUse_(std::make_unique<WindowsInUse>()),
+      acquisition_(std::make_unique<GraphAcquisition>(readings, *windowsInUse_))
+{
+}
+
+GraphScreen::~GraphScreen()
+{
+    forgetWindowPlacing(this);
+}
+
+void GraphScreen::placeWindowsSideBySide()
+{
+    placeWindowsBeside({host_.bankPanel(), grpSensor(), grpSetting(), host_.wavePanel()}, this,
+                       [this] { placeWindowsSideBySide(); });
+}
+
+AcquisitionView& GraphScreen::windowsInUse()
+{
+    return *windowsInUse_;
+}
+
+GraphAcquisition& GraphScreen::acquisition()
+{
+    return *acquisition_;
+}
+
+FrmGrpA* GraphScreen::window(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
+{
+    FrmGrpA* w = createGrpWindow(n, mainWindow, graphFailures);
+    if (w)
+        bind(*w);
+    return w;
+}
+
+FrmGrpSensor* GraphScreen::sensorPanel(ctl::MdiMainForm* mainWindow)
+{
+    FrmGrpSensor* panel = createGrpSensor(mainWindow);
+    bind(*panel);
+    return panel;
+}
+
+FrmGrpSetting* GraphScreen::settingPanel(ctl::MdiMainForm* mainWindow)
+{
+    FrmGrpSetting* panel = createGrpSetting(mainWindow);
+    bind(*panel);
+    return panel;
+}
+
+void GraphScreen::bind(FrmGrpA& window)
+{
+    window.onMadeActive = [this] { activeWindowChanged(); };
+    window.onClosedByUser = [this, &window] { host_.hideGraphWindow(&window); };
+    window.onWavesCleared = [this] { host_.clearCaptionAndComment(); };
+    window.onUnitChanged = [this](const QString& unit) { unitTextChanged(unit); };
+}
+
+void GraphScreen::bind(FrmGrpSensor& panel)
+{
+    panel.onStartStop = [this] { startStopClicked(); };
+    panel.onActivate = [this] { raiseSidePanels(); };
+    panel.cmdGraphOption->onClick = [this] { graphOptionClicked(); };
+    panel.updWidth->onStep = [this](ctl::SpinDirection direction) { timeBaseStep(spinStep(direction)); };
+    panel.UpdSamplePos->onStep = [this](ctl::SpinDirection direction) { samplingPositionStep(spinStep(direction)); };
+    panel.tmrgrpDataCWF.onTimer = [this] { acquisitionTimerTick(); };
+}
+
+void GraphScreen::bind(FrmGrpSetting& panel)
+{
+    panel.onActivate = [this] { raiseSidePanels(); };
+    panel.onPageChosen = [this](int page) { settingPageChosen(page); };
+    panel.updHeight->onStep = [this](ctl::SpinDirection direction) { stepScaleY(spinStep(direction)); };
+    panel.updOffset->onStep = [this](ctl::SpinDirection direction) { stepCentre(spinStep(direction)); };
+    panel.cmd_Offset->onClick = [this] { centreInputClicked(); };
+    panel.cmdMesureScale->onClick = [this] { measureScaleClicked(); };
+    panel.cmbWave->onClick = [this, &panel] { waveChosen(panel.cmbWave->listIndex()); };
 }
 
 // The cursor-time labels of every window, walking the active window over them.
-void refreshCursorLabels()
+void GraphScreen::refreshCursorLabels()
 {
     const int active = shell::activeGraphNumber;
-    forEachWindow([](FrmGrpA& w) {
+    forEachGrpWindow([](FrmGrpA& w) {
         shell::activeGraphNumber = w.Form_No;
         if (FrmGrpSetting* panel = mon::grpSetting()) {
             panel->lblValue(3)->setCaption(plat::vbStr(gAryCursor1[static_cast<size_t>(w.Form_No)]));
@@ -106,25 +191,7 @@ void refreshCursorLabels()
     shell::activeGraphNumber = active;
 }
 
-void placeMarker(int k, double value, FrmGrpA& window)
-{
-    if (gLngOnline == 0)
-        return;
-    if (qcom::IGraph* act = window.actGrp1()) {
-        act->put_pdblKeisu(gAryWaveFactor[0]);
-        if (k == 0) {
-            act->put_H_line(value * gAryWaveFactor[0]);
-            act->put_H_HisWidth(0);
-        } else {
-            act->put_L_line(value * gAryWaveFactor[0]);
-            act->put_L_HisWidth(0);
-        }
-    }
-    redrawWindow(window, 255);
-    window.lblDragPoint(k)->setToolTip(fncFenwickLoadResString(k == 0 ? 1713 : 1715) + QStringLiteral(": ") + plat::vbStr(value));
-}
-
-void setPanelScaleTexts(GraphScreenHost& host)
+void GraphScreen::setPanelScaleTexts()
 {
     FrmGrpSetting* panel = mon::grpSetting();
     const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
@@ -135,151 +202,31 @@ void setPanelScaleTexts(GraphScreenHost& host)
         panel->lblHeight->setCaption(perDivision);
         panel->lbl_Offset->setCaption(offset);
     }
-    host.logScaleLabels(offset, perDivision);
+    host_.logScaleLabels(offset, perDivision);
 }
 
-} // namespace
-
-namespace {
-
-// The acquisition drawn in the graph windows in use.
-class WindowsAcquisitionView final : public AcquisitionView {
-public:
-    void redrawWindows(int point) override { redrawWindowsInUse(point); }
-    void refreshTimeAxes() override
-    {
-        forWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
-    }
-    void setWaveFactor(double factor) override
-    {
-        if (FrmGrpA* w = mon::activeGrpWindow(); w && w->actGrp1())
-            w->actGrp1()->put_pdblKeisu(factor);
-    }
-};
-
-} // namespace
-
-AcquisitionView& windowsInUse()
+void GraphScreen::activeWindowChanged()
 {
-    static WindowsAcquisitionView view;
-    return view;
-}
-
-void runGraphWindowTexts(int n)
-{
-    subSetFormTexts(QStringLiteral("frmGrp_A"), static_cast<int16_t>(n));
-    FrmGrpA* w = mon::grpWindow(n);
-    if (!w || gLngOnline != 0)
-        return;
-    // Offline the markers and the run button are hidden and the thresholds not drawn.
-    for (int i = 0; i < 3; ++i)
-        w->lblDragPoint(i)->setVisible(false);
-    w->cmdStart->setEnabled(false);
-    w->cmdStart->setVisible(false);
-    if (qcom::IGraph* act = w->actGrp1()) {
-        act->put_H_OnOff(qcom::VARIANT_FALSE);
-        act->put_L_OnOff(qcom::VARIANT_FALSE);
-        act->put_P_OnOff(qcom::VARIANT_FALSE);
-    }
-    w->cmbWaveSelect->clear();
-    w->cmbWaveSelect->addItem(QStringLiteral("All Waves"));
-    w->cmbWaveSelect->addItem(QStringLiteral("Wave0"));
-    w->cmbWaveSelect->setListIndex(1);
-    w->cmbWaveSelect->setVisible(false);
-    w->cmdWaveClr->setVisible(false);
-}
-
-void showSettingPanelPage(bool hiLo)
-{
-    if (FrmGrpSetting* panel = mon::grpSetting()) {
-        panel->tabSensor->setVisible(hiLo);
-        panel->fraSensor(0)->setVisible(hiLo);
-    }
-}
-
-void activeWindowChanged(GraphScreenHost& host)
-{
-    setPanelScaleTexts(host);
+    setPanelScaleTexts();
     Set_TabNo();
     if (FrmGrpA* w = mon::activeGrpWindow())
         w->subSetGrpUnit();
 }
 
-void hideGraphWindow(GraphScreenHost& host, ctl::Form* window)
-{
-    host.hideGraphWindow(window);
-}
-
-void unitTextChanged(const QString& unit, OneShotService& oneShot)
+void GraphScreen::unitTextChanged(const QString& unit)
 {
     if (FrmGrpSetting* panel = mon::grpSetting())
         panel->lblOffsetmm(0)->setCaption(unit);
     // The one-shot viewer shows the unit as well; writing it loads the viewer, hidden.
-    oneShot.showUnit(unit);
+    services_.oneShot().showUnit(unit);
     mon::setWaveGrid();
 }
 
-void clearMainCaptionAndComment(GraphScreenHost& host)
+void GraphScreen::graphOptionClicked()
 {
-    host.clearCaptionAndComment();
-}
-
-void refreshCursorGrid()
-{
-    mon::setCursorGrid();
-}
-
-QString outputRowText(int output)
-{
-    // The language library names the first outputs; later ones are composed alike.
-    constexpr long kOutputRowTextFirst = 11556;
-    constexpr int kOutputRowTextCount = 20;
-    if (output >= 0 && output < kOutputRowTextCount)
-        return fncFenwickLoadResString(kOutputRowTextFirst + output);
-    return fnkLoadAppString(2) + plat::vbStr(static_cast<int64_t>(output) + 1);
-}
-
-void startStopClicked(GraphScreenHost& host)
-{
-    try {
-        // Offline there is nothing to read: the grey picture starts no run.
-        if (gLngOnline == 0 && !mon::sensorPanel.running)
-            return;
-        const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : gAryTargetOut[0];
-        if (host.bankOutputCount() <= 0 || first == -1) {
-            fnkMessageBox(11806, vbOKOnly);
-            return;
-        }
-        if (gIntLiveSettingsSaved == -1) {
-            restoreLiveSettings();
-            SetOptionData(host);
-        }
-        if (!mon::sensorPanel.running) {
-            switch (mon::holdChoiceToConnected(static_cast<int>(gDblChCount))) {
-            case mon::HeldChoice::NoneConnected: fnkMessageBox(11806, vbOKOnly); return;
-            case mon::HeldChoice::Held: SetOptionData(host); break;
-            case mon::HeldChoice::Unchanged: break;
-            }
-        }
-        for (int n = 0; n < gIntGrpWindowCount; ++n)
-            if (FrmGrpA* w = mon::grpWindow(n))
-                w->show();
-        mon::placeWindowsSideBySide();
-        gIntLiveSettingsSaved = 0;
-        if (gIntWaveNumber == 0 || mon::sensorPanel.piDrawFlag == 1)
-            gIntWaveNumber = 1;
-        mon::sensorPanel.piDrawFlag = 0;
-        subGrpStart(host);
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
-void graphOptionClicked(GraphScreenHost& host)
-{
-    try {
+    core::guarded([this] {
         restoreLiveSettings();
-        mon::showGraphOption(host);
+        mon::showGraphOption([this] { SetOptionData(); });
         for (int j = 0; j < gIntGrpWindowCount; ++j) {
             FrmGrpA* w = mon::grpWindow(j);
             if (!w)
@@ -299,102 +246,36 @@ void graphOptionClicked(GraphScreenHost& host)
         if (FrmGrpA* active = mon::activeGrpWindow())
             redrawWindow(*active, -1);
         refreshCursorLabels();
-        forEachWindow([](FrmGrpA& w) { w.subDispTimeAxis(); });
-        mon::placeWindowsSideBySide();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+        forEachGrpWindow([](FrmGrpA& w) { w.subDispTimeAxis(); });
+        placeWindowsSideBySide();
+    });
 }
 
-void timeBaseStep(int direction)
+void GraphScreen::timeBaseStep(int direction)
 {
-    try {
+    core::guarded([this, direction] {
         refreshCursorLabels();
         if (stepTimeBase(direction, windowsInUse())) {
             if (FrmGrpSensor* panel = mon::grpSensor())
                 panel->lblWidth->setCaption(mon::timeBaseLabel);
         }
         mon::setCursorGrid();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void samplingPositionStep(int direction)
-{
-    if (direction == 0 && gIntSamplingIchi < 5)
-        ++gIntSamplingIchi;
-    else if (direction != 0 && gIntSamplingIchi > 0)
-        --gIntSamplingIchi;
-    subGrpSetSamplingIchi(false);
-}
-
-void acquisitionTimerTick(GraphAcquisition& acquisition)
-{
-    // A tick already queued when the run stopped reads nothing.
-    if (!mon::sensorPanel.running)
-        return;
-    if (gIntOpenDialogs == 0)
-        acquisition.tick();
-    scheduleNextRead();
-}
-
-void scheduleNextRead()
-{
-    // The timer wakes the program when the next read is due instead of every
-    // millisecond; a read held back by an open dialog is looked for again shortly.
-    constexpr int64_t kHeldBackRetryMs = 10;
-    FrmGrpSensor* sensor = mon::grpSensor();
-    if (!sensor || !mon::sensorPanel.running || !sensor->tmrgrpDataCWF.enabled()
-        || sensor->tmrgrpDataCWF.interval() <= 0)
-        return;
-    int64_t wait = msUntilNextRead();
-    if (wait <= 0)
-        wait = gIntOpenDialogs != 0 ? kHeldBackRetryMs : 1;
-    sensor->tmrgrpDataCWF.setInterval(static_cast<int>(std::min<int64_t>(wait, 1000)));
-}
-
-void applySensorOfflineLook()
-{
-    FrmGrpSensor* panel = mon::grpSensor();
-    if (!panel)
-        return;
-    panel->showRunState(mon::sensorPanel.running);
-    if (gLngOnline != 0) {
-        panel->imgStart(2)->setVisible(false);
-        return;
-    }
-    panel->cmdStart->setEnabled(false);
-    for (int i = 0; i < 2; ++i) {
-        panel->imgStart(i)->setEnabled(false);
-        panel->imgStart(i)->setVisible(false);
-    }
-    panel->cmdStart->setVisible(false);
-    panel->imgStart(2)->setVisible(true);
-    panel->imgStart(2)->setEnabled(false);
-    panel->cmdGraphOption->setEnabled(false);
-}
-
-void raiseSidePanels(GraphScreenHost& host)
+void GraphScreen::raiseSidePanels()
 {
     if (gBytScreenMode != 2 || !core::claimSideWindowsRaise())
         return;
-    host.raiseSidePanels();
+    host_.raiseSidePanels();
 }
 
-void showGraphSidePanels()
+void GraphScreen::raiseSidePanelsNow()
 {
-    for (ctl::Form* panel : {static_cast<ctl::Form*>(mon::grpSensor()), static_cast<ctl::Form*>(mon::grpSetting())})
-        if (panel && !panel->visible())
-            panel->show();
+    host_.raiseSidePanels();
 }
 
-void fillWaveList()
-{
-    subSetWaveCnt();
-}
-
-void settingPageChosen(int page)
+void GraphScreen::settingPageChosen(int page)
 {
     const size_t w = static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1));
     gAryGrpSettingTab[w] = page;
@@ -415,57 +296,48 @@ void settingPageChosen(int page)
     }
 }
 
-void scaleStep(GraphScreenHost& host, int direction)
+void GraphScreen::stepScaleY(int direction)
 {
-    try {
+    core::guarded([this, direction] {
         if (!heightStep(shell::activeGraphNumber, direction))
             return;
-        setPanelScaleTexts(host);
-        grpYscaleSet(host);
+        setPanelScaleTexts();
+        grpYscaleSet();
         copyStartScale(shell::activeGraphNumber);
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void centreStep(GraphScreenHost& host, int direction)
+void GraphScreen::stepCentre(int direction)
 {
-    try {
+    core::guarded([this, direction] {
         offsetStep(shell::activeGraphNumber, direction);
-        grpYscaleSet(host);
+        grpYscaleSet();
         copyStartScale(shell::activeGraphNumber);
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void centreInputClicked(GraphService& graph, LoggingService& logging)
+void GraphScreen::centreInputClicked()
 {
-    try {
-        mon::showCentreInput(graph, logging);
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    // What the centre input stores reaches the graph and the logging screen.
+    core::guarded([this] { mon::showCentreInput(services_.graph(), services_.logging()); });
 }
 
-void measureScaleClicked(GraphScreenHost& host)
+void GraphScreen::measureScaleClicked()
 {
-    try {
+    core::guarded([this] {
         const int w = shell::activeGraphNumber;
         const int32_t index = gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))];
         measureScale(w);
-        grpYscaleSet(host);
-        setPanelScaleTexts(host);
+        grpYscaleSet();
+        setPanelScaleTexts();
         copyStartScale(w);
         gAryStartScaleY[static_cast<size_t>(std::clamp(w, 0, kGrpWindowCount - 1))] = index;
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void waveChosen(int index)
+void GraphScreen::waveChosen(int index)
 {
-    try {
+    core::guarded([index] {
         if (index < 0 || index >= kGrpWaveSlots)
             return;
         mon::sensorPanel.iCurentWave = index;
@@ -476,21 +348,38 @@ void waveChosen(int index)
         gAryMarkerValue[0] = gAryThresholdH[i];
         gAryMarkerValue[2] = gAryThresholdL[i];
         if (window) {
-            placeMarker(0, gAryMarkerValue[0], *window);
-            placeMarker(2, gAryMarkerValue[2], *window);
+            window->placeMarker(0, gAryMarkerValue[0]);
+            window->placeMarker(2, gAryMarkerValue[2]);
         }
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void reapplyDisplay(GraphScreenHost& host)
+void GraphScreen::subReSetGrpDisplay(int flag)
 {
-    try {
+    core::guarded([this, flag] {
+        if (gBytScreenMode == 5) {
+            // The one-shot viewer keeps its own scroll position and time axis.
+            subDispScaleYLabel();
+            subSendTimeBase();
+            return;
+        }
+        reapplyDisplay();
+        // The start time dates the recorded samples: while the rings hold a run (stopped
+        // or loaded) it stays, so that a wave saved afterwards keeps its times.
+        if (flag == -1 && gLngWaveCount <= 0)
+            gTypGrpStart = GraphStartTime{};
+    });
+}
+
+// The active window's scale labels, the time base sent, its history position and time
+// axis, and the markers and cursors of every window in use.
+void GraphScreen::reapplyDisplay()
+{
+    core::guarded([this] {
         FrmGrpA* activeWindow = mon::activeGrpWindow();
         if (activeWindow) {
-            setPanelScaleTexts(host);
-            grpYscaleSet(host);
+            setPanelScaleTexts();
+            grpYscaleSet();
         }
         subSendTimeBase();
         if (activeWindow) {
@@ -520,8 +409,8 @@ void reapplyDisplay(GraphScreenHost& host)
                 gAryThresholdL[n] = plat::vbVal(fnkThrFromApp(gLngGrpChNo, gAryTargetOut[n], 2));
                 gAryMarkerValue[0] = gAryThresholdH[n];
                 gAryMarkerValue[2] = gAryThresholdL[n];
-                placeMarker(0, gAryMarkerValue[0], *w);
-                placeMarker(2, gAryMarkerValue[2], *w);
+                w->placeMarker(0, gAryMarkerValue[0]);
+                w->placeMarker(2, gAryMarkerValue[2]);
             }
             gAryMarkerValue[3] = gAryCursor1[static_cast<size_t>(std::min(i, kGrpWindowCount - 1))];
             gAryMarkerValue[4] = gAryCursor2[static_cast<size_t>(std::min(i, kGrpWindowCount - 1))];
@@ -531,222 +420,45 @@ void reapplyDisplay(GraphScreenHost& host)
         gAryMarkerValue[1] = gTypParamImage.dblSelfTriggerLevel;
         gAryMarkerValue[5] = gTypParamImage.lngDelayTime;
         gAryMarkerValue[6] = gTypParamImage.lngDelaySampleTime;
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void subTriggerMode()
+void GraphScreen::subGrpAfter()
 {
-    try {
-        gIntTriggerMode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
-        FrmGrpSensor* sensor = mon::grpSensor();
-        if (gIntTriggerMode == 2) {
-            gDblSamplePosMax = 286.875;
-            gIntSamplingIchi = 0;
-            if (sensor) {
-                sensor->UpdSamplePos->setEnabled(false);
-                sensor->lblSamplePos->setEnabled(false);
-            }
-        } else {
-            gDblSamplePosMax = 573.75;
-        }
-        subSendTimeBase();
-        if (sensor)
-            sensor->lblWidth->setCaption(mon::timeBaseLabelText(std::clamp(gLngScaleX, 4, 8)));
-        subGrpSetSamplingIchi(false);
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
-bool fnkHoldGrpEnabled()
-{
-    const size_t ch = static_cast<size_t>(std::max<int>(gIntCurCh, 0));
-    const int type = ch < gAryAmpType.size() ? gAryAmpType[ch] : 0;
-    const int32_t hold = gTypParamImage.lngHold;
-    return hold != 0 && hold != kHoldWithoutPeak.of(type)
-           && !(kForfendClosesHold.of(type) && gTypParamImage.lngForfend != 0);
-}
-
-} // namespace mon
-
-using namespace mon;
-
-void subGrpSetSamplingIchi(bool booCommSend)
-{
-    try {
-        if (FrmGrpSensor* panel = mon::grpSensor())
-            panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi) * 20));
-        if (!booCommSend)
-            return;
-        const QString result =
-            fnkSendUnitOperation(lnk::programAmplifier(), enmOperationCode::OpSamplingPosition, plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi))).code;
-        if (result != QLatin1String("0000"))
-            subReportError(QStringLiteral("83: %1").arg(result));
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
-void subGrpStart(GraphScreenHost& host)
-{
-    try {
-        FrmGrpSensor* panel = mon::grpSensor();
-        mon::sensorPanel.lngYobiDatStart = 0;
-        mon::sensorPanel.lngYobiDatEnd = 0;
-        host.setGrpModeMenu();
-        if (mon::sensorPanel.running) {
-            mon::sensorPanel.Now_Getting_Data = 0;
-            --gLngPlotBlockCount;
-            gIntGrpCommState = 0;
-            mon::sensorPanel.running = false;
-            ++mon::sensorPanel.runsEnded;
-            if (panel) {
-                panel->showRunState(false);
-                panel->tmrgrpDataCWF.setInterval(0);
-            }
-            subGrpAfter();
-            tmrgrpData_TimerOnOff(host, 1);
-            for (int n = 0; n < kGrpWindowCount; ++n) {
-                if (FrmGrpA* w = mon::grpWindow(n); w && w->visible()) {
-                    w->scrollGrp->setFocus();
-                    break;
-                }
-            }
-            padOnStop(windowsInUse());
-            host.enableMainMenus(true);
-            return;
-        }
-
-        mon::sensorPanel.Now_Getting_Data = -1;
-        gIntGrpCommState = 1;
-        mon::sensorPanel.piFileVersion = 2;
-        resetForStart();
-        if (panel) {
-            panel->imgStart(0)->setVisible(false);
-            panel->imgStart(1)->setVisible(true);
-        }
-        gLngPlotBlockCount = 0;
-        if (mon::followWindowOutputs()) {
-            forWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
-            setPanelScaleTexts(host);
-        }
-        for (int w = 0; w < kGrpWindowCount; ++w)
-            copyStartScale(w);
-        gLngScaleXLive = gLngScaleX;
-        const SYSTEMTIME now = fnkLocalTime();
-        gTypGrpStart = GraphStartTime{now.wYear, now.wMonth, now.wDayOfWeek, now.wDay,
-                                      now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
-        mon::sensorPanel.dblMax = 0;
-        mon::sensorPanel.dblMin = 0;
-        mon::sensorPanel.bIniCnt = 0;
-        if (!sendStartCommands()) {
-            mon::sensorPanel.Now_Getting_Data = 0;
-            return;
-        }
-        tmrgrpData_TimerOnOff(host, 0);
-        host.clearCaptionAndComment();
-        host.enableMainMenus(false);
-        forEachWindow([](FrmGrpA& w) {
-            for (qcom::IGraph* act : {w.actGrp1(), w.actGrp2()}) {
-                if (!act)
-                    continue;
-                act->SetYLineOnOff(0, qcom::VARIANT_FALSE);
-                act->SetYLineOnOff(1, qcom::VARIANT_FALSE);
-            }
-            for (int k = 3; k <= 4; ++k)
-                w.lblDragLength(k)->setVisible(false);
-            redrawWindow(w, -1);
-        });
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
-void tmrgrpData_TimerOnOff(GraphScreenHost& host, int iFlg)
-{
-    try {
-        FrmGrpSensor* sensor = mon::grpSensor();
-        FrmGrpSetting* setting = mon::grpSetting();
-        const bool arm = iFlg == 0;
-        host.enableBankPanel(arm ? 0 : 1);
-        if (arm) {
-            mon::sensorPanel.running = true;
-            if (sensor)
-                sensor->showRunState(true);
-            gIntHoldGraphFlag = gIntGraphOption == 1 ? 1 : 0;
-            // A time base outside the live range would leave a running display that
-            // reads nothing: it is held within 4..8, and the user is told which one the
-            // run takes instead of the stored one.
-            const int32_t stored = gLngScaleX;
-            gLngScaleX = std::clamp(gLngScaleX, 4, 8);
-            gLngScaleXLive = gLngScaleX;
-            if (sensor)
-                sensor->lblWidth->setCaption(mon::timeBaseLabelText(gLngScaleX));
-            if (gLngScaleX != stored) {
-                QString text = fncFenwickLoadResString(msg::kStoredTimeBaseNotForLive) + mon::timeBaseLabelText(gLngScaleX);
-                fnkMessageBoxText(text, vbInformation);
-            }
-        }
-        forEachWindow([arm](FrmGrpA& w) { w.setRunLocked(arm); });
-        if (sensor) {
-            sensor->lblWidth->setEnabled(!arm);
-            sensor->updWidth->setEnabled(!arm);
-            sensor->cmdGraphOption->setEnabled(!arm && gLngOnline != 0);
-            sensor->tmrgrpDataCWF.setEnabled(arm);
-            if (arm)
-                sensor->tmrgrpDataCWF.setInterval(1);
-        }
-        if (setting)
-            setting->setEnabled(!arm);
-        host.lockOtherScreens(arm);
-        if (arm)
-            gLngPlotBlockCount = 0;
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
-}
-
-void subGrpAfter()
-{
-    try {
+    core::guarded([this] {
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->cmdMesureScale->setEnabled(true);
         if (clampCursorTimes(shell::activeGraphNumber))
             subDispWaveSetting();
-        subSetWaveCnt();
+        if (FrmGrpSetting* setting = mon::grpSetting())
+            setting->subSetWaveCnt();
         if (FrmGrpSetting* setting = mon::grpSetting())
             setting->lblWaveoffset->setCaption(
                 plat::vbStr(gAryWaveOffset[static_cast<size_t>(std::clamp(shell::activeGraphNumber, 0, kGrpWaveSlots - 1))]));
         mon::setCursorGrid();
         mon::setWaveGrid();
         refreshCursorLabels();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void grpYscaleSet(GraphScreenHost& host)
+void GraphScreen::grpYscaleSet()
 {
-    try {
+    core::guarded([this] {
         FrmGrpA* w = mon::activeGrpWindow();
         if (w)
             w->showScaleLabels();
         else
             applyYScale(shell::activeGraphNumber);
-        setPanelScaleTexts(host);
+        setPanelScaleTexts();
         subDispWaveSetting();
         if (w)
             redrawWindow(*w, -1);
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void subDispWaveSetting()
+void GraphScreen::subDispWaveSetting()
 {
-    try {
+    core::guarded([] {
         FrmGrpA* window = mon::activeGrpWindow();
         const int n = std::clamp(shell::activeGraphNumber, 0, kGrpWindowCount - 1);
         const int wave = markerWave(gIntDrawMode, n, mon::sensorPanel.iCurentWave);
@@ -757,31 +469,15 @@ void subDispWaveSetting()
             setting->lblValue(4)->setCaption(plat::vbStr(gAryMarkerValue[4]));
         }
         if (window && gAryTargetOut[static_cast<size_t>(n)] != -1) {
-            placeMarker(0, gAryMarkerValue[0], *window);
-            placeMarker(2, gAryMarkerValue[2], *window);
+            window->placeMarker(0, gAryMarkerValue[0]);
+            window->placeMarker(2, gAryMarkerValue[2]);
             if (setting)
                 setting->lblWaveoffset->setCaption(plat::vbStr(gAryWaveOffset[static_cast<size_t>(n)]));
         }
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void subSetWaveCnt()
-{
-    FrmGrpSetting* setting = mon::grpSetting();
-    if (!setting)
-        return;
-    setting->cmbWave->clear();
-    if (gIntDrawMode == 1 || mon::sensorPanel.piDrawFlag == 1) {
-        for (int i = 0; i < gIntWaveNumber; ++i)
-            setting->cmbWave->addItem(QStringLiteral("Wave") + plat::vbStr(static_cast<int64_t>(i)));
-        if (setting->cmbWave->listCount() > 0)
-            setting->cmbWave->setListIndex(0);
-    }
-}
-
-void Set_TabNo()
+void GraphScreen::Set_TabNo()
 {
     FrmGrpSetting* setting = mon::grpSetting();
     if (!setting)
@@ -796,10 +492,10 @@ void Set_TabNo()
             window->lblDragLength(k)->setVisible(false);
 }
 
-void SetOptionData(GraphScreenHost& host)
+void GraphScreen::SetOptionData()
 {
-    try {
-        forEachWindow([](FrmGrpA& w) {
+    core::guarded([this] {
+        forEachGrpWindow([](FrmGrpA& w) {
             w.hide();
             w.scrollGrp->setValue(w.scrollGrp->max());
         });
@@ -810,38 +506,16 @@ void SetOptionData(GraphScreenHost& host)
         gIntGrpWindowCount = gIntDisplayNumber;
         mon::followWindowOutputs();
         subSetTraceSlots();
-        subReSetGrpDisplay(host, -1);
+        subReSetGrpDisplay(-1);
         mon::sensorPanel.piDrawFlag = 0;
-        subSetWaveCnt();
+        if (FrmGrpSetting* setting = mon::grpSetting())
+            setting->subSetWaveCnt();
         mon::setCursorGrid();
         mon::setWaveGrid();
-    } catch (const std::exception& error) {
-        subReportError(error);
-    }
+    });
 }
 
-void subSetTraceSlots()
-{
-    for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i)
-        for (int slot = 0; slot < kGrpWaveSlots; ++slot)
-            mon::switchTraceSlot(i, mon::TracePlot, slot, false);
-    // The plot follows the wave's own output, the judgement strip the first wave's.
-    auto assign = [](int window, int slot, int output) {
-        mon::assignTraceSlot(window, mon::TracePlot, slot, fnkJudgeUnitOfOutput(output), gIntUnitNo);
-        mon::assignTraceSlot(window, mon::TraceStrip, slot, fnkJudgeUnitOfOutput(gAryTargetOut[0]), gIntUnitNo);
-        mon::switchTraceSlot(window, mon::TracePlot, slot, true);
-        mon::switchTraceSlot(window, mon::TraceStrip, slot, true);
-    };
-    if (gIntDrawMode == 0 || gIntDrawMode == 1) {
-        for (int i = 0; i < std::min(gIntWaveNumber, kGrpWaveSlots); ++i)
-            assign(0, i, gAryTargetOut[static_cast<size_t>(i)]);
-    } else if (gIntDrawMode == 2) {
-        for (int i = 0; i < std::min(gIntDisplayNumber, kGrpWindowCount); ++i)
-            assign(i, i, gAryTargetOut[static_cast<size_t>(i)]);
-    }
-}
-
-void subGrapInit()
+void GraphScreen::subGrapInit()
 {
     mon::resetGraphBuffers();
     mon::sensorPanel.lUpDataCnt = 0;
@@ -850,25 +524,74 @@ void subGrapInit()
         w->lUpDataCnt = 0;
 }
 
-bool mon::graphRunning()
+void GraphScreen::clearData()
 {
-    return mon::sensorPanel.running;
+    subGrapInit();
 }
 
-bool mon::graphTimerRunning()
+void GraphScreen::showScaleY(std::size_t window)
 {
-    FrmGrpSensor* sensor = mon::grpSensor();
-    return sensor && sensor->tmrgrpDataCWF.enabled() && sensor->tmrgrpDataCWF.interval() > 0;
+    mon::showWindowScaleY(window);
 }
 
-void mon::stopGraphRun(GraphScreenHost& host)
+void GraphScreen::centreEntered(std::size_t window, double centre)
 {
-    mon::sensorPanel.running = false;
-    ++mon::sensorPanel.runsEnded;
-    mon::sensorPanel.Now_Getting_Data = 0;
-    if (FrmGrpSensor* sensor = mon::grpSensor()) {
-        sensor->showRunState(false);
-        sensor->tmrgrpDataCWF.setInterval(0);
+    if (FrmGrpSetting* panel = mon::grpSetting())
+        panel->lbl_Offset->setCaption(plat::vbStr(centre));
+    gAryStartOffSet[window] = centre;
+    grpYscaleSet();
+}
+
+void GraphScreen::showWaveSetting()
+{
+    subDispWaveSetting();
+}
+
+void GraphScreen::afterRun()
+{
+    subGrpAfter();
+}
+
+QString GraphScreen::activeUnitText()
+{
+    FrmGrpA* active = mon::activeGrpWindow();
+    return active && active->lblTani ? active->lblTani->caption() : QString();
+}
+
+void GraphScreen::setActiveWaveOffset(int wave, double offset)
+{
+    if (FrmGrpA* active = mon::activeGrpWindow(); active && active->actGrp1())
+        active->actGrp1()->SetGraphOffset(static_cast<int32_t>(wave), offset);
+}
+
+void GraphScreen::showLoadedLayout(const wave::LoadedLayout& layout)
+{
+    wave::showLoadedLayout(layout);
+}
+
+// The side panels arranged around the wave panel, every wave's draw blocks rebuilt and
+// every window redrawn, the stored display settings applied again and the time axis of
+// each window in use renewed.
+void GraphScreen::finishWaveLoad()
+{
+    if (ctl::Form* panel = host_.wavePanel())
+        subArrangeOnResize(panel, 2);
+    placeWindowsSideBySide();
+    // A load shows the newest part of the loaded data, whatever history position the
+    // windows were left at.
+    const int active = shell::activeGraphNumber;
+    for (int n = 0; n < kGrpWindowCount; ++n) {
+        mon::scrollValues[static_cast<size_t>(n)] = 16;
+        if (FrmGrpA* w = mon::grpWindow(n); w && w->scrollGrp->value() != w->scrollGrp->max()) {
+            std::function<void()> change = std::move(w->scrollGrp->onChange);
+            w->scrollGrp->setValue(w->scrollGrp->max());
+            w->scrollGrp->onChange = std::move(change);
+        }
     }
-    tmrgrpData_TimerOnOff(host, 1);
+    shell::activeGraphNumber = active;
+    subReSetGrpDrawCall(windowsInUse());
+    subReSetGrpDisplay(0);
+    forGrpWindowsInUse([](FrmGrpA& w) { w.subDispTimeAxis(); });
 }
+
+} // namespace mon

@@ -1,26 +1,35 @@
 #pragma once
-// The graph screen's controller: the Start/Stop of a run, the locking of the other
+// The graph screen as one object: the Start/Stop of a run, the locking of the other
 // screens, the time base, the vertical scale of the active window, the marker values and
-// the after-run refresh, between the graph windows, the panels and the model.
-#include <QString>
+// the after-run refresh, between the graph windows, the panels and the model; and what
+// it asks of the program (its host).
+#include "monitoring/shared/monitoring_services.h"
 
+#include <QString>
+#include <memory>
+
+class FrmGrpA;
+class FrmGrpSensor;
+class FrmGrpSetting;
 namespace ctl {
 class Form;
+class MdiMainForm;
+}
+namespace lnk {
+class ReadingFeed;
+}
+namespace shell {
+class GraphControlFailureReport;
 }
 
 namespace mon {
 class AcquisitionView;
-class ChannelHeaderService;
 class GraphAcquisition;
-class GraphService;
-class LoggingService;
-class OneShotService;
 
 // What the graph screen asks of the main window and of the screens it does not own. Each
 // function does what a program without that part needs (mostly nothing). The composition
 // root makes the program's host (the main window's with the bank panel) and hands it to
-// the graph's registration, which hands it to the windows, the mode and the service it
-// makes; they pass it to the functions below that reach the program.
+// the graph screen it makes (below), which alone reaches the program through it.
 class GraphScreenHost {
 public:
     virtual ~GraphScreenHost() = default;
@@ -44,78 +53,127 @@ public:
     virtual void logScaleLabels(const QString& offset, const QString& perDivision);
     // The side panels brought to the front in order.
     virtual void raiseSidePanels();
+    // The docked panels of other screens that stand in the panel column beside the graph
+    // windows: the bank panel and the wave panel, once made (nullptr without one).
+    virtual ctl::Form* bankPanel();
+    virtual ctl::Form* wavePanel();
 };
-// Window and panel events.
-void runGraphWindowTexts(int n);
-void showSettingPanelPage(bool hiLo);
-void activeWindowChanged(GraphScreenHost& host);
-void hideGraphWindow(GraphScreenHost& host, ctl::Form* window);
-// The unit shown beside window's scale, shown in the one-shot viewer as well.
-void unitTextChanged(const QString& unit, OneShotService& oneShot);
-void clearMainCaptionAndComment(GraphScreenHost& host);
-void refreshCursorGrid();
-QString outputRowText(int output);
-void startStopClicked(GraphScreenHost& host);
-void graphOptionClicked(GraphScreenHost& host);
-void timeBaseStep(int direction);
-void samplingPositionStep(int direction);
-void acquisitionTimerTick(GraphAcquisition& acquisition);
-// Arms the running acquisition timer for the time the next read is due.
-void scheduleNextRead();
-void applySensorOfflineLook();
-void raiseSidePanels(GraphScreenHost& host);
-// frmGrpSensor and frmGrpSetting shown when hidden (a graph window sized in normal state).
-void showGraphSidePanels();
-void fillWaveList();
-void settingPageChosen(int page);
-void scaleStep(GraphScreenHost& host, int direction);
-void centreStep(GraphScreenHost& host, int direction);
-// The centre input opened for the active window; what it stores reaches graph and
-// logging.
-void centreInputClicked(GraphService& graph, LoggingService& logging);
-void measureScaleClicked(GraphScreenHost& host);
-void waveChosen(int index);
+// The graph screen: the controller between the graph windows, their panels and the
+// model. It reaches the program through its host and the other monitoring screens through
+// their services, owns the acquisition run that its panel's timer ticks, and is the graph's
+// service to the other screens. The windows and panels it makes (or is handed, for a
+// window made before) have their events bound to it. The registration makes the mode
+// screen over it; the composition root makes it once, beside the host and the services.
+class GraphScreen final : public GraphService {
+public:
+    // host and services must outlive the screen; the acquisition publishes its readings on
+    // readings, which must outlive it too.
+    GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::ReadingFeed& readings);
+    ~GraphScreen() override;
+    GraphScreen(const GraphScreen&) = delete;
+    GraphScreen& operator=(const GraphScreen&) = delete;
 
-// The graph windows in use as the acquisition draws in them (redraw and time axes).
-AcquisitionView& windowsInUse();
-// Re-applies the stored graph settings: the active window's scale labels, the time base
-// sent, its history position and time axis, and the markers and cursors of every window
-// in use (subReSetGrpDisplay off the one-shot screen).
-void reapplyDisplay(GraphScreenHost& host);
-// The trigger mode of the current bank, the sampling-position limit, the time base sent.
-void subTriggerMode();
-// True while the HOLD settings of the current channel allow the hold graph.
-bool fnkHoldGrpEnabled();
+    GraphScreenHost& host() { return host_; }
+    MonitoringServices& services() { return services_; }
+    // The graph windows in use as the acquisition draws in them (redraw and time axes).
+    AcquisitionView& windowsInUse();
+    // The run the acquisition panel's timer ticks.
+    GraphAcquisition& acquisition();
+
+    // The graph window n, the acquisition panel and the settings panel, made on first use
+    // (as children of mainWindow) and bound to this screen; graphFailures, when given, is
+    // told why a window's graph control could not be made.
+    FrmGrpA* window(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
+    FrmGrpSensor* sensorPanel(ctl::MdiMainForm* mainWindow);
+    FrmGrpSetting* settingPanel(ctl::MdiMainForm* mainWindow);
+
+    // What the windows' and panels' events do (bound when the screen makes them): the
+    // active window changed, its unit text changed, Start/Stop and Graph Option pressed,
+    // the time base and sampling position stepped, a tick of the acquisition timer, a
+    // page of the settings panel chosen, the centre input and Measure Scale pressed, a
+    // wave chosen in the wave list.
+    void activeWindowChanged();
+    void unitTextChanged(const QString& unit);
+    void startStopClicked();
+    void graphOptionClicked();
+    void timeBaseStep(int direction);
+    void samplingPositionStep(int direction);
+    void acquisitionTimerTick();
+    void settingPageChosen(int page);
+    void centreInputClicked();
+    void measureScaleClicked();
+    void waveChosen(int index);
+
+    // The Start/Stop toggle of the acquisition panel.
+    void subGrpStart();
+    // 0 arms the run and locks the other screens; other values disarm and unlock.
+    void tmrgrpData_TimerOnOff(int iFlg);
+    // After a run or a wave load: cursor clamp, wave list, grids, cursor labels.
+    void subGrpAfter();
+    // The vertical labels of the active window and the centre labels.
+    void grpYscaleSet();
+    // Marker and cursor values of the active window.
+    void subDispWaveSetting();
+    // Applies the graph settings to the windows after the Graph Option dialog.
+    void SetOptionData();
+    // The live wave state back to zero (counters, rings, the loaded-wave flag).
+    void subGrapInit();
+    // The trigger mode of the current bank, the sampling-position limit, the time base sent.
+    void subTriggerMode();
+    // The sampling position shown; with booCommSend also sent (operation "83").
+    void subGrpSetSamplingIchi(bool booCommSend);
+    // Re-applies the stored graph settings (the time base; off the one-shot screen also the
+    // active window's scale labels, its history position and time axis, and the markers and
+    // cursors of every window in use); with -1 also restamps the graph's start time with a
+    // zeroed record while the rings hold no run.
+    void subReSetGrpDisplay(int flag);
+    // Whether the acquisition timer runs.
+    bool timerRunning();
+    // The graph windows in use beside the docked panel column (the graph's own panels and
+    // the host's bank and wave panels): side by side when the set of windows in use
+    // changed or their stored places are missing or overlap, else where they stand, pulled
+    // back from the panels (the screen switch, Start, the graph options, a loaded wave and
+    // a move of the panel column place them so).
+    void placeWindowsSideBySide();
+
+    // GraphService
+    bool running() override;
+    void stopRun() override;
+    void restartTimer() override;
+    void clearData() override;
+    void startStop() override;
+    void stepScaleY(int direction) override;
+    void stepCentre(int direction) override;
+    void showScaleY(std::size_t window) override;
+    void centreEntered(std::size_t window, double centre) override;
+    void showWaveSetting() override;
+    void afterRun() override;
+    void raiseSidePanels() override;
+    void raiseSidePanelsNow() override;
+    QString activeUnitText() override;
+    void setActiveWaveOffset(int wave, double offset) override;
+    void showLoadedLayout(const wave::LoadedLayout& layout) override;
+    void finishWaveLoad() override;
+
+private:
+    class WindowsInUse;
+
+    void bind(FrmGrpA& window);
+    void bind(FrmGrpSensor& panel);
+    void bind(FrmGrpSetting& panel);
+
+    // Arms the running acquisition timer for the time the next read is due.
+    void scheduleNextRead();
+
+    void reapplyDisplay();
+    void Set_TabNo();
+    void setPanelScaleTexts();
+    void refreshCursorLabels();
+
+    GraphScreenHost& host_;
+    MonitoringServices& services_;
+    std::unique_ptr<WindowsInUse> windowsInUse_;
+    std::unique_ptr<GraphAcquisition> acquisition_;
+};
 
 } // namespace mon
-
-// The Start/Stop toggle of the acquisition panel.
-void subGrpStart(mon::GraphScreenHost& host);
-// 0 arms the run and locks the other screens; other values disarm and unlock.
-void tmrgrpData_TimerOnOff(mon::GraphScreenHost& host, int iFlg);
-// After a run or a wave load: cursor clamp, wave list, grids, cursor labels.
-void subGrpAfter();
-// The vertical labels of the active window and the centre labels.
-void grpYscaleSet(mon::GraphScreenHost& host);
-// Marker and cursor values of the active window.
-void subDispWaveSetting();
-void subSetWaveCnt();
-void Set_TabNo();
-// Applies the graph settings to the windows after the Graph Option dialog.
-void SetOptionData(mon::GraphScreenHost& host);
-void subSetTraceSlots();
-// The live wave state back to zero (counters, rings, the loaded-wave flag).
-void subGrapInit();
-// The main window's GraphOption menu (shown, enabled, checked) and the channel legend of
-// the active window, by the current channel's model (as header shows it) and firmware and
-// gIntGraphOption.
-void subSetGrpModeMenu(mon::ChannelHeaderService& header);
-// Whether a run goes on (its state reads running), whether its timer runs, and the stop
-// that screen switching and a channel change make.
-namespace mon {
-bool graphRunning();
-bool graphTimerRunning();
-void stopGraphRun(GraphScreenHost& host);
-} // namespace mon
-// The sampling position shown; with booCommSend also sent (operation "83").
-void subGrpSetSamplingIchi(bool booCommSend);

@@ -27,6 +27,10 @@ void switchTraceSlot(int window, TraceControl control, int slot, bool on);
 void assignTraceSlot(int window, TraceControl control, int slot, int unitNo, int chNo);
 // Every slot of both controls of every window off.
 void switchAllTraceSlotsOff();
+// The slots of the windows in use as the draw mode lays the waves out: every plot slot
+// off, then each wave's plot slot on its own output and its strip slot on the first
+// wave's (all waves in window 0, or one wave per window).
+void subSetTraceSlots();
 // The record back to all off (tests and a new main window).
 void resetTraceSlots();
 

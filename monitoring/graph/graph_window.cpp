@@ -1,10 +1,11 @@
 #include "monitoring/graph/graph_window.h"
-#include "monitoring/shared/monitoring_services.h"
 
 #include "frame/shell/graph_control_failure.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
 #include "frame/core/messages.h"
+#include "frame/core/own_strings.h"
 #include "frame/config/app_config.h"
 #include "frame/config/view_file_globals.h"
 #include "monitoring/shared/graph/graph_settings.h"
@@ -16,7 +17,8 @@
 #include "monitoring/graph/graph_display.h"
 #include "monitoring/shared/graph/graph_panel_model.h"
 #include "monitoring/shared/graph/graph_scale.h"
-#include "monitoring/graph/graph_screen.h"
+#include "monitoring/graph/graph_info_panels.h"
+#include "monitoring/graph/graph_panels.h"
 #include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/igraph.h"
 #include "platform/controls/control_util.h"
@@ -78,11 +80,21 @@ ctl::Label* makeLabel(ctl::ControlArray<ctl::Label>& array, int i, const QString
     return label;
 }
 
+// The row label of an output in the colour chart: the language library names the first
+// outputs; later ones are composed alike.
+QString outputRowText(int output)
+{
+    constexpr long kOutputRowTextFirst = 11556;
+    constexpr int kOutputRowTextCount = 20;
+    if (output >= 0 && output < kOutputRowTextCount)
+        return fncFenwickLoadResString(kOutputRowTextFirst + output);
+    return fnkLoadAppString(2) + plat::vbStr(static_cast<int64_t>(output) + 1);
+}
+
 } // namespace
 
-FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host,
-                 mon::MonitoringServices& services, shell::GraphControlFailureReport* graphFailures)
-    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo), host_(host), services_(services)
+FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures)
+    : ctl::Form(QStringLiteral("frmGrp_A"), mainWindow), Form_No(formNo)
 {
     setCaption(QStringLiteral("Graph"));
     move(0, 0, kDesignWidth * 15.0, kDesignHeight * 15.0);
@@ -166,7 +178,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
         try {
             shell::activeGraphNumber = Form_No;
             GetFormNo = 0;
-            mon::runGraphWindowTexts(Form_No);
+            runFormTexts();
             if (gIntWaveNumber == 0)
                 gIntWaveNumber = 1;
             if (gLngOnline == 0 && actGrp1())
@@ -179,7 +191,8 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
             setRowLabels(0);
             showScaleLabels();
             subDispTimeAxis();
-            mon::showSettingPanelPage(gIntGrpType == 0);
+            if (FrmGrpSetting* panel = mon::grpSetting())
+                panel->showScalePage(gIntGrpType == 0);
         } catch (const std::exception& error) {
             subReportError(error);
         }
@@ -198,7 +211,7 @@ FrmGrpA::FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost&
     };
     onUnload = [this](int& cancel) {
         cancel = 1;
-        mon::hideGraphWindow(host_, this);
+        onClosedByUser();
     };
     scrollGrp->onChange = [this] { onScrollChange(); };
     CmbUnit->onClick = [this] { subSetGrpUnit(); };
@@ -214,7 +227,7 @@ void FrmGrpA::onActivated()
 {
     try {
         shell::activeGraphNumber = Form_No;
-        mon::activeWindowChanged(host_);
+        onMadeActive();
         // The first graph window activated from another screen makes the graph the
         // current screen.
         if (isActiveForm() && gBytScreenMode != 2) {
@@ -232,7 +245,8 @@ void FrmGrpA::onActivated()
             }
         }
         core::lowerSideWindowsRaised();
-        mon::showSettingPanelPage(gIntGrpType == 0);
+        if (FrmGrpSetting* panel = mon::grpSetting())
+            panel->showScalePage(gIntGrpType == 0);
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -394,7 +408,7 @@ void FrmGrpA::subSetGrpUnit()
         if (CmbUnit->text() != fncFenwickLoadResString(1571))
             gAryUnitText[w] = CmbUnit->text();
         lblTani->setCaption(gAryUnitText[w]);
-        mon::unitTextChanged(gAryUnitText[w], services_.oneShot());
+        onUnitChanged(gAryUnitText[w]);
     } catch (const std::exception& error) {
         subReportError(error);
     }
@@ -405,14 +419,14 @@ int FrmGrpA::fnkWaveClr(int flag)
     try {
         if (flag == -1 && fnkMessageBox(11812, vbYesNo | vbQuestion) == vbNo)
             return 0;
-        mon::clearMainCaptionAndComment(host_);
+        onWavesCleared();
         for (qcom::IGraph* control : {actGrp1(), actGrp2()}) {
             if (!control)
                 continue;
             control->Cls(qcom::VARIANT_TRUE);
             control->SetDispOnOff(2, qcom::VARIANT_FALSE);
         }
-        mon::refreshCursorGrid();
+        mon::setCursorGrid();
         return -1;
     } catch (const std::exception& error) {
         subReportError(error);
@@ -433,7 +447,7 @@ int FrmGrpA::setRowLabels(int counter)
             label->setVisible(false);
             continue;
         }
-        label->setCaption(mon::outputRowText(out));
+        label->setCaption(outputRowText(out));
         label->setVisible(gIntGrpType == 1);
         ++k;
     }
@@ -455,7 +469,7 @@ void FrmGrpA::onScrollChange()
     try {
         if (shell::activeGraphNumber != Form_No) {
             shell::activeGraphNumber = Form_No;
-            mon::activeWindowChanged(host_);
+            onMadeActive();
         }
         mon::redrawWindow(*this, -1);
         gLngPlotBlockCount = mon::plotBlockCountFromRing();
@@ -463,6 +477,47 @@ void FrmGrpA::onScrollChange()
     } catch (const std::exception& error) {
         subReportError(error);
     }
+}
+
+void FrmGrpA::runFormTexts()
+{
+    subSetFormTexts(QStringLiteral("frmGrp_A"), static_cast<int16_t>(Form_No));
+    if (gLngOnline != 0)
+        return;
+    // Offline the markers and the run button are hidden and the thresholds not drawn.
+    for (int i = 0; i < 3; ++i)
+        lblDragPoint(i)->setVisible(false);
+    cmdStart->setEnabled(false);
+    cmdStart->setVisible(false);
+    if (qcom::IGraph* act = actGrp1()) {
+        act->put_H_OnOff(qcom::VARIANT_FALSE);
+        act->put_L_OnOff(qcom::VARIANT_FALSE);
+        act->put_P_OnOff(qcom::VARIANT_FALSE);
+    }
+    cmbWaveSelect->clear();
+    cmbWaveSelect->addItem(QStringLiteral("All Waves"));
+    cmbWaveSelect->addItem(QStringLiteral("Wave0"));
+    cmbWaveSelect->setListIndex(1);
+    cmbWaveSelect->setVisible(false);
+    cmdWaveClr->setVisible(false);
+}
+
+void FrmGrpA::placeMarker(int k, double value)
+{
+    if (gLngOnline == 0)
+        return;
+    if (qcom::IGraph* act = actGrp1()) {
+        act->put_pdblKeisu(gAryWaveFactor[0]);
+        if (k == 0) {
+            act->put_H_line(value * gAryWaveFactor[0]);
+            act->put_H_HisWidth(0);
+        } else {
+            act->put_L_line(value * gAryWaveFactor[0]);
+            act->put_L_HisWidth(0);
+        }
+    }
+    mon::redrawWindow(*this, 255);
+    lblDragPoint(k)->setToolTip(fncFenwickLoadResString(k == 0 ? 1713 : 1715) + QStringLiteral(": ") + plat::vbStr(value));
 }
 
 FrmGrpA* mon::grpWindow(int n)
@@ -477,10 +532,10 @@ FrmGrpA* mon::activeGrpWindow()
     return mon::grpWindow(shell::activeGraphNumber);
 }
 
-FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow, GraphScreenHost& host, MonitoringServices& services,
+FrmGrpA* mon::createGrpWindow(int n, ctl::MdiMainForm* mainWindow,
                               shell::GraphControlFailureReport* graphFailures)
 {
     if (FrmGrpA* existing = mon::grpWindow(n))
         return existing;
-    return new FrmGrpA(n, mainWindow, host, services, graphFailures);
+    return new FrmGrpA(n, mainWindow, graphFailures);
 }

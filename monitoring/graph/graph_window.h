@@ -3,12 +3,15 @@
 // control, five vertical-scale labels, six time labels, the history scroll bar and the
 // unit box, and hosts the two hidden graph controls (the main plot and the judgement
 // strip) that it keeps in step through IGraph.
+#include "frame/config/view_file_globals.h"
 #include "monitoring/graph/graph_chart_model.h"
 #include "monitoring/graph/graph_redraw.h"
+#include "monitoring/shared/graph/graph_state.h"
 #include "platform/com/graph_host.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 
+#include <algorithm>
 #include <optional>
 
 class TrendChartWidget;
@@ -16,11 +19,6 @@ class TrendChartWidget;
 namespace shell {
 class GraphControlFailureReport;
 }
-namespace mon {
-class GraphScreenHost;
-class MonitoringServices;
-}
-
 namespace ctl {
 class ComboBox;
 class CommandButton;
@@ -33,12 +31,8 @@ class ScrollBar;
 
 class FrmGrpA : public ctl::Form, public mon::GraphWindowView {
 public:
-    // The window reaches the program through host (the window closed, the caption
-    // cleared, the scale texts) and shows its unit in the one-shot viewer through
-    // services; both must outlive it. graphFailures, when given, is told why a graph
-    // control could not be made.
-    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, mon::GraphScreenHost& host, mon::MonitoringServices& services,
-            shell::GraphControlFailureReport* graphFailures = nullptr);
+    // graphFailures, when given, is told why a graph control could not be made.
+    FrmGrpA(int formNo, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpA() override;
 
     const int Form_No;
@@ -97,15 +91,26 @@ public:
     int setRowLabels(int counter);
     // The window's controls that the acquisition locks.
     void setRunLocked(bool locked);
+    // The window's texts; offline also the markers and the run button hidden and the
+    // thresholds not drawn.
+    void runFormTexts();
+    // Marker k (0 the upper threshold, 2 the lower) at value on the main plot, with its
+    // tooltip; online only.
+    void placeMarker(int k, double value);
+
+    // What the graph screen that made the window does when the window becomes the active
+    // one, when the user closes it, when its shown waves are cleared and when its unit
+    // text changes.
+    ctl::Event<void()> onMadeActive;
+    ctl::Event<void()> onClosedByUser;
+    ctl::Event<void()> onWavesCleared;
+    ctl::Event<void(const QString&)> onUnitChanged;
 
 private:
     void onActivated();
     void onResized();
     void placeLabels(double plotLeft, double plotTop, double plotWidth, double plotHeight, double stripBottom);
     void onScrollChange();
-
-    mon::GraphScreenHost& host_;
-    mon::MonitoringServices& services_;
     qcom::HostedGraph act1_;
     qcom::HostedGraph act2_;
     // The window's place in the redraw, taken once its controls are made; declared last so
@@ -118,9 +123,24 @@ namespace mon {
 FrmGrpA* grpWindow(int n);
 // The active graph window (gObjActiveGrp), once it exists.
 FrmGrpA* activeGrpWindow();
-// Makes graph window n as a child of the main window, reaching the program through host
-// and the other monitoring screens through services; graphFailures, when given, is told
-// why its graph control could not be made.
-FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow, GraphScreenHost& host, MonitoringServices& services,
-                         shell::GraphControlFailureReport* graphFailures = nullptr);
+// Makes graph window n (once) as a child of the main window; graphFailures, when given, is
+// told why its graph control could not be made. The graph screen binds its events
+// (GraphScreen::window).
+FrmGrpA* createGrpWindow(int n, ctl::MdiMainForm* mainWindow, shell::GraphControlFailureReport* graphFailures = nullptr);
+
+// f on each graph window made, and on each of the windows in use (gIntGrpWindowCount).
+template <typename F>
+void forEachGrpWindow(F&& f)
+{
+    for (int n = 0; n < kGrpWindowCount; ++n)
+        if (FrmGrpA* w = grpWindow(n))
+            f(*w);
+}
+template <typename F>
+void forGrpWindowsInUse(F&& f)
+{
+    for (int n = 0; n < std::min(gIntGrpWindowCount, kGrpWindowCount); ++n)
+        if (FrmGrpA* w = grpWindow(n))
+            f(*w);
+}
 } // namespace mon

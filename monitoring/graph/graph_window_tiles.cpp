@@ -6,8 +6,8 @@ namespace {
 
 // The design size of a graph window in pixels: the tiles keep its proportions as well as
 // the free area allows.
-constexpr double kDesignWidth = 617;
-constexpr double kDesignHeight = 515;
+constexpr double kTileDesignWidth = 617;
+constexpr double kTileDesignHeight = 515;
 // Narrower than this a window pulled back from the panels is moved instead.
 constexpr int kNarrowest = 160;
 
@@ -37,7 +37,7 @@ QRect mon::sideBySidePlace(int index, int count, const QRect& free)
     double best = -1;
     for (int c = 1; c <= n; ++c) {
         const int r = (n + c - 1) / c;
-        const double fit = std::min(free.width() / c / kDesignWidth, free.height() / r / kDesignHeight);
+        const double fit = std::min(free.width() / c / kTileDesignWidth, free.height() / r / kTileDesignHeight);
         if (fit > best) {
             best = fit;
             columns = c;

@@ -39,8 +39,7 @@ void mon::RegistryLogNeighbours::setDigitalPolling(bool on)
 
 void mon::RegistryLogNeighbours::raiseDigitalDisplay()
 {
-    if (ctl::Form* display = shell::screenIfCreated(QStringLiteral("frmDigMain")); display && display->visible())
-        display->raise();
+    services_->digital().raiseWhileShown();
 }
 
 bool mon::RegistryLogNeighbours::enterCentreValue()

@@ -13,28 +13,26 @@
 
 namespace {
 
-FrmLog* loadedScreen()
-{
-    auto* screen = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog")));
-    return screen && screen->loaded() ? screen : nullptr;
-}
-
 // The logging screen's labels of the vertical scale, as the graph and the centre input
 // set them.
 class LogScaleLabels : public mon::LoggingService {
 public:
+    explicit LogScaleLabels(const shell::WindowHandle& screen) : screen_(screen) {}
     void showScaleLabels(const QString& offset, const QString& perDivision) override
     {
-        if (auto* log = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog")))) {
+        if (auto* log = screen_.ifCreatedAs<FrmLog>()) {
             log->lbl_Offset->setCaption(offset);
             log->lblHeight->setCaption(perDivision);
         }
     }
     void showCentre(const QString& offset) override
     {
-        if (FrmLog* log = mon::logScreen())
+        if (auto* log = screen_.windowAs<FrmLog>())
             log->lbl_Offset->setCaption(offset);
     }
+
+private:
+    shell::WindowHandle screen_;
 };
 
 } // namespace
@@ -48,7 +46,7 @@ bool LoggingModeScreen::busy()
 
 void LoggingModeScreen::shown()
 {
-    if (FrmLog* screen = mon::logScreen()) {
+    if (auto* screen = screen_.windowAs<FrmLog>()) {
         screen->cmbBufferDiff_AddItem();
         screen->cmbScaleX_AddItem();
         screen->cmbGrpCH_AddItem();
@@ -59,7 +57,7 @@ void LoggingModeScreen::shown()
 
 void LoggingModeScreen::saveChoices()
 {
-    if (FrmLog* screen = loadedScreen())
+    if (auto* screen = screen_.ifCreatedAs<FrmLog>(); screen && screen->loaded())
         screen->subSetLoggingSetting();
 }
 
@@ -67,22 +65,25 @@ void LoggingModeScreen::reopening()
 {
     mon::logRunWindow()->SelectOutList.clear();
     // A screen not made yet sets the default at its load.
-    if (FrmLog* screen = dynamic_cast<FrmLog*>(shell::screenIfCreated(QStringLiteral("frmLog"))))
+    if (auto* screen = screen_.ifCreatedAs<FrmLog>())
         screen->SetDefaultSelectedOut();
 }
 
 void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
                             MonitoringServices& services)
 {
-    static LoggingModeScreen logging;
-    registry.setModeScreen(4, &logging);
     static std::optional<RegistryLogNeighbours> neighbours;
     neighbours.emplace(services);
-    registry.registerWindow(QStringLiteral("frmLog"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return new FrmLog(&main.mainForm(), readings, *neighbours, *neighbours);
-    });
-    static LogScaleLabels labels;
-    services.provide(labels);
+    const shell::WindowHandle screen =
+        registry.registerWindow(QStringLiteral("frmLog"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
+            return new FrmLog(&main.mainForm(), readings, *neighbours, *neighbours);
+        });
+    static std::optional<LoggingModeScreen> logging;
+    logging.emplace(screen);
+    registry.setModeScreen(4, &*logging);
+    static std::optional<LogScaleLabels> labels;
+    labels.emplace(screen);
+    services.provide(*labels);
 }
 
 } // namespace mon

@@ -4,6 +4,7 @@
 // into the view file's globals at the end, and starts the output selection afresh when
 // the screens of the last run are reopened.
 #include "frame/shell/mode_screen.h"
+#include "frame/shell/screen_registry.h"
 
 namespace lnk {
 class ReadingFeed;
@@ -18,10 +19,15 @@ class MonitoringServices;
 
 class LoggingModeScreen : public shell::ModeScreen {
 public:
+    // screen: the logging screen as the registry makes it.
+    explicit LoggingModeScreen(const shell::WindowHandle& screen) : screen_(screen) {}
     bool busy() override;
     void shown() override;
     void saveChoices() override;
     void reopening() override;
+
+private:
+    shell::WindowHandle screen_;
 };
 
 // Registers the logging mode and the logging screen's window, and provides the screen's

@@ -6,7 +6,6 @@
 #include "frame/shell/main_window.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/core/messages.h"
-#include "frame/shell/screen_registry.h"
 #include "frame/core/program_end.h"
 #include "frame/shell/screen_switching.h"
 #include "frame/config/setting_ini.h"
@@ -123,18 +122,16 @@ void FrmLog::build()
     cmbGrpCH = combo("cmbGrpCH", fraLogDisp, 150, 20, 100);
     lblParticleType = label("lblParticleType", "Value", fraLogDisp, 262, 24, 74);
     cmbParticleType = combo("cmbParticleType", fraLogDisp, 340, 20, 100);
-    lblHeightT = label("lblHeightT", "Vertical Scale", fraLogDisp, 12, 54, 134);
-    lblHeight = label("lblHeight", "", fraLogDisp, 150, 54, 100);
-    updHeight = new ctl::UpDownButton(QStringLiteral("updHeight"), ctl::UpDownButton::Vertical, fraLogDisp);
-    updHeight->setGeometry(254, 50, 18, 28);
-    lblOffsetT = label("lblOffsetT", "Center Point", fraLogDisp, 12, 86, 134);
-    lbl_Offset = label("lbl_Offset", "", fraLogDisp, 150, 86, 100);
-    updOffset = new ctl::UpDownButton(QStringLiteral("updOffset"), ctl::UpDownButton::Vertical, fraLogDisp);
-    updOffset->setGeometry(254, 82, 18, 28);
-    updHeight->setSpokenBy(lblHeightT);
-    updOffset->setSpokenBy(lblOffsetT);
-    cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), QStringLiteral("INPUT"), fraLogDisp);
-    cmd_Offset->setGeometry(280, 82, 100, 28);
+    mon::VerticalScaleLayout scale;
+    scale.heightCaption = {12, 54, 134, 20};
+    scale.height = {150, 54, 100, 20};
+    scale.heightButton = {254, 50, 18, 28};
+    scale.centreCaption = {12, 86, 134, 20};
+    scale.centre = {150, 86, 100, 20};
+    scale.centreButton = {254, 82, 18, 28};
+    scale.input = {280, 82, 100, 28};
+    scale.inputCaption = QStringLiteral("INPUT");
+    mon::makeVerticalScaleControls(*this, fraLogDisp, scale);
     lblUnit = label("lblUnit", "Unit", fraLogDisp, 12, 118, 134);
     CmbUnit = combo("CmbUnit", fraLogDisp, 150, 114, 100);
     lblOffsetmm = label("lblOffsetmm", "", fraLogDisp, 262, 118, 80);
@@ -534,9 +531,4 @@ void FrmLog::cmdSave_Click()
         Output_Log();
     else
         subReportError(fncFenwickLoadResString(msg::kFileNotFoundNamed).arg(sLogFileName));
-}
-
-FrmLog* mon::logScreen()
-{
-    return dynamic_cast<FrmLog*>(shell::screenWindow(QStringLiteral("frmLog")));
 }

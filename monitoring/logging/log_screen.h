@@ -1,6 +1,7 @@
 #pragma once
 // frmLog: the logging screen of screen mode 4. It holds the settings of a logging run
 // and of its trend, starts a run in the run window and saves a copy of its file.
+#include "monitoring/shared/vertical_scale_controls.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/file_dialogs.h"
 #include "platform/controls/form.h"
@@ -22,7 +23,7 @@ class MdiMainForm;
 class UpDownButton;
 }
 
-class FrmLog : public ctl::Form {
+class FrmLog : public ctl::Form, public mon::VerticalScaleControls {
 public:
     // A run started here publishes its readings on feed; the neighbours are what its runs
     // and its controls ask of the other screens. All must outlive the screen.
@@ -66,13 +67,7 @@ public:
     ctl::ComboBox* cmbGrpCH = nullptr;
     ctl::Label* lblParticleType = nullptr;
     ctl::ComboBox* cmbParticleType = nullptr;
-    ctl::Label* lblHeightT = nullptr;
-    ctl::Label* lblHeight = nullptr;
-    ctl::UpDownButton* updHeight = nullptr;
-    ctl::Label* lblOffsetT = nullptr;
-    ctl::Label* lbl_Offset = nullptr;
-    ctl::UpDownButton* updOffset = nullptr;
-    ctl::CommandButton* cmd_Offset = nullptr;
+    // The vertical-scale controls in fraLogDisp, then the unit.
     ctl::Label* lblUnit = nullptr;
     ctl::ComboBox* CmbUnit = nullptr;
     ctl::Label* lblOffsetmm = nullptr;
@@ -96,7 +91,3 @@ private:
     void unitOfTrendChannel();
 };
 
-namespace mon {
-// The logging screen (created by the screen registry on first use).
-FrmLog* logScreen();
-} // namespace mon

@@ -50,12 +50,14 @@ public:
     virtual void finishWaveLoad() {}
 };
 
-// The digital display: the output selection.
+// The digital display: the output selection, and the display brought to the front.
 class DigitalService {
 public:
     virtual ~DigitalService() = default;
     // The output selection window over selectOutList; 1 when the user chose outputs.
     virtual int selectOutputs(QString& /*selectOutList*/) { return 0; }
+    // The display comes to the front while it is shown.
+    virtual void raiseWhileShown() {}
 };
 
 // The wave-file panel: its buttons follow the graph's lock of the other screens.
@@ -71,6 +73,10 @@ public:
     virtual ~ChannelHeaderService() = default;
     // The model shown for the current channel; empty without a header.
     virtual QString modelText() { return {}; }
+    // The header identifies the model on the channel and shows it: made first when it
+    // does not exist yet, or only while it is shown.
+    virtual void showChannel(int /*channel*/) {}
+    virtual void showChannelWhileShown(int /*channel*/) {}
 };
 
 // The logging screen's labels of the vertical scale.

@@ -154,27 +154,24 @@ FrmGrpApp::FrmGrpApp(wave::ShownFile& shown, mon::GraphService& graph, shell::Gr
 
     fraScale = new ctl::Frame(QStringLiteral("fraScale"), QString(), this);
     fraScale->setGeometry(8, 416, 470, 90);
-    lblHeightT = new ctl::Label(QStringLiteral("lblHeightT"), QStringLiteral("Vertical Scale"), fraScale);
-    lblHeightT->setGeometry(10, 12, 150, 16);
-    lblHeight = new ctl::Label(QStringLiteral("lblHeight"), QString(), fraScale);
-    lblHeight->setBorderStyle(1);
-    lblHeight->setAlignment(2);
-    lblHeight->setGeometry(10, 32, 120, 22);
-    updHeight = new ctl::UpDownButton(QStringLiteral("updHeight"), ctl::UpDownButton::Vertical, fraScale);
-    updHeight->setGeometry(132, 32, 18, 22);
-    lblOffsetT = new ctl::Label(QStringLiteral("lblOffsetT"), QStringLiteral("Center Point"), fraScale);
-    lblOffsetT->setGeometry(170, 12, 150, 16);
-    lbl_Offset = new ctl::Label(QStringLiteral("lbl_Offset"), QString(), fraScale);
-    lbl_Offset->setBorderStyle(1);
-    lbl_Offset->setAlignment(1);
-    lbl_Offset->setGeometry(170, 32, 110, 22);
-    updOffset = new ctl::UpDownButton(QStringLiteral("updOffset"), ctl::UpDownButton::Vertical, fraScale);
-    updOffset->setGeometry(282, 32, 18, 22);
-    updHeight->setSpokenBy(lblHeightT);
-    updOffset->setSpokenBy(lblOffsetT);
-    lblOffsetmm.add(0, new ctl::Label(lblOffsetmm.name(), QString(), fraScale))->setGeometry(304, 36, 50, 16);
-    cmd_Offset = new ctl::CommandButton(QStringLiteral("cmd_Offset"), QStringLiteral("Offset INPUT"), fraScale);
-    cmd_Offset->setGeometry(170, 58, 130, 24);
+    mon::VerticalScaleLayout scale;
+    scale.heightCaption = {10, 12, 150, 16};
+    scale.height = {10, 32, 120, 22};
+    scale.heightButton = {132, 32, 18, 22};
+    scale.centreCaption = {170, 12, 150, 16};
+    scale.centre = {170, 32, 110, 22};
+    scale.centreButton = {282, 32, 18, 22};
+    scale.input = {170, 58, 130, 24};
+    scale.inputCaption = QStringLiteral("Offset INPUT");
+    scale.framedValues = true;
+    scale.heightAlignment = 2;
+    scale.centreAlignment = 1;
+    mon::makeVerticalScaleControls(*this, fraScale, scale);
+    // The unit beside the centre keeps its place among the frame's children, before the
+    // input button.
+    auto* unit = lblOffsetmm.add(0, new ctl::Label(lblOffsetmm.name(), QString(), fraScale));
+    unit->setGeometry(304, 36, 50, 16);
+    unit->stackUnder(cmd_Offset);
     lblTani = new ctl::Label(QStringLiteral("lblTani"), QString(), this);
     lblTani->setGeometry(4, kPlotTop - 20, 56, 16);
     cmdSet = new ctl::CommandButton(QStringLiteral("cmdSet"), QStringLiteral("OK"), this);

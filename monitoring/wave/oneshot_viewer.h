@@ -2,6 +2,7 @@
 // frmGrpApp: the one-shot viewer. It shows one recorded one-shot waveform on its own
 // graph control with its own vertical scale (step and centre), a time axis of five
 // divisions around the trigger, up to four value cursors and four time cursors.
+#include "monitoring/shared/vertical_scale_controls.h"
 #include "monitoring/wave/oneshot_model.h"
 #include "monitoring/wave/wave_state.h"
 #include "platform/com/graph_host.h"
@@ -44,7 +45,7 @@ namespace mon {
 class GraphService;
 }
 
-class FrmGrpApp : public ctl::Form {
+class FrmGrpApp : public ctl::Form, public mon::VerticalScaleControls {
 public:
     // A loaded file is named through shown; the unit is that of graph's active window.
     // Both must outlive the viewer. graphFailures, when given, is told why the graph
@@ -76,13 +77,7 @@ public:
     ctl::ControlArray<ctl::Label> lblOffsetmm{QStringLiteral("lblOffsetmm")};
     ctl::Frame* fraScale = nullptr;
     ctl::Label* lblTani = nullptr;
-    ctl::Label* lblHeightT = nullptr;
-    ctl::Label* lblHeight = nullptr;
-    ctl::UpDownButton* updHeight = nullptr;
-    ctl::Label* lblOffsetT = nullptr;
-    ctl::Label* lbl_Offset = nullptr;
-    ctl::UpDownButton* updOffset = nullptr;
-    ctl::CommandButton* cmd_Offset = nullptr;
+    // The vertical-scale controls in fraScale.
     ctl::CommandButton* cmdSet = nullptr;
     ctl::CommandButton* CmdCancel = nullptr;
 

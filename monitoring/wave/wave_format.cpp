@@ -12,7 +12,7 @@ namespace wave {
 namespace {
 
 constexpr int32_t kRing = 20000;
-constexpr int64_t kDayMs = 24LL * 3600 * 1000;
+constexpr int64_t kMsPerDay = 24LL * 3600 * 1000;
 
 // The single-bit fields of a row (Timing, LOW, PASS, HIGH, OVER, the hold bits, Warning
 // and Attention) come only from a positive word: a word of 0 or below gives 0 for all.
@@ -97,9 +97,9 @@ SYSTEMTIME shiftedTime(const SYSTEMTIME& time, int64_t ms)
 {
     const int64_t start = ((static_cast<int64_t>(time.wHour) * 60 + time.wMinute) * 60 + time.wSecond) * 1000
         + time.wMilliseconds;
-    int64_t total = (start + ms) % kDayMs;
+    int64_t total = (start + ms) % kMsPerDay;
     if (total < 0)
-        total += kDayMs;
+        total += kMsPerDay;
     SYSTEMTIME t;
     t.wMilliseconds = static_cast<int16_t>(total % 1000);
     total /= 1000;

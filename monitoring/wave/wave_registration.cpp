@@ -19,13 +19,17 @@ namespace {
 // A running acquisition disables both buttons, so a save always sees a stopped ring.
 class WaveButtons : public mon::WavePanelService {
 public:
+    explicit WaveButtons(const shell::WindowHandle& panel) : panel_(panel) {}
     void lockButtons(bool locked) override
     {
-        if (auto* panel = dynamic_cast<FrmGrpSub*>(shell::screenIfCreated(QStringLiteral("frmGrpSub")))) {
+        if (auto* panel = panel_.ifCreatedAs<FrmGrpSub>()) {
             panel->cmdHakeiHozon->setEnabled(!locked);
             panel->cmdHakeiYobi->setEnabled(!locked);
         }
     }
+
+private:
+    shell::WindowHandle panel_;
 };
 
 // A save reaches the comment window and the screens; a load the graph.
@@ -47,9 +51,11 @@ void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringS
     static std::optional<ProgramWaveSteps> steps;
     steps.emplace(services);
     static wave::MainWindowFile shown;
-    registry.registerWindow(QStringLiteral("frmGrpSub"), [&services](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return wave::createWavePanel(&main.mainForm(), *steps, shown, *steps, services.graph());
-    });
-    static WaveButtons buttons;
-    services.provide(buttons);
+    const shell::WindowHandle panel = registry.registerWindow(
+        QStringLiteral("frmGrpSub"), [&services](shell::MainWindowAccess& main, int) -> ctl::Form* {
+            return wave::createWavePanel(&main.mainForm(), *steps, shown, *steps, services.graph());
+        });
+    static std::optional<WaveButtons> buttons;
+    buttons.emplace(panel);
+    services.provide(*buttons);
 }

@@ -15,7 +15,7 @@ using namespace plat;
 
 namespace {
 
-class IniProfile : public ::testing::Test, protected testsupport::ScratchFolder {
+class IniProfile : public ::testing::Test, protected ::testsupport::ScratchFolder {
 protected:
     IniProfile() : ScratchFolder(QStringLiteral("test.ini")) {}
 };

@@ -14,7 +14,7 @@ using plat::testsupport::fillProgramFolder;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes, bool executable = false)
+void writeFolderFile(const QString& path, const QByteArray& bytes, bool executable = false)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
@@ -40,16 +40,16 @@ TEST(TestProgramFolder, TakesDeliveredFilesFromTheSourcesAndNothingARunLeftInThe
     const QString build = tree.filePath(QStringLiteral("build/bin"));
     const QString target = tree.filePath(QStringLiteral("test"));
     ASSERT_TRUE(QDir().mkpath(target));
-    writeFile(delivered + QStringLiteral("/TYPE.INI"), "[TYPE]\r\n");
-    writeFile(delivered + QStringLiteral("/LabelENG.ini"), "delivered\r\n");
-    writeFile(delivered + QStringLiteral("/images/logo.bmp"), "BM");
+    writeFolderFile(delivered + QStringLiteral("/TYPE.INI"), "[TYPE]\r\n");
+    writeFolderFile(delivered + QStringLiteral("/LabelENG.ini"), "delivered\r\n");
+    writeFolderFile(delivered + QStringLiteral("/images/logo.bmp"), "BM");
     // The build's folder after a run: its outputs, a delivered file it copied and the
     // program then changed, and the files the program writes.
-    writeFile(build + QStringLiteral("/libFWRESENG.so"), "library");
-    writeFile(build + QStringLiteral("/QelMonitor"), "program", true);
-    writeFile(build + QStringLiteral("/LabelENG.ini"), "edited by a run\r\n");
+    writeFolderFile(build + QStringLiteral("/libFWRESENG.so"), "library");
+    writeFolderFile(build + QStringLiteral("/QelMonitor"), "program", true);
+    writeFolderFile(build + QStringLiteral("/LabelENG.ini"), "edited by a run\r\n");
     for (const char* leftover : {"Setting.INI", "ObjectInfoLast.ini", "LastBankConfigENG.ini", "VeltLog.txt", "TYPE.INI.Ab12Cd"})
-        writeFile(build + QLatin1Char('/') + QLatin1String(leftover), "left by a run");
+        writeFolderFile(build + QLatin1Char('/') + QLatin1String(leftover), "left by a run");
 
     ASSERT_TRUE(fillProgramFolder(target, delivered, build));
 

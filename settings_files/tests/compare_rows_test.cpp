@@ -7,10 +7,7 @@ namespace {
 using namespace sfile;
 using sftest::linesOf;
 
-QString T(long id)
-{
-    return QStringLiteral("#%1").arg(id);
-}
+using sftest::T;
 
 class CompareRows : public sftest::SettingsFilesTest {
 protected:

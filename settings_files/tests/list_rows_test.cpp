@@ -12,10 +12,7 @@ namespace {
 
 using namespace sfile;
 
-QString T(long id)
-{
-    return QStringLiteral("#%1").arg(id);
-}
+using sftest::T;
 
 // A settings screen: selected option elements, text boxes, enabled boxes, yellow rows.
 class FakeScreen : public SettingsScreenView {

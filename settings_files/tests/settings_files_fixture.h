@@ -13,6 +13,7 @@
 #include "settings_files/import_state.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/value_texts.h"
+#include "test_support/qt_print.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,12 +22,14 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace sftest {
+
+// A text of the language library as the tests' text source gives it: "#" and its id.
+inline QString T(long id)
+{
+    return QStringLiteral("#%1").arg(id);
+}
 
 // Message boxes answered from a script (OK when it runs out) and recorded by their text.
 class RecordingBoxes : public plat::MessageBoxService {
@@ -50,7 +53,7 @@ class SettingsFilesTest : public ::testing::Test,
                           public sfile::MainWindowFile,
                           public sfile::SettingsScreenLink,
                           public sfile::MainScreens,
-                          public sfile::WindowLookup {
+                          public sfile::SettingsScreenWindows {
 protected:
     void SetUp() override
     {
@@ -94,8 +97,8 @@ protected:
     void refreshScreens() override {}
     void clearLiveGraph() override {}
     void intensityModeWritten(int32_t, int32_t) override {}
-    QWidget* findWindow(const QString&) override { return nullptr; }
-    QWidget* screenWindow(const QString&) override { return nullptr; }
+    QWidget* settingsWindow() override { return nullptr; }
+    QWidget* currentSettingsPanel() override { return nullptr; }
 
     // The services as the program hands them in: all of them this fixture.
     const sfile::SettingsFilesServices& services() const { return services_; }

@@ -8,10 +8,7 @@ namespace {
 
 using namespace sfile;
 
-QString T(long id)
-{
-    return QStringLiteral("#%1").arg(id);
-}
+using sftest::T;
 
 class ValueTexts : public sftest::SettingsFilesTest {};
 

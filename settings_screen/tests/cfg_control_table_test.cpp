@@ -122,3 +122,33 @@ TEST_F(CfgControlTableWindow, TheWindowBuildsEveryDeclaredControl)
 }
 
 } // namespace
+
+// A control is written to the parameter the amplifier type reads its field from; a
+// control whose field no group list reads (the sensing mode, read with the type block; the
+// warning level, read with its decimal code) has none.
+TEST(CfgControlTable, ControlsAreWrittenToTheParameterTheirTypeReads)
+{
+    const struct {
+        int type;
+        const char* control;
+        const char* code;
+    } cases[] = {
+        {0, "optmm", "C015"},         {2, "optMeasure", "C015"},   {0, "optBibun", "8005"},
+        {1, "optComparison", "8005"}, {2, "optHikaku", "8005"},    {4, "optBibun2", "8005"},
+        {0, "txtBibun", "C040"},      {4, "txtBibun2", "C040"},    {1, "txtCutters", "C046"},
+        {2, "txtCutters2", "C046"},   {5, "optEnzan", "8002"},     {1, "txtEnzanThick", "C005"},
+        {3, "optScale", "8016"},      {3, "txtSpan", "C0A0"},      {6, "cmbResponce", "C042"},
+        {6, "txtMeasTime", "C04A"},   {6, "optStandard", "8017"},  {0, "txtHisu", "C008"},
+        {1, "txtHisu", "C009"},       {4, "optOutType", "801F"},   {6, "optSensitivity", "801F"},
+        {5, "optSenfor", "801F"},     {6, "txtHPowerTime", "C04B"}, {4, "txtAreaSize", "C04B"},
+        {1, "txtAmplifer", "C03F"},   {1, "optForfend", "8014"},   {6, "optScaling", "8010"},
+        {6, "txtScaling(0)", "C028"}, {6, "txtScaling(1)", "C025"}, {4, "optSubDig4", "800C"},
+        {0, "optLock", "8003"},       {5, "optZeroset", "800B"},   {2, "optGein", "800E"},
+        {3, "txtZerori", "C022"},     {4, "optMeaMode", "8017"},   {4, "optDisMea", "8018"},
+        {4, "txtSensorDis", "C04A"},  {4, "optComDetAreaSize", "8019"}, {6, "optWindControl", "8019"},
+        {6, "optHPowerWind", "801D"}, {0, "optHantei", ""},        {4, "txtWamingLv", ""},
+        {0, "cmdSettei(0)", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(writeCode(c.type, c.control), QString::fromLatin1(c.code)) << c.type << " " << c.control;
+}

@@ -12,6 +12,7 @@
 #include "settings_screen/cfg_pages.h"
 #include "settings_screen/tests/fake_page_host.h"
 #include "settings_screen/spin_buttons.h"
+#include "test_support/qt_print.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,14 +22,6 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '[' << list.join(QLatin1Char(' ')).toStdString() << ']';
-}
 
 namespace cfgtest {
 

@@ -210,3 +210,38 @@ TEST_F(CfgFixture, ValueWithoutAButtonSelectsNone)
 }
 
 } // namespace
+
+// What the window's load leaves on pages 0 and 6 before anything is read: offline the
+// 2-sensor operation (disabled, its thickness box empty in the button face) and the
+// forfend frame are disabled; the second cutters box and its spin button are hidden.
+TEST_F(CfgFixture, WindowLoadSetsTheTwoSensorForfendAndCuttersControls)
+{
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        open(1, online);
+        for (const char* name : {"Frame5", "Frame19", "updEnzanThick", "lblEnzanThickMM", "updCutters2"}) {
+            model->c(QString::fromLatin1(name)).enable();
+            model->c(QString::fromLatin1(name)).show();
+        }
+        model->o(QStringLiteral("optEnzan")).enableAll(true);
+        for (const char* box : {"txtEnzanThick", "txtCutters2"}) {
+            model->t(QString::fromLatin1(box)).enable();
+            model->t(QString::fromLatin1(box)).show();
+            model->t(QString::fromLatin1(box)).backColor = kColorWindow;
+            type(box, "12");
+        }
+        for (int number = 0; number < kPageCount; ++number)
+            settingsPage(number).windowLoaded();
+
+        for (const char* name : {"Frame5", "Frame19", "txtEnzanThick", "updEnzanThick", "lblEnzanThickMM"})
+            EXPECT_EQ(enabled(name), online) << name;
+        for (int i : {0, 1, 2, 3})
+            EXPECT_EQ(model->o(QStringLiteral("optEnzan")).button(i).enabled, online) << "optEnzan(" << i << ")";
+        EXPECT_EQ(text("txtEnzanThick"), online ? QStringLiteral("12") : QString());
+        EXPECT_EQ(model->t(QStringLiteral("txtEnzanThick")).backColor, online ? kColorWindow : kColorButtonFace);
+        EXPECT_FALSE(model->t(QStringLiteral("txtCutters2")).visible);
+        EXPECT_FALSE(visible("updCutters2"));
+        EXPECT_TRUE(visible("Frame5"));
+        EXPECT_EQ(text("txtCutters2"), QStringLiteral("12"));
+    }
+}

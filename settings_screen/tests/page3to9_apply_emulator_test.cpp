@@ -19,7 +19,6 @@ namespace {
 
 using namespace cfgscr;
 using namespace cfgtest;
-const auto w = paramWrite;
 
 struct ApplyCase {
     const char* name;

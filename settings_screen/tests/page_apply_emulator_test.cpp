@@ -17,9 +17,8 @@ namespace {
 
 using namespace cfgscr;
 using namespace cfgtest;
-const auto w = paramWrite;
 
-struct ApplyCase {
+struct FirstPagesCase {
     int type;
     int page;
     std::function<void(CfgModel&, const typParamImage&)> edit;
@@ -43,9 +42,9 @@ QStringList differentialOnWrites(const typParamImage& im)
     return e << w("C040", 7) << w("C042", 16);
 }
 
-const std::vector<ApplyCase>& cases()
+const std::vector<FirstPagesCase>& firstPagesCases()
 {
-    static const std::vector<ApplyCase> list = {
+    static const std::vector<FirstPagesCase> list = {
         // Page 0.
         {0, 0, [](CfgModel& m, const typParamImage&) {
              pick(m, "optHantei", 1);
@@ -161,7 +160,7 @@ const std::vector<ApplyCase>& cases()
 
 TEST_P(PageApply, WritesExactlyThePlan)
 {
-    const ApplyCase& c = cases().at(GetParam());
+    const FirstPagesCase& c = firstPagesCases().at(GetParam());
     start(c.type, 1, 1);
     ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
     FakePageHost host;
@@ -183,9 +182,9 @@ TEST_P(PageApply, WritesExactlyThePlan)
     EXPECT_TRUE(shown.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, PageApply, ::testing::Range(0, static_cast<int>(cases().size())),
+INSTANTIATE_TEST_SUITE_P(EveryType, PageApply, ::testing::Range(0, static_cast<int>(firstPagesCases().size())),
                          [](const auto& info) {
-                             const ApplyCase& c = cases().at(info.param);
+                             const FirstPagesCase& c = firstPagesCases().at(info.param);
                              return "Type" + std::to_string(c.type) + "Page" + std::to_string(c.page);
                          });
 

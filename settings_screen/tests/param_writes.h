@@ -32,6 +32,8 @@ inline QString paramWrite(const char* code, double value)
 {
     return QString::fromLatin1(code) + QLatin1Char('=') + QString::number(static_cast<long>(value));
 }
+// The short name the case tables use.
+inline constexpr auto w = paramWrite;
 
 // A parameter write on the current channel, as the pages send it.
 inline QString writeOnCurrentChannel(const QString& code, double value, int byteFlag)

@@ -8,6 +8,7 @@
 #include "test_support/startup_test_support.h"
 #include "link/link_state.h"
 #include "texts/form_texts.h"
+#include "test_support/qt_print.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,6 @@
 
 using namespace startup_test;
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -9,11 +9,6 @@ namespace ampsim {
 
 namespace {
 
-constexpr uint16_t kRespOk = 0x0000;
-constexpr uint16_t kRespSettingError = 0x2203;
-constexpr uint16_t kRespNotInMode = 0x2204;
-constexpr uint16_t kRespIllegal = 0x2205;
-
 std::string upper(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

@@ -17,6 +17,12 @@
 
 namespace ampsim {
 
+// Response codes of the emulated amplifier system's replies.
+inline constexpr uint16_t kRespOk = 0x0000;
+inline constexpr uint16_t kRespSettingError = 0x2203;
+inline constexpr uint16_t kRespNotInMode = 0x2204;
+inline constexpr uint16_t kRespIllegal = 0x2205;
+
 // Slot range of a bank and what an empty slot reports.
 constexpr int kSlotCount = 83;
 constexpr int kEmptySlotItem = 255;

@@ -10,10 +10,6 @@ namespace ampsim {
 
 namespace {
 
-constexpr uint16_t kRespOk = 0x0000;
-constexpr uint16_t kRespNotInMode = 0x2204;
-constexpr uint16_t kRespIllegal = 0x2205;
-
 Reply reply(uint8_t mrc, uint8_t src, uint16_t response)
 {
     Reply r;

@@ -84,6 +84,27 @@ TEST_F(Texts, UnexpectedErrorEndsOnlyForItsOwnText)
     EXPECT_EQ(ends_, 1);
 }
 
+// A window's load hands its own text routine over: the offset and the font name of the
+// run's language are set first, and a fault in the routine is shown, not thrown on.
+TEST_F(Texts, WindowCaptionsRunTheRoutineHandedOver)
+{
+    for (long language : {0L, 1L}) {
+        gLngLangIndex = language;
+        long offsetSeen = -1;
+        QString fontSeen;
+        subLoadFormCaptions([&] {
+            offsetSeen = gLngTextOffset;
+            fontSeen = gStrFontFace;
+        });
+        EXPECT_EQ(offsetSeen, language == 0 ? 0 : 10000) << language;
+        EXPECT_EQ(fontSeen, tableText(101 + offsetSeen)) << language;
+    }
+    boxes_.clear();
+    subLoadFormCaptions([] { throw std::runtime_error("Overflow"); });
+    EXPECT_EQ(boxTexts().value(0), QStringLiteral("Application error.\r\nRES : Overflow"));
+    EXPECT_EQ(ends_, 0);
+}
+
 TEST_F(Texts, ProgressMessageAndTitle)
 {
     EXPECT_EQ(progressMessage(QStringLiteral("KS-CU"), QStringLiteral("1.064"), true),

@@ -263,6 +263,41 @@ TEST_F(Windows, LoadButtonNamesTheImageAndEnablesUpgrade)
     ctl::setFileDialogService(nullptr);
 }
 
+// Loading an image and a transfer disable the window for their length; the keyboard's
+// focus comes back to the control it was on, or, when that one cannot take it now, to
+// the next control Tab would reach.
+TEST_F(Windows, TheFocusComesBackAfterALoadAndATransfer)
+{
+    gLngLangIndex = 1;
+    ctl::ScriptedFileDialogs dialogs;
+    ctl::setFileDialogService(&dialogs);
+    FrmMain main;
+    main.load();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
+
+    main.cmdLoading->setFocus();
+    dialogs.answerFile(programPath(QStringLiteral("ifu.bin")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(main.lblVersion(2)->caption(), QStringLiteral("1.064"));
+    EXPECT_EQ(QApplication::focusWidget(), main.cmdLoading);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), main.cmdUpgrade);
+    main.setMainEnabled(false);
+    EXPECT_NE(QApplication::focusWidget(), main.cmdUpgrade);
+    main.setMainEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), main.cmdUpgrade);
+
+    main.setMainEnabled(false);
+    main.cmdUpgrade->setEnabled(false);
+    main.setMainEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), main.cmdEnd);
+    ctl::setFileDialogService(nullptr);
+}
+
 TEST_F(Windows, ProgressWindowNamesTheImage)
 {
     gLngLangIndex = 1;

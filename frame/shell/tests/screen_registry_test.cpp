@@ -2,6 +2,8 @@
 // without a parent goes when the registry forgets the screens, so none outlives them.
 #include "test_support/main_window_test_support.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 using namespace mainwin_test;
@@ -16,11 +18,52 @@ protected:
         shell::screenRegistry().registerWindow(QStringLiteral("frmLoose"), [](shell::MainWindowAccess&, int) {
             return new ctl::Form(QStringLiteral("frmLoose"));
         });
-        shell::screenRegistry().registerWindow(QStringLiteral("frmOwned"), [](shell::MainWindowAccess& m, int) {
+        owned = shell::screenRegistry().registerWindow(QStringLiteral("frmOwned"), [](shell::MainWindowAccess& m, int) {
             return new ctl::Form(QStringLiteral("frmOwned"), &m.mainForm());
         });
     }
+    shell::WindowHandle owned;
 };
+
+// The handle a registration is given reaches its one window: not before it is made
+// unless asked to make it, then the window made once, and nothing once it is gone.
+TEST_F(ScreenRegistryTest, TheRegistrationsHandleReachesItsWindow)
+{
+    EXPECT_EQ(owned.ifCreated(), nullptr);
+    EXPECT_FALSE(owned.visible());
+    ctl::Form* window = owned.window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->name(), QStringLiteral("frmOwned"));
+    EXPECT_EQ(owned.ifCreated(), window);
+    EXPECT_EQ(owned.window(), window);
+    EXPECT_FALSE(owned.visible());
+    window->show();
+    EXPECT_TRUE(owned.visible());
+    EXPECT_EQ(shell::WindowHandle().window(), nullptr);
+    shell::destroyMainWindow();
+    EXPECT_EQ(owned.ifCreated(), nullptr);
+    EXPECT_EQ(owned.window(), nullptr);
+}
+
+// The panels of the names given that exist come to the front in turn, the last on top;
+// a name no window has yet is passed over without making it.
+TEST_F(ScreenRegistryTest, RaisedPanelsEndWithTheLastOnTop)
+{
+    ctl::Form* a = shell::screenWindow(QStringLiteral("frmCfgSub"));
+    ctl::Form* b = shell::screenWindow(QStringLiteral("frmCfgSensor"));
+    ASSERT_TRUE(a && b && a->subWindow() && b->subWindow());
+    a->show();
+    b->show();
+    QMdiArea* area = b->subWindow()->mdiArea();
+    ASSERT_TRUE(area);
+    auto topmost = [area] { return area->subWindowList(QMdiArea::StackingOrder).constLast(); };
+    ASSERT_EQ(topmost(), b->subWindow());
+    shell::raiseWindows({QStringLiteral("frmCfgSensor"), QStringLiteral("frmCfgSub"), QStringLiteral("frmCommon")});
+    EXPECT_EQ(topmost(), a->subWindow());
+    EXPECT_EQ(shell::screenIfCreated(QStringLiteral("frmCommon")), nullptr);
+    shell::raiseWindows({QStringLiteral("frmCfgSub"), QStringLiteral("frmCfgSensor")});
+    EXPECT_EQ(topmost(), b->subWindow());
+}
 
 TEST_F(ScreenRegistryTest, NoWindowOutlivesTheMainWindow)
 {

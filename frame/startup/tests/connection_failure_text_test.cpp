@@ -14,7 +14,6 @@
 
 namespace {
 
-using plat::testsupport::ScopedEnv;
 
 class StartupTextsTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -28,7 +27,7 @@ protected:
 // where neither the emulator nor the command is, they do not.
 TEST_P(StartupTextsTest, ConnectionFailureNamesThePortAndTheWaysOn)
 {
-    ScopedEnv port("QEL_COM7", "/dev/pts/42");
+    plat::testsupport::ScopedEnv port("QEL_COM7", "/dev/pts/42");
     for (const bool buildTree : {true, false}) {
         SCOPED_TRACE(buildTree ? "build tree" : "installed");
         const QString text = startup::connectionFailureText(7, buildTree);
@@ -51,7 +50,7 @@ TEST_P(StartupTextsTest, TheWaysOnFollowWhereTheProgramWasStartedFrom)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path().toLocal8Bit());
+    plat::testsupport::ScopedEnv programDir("QEL_PROGRAM_DIR", folder.path().toLocal8Bit());
     EXPECT_FALSE(startup::emulatorInProgramFolder());
     EXPECT_FALSE(startup::connectionFailureText(1).contains(QStringLiteral("scripts/run.sh")));
     QFile emulator(folder.filePath(QStringLiteral("ampsim")));

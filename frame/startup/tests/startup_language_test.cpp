@@ -33,11 +33,44 @@ INSTANTIATE_TEST_SUITE_P(Rule, LanguageRuleTest,
                                            RuleCase{"GERMAN", kLangIdJapanese, false},
                                            RuleCase{"GERMAN", 1031, true}, RuleCase{" ENGLISH", kLangIdJapanese, false}));
 
+// The user's language is read from the environment at each call, as the system locale
+// reads it at the program's start.
+TEST(UserLanguage, FollowsTheEnvironmentAsTheLocaleDoes)
+{
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* languages;
+        int langId;
+    } cases[] = {
+        {"", "", "ja_JP.UTF-8", "", kLangIdJapanese},
+        {"", "", "en_US.UTF-8", "", 1033},
+        {"ja_JP.UTF-8", "", "en_US.UTF-8", "", kLangIdJapanese},
+        {"", "ja_JP.eucJP", "en_US.UTF-8", "", kLangIdJapanese},
+        {"C", "", "ja_JP.UTF-8", "", 1033},
+        {"", "", "C", "ja", 1033},
+        {"", "", "POSIX", "", 1033},
+        {"", "", "", "", 1033},
+        {"", "", "en_US.UTF-8", "ja_JP:en", kLangIdJapanese},
+        {"", "", "ja_JP.UTF-8", "en", 1033},
+        {"", "", "en_US.UTF-8", ":ja", 1033},
+        {"", "", "ja", "", kLangIdJapanese},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnv all("LC_ALL", QString::fromLatin1(c.all));
+        const ScopedEnv messages("LC_MESSAGES", QString::fromLatin1(c.messages));
+        const ScopedEnv lang("LANG", QString::fromLatin1(c.lang));
+        const ScopedEnv languages("LANGUAGE", QString::fromLatin1(c.languages));
+        EXPECT_EQ(core::userDefaultLangId(), c.langId) << c.all << "|" << c.messages << "|" << c.lang << "|" << c.languages;
+    }
+}
+
 TEST(SelectLanguage, SetsTheLanguageGlobalsAndFileNamesFromTheFile)
 {
     QTemporaryDir dir;
     ScopedEnv program("QEL_PROGRAM_DIR", dir.path());
-    setUserDefaultLangIdSource([] { return kLangIdJapanese; });
+    const ScopedUserLanguage japanese(kLangIdJapanese);
     {
         QFile file(dir.filePath(QStringLiteral("Setting.INI")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -57,7 +90,6 @@ TEST(SelectLanguage, SetsTheLanguageGlobalsAndFileNamesFromTheFile)
     EXPECT_EQ(gLngEnglish, LangJapanese);
     EXPECT_EQ(gStrLabelFile, QStringLiteral("LabelJPN.ini"));
     EXPECT_EQ(fnkLoadAppString(4), QStringLiteral("▼"));
-    setUserDefaultLangIdSource(nullptr);
     gIntResOffset = 0;
 }
 

@@ -3,8 +3,13 @@
 #include "monitoring/channel_header/channel_change.h"
 
 #include "frame/config/setting_ini.h"
+#include "frame/core/interface_state.h"
 #include "frame/core/startup_globals.h"
+#include "frame/shell/mode_screen.h"
 #include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/channel_header/channel_header_hooks.h"
+#include "monitoring/shared/monitoring_services.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -25,44 +30,64 @@ protected:
     static void resetAll()
     {
         lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
         cfg::resetSettingIniGlobals();
         core::resetInterfaceState();
     }
 
-    // Records each step of a change in the log.
-    class Recorder final : public ChangeServices {
+    // Each part of a change records its steps in the log.
+    class Header final : public ChangeHeader {
     public:
-        explicit Recorder(ChannelChangeTest& t) : t_(t) {}
-        int screenMode() override { return t_.mode; }
-        bool settingsCheck(int page) override
-        {
-            t_.log << QStringLiteral("check %1").arg(page);
-            return true;
-        }
-        int settingsOpenPage() override { return 4; }
-        void settingsApply(int page, int keep) override { t_.log << QStringLiteral("apply %1 %2").arg(page).arg(keep); }
-        int digTimerInterval() override { return t_.interval; }
-        void setDigTimerInterval(int i) override
-        {
-            t_.interval = i;
-            t_.log << QStringLiteral("interval %1").arg(i);
-        }
-        void dispChannel(int ch) override { t_.log << QStringLiteral("disp %1").arg(ch); }
+        explicit Header(ChannelChangeTest& t) : t_(t) {}
+        void subDispChannel(int ch) override { t_.log << QStringLiteral("disp %1").arg(ch); }
         int modelIndex() override { return t_.model; }
         void setModelIndex(int i) override { t_.model = i; }
         void selectChannelQuietly(int ch) override { t_.log << QStringLiteral("combo %1").arg(ch); }
         void showWaitBox(bool on) override { t_.log << (on ? QStringLiteral("wait") : QStringLiteral("unwait")); }
-        void enableToolbar(bool on) override
+        void enableToolbarAndMenus(bool on) override
         {
             t_.log << (on ? QStringLiteral("toolbar on") : QStringLiteral("toolbar off"));
         }
+
+    private:
+        ChannelChangeTest& t_;
+    };
+    class Settings final : public mon::NoSettingsWindow {
+    public:
+        explicit Settings(ChannelChangeTest& t) : t_(t) {}
+        int settingsSelectedTab() override { return 5; }
+        bool cfg_Koushin_Chk(int page) override
+        {
+            t_.log << QStringLiteral("check %1").arg(page);
+            return true;
+        }
+        void cfg_Koushin_Se(int page, int keep) override { t_.log << QStringLiteral("apply %1 %2").arg(page).arg(keep); }
+
+    private:
+        ChannelChangeTest& t_;
+    };
+    class Display final : public shell::ModeScreen {
+    public:
+        explicit Display(ChannelChangeTest& t) : t_(t) {}
+        int timerInterval() override { return t_.interval; }
+        void setTimerInterval(int i) override
+        {
+            t_.interval = i;
+            t_.log << QStringLiteral("interval %1").arg(i);
+        }
+
+    private:
+        ChannelChangeTest& t_;
+    };
+    class Program final : public ChangeServices {
+    public:
+        explicit Program(ChannelChangeTest& t) : t_(t) {}
         QString readIntensityMode(int ch, double& v) override
         {
             t_.log << QStringLiteral("8004 %1").arg(ch);
             v = t_.readMode;
             return t_.readAnswer;
         }
-        long imageIntensityMode() override { return t_.imageMode; }
         void switchScreen(int m) override { t_.log << QStringLiteral("switch %1 ch %2").arg(m).arg(gIntCurCh); }
 
     private:
@@ -71,8 +96,14 @@ protected:
 
     ChangeResult change(int channel)
     {
-        Recorder services(*this);
-        return changeChannel(channel, services);
+        gBytScreenMode = static_cast<unsigned char>(mode);
+        gTypParamImage.lngIntensityMode = static_cast<int32_t>(imageMode);
+        Header header(*this);
+        Settings settings(*this);
+        Display display(*this);
+        mon::GraphService noGraph;
+        Program program(*this);
+        return changeChannel(channel, {header, settings, settings, display, noGraph, program});
     }
 
     int mode = 1;

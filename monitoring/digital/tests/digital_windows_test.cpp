@@ -35,7 +35,7 @@
 
 namespace {
 
-double head(int kind, int decimals, int judgement, int output)
+double headInfo(int kind, int decimals, int judgement, int output)
 {
     return static_cast<double>((static_cast<uint32_t>(output) << 16) | (static_cast<uint32_t>(judgement) << 8) |
                                (static_cast<uint32_t>(decimals) << 4) | static_cast<uint32_t>(kind));
@@ -88,11 +88,11 @@ protected:
     digital::MeasureTable table() const
     {
         std::vector<typMeasureData> t(lnk::kMeasureTableSize);
-        t[1].dblInfo1 = head(1, 2, 0x04, 1);
+        t[1].dblInfo1 = headInfo(1, 2, 0x04, 1);
         t[1].dblValue1 = 100000;   // 1000.00
-        t[2].dblInfo1 = head(1, 1, 0x00, 2);
+        t[2].dblInfo1 = headInfo(1, 1, 0x00, 2);
         t[2].dblValue1 = 50;       // 5.0
-        t[3].dblInfo1 = head(1, 0, 0x00, 3);
+        t[3].dblInfo1 = headInfo(1, 0, 0x00, 3);
         t[3].dblValue1 = 2147483646;
         return lnk::readingsOf(t);
     }
@@ -101,7 +101,7 @@ protected:
     static lnk::ByteArray reply(uint32_t raw)
     {
         lnk::ByteArray bytes{0x46, 0x30, 0x30, 0x30};
-        const uint32_t word = static_cast<uint32_t>(head(1, 2, 0x04, 1));
+        const uint32_t word = static_cast<uint32_t>(headInfo(1, 2, 0x04, 1));
         for (int shift = 24; shift >= 0; shift -= 8)
             bytes.push_back(static_cast<uint8_t>(word >> shift));
         for (int shift = 0; shift <= 24; shift += 8)

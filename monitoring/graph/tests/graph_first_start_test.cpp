@@ -41,7 +41,7 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph(host, services);
+    mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     // Then the read of the current channel's settings, and what the screens do with them.
     gIntCurCh = 1;
@@ -87,7 +87,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     lnk::resetParamImageGlobals();
     gDblDpMin = 0;
     gDblDpMax = -1;
-    mon::GraphModeScreen graph(host, services);
+    mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
     gDblChCount = 3;
@@ -101,7 +101,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     choice.drawTarget = 1;
     choice.ticked = {true, true, true};
     mon::applyOptionChoice(choice);
-    SetOptionData(host);
+    screen.SetOptionData();
     ASSERT_EQ(gIntGrpWindowCount, 3);
     const struct {
         int scaleY;
@@ -135,7 +135,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
 
     // A scale chosen in a window stays while the window keeps its output.
     gAryScaleY[1] = 3;
-    SetOptionData(host);
+    screen.SetOptionData();
     EXPECT_EQ(gAryScaleY[1], 3);
 }
 
@@ -165,7 +165,7 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
     gIntCurCh = 1;
     gDblChCount = 3;
     gAryAmpType = {0, 1, 4, 6};
-    mon::GraphModeScreen graph(host, services);
+    mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     // Before the read: the default range of the current channel's type, whole on the axis.
     typParamImage typeDefaults{};
@@ -215,7 +215,7 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     gDblDpMax = 1;   // a run stored its scales
     gAryScaleY = {12, -1, 12, -5, 12};
     gAryOffSet = {50, 50, 50, 50, 50};
-    mon::GraphModeScreen graph(host, services);
+    mon::GraphModeScreen graph(screen);
     graph.mainWindowLoaded();
     gIntCurCh = 1;
     gAryAmpType.assign(2, 0);

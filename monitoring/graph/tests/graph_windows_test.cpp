@@ -59,8 +59,8 @@ protected:
         setWaves({0, 1});
         gAryScaleY.fill(9);
         gAryOffSet.fill(0);
-        openGraphScreen(main, sensor, setting, windows, host, services);
-        samplesDrawnIn = &mon::windowsInUse();
+        openGraphScreen(main, sensor, setting, windows, screen);
+        samplesDrawnIn = &screen.windowsInUse();
     }
     void TearDown() override
     {
@@ -80,11 +80,11 @@ protected:
 
 TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
 {
-    mon::startStopClicked(host);
+    screen.startStopClicked();
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
                                                          "0202A011000080010200", "300580000024"}));
-    EXPECT_TRUE(mon::graphRunning());
-    EXPECT_TRUE(mon::graphTimerRunning());
+    EXPECT_TRUE(screen.running());
+    EXPECT_TRUE(screen.timerRunning());
     EXPECT_FALSE(windows[0]->scrollGrp->isEnabled());
     EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 1);
 
@@ -103,9 +103,9 @@ TEST_F(GraphWindows, RunStartsReadsIntoEveryWindowAndStops)
     EXPECT_EQ(windows[0]->lblScaleX(0)->caption(), "0s");
     EXPECT_EQ(windows[0]->lblScaleX(5)->caption(), "250s");
 
-    mon::startStopClicked(host);
-    EXPECT_FALSE(mon::graphRunning());
-    EXPECT_FALSE(mon::graphTimerRunning());
+    screen.startStopClicked();
+    EXPECT_FALSE(screen.running());
+    EXPECT_FALSE(screen.timerRunning());
     EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
     EXPECT_EQ(gAryDrawBlock1[1].dblDrawMax.value[3], mon::kNoValue);   // the block padded at Stop
     EXPECT_EQ(gLngLastBlockPos, 2);
@@ -120,8 +120,8 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
     gIntCurCh = 2;
     gAryAmpType = {0, 6, 6};
     mon::scaleOutputs = {1, 1, -2, -2, -2};   // both chosen for CH2, the current channel
-    mon::startStopClicked(host);
-    ASSERT_TRUE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_TRUE(screen.running());
     const std::vector<std::string> sent = sim->commands();
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ((std::vector<std::string>(sent.begin(), sent.begin() + 3)),
@@ -132,7 +132,7 @@ TEST_F(GraphWindows, StartGivesAWindowShowingAnotherOutputItsOwnScale)
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-10000.5");
     EXPECT_EQ(gAryScaleY[1], 9);
     EXPECT_EQ(gAryStartScaleY[0], 4);   // the run starts from the scale it shows
-    mon::startStopClicked(host);
+    screen.startStopClicked();
 }
 
 // The first Start after installing: no display range was stored, so every window's scale
@@ -160,8 +160,8 @@ TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
     ASSERT_EQ(windows[1]->lblScaleY(0)->caption(), "2100");
     ASSERT_EQ(windows[1]->lblScaleY(4)->caption(), "-1900");
 
-    mon::startStopClicked(host);
-    ASSERT_TRUE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_TRUE(screen.running());
     EXPECT_EQ(gAryScaleY[1], 8);
     EXPECT_EQ(gAryOffSet[1], 100);
     EXPECT_EQ(windows[1]->lblScaleY(0)->caption(), "2100");
@@ -170,13 +170,13 @@ TEST_F(GraphWindows, AScaleTheUserSetSurvivesTheFirstStart)
     EXPECT_EQ(windows[1]->CmbUnit->text(), "%");
     EXPECT_EQ(gAryStartScaleY[1], 8);   // the run starts from what the window shows
     EXPECT_EQ(gAryStartOffSet[1], 100);
-    mon::startStopClicked(host);
+    screen.startStopClicked();
     gTypAppConfig.strUnit = units;
 }
 
 TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
 {
-    mon::startStopClicked(host);
+    screen.startStopClicked();
     ASSERT_EQ(sensor->tmrgrpDataCWF.interval(), 1);   // the first read at once
     sim->clearLog();
     struct Step {
@@ -200,7 +200,7 @@ TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
         EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), step.interval) << "after " << step.advanceMs << " ms";
     }
     gIntOpenDialogs = 0;
-    mon::startStopClicked(host);
+    screen.startStopClicked();
     EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 0);
     const int32_t stored = gLngWaveCount;
     clock.offset += 1000;
@@ -214,15 +214,15 @@ TEST_F(GraphWindows, TheTimerWakesWhenTheNextReadIsDue)
 // meanwhile: a Stop made then leaves the reply unstored.
 TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
 {
-    mon::startStopClicked(host);
-    ASSERT_TRUE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_TRUE(screen.running());
     plainLink.amp().linkBusy = -1;
     QTimer::singleShot(0, [this] {
-        mon::startStopClicked(host);
+        screen.startStopClicked();
         plainLink.amp().linkBusy = 0;
     });
     sensor->tmrgrpDataCWF.tick();
-    EXPECT_FALSE(mon::graphRunning());
+    EXPECT_FALSE(screen.running());
     EXPECT_EQ(gLngWaveCount, 0);
     EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
 }
@@ -232,12 +232,12 @@ TEST_F(GraphWindows, AStopWhileTheReadWaitsForTheLinkStoresNothing)
 TEST_F(GraphWindows, OfflineTheGreyStartPictureStartsNothing)
 {
     gLngOnline = 0;
-    mon::applySensorOfflineLook();
+    sensor->applyOfflineLook();
     EXPECT_TRUE(sensor->imgStart(2)->isVisibleTo(sensor));
     EXPECT_FALSE(sensor->imgStart(2)->isEnabled());
-    mon::startStopClicked(host);
-    EXPECT_FALSE(mon::graphRunning());
-    EXPECT_FALSE(mon::graphTimerRunning());
+    screen.startStopClicked();
+    EXPECT_FALSE(screen.running());
+    EXPECT_FALSE(screen.timerRunning());
     EXPECT_TRUE(windows[0]->scrollGrp->isEnabled());
     EXPECT_EQ(mon::sensorPanel.Now_Getting_Data, 0);
     EXPECT_TRUE(sim->commands().empty());
@@ -248,8 +248,8 @@ TEST_F(GraphWindows, NoOutputRefusesTheStart)
 {
     gDblChCount = 0;
     boxes.answer(plat::MbOk);
-    mon::startStopClicked(host);
-    EXPECT_FALSE(mon::graphRunning());
+    screen.startStopClicked();
+    EXPECT_FALSE(screen.running());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
     EXPECT_TRUE(sim->commands().empty());
@@ -260,8 +260,8 @@ TEST_F(GraphWindows, NoOutputRefusesTheStart)
 TEST_F(GraphWindows, StartHoldsTheStoredOutputsToTheConnectedChannels)
 {
     setWaves({0, 3});   // CH1 and CH4 of a system of two channels
-    mon::startStopClicked(host);
-    ASSERT_TRUE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_TRUE(screen.running());
     EXPECT_EQ(gAryTargetOut[0], 0);
     EXPECT_EQ(gAryTargetOut[1], -1);
     EXPECT_EQ(gIntWaveNumber, 1);
@@ -269,12 +269,12 @@ TEST_F(GraphWindows, StartHoldsTheStoredOutputsToTheConnectedChannels)
     EXPECT_TRUE(windows[0]->visible());
     EXPECT_FALSE(windows[1]->visible());
     EXPECT_TRUE(boxes.shown().isEmpty());
-    mon::startStopClicked(host);
+    screen.startStopClicked();
 
     setWaves({2, 3});
     boxes.answer(plat::MbOk);
-    mon::startStopClicked(host);
-    EXPECT_FALSE(mon::graphRunning());
+    screen.startStopClicked();
+    EXPECT_FALSE(screen.running());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, messageText(11806));
     EXPECT_EQ(gAryTargetOut[0], 2);   // the choice is left for Graph Option
@@ -291,8 +291,8 @@ TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
         SCOPED_TRACE(c.stored);
         gLngScaleX = c.stored;
         const qsizetype before = boxes.shown().size();
-        mon::startStopClicked(host);
-        ASSERT_TRUE(mon::graphRunning());
+        screen.startStopClicked();
+        ASSERT_TRUE(screen.running());
         EXPECT_EQ(gLngScaleX, c.live);
         EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(c.live));
         EXPECT_EQ(sensor->tmrgrpDataCWF.interval(), 1);   // the run reads
@@ -302,7 +302,7 @@ TEST_F(GraphWindows, AStoredTimeBaseOutsideTheLiveRangeIsHeldAndTheUserIsTold)
             EXPECT_TRUE(text.startsWith(fncFenwickLoadResString(1991).trimmed())) << text.toStdString();
             EXPECT_TRUE(text.endsWith(mon::timeBaseLabelText(c.live))) << text.toStdString();
         }
-        mon::startStopClicked(host);
+        screen.startStopClicked();
     }
 }
 
@@ -311,7 +311,7 @@ TEST_F(GraphWindows, ScaleStepsRelabelTheActiveWindow)
     shell::activeGraphNumber = 0;
     gAryOffSet[0] = 50;
     gAryScaleY[0] = 13;   // step 2
-    mon::scaleStep(host, 0);  // coarser: step 5
+    screen.stepScaleY(0);  // coarser: step 5
     EXPECT_EQ(gAryScaleY[0], 12);
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(windows[0]->lblScaleY(4)->caption(), "-50");
@@ -328,14 +328,14 @@ TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnReques
     const GraphStartTime started{2026, 5, 1, 4, 10, 20, 30, 400};
     gTypGrpStart = started;
 
-    subReSetGrpDisplay(host, 0);
+    screen.subReSetGrpDisplay(0);
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
     EXPECT_EQ(windows[0]->lblScaleY(0)->caption(), "150");
     EXPECT_EQ(setting->lbl_Offset->caption(), "50");
     EXPECT_EQ(sensor->lblWidth->caption(), mon::timeBaseLabelText(4));
     EXPECT_EQ(gTypGrpStart, started);
 
-    subReSetGrpDisplay(host, -1);
+    screen.subReSetGrpDisplay(-1);
     EXPECT_EQ(gTypGrpStart, GraphStartTime{});
 }
 
@@ -343,13 +343,13 @@ TEST_F(GraphWindows, ReapplyingTheDisplaySendsTheTimeBaseAndRestampsOnlyOnReques
 // dates its samples, so a wave saved afterwards keeps its START TIME and row times.
 TEST_F(GraphWindows, GraphOptionSetKeepsTheStartTimeOfARecordedRun)
 {
-    mon::startStopClicked(host);
+    screen.startStopClicked();
     sensor->tmrgrpDataCWF.tick();
-    mon::startStopClicked(host);
+    screen.startStopClicked();
     ASSERT_EQ(gLngWaveCount, 1);
     const GraphStartTime started = gTypGrpStart;
     ASSERT_FALSE(started == GraphStartTime{});   // the time of day the run started
-    SetOptionData(host);
+    screen.SetOptionData();
     EXPECT_EQ(gTypGrpStart, started);
 }
 
@@ -473,7 +473,7 @@ TEST_F(GraphWindows, AStoredUnitChoiceOutsideTheListSelectsNothingAndTheOfflineS
         SCOPED_TRACE(c.stored);
         gAryGraphUnit[0] = c.stored;
         windows[0]->cmdStart->setVisible(true);
-        mon::runGraphWindowTexts(0);
+        windows[0]->runFormTexts();
         EXPECT_EQ(windows[0]->CmbUnit->listCount(), 2);
         EXPECT_EQ(windows[0]->CmbUnit->listIndex(), c.selected);
         EXPECT_TRUE(windows[0]->cmdStart->isHidden());
@@ -564,7 +564,7 @@ TEST_F(GraphWindows, TheOptionDialogRefusesAnEmptyChoiceAndAsksBeforeDroppingACh
         gIntGrpDraw = 0;
         gIntDrawTarget = 0;
         setWaves({0});
-        FrmGrpOption dialog(host);
+        FrmGrpOption dialog([this] { screen.SetOptionData(); });
         dialog.load();
         ASSERT_EQ(dialog.cmbOutNo->listIndex(), 0);
         dialog.cmbOutNo->setListIndex(c.comboIndex);
@@ -611,8 +611,8 @@ protected:
         layout = gTypAppConfigBackup.lngUnitLayout;
         for (int mode = 0; mode < 3; ++mode)
             gTypAppConfigBackup.lngUnitLayout[static_cast<size_t>(4 * CatJudge + 1 + mode)] = 3;
-        samplesDrawnIn = &mon::windowsInUse();
-        openGraphScreen(main, sensor, setting, windows, host, services);
+        samplesDrawnIn = &screen.windowsInUse();
+        openGraphScreen(main, sensor, setting, windows, screen);
         main->show();
         QCoreApplication::processEvents();
         area = main->area()->viewport()->size();
@@ -650,6 +650,26 @@ protected:
     decltype(gTypAppConfigBackup.lngUnitLayout) layout{};
 };
 
+// The windows stand left of the docked panels of other screens that the screen reaches
+// through its host (the bank panel here), not of a window found by its name.
+TEST_F(GraphWindowPlaces, TheWindowsStandLeftOfTheBankPanelTheHostHandsIn)
+{
+    struct BankPanelHost final : mon::GraphScreenHost {
+        ctl::Form* panel = nullptr;
+        ctl::Form* bankPanel() override { return panel; }
+    } bankHost;
+    auto* bank = new ctl::Form(QStringLiteral("frmCfgBank"), main.get());
+    const int bankLeft = area.width() - 200;
+    bank->move(bankLeft * 15, 0, 187 * 15, 300 * 15);
+    bank->show();
+    bankHost.panel = bank;
+    mon::GraphScreen withBank(bankHost, services, screenReadings);
+    withBank.placeWindowsSideBySide();
+    expectSideBySide(3);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_LE(place(n).right(), bankLeft) << "window " << n + 1;
+}
+
 // After one run of the program window 1 has a stored place over the whole area; windows 2
 // and 3 have none (the screen switch puts them at the top left). Placed, none covers
 // another.
@@ -659,7 +679,7 @@ TEST_F(GraphWindowPlaces, AStoredFullWidthFirstWindowLeavesRoomForTheOthers)
     moveTo(0, QRect(QPoint(0, 0), area));
     moveTo(1, QRect(0, 0, 617, 515));
     moveTo(2, QRect(0, 0, 617, 515));
-    mon::placeWindowsSideBySide();
+    screen.placeWindowsSideBySide();
     expectSideBySide(3);
 }
 
@@ -667,17 +687,17 @@ TEST_F(GraphWindowPlaces, AStoredFullWidthFirstWindowLeavesRoomForTheOthers)
 // Option closed without a change; another set of windows is placed side by side again.
 TEST_F(GraphWindowPlaces, AWindowTheUserMovedStaysThroughStartAndGraphOption)
 {
-    mon::placeWindowsSideBySide();
+    screen.placeWindowsSideBySide();
     expectSideBySide(3);
     const QRect moved(place(1).x() + 37, place(1).y() + 11, place(1).width() - 40, place(1).height() - 20);
     moveTo(1, moved);
     ASSERT_EQ(place(1), moved);
 
-    mon::startStopClicked(host);
-    ASSERT_TRUE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_TRUE(screen.running());
     EXPECT_EQ(place(1), moved);
-    mon::startStopClicked(host);
-    ASSERT_FALSE(mon::graphRunning());
+    screen.startStopClicked();
+    ASSERT_FALSE(screen.running());
     EXPECT_EQ(place(1), moved);
 
     auto closeOption = [this] {
@@ -686,7 +706,7 @@ TEST_F(GraphWindowPlaces, AWindowTheUserMovedStaysThroughStartAndGraphOption)
                 if (auto* close = dialog->findChild<ctl::CommandButton*>(QStringLiteral("cmdClose")))
                     close->onClick();
         });
-        mon::graphOptionClicked(host);
+        screen.graphOptionClicked();
     };
     closeOption();
     EXPECT_EQ(place(1), moved);

@@ -4,16 +4,13 @@
 #include "link/link_state.h"
 #include "monitoring/shared/log_writer.h"
 #include "platform/vb_error.h"
+#include "test_support/qt_print.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

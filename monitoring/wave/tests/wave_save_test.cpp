@@ -46,7 +46,7 @@ namespace {
 
 using namespace wave;
 
-QByteArray fileBytes(const QString& path)
+QByteArray savedBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -155,7 +155,7 @@ TEST_F(WaveSaveTest, SaveWaveWritesTheUserCsvAndNamesIt)
 {
     dialogs.answerFile(path("run.csv"));
     saveWave(hooks, hooks, services.graph());
-    const QByteArray bytes = fileBytes(path("run.csv"));
+    const QByteArray bytes = savedBytes(path("run.csv"));
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.startsWith("Waveform data aquired by Tavik Brisvane for User\r\n#ab\r\n#cd\r\nVIEW TYPE,0\r\n"));
     // Rows one second apart, from the acquisition's start.
@@ -229,7 +229,7 @@ TEST_F(WaveSaveTest, SaveWaveWritesTheTypeChosen)
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(path(c.typed), c.filterIndex);
         saveWave(hooks, hooks, services.graph());
-        const QByteArray bytes = fileBytes(path(c.written));
+        const QByteArray bytes = savedBytes(path(c.written));
         EXPECT_TRUE(bytes.startsWith(c.title)) << c.typed << ": " << bytes.left(60).toStdString();
         EXPECT_EQ(captions, QStringList{path(c.written)}) << c.typed;
         ASSERT_EQ(dialogs.requests().size(), 1);
@@ -255,8 +255,8 @@ TEST_F(WaveSaveTest, ARefusedTargetShowsItsMessageAndTheDialogOpensAgain)
     saveWave(hooks, hooks, services.graph());
     EXPECT_TRUE(shownMessage(526));
     EXPECT_EQ(dialogs.requests().size(), 2);
-    EXPECT_EQ(fileBytes(locked), QByteArray("old"));
-    EXPECT_FALSE(fileBytes(path("other.csv")).isEmpty());
+    EXPECT_EQ(savedBytes(locked), QByteArray("old"));
+    EXPECT_FALSE(savedBytes(path("other.csv")).isEmpty());
     EXPECT_EQ(captions, QStringList{path("other.csv")});
 }
 

@@ -64,7 +64,7 @@ int64_t readParam(Device& d, uint16_t code, int ch)
     return r.data.size() > 6 && r.data[6] ? -v : v;
 }
 
-void write(Device& d, uint16_t code, int64_t value)
+void writeParam(Device& d, uint16_t code, int64_t value)
 {
     char cmd[40];
     std::snprintf(cmd, sizeof cmd, "0202%04X00018001%04X%04X", code, value < 0 ? 0x0100 : 0,
@@ -185,7 +185,7 @@ TEST(LiveRange, AnExecutedScalingMovesTheValuesThroughItsLine)
         for (int64_t t = 0; t < 30000; t += 700)
             before.push_back(measuredEntry(d, 1, t).value);
         for (const auto& [code, value] : c.writes)
-            write(d, code, value);
+            writeParam(d, code, value);
         ASSERT_EQ(d.handle("00000", "300541010000", 0).response, 0);
         EXPECT_EQ(rangeArea(d, "D1", 1), c.top);
         EXPECT_EQ(rangeArea(d, "D2", 1), c.bottom);

@@ -44,7 +44,7 @@ std::vector<uint8_t> dataBlock(size_t index, const std::vector<uint8_t>& image, 
     return b;
 }
 
-const std::string kOk = "00000030050000";
+const std::string kOkReply = "00000030050000";
 
 // The updater's sender: waits for the start byte, sends each block until it is
 // acknowledged (at most ten writes), then EOT. Returns the number of NAKs seen.
@@ -86,13 +86,13 @@ TEST(FirmwareTransfer, WriteThenUpdateChangesTheReportedFirmware)
     ASSERT_TRUE(line.ok());
     const auto image = testImage(1601);
     EXPECT_EQ(line.exchange("0101D40001000001"), "00000001010000" "0001" "05DC");
-    EXPECT_EQ(line.exchange("300550010000"), kOk);
-    EXPECT_EQ(line.exchange("300551010C00"), kOk);
+    EXPECT_EQ(line.exchange("300550010000"), kOkReply);
+    EXPECT_EQ(line.exchange("300551010C00"), kOkReply);
     bool ok = false;
     EXPECT_EQ(sendImage(line, image, ok), 0);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(line.exchange("300554010000"), kOk);
-    EXPECT_EQ(line.exchange("300553010000"), kOk);
+    EXPECT_EQ(line.exchange("300554010000"), kOkReply);
+    EXPECT_EQ(line.exchange("300553010000"), kOkReply);
     EXPECT_EQ(sim.receivedImage(1), image);
     EXPECT_EQ(line.exchange("0101D40001000001"), "00000001010000" "0001" "0641");
 }
@@ -106,15 +106,15 @@ TEST(FirmwareTransfer, ChecksumModeReceiverForTheInterfaceUnit)
     Line line(sim.start());
     ASSERT_TRUE(line.ok());
     const auto image = testImage(2040);
-    EXPECT_EQ(line.exchange("300550000000"), kOk);
-    EXPECT_EQ(line.exchange("300551000C00"), kOk);
+    EXPECT_EQ(line.exchange("300550000000"), kOkReply);
+    EXPECT_EQ(line.exchange("300551000C00"), kOkReply);
     bool ok = false;
     int start = 0;
     EXPECT_EQ(sendImage(line, image, ok, &start), 0);
     EXPECT_EQ(start, NAK);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(line.exchange("300554000000"), kOk);
-    EXPECT_EQ(line.exchange("300553000000"), kOk);
+    EXPECT_EQ(line.exchange("300554000000"), kOkReply);
+    EXPECT_EQ(line.exchange("300553000000"), kOkReply);
     EXPECT_EQ(sim.receivedImage(0), image);
     const std::string attributes = line.exchange("0501");
     EXPECT_NE(attributes.find("V2.040 "), std::string::npos) << attributes;
@@ -127,7 +127,7 @@ TEST(FirmwareTransfer, ReadBackSendsTheImageInChecksumMode)
     sim.withDevice([&](Device& d) { d.image(1) = image; });
     Line line(sim.start());
     ASSERT_TRUE(line.ok());
-    EXPECT_EQ(line.exchange("300552010C00"), kOk);
+    EXPECT_EQ(line.exchange("300552010C00"), kOkReply);
     line.write({NAK});
     std::vector<uint8_t> got;
     int eots = 0;
@@ -148,7 +148,7 @@ TEST(FirmwareTransfer, ReadBackSendsTheImageInChecksumMode)
         line.write({ACK});
     }
     EXPECT_EQ(got, image);
-    EXPECT_EQ(line.exchange("300554010000"), kOk);   // frames again after the transfer
+    EXPECT_EQ(line.exchange("300554010000"), kOkReply);   // frames again after the transfer
 }
 
 TEST(FirmwareTransfer, InjectedReceiverFaults)
@@ -161,8 +161,8 @@ TEST(FirmwareTransfer, InjectedReceiverFaults)
         storm.count = 10;
         sim.addFault(storm);
         Line line(sim.start());
-        ASSERT_EQ(line.exchange("300550010000"), kOk);
-        ASSERT_EQ(line.exchange("300551010C00"), kOk);
+        ASSERT_EQ(line.exchange("300550010000"), kOkReply);
+        ASSERT_EQ(line.exchange("300551010C00"), kOkReply);
         bool ok = true;
         EXPECT_EQ(sendImage(line, image, ok), 10);
         EXPECT_FALSE(ok);
@@ -174,13 +174,13 @@ TEST(FirmwareTransfer, InjectedReceiverFaults)
         cancel.count = 3;
         sim.addFault(cancel);
         Line line(sim.start());
-        ASSERT_EQ(line.exchange("300550010000"), kOk);
-        ASSERT_EQ(line.exchange("300551010C00"), kOk);
+        ASSERT_EQ(line.exchange("300550010000"), kOkReply);
+        ASSERT_EQ(line.exchange("300551010C00"), kOkReply);
         bool ok = true;
         sendImage(line, image, ok);
         EXPECT_FALSE(ok);
         line.drain();
-        EXPECT_EQ(line.exchange("300554010000"), kOk);
+        EXPECT_EQ(line.exchange("300554010000"), kOkReply);
         EXPECT_TRUE(sim.receivedImage(1).empty());
     }
     {
@@ -188,8 +188,8 @@ TEST(FirmwareTransfer, InjectedReceiverFaults)
         Emulator sim;
         sim.addFault(FaultRule("", FaultKind::XmodemNoStart));
         Line line(sim.start());
-        ASSERT_EQ(line.exchange("300550010000"), kOk);
-        ASSERT_EQ(line.exchange("300551010C00"), kOk);
+        ASSERT_EQ(line.exchange("300550010000"), kOkReply);
+        ASSERT_EQ(line.exchange("300551010C00"), kOkReply);
         EXPECT_EQ(line.readByte(1500), -1);
     }
 }

@@ -1,0 +1,2 @@
+// The shell finds windows by name: not counted.
+ctl::Form* shell::screenWindow(const QString& name) { return shell::screenIfCreated(name); }

@@ -1,0 +1,294 @@
+#include "monitoring/graph/graph_screen.h"
+
+#include "frame/config/app_config.h"
+#include "frame/config/view_file_globals.h"
+#include "frame/core/common_helpers.h"
+#include "frame/core/interface_state.h"
+#include "frame/core/language_library.h"
+#include "frame/core/messages.h"
+#include "lang/message_ids.h"
+#include "link/amplifier.h"
+#include "link/command_builders.h"
+#include "link/link_codes.h"
+#include "link/link_state.h"
+#include "link/param_image.h"
+#include "monitoring/graph/graph_acquisition.h"
+#include "monitoring/graph/graph_display.h"
+#include "monitoring/graph/graph_options_model.h"
+#include "monitoring/graph/graph_panels.h"
+#include "monitoring/graph/graph_redraw.h"
+#include "monitoring/graph/graph_window.h"
+#include "monitoring/graph/graph_window_scales.h"
+#include "monitoring/shared/graph/graph_panel_model.h"
+#include "monitoring/shared/graph/graph_settings.h"
+#include "monitoring/shared/graph/graph_state.h"
+#include "platform/com/igraph.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/command_button.h"
+#include "platform/controls/label.h"
+#include "platform/controls/scroll_bar.h"
+#include "platform/controls/up_down_button.h"
+#include "platform/vb_number.h"
+
+#include <algorithm>
+
+// The graph screen's run: Start and Stop, the acquisition timer and its reads, the
+// locking of the other screens while a run goes on, the trigger mode and the sampling
+// position.
+
+namespace mon {
+
+void GraphScreen::startStopClicked()
+{
+    core::guarded([this] {
+        // Offline there is nothing to read: the grey picture starts no run.
+        if (gLngOnline == 0 && !mon::sensorPanel.running)
+            return;
+        const int first = gIntLiveSettingsSaved == -1 ? gArySavedTargetOut[0] : gAryTargetOut[0];
+        if (host_.bankOutputCount() <= 0 || first == -1) {
+            fnkMessageBox(11806, vbOKOnly);
+            return;
+        }
+        if (gIntLiveSettingsSaved == -1) {
+            restoreLiveSettings();
+            SetOptionData();
+        }
+        if (!mon::sensorPanel.running) {
+            switch (mon::holdChoiceToConnected(static_cast<int>(gDblChCount))) {
+            case mon::HeldChoice::NoneConnected: fnkMessageBox(11806, vbOKOnly); return;
+            case mon::HeldChoice::Held: SetOptionData(); break;
+            case mon::HeldChoice::Unchanged: break;
+            }
+        }
+        for (int n = 0; n < gIntGrpWindowCount; ++n)
+            if (FrmGrpA* w = mon::grpWindow(n))
+                w->show();
+        placeWindowsSideBySide();
+        gIntLiveSettingsSaved = 0;
+        if (gIntWaveNumber == 0 || mon::sensorPanel.piDrawFlag == 1)
+            gIntWaveNumber = 1;
+        mon::sensorPanel.piDrawFlag = 0;
+        subGrpStart();
+    });
+}
+
+void GraphScreen::samplingPositionStep(int direction)
+{
+    if (direction == 0 && gIntSamplingIchi < 5)
+        ++gIntSamplingIchi;
+    else if (direction != 0 && gIntSamplingIchi > 0)
+        --gIntSamplingIchi;
+    subGrpSetSamplingIchi(false);
+}
+
+void GraphScreen::acquisitionTimerTick()
+{
+    // A tick already queued when the run stopped reads nothing.
+    if (!mon::sensorPanel.running)
+        return;
+    if (gIntOpenDialogs == 0)
+        acquisition_->tick();
+    scheduleNextRead();
+}
+
+void GraphScreen::scheduleNextRead()
+{
+    // The timer wakes the program when the next read is due instead of every
+    // millisecond; a read held back by an open dialog is looked for again shortly.
+    constexpr int64_t kHeldBackRetryMs = 10;
+    FrmGrpSensor* sensor = mon::grpSensor();
+    if (!sensor || !mon::sensorPanel.running || !sensor->tmrgrpDataCWF.enabled()
+        || sensor->tmrgrpDataCWF.interval() <= 0)
+        return;
+    int64_t wait = msUntilNextRead();
+    if (wait <= 0)
+        wait = gIntOpenDialogs != 0 ? kHeldBackRetryMs : 1;
+    sensor->tmrgrpDataCWF.setInterval(static_cast<int>(std::min<int64_t>(wait, 1000)));
+}
+
+void GraphScreen::subTriggerMode()
+{
+    core::guarded([this] {
+        gIntTriggerMode = fnkCurrentTrigger(gTypAppConfig, gTypBank);
+        FrmGrpSensor* sensor = mon::grpSensor();
+        if (gIntTriggerMode == 2) {
+            gDblSamplePosMax = 286.875;
+            gIntSamplingIchi = 0;
+            if (sensor) {
+                sensor->UpdSamplePos->setEnabled(false);
+                sensor->lblSamplePos->setEnabled(false);
+            }
+        } else {
+            gDblSamplePosMax = 573.75;
+        }
+        subSendTimeBase();
+        if (sensor)
+            sensor->lblWidth->setCaption(mon::timeBaseLabelText(std::clamp(gLngScaleX, 4, 8)));
+        subGrpSetSamplingIchi(false);
+    });
+}
+
+void GraphScreen::subGrpSetSamplingIchi(bool booCommSend)
+{
+    core::guarded([booCommSend] {
+        if (FrmGrpSensor* panel = mon::grpSensor())
+            panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi) * 20));
+        if (!booCommSend)
+            return;
+        const QString result = fnkSendUnitOperation(lnk::programAmplifier(), enmOperationCode::OpSamplingPosition,
+                                                    plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi)))
+                                   .code;
+        if (result != QLatin1String("0000"))
+            subReportError(QStringLiteral("83: %1").arg(result));
+    });
+}
+
+void GraphScreen::subGrpStart()
+{
+    core::guarded([this] {
+        FrmGrpSensor* panel = mon::grpSensor();
+        mon::sensorPanel.lngYobiDatStart = 0;
+        mon::sensorPanel.lngYobiDatEnd = 0;
+        host_.setGrpModeMenu();
+        if (mon::sensorPanel.running) {
+            mon::sensorPanel.Now_Getting_Data = 0;
+            --gLngPlotBlockCount;
+            gIntGrpCommState = 0;
+            mon::sensorPanel.running = false;
+            ++mon::sensorPanel.runsEnded;
+            if (panel) {
+                panel->showRunState(false);
+                panel->tmrgrpDataCWF.setInterval(0);
+            }
+            subGrpAfter();
+            tmrgrpData_TimerOnOff(1);
+            for (int n = 0; n < kGrpWindowCount; ++n) {
+                if (FrmGrpA* w = mon::grpWindow(n); w && w->visible()) {
+                    w->scrollGrp->setFocus();
+                    break;
+                }
+            }
+            padOnStop(windowsInUse());
+            host_.enableMainMenus(true);
+            return;
+        }
+
+        mon::sensorPanel.Now_Getting_Data = -1;
+        gIntGrpCommState = 1;
+        mon::sensorPanel.piFileVersion = 2;
+        resetForStart();
+        if (panel) {
+            panel->imgStart(0)->setVisible(false);
+            panel->imgStart(1)->setVisible(true);
+        }
+        gLngPlotBlockCount = 0;
+        if (mon::followWindowOutputs()) {
+            forGrpWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
+            setPanelScaleTexts();
+        }
+        for (int w = 0; w < kGrpWindowCount; ++w)
+            copyStartScale(w);
+        gLngScaleXLive = gLngScaleX;
+        const SYSTEMTIME now = fnkLocalTime();
+        gTypGrpStart = GraphStartTime{now.wYear, now.wMonth, now.wDayOfWeek, now.wDay,
+                                      now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+        mon::sensorPanel.dblMax = 0;
+        mon::sensorPanel.dblMin = 0;
+        mon::sensorPanel.bIniCnt = 0;
+        if (!sendStartCommands()) {
+            mon::sensorPanel.Now_Getting_Data = 0;
+            return;
+        }
+        tmrgrpData_TimerOnOff(0);
+        host_.clearCaptionAndComment();
+        host_.enableMainMenus(false);
+        forEachGrpWindow([](FrmGrpA& w) {
+            for (qcom::IGraph* act : {w.actGrp1(), w.actGrp2()}) {
+                if (!act)
+                    continue;
+                act->SetYLineOnOff(0, qcom::VARIANT_FALSE);
+                act->SetYLineOnOff(1, qcom::VARIANT_FALSE);
+            }
+            for (int k = 3; k <= 4; ++k)
+                w.lblDragLength(k)->setVisible(false);
+            redrawWindow(w, -1);
+        });
+    });
+}
+
+void GraphScreen::tmrgrpData_TimerOnOff(int iFlg)
+{
+    core::guarded([this, iFlg] {
+        FrmGrpSensor* sensor = mon::grpSensor();
+        FrmGrpSetting* setting = mon::grpSetting();
+        const bool arm = iFlg == 0;
+        host_.enableBankPanel(arm ? 0 : 1);
+        if (arm) {
+            mon::sensorPanel.running = true;
+            if (sensor)
+                sensor->showRunState(true);
+            gIntHoldGraphFlag = gIntGraphOption == 1 ? 1 : 0;
+            // A time base outside the live range would leave a running display that
+            // reads nothing: it is held within 4..8, and the user is told which one the
+            // run takes instead of the stored one.
+            const int32_t stored = gLngScaleX;
+            gLngScaleX = std::clamp(gLngScaleX, 4, 8);
+            gLngScaleXLive = gLngScaleX;
+            if (sensor)
+                sensor->lblWidth->setCaption(mon::timeBaseLabelText(gLngScaleX));
+            if (gLngScaleX != stored) {
+                QString text = fncFenwickLoadResString(msg::kStoredTimeBaseNotForLive) + mon::timeBaseLabelText(gLngScaleX);
+                fnkMessageBoxText(text, vbInformation);
+            }
+        }
+        forEachGrpWindow([arm](FrmGrpA& w) { w.setRunLocked(arm); });
+        if (sensor) {
+            sensor->lblWidth->setEnabled(!arm);
+            sensor->updWidth->setEnabled(!arm);
+            sensor->cmdGraphOption->setEnabled(!arm && gLngOnline != 0);
+            sensor->tmrgrpDataCWF.setEnabled(arm);
+            if (arm)
+                sensor->tmrgrpDataCWF.setInterval(1);
+        }
+        if (setting)
+            setting->setEnabled(!arm);
+        host_.lockOtherScreens(arm);
+        if (arm)
+            gLngPlotBlockCount = 0;
+    });
+}
+
+bool GraphScreen::running()
+{
+    return mon::sensorPanel.running;
+}
+
+bool GraphScreen::timerRunning()
+{
+    FrmGrpSensor* sensor = mon::grpSensor();
+    return sensor && sensor->tmrgrpDataCWF.enabled() && sensor->tmrgrpDataCWF.interval() > 0;
+}
+
+void GraphScreen::stopRun()
+{
+    mon::sensorPanel.running = false;
+    ++mon::sensorPanel.runsEnded;
+    mon::sensorPanel.Now_Getting_Data = 0;
+    if (FrmGrpSensor* sensor = mon::grpSensor()) {
+        sensor->showRunState(false);
+        sensor->tmrgrpDataCWF.setInterval(0);
+    }
+    tmrgrpData_TimerOnOff(1);
+}
+
+void GraphScreen::restartTimer()
+{
+    tmrgrpData_TimerOnOff(0);
+}
+
+void GraphScreen::startStop()
+{
+    subGrpStart();
+}
+
+} // namespace mon
