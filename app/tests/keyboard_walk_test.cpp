@@ -242,6 +242,34 @@ TEST_P(KeyboardWalk, GraphPanelsStayHiddenOnLoggingAfterSettings)
     EXPECT_EQ(gBytScreenMode, ScreenLogging);
 }
 
+// Each screen opened for the first time from another one: the new screen's window is
+// laid out as it is made, and that must not hand the keyboard back to the screen left
+// (which would bring it to the front and make it the screen in use again).
+TEST_P(KeyboardWalk, AScreenOpenedFromAnotherStaysTheOneInUse)
+{
+    const struct {
+        Qt::Key key;
+        unsigned char mode;
+        const char* window;
+    } order[] = {{Qt::Key_4, ScreenLogging, "frmLog"},
+                 {Qt::Key_1, ScreenMain, "frmDigMain"},
+                 {Qt::Key_3, ScreenSettings, "frmCfg"},
+                 {Qt::Key_2, ScreenGraph, "frmGrp_A#0"},
+                 {Qt::Key_7, ScreenIfu, "frmIFUSetting"}};
+    for (const auto& screen : order) {
+        press(screen.key, Qt::ControlModifier);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QApplication::processEvents();
+        EXPECT_EQ(gBytScreenMode, screen.mode) << screen.window;
+        EXPECT_TRUE(shell::formVisible(QString::fromLatin1(screen.window))) << screen.window;
+        if (screen.mode != ScreenLogging) {
+            EXPECT_NE(focusWindow(), QStringLiteral("frmLog")) << "after " << screen.window;
+        }
+    }
+}
+
 // The ways between the places, by the keys alone: F6 and Shift+F6 go round the windows
 // of the screen in use and its panels only, the same round each time, and never switch
 // the screen, also with other screens left open behind; a screen chosen by its shortcut

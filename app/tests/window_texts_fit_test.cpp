@@ -179,6 +179,10 @@ protected:
                                     programDir.path() + QLatin1Char('/') + name))
                 << file;
         }
+        // Every window is judged in the state of a program that has read no amplifier yet,
+        // whatever a test before this one in the same process left in the link's state.
+        lnk::resetLinkState();
+        lnk::resetParamImageGlobals();
         MainWindowFixture::SetUp();
         english = GetParam();
         ASSERT_TRUE(loadLanguage(english));

@@ -18,6 +18,8 @@
 #include "platform/vb_number.h"
 
 #include <algorithm>
+#include <QApplication>
+#include <optional>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -42,6 +44,24 @@ int mainFormWidth()
 {
     shell::MainWindowAccess* main = layoutMainWindow();
     return main ? main->mainForm().width() : 0;
+}
+
+// Whether the keyboard is in the window or in one of the side panels laid out beside it.
+// A window laid out while the focus is in another screen (made as a screen switch opens
+// it) leaves the focus to the switch.
+bool focusInWindowOrPanels(const QWidget& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    if (focus == &window || window.isAncestorOf(focus))
+        return true;
+    for (const QString& name : shell::sidePanelNames()) {
+        const ctl::Form* panel = shell::screenIfCreated(name);
+        if (panel && (focus == panel || panel->isAncestorOf(focus)))
+            return true;
+    }
+    return false;
 }
 
 void hideAllPanels()
@@ -173,8 +193,10 @@ void subArrangeOnResize(ctl::Form* window, int kind)
         if (!window || !window->visible() || window->windowState() != ctl::kVbNormal)
             return;
         // The panels are hidden and shown again in their new places: the keyboard stays
-        // on the control it was on.
-        const ctl::FocusKept focus;
+        // on the control it was on in the window or its panels.
+        std::optional<ctl::FocusKept> focus;
+        if (focusInWindowOrPanels(*window))
+            focus.emplace();
         hideAllPanels();
         const int bankHeight = bankPanelHeight();
         switch (kind) {
