@@ -218,15 +218,7 @@ bool sendStartCommands()
     }
 }
 
-GraphAcquisition::GraphAcquisition(lnk::ReadingFeed& feed, AcquisitionView& view) : feed_(feed), view_(view)
-{
-    feed_.subscribe(*this);
-}
-
-GraphAcquisition::~GraphAcquisition()
-{
-    feed_.unsubscribe(*this);
-}
+GraphAcquisition::GraphAcquisition(lnk::ReadingFeed& feed, AcquisitionView& view) : feed_(feed), view_(view) {}
 
 bool GraphAcquisition::tick()
 {
@@ -254,12 +246,14 @@ bool GraphAcquisition::tick()
         // Offline the read succeeds without sending: there is no live value to store.
         if (gLngOnline == 0)
             return false;
-        // The samples are stored as the graph takes its own publication.
-        if (reply.size() < 4 || !feed_.publish(lnk::ReadingAsker::Graph, reply)) {
+        // The other screens are told of the read; its readings become the samples.
+        lnk::ReadingTable table;
+        if (reply.size() < 4 || !feed_.publish(lnk::ReadingAsker::Graph, reply, table)) {
             if (fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel)
                 core::closeFromResponseBox();
             return false;
         }
+        storeReadings(table);
         if (gIntGrpCommState == 2) {
             subSendTimeBase();
             gIntGrpCommState = 1;
@@ -271,10 +265,8 @@ bool GraphAcquisition::tick()
     }
 }
 
-void GraphAcquisition::takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& table)
+void GraphAcquisition::storeReadings(const lnk::ReadingTable& table)
 {
-    if (asker != lnk::ReadingAsker::Graph)
-        return;
     int wave = 0;
     for (size_t n = 0; n < gAryTargetOut.size(); ++n) {
         const int output = gAryTargetOut[n];

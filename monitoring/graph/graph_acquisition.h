@@ -73,14 +73,13 @@ int startOperationValue(int waveNumber);
 bool sendStartCommands();
 
 // The graph's reads of the "F0" block: each reply is published on the program's reading
-// feed as the graph's, and the graph's own readings (never those of the other screens,
-// which read beside it) become the samples of its rings.
-class GraphAcquisition final : public lnk::ReadingSubscriber {
+// feed as the graph's, and the readings of the graph's own read (never those of the other
+// screens, which read beside it) become the samples of its rings.
+class GraphAcquisition final {
 public:
-    // Subscribes to feed; the samples it stores are drawn in view. Both must outlive
-    // the acquisition.
+    // The samples it stores are drawn in view. The feed and the view must outlive the
+    // acquisition.
     GraphAcquisition(lnk::ReadingFeed& feed, AcquisitionView& view);
-    ~GraphAcquisition() override;
     GraphAcquisition(const GraphAcquisition&) = delete;
     GraphAcquisition& operator=(const GraphAcquisition&) = delete;
 
@@ -88,9 +87,10 @@ public:
     // read. Returns true when a reply was stored.
     bool tick();
 
-    void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override;
-
 private:
+    // The samples of the graph's waves from the readings of one read.
+    void storeReadings(const lnk::ReadingTable& table);
+
     lnk::ReadingFeed& feed_;
     AcquisitionView& view_;
 };

@@ -78,15 +78,19 @@ TEST_F(GraphTraffic, ReadsOnceASecondStampedBeforeTheRead)
 }
 
 // The graph's samples come from its own reads only: a logging run or the digital display
-// reading beside it publishes readings the graph does not store.
+// reading beside it publishes readings the graph does not store, and neither does the
+// graph take a publication back from the feed: its read hands it its readings.
 TEST_F(GraphTraffic, TakesOnlyItsOwnPublishedReadings)
 {
     // Output 0 (record 1), kind 1, no decimals, raw value 7.
     const lnk::ByteArray reply{0x46, 0x30, 0x30, 0x30, 0x00, 0x01, 0x00, 0x01, 7, 0, 0, 0};
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply));
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply));
+    for (lnk::ReadingAsker asker :
+         {lnk::ReadingAsker::Logging, lnk::ReadingAsker::DigitalDisplay, lnk::ReadingAsker::Graph})
+        ASSERT_TRUE(readings.publish(asker, reply));
     EXPECT_EQ(gLngWaveCount, 0);
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Graph, reply));
+    // The graph's own read of the same value is stored.
+    sim->withDevice([](ampsim::Device& d) { d.live().pin(1, 1, 7); });
+    ASSERT_TRUE(acquisition.tick());
     EXPECT_EQ(gLngWaveCount, 1);
     EXPECT_EQ(gAryWaveRing1.value[0], 7);
 }
