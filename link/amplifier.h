@@ -8,7 +8,10 @@
 // port and fakes.
 #include "link/link_services.h"
 #include "link/link_types.h"
+#include "link/live_reads.h"
+#include "link/measure_reading.h"
 #include "link/reply_parser.h"
+#include "link/settings_access.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +21,7 @@ namespace plat { class SerialPort; }
 
 namespace lnk {
 
-class Amplifier {
+class Amplifier final : public LiveReads, public SettingsAccess {
 public:
     // The port is opened by fnkOpenPort and closed by subClosePort; neither the port nor
     // the services are owned, and both outlive the object. A port already open (a test
@@ -38,6 +41,23 @@ public:
     ReadAllLevels* levels() const { return services_.levels; }
     GraphDefaultsHooks* graphDefaults() const { return services_.graphDefaults; }
     BankTransferHooks* bankTransfer() const { return services_.bankTransfer; }
+
+    // --- LiveReads -----------------------------------------------------------------
+    LiveRead readMeasurements(ReadingAsker asker, bool quiet) override;
+    Answer readWind(int channel) override;
+    QString readAcu(int k, double& value) override;
+    bool lineIsDown() override;
+    ReadingFeed& feed() override { return feed_; }
+
+    // --- SettingsAccess ------------------------------------------------------------
+    QString readParam(const QString& code, int channel, double& value, int format) override;
+    QString writeParam(const QString& code, int channel, double value, int byteFlag) override;
+    QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override;
+    QString sendAfterChange(bool quiet) override;
+    bool probeChannel(int channel) override;
+    bool readTypeBlock(int type, int16_t endFlag) override;
+    bool readGroup(int page, int16_t endFlag) override;
+    bool readAllSettings() override;
 
     // --- The serial line and the last reply ----------------------------------------
     plat::SerialPort* comm = nullptr;   // the port while it is open; null while closed
@@ -68,6 +88,7 @@ public:
 private:
     plat::SerialPort& port_;
     LinkServices services_;
+    ReadingFeed feed_;
 };
 
 // The amplifier the program made (the one made last of those that live), for the code

@@ -603,3 +603,20 @@ void subReadPointBlock(lnk::Amplifier& amp, long& decimalCode, double& factor)
         lnk::linkReportError(amp, 
             lnk::linkDescription(amp, msg::kDecimalPointReplyMalformed, {plat::vbStr(int64_t{gIntCurCh})}));
 }
+
+bool lnk::readGroupOfPage(lnk::Amplifier& amp, int page, int16_t endFlag)
+{
+    switch (page) {
+    case 0: return fnkReadMeasureGroup(amp, endFlag);
+    case 1: return fnkReadTimerGroup(amp);
+    case 2: return fnkReadTriggerGroup(amp);
+    case 3: return fnkReadScalingGroup(amp, endFlag);
+    case 4: return fnkReadMonitorFocusGroup(amp, endFlag);
+    case 5: return fnkReadDisplayGroup(amp);
+    case 6: return fnkReadZeroResetGroup(amp);
+    case 7: return fnkReadExtraGroup(amp);
+    case 8: return fnkReadDistanceGroup(amp);
+    case 9: return fnkReadBankNumber(amp);
+    default: return false;
+    }
+}

@@ -27,6 +27,11 @@ bool fnkReadZeroResetGroup(lnk::Amplifier& amp);                     // page 6
 bool fnkReadExtraGroup(lnk::Amplifier& amp);                         // page 7: nothing to read, True
 bool fnkReadDistanceGroup(lnk::Amplifier& amp);                      // page 8 (distance or wind fields)
 bool fnkReadBankNumber(lnk::Amplifier& amp);                         // page 9
+namespace lnk {
+// The group of the settings page with that number (0..9, the readers above; end flag for
+// pages 0, 3 and 4). Any other number reads nothing and gives False.
+bool readGroupOfPage(lnk::Amplifier& amp, int page, int16_t endFlag);
+}
 
 // Display range for the scaling wizard.
 bool fnkReadDisplayRange(lnk::Amplifier& amp, int16_t endFlag);

@@ -1,0 +1,79 @@
+// The two roles the screens see of the amplifier, over the link's routines.
+#include "link/amplifier.h"
+
+#include "link/command_builders.h"
+#include "link/group_readers.h"
+#include "link/link_state.h"
+#include "link/read_all.h"
+#include "link/serial_link.h"
+#include "platform/vb_number.h"
+
+namespace lnk {
+
+LiveRead Amplifier::readMeasurements(ReadingAsker asker, bool quiet)
+{
+    LiveRead read;
+    Answer answer = fnkReadArea(*this, QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
+    read.code = std::move(answer.code);
+    if (read.code == QLatin1String("0000"))
+        read.decoded = feed_.publish(asker, answer.reply, read.readings);
+    return read;
+}
+
+Answer Amplifier::readWind(int channel)
+{
+    return fnkReadArea(*this, QStringLiteral("DF"), channel, 1);
+}
+
+QString Amplifier::readAcu(int k, double& value)
+{
+    QString number = plat::vbStr(int64_t{31 + k});
+    return fnkReadSlotParam(*this, QStringLiteral("C"), number, 44, value, 2);
+}
+
+bool Amplifier::lineIsDown()
+{
+    return lnk::lineIsDown(*this);
+}
+
+QString Amplifier::readParam(const QString& code, int channel, double& value, int format)
+{
+    return fnkReadParam(*this, code, channel, value, format);
+}
+
+QString Amplifier::writeParam(const QString& code, int channel, double value, int byteFlag)
+{
+    return fnkWriteParam(*this, code, channel, value, byteFlag);
+}
+
+QString Amplifier::sendOperation(const QString& op, int channel, const QString& info, int noDialog)
+{
+    return fnkSendOperation(*this, op, channel, info, noDialog);
+}
+
+QString Amplifier::sendAfterChange(bool quiet)
+{
+    return fnkSendAfterChange(*this, quiet);
+}
+
+bool Amplifier::probeChannel(int channel)
+{
+    return fnkProbeChannel(*this, static_cast<int16_t>(channel));
+}
+
+bool Amplifier::readTypeBlock(int type, int16_t endFlag)
+{
+    return readBlockOfType(*this, type, endFlag);
+}
+
+bool Amplifier::readGroup(int page, int16_t endFlag)
+{
+    return readGroupOfPage(*this, page, endFlag);
+}
+
+bool Amplifier::readAllSettings()
+{
+    return fnkReadAllSettings(*this);
+}
+
+} // namespace lnk

@@ -1,0 +1,40 @@
+#pragma once
+// The live values as a screen reads them from the amplifier: one "F0" read of the
+// measurement block, decoded once, the other screens that follow the readings told of it
+// (the reading feed), and the readings handed back to the screen that asked; beside it the
+// wind value of an air-particle channel and the ACU values a logging run writes. The
+// amplifier (amplifier.h) is the program's; a test hands in one of its own or a fake.
+#include "link/link_types.h"
+#include "link/measure_reading.h"
+
+#include <QString>
+
+namespace lnk {
+
+// What one "F0" read gave its asker.
+struct LiveRead {
+    QString code;            // the read's response code; "0000" when it answered
+    bool decoded = false;    // the reply decoded (false after a failed read, a damaged reply, or offline)
+    ReadingTable readings;   // the decoded readings; empty unless decoded
+};
+
+class LiveReads {
+public:
+    // Reads "F0" of the unit for asker. A reply that answered is decoded once; when it
+    // decodes, every subscriber of the feed is told, and the readings are the caller's.
+    // quiet: the link's own message boxes are left out (while the line is known to be down).
+    virtual LiveRead readMeasurements(ReadingAsker asker, bool quiet) = 0;
+    // "DF" of a channel (an air-particle channel's wind value in the last two bytes).
+    virtual Answer readWind(int channel) = 0;
+    // ACU value k (1..10): slot parameter "C" 31 + k of slot 44, unsigned.
+    virtual QString readAcu(int k, double& value) = 0;
+    // Whether the line to the amplifiers went away under the program.
+    virtual bool lineIsDown() = 0;
+    // The feed that tells the subscribers of each decoded read.
+    virtual ReadingFeed& feed() = 0;
+
+protected:
+    ~LiveReads() = default;
+};
+
+} // namespace lnk

@@ -1,0 +1,34 @@
+#pragma once
+// The settings of the amplifier as a screen reaches them: parameter reads and writes,
+// operations, the probe of a channel, the block of an amplifier type, a page's group and
+// the read-all of the current channel. The amplifier (amplifier.h) is the program's; a
+// test hands in one of its own or a fake.
+#include <QString>
+#include <cstdint>
+
+namespace lnk {
+
+class SettingsAccess {
+public:
+    // Parameter read "0201" of a channel, the value decoded by format (link_codes.h).
+    virtual QString readParam(const QString& code, int channel, double& value, int format) = 0;
+    // Parameter write "0202" of a channel; byteFlag non-zero: the byte form.
+    virtual QString writeParam(const QString& code, int channel, double value, int byteFlag) = 0;
+    // Operation "3005" with its information; noDialog non-zero: no response messages.
+    virtual QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) = 0;
+    // The after-change operation ("97" to channel 0, "0000"); quiet: no response messages.
+    virtual QString sendAfterChange(bool quiet) = 0;
+    // Probe of a type-0 channel.
+    virtual bool probeChannel(int channel) = 0;
+    // The block of an amplifier type (endFlag -1: a failed read ends the program).
+    virtual bool readTypeBlock(int type, int16_t endFlag) = 0;
+    // The group of settings of a settings page (0..9) of the current channel.
+    virtual bool readGroup(int page, int16_t endFlag) = 0;
+    // Every setting of the current channel (fnkReadAllSettings).
+    virtual bool readAllSettings() = 0;
+
+protected:
+    ~SettingsAccess() = default;
+};
+
+} // namespace lnk

@@ -1,0 +1,117 @@
+// The two roles the screens see of the amplifier, over a scripted port: the live read
+// hands its asker the readings it decoded and tells the feed's subscribers, and the
+// settings role's calls put their commands on the wire.
+#include "link/amplifier.h"
+#include "link/link_state.h"
+#include "link/tests/link_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace linktest;
+
+class AmplifierRoles : public LinkFixture {
+protected:
+    void answerOk(const char* requestCode, const QByteArray& data = {})
+    {
+        port.queue(reply("00", QString::fromLatin1(requestCode), "0000", data));
+    }
+};
+
+struct Told final : lnk::ReadingSubscriber {
+    void takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings) override
+    {
+        askers.push_back(asker);
+        values.push_back(readings.size() > 2 ? readings[2].ofKind(1).value : 0);
+    }
+    std::vector<lnk::ReadingAsker> askers;
+    std::vector<double> values;
+};
+
+// Output 2, kind 1, one decimal: -0.3 (raw FFFFFFFB, value least significant byte first).
+const QByteArray kEntryOutput2 = "00020011" "FBFFFFFF";
+
+TEST_F(AmplifierRoles, TheLiveReadHandsItsReadingsBackAndTellsTheOthers)
+{
+    Told others;
+    lnk::LiveReads& live = amp();
+    live.feed().subscribe(others);
+
+    answerOk("0101", kEntryOutput2);
+    lnk::LiveRead read = live.readMeasurements(lnk::ReadingAsker::Logging, false);
+    EXPECT_EQ(port.commands().last(), "0101F00000000001");
+    EXPECT_EQ(read.code, "0000");
+    ASSERT_TRUE(read.decoded);
+    ASSERT_GT(read.readings.size(), 2u);
+    EXPECT_DOUBLE_EQ(read.readings[2].ofKind(1).value, -0.3);
+    EXPECT_EQ(others.askers, std::vector<lnk::ReadingAsker>{lnk::ReadingAsker::Logging});
+    EXPECT_EQ(others.values, std::vector<double>{-0.3});
+
+    // A reply cut in the middle of an entry is damaged: nobody is told, nothing handed back.
+    answerOk("0101", QByteArray(kEntryOutput2).chopped(2));
+    read = live.readMeasurements(lnk::ReadingAsker::Graph, false);
+    EXPECT_EQ(read.code, "0000");
+    EXPECT_FALSE(read.decoded);
+    EXPECT_TRUE(read.readings.empty());
+    EXPECT_EQ(others.askers.size(), 1u);
+
+    // A read the amplifier refused: its code, no readings, nobody told.
+    port.queue(reply("00", "0101", "1001"));
+    read = live.readMeasurements(lnk::ReadingAsker::DigitalDisplay, true);
+    EXPECT_EQ(read.code, "1001");
+    EXPECT_FALSE(read.decoded);
+    EXPECT_EQ(others.askers.size(), 1u);
+    live.feed().unsubscribe(others);
+}
+
+TEST_F(AmplifierRoles, WindAndAcuReads)
+{
+    lnk::LiveReads& live = amp();
+    answerOk("0101", "0123");
+    const lnk::Answer wind = live.readWind(3);
+    EXPECT_EQ(wind.code, "0000");
+    EXPECT_EQ(port.commands().last(), "0101DF0003000001");
+    ASSERT_GE(wind.reply.size(), 2u);
+    EXPECT_EQ((wind.reply[wind.reply.size() - 2] << 8) | wind.reply.back(), 0x0123);
+
+    // ACU 1 is slot parameter 32 ("C020") of slot 44.
+    answerOk("0201", "C0202C008001" "0000000C");
+    double value = 0;
+    EXPECT_EQ(live.readAcu(1, value), "0000");
+    EXPECT_EQ(port.commands().last(), "0201C0202C008001");
+    EXPECT_EQ(value, 12);
+}
+
+TEST_F(AmplifierRoles, TheSettingsCallsPutTheirCommandsOnTheWire)
+{
+    lnk::SettingsAccess& settings = amp();
+    answerOk("0202");
+    EXPECT_EQ(settings.writeParam("C008", 2, -12, 0), "0000");
+    EXPECT_EQ(port.commands().last(), "0202C00800028001" "0100000C");
+
+    answerOk("0201", "C00000018001" "0100" "01F4");
+    double value = 0;
+    EXPECT_EQ(settings.readParam("C000", 1, value, 0), "0000");
+    EXPECT_EQ(port.commands().last(), "0201C00000018001");
+    EXPECT_EQ(value, -500);
+
+    answerOk("3005");
+    EXPECT_EQ(settings.sendOperation("56", 1, "0000", -1), "0000");
+    EXPECT_EQ(port.commands().last(), "3005" "56" "01" "0000");
+
+    answerOk("3005");
+    EXPECT_EQ(settings.sendAfterChange(true), "0000");
+    EXPECT_EQ(port.commands().last(), "3005" "97" "00" "0000");
+
+    // Page 7 has nothing to read; a page that does not exist reads nothing and fails.
+    const qsizetype sent = port.commands().size();
+    EXPECT_TRUE(settings.readGroup(7, 0));
+    EXPECT_FALSE(settings.readGroup(10, 0));
+    EXPECT_FALSE(settings.readGroup(-1, 0));
+    EXPECT_EQ(port.commands().size(), sent);
+}
+
+} // namespace
