@@ -28,13 +28,13 @@ int startup::runMain(const QStringList& arguments)
     startup::ProgramLinkParts linkParts;
     plat::SerialPort linkPort;
     lnk::Amplifier amplifier(linkPort, linkParts.servicesWith(linkServices));
-    startup::registerProgramScreens();
+    startup::registerProgramScreens(amplifier);
     // The one exit path closes the serial port whatever ended the program.
     core::registerCloser(QStringLiteral("serial port"), [] {
         if (lnk::Amplifier* amp = lnk::programAmplifierIfMade())
             subClosePort(*amp);
     });
-    ProgramStartupSteps steps;
+    ProgramStartupSteps steps(amplifier);
     FrmStartUp* startUp = new FrmStartUp(steps, arguments);
     startUp->load();
     int code = 0;

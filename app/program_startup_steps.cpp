@@ -29,7 +29,7 @@
 #include "platform/paths.h"
 #include "settings_screen/bank_routines.h"
 
-ProgramStartupSteps::ProgramStartupSteps() = default;
+ProgramStartupSteps::ProgramStartupSteps(lnk::Amplifier& amp) : amp_(amp) {}
 
 bool ProgramStartupSteps::isAnotherInstanceRunning() { return startup::isAnotherInstanceRunning(); }
 bool ProgramStartupSteps::isForeignProgramRunning() { return startup::isForeignProgramRunning(); }
@@ -51,14 +51,14 @@ int ProgramStartupSteps::loadViewFile(const QString& path) { return fnkLoadViewF
 void ProgramStartupSteps::resetMonitoringGlobals()
 {
     mon::resetGraphAtStartup();
-    lnk::programAmplifier().linkBusy = 0;
+    amp_.linkBusy = 0;
     gIntGrpCommState = 0;
 }
 
-void ProgramStartupSteps::closePortIfHeld() { subClosePort(lnk::programAmplifier()); }
-bool ProgramStartupSteps::openPort(int portNumber, const QString& settings) { return fnkOpenPort(lnk::programAmplifier(), portNumber, settings); }
+void ProgramStartupSteps::closePortIfHeld() { subClosePort(amp_); }
+bool ProgramStartupSteps::openPort(int portNumber, const QString& settings) { return fnkOpenPort(amp_, portNumber, settings); }
 QString ProgramStartupSteps::detectAmps() { return fnkDetectAmps(); }
-void ProgramStartupSteps::resetLinkState() { subResetLinkState(lnk::programAmplifier()); }
+void ProgramStartupSteps::resetLinkState() { subResetLinkState(amp_); }
 void ProgramStartupSteps::loadOfflineDefaults()
 {
     if (gAryAmpType.empty())
@@ -66,11 +66,11 @@ void ProgramStartupSteps::loadOfflineDefaults()
     // The model of the previous run when Setting.INI names one, else the air-particle type.
     const int16_t type = gBlnLastAmpGiven ? static_cast<int16_t>(gIntLastAmp) : int16_t{6};
     gAryAmpType[0] = type;
-    fnkLoadDefaults(lnk::programAmplifier(), type);
+    fnkLoadDefaults(amp_, type);
 }
 void ProgramStartupSteps::checkFirmware() { subCheckFirmware(); }
-QString ProgramStartupSteps::readModelInfo() { return fnkReadModelInfo(lnk::programAmplifier(), QStringLiteral("0501")).code; }
-QString ProgramStartupSteps::readStatus() { return fnkReadStatus(lnk::programAmplifier(), QStringLiteral("0601")).code; }
+QString ProgramStartupSteps::readModelInfo() { return fnkReadModelInfo(amp_, QStringLiteral("0501")).code; }
+QString ProgramStartupSteps::readStatus() { return fnkReadStatus(amp_, QStringLiteral("0601")).code; }
 int ProgramStartupSteps::applyStatusChannelCount()
 {
     gDblChCount = gLngStatusChCount;
@@ -78,19 +78,19 @@ int ProgramStartupSteps::applyStatusChannelCount()
     return fnkCheckAmpCountMax();
 }
 bool ProgramStartupSteps::ampRead() { return fnkAmpRead(); }
-void ProgramStartupSteps::sendOperation97() { fnkSendAfterChange(lnk::programAmplifier()); }
+void ProgramStartupSteps::sendOperation97() { fnkSendAfterChange(amp_); }
 
 void ProgramStartupSteps::showMainWindow()
 {
     // A start always brings up a fresh main window (tests start more than once).
     shell::destroyMainWindow();
-    startup::registerProgramScreens();
+    startup::registerProgramScreens(amp_);
     FrmMAIN& window = frmMAIN();
     window.setWindowState(ctl::kVbMaximized);
     window.show();
 }
-bool ProgramStartupSteps::readAllSettings() { return fnkReadAllSettings(lnk::programAmplifier()); }
-void ProgramStartupSteps::closeProgram() { lnk::linkCloseProgram(lnk::programAmplifier()); }
+bool ProgramStartupSteps::readAllSettings() { return fnkReadAllSettings(amp_); }
+void ProgramStartupSteps::closeProgram() { lnk::linkCloseProgram(amp_); }
 bool ProgramStartupSteps::copyBankConfigSets() { return fnkCopyBankConfigSets(-1); }
 void ProgramStartupSteps::showBankPanel() { shell::showBankPanelAtTop(); }
 void ProgramStartupSteps::showChannelInHeader(int channel)

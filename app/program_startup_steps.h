@@ -5,9 +5,12 @@
 // settings to the program (app/read_all_wiring.h).
 #include "frame/startup/startup_steps.h"
 
+namespace lnk { class Amplifier; }
+
 class ProgramStartupSteps final : public StartupSteps {
 public:
-    ProgramStartupSteps();
+    // The steps reach the amplifier the program made (which outlives them).
+    explicit ProgramStartupSteps(lnk::Amplifier& amp);
 
     bool isAnotherInstanceRunning() override;
     bool isForeignProgramRunning() override;
@@ -40,4 +43,7 @@ public:
     void activateScreen(long mode) override;
 
     void showStartupDialog(FrmStartUpDialog& dialog) override;
+
+private:
+    lnk::Amplifier& amp_;
 };

@@ -110,19 +110,20 @@ mon::MonitoringServices& startup::monitoringServices()
     return monitoring;
 }
 
-void startup::registerProgramScreens()
+void startup::registerProgramScreens(lnk::Amplifier& amp)
 {
     static shell::GraphControlFailureMessage graphFailures;
-    startup::registerScreens(&graphFailures);
+    startup::registerScreens(amp, &graphFailures);
 }
 
-mon::MonitoringServices& startup::registerScreens(shell::GraphControlFailureReport* graphFailures)
+mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::GraphControlFailureReport* graphFailures)
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
     // The one publisher of the decoded "F0" readings: the digital display, the graph
     // acquisition and the logging run each subscribe while they live.
     static lnk::ReadingFeed readings;
+    (void)amp;
     // What the monitoring screens ask of each other: each registration provides its own
     // service there and hands the others to the windows it makes.
     mon::MonitoringServices& monitoring = monitoringServices();

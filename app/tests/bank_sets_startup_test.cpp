@@ -4,6 +4,7 @@
 #include "test_support/app_config_fixture.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/screen_switching.h"
+#include "link/amplifier.h"
 #include "app/screen_wiring.h"
 #include "app/program_startup_steps.h"
 
@@ -36,14 +37,14 @@ protected:
 TEST_F(BankSetsStartupTest, TheOfflineStartUpCopiesSetZeroIntoOneAndTwo)
 {
     changeSetZero();
-    ProgramStartupSteps steps;
+    ProgramStartupSteps steps(lnk::programAmplifier());
     EXPECT_TRUE(steps.copyBankConfigSets());
     expectCopied();
 }
 
 TEST_F(BankSetsStartupTest, TheSwitchStepCopiesSetZeroOnceTheScreensAreRegistered)
 {
-    startup::registerScreens();
+    startup::registerScreens(lnk::programAmplifier());
     changeSetZero();
     ASSERT_TRUE(shell::screenRegistry().hasSwitchSteps());
     EXPECT_TRUE(shell::screenRegistry().switchSteps().copyBankConfigSets());

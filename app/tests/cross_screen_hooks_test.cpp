@@ -2,6 +2,7 @@
 // channel header into the settings window, the graph into the bank panel, the settings
 // files into the settings screen and the program's end values, and the monitoring
 // screens into one another through the services the program hands them.
+#include "link/amplifier.h"
 #include "app/cross_screen_hooks.h"
 #include "test_support/main_window_test_support.h"
 
@@ -39,7 +40,7 @@ namespace {
 
 class CrossScreenHooksTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { monitoring = &startup::registerScreens(); }
+    void registerScreens() override { monitoring = &startup::registerScreens(lnk::programAmplifier()); }
     // The services the program's monitoring screens were handed.
     mon::MonitoringServices* monitoring = nullptr;
     void TearDown() override

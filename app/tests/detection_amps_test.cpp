@@ -387,7 +387,7 @@ TEST_F(DetectAmpsTest, ReadAllShowsTheChannelInAVisibleHeader)
     ASSERT_EQ(fnkDetectAmps(), QStringLiteral("0000"));
     gIntStartupConnecting = 0;
     cfg::sizeConfigModel();
-    startup::registerScreens();
+    startup::registerScreens(lnk::programAmplifier());
     frmMAIN().show();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "header shown" : "header hidden");

@@ -73,7 +73,7 @@ protected:
     // panel; each step runs once its window is there.
     void runStart(std::deque<std::function<bool(FrmStartUp&)>> script)
     {
-        ProgramStartupSteps steps;
+        ProgramStartupSteps steps(lnk::programAmplifier());
         FrmStartUp window(steps, QStringList{});
         QTimer driver;
         driver.callOnTimeout([&] {

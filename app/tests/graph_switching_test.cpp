@@ -6,6 +6,7 @@
 #include "frame/config/view_file_globals.h"
 #include "frame/shell/graph_control_failure.h"
 #include "frame/shell/window_layout.h"
+#include "link/amplifier.h"
 #include "app/cross_screen_hooks.h"
 #include "app/screen_wiring.h"
 #include "link/param_image.h"
@@ -49,7 +50,7 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        mon::MonitoringServices& services = startup::registerScreens(graphFailures);
+        mon::MonitoringServices& services = startup::registerScreens(lnk::programAmplifier(), graphFailures);
         graphHost.emplace(services);
         graphScreen.emplace(*graphHost, services, readings);
         recordingGraph.emplace(*graphScreen, calls);

@@ -6,6 +6,7 @@
 // is saved and loaded again; a logging run is started and ended with Esc. The dialogs
 // met on the way are answered by Enter; the questions (message boxes) Yes (OK) and the
 // file dialogs by a script.
+#include "link/amplifier.h"
 #include "app/program_startup_steps.h"
 #include "frame/startup/startup_window.h"
 #include "app/tests/detection_test_support.h"
@@ -71,7 +72,7 @@ protected:
         ctl::setFileDialogService(&files);
         sim = std::make_unique<testsupport::EmulatorOnPort>(ampsim::defaultConfig(), 1);
         ASSERT_TRUE(sim->started()) << sim->error();
-        steps = std::make_unique<ProgramStartupSteps>();
+        steps = std::make_unique<ProgramStartupSteps>(lnk::programAmplifier());
         start = std::make_unique<FrmStartUp>(*steps, QStringList{});
         start->load();
         ASSERT_EQ(end.ends, 0) << yes.texts.join(QLatin1Char('|')).toStdString();

@@ -3,6 +3,7 @@
 // view.
 #include "test_support/main_window_test_support.h"
 
+#include "link/amplifier.h"
 #include "app/screen_wiring.h"
 #include "frame/shell/window_layout.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 class ScreenRoomTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(); }
+    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
     void SetUp() override
     {
         MainWindowFixture::SetUp();

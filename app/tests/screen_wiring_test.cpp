@@ -2,6 +2,7 @@
 // is made by its screen folder's own factory.
 #include "test_support/main_window_test_support.h"
 
+#include "link/amplifier.h"
 #include "app/screen_wiring.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@ namespace {
 
 class ScreenWiring : public MainWindowFixture {
 protected:
-    void registerScreens() override { startup::registerScreens(); }
+    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
 };
 
 } // namespace

@@ -136,7 +136,7 @@ protected:
         gDblChCount = 1;
         MainWindowFixture::TearDown();
     }
-    void registerScreens() override { startup::registerScreens(); }
+    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
 
     // The Setting List reaches the program's windows as the program hands them in.
     startup::SettingsScreenWindows windows;

@@ -117,7 +117,7 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps;
+    ProgramStartupSteps programSteps(lnk::programAmplifier());
     FrmStartUp window(programSteps, QStringList{});
     window.load();
 
@@ -162,7 +162,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps;
+        ProgramStartupSteps programSteps(lnk::programAmplifier());
         FrmStartUp window(programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
@@ -176,7 +176,7 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps;
+    ProgramStartupSteps programSteps(lnk::programAmplifier());
     FrmStartUp window(programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
@@ -190,7 +190,7 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps;
+    ProgramStartupSteps programSteps(lnk::programAmplifier());
     FrmStartUp window(programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
@@ -281,7 +281,7 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps;
+    ProgramStartupSteps programSteps(lnk::programAmplifier());
     FrmStartUp window(programSteps, QStringList{});
     window.load();
 

@@ -3,6 +3,7 @@
 // that text (never by its control name), no shown text carries a doubled blank, and the
 // side panels have their titles in the language of the run.
 #include "test_support/main_window_test_support.h"
+#include "link/amplifier.h"
 #include "app/tests/text_fit_test_support.h"
 
 #include "frame/config/app_config_files.h"
@@ -175,7 +176,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(); }
+    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
 
     // Every control of the window that shows a text: named by it, without doubled blanks.
     void walk(const QString& window, QWidget* root)

@@ -11,6 +11,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
+#include "link/amplifier.h"
 #include "app/cross_screen_hooks.h"
 #include "app/screen_wiring.h"
 #include "link/link_state.h"
@@ -186,7 +187,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { monitoring = &startup::registerScreens(); }
+    void registerScreens() override { monitoring = &startup::registerScreens(lnk::programAmplifier()); }
     mon::MonitoringServices* monitoring = nullptr;
 
     // The program's window of the case, loaded as its screen loads it.

@@ -92,7 +92,7 @@ wiz::MeasureSession& measureSession()
 // The program's start-up steps, for the start-up window (only built here, never loaded).
 StartupSteps& startUpSteps()
 {
-    static ProgramStartupSteps steps;
+    static ProgramStartupSteps steps(lnk::programAmplifier());
     return steps;
 }
 
@@ -197,7 +197,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(); }
+    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
 
     // Loads one window (its load runs its texts; a window that is no form gets them from
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a
