@@ -16,7 +16,8 @@
 
 namespace cfgscr {
 
-void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside)
+void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside,
+                  lnk::SettingsAccess& access)
 {
     subImportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh));
     if (cfg) {
@@ -26,7 +27,7 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files,
     outside.setMainCaption(gStrSettingFileName);
     if (sensor && sensor->tabSensor)
         sensor->tabSensor->setSelectedIndex(1);
-    fnkSendAfterChange(lnk::programAmplifier(), true);
+    access.sendAfterChange(true);
 }
 
 QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online)
@@ -43,7 +44,7 @@ QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char s
 }
 
 void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, SettingsFileActions& files,
-                     SettingsScreenOutside& outside)
+                     SettingsScreenOutside& outside, lnk::SettingsAccess& access)
 {
     if (sensor) {
         sensor->cmdIchiran->onClick = [&files] { subSetSettingListOfType(files, lnk::ampTypeOf(gIntCurCh), 1); };
@@ -56,7 +57,9 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, Settings
             shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
         };
         sub->cmdExport->onClick = [&files] { subExportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh)); };
-        sub->cmdImport->onClick = [cfg, sensor, &files, &outside] { loadSettings(cfg, sensor, files, outside); };
+        sub->cmdImport->onClick = [cfg, sensor, &files, &outside, &access] {
+            loadSettings(cfg, sensor, files, outside, access);
+        };
     }
 }
 

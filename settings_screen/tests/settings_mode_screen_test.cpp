@@ -7,6 +7,7 @@
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/settings_screen_actions.h"
 #include "settings_screen/settings_screen_outside.h"
+#include "test_support/plain_link.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -27,7 +28,8 @@ TEST(SettingsModeScreen, RegistersItsWindowsAndMode)
         void importSettings(int) override {}
         void settingList(int, int) override {}
     } files;
-    cfgscr::registerScreens(registry, {links, outside, files});
+    testsupport::PlainLink link;
+    cfgscr::registerScreens(registry, link.amp(), {links, outside, files});
     for (const char* name : {"frmCfg", "frmCfgSensor", "frmCfgSub", "frmDialogDouble"})
         EXPECT_TRUE(registry.hasWindow(QString::fromLatin1(name))) << name;
     shell::ModeScreen& settings = registry.modeScreen(3);
