@@ -7,8 +7,6 @@
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
 #include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"

@@ -2,12 +2,9 @@
 
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/serial_link.h"
 #include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"

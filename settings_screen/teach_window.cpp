@@ -5,8 +5,6 @@
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/controls/command_button.h"
