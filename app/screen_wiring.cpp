@@ -141,15 +141,15 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.
     static startup::BankPanelGraph bankPanelGraph(graph);
-    bank::registerScreens(registry, bankPanelGraph);
-    ifu::registerScreens(registry);
+    bank::registerScreens(registry, amp, bankPanelGraph);
+    ifu::registerScreens(registry, amp);
     // The settings window reaches the adjustment windows (handing the scaling windows
     // their host) and the graph cursors; its side windows and dialogs the main window's
     // caption, the graph settings, the threshold digits and the settings files.
     static ProgramScalingHost scaling;
     static SettingsWindowLinks settingsWindowLinks(scaling);
     static SettingsScreenOutside settingsOutside(graph);
-    cfgscr::registerScreens(registry, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(graph)});
+    cfgscr::registerScreens(registry, amp, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(graph)});
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);

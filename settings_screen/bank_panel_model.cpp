@@ -151,7 +151,7 @@ PanelView BankPanelModel::showBank(long number)
     return v;
 }
 
-PanelView BankPanelModel::changeBank(int listIndex)
+PanelView BankPanelModel::changeBank(lnk::Amplifier& amp, int listIndex)
 {
     typAppConfig& rec = gTypAppConfig;
     const int32_t current = fnkFindBank(rec.lngCurrentBank, 0);
@@ -165,8 +165,8 @@ PanelView BankPanelModel::changeBank(int listIndex)
 
     long method = rec.lngBankChange;
     if (online()) {
-        lnk::logBankStep(lnk::programAmplifier(), lnk::BankStep::ReadMethod);
-        if (lnk::readSwitchingMethod(lnk::programAmplifier(), method) != enmResponseCode::Normal)
+        lnk::logBankStep(amp, lnk::BankStep::ReadMethod);
+        if (lnk::readSwitchingMethod(amp, method) != enmResponseCode::Normal)
             return goBack();
     }
     if (method != 0) {
@@ -180,18 +180,18 @@ PanelView BankPanelModel::changeBank(int listIndex)
     rec.lngCurrentBank = gTypBank[listIndex].lngNumber;
     const int32_t group = rec.lngGroupIndex;
     if (online()) {
-        lnk::logBankStep(lnk::programAmplifier(), lnk::BankStep::ChangeBank);
-        if (fnkSelectBank(lnk::programAmplifier(), 0, rec.lngCurrentBank) != enmResponseCode::Normal)
+        lnk::logBankStep(amp, lnk::BankStep::ChangeBank);
+        if (fnkSelectBank(amp, 0, rec.lngCurrentBank) != enmResponseCode::Normal)
             return goBack();
         double time = 0;
         QString timeResponse;
-        const bool read = fnkReadCurrentBank(lnk::programAmplifier(), configSets(), 0) && fnkReadProcessTime(lnk::programAmplifier(), time, &timeResponse)
+        const bool read = fnkReadCurrentBank(amp, configSets(), 0) && fnkReadProcessTime(amp, time, &timeResponse)
                           && timeResponse == enmResponseCode::Normal;
         if (!read) {
             // The amplifiers have switched but the bank was not read: show the bank they
             // are on, with the stored settings of that bank, and say so.
             long onBank = remembered;
-            if (lnk::readSystemBank(lnk::programAmplifier(), onBank) != enmResponseCode::Normal || fnkFindBank(static_cast<int32_t>(onBank), 0) < 0)
+            if (lnk::readSystemBank(amp, onBank) != enmResponseCode::Normal || fnkFindBank(static_cast<int32_t>(onBank), 0) < 0)
                 onBank = remembered;
             rec.lngCurrentBank = static_cast<int32_t>(onBank);
             fnkBankToTables(rec, gTypBank, gTypCfgTable, fnkFindBank(rec.lngCurrentBank, 0), group);
@@ -226,7 +226,7 @@ QString BankPanelModel::viewFileOf(const QString& path)
     return path.left(dot + 1) + QStringLiteral("pos");
 }
 
-void BankPanelModel::exportTo(const QString& path)
+void BankPanelModel::exportTo(lnk::Amplifier& amp, const QString& path)
 {
     const QString name = groupNameOfFile(path);
     if (plat::ansiLength(name) > kMaxGroupNameBytes) {
@@ -238,7 +238,7 @@ void BankPanelModel::exportTo(const QString& path)
         fnkMessageBox(msg::kDriveOrFolderNotFound, vbExclamation);
         return;
     }
-    if (online() && !fnkBankConfigFromAmps(lnk::programAmplifier(), configSets(), 0)) {
+    if (online() && !fnkBankConfigFromAmps(amp, configSets(), 0)) {
         // The file would hold what was last read, not what the amplifiers hold.
         if (fnkMessageBox(msg::kBanksUnreadSaveAnyway, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes)
             return;
@@ -254,7 +254,7 @@ void BankPanelModel::exportTo(const QString& path)
     around().show(updateData());
 }
 
-void BankPanelModel::importFrom(const QString& path)
+void BankPanelModel::importFrom(lnk::Amplifier& amp, const QString& path)
 {
     if (fnkCheckImportAmpCount(path) == 0)
         return;
@@ -278,7 +278,7 @@ void BankPanelModel::importFrom(const QString& path)
     gTypAppConfig.strPosFileName = gTypAppConfigCopy.strPosFileName;
     subCopyConfig10();
     if (online()) {
-        if (!fnkBankConfigToAmps(lnk::programAmplifier(), configSets(), 1)) {
+        if (!fnkBankConfigToAmps(amp, configSets(), 1)) {
             subCopyConfig20();
             refreshAfterImport();
             return;
@@ -313,7 +313,7 @@ void BankPanelModel::refreshAfterImport()
     around().activatePanel();
 }
 
-void BankPanelModel::exportWithDialog(const QString& buttonCaption)
+void BankPanelModel::exportWithDialog(lnk::Amplifier& amp, const QString& buttonCaption)
 {
     ctl::FileDialogRequest request;
     request.save = true;
@@ -323,10 +323,10 @@ void BankPanelModel::exportWithDialog(const QString& buttonCaption)
     request.flags = ctl::kCdlOverwritePrompt;
     const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
     if (!result.cancelled)
-        exportTo(result.fileName);
+        exportTo(amp, result.fileName);
 }
 
-void BankPanelModel::importWithDialog(const QString& buttonCaption)
+void BankPanelModel::importWithDialog(lnk::Amplifier& amp, const QString& buttonCaption)
 {
     ctl::FileDialogRequest request;
     request.title = buttonCaption;
@@ -335,7 +335,7 @@ void BankPanelModel::importWithDialog(const QString& buttonCaption)
     request.flags = ctl::kCdlHideReadOnly;
     const ctl::FileDialogResult result = ctl::fileDialogService().runFileDialog(request);
     if (!result.cancelled)
-        importFrom(result.fileName);
+        importFrom(amp, result.fileName);
 }
 
 QStringList sideWindowsToRaise(unsigned char screenMode, bool displayMaximised)

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace lnk {
+class Amplifier;
+}
+
 namespace bank {
 
 // What the panel shows.
@@ -82,16 +86,18 @@ public:
     static bool renameGroup(const QString& name);
     static void renameBank(int listIndex, const QString& name);
 
-    // The bank change after the user chose the list entry. Returns the view to show.
-    PanelView changeBank(int listIndex);
+    // The bank change after the user chose the list entry, on the amplifiers (online).
+    // Returns the view to show.
+    PanelView changeBank(lnk::Amplifier& amp, int listIndex);
 
-    // Export and import; the path comes from the caller's file dialog. buttonCaption
-    // titles the dialogs.
-    void exportTo(const QString& path);
-    void importFrom(const QString& path);
+    // Export and import, reading the banks from the amplifiers and writing them to them
+    // (online); the path comes from the caller's file dialog. buttonCaption titles the
+    // dialogs.
+    void exportTo(lnk::Amplifier& amp, const QString& path);
+    void importFrom(lnk::Amplifier& amp, const QString& path);
     // The dialogs, then the work. Cancel ends silently.
-    void exportWithDialog(const QString& buttonCaption);
-    void importWithDialog(const QString& buttonCaption);
+    void exportWithDialog(lnk::Amplifier& amp, const QString& buttonCaption);
+    void importWithDialog(lnk::Amplifier& amp, const QString& buttonCaption);
 
     // The file title up to its first ".ini".
     static QString groupNameOfFile(const QString& path);

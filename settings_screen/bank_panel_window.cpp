@@ -34,8 +34,8 @@ QPointer<FrmCfgBank>& panelPointer()
 
 } // namespace
 
-FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph)
-    : ctl::Form(QStringLiteral("frmCfgBank"), mainWindow), host_(*this, graph)
+FrmCfgBank::FrmCfgBank(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph)
+    : ctl::Form(QStringLiteral("frmCfgBank"), mainWindow), amp_(amp), host_(*this, graph)
 {
     setBorderStyle(0);
     setControlBox(false);
@@ -84,10 +84,10 @@ FrmCfgBank::FrmCfgBank(ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph)
     cboBank->onClick = [this] {
         if (showing_)
             return;
-        showView(model_.changeBank(cboBank->listIndex()));
+        showView(model_.changeBank(amp_, cboBank->listIndex()));
     };
-    cmdExport->onClick = [this] { model_.exportWithDialog(cmdExport->caption()); };
-    cmdImport->onClick = [this] { model_.importWithDialog(cmdImport->caption()); };
+    cmdExport->onClick = [this] { model_.exportWithDialog(amp_, cmdExport->caption()); };
+    cmdImport->onClick = [this] { model_.importWithDialog(amp_, cmdImport->caption()); };
     model_.host = &host_;
 }
 
@@ -207,9 +207,9 @@ void FrmCfgBank::enablePanel(bool on)
 }
 
 namespace bank {
-ctl::Form* createBankPanel(ctl::MdiMainForm* mainWindow, GraphRefresh& graph)
+ctl::Form* createBankPanel(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow, GraphRefresh& graph)
 {
-    return new FrmCfgBank(mainWindow, &graph);
+    return new FrmCfgBank(amp, mainWindow, &graph);
 }
 
 FrmCfgBank* bankPanelIfCreated()

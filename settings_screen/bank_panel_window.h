@@ -5,6 +5,10 @@
 #include "platform/controls/form.h"
 #include "settings_screen/bank_panel_model.h"
 
+namespace lnk {
+class Amplifier;
+}
+
 namespace ctl {
 class ComboBox;
 class CommandButton;
@@ -15,9 +19,10 @@ class MdiMainForm;
 
 class FrmCfgBank : public ctl::Form {
 public:
-    // graph: the graph screen's part in the panel's refreshes (nullptr: the graph is left
-    // alone); it outlives the panel.
-    explicit FrmCfgBank(ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph = nullptr);
+    // amp: the amplifiers the bank change, the export and the import reach; graph: the
+    // graph screen's part in the panel's refreshes (nullptr: the graph is left alone).
+    // Both outlive the panel.
+    explicit FrmCfgBank(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow, bank::GraphRefresh* graph = nullptr);
 
     bank::BankPanelModel& model() { return model_; }
     // UpdateData: shows set 0's bank group, current bank, bank list and processing time.
@@ -61,15 +66,16 @@ private:
         FrmCfgBank& window_;
     };
 
+    lnk::Amplifier& amp_;
     bank::BankPanelModel model_;
     Host host_;
     bool showing_ = false;
 };
 
 namespace bank {
-// The window's factory for the screen registry; the panel refreshes the graph through
-// graph.
-ctl::Form* createBankPanel(ctl::MdiMainForm* mainWindow, GraphRefresh& graph);
+// The window's factory for the screen registry; the panel reaches the amplifiers through
+// amp and refreshes the graph through graph.
+ctl::Form* createBankPanel(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow, GraphRefresh& graph);
 // The panel when it was created, else nullptr.
 FrmCfgBank* bankPanelIfCreated();
 } // namespace bank

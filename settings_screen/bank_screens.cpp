@@ -35,22 +35,22 @@ class IfuModeScreen : public shell::ModeScreen {};
 
 } // namespace
 
-void bank::registerScreens(shell::ScreenRegistry& registry, GraphRefresh& graph)
+void bank::registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, GraphRefresh& graph)
 {
     static BankPanelPart part;
     registry.addPart(&part);
-    registry.registerWindow(QStringLiteral("frmCfgBank"), [&graph](shell::MainWindowAccess& main, int) {
-        return bank::createBankPanel(&main.mainForm(), graph);
+    registry.registerWindow(QStringLiteral("frmCfgBank"), [&amp, &graph](shell::MainWindowAccess& main, int) {
+        return bank::createBankPanel(amp, &main.mainForm(), graph);
     });
     static CopyOfSetZero copyOfSetZero;
     registry.setSwitchSteps(&copyOfSetZero);
 }
 
-void ifu::registerScreens(shell::ScreenRegistry& registry)
+void ifu::registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp)
 {
     static IfuModeScreen screen;
     registry.setModeScreen(kModeIfu, &screen);
-    registry.registerWindow(QStringLiteral("frmIFUSetting"), [](shell::MainWindowAccess& main, int) {
-        return ifu::createIfuWindow(&main.mainForm());
+    registry.registerWindow(QStringLiteral("frmIFUSetting"), [&amp](shell::MainWindowAccess& main, int) {
+        return ifu::createIfuWindow(amp, &main.mainForm());
     });
 }

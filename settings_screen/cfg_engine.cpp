@@ -41,8 +41,8 @@ private:
 
 } // namespace
 
-CfgEngine::CfgEngine(CfgModel& model, CfgHost& host, CfgLink* link)
-    : model_(model), pages_(model), host_(host), link_(link ? *link : ownLink_)
+CfgEngine::CfgEngine(CfgModel& model, CfgHost& host)
+    : model_(model), pages_(model), host_(host), access_(model.access())
 {
 }
 
@@ -78,11 +78,11 @@ bool CfgEngine::cfg_SetteiUpdate(int page)
     if (gLngOnline != 1)
         return false;
     const int type = model_.type();
-    if (lnk::ampTypeRow(type).probesChannel && !link_.probeChannel())
+    if (lnk::ampTypeRow(type).probesChannel && !access_.probeChannel(gIntCurCh))
         return false;
-    if (!link_.readTypeBlock(type))
+    if (!access_.readTypeBlock(type, 0))
         return false;
-    const bool result = link_.readGroup(pages_[page], page);
+    const bool result = pages_[page].load();
     model_.arrangeFrames();
     host_.syncControls();
     return result;
@@ -97,14 +97,14 @@ bool CfgEngine::writeTab(int page)
         }))
         return false;
     const PlanOutcome outcome = runWritePlan(plan, [this](const QString& code, double value, int byteFlag) {
-        return link_.writeParam(code, value, byteFlag);
+        return access_.writeParam(code, gIntCurCh, value, byteFlag);
     });
     if (!outcome.completed) {
         if (outcome.rereadPage && cfg_SetteiUpdate(page))
             cfg_Settei(page);
         return false;
     }
-    const bool read = plan.readBack == ReadBack::AllSettings ? link_.probeChannel() && link_.readAllSettings()
+    const bool read = plan.readBack == ReadBack::AllSettings ? access_.probeChannel(gIntCurCh) && access_.readAllSettings()
                                                              : cfg_SetteiUpdate(page);
     if (!read)
         return false;
@@ -134,7 +134,7 @@ bool CfgEngine::cfgSetteiUp(int page)
         // A write whose fault the link has told already (its box answered by ending the
         // program, or the lost line) needs no word of its own.
         failureTold_ = !result && lnk::failureAlreadyTold();
-        link_.sendAfterChange();
+        access_.sendAfterChange(true);
     }
     // Offline the page goes into the chosen model's offline set, not to an amplifier.
     if (result)
@@ -189,7 +189,7 @@ void CfgEngine::cfg_Koushin_Se(int page, int mode)
 void CfgEngine::pickBank(bool yes)
 {
     guarded([&] {
-        model_.bankPicked(yes, link_);
+        model_.bankPicked(yes);
         return true;
     });
     host_.syncPage(TabBank);

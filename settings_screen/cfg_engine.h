@@ -2,9 +2,8 @@
 // The page engine of the settings window: laying pages out, applying them online or
 // offline, reading them back, validating and confirming before a page is left, the
 // page switch, OK and Cancel. It drives the ten pages through one page interface,
-// reaches the window and the program through a host and the amplifier only through its
-// link (by default the link's builders and readers).
-#include "settings_screen/cfg_link.h"
+// reaches the window and the program through a host and the amplifier only through the
+// settings access of its model.
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/cfg_pages.h"
 
@@ -54,8 +53,9 @@ public:
 
 class CfgEngine {
 public:
-    // link: the amplifier; null reaches it through the link's builders and readers.
-    CfgEngine(CfgModel& model, CfgHost& host, CfgLink* link = nullptr);
+    // The amplifier is the model's (CfgModel::access); the writes, probes, block reads
+    // and the after-change operation go to the current channel.
+    CfgEngine(CfgModel& model, CfgHost& host);
 
     int currentPage() const { return currentPage_; }
     void setCurrentPage(int page) { currentPage_ = page; }
@@ -77,7 +77,7 @@ public:
     // The Current Settings rows of the page.
     std::vector<ListRow> listRows(int page) { return pages_[page].rows(); }
     // The user picked a bank in page 9's list and answered message 338: Yes writes it
-    // through the link and sends the after-change operation; No puts the shown bank back.
+    // on the amplifier and sends the after-change operation; No puts the shown bank back.
     void pickBank(bool yes);
 
     // The window's actions.
@@ -95,8 +95,7 @@ private:
     CfgModel& model_;
     CfgPages pages_;
     CfgHost& host_;
-    CfgLink ownLink_;
-    CfgLink& link_;
+    lnk::SettingsAccess& access_;
     // The last apply failed on a fault the link has already told the user of.
     bool failureTold_ = false;
     int currentPage_ = 0;

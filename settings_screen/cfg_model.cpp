@@ -13,7 +13,7 @@
 
 namespace cfgscr {
 
-CfgModel::CfgModel(PageHost* host) : PageControls(host)
+CfgModel::CfgModel(lnk::SettingsAccess& access, PageHost* host) : PageControls(host), access_(access)
 {
     // Every control of the ten pages, each once (the page frames are the window's).
     for (const ControlRow& row : controlRows())

@@ -5,7 +5,10 @@
 // own file. The window binds the widgets of the same names to this state.
 //
 // The amplifier type is that of the current channel; the values come from the parameter
-// image of the link (gTypParamImage).
+// image of the link (gTypParamImage). The pages read their groups from the amplifier,
+// and page 0's buttons and page 9's bank list act on it, through the settings access the
+// model is made with.
+#include "link/settings_access.h"
 #include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_controls.h"
 #include "settings_screen/current_rows.h"
@@ -38,11 +41,11 @@ enum enmSettingsTab : int {
 };
 constexpr int kPageCount = 10;
 
-class CfgLink;
-
 class CfgModel : public PageControls {
 public:
-    explicit CfgModel(PageHost* host = nullptr);
+    // access: the amplifier's settings (it outlives the model); host: the window around
+    // the model (null: none).
+    explicit CfgModel(lnk::SettingsAccess& access, PageHost* host = nullptr);
     ~CfgModel();
     CfgModel(const CfgModel&) = delete;
     CfgModel& operator=(const CfgModel&) = delete;
@@ -52,6 +55,9 @@ public:
     const ComboState& combo() const { return cmbResponce_; }
     ComboState& bankList() { return cmbBankSel_; }
     const ComboState& bankList() const { return cmbBankSel_; }
+
+    // The amplifier's settings as the pages and the engine reach them.
+    lnk::SettingsAccess& access() const { return access_; }
 
     // The ten pages over these controls, in page order, and one of them by its number.
     std::vector<SettingsPage*> pages() const { return pagePointers(pages_); }
@@ -119,10 +125,10 @@ public:
     static QString subDisplayFrame(int type);
 
     // The user picked a bank in page 9's list (listIndex holds it) and answered message
-    // 338. No puts the shown bank back; Yes writes C013 through the link and, on "0000",
-    // takes the bank into the image and sends the after-change operation; a refused
-    // write shows the bank the amplifier still has.
-    void bankPicked(bool yes, CfgLink& link);
+    // 338. No puts the shown bank back; Yes writes C013 on the current channel and, on
+    // "0000", takes the bank into the image and sends the after-change operation; a
+    // refused write shows the bank the amplifier still has.
+    void bankPicked(bool yes);
     // Shows the bank as the list's choice (no pick of the user).
     void reselectBank(int index);
 
@@ -141,6 +147,7 @@ public:
     std::optional<CheckFailure> restoring(std::optional<CheckFailure> failure, const QString& text);
 
 private:
+    lnk::SettingsAccess& access_;
     ComboState cmbResponce_;
     ComboState cmbBankSel_;
     std::vector<std::unique_ptr<SettingsPage>> pages_;
@@ -154,6 +161,9 @@ public:
 protected:
     using FramedOption = CfgModel::FramedOption;
     int subType() const { return model_.subType(); }
+    // The page's group of settings of the current channel read from the amplifier into
+    // the image (endFlag -1: a failed read ends the program).
+    bool readGroup(int page, int16_t endFlag) const { return model_.access().readGroup(page, endFlag); }
     // A write of the control's field to the parameter the amplifier type reads the field
     // from, in byte form for the "8xxx" parameters.
     void addWrite(WritePlan& plan, const QString& control, double value, WriteCheck check) const

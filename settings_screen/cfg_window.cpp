@@ -7,8 +7,6 @@
 #include "frame/core/startup_globals.h"
 #include "link/amp_catalogue.h"
 #include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -51,8 +49,8 @@ bool selectsOnFocus(const QString& name)
     return names.contains(name);
 }
 
-// The models' window: the Current Settings rows, the language texts, the graph cursors,
-// the operations of page 0's buttons and the error reporter.
+// The models' window: the Current Settings rows, the language texts, the graph cursors
+// and the error reporter.
 class WindowPageHost : public cfgscr::PageHost {
 public:
     WindowPageHost(FrmCfg& window, CfgScreenLinks* links) : window_(window), links_(links) {}
@@ -69,7 +67,6 @@ public:
         if (links_)
             links_->setGraphCursors(cursor1, cursor2);
     }
-    QString sendOperation(const QString& op) override { return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh, QStringLiteral("0000"), 0); }
     void reportError(const QString& description) override { subReportError(description); }
 
 private:
@@ -104,9 +101,9 @@ private:
 
 } // namespace
 
-FrmCfg::FrmCfg(ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor, CfgWindowServices services)
-    : ctl::Form(S("frmCfg"), mainWindow), services_(services),
-      pageHost_(std::make_unique<WindowPageHost>(*this, services.links)), model_(pageHost_.get()), sensor_(sensor)
+FrmCfg::FrmCfg(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow, FrmCfgSensor* sensor, CfgWindowServices services)
+    : ctl::Form(S("frmCfg"), mainWindow), amp_(amp), services_(services),
+      pageHost_(std::make_unique<WindowPageHost>(*this, services.links)), model_(amp, pageHost_.get()), sensor_(sensor)
 {
     setCaption(S("Settings"));
     binding_ = std::make_unique<WindowBinding>(*this);
@@ -464,7 +461,7 @@ void FrmCfg::openScaling()
     QCoreApplication::processEvents();
     if (services_.links)
         services_.links->openWizard(S("frmScaling"));
-    fnkSendAfterChange(lnk::programAmplifier(), true);
+    model_.access().sendAfterChange(true);
     cfg_Sensor_Hyoji(TabScaling);
 }
 
@@ -475,25 +472,26 @@ void FrmCfg::openMonitorFocus()
     // the image cleared.
     if (gLngOnline == 0)
         return;
-    if (!fnkProbeChannel(lnk::programAmplifier(), gIntCurCh))
+    lnk::SettingsAccess& access = model_.access();
+    if (!access.probeChannel(gIntCurCh))
         return;
-    if (!fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0))
+    if (!access.readGroup(TabMonitorFocus, 0))
         return;
-    if (fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpSettingStart, gIntCurCh) != QLatin1String("0000"))
+    if (access.sendOperation(enmOperationCode::OpSettingStart, gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
         return;
     // The air-particle amplifier has no monitor focus of its own: the type-1 block is read.
-    const lnk::AmpTypeRow& row = lnk::ampTypeRowOf(gIntCurCh);
-    if (!(row.airParticle ? lnk::ampTypeRow(KQ_MV2) : row).readBlock(lnk::programAmplifier(), 0))
+    const int type = lnk::ampTypeOf(gIntCurCh);
+    if (!access.readTypeBlock(lnk::ampTypeRow(type).airParticle ? int{KQ_MV2} : type, 0))
         return;
     if (services_.links)
         services_.links->openWizard(S("frmMonitor"));
-    fnkSendAfterChange(lnk::programAmplifier(), true);
+    access.sendAfterChange(true);
 }
 
 void FrmCfg::runInitialize(InitializeKind kind)
 {
     WindowInitialize window(*this);
-    runInitializePage(*this, window, kind);
+    runInitializePage(*this, window, kind, amp_);
 }
 
 void FrmCfg::bankPicked()
@@ -512,17 +510,18 @@ void FrmCfg::autoHysteresis()
     const ctl::HourglassScope pointer;
     try {
         const int type = model_.type();
-        if (fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpHysteresisAuto, gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
+        lnk::SettingsAccess& access = model_.access();
+        if (access.sendOperation(enmOperationCode::OpHysteresisAuto, gIntCurCh, S("0000"), 0) != QLatin1String("0000"))
             return;
         typParamImage& im = gTypParamImage;
         double value = 0;
         const SettingsTypeFacts& facts = settingsFacts(type);
-        if (fnkReadParam(lnk::programAmplifier(), S(facts.autoHysteresisCode), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+        if (access.readParam(S(facts.autoHysteresisCode), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
             return;
         im.dblHysteresis = lnk::divideByFactor(
             value, facts.autoHysteresisDivisor > 0 ? facts.autoHysteresisDivisor : im.dblPointFactor);
         if (facts.autoHysteresisReadsIntensity) {
-            if (fnkReadParam(lnk::programAmplifier(), S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
+            if (access.readParam(S("C00A"), gIntCurCh, value, FormatSigned) != QLatin1String("0000"))
                 return;
             im.dblIntensityHysteresis = lnk::divideByFactor(value, im.dblPointFactor);
         }

@@ -29,6 +29,10 @@ class UpDownButton;
 }
 class FrmCfgSensor;
 
+namespace lnk {
+class Amplifier;
+}
+
 // What the window needs of the settings mode around it: the configuration sets, the
 // screen mode and the window's place.
 class CfgWindowMode {
@@ -65,7 +69,10 @@ struct CfgWindowServices {
 
 class FrmCfg : public ctl::Form, public cfgscr::CfgHost {
 public:
-    explicit FrmCfg(ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr, CfgWindowServices services = {});
+    // amp: the amplifier whose settings the window shows and changes (its settings
+    // access; the calculation mode after an initialize); it outlives the window.
+    explicit FrmCfg(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow = nullptr, FrmCfgSensor* sensor = nullptr,
+                    CfgWindowServices services = {});
     ~FrmCfg() override;
 
     cfgscr::CfgModel& model() { return model_; }
@@ -151,6 +158,7 @@ private:
 
     QWidget* parentOf(const QString& name) const;
 
+    lnk::Amplifier& amp_;
     CfgWindowServices services_;
     std::unique_ptr<cfgscr::PageHost> pageHost_;
     cfgscr::CfgModel model_;

@@ -115,14 +115,14 @@ DialogDouble DialogDouble::ofJudgeRow(int row)
     return d;
 }
 
-bool DialogDouble::writeJudgeValue(int row, int pair, double value)
+bool DialogDouble::writeJudgeValue(lnk::Amplifier& amp, int row, int pair, double value)
 {
     if (pair < 1 || pair > 2)
         return false;
     if (gLngOnline == 1) {
         QString number = pair == 1 ? QStringLiteral("1") : QStringLiteral("2");
         const int slot = row + gTypAppConfigCopy.firstSlot(CatJudge);
-        if (fnkWriteSlotParam(lnk::programAmplifier(), QStringLiteral("C"), number, slot, value, 1) != QLatin1String("0000"))
+        if (fnkWriteSlotParam(amp, QStringLiteral("C"), number, slot, value, 1) != QLatin1String("0000"))
             return false;
     }
     const int32_t whole = plat::vbCLngOrThrow(value);

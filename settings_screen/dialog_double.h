@@ -7,6 +7,10 @@
 #include <functional>
 #include <optional>
 
+namespace lnk {
+class Amplifier;
+}
+
 namespace cfgscr {
 
 struct DialogDoubleLimits {
@@ -48,10 +52,10 @@ public:
     // bound), the stored values from pairs 1 and 2 of the row in set 0, both fields
     // showing them. Throws plat::VbError when the item or the row does not exist.
     static DialogDouble ofJudgeRow(int row);
-    // One accepted value of OK: online written as "C" parameter pair of slot r + the
-    // judge category's first slot (set 1) and stored into pair `pair` of row r in sets 0
-    // and 1 when the amplifier answered "0000"; offline stored without a write.
-    static bool writeJudgeValue(int row, int pair, double value);
+    // One accepted value of OK: online written to the amplifier as "C" parameter pair of
+    // slot r + the judge category's first slot (set 1) and stored into pair `pair` of row
+    // r in sets 0 and 1 when it answered "0000"; offline stored without a write.
+    static bool writeJudgeValue(lnk::Amplifier& amp, int row, int pair, double value);
 };
 
 } // namespace cfgscr

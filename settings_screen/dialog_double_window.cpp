@@ -38,8 +38,8 @@ ctl::Label* label(const char* name, QWidget* parent, int l, int t, int w, int in
 
 } // namespace
 
-FrmDialogDouble::FrmDialogDouble(ctl::MdiMainForm* mainWindow, cfgscr::SettingsScreenOutside* outside)
-    : ctl::Form(S("frmDialogDouble"), mainWindow), outside_(outside)
+FrmDialogDouble::FrmDialogDouble(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow, cfgscr::SettingsScreenOutside* outside)
+    : ctl::Form(S("frmDialogDouble"), mainWindow), outside_(outside), amp_(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
@@ -133,7 +133,7 @@ void FrmDialogDouble::okClicked()
             dialog_.text[i] = txtValue[i]->text();
         const int row = dialog_.row;
         const auto failure =
-            dialog_.ok([row](int pair, double value) { return DialogDouble::writeJudgeValue(row, pair, value); });
+            dialog_.ok([this, row](int pair, double value) { return DialogDouble::writeJudgeValue(amp_, row, pair, value); });
         for (int i = 0; i < 2; ++i)
             if (txtValue[i]->text() != dialog_.text[i])
                 txtValue[i]->setText(dialog_.text[i]);

@@ -12,6 +12,10 @@ namespace cfgscr {
 class SettingsScreenOutside;
 }
 
+namespace lnk {
+class Amplifier;
+}
+
 namespace ctl {
 class CommandButton;
 class Label;
@@ -21,9 +25,11 @@ class TextBox;
 
 class FrmDialogDouble : public ctl::Form {
 public:
-    // outside: re-applies the graph settings after OK stored new targets (nullptr: nothing
-    // to refresh); it outlives the dialog.
-    explicit FrmDialogDouble(ctl::MdiMainForm* mainWindow = nullptr, cfgscr::SettingsScreenOutside* outside = nullptr);
+    // amp: the amplifier OK writes the targets to (online); outside: re-applies the graph
+    // settings after OK stored new targets (nullptr: nothing to refresh). Both outlive the
+    // dialog.
+    explicit FrmDialogDouble(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow = nullptr,
+                             cfgscr::SettingsScreenOutside* outside = nullptr);
 
     // Fills the dialog for judge row r (lblOut, both values, the range labels).
     void showRow(int row);
@@ -49,4 +55,5 @@ private:
 
     cfgscr::DialogDouble dialog_;
     cfgscr::SettingsScreenOutside* outside_ = nullptr;
+    lnk::Amplifier& amp_;
 };

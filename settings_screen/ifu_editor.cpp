@@ -32,9 +32,9 @@ int compare(int32_t a, int32_t b)
     return a == b ? StateUnchanged : StateChanged;
 }
 
-void applyOperation89()
+void applyOperation89(lnk::Amplifier& amp)
 {
-    fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpIfuApply, 0, 0);
+    fnkSendOperationValue(amp, enmOperationCode::OpIfuApply, 0, 0);
 }
 
 QString dialogFolder()
@@ -56,7 +56,7 @@ bool IfuEditor::readEveryArea()
 {
     applyDefaults(m_typIfuEdit);
     int read = 0;
-    const bool all = fnkReadIfuAll(m_typIfuEdit, &read);
+    const bool all = fnkReadIfuAll(amp_, m_typIfuEdit, &read);
     known_.fill(false);
     for (int area = 1; area <= read && area <= kAreaCount; ++area)
         known_[area] = true;
@@ -190,7 +190,7 @@ bool IfuEditor::changeArea(int newArea)
 {
     // An area the unit did not give has nothing to write: it is left without a question.
     if (canWriteArea() && confirmChange(false)) {
-        if (!fnkWriteIfuArea(m_typIfuEdit, m_intCurArea)) {
+        if (!fnkWriteIfuArea(amp_, m_typIfuEdit, m_intCurArea)) {
             subReportError(areaFailureText(msg::kIfuAreaNotWritten, m_intCurArea));
             return false;
         }
@@ -199,7 +199,7 @@ bool IfuEditor::changeArea(int newArea)
         m_typIfuEdit.typArea[m_intCurArea] = m_typIfuSaved.typArea[m_intCurArea];
     }
     m_intCurArea = newArea;
-    const bool read = fnkReadIfuArea(m_typIfuEdit, m_intCurArea);
+    const bool read = fnkReadIfuArea(amp_, m_typIfuEdit, m_intCurArea);
     if (m_intCurArea >= 1 && m_intCurArea <= kAreaCount)
         known_[m_intCurArea] = read;
     if (!read) {
@@ -214,12 +214,12 @@ bool IfuEditor::ok()
 {
     if (!canWriteArea() || !confirmChange(true))
         return false;
-    if (!fnkWriteIfuArea(m_typIfuEdit, m_intCurArea)) {
+    if (!fnkWriteIfuArea(amp_, m_typIfuEdit, m_intCurArea)) {
         subReportError(areaFailureText(msg::kIfuAreaNotWritten, m_intCurArea));
         return false;
     }
     m_typIfuSaved = m_typIfuEdit;
-    applyOperation89();
+    applyOperation89(amp_);
     fnkMessageBox(msg::kAreaSettingsApplied, vbInformation);
     return true;
 }
@@ -237,7 +237,7 @@ bool IfuEditor::readMissingAreas()
     for (int area = 1; area <= kAreaCount; ++area) {
         if (known_[area])
             continue;
-        if (!fnkReadIfuArea(read, area))
+        if (!fnkReadIfuArea(amp_, read, area))
             break;
         known_[area] = true;
         m_typIfuEdit.typArea[area] = read.typArea[area];
@@ -287,7 +287,7 @@ bool IfuEditor::loadFile(const QString& path)
         return false;
     }
     m_typIfuEdit = loaded;
-    if (!fnkWriteIfuAll(loaded)) {
+    if (!fnkWriteIfuAll(amp_, loaded)) {
         // Reported by the write. The loaded values stay in the edit copy, shown as
         // changes; the saved copy still holds what the unit was known to hold.
         return false;
@@ -295,7 +295,7 @@ bool IfuEditor::loadFile(const QString& path)
     m_typIfuSaved = m_typIfuEdit;
     known_.fill(true);
     if (gLngOnline == 1) {
-        applyOperation89();
+        applyOperation89(amp_);
         fnkMessageBox(msg::kSettingsWrittenToUnit, vbInformation);
     }
     return true;
@@ -320,7 +320,7 @@ bool IfuEditor::initialize()
 {
     if (fnkMessageBox(msg::kUnitBackToFactorySettings, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
         return false;
-    const QString r = fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"));
+    const QString r = fnkSendOperation(amp_, enmOperationCode::OpIfuInitialize, 0, QStringLiteral("0000"));
     if (r == QLatin1String("1103") || r == QLatin1String("9999")) {
         subReportError(fncFenwickLoadResString(msg::kIfuNotInitialized).replace(QLatin1Char('@'), r));
         return false;

@@ -9,6 +9,10 @@
 #include <array>
 #include <cstdint>
 
+namespace lnk {
+class Amplifier;
+}
+
 namespace ifu {
 
 // Colour states of the controls.
@@ -24,6 +28,10 @@ enum class InputFault { None, FbCycle, TimeHigh };
 
 class IfuEditor {
 public:
+    // amp: the amplifier the unit's settings are read from and written to; it outlives
+    // the editor.
+    explicit IfuEditor(lnk::Amplifier& amp) : amp_(amp) {}
+
     typIfuSetting m_typIfuEdit;
     typIfuSetting m_typIfuSaved;
     int m_intCurArea = 0;
@@ -98,6 +106,7 @@ private:
     // Defaults, then every area read from the unit; the areas read are known.
     bool readEveryArea();
 
+    lnk::Amplifier& amp_;
     std::array<bool, kAreaCount + 1> known_{};
 };
 

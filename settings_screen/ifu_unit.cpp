@@ -46,10 +46,10 @@ QString slotParamNumber(int n)
 }
 
 // Reads one area once; false at the first failed exchange.
-bool readAreaOnce(typIfuSetting& setting, int area)
+bool readAreaOnce(lnk::Amplifier& amp, typIfuSetting& setting, int area)
 {
     double wind = 0;
-    const QString r = fnkReadParam(lnk::programAmplifier(), kWindControlCode, gIntUnitNo, wind, FormatByte);
+    const QString r = fnkReadParam(amp, kWindControlCode, gIntUnitNo, wind, FormatByte);
     if (r == enmResponseCode::Normal)
         setting.lngWindControl = plat::vbCLngOrThrow(wind);
     else
@@ -58,7 +58,7 @@ bool readAreaOnce(typIfuSetting& setting, int area)
     for (int n = 0; n < kParamCount; ++n) {
         QString number = slotParamNumber(n);
         double value = 0;
-        if (fnkReadSlotParam(lnk::programAmplifier(), QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
+        if (fnkReadSlotParam(amp, QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
             != enmResponseCode::Normal)
             return false;
         const int64_t word = plat::vbRoundHalfEven(value).value_or(0);
@@ -98,14 +98,14 @@ int64_t areaValue(const typIfuArea& a, int n)
     }
 }
 
-bool writeAreaOnce(const typIfuSetting& setting, int area)
+bool writeAreaOnce(lnk::Amplifier& amp, const typIfuSetting& setting, int area)
 {
-    if (fnkWriteParam(lnk::programAmplifier(), kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
+    if (fnkWriteParam(amp, kWindControlCode, gIntUnitNo, setting.lngWindControl, 1) != enmResponseCode::Normal)
         return false;
     for (int n = 0; n < kParamCount; ++n) {
         QString number = slotParamNumber(n);
         const double value = static_cast<double>(areaValue(setting.typArea[area], n));
-        if (fnkWriteSlotParam(lnk::programAmplifier(), QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
+        if (fnkWriteSlotParam(amp, QStringLiteral("C"), number, ifu::slotOfArea(area), value, FormatLong)
             != enmResponseCode::Normal)
             return false;
     }
@@ -123,9 +123,9 @@ constexpr int kAcuChannelOn = 0xE100;
 constexpr int kAllUnits = 0xFF;
 constexpr int kAcuAddressBase = 64;
 
-void acuSignal(int mode, int address)
+void acuSignal(lnk::Amplifier& amp, int mode, int address)
 {
-    fnkWriteParam(lnk::programAmplifier(), QStringLiteral("D001"), mode == 0 ? kAcuChannelOff : kAcuChannelOn, 0, 0, acuHeader(address));
+    fnkWriteParam(amp, QStringLiteral("D001"), mode == 0 ? kAcuChannelOff : kAcuChannelOn, 0, 0, acuHeader(address));
 }
 
 } // namespace
@@ -140,12 +140,12 @@ int64_t flagWord(const int16_t* flags, int count)
 }
 } // namespace ifu
 
-bool fnkReadIfuArea(typIfuSetting& setting, int area)
+bool fnkReadIfuArea(lnk::Amplifier& amp, typIfuSetting& setting, int area)
 {
     if (!online())
         return true;
     while (!lnk::endRequested) {
-        if (readAreaOnce(setting, area))
+        if (readAreaOnce(amp, setting, area))
             return true;
         if (!retryAfterFailure())
             return false;
@@ -153,12 +153,12 @@ bool fnkReadIfuArea(typIfuSetting& setting, int area)
     return false;
 }
 
-bool fnkWriteIfuArea(const typIfuSetting& setting, int area)
+bool fnkWriteIfuArea(lnk::Amplifier& amp, const typIfuSetting& setting, int area)
 {
     if (!online())
         return true;
     while (!lnk::endRequested) {
-        if (writeAreaOnce(setting, area))
+        if (writeAreaOnce(amp, setting, area))
             return true;
         if (!retryAfterFailure())
             return false;
@@ -173,12 +173,12 @@ QString areaFailureText(long id, int area)
 }
 } // namespace ifu
 
-bool fnkReadIfuAll(typIfuSetting& setting, int* areasRead)
+bool fnkReadIfuAll(lnk::Amplifier& amp, typIfuSetting& setting, int* areasRead)
 {
     if (areasRead)
         *areasRead = 0;
     for (int area = 1; area <= ifu::kAreaCount; ++area) {
-        if (!fnkReadIfuArea(setting, area)) {
+        if (!fnkReadIfuArea(amp, setting, area)) {
             subReportError(ifu::areaFailureText(msg::kIfuAreaNotRead, area));
             return false;
         }
@@ -188,10 +188,10 @@ bool fnkReadIfuAll(typIfuSetting& setting, int* areasRead)
     return true;
 }
 
-bool fnkWriteIfuAll(const typIfuSetting& setting)
+bool fnkWriteIfuAll(lnk::Amplifier& amp, const typIfuSetting& setting)
 {
     for (int area = 1; area <= ifu::kAreaCount; ++area) {
-        if (!fnkWriteIfuArea(setting, area)) {
+        if (!fnkWriteIfuArea(amp, setting, area)) {
             subReportError(ifu::areaFailureText(msg::kIfuAreaNotWritten, area));
             return false;
         }
@@ -199,7 +199,7 @@ bool fnkWriteIfuAll(const typIfuSetting& setting)
     return true;
 }
 
-void subAppealAPS(int mode, QString& list)
+void subAppealAPS(lnk::Amplifier& amp, int mode, QString& list)
 {
     if (!online())
         return;
@@ -213,28 +213,28 @@ void subAppealAPS(int mode, QString& list)
         if (ch < 1 || ch >= static_cast<int>(gAryAmpType.size()) || gAryAmpType[ch] != kAirParticleType)
             continue;
         if (mode == 0) {
-            fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpIdentifyOff, ch, 0);
+            fnkSendOperationValue(amp, enmOperationCode::OpIdentifyOff, ch, 0);
         } else if (mode == 1) {
-            fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpIdentifyPrepare, ch, 0);
-            fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpIdentifyOn, ch, 0);
+            fnkSendOperationValue(amp, enmOperationCode::OpIdentifyPrepare, ch, 0);
+            fnkSendOperationValue(amp, enmOperationCode::OpIdentifyOn, ch, 0);
         }
     }
 }
 
-void subAppealACU(int mode, const QString& list)
+void subAppealACU(lnk::Amplifier& amp, int mode, const QString& list)
 {
     const QStringList units = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (units.isEmpty()) {
-        acuSignal(mode, kAllUnits);
+        acuSignal(amp, mode, kAllUnits);
         return;
     }
     for (const QString& item : units) {
         const int unit = static_cast<int>(plat::vbRoundHalfEven(plat::vbVal(item)).value_or(0));
-        acuSignal(mode, kAcuAddressBase + unit);
+        acuSignal(amp, mode, kAcuAddressBase + unit);
     }
 }
 
-void subIFUUnload()
+void subIFUUnload(lnk::Amplifier& amp)
 {
-    subAppealACU(0, QString());
+    subAppealACU(amp, 0, QString());
 }

@@ -44,8 +44,8 @@ void colour(QWidget* w, int state)
 }
 } // namespace
 
-FrmIFUSetting::FrmIFUSetting(ctl::MdiMainForm* mainWindow)
-    : ctl::Form(QStringLiteral("frmIFUSetting"), mainWindow)
+FrmIFUSetting::FrmIFUSetting(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow)
+    : ctl::Form(QStringLiteral("frmIFUSetting"), mainWindow), editor_(amp)
 {
     setCaption(QStringLiteral("IFU Setting"));
     build();
@@ -435,8 +435,8 @@ void FrmIFUSetting::subShowIfuArea()
 }
 
 namespace ifu {
-ctl::Form* createIfuWindow(ctl::MdiMainForm* mainWindow)
+ctl::Form* createIfuWindow(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow)
 {
-    return new FrmIFUSetting(mainWindow);
+    return new FrmIFUSetting(amp, mainWindow);
 }
 } // namespace ifu

@@ -18,7 +18,9 @@ class TextBox;
 
 class FrmIFUSetting : public ctl::Form {
 public:
-    explicit FrmIFUSetting(ctl::MdiMainForm* mainWindow);
+    // amp: the amplifier the unit's settings are exchanged through; it outlives the
+    // window.
+    FrmIFUSetting(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow);
     ~FrmIFUSetting() override;
 
     ifu::IfuEditor& editor() { return editor_; }
@@ -83,5 +85,5 @@ private:
 
 namespace ifu {
 // The window's factory for the screen registry.
-ctl::Form* createIfuWindow(ctl::MdiMainForm* mainWindow);
+ctl::Form* createIfuWindow(lnk::Amplifier& amp, ctl::MdiMainForm* mainWindow);
 } // namespace ifu

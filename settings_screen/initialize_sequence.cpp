@@ -4,7 +4,9 @@
 #include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/link_codes.h"
+#include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 
 #include <algorithm>
 
@@ -39,17 +41,21 @@ QString initializeOperation(InitializeKind kind)
     return kind == InitializeKind::ActiveBank ? enmOperationCode::OpInitializeBank : enmOperationCode::OpInitializeAll;
 }
 
-bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops)
+bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops, lnk::SettingsAccess& access)
 {
     if (gSequenceRunning)
         return false;
     RunningFlag running;
     ops.progress(10);
-    const QString response = ops.sendOperation(initializeOperation(kind));
+    const QString response = access.sendOperation(initializeOperation(kind), gIntCurCh, QStringLiteral("0000"), 0);
     if (response == QLatin1String("1103") || response == QLatin1String("9999"))
         return false;
     ops.progress(20);
-    ops.readTypeBlock();
+    // Offline nothing answers: a read would clear the image that the defaults or a loaded
+    // file filled, so the image stays as it is (the read-backs then end the sequence
+    // without a relayout).
+    if (gLngOnline != 0)
+        access.readTypeBlock(lnk::ampTypeOf(gIntCurCh), -1);
     ops.progress(30);
     for (const ReadStep& step : kReadSteps) {
         if (!ops.readBackPage(step.page))
@@ -66,13 +72,13 @@ bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops)
     if (gDblChCount == 2)
         ops.resetCalculationMode();
     ops.progress(100);
-    ops.sendAfterChange();
+    access.sendAfterChange(true);
     return true;
 }
 
-void resetCalculationModeOfTwoChannels()
+void resetCalculationModeOfTwoChannels(lnk::Amplifier& amp)
 {
-    fnkSetCalculationMode(lnk::programAmplifier(), 0);
+    fnkSetCalculationMode(amp, 0);
     gTypAppConfig.lngCalcNeighbor = 0;
     gTypAppConfigCopy.lngCalcNeighbor = 0;
     gTypAppConfigBackup.lngCalcNeighbor = 0;

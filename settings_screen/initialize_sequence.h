@@ -5,21 +5,24 @@
 // progress shown at fixed values.
 #include <QString>
 
+namespace lnk {
+class Amplifier;
+class SettingsAccess;
+}
+
 namespace cfgscr {
 
 enum class InitializeKind { AllSettings = 0, ActiveBank = 1 };
 
-// What the sequence does to the amplifier and the settings window.
+// What the sequence does to the settings window and the configuration around the
+// amplifier (the amplifier itself it reaches through its settings access).
 class InitializeSteps {
 public:
     virtual ~InitializeSteps() = default;
-    virtual QString sendOperation(const QString& op) = 0;   // current channel, "0000", messages allowed
-    virtual bool readTypeBlock() = 0;                         // a failure ends the program
     virtual bool readBackPage(int page) = 0;                  // cfg_SetteiUpdate
     virtual void layoutPage(int page) = 0;                    // cfg_Settei
     virtual void refreshList() = 0;                           // cfg_Sensor_Hyoji of the open page
     virtual void resetCalculationMode() = 0;                  // two channels: mode 0, CalcNeighbor 0
-    virtual void sendAfterChange() = 0;                       // "97" to channel 0, no dialogs
     virtual void progress(int percent) = 0;
 };
 
@@ -29,10 +32,14 @@ long initializeQuestion(InitializeKind kind);
 QString initializeOperation(InitializeKind kind);
 
 // Runs the sequence once; a call while it runs does nothing. Returns true when it ran to
-// its end (the pages laid out again).
-bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops);
+// its end (the pages laid out again). The operation goes to the current channel with
+// its messages; the block of the current channel's type is read with a failure ending
+// the program (offline nothing answers: the image stays as the defaults or a loaded file
+// filled it); the after-change operation is sent without messages.
+bool runInitializeSequence(InitializeKind kind, InitializeSteps& ops, lnk::SettingsAccess& access);
 
-// Operations on the link and the configuration sets (the rest is the window's).
-void resetCalculationModeOfTwoChannels();
+// Calculation mode 0 on the amplifier, and no neighbour calculation in the configuration
+// sets.
+void resetCalculationModeOfTwoChannels(lnk::Amplifier& amp);
 
 } // namespace cfgscr

@@ -3,9 +3,6 @@
 #include "frame/core/messages.h"
 #include "frame/shell/progress_window.h"
 #include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/link_state.h"
-#include "link/read_all.h"
 #include "platform/controls/tab_strip.h"
 #include "settings_screen/cfg_sensor_window.h"
 
@@ -25,21 +22,14 @@ FrmCfgSensor* sensorWindow()
     return nullptr;
 }
 
-// The sequence on the current channel and the settings window, its progress in the
-// progress window.
+// The sequence on the settings window, its progress in the progress window.
 class WindowInitializeSteps final : public InitializeSteps {
 public:
-    explicit WindowInitializeSteps(InitializeWindow& window) : window_(window) {}
-    QString sendOperation(const QString& op) override { return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh); }
-    // Offline nothing answers: a read would clear the image that the defaults or a
-    // loaded file filled, so the image stays as it is (the read-backs then end the
-    // sequence without a relayout).
-    bool readTypeBlock() override { return gLngOnline == 0 || lnk::readBlockOfType(lnk::programAmplifier(), lnk::ampTypeOf(gIntCurCh), -1); }
+    WindowInitializeSteps(InitializeWindow& window, lnk::Amplifier& amp) : window_(window), amp_(amp) {}
     bool readBackPage(int page) override { return window_.readBackPage(page); }
     void layoutPage(int page) override { window_.layoutPage(page); }
     void refreshList() override { window_.refreshList(); }
-    void resetCalculationMode() override { resetCalculationModeOfTwoChannels(); }
-    void sendAfterChange() override { fnkSendAfterChange(lnk::programAmplifier(), true); }
+    void resetCalculationMode() override { resetCalculationModeOfTwoChannels(amp_); }
     void progress(int percent) override
     {
         if (FrmLoging* p = shell::progressWindowIfLoaded()) {
@@ -50,11 +40,12 @@ public:
 
 private:
     InitializeWindow& window_;
+    lnk::Amplifier& amp_;
 };
 
 } // namespace
 
-void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind)
+void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind, lnk::Amplifier& amp)
 {
     if (window.ask(initializeQuestion(kind)) != vbYes)
         return;
@@ -66,10 +57,10 @@ void runInitializePage(QObject& context, InitializeWindow& window, InitializeKin
     progress.setWindowTitle(fncFenwickLoadResString(2004));
     progress.lblNaiyou->setText(fncFenwickLoadResString(2005));
     progress.setProgress(1);
-    QObject::connect(&tmrShokiKa, &QTimer::timeout, &context, [&window, kind] {
-        WindowInitializeSteps ops(window);
+    QObject::connect(&tmrShokiKa, &QTimer::timeout, &context, [&window, kind, &amp] {
+        WindowInitializeSteps ops(window, amp);
         try {
-            runInitializeSequence(kind, ops);
+            runInitializeSequence(kind, ops, amp);
         } catch (const std::exception& e) {
             subReportError(e);
         }

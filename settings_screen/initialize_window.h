@@ -7,6 +7,10 @@
 
 class QObject;
 
+namespace lnk {
+class Amplifier;
+}
+
 namespace cfgscr {
 
 // The settings window as the initialize page's run reaches it.
@@ -22,7 +26,7 @@ public:
     virtual void refreshList() = 0;
 };
 
-// context: the window the sequence's timer belongs to.
-void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind);
+// context: the window the sequence's timer belongs to; amp: the amplifier initialized.
+void runInitializePage(QObject& context, InitializeWindow& window, InitializeKind kind, lnk::Amplifier& amp);
 
 } // namespace cfgscr

@@ -3,8 +3,6 @@
 // over and span, average, measuring time and standard.
 #include "frame/core/common_helpers.h"
 #include "lang/message_ids.h"
-#include "link/amplifier.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
@@ -25,7 +23,7 @@ public:
     void windowLoaded() override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadMeasureGroup(lnk::programAmplifier(), -1); }
+    bool load() override { return readGroup(0, -1); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;
@@ -464,10 +462,9 @@ void CfgModel::averageClicked()
 
 long CfgModel::measureButton(int index)
 {
-    if (!host())
-        return 0;
     const SettingsTypeFacts& f = settingsFacts(type());
-    const QString response = host()->sendOperation(index == 0 ? f.measureSetOp : f.measureCancelOp);
+    const QString response = access_.sendOperation(index == 0 ? f.measureSetOp : f.measureCancelOp, gIntCurCh,
+                                                   QStringLiteral("0000"), 0);
     if (response == QLatin1String("0000"))
         return index == 0 ? 333 : 334;
     reportUndoneOperation(response);
@@ -476,8 +473,7 @@ long CfgModel::measureButton(int index)
 
 void CfgModel::beginLinear()
 {
-    if (host())
-        reportUndoneOperation(host()->sendOperation(enmOperationCode::OpBegin));
+    reportUndoneOperation(access_.sendOperation(enmOperationCode::OpBegin, gIntCurCh, QStringLiteral("0000"), 0));
 }
 
 void CfgModel::reportUndoneOperation(const QString& response) const

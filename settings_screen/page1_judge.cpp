@@ -2,8 +2,6 @@
 // level, and the threshold select of the air-particle amplifier.
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
-#include "link/amplifier.h"
-#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
@@ -56,7 +54,7 @@ public:
     void build(PageBuilder& b) const override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadTimerGroup(lnk::programAmplifier()); }
+    bool load() override { return readGroup(1, 0); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;

@@ -2,8 +2,6 @@
 // distance amplifier, delay hold, and the peak hold of the air-particle amplifier.
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
-#include "link/amplifier.h"
-#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
@@ -26,7 +24,7 @@ public:
     void build(PageBuilder& b) const override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadTriggerGroup(lnk::programAmplifier()); }
+    bool load() override { return readGroup(2, 0); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;

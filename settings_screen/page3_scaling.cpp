@@ -1,8 +1,6 @@
 // Page 3 of the settings window: the scaling of the air-particle amplifier on the page
 // itself, or the button that opens the scaling wizard.
 
-#include "link/amplifier.h"
-#include "link/group_readers.h"
 #include "link/param_image.h"
 #include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
@@ -48,7 +46,7 @@ public:
     using CfgModelPage::CfgModelPage;
     void build(PageBuilder& b) const override;
     void layout() override;
-    bool load() override { return fnkReadScalingGroup(lnk::programAmplifier(), -1); }
+    bool load() override { return readGroup(3, -1); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;

@@ -2,8 +2,6 @@
 // has nothing to apply).
 
 #include "link/amp_catalogue.h"
-#include "link/amplifier.h"
-#include "link/group_readers.h"
 #include "link/param_image.h"
 #include "settings_screen/cfg_model.h"
 
@@ -16,7 +14,7 @@ public:
     using CfgModelPage::CfgModelPage;
     void build(PageBuilder& b) const override;
     void layout() override;
-    bool load() override { return fnkReadMonitorFocusGroup(lnk::programAmplifier(), -1); }
+    bool load() override { return readGroup(4, -1); }
 };
 
 void MonitorFocusPage::build(PageBuilder& b) const

@@ -2,8 +2,6 @@
 // air-particle sensitivity.
 
 #include "link/amp_catalogue.h"
-#include "link/amplifier.h"
-#include "link/group_readers.h"
 #include "link/param_image.h"
 #include "settings_screen/box_numbers.h"
 #include "settings_screen/cfg_model.h"
@@ -65,7 +63,7 @@ public:
     void build(PageBuilder& b) const override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadDisplayGroup(lnk::programAmplifier()); }
+    bool load() override { return readGroup(5, 0); }
     bool changed() const override;
     WritePlan write() const override;
     void store() override;

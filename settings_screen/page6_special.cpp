@@ -1,8 +1,6 @@
 // Page 6 of the settings window: zero-reset memory, key lock, gain, zero-reset offset,
 // warning level, sensor-head form and the mutual-interference prevention.
 
-#include "link/amplifier.h"
-#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "settings_screen/amp_type_facts.h"
@@ -62,7 +60,7 @@ public:
     void windowLoaded() override;
     void layout() override;
     void arrange() override;
-    bool load() override { return fnkReadZeroResetGroup(lnk::programAmplifier()); }
+    bool load() override { return readGroup(6, 0); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;

@@ -1,8 +1,6 @@
 // Page 8 of the settings window: the distance group of amplifier type 4 and the wind
 // group of the air-particle amplifier.
 
-#include "link/amplifier.h"
-#include "link/group_readers.h"
 #include "link/param_image.h"
 #include "platform/vb_number.h"
 #include "settings_screen/box_numbers.h"
@@ -66,7 +64,7 @@ public:
     explicit DistancePage(CfgModel& model);
     void build(PageBuilder& b) const override;
     void layout() override;
-    bool load() override { return fnkReadDistanceGroup(lnk::programAmplifier()); }
+    bool load() override { return readGroup(8, 0); }
     bool changed() const override;
     std::optional<CheckFailure> check() override;
     WritePlan write() const override;

@@ -2,10 +2,8 @@
 // so the page has no OK of its own; offline the list's bank is stored.
 
 #include "link/amp_catalogue.h"
-#include "link/amplifier.h"
-#include "link/group_readers.h"
+#include "link/link_state.h"
 #include "link/param_image.h"
-#include "settings_screen/cfg_link.h"
 #include "settings_screen/cfg_model.h"
 
 namespace cfgscr {
@@ -17,7 +15,7 @@ public:
     using CfgModelPage::CfgModelPage;
     void build(PageBuilder& b) const override;
     void layout() override;
-    bool load() override { return fnkReadBankNumber(lnk::programAmplifier()); }
+    bool load() override { return readGroup(9, 0); }
     void store() override
     {
         const int index = model_.bankList().listIndex;
@@ -66,21 +64,21 @@ void CfgModel::reselectBank(int index)
     cmbBankSel_.setListIndex(index);
 }
 
-void CfgModel::bankPicked(bool yes, CfgLink& link)
+void CfgModel::bankPicked(bool yes)
 {
     const int chosen = cmbBankSel_.listIndex;
     if (!yes) {
         reselectBank(img().lngBankNumberShown);
         return;
     }
-    if (link.writeParam(QStringLiteral("C013"), chosen, 0) != QLatin1String("0000")) {
+    if (access_.writeParam(QStringLiteral("C013"), gIntCurCh, chosen, 0) != QLatin1String("0000")) {
         // A refused switch shows the bank the amplifier still has.
         reselectBank(img().lngBankNumberShown);
         return;
     }
     img().lngBankNumber = chosen;
     img().lngBankNumberShown = chosen;
-    link.sendAfterChange();
+    access_.sendAfterChange(true);
 }
 
 } // namespace cfgscr

@@ -1,8 +1,7 @@
 #pragma once
 // What the page models need of the window around them: the Current Settings rows they
-// mark, the language texts of their rows and captions, the graph cursors of page 0, the
-// operations of page 0's buttons and the error reporter. A model without a host marks
-// nothing, names nothing and sends nothing.
+// mark, the language texts of their rows and captions, the graph cursors of page 0 and
+// the error reporter. A model without a host marks nothing and names nothing.
 #include <QString>
 
 namespace cfgscr {
@@ -16,9 +15,6 @@ public:
     virtual QString text(long id) = 0;
     // The graph cursors "1" and "2" take the display range at the page-0 layout.
     virtual void setGraphCursors(double cursor1, double cursor2) = 0;
-    // Sends the operation code with information "0000" on the current channel and
-    // returns the response.
-    virtual QString sendOperation(const QString& op) = 0;
     // The error reporter (message 432 with the description).
     virtual void reportError(const QString& description) = 0;
 };

@@ -120,40 +120,42 @@ void SettingsModeScreen::shown()
     cfgWindow->cfg_Sensor_Hyoji(cfgWindow->selectedPage());
 }
 
-void registerScreens(shell::ScreenRegistry& registry, const SettingsScreenServices& services)
+void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, const SettingsScreenServices& services)
 {
     static SettingsModeScreen settings;
     registry.setModeScreen(ScreenSettings, &settings);
     core::registerSettingsControls(&controlEditing);
     static SettingsModeLocks locks;
     static SettingsModeWindow mode;
-    // The teaching panels of this registration's windows show the digits through its
-    // outside.
-    static ProgramTeachHost teach(&locks, nullptr);
-    teach = ProgramTeachHost(&locks, &services.outside);
+    // The teaching panels of this registration's windows wait for its amplifier's link
+    // and show the digits through its outside (the host is replaced at every
+    // registration, so it never keeps an amplifier an earlier one was handed).
+    static ProgramTeachHost teach(amp, &locks, nullptr);
+    teach = ProgramTeachHost(amp, &locks, &services.outside);
     const CfgWindowServices windowServices{&locks, &mode, &services.links};
     SettingsFileActions* files = &services.files;
     SettingsScreenOutside* outside = &services.outside;
-    sensorPanel = registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
+    lnk::Amplifier* amplifier = &amp;
+    sensorPanel = registry.registerWindow(QStringLiteral("frmCfgSensor"), [files, outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
         sensorWindow = new FrmCfgSensor(&main.mainForm());
-        buildTeachPanel(*sensorWindow, teach);
+        buildTeachPanel(*sensorWindow, teach, *amplifier);
         if (cfgWindow)
             cfgWindow->setSensorWindow(sensorWindow);
-        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside);
+        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside, *amplifier);
         return sensorWindow;
     });
-    registry.registerWindow(QStringLiteral("frmCfgSub"), [files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
+    registry.registerWindow(QStringLiteral("frmCfgSub"), [files, outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
         subWindow = new FrmCfgSub(&main.mainForm());
-        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside);
+        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside, *amplifier);
         return subWindow;
     });
-    registry.registerWindow(QStringLiteral("frmDialogDouble"), [outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
-        return new FrmDialogDouble(&main.mainForm(), outside);
+    registry.registerWindow(QStringLiteral("frmDialogDouble"), [outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
+        return new FrmDialogDouble(*amplifier, &main.mainForm(), outside);
     });
-    registry.registerWindow(QStringLiteral("frmCfg"), [windowServices, files, outside](shell::MainWindowAccess& main, int) -> ctl::Form* {
+    registry.registerWindow(QStringLiteral("frmCfg"), [windowServices, files, outside, amplifier](shell::MainWindowAccess& main, int) -> ctl::Form* {
         mainWindow = dynamic_cast<FrmMAIN*>(&main);
-        cfgWindow = new FrmCfg(&main.mainForm(), sensor(), windowServices);
-        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside);
+        cfgWindow = new FrmCfg(*amplifier, &main.mainForm(), sensor(), windowServices);
+        wireSideWindows(cfgWindow, sensorWindow, subWindow, *files, *outside, *amplifier);
         return cfgWindow;
     });
 }

@@ -7,6 +7,9 @@
 namespace shell {
 class ScreenRegistry;
 }
+namespace lnk {
+class Amplifier;
+}
 
 class FrmCfg;
 class FrmCfgSensor;
@@ -44,7 +47,8 @@ FrmCfg* settingsWindowIfCreated();
 FrmCfgSensor* currentSettingsPanelIfCreated();
 
 // Registers the settings mode and the factories of frmCfg, frmCfgSensor, frmCfgSub and
-// frmDialogDouble, each made with the services it uses.
-void registerScreens(shell::ScreenRegistry& registry, const SettingsScreenServices& services);
+// frmDialogDouble, each made with the amplifier (whose settings they show and change)
+// and the services it uses. The amplifier outlives the registry's windows.
+void registerScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, const SettingsScreenServices& services);
 
 } // namespace cfgscr

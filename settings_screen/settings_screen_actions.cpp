@@ -3,9 +3,7 @@
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_state.h"
-#include "link/read_all.h"
 #include "platform/controls/command_button.h"
 #include "platform/controls/form.h"
 #include "platform/controls/tab_strip.h"
@@ -16,7 +14,8 @@
 
 namespace cfgscr {
 
-void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside)
+void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside,
+                  lnk::SettingsAccess& access)
 {
     subImportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh));
     if (cfg) {
@@ -26,7 +25,7 @@ void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files,
     outside.setMainCaption(gStrSettingFileName);
     if (sensor && sensor->tabSensor)
         sensor->tabSensor->setSelectedIndex(1);
-    fnkSendAfterChange(lnk::programAmplifier(), true);
+    access.sendAfterChange(true);
 }
 
 QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char screenMode, bool online)
@@ -43,7 +42,7 @@ QStringList settingsSideWindowsToRaise(const QString& activated, unsigned char s
 }
 
 void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, SettingsFileActions& files,
-                     SettingsScreenOutside& outside)
+                     SettingsScreenOutside& outside, lnk::SettingsAccess& access)
 {
     if (sensor) {
         sensor->cmdIchiran->onClick = [&files] { subSetSettingListOfType(files, lnk::ampTypeOf(gIntCurCh), 1); };
@@ -56,7 +55,9 @@ void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, Settings
             shell::raiseWindows(settingsSideWindowsToRaise(QStringLiteral("frmCfgSub"), gBytScreenMode, gLngOnline != 0));
         };
         sub->cmdExport->onClick = [&files] { subExportSettingsOfType(files, lnk::ampTypeOf(gIntCurCh)); };
-        sub->cmdImport->onClick = [cfg, sensor, &files, &outside] { loadSettings(cfg, sensor, files, outside); };
+        sub->cmdImport->onClick = [cfg, sensor, &files, &outside, &access] {
+            loadSettings(cfg, sensor, files, outside, access);
+        };
     }
 }
 

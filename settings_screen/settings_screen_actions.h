@@ -17,13 +17,14 @@ namespace cfgscr {
 class SettingsScreenOutside;
 
 // The side windows' buttons act on the settings window of the current channel, running
-// the settings files' routines and captioning the main window through the given services
-// (which outlive the windows).
+// the settings files' routines, captioning the main window and sending to the amplifier
+// through the given services (which outlive the windows).
 void wireSideWindows(FrmCfg* cfg, FrmCfgSensor* sensor, FrmCfgSub* sub, SettingsFileActions& files,
-                     SettingsScreenOutside& outside);
+                     SettingsScreenOutside& outside, lnk::SettingsAccess& access);
 // Load Settings: the routine of the amplifier type, then every page laid out again, the
 // list refreshed, the caption set, the list's tab selected and operation "97" sent.
-void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside);
+void loadSettings(FrmCfg* cfg, FrmCfgSensor* sensor, SettingsFileActions& files, SettingsScreenOutside& outside,
+                  lnk::SettingsAccess& access);
 // The hysteresis and the zero-reset offset a type block reads show in their boxes of the
 // settings window that the lookup gives (none: nothing to show). The program hands this
 // to its link (lnk::Amplifier) when it makes it.

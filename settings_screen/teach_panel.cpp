@@ -2,12 +2,10 @@
 
 #include "frame/core/common_helpers.h"
 #include "frame/core/startup_globals.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_codes.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
-#include "link/serial_link.h"
+#include "link/settings_access.h"
 #include "platform/vb_number.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/type_columns.h"
@@ -121,7 +119,7 @@ long TeachHost::rangeMessage(long id, const QString&, const QString&, const QStr
     return message(id);
 }
 
-TeachPanel::TeachPanel(TeachHost& host) : host_(host) {}
+TeachPanel::TeachPanel(TeachHost& host, lnk::SettingsAccess& access) : host_(host), access_(access) {}
 
 long TeachPanel::teachCaptionId() const
 {
@@ -297,8 +295,8 @@ long TeachPanel::checkInput(ThresholdTarget t, const QString& text) const
 bool TeachPanel::writeThreshold(bool high, double value)
 {
     const QString response =
-        host_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"),
-                        static_cast<double>(plat::vbRoundHalfEven(value * directFactor()).value_or(0)));
+        access_.writeParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), gIntCurCh,
+                           static_cast<double>(plat::vbRoundHalfEven(value * directFactor()).value_or(0)), 0);
     if (response != QLatin1String("0000"))
         return false;
     (high ? gTypParamImage.dblHighThreshold : gTypParamImage.dblLowThreshold) = value;
@@ -385,7 +383,8 @@ void TeachPanel::readBack(bool automaticBoth, bool low)
         if (gLngOnline == 0)
             return;
         double value = 0;
-        if (host_.readParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), value) == QLatin1String("0000"))
+        if (access_.readParam(high ? QStringLiteral("C000") : QStringLiteral("C004"), gIntCurCh, value, FormatSigned)
+            == QLatin1String("0000"))
             (high ? im.dblHighThreshold : im.dblLowThreshold) = value / factor;
     };
     if (automaticBoth) {
@@ -423,7 +422,8 @@ void TeachPanel::teach()
         host_.lockOthers(false);
         othersLocked_ = true;
     }
-    const bool ok = host_.sendOperation(teachOperation(mode_, second, low)) == QLatin1String("0000");
+    const bool ok =
+        access_.sendOperation(teachOperation(mode_, second, low), gIntCurCh, QStringLiteral("0000"), 0) == QLatin1String("0000");
     bool readAfter = false;
     if (!ok) {
         statusId1 = kStatusFailure;

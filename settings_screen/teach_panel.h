@@ -2,11 +2,15 @@
 // The threshold tab of the Current Settings side window as plain state: the target
 // choice with its direct-input limits, the direct input's checks and writes, and the
 // teaching as an explicit state machine. The captions and enabled flags the window shows
-// are views of the state. The amplifier and the rest of the program are reached through
-// TeachHost.
+// are views of the state. The amplifier's settings are reached through the settings
+// access the panel is made with, the rest of the program through TeachHost.
 #include <QString>
 #include <array>
 #include <optional>
+
+namespace lnk {
+class SettingsAccess;
+}
 
 namespace cfgscr {
 
@@ -15,19 +19,15 @@ enum class ThresholdTarget { High = 0, Low = 1, Tolerance = 2 };
 // Idle, or waiting for the second point / the automatic end after a good first step.
 enum class TeachState { Idle, WaitingSecond };
 
-// What the panel needs of the link and the program.
+// What the panel needs of the program around it.
 class TeachHost {
 public:
     virtual ~TeachHost() = default;
     // The digital display's polling: whether it runs, and stopping it.
     virtual bool displayPolling() = 0;
     virtual void stopPolling() = 0;
+    // Waits until the link is free (the display's polling may hold it), at most ms.
     virtual void waitLinkFree(long ms) = 0;
-    // Operation with information "0000" on the current channel, messages allowed.
-    virtual QString sendOperation(const QString& op) = 0;
-    // Parameter read and word-mode write on the current channel.
-    virtual QString readParam(const QString& code, double& value) = 0;
-    virtual QString writeParam(const QString& code, double value) = 0;
     virtual long message(long id) = 0;
     // A check's message of a value outside its range, with the range's limits and the
     // step of the value as the direct input shows them (by default the plain message).
@@ -43,8 +43,9 @@ public:
 
 class TeachPanel {
 public:
-    // The host outlives the panel.
-    explicit TeachPanel(TeachHost& host);
+    // The host and the amplifier's settings outlive the panel. The operations, the
+    // parameter reads and the word-form writes go to the current channel.
+    TeachPanel(TeachHost& host, lnk::SettingsAccess& access);
 
     // --- State -------------------------------------------------------------------
     ThresholdTarget target() const { return target_; }
@@ -118,6 +119,7 @@ private:
     bool writeThreshold(bool high, double value);
 
     TeachHost& host_;
+    lnk::SettingsAccess& access_;
     ThresholdTarget target_ = ThresholdTarget::High;
     TeachMode mode_ = TeachMode::Position;
     TeachState state_ = TeachState::Idle;

@@ -5,8 +5,6 @@
 #include "frame/core/startup_globals.h"
 #include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
-#include "link/command_builders.h"
-#include "link/group_readers.h"
 #include "link/link_state.h"
 #include "link/serial_link.h"
 #include "platform/controls/command_button.h"
@@ -44,7 +42,7 @@ QString text(long id)
 
 class TeachView : public QObject {
 public:
-    TeachView(FrmCfgSensor& window, TeachHost& host);
+    TeachView(FrmCfgSensor& window, TeachHost& host, lnk::SettingsAccess& access);
     void sync();
 
     FrmCfgSensor& window;
@@ -123,19 +121,7 @@ void ProgramTeachHost::stopPolling()
 }
 void ProgramTeachHost::waitLinkFree(long ms)
 {
-    subWaitLinkFree(lnk::programAmplifier(), ms);
-}
-QString ProgramTeachHost::sendOperation(const QString& op)
-{
-    return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh);
-}
-QString ProgramTeachHost::readParam(const QString& code, double& value)
-{
-    return fnkReadParam(lnk::programAmplifier(), code, gIntCurCh, value);
-}
-QString ProgramTeachHost::writeParam(const QString& code, double value)
-{
-    return fnkWriteParam(lnk::programAmplifier(), code, gIntCurCh, value, 0);
+    subWaitLinkFree(*amp_, ms);
 }
 long ProgramTeachHost::message(long id)
 {
@@ -167,7 +153,8 @@ void ProgramTeachHost::resumeMonitoring()
 
 namespace {
 
-TeachView::TeachView(FrmCfgSensor& w, TeachHost& host) : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(host))
+TeachView::TeachView(FrmCfgSensor& w, TeachHost& host, lnk::SettingsAccess& access)
+    : QObject(&w), window(w), panel(std::make_unique<TeachPanel>(host, access))
 {
     setObjectName(S("teachView"));
     QWidget* tab = window.fraSensor1;
@@ -302,9 +289,9 @@ void TeachView::sync()
 
 } // namespace
 
-void buildTeachPanel(FrmCfgSensor& window, TeachHost& host)
+void buildTeachPanel(FrmCfgSensor& window, TeachHost& host, lnk::SettingsAccess& access)
 {
-    new TeachView(window, host);
+    new TeachView(window, host, access);
 }
 
 void resetTeachPanel(FrmCfgSensor& window)

@@ -5,25 +5,31 @@
 
 class FrmCfgSensor;
 
+namespace lnk {
+class Amplifier;
+class SettingsAccess;
+}
+
 namespace cfgscr {
 
 class MainWindowLocks;
 class SettingsScreenOutside;
 
-// What the teaching panel does to the amplifier and the program: the link on the
-// current channel, the digital display's polling, the message boxes, the locks of the
-// other windows and of the main window's menus, and the threshold digits.
+// What the teaching panel does to the program: the wait for a free link, the digital
+// display's polling, the message boxes, the locks of the other windows and of the main
+// window's menus, and the threshold digits.
 class ProgramTeachHost final : public TeachHost {
 public:
-    // locks: the main window's (null: none to lock); outside: shows the threshold digits
-    // (null: shown nowhere). Both outlive the host.
-    ProgramTeachHost(MainWindowLocks* locks, SettingsScreenOutside* outside) : locks_(locks), outside_(outside) {}
+    // amp: the amplifier whose link the panel waits for; locks: the main window's (null:
+    // none to lock); outside: shows the threshold digits (null: shown nowhere). All
+    // outlive the host.
+    ProgramTeachHost(lnk::Amplifier& amp, MainWindowLocks* locks, SettingsScreenOutside* outside)
+        : amp_(&amp), locks_(locks), outside_(outside)
+    {
+    }
     bool displayPolling() override;
     void stopPolling() override;
     void waitLinkFree(long ms) override;
-    QString sendOperation(const QString& op) override;
-    QString readParam(const QString& code, double& value) override;
-    QString writeParam(const QString& code, double value) override;
     long message(long id) override;
     long rangeMessage(long id, const QString& lower, const QString& upper, const QString& step) override;
     void lockOthers(bool on) override;
@@ -32,13 +38,14 @@ public:
     void resumeMonitoring() override;
 
 private:
+    lnk::Amplifier* amp_;
     MainWindowLocks* locks_;
     SettingsScreenOutside* outside_;
 };
 
-// Builds the tab's controls into the window and binds them to a panel over the host. The
-// panel lives as long as the window; the host outlives it.
-void buildTeachPanel(FrmCfgSensor& window, TeachHost& host);
+// Builds the tab's controls into the window and binds them to a panel over the host and
+// the amplifier's settings. The panel lives as long as the window; both outlive it.
+void buildTeachPanel(FrmCfgSensor& window, TeachHost& host, lnk::SettingsAccess& access);
 TeachPanel* teachPanelOf(FrmCfgSensor& window);
 // The panel as the settings screen is entered online: its reset, then the list tab.
 void resetTeachPanel(FrmCfgSensor& window);

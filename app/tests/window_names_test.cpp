@@ -2,6 +2,7 @@
 // its values filled in as the screens fill them: a control that shows a text is named by
 // that text (never by its control name), no shown text carries a doubled blank, and the
 // side panels have their titles in the language of the run.
+#include "test_support/plain_link.h"
 #include "test_support/main_window_test_support.h"
 #include "link/amplifier.h"
 #include "app/tests/text_fit_test_support.h"
@@ -131,7 +132,10 @@ std::vector<Dialog> everyDialog()
         {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},
         {"frmComment", [] { return new FrmComment; }, "cmbOk", "cmbCancel", true},
         {"frmBankNameChange", [] { return new FrmBankNameChange; }, "cmdOK", "cmdCancel", true},
-        {"frmDialogDouble", [] { return new FrmDialogDouble; }, "cmbOk", "cmbClose", false},
+        {"frmDialogDouble", [] {
+             static testsupport::PlainLink link;   // no line open: the dialog is only named here
+             return new FrmDialogDouble(link.amp());
+         }, "cmbOk", "cmbClose", false},
         {"frmGrpApp", [] {
              static wave::MainWindowFile shown;
              static mon::MonitoringServices none;   // no graph: no unit to show

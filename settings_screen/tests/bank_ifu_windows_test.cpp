@@ -29,6 +29,7 @@
 
 #include "platform/controls/file_dialogs.h"
 #include "settings_screen/ifu_editor.h"
+#include "test_support/plain_link.h"
 
 #include <QAction>
 #include <QFile>
@@ -57,11 +58,12 @@ protected:
         core::resetLanguageLibrary();
     }
     plat::ScriptedMessageBoxes boxes;
+    testsupport::PlainLink plainLink;   // the windows' amplifier: offline, no line open
 };
 
 TEST_F(WindowTest, TheInterfaceUnitWindowOpensOfflineWithTheDefaults)
 {
-    FrmIFUSetting w(nullptr);
+    FrmIFUSetting w(plainLink.amp(), nullptr);
     w.load();
     EXPECT_EQ(w.caption(), settingstest::messageText(2106));
     EXPECT_EQ(w.cmbArea->listCount(), 9);
@@ -93,7 +95,7 @@ TEST_F(WindowTest, TheInterfaceUnitSaveGivesATypedNameTheSettingsFileExtension)
     QTemporaryDir dir;
     ctl::ScriptedFileDialogs dialogs;
     ctl::setFileDialogService(&dialogs);
-    FrmIFUSetting w(nullptr);
+    FrmIFUSetting w(plainLink.amp(), nullptr);
     w.load();
     // Typed without an extension: saved as .txt, and the open dialog takes it back.
     dialogs.answerFile(dir.filePath(QStringLiteral("line 4")));
@@ -122,7 +124,7 @@ TEST_F(WindowTest, TheInterfaceUnitSaveGivesATypedNameTheSettingsFileExtension)
 
 TEST_F(WindowTest, AnAreaChangeWithABadTimeKeepsTheOldArea)
 {
-    FrmIFUSetting w(nullptr);
+    FrmIFUSetting w(plainLink.amp(), nullptr);
     w.load();
     w.txtHPTime->setText(QStringLiteral("1000"));
     w.cmbArea->setListIndex(3);
@@ -133,7 +135,7 @@ TEST_F(WindowTest, AnAreaChangeWithABadTimeKeepsTheOldArea)
 
 TEST_F(WindowTest, TheBankPanelShowsOnlyItsFoldButtonAndFoldsBetweenTwoHeights)
 {
-    FrmCfgBank panel(nullptr);
+    FrmCfgBank panel(plainLink.amp(), nullptr);
     panel.load();
     EXPECT_TRUE(ctl::ownVisible(panel.Command1));
     EXPECT_FALSE(ctl::ownVisible(panel.cboBank));
@@ -193,7 +195,7 @@ TEST(BankPanelActivation, RaisesTheSideWindowsOnceAfterAMainScreenBecameActive)
 TEST_F(WindowTest, ATabChangeLocksTheToolbarMenusAndWindowWhileTheAreaIsShownAgain)
 {
     FrmMAIN& main = frmMAIN();
-    auto* w = new FrmIFUSetting(&main);
+    auto* w = new FrmIFUSetting(plainLink.amp(), &main);
     w->load();
     w->tabIFU->addTab(QStringLiteral("second"));
     struct Seen {

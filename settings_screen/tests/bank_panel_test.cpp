@@ -12,6 +12,7 @@
 #include "settings_screen/bank_panel_model.h"
 #include "settings_screen/bank_routines.h"
 #include "settings_test_support.h"
+#include "test_support/plain_link.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,8 +61,13 @@ protected:
         return startCase(config, 1);
     }
 
+    // The emulator's amplifier once a case started it; until then one with no line open
+    // (offline nothing is sent).
+    lnk::Amplifier& amplifier() { return link ? *link : offline.amp(); }
+
     QTemporaryDir dir;
     QByteArray previousDir;
+    testsupport::PlainLink offline;
     bank::BankPanelModel panel;
 };
 
@@ -91,16 +97,16 @@ TEST_F(BankPanelTest, RenamingReachesEverySet)
 TEST_F(BankPanelTest, OfflineBankChangeAsksAndRefillsTheTables)
 {
     // The bank already current: nothing asked.
-    panel.changeBank(0);
+    panel.changeBank(amplifier(), 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
     // No keeps the bank.
     boxes.answer(plat::MbNo);
-    panel.changeBank(1);
+    panel.changeBank(amplifier(), 1);
     EXPECT_TRUE(boxIs(0, 20800));
     EXPECT_EQ(gTypAppConfig.lngCurrentBank, 0);
     // Yes changes it; the trigger row now holds bank 1's mode.
     boxes.answer(plat::MbYes);
-    const bank::PanelView v = panel.changeBank(1);
+    const bank::PanelView v = panel.changeBank(amplifier(), 1);
     EXPECT_EQ(gTypAppConfig.lngCurrentBank, 1);
     EXPECT_EQ(v.bankNumber, QStringLiteral("1"));
     EXPECT_EQ(gTypCfgTable[0].typCategory[CatTrigger].typRow[0].lngPair[0][1], 1);
@@ -109,7 +115,7 @@ TEST_F(BankPanelTest, OfflineBankChangeAsksAndRefillsTheTables)
 TEST_F(BankPanelTest, AnotherSwitchingMethodRefusesTheChangeNamingTheMethod)
 {
     gTypAppConfig.lngBankChange = 1;
-    panel.changeBank(1);
+    panel.changeBank(amplifier(), 1);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown()[0].text.endsWith(QStringLiteral("(BankChange = Terminal)")));
     EXPECT_EQ(boxes.shown()[0].icon, plat::MbIcon::Warning);
@@ -120,7 +126,7 @@ TEST_F(BankPanelTest, OnlineBankChangeSelectsAndReadsTheBank)
 {
     auto c = startSystem();
     boxes.answer(plat::MbYes);
-    panel.changeBank(1);
+    panel.changeBank(amplifier(), 1);
     const QStringList s = sent();
     ASSERT_GE(s.size(), 3);
     EXPECT_EQ(s[0], QStringLiteral("0201A00500008001"));
@@ -137,7 +143,7 @@ TEST_F(BankPanelTest, AChangeWhoseReadFailsShowsTheBankTheSystemIsOn)
     auto c = startSystem();
     sim->addFault(ampsim::FaultRule("0101810000000001", ampsim::FaultKind::Response, "230F"));
     boxes.answer(plat::MbYes);
-    const bank::PanelView v = panel.changeBank(1);
+    const bank::PanelView v = panel.changeBank(amplifier(), 1);
     EXPECT_EQ(sent().last(), QStringLiteral("0201800000008001"));
     EXPECT_EQ(v.bankNumber, QStringLiteral("1"));
     EXPECT_EQ(v.selected, 1);
@@ -162,7 +168,7 @@ TEST_F(BankPanelTest, ExportNameRules)
         SCOPED_TRACE(c.file.toStdString());
         boxes.clear();
         const QString path = dir.filePath(c.file);
-        panel.exportTo(path);
+        panel.exportTo(amplifier(), path);
         EXPECT_EQ(QFile::exists(path), c.written);
         EXPECT_EQ(QFile::exists(bank::BankPanelModel::viewFileOf(path)), c.written);
         if (c.written) {
@@ -187,7 +193,7 @@ TEST_F(BankPanelTest, AnExportAfterAFailedReadAsksFirst)
     sim->addFault(ampsim::FaultRule("0201A00000008001", ampsim::FaultKind::Response, "230F"));
     boxes.answer(plat::MbNo);
     const QString path = dir.filePath(QStringLiteral("Line.ini"));
-    panel.exportTo(path);
+    panel.exportTo(amplifier(), path);
     EXPECT_TRUE(boxIs(0, 20803));
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -198,7 +204,7 @@ TEST_F(BankPanelTest, ExportThenImportRoundTrip)
     boxAnswer = [](long, const QString&, const QString&) { return long{6}; };
     gTypAppConfig.lngAmpCount = 1;
     const QString path = dir.filePath(QStringLiteral("Line.ini"));
-    panel.exportTo(path);
+    panel.exportTo(amplifier(), path);
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(gTypBank[0].typUnit[8].lngPair[0][1], 16);   // read from the amplifiers first
     EXPECT_EQ(gTypAppConfig.strGroupName, QStringLiteral("Line"));
@@ -212,7 +218,7 @@ TEST_F(BankPanelTest, ExportThenImportRoundTrip)
         void activatePanel() override { ++count; }
     } activations;
     panel.host = &activations;
-    panel.importFrom(path);
+    panel.importFrom(amplifier(), path);
     EXPECT_EQ(gTypAppConfig.strGroupName, QStringLiteral("Line"));
     EXPECT_EQ(gTypBank[0].typUnit[8].lngPair[0][1], 16);
     EXPECT_EQ(gTypAppConfigBackup.strGroupName, QStringLiteral("Line"));
@@ -240,12 +246,12 @@ TEST_F(BankPanelTest, TheProgramsPanelRecordsTheScreensAndRefreshesTheGraph)
     gLngCfgDisp = 1;
     gLngLastMode = 3;
     const QString path = dir.filePath(QStringLiteral("Line.ini"));
-    panel.exportTo(path);
+    panel.exportTo(amplifier(), path);
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(gLngCfgDisp, 0);
     EXPECT_EQ(gLngLastMode, 9999);
     // Import: the graph and its trigger mode follow the imported banks.
-    panel.importFrom(path);
+    panel.importFrom(amplifier(), path);
     EXPECT_EQ(graph.refreshed, 1);
     EXPECT_EQ(graph.triggerModes, 1);
     gBytScreenMode = 0;
@@ -258,11 +264,11 @@ TEST_F(BankPanelTest, AFailedImportTransferRestoresSetZero)
     gTypAppConfig.lngAmpCount = 1;
     gLngOnline = 0;
     const QString path = dir.filePath(QStringLiteral("Line.ini"));
-    panel.exportTo(path);
+    panel.exportTo(amplifier(), path);
     gLngOnline = 1;
     gTypAppConfig.strGroupName = QStringLiteral("Before");
     gTypBank[1].strName = QStringLiteral("Kept");
-    panel.importFrom(path);   // answering No to the write
+    panel.importFrom(amplifier(), path);   // answering No to the write
     EXPECT_EQ(gTypAppConfig.strGroupName, QStringLiteral("Before"));
     EXPECT_EQ(gTypBank[1].strName, QStringLiteral("Kept"));
 }
@@ -273,12 +279,12 @@ TEST_F(BankPanelTest, ImportRefusesAnotherChannelCount)
     gTypAppConfig.lngAmpCount = 1;
     gLngOnline = 0;
     const QString path = dir.filePath(QStringLiteral("Line.ini"));
-    panel.exportTo(path);
+    panel.exportTo(amplifier(), path);
     gLngOnline = 1;
     gTypAppConfig.lngAmpCount = 2;
     gTypAppConfig.strGroupName = QStringLiteral("Before");
     sim->clearLog();
-    panel.importFrom(path);
+    panel.importFrom(amplifier(), path);
     EXPECT_EQ(gTypAppConfig.strGroupName, QStringLiteral("Before"));
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -145,7 +145,7 @@ TEST_F(CfgFixture, PageZeroButtonsTellWhatTheAmplifierAnswered)
         QStringList sent;
         QStringList reported;
         host.texts = [](long id) { return id == 30120 ? QStringLiteral("undone @") : QStringLiteral("t%1").arg(id); };
-        host.operation = [&](const QString& op) {
+        access.operation = [&](const QString& op) {
             sent << op;
             return QString::fromLatin1(c.response);
         };

@@ -83,7 +83,8 @@ TEST(CfgControlTable, TheModelHoldsEveryDeclaredControlOnce)
 {
     // The one model of the ten pages: every declared control by its kind (the page frames
     // are the window's), and an option group with the buttons declared.
-    CfgModel model;
+    cfgtest::RecordingLink access;
+    CfgModel model(access);
     for (const ControlRow& row : controlRows()) {
         const QString name = QString::fromLatin1(row.name);
         switch (row.kind) {

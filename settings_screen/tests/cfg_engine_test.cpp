@@ -6,6 +6,7 @@
 #include "settings_screen/tests/cfg_fixture.h"
 #include "settings_screen/tests/recording_link.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -58,11 +59,11 @@ protected:
     void start(int type, bool online = true)
     {
         open(type, online);
-        engine = std::make_unique<CfgEngine>(*model, host, &recorder);
+        engine = std::make_unique<CfgEngine>(*model, host);
     }
 
     RecordingHost host;
-    RecordingLink recorder;
+    RecordingLink& recorder = access;   // the model's, which the engine reaches
     QStringList& link = recorder.calls;
     QString& refuse = recorder.refuse;
     bool& probeAnswers = recorder.probeAnswers;
@@ -117,6 +118,21 @@ TEST_F(EngineTest, OkNoKeepsTheEditsSwitchNoDropsThem)
     EXPECT_EQ(host.shownPage, 2);
     EXPECT_FALSE(host.switchLocked);
     EXPECT_EQ(link, (QStringList{"block", "group2"}));
+}
+
+// A failed read of the measure, scaling and monitor-focus groups ends the program (end
+// flag -1); the other pages' groups leave that to their caller.
+TEST_F(EngineTest, ReadBackOfEachPageReadsItsOwnGroupWithItsEndFlag)
+{
+    const int16_t endFlags[kPageCount] = {-1, 0, 0, -1, -1, 0, 0, 0, 0, 0};
+    start(4);
+    for (int page = 0; page < kPageCount; ++page) {
+        link.clear();
+        recorder.groupFlags.clear();
+        EXPECT_TRUE(engine->cfg_SetteiUpdate(page)) << page;
+        EXPECT_EQ(link, (QStringList{"block", QStringLiteral("group%1").arg(page)})) << page;
+        EXPECT_EQ(recorder.groupFlags, (std::map<int, int16_t>{{page, endFlags[page]}})) << page;
+    }
 }
 
 TEST_F(EngineTest, InvalidFieldKeepsThePage)

@@ -11,7 +11,9 @@
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/cfg_pages.h"
 #include "settings_screen/tests/fake_page_host.h"
+#include "settings_screen/tests/recording_link.h"
 #include "settings_screen/spin_buttons.h"
+#include "test_support/plain_link.h"
 #include "test_support/qt_print.h"
 
 #include <QString>
@@ -46,11 +48,11 @@ protected:
         gAryAmpSubType.assign(2, 0);
         gIntCurCh = 1;
         gTypParamImage = typParamImage{};
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+        fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(type));
         gDblChCount = 1;
         host = FakePageHost{};
         host.painted = [this](int row, bool changed) { rows[row] = changed; };
-        model = std::make_unique<CfgModel>(&host);
+        model = std::make_unique<CfgModel>(access, &host);
         pages = std::make_unique<CfgPages>(*model);
         for (const QString& name : model->optionNames())
             for (int i : model->o(name).indexes())
@@ -75,6 +77,8 @@ protected:
     // The page of the number among the window's ten.
     SettingsPage& settingsPage(int number) { return (*pages)[number]; }
 
+    testsupport::PlainLink plainLink;   // the amplifier the defaults are loaded for
+    RecordingLink access;               // the amplifier's settings as the model reaches them
     FakePageHost host;
     std::unique_ptr<CfgModel> model;
     std::unique_ptr<CfgPages> pages;

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,11 +43,12 @@ protected:
         stop();
         resetLinkGlobals();
         start(type, 1, 1);
-        ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+        ASSERT_TRUE(fnkReadAllSettings(amp()));
         sensor = std::make_unique<FrmCfgSensor>();
-        cfgscr::buildTeachPanel(*sensor, teach);
+        teach.emplace(amp(), nullptr, nullptr);
+        cfgscr::buildTeachPanel(*sensor, *teach, amp());
         wizards.opened = [this](const QString& name) { log << QStringLiteral("open ") + name; };
-        window = std::make_unique<FrmCfg>(nullptr, sensor.get(), CfgWindowServices{nullptr, nullptr, &wizards});
+        window = std::make_unique<FrmCfg>(amp(), nullptr, sensor.get(), CfgWindowServices{nullptr, nullptr, &wizards});
         window->load();
         window->subSetInitializeItemData();
         window->cfg_SetteiAll();
@@ -82,7 +84,7 @@ protected:
         void setGraphCursors(double, double) override {}
     };
 
-    cfgscr::ProgramTeachHost teach{nullptr, nullptr};
+    std::optional<cfgscr::ProgramTeachHost> teach;   // over the test's amplifier once it is made
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
     OpenedWizards wizards;
@@ -167,17 +169,17 @@ TEST_F(CfgWindowOnline, ReadBackOfEachPageIsTheTypeBlockThenThatPagesGroup)
 {
     // Page -> the group it reads (pages 0, 3 and 4 with the end flag).
     const std::vector<std::function<bool()>> groups = {
-        [] { return fnkReadMeasureGroup(lnk::programAmplifier(), -1); }, [] { return fnkReadTimerGroup(lnk::programAmplifier()); },
-        [] { return fnkReadTriggerGroup(lnk::programAmplifier()); },   [] { return fnkReadScalingGroup(lnk::programAmplifier(), -1); },
-        [] { return fnkReadMonitorFocusGroup(lnk::programAmplifier(), -1); }, [] { return fnkReadDisplayGroup(lnk::programAmplifier()); },
-        [] { return fnkReadZeroResetGroup(lnk::programAmplifier()); }, [] { return fnkReadExtraGroup(lnk::programAmplifier()); },
-        [] { return fnkReadDistanceGroup(lnk::programAmplifier()); },  [] { return fnkReadBankNumber(lnk::programAmplifier()); },
+        [this] { return fnkReadMeasureGroup(amp(), -1); }, [this] { return fnkReadTimerGroup(amp()); },
+        [this] { return fnkReadTriggerGroup(amp()); },   [this] { return fnkReadScalingGroup(amp(), -1); },
+        [this] { return fnkReadMonitorFocusGroup(amp(), -1); }, [this] { return fnkReadDisplayGroup(amp()); },
+        [this] { return fnkReadZeroResetGroup(amp()); }, [this] { return fnkReadExtraGroup(amp()); },
+        [this] { return fnkReadDistanceGroup(amp()); },  [this] { return fnkReadBankNumber(amp()); },
     };
     for (int type : {4, 6}) {
         open(type);
         for (int page = 0; page < 10; ++page) {
             const QStringList expected = commandsOf([&] {
-                lnk::readBlockOfType(lnk::programAmplifier(), type, 0);
+                lnk::readBlockOfType(amp(), type, 0);
                 groups[static_cast<size_t>(page)]();
             });
             const QStringList readBack = commandsOf([&] { EXPECT_TRUE(window->cfg_SetteiUpdate(page)) << page; });
@@ -193,8 +195,8 @@ TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefr
     auto* monitor = qobject_cast<ctl::CommandButton*>(find("cmdMonitor"));
     auto* scaling = qobject_cast<ctl::CommandButton*>(find("cmdScaling"));
     ASSERT_TRUE(monitor && scaling && monitor->onClick && scaling->onClick);
-    const QStringList focusGroup = commandsOf([] { fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0); });
-    const QStringList block = commandsOf([] { fnkReadBlockType1(lnk::programAmplifier(), 0); });
+    const QStringList focusGroup = commandsOf([this] { fnkReadMonitorFocusGroup(amp(), 0); });
+    const QStringList block = commandsOf([this] { fnkReadBlockType1(amp(), 0); });
     ASSERT_FALSE(focusGroup.isEmpty());
     ASSERT_FALSE(block.isEmpty());
     gTypParamImage.dblMonitorFocusOutput1 = -1;
@@ -220,7 +222,7 @@ TEST_F(CfgWindowOnline, MonitorFocusReadsTheChannelBeforeItsWindowAndScalingRefr
 TEST_F(CfgWindowOnline, InitializeSendsItsOperationReadsEveryPageAndEndsWithTheAfterChange)
 {
     open(4);
-    const QStringList block = commandsOf([] { fnkReadBlockType4(lnk::programAmplifier(), 0); });
+    const QStringList block = commandsOf([this] { fnkReadBlockType4(amp(), 0); });
     gTypParamImage.dblHighThreshold = -123;
     boxes.answer(vbYes);
     const QStringList all = commandsOf([&] { window->runInitialize(cfgscr::InitializeKind::ActiveBank); });

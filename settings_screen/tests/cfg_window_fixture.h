@@ -3,6 +3,7 @@
 // one-channel unit: an amplifier of a chosen type with that type's default image, every
 // page laid out, the language library of the test loaded (English unless the test
 // chooses).
+#include "test_support/plain_link.h"
 #include "test_support/startup_test_support.h"
 #include "link/amplifier.h"
 #include "link/defaults.h"
@@ -41,10 +42,10 @@ protected:
         gIntCurCh = 1;
         gDblChCount = 1;
         gTypParamImage = typParamImage{};
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+        fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(type));
         sensor = std::make_unique<FrmCfgSensor>();
-        cfgscr::buildTeachPanel(*sensor, teach);
-        window = std::make_unique<FrmCfg>(nullptr, sensor.get(), services);
+        cfgscr::buildTeachPanel(*sensor, teach, plainLink.amp());
+        window = std::make_unique<FrmCfg>(plainLink.amp(), nullptr, sensor.get(), services);
         window->load();
         window->subSetInitializeItemData();
         window->cfg_SetteiAll();
@@ -59,9 +60,10 @@ protected:
         return nullptr;
     }
 
-    // The program's teaching host without a main window to lock, and the window's
-    // services (none unless a test hands one in).
-    cfgscr::ProgramTeachHost teach{nullptr, nullptr};
+    // The amplifier of the window (no line open), the program's teaching host without a
+    // main window to lock, and the window's services (none unless a test hands one in).
+    testsupport::PlainLink plainLink;
+    cfgscr::ProgramTeachHost teach{plainLink.amp(), nullptr, nullptr};
     CfgWindowServices services;
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;

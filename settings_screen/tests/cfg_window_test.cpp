@@ -306,7 +306,7 @@ TEST_P(CfgWindowTest, LoadSettingsLaysOutAgainAndCaptionsTheFile)
         void setMainCaption(const QString& name) override { steps << name; }
     } caption(steps);
     FrmCfgSub sub;
-    cfgscr::wireSideWindows(window.get(), sensor.get(), &sub, files, caption);
+    cfgscr::wireSideWindows(window.get(), sensor.get(), &sub, files, caption, plainLink.amp());
     sub.cmdImport->click();
     EXPECT_EQ(steps, (QStringList{"import3", "/tmp/x.txt"}));
     EXPECT_EQ(window->textBox("txtHisu")->text(), "0.25");

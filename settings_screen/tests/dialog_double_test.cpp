@@ -4,6 +4,7 @@
 #include "link/link_state.h"
 #include "platform/vb_error.h"
 #include "settings_screen/dialog_double.h"
+#include "test_support/plain_link.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -131,7 +132,8 @@ TEST_F(JudgeRowFixture, OfflineOkStoresChangedTargetsInBothSets)
     gLngOnline = 0;
     DialogDouble d = DialogDouble::ofJudgeRow(3);
     d.text = {QStringLiteral("60.5"), QStringLiteral("10")};
-    EXPECT_FALSE(d.ok([&d](int pair, double value) { return DialogDouble::writeJudgeValue(d.row, pair, value); }));
+    testsupport::PlainLink link;   // offline: nothing reaches it
+    EXPECT_FALSE(d.ok([&](int pair, double value) { return DialogDouble::writeJudgeValue(link.amp(), d.row, pair, value); }));
     for (const CfgTables* tables : {&gTypCfgTable, &gTypCfgTableCopy}) {
         const typBankUnit& row = (*tables)[0].typCategory[CatJudge].typRow[3];
         EXPECT_EQ(row.lngPair[1][1], 605);
@@ -176,7 +178,7 @@ TEST_F(DialogDoubleWindow, LoadsItsLabelsThenTheLanguageTexts)
 {
     startup_test::ScopedEnv dir("QEL_PROGRAM_DIR", startup_test::buildProgramDir());
     gStrLabelFile = QStringLiteral("LabelENG.ini");
-    FrmDialogDouble dialog(nullptr, this);
+    FrmDialogDouble dialog(amp(), nullptr, this);
     dialog.load();
     EXPECT_EQ(dialog.cmbClose->caption(), QStringLiteral("Cancel"));   // the label ini section
     subSetFormTexts(QStringLiteral("frmDialogDouble"));
@@ -190,7 +192,7 @@ TEST_F(DialogDoubleWindow, LoadsItsLabelsThenTheLanguageTexts)
 
 TEST_F(DialogDoubleWindow, OkKeepsTheDialogForReversedTargetsThenWritesTheChangedOne)
 {
-    FrmDialogDouble dialog(nullptr, this);
+    FrmDialogDouble dialog(amp(), nullptr, this);
     dialog.load();
     dialog.showRow(3);
     EXPECT_EQ(dialog.txtValue[0]->text(), QStringLiteral("50"));
@@ -218,7 +220,7 @@ TEST_F(DialogDoubleWindow, OkKeepsTheDialogForReversedTargetsThenWritesTheChange
 
 TEST_F(DialogDoubleWindow, RefusedWriteStoresNothing)
 {
-    FrmDialogDouble dialog(nullptr, this);
+    FrmDialogDouble dialog(amp(), nullptr, this);
     dialog.load();
     dialog.showRow(3);
     sim->addFault(ampsim::FaultRule("0202C001", ampsim::FaultKind::Response, "2203"));

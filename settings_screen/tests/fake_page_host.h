@@ -7,12 +7,10 @@
 namespace cfgtest {
 
 // The window around a page model: the painted rows, the texts ("t<id>" unless a test
-// gives others), the operations of page 0's buttons and the reported errors, each as
-// the test sets it.
+// gives others) and the reported errors, each as the test sets it.
 struct FakePageHost : cfgscr::PageHost {
     std::function<void(int row, bool changed)> painted;
     std::function<QString(long id)> texts = [](long id) { return QStringLiteral("t%1").arg(id); };
-    std::function<QString(const QString& op)> operation;
     std::function<void(const QString& description)> reported;
 
     void paintRow(int row, bool changed) override
@@ -22,7 +20,6 @@ struct FakePageHost : cfgscr::PageHost {
     }
     QString text(long id) override { return texts ? texts(id) : QString(); }
     void setGraphCursors(double, double) override {}
-    QString sendOperation(const QString& op) override { return operation ? operation(op) : QString(); }
     void reportError(const QString& description) override
     {
         if (reported)

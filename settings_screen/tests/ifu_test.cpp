@@ -137,7 +137,7 @@ protected:
 TEST_F(IfuUnitTest, TickingChannelsAndOkWritesTheAreaAndTheWindControl)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     EXPECT_TRUE(ifu::IfuEditor::apsLocked(1));
     EXPECT_FALSE(ifu::IfuEditor::apsLocked(2));
@@ -165,7 +165,7 @@ TEST_F(IfuUnitTest, TickingChannelsAndOkWritesTheAreaAndTheWindControl)
 TEST_F(IfuUnitTest, OkWithNothingChangedDoesNothing)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     sim->clearLog();
     EXPECT_FALSE(e.ok());
@@ -176,7 +176,7 @@ TEST_F(IfuUnitTest, OkWithNothingChangedDoesNothing)
 TEST_F(IfuUnitTest, DecliningAnAreaChangeRestoresTheAreaFromTheUnit)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     const typIfuArea before = e.area();
     e.area().intTimeHigh = 123;
@@ -190,7 +190,7 @@ TEST_F(IfuUnitTest, DecliningAnAreaChangeRestoresTheAreaFromTheUnit)
 TEST_F(IfuUnitTest, AnInvalidFileIsRefusedWholeAndNothingIsWritten)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     const typIfuSetting before = e.m_typIfuEdit;
     QTemporaryDir dir;
@@ -237,7 +237,7 @@ TEST_F(IfuUnitTest, AnInvalidFileIsRefusedWholeAndNothingIsWritten)
 TEST_F(IfuUnitTest, AFileFarTooLargeIsRefusedUnread)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     const typIfuSetting before = e.m_typIfuEdit;
     QTemporaryDir dir;
@@ -265,7 +265,7 @@ TEST_F(IfuUnitTest, AFileFarTooLargeIsRefusedUnread)
 TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     const typIfuSetting before = e.m_typIfuEdit;
     QTemporaryDir dir;
@@ -326,7 +326,7 @@ TEST_F(IfuUnitTest, AFileCutShortIsRefusedByNameAndNothingIsWritten)
 TEST_F(IfuUnitTest, APipeOrADeviceIsRefusedAsNoFile)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
@@ -348,7 +348,7 @@ TEST_F(IfuUnitTest, APipeOrADeviceIsRefusedAsNoFile)
 TEST_F(IfuUnitTest, LoadWritesEveryAreaThenSavesWhatTheUnitHolds)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     typIfuSetting s = defaults();
     s.typArea[9].intAcu[2] = 1;
@@ -366,7 +366,7 @@ TEST_F(IfuUnitTest, LoadWritesEveryAreaThenSavesWhatTheUnitHolds)
     EXPECT_EQ(acu, 2);
 
     // Reading the unit again gives the file's values.
-    ifu::IfuEditor again;
+    ifu::IfuEditor again(amp());
     ASSERT_TRUE(again.load());
     EXPECT_EQ(again.m_typIfuEdit.typArea[9].intFbCycle, 30);
 
@@ -380,7 +380,7 @@ TEST_F(IfuUnitTest, LoadWritesEveryAreaThenSavesWhatTheUnitHolds)
 TEST_F(IfuUnitTest, AFailedWriteOfALoadedFileIsNeitherSavedNorReportedAsWritten)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     const typIfuSetting before = e.m_typIfuSaved;
     typIfuSetting s = defaults();
@@ -398,7 +398,7 @@ TEST_F(IfuUnitTest, AFailedWriteOfALoadedFileIsNeitherSavedNorReportedAsWritten)
 TEST_F(IfuUnitTest, InitializeSetsTheUnitBackAndReadsItAgain)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     e.m_intCurArea = 5;
     boxes.answer(plat::MbYes);
@@ -422,7 +422,7 @@ TEST_F(IfuUnitTest, AfterAFailedReadNothingIsWrittenUntilAReadSucceeds)
         d.bank(d.currentBank()).slotParams[{16, 6}] = 3;
     });
     sim->addFault(ampsim::FaultRule("0201A006", ampsim::FaultKind::Response, "2204"));
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     EXPECT_FALSE(e.load());
     EXPECT_EQ(normalCloses, 1);
     EXPECT_EQ(shown.size(), 1);
@@ -463,7 +463,7 @@ TEST_F(IfuUnitTest, AnAreaThatKeepsFailingIsNamedAtEveryLoadAndSave)
 {
     auto c = startUnit();
     sim->addFault(ampsim::FaultRule("0201C00414", ampsim::FaultKind::Response, "2204"));
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     EXPECT_FALSE(e.load());
     lnk::closeDeclined();
     // The reads stop at the first area that fails: areas 5 to 9 are missing.
@@ -481,7 +481,7 @@ TEST_F(IfuUnitTest, AnAreaThatKeepsFailingIsNamedAtEveryLoadAndSave)
     }
 
     boxes.clear();
-    lnk::linkCloseProgram(lnk::programAmplifier(), false);
+    lnk::linkCloseProgram(amp(), false);
     EXPECT_FALSE(e.readMissingAreas());
     EXPECT_TRUE(boxes.shown().isEmpty());
     lnk::closeDeclined();
@@ -496,7 +496,7 @@ TEST_F(IfuUnitTest, LoadAndSaveReadTheAreasTheUnitDidNotGiveFirst)
     sim->withDevice([](ampsim::Device& d) { d.bank(d.currentBank()).slotParams[{20, 4}] = 7; });
     // Area 5 (slot 20) does not answer at the window's load, nor at the first Save.
     sim->addFault(ampsim::FaultRule("0201C00414", ampsim::FaultKind::Response, "2204"));
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     EXPECT_FALSE(e.load());
     lnk::closeDeclined();
     ASSERT_FALSE(e.canWriteAll());
@@ -529,7 +529,7 @@ TEST_F(IfuUnitTest, LoadAndSaveReadTheAreasTheUnitDidNotGiveFirst)
 TEST_F(IfuUnitTest, ASaveThatCannotWriteSaysSo)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("missing/ifu.txt"));
@@ -544,7 +544,7 @@ TEST_F(IfuUnitTest, ASaveThatCannotWriteSaysSo)
 TEST_F(IfuUnitTest, AFailedSaveNamesTheFileAndTheReason)
 {
     auto c = startUnit();
-    ifu::IfuEditor e;
+    ifu::IfuEditor e(amp());
     ASSERT_TRUE(e.load());
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
@@ -648,22 +648,22 @@ TEST_F(IfuUnitTest, IdentificationSignalsAddressChannelsAndUnits)
     };
     const Case cases[] = {
         {"channels on, every channel listed",
-         [] {
+         [this] {
              QString list;
-             subAppealAPS(1, list);
+             subAppealAPS(amp(), 1, list);
              EXPECT_EQ(list, QStringLiteral("1,2,"));
          },
          {"00000 30054F020000", "00000 30054D020000"}},
-        {"channel 1 is not of the air-particle type", [] {
+        {"channel 1 is not of the air-particle type", [this] {
              QString list = QStringLiteral("1,2");
-             subAppealAPS(0, list);
+             subAppealAPS(amp(), 0, list);
          },
          {"00000 30054E020000"}},
-        {"ACU unit 3 on", [] { subAppealACU(1, QStringLiteral("3")); }, {"00430 0202D001E100800100000000"}},
+        {"ACU unit 3 on", [this] { subAppealACU(amp(), 1, QStringLiteral("3")); }, {"00430 0202D001E100800100000000"}},
         {"ACU units 1 and 9 off",
-         [] { subAppealACU(0, QStringLiteral("1,9")); },
+         [this] { subAppealACU(amp(), 0, QStringLiteral("1,9")); },
          {"00410 0202D001E101800100000000", "00490 0202D001E101800100000000"}},
-        {"every ACU unit off", [] { subIFUUnload(); }, {"00FF0 0202D001E101800100000000"}},
+        {"every ACU unit off", [this] { subIFUUnload(amp()); }, {"00FF0 0202D001E101800100000000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 // The initialize page's sequence: the operation by kind, the read-backs and layouts in
 // order with their progress, the early ends, the two-channel calculation mode.
+#include "link/link_state.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "settings_screen/initialize_sequence.h"
 
 #include <QStringList>
@@ -12,24 +14,49 @@ namespace {
 
 using namespace cfgscr;
 
-struct Recorder : InitializeSteps {
+// The settings window and the amplifier's settings, recorded: the operation goes to the
+// current channel with its messages, the block of the current channel's type is read
+// with a failure ending the program, the after-change operation has no messages.
+struct Recorder : InitializeSteps, lnk::SettingsAccess {
     QStringList log;
     QList<int> progressShown;
     QString response = QStringLiteral("0000");
     int failingPage = -1;
     std::function<void()> duringBlockRead;
 
-    QString sendOperation(const QString& op) override
+    QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
     {
+        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(info, QStringLiteral("0000"));
+        EXPECT_EQ(noDialog, 0);
         log << QStringLiteral("op") + op;
         return response;
     }
-    bool readTypeBlock() override
+    bool readTypeBlock(int type, int16_t endFlag) override
     {
+        EXPECT_EQ(type, lnk::ampTypeOf(gIntCurCh));
+        EXPECT_EQ(endFlag, -1);
         log << QStringLiteral("block");
         if (duringBlockRead)
             duringBlockRead();
         return true;
+    }
+    QString sendAfterChange(bool quiet) override
+    {
+        EXPECT_TRUE(quiet);
+        log << QStringLiteral("97");
+        return QStringLiteral("0000");
+    }
+    // The page reads are the window's (readBackPage); nothing else goes to the amplifier.
+    QString readParam(const QString& code, int, double&, int) override { return unexpected(code); }
+    QString writeParam(const QString& code, int, double, int) override { return unexpected(code); }
+    bool probeChannel(int) override { return !unexpected(QStringLiteral("probe")).isEmpty(); }
+    bool readGroup(int, int16_t) override { return !unexpected(QStringLiteral("group")).isEmpty(); }
+    bool readAllSettings() override { return !unexpected(QStringLiteral("all")).isEmpty(); }
+    QString unexpected(const QString& what)
+    {
+        ADD_FAILURE() << "the sequence asked the amplifier for " << what.toStdString();
+        return QString();
     }
     bool readBackPage(int page) override
     {
@@ -39,7 +66,6 @@ struct Recorder : InitializeSteps {
     void layoutPage(int page) override { log << QStringLiteral("layout%1").arg(page); }
     void refreshList() override { log << QStringLiteral("list"); }
     void resetCalculationMode() override { log << QStringLiteral("calc0"); }
-    void sendAfterChange() override { log << QStringLiteral("97"); }
     void progress(int p) override
     {
         if (progressShown.isEmpty() || progressShown.last() != p)
@@ -47,9 +73,22 @@ struct Recorder : InitializeSteps {
     }
 };
 
+// Online, on channel 2 of a unit whose second amplifier is of type 4.
 class InitializeSequence : public ::testing::Test {
 protected:
-    void TearDown() override { gDblChCount = 0; }
+    void SetUp() override
+    {
+        gLngOnline = 1;
+        gAryAmpType = {0, 1, 4};
+        gIntCurCh = 2;
+    }
+    void TearDown() override
+    {
+        gDblChCount = 0;
+        gLngOnline = 0;
+        gAryAmpType.clear();
+        gIntCurCh = 0;
+    }
 };
 
 TEST_F(InitializeSequence, RunsEveryStepWithTheFixedProgress)
@@ -59,7 +98,7 @@ TEST_F(InitializeSequence, RunsEveryStepWithTheFixedProgress)
                                            {InitializeKind::ActiveBank, 2, "op56", true}}) {
         gDblChCount = c.channels;
         Recorder r;
-        EXPECT_TRUE(runInitializeSequence(c.kind, r));
+        EXPECT_TRUE(runInitializeSequence(c.kind, r, r));
         QStringList expected{QString::fromLatin1(c.op), "block"};
         for (int page : {0, 1, 2, 3, 4, 5, 6, 8, 9})
             expected << QStringLiteral("read%1").arg(page);
@@ -81,20 +120,33 @@ TEST_F(InitializeSequence, EndsEarlyWithoutLayoutOrAfterChange)
     for (const char* response : {"1103", "9999"}) {
         Recorder r;
         r.response = QString::fromLatin1(response);
-        EXPECT_FALSE(runInitializeSequence(InitializeKind::AllSettings, r));
+        EXPECT_FALSE(runInitializeSequence(InitializeKind::AllSettings, r, r));
         EXPECT_EQ(r.log, QStringList{"op3A"}) << response;
     }
     // Another refusal lets the sequence go on.
     Recorder refused;
     refused.response = QStringLiteral("2203");
-    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, refused));
+    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, refused, refused));
     // A failed read-back ends it at once.
     Recorder failed;
     failed.failingPage = 3;
-    EXPECT_FALSE(runInitializeSequence(InitializeKind::AllSettings, failed));
+    EXPECT_FALSE(runInitializeSequence(InitializeKind::AllSettings, failed, failed));
     EXPECT_EQ(failed.log.last(), QStringLiteral("read3"));
     EXPECT_TRUE(failed.log.filter(QStringLiteral("layout")).isEmpty());
     EXPECT_FALSE(failed.log.contains(QStringLiteral("97")));
+}
+
+// Offline nothing answers a block read: the image keeps what the defaults or a loaded file
+// put there.
+TEST_F(InitializeSequence, OfflineTheTypeBlockIsNotRead)
+{
+    gLngOnline = 0;
+    Recorder r;
+    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, r, r));
+    ASSERT_GE(r.log.size(), 2);
+    EXPECT_EQ(r.log[0], QStringLiteral("op3A"));
+    EXPECT_EQ(r.log[1], QStringLiteral("read0"));
+    EXPECT_FALSE(r.log.contains(QStringLiteral("block")));
 }
 
 TEST_F(InitializeSequence, ASecondTickWhileRunningDoesNotStartAgain)
@@ -102,8 +154,8 @@ TEST_F(InitializeSequence, ASecondTickWhileRunningDoesNotStartAgain)
     Recorder inner;
     Recorder outer;
     bool nested = true;
-    outer.duringBlockRead = [&] { nested = runInitializeSequence(InitializeKind::AllSettings, inner); };
-    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, outer));
+    outer.duringBlockRead = [&] { nested = runInitializeSequence(InitializeKind::AllSettings, inner, inner); };
+    EXPECT_TRUE(runInitializeSequence(InitializeKind::AllSettings, outer, outer));
     EXPECT_FALSE(nested);
     EXPECT_TRUE(inner.log.isEmpty());
 }

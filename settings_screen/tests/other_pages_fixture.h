@@ -33,12 +33,12 @@ protected:
         gIntCurCh = static_cast<int16_t>(channel);
         gDblChCount = channels;
         gTypParamImage = typParamImage{};
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+        fnkLoadDefaults(plainLink.amp(), static_cast<int16_t>(type));
         if (setup)
             setup(gTypParamImage);
         host = FakePageHost{};
         host.painted = [this](int row, bool changed) { rows[row] = changed; };
-        model = std::make_unique<CfgModel>(&host);
+        model = std::make_unique<CfgModel>(access, &host);
         // Captions as the window's texts give them: "optDisMea(2)", and a label's name.
         for (const QString& name : model->optionNames())
             for (int i : model->o(name).indexes())
@@ -54,6 +54,8 @@ protected:
     void type(const char* box, const char* text) { model->t(QString::fromLatin1(box)).text = QString::fromLatin1(text); }
     QString text(const char* box) { return model->t(QString::fromLatin1(box)).text; }
 
+    testsupport::PlainLink plainLink;   // the amplifier the defaults are loaded for
+    RecordingLink access;               // the amplifier's settings as the model reaches them
     FakePageHost host;
     std::unique_ptr<CfgModel> model;
     std::map<int, bool> rows;   // row -> changed, as last painted

@@ -6,7 +6,6 @@
 #include "link/amplifier.h"
 #include "link/command_builders.h"
 #include "link/read_all.h"
-#include "settings_screen/cfg_link.h"
 #include "test_support/read_all_emulator.h"
 #include "settings_screen/cfg_model.h"
 #include "settings_screen/tests/fake_page_host.h"
@@ -188,9 +187,9 @@ TEST_P(OtherPageApply, WritesExactlyThePlan)
 {
     const ApplyCase& c = cases().at(GetParam());
     start(c.type, c.channels, c.current);
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+    ASSERT_TRUE(fnkReadAllSettings(amp()));
     FakePageHost host;
-    CfgModel model(&host);
+    CfgModel model(amp(), &host);
     for (int page = 3; page <= 9; ++page)
         model.page(page).layout();
     // An untouched page of the types that write on every apply writes only those.
@@ -198,7 +197,7 @@ TEST_P(OtherPageApply, WritesExactlyThePlan)
     c.edit(model, before);
     const WritePlan plan = model.page(c.page).write();
     sim->clearLog();
-    EXPECT_TRUE(runOnCurrentChannel(plan).completed);
+    EXPECT_TRUE(runOnCurrentChannel(amp(), plan).completed);
     const QStringList sent = paramWrites(sim->commands());
     EXPECT_EQ(sent, c.expected(before)) << c.name;
     EXPECT_EQ(sent.size(), static_cast<qsizetype>(plan.steps.size()));
@@ -213,32 +212,54 @@ class BankPick : public readtest::EmulatorFixture {};
 TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
 {
     start(4, 1, 1);
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
-    CfgModel model;
+    ASSERT_TRUE(fnkReadAllSettings(amp()));
+    // The amplifier's settings, the after-change operation counted instead of sent.
+    struct CountingAccess : lnk::SettingsAccess {
+        explicit CountingAccess(lnk::SettingsAccess& amp) : amp(amp) {}
+        QString readParam(const QString& code, int channel, double& value, int format) override
+        {
+            return amp.readParam(code, channel, value, format);
+        }
+        QString writeParam(const QString& code, int channel, double value, int byteFlag) override
+        {
+            return amp.writeParam(code, channel, value, byteFlag);
+        }
+        QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
+        {
+            return amp.sendOperation(op, channel, info, noDialog);
+        }
+        QString sendAfterChange(bool) override
+        {
+            ++afterChange;
+            return QStringLiteral("0000");
+        }
+        bool probeChannel(int channel) override { return amp.probeChannel(channel); }
+        bool readTypeBlock(int type, int16_t endFlag) override { return amp.readTypeBlock(type, endFlag); }
+        bool readGroup(int page, int16_t endFlag) override { return amp.readGroup(page, endFlag); }
+        bool readAllSettings() override { return amp.readAllSettings(); }
+        lnk::SettingsAccess& amp;
+        int afterChange = 0;
+    } link(amp());
+    const int& afterChange = link.afterChange;
+    CfgModel model(link);
     model.page(9).layout();
     const int shown = gTypParamImage.lngBankNumber;
     gTypParamImage.lngBankNumberShown = shown;
     EXPECT_EQ(model.bankList().listIndex, shown);
     EXPECT_TRUE(model.bankList().enabled);
     const int other = (shown + 1) % 4;
-    // The link's own writes; the after-change operation counted.
-    struct CountingLink : CfgLink {
-        int afterChange = 0;
-        void sendAfterChange() override { ++afterChange; }
-    } link;
-    const int& afterChange = link.afterChange;
 
     // No: nothing is written, the list shows the bank again.
     sim->clearLog();
     model.bankList().setListIndex(other);
-    model.bankPicked(false, link);
+    model.bankPicked(false);
     EXPECT_TRUE(paramWrites(sim->commands()).isEmpty());
     EXPECT_EQ(model.bankList().listIndex, shown);
 
     // Yes: C013 is written and the image takes the bank.
     sim->clearLog();
     model.bankList().setListIndex(other);
-    model.bankPicked(true, link);
+    model.bankPicked(true);
     EXPECT_EQ(paramWrites(sim->commands()), QStringList{w("C013", other)});
     EXPECT_EQ(gTypParamImage.lngBankNumber, other);
     EXPECT_EQ(gTypParamImage.lngBankNumberShown, other);
@@ -247,7 +268,7 @@ TEST_F(BankPick, YesWritesNoAndRefusalShowTheAmplifiersBank)
     // A refused write: the list goes back to the bank the image holds.
     sim->addFault(ampsim::FaultRule("0202C013", ampsim::FaultKind::Response, "2203"));
     model.bankList().setListIndex(shown);
-    model.bankPicked(true, link);
+    model.bankPicked(true);
     EXPECT_EQ(model.bankList().listIndex, other);
     EXPECT_EQ(gTypParamImage.lngBankNumber, other);
     EXPECT_EQ(afterChange, 1);

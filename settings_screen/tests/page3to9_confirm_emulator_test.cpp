@@ -17,6 +17,7 @@
 #include "settings_screen/tests/settings_test_support.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,10 +38,11 @@ protected:
     {
         start(type, channels, 1);
         gStrDecimal = QStringLiteral(".");
-        ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+        ASSERT_TRUE(fnkReadAllSettings(amp()));
         sensor = std::make_unique<FrmCfgSensor>();
-        cfgscr::buildTeachPanel(*sensor, teach);
-        window = std::make_unique<FrmCfg>(nullptr, sensor.get());
+        teach.emplace(amp(), nullptr, nullptr);
+        cfgscr::buildTeachPanel(*sensor, *teach, amp());
+        window = std::make_unique<FrmCfg>(amp(), nullptr, sensor.get());
         window->load();
         window->subSetInitializeItemData();
         window->cfg_SetteiAll();
@@ -58,7 +60,7 @@ protected:
         return QStringLiteral("<none>");
     }
 
-    cfgscr::ProgramTeachHost teach{nullptr, nullptr};
+    std::optional<cfgscr::ProgramTeachHost> teach;   // over the test's amplifier once it is made
     std::unique_ptr<FrmCfgSensor> sensor;
     std::unique_ptr<FrmCfg> window;
 };
@@ -154,10 +156,10 @@ TEST_F(OtherPagesConfirm, ReadAllShowsTheZeroResetOffsetInItsBox)
     ReadAllLevelsShown levels([] { return shown; });
     lnk::LinkServices services = lnk::servicesOf(recorder);
     services.levels = &levels;
-    const lnk::Amplifier withLevels(port, services);
+    lnk::Amplifier withLevels(port, services);
     put("txtZerori", QStringLiteral("junk"));
     window->syncControls();
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+    ASSERT_TRUE(fnkReadAllSettings(withLevels));
     EXPECT_EQ(shownText("txtZerori"), CfgModel::numText(gTypParamImage.dblZeroResetOffset));
 }
 

@@ -162,9 +162,9 @@ TEST_P(PageApply, WritesExactlyThePlan)
 {
     const FirstPagesCase& c = firstPagesCases().at(GetParam());
     start(c.type, 1, 1);
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+    ASSERT_TRUE(fnkReadAllSettings(amp()));
     FakePageHost host;
-    CfgModel model(&host);
+    CfgModel model(amp(), &host);
     model.fillAverageChoices();
     for (int page = 0; page <= 2; ++page)
         model.page(page).layout();
@@ -175,7 +175,7 @@ TEST_P(PageApply, WritesExactlyThePlan)
     EXPECT_TRUE(model.page(c.page).changed());
     const WritePlan plan = model.page(c.page).write();
     sim->clearLog();
-    EXPECT_TRUE(runOnCurrentChannel(plan).completed);
+    EXPECT_TRUE(runOnCurrentChannel(amp(), plan).completed);
     const QStringList sent = paramWrites(sim->commands());
     EXPECT_EQ(sent, c.expected(before)) << "type " << c.type << " page " << c.page;
     EXPECT_EQ(sent.size(), static_cast<qsizetype>(plan.steps.size()));
@@ -193,8 +193,8 @@ class RefusedApply : public readtest::EmulatorFixture {};
 TEST_F(RefusedApply, StopsAtTheRefusedWrite)
 {
     start(1, 1, 1);
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
-    CfgModel model;
+    ASSERT_TRUE(fnkReadAllSettings(amp()));
+    CfgModel model(amp());
     model.fillAverageChoices();
     model.page(2).layout();
     pick(model, "optHold", 1);
@@ -203,7 +203,7 @@ TEST_F(RefusedApply, StopsAtTheRefusedWrite)
     setText(model, "txtSelfTrigHis", "0.5");
     sim->addFault(ampsim::FaultRule("0202C00C", ampsim::FaultKind::Response, "2203"));
     sim->clearLog();
-    EXPECT_FALSE(runOnCurrentChannel(model.page(2).write()).completed);
+    EXPECT_FALSE(runOnCurrentChannel(amp(), model.page(2).write()).completed);
     EXPECT_EQ(paramWrites(sim->commands()).size(), 3);   // 8001, 8012, then the refused C00C
 }
 

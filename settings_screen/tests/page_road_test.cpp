@@ -42,11 +42,11 @@ protected:
     {
         open(type, setup, channels, channel, subType);
         recorder.markBytes = true;
-        engine = std::make_unique<CfgEngine>(*model, host, &recorder);
+        engine = std::make_unique<CfgEngine>(*model, host);
     }
 
     QuietHost host;
-    RecordingLink recorder;
+    RecordingLink& recorder = access;   // the model's, which the engine reaches
     QStringList& link = recorder.calls;
     std::unique_ptr<CfgEngine> engine;
 };

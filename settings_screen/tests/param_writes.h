@@ -35,15 +35,13 @@ inline QString paramWrite(const char* code, double value)
 // The short name the case tables use.
 inline constexpr auto w = paramWrite;
 
-// A parameter write on the current channel, as the pages send it.
-inline QString writeOnCurrentChannel(const QString& code, double value, int byteFlag)
+// The plan's parameter writes on the current channel of the amplifier, as the pages send
+// them.
+inline cfgscr::PlanOutcome runOnCurrentChannel(lnk::Amplifier& amp, const cfgscr::WritePlan& plan)
 {
-    return fnkWriteParam(lnk::programAmplifier(), code, gIntCurCh, value, byteFlag);
-}
-
-inline cfgscr::PlanOutcome runOnCurrentChannel(const cfgscr::WritePlan& plan)
-{
-    return cfgscr::runWritePlan(plan, writeOnCurrentChannel);
+    return cfgscr::runWritePlan(plan, [&amp](const QString& code, double value, int byteFlag) {
+        return fnkWriteParam(amp, code, gIntCurCh, value, byteFlag);
+    });
 }
 
 // A click on an option button and a typed text, on either page model.

@@ -7,6 +7,7 @@
 #include "settings_screen/settings_file_services.h"
 #include "settings_screen/settings_screen_actions.h"
 #include "settings_screen/settings_screen_outside.h"
+#include "test_support/plain_link.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -27,7 +28,8 @@ TEST(SettingsModeScreen, RegistersItsWindowsAndMode)
         void importSettings(int) override {}
         void settingList(int, int) override {}
     } files;
-    cfgscr::registerScreens(registry, {links, outside, files});
+    testsupport::PlainLink link;
+    cfgscr::registerScreens(registry, link.amp(), {links, outside, files});
     for (const char* name : {"frmCfg", "frmCfgSensor", "frmCfgSub", "frmDialogDouble"})
         EXPECT_TRUE(registry.hasWindow(QString::fromLatin1(name))) << name;
     shell::ModeScreen& settings = registry.modeScreen(3);
@@ -58,3 +60,85 @@ TEST(SettingsModeScreen, FirstActivationOfASideWindowRaisesThePanelsOnce)
 }
 
 } // namespace
+
+#if __has_include("tools/ampsim/ampsim.h")
+
+#include "frame/shell/main_window.h"
+#include "settings_screen/bank_panel_model.h"
+#include "settings_screen/bank_screens.h"
+#include "settings_screen/ifu_window.h"
+#include "settings_screen/tests/settings_test_support.h"
+
+namespace {
+
+// The program registers its screens again with another amplifier (as the tests do): the
+// windows made after that reach the amplifier of the last registration, never one an
+// earlier registration was handed.
+class RegisteredAmplifier : public settingstest::UnitFixture {
+protected:
+    void TearDown() override
+    {
+        shell::destroyMainWindow();
+        shell::screenRegistry().clear();
+        UnitFixture::TearDown();
+    }
+    // The window of the name as the registry makes it for the main window.
+    static ctl::Form* make(const char* name)
+    {
+        const shell::WindowFactory* factory = shell::screenRegistry().factory(QString::fromLatin1(name));
+        return factory ? (*factory)(frmMAIN(), 0) : nullptr;
+    }
+};
+
+TEST_F(RegisteredAmplifier, WindowsMadeAfterASecondRegistrationReachItsAmplifier)
+{
+    testsupport::PlainLink first;   // registered first; its line is never opened
+    ampsim::SystemConfig config = ampsim::defaultConfig();
+    config.channels = {ampsim::defaultChannel(0), ampsim::defaultChannel(6)};
+    gDblChCount = 2;
+    auto c = startCase(config, 1);
+    struct NoLinks : CfgScreenLinks {
+        void openWizard(const QString&) override {}
+        void setGraphCursors(double, double) override {}
+    } links;
+    cfgscr::SettingsScreenOutside outside;
+    struct NoFiles : SettingsFileActions {
+        void exportSettings(int) override {}
+        void importSettings(int) override {}
+        void settingList(int, int) override {}
+    } files;
+    struct NoGraph : bank::GraphRefresh {
+        bool graphWindowVisible() override { return false; }
+        void refreshGraph() override {}
+        void graphTriggerMode() override {}
+    } graph;
+    shell::ScreenRegistry& registry = shell::screenRegistry();
+    registry.clear();
+    for (lnk::Amplifier* amplifier : {&first.amp(), &amp()}) {
+        cfgscr::registerScreens(registry, *amplifier, {links, outside, files});
+        bank::registerScreens(registry, *amplifier, graph);
+        ifu::registerScreens(registry, *amplifier);
+    }
+    // A box asking to retry an exchange (none is expected) gives up at once.
+    for (int i = 0; i < 20; ++i)
+        boxes.answer(plat::MbCancel);
+
+    // The settings window reads a page back from the emulated amplifier.
+    auto* settings = dynamic_cast<FrmCfg*>(make("frmCfg"));
+    ASSERT_NE(settings, nullptr);
+    settings->load();
+    sim->clearLog();
+    EXPECT_TRUE(settings->cfg_SetteiUpdate(1));
+    EXPECT_FALSE(sent().isEmpty());
+    // The interface-unit window reads the unit's areas from it.
+    auto* unit = dynamic_cast<FrmIFUSetting*>(make("frmIFUSetting"));
+    ASSERT_NE(unit, nullptr);
+    sim->clearLog();
+    EXPECT_TRUE(unit->editor().load());
+    EXPECT_TRUE(sent().contains(QStringLiteral("0201A00600008001")));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+} // namespace
+
+#endif

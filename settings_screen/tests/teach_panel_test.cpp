@@ -2,11 +2,14 @@
 // backs, the direct input's checks and write order.
 #include "frame/core/globals_text.h"
 #include "frame/core/startup_globals.h"
+#include "link/link_codes.h"
 #include "link/link_state.h"
+#include "link/settings_access.h"
 #include "link/param_image.h"
 #include "settings_screen/teach_panel.h"
 #include "settings_screen/teach_window.h"
 #include "settings_screen/tests/settings_test_support.h"
+#include "test_support/plain_link.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -16,7 +19,10 @@ namespace {
 
 using namespace cfgscr;
 
-class TeachFixture : public ::testing::Test, public TeachHost {
+// The panel's host and the amplifier's settings, both recorded: the operations, the
+// parameter reads (C000 answers 1500, any other 300) and the writes, on the current
+// channel as the panel sends them.
+class TeachFixture : public ::testing::Test, public TeachHost, public lnk::SettingsAccess {
 protected:
     void TearDown() override
     {
@@ -41,28 +47,46 @@ protected:
         gTypParamImage.dblHighThreshold = 10;
         gTypParamImage.dblLowThreshold = 2;
         gTypParamImage.dblHysteresis = 1;
-        panel = std::make_unique<TeachPanel>(*this);
+        panel = std::make_unique<TeachPanel>(*this, *this);
         panel->tabShown();
     }
 
     bool displayPolling() override { return polling; }
     void stopPolling() override { log << QStringLiteral("stop"); }
     void waitLinkFree(long) override {}
-    QString sendOperation(const QString& op) override
+    QString sendOperation(const QString& op, int channel, const QString& info, int noDialog) override
     {
+        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(info, QStringLiteral("0000"));
+        EXPECT_EQ(noDialog, 0);   // the operation's messages are shown
         log << QStringLiteral("op") + op;
         return answers.count(op) ? answers[op] : QStringLiteral("0000");
     }
-    QString readParam(const QString& code, double& value) override
+    QString readParam(const QString& code, int channel, double& value, int format) override
     {
+        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(format, FormatSigned);
         log << QStringLiteral("read") + code;
         value = code == QLatin1String("C000") ? 1500 : 300;
         return QStringLiteral("0000");
     }
-    QString writeParam(const QString& code, double value) override
+    QString writeParam(const QString& code, int channel, double value, int byteFlag) override
     {
+        EXPECT_EQ(channel, gIntCurCh);
+        EXPECT_EQ(byteFlag, 0);   // the word form
         log << code + QLatin1Char('=') + QString::number(value);
         return answers.count(code) ? answers[code] : QStringLiteral("0000");
+    }
+    // The panel asks nothing else of the amplifier.
+    QString sendAfterChange(bool) override { return unexpected(QStringLiteral("97")); }
+    bool probeChannel(int) override { return !unexpected(QStringLiteral("probe")).isEmpty(); }
+    bool readTypeBlock(int, int16_t) override { return !unexpected(QStringLiteral("block")).isEmpty(); }
+    bool readGroup(int, int16_t) override { return !unexpected(QStringLiteral("group")).isEmpty(); }
+    bool readAllSettings() override { return !unexpected(QStringLiteral("all")).isEmpty(); }
+    QString unexpected(const QString& what)
+    {
+        ADD_FAILURE() << "the panel asked the amplifier for " << what.toStdString();
+        return QString();
     }
     long message(long id) override
     {
@@ -366,8 +390,9 @@ TEST_F(TeachFixture, OutOfRangeMessagesNameTheRangeAndTheStep)
         gIntResOffset = c.english ? 10000 : 0;
         ASSERT_TRUE(core::loadResLibraryFor(c.english));
         open(c.type);
-        ProgramTeachHost host(nullptr, nullptr);
-        TeachPanel program(host);
+        testsupport::PlainLink link;
+        ProgramTeachHost host(link.amp(), nullptr, nullptr);
+        TeachPanel program(host, *this);
         program.tabShown();
         program.selectTarget(c.target);
         program.valueText = QString::fromLatin1(c.typed);
