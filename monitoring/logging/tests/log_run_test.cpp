@@ -654,4 +654,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "1,2026/2/3,0:0:0,11,12,13,21,22,23"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An air-particle output's wind value is the last two bytes of its "DF" reply; the ten
+// ACU fields are the values the amplifier answers, "-" for its no-data value and for a
+// read that failed and was answered Yes.
+TEST_F(LogRunTest, WindAndAcuFieldsComeFromTheAmplifiersReads)
+{
+    gAryAmpType = {0, 6};
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.point = 4;
+    settings.isWind = -1;
+    settings.isWindACU = -1;
+    settings.endCondition = logrun::EndAtTime;
+    ticks = {{{1, 0, 11, 12, 13}}};
+    std::vector<int> windChannels;
+    amplifier.on.readWind = [&](int channel) {
+        windChannels.push_back(channel);
+        return lnk::Answer(QStringLiteral("0000"), {0x44, 0x46, 0x30, 0x30, 0x01, 0x02});
+    };
+    std::vector<int> acuAsked;
+    amplifier.on.readAcu = [&](int k, double& value) {
+        acuAsked.push_back(k);
+        if (k == 7)
+            return QStringLiteral("9999");
+        value = k == 3 ? 2147483647.0 : 10.0 * k;
+        return QStringLiteral("0000");
+    };
+    runLog();
+    EXPECT_EQ(windChannels, std::vector<int>{1});
+    EXPECT_EQ(acuAsked, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(prompts, 1) << "the failed ACU read asks whether to go on";
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).trimmed().split('\n');
+    EXPECT_EQ(lines.last(), QByteArray("1,2026/2/3,0:0:0,11,12,13,258,10,20,-,40,50,60,-,80,90,100"));
+}
+
 } // namespace

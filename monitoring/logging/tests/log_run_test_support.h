@@ -71,6 +71,8 @@ inline QByteArray golden(const char* name)
 struct ScriptedReads final : lnk::LiveReads {
     struct Steps {
         std::function<QString(lnk::ByteArray& reply)> readMeasureBlock;
+        std::function<lnk::Answer(int channel)> readWind;
+        std::function<QString(int k, double& value)> readAcu;
         std::function<bool()> lineIsDown;
     } on;
     std::vector<lnk::ReadingAsker> askers;
@@ -86,8 +88,14 @@ struct ScriptedReads final : lnk::LiveReads {
             read.decoded = readings.publish(asker, reply, read.readings);
         return read;
     }
-    lnk::Answer readWind(int /*channel*/) override { return {QStringLiteral("9999"), {}}; }
-    QString readAcu(int /*k*/, double& /*value*/) override { return QStringLiteral("9999"); }
+    lnk::Answer readWind(int channel) override
+    {
+        return on.readWind ? on.readWind(channel) : lnk::Answer(QStringLiteral("9999"), {});
+    }
+    QString readAcu(int k, double& value) override
+    {
+        return on.readAcu ? on.readAcu(k, value) : QStringLiteral("9999");
+    }
     bool lineIsDown() override { return on.lineIsDown && on.lineIsDown(); }
     lnk::ReadingFeed& feed() override { return readings; }
 };
