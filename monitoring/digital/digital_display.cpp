@@ -12,8 +12,6 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/digital/digital_cell_format.h"

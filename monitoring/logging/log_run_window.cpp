@@ -13,7 +13,6 @@
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/serial_link.h"
