@@ -4,6 +4,7 @@
 #include "frame/core/program_end.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
+#include "link/reply_decoding.h"
 #include "link/serial_link.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "test_support/graph_screen_support.h"
@@ -103,6 +104,23 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
     EXPECT_FALSE(acquisition.tick());
     EXPECT_EQ(gLngWaveCount, 0);
     sim->clearFaults();
+    clock.offset += 1000;
+    EXPECT_TRUE(acquisition.tick());
+    EXPECT_EQ(gLngWaveCount, 1);
+}
+
+// A reply that does not decode (here: a record of an output beyond the table) is not
+// stored: message 407 asks to retry or cancel, and the next tick reads again.
+TEST_F(GraphTraffic, ADamagedReplyAsks407AndStoresNothing)
+{
+    gAryMeasureTable.resize(1);
+    boxes.answer(plat::MbRetry);
+    EXPECT_FALSE(acquisition.tick());
+    lnk::resetMeasureTable();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, messageText(407));
+    EXPECT_EQ(gLngWaveCount, 0);
+    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
     clock.offset += 1000;
     EXPECT_TRUE(acquisition.tick());
     EXPECT_EQ(gLngWaveCount, 1);
