@@ -1,7 +1,6 @@
 #include "app/screen_wiring.h"
 
 #include "frame/shell/graph_control_failure.h"
-#include "link/measure_reading.h"
 #include "frame/shell/screen_registry.h"
 #include "frame/shell/window_layout.h"
 #include "app/cross_screen_hooks.h"
@@ -120,23 +119,20 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
-    // The one publisher of the decoded "F0" readings: the digital display, the graph
-    // acquisition and the logging run each subscribe while they live.
-    static lnk::ReadingFeed readings;
-    (void)amp;
     // What the monitoring screens ask of each other: each registration provides its own
     // service there and hands the others to the windows it makes.
     mon::MonitoringServices& monitoring = monitoringServices();
     // The graph screen reaches the main window, the bank panel and the other monitoring
-    // screens through the host made here; its acquisition publishes on the readings.
+    // screens through the host made here. It is made once; each registration hands it the
+    // amplifier it talks to (its reads tell the amplifier's reading feed).
     static startup::GraphHostWithBanks graphHost(monitoring);
-    static mon::GraphScreen graph(graphHost, monitoring, readings);
-    mon::registerGraphScreens(registry, graph, graphFailures);
-    mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring);
-    mon::registerDigitalDisplay(registry, readings, monitoring);
-    mon::registerLoggingScreens(registry, readings, monitoring);
-    mon::registerOneShotMode(registry, monitoring, graphFailures);
-    wave::registerWaveScreens(registry, monitoring);
+    static mon::GraphScreen graph(graphHost, monitoring, amp);
+    mon::registerGraphScreens(registry, graph, amp, graphFailures);
+    mon::registerChannelHeader(registry, startup::channelHeaderSettings(), monitoring, amp);
+    mon::registerDigitalDisplay(registry, amp, monitoring);
+    mon::registerLoggingScreens(registry, amp, monitoring);
+    mon::registerOneShotMode(registry, monitoring, amp, graphFailures);
+    wave::registerWaveScreens(registry, monitoring, amp);
     sfile::registerScreens(registry);
     // The bank panel refreshes the graph and its trigger mode after a bank change or an
     // import.

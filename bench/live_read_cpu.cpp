@@ -134,10 +134,9 @@ Measure runningGraph(const QString& log, int warmup, int seconds)
     auto main = std::make_unique<ctl::MdiMainForm>(QStringLiteral("frmMAIN"));
     main->resize(1600, 1000);
     main->show();
-    static lnk::ReadingFeed readings;
     // The graph reaches no main window or bank panel here.
     static mon::GraphScreenHost host;
-    static mon::GraphScreen screen(host, services, readings);
+    static mon::GraphScreen screen(host, services, lnk::programAmplifier());
     FrmGrpSensor* sensor = screen.sensorPanel(main.get());
     FrmGrpSetting* setting = screen.settingPanel(main.get());
     sensor->load();

@@ -136,12 +136,6 @@ int main(int argc, char** argv)
     // The live link's reads; a failed read goes on, and the loop passes let the simulator
     // answer and end the run after the span.
     struct SoakHooks final : logrun::Hooks {
-        QString readMeasureBlock(lnk::ByteArray& reply) override
-        {
-            lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1);
-            reply = std::move(answer.reply);
-            return answer.code;
-        }
         bool continueAfterFailedRead() override
         {
             ++failedReads;
@@ -166,8 +160,7 @@ int main(int argc, char** argv)
         {
         }
     } hooks(clock, start, span, rssWarm, failedReads, current);
-    lnk::ReadingFeed readings;
-    logrun::Run run(settings, hooks, readings);
+    logrun::Run run(settings, hooks, lnk::programAmplifier());
     current = &run;
     const logrun::Result result = run.run();
     const long rssEnd = rssKiB();

@@ -81,10 +81,9 @@ protected:
     // The monitoring services the graph screen is made with, with the graph's own (the
     // screen); the other screens' do nothing unless a test provides them.
     mon::MonitoringServices services;
-    // What the screen's acquisition publishes its reads on.
-    lnk::ReadingFeed screenReadings;
-    // The graph screen, reaching the program through host.
-    mon::GraphScreen screen{host, services, screenReadings};
+    // The graph screen, reaching the program through host and the amplifier of the test's
+    // link.
+    mon::GraphScreen screen{host, services, plainLink.amp()};
 
     // Stores one tick's samples (one value per wave, the head naming output 1).
     void storeTick(std::initializer_list<double> values, int32_t head = 0x01010010)
@@ -194,9 +193,9 @@ protected:
     plat::ScriptedMessageBoxes boxes;
     StillClock clock;
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
-    // The graph's reads, published on a feed of the test's own.
-    lnk::ReadingFeed readings;
-    mon::GraphAcquisition acquisition{readings, drawnIn()};
+    // The graph's reads of the test's link; its amplifier tells its feed of them.
+    lnk::ReadingFeed& readings = plainLink.amp().feed();
+    mon::GraphAcquisition acquisition{plainLink.amp(), drawnIn()};
 
 private:
     int judgeFirst_ = 0;

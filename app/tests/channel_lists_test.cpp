@@ -26,6 +26,7 @@
 #include "platform/controls/sheet.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
+#include "test_support/plain_link.h"
 
 #include <functional>
 #include <ostream>
@@ -99,10 +100,10 @@ const ChannelList kLists[] = {
      [] {
          // A list that names every laid-out output, as a run on a larger unit left it.
          mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2,3,4,5,6,7");
-         lnk::ReadingFeed readings;
+         testsupport::PlainLink link;
          mon::MonitoringServices services;
          mon::RegistryLogNeighbours neighbours(services);
-         FrmLog screen(nullptr, readings, neighbours, neighbours);
+         FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
          screen.cmbGrpCH_AddItem();
          return comboTexts(*screen.cmbGrpCH);
      }},

@@ -174,8 +174,7 @@ TEST_F(CrossScreenHooksTest, EveryWindowNameOfTheDispatcherHasItsTextRoutine)
 TEST_F(CrossScreenHooksTest, TheBankPanelReachesTheGraphAndItsTriggerMode)
 {
     startup::GraphHostWithBanks host(*monitoring);
-    lnk::ReadingFeed readings;
-    mon::GraphScreen graphScreen(host, *monitoring, readings);
+    mon::GraphScreen graphScreen(host, *monitoring, lnk::programAmplifier());
     startup::BankPanelGraph panelGraph(graphScreen);
     bank::GraphRefresh* graph = &panelGraph;
     // No graph window is shown: the panel leaves the graph alone.

@@ -52,13 +52,12 @@ protected:
     {
         mon::MonitoringServices& services = startup::registerScreens(lnk::programAmplifier(), graphFailures);
         graphHost.emplace(services);
-        graphScreen.emplace(*graphHost, services, readings);
+        graphScreen.emplace(*graphHost, services, lnk::programAmplifier());
         recordingGraph.emplace(*graphScreen, calls);
         shell::screenRegistry().setModeScreen(ScreenGraph, &*recordingGraph);
     }
     // The program's host with the bank panel, reaching the screens the program registered.
     std::optional<startup::GraphHostWithBanks> graphHost;
-    lnk::ReadingFeed readings;
     std::optional<mon::GraphScreen> graphScreen;
     std::optional<RecordingGraphScreen> recordingGraph;
     // Told why a graph control could not be made (the program's message, where a test

@@ -12,6 +12,7 @@
 #include "wizards/analog_points_session.h"
 
 #include <QFile>
+#include <optional>
 
 using detecttest::DetectionFixture;
 
@@ -32,6 +33,7 @@ protected:
         gIntStartupConnecting = 0;
         mon::resetAcquisition();
         plat::setClock(&clock);
+        acquisition.emplace(lnk::programAmplifier(), noWindows);
     }
     void TearDown() override
     {
@@ -46,7 +48,7 @@ protected:
     void tick()
     {
         clock.advance(1000);
-        acquisition.tick();
+        acquisition->tick();
     }
     // The cable pulled: the system stops and nothing is at its path any more.
     void pullTheCable()
@@ -59,9 +61,8 @@ protected:
 
     plat::FakeClock clock;
     QString linkPath;
-    lnk::ReadingFeed readings;
     mon::AcquisitionView noWindows;
-    mon::GraphAcquisition acquisition{readings, noWindows};
+    std::optional<mon::GraphAcquisition> acquisition;
 };
 
 // The same line under an amplifier that has the analogue output's two-point window.

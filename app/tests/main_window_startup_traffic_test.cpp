@@ -29,8 +29,7 @@ TEST_F(StartupTrafficTest, TimeBaseIsOperation80WithTheValue35)
     gTypGrpStart.year = 2026;
     mon::GraphScreenHost noMainWindow;
     mon::MonitoringServices services;
-    lnk::ReadingFeed readings;
-    mon::GraphScreen graph(noMainWindow, services, readings);
+    mon::GraphScreen graph(noMainWindow, services, amp());
     graph.subReSetGrpDisplay(-1);
     EXPECT_EQ(gLngScaleX, 6);   // below 4: the live index
     ASSERT_FALSE(sim->commands().empty());
@@ -50,7 +49,7 @@ TEST_P(TimeBaseAnswerTest, SomeRefusalsEndTheProgram)
 {
     start(1, 1, 1);
     sim->addFault(ampsim::FaultRule("30058000", ampsim::FaultKind::Response, GetParam().response));
-    subSendTimeBase();
+    subSendTimeBase(amp());
     EXPECT_EQ(end.ends, GetParam().ends) << GetParam().response;
 }
 
@@ -90,7 +89,7 @@ TEST_F(ChannelHeaderTrafficTest, ReadsTypeThenFirmwareOfTheChannelAndSelectsItsM
     gDblChCount = 3;
     mon::NoSettingsWindow settings;
     mon::GraphService noGraph;
-    FrmCommon header(nullptr, settings, settings, noGraph);
+    FrmCommon header(nullptr, settings, settings, noGraph, amp());
     header.load();
     EXPECT_EQ(header.lblAllCH->text(), QStringLiteral("3CH"));
     EXPECT_EQ(header.cmbAmp->listCount(), 3);
@@ -103,7 +102,7 @@ TEST_F(ChannelHeaderTrafficTest, AnUnknownModelSelectsTheFirstItemWithoutReading
     start(1, 1, 1);
     mon::NoSettingsWindow settings;
     mon::GraphService noGraph;
-    FrmCommon header(nullptr, settings, settings, noGraph);
+    FrmCommon header(nullptr, settings, settings, noGraph, amp());
     header.load();
     EXPECT_EQ(header.cmbAmp->listIndex(), 0);
     EXPECT_EQ(tokens(), (QStringList{QStringLiteral("@D5")}));
@@ -115,7 +114,7 @@ TEST_F(ChannelHeaderTrafficTest, NothingIsReadOffline)
     gIntCurCh = 0;
     mon::NoSettingsWindow settings;
     mon::GraphService noGraph;
-    FrmCommon header(nullptr, settings, settings, noGraph);
+    FrmCommon header(nullptr, settings, settings, noGraph, amp());
     header.load();
     EXPECT_TRUE(sim->commands().empty());
 }

@@ -73,7 +73,7 @@ protected:
         }
         openGraphScreen(main, sensor, setting, windows, screen);
         // The graph shows its unit in the one-shot viewer as well.
-        mon::registerOneShotMode(shell::screenRegistry(), services);
+        mon::registerOneShotMode(shell::screenRegistry(), services, plainLink.amp());
         samplesDrawnIn = &screen.windowsInUse();
         liveSettings();
     }
@@ -141,7 +141,7 @@ protected:
     bool load(const QString& file)
     {
         dialogs.answerFile(file);
-        return wave::loadWave(shownFile, finishInWindows, screen);
+        return wave::loadWave(plainLink.amp(), shownFile, finishInWindows, screen);
     }
 
     // The slots of window n that are on, as (control, slot, unit) triples.

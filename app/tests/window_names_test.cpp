@@ -125,8 +125,7 @@ std::vector<Dialog> everyDialog()
              // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             static lnk::ReadingFeed readings;
-             static mon::GraphScreen graph(host, none, readings);
+             static mon::GraphScreen graph(host, none, lnk::programAmplifier());
              return new FrmGrpOption([] { graph.SetOptionData(); });
          }, "cmdSet", "cmdClose", true},
         {"frmWaveComment", [] { return new FrmWaveComment; }, "cmbOk", "cmbCancel", true},

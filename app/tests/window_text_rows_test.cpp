@@ -155,8 +155,7 @@ const std::map<QString, std::function<QWidget*()>>& ownWindowMakers()
              // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             static lnk::ReadingFeed readings;
-             static mon::GraphScreen graph(host, none, readings);
+             static mon::GraphScreen graph(host, none, lnk::programAmplifier());
              return new FrmGrpOption([] { graph.SetOptionData(); });
          }},
         {QStringLiteral("frmWaveComment"), [] { return new FrmWaveComment; }},

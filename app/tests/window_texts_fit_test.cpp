@@ -129,8 +129,7 @@ const std::vector<OwnWindow>& ownWindows()
              // screen to reach.
              static mon::MonitoringServices none;
              static startup::GraphHostWithBanks host(none);
-             static lnk::ReadingFeed readings;
-             static mon::GraphScreen graph(host, none, readings);
+             static mon::GraphScreen graph(host, none, lnk::programAmplifier());
              return new FrmGrpOption([] { graph.SetOptionData(); });
          }},
         {"frmGrpApp", [] {

@@ -6,6 +6,8 @@
 #include "frame/core/startup_globals.h"
 #include "frame/shell/mode_screen.h"
 #include "link/link_state.h"
+#include "link/link_types.h"
+#include "link/settings_access.h"
 #include "link/param_image.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/shared/monitoring_services.h"
@@ -77,7 +79,8 @@ ChangeResult changeChannel(int channel, const ChangeParts& parts)
         gIntCurCh = static_cast<int16_t>(channel);
         if (mon::kSubDisplayFollowsIntensity.of(lnk::ampTypeOf(channel))) {
             double value = 0;
-            if (parts.program.readIntensityMode(channel, value) != QLatin1String("0000")) {
+            if (parts.amplifier.readParam(QStringLiteral("8004"), channel, value, FormatByte)
+                != QLatin1String("0000")) {
                 finish(true);
                 return ChangeResult::ReadFailed;
             }

@@ -9,6 +9,9 @@
 
 class SettingsWindowState;
 class SettingsPageChecks;
+namespace lnk {
+class SettingsAccess;
+}
 namespace mon {
 class GraphService;
 }
@@ -38,8 +41,6 @@ public:
 class ChangeServices {
 public:
     virtual ~ChangeServices() = default;
-    // INTENSITY MODE ("8004", one byte) of a channel: the response code.
-    virtual QString readIntensityMode(int /*channel*/, double& /*value*/) { return QStringLiteral("0000"); }
     // Switches to the screen of the mode again with a full refresh.
     virtual void switchScreen(int /*mode*/) {}
 };
@@ -47,7 +48,8 @@ public:
 // What a change works on, each reached as itself: the header it was started from, the
 // settings window (its open page settled, unloaded while shown), the digital display's
 // mode screen (its polling stopped and restarted through its timer interval), the
-// graph's acquisition and the program.
+// graph's acquisition, the program, and the amplifier's settings (the INTENSITY MODE
+// of a type-0 channel, "8004", one byte).
 struct ChangeParts {
     ChangeHeader& header;
     SettingsWindowState& settings;
@@ -55,6 +57,7 @@ struct ChangeParts {
     shell::ModeScreen& display;
     mon::GraphService& graph;
     ChangeServices& program;
+    lnk::SettingsAccess& amplifier;
 };
 
 // Outcome of a change.

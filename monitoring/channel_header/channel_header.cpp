@@ -28,8 +28,8 @@
 #include <exception>
 
 FrmCommon::FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-                     mon::GraphService& graph)
-    : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks), graph_(graph)
+                     mon::GraphService& graph, lnk::Amplifier& amp)
+    : ctl::Form(QStringLiteral("frmCommon"), mainWindow), settings_(settings), checks_(checks), graph_(graph), amp_(amp)
 {
     // The title is the design's; it follows the language of the run like the frame's.
     setCaption(core::designTextInLanguage(msg::kChannel, QStringLiteral("Channel")));
@@ -120,7 +120,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
     try {
         if (gIntCurCh == 0)
             return;
-        const lnk::Answer typeAnswer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D5"), intUnitCh, 1);
+        const lnk::Answer typeAnswer = fnkReadArea(amp_, QStringLiteral("D5"), intUnitCh, 1);
         if (typeAnswer.code != QLatin1String("0000"))
             return;
         const lnk::ByteArray& reply = typeAnswer.reply;
@@ -130,7 +130,7 @@ void FrmCommon::subDispChannel(int intUnitCh)
         const QString entry = fnkModelTableLine(typeCode);
         QString label;
         if (!entry.isEmpty()) {
-            const lnk::Answer firmware = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D4"), intUnitCh, 1);
+            const lnk::Answer firmware = fnkReadArea(amp_, QStringLiteral("D4"), intUnitCh, 1);
             if (firmware.code != QLatin1String("0000")) {
                 subReportError(QStringLiteral("D4"));
                 return;
@@ -161,7 +161,7 @@ void FrmCommon::subCHChange()
     const int channel = static_cast<int>(plat::vbVal(cmbCurCH->text()));
     mon::HeaderChangeServices program;
     const channelheader::ChangeParts parts{*this,  settings_, checks_, shell::screenRegistry().modeScreen(ScreenMain),
-                                           graph_, program};
+                                           graph_, program, amp_};
     channelheader::changeChannel(channel, parts);
     // The list shows the channel that is current now.
     selectChannelQuietly(gIntCurCh);
@@ -205,7 +205,7 @@ void FrmCommon::enableToolbarAndMenus(bool enabled)
 }
 
 ctl::Form* mon::createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                    SettingsPageChecks& checks, GraphService& graph)
+                                    SettingsPageChecks& checks, GraphService& graph, lnk::Amplifier& amp)
 {
-    return new FrmCommon(mainWindow, settings, checks, graph);
+    return new FrmCommon(mainWindow, settings, checks, graph, amp);
 }

@@ -14,16 +14,20 @@ class MdiMainForm;
 
 class SettingsWindowState;
 class SettingsPageChecks;
+namespace lnk {
+class Amplifier;
+}
 namespace mon {
 class GraphService;
 }
 
 class FrmCommon : public ctl::Form, public channelheader::ChangeHeader {
 public:
-    // A change settles the settings window through settings and checks and stops and
-    // restarts the graph's acquisition through graph; all must outlive the header.
+    // The model is identified over amp; a change settles the settings window through
+    // settings and checks, stops and restarts the graph's acquisition through graph and
+    // reads the new channel's settings from amp; all must outlive the header.
     FrmCommon(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsPageChecks& checks,
-              mon::GraphService& graph);
+              mon::GraphService& graph, lnk::Amplifier& amp);
 
     ctl::Frame* Frame2 = nullptr;        // the channel frame
     ctl::Label* Label2 = nullptr;        // caption of the channel list
@@ -57,6 +61,7 @@ private:
     SettingsWindowState& settings_;
     SettingsPageChecks& checks_;
     mon::GraphService& graph_;
+    lnk::Amplifier& amp_;
     bool fillingChannels_ = false;
     bool changing_ = false;
 };
@@ -64,5 +69,5 @@ private:
 namespace mon {
 // Creates the header for the main window (the screen registry's factory).
 ctl::Form* createChannelHeader(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                               SettingsPageChecks& checks, GraphService& graph);
+                               SettingsPageChecks& checks, GraphService& graph, lnk::Amplifier& amp);
 } // namespace mon

@@ -22,8 +22,12 @@
 #include <optional>
 
 FrmCommonOffline::FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                   SettingsSetUp& setUp, mon::GraphService& graph)
-    : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow), settings_(settings), setUp_(setUp), graph_(graph)
+                                   SettingsSetUp& setUp, mon::GraphService& graph, lnk::Amplifier& amp)
+    : ctl::Form(QStringLiteral("frmCommonOffline"), mainWindow),
+      settings_(settings),
+      setUp_(setUp),
+      graph_(graph),
+      amp_(amp)
 {
     setCaption(QStringLiteral("Amplifier"));
     setBorderStyle(ctl::kVbFixedToolWindow);
@@ -76,7 +80,7 @@ void FrmCommonOffline::cmbAmp_Click()
         core::clearOpenDialogs();
         graph_.clearData();
         gAryAmpType[gIntCurCh] = static_cast<int16_t>(type);
-        fnkLoadDefaults(lnk::programAmplifier(), static_cast<int16_t>(type));
+        fnkLoadDefaults(amp_, static_cast<int16_t>(type));
         const int tab = settings_.settingsSelectedTab();
         settings_.unloadSettings();
         settings_.reloadSettings();
@@ -94,7 +98,7 @@ void FrmCommonOffline::cmbAmp_Click()
 }
 
 ctl::Form* mon::createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                           SettingsSetUp& setUp, GraphService& graph)
+                                           SettingsSetUp& setUp, GraphService& graph, lnk::Amplifier& amp)
 {
-    return new FrmCommonOffline(mainWindow, settings, setUp, graph);
+    return new FrmCommonOffline(mainWindow, settings, setUp, graph, amp);
 }

@@ -12,16 +12,20 @@ class MdiMainForm;
 
 class SettingsWindowState;
 class SettingsSetUp;
+namespace lnk {
+class Amplifier;
+}
 namespace mon {
 class GraphService;
 }
 
 class FrmCommonOffline : public ctl::Form {
 public:
-    // A model chosen here clears the graph's data through graph, reloads the settings
-    // window through settings and sets it up through setUp; all must outlive the header.
+    // A model chosen here clears the graph's data through graph, loads the defaults of
+    // its type into amp's settings, reloads the settings window through settings and
+    // sets it up through setUp; all must outlive the header.
     FrmCommonOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings, SettingsSetUp& setUp,
-                     mon::GraphService& graph);
+                     mon::GraphService& graph, lnk::Amplifier& amp);
 
     ctl::Label* Label4 = nullptr;
     ctl::ComboBox* cmbAmp = nullptr;
@@ -32,9 +36,10 @@ private:
     SettingsWindowState& settings_;
     SettingsSetUp& setUp_;
     mon::GraphService& graph_;
+    lnk::Amplifier& amp_;
 };
 
 namespace mon {
 ctl::Form* createChannelHeaderOffline(ctl::MdiMainForm* mainWindow, SettingsWindowState& settings,
-                                      SettingsSetUp& setUp, GraphService& graph);
+                                      SettingsSetUp& setUp, GraphService& graph, lnk::Amplifier& amp);
 } // namespace mon

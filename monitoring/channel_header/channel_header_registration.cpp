@@ -42,18 +42,18 @@ public:
 } // namespace
 
 void mon::registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
-                                MonitoringServices& services)
+                                MonitoringServices& services, lnk::Amplifier& amp)
 {
     static OnlineHeader online;
     registry.addPart(&online);
-    online.window =
-        registry.registerWindow(QStringLiteral("frmCommon"), [&settings, &services](shell::MainWindowAccess& main, int) {
-            return mon::createChannelHeader(&main.mainForm(), settings, settings, services.graph());
+    online.window = registry.registerWindow(
+        QStringLiteral("frmCommon"), [&settings, &services, &amp](shell::MainWindowAccess& main, int) {
+            return mon::createChannelHeader(&main.mainForm(), settings, settings, services.graph(), amp);
         });
     registry.registerWindow(QStringLiteral("frmCommonOffline"),
-                            [&settings, &services](shell::MainWindowAccess& main, int) {
+                            [&settings, &services, &amp](shell::MainWindowAccess& main, int) {
                                 return mon::createChannelHeaderOffline(&main.mainForm(), settings, settings,
-                                                                       services.graph());
+                                                                       services.graph(), amp);
                             });
     services.provide(online);
 }

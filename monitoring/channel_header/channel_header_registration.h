@@ -2,8 +2,11 @@
 // Registers the channel headers at the screen registry: the online header (frmCommon)
 // with the part that refreshes its channel count and the offline header
 // (frmCommonOffline), and provides the header's service to the other monitoring screens
-// in services. The headers reach the settings window through settings and the graph
-// through services; both must outlive them.
+// in services. The headers reach the settings window through settings, the graph
+// through services and the amplifier as amp; all must outlive them.
+namespace lnk {
+class Amplifier;
+}
 namespace shell {
 class ScreenRegistry;
 }
@@ -13,6 +16,6 @@ class ChannelHeaderSettings;
 class MonitoringServices;
 
 void registerChannelHeader(shell::ScreenRegistry& registry, ChannelHeaderSettings& settings,
-                           MonitoringServices& services);
+                           MonitoringServices& services, lnk::Amplifier& amp);
 
 } // namespace mon

@@ -12,8 +12,6 @@
 #include "frame/config/view_file_globals.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "frame/shell/window_layout.h"
-#include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "monitoring/digital/digital_cell_format.h"
@@ -131,28 +129,18 @@ QString unitText(int output)
 
 } // namespace
 
-QString FrmDigMain::PollServices::readBlock(lnk::ByteArray& reply, bool quiet)
+void FrmDigMain::PollServices::showReadings(const digital::MeasureTable& table)
 {
-    lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1, quiet ? -1 : 0);
-    reply = std::move(answer.reply);
-    return answer.code;
+    display_.table_ = table;
+    display_.updateCells();
 }
 
-bool FrmDigMain::PollServices::publish(const lnk::ByteArray& reply)
-{
-    return display_.feed_.publish(lnk::ReadingAsker::DigitalDisplay, reply);
-}
-
-// The display's own reads always; a logging run's while the display is shown (the run
-// polls in its place then); never the graph's.
+// A logging run's readings while the display is shown (the run polls in its place then);
+// never the graph's. The display's own reads reach it as their return (showReadings).
 void FrmDigMain::Readings::takeReadings(lnk::ReadingAsker asker, const lnk::ReadingTable& readings)
 {
-    if (asker == lnk::ReadingAsker::DigitalDisplay) {
-        display_.table_ = readings;
-        display_.updateCells();
-    } else if (asker == lnk::ReadingAsker::Logging && display_.visible()) {
+    if (asker == lnk::ReadingAsker::Logging && display_.visible())
         display_.subMainUpdt(readings);
-    }
 }
 
 void FrmDigMain::PollServices::reportReadFailure(const QString& responseCode)
@@ -175,10 +163,10 @@ bool FrmDigMain::PollServices::dialogOpen()
     return gIntOpenDialogs != 0;
 }
 
-FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
-    : ctl::Form(QStringLiteral("frmDigMain"), mainWindow), feed_(feed)
+FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow, lnk::LiveReads& reads)
+    : ctl::Form(QStringLiteral("frmDigMain"), mainWindow), reads_(reads)
 {
-    feed_.subscribe(readings_);
+    reads_.feed().subscribe(readings_);
     setCaption(QStringLiteral("Main"));
     setBorderStyle(ctl::kVbFixedSingle);
     setMaxButton(false);
@@ -241,7 +229,7 @@ FrmDigMain::FrmDigMain(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
 
 FrmDigMain::~FrmDigMain()
 {
-    feed_.unsubscribe(readings_);
+    reads_.feed().unsubscribe(readings_);
 }
 
 void FrmDigMain::buildTemplates(DigCellTemplates& t, bool large)
@@ -510,7 +498,7 @@ void FrmDigMain::updateCell(int k)
     c.img02->raise();
 }
 
-ctl::Form* mon::createDigitalDisplay(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed)
+ctl::Form* mon::createDigitalDisplay(ctl::MdiMainForm* mainWindow, lnk::LiveReads& reads)
 {
-    return new FrmDigMain(mainWindow, feed);
+    return new FrmDigMain(mainWindow, reads);
 }

@@ -2,8 +2,9 @@
 // frmDigMain: the digital display, the program's main screen. Up to ten cells, each
 // the live value of one output as large digits coloured by its judgement, or as a bar.
 // The cells are built at run time from hidden templates; a timer polls the "F0" block
-// about once a second. The display subscribes to the published readings: it shows those
-// of its own reads and, while shown, those of a logging run.
+// about once a second through the amplifier's live reads and shows the readings each
+// read returns. While shown it also shows a logging run's readings, which it follows on
+// the amplifier's reading feed.
 #include "monitoring/digital/digital_layout.h"
 #include "monitoring/digital/digital_poller.h"
 #include "platform/controls/control_array.h"
@@ -57,8 +58,9 @@ struct DigCell {
 
 class FrmDigMain : public ctl::Form {
 public:
-    // The readings are published by feed, which must outlive the display.
-    FrmDigMain(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
+    // The display reads through reads and follows its feed; reads must outlive the
+    // display.
+    FrmDigMain(ctl::MdiMainForm* mainWindow, lnk::LiveReads& reads);
     ~FrmDigMain() override;
 
     DigCellTemplates big;     // fraGenericOut
@@ -84,12 +86,11 @@ public:
     const DigCell& cell(int k) const { return cells_.at(k); }
 
 private:
-    // The poller's reads, reports and questions, and this display's cells.
+    // The poller's reports and questions, and this display's cells.
     class PollServices final : public digital::PollerServices {
     public:
         explicit PollServices(FrmDigMain& display) : display_(display) {}
-        QString readBlock(lnk::ByteArray& reply, bool quiet) override;
-        bool publish(const lnk::ByteArray& reply) override;
+        void showReadings(const digital::MeasureTable& table) override;
         void showNoData() override { display_.showNoData(); }
         void reportReadFailure(const QString& responseCode) override;
         bool askCancelOnDamagedReply() override;
@@ -100,7 +101,7 @@ private:
         FrmDigMain& display_;
     };
 
-    // The published readings this display shows.
+    // A logging run's readings, shown while the display is shown.
     class Readings final : public lnk::ReadingSubscriber {
     public:
         explicit Readings(FrmDigMain& display) : display_(display) {}
@@ -121,14 +122,14 @@ private:
 
     std::array<DigCell, 10> cells_;
     digital::MeasureTable table_;
-    lnk::ReadingFeed& feed_;
+    lnk::LiveReads& reads_;
     Readings readings_{*this};
     PollServices pollServices_{*this};
-    digital::Poller poller_{pollServices_};
+    digital::Poller poller_{pollServices_, reads_};
     int pollInterval_ = 0;
 };
 
 namespace mon {
 // Creates the display for the main window (the registry's factory).
-ctl::Form* createDigitalDisplay(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed);
+ctl::Form* createDigitalDisplay(ctl::MdiMainForm* mainWindow, lnk::LiveReads& reads);
 } // namespace mon

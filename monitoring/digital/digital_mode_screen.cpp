@@ -55,7 +55,7 @@ void mon::DigitalModeScreen::resume()
 {
     // After a settings write (and when the display is shown online) the shown display
     // polls again at once.
-    if (!subResumeMonitoring(lnk::programAmplifier()))
+    if (!subResumeMonitoring(amp_))
         return;
     if (FrmDigMain* display = display_.ifCreatedAs<FrmDigMain>(); display && display->visible())
         display->setPollInterval(1);
@@ -73,15 +73,14 @@ void mon::DigitalModeScreen::setTimerInterval(int interval)
         display->setPollInterval(interval);
 }
 
-void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
-                                 MonitoringServices& services)
+void mon::registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::Amplifier& amp, MonitoringServices& services)
 {
     const shell::WindowHandle display =
-        registry.registerWindow(QStringLiteral("frmDigMain"), [&readings](shell::MainWindowAccess& main, int) {
-            return mon::createDigitalDisplay(&main.mainForm(), readings);
+        registry.registerWindow(QStringLiteral("frmDigMain"), [&amp](shell::MainWindowAccess& main, int) {
+            return mon::createDigitalDisplay(&main.mainForm(), amp);
         });
     static std::optional<DigitalModeScreen> digital;
-    digital.emplace(display);
+    digital.emplace(display, amp);
     registry.setModeScreen(ScreenMain, &*digital);
     static std::optional<DigitalScreenService> service;
     service.emplace(display);

@@ -7,7 +7,7 @@
 #include "frame/shell/screen_registry.h"
 
 namespace lnk {
-class ReadingFeed;
+class Amplifier;
 }
 namespace shell {
 class ScreenRegistry;
@@ -19,8 +19,9 @@ class MonitoringServices;
 
 class DigitalModeScreen : public shell::ModeScreen {
 public:
-    // display: the display as the registry makes it.
-    explicit DigitalModeScreen(const shell::WindowHandle& display) : display_(display) {}
+    // display: the display as the registry makes it; amp: the amplifier the monitoring
+    // resumes on (it must outlive the mode screen).
+    DigitalModeScreen(const shell::WindowHandle& display, lnk::Amplifier& amp) : display_(display), amp_(amp) {}
     void switchStarting() override;
     void leave() override;
     void prepare() override;
@@ -30,12 +31,13 @@ public:
 
 private:
     shell::WindowHandle display_;
+    lnk::Amplifier& amp_;
 };
 
 // Registers the digital display, its Edit panel and the offline channel header, and
 // provides the display's output selection to the other monitoring screens in services.
-// The display subscribes to readings. Both must outlive it.
-void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
-                            MonitoringServices& services);
+// The display reads the live values of amp and follows its reading feed. Both must
+// outlive it.
+void registerDigitalDisplay(shell::ScreenRegistry& registry, lnk::Amplifier& amp, MonitoringServices& services);
 
 } // namespace mon

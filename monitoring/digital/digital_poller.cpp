@@ -34,8 +34,10 @@ PollOutcome Poller::tick()
     lastPollMs_ = now;
 
     BusyScope scope(busy_);
-    lnk::ByteArray reply;
-    const QString code = services_.readBlock(reply, linkDown_);
+    // While the link is known to be down the reads go quietly, without the link's own
+    // message boxes.
+    const lnk::LiveRead read = reads_.readMeasurements(lnk::ReadingAsker::DigitalDisplay, linkDown_);
+    const QString& code = read.code;
     if (code != QLatin1String("0000")) {
         // One report per outage; the cells show no data (their last values are not
         // live) and the polls go on quietly until the link answers again.
@@ -47,11 +49,12 @@ PollOutcome Poller::tick()
         return PollOutcome::ReadFailed;
     }
     linkDown_ = false;
-    if (!services_.publish(reply)) {
+    if (!read.decoded) {
         if (services_.askCancelOnDamagedReply())
             services_.appEnd();
         return PollOutcome::Damaged;
     }
+    services_.showReadings(read.readings);
     return PollOutcome::Updated;
 }
 

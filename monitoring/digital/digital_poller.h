@@ -4,6 +4,7 @@
 // for its reply or has a message box open, nor while a modal dialog is open; a link
 // that stays dead is reported once, not every second.
 #include "link/link_types.h"
+#include "link/live_reads.h"
 #include "link/measure_reading.h"
 
 #include <QString>
@@ -17,17 +18,13 @@ constexpr int64_t kPollIntervalMs = 1000;
 
 using MeasureTable = lnk::ReadingTable;
 
-// What a poll needs of the link, the display and the user.
+// What a poll needs of the display and the user.
 class PollerServices {
 public:
     virtual ~PollerServices() = default;
 
-    // Reads the "F0" block; the response code. quiet: without the link's own message
-    // boxes (while the link is known to be down).
-    virtual QString readBlock(lnk::ByteArray& reply, bool quiet) = 0;
-    // Publishes the readings of a reply (the display, a subscriber, shows them); false
-    // when the reply is damaged.
-    virtual bool publish(const lnk::ByteArray& reply) = 0;
+    // The readings of a read that decoded, to be shown.
+    virtual void showReadings(const MeasureTable& /*table*/) {}
     // A read failed: the cells show that their values are no longer live (every
     // failed read, until one succeeds and its readings are shown again).
     virtual void showNoData() {}
@@ -44,15 +41,17 @@ public:
 enum class PollOutcome {
     TooSoon,       // less than a second since the last poll
     Blocked,       // a poll is under way or a dialog is open
-    Updated,       // read, decoded and published
+    Updated,       // read, decoded and shown
     ReadFailed,    // the read did not answer "0000"
     Damaged,       // the reply did not decode
 };
 
+// Each poll reads "F0" through the amplifier's live reads as the digital display's (the
+// amplifier tells the other screens) and hands the readings it returns to the display.
 class Poller {
 public:
-    // The services are not owned: they must outlive the poller.
-    explicit Poller(PollerServices& services) : services_(services) {}
+    // The services and the reads are not owned: they must outlive the poller.
+    Poller(PollerServices& services, lnk::LiveReads& reads) : services_(services), reads_(reads) {}
 
     // One timer tick (the clock is plat::tickMs()).
     PollOutcome tick();
@@ -67,6 +66,7 @@ public:
 
 private:
     PollerServices& services_;
+    lnk::LiveReads& reads_;
     std::optional<int64_t> lastPollMs_;
     bool busy_ = false;
     bool linkDown_ = false;

@@ -185,7 +185,7 @@ int startOperationValue(int waveNumber)
     return kValues[static_cast<size_t>(waveNumber)];
 }
 
-bool sendStartCommands()
+bool sendStartCommands(lnk::Amplifier& amp)
 {
     try {
         // Offline nothing is sent and the start does not fail: the builder below answers
@@ -200,13 +200,13 @@ bool sendStartCommands()
                 return true;
             };
             for (size_t i = 0; i < units.size(); ++i) {
-                if (failed("A010", lnk::selectGraphOutput(lnk::programAmplifier(), static_cast<int>(i), units[i])))
+                if (failed("A010", lnk::selectGraphOutput(amp, static_cast<int>(i), units[i])))
                     return false;
             }
-            if (!units.empty() && failed("A011", lnk::setGraphWaveCount(lnk::programAmplifier(), gIntWaveNumber)))
+            if (!units.empty() && failed("A011", lnk::setGraphWaveCount(amp, gIntWaveNumber)))
                 return false;
         }
-        const QString result = fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpGraphStart, 0, startOperationValue(gIntWaveNumber));
+        const QString result = fnkSendOperationValue(amp, enmOperationCode::OpGraphStart, 0, startOperationValue(gIntWaveNumber));
         if (result != QLatin1String("0000")) {
             subReportError(QStringLiteral("80: %1").arg(result));
             return false;
@@ -218,7 +218,7 @@ bool sendStartCommands()
     }
 }
 
-GraphAcquisition::GraphAcquisition(lnk::ReadingFeed& feed, AcquisitionView& view) : feed_(feed), view_(view) {}
+GraphAcquisition::GraphAcquisition(lnk::Amplifier& amp, AcquisitionView& view) : amp_(amp), view_(view) {}
 
 bool GraphAcquisition::tick()
 {
@@ -234,28 +234,25 @@ bool GraphAcquisition::tick()
 
         // The wait for a free link lets events run: a Stop made meanwhile drops the reply.
         const int runsEnded = mon::sensorPanel.runsEnded;
-        const lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1);
+        const lnk::LiveRead read = amp_.readMeasurements(lnk::ReadingAsker::Graph, false);
         if (mon::sensorPanel.runsEnded != runsEnded)
             return false;
-        const QString& result = answer.code;
-        const lnk::ByteArray& reply = answer.reply;
-        if (result != QLatin1String("0000")) {
-            subReportError(QStringLiteral("F0: %1").arg(result));
+        if (read.code != QLatin1String("0000")) {
+            subReportError(QStringLiteral("F0: %1").arg(read.code));
             return false;
         }
         // Offline the read succeeds without sending: there is no live value to store.
         if (gLngOnline == 0)
             return false;
-        // The other screens are told of the read; its readings become the samples.
-        lnk::ReadingTable table;
-        if (reply.size() < 4 || !feed_.publish(lnk::ReadingAsker::Graph, reply, table)) {
+        // The readings the read returned become the samples.
+        if (!read.decoded) {
             if (fnkMessageBox(407, vbRetryCancel | vbInformation) == vbCancel)
                 core::closeFromResponseBox();
             return false;
         }
-        storeReadings(table);
+        storeReadings(read.readings);
         if (gIntGrpCommState == 2) {
-            subSendTimeBase();
+            subSendTimeBase(amp_);
             gIntGrpCommState = 1;
         }
         return true;

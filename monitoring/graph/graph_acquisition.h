@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace lnk {
+class Amplifier;
+}
 namespace mon {
 
 // What the acquisition asks of the graph windows. Every function does nothing here, so
@@ -68,18 +71,18 @@ std::vector<int> outputSelection(int waveNumber, const std::array<int, 10>& targ
 // Value of operation "80" for a wave count (0..10; 35 outside).
 int startOperationValue(int waveNumber);
 
-// Sends the set-up commands of a Start; false (after reporting the error) when a reply
-// is not "0000". Sets gIntGrpCommState to 0 on a failed selection write.
-bool sendStartCommands();
+// Sends the set-up commands of a Start to amp; false (after reporting the error) when a
+// reply is not "0000". Sets gIntGrpCommState to 0 on a failed selection write.
+bool sendStartCommands(lnk::Amplifier& amp);
 
-// The graph's reads of the "F0" block: each reply is published on the program's reading
-// feed as the graph's, and the readings of the graph's own read (never those of the other
-// screens, which read beside it) become the samples of its rings.
+// The graph's reads of the "F0" block through the amplifier's live reads, as the graph's
+// (the amplifier tells the other screens): the readings each read returns (never those
+// of the other screens, which read beside it) become the samples of its rings.
 class GraphAcquisition final {
 public:
-    // The samples it stores are drawn in view. The feed and the view must outlive the
-    // acquisition.
-    GraphAcquisition(lnk::ReadingFeed& feed, AcquisitionView& view);
+    // The samples it stores are drawn in view. The amplifier and the view must outlive
+    // the acquisition.
+    GraphAcquisition(lnk::Amplifier& amp, AcquisitionView& view);
     GraphAcquisition(const GraphAcquisition&) = delete;
     GraphAcquisition& operator=(const GraphAcquisition&) = delete;
 
@@ -91,7 +94,7 @@ private:
     // The samples of the graph's waves from the readings of one read.
     void storeReadings(const lnk::ReadingTable& table);
 
-    lnk::ReadingFeed& feed_;
+    lnk::Amplifier& amp_;
     AcquisitionView& view_;
 };
 // Milliseconds until a tick would read (0 when it would read now).

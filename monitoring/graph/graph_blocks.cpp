@@ -246,7 +246,7 @@ int32_t plotBlockCountFromRing()
     return static_cast<int32_t>(whole) + (mon::sensorPanel.lUpDataCnt + n - 1) / n;
 }
 
-bool stepTimeBase(int direction, AcquisitionView& view)
+bool stepTimeBase(lnk::Amplifier& amp, int direction, AcquisitionView& view)
 {
     if (direction == 0) {
         if (gLngScaleX + 1 > 8)
@@ -257,7 +257,7 @@ bool stepTimeBase(int direction, AcquisitionView& view)
             return false;
         --gLngScaleX;
     }
-    subSendTimeBase();
+    subSendTimeBase(amp);
     subReSetGrpDrawCall(view);
     gLngPlotBlockCount = plotBlockCountFromRing();
     view.refreshTimeAxes();

@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 
+namespace lnk {
+class Amplifier;
+}
 namespace mon {
 class AcquisitionView;
 }
@@ -32,10 +35,10 @@ std::array<int, 5> shownBlocks(int32_t counter, int history);
 // holds; 20 while a loaded wave is shown.
 int32_t plotBlockCountFromRing();
 
-// One time-base step (direction 0 up, other down) within 4..8: the time base is sent,
+// One time-base step (direction 0 up, other down) within 4..8: the time base is sent to amp,
 // the blocks rebuilt and the windows redrawn. False when the index was at its limit
 // (nothing done).
-bool stepTimeBase(int direction, AcquisitionView& view);
+bool stepTimeBase(lnk::Amplifier& amp, int direction, AcquisitionView& view);
 
 } // namespace mon
 

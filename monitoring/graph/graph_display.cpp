@@ -31,7 +31,7 @@ QString mon::timeBaseLabelText(int32_t scaleX)
     return fncFenwickLoadResString(kTimeBaseLabelTextFirst + index);
 }
 
-QString subSendTimeBase()
+QString subSendTimeBase(lnk::Amplifier& amp)
 {
     try {
         if (gLngScaleX < 4)
@@ -40,7 +40,7 @@ QString subSendTimeBase()
         // A panel made later shows the label at its load.
         if (FrmGrpSensor* panel = mon::grpSensor())
             panel->lblWidth->setCaption(mon::timeBaseLabel);
-        const QString result = fnkSendUnitOperation(lnk::programAmplifier(), enmOperationCode::OpGraphStart, QStringLiteral("35")).code;
+        const QString result = fnkSendUnitOperation(amp, enmOperationCode::OpGraphStart, QStringLiteral("35")).code;
         // No reply at all is reported and the program goes on (the main window's load
         // sends it too, before any screen could stop a lost link); the amplifier's own
         // refusals end the program.

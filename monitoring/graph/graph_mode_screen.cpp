@@ -101,8 +101,8 @@ void defaultScaleOfAwaitingWindows(mon::GraphScreen& screen, bool settingsRead)
         const int output = mon::windowOutput(n);
         auto source = sources.find(output);
         if (source == sources.end() && !mon::scaleSetByUser[static_cast<size_t>(n)])
-            source = sources.emplace(output, mon::rangeSourceOf(output)).first;
-        mon::defaultScaleOfWindow(n, source == sources.end() ? nullptr : &source->second);
+            source = sources.emplace(output, mon::rangeSourceOf(screen.amplifier(), output)).first;
+        mon::defaultScaleOfWindow(screen.amplifier(), n, source == sources.end() ? nullptr : &source->second);
         shell::activeGraphNumber = n;
         if (settingsRead)
             screen.grpYscaleSet();
@@ -362,9 +362,11 @@ void mon::resetGraphModeScreen()
     mon::resetWindowScales();
 }
 
-void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen,
+void mon::registerGraphScreens(shell::ScreenRegistry& registry, GraphScreen& screen, lnk::Amplifier& amp,
                                shell::GraphControlFailureReport* graphFailures)
 {
+    // The screen outlives the registrations; it talks to the amplifier of the last.
+    screen.useAmplifier(amp);
     // The mode is made anew for each registration, over the screen it is handed.
     static std::optional<GraphModeScreen> graph;
     graph.emplace(screen);

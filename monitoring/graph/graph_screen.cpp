@@ -97,12 +97,22 @@ public:
     }
 };
 
-GraphScreen::GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::ReadingFeed& readings)
+GraphScreen::GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp)
     : host_(host),
       services_(services),
+      amp_(&amp),
       windowsInUse_(std::make_unique<WindowsInUse>()),
-      acquisition_(std::make_unique<GraphAcquisition>(readings, *windowsInUse_))
+      acquisition_(std::make_unique<GraphAcquisition>(amp, *windowsInUse_))
 {
+}
+
+void GraphScreen::useAmplifier(lnk::Amplifier& amp)
+{
+    if (amp_ == &amp)
+        return;
+    amp_ = &amp;
+    // The acquisition keeps nothing of its own but the amplifier it reads and the windows.
+    acquisition_ = std::make_unique<GraphAcquisition>(amp, *windowsInUse_);
 }
 
 GraphScreen::~GraphScreen()
@@ -255,7 +265,7 @@ void GraphScreen::timeBaseStep(int direction)
 {
     core::guarded([this, direction] {
         refreshCursorLabels();
-        if (stepTimeBase(direction, windowsInUse())) {
+        if (stepTimeBase(*amp_, direction, windowsInUse())) {
             if (FrmGrpSensor* panel = mon::grpSensor())
                 panel->lblWidth->setCaption(mon::timeBaseLabel);
         }
@@ -360,7 +370,7 @@ void GraphScreen::subReSetGrpDisplay(int flag)
         if (gBytScreenMode == 5) {
             // The one-shot viewer keeps its own scroll position and time axis.
             subDispScaleYLabel();
-            subSendTimeBase();
+            subSendTimeBase(*amp_);
             return;
         }
         reapplyDisplay();
@@ -381,7 +391,7 @@ void GraphScreen::reapplyDisplay()
             setPanelScaleTexts();
             grpYscaleSet();
         }
-        subSendTimeBase();
+        subSendTimeBase(*amp_);
         if (activeWindow) {
             activeWindow->scrollGrp->setValue(
                 std::clamp(mon::scrollValues[static_cast<size_t>(activeWindow->Form_No)], 1, 16));
@@ -504,7 +514,7 @@ void GraphScreen::SetOptionData()
             gAryDrawBlock1[0].dblDrawMax.head[static_cast<size_t>(p)] = kResetHead;
         }
         gIntGrpWindowCount = gIntDisplayNumber;
-        mon::followWindowOutputs();
+        mon::followWindowOutputs(*amp_);
         subSetTraceSlots();
         subReSetGrpDisplay(-1);
         mon::sensorPanel.piDrawFlag = 0;

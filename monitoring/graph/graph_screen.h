@@ -16,7 +16,7 @@ class Form;
 class MdiMainForm;
 }
 namespace lnk {
-class ReadingFeed;
+class Amplifier;
 }
 namespace shell {
 class GraphControlFailureReport;
@@ -63,18 +63,24 @@ public:
 // their services, owns the acquisition run that its panel's timer ticks, and is the graph's
 // service to the other screens. The windows and panels it makes (or is handed, for a
 // window made before) have their events bound to it. The registration makes the mode
-// screen over it; the composition root makes it once, beside the host and the services.
+// screen over it and hands it the amplifier it registers; the composition root makes it
+// once, beside the host and the services.
 class GraphScreen final : public GraphService {
 public:
-    // host and services must outlive the screen; the acquisition publishes its readings on
-    // readings, which must outlive it too.
-    GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::ReadingFeed& readings);
+    // host and services must outlive the screen; the screen talks to amp (its reads, the
+    // time base, the set-up of a run) until it is handed another.
+    GraphScreen(GraphScreenHost& host, MonitoringServices& services, lnk::Amplifier& amp);
     ~GraphScreen() override;
     GraphScreen(const GraphScreen&) = delete;
     GraphScreen& operator=(const GraphScreen&) = delete;
 
     GraphScreenHost& host() { return host_; }
     MonitoringServices& services() { return services_; }
+    // The amplifier the screen talks to.
+    lnk::Amplifier& amplifier() { return *amp_; }
+    // From now on the screen talks to amp (a registration hands it the program's; the
+    // amplifier it talked to before is not kept). Not while a run reads.
+    void useAmplifier(lnk::Amplifier& amp);
     // The graph windows in use as the acquisition draws in them (redraw and time axes).
     AcquisitionView& windowsInUse();
     // The run the acquisition panel's timer ticks.
@@ -172,6 +178,7 @@ private:
 
     GraphScreenHost& host_;
     MonitoringServices& services_;
+    lnk::Amplifier* amp_;
     std::unique_ptr<WindowsInUse> windowsInUse_;
     std::unique_ptr<GraphAcquisition> acquisition_;
 };

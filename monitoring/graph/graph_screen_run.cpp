@@ -121,7 +121,7 @@ void GraphScreen::subTriggerMode()
         } else {
             gDblSamplePosMax = 573.75;
         }
-        subSendTimeBase();
+        subSendTimeBase(*amp_);
         if (sensor)
             sensor->lblWidth->setCaption(mon::timeBaseLabelText(std::clamp(gLngScaleX, 4, 8)));
         subGrpSetSamplingIchi(false);
@@ -130,12 +130,12 @@ void GraphScreen::subTriggerMode()
 
 void GraphScreen::subGrpSetSamplingIchi(bool booCommSend)
 {
-    core::guarded([booCommSend] {
+    core::guarded([this, booCommSend] {
         if (FrmGrpSensor* panel = mon::grpSensor())
             panel->lblSamplePos->setCaption(plat::vbStr(static_cast<int64_t>(gIntSamplingIchi) * 20));
         if (!booCommSend)
             return;
-        const QString result = fnkSendUnitOperation(lnk::programAmplifier(), enmOperationCode::OpSamplingPosition,
+        const QString result = fnkSendUnitOperation(*amp_, enmOperationCode::OpSamplingPosition,
                                                     plat::vbStr(static_cast<int64_t>(4096 - 400 * gIntSamplingIchi)))
                                    .code;
         if (result != QLatin1String("0000"))
@@ -182,7 +182,7 @@ void GraphScreen::subGrpStart()
             panel->imgStart(1)->setVisible(true);
         }
         gLngPlotBlockCount = 0;
-        if (mon::followWindowOutputs()) {
+        if (mon::followWindowOutputs(*amp_)) {
             forGrpWindowsInUse([](FrmGrpA& w) { w.showScaleLabels(); });
             setPanelScaleTexts();
         }
@@ -195,7 +195,7 @@ void GraphScreen::subGrpStart()
         mon::sensorPanel.dblMax = 0;
         mon::sensorPanel.dblMin = 0;
         mon::sensorPanel.bIniCnt = 0;
-        if (!sendStartCommands()) {
+        if (!sendStartCommands(*amp_)) {
             mon::sensorPanel.Now_Getting_Data = 0;
             return;
         }

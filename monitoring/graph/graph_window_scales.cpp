@@ -27,9 +27,9 @@ namespace {
 
 // The decimal code ("D3") and the display range ("D1", "D2") of a channel as its
 // amplifier holds them, the range in shown units; false when a read fails.
-bool readChannelRange(int channel, typParamImage& image)
+bool readChannelRange(lnk::Amplifier& amp, int channel, typParamImage& image)
 {
-    const lnk::Answer point = fnkReadArea(lnk::programAmplifier(), QStringLiteral("D3"), channel, 1);
+    const lnk::Answer point = fnkReadArea(amp, QStringLiteral("D3"), channel, 1);
     long code = image.lngPoint;
     double factor = image.dblPointFactor;
     if (point.code != QLatin1String("0000") || !lnk::decodePointReply(point.reply, code, factor))
@@ -37,7 +37,7 @@ bool readChannelRange(int channel, typParamImage& image)
     double range[2] = {0, 0};
     const char* areas[2] = {"D1", "D2"};
     for (int i = 0; i < 2; ++i) {
-        const lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QString::fromLatin1(areas[i]), channel, 1);
+        const lnk::Answer answer = fnkReadArea(amp, QString::fromLatin1(areas[i]), channel, 1);
         if (answer.code != QLatin1String("0000") || !fnkDecodeBlockValue(answer.reply, range[i]))
             return false;
     }
@@ -59,13 +59,13 @@ int windowOutput(int n)
 
 namespace {
 
-typParamImage rangeOfChannel(int channel)
+typParamImage rangeOfChannel(lnk::Amplifier& amp, int channel)
 {
     // Without a current channel (nothing detected) the image holds the only settings.
     if (channel < 1 || gIntCurCh < 1 || channel == gIntCurCh || channel >= static_cast<int>(gAryAmpType.size()))
         return gTypParamImage;
     typParamImage image = gTypParamImage;
-    if (gLngOnline != 0 && readChannelRange(channel, image))
+    if (gLngOnline != 0 && readChannelRange(amp, channel, image))
         return image;
     // Without an answer, the default settings of its type.
     for (const lnk::ImageValue& v : lnk::ampTypeRow(gAryAmpType[static_cast<size_t>(channel)]).defaults)
@@ -75,9 +75,9 @@ typParamImage rangeOfChannel(int channel)
 
 } // namespace
 
-typParamImage rangeSourceOf(int output)
+typParamImage rangeSourceOf(lnk::Amplifier& amp, int output)
 {
-    typParamImage image = rangeOfChannel(output + 1);
+    typParamImage image = rangeOfChannel(amp, output + 1);
     // Particle counts are whole numbers, whatever decimal code the settings hold.
     if (output >= 0 && kParticleSizes.of(lnk::ampTypeOf(output + 1))) {
         image.lngPoint = 4;
@@ -86,7 +86,7 @@ typParamImage rangeSourceOf(int output)
     return image;
 }
 
-void defaultScaleOfWindow(int n, const typParamImage* given)
+void defaultScaleOfWindow(lnk::Amplifier& amp, int n, const typParamImage* given)
 {
     if (n < 0 || n >= kGrpWindowCount)
         return;
@@ -98,7 +98,7 @@ void defaultScaleOfWindow(int n, const typParamImage* given)
         unitOfWindowOutput(n);
     if (scaleSetByUser[w])
         return;
-    const typParamImage source = given ? *given : rangeSourceOf(output);
+    const typParamImage source = given ? *given : rangeSourceOf(amp, output);
     const int index = defaultScaleYIndexFor(source.lngPoint, source.dblRangeMax, source.dblRangeMin);
     gAryScaleY[w] = -1;
     if (index >= 0) {
@@ -142,14 +142,14 @@ void scalesKeptForOutputs()
         scaleOutputs[static_cast<size_t>(n)] = windowOutput(n);
 }
 
-bool followWindowOutputs()
+bool followWindowOutputs(lnk::Amplifier& amp)
 {
     bool any = false;
     for (int n = 0; n < std::clamp(gIntGrpWindowCount, 0, kGrpWindowCount); ++n) {
         const int kept = scaleOutputs[static_cast<size_t>(n)];
         if (windowOutput(n) < 0 || kept == -2 || kept == windowOutput(n))
             continue;
-        defaultScaleOfWindow(n);
+        defaultScaleOfWindow(amp, n);
         any = true;
     }
     return any;

@@ -69,14 +69,13 @@ void LoggingModeScreen::reopening()
         screen->SetDefaultSelectedOut();
 }
 
-void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
-                            MonitoringServices& services)
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, MonitoringServices& services)
 {
     static std::optional<RegistryLogNeighbours> neighbours;
     neighbours.emplace(services);
     const shell::WindowHandle screen =
-        registry.registerWindow(QStringLiteral("frmLog"), [&readings](shell::MainWindowAccess& main, int) -> ctl::Form* {
-            return new FrmLog(&main.mainForm(), readings, *neighbours, *neighbours);
+        registry.registerWindow(QStringLiteral("frmLog"), [&amp](shell::MainWindowAccess& main, int) -> ctl::Form* {
+            return new FrmLog(&main.mainForm(), amp, *neighbours, *neighbours);
         });
     static std::optional<LoggingModeScreen> logging;
     logging.emplace(screen);

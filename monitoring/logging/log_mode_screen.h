@@ -7,7 +7,7 @@
 #include "frame/shell/screen_registry.h"
 
 namespace lnk {
-class ReadingFeed;
+class Amplifier;
 }
 namespace shell {
 class ScreenRegistry;
@@ -32,9 +32,7 @@ private:
 
 // Registers the logging mode and the logging screen's window, and provides the screen's
 // scale labels to the other monitoring screens in services, through which the screen
-// reaches them. Its runs publish their readings on readings. Both must outlive the
-// screen.
-void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::ReadingFeed& readings,
-                            MonitoringServices& services);
+// reaches them. Its runs read the live values of amp. Both must outlive the screen.
+void registerLoggingScreens(shell::ScreenRegistry& registry, lnk::Amplifier& amp, MonitoringServices& services);
 
 } // namespace mon

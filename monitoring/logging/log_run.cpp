@@ -44,28 +44,13 @@ long rowsOnDisk(const clsWriteLog& writer)
 
 } // namespace
 
-QString Hooks::readMeasureBlock(lnk::ByteArray& /*reply*/)
-{
-    return QStringLiteral("9999");
-}
-
-QString Hooks::readWind(int /*channel*/, lnk::ByteArray& /*reply*/)
-{
-    return QStringLiteral("9999");
-}
-
-QString Hooks::readAcu(int /*k*/, double& /*value*/)
-{
-    return QStringLiteral("9999");
-}
-
 void Hooks::waitForEvents(int ms)
 {
     plat::sleepMs(ms);
 }
 
-Run::Run(Settings settings, Hooks& hooks, lnk::ReadingFeed& feed)
-    : s_(std::move(settings)), h_(hooks), feed_(feed)
+Run::Run(Settings settings, Hooks& hooks, lnk::LiveReads& reads)
+    : s_(std::move(settings)), h_(hooks), reads_(reads)
 {
     if (s_.samplingSec < 1)
         s_.samplingSec = 1;
@@ -230,7 +215,7 @@ void Run::tick(int64_t index)
     // same way; its rows get "-" until a read succeeds again).
     auto stopUnlessYes = [&] {
         bool goOn = true;
-        if (h_.lineIsDown()) {
+        if (reads_.lineIsDown()) {
             if (!lostLineAsked_) {
                 lostLineAsked_ = true;
                 goOn = h_.continueAfterLostLine();
@@ -246,7 +231,7 @@ void Run::tick(int64_t index)
     if (s_.isWindACU == -1) {
         for (int k = 1; k <= 10; ++k) {
             double value = 0;
-            const QString code = h_.readAcu(k, value);
+            const QString code = reads_.readAcu(k, value);
             if (ended())
                 return;
             if (code == QLatin1String("0000")) {
@@ -268,20 +253,19 @@ void Run::tick(int64_t index)
     // long run: the next tick reads again.
     bool readFailed = false;
     bool damaged = false;
-    lnk::ReadingTable table;
-    lnk::ByteArray reply;
-    const QString code = h_.readMeasureBlock(reply);
+    // Only the run's own read is logged: the reads of the digital display and the graph
+    // beside the run are not.
+    const lnk::LiveRead read = reads_.readMeasurements(lnk::ReadingAsker::Logging, false);
+    const lnk::ReadingTable& table = read.readings;
     if (ended())
         return;
-    if (code != QLatin1String("0000")) {
+    if (read.code != QLatin1String("0000")) {
         if (!stopUnlessYes())
             return;
         readFailed = true;
     } else {
         lostLineAsked_ = false;
-        // Only the run's own read is logged: the reads of the digital display and the
-        // graph beside the run are not.
-        if (!feed_.publish(lnk::ReadingAsker::Logging, reply, table)) {
+        if (!read.decoded) {
             readFailed = true;
             damaged = true;
         }
@@ -302,11 +286,11 @@ void Run::tick(int64_t index)
         }
         v.wind = QStringLiteral("-");
         if (lnk::ampTypeRowOf(channel).airParticle && s_.isWind == -1) {
-            lnk::ByteArray windReply;
-            const QString windCode = h_.readWind(channel, windReply);
+            const lnk::Answer windAnswer = reads_.readWind(channel);
+            const lnk::ByteArray& windReply = windAnswer.reply;
             if (ended())
                 return;
-            if (windCode == QLatin1String("0000") && windReply.size() >= 2) {
+            if (windAnswer.code == QLatin1String("0000") && windReply.size() >= 2) {
                 const size_t n = windReply.size();
                 v.wind = plat::vbStr(int64_t{(windReply[n - 2] << 8) | windReply[n - 1]});
             } else if (!stopUnlessYes()) {

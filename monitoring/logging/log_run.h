@@ -3,10 +3,12 @@
 // writes a CSV row every sampling interval to the main file (and, when asked, to one
 // file per calendar day), and ends on Cancel, at the stop time, on No after a failed
 // read, on a write failure, or when the program ends. Time comes from plat::clock(),
-// the link and the user through logrun::Hooks, so tests drive it on a fake clock. Each
-// reply it reads is published on the program's reading feed (the digital display shows
-// it), and the run takes its row values from its own publication.
+// the live values from the amplifier's reads (lnk::LiveReads), the user and the window
+// through logrun::Hooks, so tests drive it on a fake clock and a fake of the reads. Each
+// "F0" read is the logging run's: the amplifier tells the screens that follow the
+// readings (the digital display shows them) and hands the run the readings of its rows.
 #include "link/link_types.h"
+#include "link/live_reads.h"
 #include "link/measure_reading.h"
 #include "monitoring/logging/log_files.h"
 #include "monitoring/shared/log_writer.h"
@@ -66,25 +68,18 @@ struct TrendSample {
     bool gap = true;       // special code, failed read or first row
 };
 
-// What a run needs of the link, the user and the window. Each default is what a run
-// does without that part: a read fails ("9999"), a question is answered No, the line
-// counts as up, nothing is shown, and the wait sleeps on plat::clock().
+// What a run needs of the user and the window. Each default is what a run does without
+// that part: a question is answered No, nothing is shown, and the wait sleeps on
+// plat::clock().
 class Hooks {
 public:
     virtual ~Hooks() = default;
 
-    // "F0" read of the measurement block; returns the response code.
-    virtual QString readMeasureBlock(lnk::ByteArray& reply);
-    // "DF" read of an air-particle channel's wind value.
-    virtual QString readWind(int channel, lnk::ByteArray& reply);
-    // ACU value k (1..10).
-    virtual QString readAcu(int k, double& value);
     // Message 487: true to go on (Yes), false to end the run (No).
     virtual bool continueAfterFailedRead() { return false; }
-    // Whether the line to the amplifiers is gone (a failed read then asks the question
-    // of the lost line instead of message 487, once for the whole loss).
-    virtual bool lineIsDown() { return false; }
-    // The question of the lost line: true to go on logging (Yes), false to end (No).
+    // The question of the lost line, asked instead of message 487 while the line to the
+    // amplifiers is gone (once for the whole loss): true to go on logging (Yes), false
+    // to end (No).
     virtual bool continueAfterLostLine() { return false; }
     virtual void trend(const TrendSample& /*sample*/) {}
     // Lets pending window events run (once per loop pass).
@@ -110,9 +105,8 @@ struct Result {
 
 class Run {
 public:
-    // The hooks and the feed are not owned: they must outlive the run, which tells the
-    // feed's subscribers of each of its reads.
-    Run(Settings settings, Hooks& hooks, lnk::ReadingFeed& feed);
+    // The hooks and the reads are not owned: they must outlive the run.
+    Run(Settings settings, Hooks& hooks, lnk::LiveReads& reads);
     ~Run();
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -149,7 +143,7 @@ private:
 
     Settings s_;
     Hooks& h_;
-    lnk::ReadingFeed& feed_;
+    lnk::LiveReads& reads_;
     clsWriteLog main_;
     std::unique_ptr<clsWriteLog> daily_;
     std::vector<OutputValues> values_;

@@ -13,7 +13,6 @@
 #include "monitoring/shared/graph/graph_settings.h"
 #include "monitoring/logging/log_view_globals.h"
 #include "link/amplifier.h"
-#include "link/command_builders.h"
 #include "link/link_state.h"
 #include "link/param_image.h"
 #include "link/serial_link.h"
@@ -32,6 +31,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -160,9 +160,9 @@ void FrmLogGrp::setScaleXLabels(double start)
 }
 
 void FrmLogGrp::LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                              lnk::ReadingFeed& feed)
+                              lnk::Amplifier& amp)
 {
-    feed_ = &feed;
+    amp_ = &amp;
     // Preparing the window loads it first, so that its own texts come before the run's.
     if (!loaded())
         load();
@@ -223,34 +223,16 @@ void FrmLogGrp::draw(const std::vector<logtrend::Op>& ops)
 
 class FrmLogGrp::RunHooks final : public logrun::Hooks {
 public:
-    explicit RunHooks(FrmLogGrp& window) : window_(window) {}
+    RunHooks(FrmLogGrp& window, lnk::Amplifier& amp) : window_(window), amp_(amp) {}
 
-    QString readMeasureBlock(lnk::ByteArray& reply) override
-    {
-        lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("F0"), gIntUnitNo, 1);
-        reply = std::move(answer.reply);
-        return answer.code;
-    }
-    QString readWind(int channel, lnk::ByteArray& reply) override
-    {
-        lnk::Answer answer = fnkReadArea(lnk::programAmplifier(), QStringLiteral("DF"), channel, 1);
-        reply = std::move(answer.reply);
-        return answer.code;
-    }
-    QString readAcu(int k, double& value) override
-    {
-        QString number = plat::vbStr(int64_t{31 + k});
-        return fnkReadSlotParam(lnk::programAmplifier(), QStringLiteral("C"), number, 44, value, 2);
-    }
     bool continueAfterFailedRead() override { return fnkMessageBox(487, vbYesNo + vbExclamation) == vbYes; }
-    bool lineIsDown() override { return lnk::lineIsDown(lnk::programAmplifier()); }
     bool continueAfterLostLine() override
     {
         // One message for the lost line: what happened and what the user may do. The
         // link tells nothing more of this loss, during the run or after it.
-        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + lnk::lostLinePath(lnk::programAmplifier())
+        QString text = fncFenwickLoadResString(30100) + QStringLiteral("\n") + lnk::lostLinePath(amp_)
             + QStringLiteral("\n") + fncFenwickLoadResString(logscreen::kTextLineLost);
-        lnk::markLostLineTold(lnk::programAmplifier());
+        lnk::markLostLineTold(amp_);
         return fnkMessageBoxText(text, vbYesNo + vbExclamation) == vbYes;
     }
     void trend(const logrun::TrendSample& sample) override
@@ -262,13 +244,17 @@ public:
 
 private:
     FrmLogGrp& window_;
+    lnk::Amplifier& amp_;
 };
 
 void FrmLogGrp::LoggingRunStartNew()
 {
     // Only a window the logging screen prepared (LogGrpInitSet) has a run to start.
-    if (!feed_)
+    if (!amp_)
         return;
+    lnk::Amplifier& amp = *amp_;
+    // The window outlives the registrations: the amplifier is not kept past its run.
+    const auto forget = qScopeGuard([this] { amp_ = nullptr; });
     picGrp1->update();
     QCoreApplication::processEvents();
     logrun::Settings s;
@@ -300,11 +286,11 @@ void FrmLogGrp::LoggingRunStartNew()
     if (gTypParamImage.lngIntensityMode == 0 && unitIndex >= 0 && unitIndex < units.size() - 1)
         s.header.unit = units[unitIndex];
 
-    RunHooks h(*this);
+    RunHooks h(*this, amp);
 
     logrun::Result result;
     try {
-        run_ = std::make_unique<logrun::Run>(s, h, *feed_);
+        run_ = std::make_unique<logrun::Run>(s, h, amp);
         if (cancel_)
             run_->cancel();
         result = run_->run();

@@ -13,6 +13,9 @@
 #include <array>
 #include <memory>
 
+namespace lnk {
+class Amplifier;
+}
 namespace ctl {
 class CommandButton;
 class Label;
@@ -43,9 +46,10 @@ public:
     QString heightScaleText;
     QString mainFile;
 
-    // The run publishes its readings on feed (it must outlive the run).
+    // The run reads the live values of amp (which must outlive the run); the window keeps
+    // it until the run it prepares has ended.
     void LogGrpInitSet(int iLimIx, int iTimeMode, const QString& iBufferIndex, const QString& strScaleX,
-                       lnk::ReadingFeed& feed);
+                       lnk::Amplifier& amp);
     void LoggingRunStartNew();
     void cmdCancel_Click();
 
@@ -59,7 +63,7 @@ public:
     std::vector<ctl::LineControl*> gridLines;   // Line2..Line6, Line9, Line10
 
 private:
-    // The run's reads, questions and trend, served by this window.
+    // The run's questions, trend and waits, served by this window.
     class RunHooks;
 
     void clearTrend();
@@ -79,7 +83,7 @@ private:
     QString sampling_;
     QString scaleX_;
     logtrend::Trend trend_;
-    lnk::ReadingFeed* feed_ = nullptr;   // from LogGrpInitSet
+    lnk::Amplifier* amp_ = nullptr;   // from LogGrpInitSet until the run it prepared ends
     std::unique_ptr<logrun::Run> run_;
     QEventLoop* wait_ = nullptr;   // the wait for the run's next tick, while it lasts
 };

@@ -11,7 +11,7 @@
 class LogRunNeighbours;
 class LogScreenNeighbours;
 namespace lnk {
-class ReadingFeed;
+class Amplifier;
 }
 namespace ctl {
 class CheckBox;
@@ -25,9 +25,9 @@ class UpDownButton;
 
 class FrmLog : public ctl::Form, public mon::VerticalScaleControls {
 public:
-    // A run started here publishes its readings on feed; the neighbours are what its runs
+    // A run started here reads the live values of amp; the neighbours are what its runs
     // and its controls ask of the other screens. All must outlive the screen.
-    FrmLog(ctl::MdiMainForm* mainWindow, lnk::ReadingFeed& feed, LogRunNeighbours& runNeighbours,
+    FrmLog(ctl::MdiMainForm* mainWindow, lnk::Amplifier& amp, LogRunNeighbours& runNeighbours,
            LogScreenNeighbours& screenNeighbours);
 
     QString sLogFileName;   // <program folder>/Temp/QLTLoggingdata.csv
@@ -80,7 +80,7 @@ public:
     ctl::CommonDialog cdlLog{QStringLiteral("cdlLog")};
 
 private:
-    lnk::ReadingFeed& feed_;
+    lnk::Amplifier& amp_;
     LogRunNeighbours& runNeighbours_;
     LogScreenNeighbours& screenNeighbours_;
 

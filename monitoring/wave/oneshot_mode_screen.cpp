@@ -43,7 +43,7 @@ bool mon::OneShotModeScreen::runOverCurrentScreen()
         gIntAppSource = 0;
         gAryAppValueCursors.clear();
         gAryAppTimeCursors.clear();
-        if (viewer->GraphAppInit() && !viewer->visible())
+        if (viewer->GraphAppInit(*amp_) && !viewer->visible())
             viewer->showModal();
     } catch (const std::exception& error) {
         subReportError(error);
@@ -51,11 +51,11 @@ bool mon::OneShotModeScreen::runOverCurrentScreen()
     return true;
 }
 
-void mon::registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services,
+void mon::registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services, lnk::Amplifier& amp,
                               shell::GraphControlFailureReport* graphFailures)
 {
     static std::optional<OneShotModeScreen> oneShot;
-    oneShot.emplace(services, graphFailures);
+    oneShot.emplace(services, amp, graphFailures);
     registry.setModeScreen(ScreenOneShot, &*oneShot);
     static std::optional<OneShotViewerService> service;
     service.emplace(services, graphFailures);

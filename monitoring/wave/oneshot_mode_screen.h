@@ -4,6 +4,9 @@
 // Cancel close the viewer and leave the mode before as it was.
 #include "frame/shell/mode_screen.h"
 
+namespace lnk {
+class Amplifier;
+}
 namespace shell {
 class GraphControlFailureReport;
 class ScreenRegistry;
@@ -15,25 +18,26 @@ class MonitoringServices;
 
 class OneShotModeScreen : public shell::ModeScreen {
 public:
-    // The viewer shows the unit of the active window of services' graph; services must
-    // outlive the screen. graphFailures is told why the viewer's graph control could not
-    // be made (none: nobody).
-    explicit OneShotModeScreen(MonitoringServices& services,
-                               shell::GraphControlFailureReport* graphFailures = nullptr)
-        : services_(&services), graphFailures_(graphFailures)
+    // The viewer shows the unit of the active window of services' graph and loads its
+    // files over amp's settings; both must outlive the screen. graphFailures is told why
+    // the viewer's graph control could not be made (none: nobody).
+    OneShotModeScreen(MonitoringServices& services, lnk::Amplifier& amp,
+                      shell::GraphControlFailureReport* graphFailures = nullptr)
+        : services_(&services), amp_(&amp), graphFailures_(graphFailures)
     {
     }
     bool runOverCurrentScreen() override;
 
 private:
     MonitoringServices* services_;
+    lnk::Amplifier* amp_;
     shell::GraphControlFailureReport* graphFailures_;
 };
 
 // Registers the one-shot mode and provides the viewer's unit to the other monitoring
-// screens in services, through which the viewer reaches the graph (services must
-// outlive it).
-void registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services,
+// screens in services, through which the viewer reaches the graph; the viewer's files are
+// loaded over amp's settings (both must outlive it).
+void registerOneShotMode(shell::ScreenRegistry& registry, MonitoringServices& services, lnk::Amplifier& amp,
                          shell::GraphControlFailureReport* graphFailures = nullptr);
 
 } // namespace mon

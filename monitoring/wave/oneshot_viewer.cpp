@@ -268,7 +268,7 @@ void FrmGrpApp::formActivate()
     m_fInitFlg = false;
 }
 
-bool FrmGrpApp::GraphAppInit()
+bool FrmGrpApp::GraphAppInit(lnk::Amplifier& amp)
 {
     try {
         if (!loaded())
@@ -278,14 +278,14 @@ bool FrmGrpApp::GraphAppInit()
             return false;   // only the one-shot file is a source here
         if (fnkMessageBox(msg::kLoadOneShotFile, vbYesNo + vbQuestion + vbDefaultButton2) != vbYes)
             return false;
-        return subOneShotHakeiYobi();
+        return subOneShotHakeiYobi(amp);
     } catch (const std::exception& error) {
         subReportError(error);
         return false;
     }
 }
 
-bool FrmGrpApp::subOneShotHakeiYobi()
+bool FrmGrpApp::subOneShotHakeiYobi(lnk::Amplifier& amp)
 {
     ctl::CommonDialog dialog(QStringLiteral("cdlHakei"));
     dialog.flags = ctl::kCdlFileMustExist | ctl::kCdlHideReadOnly;
@@ -302,10 +302,10 @@ bool FrmGrpApp::subOneShotHakeiYobi()
         fnkMessageBox(msg::kChosenFileMissing, vbCritical);
         return false;
     }
-    return loadOneShotFile(path);
+    return loadOneShotFile(amp, path);
 }
 
-bool FrmGrpApp::loadOneShotFile(const QString& path)
+bool FrmGrpApp::loadOneShotFile(lnk::Amplifier& amp, const QString& path)
 {
     const wave::FileLines text = wave::readWaveFileLines(path, 1 + 1000 + oneshot::kMaxLines);
     if (text.refusal != wave::LinesRefusal::None) {
@@ -326,7 +326,7 @@ bool FrmGrpApp::loadOneShotFile(const QString& path)
     case oneshot::Verdict::Ok: break;
     }
     if (read.figChanged)
-        subRescaleOnPointChange(lnk::programAmplifier(), static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
+        subRescaleOnPointChange(amp, static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, read.file.header.fig);
     file_ = read.file;
     const oneshot::Header& h = file_.header;
     centre_ = h.centre;

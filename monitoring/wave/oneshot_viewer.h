@@ -13,6 +13,9 @@
 #include <array>
 #include <vector>
 
+namespace lnk {
+class Amplifier;
+}
 namespace ctl {
 class CommandButton;
 class Frame;
@@ -54,12 +57,13 @@ public:
               shell::GraphControlFailureReport* graphFailures = nullptr);
     ~FrmGrpApp() override;
 
-    // Loads the data of gIntAppSource and draws them; true on success.
-    bool GraphAppInit();
+    // Loads the data of gIntAppSource and draws them; true on success. A file of other
+    // decimals (offline) rescales the settings of amp's current channel.
+    bool GraphAppInit(lnk::Amplifier& amp);
     // Asks for a one-shot file, reads and checks it; true when loaded.
-    bool subOneShotHakeiYobi();
+    bool subOneShotHakeiYobi(lnk::Amplifier& amp);
     // Reads the file at path (the part after the file dialog); true when loaded.
-    bool loadOneShotFile(const QString& path);
+    bool loadOneShotFile(lnk::Amplifier& amp, const QString& path);
 
     bool m_fRet = false;
     bool m_fInitFlg = false;

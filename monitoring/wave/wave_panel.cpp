@@ -12,7 +12,7 @@
 #include "lang/message_ids.h"
 
 FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown,
-                     wave::LoadSteps& load, mon::GraphService& graph)
+                     wave::LoadSteps& load, mon::GraphService& graph, lnk::Amplifier& amp)
     : ctl::Form(QStringLiteral("frmGrpSub"), mainWindow)
 {
     // The panel's title is part of its design, in the language of the run.
@@ -38,16 +38,16 @@ FrmGrpSub::FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::
     };
     onActivate = [&graph] { graph.raiseSidePanels(); };
     cmdHakeiHozon->onClick = [&save, &shown, &graph] { core::guarded([&] { wave::saveWave(save, shown, graph); }); };
-    cmdHakeiYobi->onClick = [&shown, &load, &graph] {
+    cmdHakeiYobi->onClick = [&shown, &load, &graph, &amp] {
         core::guarded([&] {
-            if (wave::loadWave(shown, load, graph))
+            if (wave::loadWave(amp, shown, load, graph))
                 graph.afterRun();
         });
     };
 }
 
 FrmGrpSub* wave::createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load,
-                                 mon::GraphService& graph)
+                                 mon::GraphService& graph, lnk::Amplifier& amp)
 {
-    return new FrmGrpSub(mainWindow, save, shown, load, graph);
+    return new FrmGrpSub(mainWindow, save, shown, load, graph, amp);
 }

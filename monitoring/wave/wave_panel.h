@@ -9,6 +9,9 @@ class CommandButton;
 class Frame;
 class MdiMainForm;
 }
+namespace lnk {
+class Amplifier;
+}
 namespace mon {
 class GraphService;
 }
@@ -16,9 +19,10 @@ class GraphService;
 class FrmGrpSub : public ctl::Form {
 public:
     // A save asks save, a load load, both name the file through shown and reach the
-    // graph's windows through graph; all must outlive the panel.
+    // graph's windows through graph; a load rescales amp's settings to a file of other
+    // decimals; all must outlive the panel.
     FrmGrpSub(ctl::MdiMainForm* mainWindow, wave::SaveSteps& save, wave::ShownFile& shown, wave::LoadSteps& load,
-              mon::GraphService& graph);
+              mon::GraphService& graph, lnk::Amplifier& amp);
 
     ctl::Frame* innerFrame = nullptr;   // the inner frame of the same name
     ctl::CommandButton* cmdHakeiHozon = nullptr;
@@ -27,5 +31,5 @@ public:
 
 namespace wave {
 FrmGrpSub* createWavePanel(ctl::MdiMainForm* mainWindow, SaveSteps& save, ShownFile& shown, LoadSteps& load,
-                           mon::GraphService& graph);
+                           mon::GraphService& graph, lnk::Amplifier& amp);
 } // namespace wave

@@ -46,14 +46,14 @@ private:
 
 } // namespace
 
-void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services)
+void wave::registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::Amplifier& amp)
 {
     static std::optional<ProgramWaveSteps> steps;
     steps.emplace(services);
     static wave::MainWindowFile shown;
     const shell::WindowHandle panel = registry.registerWindow(
-        QStringLiteral("frmGrpSub"), [&services](shell::MainWindowAccess& main, int) -> ctl::Form* {
-            return wave::createWavePanel(&main.mainForm(), *steps, shown, *steps, services.graph());
+        QStringLiteral("frmGrpSub"), [&services, &amp](shell::MainWindowAccess& main, int) -> ctl::Form* {
+            return wave::createWavePanel(&main.mainForm(), *steps, shown, *steps, services.graph(), amp);
         });
     static std::optional<WaveButtons> buttons;
     buttons.emplace(panel);

@@ -1,7 +1,11 @@
 #pragma once
 // Registers the wave-file panel at the screen registry and connects the wave actions
 // to the main window; provides the panel's buttons to the other monitoring screens in
-// services, through which the panel reaches the graph (services must outlive it).
+// services, through which the panel reaches the graph; a load rescales amp's settings to
+// a file of other decimals (both must outlive it).
+namespace lnk {
+class Amplifier;
+}
 namespace shell {
 class ScreenRegistry;
 }
@@ -10,5 +14,5 @@ class MonitoringServices;
 }
 
 namespace wave {
-void registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services);
+void registerWaveScreens(shell::ScreenRegistry& registry, mon::MonitoringServices& services, lnk::Amplifier& amp);
 } // namespace wave

@@ -282,7 +282,7 @@ void saveWave(SaveSteps& steps, ShownFile& shown, mon::GraphService& graph)
     }
 }
 
-bool loadWave(ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
+bool loadWave(lnk::Amplifier& amp, ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
 {
     panelState.oneShotPath.clear();
     // With several waves shown the live data is cleared: asked once, before the file is
@@ -334,13 +334,13 @@ bool loadWave(ShownFile& shown, LoadSteps& steps, mon::GraphService& graph)
         fnkMessageBox(msg::kNotAWaveFile, vbExclamation);
         return false;
     }
-    if (!applyWaveDat(read.file, path, shown, steps, graph, clearingAgreed))
+    if (!applyWaveDat(amp, read.file, path, shown, steps, graph, clearingAgreed))
         return false;
     mon::sensorPanel.piWaveMode = 0;
     return true;
 }
 
-bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
+bool applyWaveDat(lnk::Amplifier& amp, const DatFile& file, const QString& path, ShownFile& shown, LoadSteps& steps,
                   mon::GraphService& graph, bool clearingAgreed)
 {
     if (fnkIsIntensityMode(file.intensityMode) != fnkIsIntensityMode(gTypParamImage.lngIntensityMode)) {
@@ -357,7 +357,7 @@ bool applyWaveDat(const DatFile& file, const QString& path, ShownFile& shown, Lo
                 return false;
             clearingAgreed = true;
         }
-        subRescaleOnPointChange(lnk::programAmplifier(), static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
+        subRescaleOnPointChange(amp, static_cast<int16_t>(lnk::ampTypeOf(gIntCurCh)), gTypParamImage.lngPoint, file.fig);
     }
     GrpSensorMembers& panel = mon::sensorPanel;
     auto clearLive = [&graph] {

@@ -7,12 +7,16 @@
 #include "frame/core/startup_globals.h"
 #include "frame/shell/mode_screen.h"
 #include "link/link_state.h"
+#include "link/link_types.h"
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "monitoring/channel_header/channel_header_hooks.h"
 #include "monitoring/shared/monitoring_services.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace channelheader;
 
@@ -79,15 +83,37 @@ protected:
     private:
         ChannelChangeTest& t_;
     };
-    class Program final : public ChangeServices {
+    // The amplifier's settings: a parameter read is logged with its code, channel and
+    // format and answers the mode and code the test set; nothing else is asked.
+    class Amplifier final : public lnk::SettingsAccess {
     public:
-        explicit Program(ChannelChangeTest& t) : t_(t) {}
-        QString readIntensityMode(int ch, double& v) override
+        explicit Amplifier(ChannelChangeTest& t) : t_(t) {}
+        QString readParam(const QString& code, int ch, double& v, int format) override
         {
-            t_.log << QStringLiteral("8004 %1").arg(ch);
+            t_.log << QStringLiteral("%1 %2").arg(code).arg(ch);
+            t_.formats.push_back(format);
             v = t_.readMode;
             return t_.readAnswer;
         }
+        QString writeParam(const QString& code, int, double, int) override { return unexpected(code); }
+        QString sendOperation(const QString& op, int, const QString&, int) override { return unexpected(op); }
+        QString sendAfterChange(bool) override { return unexpected(QStringLiteral("after change")); }
+        bool probeChannel(int) override { return unexpected(QStringLiteral("probe")).isEmpty(); }
+        bool readTypeBlock(int, int16_t) override { return unexpected(QStringLiteral("type block")).isEmpty(); }
+        bool readGroup(int, int16_t) override { return unexpected(QStringLiteral("group")).isEmpty(); }
+        bool readAllSettings() override { return unexpected(QStringLiteral("read all")).isEmpty(); }
+
+    private:
+        QString unexpected(const QString& what)
+        {
+            ADD_FAILURE() << "a channel change asked the amplifier for " << what.toStdString();
+            return QStringLiteral("9999");
+        }
+        ChannelChangeTest& t_;
+    };
+    class Program final : public ChangeServices {
+    public:
+        explicit Program(ChannelChangeTest& t) : t_(t) {}
         void switchScreen(int m) override { t_.log << QStringLiteral("switch %1 ch %2").arg(m).arg(gIntCurCh); }
 
     private:
@@ -103,7 +129,8 @@ protected:
         Display display(*this);
         mon::GraphService noGraph;
         Program program(*this);
-        return changeChannel(channel, {header, settings, settings, display, noGraph, program});
+        Amplifier amplifier(*this);
+        return changeChannel(channel, {header, settings, settings, display, noGraph, program, amplifier});
     }
 
     int mode = 1;
@@ -113,6 +140,7 @@ protected:
     double readMode = 0;
     QString readAnswer = QStringLiteral("0000");
     QStringList log;
+    std::vector<int> formats;   // the format of each parameter read
 };
 
 } // namespace
@@ -140,6 +168,7 @@ TEST_F(ChannelChangeTest, TypeZeroReadsIntensityMode)
     gIntSubDigitalIndex = 2;
     EXPECT_EQ(change(2), ChangeResult::Changed);
     EXPECT_TRUE(log.contains(QStringLiteral("8004 2")));
+    EXPECT_EQ(formats, std::vector<int>{FormatByte}) << "INTENSITY MODE is read as one byte";
     EXPECT_EQ(gIntSubDigitalIndex, 3);
 }
 

@@ -8,6 +8,7 @@
 #include "monitoring/channel_header/channel_header_offline.h"
 #include "monitoring/shared/monitoring_services.h"
 #include "platform/controls/combo_box.h"
+#include "test_support/plain_link.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,15 @@ protected:
         void clearData() override { ++t_.graphResets; }
         OfflineHeaderTest& t_;
     } graph{*this};
+    // The amplifier whose settings take a chosen model's defaults.
+    testsupport::PlainLink link;
 };
 
 } // namespace
 
 TEST_F(OfflineHeaderTest, SelectsTheEntryOfTheOfflineType)
 {
-    FrmCommonOffline header(nullptr, settings, settings, graph);
+    FrmCommonOffline header(nullptr, settings, settings, graph, link.amp());
     header.load();
     EXPECT_EQ(header.cmbAmp->text(), QStringLiteral("KS-MV6"));
     // Selecting it at load finds the same type: nothing is reloaded.
@@ -59,7 +62,7 @@ TEST_F(OfflineHeaderTest, SelectsTheEntryOfTheOfflineType)
 
 TEST_F(OfflineHeaderTest, ChosenModelMatchesItsWholeLabel)
 {
-    FrmCommonOffline header(nullptr, settings, settings, graph);
+    FrmCommonOffline header(nullptr, settings, settings, graph, link.amp());
     header.load();
     header.cmbAmp->setListIndex(1);   // "KQ-MV1-R": not the entry of "KQ-MV1"
     EXPECT_EQ(gAryAmpType[0], 2);
@@ -76,14 +79,15 @@ TEST(ChannelHeaderTitle, SpeaksTheLanguageOfTheRun)
 {
     mon::NoSettingsWindow none;
     mon::GraphService noGraph;
+    testsupport::PlainLink link;
     for (bool english : {false, true}) {
         ASSERT_TRUE(startup_test::loadLanguage(english));
-        FrmCommon header(nullptr, none, none, noGraph);
+        FrmCommon header(nullptr, none, none, noGraph, link.amp());
         EXPECT_EQ(header.caption(), fncFenwickLoadResString(1253)) << english;
         EXPECT_FALSE(header.caption().isEmpty());
     }
     core::freeResLibrary();
-    FrmCommon withoutLibrary(nullptr, none, none, noGraph);
+    FrmCommon withoutLibrary(nullptr, none, none, noGraph, link.amp());
     EXPECT_EQ(withoutLibrary.caption(), QStringLiteral("Channel"));
 }
 

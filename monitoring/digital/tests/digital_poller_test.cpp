@@ -1,10 +1,14 @@
 // The polling guard of the digital display: one read a second, no poll while one is
-// under way or a dialog is open, one report for a dead link, and the damaged-reply box.
+// under way or a dialog is open, one report for a dead link, the damaged-reply box, and
+// the readings of its own read shown.
 #include "monitoring/digital/digital_poller.h"
 
 #include "platform/clock.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace digital;
 
@@ -15,24 +19,47 @@ protected:
     void SetUp() override { plat::setClock(&clock); }
     void TearDown() override { plat::setClock(nullptr); }
 
-    // Counts what a poll asks of the link, the display and the user.
-    class Services final : public PollerServices {
+    // Counts the "F0" reads a poll asks of the amplifier and answers them as told: the
+    // response code, and whether the reply decoded (then into one output whose kind-1
+    // value is the number of the read).
+    class Reads final : public lnk::LiveReads {
     public:
-        explicit Services(PollerTest& t) : t_(t) {}
-        QString readBlock(lnk::ByteArray& reply, bool quiet) override
+        explicit Reads(PollerTest& t) : t_(t) {}
+        lnk::LiveRead readMeasurements(lnk::ReadingAsker asker, bool quiet) override
         {
             ++t_.reads;
             t_.quietReads += quiet ? 1 : 0;
+            t_.askers.push_back(asker);
             if (t_.duringRead)
                 t_.duringRead();
-            reply = {1, 1, 0, 0};
-            return t_.answer;
+            lnk::LiveRead read;
+            read.code = t_.answer;
+            read.decoded = read.code == QLatin1String("0000") && t_.decodes;
+            if (read.decoded) {
+                read.readings.resize(2);
+                read.readings[1].kinds[1].value = t_.reads;
+            }
+            return read;
         }
-        bool publish(const lnk::ByteArray&) override
+        lnk::Answer readWind(int) override { return {}; }
+        QString readAcu(int, double&) override { return {}; }
+        bool lineIsDown() override { return false; }
+        lnk::ReadingFeed& feed() override { return feed_; }
+
+    private:
+        PollerTest& t_;
+        lnk::ReadingFeed feed_;
+    };
+    Reads amplifier{*this};
+
+    // Counts what a poll asks of the display and the user.
+    class Services final : public PollerServices {
+    public:
+        explicit Services(PollerTest& t) : t_(t) {}
+        void showReadings(const MeasureTable& table) override
         {
-            if (t_.decodes)
-                ++t_.updates;
-            return t_.decodes;
+            ++t_.updates;
+            t_.shown.push_back(table.size() > 1 ? table[1].ofKind(1).value : -1);
         }
         void showNoData() override { ++t_.noData; }
         void reportReadFailure(const QString&) override { ++t_.reports; }
@@ -59,13 +86,15 @@ protected:
     std::function<void()> duringRead;
     std::function<void()> duringDamagedBox;
     int reads = 0, quietReads = 0, updates = 0, reports = 0, damagedBoxes = 0, ends = 0, noData = 0;
+    std::vector<lnk::ReadingAsker> askers;
+    std::vector<double> shown;   // the kind-1 value of output 1 of each table shown
 };
 
 } // namespace
 
 TEST_F(PollerTest, OneReadASecond)
 {
-    Poller poller(services);
+    Poller poller(services, amplifier);
     EXPECT_EQ(poller.tick(), PollOutcome::Updated);
     clock.advance(500);
     EXPECT_EQ(poller.tick(), PollOutcome::TooSoon);
@@ -75,11 +104,15 @@ TEST_F(PollerTest, OneReadASecond)
     EXPECT_EQ(poller.tick(), PollOutcome::Updated);
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(updates, 2);
+    // Each poll is the display's read, and the display shows the readings that read
+    // returned.
+    EXPECT_EQ(askers, (std::vector{lnk::ReadingAsker::DigitalDisplay, lnk::ReadingAsker::DigitalDisplay}));
+    EXPECT_EQ(shown, (std::vector<double>{1, 2}));
 }
 
 TEST_F(PollerTest, NeverReentersWhileAPollWaits)
 {
-    Poller poller(services);
+    Poller poller(services, amplifier);
     PollOutcome inner = PollOutcome::Updated;
     // The wait for the link lets timer ticks run; they must not start a second read.
     duringRead = [&] {
@@ -94,7 +127,7 @@ TEST_F(PollerTest, NeverReentersWhileAPollWaits)
 
 TEST_F(PollerTest, WaitsWhileADialogIsOpen)
 {
-    Poller poller(services);
+    Poller poller(services, amplifier);
     dialogs = true;
     EXPECT_EQ(poller.tick(), PollOutcome::Blocked);
     EXPECT_EQ(reads, 0);
@@ -104,7 +137,7 @@ TEST_F(PollerTest, WaitsWhileADialogIsOpen)
 
 TEST_F(PollerTest, DeadLinkIsReportedOnce)
 {
-    Poller poller(services);
+    Poller poller(services, amplifier);
     answer = QStringLiteral("9999");
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(poller.tick(), PollOutcome::ReadFailed);
@@ -132,7 +165,7 @@ TEST_F(PollerTest, DeadLinkIsReportedOnce)
 
 TEST_F(PollerTest, DamagedReplyAsksAndCancelEnds)
 {
-    Poller poller(services);
+    Poller poller(services, amplifier);
     decodes = false;
     EXPECT_EQ(poller.tick(), PollOutcome::Damaged);
     EXPECT_EQ(damagedBoxes, 1);
@@ -146,7 +179,7 @@ TEST_F(PollerTest, DamagedReplyAsksAndCancelEnds)
 
 TEST_F(PollerTest, ABoxInsideThePollBlocksTheTicks)
 {
-    Poller poller(services);
+    Poller poller(services, amplifier);
     decodes = false;
     int blocked = 0;
     duringDamagedBox = [&] {
@@ -160,7 +193,7 @@ TEST_F(PollerTest, ABoxInsideThePollBlocksTheTicks)
 
 TEST_F(PollerTest, TellsWhenTheNextPollIsDue)
 {
-    Poller poller(services);
+    Poller poller(services, amplifier);
     EXPECT_EQ(poller.msUntilDue(), 0);
     poller.tick();
     EXPECT_EQ(poller.msUntilDue(), 1001);

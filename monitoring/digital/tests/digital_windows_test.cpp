@@ -13,6 +13,7 @@
 #include "monitoring/digital/digital_view_fields.h"
 #include "monitoring/digital/digital_view_globals.h"
 #include "link/link_state.h"
+#include "link/live_reads.h"
 #include "link/param_image.h"
 #include "monitoring/digital/digital_config_window.h"
 #include "monitoring/digital/digital_display.h"
@@ -109,7 +110,31 @@ protected:
         return bytes;
     }
 
-    lnk::ReadingFeed readings;
+    // The amplifier's live reads as the display polls them: each "F0" read answers
+    // nextReply, decoded, and the amplifier's feed is told of it as the display's (of
+    // toldReply instead, when a test sets one).
+    struct Reads final : lnk::LiveReads {
+        lnk::LiveRead readMeasurements(lnk::ReadingAsker asker, bool) override
+        {
+            lnk::LiveRead read;
+            read.code = QStringLiteral("0000");
+            read.decoded = lnk::decodeMeasureReply(nextReply, read.readings);
+            if (read.decoded)
+                feed_.publish(asker, toldReply.empty() ? nextReply : toldReply);
+            return read;
+        }
+        lnk::Answer readWind(int) override { return {}; }
+        QString readAcu(int, double&) override { return {}; }
+        bool lineIsDown() override { return false; }
+        lnk::ReadingFeed& feed() override { return feed_; }
+
+        lnk::ByteArray nextReply;
+        lnk::ByteArray toldReply;
+        lnk::ReadingFeed feed_;
+    };
+    Reads amplifier;
+    // What the amplifier tells the screens that follow the readings.
+    lnk::ReadingFeed& readings = amplifier.feed_;
     plat::ScriptedMessageBoxes boxes;
 };
 
@@ -119,7 +144,7 @@ protected:
 // it is shown (the run polls in its place); never the graph's, read beside it.
 TEST_F(DigitalWindowsTest, TakesItsOwnReadingsAndALoggingRunsNeverTheGraphs)
 {
-    FrmDigMain display(nullptr, readings);
+    FrmDigMain display(nullptr, amplifier);
     display.DigMainInit();
     ASSERT_TRUE(display.visible());
     ctl::Label* value = display.cell(0).lbl02;
@@ -129,19 +154,36 @@ TEST_F(DigitalWindowsTest, TakesItsOwnReadingsAndALoggingRunsNeverTheGraphs)
     EXPECT_EQ(value->caption(), before);
     ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply(100000)));
     EXPECT_EQ(value->caption(), QStringLiteral("1000.0"));
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply(2500)));
+    amplifier.nextReply = reply(2500);
+    ASSERT_EQ(display.pollOnce(), digital::PollOutcome::Updated);
     EXPECT_EQ(value->caption(), QStringLiteral("25.0"));
 
     display.hide();
     ASSERT_TRUE(readings.publish(lnk::ReadingAsker::Logging, reply(100000)));
     EXPECT_EQ(value->caption(), QStringLiteral("25.0"));
-    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply(4200)));
+    display.resetPollGuard();
+    amplifier.nextReply = reply(4200);
+    ASSERT_EQ(display.pollOnce(), digital::PollOutcome::Updated);
     EXPECT_EQ(value->caption(), QStringLiteral("42.0"));
+}
+
+// The display's own read hands it its readings: what the feed tells of that read is for
+// the other screens and never comes back to the display.
+TEST_F(DigitalWindowsTest, ShowsWhatItsReadReturnedNotWhatTheFeedTold)
+{
+    FrmDigMain display(nullptr, amplifier);
+    display.DigMainInit();
+    amplifier.nextReply = reply(2500);
+    amplifier.toldReply = reply(100000);
+    ASSERT_EQ(display.pollOnce(), digital::PollOutcome::Updated);
+    EXPECT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("25.0"));
+    ASSERT_TRUE(readings.publish(lnk::ReadingAsker::DigitalDisplay, reply(4200)));
+    EXPECT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("25.0"));
 }
 
 TEST_F(DigitalWindowsTest, CellsFollowTheLayoutAndTheTable)
 {
-    FrmDigMain display(nullptr, readings);
+    FrmDigMain display(nullptr, amplifier);
     display.DigMainInit();
     EXPECT_EQ(display.cell(0).lbl00->caption(), QStringLiteral("CH1"));
     EXPECT_EQ(display.cell(0).lbl01->caption(), QStringLiteral("c0"));
@@ -176,7 +218,7 @@ TEST_F(DigitalWindowsTest, CellsFollowTheLayoutAndTheTable)
 // until a read succeeds.
 TEST_F(DigitalWindowsTest, AFailedReadShowsNoDataUntilValuesComeAgain)
 {
-    FrmDigMain display(nullptr, readings);
+    FrmDigMain display(nullptr, amplifier);
     display.DigMainInit();
     display.subMainUpdt(table());
     ASSERT_EQ(display.cell(0).lbl02->caption(), QStringLiteral("1000.0"));
@@ -198,7 +240,7 @@ TEST_F(DigitalWindowsTest, AFailedReadShowsNoDataUntilValuesComeAgain)
 // empty cells.
 TEST_F(DigitalWindowsTest, AFailedReadBeforeAnyReadingShowsNoDataToo)
 {
-    FrmDigMain display(nullptr, readings);
+    FrmDigMain display(nullptr, amplifier);
     display.DigMainInit();
     display.showNoData();
     for (const int k : {0, 4}) {
@@ -211,7 +253,7 @@ TEST_F(DigitalWindowsTest, AFailedReadBeforeAnyReadingShowsNoDataToo)
 
 TEST_F(DigitalWindowsTest, PollIntervalKeepsItsValue)
 {
-    FrmDigMain display(nullptr, readings);
+    FrmDigMain display(nullptr, amplifier);
     display.setPollInterval(1);
     EXPECT_EQ(display.pollInterval(), 1);
     EXPECT_TRUE(display.tmrDigData.running());

@@ -107,9 +107,9 @@ TEST_F(Rebuild, PlotBlockCountCountsDivisionsBeforeAndInTheRing)
 TEST_F(Rebuild, TimeBaseStepStopsAtItsLimits)
 {
     gLngScaleX = 8;
-    EXPECT_FALSE(mon::stepTimeBase(0, recorder()));
+    EXPECT_FALSE(mon::stepTimeBase(plainLink.amp(), 0, recorder()));
     gLngScaleX = 4;
-    EXPECT_FALSE(mon::stepTimeBase(1, recorder()));
+    EXPECT_FALSE(mon::stepTimeBase(plainLink.amp(), 1, recorder()));
     EXPECT_EQ(gLngScaleX, 4);
     EXPECT_TRUE(redraws.isEmpty());
 }

@@ -47,10 +47,10 @@ TEST_F(GraphFirstStart, TraceOfTheRunCommandsEmulatorMovesInsideTheDefaultScale)
     gIntCurCh = 1;
     gAryAmpType.assign(2, 0);
     gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+    ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
 
-    ASSERT_TRUE(mon::sendStartCommands());
+    ASSERT_TRUE(mon::sendStartCommands(plainLink.amp()));
     std::vector<double> samples;
     for (int second = 0; second < 24; ++second) {
         sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
@@ -92,7 +92,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     gIntCurCh = 1;
     gDblChCount = 3;
     gAryAmpType = {0, 1, 4, 6};
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+    ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
 
     // Graph Option: one window per output, CH1 to CH3, Set.
@@ -122,7 +122,7 @@ TEST_F(GraphFirstStart, EachWindowOfSeveralOutputsTakesItsOwnOutputsScale)
     }
 
     // The particle counts (400 to 2000) lie inside their window's scale.
-    ASSERT_TRUE(mon::sendStartCommands());
+    ASSERT_TRUE(mon::sendStartCommands(plainLink.amp()));
     for (int second = 0; second < 10; ++second) {
         sim->withDevice([second](ampsim::Device& d) { d.live().freezeAt(int64_t{second} * 1000); });
         clock.offset += 1000;
@@ -180,7 +180,7 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
         EXPECT_LE(gAryScaleYTop[w] - gAryScaleYBot[w], 4 * (typeDefaults.dblRangeMax - typeDefaults.dblRangeMin));
     }
 
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+    ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
     const struct {
         int scaleY;
@@ -199,7 +199,7 @@ TEST_F(GraphFirstStart, EachWindowShowsItsOwnOutputsRangeFromItsFirstShowing)
         EXPECT_DOUBLE_EQ(gAryScaleYBot[w], windows[w].bottom);
         EXPECT_EQ(gAryGraphUnit[w], windows[w].unit);
     }
-    EXPECT_FALSE(mon::followWindowOutputs()) << "Start changed a window's scale";
+    EXPECT_FALSE(mon::followWindowOutputs(plainLink.amp())) << "Start changed a window's scale";
 }
 
 // A view file that stores -1 for a window's scale ("not stored") gives that window the
@@ -220,7 +220,7 @@ TEST_F(GraphFirstStart, AScaleStoredAsNotStoredTakesItsOutputsDefault)
     gIntCurCh = 1;
     gAryAmpType.assign(2, 0);
     gAryAmpType[1] = static_cast<int16_t>(config.channels[0].ampType);
-    ASSERT_TRUE(fnkReadAllSettings(lnk::programAmplifier()));
+    ASSERT_TRUE(fnkReadAllSettings(plainLink.amp()));
     graph.settingsRead();
     for (int n : {0, 2, 4}) {
         EXPECT_EQ(gAryScaleY[static_cast<size_t>(n)], 12) << n;

@@ -1,7 +1,8 @@
 // The graph reaches the program only through the host its screen is made with: the
 // mode's stop of a run, and the stop the other monitoring screens ask of the graph's
-// service, free the bank panel and the other screens of that host and of no other; a host
-// without a bank panel counts every channel of the unit as an output.
+// service, free the bank panel and the other screens of that host and of no other; the
+// screen talks to the amplifier of its last registration; a host without a bank panel
+// counts every channel of the unit as an output.
 #include "frame/core/interface_state.h"
 #include "frame/shell/screen_registry.h"
 #include "link/measure_reading.h"
@@ -15,9 +16,11 @@
 #include "monitoring/shared/shared_reset.h"
 #include "platform/controls/mdi_main_form.h"
 #include "platform/controls/up_down_button.h"
+#include "test_support/plain_link.h"
 
 #include <QList>
 #include <QStringList>
+#include <memory>
 #include <utility>
 #include <gtest/gtest.h>
 
@@ -44,7 +47,7 @@ protected:
         mon::resetGraphLibrary();
         mon::resetMonitoringSharedLibrary();
     }
-    lnk::ReadingFeed readings;
+    testsupport::PlainLink link;
     mon::MonitoringServices services;
 };
 
@@ -53,16 +56,16 @@ TEST_F(GraphHost, TheModeReachesTheHostOfItsRegistrationOnly)
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
     CountingHost first;
-    mon::GraphScreen firstScreen(first, services, readings);
-    mon::registerGraphScreens(registry, firstScreen);
+    mon::GraphScreen firstScreen(first, services, link.amp());
+    mon::registerGraphScreens(registry, firstScreen, link.amp());
     registry.modeScreen(ScreenGraph).stopAcquisition();
     EXPECT_EQ(first.bankPanel, QList<int>{1}) << "the bank panel enabled again";
     EXPECT_EQ(first.locks, QList<bool>{false}) << "the other screens unlocked";
 
     // Registered again with another host: the first one hears nothing more.
     CountingHost second;
-    mon::GraphScreen secondScreen(second, services, readings);
-    mon::registerGraphScreens(registry, secondScreen);
+    mon::GraphScreen secondScreen(second, services, link.amp());
+    mon::registerGraphScreens(registry, secondScreen, link.amp());
     registry.modeScreen(ScreenGraph).stopAcquisition();
     EXPECT_EQ(first.bankPanel.size(), 1);
     EXPECT_EQ(first.locks.size(), 1);
@@ -84,8 +87,8 @@ TEST_F(GraphHost, TheWindowsAndPanelsReachTheHostOfTheScreenThatTookThem)
     ctl::MdiMainForm main(QStringLiteral("frmMAIN"));
     CountingHost first;
     CountingHost second;
-    mon::GraphScreen firstScreen(first, services, readings);
-    mon::GraphScreen secondScreen(second, services, readings);
+    mon::GraphScreen firstScreen(first, services, link.amp());
+    mon::GraphScreen secondScreen(second, services, link.amp());
     for (auto [screen, host] : {std::pair{&firstScreen, &first}, std::pair{&secondScreen, &second}}) {
         FrmGrpA* window = screen->window(0, &main);
         FrmGrpSetting* setting = screen->settingPanel(&main);
@@ -100,6 +103,22 @@ TEST_F(GraphHost, TheWindowsAndPanelsReachTheHostOfTheScreenThatTookThem)
     }
     EXPECT_EQ(first.hidden.size(), 1) << "the first screen's host hears nothing more";
     EXPECT_EQ(first.centres.size(), 1);
+}
+
+// The program makes its graph screen once and registers the screens again with each
+// amplifier it makes (a test with its own): the screen keeps none of an earlier
+// registration, which may be gone by the next.
+TEST_F(GraphHost, TheScreenTalksToTheAmplifierOfItsLastRegistration)
+{
+    shell::ScreenRegistry& registry = shell::screenRegistry();
+    mon::GraphScreenHost host;
+    mon::GraphScreen screen(host, services, link.amp());
+    auto later = std::make_unique<testsupport::PlainLink>();
+    mon::registerGraphScreens(registry, screen, later->amp());
+    EXPECT_EQ(&screen.amplifier(), &later->amp());
+    later.reset();
+    mon::registerGraphScreens(registry, screen, link.amp());
+    EXPECT_EQ(&screen.amplifier(), &link.amp());
 }
 
 TEST_F(GraphHost, WithoutABankPanelEveryChannelCountsAsAnOutput)

@@ -4,6 +4,7 @@
 #include "frame/core/program_end.h"
 #include "link/link_config.h"
 #include "link/link_state.h"
+#include "link/reply_decoding.h"
 #include "link/serial_link.h"
 #include "monitoring/graph/graph_acquisition.h"
 #include "test_support/graph_screen_support.h"
@@ -30,7 +31,7 @@ protected:
 TEST_F(GraphTraffic, StartWithThreeWavesSelectsTheOutputsThenStartsTheGraph)
 {
     setWaves({0, 1, 2});
-    ASSERT_TRUE(mon::sendStartCommands());
+    ASSERT_TRUE(mon::sendStartCommands(plainLink.amp()));
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"0202A010000080010020", "0202A010000080010121",
                                                          "0202A010000080010222", "0202A011000080010300",
                                                          "3005800000" "24"}));
@@ -39,7 +40,7 @@ TEST_F(GraphTraffic, StartWithThreeWavesSelectsTheOutputsThenStartsTheGraph)
 
 TEST_F(GraphTraffic, OneWaveSendsOnlyTheStartOperation)
 {
-    ASSERT_TRUE(mon::sendStartCommands());
+    ASSERT_TRUE(mon::sendStartCommands(plainLink.amp()));
     EXPECT_EQ(sim->commands(), (std::vector<std::string>{"300580000023"}));
 }
 
@@ -51,7 +52,7 @@ TEST_F(GraphTraffic, RefusedSelectionEndsTheStartWithAReport)
     boxes.answer(plat::MbOk);
     boxes.answer(plat::MbOk);
     boxes.answer(plat::MbOk);
-    EXPECT_FALSE(mon::sendStartCommands());
+    EXPECT_FALSE(mon::sendStartCommands(plainLink.amp()));
     EXPECT_EQ(gIntGrpCommState, 0);
     for (const std::string& c : sim->commands())
         EXPECT_NE(c.substr(0, 4), "3005") << "no start after a refused selection";
@@ -108,13 +109,30 @@ TEST_F(GraphTraffic, FailedReadIsReportedAndTheNextComesASecondLater)
     EXPECT_EQ(gLngWaveCount, 1);
 }
 
+// A reply that does not decode (here: a record of an output beyond the table) is not
+// stored: message 407 asks to retry or cancel, and the next tick reads again.
+TEST_F(GraphTraffic, ADamagedReplyAsks407AndStoresNothing)
+{
+    gAryMeasureTable.resize(1);
+    boxes.answer(plat::MbRetry);
+    EXPECT_FALSE(acquisition.tick());
+    lnk::resetMeasureTable();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, messageText(407));
+    EXPECT_EQ(gLngWaveCount, 0);
+    EXPECT_EQ(mon::sensorPanel.lUpDataCnt, 0);
+    clock.offset += 1000;
+    EXPECT_TRUE(acquisition.tick());
+    EXPECT_EQ(gLngWaveCount, 1);
+}
+
 // Offline no command fails: Start with several waves starts without a word and sends
 // nothing, and the ticks neither ask "not in the operating mode" nor report.
 TEST_F(GraphTraffic, OfflineStartAndTicksSendNothingAndShowNothing)
 {
     gLngOnline = 0;
     setWaves({0, 1, 2});
-    EXPECT_TRUE(mon::sendStartCommands());
+    EXPECT_TRUE(mon::sendStartCommands(plainLink.amp()));
     EXPECT_FALSE(acquisition.tick());
     clock.offset += 1000;
     EXPECT_FALSE(acquisition.tick());

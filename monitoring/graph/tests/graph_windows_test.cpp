@@ -663,7 +663,7 @@ TEST_F(GraphWindowPlaces, TheWindowsStandLeftOfTheBankPanelTheHostHandsIn)
     bank->move(bankLeft * 15, 0, 187 * 15, 300 * 15);
     bank->show();
     bankHost.panel = bank;
-    mon::GraphScreen withBank(bankHost, services, screenReadings);
+    mon::GraphScreen withBank(bankHost, services, plainLink.amp());
     withBank.placeWindowsSideBySide();
     expectSideBySide(3);
     for (int n = 0; n < 3; ++n)

@@ -51,8 +51,8 @@ TEST_F(LogRunTest, RowsTakeOnlyTheRunsOwnPublishedReadings)
     ticks = {{{1, 2, 153, 41, 88}, {2, 0, 7, 8, 9}},
              {{1, 2, 4294967295u, 2147483646u, 2147483647u}, {2, 0, 10, 11, 12}},
              {{1, 2, 4294967194u, 0, 123456}, {2, 0, 13, 14, 15}}};
-    const auto ownRead = hooks.on.readMeasureBlock;
-    hooks.on.readMeasureBlock = [&](lnk::ByteArray& reply) {
+    const auto ownRead = amplifier.on.readMeasureBlock;
+    amplifier.on.readMeasureBlock = [&](lnk::ByteArray& reply) {
         EXPECT_TRUE(readings.publish(lnk::ReadingAsker::Graph, logtest::measureReply({{1, 0, 5, 5, 5}})));
         return ownRead(reply);
     };
@@ -169,8 +169,8 @@ TEST_P(FailedTickTest, WritesDashesForThatTickAndGoesOn)
     codes = c.codes;
     ticks = {{{1, 0, 1, 2, 0}, {2, 0, 3, 4, 0}}, {{1, 0, 5, 6, 0}, {2, 0, 7, 8, 0}}, {{1, 0, 9, 10, 0}, {2, 0, 11, 12, 0}}};
     if (c.damagedSecondReply) {
-        const auto read = hooks.on.readMeasureBlock;
-        hooks.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+        const auto read = amplifier.on.readMeasureBlock;
+        amplifier.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
             const QString code = read(reply);
             if (reads == 2)
                 reply.resize(reply.size() - 3);   // an entry cut short
@@ -255,8 +255,8 @@ TEST_F(LogRunTest, AProgramEndDuringAReadWritesNothingAfterTheEnd)
     settings.isMeas = {-1, 0, 0};
     settings.isDailyOut = -1;
     ticks = {{{1, 0, 1, 0, 0}}};
-    const auto read = hooks.on.readMeasureBlock;
-    hooks.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+    const auto read = amplifier.on.readMeasureBlock;
+    amplifier.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
         if (reads == 2) {
             ++reads;
             core::endProcessNow();   // the lost-line box answered with the program's end
@@ -395,8 +395,8 @@ TEST_F(LogRunTest, OneRowPerSamplingIntervalWhateverTheTickWorkTakes)
     settings.endCondition = logrun::EndAtTime;
     settings.endTimeSec = 10;
     ticks = {{{1, 0, 1, 2, 3}}};
-    const auto read = hooks.on.readMeasureBlock;
-    hooks.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+    const auto read = amplifier.on.readMeasureBlock;
+    amplifier.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
         clock.advance(300);   // a slow link: every read takes 300 ms
         return read(reply);
     };
@@ -428,8 +428,8 @@ TEST_P(SlowReadTest, KeepsEveryRowOfTheStopTime)
     settings.endCondition = logrun::EndAtTime;
     settings.endTimeSec = 12;
     ticks = {{{1, 0, 7, 0, 0}}};
-    const auto read = hooks.on.readMeasureBlock;
-    hooks.on.readMeasureBlock = [this, read, &c](lnk::ByteArray& reply) {
+    const auto read = amplifier.on.readMeasureBlock;
+    amplifier.on.readMeasureBlock = [this, read, &c](lnk::ByteArray& reply) {
         clock.advance(reads + 1 == c.slowRead ? c.heldMs : 20);
         return read(reply);
     };
@@ -506,8 +506,8 @@ TEST_P(LostLineTest, AsksOncePerLossAndKeepsEveryRow)
     settings.endCondition = logrun::EndAtTime;
     settings.endTimeSec = static_cast<long>(c.down.size()) - 1;
     ticks = {{{1, 0, 5, 0, 0}}};
-    const auto read = hooks.on.readMeasureBlock;
-    hooks.on.readMeasureBlock = [this, read, &c](lnk::ByteArray& reply) {
+    const auto read = amplifier.on.readMeasureBlock;
+    amplifier.on.readMeasureBlock = [this, read, &c](lnk::ByteArray& reply) {
         const size_t k = static_cast<size_t>(reads);
         if (k < c.down.size() && c.down[k]) {
             ++reads;
@@ -515,7 +515,7 @@ TEST_P(LostLineTest, AsksOncePerLossAndKeepsEveryRow)
         }
         return read(reply);
     };
-    hooks.on.lineIsDown = [this, &c] {
+    amplifier.on.lineIsDown = [this, &c] {
         const size_t k = static_cast<size_t>(reads - 1);
         return k < c.down.size() && c.down[k];
     };
@@ -555,8 +555,8 @@ TEST_F(LogRunTest, WaitsOnceATickUntilTheNextIsDue)
     settings.endCondition = logrun::EndAtTime;
     settings.endTimeSec = 5;
     ticks = {{{1, 0, 1, 2, 3}}};
-    const auto read = hooks.on.readMeasureBlock;
-    hooks.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
+    const auto read = amplifier.on.readMeasureBlock;
+    amplifier.on.readMeasureBlock = [this, read](lnk::ByteArray& reply) {
         clock.advance(30);   // a read takes 30 ms
         return read(reply);
     };
@@ -653,5 +653,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "NO,DAY,TIME,Data1(1),Data2(1),Data3(1),Data1(2),Data2(2),Data3(2)",
                    "1,2026/2/3,0:0:0,11,12,13,21,22,23"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An air-particle output's wind value is the last two bytes of its "DF" reply; the ten
+// ACU fields are the values the amplifier answers, "-" for its no-data value and for a
+// read that failed and was answered Yes.
+TEST_F(LogRunTest, WindAndAcuFieldsComeFromTheAmplifiersReads)
+{
+    gAryAmpType = {0, 6};
+    startAt(QDate(2026, 2, 3), QTime(4, 5, 6));
+    settings.outputs = {0};
+    settings.point = 4;
+    settings.isWind = -1;
+    settings.isWindACU = -1;
+    settings.endCondition = logrun::EndAtTime;
+    ticks = {{{1, 0, 11, 12, 13}}};
+    std::vector<int> windChannels;
+    amplifier.on.readWind = [&](int channel) {
+        windChannels.push_back(channel);
+        return lnk::Answer(QStringLiteral("0000"), {0x44, 0x46, 0x30, 0x30, 0x01, 0x02});
+    };
+    std::vector<int> acuAsked;
+    amplifier.on.readAcu = [&](int k, double& value) {
+        acuAsked.push_back(k);
+        if (k == 7)
+            return QStringLiteral("9999");
+        value = k == 3 ? 2147483647.0 : 10.0 * k;
+        return QStringLiteral("0000");
+    };
+    runLog();
+    EXPECT_EQ(windChannels, std::vector<int>{1});
+    EXPECT_EQ(acuAsked, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(prompts, 1) << "the failed ACU read asks whether to go on";
+    const QList<QByteArray> lines = fileBytes(settings.mainFile).trimmed().split('\n');
+    EXPECT_EQ(lines.last(), QByteArray("1,2026/2/3,0:0:0,11,12,13,258,10,20,-,40,50,60,-,80,90,100"));
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A logging run on a fake clock: scripted "F0" replies per tick, a working folder and a
-// log folder in a temporary directory, and the files' bytes for comparison.
+// A logging run on a fake clock: scripted "F0" replies per tick read through a fake of the
+// amplifier's live reads, a working folder and a log folder in a temporary directory,
+// and the files' bytes for comparison.
 #include "frame/core/globals_text.h"
 #include "frame/core/messages.h"
 #include "frame/core/program_end.h"
@@ -63,25 +64,54 @@ inline QByteArray golden(const char* name)
                      + QString::fromLatin1(name));
 }
 
+// The amplifier's live reads as a script. An "F0" read that answers "0000" is decoded
+// and told on the fake's own feed as the amplifier does it, and its readings handed
+// back; an unset step fails its read ("9999"), and the line counts as up. The askers of
+// the "F0" reads are kept in order.
+struct ScriptedReads final : lnk::LiveReads {
+    struct Steps {
+        std::function<QString(lnk::ByteArray& reply)> readMeasureBlock;
+        std::function<lnk::Answer(int channel)> readWind;
+        std::function<QString(int k, double& value)> readAcu;
+        std::function<bool()> lineIsDown;
+    } on;
+    std::vector<lnk::ReadingAsker> askers;
+    lnk::ReadingFeed readings;
+
+    lnk::LiveRead readMeasurements(lnk::ReadingAsker asker, bool /*quiet*/) override
+    {
+        askers.push_back(asker);
+        lnk::LiveRead read;
+        lnk::ByteArray reply;
+        read.code = on.readMeasureBlock ? on.readMeasureBlock(reply) : QStringLiteral("9999");
+        if (read.code == QLatin1String("0000"))
+            read.decoded = readings.publish(asker, reply, read.readings);
+        return read;
+    }
+    lnk::Answer readWind(int channel) override
+    {
+        return on.readWind ? on.readWind(channel) : lnk::Answer(QStringLiteral("9999"), {});
+    }
+    QString readAcu(int k, double& value) override
+    {
+        return on.readAcu ? on.readAcu(k, value) : QStringLiteral("9999");
+    }
+    bool lineIsDown() override { return on.lineIsDown && on.lineIsDown(); }
+    lnk::ReadingFeed& feed() override { return readings; }
+};
+
 // The run's hooks as a script: each step a test may replace; an unset step does what
 // the run does without it.
 struct ScriptedHooks final : logrun::Hooks {
     struct Steps {
-        std::function<QString(lnk::ByteArray& reply)> readMeasureBlock;
         std::function<bool()> continueAfterFailedRead;
-        std::function<bool()> lineIsDown;
         std::function<bool()> continueAfterLostLine;
         std::function<void(const logrun::TrendSample& sample)> trend;
         std::function<void()> processEvents;
         std::function<void(int ms)> waitForEvents;
     } on;
 
-    QString readMeasureBlock(lnk::ByteArray& reply) override
-    {
-        return on.readMeasureBlock ? on.readMeasureBlock(reply) : logrun::Hooks::readMeasureBlock(reply);
-    }
     bool continueAfterFailedRead() override { return on.continueAfterFailedRead && on.continueAfterFailedRead(); }
-    bool lineIsDown() override { return on.lineIsDown && on.lineIsDown(); }
     bool continueAfterLostLine() override { return on.continueAfterLostLine && on.continueAfterLostLine(); }
     void trend(const logrun::TrendSample& sample) override
     {
@@ -124,7 +154,7 @@ protected:
         settings.firstSlot = 16;
         settings.header = {QStringLiteral("0"),   QStringLiteral("50"),  QStringLiteral("5"), QStringLiteral("10/div"),
                            QStringLiteral("150"), QStringLiteral("-50"), QStringLiteral("2"), QStringLiteral("mm")};
-        hooks.on.readMeasureBlock = [this](lnk::ByteArray& reply) {
+        amplifier.on.readMeasureBlock = [this](lnk::ByteArray& reply) {
             ++reads;
             const size_t i = static_cast<size_t>(reads - 1);
             if (i < codes.size() && QByteArray(codes[i]) != "0000")
@@ -170,7 +200,7 @@ protected:
     logrun::Result runLog()
     {
         startMs = clock.monotonicMs();
-        logrun::Run r(settings, hooks, readings);
+        logrun::Run r(settings, hooks, amplifier);
         run = &r;
         const logrun::Result result = r.run();
         run = nullptr;
@@ -184,7 +214,10 @@ protected:
     QString logFolder;
     logrun::Settings settings;
     ScriptedHooks hooks;
-    lnk::ReadingFeed readings;
+    // The amplifier's live reads the run reads through.
+    ScriptedReads amplifier;
+    // The feed the amplifier tells of each decoded read.
+    lnk::ReadingFeed& readings = amplifier.readings;
     logrun::Run* run = nullptr;
     std::vector<std::vector<Entry>> ticks;   // replies by read, the last one repeated
     std::vector<const char*> codes;          // response codes by read ("0000" when absent)

@@ -66,7 +66,8 @@ protected:
     plat::testsupport::ScopedEnv program{"QEL_PROGRAM_DIR", qgetenv("QEL_BUILD_PROGRAM_DIR")};
     QTemporaryDir dir;
     QString source;
-    lnk::ReadingFeed readings;
+    // The amplifier the screen's runs read.
+    testsupport::PlainLink link;
     // No other monitoring screen: what it would do is left undone.
     mon::MonitoringServices services;
     mon::RegistryLogNeighbours neighbours{services};
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(LogScreenTest, ANameWithAnotherExtensionIsRefusedAndTheDialogReopens)
 {
-    FrmLog screen(nullptr, readings, neighbours, neighbours);
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
     screen.sLogFileName = source;
     dialogs.answerFile(dir.filePath(QStringLiteral("run.txt")));
     dialogs.answerFile(dir.filePath(QStringLiteral("run")));
@@ -95,7 +96,7 @@ TEST_F(LogScreenTest, ANameWithAnotherExtensionIsRefusedAndTheDialogReopens)
 
 TEST_F(LogScreenTest, CancelInTheSaveDialogCopiesNothing)
 {
-    FrmLog screen(nullptr, readings, neighbours, neighbours);
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
     screen.sLogFileName = source;
     dialogs.answerCancel();
     screen.Output_Log();
@@ -107,7 +108,7 @@ TEST_F(LogScreenTest, CancelInTheSaveDialogCopiesNothing)
 // more, and reports a second failure without asking again.
 TEST_F(LogScreenTest, AFailedCopySaysTheSystemsReasonAndOffersTheDialogOnceMore)
 {
-    FrmLog screen(nullptr, readings, neighbours, neighbours);
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
     screen.sLogFileName = source;
     // A write-protected file where the copy should go.
     const QString locked = dir.filePath(QStringLiteral("locked.csv"));
@@ -145,7 +146,7 @@ TEST_F(LogScreenTest, AFailedCopySaysTheSystemsReasonAndOffersTheDialogOnceMore)
 // disk, not another program.
 TEST_F(LogScreenTest, ACopyOntoAFullDiskKeepsTheEarlierFile)
 {
-    FrmLog screen(nullptr, readings, neighbours, neighbours);
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
     screen.sLogFileName = source;
     const QString target = dir.filePath(QStringLiteral("earlier.csv"));
     {
@@ -170,7 +171,7 @@ TEST_F(LogScreenTest, ACopyOntoAFullDiskKeepsTheEarlierFile)
 // the dialog opens again and the run's rows stay.
 TEST_F(LogScreenTest, TheWorkingFileIsRefusedAsTheTarget)
 {
-    FrmLog screen(nullptr, readings, neighbours, neighbours);
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
     screen.sLogFileName = source;
     const QString link = dir.filePath(QStringLiteral("link.csv"));
     ASSERT_TRUE(QFile::link(source, link));
@@ -191,7 +192,7 @@ TEST_F(LogScreenTest, TheWorkingFileIsRefusedAsTheTarget)
 
 TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)
 {
-    FrmLog screen(nullptr, readings, neighbours, neighbours);
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
     gLngLogEndTime = 3725;
     screen.optLimit_Click(1);
     EXPECT_EQ(screen.lblLimit.item(1)->text(), QStringLiteral("1 h 2 m 5 s"));
@@ -203,7 +204,7 @@ TEST_F(LogScreenTest, StopTimeShowsAndItsInputFollowsTheOption)
 
 TEST_F(LogScreenTest, LockingKeepsOnlyTheChosenEndConditionAndSaveWaitsForRows)
 {
-    FrmLog screen(nullptr, readings, neighbours, neighbours);
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
     gLngOnline = 1;
     screen.optLimit.select(1);
     screen.subSetLogingKeyEnable(0);
@@ -236,7 +237,7 @@ TEST_F(LogScreenTest, TheUnitFollowsTheTrendChannelsType)
     mon::logRunWindow()->SelectOutList = QStringLiteral("0,1,2");
     gIntLogGraphCH = 0;
     gIntLogUnit = 2;   // "pcs", as the view file keeps it by default
-    FrmLog screen(nullptr, readings, neighbours, neighbours);
+    FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
     screen.load();
     // The trend channels of the three outputs.
     screen.cmbGrpCH->clear();
@@ -273,7 +274,7 @@ protected:
         sim = std::make_unique<testsupport::EmulatorOnPort>();
         ASSERT_TRUE(sim->started()) << sim->error();
         lnk::resetLinkState();
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(link.amp(), 1, QStringLiteral("38400,n,8,1")));
         gLngOnline = 1;
         gDblChCount = 1;
         gAryAmpType = {0, 6};
@@ -286,7 +287,7 @@ protected:
     }
     void TearDown() override
     {
-        subClosePort(lnk::programAmplifier());
+        subClosePort(link.amp());
         sim.reset();
         lnk::resetLinkState();
         lnk::resetParamImageGlobals();
@@ -303,7 +304,7 @@ protected:
         gIntLogEndCond = 1;         // a stop time of 0 s: one row, then the run ends
         gLngLogEndTime = 0;
         gIntLogDailyFileOut = 0;
-        FrmLog screen(nullptr, readings, neighbours, neighbours);
+        FrmLog screen(nullptr, link.amp(), neighbours, neighbours);
         screen.load();
         screen.tempFolder = work.filePath(QStringLiteral("Temp"));
         screen.sLogFileName = screen.tempFolder + QStringLiteral("/QLTLoggingdata.csv");

@@ -24,6 +24,7 @@
 #include "platform/controls/scroll_bar.h"
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
+#include "test_support/plain_link.h"
 
 #include <QApplication>
 #include <QImage>
@@ -94,6 +95,8 @@ protected:
     QString file;
     // No graph screen: the viewer shows no unit of a graph window.
     mon::MonitoringServices services;
+    // The amplifier whose settings a file of other decimals rescales (offline).
+    testsupport::PlainLink link;
     // The main window's caption as the viewer names its file.
     struct Shown final : wave::ShownFile {
         void setMainCaption(const QString& path) override { captions << path; }
@@ -109,7 +112,7 @@ TEST_P(OneShotViewerTest, ShowsAFileWithItsScalesAndHandsTheCursorsBack)
     FrmGrpApp viewer(shown, services.graph());
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
-    ASSERT_TRUE(viewer.GraphAppInit());
+    ASSERT_TRUE(viewer.GraphAppInit(link.amp()));
     EXPECT_EQ(shown.captions, QStringList{file});
     ASSERT_NE(viewer.actGrp1(), nullptr);
     EXPECT_EQ(viewer.lblScaleX(0)->caption(), QStringLiteral("-200ms"));
@@ -150,7 +153,7 @@ TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
 {
     FrmGrpApp viewer(shown, services.graph());
     boxes.answer(plat::MbNo);
-    EXPECT_FALSE(viewer.GraphAppInit());
+    EXPECT_FALSE(viewer.GraphAppInit(link.amp()));
     EXPECT_TRUE(dialogs.requests().isEmpty());
 
     QFile damaged(dir.filePath(QStringLiteral("bad.dat")));
@@ -160,7 +163,7 @@ TEST_P(OneShotViewerTest, NoAnswerOrAWrongFileLeavesThePicture)
     boxes.clear();
     boxes.answer(plat::MbYes);
     dialogs.answerFile(damaged.fileName());
-    EXPECT_FALSE(viewer.GraphAppInit());
+    EXPECT_FALSE(viewer.GraphAppInit(link.amp()));
     EXPECT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(viewer.lblScaleX(0)->caption(), QStringLiteral("0ms"));
 }
@@ -172,7 +175,7 @@ TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)
     FrmGrpApp viewer(shown, services.graph());
     boxes.answer(plat::MbYes);
     dialogs.answerFile(file);
-    ASSERT_TRUE(viewer.GraphAppInit());
+    ASSERT_TRUE(viewer.GraphAppInit(link.amp()));
     ASSERT_EQ(viewer.centre(), 1);
     const struct {
         const char* typed;
@@ -208,7 +211,7 @@ TEST_P(OneShotViewerTest, TheCentreDialogPutsBackTheCentreAfterARefusedValue)
 // or Cancel closes it; No to the question opens nothing.
 TEST_P(OneShotViewerTest, TheOneShotModeShowsTheViewerUntilItIsClosed)
 {
-    mon::OneShotModeScreen oneShot(services);
+    mon::OneShotModeScreen oneShot(services, link.amp());
     FrmGrpApp* viewer = oneshot::viewer(services.graph());
     ASSERT_NE(viewer, nullptr);
     boxes.answer(plat::MbYes);
@@ -298,7 +301,7 @@ TEST_P(OneShotViewerTest, FilesOfTheFormatShowTheirTrace)
         boxes.answer(plat::MbYes);
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(file);
-        ASSERT_TRUE(viewer.GraphAppInit());
+        ASSERT_TRUE(viewer.GraphAppInit(link.amp()));
         viewer.show();
         viewer.activate();
         auto tracePoints = [&viewer] {

@@ -27,6 +27,7 @@
 #include "platform/message_box.h"
 #include "platform/testsupport/scoped_env.h"
 #include "lang/message_ids.h"
+#include "test_support/plain_link.h"
 
 #include <QFile>
 #include <QDir>
@@ -147,6 +148,8 @@ protected:
     bool temporaryOnFullDevice = false;
     // No graph screen: no unit to save, no graph windows to lay out.
     mon::MonitoringServices services;
+    // The amplifier whose settings a file of other decimals rescales (offline).
+    testsupport::PlainLink link;
     decltype(gTypAppConfig.lngUnitLayout) savedLayout{};
     decltype(gTypAppConfig.lngUnitLayout) savedBackupLayout{};
 };
@@ -409,7 +412,7 @@ TEST_F(WaveLoadTest, ReplacesTheLiveDataWhenTheUserAgrees)
     mon::waveRing(1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbYes);   // 509: clear the live data
-    ASSERT_TRUE(loadWave(hooks, hooks, services.graph()));
+    ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 0);
     EXPECT_EQ(gLngWaveCount, 3);
     EXPECT_EQ(mon::waveRing(1).value[0], 100);
@@ -464,7 +467,7 @@ TEST_F(WaveLoadTest, TakesAThousandRowsPerPlotStepOfTheFilesTimeBase)
         gLngWaveCount = 0;
         dialogs = ctl::ScriptedFileDialogs{};
         dialogs.answerFile(c.file);
-        ASSERT_TRUE(loadWave(hooks, hooks, services.graph())) << c.scaleX;
+        ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.scaleX;
         EXPECT_EQ(gLngScaleX, c.scaleX);
         EXPECT_EQ(gLngWaveCount, c.rows) << c.scaleX;
     }
@@ -503,7 +506,7 @@ TEST_F(WaveLoadTest, DevicesPipesAndHugeFilesAreRefusedByName)
         dialogs.answerFile(c.file);
         gLngWaveCount = 0;
         mon::waveRing(1).value[0] = 777;
-        EXPECT_FALSE(loadWave(hooks, hooks, services.graph())) << c.file.toStdString();
+        EXPECT_FALSE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.file.toStdString();
         ASSERT_EQ(boxes.shown().size(), 1) << c.file.toStdString();
         EXPECT_TRUE(shownMessage(c.message)) << c.file.toStdString();
         EXPECT_TRUE(boxes.shown()[0].text.contains(c.file)) << c.file.toStdString();
@@ -559,7 +562,7 @@ TEST_F(WaveLoadTest, AsksOnceAboutTheLiveData)
         dialogs.answerFile(file);
         boxes.answer(plat::MbYes);
         boxes.answer(plat::MbYes);
-        ASSERT_TRUE(loadWave(hooks, hooks, services.graph()));
+        ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
         ASSERT_EQ(boxes.shown().size(), 1) << boxes.shown().first().text.toStdString();
         EXPECT_TRUE(shownMessage(c.question));
         // Cleared, not drawn over: the loaded wave is the one shown.
@@ -574,7 +577,7 @@ TEST_F(WaveLoadTest, OverlayKeepsTheLiveWaveAside)
     mon::waveRing(1).value[0] = 999;
     dialogs.answerFile(file);
     boxes.answer(plat::MbNo);   // 509: draw over the live data
-    ASSERT_TRUE(loadWave(hooks, hooks, services.graph()));
+    ASSERT_TRUE(loadWave(link.amp(), hooks, hooks, services.graph()));
     EXPECT_EQ(mon::sensorPanel.piDrawFlag, 1);
     EXPECT_EQ(gAryWaveRingSub.value[0], 999);
     EXPECT_EQ(gLngWaveCountSub, 3);
@@ -615,7 +618,7 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
         gLngOnline = c.online ? 1 : 0;
         gLngWaveCount = 0;
         mon::waveRing(1).value[0] = 777;
-        EXPECT_FALSE(loadWave(hooks, hooks, services.graph())) << c.what;
+        EXPECT_FALSE(loadWave(link.amp(), hooks, hooks, services.graph())) << c.what;
         EXPECT_TRUE(shownMessage(c.message)) << c.what;
         EXPECT_EQ(mon::waveRing(1).value[0], 777) << c.what;
     }
@@ -623,7 +626,7 @@ TEST_F(WaveLoadTest, RefusedFilesLeaveTheGraphAlone)
     dialogs = ctl::ScriptedFileDialogs{};
     dialogs.answerFile(path("missing.dat"));
     boxes.clear();
-    EXPECT_FALSE(loadWave(hooks, hooks, services.graph()));
+    EXPECT_FALSE(loadWave(link.amp(), hooks, hooks, services.graph()));
     EXPECT_TRUE(shownMessage(11813));
 }
 
