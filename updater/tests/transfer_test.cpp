@@ -144,6 +144,26 @@ TEST_F(Transfer, IdentifiesTheEmulatedUnit)
     EXPECT_TRUE(boxes_.shown().empty()) << boxTexts().join(QLatin1Char('|')).toStdString();
 }
 
+// The work goes to the amplifier it is handed: another made afterwards (its port never
+// opened, its ends counted apart) takes neither the unit's commands nor the program's end.
+TEST_F(Transfer, TheWorkGoesToTheAmplifierItIsHanded)
+{
+    connect();
+    int laterEnds = 0;
+    CountedEnds laterEndsCounted(laterEnds);
+    plat::SerialPort laterPort;
+    lnk::Amplifier later(laterPort, lnk::LinkServices{linkMessages_, laterEndsCounted, pacing_, pacing_});
+    subIdentifyUnit(amp());
+    EXPECT_EQ(gStrAmpModel, QStringLiteral("KS-MV6"));
+    EXPECT_EQ(gStrIfuName, QStringLiteral("KS-CU"));
+    EXPECT_EQ(fnkCommCheck(amp()), 0);
+    EXPECT_TRUE(boxes_.shown().empty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+    subUnexpectedError(amp(), QStringLiteral("The unexpected error occurred."));
+    EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(laterEnds, 0);
+    EXPECT_FALSE(laterPort.isOpen());
+}
+
 TEST_F(Transfer, IdentificationEndsWithItsReason)
 {
     const struct {
