@@ -63,11 +63,12 @@ private:
 };
 
 // The settings window opens the adjustment windows (the scaling windows with their host)
-// and sets the graph cursors.
+// on the amplifier of the registration that runs, and sets the graph cursors.
 class SettingsWindowLinks : public CfgScreenLinks {
 public:
     explicit SettingsWindowLinks(wiz::ScalingHost& scaling) : scaling_(scaling) {}
-    void openWizard(const QString& window) override { wiz::openWizardWindow(window, scaling_); }
+    void useAmplifier(lnk::Amplifier& amp) { amp_ = &amp; }
+    void openWizard(const QString& window) override { wiz::openWizardWindow(window, *amp_, scaling_); }
     void setGraphCursors(double cursor1, double cursor2) override
     {
         gDblCursor1Value = cursor1;
@@ -76,6 +77,7 @@ public:
 
 private:
     wiz::ScalingHost& scaling_;
+    lnk::Amplifier* amp_ = nullptr;
 };
 
 // A screen switch, once it has read the settings of the current channel, lets the graph
@@ -144,9 +146,10 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     // caption, the graph settings, the threshold digits and the settings files.
     static ProgramScalingHost scaling;
     static SettingsWindowLinks settingsWindowLinks(scaling);
+    settingsWindowLinks.useAmplifier(amp);
     static SettingsScreenOutside settingsOutside(graph);
     cfgscr::registerScreens(registry, amp, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(graph)});
-    wiz::registerAnalogueWizards(registry);
+    wiz::registerAnalogueWizards(registry, amp);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);
     startup::registerViewFileFields();

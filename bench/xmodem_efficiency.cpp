@@ -83,12 +83,14 @@ public:
 // The main window as the write runs it, counting the acknowledged blocks it is told of.
 class CountingMain : public upd::FrmMain {
 public:
+    explicit CountingMain(lnk::Amplifier& amp) : upd::FrmMain(amp), amp(amp) {}
     void setProgressValue(long value) override
     {
         ++acknowledged;
         last = value;
         upd::FrmMain::setProgressValue(value);
     }
+    lnk::Amplifier& amp;   // the line the write runs on
     int acknowledged = 0;
     long last = 0;
 };
@@ -108,20 +110,20 @@ bool ok(const QString& r)
     return r == QLatin1String("0000");
 }
 
-bool beginWrite()
+bool beginWrite(lnk::Amplifier& amp)
 {
-    return ok(fnkOperationCommand(enmOperationCode::OpWritePrepare, upd::units::kUnitAmplifier))
-           && ok(fnkOperationCommand(enmOperationCode::OpWriteBegin, upd::units::kUnitAmplifier));
+    return ok(fnkOperationCommand(amp, enmOperationCode::OpWritePrepare, upd::units::kUnitAmplifier))
+           && ok(fnkOperationCommand(amp, enmOperationCode::OpWriteBegin, upd::units::kUnitAmplifier));
 }
 
 // Ends the transfer and reads back the firmware number the unit now runs (-1 when the
 // read failed).
-long endWriteAndReadFirmware()
+long endWriteAndReadFirmware(lnk::Amplifier& amp)
 {
-    fnkOperationCommand(enmOperationCode::OpTransferEnd, upd::units::kUnitAmplifier);
-    fnkOperationCommand(enmOperationCode::OpUpdateFinish, upd::units::kUnitAmplifier);
+    fnkOperationCommand(amp, enmOperationCode::OpTransferEnd, upd::units::kUnitAmplifier);
+    fnkOperationCommand(amp, enmOperationCode::OpUpdateFinish, upd::units::kUnitAmplifier);
     lnk::ByteArray reply;
-    if (!ok(fnkVariableRead(QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, 5000)) || reply.size() <= 6)
+    if (!ok(fnkVariableRead(amp, QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, 5000)) || reply.size() <= 6)
         return -1;
     long number = 0;
     for (size_t i = 6; i < reply.size(); ++i)
@@ -146,7 +148,7 @@ Run runProgram(CountingPort& port, CountingMain& window, int firmNo, int64_t& li
 {
     Run run;
     gBytImage = makeImage(firmNo, 11);
-    if (!beginWrite()) {
+    if (!beginWrite(window.amp)) {
         run.why = QStringLiteral("the unit refused the transfer");
         return run;
     }
@@ -155,11 +157,11 @@ Run runProgram(CountingPort& port, CountingMain& window, int firmNo, int64_t& li
     port.sent = 0;
     port.received = 0;
     const auto start = Clock::now();
-    const long result = upd::sendLoadedImage(window);
+    const long result = upd::sendLoadedImage(window.amp, window);
     run.wall = std::chrono::duration<double>(Clock::now() - start).count();
     lineBytes = port.sent + port.received;
     window.unloadProgress();
-    const long running = endWriteAndReadFirmware();
+    const long running = endWriteAndReadFirmware(window.amp);
     if (result != XmOk)
         run.why = QStringLiteral("the send ended with %1").arg(result);
     else if (window.acknowledged != kBlocks || window.last != upd::units::kImageSize)
@@ -202,7 +204,7 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
     ::cfmakeraw(&tio);
     ::tcsetattr(line, TCSANOW, &tio);
 
-    if (!openLine(baud) || !beginWrite()) {
+    if (!openLine(baud) || !beginWrite(lnk::programAmplifier())) {
         ::close(line);
         run.why = QStringLiteral("the unit refused the transfer");
         return run;
@@ -237,7 +239,7 @@ Run runSx(const QString& sx, const QString& linePath, int baud, int firmNo, QStr
         run.why = QStringLiteral("the line did not open again after sx");
         return run;
     }
-    const long running = endWriteAndReadFirmware();
+    const long running = endWriteAndReadFirmware(lnk::programAmplifier());
     if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         run.why = QStringLiteral("sx failed (%1)").arg(sxReport);
     else if (running != firmNo)
@@ -270,14 +272,14 @@ int main(int argc, char** argv)
     upd::UpdaterMessages linkMessages;
     upd::UpdaterEnds ends;
     upd::UpdaterPacing pacing;
-    const lnk::Amplifier link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing});
+    lnk::Amplifier link(port, lnk::LinkServices{linkMessages, ends, pacing, pacing});
     if (!openLine(baud)) {
         std::fprintf(stderr, "xmodem-efficiency: the port did not open\n");
         return 1;
     }
     const QString linePath = port.linePath();
 
-    CountingMain window;
+    CountingMain window(link);
     window.lblTitle(2)->setCaption(QStringLiteral("KS-MV6"));
     window.lblVersion(2)->setCaption(QStringLiteral("2.101"));
 

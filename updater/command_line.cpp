@@ -23,8 +23,14 @@ QString line(const char* name, long id, bool english)
 // The language a start would take, without asking: the setting, else the user's.
 bool runsInEnglish()
 {
-    const QString setting = fnkProfileRead(QStringLiteral("OPERATION"), QStringLiteral("Language"),
-                                           plat::programFile(QStringLiteral("Setting.INI")));
+    // On the terminal there is no window to report to: a setting that cannot be read
+    // leaves the user's language.
+    QString setting;
+    try {
+        setting = upd::profileValue(QStringLiteral("OPERATION"), QStringLiteral("Language"),
+                                    plat::programFile(QStringLiteral("Setting.INI")));
+    } catch (const std::exception&) {
+    }
     const long index = upd::languageIndexOf(setting);
     if (index >= 0)
         return index != 0;

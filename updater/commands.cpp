@@ -18,10 +18,11 @@ QString gLinkFaultText;
 bool gReported = false;
 
 // One exchange; a failure inside the link comes back as a VbError.
-QString exchange(const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs, int noDialog)
+QString exchange(lnk::Amplifier& amp, const QString& command, int rawMode, lnk::ByteArray& reply, long timeoutMs,
+                 int noDialog)
 {
     gLinkFault = false;
-    lnk::Answer answer = fnkTransact(lnk::programAmplifier(), command, rawMode, timeoutMs, noDialog);
+    lnk::Answer answer = fnkTransact(amp, command, rawMode, timeoutMs, noDialog);
     const QString r = answer.code;
     reply = std::move(answer.reply);
     if (gLinkFault)
@@ -72,19 +73,19 @@ void resetCommands()
 
 } // namespace upd
 
-QString fnkSendCommand(const QString& command, lnk::ByteArray& reply)
+QString fnkSendCommand(lnk::Amplifier& amp, const QString& command, lnk::ByteArray& reply)
 {
     upd::resetCommands();
     QString r;
     try {
-        r = exchange(command, -1, reply, kCommandTimeoutMs, 0);
+        r = exchange(amp, command, -1, reply, kCommandTimeoutMs, 0);
         return r;
     } catch (const std::exception&) {
         return reportFailure(r);
     }
 }
 
-QString fnkStatusRead(const QString& command, lnk::ByteArray& reply)
+QString fnkStatusRead(lnk::Amplifier& amp, const QString& command, lnk::ByteArray& reply)
 {
     upd::resetCommands();
     gStrUnitStatus.clear();
@@ -92,7 +93,7 @@ QString fnkStatusRead(const QString& command, lnk::ByteArray& reply)
     QString r;
     try {
         lnk::ByteArray got;
-        r = exchange(command, -1, got, kCommandTimeoutMs, 0);
+        r = exchange(amp, command, -1, got, kCommandTimeoutMs, 0);
         if (r == enmResponseCode::Normal) {
             reply = got;
             if (got.size() < 8)
@@ -109,14 +110,14 @@ QString fnkStatusRead(const QString& command, lnk::ByteArray& reply)
     }
 }
 
-QString fnkVariableRead(const QString& area, int unit, long count, lnk::ByteArray& reply, long timeoutMs,
-                        int noDialog)
+QString fnkVariableRead(lnk::Amplifier& amp, const QString& area, int unit, long count, lnk::ByteArray& reply,
+                        long timeoutMs, int noDialog)
 {
     upd::resetCommands();
     QString r;
     try {
         lnk::ByteArray got;
-        r = exchange(lnk::areaReadCommand(area, unit, count), 0, got, timeoutMs, noDialog);
+        r = exchange(amp, lnk::areaReadCommand(area, unit, count), 0, got, timeoutMs, noDialog);
         if (r == enmResponseCode::Normal)
             reply = got;
         return r;
@@ -125,13 +126,13 @@ QString fnkVariableRead(const QString& area, int unit, long count, lnk::ByteArra
     }
 }
 
-QString fnkOperationCommand(const QString& operationCode, int unit)
+QString fnkOperationCommand(lnk::Amplifier& amp, const QString& operationCode, int unit)
 {
     upd::resetCommands();
     QString r;
     try {
         lnk::ByteArray dropped;
-        r = exchange(upd::operationCommandText(operationCode, unit), 0, dropped, kOperationTimeoutMs, 0);
+        r = exchange(amp, upd::operationCommandText(operationCode, unit), 0, dropped, kOperationTimeoutMs, 0);
         return r;
     } catch (const std::exception&) {
         return reportFailure(r);

@@ -29,7 +29,7 @@ QString fnkImageText(const std::vector<uint8_t>& image, long first, long last, l
     return plat::fromAnsi(bytes);
 }
 
-long fnkImageFile(const QString& path, std::vector<uint8_t>& image, int mode)
+long fnkImageFile(lnk::Amplifier& amp, const QString& path, std::vector<uint8_t>& image, int mode)
 {
     const QString name = upd::trimBlanks(path);
     try {
@@ -56,12 +56,12 @@ long fnkImageFile(const QString& path, std::vector<uint8_t>& image, int mode)
                                 written.reason);
         return kImageSize;
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         return 0;
     }
 }
 
-QString fnkImageInfo(int kind)
+QString fnkImageInfo(lnk::Amplifier& amp, int kind)
 {
     try {
         switch (kind) {
@@ -81,7 +81,7 @@ QString fnkImageInfo(int kind)
             return {};
         }
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         return {};
     }
 }
@@ -116,7 +116,7 @@ QString unitNameKey(const QString& rawName)
     return name.isEmpty() ? QStringLiteral("NULL") : name;
 }
 
-ImageLoad loadImageFile(const QString& path, const std::function<void()>& beforeRead)
+ImageLoad loadImageFile(lnk::Amplifier& amp, const QString& path, const std::function<void()>& beforeRead)
 {
     if (QFileInfo(trimBlanks(path)).size() != kImageSize)
         return ImageLoad::WrongSize;
@@ -125,27 +125,27 @@ ImageLoad loadImageFile(const QString& path, const std::function<void()>& before
     gStrImageVersion.clear();
     gStrImageName.clear();
     gBytImage.assign(kImageSize, 0);
-    if (fnkImageFile(path, gBytImage, 0) != kImageSize) {
+    if (fnkImageFile(amp, path, gBytImage, 0) != kImageSize) {
         gBlnImageLoaded = false;
         gStrImageVersion.clear();
         return ImageLoad::ReadFailed;
     }
     gBlnImageLoaded = true;
 
-    const QString numberText = fnkImageInfo(1);
-    const QString key = trimBlanks(unitNameKey(fnkImageInfo(2)));
-    gStrImageName = trimBlanks(fnkUnitNameLookup(key, units::kIfuImageSection));
+    const QString numberText = fnkImageInfo(amp, 1);
+    const QString key = trimBlanks(unitNameKey(fnkImageInfo(amp, 2)));
+    gStrImageName = trimBlanks(fnkUnitNameLookup(amp, key, units::kIfuImageSection));
     gStrImageVersion = versionText(plat::vbVal(numberText));
     if (!gStrImageName.isEmpty())
         return ImageLoad::Loaded;
 
     gStrIniPath = typeIniPath();
-    const QString code = fnkProfileRead(units::kAmpImageSection, key, gStrIniPath);
+    const QString code = fnkProfileRead(amp, units::kAmpImageSection, key, gStrIniPath);
     if (code.isEmpty())
         return ImageLoad::Loaded;
     long version = 0;
     const long number = plat::vbCLngOrThrow(plat::vbVal(numberText));
-    fnkAmpTypeLookup(code, number, gStrImageName, version);
+    fnkAmpTypeLookup(amp, code, number, gStrImageName, version);
     gStrImageVersion = versionText(static_cast<double>(version));
     return ImageLoad::Loaded;
 }

@@ -23,7 +23,7 @@ QString waitMessage(TransferUi& ui)
 
 } // namespace upd
 
-void subLoadFormCaptions(const std::function<void()>& textRoutine)
+void subLoadFormCaptions(lnk::Amplifier& amp, const std::function<void()>& textRoutine)
 {
     gLngTextOffset = gLngLangIndex == 0 ? 0 : 10000;
     if (!textRoutine)
@@ -32,6 +32,6 @@ void subLoadFormCaptions(const std::function<void()>& textRoutine)
         gStrFontFace = fnkLoadAppString(101);
         textRoutine();
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
     }
 }

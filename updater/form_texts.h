@@ -4,6 +4,10 @@
 #include <QString>
 #include <functional>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace upd {
 
 class TransferUi;
@@ -20,4 +24,4 @@ QString waitMessage(TransferUi& ui);
 // Sets gLngTextOffset from gLngLangIndex, the font name gStrFontFace (text 101), and runs
 // the text routine the window hands over (its own captions routine). A fault in either
 // goes to the unexpected-error handling.
-void subLoadFormCaptions(const std::function<void()>& textRoutine);
+void subLoadFormCaptions(lnk::Amplifier& amp, const std::function<void()>& textRoutine);

@@ -7,7 +7,7 @@
 
 namespace upd {
 
-FrmLanguage::FrmLanguage() : ctl::Form(QStringLiteral("frmLanguage"))
+FrmLanguage::FrmLanguage(lnk::Amplifier& amp) : ctl::Form(QStringLiteral("frmLanguage")), amp_(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
@@ -36,7 +36,7 @@ FrmLanguage::FrmLanguage() : ctl::Form(QStringLiteral("frmLanguage"))
 
 void FrmLanguage::formLoad()
 {
-    subLoadFormCaptions([this] { subCaptionsLanguage(); });
+    subLoadFormCaptions(amp_, [this] { subCaptionsLanguage(); });
     centerOnScreen();
     if (optLanguage.hasIndex(static_cast<int>(gLngLangIndex)))
         optLanguage.select(static_cast<int>(gLngLangIndex));
@@ -65,9 +65,9 @@ void FrmLanguage::cmdOK_Click()
     unload();
 }
 
-void showLanguageWindow()
+void showLanguageWindow(lnk::Amplifier& amp)
 {
-    FrmLanguage window;
+    FrmLanguage window(amp);
     window.showModal();
 }
 

@@ -6,13 +6,17 @@
 #include "platform/controls/frame.h"
 #include "platform/controls/option_array.h"
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace upd {
 
 class FrmLanguage : public ctl::Form {
     Q_OBJECT
 
 public:
-    FrmLanguage();
+    explicit FrmLanguage(lnk::Amplifier& amp);
     ~FrmLanguage() override;
 
     void subCaptionsLanguage();
@@ -25,9 +29,10 @@ public:
 
 private:
     void formLoad();
+    lnk::Amplifier& amp_;
 };
 
 // Shows the language window modally (the hook of the start-up's language choice).
-void showLanguageWindow();
+void showLanguageWindow(lnk::Amplifier& amp);
 
 } // namespace upd

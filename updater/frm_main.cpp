@@ -62,7 +62,7 @@ QString programTitleWithVersion()
            + QStringLiteral("%1").arg(kProgramMinor, 3, 10, QLatin1Char('0'));
 }
 
-FrmMain::FrmMain() : ctl::Form(QStringLiteral("frmMain"))
+FrmMain::FrmMain(lnk::Amplifier& amp) : ctl::Form(QStringLiteral("frmMain")), amp_(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);
@@ -113,21 +113,21 @@ FrmMain::FrmMain() : ctl::Form(QStringLiteral("frmMain"))
 
     optPresent.onClick = [this](int index) { optPresent_Click(index); };
     cmdLoading->onClick = [this] { cmdLoading_Click(); };
-    cmdUpgrade->onClick = [this] { cmdUpgrade_Click(*this); };
-    cmdPresent->onClick = [this] { cmdPresent_Click(*this); };
+    cmdUpgrade->onClick = [this] { cmdUpgrade_Click(amp_, *this); };
+    cmdPresent->onClick = [this] { cmdPresent_Click(amp_, *this); };
     cmdEnd->onClick = [this] {
         int cancel = 0;
         if (onQueryUnload)
             onQueryUnload(cancel, ctl::kVbFormCode);
     };
-    CommTimer.onTimer = [this] { CommTimer_Timer(*this); };
-    onQueryUnload = [](int& cancel, int) {
+    CommTimer.onTimer = [this] { CommTimer_Timer(amp_, *this); };
+    onQueryUnload = [this](int& cancel, int) {
         // A transfer under way is never cut off; otherwise the program ends at once.
         if (transferRunning()) {
             cancel = 1;
             return;
         }
-        subEndProgram();
+        subEndProgram(amp_);
         cancel = 1;
     };
     onLoad = [this] { formLoad(); };
@@ -147,7 +147,7 @@ void FrmMain::formLoad()
     gBlnStepBusy = false;
     if (!plat::fileExists(typeIniPath())) {
         showBox(kProgramTitle, fnkLoadAppString(2020), vbCritical);
-        subEndProgram();
+        subEndProgram(amp_);
         return;
     }
     subSetAllVersion();
@@ -158,7 +158,7 @@ void FrmMain::formLoad()
 void FrmMain::subSetVerifyCaption()
 {
     chkVerify->setCaption(gLngLangIndex != 0 ? QStringLiteral("Verification") : QStringLiteral("ベリファイ実行"));
-    subLoadFormCaptions([this] { subCaptionsMain(); });
+    subLoadFormCaptions(amp_, [this] { subCaptionsMain(); });
 }
 
 void FrmMain::subCaptionsMain()
@@ -217,7 +217,7 @@ void FrmMain::cmdLoading_Click()
         if (!askImageFile(path, false))
             return;
         gStrLoadFile = path;
-        const ImageLoad result = loadImageFile(gStrLoadFile, [this] {
+        const ImageLoad result = loadImageFile(amp_, gStrLoadFile, [this] {
             setMainEnabled(false);
             ctl::setScreenMousePointer(ctl::kVbHourglass);
             lblTitle(2)->setCaption(QString());
@@ -231,7 +231,7 @@ void FrmMain::cmdLoading_Click()
         setMainEnabled(true);
         ctl::setScreenMousePointer(ctl::kVbArrow);
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp_, error);
         cmdUpgrade->setEnabled(gBlnImageLoaded);
         setMainEnabled(true);
         ctl::setScreenMousePointer(ctl::kVbArrow);
@@ -241,7 +241,7 @@ void FrmMain::cmdLoading_Click()
 FrmWait& FrmMain::wait()
 {
     if (!wait_)
-        wait_ = std::make_unique<FrmWait>(this, *this);
+        wait_ = std::make_unique<FrmWait>(this, amp_, *this);
     return *wait_;
 }
 

@@ -17,6 +17,10 @@
 
 #include <memory>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace upd {
 
 class FrmWait;
@@ -25,7 +29,8 @@ class FrmMain : public ctl::Form, public TransferUi {
     Q_OBJECT
 
 public:
-    FrmMain();
+    // The transfer runs on the amplifier handed in (not owned).
+    explicit FrmMain(lnk::Amplifier& amp);
     ~FrmMain() override;
 
     void subCaptionsMain();
@@ -79,6 +84,7 @@ private:
     // The open or save dialog of an image file in the program folder; false when cancelled.
     bool askImageFile(QString& path, bool save);
 
+    lnk::Amplifier& amp_;
     std::unique_ptr<FrmWait> wait_;
     bool cancelEnabled_ = true;
     // The control that had the focus when the window was disabled for a load or a

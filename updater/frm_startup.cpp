@@ -77,8 +77,8 @@ QIcon programIcon()
     return QIcon(icon);
 }
 
-FrmStartUp::FrmStartUp(LanguageChoice& languageChoice)
-    : ctl::Form(QStringLiteral("frmStartUp")), languageChoice_(languageChoice)
+FrmStartUp::FrmStartUp(lnk::Amplifier& amp, LanguageChoice& languageChoice)
+    : ctl::Form(QStringLiteral("frmStartUp")), amp_(amp), languageChoice_(languageChoice)
 {
     setBorderStyle(ctl::kVbFixedSingle);
     setControlBox(false);
@@ -127,9 +127,9 @@ FrmStartUp::FrmStartUp(LanguageChoice& languageChoice)
     cmdTest->setDefaultButton(true);
     cmdEnd->setCancelButton(true);
     // No close button; a close by the system ends the program.
-    onQueryUnload = [](int& cancel, int) {
+    onQueryUnload = [this](int& cancel, int) {
         cancel = 1;
-        subEndProgram();
+        subEndProgram(amp_);
     };
     onLoad = [this] { formLoad(); };
 }
@@ -142,7 +142,7 @@ FrmStartUp::~FrmStartUp()
 FrmMain& FrmStartUp::main()
 {
     if (!main_)
-        main_ = std::make_unique<FrmMain>();
+        main_ = std::make_unique<FrmMain>(amp_);
     return *main_;
 }
 
@@ -203,7 +203,7 @@ void FrmStartUp::subCaptionsStartUp()
 
 void FrmStartUp::showMain()
 {
-    subIdentifyUnit();
+    subIdentifyUnit(amp_);
     if (endRequested())
         return;
     hide();
@@ -214,12 +214,12 @@ void FrmStartUp::showMain()
 void FrmStartUp::formLoad()
 {
     try {
-        fnkSettingRead(languageChoice_);
+        fnkSettingRead(amp_, languageChoice_);
         if (endRequested())
             return;
         // The toolkit's own texts (the image file dialogs) follow the language of the run.
         ctl::installToolkitTranslation(gLngLangIndex == 0);
-        subLoadFormCaptions([this] { subCaptionsStartUp(); });
+        subLoadFormCaptions(amp_, [this] { subCaptionsStartUp(); });
         setTitle(*this, kProgramTitle);   // no title bar, but screen readers read it
 
         // The main window loads now, hidden: its texts, and the check for TYPE.INI.
@@ -231,7 +231,7 @@ void FrmStartUp::formLoad()
         lock_ = std::make_unique<plat::SingleInstanceLock>(QStringLiteral("Sondrel"));
         if (!lock_->tryLock()) {
             fncMsgBox(3023, vbCritical);
-            subEndProgram();
+            subEndProgram(amp_);
             return;
         }
 
@@ -258,30 +258,30 @@ void FrmStartUp::formLoad()
         cmbCom->setListIndex(gIntPortNo - 1);
         // A port that does not open has said so and how to go on: no send fails after
         // it with a second and a third box for the same fault.
-        if (!fnkOpenPort(lnk::programAmplifier(), gIntPortNo, gStrBaud + kLineSuffix)) {
+        if (!fnkOpenPort(amp_, gIntPortNo, gStrBaud + kLineSuffix)) {
             if (!endRequested())
                 showPanel(true);
             return;
         }
-        lnk::programAmplifier().linkBusy = 0;
+        amp_.linkBusy = 0;
         lnk::ByteArray reply;
-        const QString r = fnkSendCommand(QStringLiteral("0501"), reply);
+        const QString r = fnkSendCommand(amp_, QStringLiteral("0501"), reply);
         if (r == QLatin1String("0000")) {
             showMain();
             return;
         }
         if (r == enmResponseCode::WrongMode) {
-            endStartUp(r);
+            endStartUp(amp_, r);
             return;
         }
         showBox(kProgramTitle, noPortText_, vbExclamation);
         showPanel(true);
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp_, error);
         // Without the main window or the port panel nothing would be left to end the
         // program with.
         if (!endRequested() && !panelShown() && !(main_ && main_->visible()))
-            subEndProgram();
+            subEndProgram(amp_);
     }
 }
 
@@ -311,15 +311,15 @@ void FrmStartUp::cmdTest_Click()
         const qsizetype blank = speed.indexOf(QLatin1Char(' '));
         const QString settings = (blank >= 0 ? speed.left(blank) : speed) + kLineSuffix;
         const int port = cmbCom->listIndex() + 1;
-        subClosePort(lnk::programAmplifier());
-        if (!fnkOpenPort(lnk::programAmplifier(), port, settings))
+        subClosePort(amp_);
+        if (!fnkOpenPort(amp_, port, settings))
             return;
         QString r;
         for (int attempt = 0; attempt < kRetryAttempts; ++attempt) {
             if (attempt > 0)
                 QCoreApplication::processEvents();
             lnk::ByteArray reply;
-            r = fnkSendCommand(QStringLiteral("0501"), reply);
+            r = fnkSendCommand(amp_, QStringLiteral("0501"), reply);
             if (r == QLatin1String("0000") || endRequested())
                 break;
         }
@@ -332,13 +332,13 @@ void FrmStartUp::cmdTest_Click()
         }
         fncMsgBox(3031, vbExclamation, portText(port));
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp_, error);
     }
 }
 
 void FrmStartUp::cmdEnd_Click()
 {
-    subEndProgram();
+    subEndProgram(amp_);
 }
 
 } // namespace upd

@@ -16,6 +16,10 @@
 
 namespace plat { class SingleInstanceLock; }
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace upd {
 
 class FrmMain;
@@ -24,8 +28,9 @@ class FrmStartUp : public ctl::Form {
     Q_OBJECT
 
 public:
-    // The language choice is asked when Setting.INI names no language (not owned).
-    explicit FrmStartUp(LanguageChoice& languageChoice);
+    // The start-up and the main window it makes talk to the unit through amp; the
+    // language choice is asked when Setting.INI names no language (neither owned).
+    FrmStartUp(lnk::Amplifier& amp, LanguageChoice& languageChoice);
     ~FrmStartUp() override;
 
     void subCaptionsStartUp();
@@ -44,6 +49,7 @@ public:
     ctl::ComboBox* cmbBps;
 
 private:
+    lnk::Amplifier& amp_;
     LanguageChoice& languageChoice_;
     void formLoad();
     void showPanel(bool visible);

@@ -9,8 +9,8 @@
 
 namespace upd {
 
-FrmWait::FrmWait(QWidget* owner, TransferUi& transfer)
-    : ctl::Form(QStringLiteral("frmWait")), owner_(owner), transfer_(transfer)
+FrmWait::FrmWait(QWidget* owner, lnk::Amplifier& amp, TransferUi& transfer)
+    : ctl::Form(QStringLiteral("frmWait")), owner_(owner), amp_(amp), transfer_(transfer)
 {
     if (owner)
         setParent(owner, Qt::Dialog);   // stays over its owner and out of the taskbar
@@ -27,7 +27,7 @@ FrmWait::FrmWait(QWidget* owner, TransferUi& transfer)
     cmdCancel = new ctl::CommandButton(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
     ctl::setGeometryTwips(cmdCancel, 3720, 1260, 1260, 375);
     cmdCancel->setVisible(false);
-    cmdCancel->onClick = [this] { frmWait_cmdCancel_Click(transfer_); };
+    cmdCancel->onClick = [this] { frmWait_cmdCancel_Click(amp_, transfer_); };
     describeControls(this);
 
     // It has no close button; the transfer closes it, never the user.
@@ -36,7 +36,7 @@ FrmWait::FrmWait(QWidget* owner, TransferUi& transfer)
             cancel = 1;
     };
     onLoad = [this] {
-        subLoadFormCaptions([this] { subCaptionsWait(); });
+        subLoadFormCaptions(amp_, [this] { subCaptionsWait(); });
         if (owner_) {
             const QRect o = owner_->frameGeometry();
             QWidget::move(o.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));

@@ -6,15 +6,20 @@
 #include "platform/controls/progress_bar.h"
 #include "updater/transfer.h"
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace upd {
 
 class FrmWait : public ctl::Form {
     Q_OBJECT
 
 public:
-    // owner: the window it stays over (none: centred on the screen); transfer: the main
-    // window's side of the transfer its Cancel button and message go to.
-    FrmWait(QWidget* owner, TransferUi& transfer);
+    // owner: the window it stays over (none: centred on the screen); amp: the amplifier of
+    // the transfer; transfer: the main window's side of the transfer its Cancel button and
+    // message go to.
+    FrmWait(QWidget* owner, lnk::Amplifier& amp, TransferUi& transfer);
     ~FrmWait() override;
 
     void subCaptionsWait();
@@ -25,6 +30,7 @@ public:
 
 private:
     QWidget* owner_;
+    lnk::Amplifier& amp_;
     TransferUi& transfer_;
 };
 

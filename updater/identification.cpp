@@ -57,46 +57,46 @@ QString ifuKeyOf(const QString& attributeText)
     return trimBlanks(attributeText.left(16));
 }
 
-void endStartUp(const QString& responseCode)
+void endStartUp(lnk::Amplifier& amp, const QString& responseCode)
 {
     if (!lastCommandReported())
         fncMsgBox(lnk::updaterResponseText(responseCode), vbCritical);
-    subEndProgram();
+    subEndProgram(amp);
 }
 
 } // namespace upd
 
-void subIdentifyUnit()
+void subIdentifyUnit(lnk::Amplifier& amp)
 {
     try {
         lnk::ByteArray reply;
-        QString r = fnkStatusRead(QStringLiteral("0601"), reply);
+        QString r = fnkStatusRead(amp, QStringLiteral("0601"), reply);
         if (r == QLatin1String("1004")) {
             gStrIfuVersion.clear();
             return;
         }
         if (r != kNormalReply) {
-            upd::endStartUp(r);
+            upd::endStartUp(amp, r);
             return;
         }
         if (gStrUnitStatus == QLatin1String("01") || gLngStatusChCount == 0) {
             fncMsgBox(2021, upd::vbCritical);
-            subEndProgram();
+            subEndProgram(amp);
             return;
         }
         if (gLngStatusChCount != 1) {
             fncMsgBox(2015, upd::vbQuestion);
-            subEndProgram();
+            subEndProgram(amp);
             return;
         }
 
         gIntTargetUnit = upd::units::kUnitAmplifier;
         reply.clear();
-        r = fnkVariableRead(QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, kReadTimeoutMs);
+        r = fnkVariableRead(amp, QStringLiteral("D4"), upd::units::kUnitAmplifier, 1, reply, kReadTimeoutMs);
         if (r == enmResponseCode::WrongMode)
             return;
         if (r != kNormalReply) {
-            upd::endStartUp(r);
+            upd::endStartUp(amp, r);
             return;
         }
         const auto firmNo = upd::firmNumberOf(reply);
@@ -104,31 +104,31 @@ void subIdentifyUnit()
             throw plat::VbError(plat::kErrOverflow, QStringLiteral("Overflow"));
 
         reply.clear();
-        r = fnkVariableRead(QStringLiteral("D5"), upd::units::kUnitAmplifier, 1, reply, kReadTimeoutMs);
+        r = fnkVariableRead(amp, QStringLiteral("D5"), upd::units::kUnitAmplifier, 1, reply, kReadTimeoutMs);
         if (r != kNormalReply) {
-            upd::endStartUp(r);
+            upd::endStartUp(amp, r);
             return;
         }
         const QString typeCode = upd::typeCodeOf(reply);
 
         QString label;
         long version = 0;
-        fnkAmpTypeLookup(typeCode, *firmNo, label, version);
+        fnkAmpTypeLookup(amp, typeCode, *firmNo, label, version);
         gStrAmpModel = label;
         gStrAmpVersion = versionText(static_cast<double>(version));
 
         gStrIfuVersion.clear();
         gStrIfuName.clear();
         reply.clear();
-        r = fnkSendCommand(QStringLiteral("0501"), reply);
+        r = fnkSendCommand(amp, QStringLiteral("0501"), reply);
         if (r != kNormalReply) {
-            upd::endStartUp(r);
+            upd::endStartUp(amp, r);
             return;
         }
         const QString attributes = upd::attributeTextOf(reply);
-        gStrIfuName = upd::trimBlanks(fnkUnitNameLookup(upd::ifuKeyOf(attributes), upd::units::kIfuTypeSection));
+        gStrIfuName = upd::trimBlanks(fnkUnitNameLookup(amp, upd::ifuKeyOf(attributes), upd::units::kIfuTypeSection));
         gStrIfuVersion = upd::ifuVersionOf(attributes);
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
     }
 }

@@ -8,6 +8,10 @@
 #include <QString>
 #include <optional>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace upd {
 
 // The firmware number of a "D4" reply: bytes 6.. big-endian; empty beyond the Long range.
@@ -24,8 +28,8 @@ QString ifuKeyOf(const QString& attributeText);
 
 // Shows why the start-up must end (the response text of the failed command) and ends
 // the program; nothing is shown again when the command routine already reported.
-void endStartUp(const QString& responseCode);
+void endStartUp(lnk::Amplifier& amp, const QString& responseCode);
 
 } // namespace upd
 
-void subIdentifyUnit();
+void subIdentifyUnit(lnk::Amplifier& amp);

@@ -29,7 +29,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(upd::programIcon());
     ctl::QtMessageBoxService boxes;
     plat::setMessageBoxService(&boxes);
-    // The updater's link: its port and the updater's side of the link, for the whole run.
+    // The updater's amplifier: its port and the updater's side of the link, for the whole
+    // run; the windows, the transfer and the messages are handed it.
     lnk::linkConfig = lnk::LinkConfig::updater();
     upd::UpdaterMessages linkMessages;
     upd::UpdaterEnds ends;
@@ -37,11 +38,13 @@ int main(int argc, char** argv)
     plat::SerialPort linkPort;
     lnk::Amplifier amplifier(linkPort, lnk::LinkServices{linkMessages, ends, pacing, pacing});
     struct LanguageWindow final : upd::LanguageChoice {
+        explicit LanguageWindow(lnk::Amplifier& amp) : amp(amp) {}
         int userDefaultLangId() const override { return upd::systemLangId(); }
-        void showLanguageWindow() override { upd::showLanguageWindow(); }
-    } languageWindow;
+        void showLanguageWindow() override { upd::showLanguageWindow(amp); }
+        lnk::Amplifier& amp;
+    } languageWindow(amplifier);
 
-    upd::FrmStartUp startUp(languageWindow);
+    upd::FrmStartUp startUp(amplifier, languageWindow);
     startUp.load();
     return app.exec();
 }

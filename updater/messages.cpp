@@ -87,7 +87,7 @@ long fncMsgBox(long id, long style, const QString& part)
     }
 }
 
-void subUnexpectedError(const QString& description)
+void subUnexpectedError(lnk::Amplifier& amp, const QString& description)
 {
     fncMsgBox(2004, upd::vbCritical, description);
     QString unexpected;
@@ -96,16 +96,16 @@ void subUnexpectedError(const QString& description)
     } catch (const std::exception&) {
     }
     if (description == unexpected)
-        subEndProgram();
+        subEndProgram(amp);
 }
 
-void subUnexpectedError(const std::exception& error)
+void subUnexpectedError(lnk::Amplifier& amp, const std::exception& error)
 {
-    subUnexpectedError(errorDescription(error));
+    subUnexpectedError(amp, errorDescription(error));
 }
 
-void subEndProgram()
+void subEndProgram(lnk::Amplifier& amp)
 {
     gEndRequested = true;
-    lnk::linkEndAtOnce(lnk::programAmplifier());
+    lnk::linkEndAtOnce(amp);
 }

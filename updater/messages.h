@@ -4,6 +4,10 @@
 #include <QString>
 #include <exception>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace upd {
 
 // Message box styles and answers, the values of the original runtime.
@@ -38,10 +42,11 @@ void resetMessages();
 // text part as the id asks: 2002, 2003 part + text; 2004 text + part; 3031 text + part +
 // text 3032; 3033 text, the part on a line of its own, text 3034. Returns the answer (1 OK, 2 Cancel); 0 when the box itself failed.
 long fncMsgBox(long id, long style, const QString& part = {});
-// Message 2004 with the failure's description; the program ends when the description
-// is the text of message 2017.
-void subUnexpectedError(const QString& description);
-void subUnexpectedError(const std::exception& error);
-// Ends the program at once, through the ends of the updater's link (UpdaterEnds); the
+// Message 2004 with the failure's description; the program ends (through amp, as
+// subEndProgram) when the description is the text of message 2017. Every routine that
+// reports its failures here is therefore handed the updater's amplifier.
+void subUnexpectedError(lnk::Amplifier& amp, const QString& description);
+void subUnexpectedError(lnk::Amplifier& amp, const std::exception& error);
+// Ends the program at once, through the ends of the updater's amplifier (UpdaterEnds); the
 // code that calls it returns at once afterwards.
-void subEndProgram();
+void subEndProgram(lnk::Amplifier& amp);

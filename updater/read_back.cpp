@@ -97,7 +97,7 @@ ReadBackReceiver& readBackReceiver()
 
 } // namespace upd
 
-enmRxPoll fnkReceivePoll(plat::SerialPort& port)
+enmRxPoll fnkReceivePoll(lnk::Amplifier& amp, plat::SerialPort& port)
 {
     try {
         const int64_t now = plat::tickMs();
@@ -107,7 +107,7 @@ enmRxPoll fnkReceivePoll(plat::SerialPort& port)
         return upd::readBackReceiver().take(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                             static_cast<size_t>(bytes.size()), now);
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         return RxNone;
     }
 }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace plat { class SerialPort; }
 
 // Results of one poll.
@@ -60,6 +64,6 @@ ReadBackReceiver& readBackReceiver();
 } // namespace upd
 
 // One look at the receive buffer of port.
-enmRxPoll fnkReceivePoll(plat::SerialPort& port);
+enmRxPoll fnkReceivePoll(lnk::Amplifier& amp, plat::SerialPort& port);
 // Copies the data of the packet just received into gBytReadBack.
 void subStorePacket();

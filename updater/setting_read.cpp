@@ -35,14 +35,15 @@ int portOf(const QString& value)
 
 } // namespace upd
 
-bool fnkSettingRead(upd::LanguageChoice& choice)
+bool fnkSettingRead(lnk::Amplifier& amp, upd::LanguageChoice& choice)
 {
     try {
         gIntTargetUnit = 1;
         gStrIniPath = plat::programFile(QStringLiteral("Setting.INI"));
         gStrBaud = QStringLiteral("38400");
 
-        const QString language = fnkProfileRead(QStringLiteral("OPERATION"), QStringLiteral("Language"), gStrIniPath);
+        const QString language =
+            fnkProfileRead(amp, QStringLiteral("OPERATION"), QStringLiteral("Language"), gStrIniPath);
         const long index = upd::languageIndexOf(language);
         if (index >= 0) {
             gLngLangIndex = index;
@@ -53,10 +54,10 @@ bool fnkSettingRead(upd::LanguageChoice& choice)
         gLngTextOffset = gLngLangIndex == 0 ? 0 : 10000;
 
         gIntPortNo = static_cast<int16_t>(
-            upd::portOf(fnkProfileRead(QStringLiteral("IFU"), QStringLiteral("COM"), gStrIniPath)));
+            upd::portOf(fnkProfileRead(amp, QStringLiteral("IFU"), QStringLiteral("COM"), gStrIniPath)));
         return true;
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         return false;
     }
 }

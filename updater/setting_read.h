@@ -4,6 +4,10 @@
 // the file.
 #include <QString>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace upd {
 
 constexpr int kLangIdJapanese = 1041;
@@ -32,4 +36,4 @@ int portOf(const QString& settingValue);
 
 // Reads language and port into gLngLangIndex and gIntPortNo (asking the choice when
 // Setting.INI names no language); false after an unexpected failure (reported).
-bool fnkSettingRead(upd::LanguageChoice& choice);
+bool fnkSettingRead(lnk::Amplifier& amp, upd::LanguageChoice& choice);

@@ -30,9 +30,9 @@ constexpr int kReadBackStepBudgetMs = 80;
 const QString kOk = QStringLiteral("0000");
 
 // The port of the updater's amplifier while it is open; null while closed.
-plat::SerialPort* lineInUse()
+plat::SerialPort* lineInUse(lnk::Amplifier& amp)
 {
-    return lnk::programAmplifier().comm;
+    return amp.comm;
 }
 
 bool english()
@@ -72,18 +72,18 @@ void showPortError(const QString& description)
 
 // The port for the next transfer: opened again when a verification (or anything else)
 // left it closed.
-void ensurePortOpen()
+void ensurePortOpen(lnk::Amplifier& amp)
 {
-    if (lineInUse() && lineInUse()->isOpen())
+    if (lineInUse(amp) && lineInUse(amp)->isOpen())
         return;
-    fnkOpenPort(lnk::programAmplifier(), gIntPortNo, gStrBaud + QStringLiteral(",n,8,1"));
+    fnkOpenPort(amp, gIntPortNo, gStrBaud + QStringLiteral(",n,8,1"));
 }
 
 // Ten times: empty the receive buffer and send CAN.
-void sendCancelSequence()
+void sendCancelSequence(lnk::Amplifier& amp)
 {
     for (int i = 0; i < kCancelBytes; ++i)
-        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::CAN)));
+        fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::CAN)));
 }
 
 // The end of a read-back when its result is shown (not during a verification).
@@ -97,19 +97,19 @@ void showReadBackResult()
                      upd::vbCritical);
 }
 
-void runVerification(upd::TransferUi& u)
+void runVerification(lnk::Amplifier& amp, upd::TransferUi& u)
 {
     u.setProgressMessage(english() ? QStringLiteral("Verification...") : QStringLiteral("ベリファイ中..."));
     gLngState = StReadBegin;
     do {
         u.waitMs(kVerifyPollMs);
         u.processEvents();
-        gLngState = fnkReadBackStep(u, gLngState);
+        gLngState = fnkReadBackStep(amp, u, gLngState);
     } while (gLngState != StDone && !upd::endRequested());
     u.stopStepTimer();
-    fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
-    fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
-    subClosePort(lnk::programAmplifier());
+    fnkOperationCommand(amp, enmOperationCode::OpTransferEnd, gIntTargetUnit);
+    fnkOperationCommand(amp, enmOperationCode::OpUpdateFinish, gIntTargetUnit);
+    subClosePort(amp);
     u.waitMs(kVerifySettleMs);
     const bool equal = gReadBackComplete && fnkImageCompare() == 0;
     u.hideProgress();
@@ -129,12 +129,12 @@ void runVerification(upd::TransferUi& u)
 
 // One look at the line during a read-back in state 2 or 4, and the answer to what came;
 // more tells whether bytes came that the same step may follow up.
-long readBackPoll(long state, upd::TransferUi& u, bool& more)
+long readBackPoll(lnk::Amplifier& amp, long state, upd::TransferUi& u, bool& more)
 {
     more = false;
-    if (!lineInUse())
+    if (!lineInUse(amp))
         return StReadEnd;
-    const enmRxPoll poll = fnkReceivePoll(*lineInUse());
+    const enmRxPoll poll = fnkReceivePoll(amp, *lineInUse(amp));
     switch (poll) {
     case RxPacket:
         more = true;
@@ -142,33 +142,33 @@ long readBackPoll(long state, upd::TransferUi& u, bool& more)
             return state;
         subStorePacket();
         u.setProgressValue(gLngReadPos);
-        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::ACK)));
         return state;
     case RxDuplicate:
         more = true;
-        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::ACK)));
         return state;
     case RxBadPacket:
         more = true;
-        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
+        fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::NAK)));
         return state;
     case RxPartial:
         more = true;
         return state;
     case RxOutOfStep:
-        sendCancelSequence();
+        sendCancelSequence(amp);
         return StReadEnd;
     case RxEot:
         if (state == StReadData) {
             // The first EOT is refused; the second one ends the transfer.
             more = true;
-            fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
+            fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::NAK)));
             return StReadEot;
         }
-        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::ACK)));
+        fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::ACK)));
         gReadBackComplete = gLngReadPos == upd::units::kImageSize && !gReadBackCancelled;
         if (gReadBackComplete && !u.verifyTicked())
-            gReadBackComplete = fnkImageFile(gStrSaveFile, gBytReadBack, 1) == upd::units::kImageSize;
+            gReadBackComplete = fnkImageFile(amp, gStrSaveFile, gBytReadBack, 1) == upd::units::kImageSize;
         return StReadEnd;
     case RxTimeout:
         return StReadEnd;
@@ -192,28 +192,29 @@ namespace {
 // The transfer window's events and bar during a send.
 class WindowXmodemEvents final : public XmodemEvents {
 public:
-    explicit WindowXmodemEvents(TransferUi& ui) : ui_(ui) {}
+    WindowXmodemEvents(lnk::Amplifier& amp, TransferUi& ui) : amp_(amp), ui_(ui) {}
     void idle() const override { ui_.processEvents(); }
     void progress(long bytes) const override { ui_.setProgressValue(bytes); }
     // A line that went away is told by the next command (which tries to open it
     // again), not as a port error of its own.
     void writeFailed(const QString& description) const override
     {
-        if (!(lineInUse() && lineInUse()->lineLost()))
+        if (!(lineInUse(amp_) && lineInUse(amp_)->lineLost()))
             showPortError(description);
     }
 
 private:
+    lnk::Amplifier& amp_;
     TransferUi& ui_;
 };
 
 } // namespace
 
-long sendLoadedImage(TransferUi& u)
+long sendLoadedImage(lnk::Amplifier& amp, TransferUi& u)
 {
-    if (!lineInUse())
+    if (!lineInUse(amp))
         return kErrPortWrite;
-    return sendOnOwnThread(*lineInUse(), gBytImage, WindowXmodemEvents(u));
+    return sendOnOwnThread(*lineInUse(amp), gBytImage, WindowXmodemEvents(amp, u));
 }
 
 bool lastReadBackComplete()
@@ -231,24 +232,24 @@ void resetTransfer()
 
 } // namespace upd
 
-long fnkSendText(const QByteArray& bytes)
+long fnkSendText(lnk::Amplifier& amp, const QByteArray& bytes)
 {
-    if (!lineInUse() || !lineInUse()->isOpen()) {
+    if (!lineInUse(amp) || !lineInUse(amp)->isOpen()) {
         showPortError(kPortNotOpen);
         return upd::kErrPortWrite;
     }
-    lineInUse()->clearInput();
-    if (!lineInUse()->write(bytes)) {
+    lineInUse(amp)->clearInput();
+    if (!lineInUse(amp)->write(bytes)) {
         showPortError(kPortNotOpen);
         return upd::kErrPortWrite;
     }
     return 7;
 }
 
-long fnkCommCheck()
+long fnkCommCheck(lnk::Amplifier& amp)
 {
     lnk::ByteArray reply;
-    const QString r = fnkSendCommand(QStringLiteral("0101D40001000001"), reply);
+    const QString r = fnkSendCommand(amp, QStringLiteral("0101D40001000001"), reply);
     if (r == kOk)
         return 0;
     if (!plat::vbIsNumeric(r))
@@ -256,11 +257,11 @@ long fnkCommCheck()
     return static_cast<long>(plat::vbVal(r));
 }
 
-QString fnkTransferBegin(upd::TransferUi& u, const QString& operationCode)
+QString fnkTransferBegin(lnk::Amplifier& amp, upd::TransferUi& u, const QString& operationCode)
 {
-    if (lineInUse()) {
-        lineInUse()->clearInput();
-        lineInUse()->clearOutput();
+    if (lineInUse(amp)) {
+        lineInUse(amp)->clearInput();
+        lineInUse(amp)->clearOutput();
     }
     gBytReadBack.assign(upd::units::kImageSize, 0);
     gLngReadPos = 0;
@@ -269,12 +270,12 @@ QString fnkTransferBegin(upd::TransferUi& u, const QString& operationCode)
 
     // Each begin command is tried at most three times; gIntCmdRetry holds the attempt
     // (4 after a third refusal).
-    auto attempt = [](const QString& code) {
+    auto attempt = [&amp](const QString& code) {
         QString r;
         for (int n = 1; n <= kBeginAttempts; ++n) {
             if (n > 1)
                 gIntCmdRetry = static_cast<int16_t>(n);
-            r = fnkOperationCommand(code, gIntTargetUnit);
+            r = fnkOperationCommand(amp, code, gIntTargetUnit);
             if (r == kOk || upd::endRequested())
                 return r;
         }
@@ -289,13 +290,13 @@ QString fnkTransferBegin(upd::TransferUi& u, const QString& operationCode)
         gIntCmdRetry = 0;
     }
     if (attempt(operationCode) != kOk) {
-        subUnexpectedError(QString());
+        subUnexpectedError(amp, QString());
         return {};
     }
 
     if (operationCode == enmOperationCode::OpReadBegin) {
         upd::readBackReceiver().restart(plat::tickMs());
-        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::NAK)));
+        fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::NAK)));
     }
     u.setProgressValue(0);
     u.showProgress();
@@ -303,15 +304,15 @@ QString fnkTransferBegin(upd::TransferUi& u, const QString& operationCode)
     return kOk;
 }
 
-QString fnkTransferEnd(upd::TransferUi& u)
+QString fnkTransferEnd(lnk::Amplifier& amp, upd::TransferUi& u)
 {
     const bool verify = u.verifyTicked();
     if (!verify)
         u.stopStepTimer();
-    QString r = fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
+    QString r = fnkOperationCommand(amp, enmOperationCode::OpTransferEnd, gIntTargetUnit);
     u.processEvents();
     if (!verify) {
-        r = fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
+        r = fnkOperationCommand(amp, enmOperationCode::OpUpdateFinish, gIntTargetUnit);
         u.processEvents();
     }
     u.unloadProgress();
@@ -319,43 +320,43 @@ QString fnkTransferEnd(upd::TransferUi& u)
     return r;
 }
 
-long fnkWriteStep(upd::TransferUi& u, long state)
+long fnkWriteStep(lnk::Amplifier& amp, upd::TransferUi& u, long state)
 {
     if (gBlnStepBusy)
         return state;
     StepGuard guard;
     try {
         if (state == StWriteBegin) {
-            if (fnkTransferBegin(u, enmOperationCode::OpWriteBegin) != kOk) {
-                fnkTransferEnd(u);
+            if (fnkTransferBegin(amp, u, enmOperationCode::OpWriteBegin) != kOk) {
+                fnkTransferEnd(amp, u);
                 showFailed();
                 u.setMousePointer(0);
                 return StWriteDone;
             }
-            const long result = upd::sendLoadedImage(u);
+            const long result = upd::sendLoadedImage(amp, u);
             if (result == XmOk)
                 return StWriteEnd;
             // The send failed: end the transfer and give the window back. A line that
             // went away under the send is one fault, told once: the transfer end's first
             // command looks for the line, and when it cannot be opened again its box
             // says so and what to do; no result number or time-out is shown beside it.
-            const bool lineGone = lineInUse() && lineInUse()->isOpen() && lineInUse()->lineLost();
+            const bool lineGone = lineInUse(amp) && lineInUse(amp)->isOpen() && lineInUse(amp)->lineLost();
             if (lineGone)
-                lnk::noteLineLostOutsideExchange(lnk::programAmplifier());
+                lnk::noteLineLostOutsideExchange(amp);
             else
                 fncMsgBox(2004, upd::vbCritical, plat::vbStr(static_cast<int64_t>(result)));
             u.stopStepTimer();
-            fnkOperationCommand(enmOperationCode::OpTransferEnd, gIntTargetUnit);
-            fnkOperationCommand(enmOperationCode::OpUpdateFinish, gIntTargetUnit);
+            fnkOperationCommand(amp, enmOperationCode::OpTransferEnd, gIntTargetUnit);
+            fnkOperationCommand(amp, enmOperationCode::OpUpdateFinish, gIntTargetUnit);
             u.unloadProgress();
             u.setMainEnabled(true);
-            if (!(lineGone && lnk::lostLineTold(lnk::programAmplifier())))
+            if (!(lineGone && lnk::lostLineTold(amp)))
                 showFailed();
             u.setMousePointer(0);
             return StWriteDone;
         }
         if (state == StWriteEnd) {
-            fnkTransferEnd(u);
+            fnkTransferEnd(amp, u);
             if (u.verifyTicked())
                 return StVerify;
             // A notice with OK alone in both languages: a written image has nothing left
@@ -369,7 +370,7 @@ long fnkWriteStep(upd::TransferUi& u, long state)
         }
         return state;
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         u.stopStepTimer();
         u.unloadProgress();
         u.setMainEnabled(true);
@@ -378,7 +379,7 @@ long fnkWriteStep(upd::TransferUi& u, long state)
     }
 }
 
-long fnkReadBackStep(upd::TransferUi& u, long state)
+long fnkReadBackStep(lnk::Amplifier& amp, upd::TransferUi& u, long state)
 {
     if (gBlnStepBusy)
         return state;
@@ -386,7 +387,7 @@ long fnkReadBackStep(upd::TransferUi& u, long state)
     try {
         switch (state) {
         case StReadBegin:
-            return fnkTransferBegin(u, enmOperationCode::OpReadBegin) == kOk ? StReadData : StReadEnd;
+            return fnkTransferBegin(amp, u, enmOperationCode::OpReadBegin) == kOk ? StReadData : StReadEnd;
         case StReadData:
         case StReadEot: {
             // A step answers everything that comes within its time budget, so the
@@ -395,16 +396,16 @@ long fnkReadBackStep(upd::TransferUi& u, long state)
             long next = state;
             for (;;) {
                 bool more = false;
-                next = readBackPoll(next, u, more);
+                next = readBackPoll(amp, next, u, more);
                 if (!more)
                     return next;
                 const int64_t left = until - plat::tickMs();
-                if (left <= 0 || !lineInUse() || !lineInUse()->waitReadable(static_cast<int>(left)))
+                if (left <= 0 || !lineInUse(amp) || !lineInUse(amp)->waitReadable(static_cast<int>(left)))
                     return next;
             }
         }
         case StReadEnd:
-            fnkTransferEnd(u);
+            fnkTransferEnd(amp, u);
             if (!u.verifyTicked()) {
                 showReadBackResult();
                 u.setMousePointer(0);
@@ -414,12 +415,12 @@ long fnkReadBackStep(upd::TransferUi& u, long state)
             return state;
         }
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         return StReadEnd;
     }
 }
 
-void cmdUpgrade_Click(upd::TransferUi& u)
+void cmdUpgrade_Click(lnk::Amplifier& amp, upd::TransferUi& u)
 {
     try {
         const int row = u.targetRow();
@@ -433,8 +434,8 @@ void cmdUpgrade_Click(upd::TransferUi& u)
         }
         u.setMainEnabled(false);
         u.setMousePointer(11);
-        ensurePortOpen();
-        if (fnkCommCheck() != 0) {
+        ensurePortOpen(amp);
+        if (fnkCommCheck(amp) != 0) {
             if (fncMsgBox(2014, upd::vbOKCancel) != upd::vbOK) {
                 u.setMainEnabled(true);
                 u.setMousePointer(1);
@@ -449,15 +450,15 @@ void cmdUpgrade_Click(upd::TransferUi& u)
             return;
         }
         u.setCancelEnabled(false);
-        gLngState = fnkWriteStep(u, StWriteBegin);
+        gLngState = fnkWriteStep(amp, u, StWriteBegin);
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         u.setMainEnabled(true);
         u.setMousePointer(0);
     }
 }
 
-void cmdPresent_Click(upd::TransferUi& u)
+void cmdPresent_Click(lnk::Amplifier& amp, upd::TransferUi& u)
 {
     try {
         QString path = gStrSaveFile;
@@ -465,37 +466,37 @@ void cmdPresent_Click(upd::TransferUi& u)
             return;
         gStrSaveFile = path;
         u.setMainEnabled(false);
-        ensurePortOpen();
-        gLngState = fnkReadBackStep(u, StReadBegin);
+        ensurePortOpen(amp);
+        gLngState = fnkReadBackStep(amp, u, StReadBegin);
         // A refused begin started no step timer: its end step runs now.
         if (gLngState == StReadEnd)
-            gLngState = fnkReadBackStep(u, StReadEnd);
+            gLngState = fnkReadBackStep(amp, u, StReadEnd);
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         u.setMainEnabled(true);
     }
 }
 
-void CommTimer_Timer(upd::TransferUi& u)
+void CommTimer_Timer(lnk::Amplifier& amp, upd::TransferUi& u)
 {
     if (gBlnStepBusy)
         return;
     if (gLngState >= StReadData && gLngState <= StReadEnd)
-        gLngState = fnkReadBackStep(u, gLngState);
+        gLngState = fnkReadBackStep(amp, u, gLngState);
     if (gLngState >= StWriteData && gLngState <= StWriteEnd)
-        gLngState = fnkWriteStep(u, gLngState);
+        gLngState = fnkWriteStep(amp, u, gLngState);
     if (gLngState == StVerify && u.verifyTicked())
-        runVerification(u);
+        runVerification(amp, u);
 }
 
-void frmWait_cmdCancel_Click(upd::TransferUi& u)
+void frmWait_cmdCancel_Click(lnk::Amplifier& amp, upd::TransferUi& u)
 {
     if (gLngState >= StReadData && gLngState <= StReadEot) {
         gReadBackCancelled = true;
-        sendCancelSequence();
+        sendCancelSequence(amp);
         gLngState = StReadEnd;
     } else if (gLngState >= StWriteData && gLngState <= 11) {
-        fnkSendText(QByteArray(1, static_cast<char>(upd::xm::CAN)));
+        fnkSendText(amp, QByteArray(1, static_cast<char>(upd::xm::CAN)));
         gLngState = StWriteEnd;
     }
     u.hideProgress();

@@ -7,6 +7,10 @@
 // tested without widgets.
 #include <QString>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace plat { class SerialPort; }
 
 // Transfer states (gLngState).
@@ -63,7 +67,7 @@ bool transferRunning();
 // own while this thread runs the window events and sets the progress bar on each
 // acknowledgement. The sender's result (enmXmResult, or the failure number of a port
 // write).
-long sendLoadedImage(TransferUi& ui);
+long sendLoadedImage(lnk::Amplifier& amp, TransferUi& ui);
 
 // Whether the last read-back got the whole image (and, saving to a file, wrote it).
 bool lastReadBackComplete();
@@ -75,16 +79,16 @@ void resetTransfer();
 } // namespace upd
 
 // The window's handlers; ui is the main window's side of the transfer.
-void cmdUpgrade_Click(upd::TransferUi& ui);
-void cmdPresent_Click(upd::TransferUi& ui);
-void CommTimer_Timer(upd::TransferUi& ui);
-void frmWait_cmdCancel_Click(upd::TransferUi& ui);
+void cmdUpgrade_Click(lnk::Amplifier& amp, upd::TransferUi& ui);
+void cmdPresent_Click(lnk::Amplifier& amp, upd::TransferUi& ui);
+void CommTimer_Timer(lnk::Amplifier& amp, upd::TransferUi& ui);
+void frmWait_cmdCancel_Click(lnk::Amplifier& amp, upd::TransferUi& ui);
 
 // The steps.
-long fnkCommCheck();
-QString fnkTransferBegin(upd::TransferUi& ui, const QString& operationCode);
-QString fnkTransferEnd(upd::TransferUi& ui);
-long fnkWriteStep(upd::TransferUi& ui, long state);
-long fnkReadBackStep(upd::TransferUi& ui, long state);
+long fnkCommCheck(lnk::Amplifier& amp);
+QString fnkTransferBegin(lnk::Amplifier& amp, upd::TransferUi& ui, const QString& operationCode);
+QString fnkTransferEnd(lnk::Amplifier& amp, upd::TransferUi& ui);
+long fnkWriteStep(lnk::Amplifier& amp, upd::TransferUi& ui, long state);
+long fnkReadBackStep(lnk::Amplifier& amp, upd::TransferUi& ui, long state);
 // Writes a text (one byte a character) after emptying the receive buffer; 7 when written.
-long fnkSendText(const QByteArray& bytes);
+long fnkSendText(lnk::Amplifier& amp, const QByteArray& bytes);

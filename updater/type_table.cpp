@@ -38,17 +38,22 @@ QString versionText(double version)
     return plat::vbFormat(version / 1000.0, QStringLiteral("0.000"));
 }
 
-QString fnkProfileRead(const QString& section, const QString& key, const QString& path)
+QString upd::profileValue(const QString& section, const QString& key, const QString& path)
+{
+    QString value = plat::profileGetString(section, key, QString(), path, kValueBuffer);
+    const qsizetype quote = value.indexOf(QLatin1Char('\''));
+    if (quote >= 0)
+        value.truncate(quote);
+    value.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return upd::trimBlanks(value);
+}
+
+QString fnkProfileRead(lnk::Amplifier& amp, const QString& section, const QString& key, const QString& path)
 {
     try {
-        QString value = plat::profileGetString(section, key, QString(), path, kValueBuffer);
-        const qsizetype quote = value.indexOf(QLatin1Char('\''));
-        if (quote >= 0)
-            value.truncate(quote);
-        value.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        return upd::trimBlanks(value);
+        return upd::profileValue(section, key, path);
     } catch (const std::exception& error) {
-        subUnexpectedError(error);
+        subUnexpectedError(amp, error);
         return {};
     }
 }
@@ -65,10 +70,10 @@ int fnkSplitList(QString& text)
     return static_cast<int>(items.size());
 }
 
-bool fnkAmpTypeLookup(const QString& typeCode, long firmNo, QString& label, long& version)
+bool fnkAmpTypeLookup(lnk::Amplifier& amp, const QString& typeCode, long firmNo, QString& label, long& version)
 {
     gStrIniPath = upd::typeIniPath();
-    QString value = fnkProfileRead(upd::units::kAmpTypeSection, typeCode, gStrIniPath);
+    QString value = fnkProfileRead(amp, upd::units::kAmpTypeSection, typeCode, gStrIniPath);
     if (value.isEmpty())
         return false;
     const int n = fnkSplitList(value);
@@ -92,14 +97,14 @@ bool fnkAmpTypeLookup(const QString& typeCode, long firmNo, QString& label, long
     return false;
 }
 
-QString fnkUnitNameLookup(const QString& key, const QString& section)
+QString fnkUnitNameLookup(lnk::Amplifier& amp, const QString& key, const QString& section)
 {
     gStrIniPath = upd::typeIniPath();
-    QString value = fnkProfileRead(section, upd::trimBlanks(key), gStrIniPath);
+    QString value = fnkProfileRead(amp, section, upd::trimBlanks(key), gStrIniPath);
     if (value.isEmpty())
         return {};
     fnkSplitList(value);
     const QString id = gAryListItems.value(0);
-    const QString name = fnkProfileRead(upd::units::kIfuDefineSection, id, gStrIniPath);
+    const QString name = fnkProfileRead(amp, upd::units::kIfuDefineSection, id, gStrIniPath);
     return name;
 }

@@ -68,23 +68,23 @@ bool AnalogPointsSession::write()
     bool wroteSome = false;
     bool completed = true;
     for (const PointWrite& w : points.writes()) {
-        if (fnkWriteParam(lnk::programAmplifier(), w.code, gIntCurCh, w.value) != kOk) {
+        if (fnkWriteParam(amp_, w.code, gIntCurCh, w.value) != kOk) {
             completed = false;
             break;
         }
         wroteSome = true;
     }
-    if (completed && fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpMonitorFocus, gIntCurCh, kOk) != kOk)
+    if (completed && fnkSendOperation(amp_, enmOperationCode::OpMonitorFocus, gIntCurCh, kOk) != kOk)
         completed = false;
     if (completed) {
-        if (!fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0))
+        if (!fnkReadMonitorFocusGroup(amp_, 0))
             return false;
         reloadFromImage();
         return true;
     }
     // The steps that answered stay written: the image follows the amplifier, the
     // fields keep the entries.
-    if (wroteSome && fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0))
+    if (wroteSome && fnkReadMonitorFocusGroup(amp_, 0))
         points.source = pointsSourceFromImage(gTypParamImage, lnk::ampTypeOf(gIntCurCh));
     return false;
 }

@@ -5,6 +5,10 @@
 // group. The window binds its controls to the fields and redraws after each call.
 #include "wizards/analog_points.h"
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace wiz {
 
 // What the session asks of its window; the defaults do nothing.
@@ -22,6 +26,9 @@ public:
 
 class AnalogPointsSession {
 public:
+    // The amplifier the procedures talk to (not owned).
+    explicit AnalogPointsSession(lnk::Amplifier& amp) : amp_(amp) {}
+
     AnalogPoints points;
     // The window (nullptr: none); not owned.
     PointsWindow* window = nullptr;
@@ -46,6 +53,8 @@ private:
     void confirmWrite(bool ask, bool keepEdits);
     void reloadFromImage();
     PointsWindow& shown();
+
+    lnk::Amplifier& amp_;
 };
 
 } // namespace wiz

@@ -25,8 +25,8 @@ constexpr int kEnterKey = 13;
 
 } // namespace
 
-FrmMonitor::FrmMonitor()
-    : ctl::Form(S("frmMonitor"))
+FrmMonitor::FrmMonitor(lnk::Amplifier& amp)
+    : ctl::Form(S("frmMonitor")), session(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);

@@ -21,7 +21,7 @@ class UpDownButton;
 
 class FrmMonitor : public ctl::Form {
 public:
-    FrmMonitor();
+    explicit FrmMonitor(lnk::Amplifier& amp);
     ~FrmMonitor() override;
 
     // Fills the grid from the stored values and colours it.

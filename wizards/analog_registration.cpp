@@ -18,18 +18,18 @@ QHash<QString, shell::WindowHandle>& registeredWizards()
 
 } // namespace
 
-void wiz::registerAnalogueWizards(shell::ScreenRegistry& registry)
+void wiz::registerAnalogueWizards(shell::ScreenRegistry& registry, lnk::Amplifier& amp)
 {
     QHash<QString, shell::WindowHandle>& wizards = registeredWizards();
     wizards.insert(QStringLiteral("frmMonitor"),
                    registry.registerWindow(QStringLiteral("frmMonitor"),
-                                           [](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmMonitor; }));
+                                           [&amp](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmMonitor(amp); }));
     wizards.insert(QStringLiteral("frmRiniaMode"),
                    registry.registerWindow(QStringLiteral("frmRiniaMode"),
-                                           [](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaMode; }));
+                                           [&amp](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaMode(amp); }));
     wizards.insert(QStringLiteral("frmRiniaProof"),
                    registry.registerWindow(QStringLiteral("frmRiniaProof"),
-                                           [](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaProof; }));
+                                           [&amp](shell::MainWindowAccess&, int) -> ctl::Form* { return new FrmRiniaProof(amp); }));
 }
 
 bool wiz::showAnalogueWizard(const QString& window)

@@ -3,13 +3,18 @@
 // frmRiniaMode and frmRiniaProof, each a modal dialog made afresh for every opening.
 #include <QString>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace shell {
 class ScreenRegistry;
 } // namespace shell
 
 namespace wiz {
 
-void registerAnalogueWizards(shell::ScreenRegistry& registry);
+// Each window made talks to the amplifier of the registration.
+void registerAnalogueWizards(shell::ScreenRegistry& registry, lnk::Amplifier& amp);
 // Shows the window of that name modally when it is one of these three and returns when
 // it has closed (the window is gone then); false for any other name.
 bool showAnalogueWizard(const QString& window);

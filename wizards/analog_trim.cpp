@@ -81,13 +81,13 @@ bool AnalogTrim::load()
     long* targets[4] = {&dac[0], &dac[1], &standard[0], &standard[1]};
     for (int i = 0; i < 4; ++i) {
         double value = 0;
-        if (fnkReadParam(lnk::programAmplifier(), codes[i], gIntCurCh, value, FormatSigned) != kTrimReplyOk) {
+        if (fnkReadParam(amp_, codes[i], gIntCurCh, value, FormatSigned) != kTrimReplyOk) {
             reportFailedCommand();
             return false;
         }
         *targets[i] = static_cast<long>(value);
     }
-    fnkReadMonitorFocusGroup(lnk::programAmplifier(), -1);
+    fnkReadMonitorFocusGroup(amp_, -1);
     const bool current = !isVoltageForm(gTypParamImage.dblMonitorFocusOutput1);
     isCurrent = {current, current};
     loaded = true;
@@ -160,7 +160,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
     newDac[i] = (isCurrent[i] ? currentTableCount(shown) : voltageTableCount(shown)) + adjustment;
     newStandard[i] = isCurrent[i] ? shown : shown + static_cast<long>(kVoltageOffset);
     if (!write) {
-        if (commandFailed(fnkSendOperationValue(lnk::programAmplifier(), enmOperationCode::OpSet, gIntCurCh, double(newDac[i])))) {
+        if (commandFailed(fnkSendOperationValue(amp_, enmOperationCode::OpSet, gIntCurCh, double(newDac[i])))) {
             reportFailedCommand();
             return false;
         }
@@ -168,7 +168,7 @@ bool AnalogTrim::applyPoint(int point, bool write)
     }
     const std::pair<const char*, long> steps[2] = {{kCountCodes[i], newDac[i]}, {kStandardCodes[i], newStandard[i]}};
     for (const auto& [code, value] : steps) {
-        const QString response = fnkWriteParam(lnk::programAmplifier(), QString::fromLatin1(code), gIntCurCh, double(value));
+        const QString response = fnkWriteParam(amp_, QString::fromLatin1(code), gIntCurCh, double(value));
         if (commandFailed(response)) {
             reportFailedCommand();
             return false;
@@ -188,18 +188,18 @@ bool AnalogTrim::ok()
 {
     if (!applyPoint(0, true) || !applyPoint(1, true))
         return false;
-    if (fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustApply, gIntCurCh, kTrimReplyOk) != kTrimReplyOk) {
+    if (fnkSendOperation(amp_, enmOperationCode::OpLinearAdjustApply, gIntCurCh, kTrimReplyOk) != kTrimReplyOk) {
         // The values are written but not taken over: the fields keep them, so that OK
         // can be pressed again.
         tellFailure(msg::kAdjustmentNotTakenOver, vbOKOnly + vbExclamation);
         return false;
     }
-    return end_.endAccepted(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk));
+    return end_.endAccepted(fnkSendOperation(amp_, enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk));
 }
 
 bool AnalogTrim::cancel()
 {
-    return end_.endAccepted(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk));
+    return end_.endAccepted(fnkSendOperation(amp_, enmOperationCode::OpLinearAdjustEnd, gIntCurCh, kTrimReplyOk));
 }
 
 void AnalogTrim::stepStandard(int point, int direction)

@@ -11,6 +11,10 @@
 #include <functional>
 #include <optional>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace wiz {
 
 // Nominal counts of the standard values; -1 outside the tables (3 .. 21 mA, -5 .. 5 V).
@@ -43,6 +47,9 @@ public:
 
 class AnalogTrim {
 public:
+    // The amplifier the procedure talks to (not owned).
+    explicit AnalogTrim(lnk::Amplifier& amp) : amp_(amp) {}
+
     // As read when the window opened (m_aryDac, m_aryStandard, m_aryIsCurrent).
     std::array<long, 2> dac{};
     std::array<long, 2> standard{};
@@ -84,6 +91,7 @@ public:
     void stepChange(int point, int direction);
 
 private:
+    lnk::Amplifier& amp_;
     ProcedureEnd end_;
 };
 

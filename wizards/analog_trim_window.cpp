@@ -18,8 +18,8 @@ constexpr int kChangeLength = 4;
 
 } // namespace
 
-FrmRiniaMode::FrmRiniaMode()
-    : ctl::Form(S("frmRiniaMode"))
+FrmRiniaMode::FrmRiniaMode(lnk::Amplifier& amp)
+    : ctl::Form(S("frmRiniaMode")), trim(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);

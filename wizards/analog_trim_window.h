@@ -17,7 +17,7 @@ class UpDownButton;
 
 class FrmRiniaMode : public ctl::Form, private wiz::TrimFields {
 public:
-    FrmRiniaMode();
+    explicit FrmRiniaMode(lnk::Amplifier& amp);
 
     wiz::AnalogTrim trim;
 

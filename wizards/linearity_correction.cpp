@@ -21,9 +21,9 @@ const QString kMaterialCode = QStringLiteral("8015");
 constexpr const char* kFlagCodes[9] = {"C031", "C032", "C033", "C035", "C036", "C037", "C039", "C03A", "C03B"};
 constexpr const char* kDistanceOperations[kDistances] = {"64", "65", "66"};
 
-QString operation(const QString& op)
+QString operation(lnk::Amplifier& amp, const QString& op)
 {
-    return fnkSendOperation(lnk::programAmplifier(), op, gIntCurCh, kCorrectionReplyOk);
+    return fnkSendOperation(amp, op, gIntCurCh, kCorrectionReplyOk);
 }
 
 // The flag of a material shown under a distance: the third under 0, the first under 100.
@@ -54,7 +54,7 @@ bool LinearityCorrection::readTaughtFlags()
 {
     for (size_t i = 0; i < taught.size(); ++i) {
         double value = 0;
-        if (fnkReadParam(lnk::programAmplifier(), QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kCorrectionReplyOk)
+        if (fnkReadParam(amp_, QString::fromLatin1(kFlagCodes[i]), gIntCurCh, value, FormatSigned) != kCorrectionReplyOk)
             return false;
         taught[i] = value != 0 ? 1 : 0;
     }
@@ -75,7 +75,7 @@ void LinearityCorrection::applyOkRule()
 void LinearityCorrection::load()
 {
     double value = 0;
-    const QString answer = fnkReadParam(lnk::programAmplifier(), kMaterialCode, gIntCurCh, value, FormatByte);
+    const QString answer = fnkReadParam(amp_, kMaterialCode, gIntCurCh, value, FormatByte);
     if (answer == kCorrectionReplyOk) {
         material = static_cast<int>(value);
         if (material < 0 || material >= kMaterials)
@@ -88,8 +88,8 @@ void LinearityCorrection::load()
     }
     double range = 0;
     double code = 0;
-    if (fnkReadParam(lnk::programAmplifier(), QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kCorrectionReplyOk
-        || fnkReadParam(lnk::programAmplifier(), QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kCorrectionReplyOk) {
+    if (fnkReadParam(amp_, QStringLiteral("C076"), gIntCurCh, range, FormatSigned) != kCorrectionReplyOk
+        || fnkReadParam(amp_, QStringLiteral("C078"), gIntCurCh, code, FormatSigned) != kCorrectionReplyOk) {
         reportFailedCommand();
         return;
     }
@@ -98,7 +98,7 @@ void LinearityCorrection::load()
     if (!readTaughtFlags())
         return;
     showMarks();
-    if (commandFailed(operation(enmOperationCode::OpProofStart))) {
+    if (commandFailed(operation(amp_, enmOperationCode::OpProofStart))) {
         reportFailedCommand();
         return;
     }
@@ -110,7 +110,7 @@ void LinearityCorrection::pickMaterial(int i)
 {
     if (i == material || !started)
         return;
-    const QString answer = fnkWriteParam(lnk::programAmplifier(), kMaterialCode, gIntCurCh, i, 1);
+    const QString answer = fnkWriteParam(amp_, kMaterialCode, gIntCurCh, i, 1);
     if (commandFailed(answer)) {
         reportFailedCommand();
         // The amplifier keeps the material it had: so does the window.
@@ -129,7 +129,7 @@ void LinearityCorrection::distance(int i)
 {
     if (!started)
         return;
-    if (commandFailed(operation(QString::fromLatin1(kDistanceOperations[i])))) {
+    if (commandFailed(operation(amp_, QString::fromLatin1(kDistanceOperations[i])))) {
         reportFailedCommand();
         return;
     }
@@ -144,17 +144,17 @@ bool LinearityCorrection::ok()
 {
     if (!started || !okEnabled)
         return false;
-    if (operation(enmOperationCode::OpProofApply) != kCorrectionReplyOk) {
+    if (operation(amp_, enmOperationCode::OpProofApply) != kCorrectionReplyOk) {
         tellFailure(msg::kLinearityNotConfirmed, vbOKOnly + vbExclamation);
         return false;
     }
     fnkMessageBox(msg::kLinearityConfirmed, vbOKOnly + vbInformation);
-    return end_.endAccepted(operation(enmOperationCode::OpProofEnd));
+    return end_.endAccepted(operation(amp_, enmOperationCode::OpProofEnd));
 }
 
 bool LinearityCorrection::cancel()
 {
-    return end_.endAccepted(operation(enmOperationCode::OpProofEnd));
+    return end_.endAccepted(operation(amp_, enmOperationCode::OpProofEnd));
 }
 
 } // namespace wiz

@@ -9,6 +9,10 @@
 #include <array>
 #include <functional>
 
+namespace lnk {
+class Amplifier;
+} // namespace lnk
+
 namespace wiz {
 
 constexpr int kMaterials = 3;
@@ -27,6 +31,9 @@ public:
 
 class LinearityCorrection {
 public:
+    // The amplifier the procedure talks to (not owned).
+    explicit LinearityCorrection(lnk::Amplifier& amp) : amp_(amp) {}
+
     int material = 0;                 // m_intMaterial
     std::array<int, 9> taught{};      // C031 .. C033, C035 .. C037, C039 .. C03B
     std::array<bool, kDistances> marks{};   // under distance 0, 50, 100
@@ -54,6 +61,7 @@ private:
     bool readTaughtFlags();
     void showMarks();
     void applyOkRule();
+    lnk::Amplifier& amp_;
     ProcedureEnd end_;
 };
 

@@ -9,8 +9,8 @@
 
 using namespace wiz;
 
-FrmRiniaProof::FrmRiniaProof()
-    : ctl::Form(S("frmRiniaProof"))
+FrmRiniaProof::FrmRiniaProof(lnk::Amplifier& amp)
+    : ctl::Form(S("frmRiniaProof")), correction(amp)
 {
     setBorderStyle(ctl::kVbFixedDialog);
     setControlBox(false);

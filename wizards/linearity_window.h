@@ -16,7 +16,7 @@ class Label;
 
 class FrmRiniaProof : public ctl::Form, private wiz::MaterialChoice {
 public:
-    FrmRiniaProof();
+    explicit FrmRiniaProof(lnk::Amplifier& amp);
 
     wiz::LinearityCorrection correction;
 

@@ -64,7 +64,7 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
 {
     typParamImage& p = gTypParamImage;
     opened_ = {p.lngScalingPoint, p.dblScalingFactor, p.lngScalingSubPoint, p.dblScalingSubFactor};
-    const ScalingRange range = readScalingRange();
+    const ScalingRange range = readScalingRange(amp_);
     if (range.ok) {
         const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
         if (!fit.ok) {
@@ -78,7 +78,7 @@ bool ArbitraryScaling::open(WizardMessage& refusal)
         low_ = fit.low / fit.factor;
         high_ = fit.high / fit.factor;
     }
-    rows_ = rangeGridRows(*host_, RowPaint::ButtonFace);
+    rows_ = rangeGridRows(amp_, *host_, RowPaint::ButtonFace);
     return true;
 }
 
@@ -212,21 +212,21 @@ StepOutcome ArbitraryScaling::execute(int mode, const Values& v, bool inverse)
         // The image returns to what the amplifier holds: as before when nothing reached
         // it, else as read back (the block leaves the measured value's code alone).
         p = before;
-        if (wrote && rereadScalingBlock()) {
+        if (wrote && rereadScalingBlock(amp_)) {
             opened_.point = p.lngScalingPoint;
             opened_.factor = p.dblScalingFactor;
         }
         return StepOutcome{{WizardMessage{msg::kScalingNotSet}}, false, ScalingStep::Done};
     };
     for (const Write& w : writes) {
-        if (!isDone(writeScalingWord(w.code, w.value)))
+        if (!isDone(writeScalingWord(amp_, w.code, w.value)))
             return failed();
         wrote = true;
     }
     p.intScalingFlag = 1;
-    if (!isDone(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (!isDone(fnkSendOperation(amp_, enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
         return failed();
-    if (!rereadScalingBlock())
+    if (!rereadScalingBlock(amp_))
         return {};
     return {{doneMessage()}, true, ScalingStep::Done};
 }

@@ -20,7 +20,7 @@ int32_t scalingCodeOfText(const QString& text, QChar decimal);
 class ArbitraryScaling {
 public:
     enum Box : int { BoxA1 = 0, BoxB1, BoxA2, BoxB2 };
-    explicit ArbitraryScaling(ScalingHost& host) : host_(&host) {}
+    ArbitraryScaling(lnk::Amplifier& amp, ScalingHost& host) : amp_(amp), host_(&host) {}
     struct Values {
         QString a1, b1, a2, b2;
     };
@@ -68,6 +68,7 @@ private:
     std::optional<CheckFailure> scalingCheck(const QString& text, Box box, double factor) const;
     WizardMessage measuredRangeMessage() const;
 
+    lnk::Amplifier& amp_;
     ScalingHost* host_;
     double low_ = 0;
     double high_ = 0;

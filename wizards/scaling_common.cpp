@@ -65,11 +65,11 @@ QString scalingUnitText()
     return scalingUnitText(currentType(), gTypParamImage.lngIntensityMode);
 }
 
-bool rereadScalingBlock()
+bool rereadScalingBlock(lnk::Amplifier& amp)
 {
     const int type = currentType();
     const lnk::AmpTypeRow& row = kOwnScalingBlock.of(type) ? lnk::ampTypeRow(type) : lnk::ampTypeRow(KQ_MV2);
-    return row.readBlock(lnk::programAmplifier(), 0);
+    return row.readBlock(amp, 0);
 }
 
 FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double factor)
@@ -91,12 +91,12 @@ FiveDigitRange fitFiveDigits(double high, double low, int32_t code, double facto
     return r;
 }
 
-ScalingRange readScalingRange()
+ScalingRange readScalingRange(lnk::Amplifier& amp)
 {
     ScalingRange r;
     constexpr int32_t kUnread = std::numeric_limits<int32_t>::min();
     int32_t code = kUnread;
-    fnkReadScalingRange(lnk::programAmplifier(), r.high, r.low, code, r.factor);
+    fnkReadScalingRange(amp, r.high, r.low, code, r.factor);
     r.ok = code != kUnread;
     if (r.ok)
         r.code = code;
@@ -109,11 +109,11 @@ bool fitsScalingWord(double deviceValue)
     return whole && std::llabs(*whole) <= static_cast<int64_t>(kWordMagnitudeMax);
 }
 
-QString writeScalingWord(const QString& code, double deviceValue)
+QString writeScalingWord(lnk::Amplifier& amp, const QString& code, double deviceValue)
 {
     if (!fitsScalingWord(deviceValue))
         return kTooLarge;
-    return fnkWriteParam(lnk::programAmplifier(), code, gIntCurCh, deviceValue, 0);
+    return fnkWriteParam(amp, code, gIntCurCh, deviceValue, 0);
 }
 
 WizardMessage doneMessage()
@@ -131,14 +131,14 @@ int scalingFlagRow()
     return kSensingModeRow.of(type) ? 2 : 1;
 }
 
-std::vector<GridRow> rangeGridRows(ScalingHost& host, RowPaint paintWhenOn)
+std::vector<GridRow> rangeGridRows(lnk::Amplifier& amp, ScalingHost& host, RowPaint paintWhenOn)
 {
     std::vector<GridRow> rows;
     const int type = currentType();
     if (lnk::ampTypeRow(type).airParticle)
         return rows;
     const typParamImage& p = gTypParamImage;
-    const ScalingRange range = readScalingRange();
+    const ScalingRange range = readScalingRange(amp);
     const QString unit = scalingUnitText();
     if (kSensingModeRow.of(type))
         rows.push_back({fncFenwickLoadResString(msg::kSensingMode),

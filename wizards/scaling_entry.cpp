@@ -27,7 +27,7 @@ void ScalingEntry::load()
     rows_.clear();
     selected_.reset();
     onEnabled_ = offEnabled_ = true;
-    loaded_ = rereadScalingBlock();
+    loaded_ = rereadScalingBlock(amp_);
     if (!loaded_)
         return;
     selected_ = EntryNewSetting;
@@ -39,8 +39,8 @@ void ScalingEntry::load()
         onEnabled_ = p.dblScalingDisplay1 != 0 || p.dblScalingDisplay2 != 0;
         offEnabled_ = false;
     }
-    if (fnkReadMeasureGroup(lnk::programAmplifier(), 0))
-        rows_ = rangeGridRows(*host_, RowPaint::None);
+    if (fnkReadMeasureGroup(amp_, 0))
+        rows_ = rangeGridRows(amp_, *host_, RowPaint::None);
 }
 
 bool ScalingEntry::optionEnabled(int option) const
@@ -78,13 +78,13 @@ StepOutcome ScalingEntry::switchScaling(int16_t flag)
     typParamImage& p = gTypParamImage;
     const int16_t before = p.intScalingFlag;
     p.intScalingFlag = flag;
-    const QString response = fnkWriteParam(lnk::programAmplifier(), QStringLiteral("8010"), gIntCurCh, flag, 1);
+    const QString response = fnkWriteParam(amp_, QStringLiteral("8010"), gIntCurCh, flag, 1);
     if (isRefusal(response)) {
         // The amplifier kept its state: so does the image.
         p.intScalingFlag = before;
         return stay();
     }
-    if (!rereadScalingBlock())
+    if (!rereadScalingBlock(amp_))
         return stay();
     return closeTo(ScalingStep::Done, {flag == 1 ? doneMessage() : WizardMessage{msg::kScalingTurnedOff}});
 }
@@ -100,12 +100,12 @@ void ScalingModeChoice::load()
     bool zeroLevelIsZero = false;
     if (p.intScalingFlag != 1) {
         double level = 0;
-        const QString response = fnkReadParam(lnk::programAmplifier(), QStringLiteral("C021"), gIntCurCh, level, FormatSigned);
+        const QString response = fnkReadParam(amp_, QStringLiteral("C021"), gIntCurCh, level, FormatSigned);
         if (isRefusal(response))
             return;
         zeroLevelIsZero = isDone(response) && level == 0;
     }
-    rows_ = rangeGridRows(*host_, RowPaint::None);
+    rows_ = rangeGridRows(amp_, *host_, RowPaint::None);
     gridFilled_ = true;
     // A scaling that is on, or a zero reset that shifts the display, would make the
     // inverse of the raw display range wrong; type 4 has no such inverse at all.
@@ -119,7 +119,7 @@ StepOutcome ScalingModeChoice::failure()
 
 StepOutcome ScalingModeChoice::ok(int option)
 {
-    if (!fnkReadDisplayRange(lnk::programAmplifier(), -1))
+    if (!fnkReadDisplayRange(amp_, -1))
         return failure();
     switch (option) {
     case ModeActualMeasurement: return closeTo(ScalingStep::FirstPoint);
@@ -131,8 +131,8 @@ StepOutcome ScalingModeChoice::ok(int option)
 StepOutcome ScalingModeChoice::readArbitraryPoints()
 {
     typParamImage& p = gTypParamImage;
-    const auto read = [](const char* code, double& value) {
-        return isDone(fnkReadParam(lnk::programAmplifier(), QString::fromLatin1(code), gIntCurCh, value, FormatSigned));
+    const auto read = [this](const char* code, double& value) {
+        return isDone(fnkReadParam(amp_, QString::fromLatin1(code), gIntCurCh, value, FormatSigned));
     };
     double point = 0;
     if (!read("C027", point))
@@ -147,7 +147,7 @@ StepOutcome ScalingModeChoice::readArbitraryPoints()
 
 StepOutcome ScalingModeChoice::quickInverse()
 {
-    const ScalingRange range = readScalingRange();
+    const ScalingRange range = readScalingRange(amp_);
     if (!range.ok)
         return failure();
     const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
@@ -160,20 +160,20 @@ StepOutcome ScalingModeChoice::quickInverse()
         {"C026", fit.high}, {"C029", fit.low},
     };
     bool wrote = false;
-    const auto failedAfterWrites = [&wrote] {
+    const auto failedAfterWrites = [this, &wrote] {
         // What was written stays in the amplifier: the image follows it.
         if (wrote)
-            rereadScalingBlock();
+            rereadScalingBlock(amp_);
         return failure();
     };
     for (const auto& [code, value] : writes) {
-        if (!isDone(writeScalingWord(QString::fromLatin1(code), value)))
+        if (!isDone(writeScalingWord(amp_, QString::fromLatin1(code), value)))
             return failedAfterWrites();
         wrote = true;
     }
-    if (isRefusal(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (isRefusal(fnkSendOperation(amp_, enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
         return failedAfterWrites();
-    if (!rereadScalingBlock())
+    if (!rereadScalingBlock(amp_))
         return stay();
     return closeTo(ScalingStep::Done, {doneMessage()});
 }

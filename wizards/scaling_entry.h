@@ -29,7 +29,7 @@ enum EntryOption : int { EntryNewSetting = 0, EntryScalingOn = 1, EntryScalingOf
 
 class ScalingEntry {
 public:
-    explicit ScalingEntry(ScalingHost& host) : host_(&host) {}
+    ScalingEntry(lnk::Amplifier& amp, ScalingHost& host) : amp_(amp), host_(&host) {}
 
     // Re-reads the channel; fills the choices and (after the measure group) the grid.
     void load();
@@ -49,6 +49,7 @@ public:
 private:
     StepOutcome switchScaling(int16_t flag);
 
+    lnk::Amplifier& amp_;
     ScalingHost* host_;
     bool loaded_ = false;
     std::optional<int> selected_;
@@ -62,7 +63,7 @@ enum ModeOption : int { ModeActualMeasurement = 0, ModeArbitraryInput = 1, ModeQ
 
 class ScalingModeChoice {
 public:
-    explicit ScalingModeChoice(ScalingHost& host) : host_(&host) {}
+    ScalingModeChoice(lnk::Amplifier& amp, ScalingHost& host) : amp_(amp), host_(&host) {}
 
     // Reads the zero-reset level while scaling is off; fills the grid unless that read
     // was refused; decides whether Quick Inverse is offered.
@@ -82,6 +83,7 @@ private:
     StepOutcome quickInverse();
     static StepOutcome failure();
 
+    lnk::Amplifier& amp_;
     ScalingHost* host_;
     bool gridFilled_ = false;
     bool quickInverse_ = false;

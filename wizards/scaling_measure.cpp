@@ -27,17 +27,17 @@ constexpr double kShownMax = 59999;
 constexpr double kProhibitedHalfWidth = 799.98;
 
 // The read that only checks the link and the channel before a scaling window goes.
-void probeChannel()
+void probeChannel(lnk::Amplifier& amp)
 {
-    fnkProbeHighThreshold(lnk::programAmplifier());
+    fnkProbeHighThreshold(amp);
 }
 
 } // namespace
 
-LiveReading readLiveValue(ScalingHost& host, double factor)
+LiveReading readLiveValue(lnk::Amplifier& amp, ScalingHost& host, double factor)
 {
     const int type = lnk::ampTypeOf(gIntCurCh);
-    const lnk::Answer answer = lnk::readScalingLive(lnk::programAmplifier(), type, gIntCurCh, gStrVarReadCmd);
+    const lnk::Answer answer = lnk::readScalingLive(amp, type, gIntCurCh, gStrVarReadCmd);
     const QString& response = answer.code;
     const lnk::ByteArray& reply = answer.reply;
     const bool read = isDone(response);
@@ -98,7 +98,7 @@ bool FirstPointScaling::open(WizardMessage& refusal)
 {
     typParamImage& p = gTypParamImage;
     savedPoint_ = p.lngScalingPoint;
-    const ScalingRange range = readScalingRange();
+    const ScalingRange range = readScalingRange(amp_);
     const FiveDigitRange fit = fitFiveDigits(range.high, range.low, range.code, range.factor);
     refusal = {msg::kScalingNotSet};
     // Without the range, or with one five digits cannot show, there is nothing to scale.
@@ -110,12 +110,12 @@ bool FirstPointScaling::open(WizardMessage& refusal)
     p.dblScalingFactor = p.dblScalingSubFactor;
     session_.firstValue = fit.low / p.dblScalingFactor;
     session_.secondValue = fit.high / p.dblScalingFactor;
-    if (!isDone(writeScalingWord(QStringLiteral("C027"), p.lngScalingPoint))) {
+    if (!isDone(writeScalingWord(amp_, QStringLiteral("C027"), p.lngScalingPoint))) {
         restoreCode();
         return false;
     }
     codeWritten_ = true;
-    if (isRefusal(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingLoad, gIntCurCh, QStringLiteral("0000")))) {
+    if (isRefusal(fnkSendOperation(amp_, enmOperationCode::OpScalingLoad, gIntCurCh, QStringLiteral("0000")))) {
         restoreCode();
         return false;
     }
@@ -128,8 +128,8 @@ void FirstPointScaling::restoreCode()
     p.lngScalingPoint = savedPoint_;
     p.dblScalingFactor = fnkPointFactor(savedPoint_);
     // The code written at opening goes back too: the amplifier and the image agree.
-    if (codeWritten_ && !isDone(writeScalingWord(QStringLiteral("C027"), savedPoint_)))
-        rereadScalingBlock();
+    if (codeWritten_ && !isDone(writeScalingWord(amp_, QStringLiteral("C027"), savedPoint_)))
+        rereadScalingBlock(amp_);
     codeWritten_ = false;
 }
 
@@ -160,10 +160,10 @@ bool FirstPointScaling::writeFirstPoint(bool inverse, bool& wrote)
     p.dblScalingDisplay1 = session_.firstValue * p.dblScalingFactor;
     const QString display = !inverse ? QStringLiteral("C025")
                                      : QString::fromLatin1(kInverseDisplayCode.of(lnk::ampTypeOf(gIntCurCh)));
-    if (!isDone(writeScalingWord(display, p.dblScalingDisplay1)))
+    if (!isDone(writeScalingWord(amp_, display, p.dblScalingDisplay1)))
         return false;
     wrote = true;
-    return isDone(writeScalingWord(QStringLiteral("C027"), p.lngScalingPoint));
+    return isDone(writeScalingWord(amp_, QStringLiteral("C027"), p.lngScalingPoint));
 }
 
 StepOutcome FirstPointScaling::failed(bool wrote)
@@ -171,7 +171,7 @@ StepOutcome FirstPointScaling::failed(bool wrote)
     // The amplifier gets its decimal code back; the image follows what reached it.
     restoreCode();
     if (wrote)
-        rereadScalingBlock();
+        rereadScalingBlock(amp_);
     return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
 }
 
@@ -193,10 +193,10 @@ StepOutcome FirstPointScaling::finish(bool inverse)
     if (!writeFirstPointOrFail(inverse, failure))
         return failure;
     gTypParamImage.intScalingFlag = 1;
-    if (!isDone(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
+    if (!isDone(fnkSendOperation(amp_, enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000"))))
         return failed(true);
     codeWritten_ = false;
-    if (!rereadScalingBlock())
+    if (!rereadScalingBlock(amp_))
         return {};
     return closeTo(ScalingStep::Done, {doneMessage()});
 }
@@ -213,7 +213,7 @@ StepOutcome FirstPointScaling::secondPoint(bool inverse)
 StepOutcome FirstPointScaling::back()
 {
     restoreCode();
-    if (!fnkProbeHighThreshold(lnk::programAmplifier()))
+    if (!fnkProbeHighThreshold(amp_))
         return {};
     return closeTo(ScalingStep::ModeChoice);
 }
@@ -221,7 +221,7 @@ StepOutcome FirstPointScaling::back()
 StepOutcome FirstPointScaling::close()
 {
     restoreCode();
-    probeChannel();
+    probeChannel(amp_);
     return closeTo(ScalingStep::Done);
 }
 
@@ -256,23 +256,23 @@ StepOutcome SecondPointScaling::ok()
     typParamImage& p = gTypParamImage;
     const typParamImage before = p;
     p.dblScalingDisplay2 = session_.secondValue * p.dblScalingFactor;
-    if (!isDone(writeScalingWord(QStringLiteral("C026"), p.dblScalingDisplay2))) {
+    if (!isDone(writeScalingWord(amp_, QStringLiteral("C026"), p.dblScalingDisplay2))) {
         p = before;
         return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
     p.intScalingFlag = 1;
-    if (isRefusal(fnkSendOperation(lnk::programAmplifier(), enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000")))) {
-        rereadScalingBlock();
+    if (isRefusal(fnkSendOperation(amp_, enmOperationCode::OpScalingExecute, gIntCurCh, QStringLiteral("0000")))) {
+        rereadScalingBlock(amp_);
         return closeTo(ScalingStep::Done, {WizardMessage{msg::kScalingNotSet}});
     }
-    if (!rereadScalingBlock())
+    if (!rereadScalingBlock(amp_))
         return {};
     return closeTo(ScalingStep::Done, {doneMessage()});
 }
 
 StepOutcome SecondPointScaling::close()
 {
-    probeChannel();
+    probeChannel(amp_);
     return closeTo(ScalingStep::Done);
 }
 

@@ -14,7 +14,7 @@ struct LiveReading {
     bool ok = false;
     double shown = 0;
 };
-LiveReading readLiveValue(ScalingHost& host, double factor);
+LiveReading readLiveValue(lnk::Amplifier& amp, ScalingHost& host, double factor);
 
 // What the first-point window hands to the second one and keeps after it closed.
 struct MeasureSession {
@@ -35,7 +35,7 @@ ValueCheck checkScalingValue(ValueTarget target, const QString& text);
 
 class FirstPointScaling {
 public:
-    explicit FirstPointScaling(MeasureSession& session) : session_(session) {}
+    FirstPointScaling(lnk::Amplifier& amp, MeasureSession& session) : amp_(amp), session_(session) {}
 
     // Opening: codes from the display range, C027 written, operation "42". False (with
     // the message to show) when the opening was refused: the window closes and the
@@ -61,6 +61,7 @@ private:
     StepOutcome failed(bool wrote);
     void restoreCode();
 
+    lnk::Amplifier& amp_;
     MeasureSession& session_;
     int32_t savedPoint_ = 0;
     bool codeWritten_ = false;
@@ -70,7 +71,7 @@ private:
 
 class SecondPointScaling {
 public:
-    explicit SecondPointScaling(MeasureSession& session) : session_(session) {}
+    SecondPointScaling(lnk::Amplifier& amp, MeasureSession& session) : amp_(amp), session_(session) {}
 
     void open();
     bool okEnabled() const { return entered_; }
@@ -83,6 +84,7 @@ public:
     StepOutcome close();
 
 private:
+    lnk::Amplifier& amp_;
     MeasureSession& session_;
     bool entered_ = false;
 };

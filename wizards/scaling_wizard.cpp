@@ -8,14 +8,14 @@ namespace wiz {
 
 namespace {
 
-std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, MeasureSession& session, ScalingHost& host)
+std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, lnk::Amplifier& amp, MeasureSession& session, ScalingHost& host)
 {
     switch (step) {
-    case ScalingStep::Entry: return std::make_unique<FrmScaling>(host);
-    case ScalingStep::ModeChoice: return std::make_unique<FrmScalingSub>(host);
-    case ScalingStep::Arbitrary: return std::make_unique<FrmScaling3>(host);
-    case ScalingStep::FirstPoint: return std::make_unique<FrmScaling1>(session, host);
-    case ScalingStep::SecondPoint: return std::make_unique<FrmScaling2>(session, host);
+    case ScalingStep::Entry: return std::make_unique<FrmScaling>(amp, host);
+    case ScalingStep::ModeChoice: return std::make_unique<FrmScalingSub>(amp, host);
+    case ScalingStep::Arbitrary: return std::make_unique<FrmScaling3>(amp, host);
+    case ScalingStep::FirstPoint: return std::make_unique<FrmScaling1>(amp, session, host);
+    case ScalingStep::SecondPoint: return std::make_unique<FrmScaling2>(amp, session, host);
     case ScalingStep::Done: break;
     }
     return nullptr;
@@ -23,13 +23,13 @@ std::unique_ptr<ScalingWindow> windowFor(ScalingStep step, MeasureSession& sessi
 
 } // namespace
 
-void openScalingWizard(ScalingHost& host)
+void openScalingWizard(lnk::Amplifier& amp, ScalingHost& host)
 {
     // B1 of the first point outlives its window: the second point's note is built on it.
     MeasureSession session;
     ScalingStep step = ScalingStep::Entry;
     while (step != ScalingStep::Done) {
-        std::unique_ptr<ScalingWindow> window = windowFor(step, session, host);
+        std::unique_ptr<ScalingWindow> window = windowFor(step, amp, session, host);
         if (!window)
             break;
         window->showModal();

@@ -5,10 +5,10 @@
 
 namespace wiz {
 
-void openWizardWindow(const QString& window, ScalingHost& scalingHost)
+void openWizardWindow(const QString& window, lnk::Amplifier& amp, ScalingHost& scalingHost)
 {
     if (window == QLatin1String("frmScaling"))
-        openScalingWizard(scalingHost);
+        openScalingWizard(amp, scalingHost);
     else
         showAnalogueWizard(window);
 }

@@ -92,7 +92,7 @@ TEST_F(LostLineUnderAWizardTest, ASetAfterALostLineShowsOneBox)
     ASSERT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), 1, 0));
     ASSERT_TRUE(fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0));
     wiz::PointsWindow window;
-    wiz::AnalogPointsSession session;
+    wiz::AnalogPointsSession session(lnk::programAmplifier());
     session.window = &window;
     session.open();
     session.points.output[0] = QStringLiteral("17");

@@ -4,6 +4,7 @@
 // side panels have their titles in the language of the run.
 #include "test_support/plain_link.h"
 #include "test_support/main_window_test_support.h"
+#include "test_support/plain_link.h"
 #include "link/amplifier.h"
 #include "app/tests/text_fit_test_support.h"
 
@@ -103,7 +104,9 @@ struct Dialog {
     bool load;           // opened as the program opens it (its opening needs no link)
 };
 
-std::vector<Dialog> everyDialog()
+// The adjustment windows are made over the amplifier handed in (never opened: their
+// opening needs the amplifiers).
+std::vector<Dialog> everyDialog(lnk::Amplifier& amp)
 {
     static QString outList;
     static wiz::MeasureSession session;
@@ -144,14 +147,14 @@ std::vector<Dialog> everyDialog()
         {"frmIchiran2", [] { return new FrmIchiran(1); }, "cmdBack", "cmdBack", false},
         {"frmSetteiImp", [] { return new FrmSetteiImp(0, sftest::quietServices()); }, "cmdOk", "cmdModoru", false},
         {"frmSetteiImp7", [] { return new FrmSetteiImp(6, sftest::quietServices()); }, "cmdOk", "cmdModoru", false},
-        {"frmMonitor", [] { return new FrmMonitor; }, "cmdSettei", "cmdTojiru", false},
-        {"frmRiniaMode", [] { return new FrmRiniaMode; }, "", "cmdCancel", false},
-        {"frmRiniaProof", [] { return new FrmRiniaProof; }, "", "cmdCancel", false},
-        {"frmScaling", [] { return new wiz::FrmScaling(scalingHost); }, "cmdJikkou", "cmdTojiru", false},
-        {"frmScalingSub", [] { return new wiz::FrmScalingSub(scalingHost); }, "cmdJikkou", "cmdTojiru", false},
-        {"frmScaling3", [] { return new wiz::FrmScaling3(scalingHost); }, "", "cmdTojiru", false},
-        {"frmScaling1", [] { return new wiz::FrmScaling1(session, scalingHost); }, "cmdInput", "cmdTojiru", false},
-        {"frmScaling2", [] { return new wiz::FrmScaling2(session, scalingHost); }, "cmdInput", "cmdTojiru", false},
+        {"frmMonitor", [&amp] { return new FrmMonitor(amp); }, "cmdSettei", "cmdTojiru", false},
+        {"frmRiniaMode", [&amp] { return new FrmRiniaMode(amp); }, "", "cmdCancel", false},
+        {"frmRiniaProof", [&amp] { return new FrmRiniaProof(amp); }, "", "cmdCancel", false},
+        {"frmScaling", [&amp] { return new wiz::FrmScaling(amp, scalingHost); }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScalingSub", [&amp] { return new wiz::FrmScalingSub(amp, scalingHost); }, "cmdJikkou", "cmdTojiru", false},
+        {"frmScaling3", [&amp] { return new wiz::FrmScaling3(amp, scalingHost); }, "", "cmdTojiru", false},
+        {"frmScaling1", [&amp] { return new wiz::FrmScaling1(amp, session, scalingHost); }, "cmdInput", "cmdTojiru", false},
+        {"frmScaling2", [&amp] { return new wiz::FrmScaling2(amp, session, scalingHost); }, "cmdInput", "cmdTojiru", false},
         {"frmScalingDialog",
          [] { return new wiz::FrmScalingDialog(wiz::ValueTarget::FirstPoint, QStringLiteral("B1"), QStringLiteral("1")); },
          "cmbOk", "cmbCancel", false},
@@ -337,7 +340,8 @@ TEST_P(WindowNames, EveryControlIsSpokenByWhatItShowsOrItsLabel)
     auto run = std::make_unique<FrmLogGrp>();
     run->load();
     checkSpokenNames(QStringLiteral("frmLogGrp"), run.get(), problems, checked);
-    for (const Dialog& d : everyDialog()) {
+    testsupport::PlainLink link;
+    for (const Dialog& d : everyDialog(link.amp())) {
         std::unique_ptr<ctl::Form> dialog(d.make());
         if (d.load)
             dialog->load();
@@ -373,7 +377,8 @@ TEST_P(WindowNames, DigitalEditPanelIsTitledInTheLanguageOfTheRun)
 // the COM-port panel: startup_program_test.)
 TEST_P(WindowNames, EveryDialogAnswersEnterAndEsc)
 {
-    const std::vector<Dialog> dialogs = everyDialog();
+    testsupport::PlainLink link;
+    const std::vector<Dialog> dialogs = everyDialog(link.amp());
     for (const Dialog& d : dialogs) {
         std::unique_ptr<ctl::Form> dialog(d.make());
         if (d.load)

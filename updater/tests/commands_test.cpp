@@ -50,7 +50,7 @@ TEST_F(Commands, ResponseNumbers)
 TEST_F(Commands, ClosedPortGivesTheTimeoutMessage)
 {
     lnk::ByteArray reply;
-    EXPECT_EQ(fnkSendCommand(QStringLiteral("0501"), reply), QStringLiteral("9999"));
+    EXPECT_EQ(fnkSendCommand(amp(), QStringLiteral("0501"), reply), QStringLiteral("9999"));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("It is a receiving timeout error.")});
     EXPECT_TRUE(lastCommandReported());
 }
@@ -58,7 +58,7 @@ TEST_F(Commands, ClosedPortGivesTheTimeoutMessage)
 TEST_F(Commands, PortOpeningMessages)
 {
     plat::testsupport::ScopedEnv missing("QEL_COM5", "/dev/no-such-port");
-    EXPECT_FALSE(fnkOpenPort(lnk::programAmplifier(), 5, QStringLiteral("38400,n,8,1")));
+    EXPECT_FALSE(fnkOpenPort(amp(), 5, QStringLiteral("38400,n,8,1")));
     EXPECT_EQ(boxTexts(),
               QStringList{QStringLiteral("The present communication port(COM5: /dev/no-such-port)is not effective.\r\n"
                                          "Choose the port the unit is connected to in the list and press Set, or press "
@@ -80,8 +80,8 @@ TEST_F(Commands, AWriteOnAClosedPortIsDescribedInTheRunsLanguage)
         gLngLangIndex = language.index;
         gLngTextOffset = language.offset;
         boxes_.clear();
-        subClosePort(lnk::programAmplifier());
-        fnkSendText(QByteArrayLiteral("x"));
+        subClosePort(amp());
+        fnkSendText(amp(), QByteArrayLiteral("x"));
         ASSERT_EQ(boxTexts().size(), 1) << language.index;
         EXPECT_EQ(boxTexts().first(), QString::fromUtf8(language.text));
         EXPECT_EQ(boxes_.shown()[0].title, QStringLiteral("エラー"));

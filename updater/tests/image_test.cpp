@@ -20,7 +20,7 @@ TEST_F(Image, FirmwareNumberOfTheInfoBlock)
         boxes_.clear();
         gBytImage[units::kInfoFirmNo] = c.low;
         gBytImage[units::kInfoFirmNo + 1] = c.high;
-        EXPECT_EQ(fnkImageInfo(1), QString::fromLatin1(c.text));
+        EXPECT_EQ(fnkImageInfo(amp(), 1), QString::fromLatin1(c.text));
         EXPECT_EQ(boxes_.shown().size(), c.reported ? 1u : 0u);
     }
 }
@@ -36,29 +36,29 @@ TEST_F(Image, UnitNameKey)
                  {QByteArray(" KRIF10") + QByteArray(9, '\0'), "KRIF10"}};
     for (const auto& c : cases) {
         gBytImage = makeImage(1000, c.raw);
-        EXPECT_EQ(unitNameKey(fnkImageInfo(2)), QString::fromLatin1(c.key));
+        EXPECT_EQ(unitNameKey(fnkImageInfo(amp(), 2)), QString::fromLatin1(c.key));
     }
     gBytImage = makeImage(1000, "KRIF10");
-    EXPECT_EQ(fnkImageInfo(0), QStringLiteral("T0001"));
-    EXPECT_EQ(fnkImageInfo(3), QString());
+    EXPECT_EQ(fnkImageInfo(amp(), 0), QStringLiteral("T0001"));
+    EXPECT_EQ(fnkImageInfo(amp(), 3), QString());
 }
 
 TEST_F(Image, LoadNamesInterfaceAndAmplifierImages)
 {
     writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
-    EXPECT_EQ(loadImageFile(programPath(QStringLiteral("ifu.bin"))), ImageLoad::Loaded);
+    EXPECT_EQ(loadImageFile(amp(), programPath(QStringLiteral("ifu.bin"))), ImageLoad::Loaded);
     EXPECT_TRUE(gBlnImageLoaded);
     EXPECT_EQ(gStrImageName, QStringLiteral("KS-CU"));
     EXPECT_EQ(gStrImageVersion, QStringLiteral("1.064"));
 
     writeImage(QStringLiteral("amp.bin"), makeImage(1500, "KSMV6"));
-    EXPECT_EQ(loadImageFile(programPath(QStringLiteral("amp.bin"))), ImageLoad::Loaded);
+    EXPECT_EQ(loadImageFile(amp(), programPath(QStringLiteral("amp.bin"))), ImageLoad::Loaded);
     EXPECT_EQ(gStrImageName, QStringLiteral("KS-MV6"));
     EXPECT_EQ(gStrImageVersion, QStringLiteral("1.500"));
     EXPECT_EQ(gBytImage, makeImage(1500, "KSMV6"));
 
     writeImage(QStringLiteral("odd.bin"), makeImage(1500, "NOBODY"));
-    EXPECT_EQ(loadImageFile(programPath(QStringLiteral("odd.bin"))), ImageLoad::Loaded);
+    EXPECT_EQ(loadImageFile(amp(), programPath(QStringLiteral("odd.bin"))), ImageLoad::Loaded);
     EXPECT_EQ(gStrImageName, QString());
     EXPECT_TRUE(gBlnImageLoaded);
 }
@@ -66,13 +66,13 @@ TEST_F(Image, LoadNamesInterfaceAndAmplifierImages)
 TEST_F(Image, WrongSizeChangesNothing)
 {
     writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
-    ASSERT_EQ(loadImageFile(programPath(QStringLiteral("ifu.bin"))), ImageLoad::Loaded);
+    ASSERT_EQ(loadImageFile(amp(), programPath(QStringLiteral("ifu.bin"))), ImageLoad::Loaded);
     for (int delta : {-1, 1}) {
         auto image = makeImage(1500, "KSMV6");
         image.resize(image.size() + delta);
         writeImage(QStringLiteral("bad.bin"), image);
         bool before = false;
-        EXPECT_EQ(loadImageFile(programPath(QStringLiteral("bad.bin")), [&] { before = true; }), ImageLoad::WrongSize);
+        EXPECT_EQ(loadImageFile(amp(), programPath(QStringLiteral("bad.bin")), [&] { before = true; }), ImageLoad::WrongSize);
         EXPECT_FALSE(before);
         EXPECT_EQ(gStrImageName, QStringLiteral("KS-CU"));
         EXPECT_TRUE(gBlnImageLoaded);
@@ -84,13 +84,13 @@ TEST_F(Image, FileRoundTripAndCompare)
 {
     gBytImage = makeImage(1234, "KSMV6");
     const QString path = programPath(QStringLiteral("back.bin"));
-    EXPECT_EQ(fnkImageFile(path, gBytImage, 1), units::kImageSize);
+    EXPECT_EQ(fnkImageFile(amp(), path, gBytImage, 1), units::kImageSize);
     gBytReadBack.assign(units::kImageSize, 0);
-    EXPECT_EQ(fnkImageFile(QStringLiteral("  ") + path + QStringLiteral(" "), gBytReadBack, 0), units::kImageSize);
+    EXPECT_EQ(fnkImageFile(amp(), QStringLiteral("  ") + path + QStringLiteral(" "), gBytReadBack, 0), units::kImageSize);
     EXPECT_EQ(fnkImageCompare(), 0);
     gBytReadBack[units::kImageSize - 1] ^= 1;
     EXPECT_EQ(fnkImageCompare(), 1);
-    EXPECT_EQ(fnkImageFile(programPath(QStringLiteral("no/such/dir/x.bin")), gBytImage, 1), 0);
+    EXPECT_EQ(fnkImageFile(amp(), programPath(QStringLiteral("no/such/dir/x.bin")), gBytImage, 1), 0);
     EXPECT_EQ(boxes_.shown().size(), 1u);
 }
 

@@ -77,10 +77,10 @@ TEST_F(Texts, MessageBoxComposesItsTexts)
 TEST_F(Texts, UnexpectedErrorEndsOnlyForItsOwnText)
 {
     gLngTextOffset = 10000;
-    subUnexpectedError(QStringLiteral("Overflow"));
+    subUnexpectedError(amp(), QStringLiteral("Overflow"));
     EXPECT_EQ(ends_, 0);
     EXPECT_EQ(boxTexts().value(0), QStringLiteral("Application error.\r\nRES : Overflow"));
-    subUnexpectedError(QStringLiteral("The unexpected error occurred."));
+    subUnexpectedError(amp(), QStringLiteral("The unexpected error occurred."));
     EXPECT_EQ(ends_, 1);
 }
 
@@ -92,7 +92,7 @@ TEST_F(Texts, WindowCaptionsRunTheRoutineHandedOver)
         gLngLangIndex = language;
         long offsetSeen = -1;
         QString fontSeen;
-        subLoadFormCaptions([&] {
+        subLoadFormCaptions(amp(), [&] {
             offsetSeen = gLngTextOffset;
             fontSeen = gStrFontFace;
         });
@@ -100,7 +100,7 @@ TEST_F(Texts, WindowCaptionsRunTheRoutineHandedOver)
         EXPECT_EQ(fontSeen, tableText(101 + offsetSeen)) << language;
     }
     boxes_.clear();
-    subLoadFormCaptions([] { throw std::runtime_error("Overflow"); });
+    subLoadFormCaptions(amp(), [] { throw std::runtime_error("Overflow"); });
     EXPECT_EQ(boxTexts().value(0), QStringLiteral("Application error.\r\nRES : Overflow"));
     EXPECT_EQ(ends_, 0);
 }

@@ -93,14 +93,14 @@ protected:
         com_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_COM1", QByteArray::fromStdString(path));
         gIntPortNo = 1;
         gStrBaud = QStringLiteral("38400");
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     }
 
     // Loads an image for the amplifier and names both rows as the window would.
     void loadAmplifierImage(int firmNo)
     {
         writeImage(QStringLiteral("amp.bin"), makeImage(firmNo, "KSMV6", static_cast<uint8_t>(firmNo)));
-        ASSERT_EQ(loadImageFile(programPath(QStringLiteral("amp.bin"))), ImageLoad::Loaded);
+        ASSERT_EQ(loadImageFile(amp(), programPath(QStringLiteral("amp.bin"))), ImageLoad::Loaded);
         ui_.titles[0] = QStringLiteral("KS-MV6");
         ui_.versions[0] = QStringLiteral("1.500");
         ui_.titles[2] = gStrImageName;
@@ -113,7 +113,7 @@ protected:
         QElapsedTimer t;
         t.start();
         while (ui_.timer && t.elapsed() < limitMs) {
-            CommTimer_Timer(ui_);
+            CommTimer_Timer(amp(), ui_);
             QThread::msleep(1);
         }
     }
@@ -135,13 +135,33 @@ protected:
 TEST_F(Transfer, IdentifiesTheEmulatedUnit)
 {
     connect();
-    subIdentifyUnit();
+    subIdentifyUnit(amp());
     EXPECT_EQ(ends_, 0);
     EXPECT_EQ(gStrAmpModel, QStringLiteral("KS-MV6"));
     EXPECT_EQ(gStrAmpVersion, QStringLiteral("1.500"));
     EXPECT_EQ(gStrIfuName, QStringLiteral("KS-CU"));
     EXPECT_EQ(gStrIfuVersion, QStringLiteral("1.500"));
     EXPECT_TRUE(boxes_.shown().empty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// The work goes to the amplifier it is handed: another made afterwards (its port never
+// opened, its ends counted apart) takes neither the unit's commands nor the program's end.
+TEST_F(Transfer, TheWorkGoesToTheAmplifierItIsHanded)
+{
+    connect();
+    int laterEnds = 0;
+    CountedEnds laterEndsCounted(laterEnds);
+    plat::SerialPort laterPort;
+    lnk::Amplifier later(laterPort, lnk::LinkServices{linkMessages_, laterEndsCounted, pacing_, pacing_});
+    subIdentifyUnit(amp());
+    EXPECT_EQ(gStrAmpModel, QStringLiteral("KS-MV6"));
+    EXPECT_EQ(gStrIfuName, QStringLiteral("KS-CU"));
+    EXPECT_EQ(fnkCommCheck(amp()), 0);
+    EXPECT_TRUE(boxes_.shown().empty()) << boxTexts().join(QLatin1Char('|')).toStdString();
+    subUnexpectedError(amp(), QStringLiteral("The unexpected error occurred."));
+    EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(laterEnds, 0);
+    EXPECT_FALSE(laterPort.isOpen());
 }
 
 TEST_F(Transfer, IdentificationEndsWithItsReason)
@@ -168,7 +188,7 @@ TEST_F(Transfer, WritesTheImageAndShowsItsVersion)
 {
     connect();
     loadAmplifierImage(1601);
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     EXPECT_EQ(gLngState, StWriteEnd);
     EXPECT_TRUE(ui_.progressShown);
     EXPECT_EQ(ui_.progress, units::kImageSize);
@@ -185,30 +205,30 @@ TEST_F(Transfer, WritesTheImageAndShowsItsVersion)
                                                       "300554010000", "300553010000"}));
     // The unit now reports the new firmware.
     lnk::ByteArray reply;
-    EXPECT_EQ(fnkVariableRead(QStringLiteral("D4"), 1, 1, reply, 5000), QStringLiteral("0000"));
+    EXPECT_EQ(fnkVariableRead(amp(), QStringLiteral("D4"), 1, 1, reply, 5000), QStringLiteral("0000"));
     EXPECT_EQ(firmNumberOf(reply), 1601);
 }
 
 TEST_F(Transfer, WritesTheInterfaceUnit)
 {
     connect();
-    subIdentifyUnit();
+    subIdentifyUnit(amp());
     writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
-    ASSERT_EQ(loadImageFile(programPath(QStringLiteral("ifu.bin"))), ImageLoad::Loaded);
+    ASSERT_EQ(loadImageFile(amp(), programPath(QStringLiteral("ifu.bin"))), ImageLoad::Loaded);
     ui_.row = 1;
     gIntTargetUnit = 0;
     ui_.titles[1] = gStrIfuName;
     ui_.titles[2] = gStrImageName;
     ui_.versions[2] = gStrImageVersion;
     sim_.clearLog();
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     runTicks();
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(sim_.receivedImage(0), gBytImage);
     EXPECT_EQ(operations(), (std::vector<std::string>{"0101D40001000001", "300550000000", "300551000C00",
                                                       "300554000000", "300553000000"}));
     EXPECT_EQ(ui_.versions[1], QStringLiteral("1.064"));
-    subIdentifyUnit();
+    subIdentifyUnit(amp());
     EXPECT_EQ(gStrIfuVersion, QStringLiteral("1.064"));
 }
 
@@ -220,15 +240,15 @@ TEST_F(Transfer, UnidentifiedUnitTakesAnImageThatNoTableNames)
     wrongMode.count = 1;
     sim_.addFault(wrongMode);
     connect();
-    subIdentifyUnit();
+    subIdentifyUnit(amp());
     ASSERT_EQ(ends_, 0);
     ASSERT_TRUE(gStrAmpModel.isEmpty());
     writeImage(QStringLiteral("rescue.bin"), makeImage(1610, "RESCUE", 5));
-    ASSERT_EQ(loadImageFile(programPath(QStringLiteral("rescue.bin"))), ImageLoad::Loaded);
+    ASSERT_EQ(loadImageFile(amp(), programPath(QStringLiteral("rescue.bin"))), ImageLoad::Loaded);
     ASSERT_TRUE(gStrImageName.isEmpty());
     ui_.titles[0] = gStrAmpModel;
     ui_.titles[2] = gStrImageName;
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     runTicks();
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
@@ -248,7 +268,7 @@ TEST_F(Transfer, RefusesImagesForAnotherUnit)
         ui_.row = c.row;
         ui_.titles[c.row] = QString::fromLatin1(c.target);
         ui_.titles[2] = QString::fromLatin1(c.image);
-        cmdUpgrade_Click(ui_);
+        cmdUpgrade_Click(amp(), ui_);
         EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Since the loaded file is not adapted to the connected unit, "
                                                          "firmware upgrade cannot be performed.")});
         EXPECT_TRUE(ui_.enabled);
@@ -264,7 +284,7 @@ TEST_F(Transfer, FailedCommunicationCheckAsksFirst)
     const QString ask = QStringLiteral("I could not check that it communicate with a sensor normally. May I continue work ? "
                                        "\r\n( I recommend you to choose \"cancellation\" and perform again)");
     boxes_.answer(plat::MbCancel);
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     EXPECT_EQ(boxTexts(), QStringList{ask});
     EXPECT_TRUE(ui_.enabled);
     EXPECT_EQ(ui_.pointer, 1);
@@ -272,7 +292,7 @@ TEST_F(Transfer, FailedCommunicationCheckAsksFirst)
 
     boxes_.clear();
     boxes_.answer(plat::MbOk);
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     runTicks();
     EXPECT_EQ(boxTexts(), (QStringList{ask, QStringLiteral("Succeed")}));
     EXPECT_EQ(sim_.receivedImage(1), gBytImage);
@@ -283,7 +303,7 @@ TEST_F(Transfer, WriteProtectMarkMakesATestRun)
     connect();
     loadAmplifierImage(1606);
     ui_.writeProtect = true;
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("形式認識テストです　書込み処理はスキップします。")});
     EXPECT_EQ(operations(), std::vector<std::string>{"0101D40001000001"});
     EXPECT_TRUE(ui_.enabled);
@@ -311,10 +331,10 @@ TEST_F(Transfer, FailedSendNamesItsResultEndsTheTransferAndFreesTheWindow)
         ASSERT_FALSE(path.empty()) << sim.error();
         plat::testsupport::ScopedEnv com("QEL_COM1", QByteArray::fromStdString(path));
         gIntPortNo = 1;
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
         boxes_.clear();
         loadAmplifierImage(1602);
-        cmdUpgrade_Click(ui_);
+        cmdUpgrade_Click(amp(), ui_);
         EXPECT_EQ(gLngState, StWriteDone);
         EXPECT_FALSE(gBlnStepBusy);
         EXPECT_TRUE(ui_.enabled);
@@ -328,7 +348,7 @@ TEST_F(Transfer, FailedSendNamesItsResultEndsTheTransferAndFreesTheWindow)
                 ops.push_back(command);
         EXPECT_EQ(ops, (std::vector<std::string>{"300550010000", "300551010C00", "300554010000", "300553010000"}));
         EXPECT_FALSE(transferRunning());
-        subClosePort(lnk::programAmplifier());
+        subClosePort(amp());
     }
 }
 
@@ -337,7 +357,7 @@ TEST_F(Transfer, RefusedPrepareIsTriedThreeTimes)
     sim_.addFault(ampsim::FaultRule("300550", ampsim::FaultKind::Response, "2204"));
     connect();
     loadAmplifierImage(1603);
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(ui_.progressShows, 0);
     EXPECT_EQ(gIntCmdRetry, 4);
@@ -352,7 +372,7 @@ TEST_F(Transfer, ThirdRefusalWithCode1234AsksWhetherToGoOn)
     connect();
     loadAmplifierImage(1607);
     boxes_.answer(plat::MbCancel);
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     EXPECT_EQ(boxTexts().value(0), QStringLiteral("Communication error.\r\nApplication is shut down by [cancel].\r\n"));
     EXPECT_EQ(boxes_.shown().value(0).buttons, plat::MbButtons::OkCancel);
     EXPECT_EQ(ends_, 1);
@@ -367,7 +387,7 @@ TEST_F(Transfer, VerificationReadsBackAndReopensThePort)
     connect();
     loadAmplifierImage(1604);
     ui_.verify = true;
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     runTicks();
     EXPECT_EQ(gLngState, StIdle);
     EXPECT_TRUE(lastReadBackComplete());
@@ -383,12 +403,12 @@ TEST_F(Transfer, VerificationReadsBackAndReopensThePort)
     }
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(finishes, 1);
-    EXPECT_EQ(lnk::programAmplifier().comm, nullptr);
+    EXPECT_EQ(amp().comm, nullptr);
 
     // The next write opens the port again.
     boxes_.clear();
     ui_.verify = false;
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     runTicks();
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
@@ -400,7 +420,7 @@ TEST_F(Transfer, ReadBackWritesTheUnitsImageToAFile)
     sim_.withDevice([&](ampsim::Device& d) { d.image(1) = image; });
     connect();
     ui_.saveAnswer = programPath(QStringLiteral("present.bin"));
-    cmdPresent_Click(ui_);
+    cmdPresent_Click(amp(), ui_);
     EXPECT_EQ(gLngState, StReadData);
     runTicks();
     EXPECT_EQ(gLngState, StDone);
@@ -416,9 +436,9 @@ TEST_F(Transfer, CancelledReadBackReportsFailureAndWritesNothing)
 {
     connect();
     ui_.saveAnswer = programPath(QStringLiteral("never.bin"));
-    cmdPresent_Click(ui_);
+    cmdPresent_Click(amp(), ui_);
     ASSERT_EQ(gLngState, StReadData);
-    frmWait_cmdCancel_Click(ui_);
+    frmWait_cmdCancel_Click(amp(), ui_);
     runTicks();
     EXPECT_EQ(gLngState, StDone);
     EXPECT_FALSE(lastReadBackComplete());
@@ -440,7 +460,7 @@ protected:
         com_ = std::make_unique<plat::testsupport::ScopedEnv>("QEL_COM1", QFile::encodeName(linkPath()));
         gIntPortNo = 1;
         gStrBaud = QStringLiteral("38400");
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     }
 };
 
@@ -453,7 +473,7 @@ TEST_F(LostLine, TheNextUpgradeReachesTheUnitAtTheSamePath)
     first->stop();
     auto second = startAt();
     ASSERT_TRUE(second);
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     runTicks();
     EXPECT_EQ(gLngState, StWriteDone);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
@@ -470,7 +490,7 @@ TEST_F(LostLine, NothingAtThePathIsToldOnceAndALaterUpgradeWrites)
     QFile::remove(linkPath());
     boxes_.answer(plat::MbOk);   // 2014: write anyway
     boxes_.answer(plat::MbOk);
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     runTicks();
     const QString lost = QStringLiteral("The connection to the unit was lost, and the communication port could not "
                                         "be opened again:\r\n")
@@ -487,7 +507,7 @@ TEST_F(LostLine, NothingAtThePathIsToldOnceAndALaterUpgradeWrites)
     auto second = startAt();
     ASSERT_TRUE(second);
     boxes_.clear();
-    cmdUpgrade_Click(ui_);
+    cmdUpgrade_Click(amp(), ui_);
     runTicks();
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Succeed")});
     EXPECT_EQ(second->receivedImage(1), gBytImage);
@@ -525,7 +545,7 @@ TEST_F(LostLine, LossDuringTheSendIsToldInOneBox)
             if (c.lineComesBack)
                 second = startAt();
         };
-        cmdUpgrade_Click(ui_);
+        cmdUpgrade_Click(amp(), ui_);
         runTicks();
         ui_.onProgress = nullptr;
         EXPECT_EQ(boxTexts(), c.boxes) << c.name << ": " << boxTexts().join(QLatin1Char('|')).toStdString();
@@ -533,7 +553,7 @@ TEST_F(LostLine, LossDuringTheSendIsToldInOneBox)
         EXPECT_TRUE(ui_.enabled) << c.name;
         EXPECT_FALSE(ui_.progressShown) << c.name;
         EXPECT_EQ(ends_, 0) << c.name;
-        subClosePort(lnk::programAmplifier());
+        subClosePort(amp());
         com_.reset();
         second.reset();
         QFile::remove(linkPath());
@@ -543,10 +563,10 @@ TEST_F(LostLine, LossDuringTheSendIsToldInOneBox)
 TEST_F(Transfer, StepGuardKeepsTheStateOfAStepEnteredTwice)
 {
     gBlnStepBusy = true;
-    EXPECT_EQ(fnkWriteStep(ui_, StWriteEnd), StWriteEnd);
-    EXPECT_EQ(fnkReadBackStep(ui_, StReadData), StReadData);
+    EXPECT_EQ(fnkWriteStep(amp(), ui_, StWriteEnd), StWriteEnd);
+    EXPECT_EQ(fnkReadBackStep(amp(), ui_, StReadData), StReadData);
     gLngState = StReadData;
-    CommTimer_Timer(ui_);
+    CommTimer_Timer(amp(), ui_);
     EXPECT_EQ(gLngState, StReadData);
     EXPECT_TRUE(transferRunning());
     gBlnStepBusy = false;

@@ -32,11 +32,11 @@ protected:
 TEST_F(TypeTable, ValueRules)
 {
     const QString path = programPath(QStringLiteral("TYPE.INI"));
-    EXPECT_EQ(fnkProfileRead(QStringLiteral("AMP_TYPE"), QStringLiteral("01"), path), QStringLiteral("1000,KQ-A,1"));
-    EXPECT_EQ(fnkProfileRead(QStringLiteral("amp_type"), QStringLiteral("05"), path), QString());
-    EXPECT_EQ(fnkProfileRead(QStringLiteral("AMP_TYPE"), QStringLiteral("04"), path), QStringLiteral("0 , TABBED"));
-    EXPECT_EQ(fnkProfileRead(QStringLiteral("AMP_TYPE"), QStringLiteral("99"), path), QString());
-    EXPECT_EQ(fnkProfileRead(QStringLiteral("NONE"), QStringLiteral("01"), path), QString());
+    EXPECT_EQ(fnkProfileRead(amp(), QStringLiteral("AMP_TYPE"), QStringLiteral("01"), path), QStringLiteral("1000,KQ-A,1"));
+    EXPECT_EQ(fnkProfileRead(amp(), QStringLiteral("amp_type"), QStringLiteral("05"), path), QString());
+    EXPECT_EQ(fnkProfileRead(amp(), QStringLiteral("AMP_TYPE"), QStringLiteral("04"), path), QStringLiteral("0 , TABBED"));
+    EXPECT_EQ(fnkProfileRead(amp(), QStringLiteral("AMP_TYPE"), QStringLiteral("99"), path), QString());
+    EXPECT_EQ(fnkProfileRead(amp(), QStringLiteral("NONE"), QStringLiteral("01"), path), QString());
 }
 
 TEST_F(TypeTable, ListRules)
@@ -71,26 +71,26 @@ TEST_F(TypeTable, AmplifierTypeLookup)
     for (const auto& c : cases) {
         QString label = QStringLiteral("kept");
         long version = -5;
-        EXPECT_EQ(fnkAmpTypeLookup(QString::fromLatin1(c.code), c.firmNo, label, version), c.found) << c.code << c.firmNo;
+        EXPECT_EQ(fnkAmpTypeLookup(amp(), QString::fromLatin1(c.code), c.firmNo, label, version), c.found) << c.code << c.firmNo;
         EXPECT_EQ(label, QString::fromLatin1(c.label)) << c.code << c.firmNo;
         EXPECT_EQ(version, c.version) << c.code << c.firmNo;
     }
     // A type code the table lacks leaves label and version as they were.
     QString label = QStringLiteral("kept");
     long version = 7;
-    EXPECT_FALSE(fnkAmpTypeLookup(QStringLiteral("7F"), 1000, label, version));
+    EXPECT_FALSE(fnkAmpTypeLookup(amp(), QStringLiteral("7F"), 1000, label, version));
     EXPECT_EQ(label, QStringLiteral("kept"));
     EXPECT_EQ(version, 7);
     // A value without a label is a table error.
-    EXPECT_THROW(fnkAmpTypeLookup(QStringLiteral("03"), 1500, label, version), std::exception);
+    EXPECT_THROW(fnkAmpTypeLookup(amp(), QStringLiteral("03"), 1500, label, version), std::exception);
 }
 
 TEST_F(TypeTable, UnitNameLookup)
 {
-    EXPECT_EQ(fnkUnitNameLookup(QStringLiteral(" KS-CU02 "), QStringLiteral("IFU_TYPE")), QStringLiteral("KS-CU"));
-    EXPECT_EQ(fnkUnitNameLookup(QStringLiteral("KRIF10"), QStringLiteral("IFU_BIN_TYPE")), QStringLiteral("KS-CU"));
-    EXPECT_EQ(fnkUnitNameLookup(QStringLiteral("LOST"), QStringLiteral("IFU_BIN_TYPE")), QString());
-    EXPECT_EQ(fnkUnitNameLookup(QStringLiteral("KQMV1"), QStringLiteral("IFU_BIN_TYPE")), QString());
+    EXPECT_EQ(fnkUnitNameLookup(amp(), QStringLiteral(" KS-CU02 "), QStringLiteral("IFU_TYPE")), QStringLiteral("KS-CU"));
+    EXPECT_EQ(fnkUnitNameLookup(amp(), QStringLiteral("KRIF10"), QStringLiteral("IFU_BIN_TYPE")), QStringLiteral("KS-CU"));
+    EXPECT_EQ(fnkUnitNameLookup(amp(), QStringLiteral("LOST"), QStringLiteral("IFU_BIN_TYPE")), QString());
+    EXPECT_EQ(fnkUnitNameLookup(amp(), QStringLiteral("KQMV1"), QStringLiteral("IFU_BIN_TYPE")), QString());
 }
 
 TEST_F(TypeTable, LanguageAndPortOfSettingIni)
@@ -107,7 +107,7 @@ TEST_F(TypeTable, LanguageAndPortOfSettingIni)
             int userDefaultLangId() const override { return systemLangId(); }
             void showLanguageWindow() override { ++shown; }
         } windows;
-        ASSERT_TRUE(fnkSettingRead(windows));
+        ASSERT_TRUE(fnkSettingRead(amp(), windows));
         EXPECT_EQ(gLngLangIndex, c.index) << c.language;
         EXPECT_EQ(gLngTextOffset, c.index == 0 ? 0 : 10000);
         EXPECT_EQ(windows.shown, 0);
@@ -120,7 +120,7 @@ TEST_F(TypeTable, LanguageAndPortOfSettingIni)
     for (const auto& c : ports) {
         writeProgramFile(QStringLiteral("Setting.INI"),
                          QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=%1\n").arg(QString::fromLatin1(c.com)));
-        ASSERT_TRUE(fnkSettingRead(noLanguageWindow_));
+        ASSERT_TRUE(fnkSettingRead(amp(), noLanguageWindow_));
         EXPECT_EQ(gIntPortNo, c.port) << c.com;
     }
 }
@@ -141,7 +141,7 @@ TEST_F(TypeTable, MissingLanguageAsksWithTheUsersLanguageFirst)
                 gLngLangIndex = langId == 1041 ? 1 : 0;
             }
         } user(langId);
-        ASSERT_TRUE(fnkSettingRead(user));
+        ASSERT_TRUE(fnkSettingRead(amp(), user));
         const long seen = user.seen;
         EXPECT_EQ(seen, langId == 1041 ? 0 : 1);
         EXPECT_EQ(gLngLangIndex, langId == 1041 ? 1 : 0);

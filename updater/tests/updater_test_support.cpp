@@ -23,8 +23,6 @@ void UpdaterTest::SetUp()
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(dir_.copyDelivered({QStringLiteral("TYPE.INI")}));
     subResetUpdaterGlobals();
-    subResetLinkState(lnk::programAmplifier());
-    subClosePort(lnk::programAmplifier());
     resetMessages();
     resetCommands();
     resetTransfer();
@@ -35,7 +33,8 @@ void UpdaterTest::SetUp()
 
 void UpdaterTest::TearDown()
 {
-    subClosePort(lnk::programAmplifier());
+    if (link_)
+        subClosePort(*link_);
     plat::setMessageBoxService(nullptr);
     resetMessages();
     link_.reset();
@@ -82,14 +81,14 @@ QStringList UpdaterTest::boxTexts() const
 
 bool UpdaterTest::identifyOn(const std::string& slavePath)
 {
-    subClosePort(lnk::programAmplifier());
+    subClosePort(amp());
     plat::testsupport::ScopedEnv com("QEL_COM1", QByteArray::fromStdString(slavePath));
-    EXPECT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+    EXPECT_TRUE(fnkOpenPort(amp(), 1, QStringLiteral("38400,n,8,1")));
     boxes_.clear();
     ends_ = 0;
     resetMessages();
-    subIdentifyUnit();
-    subClosePort(lnk::programAmplifier());
+    subIdentifyUnit(amp());
+    subClosePort(amp());
     return ends_ > 0;
 }
 

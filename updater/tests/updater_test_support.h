@@ -32,6 +32,9 @@ protected:
     static std::vector<uint8_t> makeImage(int firmNo, const QByteArray& unitName, uint8_t seed = 7);
     void writeImage(const QString& name, const std::vector<uint8_t>& image);
 
+    // The updater's amplifier of the test, made in SetUp.
+    lnk::Amplifier& amp() { return *link_; }
+
     // Texts of the boxes shown so far.
     QStringList boxTexts() const;
 

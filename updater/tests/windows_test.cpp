@@ -52,10 +52,10 @@ TEST_F(Windows, StartUpShowsTheIdentifiedUnitsInBothLanguages)
     } cases[] = {{"ENGLISH", "The present firmware", "Start upgrade"}, {"JAPANESE", "現ソフト", "書込開始"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        subClosePort(lnk::programAmplifier());
+        subClosePort(amp());
         writeProgramFile(QStringLiteral("Setting.INI"),
                          QStringLiteral("[OPERATION]\nLanguage=%1\n[IFU]\nCOM=1\n").arg(QString::fromLatin1(c.language)));
-        FrmStartUp startUp(noLanguageWindow_);
+        FrmStartUp startUp(amp(), noLanguageWindow_);
         startUp.load();
         ASSERT_EQ(ends_, 0) << boxTexts().join(QLatin1Char('|')).toStdString();
         FrmMain* main = startUp.mainWindow();
@@ -108,7 +108,7 @@ TEST_F(Windows, SilentUnitShowsThePortPanel)
     sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::NoReply));
     startEmulator();
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=1\n"));
-    FrmStartUp startUp(noLanguageWindow_);
+    FrmStartUp startUp(amp(), noLanguageWindow_);
     startUp.load();
     EXPECT_EQ(ends_, 0);
     EXPECT_TRUE(startUp.panelShown());
@@ -140,11 +140,11 @@ TEST_F(Windows, AMissingPortIsOneBoxNamingThePortAndTheWayOn)
                  {"JAPANESE", "COM1: /dev/no-such-port)は有効ではありません", "設定", "終了"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        subClosePort(lnk::programAmplifier());
+        subClosePort(amp());
         boxes_.clear();
         writeProgramFile(QStringLiteral("Setting.INI"),
                          QStringLiteral("[OPERATION]\nLanguage=%1\n[IFU]\nCOM=1\n").arg(QString::fromLatin1(c.language)));
-        FrmStartUp startUp(noLanguageWindow_);
+        FrmStartUp startUp(amp(), noLanguageWindow_);
         startUp.load();
         EXPECT_EQ(ends_, 0);
         EXPECT_TRUE(startUp.panelShown());
@@ -169,7 +169,7 @@ TEST_F(Windows, PortPanelAnswersEnterAndEscAtTheFocus)
     sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::NoReply));
     startEmulator();
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n[IFU]\nCOM=1\n"));
-    FrmStartUp startUp(noLanguageWindow_);
+    FrmStartUp startUp(amp(), noLanguageWindow_);
     startUp.load();
     ASSERT_TRUE(startUp.panelShown());
     startUp.activateWindow();
@@ -192,7 +192,7 @@ TEST_F(Windows, UnitInTheWrongModeEndsTheStartUpWithItsReason)
     sim_.addFault(ampsim::FaultRule("0501", ampsim::FaultKind::Response, "2204"));
     startEmulator();
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
-    FrmStartUp startUp(noLanguageWindow_);
+    FrmStartUp startUp(amp(), noLanguageWindow_);
     startUp.load();
     EXPECT_EQ(ends_, 1);
     EXPECT_FALSE(startUp.panelShown());
@@ -203,7 +203,7 @@ TEST_F(Windows, MissingTypeIniEndsAtTheMainWindowsLoad)
 {
     QFile::remove(programPath(QStringLiteral("TYPE.INI")));
     writeProgramFile(QStringLiteral("Setting.INI"), QStringLiteral("[OPERATION]\nLanguage=ENGLISH\n"));
-    FrmStartUp startUp(noLanguageWindow_);
+    FrmStartUp startUp(amp(), noLanguageWindow_);
     startUp.load();
     EXPECT_EQ(ends_, 1);
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("INI file does not exist.")});
@@ -212,7 +212,7 @@ TEST_F(Windows, MissingTypeIniEndsAtTheMainWindowsLoad)
 TEST_F(Windows, TargetChoiceGreysTheOtherRowAndCloseWaitsForTheTransfer)
 {
     gLngLangIndex = 1;
-    FrmMain main;
+    FrmMain main(amp());
     main.load();
     main.optPresent.select(1);
     EXPECT_EQ(gIntTargetUnit, 0);
@@ -234,7 +234,7 @@ TEST_F(Windows, LoadButtonNamesTheImageAndEnablesUpgrade)
     gLngLangIndex = 1;
     ctl::ScriptedFileDialogs dialogs;
     ctl::setFileDialogService(&dialogs);
-    FrmMain main;
+    FrmMain main(amp());
     main.load();
     writeImage(QStringLiteral("ifu.bin"), makeImage(1064, "KRIF10"));
     auto shortImage = makeImage(1500, "KSMV6");
@@ -271,7 +271,7 @@ TEST_F(Windows, TheFocusComesBackAfterALoadAndATransfer)
     gLngLangIndex = 1;
     ctl::ScriptedFileDialogs dialogs;
     ctl::setFileDialogService(&dialogs);
-    FrmMain main;
+    FrmMain main(amp());
     main.load();
     main.show();
     main.activateWindow();
@@ -301,7 +301,7 @@ TEST_F(Windows, TheFocusComesBackAfterALoadAndATransfer)
 TEST_F(Windows, ProgressWindowNamesTheImage)
 {
     gLngLangIndex = 1;
-    FrmMain main;
+    FrmMain main(amp());
     main.load();
     main.lblTitle(2)->setCaption(QStringLiteral("KS-CU"));
     main.lblVersion(2)->setCaption(QStringLiteral("1.064"));
@@ -324,7 +324,7 @@ TEST_F(Windows, ProgressWindowNamesTheImage)
 TEST_F(Windows, LanguageWindowTakesTheChoice)
 {
     gLngLangIndex = 0;
-    FrmLanguage window;
+    FrmLanguage window(amp());
     window.load();
     EXPECT_EQ(window.caption(), QStringLiteral("Sondrel"));
     EXPECT_EQ(window.optLanguage(0)->caption(), QStringLiteral("日本語"));

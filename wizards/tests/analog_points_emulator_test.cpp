@@ -20,11 +20,11 @@ protected:
     void open(AnalogPointsSession& s)
     {
         // The emulator's points at the ends of its display range.
-        ASSERT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), lnk::ampTypeOf(gIntCurCh), 0));
+        ASSERT_TRUE(lnk::readBlockOfType(amp(), lnk::ampTypeOf(gIntCurCh), 0));
         const double factor = gTypParamImage.dblPointFactor;
         setParam(gIntCurCh, 0xC017, std::llround(gTypParamImage.dblRangeMax * factor));
         setParam(gIntCurCh, 0xC01B, std::llround(gTypParamImage.dblRangeMin * factor));
-        ASSERT_TRUE(fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0));
+        ASSERT_TRUE(fnkReadMonitorFocusGroup(amp(), 0));
         s.window = this;
         s.open();
         sim->clearLog();
@@ -58,7 +58,7 @@ TEST_F(AnalogPointsEmulator, SetWritesTheFourParametersTakesThemOverAndReadsThem
     for (int type = 0; type <= 5; ++type) {
         SCOPED_TRACE(type);
         auto c = startCase(type, 1, 1);
-        AnalogPointsSession s;
+        AnalogPointsSession s(amp());
         open(s);
         AnalogPoints& p = s.points;
         const bool volts = type == 5;
@@ -106,11 +106,11 @@ TEST_F(AnalogPointsEmulator, TheAmplifiersOwnPointsAreTakenAsTheyAre)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         auto running = startCase(c.type, 1, 1);
-        ASSERT_TRUE(fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0));
-        ASSERT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), lnk::ampTypeOf(gIntCurCh), 0));
+        ASSERT_TRUE(fnkReadMonitorFocusGroup(amp(), 0));
+        ASSERT_TRUE(lnk::readBlockOfType(amp(), lnk::ampTypeOf(gIntCurCh), 0));
         const int64_t point1 = param(0xC017);
         const int64_t point2 = param(0xC01B);
-        AnalogPointsSession s;
+        AnalogPointsSession s(amp());
         s.window = this;
         s.open();
         EXPECT_EQ(s.points.display, c.display);
@@ -135,7 +135,7 @@ TEST_F(AnalogPointsEmulator, TheAmplifiersOwnPointsAreTakenAsTheyAre)
 TEST_F(AnalogPointsEmulator, SetWithoutChangesOrAnsweredNoWritesNothing)
 {
     auto c = startCase(1, 1, 1);
-    AnalogPointsSession s;
+    AnalogPointsSession s(amp());
     open(s);
     s.set();
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -154,7 +154,7 @@ TEST_F(AnalogPointsEmulator, SetWithoutChangesOrAnsweredNoWritesNothing)
 TEST_F(AnalogPointsEmulator, ARefusedFieldShowsItsMessageTakesTheFocusAndWritesNothing)
 {
     auto c = startCase(1, 1, 1);
-    AnalogPointsSession s;
+    AnalogPointsSession s(amp());
     open(s);
     s.points.output[1] = QStringLiteral("2");
     s.set();
@@ -167,7 +167,7 @@ TEST_F(AnalogPointsEmulator, ARefusedFieldShowsItsMessageTakesTheFocusAndWritesN
 TEST_F(AnalogPointsEmulator, CloseAsksOnlyWhenSomethingChangedAndWritesWithoutAskingAgain)
 {
     auto c = startCase(1, 1, 1);
-    AnalogPointsSession s;
+    AnalogPointsSession s(amp());
     open(s);
     EXPECT_TRUE(s.close());
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -199,7 +199,7 @@ TEST_F(AnalogPointsEmulator, AWriteThatStopsPartWayKeepsTheImageWithTheAmplifier
     // "230F": taken without a word, yet not "0000", so the sequence stops there.
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("0202C01B", ampsim::FaultKind::Response, "230F"));
-    AnalogPointsSession s;
+    AnalogPointsSession s(amp());
     open(s);
     s.points.output = {QStringLiteral("18"), QStringLiteral("6")};
     boxes.answer(plat::MbYes);
@@ -220,7 +220,7 @@ TEST_F(AnalogPointsEmulator, ARefusedTakeOverReportsTheFailure)
 {
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("300543", ampsim::FaultKind::Response, "2203"));
-    AnalogPointsSession s;
+    AnalogPointsSession s(amp());
     open(s);
     s.points.output[0] = QStringLiteral("17");
     boxes.answer(plat::MbYes);
@@ -236,7 +236,7 @@ TEST_F(AnalogPointsEmulator, AWriteTheUserEndsStopsWithoutMoreTraffic)
     // nothing more is sent.
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("0202C019", ampsim::FaultKind::Response, "2203"));
-    AnalogPointsSession s;
+    AnalogPointsSession s(amp());
     open(s);
     s.points.output[0] = QStringLiteral("17");
     boxes.answer(plat::MbYes);

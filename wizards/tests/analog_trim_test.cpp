@@ -60,7 +60,7 @@ TEST_F(AnalogTrimEmulator, LoadReadsThePointsAndTheOutputKindForEveryType)
         setParam(1, 0xC02B, 11397 - 20);
         setParam(1, 0xC02C, volts ? 110 : 20);
         setParam(1, 0xC02D, volts ? 101 : 4);
-        AnalogTrim t;
+        AnalogTrim t(amp());
         ASSERT_TRUE(t.load());
         EXPECT_EQ(tokens().mid(0, 4), (QStringList{"C02A", "C02B", "C02C", "C02D"}));
         EXPECT_TRUE(tokens().mid(4).contains(QStringLiteral("C019")));
@@ -91,7 +91,7 @@ TEST_F(AnalogTrimEmulator, ANewStandardTakesItsTableCountPlusTheAdjustment)
     setParam(1, 0xC02C, 20);
     setParam(1, 0xC02B, 11397);
     setParam(1, 0xC02D, 4);
-    AnalogTrim t;
+    AnalogTrim t(amp());
     ASSERT_TRUE(t.load());
     t.standardText[0] = QStringLiteral("21");
     sim->clearLog();
@@ -122,7 +122,7 @@ TEST_F(AnalogTrimEmulator, RefusedFieldsShowTheirMessageAndSendNothing)
     };
     auto c = startCase(1, 1, 1);
     nominalPoints();
-    AnalogTrim t;
+    AnalogTrim t(amp());
     prepare(t);
     ASSERT_TRUE(t.load());
     sim->clearLog();
@@ -156,7 +156,7 @@ TEST_F(AnalogTrimEmulator, ARefusedTakeOverSaysSoAndKeepsTheWrittenValues)
     auto c = startCase(1, 1, 1);
     nominalPoints();
     sim->addFault(ampsim::FaultRule("300544", ampsim::FaultKind::Response, "2203"));
-    AnalogTrim t;
+    AnalogTrim t(amp());
     ASSERT_TRUE(t.load());
     t.changeText[0] = QStringLiteral("12");
     const long written = 12 + currentTableCount(typedStandard(t));
@@ -178,7 +178,7 @@ TEST_F(AnalogTrimEmulator, AFailedEndKeepsTheWindowOnceAndLetsItGoTheSecondTime)
     auto c = startCase(1, 1, 1);
     nominalPoints();
     sim->addFault(ampsim::FaultRule("300546", ampsim::FaultKind::Response, "1103"));
-    AnalogTrim t;
+    AnalogTrim t(amp());
     ASSERT_TRUE(t.load());
     EXPECT_FALSE(t.cancel());
     EXPECT_EQ(normalCloses, 1);
@@ -193,7 +193,7 @@ TEST_F(AnalogTrimEmulator, AFailedReadStopsTheLoadWithAReport)
 {
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("0201C02B", ampsim::FaultKind::Response, "1103"));
-    AnalogTrim t;
+    AnalogTrim t(amp());
     EXPECT_FALSE(t.load());
     EXPECT_FALSE(t.loaded);
     // The link's box told the failure; its Cancel closes the program, and the failure

@@ -43,9 +43,9 @@ TEST_F(AnalogWindows, TheTwoPointWindowShowsTheAmplifiersPointsAndMarksChangedRo
         SCOPED_TRACE(english);
         useLanguage(english);
         auto c = startCase(5, 1, 1);
-        ASSERT_TRUE(fnkReadMonitorFocusGroup(lnk::programAmplifier(), 0));
-        ASSERT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), 5, 0));
-        FrmMonitor w;
+        ASSERT_TRUE(fnkReadMonitorFocusGroup(amp(), 0));
+        ASSERT_TRUE(lnk::readBlockOfType(amp(), 5, 0));
+        FrmMonitor w(amp());
         w.load();
         EXPECT_EQ(gIntOpenDialogs, 1);
         EXPECT_EQ(w.caption(), text(2150));
@@ -88,7 +88,7 @@ TEST_F(AnalogWindows, TheFineAdjustmentWindowShowsBothPointsAndClosesThroughTheE
         SCOPED_TRACE(english);
         useLanguage(english);
         auto c = startCase(5, 1, 1);
-        FrmRiniaMode w;
+        FrmRiniaMode w(amp());
         w.load();
         EXPECT_EQ(w.caption(), text(686));
         EXPECT_EQ(w.lblDisp[2]->caption(), text(674));
@@ -113,7 +113,7 @@ TEST_F(AnalogWindows, TheLinearityWindowShowsMarksAndOffersOkByTheRule)
         useLanguage(english);
         auto c = startCase(1, 1, 1);
         setParam(1, 0xC033, 1);
-        FrmRiniaProof w;
+        FrmRiniaProof w(amp());
         w.load();
         EXPECT_EQ(w.caption(), text(659));
         for (int i = 0; i < 3; ++i) {
@@ -138,7 +138,7 @@ TEST_F(AnalogWindows, TheLinearityWindowAfterAFailedStartOffersOnlyCancel)
 {
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("300560", ampsim::FaultKind::Response, "1103"));
-    FrmRiniaProof w;
+    FrmRiniaProof w(amp());
     w.load();
     EXPECT_FALSE(w.cmdOK->isEnabled());
     EXPECT_FALSE(w.cmdDistance[0]->isEnabled());

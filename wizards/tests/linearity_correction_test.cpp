@@ -27,7 +27,7 @@ TEST_F(LinearityEmulator, LoadReadsMaterialRangeAndFlagsThenStarts)
     setParam(1, 0xC076, 12345);
     setParam(1, 0xC078, 2);
     setParam(1, 0xC037, 1);   // the third flag of material 1: distance 0
-    LinearityCorrection l;
+    LinearityCorrection l(amp());
     prepare(l);
     l.load();
     EXPECT_EQ(tokens(), (QStringList{"8015", "C076", "C078", "C031", "C032", "C033", "C035", "C036", "C037", "C039",
@@ -55,7 +55,7 @@ TEST_F(LinearityEmulator, MarksAndTheOkRuleFollowTheFlagsOfTheMaterial)
         setParam(1, 0xC031, k.flags[0]);
         setParam(1, 0xC032, k.flags[1]);
         setParam(1, 0xC033, k.flags[2]);
-        LinearityCorrection l;
+        LinearityCorrection l(amp());
         l.load();
         EXPECT_EQ(l.marks, k.marks);
         EXPECT_EQ(l.okEnabled, k.ok);
@@ -67,7 +67,7 @@ TEST_F(LinearityEmulator, MarksAndTheOkRuleFollowTheFlagsOfTheMaterial)
 TEST_F(LinearityEmulator, TeachingTheThreeDistancesEnablesOkAndOkConfirmsAndEnds)
 {
     auto c = startCase(1, 1, 1);
-    LinearityCorrection l;
+    LinearityCorrection l(amp());
     l.load();
     sim->clearLog();
     l.distance(0);
@@ -89,7 +89,7 @@ TEST_F(LinearityEmulator, PickingAMaterialWritesItOnceAndShowsItsMarks)
     setParam(1, 0xC035, 1);
     setParam(1, 0xC036, 1);
     setParam(1, 0xC037, 1);
-    LinearityCorrection l;
+    LinearityCorrection l(amp());
     prepare(l);
     l.load();
     sim->clearLog();
@@ -113,7 +113,7 @@ TEST_F(LinearityEmulator, ARefusedMaterialWriteKeepsTheMaterialTheAmplifierHas)
 {
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("02028015", ampsim::FaultKind::Response, "1103"));
-    LinearityCorrection l;
+    LinearityCorrection l(amp());
     prepare(l);
     l.load();
     l.pickMaterial(2);
@@ -128,7 +128,7 @@ TEST_F(LinearityEmulator, RefusedConfirmationSaysSoAndCancelEnds)
 {
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("300563", ampsim::FaultKind::Response, "2203"));
-    LinearityCorrection l;
+    LinearityCorrection l(amp());
     l.load();
     EXPECT_FALSE(l.ok());
     EXPECT_EQ(boxesShowing(329), 1);
@@ -140,7 +140,7 @@ TEST_F(LinearityEmulator, AFailedEndKeepsTheWindowOnceAndLetsItGoTheSecondTime)
 {
     auto c = startCase(1, 1, 1);
     sim->addFault(ampsim::FaultRule("300561", ampsim::FaultKind::Response, "9999"));
-    LinearityCorrection l;
+    LinearityCorrection l(amp());
     l.load();
     EXPECT_FALSE(l.cancel());
     EXPECT_TRUE(l.cancel());
@@ -165,7 +165,7 @@ TEST_F(LinearityEmulator, ALoadThatStopsOffersOnlyCancel)
         SCOPED_TRACE(k.pattern);
         auto c = startCase(1, 1, 1);
         sim->addFault(ampsim::FaultRule(k.pattern, ampsim::FaultKind::Response, k.code));
-        LinearityCorrection l;
+        LinearityCorrection l(amp());
         l.load();
         EXPECT_FALSE(l.started);
         EXPECT_EQ(appEnds + immediateEnds + normalCloses, 1);
@@ -188,7 +188,7 @@ TEST_F(LinearityEmulator, AnotherAnswerToTheMaterialReadGoesOnWithMaterialZero)
     auto c = startCase(1, 1, 1);
     setParam(1, 0x8015, 2);
     sim->addFault(ampsim::FaultRule("02018015", ampsim::FaultKind::Response, "230F"));
-    LinearityCorrection l;
+    LinearityCorrection l(amp());
     prepare(l);
     l.load();
     EXPECT_TRUE(l.started);

@@ -24,12 +24,14 @@ protected:
             if (scalingCode >= 0)
                 ch.scalingCode = scalingCode;
         });
-        ASSERT_TRUE(fnkReadDisplayRange(lnk::programAmplifier(), 0));
+        ASSERT_TRUE(fnkReadDisplayRange(amp(), 0));
+        logic.emplace(amp(), *this);
         WizardMessage refusal;
-        ASSERT_TRUE(logic.open(refusal));
+        ASSERT_TRUE(logic->open(refusal));
         sim->clearLog();
     }
-    ArbitraryScaling logic{*this};
+    // Made afresh on each channel opened.
+    std::optional<ArbitraryScaling> logic;
 };
 
 TEST_F(ScalingArbitraryTest, AcceptedMeasuredRangeByType)
@@ -52,27 +54,26 @@ TEST_F(ScalingArbitraryTest, AcceptedMeasuredRangeByType)
         {"five-digit fit", 0, {{0xC01F, 99999}, {0xC020, -99999}}, 1, -99.999, 99.999, 2},
     };
     for (const Case& c : cases) {
-        logic = ArbitraryScaling{*this};
         openOn(c.type, c.params, c.scalingCode);
-        EXPECT_DOUBLE_EQ(logic.measuredLow(), c.low) << c.name;
-        EXPECT_DOUBLE_EQ(logic.measuredHigh(), c.high) << c.name;
+        EXPECT_DOUBLE_EQ(logic->measuredLow(), c.low) << c.name;
+        EXPECT_DOUBLE_EQ(logic->measuredHigh(), c.high) << c.name;
         EXPECT_EQ(gTypParamImage.lngScalingSubPoint, c.subCode) << c.name;
         // The scaling values start from the measured value's own code.
         EXPECT_EQ(gTypParamImage.lngScalingPoint, gTypParamImage.lngPoint) << c.name;
     }
     // The notes name the accepted range in the measured value's five digits.
-    EXPECT_EQ(logic.noteA(), QStringLiteral("-100.00") + QStringLiteral("100.00"));
-    EXPECT_EQ(logic.noteB2(), QStringLiteral("-1999959999"));
+    EXPECT_EQ(logic->noteA(), QStringLiteral("-100.00") + QStringLiteral("100.00"));
+    EXPECT_EQ(logic->noteB2(), QStringLiteral("-1999959999"));
 
     // Calculation function A-B on a range of 20000: the low end -20000 becomes -19999.
-    logic = ArbitraryScaling{*this};
     openChannel(0, {{0xC01F, 20000}, {0xC020, 0}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 4; });
+    logic.emplace(amp(), *this);
     gTypParamImage.lngCalculationFunction = 1;
-    ASSERT_TRUE(fnkReadDisplayRange(lnk::programAmplifier(), 0));
+    ASSERT_TRUE(fnkReadDisplayRange(amp(), 0));
     WizardMessage refusal;
-    ASSERT_TRUE(logic.open(refusal));
-    EXPECT_DOUBLE_EQ(logic.measuredLow(), -19999);
-    EXPECT_DOUBLE_EQ(logic.measuredHigh(), 20000);
+    ASSERT_TRUE(logic->open(refusal));
+    EXPECT_DOUBLE_EQ(logic->measuredLow(), -19999);
+    EXPECT_DOUBLE_EQ(logic->measuredHigh(), 20000);
 }
 
 TEST_F(ScalingArbitraryTest, ChecksStopAtTheFirstFaultWithItsMessageAndBox)
@@ -109,7 +110,7 @@ TEST_F(ScalingArbitraryTest, ChecksStopAtTheFirstFaultWithItsMessageAndBox)
         {"B2 not numeric", 1, {"1.0000", "10.000", "1.5000", "2O.000"}, F{{466}, ArbitraryScaling::BoxB2}},
     };
     for (const Case& c : cases) {
-        const auto got = c.mode == 0 ? logic.checkOnePoint(c.v) : logic.checkTwoPoints(c.v);
+        const auto got = c.mode == 0 ? logic->checkOnePoint(c.v) : logic->checkTwoPoints(c.v);
         EXPECT_EQ(got.has_value(), c.want.has_value()) << c.name;
         if (got && c.want) {
             EXPECT_EQ(*got, *c.want) << c.name;
@@ -135,9 +136,8 @@ TEST_F(ScalingArbitraryTest, WritesOneOrTwoPointsAndExecutes)
         {"two points ignore inverse", 2, 1, true, {"30.000", "0.0000", "50.000", "1.0000"}, ""},
     };
     for (const Case& c : cases) {
-        logic = ArbitraryScaling{*this};
         openOn(c.type);
-        const StepOutcome out = logic.execute(c.mode, c.v, c.inverse);
+        const StepOutcome out = logic->execute(c.mode, c.v, c.inverse);
         if (c.mode == 0) {
             EXPECT_EQ(changes(sent()), words(c.writes)) << c.name;
         }
@@ -147,9 +147,8 @@ TEST_F(ScalingArbitraryTest, WritesOneOrTwoPointsAndExecutes)
         EXPECT_EQ(param(0x8010), 1) << c.name;
     }
     // Two points: display 1, measured 1, code, display 2, measured 2 (the code from B1).
-    logic = ArbitraryScaling{*this};
     openOn(2);
-    logic.execute(1, {"30.000", "-1000.0", "50.000", "2000.0"}, false);
+    logic->execute(1, {"30.000", "-1000.0", "50.000", "2000.0"}, false);
     EXPECT_EQ(changes(sent()), words("C025=-10000 C028=30000 C027=3 C026=20000 C029=50000 op41"));
 }
 
@@ -159,7 +158,7 @@ TEST_F(ScalingArbitraryTest, AFailureKeepsTheWindowAndTheImageMatchesTheAmplifie
     // The operation refused after the writes: the image is read back from the amplifier.
     sim->addFault({"300541", ampsim::FaultKind::Response, "2203"});
     const Values v{"0.5000", "10.000", "0.8000", "20.000"};
-    const StepOutcome out = logic.execute(1, v, false);
+    const StepOutcome out = logic->execute(1, v, false);
     EXPECT_EQ(out.messages, (std::vector<WizardMessage>{{312}}));
     EXPECT_FALSE(out.close);
     const QStringList sent = this->sent();
@@ -178,7 +177,7 @@ TEST_F(ScalingArbitraryTest, AFailureKeepsTheWindowAndTheImageMatchesTheAmplifie
     sim->clearFaults();
     sim->clearLog();
     const typParamImage before = p;
-    EXPECT_EQ(logic.execute(0, {"0.5000", "99999", "", ""}, false).messages, (std::vector<WizardMessage>{{312}}));
+    EXPECT_EQ(logic->execute(0, {"0.5000", "99999", "", ""}, false).messages, (std::vector<WizardMessage>{{312}}));
     EXPECT_TRUE(sim->commands().empty());
     EXPECT_EQ(p.dblScalingDisplay1, before.dblScalingDisplay1);
     EXPECT_EQ(p.lngScalingPoint, before.lngScalingPoint);
@@ -191,7 +190,7 @@ TEST_F(ScalingArbitraryTest, BackAndCloseRestoreTheCodesOfTheImage)
     gTypParamImage.dblScalingSubFactor = 1;
     const int32_t point = gTypParamImage.lngScalingPoint;
     for (bool back : {true, false}) {
-        ArbitraryScaling l{*this};
+        ArbitraryScaling l{amp(), *this};
         WizardMessage refusal;
         ASSERT_TRUE(l.open(refusal));
         EXPECT_NE(gTypParamImage.lngScalingSubPoint, 4);

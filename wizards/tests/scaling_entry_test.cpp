@@ -30,7 +30,7 @@ TEST_F(ScalingEntryTest, LoadReadsTheChannelAndFillsTheGridForEveryType)
                           {3, 4, "1", "0"},   {4, 4, "599.99", "-199.99"}, {5, 4, "300", "50"}};
     for (const Case& c : cases) {
         openChannel(c.type);
-        ScalingEntry entry{*this};
+        ScalingEntry entry{amp(), *this};
         entry.load();
         ASSERT_TRUE(entry.loaded()) << c.type;
         EXPECT_EQ(entry.selected(), std::optional<int>(EntryNewSetting));
@@ -50,7 +50,7 @@ TEST_F(ScalingEntryTest, LoadReadsTheChannelAndFillsTheGridForEveryType)
 TEST_F(ScalingEntryTest, SwitchesAnExistingScalingOnAndOff)
 {
     openChannel(1, {{0xC025, 100}});
-    ScalingEntry entry{*this};
+    ScalingEntry entry{amp(), *this};
     entry.load();
     EXPECT_TRUE(entry.optionEnabled(EntryScalingOn));
     EXPECT_FALSE(entry.optionEnabled(EntryScalingOff));
@@ -66,7 +66,7 @@ TEST_F(ScalingEntryTest, SwitchesAnExistingScalingOnAndOff)
     EXPECT_EQ(param(0x8010), 1);
     EXPECT_EQ(gTypParamImage.intScalingFlag, 1);
 
-    ScalingEntry again{*this};
+    ScalingEntry again{amp(), *this};
     again.load();
     EXPECT_FALSE(again.optionEnabled(EntryScalingOn));
     EXPECT_TRUE(again.optionEnabled(EntryScalingOff));
@@ -80,7 +80,7 @@ TEST_F(ScalingEntryTest, SwitchesAnExistingScalingOnAndOff)
 TEST_F(ScalingEntryTest, NewSettingGoesToTheModeChoiceAndNoChoiceDoesNothing)
 {
     openChannel(0);
-    ScalingEntry entry{*this};
+    ScalingEntry entry{amp(), *this};
     entry.load();
     sim->clearLog();
     const StepOutcome next = entry.ok(EntryNewSetting);
@@ -94,7 +94,7 @@ TEST_F(ScalingEntryTest, NewSettingGoesToTheModeChoiceAndNoChoiceDoesNothing)
 TEST_F(ScalingEntryTest, ARefusedSwitchKeepsTheWindowAndTheImageFlag)
 {
     openChannel(1, {{0xC025, 100}});
-    ScalingEntry entry{*this};
+    ScalingEntry entry{amp(), *this};
     entry.load();
     sim->addFault({"02028010", ampsim::FaultKind::Response, "1103"});
     const StepOutcome out = entry.ok(EntryScalingOn);
@@ -107,7 +107,7 @@ TEST_F(ScalingEntryTest, AFailedReadLeavesNoChoice)
 {
     openChannel(1);
     sim->addFault({"0201C025", ampsim::FaultKind::Response, "1103"});
-    ScalingEntry entry{*this};
+    ScalingEntry entry{amp(), *this};
     entry.load();
     EXPECT_FALSE(entry.loaded());
     EXPECT_FALSE(entry.selected());
@@ -131,7 +131,7 @@ TEST_F(ScalingEntryTest, QuickInverseIsOfferedOnlyWithScalingOffAndNoZeroShift)
     };
     for (const Case& c : cases) {
         openChannel(c.type, c.params);
-        ScalingModeChoice choice{*this};
+        ScalingModeChoice choice{amp(), *this};
         choice.load();
         EXPECT_EQ(choice.selected(), ModeArbitraryInput);
         EXPECT_TRUE(choice.gridFilled()) << c.name;
@@ -141,7 +141,7 @@ TEST_F(ScalingEntryTest, QuickInverseIsOfferedOnlyWithScalingOffAndNoZeroShift)
     // A refused zero-level read ends the opening before the grid.
     openChannel(1);
     sim->addFault({"0201C021", ampsim::FaultKind::Response, "1103"});
-    ScalingModeChoice refused{*this};
+    ScalingModeChoice refused{amp(), *this};
     refused.load();
     EXPECT_FALSE(refused.gridFilled());
     EXPECT_FALSE(refused.quickInverseEnabled());
@@ -150,7 +150,7 @@ TEST_F(ScalingEntryTest, QuickInverseIsOfferedOnlyWithScalingOffAndNoZeroShift)
 TEST_F(ScalingEntryTest, ArbitraryInputReadsTheFiveScalingParameters)
 {
     openChannel(2, {{0xC027, 3}, {0xC025, -500}, {0xC026, 700}, {0xC028, 100}, {0xC029, 900}});
-    ScalingModeChoice choice{*this};
+    ScalingModeChoice choice{amp(), *this};
     choice.load();
     sim->clearLog();
     const StepOutcome out = choice.ok(ModeArbitraryInput);
@@ -177,7 +177,7 @@ TEST_F(ScalingEntryTest, ArbitraryInputReadsTheFiveScalingParameters)
 TEST_F(ScalingEntryTest, ActualMeasurementGoesToTheFirstPoint)
 {
     openChannel(1);
-    ScalingModeChoice choice{*this};
+    ScalingModeChoice choice{amp(), *this};
     choice.load();
     const StepOutcome out = choice.ok(ModeActualMeasurement);
     EXPECT_EQ(out.next, ScalingStep::FirstPoint);
@@ -211,7 +211,7 @@ TEST_F(ScalingEntryTest, QuickInverseWritesTheReversedRangeForEveryType)
             if (c.scalingCode >= 0)
                 ch.scalingCode = c.scalingCode;
         });
-        ScalingModeChoice choice{*this};
+        ScalingModeChoice choice{amp(), *this};
         choice.load();
         sim->clearLog();
         const StepOutcome out = choice.ok(ModeQuickInverse);
@@ -229,13 +229,13 @@ TEST_F(ScalingEntryTest, QuickInverseFailuresEndTheWizard)
     // The operation answered "2203" counts as done.
     openChannel(1);
     sim->addFault({"300541", ampsim::FaultKind::Response, "2203"});
-    ScalingModeChoice done{*this};
+    ScalingModeChoice done{amp(), *this};
     done.load();
     EXPECT_EQ(done.ok(ModeQuickInverse).messages.at(0).id, 309);
 
     // A range five digits cannot show (150 mm in four decimals): nothing is written.
     openChannel(2, {{0xC091, 1000}, {0xC092, 500}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 0; });
-    ScalingModeChoice wide{*this};
+    ScalingModeChoice wide{amp(), *this};
     wide.load();
     sim->clearLog();
     EXPECT_EQ(wide.ok(ModeQuickInverse).messages, (std::vector<WizardMessage>{{312}}));

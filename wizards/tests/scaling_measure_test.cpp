@@ -20,7 +20,7 @@ protected:
     void openWideRange()
     {
         openChannel(1, {{0xC076, 99999}, {0xC077, 0}, {0xC078, 1}, {0xC027, 3}});
-        ASSERT_TRUE(fnkReadDisplayRange(lnk::programAmplifier(), 0));
+        ASSERT_TRUE(fnkReadDisplayRange(amp(), 0));
         sim->clearLog();
     }
     MeasureSession session;
@@ -29,7 +29,7 @@ protected:
 TEST_F(ScalingMeasureTest, OpeningWritesTheFittedCodeAndLoadsTheScaling)
 {
     openWideRange();
-    FirstPointScaling first(session);
+    FirstPointScaling first(amp(), session);
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
     EXPECT_EQ(changes(sent()), words("C027=2 op42"));
@@ -58,9 +58,9 @@ TEST_F(ScalingMeasureTest, ARangeFiveDigitsCannotShowRefusesTheOpening)
 {
     // 150 mm in four decimals: one division leaves 150000.
     openChannel(2, {{0xC091, 1000}, {0xC092, 500}, {0xC027, 3}}, [](ampsim::ChannelConfig& ch) { ch.scalingCode = 0; });
-    ASSERT_TRUE(fnkReadDisplayRange(lnk::programAmplifier(), 0));
+    ASSERT_TRUE(fnkReadDisplayRange(amp(), 0));
     sim->clearLog();
-    FirstPointScaling first(session);
+    FirstPointScaling first(amp(), session);
     WizardMessage refusal;
     EXPECT_FALSE(first.open(refusal));
     EXPECT_EQ(refusal.id, 312);
@@ -71,7 +71,7 @@ TEST_F(ScalingMeasureTest, ARangeFiveDigitsCannotShowRefusesTheOpening)
 TEST_F(ScalingMeasureTest, ValueDialogChecks)
 {
     openWideRange();
-    FirstPointScaling first(session);
+    FirstPointScaling first(amp(), session);
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
     gTypParamImage.dblRangeMax = 999.99;
@@ -113,7 +113,7 @@ TEST_F(ScalingMeasureTest, LiveReadingShowsTheSignOfEveryType)
             ch.rangeMin = -1000;
         });
         gTypParamImage.dblScalingSubFactor = 10;
-        const LiveReading r = readLiveValue(*this, 10);
+        const LiveReading r = readLiveValue(amp(), *this, 10);
         ASSERT_TRUE(r.ok) << type;
         EXPECT_LT(r.shown, -40) << type;
         EXPECT_GT(r.shown, -60) << type;
@@ -122,7 +122,7 @@ TEST_F(ScalingMeasureTest, LiveReadingShowsTheSignOfEveryType)
     }
     // A failed read halts the monitor.
     sim->addFault({"0101E2", ampsim::FaultKind::Response, "1103"});
-    EXPECT_FALSE(readLiveValue(*this, 10).ok);
+    EXPECT_FALSE(readLiveValue(amp(), *this, 10).ok);
     EXPECT_EQ(halts, 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(ScalingMeasureTest, FinishWritesThePointAndExecutes)
     };
     for (const Case& c : cases) {
         openChannel(c.type);
-        FirstPointScaling first(session);
+        FirstPointScaling first(amp(), session);
         WizardMessage refusal;
         ASSERT_TRUE(first.open(refusal)) << c.name;
         sim->clearLog();
@@ -163,7 +163,7 @@ TEST_F(ScalingMeasureTest, FinishWritesThePointAndExecutes)
 TEST_F(ScalingMeasureTest, SecondPointCarriesOnToOk)
 {
     openChannel(5);
-    FirstPointScaling first(session);
+    FirstPointScaling first(amp(), session);
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
     first.accepted(checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("100.00")).value);
@@ -173,7 +173,7 @@ TEST_F(ScalingMeasureTest, SecondPointCarriesOnToOk)
     EXPECT_TRUE(next.close);
     EXPECT_EQ(changes(sent()), words("C025=10000 C027=2"));
 
-    SecondPointScaling second(session);
+    SecondPointScaling second(amp(), session);
     second.open();
     EXPECT_FALSE(second.okEnabled());
     EXPECT_EQ(second.prohibitionNote(), QStringLiteral("-700900"));
@@ -192,7 +192,7 @@ TEST_F(ScalingMeasureTest, BackAndCloseLeaveTheAmplifierAsItWas)
 {
     openWideRange();
     {
-        FirstPointScaling first(session);
+        FirstPointScaling first(amp(), session);
         WizardMessage refusal;
         ASSERT_TRUE(first.open(refusal));
         first.accepted(checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("12.345")).value);
@@ -205,7 +205,7 @@ TEST_F(ScalingMeasureTest, BackAndCloseLeaveTheAmplifierAsItWas)
     }
     {
         // Back when the probe fails: the window stays.
-        FirstPointScaling first(session);
+        FirstPointScaling first(amp(), session);
         WizardMessage refusal;
         ASSERT_TRUE(first.open(refusal));
         sim->addFault({"0201C000", ampsim::FaultKind::Response, "1103"});
@@ -215,7 +215,7 @@ TEST_F(ScalingMeasureTest, BackAndCloseLeaveTheAmplifierAsItWas)
     {
         // Close: the code back, the probe's result unused.
         openWideRange();
-        FirstPointScaling first(session);
+        FirstPointScaling first(amp(), session);
         WizardMessage refusal;
         ASSERT_TRUE(first.open(refusal));
         sim->clearLog();
@@ -229,7 +229,7 @@ TEST_F(ScalingMeasureTest, BackAndCloseLeaveTheAmplifierAsItWas)
 TEST_F(ScalingMeasureTest, AFailedFinishEndsTheWizardWithTheImageReadBack)
 {
     openChannel(1, {{0xC027, 3}});
-    FirstPointScaling first(session);
+    FirstPointScaling first(amp(), session);
     WizardMessage refusal;
     ASSERT_TRUE(first.open(refusal));
     first.accepted(checkScalingValue(ValueTarget::FirstPoint, QStringLiteral("1.0000")).value);

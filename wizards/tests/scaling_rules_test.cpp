@@ -3,6 +3,7 @@
 // write, and the live read's command.
 #include "frame/core/globals_text.h"
 #include "frame/core/language_library.h"
+#include "test_support/plain_link.h"
 #include "test_support/startup_test_support.h"
 #include "frame/shell/main_window_globals.h"
 #include "link/command_text.h"
@@ -98,7 +99,8 @@ TEST(ScalingWord, RefusesValuesBeyondSixteenBitsWithoutSending)
     EXPECT_FALSE(fitsScalingWord(65536));
     EXPECT_FALSE(fitsScalingWord(-70000));
     // Offline the write would answer "0000": the refusal comes first.
-    EXPECT_EQ(writeScalingWord(QStringLiteral("C025"), 99999), kTooLarge);
+    testsupport::PlainLink link;
+    EXPECT_EQ(writeScalingWord(link.amp(), QStringLiteral("C025"), 99999), kTooLarge);
 }
 
 TEST(LiveReply, CommandByType)

@@ -82,7 +82,7 @@ protected:
             adjust(config.channels[0]);
         start(config, 1);
         gTypParamImage = typParamImage{};
-        EXPECT_TRUE(lnk::readBlockOfType(lnk::programAmplifier(), type, 0));
+        EXPECT_TRUE(lnk::readBlockOfType(amp(), type, 0));
         sim->clearLog();
         shown.clear();
         reported.clear();

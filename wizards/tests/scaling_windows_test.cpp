@@ -15,6 +15,7 @@
 #include "texts/form_texts.h"
 #include "wizards/scaling_windows.h"
 #include "wizards/scaling_wizard.h"
+#include "test_support/plain_link.h"
 #include "wizards/tests/scaling_test_support.h"
 
 #include <QApplication>
@@ -55,13 +56,15 @@ protected:
 TEST_F(ScalingWindowsTest, TextRoutinesCaptionEveryWindowInBothLanguages)
 {
     MeasureSession session;
+    // The texts need no line: the windows are made over one that was never opened.
+    testsupport::PlainLink link;
     for (bool english : {true, false}) {
         ASSERT_TRUE(startup_test::loadLanguage(english));
-        FrmScaling entry{*this};
-        FrmScalingSub sub{*this};
-        FrmScaling3 arbitrary{*this};
-        FrmScaling1 first(session, *this);
-        FrmScaling2 second(session, *this);
+        FrmScaling entry{link.amp(), *this};
+        FrmScalingSub sub{link.amp(), *this};
+        FrmScaling3 arbitrary{link.amp(), *this};
+        FrmScaling1 first(link.amp(), session, *this);
+        FrmScaling2 second(link.amp(), session, *this);
         FrmScalingDialog dialog(ValueTarget::FirstPoint, QStringLiteral("B1"), QString());
         for (const char* name : {"frmScaling", "frmScalingSub", "frmScaling3", "frmScaling1", "frmScaling2",
                                  "frmScalingDialog"})
@@ -96,7 +99,7 @@ TEST_F(ScalingWindowsTest, TextRoutinesCaptionEveryWindowInBothLanguages)
 TEST_F(ScalingWindowsTest, EntryWindowOffersTheChoicesOfTheChannel)
 {
     openChannel(0, {{0xC025, 100}, {0x8010, 1}});
-    FrmScaling entry{*this};
+    FrmScaling entry{amp(), *this};
     entry.load();
     EXPECT_EQ(gIntOpenDialogs, 1);
     EXPECT_TRUE(entry.optScaling.value(0));
@@ -121,7 +124,7 @@ TEST_F(ScalingWindowsTest, EntryWindowOffersTheChoicesOfTheChannel)
 TEST_F(ScalingWindowsTest, ArbitraryInputWindowChecksThenScales)
 {
     openChannel(1);
-    FrmScaling3 window{*this};
+    FrmScaling3 window{amp(), *this};
     window.load();
     EXPECT_EQ(window.LabelA1Cmnt->caption(), text(618) + QStringLiteral("0.0000") + text(619) + QStringLiteral("1.0000"));
     EXPECT_TRUE(window.LabelB1Cmnt->caption().endsWith(text(620)));
@@ -157,7 +160,7 @@ TEST_F(ScalingWindowsTest, AValueBreakingTheFiveDigitRuleNamesItsField)
         SCOPED_TRACE(language.english ? "English" : "Japanese");
         ASSERT_TRUE(startup_test::loadLanguage(language.english));
         openChannel(1);
-        FrmScaling3 window{*this};
+        FrmScaling3 window{amp(), *this};
         window.load();
         boxes.clear();
         window.txtA[0]->setText(QStringLiteral("0.5000"));
@@ -220,7 +223,7 @@ TEST_F(ScalingWindowsTest, WizardStepsForwardAndBack)
             static_cast<ctl::Form*>(modal)->unload();
     });
     driver.start();
-    openScalingWizard(*this);
+    openScalingWizard(amp(), *this);
     driver.stop();
     EXPECT_EQ(seen, words("frmScaling frmScalingSub frmScaling frmScalingSub frmScaling3 frmScaling"));
     EXPECT_EQ(gIntOpenDialogs, 0);
