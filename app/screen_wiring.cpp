@@ -120,6 +120,8 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
 {
     shell::ScreenRegistry& registry = shell::screenRegistry();
     registry.clear();
+    // The shell's own parts (the main window, the switch) reach the amplifier here.
+    registry.setAmplifier(amp);
     // The one publisher of the decoded "F0" readings: the digital display, the graph
     // acquisition and the logging run each subscribe while they live.
     static lnk::ReadingFeed readings;
@@ -149,7 +151,7 @@ mon::MonitoringServices& startup::registerScreens(lnk::Amplifier& amp, shell::Gr
     static ProgramScalingHost scaling;
     static SettingsWindowLinks settingsWindowLinks(scaling);
     static SettingsScreenOutside settingsOutside(graph);
-    cfgscr::registerScreens(registry, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(graph)});
+    cfgscr::registerScreens(registry, {settingsWindowLinks, settingsOutside, startup::settingsFileActions(amp, graph)});
     wiz::registerAnalogueWizards(registry);
     static MonitorHaltReset monitorHaltReset;
     registry.addPart(&monitorHaltReset);

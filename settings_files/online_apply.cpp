@@ -21,17 +21,17 @@ namespace sfile {
 
 QString LinkApplyTarget::write(const QString& code, double value, bool byteForm)
 {
-    return fnkWriteParam(lnk::programAmplifier(), code, channel_, value, byteForm ? 1 : 0, QString());
+    return settings_.writeParam(code, channel_, value, byteForm ? 1 : 0);
 }
 
 QString LinkApplyTarget::operation(const QString& op)
 {
-    return fnkSendOperation(lnk::programAmplifier(), op, channel_, QStringLiteral("0000"), 0);
+    return settings_.sendOperation(op, channel_, QStringLiteral("0000"), 0);
 }
 
 QString LinkApplyTarget::read(const QString& code, double& value)
 {
-    return fnkReadParam(lnk::programAmplifier(), code, channel_, value, 0);
+    return settings_.readParam(code, channel_, value, 0);
 }
 
 namespace {
@@ -553,23 +553,23 @@ bool writeSettingsOnline(int ampType, const ImportLines& lines, const OnlineCont
     return Run(ampType, lines, context, target, messages, screens).run();
 }
 
-bool rereadAfterApply(int ampType, const ApplyProgress& progress)
+bool rereadAfterApply(lnk::SettingsAccess& settings, int ampType, const ApplyProgress& progress)
 {
     const auto report = [&](int percent) {
         if (progress)
             progress(percent);
     };
     const std::pair<std::function<bool()>, int> steps[] = {
-        {[&] { return lnk::readBlockOfType(lnk::programAmplifier(), ampType, -1); }, 50},
-        {[] { return fnkReadMeasureGroup(lnk::programAmplifier(), -1); }, 55},
-        {[] { return fnkReadTimerGroup(lnk::programAmplifier()); }, 60},
-        {[] { return fnkReadTriggerGroup(lnk::programAmplifier()); }, 65},
-        {[] { return fnkReadScalingGroup(lnk::programAmplifier(), -1); }, 70},
-        {[] { return fnkReadMonitorFocusGroup(lnk::programAmplifier(), -1); }, 78},
-        {[] { return fnkReadDisplayGroup(lnk::programAmplifier()); }, 83},
-        {[] { return fnkReadZeroResetGroup(lnk::programAmplifier()); }, 88},
-        {[] { return fnkReadDistanceGroup(lnk::programAmplifier()); }, 93},
-        {[] { return fnkReadExtraGroup(lnk::programAmplifier()); }, 100},
+        {[&] { return settings.readTypeBlock(ampType, -1); }, 50},
+        {[&] { return settings.readGroup(0, -1); }, 55},   // measurement
+        {[&] { return settings.readGroup(1, 0); }, 60},    // timer
+        {[&] { return settings.readGroup(2, 0); }, 65},    // trigger
+        {[&] { return settings.readGroup(3, -1); }, 70},   // scaling
+        {[&] { return settings.readGroup(4, -1); }, 78},   // monitor focus
+        {[&] { return settings.readGroup(5, 0); }, 83},    // display
+        {[&] { return settings.readGroup(6, 0); }, 88},    // zero reset
+        {[&] { return settings.readGroup(8, 0); }, 93},    // distance
+        {[&] { return settings.readGroup(7, 0); }, 100},   // extra
     };
     for (const auto& [read, percent] : steps) {
         if (!read() || lnk::endRequested)
@@ -581,54 +581,54 @@ bool rereadAfterApply(int ampType, const ApplyProgress& progress)
 
 namespace {
 
-bool applyOnline(int t, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool applyOnline(lnk::SettingsAccess& settings, int t, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return writeSettingsOnline(t, lines, context, target, messages, screens) && !lnk::endRequested && rereadAfterApply(t, progress);
+    return writeSettingsOnline(t, lines, context, target, messages, screens) && !lnk::endRequested && rereadAfterApply(settings, t, progress);
 }
 
 } // namespace
 
-bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType0(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(0, lines, context, target, messages, screens, progress);
+    return applyOnline(settings, 0, lines, context, target, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType1(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(1, lines, context, target, messages, screens, progress);
+    return applyOnline(settings, 1, lines, context, target, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType2(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(2, lines, context, target, messages, screens, progress);
+    return applyOnline(settings, 2, lines, context, target, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType3(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(3, lines, context, target, messages, screens, progress);
+    return applyOnline(settings, 3, lines, context, target, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType4(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(4, lines, context, target, messages, screens, progress);
+    return applyOnline(settings, 4, lines, context, target, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType5(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(5, lines, context, target, messages, screens, progress);
+    return applyOnline(settings, 5, lines, context, target, messages, screens, progress);
 }
 
-bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType6(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress)
 {
-    return applyOnline(6, lines, context, target, messages, screens, progress);
+    return applyOnline(settings, 6, lines, context, target, messages, screens, progress);
 }
 
 OnlineApply onlineApplyOf(int ampType)

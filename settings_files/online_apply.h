@@ -3,6 +3,7 @@
 // amplifier on one channel in the order and with the rules of its amplifier type, then
 // the channel read back into the parameter image with progress.
 #include "link/param_image.h"
+#include "link/settings_access.h"
 #include "settings_files/settings_files_services.h"
 #include "settings_files/settings_text.h"
 
@@ -25,12 +26,14 @@ public:
 
 class LinkApplyTarget : public ApplyTarget {
 public:
-    explicit LinkApplyTarget(int channel) : channel_(channel) {}
+    // The settings must outlive the target.
+    LinkApplyTarget(lnk::SettingsAccess& settings, int channel) : settings_(settings), channel_(channel) {}
     QString write(const QString& code, double value, bool byteForm) override;
     QString operation(const QString& op) override;
     QString read(const QString& code, double& value) override;
 
 private:
+    lnk::SettingsAccess& settings_;
     int channel_;
 };
 
@@ -59,28 +62,28 @@ using ApplyProgress = std::function<void(int percent)>;
 
 // The re-read of the current channel, group by group, with the progress after each
 // (50, 55, 60, 65, 70, 78, 83, 88, 93, 100). False at the first reader that fails.
-bool rereadAfterApply(int ampType, const ApplyProgress& progress);
+bool rereadAfterApply(lnk::SettingsAccess& settings, int ampType, const ApplyProgress& progress);
 
 // The online applies of amplifier types 0..6 on the context's channel: the writes, then,
 // when every write went through and the program goes on, the re-read with its progress.
 // True when both completed.
-bool subApplySettingsOnlineType0(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType0(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType1(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType1(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType2(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType2(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType3(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType3(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType4(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType4(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType5(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType5(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
-bool subApplySettingsOnlineType6(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+bool subApplySettingsOnlineType6(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                                  FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 
 // The online apply of an amplifier type by its number; nullptr outside 0..6.
-using OnlineApply = bool (*)(const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
+using OnlineApply = bool (*)(lnk::SettingsAccess& settings, const ImportLines& lines, const OnlineContext& context, ApplyTarget& target,
                              FileMessages& messages, MainScreens& screens, const ApplyProgress& progress);
 OnlineApply onlineApplyOf(int ampType);
 

@@ -11,6 +11,7 @@
 #include "frame/shell/screen_switching.h"
 #include "frame/shell/shell_reset.h"
 #include "test_support/fallback_windows.h"
+#include "test_support/plain_link.h"
 #include "frame/core/startup_globals.h"
 #include "test_support/startup_test_support.h"
 #include "frame/config/view_file_globals.h"
@@ -80,7 +81,7 @@ protected:
         clearPositions();
         gLngOnline = 0;
         gIntCurCh = 0;
-        lnk::programAmplifier().linkBusy = 0;
+        amp().linkBusy = 0;
         gLngStartupRunning = 999;
         gBytScreenMode = ScreenMain;
         gIntStartupChoice = StartOffline;
@@ -106,6 +107,7 @@ protected:
     {
         shell::ScreenRegistry& registry = shell::screenRegistry();
         registry.clear();
+        registry.setAmplifier(amp());
         registerFallbackWindows(registry);
         registry.setModeScreen(ScreenMain, &digital);
         registry.setModeScreen(ScreenGraph, &graph);
@@ -118,7 +120,11 @@ protected:
     // Ids of the message boxes shown so far, by their text's start.
     int boxesShown() const { return static_cast<int>(boxes.shown().size()); }
 
+    // The amplifier of the test's program: handed to the registrations.
+    lnk::Amplifier& amp() { return plainLink.amp(); }
+
     testsupport::TempProgramFolder programDir;   // QEL_PROGRAM_DIR while the test runs
+    testsupport::PlainLink plainLink;
     ScriptedBoxes boxes;
     EndObserver end;
     QStringList calls;

@@ -40,7 +40,7 @@ namespace {
 
 class CrossScreenHooksTest : public MainWindowFixture {
 protected:
-    void registerScreens() override { monitoring = &startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { monitoring = &startup::registerScreens(amp()); }
     // The services the program's monitoring screens were handed.
     mon::MonitoringServices* monitoring = nullptr;
     void TearDown() override

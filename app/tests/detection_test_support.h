@@ -54,7 +54,7 @@ protected:
 
     void TearDown() override
     {
-        subClosePort(lnk::programAmplifier());
+        subClosePort(link);
         if (sim)
             sim->stop();
         sim.reset();
@@ -109,7 +109,7 @@ protected:
     {
         sim = std::make_unique<testsupport::EmulatorOnPort>(config);
         ASSERT_TRUE(sim->started()) << sim->error();
-        ASSERT_TRUE(fnkOpenPort(lnk::programAmplifier(), 1, QStringLiteral("38400,n,8,1")));
+        ASSERT_TRUE(fnkOpenPort(link, 1, QStringLiteral("38400,n,8,1")));
     }
 
     static ampsim::SystemConfig unitOf(const std::vector<int>& types) { return testsupport::unitOf(types); }

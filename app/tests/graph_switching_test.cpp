@@ -50,7 +50,7 @@ class GraphSwitchTest : public MainWindowFixture {
 protected:
     void registerScreens() override
     {
-        mon::MonitoringServices& services = startup::registerScreens(lnk::programAmplifier(), graphFailures);
+        mon::MonitoringServices& services = startup::registerScreens(amp(), graphFailures);
         graphHost.emplace(services);
         graphScreen.emplace(*graphHost, services, readings);
         recordingGraph.emplace(*graphScreen, calls);

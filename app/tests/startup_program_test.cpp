@@ -63,7 +63,8 @@ protected:
     {
         ++testNumber();
         userLanguage.reset();
-        subClosePort(lnk::programAmplifier());
+        if (link)
+            subClosePort(*link);
         link.reset();
         startup::releaseInstanceLock();
     }
@@ -117,8 +118,8 @@ TEST_P(StartupProgramTest, FreshFolderWithoutAnAnsweringPortOffersTheDialogAndEn
             spoken = label->text(QAccessible::Name);
     });
     fnkInitMain();
-    ProgramStartupSteps programSteps(lnk::programAmplifier());
-    FrmStartUp window(programSteps, QStringList{});
+    ProgramStartupSteps programSteps(*link);
+    FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
     EXPECT_EQ(shown, 1);
@@ -162,8 +163,8 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
         end.again();
         boxes.clear();
         fnkInitMain();
-        ProgramStartupSteps programSteps(lnk::programAmplifier());
-        FrmStartUp window(programSteps, QStringList{});
+        ProgramStartupSteps programSteps(*link);
+        FrmStartUp window(*link, programSteps, QStringList{});
         window.load();
         EXPECT_EQ(end.ends, 1);
         EXPECT_EQ(core::exitStatus(), c.status);
@@ -176,8 +177,8 @@ TEST_P(StartupProgramTest, ARefusedStartEndsWithTheExitStatusOfItsReason)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);
     fnkInitMain();
-    ProgramStartupSteps programSteps(lnk::programAmplifier());
-    FrmStartUp window(programSteps, QStringList{});
+    ProgramStartupSteps programSteps(*link);
+    FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(core::exitStatus(), 0);
@@ -190,8 +191,8 @@ TEST_P(StartupProgramTest, SecondInstanceIsRefusedWithoutOpeningThePort)
     int shown = 0;
     pressWhenShown(&FrmStartUpDialog::cmdExit, &shown);   // only if the check failed
     fnkInitMain();
-    ProgramStartupSteps programSteps(lnk::programAmplifier());
-    FrmStartUp window(programSteps, QStringList{});
+    ProgramStartupSteps programSteps(*link);
+    FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
     EXPECT_EQ(end.ends, 1);
     EXPECT_EQ(shown, 0);
@@ -281,8 +282,8 @@ TEST_P(StartupProgramTest, DialogAndPortPanelAnswerEnterAndEscAtTheFocus)
     };
     QTimer::singleShot(5, &pollOwner, poll);
     fnkInitMain();
-    ProgramStartupSteps programSteps(lnk::programAmplifier());
-    FrmStartUp window(programSteps, QStringList{});
+    ProgramStartupSteps programSteps(*link);
+    FrmStartUp window(*link, programSteps, QStringList{});
     window.load();
 
     QStringList texts;

@@ -176,7 +176,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { startup::registerScreens(amp()); }
 
     // Every control of the window that shows a text: named by it, without doubled blanks.
     void walk(const QString& window, QWidget* root)

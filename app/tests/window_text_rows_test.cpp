@@ -187,7 +187,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { monitoring = &startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { monitoring = &startup::registerScreens(amp()); }
     mon::MonitoringServices* monitoring = nullptr;
 
     // The program's window of the case, loaded as its screen loads it.

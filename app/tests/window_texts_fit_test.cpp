@@ -3,6 +3,7 @@
 // and every caption fits the control that shows it, measured with the fonts the program
 // gives its controls.
 #include "app/cross_screen_hooks.h"
+#include "test_support/plain_link.h"
 #include "test_support/main_window_test_support.h"
 #include "app/tests/text_fit_test_support.h"
 
@@ -89,10 +90,16 @@ wiz::MeasureSession& measureSession()
     return session;
 }
 
-// The program's start-up steps, for the start-up window (only built here, never loaded).
+// The program's start-up steps and a link of their own, for the start-up window (only
+// built here, never loaded: nothing is exchanged).
+testsupport::PlainLink& startUpLink()
+{
+    static testsupport::PlainLink link;
+    return link;
+}
 StartupSteps& startUpSteps()
 {
-    static ProgramStartupSteps steps(lnk::programAmplifier());
+    static ProgramStartupSteps steps(startUpLink().amp());
     return steps;
 }
 
@@ -106,7 +113,7 @@ wiz::ScalingHost& scalingHost()
 const std::vector<OwnWindow>& ownWindows()
 {
     static const std::vector<OwnWindow> windows = {
-        {"frmStartUp", [] { return new FrmStartUp(startUpSteps(), QStringList()); }},
+        {"frmStartUp", [] { return new FrmStartUp(startUpLink().amp(), startUpSteps(), QStringList()); }},
         {"frmLoging", [] { return new FrmLoging; }},
         {"frmVersion", [] { return new FrmVersion; }},
         {"frmFolder", [] { return new FrmFolder; }},
@@ -197,7 +204,7 @@ protected:
         gDblChCount = 1;
         gStrDelimit = QStringLiteral(",");
     }
-    void registerScreens() override { startup::registerScreens(lnk::programAmplifier()); }
+    void registerScreens() override { startup::registerScreens(amp()); }
 
     // Loads one window (its load runs its texts; a window that is no form gets them from
     // the dispatcher) and notes what went wrong: a box (a text id the library lacks), a
@@ -322,7 +329,7 @@ TEST_P(WindowTextsFit, SettingsWindowsFitEveryAmplifierType)
     mon::ChannelHeaderSettings& hooks = startup::channelHeaderSettings();
     for (int16_t type = 0; type <= 6; ++type) {
         gAryAmpType[static_cast<size_t>(gIntCurCh)] = type;
-        fnkLoadDefaults(lnk::programAmplifier(), type);
+        fnkLoadDefaults(amp(), type);
         hooks.unloadSettings();
         for (const char* name : {"frmCfgSensor", "frmCfgSub"})
             if (ctl::Form* form = shell::screenIfCreated(QString::fromLatin1(name)))

@@ -20,6 +20,7 @@ struct ScreenRegistry::Impl {
     ModeScreen none;
     SwitchSteps* steps = nullptr;
     SwitchSteps defaultSteps;
+    lnk::Amplifier* amplifier = nullptr;
 };
 
 ScreenRegistry::Impl& ScreenRegistry::impl() const
@@ -85,6 +86,16 @@ SwitchSteps& ScreenRegistry::switchSteps()
     return impl().steps ? *impl().steps : impl().defaultSteps;
 }
 
+void ScreenRegistry::setAmplifier(lnk::Amplifier& amp)
+{
+    impl().amplifier = &amp;
+}
+
+lnk::Amplifier* ScreenRegistry::amplifier() const
+{
+    return impl().amplifier;
+}
+
 bool ScreenRegistry::hasSwitchSteps() const
 {
     return impl().steps != nullptr;
@@ -118,6 +129,7 @@ void ScreenRegistry::clear()
     impl().modes.clear();
     impl().parts.clear();
     impl().steps = nullptr;
+    impl().amplifier = nullptr;
 }
 
 ScreenRegistry& screenRegistry()

@@ -187,11 +187,14 @@ void leaveOtherModes(unsigned char mode)
 // Lets pending events run until the link is free, at most kLinkWaitMs.
 void waitForFreeLink()
 {
-    const lnk::Amplifier& amp = lnk::programAmplifier();
+    // Without an amplifier there is no link to wait for.
+    const lnk::Amplifier* amp = shell::screenRegistry().amplifier();
+    if (!amp)
+        return;
     const int64_t start = plat::tickMs();
-    while (amp.linkBusy != 0 && plat::tickMs() - start <= kLinkWaitMs) {
+    while (amp->linkBusy != 0 && plat::tickMs() - start <= kLinkWaitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (amp.linkBusy != 0)
+        if (amp->linkBusy != 0)
             plat::sleepMs(1);
     }
 }
@@ -424,7 +427,9 @@ void setUpOffline()
 
 bool shell::SwitchSteps::readAllSettings()
 {
-    return fnkReadAllSettings(lnk::programAmplifier());
+    // A shell without an amplifier has no settings to read.
+    lnk::Amplifier* amp = shell::screenRegistry().amplifier();
+    return amp && fnkReadAllSettings(*amp);
 }
 
 void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)
