@@ -16,12 +16,14 @@
 #include "test_support/startup_test_support.h"
 #include "frame/config/view_file_globals.h"
 #include "link/amplifier.h"
+#include "link/settings_access.h"
 #include "link/link_state.h"
 #include "platform/controls/form.h"
 #include "test_support/temp_program_folder.h"
 
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,6 +92,7 @@ protected:
         gIntGrpType = 0;
         registerScreens();
         shell::screenRegistry().setSwitchSteps(&steps);
+        shell::screenRegistry().setSettings(recordedSettings);
         main = &frmMAIN();
         main->show();
     }
@@ -129,14 +132,47 @@ protected:
     EndObserver end;
     QStringList calls;
     bool readAllResult = true;
-    // The switch's read of all settings and copy of the sets, noted in calls.
-    struct RecordedSteps final : shell::SwitchSteps {
-        explicit RecordedSteps(MainWindowFixture& t) : t_(t) {}
+    bool readAllThrows = false;   // the read raises a run-time error
+    // The switch's read of all settings, noted in calls; the shell asks nothing else of
+    // the settings (anything else is noted by name and fails).
+    struct RecordedSettings final : lnk::SettingsAccess {
+        explicit RecordedSettings(MainWindowFixture& t) : t_(t) {}
         bool readAllSettings() override
         {
             t_.calls << QStringLiteral("readAll");
+            if (t_.readAllThrows)
+                throw std::runtime_error("boom");
             return t_.readAllResult;
         }
+        QString readParam(const QString&, int, double&, int) override { return unexpected("readParam"); }
+        QString writeParam(const QString&, int, double, int) override { return unexpected("writeParam"); }
+        QString sendOperation(const QString&, int, const QString&, int) override { return unexpected("sendOperation"); }
+        QString sendAfterChange(bool) override { return unexpected("sendAfterChange"); }
+        bool probeChannel(int) override
+        {
+            unexpected("probeChannel");
+            return false;
+        }
+        bool readTypeBlock(int, int16_t) override
+        {
+            unexpected("readTypeBlock");
+            return false;
+        }
+        bool readGroup(int, int16_t) override
+        {
+            unexpected("readGroup");
+            return false;
+        }
+        QString unexpected(const char* what)
+        {
+            t_.calls << QString::fromLatin1(what);
+            return QStringLiteral("9999");
+        }
+        MainWindowFixture& t_;
+    } recordedSettings{*this};
+    // The switch's copy of the sets, noted in calls.
+    struct RecordedSteps final : shell::SwitchSteps {
+        explicit RecordedSteps(MainWindowFixture& t) : t_(t) {}
         bool copyBankConfigSets() override
         {
             t_.calls << QStringLiteral("copySets");

@@ -4,6 +4,7 @@
 #include "frame/shell/main_window_access.h"
 #include "frame/shell/main_window_globals.h"
 #include "frame/shell/screen_switching.h"
+#include "link/amplifier.h"
 #include "platform/controls/form.h"
 
 #include <QHash>
@@ -21,6 +22,7 @@ struct ScreenRegistry::Impl {
     SwitchSteps* steps = nullptr;
     SwitchSteps defaultSteps;
     lnk::Amplifier* amplifier = nullptr;
+    lnk::SettingsAccess* settings = nullptr;
 };
 
 ScreenRegistry::Impl& ScreenRegistry::impl() const
@@ -89,6 +91,17 @@ SwitchSteps& ScreenRegistry::switchSteps()
 void ScreenRegistry::setAmplifier(lnk::Amplifier& amp)
 {
     impl().amplifier = &amp;
+    impl().settings = &amp;
+}
+
+void ScreenRegistry::setSettings(lnk::SettingsAccess& settings)
+{
+    impl().settings = &settings;
+}
+
+lnk::SettingsAccess* ScreenRegistry::settings() const
+{
+    return impl().settings;
 }
 
 lnk::Amplifier* ScreenRegistry::amplifier() const
@@ -130,6 +143,7 @@ void ScreenRegistry::clear()
     impl().parts.clear();
     impl().steps = nullptr;
     impl().amplifier = nullptr;
+    impl().settings = nullptr;
 }
 
 ScreenRegistry& screenRegistry()

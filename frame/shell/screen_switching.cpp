@@ -425,13 +425,6 @@ void setUpOffline()
 
 } // namespace
 
-bool shell::SwitchSteps::readAllSettings()
-{
-    // A shell without an amplifier has no settings to read.
-    lnk::Amplifier* amp = shell::screenRegistry().amplifier();
-    return amp && fnkReadAllSettings(*amp);
-}
-
 void shell::attachSwitchingToMainWindow(MainWindowAccess* mainWindow)
 {
     switchingMainWindow() = mainWindow;
@@ -452,7 +445,9 @@ void subSwitchScreen(unsigned char mode, int resetGraphFlag)
 
         shell::SwitchSteps& s = shell::screenRegistry().switchSteps();
         if (!(gLngStartupRunning == 999 && mode != ScreenSettings)) {
-            if (!s.readAllSettings())
+            // A shell without an amplifier has no settings to read: the switch stops.
+            lnk::SettingsAccess* settings = shell::screenRegistry().settings();
+            if (!settings || !settings->readAllSettings())
                 return;
         }
         if (gLngStartupRunning != 999 || mode == ScreenAppCfg) {

@@ -5,6 +5,7 @@
 #include "frame/config/app_config_files.h"
 #include "frame/shell/program_close.h"
 #include "frame/shell/window_place_fields.h"
+#include "frame/core/messages.h"
 #include "frame/core/response_close.h"
 #include "link/amplifier.h"
 #include "link/link_close.h"
