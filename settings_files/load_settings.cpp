@@ -114,9 +114,8 @@ ApplyOutcome applyLoadedFile(int t, const QString& path, const ApplyUi& ui, cons
     online.typeMatch = gIntImportTypeMatch != 0;
     online.imageIntensityMode = gTypParamImage.lngIntensityMode;
     online.spanFactor = gTypParamImage.dblSpanFactor;
-    LinkApplyTarget target(services.amplifier, channel);
     const OnlineApply apply = onlineApplyOf(t);
-    const bool complete = apply && apply(services.amplifier, gAryImportLines, online, target, services.messages, services.screens, [&ui](int percent) { ui.progress(percent); });
+    const bool complete = apply && apply(gAryImportLines, online, services.amplifier, services.messages, services.screens, [&ui](int percent) { ui.progress(percent); });
     if (lnk::endRequested)
         return ApplyOutcome::Failed;
     services.settingsScreen.refreshCurrentSettings();

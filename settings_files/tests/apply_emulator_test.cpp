@@ -90,8 +90,7 @@ protected:
         c.channel = 1;
         c.channelCount = 1;
         c.spanFactor = 10;
-        LinkApplyTarget target(*link, 1);
-        return writeSettingsOnline(type, golden(type), c, target, *this, *this);
+        return writeSettingsOnline(type, golden(type), c, *link, *this, *this);
     }
 
     std::unique_ptr<testsupport::EmulatorOnPort> sim;
