@@ -8,6 +8,7 @@
 #include "app/program_hooks.h"
 #include "app/read_all_wiring.h"
 #include "frame/core/startup_globals.h"
+#include "frame/shell/screen_registry.h"
 #include "test_support/startup_test_support.h"
 #include "link/amplifier.h"
 #include "link/link_hooks.h"
@@ -61,6 +62,8 @@ protected:
         lnk::endRequested = false;
         gIntStartupConnecting = 0;
         startup::resetDetectionGlobals();
+        // The registrations made with the fixture's amplifier go with it.
+        shell::screenRegistry().clear();
     }
 
     QString path(const char* name) const { return folder.path() + QLatin1Char('/') + QLatin1String(name); }

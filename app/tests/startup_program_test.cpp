@@ -15,6 +15,7 @@
 #include "lang/message_ids.h"
 #include "frame/core/program_end.h"
 #include "test_support/startup_test_support.h"
+#include "frame/shell/screen_registry.h"
 #include "link/amplifier.h"
 #include "link/link_hooks.h"
 #include "link/link_state.h"
@@ -65,6 +66,8 @@ protected:
         userLanguage.reset();
         if (link)
             subClosePort(*link);
+        // The registrations made with the test's amplifier go with it.
+        shell::screenRegistry().clear();
         link.reset();
         startup::releaseInstanceLock();
     }
